@@ -55,9 +55,10 @@ void pDocumentNumberSetup(const QString &IndexDocument, bool &Automatic, TMyEdit
 {
     const NumberSettings settings = fNumberSettings(IndexDocument);
     if (!settings.found)
-        pMsgError(
-            QStringLiteral("نوع شماره گذاری سند مشخص نشده است.\nمبنای شماره گذاری اسناد را در "
-                           "«تنظيمات سيستم» > «مبناي شماره گذاري عطف اسناد» برای سال مالی تعریف کنید."));
+        pMsgError(QStringLiteral(
+            "نوع شماره گذاری سند مشخص نشده است.\nدر «تنظيمات سيستم» > «مبناي شماره گذاري عطف "
+            "اسناد» با «جديد» و «انتخاب سيستم» سیستم اسناد را ثبت کنید و با «مبناي شماره گذاري» "
+            "مبنای آن را برای سال مالی تعریف کنید."));
     Automatic = settings.automatic;
     QPalette palette = NumberEdit->palette();
     palette.setColor(QPalette::Base,

@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTextOption>
+#include <QWidget>
 
 namespace {
 
@@ -608,13 +609,26 @@ void ReportEngine::preview(QWidget *parent)
     ReportPreview(*this, parent).exec();
 }
 
+QString ReportEngine::fileTitle(const QWidget *over) const
+{
+    QString title = m_caption.trimmed();
+    if (title.isEmpty() && over) title = over->window()->windowTitle().trimmed();
+    if (title.isEmpty()) title = QFileInfo(m_fileName).completeBaseName();
+    // What no file system takes in a name, and the blanks at its ends.
+    title.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]")), QStringLiteral("-"));
+    return title.trimmed();
+}
+
 bool ReportEngine::print(QWidget *parent)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
+    // The print dialog offers a file of this name when printing into one.
+    printer.setDocName(fileTitle(parent));
     if (ScriptedResponder::active()) {
         ShownDialog shown;
         shown.kind = QStringLiteral("PrintDialog");
+        shown.caption = printer.docName();
         shown.text = QFileInfo(m_fileName).fileName();
         const QString pdf = ScriptedResponder::respond(shown, {});
         if (pdf.isEmpty()) return false;

@@ -40,6 +40,10 @@ public:
     ReportTemplate &layout() { return m_template; }
     // The file loaded last; empty before.
     QString fileName() const { return m_fileName; }
+    // The report's caption, under which its files are offered: the one given, else the title of the window
+    // it is shown over, else the template's name; made fit for a file name.
+    void setCaption(const QString &caption) { m_caption = caption; }
+    QString fileTitle(const QWidget *over) const;
 
     // Binds a report dataset (null unbinds). The report reads rows by position and leaves the data set's
     // current row where it was.
@@ -89,6 +93,7 @@ private:
 
     ReportTemplate m_template;
     QString m_fileName;
+    QString m_caption;
     QHash<QString, const DataSet *> m_dataSets; // by lower-case name
     std::vector<Page> m_pages;
 };

@@ -78,7 +78,7 @@ ReportPreview::~ReportPreview()
 
 QString ReportPreview::fProposed(const QString &suffix) const
 {
-    QString name = QFileInfo(vReport.fileName()).completeBaseName();
+    QString name = vReport.fileTitle(parentWidget());
     if (name.isEmpty()) name = QStringLiteral("Report");
     return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
         .filePath(name + u'.' + suffix);

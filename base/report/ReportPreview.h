@@ -33,7 +33,8 @@ public:
     QAction *AclExportPicture;
 
 private:
-    // The proposed file: the template's name with the suffix, in the user's documents folder.
+    // The proposed file: the report's caption (ReportEngine::fileTitle) with the suffix, in the user's
+    // documents folder.
     QString fProposed(const QString &suffix) const;
     void pShowPage();
     // The message when an export could not be written.

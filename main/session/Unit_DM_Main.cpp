@@ -201,15 +201,18 @@ qint64 TDM_Main::ChangePassword_UserName(const QString &connection, int company,
     return q.value(0).toLongLong();
 }
 
+// The person a user stands for is one of the persons (the detail accounts of kind 2), by its key; a person
+// with a first name only keeps it.
 bool TDM_Main::CADO_DefineUser(const QString &typeShow)
 {
     QString sql = QStringLiteral(
-        "SELECT DUser.UserID, DUser.Company, DUser.UserName, DF.CodeFormal AS CodePersona, DUser.Active, "
+        "SELECT DUser.UserID, DUser.Company, DUser.UserName, Formal.CodePersona, DUser.Active, "
         "DUser.SQLUserName, DUser.WebUserName, DUser.WebServer, DUser.RNPersona, DUser.PictureNo, "
-        "Formal.NamePersona || ' ' || Formal.FamilyPersona AS NameFormal "
+        "NULLIF(TRIM(COALESCE(Formal.NamePersona, '') || ' ' || COALESCE(Formal.FamilyPersona, '')), '') "
+        "AS NameFormal "
         "FROM Tbl_Main_DefineUser DUser "
-        "LEFT JOIN Tbl_Acc_DefineFormal DF ON DUser.Company = DF.Company AND DUser.RNPersona = DF.RecNo "
-        "LEFT JOIN Tbl_Acc_DefinePersona Formal ON Formal.Company = DF.Company AND Formal.RecNo = DF.RecNo");
+        "LEFT JOIN Tbl_Acc_DefinePersona Formal "
+        "ON DUser.Company = Formal.Company AND DUser.RNPersona = Formal.RecNo");
     if (typeShow == QLatin1String("Filter"))
         sql += QStringLiteral(" WHERE DUser.Company = ?");
     else if (typeShow == QLatin1String("FilterActive"))

@@ -155,6 +155,15 @@ bool TForm_Main_DefineFiscalYear::fAskFirstYear(FiscalYearRow &year)
     return true;
 }
 
+int fDateBasis()
+{
+    QSqlQuery basis = fOpenQuery(QStringLiteral("SELECT Lang FROM Main.Tbl_SystemManager WHERE Company = ?"),
+                                 {Session.CompanyCode});
+    const int lang = basis.next() ? basis.value(0).toInt() : 0;
+    // Only a solar or a Gregorian basis gives dates; "-" and a row saved without a choice give none.
+    return lang == 1 || lang == 2 ? lang : 0;
+}
+
 void TForm_Main_DefineFiscalYear::AclDefineFiscalYearExecute()
 {
     try {
@@ -167,11 +176,8 @@ void TForm_Main_DefineFiscalYear::AclDefineFiscalYearExecute()
 void TForm_Main_DefineFiscalYear::pDefine()
 {
     if (fAccessDenied(QStringLiteral("تغییر سال مالی"), 476, 0, true)) return;
-    QSqlQuery basis = fOpenQuery(QStringLiteral("SELECT Lang FROM Main.Tbl_SystemManager WHERE Company = ?"),
-                                 {Session.CompanyCode});
-    const int lang = basis.next() ? basis.value(0).toInt() : 0;
-    // Only a solar or a Gregorian basis gives dates; "-" and a row saved without a choice give none.
-    if (lang != 1 && lang != 2) {
+    const int lang = fDateBasis();
+    if (lang == 0) {
         // The second line says where the basis is chosen.
         pMsgError(QStringLiteral("مبنای تاریخی سیستم نباید خالی باشد!!\nمبنای تاریخی را در «تنظيمات سيستم» > "
                                  "«مديريت سيستم» > «مبناي تاريخي سيستم» انتخاب کنید."));

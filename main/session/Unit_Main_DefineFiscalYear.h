@@ -16,6 +16,9 @@ QString fFiscalYearName(const QString &start, const QString &end);
 // the next day and ends a year after previousEnd, on the last day of Esfand (of February) when it ends in
 // that month.
 FiscalYearRow fFollowingFiscalYear(const QString &previousEnd);
+// The company's date basis (Main.Tbl_SystemManager.Lang): 1 solar, 2 Gregorian, 0 none chosen yet. Only
+// with one are the years' dates given.
+int fDateBasis();
 
 class TForm_Main_DefineFiscalYear : public TFormBase
 {

@@ -84,9 +84,12 @@ TForm_Main_DefineUser::TForm_Main_DefineUser(QWidget *parent) : TFormBase(parent
     connect(AclGroup, &QAction::triggered, this, &TForm_Main_DefineUser::AclGroupExecute);
     AclFreeLogIn = new QAction(QStringLiteral("آزاد کردن ورود"), this);
     connect(AclFreeLogIn, &QAction::triggered, this, &TForm_Main_DefineUser::AclFreeLogInExecute);
+    AclOwnPersona = new QAction(QStringLiteral("تفصيلي مرتبط من"), this);
+    AclOwnPersona->setObjectName(QStringLiteral("AclOwnPersona"));
+    connect(AclOwnPersona, &QAction::triggered, this, &TForm_Main_DefineUser::AclOwnPersonaExecute);
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast,
-                         AclAccessDocument, AclGroup, AclFreeLogIn, AclExit});
+                         AclAccessDocument, AclGroup, AclFreeLogIn, AclOwnPersona, AclExit});
 
     // Every list of users leaves the built-in administrator out.
     DM_Main().CADO_DefineUser(QStringLiteral("FilterAdmin"));
@@ -273,24 +276,43 @@ void TForm_Main_DefineUser::pReadList()
     DM_Main().CADO_DefineUser(QStringLiteral("FilterAdmin"));
 }
 
-void TForm_Main_DefineUser::AclSelectPersonaExecute()
+std::optional<std::pair<QVariant, QString>> TForm_Main_DefineUser::fChoosePersona()
 {
     TForm_MultiList list(this);
     list.pPopupForm(QStringLiteral("Acc_DefinePersona"));
-    list.FormInit(
-        QStringLiteral("(SELECT F.Company, F.RecNo, F.CodeFormal, "
-                       "P.NamePersona || ' ' || P.FamilyPersona AS NameFormal FROM Tbl_Acc_DefineFormal F "
-                       "JOIN Tbl_Acc_DefinePersona P ON P.Company = F.Company AND P.RecNo = F.RecNo "
-                       "WHERE F.Company = %1) Tbl_Test")
-            .arg(Session.CompanyCode),
-        QStringLiteral("لیست اشخاص"), QStringLiteral("CodeFormal"), QStringLiteral("کد"),
-        QStringLiteral("NameFormal"), QStringLiteral("عنوان"), QString(), false);
-    if (fShowFormModal(list) != QDialog::Accepted) return;
+    // The detail accounts of every kind in one list; the persons are kind 2.
+    list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست اشخاص"),
+                  QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
+                  QStringLiteral("عنوان"), QStringLiteral(" And StateFormal = 2"), false);
+    if (fShowFormModal(list) != QDialog::Accepted) return std::nullopt;
     const QList<int> chosen = list.fChosenRecNos();
-    if (chosen.isEmpty()) return;
+    if (chosen.isEmpty()) return std::nullopt;
     list.ADO_MultiList->setRecNo(chosen.first());
-    pSetPersona(list.ADO_MultiList->value(QStringLiteral("RecNo")),
-                list.ADO_MultiList->asString(QStringLiteral("NameFormal")));
+    return std::pair{list.ADO_MultiList->value(QStringLiteral("RecNo")),
+                     list.ADO_MultiList->asString(QStringLiteral("NameFormal"))};
+}
+
+void TForm_Main_DefineUser::AclSelectPersonaExecute()
+{
+    if (const auto persona = fChoosePersona()) pSetPersona(persona->first, persona->second);
+}
+
+// The logged-in user's own person. The built-in administrator, whom the list leaves out and the save does
+// not change, is given its person only so; the server asks the right to change users.
+void TForm_Main_DefineUser::AclOwnPersonaExecute()
+{
+    if (fEditing() || fAccessDenied(QStringLiteral("ويرايش"), 8)) return;
+    const auto persona = fChoosePersona();
+    if (!persona) return;
+    try {
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Main.SP_SetOwnPersona(?)"), {persona->first});
+        pSessionPersona(q.next() ? q.value(0).toString() : QString(), persona->second);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    pReadList();
+    pBalloonStatus(1);
 }
 
 // The person box takes no typing: Backspace empties it, any other key opens the picker.

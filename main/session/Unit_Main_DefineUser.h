@@ -8,6 +8,9 @@
 #include "forms/FormBase.h"
 
 #include <QPointer>
+#include <QVariant>
+#include <optional>
+#include <utility>
 
 enum class TOperationType;
 class QGroupBox;
@@ -40,6 +43,7 @@ public:
     QAction *AclAccessDocument;
     QAction *AclGroup;
     QAction *AclFreeLogIn;
+    QAction *AclOwnPersona;
 
     // The companion windows, made once and kept while this one lives.
     QPointer<TForm_Main_GroupUser> Form_Main_GroupUser;
@@ -51,6 +55,7 @@ public:
     void AclGroupExecute();
     void AclAccessDocumentExecute();
     void AclFreeLogInExecute();
+    void AclOwnPersonaExecute();
 
 protected:
     // A changed user is given its password again.
@@ -69,5 +74,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // A person of the company chosen in the persons list: its key and full name.
+    std::optional<std::pair<QVariant, QString>> fChoosePersona();
     void pSetPersona(const QVariant &recNo, const QString &name);
 };

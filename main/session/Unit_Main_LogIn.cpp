@@ -124,6 +124,22 @@ QString fLogInPassword(const QString &typed)
     return typed.left(end);
 }
 
+void pSessionPersona(const QString &codePersona, const QString &nameFormal)
+{
+    Session.UserPersonaCode = codePersona.toInt();
+    Session.UserFullName = nameFormal;
+    Session.CashierNo = 0;
+    Session.CashierPersonaNo = 0;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT T1.RecNo AS RNCashier, P.RecNo AS RNPerSona FROM Tbl_Acc_DefineCashier T1 "
+                       "JOIN Tbl_Acc_DefinePersona P ON T1.Company = P.Company AND T1.RNPersona = P.RecNo "
+                       "WHERE T1.Company = ? AND P.CodePersona = ? ORDER BY T1.RecNo LIMIT 1"),
+        {Session.CompanyCode, codePersona.isEmpty() ? QStringLiteral("0") : codePersona});
+    if (!q.next()) return;
+    Session.CashierNo = q.value(0).toInt();
+    Session.CashierPersonaNo = q.value(1).toInt();
+}
+
 TForm_Main_LogIn::TForm_Main_LogIn(TForm_Main *mainWindow) : QDialog(mainWindow), vMainWindow(mainWindow)
 {
     for (const QString &name : UserConnections)
@@ -558,7 +574,7 @@ void TForm_Main_LogIn::pLogIn()
 
     Session.CompanyCode = company;
     pStartSession(*user);
-    pCashier(*user);
+    pSessionPersona(user->CodePersona, user->NameFormal);
     if (fDetailAccountsClash()) {
         pMsgError(QStringLiteral("شماره تفضیلی ها با هم تداخل دارد، لطفاً با تاروانل سیستم تماس بگیرید"));
         pEndProgram(1);
@@ -680,26 +696,8 @@ void TForm_Main_LogIn::pStartSession(const UserRow &user)
     }
     Session.CompanyTitle = companies.value(QStringLiteral("NameCompany")).toString();
     vMainWindow->setWindowTitle(Session.CompanyTitle);
-    Session.UserPersonaCode = user.CodePersona.toInt();
     Session.UserCode = user.UserID;
-    Session.UserFullName = user.NameFormal;
     Session.UserSqlLogin = user.SQLUserName;
-}
-
-// The cashier the user's person stands for, if any.
-void TForm_Main_LogIn::pCashier(const UserRow &user)
-{
-    Session.CashierNo = 0;
-    Session.CashierPersonaNo = 0;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT T1.RecNo AS RNCashier, DF.RecNo AS RNPerSona FROM Tbl_Acc_DefineCashier T1 "
-            "LEFT JOIN Tbl_Acc_DefineFormal DF ON T1.Company = DF.Company AND T1.RNPersona = DF.RecNo "
-            "WHERE T1.Company = ? AND DF.CodeFormal = ? ORDER BY T1.RecNo LIMIT 1"),
-        {Session.CompanyCode, user.CodePersona.isEmpty() ? QStringLiteral("0") : user.CodePersona});
-    if (!q.next()) return;
-    Session.CashierNo = q.value(0).toInt();
-    Session.CashierPersonaNo = q.value(1).toInt();
 }
 
 // Two detail accounts of one number would post to each other. The list is accounting's view: without it

@@ -31,6 +31,10 @@ inline const QStringList UserConnections{Connection::Main,   Connection::Tunnel,
 // A password as its user's role keeps it: trailing blanks have never counted in a password.
 QString fLogInPassword(const QString &typed);
 
+// What the session keeps of the person the user stands for (its code and full name, empty for none): the
+// person's code and name, and the cashier that person is.
+void pSessionPersona(const QString &codePersona, const QString &nameFormal);
+
 class TForm_Main_LogIn : public QDialog
 {
     Q_OBJECT
@@ -109,7 +113,6 @@ private:
     PasswordCheck fServerChecksPassword(const UserRow &user, const QString &password, bool &legacy);
     void pRefused(const QString &text, const QString &userName);
     void pStartSession(const UserRow &user);
-    void pCashier(const UserRow &user);
     bool fDetailAccountsClash();
     void pModuleSwitches();
     void pBaseCurrency();

@@ -107,6 +107,7 @@ void TForm_Main_PrintSetup::FormInit(const QString &formName, const QString &for
     frxReport_ShowModal.setDataSet(ReportDataSetFirst, first);
     frxReport_ShowModal.setDataSet(ReportDataSetSecond, second);
     NameForm = formName;
+    frxReport_ShowModal.setCaption(formCaption);
     StatusBar->setText(QStringLiteral("لیست گزارشات مربوط به : ") + formCaption);
     AclLoadFileExecute();
 }

@@ -19,6 +19,7 @@
 #include "session/Unit_DM_Main.h"
 #include "session/Unit_DM_Update.h"
 #include "session/Unit_Main_ChangeFiscalYear.h"
+#include "session/Unit_Main_DefineFiscalYear.h"
 #include "session/Unit_Main_LogIn.h"
 #include "shell/Unit_Main_Main.h"
 #include "shell/Unit_Main_MenuFrame.h"
@@ -582,6 +583,8 @@ void TForm_Main::pWorkingFiscalYear()
     if (years.isEmpty()) {
         pMsgInfo(QStringLiteral(
             "سال مالی و نام شرکت تعریف نشده است، لطفاً سال مالی جدید و نام شرکت را ایجاد کنید"));
+        // The windows the message names open once; a year made there becomes the working one.
+        if (!std::exchange(vFirstSetUpOffered, true) && fFirstSetUp()) pWorkingFiscalYear();
         return;
     }
     QSettings settings;
@@ -614,6 +617,26 @@ void TForm_Main::pWorkingFiscalYear()
         const QVariant language = dm.ADO_SystemManager.value(QStringLiteral("Lang"));
         if (!language.isNull()) Session.ReportLanguage = language.toInt();
     }
+}
+
+// A company without a fiscal year: its own window (the name), the system manager while no date basis is
+// chosen (the years' dates are counted in it), and the first year's definition, one after the other, each
+// with its own right and checks. Whether the company has a year now.
+bool TForm_Main::fFirstSetUp()
+{
+    const auto open = [this](const char *name) {
+        for (int i = 0; i < int(std::size(AdministrationEntries)); ++i)
+            if (qstrcmp(AdministrationEntries[i].name, name) == 0 &&
+                Registry::fHasForm(QLatin1String(AdministrationEntries[i].formClass)))
+                return pAdministrationClick(i);
+    };
+    open("Menu_DefineCompany");
+    if (fDateBasis() == 0) open("Menu_SystemManager");
+    pOpenMenuItem(fActionItem({}, QStringLiteral("تعريف سال مالي"), 476,
+                              QStringLiteral("TForm_Main_DefineFiscalYear"),
+                              QStringLiteral("AclDefineFiscalYear"), false),
+                  this);
+    return DM_Main().CADO_DefineFiscalYear() && !DM_Main().ADO_DefineFiscalYear.isEmpty();
 }
 
 // The user's notifications are made afresh by the server's procedure, where a module provides one; the

@@ -112,6 +112,7 @@ private:
     void pApplyStyle();
     bool fDatabaseSettingsAccepted();
     void pWorkingFiscalYear();
+    bool fFirstSetUp();
     void pNotifications();
     bool fSecurePassword() const;
     void pInactivityClose();
@@ -122,6 +123,7 @@ private:
     QList<QPointer<QWidget>> vModuleForms;
     int vPictureNo = 2;
     bool vShown = false;
+    bool vFirstSetUpOffered = false; // the first set-up opens once a session
     bool vIdleClosing = false;
 };
 

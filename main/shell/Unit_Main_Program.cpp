@@ -11,6 +11,9 @@
 #include "shell/Unit_Main_MenuFrame.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <cstdlib>
 #include <memory>
 
@@ -42,8 +45,19 @@ public:
 };
 } // namespace
 
+QTranslator *fLoadQtTranslations(QObject *owner)
+{
+    auto translator = std::make_unique<QTranslator>(owner);
+    if (!translator->load(QLocale(QLocale::Persian, QLocale::Iran), QStringLiteral("qt"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(translator.get()))
+        return nullptr;
+    return translator.release();
+}
+
 int fRunProgram(const QStringList &arguments)
 {
+    fLoadQtTranslations(qApp);
     if (qEnvironmentVariableIsSet("TARVANEL_EXIT_AT_LOGIN")) qApp->installEventFilter(new ExitAtLogIn(qApp));
     TForm_Main_Main::pRegister();
     TDM_Access access;

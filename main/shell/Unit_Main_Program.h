@@ -15,10 +15,16 @@
 #include <QStringList>
 #include <Qt>
 
+class QObject;
+class QTranslator;
 class QWidget;
 class TForm_Main;
 
 int fRunProgram(const QStringList &arguments);
+
+// Qt's own texts (the file, print and colour dialogs, the standard buttons) in Persian, from Qt's installed
+// catalogue, for as long as owner lives; null when the catalogue is not installed.
+QTranslator *fLoadQtTranslations(QObject *owner);
 
 // The main window opens maximised; after a change of user it opens as the last user left it, never
 // minimised. The state is read from the window being left and given to the next user's window.

@@ -78,7 +78,9 @@ bool fExrNoPersona()
              .trimmed()
              .isEmpty())
         return false;
-    pMsgError(QStringLiteral("کاربری گرامی نام شخصی خود را در معرفی کاربران انتخاب نکرده اید."));
+    // The second line says where a user chooses its own person.
+    pMsgError(QStringLiteral("کاربری گرامی نام شخصی خود را در معرفی کاربران انتخاب نکرده اید.\nشخص خود را در "
+                             "«تنظيمات سيستم» > «تعريف کاربران» با «تفصيلي مرتبط من» انتخاب کنید."));
     return true;
 }
 

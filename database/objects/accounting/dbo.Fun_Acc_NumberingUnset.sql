@@ -1,8 +1,9 @@
--- The refusal of a voucher number while the year has no numbering base, naming the window that sets it.
+-- The refusal of a voucher number while the year has no numbering base, naming the window that sets it and
+-- the step inside it; the client's own refusal (pDocumentNumberSetup) says the same.
 CREATE OR REPLACE FUNCTION dbo.Fun_Acc_NumberingUnset()
 RETURNS text LANGUAGE sql IMMUTABLE AS $$
     SELECT 'نوع شماره گذاری سند مشخص نشده است.' || E'\n'
-        || 'مبنای شماره گذاری اسناد را در «تنظيمات سيستم» > «مبناي شماره گذاري عطف اسناد» برای سال مالی تعریف کنید.'
+        || 'در «تنظيمات سيستم» > «مبناي شماره گذاري عطف اسناد» با «جديد» و «انتخاب سيستم» سیستم اسناد را ثبت کنید و با «مبناي شماره گذاري» مبنای آن را برای سال مالی تعریف کنید.'
 $$;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Acc_NumberingUnset() TO tarvanel_user;
 

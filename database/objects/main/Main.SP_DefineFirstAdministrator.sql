@@ -1,7 +1,7 @@
 -- The first start of a fresh database, which has no user at all: the built-in administrator of the first
 -- active company (a new company when there is none) gets its own role with the password the person chose,
--- every right of the catalogue and of the administration windows; the company is made the primary one and
--- the modules the installation ships are switched on. Returns the administrator's user name, or null when
+-- every right of the catalogue and of the administration windows; the company is made the primary one,
+-- the modules the installation ships are switched on and the company gets the home currency. Returns the administrator's user name, or null when
 -- the database has users already, so it can happen only once. Only the installation's role may call it.
 CREATE OR REPLACE FUNCTION Main.SP_DefineFirstAdministrator(p_verifier text, p_hash text)
 RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -50,6 +50,10 @@ BEGIN
     -- default, so a module that is not there asks for no settings and shows no menus.
     INSERT INTO Main.Tbl_System (Company) VALUES (v_company)
     ON CONFLICT (Company) DO NOTHING;
+    -- The home currency, where accounting is installed: bank accounts and cash boxes ask for one.
+    IF to_regprocedure('Acc.SP_SeedHomeCurrency(integer)') IS NOT NULL THEN
+        PERFORM Acc.SP_SeedHomeCurrency(v_company);
+    END IF;
     RETURN c_user_name;
 END $$;
 REVOKE ALL ON FUNCTION Main.SP_DefineFirstAdministrator(text, text) FROM PUBLIC;

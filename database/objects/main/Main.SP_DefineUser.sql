@@ -4,7 +4,7 @@
 -- changed one (right 8, and only when the caller holds every right the user holds) keeps its role. The password comes as the role's SCRAM verifier and the column's
 -- Argon2id hash; the role of an inactive user, or of one the lock-out holds, may not log in. A name that
 -- reads as another user's of the company (Main.Fun_FoldUserName), or as the built-in administrator's, is
--- refused. The built-in administrator is not changed here.
+-- refused, and so is a person not of the company. The built-in administrator is not changed here.
 -- Returns the user's id.
 CREATE OR REPLACE FUNCTION Main.SP_DefineUser(p_company integer, p_user_id integer, p_user_name text,
                                    p_rn_persona integer, p_active boolean, p_verifier text, p_hash text)
@@ -47,6 +47,7 @@ BEGIN
             v_login := 'NOLOGIN';
         END IF;
     END IF;
+    PERFORM Main.Fun_RequireUserPersona(p_company, p_rn_persona);
     IF length(v_role) > 63 THEN
         RAISE EXCEPTION 'the role name % is too long for the server', v_role;
     END IF;

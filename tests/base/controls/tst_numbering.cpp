@@ -17,11 +17,11 @@
 
 namespace {
 const QString SaverSwitch = QStringLiteral("--saver");
-// The refusal names the window where numbering is set.
+// The refusal names the window where numbering is set and the step inside it, as the server's does.
 const QString NoSettingsMessage =
-    QStringLiteral("نوع شماره گذاری سند مشخص نشده است.\nمبنای شماره گذاری اسناد را "
-                   "در «تنظيمات سيستم» > «مبناي شماره گذاري عطف اسناد» برای سال "
-                   "مالی تعریف کنید.");
+    QStringLiteral("نوع شماره گذاری سند مشخص نشده است.\nدر «تنظيمات سيستم» > «مبناي شماره گذاري عطف اسناد» "
+                   "با «جديد» و «انتخاب سيستم» سیستم اسناد را ثبت کنید و با «مبناي شماره گذاري» مبنای آن را "
+                   "برای سال مالی تعریف کنید.");
 const QString RangeMessage = QStringLiteral("شماره سند در محدوده تعریف شده نمی باشد.");
 const QString Caption = QStringLiteral("شماره سند");
 const QString Year = QStringLiteral("1402/01/01");
@@ -173,6 +173,8 @@ private Q_SLOTS:
                      standard.color(automatic ? QPalette::Button : QPalette::Base));
             QCOMPARE(ScriptedResponder::shownTexts(),
                      missing ? QStringList{NoSettingsMessage} : QStringList{});
+            if (missing)
+                QCOMPARE(fSqlValue(QStringLiteral("SELECT dbo.Fun_Acc_NumberingUnset()")), NoSettingsMessage);
         }
     }
 

@@ -507,6 +507,49 @@ private Q_SLOTS:
         }
     }
 
+    // The files of a report are offered under its caption: the one given, else the title of the window it
+    // is shown over, else the template's name; what no file name takes becomes a dash. The print dialog
+    // names the document so, for a file printed into.
+    void offeredFileName_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("caption given") << "گردش حساب"
+                                       << "تنظيمات چاپ"
+                                       << "گردش حساب";
+        QTest::newRow("the window's title") << ""
+                                            << "گزارش دفتر روزنامه قانوني"
+                                            << "گزارش دفتر روزنامه قانوني";
+        QTest::newRow("neither") << ""
+                                 << ""
+                                 << "Rep_Test_Offered";
+        QTest::newRow("characters no file name takes") << " سود/زیان: ۱۴۰۳? "
+                                                       << ""
+                                                       << "سود-زیان- ۱۴۰۳-";
+    }
+    void offeredFileName()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, window);
+        QFETCH(QString, offered);
+        writeTemplate(QStringLiteral("Rep_Test_Offered.fr3"), fReport(fMaster({}), 90));
+        ReportEngine report;
+        QVERIFY(report.loadTemplate(QStringLiteral("Rep_Test_Offered")));
+        report.setCaption(caption);
+        QWidget owner;
+        owner.setWindowTitle(window);
+        ReportPreview preview(report, &owner);
+        ScriptedResponder::clear();
+        preview.AclSavePdf->trigger();
+        report.print(&owner);
+        const QList<ShownDialog> shown = ScriptedResponder::shown();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(QFileInfo(shown[0].text).fileName(), offered + QStringLiteral(".pdf"));
+        QCOMPARE(shown[1].kind, QStringLiteral("PrintDialog"));
+        QCOMPARE(shown[1].caption, offered);
+    }
+
     // A memo with a fill field takes each row's colour from it; a row without one keeps the memo's fill.
     void fillsEachRowFromItsField()
     {

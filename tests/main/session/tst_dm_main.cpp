@@ -45,8 +45,6 @@ private Q_SLOTS:
             "(2, 1, 'علی', 10, '$argon2id$b', 1, 'db_ts_1_2', 's', 'w'), "
             "(3, 1, 'رضا', NULL, '$argon2id$c', 0, 'db_ts_1_3', 's', 'w'), "
             "(1, 2, 'مریم', 10, '$argon2id$d', 1, 'db_ts_2_1', 's', 'w')")));
-        QVERIFY(
-            run(QStringLiteral("INSERT INTO Tbl_Acc_DefineFormal VALUES (1, 10, '1001'), (2, 10, '2001')")));
         QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona VALUES (1, 10, 'P1', 'علی', 'احمدی'), "
                                    "(2, 10, 'P2', 'مریم', NULL)")));
         QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Main_StaticValue"))); // in place of the installed values
@@ -109,15 +107,19 @@ private Q_SLOTS:
             QCOMPARE(dm->ADO_DefineUser.fieldIndex(QLatin1String(secret)), -1);
     }
 
-    // The person code and full name come from the user's detail account of the same company.
+    // The person code and full name come from the user's person of the same company; a person with a first
+    // name only keeps it, and a user without a person has neither.
     void usersCarryTheirPerson()
     {
         QVERIFY(dm->CADO_DefineUser(QString()));
         QVERIFY(dm->ADO_DefineUser.locate({QStringLiteral("Company"), QStringLiteral("UserID")}, {1, 2}));
-        QCOMPARE(dm->ADO_DefineUser.asString(QStringLiteral("codepersona")), QStringLiteral("1001"));
+        QCOMPARE(dm->ADO_DefineUser.asString(QStringLiteral("codepersona")), QStringLiteral("P1"));
         QCOMPARE(dm->ADO_DefineUser.asString(QStringLiteral("NameFormal")), QStringLiteral("علی احمدی"));
         QVERIFY(dm->ADO_DefineUser.locate({QStringLiteral("Company"), QStringLiteral("UserID")}, {2, 1}));
-        QCOMPARE(dm->ADO_DefineUser.asString(QStringLiteral("CodePersona")), QStringLiteral("2001"));
+        QCOMPARE(dm->ADO_DefineUser.asString(QStringLiteral("CodePersona")), QStringLiteral("P2"));
+        QCOMPARE(dm->ADO_DefineUser.asString(QStringLiteral("NameFormal")), QStringLiteral("مریم"));
+        QVERIFY(dm->ADO_DefineUser.locate({QStringLiteral("Company"), QStringLiteral("UserID")}, {1, 3}));
+        QVERIFY(dm->ADO_DefineUser.value(QStringLiteral("CodePersona")).isNull());
         QVERIFY(dm->ADO_DefineUser.value(QStringLiteral("NameFormal")).isNull());
     }
 

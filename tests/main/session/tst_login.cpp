@@ -249,7 +249,7 @@ private Q_SLOTS:
             QStringLiteral("TRUNCATE Tbl_Main_DefineUser, Tbl_Main_DefineAccessUser, Tbl_Main_DefineCompany, "
                            "Main.Tbl_System, Main.Tbl_SystemManager, Tbl_Main_ControlUsers, "
                            "Main.Tbl_ErrorLog, Tbl_Acc_DefineCashier, Tbl_Acc_DefineValuta, "
-                           "Tbl_Acc_DefineFormal, Main.Tbl_LogInAttempts, Main.Tbl_LogInLocks")));
+                           "Tbl_Acc_DefinePersona, Main.Tbl_LogInAttempts, Main.Tbl_LogInLocks")));
         dm = std::make_unique<TDM_Main>();
         mainWindow = std::make_unique<TForm_Main>();
         pSetApplicationTag(0);
@@ -302,6 +302,18 @@ private Q_SLOTS:
         QVERIFY(Session.ModuleFlags.ShowAccounting && Session.CompanyIsPrimary);
         QVERIFY(Session.ModuleFlags.ShowCellar && Session.ModuleFlags.ShowExchange);
         QVERIFY(!Session.ModuleFlags.ShowSalaryFee && !Session.ModuleFlags.ShowSale);
+        // The company has the home currency, the default and base one, under a key of the detail accounts'
+        // series; no user's role may seed one.
+        QCOMPARE(
+            value(QStringLiteral("SELECT string_agg(CodeFormal || '|' || CodeValuta || '|' || NameValuta || "
+                                 "'|' || DefaultValue || '|' || Active, ' ') FROM Tbl_Acc_DefineValuta")),
+            QStringLiteral("000001|1|ريال ايران|1|1"));
+        QCOMPARE(value(QStringLiteral("SELECT dbo.Fun_Acc_BaseValuta(Company) = RecNo AND "
+                                      "Main.Fun_TakeKeys(Company, 'dbo', 'View_Acc_ListFormal') > RecNo "
+                                      "FROM Tbl_Acc_DefineValuta")),
+                 QStringLiteral("true"));
+        QCOMPARE(Session.BaseCurrencyName, QStringLiteral("ريال ايران"));
+        QVERIFY(!fExecSQL(QStringLiteral("SELECT Acc.SP_SeedHomeCurrency(1)")));
 
         // Asked once: the next start finds the administrator and asks nothing.
         form.reset();
@@ -1096,7 +1108,8 @@ private Q_SLOTS:
         addUser(5, QStringLiteral("علی"), Password);
         QVERIFY(run(QStringLiteral("UPDATE Tbl_Main_DefineUser SET RNPersona = 40")));
         QVERIFY(
-            run(QStringLiteral("INSERT INTO Tbl_Acc_DefineFormal VALUES (1, 40, '7001'), (1, 41, '7002')")));
+            run(QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) "
+                               "VALUES (1, 40, '7001', 'علی'), (1, 41, '7002', 'رضا')")));
         QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_DefineCashier VALUES (1, 3, 41), (1, 4, 40)")));
         QVERIFY(run(
             QStringLiteral("INSERT INTO Tbl_Acc_DefineValuta VALUES (1, 2, 'ریال', 0), (1, 3, 'دلار', 1)")));
@@ -1105,6 +1118,7 @@ private Q_SLOTS:
         logIn(QStringLiteral("علی"), Password);
         QCOMPARE(mainWindow->Tag, 1);
         QCOMPARE(Session.UserPersonaCode, 7001);
+        QCOMPARE(Session.UserFullName, QStringLiteral("علی"));
         QCOMPARE(Session.CashierNo, 4);
         QCOMPARE(Session.CashierPersonaNo, 40);
         QCOMPARE(Session.BaseCurrencyName, QStringLiteral("دلار"));

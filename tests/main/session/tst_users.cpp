@@ -5,6 +5,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 #include "session/SchemaPatchRunner.h"
 #include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_AccessDocumentAccounting.h"
@@ -13,10 +14,13 @@
 #include "session/Unit_Main_GroupUser.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 #include <sodium.h>
 
 using namespace UserRoles;
@@ -60,6 +64,53 @@ class tst_Users : public QObject
         (active ? form.RadioButton_Active : form.RadioButton_NoActive)->setChecked(true);
     }
 
+    // Persons of company 1 (one with a first name only) and of company 2, and a detail account of another
+    // kind; the keys of all kinds come from one series.
+    void addPersons()
+    {
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Acc_DefineCashier; DELETE FROM Tbl_Acc_DefinePersona; "
+                                    "DELETE FROM Tbl_Acc_DefineOther; "
+                                    "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, "
+                                    "NamePersona, FamilyPersona) VALUES "
+                                    "(1, 501, '2001', 'علی', 'احمدی'), (1, 502, '2002', 'مریم', NULL), (2, "
+                                    "503, '2003', 'رضا', 'کریمی'); "
+                                    "INSERT INTO Tbl_Acc_DefineOther (Company, RecNo, CodeOther, NameOther) "
+                                    "VALUES (1, 504, '1001', 'سایر')")));
+    }
+
+    // The persons list that open() shows, answered as a user would with the person of that code (closed
+    // without a choice when it is not offered); the rows it offered, as "code name", sorted.
+    QStringList pickPersona(const std::function<void()> &open, const QString &code)
+    {
+        QStringList offered;
+        QTimer answer;
+        answer.setSingleShot(true);
+        QObject::connect(&answer, &QTimer::timeout, [&offered, code] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!list) return;
+            DataSet &rows = *list->ADO_MultiList;
+            int chosen = 0;
+            for (int row = 1; row <= rows.recordCount(); ++row) {
+                rows.setRecNo(row);
+                offered << rows.asString(QStringLiteral("CodeFormal")) + u' ' +
+                               rows.asString(QStringLiteral("NameFormal"));
+                if (rows.asString(QStringLiteral("CodeFormal")) == code) chosen = row;
+            }
+            // What follows the list is answered by the responder again.
+            ScriptedResponder::start();
+            if (chosen == 0) return list->reject();
+            rows.setRecNo(chosen);
+            list->AclOk->trigger();
+        });
+        answer.start(0);
+        // The list is the one modal window shown for real, answered by the timer.
+        ScriptedResponder::stop();
+        open();
+        if (!ScriptedResponder::active()) ScriptedResponder::start();
+        offered.sort();
+        return offered;
+    }
+
     bool canLogIn(int userId, const QString &password)
     {
         const bool ok = fConnectAs(1, userId, password, QStringLiteral("Probe")).isEmpty();
@@ -79,10 +130,10 @@ private Q_SLOTS:
     void init()
     {
         ScriptedResponder::start();
-        QVERIFY(fRun(
-            QStringLiteral("TRUNCATE Tbl_Main_DefineUser, Tbl_Main_DefineAccessUser, Tbl_Main_GroupUser, "
-                           "Tbl_Main_AccessDocumentAccounting, Tbl_Main_ControlUsers, Main.Tbl_GeneratePK, "
-                           "Tbl_Acc_DefineMoein, Tbl_Clr_CellarKindMoein, Tbl_Clr_DefineFixMoein, Tbl_Clr_WasterMoein")));
+        QVERIFY(fRun(QStringLiteral(
+            "TRUNCATE Tbl_Main_DefineUser, Tbl_Main_DefineAccessUser, Tbl_Main_GroupUser, "
+            "Tbl_Main_AccessDocumentAccounting, Tbl_Main_ControlUsers, Main.Tbl_GeneratePK, "
+            "Tbl_Acc_DefineMoein, Tbl_Clr_CellarKindMoein, Tbl_Clr_DefineFixMoein, Tbl_Clr_WasterMoein")));
         dm = std::make_unique<TDM_Main>();
         actAs(Administrator, {6, 7, 8, 9, 10, 11});
     }
@@ -636,6 +687,120 @@ private Q_SLOTS:
         QVERIFY(fExecSQL(QStringLiteral("SELECT Main.SP_DropUser(1, 5)")));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_AccessDocumentAccounting")),
                  QStringLiteral("0"));
+    }
+
+    // The person list offers the company's persons and nothing else; the user keeps the person chosen, and
+    // the list of users shows its code and name.
+    void personChosenFromThePersons()
+    {
+        addPersons();
+        auto form = newForm();
+        form->AclNew->trigger();
+        typeUser(*form, QStringLiteral("رضا"), Password);
+        QCOMPARE(pickPersona([&] { form->BitBtn_SelectClass->click(); }, QStringLiteral("2002")),
+                 (QStringList{QStringLiteral("2001 علی احمدی"), QStringLiteral("2002 مریم")}));
+        QCOMPARE(form->MyEdit_NamePersona->text(), QStringLiteral("مریم"));
+        form->AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("Balloon: اطلاعات ثبت شد.")});
+        QCOMPARE(fValue(QStringLiteral("SELECT RNPersona FROM Tbl_Main_DefineUser WHERE UserID = ?"),
+                        {form->vUserID}),
+                 QStringLiteral("502"));
+        DataSet &list = DM_Main().ADO_DefineUser;
+        QVERIFY(list.locate({QStringLiteral("UserID")}, {form->vUserID}));
+        QCOMPARE(list.asString(QStringLiteral("CodePersona")), QStringLiteral("2002"));
+        QCOMPARE(list.asString(QStringLiteral("NameFormal")), QStringLiteral("مریم"));
+    }
+
+    // The built-in administrator, whom the list leaves out, chooses its own person under its own role; the
+    // session takes the person's name and the cashier that person is.
+    void administratorChoosesOwnPersona()
+    {
+        addPersons();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineCashier (Company, RecNo, RNPersona) VALUES (1, 7, 501)")));
+        pAddUser(Administrator, QStringLiteral("ادمين تاروانل"), Password);
+        pAddUser(5, QStringLiteral("مینا"), Password);
+        QCOMPARE(fConnectAs(1, Administrator, Password), QString());
+        auto form = newForm();
+        QCOMPARE(DM_Main().ADO_DefineUser.recordCount(), 1);
+        pickPersona([&] { form->AclOwnPersona->trigger(); }, QStringLiteral("2001"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(UserID || ':' || coalesce(RNPersona::text, '-'), ' ' "
+                                  "ORDER BY UserID) FROM Tbl_Main_DefineUser")),
+            QStringLiteral("1:501 5:-"));
+        QCOMPARE(Session.UserFullName, QStringLiteral("علی احمدی"));
+        QCOMPARE(Session.UserPersonaCode, 2001);
+        QCOMPARE(Session.CashierNo, 7);
+        QCOMPARE(Session.CashierPersonaNo, 501);
+        QCOMPARE(DM_Main().ADO_DefineUser.recordCount(), 1);
+        // Closed without a choice, nothing changes.
+        pickPersona([&] { form->AclOwnPersona->trigger(); }, QStringLiteral("none"));
+        QCOMPARE(fValue(QStringLiteral("SELECT RNPersona FROM Tbl_Main_DefineUser WHERE UserID = 1")),
+                 QStringLiteral("501"));
+    }
+
+    // A user stands for a person of its own company or for none, whoever writes it; its own person needs the
+    // right to change users, and touches no other row. Each statement runs under user 20's own role (with
+    // the rights given), the last under the installation's, which is no user.
+    void personRefused_data()
+    {
+        QTest::addColumn<QList<int>>("rights");
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("persons");
+        const QString other = QStringLiteral("از اشخاص اين شرکت نيست");
+        const QString denied = QStringLiteral("permission denied");
+        QTest::newRow("own person") << QList<int>{8} << "SELECT Main.SP_SetOwnPersona(501)" << QString()
+                                    << "20:501 21:502";
+        QTest::newRow("own person cleared")
+            << QList<int>{8} << "SELECT Main.SP_SetOwnPersona(NULL)" << QString() << "20:- 21:502";
+        QTest::newRow("without the right")
+            << QList<int>{6, 7} << "SELECT Main.SP_SetOwnPersona(501)" << denied << "20:- 21:502";
+        QTest::newRow("another company's person")
+            << QList<int>{8} << "SELECT Main.SP_SetOwnPersona(503)" << other << "20:- 21:502";
+        QTest::newRow("not a person")
+            << QList<int>{8} << "SELECT Main.SP_SetOwnPersona(504)" << other << "20:- 21:502";
+        QTest::newRow("a key of no account")
+            << QList<int>{8} << "SELECT Main.SP_SetOwnPersona(999)" << other << "20:- 21:502";
+        QTest::newRow("new user with another company's person")
+            << QList<int>{7}
+            << "SELECT Main.SP_DefineUser(1, NULL, 'نو', 503, true, :verifier, '$argon2id$x')" << other
+            << "20:- 21:502";
+        QTest::newRow("changed user with a detail account of another kind")
+            << QList<int>{8}
+            << "SELECT Main.SP_DefineUser(1, 21, 'دیگری', 504, true, :verifier, '$argon2id$x')" << other
+            << "20:- 21:502";
+        QTest::newRow("changed user with a person")
+            << QList<int>{8}
+            << "SELECT Main.SP_DefineUser(1, 21, 'دیگری', 501, true, :verifier, '$argon2id$x')" << QString()
+            << "20:- 21:501";
+        QTest::newRow("the installation's role") << QList<int>{} << "SELECT Main.SP_SetOwnPersona(501)"
+                                                 << "no user's own role"
+                                                 << "20:- 21:502";
+    }
+    void personRefused()
+    {
+        QFETCH(QList<int>, rights);
+        QFETCH(QString, statement);
+        QFETCH(QString, refusal);
+        QFETCH(QString, persons);
+        addPersons();
+        pAddUser(20, QStringLiteral("کاربر"), Password, rights);
+        pAddUser(21, QStringLiteral("دیگری"), Password);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DefineUser SET RNPersona = 502 WHERE UserID = 21")));
+        if (!rights.isEmpty()) QCOMPARE(fConnectAs(1, 20, Password), QString());
+        const QString verifier = fPasswordVerifier(Connection::Main, Password);
+        const QString message =
+            fUserMessage(statement.replace(QLatin1String(":verifier"), fQuoted(verifier)));
+        if (refusal.isEmpty())
+            QCOMPARE(message, QString());
+        else
+            QVERIFY2(message.contains(refusal), qPrintable(message));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(UserID || ':' || coalesce(RNPersona::text, '-'), ' ' "
+                                  "ORDER BY UserID) FROM Tbl_Main_DefineUser")),
+            persons);
     }
 };
 

@@ -16,19 +16,24 @@
 #include "shell/Unit_Main_MenuFrame.h"
 #include "shell/Unit_Main_Program.h"
 
+#include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
+#include <QTranslator>
 
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
@@ -345,6 +350,100 @@ private Q_SLOTS:
         QVERIFY(ScriptedResponder::shownSummaries().contains(QStringLiteral(
             "MessageDlg: سال مالی و نام شرکت تعریف نشده است، لطفاً سال مالی جدید و نام شرکت را ایجاد کنید")));
         QCOMPARE(Session.FiscalYearNo, 0);
+    }
+
+    // Qt's own texts, those of its file dialog and standard buttons among them, speak Persian once the
+    // program has loaded Qt's catalogue; they speak English again once it is gone.
+    void qtTextsInPersian()
+    {
+        const auto texts = [] {
+            QMessageBox box;
+            box.setStandardButtons(QMessageBox::Cancel | QMessageBox::Save);
+            return QStringList{box.button(QMessageBox::Cancel)->text(), box.button(QMessageBox::Save)->text(),
+                               QCoreApplication::translate("QFileSystemModel", "Name"),
+                               QCoreApplication::translate("QFileSystemModel", "Date Modified"),
+                               QCoreApplication::translate("QFileDialog", "&Save")};
+        };
+        const QStringList english = texts();
+        QCOMPARE(english.mid(2), (QStringList{"Name", "Date Modified", "&Save"}));
+        std::unique_ptr<QTranslator> translator(fLoadQtTranslations(nullptr));
+        QVERIFY2(translator, "Qt's Persian catalogue (qt6-translations-l10n) is not installed");
+        const QStringList persian = texts();
+        for (int i = 0; i < english.size(); ++i) {
+            QVERIFY2(persian.at(i) != english.at(i), qPrintable(english.at(i)));
+            QVERIFY2(persian.at(i).contains(QRegularExpression(QStringLiteral("\\p{Arabic}"))),
+                     qPrintable(persian.at(i)));
+        }
+        translator.reset();
+        QCOMPARE(texts(), english);
+    }
+
+    // After that message the windows it names open, each once a session: the company's, the system
+    // manager's while no date basis is chosen (the years are counted in it), then the year's definition
+    // (stand-ins here, which the user answers); a year made there becomes the working one.
+    void firstSetUp_data()
+    {
+        QTest::addColumn<bool>("basis");
+        QTest::addColumn<bool>("defined");
+        QTest::addColumn<QStringList>("shown");
+        const QString company = QStringLiteral("Form: معرفي شرکت");
+        const QString manager = QStringLiteral("Form: مديريت سيستم");
+        const QString year = QStringLiteral("Action: تعريف سال مالي");
+        QTest::newRow("no date basis") << false << false << QStringList{company, manager, year};
+        QTest::newRow("date basis chosen") << true << false << QStringList{company, year};
+        QTest::newRow("year defined") << true << true << QStringList{company, year};
+    }
+    void firstSetUp()
+    {
+        QFETCH(bool, basis);
+        QFETCH(bool, defined);
+        QFETCH(QStringList, shown);
+        static bool defineYear = false;
+        defineYear = defined;
+        const auto standIn = [](const QString &caption) {
+            return [caption](QWidget *owner) {
+                auto *form = new QDialog(owner);
+                form->setWindowTitle(caption);
+                return RegisteredForm{form, caption};
+            };
+        };
+        Registry::pRegisterForm(QStringLiteral("TForm_Main_DefineCompany"),
+                                standIn(QStringLiteral("معرفي شرکت")));
+        Registry::pRegisterForm(QStringLiteral("TForm_Main_SystemManager"),
+                                standIn(QStringLiteral("مديريت سيستم")));
+        Registry::pRegisterForm(QStringLiteral("TForm_Main_DefineFiscalYear"), [](QWidget *owner) {
+            auto *form = new QWidget(owner);
+            auto *action = new QAction(form);
+            action->setObjectName(QStringLiteral("AclDefineFiscalYear"));
+            QObject::connect(action, &QAction::triggered, [] {
+                ScriptedResponder::note({QStringLiteral("Action"), QStringLiteral("تعريف سال مالي")});
+                if (defineYear)
+                    QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear VALUES (30, 1, '1404', "
+                                               "'1404/01/01', '1404/12/29')")));
+            });
+            return RegisteredForm{form, QString()};
+        });
+        for (int right : {2, 27})
+            QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 5, ?)"), {right}));
+        if (basis)
+            QVERIFY(run(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, Lang) VALUES (1, 1)")));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Main_DefineFiscalYear WHERE Company = 1")));
+        QVERIFY(started(false));
+        ScriptedResponder::clear();
+        mainWindow->AclFormShowExecute();
+        QStringList summaries = ScriptedResponder::shownSummaries();
+        const qsizetype message = summaries.indexOf(QStringLiteral(
+            "MessageDlg: سال مالی و نام شرکت تعریف نشده است، لطفاً سال مالی جدید و نام شرکت را ایجاد کنید"));
+        QVERIFY(message >= 0);
+        QCOMPARE(summaries.mid(message + 1, shown.size()), shown);
+        QCOMPARE(Session.FiscalYearNo, defined ? 30 : 0);
+        if (defined) QCOMPARE(mainWindow->fStatusPanel(5), QStringLiteral("سال مالی انتخابی : 1404"));
+        // Once a session: the message may come again, the windows do not.
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Main_DefineFiscalYear WHERE Company = 1")));
+        ScriptedResponder::clear();
+        mainWindow->AclFormShowExecute();
+        summaries = ScriptedResponder::shownSummaries();
+        QVERIFY(!summaries.contains(shown.first()));
     }
 
     // At the show the user's old notifications go (those of others stay, whatever the user's role may

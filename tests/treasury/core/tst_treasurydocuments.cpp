@@ -207,6 +207,25 @@ private Q_SLOTS:
         pRestoreInstallation();
     }
 
+    // A treasury operation needs the user's own person; the refusal says where the user chooses it.
+    void userWithoutPersonTold()
+    {
+        ScriptedResponder::start();
+        Session.CompanyCode = 1;
+        Session.UserCode = NoRights;
+        QVERIFY(fExrNoPersona());
+        QCOMPARE(
+            ScriptedResponder::shownTexts(),
+            QStringList{QStringLiteral("کاربری گرامی نام شخصی خود را در معرفی کاربران انتخاب نکرده اید.\nشخص "
+                                       "خود را در «تنظيمات سيستم» > «تعريف کاربران» با «تفصيلي مرتبط من» "
+                                       "انتخاب کنید.")});
+        ScriptedResponder::clear();
+        Session.UserCode = CashierA;
+        QVERIFY(!fExrNoPersona());
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
+        ScriptedResponder::stop();
+    }
+
     // The last million rials of box C01 paid by both of its cashiers at the same moment: the second payment
     // waits for the first and is refused, and the box never goes below zero.
     void twoCashiersPayTheLastMoney()
