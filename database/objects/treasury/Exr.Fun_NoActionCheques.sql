@@ -21,6 +21,12 @@ BEGIN
       LEFT JOIN Tbl_Acc_DefineBank b ON b.Company = p_company AND b.RecNo = c.DRNBank
       LEFT JOIN Tbl_Acc_DefineCash x ON x.Company = p_company AND x.RecNo = c.Box
      WHERE c.Pos IN (207, 214) AND btrim(c.DueDate, ' /') <> ''
+       -- Not a cheque whose latest line is on a bank account hidden from the user (handed to it).
+       AND NOT EXISTS (SELECT 1 FROM Tbl_Exr_DetailDocument l
+                        WHERE l.Company = p_company AND l.DRecNo = c.AdvertRecNo
+                          AND (l.RefRecNo IN (SELECT Exr.Fun_BankHiddenRecords('document'))
+                               OR l.DRNAccountBank = ANY ((SELECT dbo.Fun_Acc_HiddenAccountsBank())::integer[])
+                               OR l.DRNBankAccount = ANY ((SELECT dbo.Fun_Acc_HiddenAccountsBank())::integer[])))
      ORDER BY c.DueDate COLLATE "C", c.Serial, c.Series;
 END $$;
 REVOKE ALL ON FUNCTION Exr.Fun_NoActionCheques(integer) FROM PUBLIC;
