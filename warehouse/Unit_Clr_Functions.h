@@ -9,6 +9,10 @@
 #include <QString>
 #include <QVariantList>
 
+// The corrective pricing: the corrected view of a document's prices and the proof of an issue's corrected
+// amount on the money stock card.
+constexpr int CorrectivePricingRight = 1358;
+
 // The condition (" AND ...", over the warehouse table's own columns) that keeps a pick list of
 // Tbl_Clr_DefineCellar to the warehouses the session's user holds the right for; its value is appended to
 // values.

@@ -244,12 +244,15 @@ void TForm_Acc_DefineAccountBank::pReadBranch()
         QStringLiteral(
             "SELECT t.*, v.NameValuta, (?::text[])[t.TypeAccount + 1] AS Account, "
             "CASE WHEN t.Active = 1 THEN 'فعال' ELSE 'غير فعال' END AS SActive, g.Name AS NameGroup, "
-            "b.NameBank, a.NameArm FROM Tbl_Acc_DefineAccountBank t "
+            "b.NameBank, a.NameArm FROM Tbl_Acc_DefineAccountBank r "
+            // The balance shown and printed is the treasury's kept one.
+            "CROSS JOIN LATERAL jsonb_populate_record(r, jsonb_build_object('stock', (SELECT k.Stock FROM "
+            "Exr.Fun_KeptStock(r.Company, 1::smallint, r.RecNo, r.RNValuta) k))) t "
             "LEFT JOIN Tbl_Acc_DefineArm a ON a.Company = t.Company AND a.RecNo = t.RefArm "
             "LEFT JOIN Tbl_Acc_DefineBank b ON b.Company = a.Company AND b.RecNo = a.RefBank "
             "LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = t.Company AND v.RecNo = t.RNValuta "
             "LEFT JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = t.Company AND g.RecNo = t.RNGroupFormal "
-            "WHERE t.Company = ? AND (? = 0 OR t.RefArm = ?) ORDER BY t.RecNo"),
+            "WHERE r.Company = ? AND (? = 0 OR r.RefArm = ?) ORDER BY r.RecNo"),
         {QString(QStringLiteral("{\"") + fTypeAccounts().join(QStringLiteral("\",\"")) +
                  QStringLiteral("\"}")),
          Session.CompanyCode, refArm, refArm});
@@ -375,6 +378,9 @@ bool TForm_Acc_DefineAccountBank::fErrorInsert()
     const QString variance = fShownDate(MyEdit_DateVariance->text()).trimmed();
     const QString opened = fShownDate(MyEdit_DateOpen->text()).trimmed();
     QWidget *failed = MyEdit_CodeAccount;
+    // The stored currency and the balance the treasury keeps in it.
+    const int storedValuta = vNew ? 0 : ADO_DefineAccountBank->value(QStringLiteral("RNValuta")).toInt();
+    const KeptStock kept = vNew ? KeptStock{} : fKeptStock(true, vRecNo, storedValuta);
     if (code.isEmpty()) {
         pMsgEnter(QStringLiteral("کد تفضیلی"));
     } else if (code.length() != length) {
@@ -393,23 +399,13 @@ bool TForm_Acc_DefineAccountBank::fErrorInsert()
     } else if (!opened.isEmpty() && !fValidSolarDate(opened)) {
         pMsgError(QStringLiteral("تاریخ ورودی نامعتبر می باشد."));
         failed = MyEdit_DateOpen;
-    } else if (!vNew && vRNValuta != ADO_DefineAccountBank->value(QStringLiteral("RNValuta")).toInt() &&
-               !fSqlIsEmpty(
-                   QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineAccountBank WHERE Company = ? AND RecNo = ? "
-                                  "AND Stock <> Num"),
-                   {Session.CompanyCode, vRecNo})) {
-        // The balance moved in the old currency cannot be carried to the new one.
+    } else if (!vNew && vRNValuta != storedValuta && kept.moved) {
+        // What the treasury moved in the old currency cannot be carried to the new one.
         pMsgNotAllowed(QStringLiteral("تغییر ارز"));
         failed = MyEdit_NameValuta;
     } else {
-        // The balance after the save, from the stored one: what the treasury has moved stays.
-        Money stock = fEditAmount(MyEdit_Num);
-        if (!vNew) {
-            QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Stock - Num FROM Tbl_Acc_DefineAccountBank "
-                                                    "WHERE Company = ? AND RecNo = ?"),
-                                     {Session.CompanyCode, vRecNo});
-            if (q.next()) stock += Money::fromText(q.value(0).toString()).value_or(Money());
-        }
+        // The balance after the save: the new opening amount and what the treasury's documents moved.
+        const Money stock = fEditAmount(MyEdit_Num) + kept.movement;
         if (!stock.isNegative()) return false;
         if (fMsgYesNo(QStringLiteral("\nبا انجام این عملیات موجودی \"") + fFormatNumber(stock) +
                       QStringLiteral("\" ریال می شود.\n\n آیا ادامه میدهید")) == mrYes)
@@ -459,7 +455,8 @@ void TForm_Acc_DefineAccountBank::pSave()
                             "DateOpen = ?, CodeValuta = ?, RNValuta = ?, DateVariance = ?, Active = ?, "
                             "AttachedPos = ?, RateValuta = ?::numeric, Stock = Stock + (?::numeric - Num), "
                             "Num = ?::numeric WHERE Company = ? AND RecNo = ? "
-                            "AND (RNValuta IS NOT DISTINCT FROM ? OR Stock = Num) RETURNING RecNo"),
+                            "AND (RNValuta IS NOT DISTINCT FROM ? OR NOT (SELECT k.Moved FROM "
+                            "Exr.Fun_KeptStock(Company, 1::smallint, RecNo, RNValuta) k)) RETURNING RecNo"),
              values.mid(0, 14) +
                  QVariantList{fEditAmount(MyEdit_Num).toString(), Session.CompanyCode, vRecNo, vRNValuta})
              .next()) {
@@ -474,9 +471,7 @@ void TForm_Acc_DefineAccountBank::AclDeleteExecute()
     if (fVerbDenied(Verb::Delete)) return;
     // A used account, or one whose balance the treasury has moved, stays.
     if (!fUse(true).isEmpty() ||
-        !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineAccountBank WHERE Company = ? AND RecNo = ? "
-                                    "AND Stock <> Num"),
-                     {Session.CompanyCode, vRecNo})) {
+        fKeptStock(true, vRecNo, ADO_DefineAccountBank->value(QStringLiteral("RNValuta")).toInt()).moved) {
         pMsgNotAllowed(QStringLiteral("حذف"));
         return;
     }
@@ -488,7 +483,8 @@ void TForm_Acc_DefineAccountBank::pDelete()
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_AccessAccountBank WHERE Company = ? AND RefAccount = ?"),
              {Session.CompanyCode, vRecNo});
     if (!fOpenQuery(QStringLiteral("DELETE FROM Tbl_Acc_DefineAccountBank WHERE Company = ? AND RecNo = ? "
-                                   "AND Stock = Num RETURNING RecNo"),
+                                   "AND NOT (SELECT k.Moved FROM Exr.Fun_KeptStock(Company, 1::smallint, "
+                                   "RecNo, RNValuta) k) RETURNING RecNo"),
                     {Session.CompanyCode, vRecNo})
              .next()) {
         pMsgNotAllowed(QStringLiteral("حذف"));

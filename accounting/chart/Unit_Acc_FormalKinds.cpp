@@ -161,3 +161,16 @@ void pAddMembership(int kind, int account, int group)
                  .arg(QLatin1String(k->memberField)),
              {Session.CompanyCode, key, group, account});
 }
+
+KeptStock fKeptStock(bool bank, int account, int valuta)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT Stock, Movement, Moved FROM Exr.Fun_KeptStock(?, ?::smallint, ?, ?)"),
+        {Session.CompanyCode, bank ? 1 : 0, account, valuta});
+    KeptStock kept;
+    if (!q.next()) return kept;
+    kept.stock = Money::fromText(q.value(0).toString()).value_or(Money());
+    kept.movement = Money::fromText(q.value(1).toString()).value_or(Money());
+    kept.moved = q.value(2).toBool();
+    return kept;
+}

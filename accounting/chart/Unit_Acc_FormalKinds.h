@@ -4,6 +4,8 @@
 // share about them: each kind's table and columns, the proposed code, the duplicate and use checks, the list
 // of every account with its group memberships, and the group tree's rules (members only in leaf groups).
 
+#include "text/Money.h"
+
 #include <QLatin1String>
 #include <QString>
 #include <QStringList>
@@ -59,3 +61,14 @@ bool fGroupHasMembers(int group);
 QString fNameRouter(int group);
 // Files the account of that kind under the group; throws SqlError.
 void pAddMembership(int kind, int account, int group);
+
+// The balance the treasury keeps for a bank account (bank) or a cash box in a currency: opening amount and
+// movements, the movements alone, and whether any document moves it there (then its currency and its
+// opening row stay). The chart's windows read these, never a stored copy. Throws SqlError.
+struct KeptStock
+{
+    Money stock;
+    Money movement;
+    bool moved = false;
+};
+KeptStock fKeptStock(bool bank, int account, int valuta);

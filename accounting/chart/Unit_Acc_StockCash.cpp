@@ -1,6 +1,7 @@
 #include "chart/Unit_Acc_StockCash.h"
 
 #include "chart/Unit_Acc_DefineCash.h"
+#include "chart/Unit_Acc_FormalKinds.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -113,10 +114,14 @@ void TForm_Acc_StockCash::pSetCash(int refCash, const QString &nameCash)
     vRefCash = refCash;
     StatusBar->showMessage(QStringLiteral("نام صندوق : ") + nameCash);
     ADO_StockCash->setSql(
-        QStringLiteral("SELECT s.*, v.CodeFormal, v.NameValuta, v.CodeValuta FROM Tbl_Acc_StockCash s "
-                       "LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = s.Company "
-                       "AND v.RecNo = s.RefValuta WHERE s.Company = ? AND s.RefCash = ? "
-                       "ORDER BY s.RecNo"),
+        // The balance shown and printed is the treasury's kept one.
+        QStringLiteral(
+            "SELECT s.*, v.CodeFormal, v.NameValuta, v.CodeValuta FROM Tbl_Acc_StockCash r "
+            "CROSS JOIN LATERAL jsonb_populate_record(r, jsonb_build_object('stock', (SELECT "
+            "k.Stock FROM Exr.Fun_KeptStock(r.Company, 0::smallint, r.RefCash, r.RefValuta) k))) s "
+            "LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = s.Company "
+            "AND v.RecNo = s.RefValuta WHERE r.Company = ? AND r.RefCash = ? "
+            "ORDER BY r.RecNo"),
         {Session.CompanyCode, vRefCash});
     ADO_StockCash->open();
     AclSearchExecute();
@@ -217,9 +222,7 @@ bool TForm_Acc_StockCash::fErrorInsert()
         pMsgError(QStringLiteral("ارز پیش فرض مشخص شده است."));
         failed = CheckBox_Active;
     } else if (!vNew && vRefValuta != ADO_StockCash->value(QStringLiteral("RefValuta")).toInt() &&
-               !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Acc_StockCash WHERE Company = ? AND RecNo = ? "
-                                           "AND Stock <> Num"),
-                            {Session.CompanyCode, vRecNo})) {
+               fKeptStock(false, vRefCash, ADO_StockCash->value(QStringLiteral("RefValuta")).toInt()).moved) {
         pMsgError(StockMoved);
     } else {
         return false;
@@ -248,13 +251,11 @@ void TForm_Acc_StockCash::pSave()
 void TForm_Acc_StockCash::AclDeleteExecute()
 {
     if (ADO_StockCash->isEmpty() || fEditing()) return;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT Stock - Num FROM Tbl_Acc_StockCash WHERE Company = ? AND RecNo = ?"),
-        {Session.CompanyCode, vRecNo});
-    const Money moved = q.next() ? Money::fromText(q.value(0).toString()).value_or(Money()) : Money();
+    const KeptStock kept =
+        fKeptStock(false, vRefCash, ADO_StockCash->value(QStringLiteral("RefValuta")).toInt());
     // Deleting the row would discard the treasury's movements held in its balance.
-    if (!moved.isZero()) {
-        pMsgError(moved.isNegative() ? NegativeStock : StockMoved);
+    if (kept.moved) {
+        pMsgError(kept.movement.isNegative() ? NegativeStock : StockMoved);
         return;
     }
     TFormBase::AclDeleteExecute();
@@ -263,7 +264,8 @@ void TForm_Acc_StockCash::AclDeleteExecute()
 void TForm_Acc_StockCash::pDelete()
 {
     if (!fOpenQuery(QStringLiteral("DELETE FROM Tbl_Acc_StockCash WHERE Company = ? AND RecNo = ? "
-                                   "AND Stock = Num RETURNING RecNo"),
+                                   "AND NOT (SELECT k.Moved FROM Exr.Fun_KeptStock(Company, 0::smallint, "
+                                   "RefCash, RefValuta) k) RETURNING RecNo"),
                     {Session.CompanyCode, vRecNo})
              .next()) {
         pMsgError(StockMoved);

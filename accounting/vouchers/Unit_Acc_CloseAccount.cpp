@@ -6,6 +6,7 @@
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
@@ -302,13 +303,18 @@ void TForm_Acc_CloseAccount::pAlarm(bool on)
         Timer_Alarm->stop();
 }
 
-// The setting rows that never issued a voucher are the open form's own.
+// The setting rows that never issued a voucher are the open form's own; the server lets only a user with a
+// right of the kind drop them, so one who may only look leaves them.
 void TForm_Acc_CloseAccount::pDropSettingRows()
 {
+    vSetting = 0;
+    const bool closing = vIndexType == 1;
+    if (fAccessDenied({}, closing ? 487 : 503) && fAccessDenied({}, closing ? 488 : 504) &&
+        fAccessDenied({}, closing ? 489 : 505))
+        return;
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_CloseAccount WHERE Company = ? AND FiscalYear = ? AND "
                             "IndexType = ? AND RefAccounting IS NULL"),
              {Session.CompanyCode, Session.FiscalYearStart, vIndexType});
-    vSetting = 0;
 }
 
 void TForm_Acc_CloseAccount::pOpenDocuments()

@@ -363,6 +363,23 @@ void TForm_Clr_ConfirmPriceCellar::pRun(PricingMode mode, const QString &caption
         pMsgSelect(QStringLiteral("کالا"));
         return;
     }
+    // The user's warehouse flags, before anything is asked; the server asks them again for each item.
+    QStringList ticked;
+    for (const PricingTask &task : tasks)
+        if (!ticked.contains(QString::number(task.RNCellar))) ticked << QString::number(task.RNCellar);
+    try {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT Clr.Fun_PricingCellarRefusal(?::integer[], ?)"),
+            {QString(u'{' + ticked.join(u',') + u'}'),
+             mode == PricingMode::TakeBack ? QStringLiteral("Del_Pricing") : QStringLiteral("Pricing")});
+        if (q.next() && !q.value(0).isNull()) {
+            pMsgError(q.value(0).toString());
+            return;
+        }
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
     if (mode != PricingMode::Round) {
         if (fMsgYesNo(QStringLiteral("اسناد تا تاریخ ") + date +
                       (mode == PricingMode::Price ? QStringLiteral(" قیمت گذاری شود؟")

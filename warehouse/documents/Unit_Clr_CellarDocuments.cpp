@@ -67,11 +67,11 @@ const QString HeadListSql =
     QStringLiteral("SELECT * FROM Clr.SP_SQLHeadDocument(?, ?, string_to_array(?, ',')::integer[], ?)");
 constexpr int WarehouseSystem = 2500;
 
-QVariantList fHeadListValues(int kind)
+QVariantList fHeadListValues(int kind, const QString &fiscalYear)
 {
     QString users = fViewableUsers(WarehouseSystem);
     users.remove(u'(').remove(u')').remove(u' ');
-    return {kind, Session.FiscalYearStart, users, Session.CompanyCode};
+    return {kind, fiscalYear.isEmpty() ? Session.FiscalYearStart : fiscalYear, users, Session.CompanyCode};
 }
 
 // The advanced search over the list: documents whose header or a row meets the condition (header fields
@@ -303,7 +303,12 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
         prices->addWidget(view);
     }
     vPriceViews->button(2)->setChecked(true);
-    connect(vPriceViews, &QButtonGroup::idClicked, this, [this] { pSumPrice(); });
+    connect(vPriceViews, &QButtonGroup::idClicked, this, [this](int kind) {
+        // The corrected view is the corrective pricing's (the server fills it only for that right); without
+        // it the estimated view is shown.
+        if (kind == 3 && fAccessDenied({}, CorrectivePricingRight)) vPriceViews->button(1)->setChecked(true);
+        pSumPrice();
+    });
     const std::pair<QLabel **, QString> totals[] = {{&Label_SumFactor, QStringLiteral("جمع مبلغ فاکتور:")},
                                                     {&Label_SumValuta, QStringLiteral("جمع کل ارزی :")},
                                                     {&Label_SumDiscount, QStringLiteral("جمع کسورات:")},
@@ -527,6 +532,7 @@ bool TForm_Clr_CellarDocuments::pManageForm(int vIndex)
         pSetupDocument();
         CellarDocumentsData::pClearStaging();
         vFilter = {};
+        vFiscalYear.clear();
         pSetHeadListSql();
         ADO_HeadDocument.open();
         ADO_HeadDocument.last();
@@ -605,12 +611,13 @@ void TForm_Clr_CellarDocuments::pSetupDocument()
 void TForm_Clr_CellarDocuments::pSetHeadListSql()
 {
     ADO_HeadDocument.close();
+    ADO_HeadDocument.clearFilter();
     if (vFilter.isEmpty()) {
-        ADO_HeadDocument.setSql(HeadListSql, fHeadListValues(vIndexDocument));
+        ADO_HeadDocument.setSql(HeadListSql, fHeadListValues(vIndexDocument, vFiscalYear));
         return;
     }
     ADO_HeadDocument.setSql(HeadFilterSql.arg(HeadListSql, vFilter.sql.trimmed()),
-                            fHeadListValues(vIndexDocument) + QVariantList{Session.CompanyCode} +
+                            fHeadListValues(vIndexDocument, vFiscalYear) + QVariantList{Session.CompanyCode} +
                                 vFilter.values);
 }
 
@@ -732,6 +739,7 @@ void TForm_Clr_CellarDocuments::AclClearExecute()
 void TForm_Clr_CellarDocuments::AclNewExecute()
 {
     pReleaseLock();
+    ADO_HeadDocument.clearFilter();
     TDocumentFormBase::AclNewExecute();
     if (!fEditing()) return;
     MyEdit_DocumentDate->setText(fServerDate(10, QStringLiteral("FA")));
@@ -1309,13 +1317,18 @@ void TForm_Clr_CellarDocuments::pManageLock()
     const bool closed = shown && kind <= 1160 &&
                         fHasClosingDocument(ADO_HeadDocument.value(QStringLiteral("RNCellar")).toInt());
     // The base has set New, Edit and Delete by the mode and the rights' presence; the document narrows them.
+    // Another fiscal year's documents are only looked at: every writer works in the session's year.
+    const bool otherYear = !vFiscalYear.isEmpty();
     const QString issuer = shown ? ADO_HeadDocument.asString(QStringLiteral("IssuantID")) : QString();
-    AclEdit->setEnabled(AclEdit->isEnabled() && shown && (state <= 3 || kind == 1162) && !system && !closed &&
+    AclNew->setEnabled(AclNew->isEnabled() && !otherYear);
+    AclEdit->setEnabled(AclEdit->isEnabled() && shown && !otherYear && (state <= 3 || kind == 1162) &&
+                        !system && !closed &&
                         fGroupUserAccess(issuer, QStringLiteral("Edit"), WarehouseSystem));
-    AclDelete->setEnabled(AclDelete->isEnabled() && shown && (state <= 1 || kind == 1162) && !system &&
-                          fGroupUserAccess(issuer, QStringLiteral("Delete"), WarehouseSystem));
-    Acl_Ok_value->setEnabled(shown && state <= 1 && !system && kind != 1162);
-    AclCancel->setEnabled(!Acl_Ok_value->isEnabled() && shown && state == 2 && !system && kind != 1162);
+    AclDelete->setEnabled(AclDelete->isEnabled() && shown && !otherYear && (state <= 1 || kind == 1162) &&
+                          !system && fGroupUserAccess(issuer, QStringLiteral("Delete"), WarehouseSystem));
+    Acl_Ok_value->setEnabled(shown && !otherYear && state <= 1 && !system && kind != 1162);
+    AclCancel->setEnabled(!Acl_Ok_value->isEnabled() && shown && !otherYear && state == 2 && !system &&
+                          kind != 1162);
     for (QAction *action : {AclInsert, AclDel, AclRelocation})
         action->setEnabled(open);
     for (QLineEdit *edit :
@@ -1328,14 +1341,14 @@ void TForm_Clr_CellarDocuments::pManageLock()
     AclShowList->setEnabled(editing);
     AclFullDes->setEnabled(editing || shown);
     AclInfoCarry->setEnabled(shown);
-    AclPrice->setEnabled(shown && !editing && vShowPrice);
+    AclPrice->setEnabled(shown && !editing && vShowPrice && !otherYear);
     AclSendDocument->setEnabled(shown && !editing && state > 1 && !ADO_Exportation.isEmpty());
-    AclAccounting->setEnabled(shown && (state == 3 || state == 4) && kind <= 1160);
+    AclAccounting->setEnabled(shown && !otherYear && (state == 3 || state == 4) && kind <= 1160);
     AclShowaccounting->setEnabled(shown && state >= 4 && kind <= 1160);
-    AclDelAccounting->setEnabled(shown && state >= 4 && kind <= 1160);
-    AclDocumentMoein->setEnabled(shown && state <= 3);
+    AclDelAccounting->setEnabled(shown && !otherYear && state >= 4 && kind <= 1160);
+    AclDocumentMoein->setEnabled(shown && !otherYear && state <= 3);
     AclDocumentMoeinRows->setEnabled(shown);
-    AclImportFromExcel->setEnabled(!editing);
+    AclImportFromExcel->setEnabled(!editing && !otherYear);
     AclListBase->setEnabled(editing && fBaseKind() != 1000);
     AclAttach->setEnabled(shown && !editing);
     AclWeight->setEnabled(open && fBaseKind() == 1000);
@@ -1349,9 +1362,33 @@ void TForm_Clr_CellarDocuments::pManageLock()
 
 void TForm_Clr_CellarDocuments::pShowDocument(int recNo)
 {
-    ADO_HeadDocument.close();
-    ADO_HeadDocument.open();
-    ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo});
+    try {
+        // The list of the document's own fiscal year: keys are the company's, years share numbers.
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT FiscalYear FROM Tbl_Clr_HeadDocument WHERE Company = ? "
+                                      "AND RecNo = ? AND IndexDocument = ?"),
+                       {Session.CompanyCode, recNo, vIndexDocument});
+        const QString year = q.next() ? q.value(0).toString() : QString();
+        const QString listed = vFiscalYear.isEmpty() ? Session.FiscalYearStart : vFiscalYear;
+        if (!year.isEmpty() && year != listed) {
+            vFiscalYear = year == Session.FiscalYearStart ? QString() : year;
+            vFilter = {};
+            pSetHeadListSql();
+        }
+        ADO_HeadDocument.close();
+        ADO_HeadDocument.clearFilter();
+        ADO_HeadDocument.open();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    if (!ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo})) {
+        // Not one of the documents the user may read: none is shown rather than another.
+        ADO_HeadDocument.setFilter([](const QVariantList &) { return false; });
+        AclSearchExecute();
+        pMsgError(QStringLiteral("سند مورد نظر یافت نشد."));
+        return;
+    }
     AclSearchExecute();
     if (PageControl->currentIndex() == 0) MyDBGrid_Exportation->setFocus();
 }

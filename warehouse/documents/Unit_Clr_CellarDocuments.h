@@ -42,8 +42,11 @@ public:
 
     // The document window open now, if any.
     static TForm_Clr_CellarDocuments *fOpenWindow();
-    // Reopens the list on the stored document and shows it.
+    // Reopens the list on the stored document and shows it: a document of another fiscal year in that year's
+    // list, read only; one the user may not read is not shown, nor any other in its place.
     void pShowDocument(int recNo);
+    // The fiscal year whose documents the list holds (empty: the session's); others are shown read only.
+    QString vFiscalYear;
 
     // Prepares the window for kind vIndex (the rights fields set first); false when it cannot (the user
     // told).
@@ -199,7 +202,8 @@ public:
     QAction *AclFilter = nullptr;
     void AclFilterExecute();
     FilterClause vFilter;
-    // The list's query: the kind's headers, narrowed by the advanced search's condition when it has one.
+    // The list's query: the kind's headers of the list's fiscal year, narrowed by the advanced search's
+    // condition when it has one.
     void pSetHeadListSql();
     // Carriage rows of stored documents from a workbook, all or nothing.
     QAction *AclImportCarryFromExcel = nullptr;

@@ -1,5 +1,6 @@
 #include "reports/Unit_Clr_CardexPrice.h"
 
+#include "Unit_Clr_Functions.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
@@ -538,6 +539,8 @@ QString TForm_Clr_CardexPrice::fProofSql(QVariantList &values) const
 
 void TForm_Clr_CardexPrice::pProof(int mode)
 {
+    // The corrected amount it proves is the corrective pricing's; the server asks the right too.
+    if (fAccessDenied(QStringLiteral("نحوه محاسبه مبلغ اصلاحي"), CorrectivePricingRight)) return;
     if (vRNCellar == 0) {
         pMsgError(QStringLiteral("براي نحوه محاسبه مبلغ اصلاحي لطفاً  کد انبار را وارد نمايبد"));
         return;

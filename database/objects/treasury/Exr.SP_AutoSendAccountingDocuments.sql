@@ -486,8 +486,11 @@ BEGIN
                              END AS Moein) c
                 WHERE h.IndexKind = 1 AND k.Operation IS NOT NULL
                UNION ALL
-               -- The bank's fee: on a withdrawal, and on a deposit from a person or company.
-               SELECT 3, true, false, CASE WHEN NOT p.HasPerson THEN l.DRecNo END, 4,
+               -- The bank's fee: on a withdrawal, and on a deposit from a person or company. A withdrawal's
+               -- fee is tied to its line as its counter side is; a deposit's, which the advice's own rules
+               -- lack (its person's credit of the whole amount would stand against the bank's debit of the
+               -- amount less the fee, never balanced), always is, as a transfer's fee is.
+               SELECT 3, true, false, CASE WHEN NOT p.HasPerson OR h.IndexKind = 0 THEN l.DRecNo END, 4,
                       dbo.Fun_Exr_GetOperationsMoein(p_company, 4, 0, 0, NULL),
                       CASE WHEN h.IndexKind = 1 AND l.CounterCash IS NOT NULL AND NOT p.HasPerson
                                 AND l.CounterBank IS NULL THEN v_ascash

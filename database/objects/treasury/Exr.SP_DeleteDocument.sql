@@ -39,7 +39,10 @@ BEGIN
     SELECT m.IsBank, m.RefAccount, m.RefValuta, -m.Amount AS Amount
       FROM (SELECT p_recno AS RecNo UNION SELECT r.RecNo FROM pg_temp.Tmp_Exr_Related r) d
      CROSS JOIN LATERAL Exr.Fun_DocumentMovements(p_company, d.RecNo) m;
+    -- A note or temporary document goes here with its articles (Exr.Trg_DocumentState).
+    PERFORM Main.SP_SwitchRule('Exr.Entries', true);
     DELETE FROM Tbl_Exr_HeadDocument d WHERE d.Company = p_company AND d.RecNo = p_recno;
+    PERFORM Main.SP_SwitchRule('Exr.Entries', false);
     INSERT INTO pg_temp.Tmp_Exr_Movements
     SELECT m.* FROM pg_temp.Tmp_Exr_Related r CROSS JOIN LATERAL Exr.Fun_DocumentMovements(p_company, r.RecNo) m;
     IF v_doc.IndexDocument IN (201, 202, 216) THEN

@@ -24,10 +24,13 @@ BEGIN
         RETURN QUERY SELECT v_result.DAdvertNo, v_result.Message;
         RETURN;
     END IF;
+    -- The take-back is the posted documents' only way back (the state trigger).
+    PERFORM Main.SP_SwitchRule('Exr.Posting', true);
     UPDATE Tbl_Exr_HeadDocument h SET IndexState = 3
       FROM Tbl_Exr_DetailDocuments l
      WHERE l.Company = p_company AND l.RefRecNo = v_batch AND h.Company = p_company AND h.RecNo = l.AdvertRecNo
        AND h.IndexState = 4;
+    PERFORM Main.SP_SwitchRule('Exr.Posting', false);
     DELETE FROM Tbl_Exr_HeadDocuments b WHERE b.Company = p_company AND b.RecNo = v_batch;
     RETURN QUERY SELECT 7, NULL::text;
 END $$;

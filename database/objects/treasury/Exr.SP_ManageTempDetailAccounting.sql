@@ -19,7 +19,11 @@ BEGIN
          WHERE a.Company = p_company AND a.RefRecNo = p_recno AND coalesce(a.RefDRecNo, 0) <= 0;
         UPDATE Tbl_Exr_DetailAccounting a SET RNProject = NULL, RNCostcenter = NULL
          WHERE a.Company = p_company AND a.RefRecNo = p_recno;
+        -- Taking the entries back is a note's or temporary document's way back to confirmed (the state
+        -- trigger).
+        PERFORM Main.SP_SwitchRule('Exr.Entries', true);
         UPDATE Tbl_Exr_HeadDocument d SET IndexState = 1 WHERE d.Company = p_company AND d.RecNo = p_recno;
+        PERFORM Main.SP_SwitchRule('Exr.Entries', false);
     END IF;
     IF position('{DelTemp}' IN p_operation) > 0 THEN
         DELETE FROM Tbl_Exr_TempDetailAccounting t WHERE t.Company = p_company AND t.UserID = v_user;

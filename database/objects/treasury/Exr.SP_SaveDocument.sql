@@ -11,7 +11,10 @@
 --   it pays of each is worked again from its rows (Exr.SP_SavePurposes).
 -- The server decides what the client cannot: the user and the rights of the kind (Exr.Tbl_DocumentKindRights)
 -- from the session; bank accounts only those the user may use; a cash document only by a cashier of its
--- box on its date; no other session holding the document's edit mark; a posted document is never changed;
+-- box on its date; no other session holding the document's edit mark; a posted document is never changed
+-- (Exr.Trg_DocumentState holds it for every writer); a note's or temporary document's lines change only
+-- here, where its articles are built again and its state follows them; the opening flag only for an
+-- opening issue of cheques (right 205);
 -- numbers under the shared numbering locks; state 3 only with complete, balanced articles; a cheque receipt's
 -- own rules (Exr.SP_CheckChequeReceipt), a cash document's (Exr.SP_CheckCashDocument) and a bank advice's
 -- (Exr.SP_CheckBankAdvice) and an other receipt's (Exr.SP_CheckReceiptOther); received cheques only along
@@ -40,6 +43,7 @@ DECLARE
     v_credit numeric;
     v_holder text;
     v_message text := '';
+    v_state smallint;
 BEGIN
     h := jsonb_populate_record(NULL::Tbl_Exr_HeadDocument, p_header);
     h.Company := p_company;
@@ -59,6 +63,11 @@ BEGIN
     IF h.IndexState NOT IN (1, 2, 3) THEN
         RAISE EXCEPTION 'وضعیت سند نامعتبر است' USING ERRCODE = 'check_violation';
     END IF;
+    -- The document and its lines are written as confirmed, and take the state asked for once its articles
+    -- are there. The state trigger leaves a note's or temporary document's lines to this save
+    -- (Exr.Trg_DocumentState).
+    v_state := h.IndexState;
+    h.IndexState := 1;
 
     IF NOT v_new THEN
         SELECT * INTO v_old FROM Tbl_Exr_HeadDocument d WHERE d.Company = p_company AND d.RecNo = h.RecNo FOR UPDATE;
@@ -81,8 +90,18 @@ BEGIN
         h.IssuantID := v_user;
     END IF;
 
-    -- An opening issue of cheques (Established) holds what came before the system: dated outside every
-    -- fiscal year of the company, without articles.
+    -- An opening document (Established) is saved here only as an opening issue of cheques, by a user who may
+    -- enter those (right 205); the other kinds' opening documents have their own windows and saves, and no
+    -- document becomes or stops being an opening one.
+    IF h.Established NOT IN (0, 1) OR (NOT v_new AND h.Established IS DISTINCT FROM coalesce(v_old.Established, 0))
+       OR (h.Established = 1 AND h.IndexDocument <> 203) THEN
+        RAISE EXCEPTION 'این سند را نمی توان به عنوان سند استقرار ثبت کرد' USING ERRCODE = 'check_violation';
+    END IF;
+    IF h.Established = 1 THEN
+        PERFORM Exr.Fun_ActingUser(p_company, 205);
+    END IF;
+    -- An opening issue of cheques holds what came before the system: dated outside every fiscal year of the
+    -- company, without articles.
     IF h.Established = 1 AND h.IndexDocument = 203 THEN
         IF NOT coalesce(dbo.Fun_Main_ValidSolarDate(h.DocumentDate), false) THEN
             RAISE EXCEPTION 'تاريخ وارد شده نامعتبر است' USING ERRCODE = 'check_violation';
@@ -226,6 +245,7 @@ BEGIN
     h := Exr.SP_HoldWarranty(p_company, h, v_old, v_user);
 
     h.SumRial := (SELECT coalesce(sum(t.Rial), 0) FROM pg_temp.Tmp_Exr_Lines t);
+    PERFORM Main.SP_SwitchRule('Exr.Entries', true);
     h.ModifyDate := localtimestamp;
     h.ModifyUser := session_user;
     IF v_new THEN
@@ -309,6 +329,8 @@ BEGIN
                                218, 219, 220, 221, 222, 225, 226, 227, 228, 229, 233, 234, 235, 236, 237, 238, 239,
                                240, 241, 242, 243, 244, 245, 250) THEN
         v_message := Exr.SP_AutoSendAccountingDocuments(p_company, h.RecNo, v_user);
+    ELSIF v_state > 1 THEN
+        UPDATE Tbl_Exr_HeadDocument d SET IndexState = v_state WHERE d.Company = p_company AND d.RecNo = h.RecNo;
     END IF;
     IF (SELECT d.IndexState FROM Tbl_Exr_HeadDocument d WHERE d.Company = p_company AND d.RecNo = h.RecNo) = 3 THEN
         SELECT coalesce(sum(a.Debtor), 0), coalesce(sum(a.Creditor), 0) INTO v_debit, v_credit
@@ -333,6 +355,8 @@ BEGIN
                                                      WHERE p.Company = p_company AND p.RefRecNo = h.RecNo
                                                        AND p.AdvertIndex = 3990 ORDER BY p.Id) END);
     END IF;
+
+    PERFORM Main.SP_SwitchRule('Exr.Entries', false);
 
     INSERT INTO pg_temp.Tmp_Exr_Movements
     SELECT m.* FROM (SELECT h.RecNo UNION SELECT r.RecNo FROM pg_temp.Tmp_Exr_Related r) d

@@ -77,7 +77,10 @@ BEGIN
     INSERT INTO Tbl_Exr_DetailDocuments (Company, DRecNo, RefRecNo, AdvertRecNo)
     SELECT p_company, v_key - 1 + row_number() OVER (ORDER BY d), v_batch, d
       FROM (SELECT DISTINCT d FROM unnest(p_documents) d WHERE d > 0) s;
+    -- The state trigger lets the posting alone make a document posted.
+    PERFORM Main.SP_SwitchRule('Exr.Posting', true);
     UPDATE Tbl_Exr_HeadDocument h SET IndexState = 4 WHERE h.Company = p_company AND h.RecNo = ANY (p_documents);
+    PERFORM Main.SP_SwitchRule('Exr.Posting', false);
     RETURN QUERY SELECT v_voucher.AdvertNo;
 END $$;
 REVOKE ALL ON FUNCTION Exr.SP_SaveDocuments(integer, varchar, varchar, integer, integer[], text, integer, integer,

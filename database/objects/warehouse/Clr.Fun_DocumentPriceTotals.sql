@@ -1,14 +1,16 @@
 -- The price totals of a stored document in one price view (1 estimated, 2 actual, 3 corrected): the
 -- invoice amounts and currency amounts of its actual price rows, the currency amounts of all its price rows,
 -- and over the view's price rows the discounts (with statutory deductions), the added tax and toll, and the
--- amounts. Nothing for a user who may not see the document's prices. The session's company.
+-- amounts. Nothing for a user who may not see the document's prices, nor in the corrected view for one
+-- without the corrective pricing right (1358). The session's company.
 CREATE OR REPLACE FUNCTION Clr.Fun_DocumentPriceTotals(p_recno integer, p_kind integer)
 RETURNS TABLE (TotFactor numeric, TotValutaActual numeric, TotValutaAll numeric, SumDiscount numeric,
                SumAdd numeric, SumTot numeric)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 BEGIN
-    IF NOT Clr.Fun_ShowsPrices(p_recno) THEN
+    IF NOT Clr.Fun_ShowsPrices(p_recno)
+       OR (p_kind = 3 AND NOT Main.Fun_IsInstallationRole() AND NOT Main.Fun_HasRight(1358)) THEN
         RETURN;
     END IF;
     RETURN QUERY

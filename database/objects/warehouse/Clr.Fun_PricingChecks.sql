@@ -1,12 +1,13 @@
 -- What refuses a pricing run (p_take_back false) or a take-back over ticked warehouse and item pairs
 -- (p_cellars and p_objects side by side) with a date: the first refusal's message, '' when there is none.
--- Both: no pair held by a live posting run (Clr.Fun_PostingHeld). Pricing: the previous year's documents of
--- the pairs all priced (their opening rows, when the year has any), every item with a method, and in actual
--- pricing no row priced by hand still without its price (the message is then the title of the launcher's
--- list of them, "اسناد فاقد قيمت گذاري", which lists Clr.Fun_PricingUnpriced), no standard item's production or later-kind
--- row without its standard price, no row up to the date in an automatically priced document still
--- unconfirmed. Take-back: no automatically priced row of the next year valued, and none from the date posted
--- to the ledger. Rows are the header warehouse's. Right 1271/1272 or 1311/1312.
+-- Both: the user's pricing (or take-back) flag on every warehouse (Clr.Fun_PricingCellarRefusal); no pair
+-- held by a live posting run (Clr.Fun_PostingHeld). Pricing: the previous year's documents of the pairs all
+-- priced (their opening rows, when the year has any), every item with a method, and in actual pricing no
+-- row priced by hand still without its price (the message is then the title of the launcher's list of them,
+-- "اسناد فاقد قيمت گذاري", which lists Clr.Fun_PricingUnpriced), no standard item's production or
+-- later-kind row without its standard price, no row up to the date in an automatically priced document
+-- still unconfirmed. Take-back: no automatically priced row of the next year valued, and none from the date
+-- posted to the ledger. Rows are the header warehouse's. Right 1271/1272 or 1311/1312.
 CREATE OR REPLACE FUNCTION Clr.Fun_PricingChecks(p_cellars integer[], p_objects integer[], p_date varchar,
                                                  p_actual boolean, p_take_back boolean,
                                                  p_company integer DEFAULT NULL)
@@ -19,6 +20,10 @@ BEGIN
     PERFORM Clr.SP_RequireRight(CASE WHEN p_take_back THEN CASE WHEN p_actual THEN 1272 ELSE 1312 END
                                      ELSE CASE WHEN p_actual THEN 1271 ELSE 1311 END END);
     v_year := Clr.Fun_PricingYear(v_actor.Company, p_date);
+    v_msg := Clr.Fun_PricingCellarRefusal(p_cellars, CASE WHEN p_take_back THEN 'Del_Pricing' ELSE 'Pricing' END);
+    IF v_msg IS NOT NULL THEN
+        RETURN v_msg;
+    END IF;
     SELECT Clr.Fun_PostingHeld(v_actor.Company, t.RNObject, t.RNCellar) INTO v_msg
       FROM unnest(p_cellars, p_objects) AS t(RNCellar, RNObject)
      WHERE Clr.Fun_PostingHeld(v_actor.Company, t.RNObject, t.RNCellar) IS NOT NULL LIMIT 1;

@@ -3,14 +3,19 @@
 -- quantity, the amount the rate gives (now), the amount the row's document already carries before the row
 -- (before) and the correction between them. A row that is not an issue (1121 and above), or an item priced
 -- otherwise, gives none; with no quantity left before the row the rate and the correction stay empty. The
--- rights and limits are the money view's (Clr.Fun_CardexPrice).
+-- rights and limits are the money view's (Clr.Fun_CardexPrice), and the corrected amount it proves asks the
+-- corrective pricing right (1358).
 DROP FUNCTION IF EXISTS Clr.Fun_ProofPrice(integer, integer, varchar, varchar, bigint, integer);
 CREATE FUNCTION Clr.Fun_ProofPrice(p_object integer, p_cellar integer, p_start varchar, p_end varchar, p_row bigint,
                                    p_company integer DEFAULT NULL)
 RETURNS TABLE (DocumentNo integer, DocumentDate varchar, PriceDate varchar, ImpValue numeric, ImpTot numeric,
                ExpValue numeric, ExpTot numeric, Rate numeric, Num numeric, Now numeric, Before numeric,
                Repair numeric, CaptionRepair varchar)
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+#variable_conflict use_column
+BEGIN
+    PERFORM Clr.SP_RequireRight(1358);
+    RETURN QUERY
     WITH k AS (SELECT * FROM Clr.Fun_CardexPrice(p_object, p_cellar, p_start, p_end, true, true, p_company)),
     c AS (SELECT * FROM k WHERE k.AutoNumber = p_row AND k.IndexDocument >= 1121
              AND (SELECT o.StylePrice FROM Tbl_Clr_DefineObject o WHERE o.RecNo = p_object
@@ -30,8 +35,8 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
            r.Before, round(r.Rate * r.Num, 0) - r.Before,
            (CASE WHEN r.Rate IS NULL THEN 'مانده قبل از حواله صفر است' WHEN r.Rate * r.Num > r.Before THEN 'اصلاح کاهنده'
                  ELSE 'اصلاح افزاينده' END)::varchar
-      FROM r
-$$;
+      FROM r;
+END $$;
 REVOKE ALL ON FUNCTION Clr.Fun_ProofPrice(integer, integer, varchar, varchar, bigint, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Clr.Fun_ProofPrice(integer, integer, varchar, varchar, bigint, integer) TO tarvanel_user;
 COMMENT ON FUNCTION Clr.Fun_ProofPrice IS

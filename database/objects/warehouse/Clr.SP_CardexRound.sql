@@ -3,7 +3,8 @@
 -- to the amount of the row's stock-card line, so that no value stays on an empty stock. All or nothing, in
 -- the caller's transaction, under the item's pricing lock: a candidate already posted, one whose document
 -- row was corrected before, or one with nothing left to correct refuses the whole correction with its
--- message. Needs right 1277. Returns each corrected line with its amount before and after.
+-- message. Needs right 1277 and the user's pricing flag on the warehouses of the lines corrected. Returns
+-- each corrected line with its amount before and after.
 DROP FUNCTION IF EXISTS Clr.SP_CardexRound(integer, integer, varchar, varchar, integer);
 CREATE FUNCTION Clr.SP_CardexRound(p_object integer, p_cellar integer, p_start varchar, p_end varchar,
                                    p_company integer DEFAULT NULL)
@@ -12,6 +13,7 @@ LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := CASE WHEN Main.Fun_IsInstallationRole() THEN p_company ELSE Main.Fun_SessionCompany() END;
     v_bad record;
+    v_refusal text;
 BEGIN
     PERFORM Clr.SP_RequireRight(1277);
     PERFORM Clr.SP_LockPricing(v_company, p_object);
@@ -26,6 +28,14 @@ BEGIN
      WHERE coalesce(k.StockPri, 0) = 0 AND coalesce(k.StockPriTot, 0) <> 0;
     IF NOT EXISTS (SELECT 1 FROM Tmp_CardexRound) THEN
         RAISE EXCEPTION 'هیچ رکوردی برای اصلاح وجود ندارد.' USING ERRCODE = 'no_data_found';
+    END IF;
+    -- A correction changes the values of the lines' warehouses: the user's pricing flag on each of them.
+    v_refusal := Clr.Fun_PricingCellarRefusal(ARRAY(SELECT DISTINCT c.RNCellar FROM Tmp_CardexRound t
+                                                      JOIN Tbl_Clr_CardexObject c
+                                                        ON c.Company = v_company AND c.RecNo = t.RefCardex
+                                                     ORDER BY c.RNCellar), 'Pricing');
+    IF v_refusal IS NOT NULL THEN
+        RAISE EXCEPTION '%', v_refusal USING ERRCODE = 'insufficient_privilege';
     END IF;
     SELECT t.DocumentNo, 1 AS Why INTO v_bad FROM Tmp_CardexRound t WHERE coalesce(t.AdvertNo, 0) > 0 LIMIT 1;
     IF FOUND THEN

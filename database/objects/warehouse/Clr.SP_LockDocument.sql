@@ -1,4 +1,5 @@
--- The edit lock of a warehouse document, taken only on a document whose issuer the user may edit for.
+-- The edit lock of a warehouse document, taken only with the kind's edit right, on a document whose issuer
+-- the user may edit for.
 -- p_take true: one conditional update takes it for this session when it is free, already this session's, or held by a session that is gone (Clr.Fun_EditLockHeld), and
 -- returns null; otherwise returns the refusal naming the holder. With it the session takes a session
 -- advisory lock that shows it alive. p_take false: frees this session's lock.
@@ -21,6 +22,13 @@ BEGIN
                       AND h.IndexDocument = ANY (CASE WHEN v_actor.UserID = 0 THEN ARRAY[h.IndexDocument]
                                                       ELSE Clr.Fun_ReadableKinds() END)) THEN
         RETURN 'رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.';
+    END IF;
+    -- The lock is taken to edit: the kind's edit right, whoever issued the document.
+    IF v_actor.UserID <> 0 AND NOT coalesce(Main.Fun_HasRight(
+           (SELECT r.EditRight FROM Tbl_Clr_HeadDocument h
+              JOIN Clr.Tbl_DocumentKindRights r ON r.IndexDocument = h.IndexDocument
+             WHERE h.Company = v_actor.Company AND h.RecNo = p_recno)), false) THEN
+        RETURN 'کاربر اجازه اين عمل را ندارد';
     END IF;
     -- Another user's document only as the group rights let this user edit that user's documents; one that
     -- another session is editing is reported as such to anyone.

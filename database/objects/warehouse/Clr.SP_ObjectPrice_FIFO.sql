@@ -76,6 +76,11 @@ BEGIN
                         RETURN Clr.Fun_PricingRowLine(p_company, w.DRecNo) || E'\r\n'
                                || 'انتقال بین انبارها دور بسته دارد و قیمت نمی گیرد.';
                     END IF;
+                    -- Valuing the base there is pricing that warehouse too.
+                    v_msg := Clr.Fun_PricingCellarRefusal(ARRAY[w.BaseCellar], 'Pricing');
+                    IF v_msg IS NOT NULL THEN
+                        RETURN Clr.Fun_PricingRowLine(p_company, w.DRecNo) || E'\r\n' || v_msg;
+                    END IF;
                     v_msg := Clr.SP_ObjectPrice_FIFO(p_company, p_user, p_start, p_end, w.BaseCellar, p_object,
                                                      w.BaseDate, p_kind, p_path || p_cellar);
                     IF v_msg <> '' THEN

@@ -24,6 +24,7 @@ DECLARE
     v_tots numeric[];
     v_all_rows integer[] := '{}';
     v_all_tots numeric[] := '{}';
+    v_msg text;
 BEGIN
     SELECT array_agg(w.DRecNo ORDER BY w.Ord), array_agg(w.Value ORDER BY w.Ord),
            array_agg(d.RNScruple ORDER BY w.Ord),
@@ -41,6 +42,13 @@ BEGIN
         RETURN '';
     END IF;
 
+    -- The sources' warehouses take their values from their price rows here too: that is pricing them.
+    SELECT Clr.Fun_PricingCellarRefusal(array_agg(DISTINCT s.DRNCellar), 'Pricing') INTO v_msg
+      FROM Tbl_Clr_DetailDocument s
+     WHERE s.Company = p_company AND s.DRecNo = ANY (v_source) AND s.RNObject = p_object AND s.DRNCellar <> p_cellar;
+    IF v_msg IS NOT NULL THEN
+        RETURN E'\r\n' || v_msg;
+    END IF;
     PERFORM Clr.SP_CardexFromPrice(p_company, p_start, p_cellar, p_object, p_date,
                                    Clr.Fun_NextRanking(p_company, p_object));
     FOR v_cellar IN SELECT DISTINCT s.DRNCellar FROM Tbl_Clr_DetailDocument s

@@ -1,8 +1,10 @@
 -- Prices one item in one warehouse up to a date by the item's method (1 moving average, 2 FIFO, 3 specific
 -- identification), in the caller's transaction: right 1271 for actual pricing (price kind 2), 1311 for
--- standard pricing (kind 1); the user and company come from the session. The item's pricing lock is held to the end of the transaction, so
--- two runs, or a run and a take-back, never interleave on one item. An item that stops is left as it was
--- (its valuations of this call are undone) and its messages are returned: BreakPricing is then true.
+-- standard pricing (kind 1), and the user's pricing flag on the warehouse (and on those valued on the way,
+-- through transfers); the user and company come from the session. The item's pricing lock is held to the
+-- end of the transaction, so two runs, or a run and a take-back, never interleave on one item. An item that
+-- stops is left as it was (its valuations of this call are undone) and its messages are returned:
+-- BreakPricing is then true.
 -- Every statement of the pricing reads by key; scans are ruled out, since the card grows through a run
 -- faster than its statistics follow, and a plan made when it was small would scan it for every row.
 DROP FUNCTION IF EXISTS Clr.SP_PriceItem(integer, integer, varchar, boolean, integer);
@@ -19,6 +21,7 @@ DECLARE
 BEGIN
     PERFORM Clr.SP_RequireRight(CASE WHEN p_actual THEN 1271 ELSE 1311 END);
     v_year := Clr.Fun_PricingYear(v_actor.Company, p_date);
+    PERFORM Clr.SP_RequirePricingCellar(p_cellar, 'Pricing');
     PERFORM Clr.SP_LockPricing(v_actor.Company, p_object);
     SELECT o.StylePrice, o.NameObject INTO v_style, v_name
       FROM Tbl_Clr_DefineObject o WHERE o.Company = v_actor.Company AND o.RecNo = p_object;

@@ -3,16 +3,19 @@
 -- card, any other from its own price rows; the corrected amount only where a corrected price exists, else
 -- 0; each rate the amount over the row's quantity, to 3 decimals (0 for no quantity). Only for a user who
 -- may see the document's prices: the kind's pricing right and, but for purchase invoices (1169), the
--- warehouse's price view; otherwise the amounts are cleared. The session's company and user.
+-- warehouse's price view; otherwise the amounts are cleared. The corrected amounts only for a user who
+-- holds the corrective pricing right (1358) too. The session's company and user.
 CREATE OR REPLACE FUNCTION Clr.SP_PriceStagingRows(p_recno integer)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(NULL);
     h Tbl_Clr_HeadDocument%ROWTYPE;
     v_shown boolean;
+    v_corrected boolean;
 BEGIN
     SELECT * INTO h FROM Tbl_Clr_HeadDocument d WHERE d.Company = v_actor.Company AND d.RecNo = p_recno;
     v_shown := FOUND AND Clr.Fun_ShowsPrices(p_recno);
+    v_corrected := v_shown AND (v_actor.UserID = 0 OR Main.Fun_HasRight(1358));
     WITH p AS (
         SELECT t.AutoNumber,
                sum(x.Tot) FILTER (WHERE x.IndexKind = 1) AS Survey,
@@ -33,8 +36,8 @@ BEGIN
            RateSurvey = CASE WHEN v_shown THEN coalesce(round(p.Survey / p.Qty, 3), 0) END,
            TotActual = CASE WHEN v_shown THEN coalesce(p.Actual, 0) END,
            RateActual = CASE WHEN v_shown THEN coalesce(round(p.Actual / p.Qty, 3), 0) END,
-           TotRepair = CASE WHEN v_shown THEN coalesce(p.Repair, 0) END,
-           RateRepair = CASE WHEN v_shown THEN coalesce(round(p.Repair / p.Qty, 3), 0) END
+           TotRepair = CASE WHEN v_corrected THEN coalesce(p.Repair, 0) END,
+           RateRepair = CASE WHEN v_corrected THEN coalesce(round(p.Repair / p.Qty, 3), 0) END
       FROM p
      WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.AutoNumber = p.AutoNumber;
 END $$;

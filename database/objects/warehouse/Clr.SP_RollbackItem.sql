@@ -10,6 +10,8 @@ DECLARE
     v_heads integer[];
     n record;
 BEGIN
+    -- Each warehouse taken back, those reached through transfers too, needs the user's take-back flag.
+    PERFORM Clr.SP_RequirePricingCellar(p_cellar, 'Del_Pricing');
     WITH gone AS (
         DELETE FROM Tbl_Clr_CardexObject x
          WHERE x.Company = p_company AND x.RNObject = p_object AND x.RNCellar = p_cellar AND x.RefPrice IS NULL

@@ -1,6 +1,7 @@
 -- Corrects the rounding of the moving-average values of one item in one warehouse of the fiscal year up to a
 -- date: each automatically priced row whose engine valuations, unposted, add up to a fraction of a rial gets
--- a correction (kind 3) that brings it to the whole rial. Right 1271 (actual) or 1311 (standard); the user and
+-- a correction (kind 3) that brings it to the whole rial. Right 1271 (actual) or 1311 (standard) and the
+-- user's pricing flag on the warehouse; the user and
 -- company come from the session and the item's pricing lock is held. Items of other methods are left alone.
 DROP FUNCTION IF EXISTS Clr.SP_RoundPrice(integer, integer, varchar, boolean, integer);
 CREATE FUNCTION Clr.SP_RoundPrice(p_cellar integer, p_object integer, p_date varchar, p_actual boolean,
@@ -17,6 +18,7 @@ DECLARE
 BEGIN
     PERFORM Clr.SP_RequireRight(CASE WHEN p_actual THEN 1271 ELSE 1311 END);
     v_year := Clr.Fun_PricingYear(v_actor.Company, p_date);
+    PERFORM Clr.SP_RequirePricingCellar(p_cellar, 'Pricing');
     PERFORM Clr.SP_LockPricing(v_actor.Company, p_object);
     IF coalesce((SELECT o.StylePrice FROM Tbl_Clr_DefineObject o
                   WHERE o.Company = v_actor.Company AND o.RecNo = p_object), 0) <> 1 THEN

@@ -27,12 +27,29 @@ const QString Overlap = QStringLiteral("دوره صندوقدار با دوره 
 const QString Negative = QStringLiteral("مقدار صندوق نمی تواند منفی باشد");
 const QString Moved = QStringLiteral("برای این ارز در صندوق گردش ثبت شده است.");
 
+// The opening amount of a box's currency and the balance the treasury keeps for it.
 QString stock(int recNo)
 {
     return fValue(
-        QStringLiteral("SELECT Num::numeric(19,0) || '/' || Stock::numeric(19,0) FROM Tbl_Acc_StockCash "
-                       "WHERE Company = 1 AND RecNo = ?"),
+        QStringLiteral("SELECT s.Num::numeric(19,0) || '/' || k.Stock::numeric(19,0) FROM Tbl_Acc_StockCash s"
+                       " CROSS JOIN Exr.Fun_KeptStock(s.Company, 0::smallint, s.RefCash, s.RefValuta) k"
+                       " WHERE s.Company = 1 AND s.RecNo = ?"),
         {recNo});
+}
+
+// What the treasury's documents moved of a bank account (1) or a cash box (0) in a currency, kept as their
+// saves keep it; the stored copies of the balance (the Stock columns) are no part of it.
+QString moveKept(int isBank, int account, int valuta, int amount)
+{
+    return QStringLiteral(
+               "INSERT INTO Exr.Tbl_KeptBalance AS k (Company, IsBank, RefAccount, RefValuta, Movement)"
+               " VALUES (1, %1, %2, %3, %4) ON CONFLICT (Company, IsBank, RefAccount, RefValuta)"
+               " DO UPDATE SET Movement = k.Movement + EXCLUDED.Movement; "
+               "UPDATE Tbl_Acc_DefineAccountBank SET Stock = 0; UPDATE Tbl_Acc_StockCash SET Stock = 0")
+        .arg(isBank)
+        .arg(account)
+        .arg(valuta)
+        .arg(amount);
 }
 } // namespace
 
@@ -100,8 +117,8 @@ private Q_SLOTS:
             "TRUNCATE Tbl_Acc_DefineCash, Tbl_Acc_DefineCashier, Tbl_Acc_StockCash, "
             "Tbl_Acc_DefineAccountBank, "
             "Tbl_Acc_AccessAccountBank, Tbl_Acc_DefineValuta, Tbl_Acc_DefineArm, Tbl_Acc_DefineBank, "
-            "Tbl_Exr_HeadDocument, Tbl_Main_DefineUser, Tbl_Main_DefineAccessUser, Main.Tbl_GeneratePK "
-            "CASCADE")));
+            "Tbl_Exr_HeadDocument, Exr.Tbl_KeptBalance, Tbl_Main_DefineUser, Tbl_Main_DefineAccessUser, "
+            "Main.Tbl_GeneratePK CASCADE")));
         QVERIFY(
             fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, CodeFormal, NameValuta, "
                                 "CodeValuta) VALUES (1, 801, '0001', 'ريال', '1'), (1, 802, '0002', 'دلار', "
@@ -276,7 +293,7 @@ private Q_SLOTS:
         addStock(form, 802, QStringLiteral("1000"));
         const int row = form.vRecNo;
         QCOMPARE(stock(row), QStringLiteral("1000/1000"));
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_StockCash SET Stock = Stock - 800")));
+        QVERIFY(fRun(moveKept(0, 10, 802, -800)));
 
         form.AclEdit->trigger();
         form.MyEdit_Num->setText(QStringLiteral("1100"));
@@ -329,10 +346,7 @@ private Q_SLOTS:
         const std::vector<QString> errors =
             VoucherTest::fRunTogether(2, 1000, [](const QSqlDatabase &db, int client, int call) {
                 const PgResult r =
-                    client == 0 ? fExecParams(db,
-                                              QStringLiteral("UPDATE Tbl_Acc_StockCash SET Stock = Stock + 1 "
-                                                             "WHERE Company = 1 AND RecNo = 20"),
-                                              {})
+                    client == 0 ? fExecText(db, moveKept(0, 10, 802, 1))
                                 : fExecParams(db,
                                               QStringLiteral(
                                                   "SELECT dbo.Fun_Acc_SaveStockCash(1, 20, false, 10, 802, "
@@ -364,8 +378,11 @@ private Q_SLOTS:
         const QString row = QString::number(form.vRecNo);
         auto balance = [&] {
             return fValue(
-                QStringLiteral("SELECT Num::numeric(19,0) || '/' || Stock::numeric(19,0) || '/' || RefArm "
-                               "FROM Tbl_Acc_DefineAccountBank WHERE RecNo = ?"),
+                QStringLiteral(
+                    "SELECT b.Num::numeric(19,0) || '/' || k.Stock::numeric(19,0) || '/' || b.RefArm "
+                    "FROM Tbl_Acc_DefineAccountBank b "
+                    "CROSS JOIN Exr.Fun_KeptStock(b.Company, 1::smallint, b.RecNo, b.RNValuta) k "
+                    "WHERE b.RecNo = ?"),
                 {row});
         };
         QCOMPARE(balance(), QStringLiteral("1000/1000/2"));
@@ -373,7 +390,7 @@ private Q_SLOTS:
         QCOMPARE(form.MyEdit_CodeAccount->text(), QStringLiteral("0013"));
         form.AclUndo->trigger();
 
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefineAccountBank SET Stock = Stock - 800")));
+        QVERIFY(fRun(moveKept(1, form.vRecNo, 802, -800)));
         for (const QString answer : {QStringLiteral("No"), QStringLiteral("Yes")}) {
             ScriptedResponder::clear();
             ScriptedResponder::queueAnswer(answer);
@@ -393,6 +410,61 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         form.AclDelete->trigger();
         QCOMPARE(ScriptedResponder::shownTexts(), QStringList{"اين رکورد قابل حذف نمي باشد."});
+    }
+
+    // A user's own statements keep what the windows keep: a bank account or a box's currency row that the
+    // treasury's documents moved keeps its currency and its row, also under session settings; an unmoved one
+    // changes.
+    void movedBalanceHeldForUsers_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("moved account's currency")
+            << QStringLiteral("UPDATE Tbl_Acc_DefineAccountBank SET RNValuta = 803 WHERE RecNo = 900")
+            << true;
+        QTest::newRow("moved account deleted")
+            << QStringLiteral("DELETE FROM Tbl_Acc_DefineAccountBank WHERE RecNo = 900") << true;
+        QTest::newRow("under a session setting")
+            << QStringLiteral("SELECT set_config('tarvanel.posting', 'on', true); UPDATE "
+                              "Tbl_Acc_DefineAccountBank SET RNValuta = 803 WHERE RecNo = 900")
+            << true;
+        QTest::newRow("moved box currency")
+            << QStringLiteral("UPDATE Tbl_Acc_StockCash SET RefValuta = 803 WHERE RecNo = 20") << true;
+        QTest::newRow("moved box currency to another box")
+            << QStringLiteral("UPDATE Tbl_Acc_StockCash SET RefCash = 11 WHERE RecNo = 20") << true;
+        QTest::newRow("moved box currency deleted")
+            << QStringLiteral("DELETE FROM Tbl_Acc_StockCash WHERE RecNo = 20") << true;
+        QTest::newRow("unmoved account's currency")
+            << QStringLiteral("UPDATE Tbl_Acc_DefineAccountBank SET RNValuta = 803 WHERE RecNo = 901")
+            << false;
+        QTest::newRow("unmoved box currency")
+            << QStringLiteral("UPDATE Tbl_Acc_StockCash SET RefValuta = 803 WHERE RecNo = 21") << false;
+    }
+
+    void movedBalanceHeldForUsers()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, refused);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, NumberAccount, RNValuta, "
+            "Num)"
+            " VALUES (1, 900, '0001', '100', 802, 0), (1, 901, '0002', '200', 802, 0);"
+            "INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) VALUES (1, 10, '0001', "
+            "'صندوق'), (1, 11, '0002', 'دوم');"
+            "INSERT INTO Tbl_Acc_StockCash (Company, RecNo, RefCash, RefValuta, Num) VALUES (1, 20, 10, 802, "
+            "0),"
+            " (1, 21, 10, 801, 0)")));
+        QVERIFY(fRun(moveKept(1, 900, 802, 500)));
+        QVERIFY(fRun(moveKept(0, 10, 802, 700)));
+        pAddUser(2, QStringLiteral("کاربر"), Password, {416, 417, 418, 440, 441, 442, 7151});
+        QCOMPARE(fConnectAs(1, 2, Password), QString());
+        const PgResult r = fExecText(QSqlDatabase::database(Connection::Main, false), sql);
+        QVERIFY2(r.ok() != refused, qPrintable(r.error()));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT (SELECT RNValuta FROM Tbl_Acc_DefineAccountBank WHERE RecNo = 900) || ' ' ||"
+                     " (SELECT RefCash || ':' || RefValuta FROM Tbl_Acc_StockCash WHERE RecNo = 20)")),
+                 QStringLiteral("802 10:802"));
     }
 
     // The users' list opens under a user's own role, which reads only the users' public columns.

@@ -168,7 +168,12 @@ private Q_SLOTS:
                                "(1, 9002, 400)")));
         QVERIFY(fExecText(mainDb(), Chart).ok());
     }
-    void cleanupTestCase() { TestDatabase::pDrop(); }
+    void cleanupTestCase()
+    {
+        UserRoles::pRestoreInstallation();
+        UserRoles::pDropRoles();
+        TestDatabase::pDrop();
+    }
 
     void init()
     {
@@ -389,6 +394,66 @@ private Q_SLOTS:
         QCOMPARE(balances("{1}"), QString());
         QCOMPARE(form.TreeView_ListMoein->topLevelItemCount(), 0);
         ScriptedResponder::stop();
+    }
+
+    // The window as a user's own role: with the new right its draft row is made, filled in and dropped
+    // again; with the edit right only the window refuses a new row and so does the server, to the same
+    // statement typed by hand; one who may only look opens it without dropping anyone's draft.
+    void closingWindowAsUser_data()
+    {
+        QTest::addColumn<QList<int>>("rights");
+        QTest::addColumn<QString>("drafts"); // after show, after new, after undo
+        QTest::newRow("new right") << QList<int>{486, 487} << "0 1 0";
+        QTest::newRow("edit right only") << QList<int>{486, 488} << "0 0 0";
+        QTest::newRow("looking only") << QList<int>{486} << "1 1 1";
+    }
+    void closingWindowAsUser()
+    {
+        QFETCH(QList<int>, rights);
+        QFETCH(QString, drafts);
+        static int userId = 20;
+        ++userId;
+        const QString password = QStringLiteral("Pass 1234!");
+        UserRoles::pAddUser(userId, QStringLiteral("کاربر %1").arg(userId), password, rights);
+        Session.CompanyCode = 1;
+        Session.UserCode = userId;
+        Session.FiscalYearStart = Year;
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        ScriptedResponder::start();
+        auto dm = std::make_unique<TDM_Main>();
+        QVERIFY(dm->CADO_DefineAccessUser());
+        QCOMPARE(UserRoles::fConnectAs(1, userId, password), QString());
+        const auto count = [] {
+            return value(
+                QStringLiteral("SELECT count(*) FROM Tbl_Acc_CloseAccount WHERE RefAccounting IS NULL"));
+        };
+        QStringList seen;
+        {
+            TForm_Acc_CloseAccount form;
+            form.show();
+            seen << count();
+            form.AclNew->trigger();
+            seen << count();
+            if (form.fEditing()) {
+                form.MyEdit_Des->setText(QStringLiteral("بستن سال"));
+                Q_EMIT form.MyEdit_Des->editingFinished();
+                QCOMPARE(
+                    value(QStringLiteral("SELECT Des FROM Tbl_Acc_CloseAccount WHERE RefAccounting IS NULL")),
+                    QStringLiteral("بستن سال"));
+            }
+            form.AclUndo->trigger();
+            seen << count();
+        }
+        const QString refused = UserRoles::fUserMessage(
+            QStringLiteral(
+                "INSERT INTO Tbl_Acc_CloseAccount (RecNo, Company, IndexType, FiscalYear) VALUES (77, "
+                "1, 1, ?)"),
+            {Year});
+        UserRoles::pRestoreInstallation();
+        ScriptedResponder::stop();
+        QCOMPARE(seen.join(u' '), drafts);
+        QCOMPARE(refused.isEmpty(), rights.contains(487));
+        if (!rights.contains(487)) QVERIFY2(refused.contains(QStringLiteral("مجوز")), qPrintable(refused));
     }
 
     // The dialog asks before it replaces the opening voucher; No leaves it, Yes issues a new one.

@@ -15,10 +15,12 @@ using namespace VoucherTest;
 using namespace UserRoles;
 
 const QString Password = QStringLiteral("Pass 1234!");
-const QString NoRight = QStringLiteral("NoRight");   // user 5: no right at all
-const QString Entry = QStringLiteral("Entry");       // user 6: enters vouchers (455, 456, 457)
-const QString Holder = QStringLiteral("Holder");     // user 7: every right of the ledger
-const QString Stranger = QStringLiteral("Stranger"); // user 8 of company 2, every right there
+const QString NoRight = QStringLiteral("NoRight");     // user 5: no right at all
+const QString Entry = QStringLiteral("Entry");         // user 6: enters vouchers (455, 456, 457)
+const QString Holder = QStringLiteral("Holder");       // user 7: every right of the ledger
+const QString Stranger = QStringLiteral("Stranger");   // user 8 of company 2, every right there
+const QString Editor = QStringLiteral("Editor");       // user 9: edits the close-account rows of both kinds
+const QString Converter = QStringLiteral("Converter"); // user 10: makes conversion rows only
 const QString Installation = TestDatabase::Installation;
 
 // The posting code a module of the tests posts under, and the right it names.
@@ -132,6 +134,8 @@ private Q_SLOTS:
         pAddUser(6, QStringLiteral("سند نویس"), Password, {449, 454, 455, 456, 457});
         pAddUser(7, QStringLiteral("مدیر"), Password, LedgerRights);
         pAddUser(8, QStringLiteral("دیگری"), Password, LedgerRights, 2);
+        pAddUser(9, QStringLiteral("ویرایشگر"), Password, {486, 488, 502, 504});
+        pAddUser(10, QStringLiteral("تبدیل"), Password, {502, 503});
         // The holder sees, edits and deletes the voucher-entry user's vouchers.
         QVERIFY(
             fRun(QStringLiteral("INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, "
@@ -169,10 +173,12 @@ private Q_SLOTS:
         QCOMPARE(fConnectAs(1, 6, Password, Entry), QString());
         QCOMPARE(fConnectAs(1, 7, Password, Holder), QString());
         QCOMPARE(fConnectAs(2, 8, Password, Stranger), QString());
+        QCOMPARE(fConnectAs(1, 9, Password, Editor), QString());
+        QCOMPARE(fConnectAs(1, 10, Password, Converter), QString());
     }
     void cleanupTestCase()
     {
-        for (const QString &connection : {NoRight, Entry, Holder, Stranger})
+        for (const QString &connection : {NoRight, Entry, Holder, Stranger, Editor, Converter})
             pRemoveConnection(connection);
         pDropRoles();
         TestDatabase::pDrop();
@@ -216,10 +222,11 @@ private Q_SLOTS:
         row("close-account draft made a log row", "UPDATE Tbl_Acc_CloseAccount SET RefAccounting = 1");
         row("tables emptied",
             "TRUNCATE Tbl_Acc_DetailDocumentAccounting, Tbl_Acc_HeadDocumentAccounting CASCADE");
-        // The draft setting row is the user's own scratch row; the log rows are not even seen by a delete.
+        // The draft setting row goes with a right of its kind (the holder's); the log rows are not even seen
+        // by a delete.
         QTest::newRow("close-account draft deleted")
             << QStringLiteral("DELETE FROM Tbl_Acc_CloseAccount WHERE RefAccounting IS NULL")
-            << QStringList{Stranger};
+            << QStringList{NoRight, Entry, Stranger};
     }
     void directWrites()
     {
@@ -239,6 +246,51 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_CloseAccount WHERE RefAccounting = ?"),
                         {closing}),
                  QStringLiteral("1"));
+    }
+
+    // The close-account windows' draft rows are written under the rights of their kind (closing 487 new,
+    // 488 edit, 489 delete; conversion 503, 504, 505): a new row needs the new right, a change the new or
+    // the edit right, a delete any of them, and a row moved to the other kind the rights of both; settings
+    // set by hand change nothing. Refused statements raise and write nothing.
+    void closeAccountDrafts_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QStringList>("allowed"); // the others are refused
+        const QString insert = QStringLiteral("INSERT INTO Tbl_Acc_CloseAccount (RecNo, Company, FiscalYear, "
+                                              "IndexType) VALUES (50, 1, '1403/01/01', %1)");
+        QTest::newRow("closing row made") << insert.arg(1) << QStringList{Holder};
+        QTest::newRow("conversion row made") << insert.arg(2) << QStringList{Holder, Converter};
+        QTest::newRow("closing row changed")
+            << QStringLiteral("UPDATE Tbl_Acc_CloseAccount SET Des = 'تازه' WHERE RecNo = 2")
+            << QStringList{Holder, Editor};
+        QTest::newRow("closing row moved to a conversion")
+            << QStringLiteral("UPDATE Tbl_Acc_CloseAccount SET IndexType = 2 WHERE RecNo = 2")
+            << QStringList{Holder, Editor};
+        QTest::newRow("closing row deleted")
+            << QStringLiteral("DELETE FROM Tbl_Acc_CloseAccount WHERE RecNo = 2")
+            << QStringList{Holder, Editor};
+        QTest::newRow("closing row made with the rules switched off by hand")
+            << QStringLiteral(
+                   "INSERT INTO Tbl_Acc_CloseAccount (RecNo, Company, FiscalYear, IndexType) SELECT 50, "
+                   "1, '1403/01/01', 1 FROM (SELECT set_config('tarvanel.IsDisableTriggers', '1', "
+                   "true), set_config('tarvanel.rule.TableRights', 'off', true)) s")
+            << QStringList{Holder};
+    }
+    void closeAccountDrafts()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QStringList, allowed);
+        const QString before = ledgerCounts();
+        for (const QString &user : {NoRight, Entry, Holder, Editor, Converter}) {
+            const Outcome outcome = fTry(user, sql);
+            if (allowed.contains(user)) {
+                QVERIFY2(!outcome.refused, qPrintable(user + u": " + outcome.error));
+            } else {
+                QVERIFY2(outcome.refused && outcome.error.contains(QStringLiteral("مجوز")),
+                         qPrintable(user + u": " + outcome.error));
+            }
+            QCOMPARE(ledgerCounts(), before);
+        }
     }
 
     // Each function of the ledger asks its own right in the user's own company: refused calls change

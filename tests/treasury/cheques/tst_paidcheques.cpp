@@ -39,12 +39,13 @@ namespace {
 const QString Password = QStringLiteral("Pass 1234!");
 const QString Year = VoucherTest::Year;
 // Books, issue, due date, guarantee made ordinary, return and voiding.
-const QList<int> TreasurerRights{232, 233, 234, 236, 237, 238, 241, 242,
+// 205: opening issues of cheques.
+const QList<int> TreasurerRights{205, 232, 233, 234, 236, 237, 238, 241, 242,
                                  243, 246, 247, 248, 251, 252, 253, 256};
 enum User
 {
     Treasurer = 2,  // every right, bank account B01 only
-    Treasurer2 = 3, // the same
+    Treasurer2 = 3, // the same, but no opening issues
     Clerk = 4,      // no treasury right, B01 too
 };
 constexpr int Payee = 601;
@@ -202,7 +203,7 @@ private Q_SLOTS:
             " (1, 508, 'چک روز', 11), (1, 509, 'چک مدت دار', 11), (1, 510, 'چک غیر تجاری', 11)"
             " ON CONFLICT (Company, Id) DO UPDATE SET RNMoein = EXCLUDED.RNMoein")));
         pAddUser(Treasurer, QStringLiteral("خزانه دار"), Password, TreasurerRights);
-        pAddUser(Treasurer2, QStringLiteral("خزانه دار دو"), Password, TreasurerRights);
+        pAddUser(Treasurer2, QStringLiteral("خزانه دار دو"), Password, TreasurerRights.mid(1));
         pAddUser(Clerk, QStringLiteral("کارمند"), Password);
         QVERIFY(fRun(QStringLiteral(
             "UPDATE Tbl_Main_DefineUser SET RNPersona = 501 WHERE UserID IN (2, 3);"
@@ -707,6 +708,10 @@ private Q_SLOTS:
         inside.insert(QStringLiteral("Established"), 1);
         QVERIFY(save(inside, {issueLine(3)})
                     .contains(QStringLiteral("تاریخ رسید نباید در بازه سالهای مالی باشد")));
+        // The opening flag needs the opening issues' right.
+        as(Treasurer2);
+        QVERIFY(save(opening, {line}).contains(QStringLiteral("کاربر اجازه اين عمل را ندارد")));
+        as(Treasurer);
         ScriptedResponder::clear();
         TForm_Exr_Instrument form;
         QVERIFY(form.pManageForm(fExrPitchPaidChequeKind()));

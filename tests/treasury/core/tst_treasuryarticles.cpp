@@ -313,7 +313,8 @@ private Q_SLOTS:
         QVERIFY(saveEntries(recNo, "{Defalut}", QString(), 0)
                     .contains(QStringLiteral("کاربر اجازه اين عمل را ندارد")));
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Exr_HeadDocument SET IndexState = 4")));
+        QVERIFY(fRun(QStringLiteral("SELECT Main.SP_SwitchRule('Exr.Posting', true);"
+                                    " UPDATE Tbl_Exr_HeadDocument SET IndexState = 4")));
         QCOMPARE(fConnectAs(1, Cashier, Password), QString());
         QVERIFY(fRefused(saveEntries(recNo, "{DelTemp}{Fetch}", QString(), 3),
                          QStringLiteral("وضعیت این سند تغییر کرده شما قادر به ثبت تغیرات نیستید.")));

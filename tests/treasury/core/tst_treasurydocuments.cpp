@@ -1,12 +1,18 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "chart/Unit_Acc_DefineAccountBank.h"
+#include "controls/MyEdit.h"
 #include "core/Unit_Exr_Functions.h"
 #include "core/Unit_Exr_Stock.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Transactions.h"
+#include "forms/ScriptedResponder.h"
+#include "text/Unit_Numbers.h"
 
+#include <QAction>
 #include <QTest>
 #include <atomic>
 #include <thread>
@@ -847,6 +853,287 @@ private Q_SLOTS:
         transaction.commit();
     }
 
+    // What a posted (4) or temporary (3) document keeps, tried by the installation role's own statements:
+    // posted, nothing of it changes but a received cheque's no-action mark; temporary, its lines and content
+    // stay while its articles and number may change. A user role's statements are refused in every case,
+    // also under a session setting, and so is the save of a posted document changed the same way.
+    void stateHoldsForEveryWriter_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QVariantMap>("saved"); // the same change through the save, when it has one
+        const QString line = QStringLiteral("UPDATE Tbl_Exr_DetailDocument SET ");
+        const QString head = QStringLiteral("UPDATE Tbl_Exr_HeadDocument SET ");
+        const QString added = QStringLiteral(
+            "INSERT INTO Tbl_Exr_DetailDocument (Company, DRecNo, RefRecNo, Row, Num, RateValuta, Rial)"
+            " SELECT 1, 99999, RecNo, 2, 5, 1, 5 FROM Tbl_Exr_HeadDocument");
+        for (int state : {4, 3}) {
+            const char *name = state == 4 ? "posted" : "temporary";
+            const auto row = [&](const char *change, const QString &sql, bool refused,
+                                 const QVariantMap &saved = {}) {
+                QTest::addRow("%s: %s", name, change) << state << sql << refused << saved;
+            };
+            row("amount", line + QStringLiteral("Num = 1, Rial = 1"), true, {{QStringLiteral("Num"), 1}});
+            row("instrument", line + QStringLiteral("Serial = 7, Series = 'X'"), true,
+                {{QStringLiteral("Serial"), 7}, {QStringLiteral("Series"), QStringLiteral("X")}});
+            row("line added", added, true);
+            row("line deleted", QStringLiteral("DELETE FROM Tbl_Exr_DetailDocument"), true);
+            row("date", head + QStringLiteral("DocumentDate = '1403/02/02'"), true,
+                {{QStringLiteral("DocumentDate"), QStringLiteral("1403/02/02")}});
+            row("cash box", head + QStringLiteral("RNCash = 2"), true);
+            row("party", head + QStringLiteral("RNPersona = 601"), true,
+                {{QStringLiteral("RNPersona"), 601}});
+            row("new document in the state",
+                QStringLiteral("INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, "
+                               "IndexState) VALUES (1, 99999, '1403/01/01', 201, %1)")
+                    .arg(state),
+                state == 4);
+            row("document deleted", QStringLiteral("DELETE FROM Tbl_Exr_HeadDocument"), true);
+            row("back to confirmed", head + QStringLiteral("IndexState = 1"), true);
+            row("under a session setting",
+                QStringLiteral("SELECT set_config('tarvanel.posting', 'on', true),"
+                               " set_config('tarvanel.entries', 'on', true); ") +
+                    head + QStringLiteral("IndexState = 1"),
+                true);
+            row("article amount",
+                QStringLiteral(
+                    "UPDATE Tbl_Exr_DetailAccounting SET Debtor = Debtor + 1, Creditor = Creditor + 1"),
+                state == 4);
+            row("article added",
+                QStringLiteral(
+                    "INSERT INTO Tbl_Exr_DetailAccounting (Company, DRecNo, RefRecNo, Row, RNMoein)"
+                    " SELECT 1, 99999, RecNo, 3, 10 FROM Tbl_Exr_HeadDocument"),
+                state == 4);
+            row("renumbered", head + QStringLiteral("DocumentNo = 99"), state == 4);
+            row("no-action mark", line + QStringLiteral("Stagnant = 1"), false);
+        }
+        QTest::newRow("temporary: posted without its voucher")
+            << 3 << head + QStringLiteral("IndexState = 4") << true << QVariantMap();
+        QTest::newRow("posted: taken back without its voucher")
+            << 4 << head + QStringLiteral("IndexState = 3") << true << QVariantMap();
+    }
+
+    void stateHoldsForEveryWriter()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, sql);
+        QFETCH(bool, refused);
+        QFETCH(QVariantMap, saved);
+        as(CashierA);
+        QVariantMap header = cashHeader(201, QStringLiteral("C01"), QStringLiteral("1403/02/01"));
+        header.insert(QStringLiteral("IndexState"), 3);
+        int recNo = 0;
+        QCOMPARE(save(header, {amountLine(40000)}, balancedArticles(40000), &recNo), QString());
+        if (state == 4) {
+            TransactionScope transaction;
+            QVERIFY(fExrPostDocuments({recNo}, {}) > 0);
+            transaction.commit();
+        }
+        const auto content = [] {
+            return fValue(QStringLiteral(
+                "SELECT h.IndexState || ' ' || h.DocumentNo || ' ' || h.DocumentDate || ' ' || h.RNCash || ' "
+                "' ||"
+                " coalesce(h.RNPersona, 0) || ' ' || (SELECT string_agg(d.Num::numeric(19,0) || ':' ||"
+                " coalesce(d.Serial, 0) || d.Series, ',') FROM Tbl_Exr_DetailDocument d) || ' ' ||"
+                " (SELECT count(*) || ':' || sum(a.Debtor)::numeric(19,0) FROM Tbl_Exr_DetailAccounting a)"
+                " FROM Tbl_Exr_HeadDocument h"));
+        };
+        const QString before = content();
+        if (state == 4 && !saved.isEmpty()) {
+            QVariantMap changedHeader = header;
+            QVariantMap changedLine = amountLine(40000);
+            for (auto it = saved.cbegin(); it != saved.cend(); ++it)
+                (it.key() == QLatin1String("Num") || it.key().startsWith(QLatin1String("Seri"))
+                     ? changedLine
+                     : changedHeader)
+                    .insert(it.key(), it.value());
+            changedHeader.insert(QStringLiteral("RecNo"), recNo);
+            changedHeader.insert(QStringLiteral("IndexState"), 1);
+            QVERIFY(save(changedHeader, {changedLine})
+                        .contains(QStringLiteral("وضعیت این سند تغییر کرده شما قادر به ثبت تغیرات نیستید.")));
+            QCOMPARE(content(), before);
+        }
+        QVERIFY2(!fExecText(QSqlDatabase::database(Connection::Main, false), sql).ok(), qPrintable(sql));
+        QCOMPARE(content(), before);
+        pRestoreInstallation();
+        const PgResult r = fExecText(QSqlDatabase::database(TestDatabase::Installation, false), sql);
+        QCOMPARE(!r.ok(), refused);
+        if (refused) {
+            QVERIFY2(
+                r.error().contains(QStringLiteral("وضعیت این سند تغییر کرده شما قادر به ثبت تغیرات نیستید.")),
+                qPrintable(r.error()));
+            QCOMPARE(content(), before);
+        } else {
+            QVERIFY(fRun(QStringLiteral("TRUNCATE Tbl_Exr_HeadDocument, Tbl_Exr_HeadDocuments, "
+                                        "Exr.Tbl_KeptBalance, Tbl_Acc_HeadDocumentAccounting, "
+                                        "Acc.Tbl_PostedDocuments CASCADE")));
+        }
+    }
+
+    // A posted document through the save and the step functions: no change, no delete, no entries; the
+    // take-back of its voucher, with its right, returns it to temporary, where the save changes it again (its
+    // articles built again) and the entries' take-back returns it to confirmed.
+    void postedOnlyThroughItsSteps()
+    {
+        as(CashierA);
+        QVariantMap header = cashHeader(201, QStringLiteral("C01"), QStringLiteral("1403/02/01"));
+        header.insert(QStringLiteral("IndexState"), 3);
+        int recNo = 0;
+        QCOMPARE(save(header, {amountLine(40000)}, balancedArticles(40000), &recNo), QString());
+        int advertNo = 0;
+        {
+            TransactionScope transaction;
+            advertNo = fExrPostDocuments({recNo}, {});
+            transaction.commit();
+        }
+        const QString refusal = QStringLiteral("وضعیت این سند تغییر کرده شما قادر به ثبت تغیرات نیستید.");
+        QVariantMap again = cashHeader(201, QStringLiteral("C01"), QStringLiteral("1403/02/05"));
+        again.insert(QStringLiteral("RecNo"), recNo);
+        QVERIFY(save(again, {amountLine(40000)}).contains(refusal));
+        QVERIFY(
+            fUserMessage(QStringLiteral("SELECT Exr.SP_DeleteDocument(1, ?)"), {recNo}).contains(refusal));
+        QVERIFY(fUserMessage(QStringLiteral("SELECT Exr.SP_ManageTempDetailAccounting('{Defalut}', 1, ?)"),
+                             {recNo})
+                    .contains(refusal));
+        QVERIFY(
+            fUserMessage(QStringLiteral("SELECT Exr.SP_SaveAccounting(1, ?, 2)"), {recNo}).contains(refusal));
+        QCOMPARE(fValue(QStringLiteral("SELECT IndexState || ' ' || DocumentDate FROM Tbl_Exr_HeadDocument")),
+                 QStringLiteral("4 1403/02/01"));
+        // Taken back without the right, it stays posted.
+        as(NoRights);
+        QString message;
+        try {
+            TransactionScope transaction;
+            fExrTakeBackVoucher(advertNo, message);
+            QFAIL("taken back without the right");
+        } catch (const SqlError &) {
+        }
+        as(CashierA);
+        {
+            TransactionScope transaction;
+            QCOMPARE(fExrTakeBackVoucher(advertNo, message), 7);
+            transaction.commit();
+        }
+        QCOMPARE(save(again, {amountLine(30000)}), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT DocumentDate FROM Tbl_Exr_HeadDocument")),
+                 QStringLiteral("1403/02/05"));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Exr.SP_ManageTempDetailAccounting('{Defalut}', 1, ?)"),
+                              {recNo}),
+                 QString());
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Exr_DetailDocument SET Des = 'بابت دیگر'")));
+    }
+
+    // The opening flag is the opening issue of cheques' alone: an ordinary kind saved as opening is refused
+    // (it would move its balance without articles), and so is a stored document made or unmade opening.
+    void openingFlagRefused_data()
+    {
+        QTest::addColumn<QVariantMap>("header");
+        QTest::addColumn<QVariantMap>("line");
+        QVariantMap receipt = cashHeader(201, QStringLiteral("C01"), QStringLiteral("1403/02/01"));
+        receipt.insert(QStringLiteral("Established"), 1);
+        QTest::newRow("cash receipt") << receipt << amountLine(10000);
+        QVariantMap payment = cashHeader(202, QStringLiteral("C01"), QStringLiteral("1403/02/01"));
+        payment.insert(QStringLiteral("Established"), 1);
+        QTest::newRow("cash payment") << payment << amountLine(10000);
+        QVariantMap advice = deposit();
+        advice.insert(QStringLiteral("Established"), 1);
+        QTest::newRow("bank deposit") << advice << depositLine(10000);
+        QVariantMap odd = cashHeader(201, QStringLiteral("C01"), QStringLiteral("1403/02/01"));
+        odd.insert(QStringLiteral("Established"), 2);
+        QTest::newRow("a flag of its own") << odd << amountLine(10000);
+    }
+
+    void openingFlagRefused()
+    {
+        QFETCH(QVariantMap, header);
+        QFETCH(QVariantMap, line);
+        const QString refusal = QStringLiteral("این سند را نمی توان به عنوان سند استقرار ثبت کرد");
+        as(CashierA);
+        QVERIFY(save(header, {line}).contains(refusal));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument")), QStringLiteral("0"));
+        // Saved as an ordinary document, it does not become opening later.
+        QVariantMap ordinary = header;
+        ordinary.remove(QStringLiteral("Established"));
+        int recNo = 0;
+        QCOMPARE(save(ordinary, {line}, std::nullopt, &recNo), QString());
+        header.insert(QStringLiteral("RecNo"), recNo);
+        QVERIFY(save(header, {line}).contains(refusal));
+        QCOMPARE(fValue(QStringLiteral("SELECT Established FROM Tbl_Exr_HeadDocument")), QStringLiteral("0"));
+    }
+
+    // The bank account window reads the balance the treasury keeps: once documents moved the account, its
+    // currency and its row stay, a lower opening amount asks about the balance it would leave, and the list
+    // (and its print) shows the kept balance; the stored copy of the balance, which no document writes, plays
+    // no part.
+    void accountWindowReadsKeptBalance()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, CodeFormal, NameValuta, CodeValuta) VALUES"
+            " (1, 802, '0002', 'دلار', '2') ON CONFLICT DO NOTHING;"
+            "UPDATE Tbl_Acc_DefineAccountBank SET Num = 100000, Stock = 0, CodeAccount = '0011',"
+            " NumberAccount = '11-1' WHERE RecNo = 11")));
+        as(CashierA);
+        QCOMPARE(save(deposit(), {depositLine(300000)}), QString());
+        QVariantMap withdrawal = deposit();
+        withdrawal.insert(QStringLiteral("IndexKind"), 1);
+        QCOMPARE(save(withdrawal, {depositLine(350000)}), QString());
+        pRestoreInstallation();
+        QCOMPARE(kept(1, BankOpen), QStringLiteral("50000"));
+
+        // At the window, with the bank accounts' rights.
+        pSetRightsLookup([](int, int, int right) { return right >= 440 && right <= 442; });
+        Session.CompanyIsPrimary = true;
+        Session.AccLenKind[7] = 4;
+        ScriptedResponder::start();
+        TForm_Acc_DefineAccountBank form;
+        QVERIFY(form.ADO_DefineAccountBank->locate({QStringLiteral("RecNo")}, {BankOpen}));
+        QCOMPARE(form.vRecNo, BankOpen);
+        QCOMPARE(fStrToMoney(form.ADO_DefineAccountBank->asString(QStringLiteral("Stock"))).toString(),
+                 fStrToMoney(QStringLiteral("50000")).toString());
+
+        // 40 000 of opening less the 50 000 the documents took out.
+        for (const QString answer : {QStringLiteral("No"), QStringLiteral("Yes")}) {
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(answer);
+            form.AclEdit->trigger();
+            form.MyEdit_Num->setText(QStringLiteral("40000"));
+            form.AclOk->trigger();
+            QVERIFY(!ScriptedResponder::shownTexts().isEmpty());
+            QVERIFY2(
+                ScriptedResponder::shownTexts().first().contains(
+                    QLatin1Char('"') + fFormatNumber(Money::fromText(u"-10000").value()) + QLatin1Char('"')),
+                qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+            if (answer == QLatin1String("No")) form.AclUndo->trigger();
+        }
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT Num::numeric(19,0) FROM Tbl_Acc_DefineAccountBank WHERE RecNo = ?"),
+                   {BankOpen}),
+            QStringLiteral("40000"));
+        QCOMPARE(kept(1, BankOpen), QStringLiteral("-10000"));
+
+        // The currency the documents moved it in stays, and so does the row.
+        ScriptedResponder::clear();
+        form.AclEdit->trigger();
+        form.pChooseValuta(802, QStringLiteral("0002"), QStringLiteral("دلار"));
+        form.AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("اين رکورد قابل تغییر ارز نمي باشد.")});
+        form.AclUndo->trigger();
+        ScriptedResponder::clear();
+        form.AclDelete->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("اين رکورد قابل حذف نمي باشد.")});
+        QCOMPARE(fValue(QStringLiteral("SELECT RNValuta FROM Tbl_Acc_DefineAccountBank WHERE RecNo = ?"),
+                        {BankOpen}),
+                 QStringLiteral("801"));
+        ScriptedResponder::stop();
+        pSetRightsLookup({});
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefineAccountBank SET Num = 0, CodeAccount = 'B01',"
+                                    " NumberAccount = NULL WHERE RecNo = 11")));
+    }
+
     // A user without the rights of the voucher issue neither posts nor takes back.
     void postingNeedsItsRights()
     {
@@ -1024,6 +1311,17 @@ private Q_SLOTS:
             report = fExrImportChequeDocuments(207, {row(4, 3, 1001, 9, QStringLiteral("ملت"))}, false);
         }
         QCOMPARE(report.trimmed(), QStringLiteral("سریال چک تکراری است"));
+        // Received cheques imported as opening ones would have no articles while they count: refused.
+        as(CashierA);
+        const QString documents = fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument"));
+        {
+            TransactionScope transaction;
+            report = fExrImportChequeDocuments(207, {row(4, 9, 1009, 9, QStringLiteral("ملت"))}, true);
+            transaction.commit();
+        }
+        QVERIFY2(report.contains(QStringLiteral("این سند را نمی توان به عنوان سند استقرار ثبت کرد")),
+                 qPrintable(report));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument")), documents);
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral("DELETE FROM Exr.Tbl_TempImportCheque")));
     }
@@ -1035,7 +1333,8 @@ private Q_SLOTS:
         QList<int> documents;
         for (const QString &date : {QStringLiteral("1403/03/01"), QStringLiteral("1403/02/01")}) {
             QVariantMap header = cashHeader(201, QStringLiteral("C01"), date);
-            header.insert(QStringLiteral("IndexState"), 3);
+            // The first is posted; the second stays confirmed, so that its date may change below.
+            header.insert(QStringLiteral("IndexState"), documents.isEmpty() ? 3 : 1);
             int recNo = 0;
             QCOMPARE(save(header, {amountLine(40000)}, balancedArticles(40000), &recNo), QString());
             documents << recNo;

@@ -122,6 +122,11 @@ private Q_SLOTS:
             << "UPDATE Tbl_Exr_HeadDocument SET IndexState = 3, DocumentNo = 7 WHERE Company = 1 AND RecNo = "
                "9001"
             << "01 02 03 06";
+        // A temporary document's lines stay until its entries are taken back, which the rows below need.
+        QTest::newRow("receipt's entries taken back") << "SELECT Main.SP_SwitchRule('Exr.Entries', true); "
+                                                         "UPDATE Tbl_Exr_HeadDocument SET IndexState = 1"
+                                                         " WHERE Company = 1 AND RecNo = 9001"
+                                                      << "01 02 03 06";
         QTest::newRow("hand-over made to a lawyer")
             << "UPDATE Tbl_Exr_HeadDocument SET IndexKind = 3 WHERE Company = 1 AND RecNo = 9002"
             << "01 02 03 07";

@@ -534,6 +534,44 @@ private Q_SLOTS:
         QCOMPARE(shown, offered);
     }
 
+    // The bank's fee article stems from its line: a deposit's (which balances a person's credit of the whole
+    // amount) as a transfer's does, so the article editor keeps it as a system article.
+    void feeArticleTiedToItsLine_data()
+    {
+        QTest::addColumn<QVariantMap>("head");
+        QTest::addColumn<QVariantMap>("line");
+        QTest::newRow("deposit from a person")
+            << adviceHeader(0)
+            << adviceLine(RialBank, QStringLiteral("100000"),
+                          {{QStringLiteral("DRNPersona"), Person}, {QStringLiteral("WageNum"), 2000}});
+        QTest::newRow("transfer to another account")
+            << adviceHeader(1)
+            << adviceLine(
+                   RialBank, QStringLiteral("10000"),
+                   {{QStringLiteral("DRNBankAccount"), DollarBank}, {QStringLiteral("WageNum"), 2000}});
+    }
+
+    void feeArticleTiedToItsLine()
+    {
+        QFETCH(QVariantMap, head);
+        QFETCH(QVariantMap, line);
+        QCOMPARE(fConnectAs(1, Treasurer, Password), QString());
+        QCOMPARE(fSave(adviceHeader(0), {adviceLine(RialBank, QStringLiteral("50000"),
+                                                    {{QStringLiteral("DRNPersona"), Person}})}),
+                 QString());
+        int recNo = 0;
+        QCOMPARE(fSave(head, {line}, &recNo), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg((a.RefDRecNo = d.DRecNo)::text || ' ' ||"
+                                       " (a.Debtor)::numeric(19,0), ',')"
+                                       " FROM Tbl_Exr_DetailAccounting a JOIN Tbl_Exr_DetailDocument d"
+                                       " ON d.Company = a.Company AND d.RefRecNo = a.RefRecNo"
+                                       " WHERE a.RefRecNo = ? AND a.Id_OperationConsts = 4"),
+                        {recNo}),
+                 QStringLiteral("true 2000"));
+        QCOMPARE(state(recNo), QStringLiteral("3"));
+        QCOMPARE(fDrift(), QStringLiteral("0"));
+    }
+
     // Rows without a counter party: interest, a fee, a revaluation; each gets its counter article.
     void rowsWithoutParty_data()
     {

@@ -146,6 +146,11 @@ private Q_SLOTS:
         pAddUser(Pricer, QStringLiteral("قیمت گذار"), Password, {1271, 1272, 1048});
         pAddUser(NoRights, QStringLiteral("بی حق"), Password);
         pAddUser(5, QStringLiteral("دیگری"), Password, {1271}, 2);
+        // The pricer's warehouse flags: pricing and its take-back in both warehouses.
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
+                                "Pricing, Del_Pricing) VALUES (1, 1, 500, ?, 1, 1), (2, 1, 501, ?, 1, 1)"),
+                 {Pricer, Pricer}));
     }
 
     void cleanupTestCase()
@@ -596,6 +601,93 @@ private Q_SLOTS:
                     .contains(QStringLiteral("سال مالی")));
         pRestoreInstallation();
         QCOMPARE(fCard(Average), QString());
+    }
+
+    // Pricing, its take-back and the rounding of a warehouse need the user's flags on it, on every
+    // warehouse the call reaches through transfers too (the second warehouse takes its value from a
+    // transfer out of the first): refused calls write nothing; the flag lets the call through.
+    void warehouseFlags_data()
+    {
+        QTest::addColumn<QString>(
+            "first"); // the pricer's flags in the first warehouse: P pricing, D take-back
+        QTest::addColumn<QString>("second"); // and in the second
+        QTest::addColumn<bool>("priced");    // the card priced by the installation first
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("outcome"); // in the error or the result; empty: goes through, writing
+        const QString price = QStringLiteral("SELECT BreakPricing || '|' || AllMessages FROM "
+                                             "Clr.SP_PriceItem(%1, 1, '1403/12/29', true)");
+        const QString takeBack =
+            QStringLiteral("SELECT Clr.SP_ObjectPrice_Rollback(500, 1, '1403/01/01', false, "
+                           "true)");
+        const QString first = QStringLiteral("\"101 انبار الف\" را ندارد.");
+        const QString second = QStringLiteral("\"102 انبار ب\" را ندارد.");
+        const QString noPricing = QStringLiteral("کاربر اجازه  قیمت گذاری انبار");
+        const QString noTakeBack = QStringLiteral("کاربر اجازه  برگشت از قیمت گذاری انبار س");
+        QTest::newRow("pricing without the flag") << "D"
+                                                  << "PD" << false << price.arg(500) << noPricing + first;
+        QTest::newRow("pricing with the flag") << "P"
+                                               << "" << false << price.arg(500) << "";
+        QTest::newRow("pricing reaching a warehouse without the flag")
+            << "D"
+            << "P" << false << price.arg(501) << noPricing + first;
+        QTest::newRow("take-back without the flag") << "P"
+                                                    << "D" << true << takeBack << noTakeBack + first;
+        QTest::newRow("take-back reaching a warehouse without the flag")
+            << "D"
+            << "P" << true << takeBack << noTakeBack + second;
+        QTest::newRow("take-back with the flags") << "D"
+                                                  << "D" << true << takeBack << "";
+        QTest::newRow("rounding without the flag")
+            << "D"
+            << "PD" << true << QStringLiteral("SELECT Clr.SP_RoundPrice(500, 1, '1403/12/29', true)")
+            << noPricing + first;
+        QTest::newRow("launcher's pricing checks")
+            << "D"
+            << "P" << false
+            << QStringLiteral("SELECT Clr.Fun_PricingChecks('{501,500}', '{1,1}', '1403/12/29', true, false)")
+            << noPricing + first;
+        QTest::newRow("launcher's take-back checks")
+            << "P"
+            << "P" << true
+            << QStringLiteral("SELECT Clr.Fun_PricingChecks('{501,500}', '{1,1}', '1403/01/01', true, true)")
+            << noTakeBack + second;
+        // A flag of a row out of force counts for nothing.
+        QTest::newRow("flag of a row out of force") << "P-"
+                                                    << "" << false << price.arg(500) << noPricing + first;
+    }
+
+    void warehouseFlags()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, priced);
+        QFETCH(QString, sql);
+        QFETCH(QString, outcome);
+        pAverageHistory();
+        if (priced) {
+            QCOMPARE(fPrice(Cellar, Average), QStringLiteral("false|"));
+            QCOMPARE(fPrice(OtherCellar, Average), QStringLiteral("false|"));
+        }
+        const auto flags = [](int cellar, const QString &held) {
+            return fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET Pricing = ?, Del_Pricing = ?, "
+                                       "Active = ? WHERE Company = 1 AND UserID = ? AND RNCellar = ?"),
+                        {int(held.contains(u'P')), int(held.contains(u'D')), int(!held.contains(u'-')),
+                         Pricer, cellar});
+        };
+        QVERIFY(flags(Cellar, first) && flags(OtherCellar, second));
+        const QString before = fCardRows(Average);
+        QCOMPARE(fConnectAs(1, Pricer, Password), QString());
+        QString value;
+        const QString error = fUserMessage(sql, {}, &value);
+        pRestoreInstallation();
+        QVERIFY(flags(Cellar, QStringLiteral("PD")) && flags(OtherCellar, QStringLiteral("PD")));
+        if (outcome.isEmpty()) {
+            QVERIFY2(error.isEmpty() && !value.startsWith(QLatin1String("true")), qPrintable(error + value));
+            QVERIFY(fCardRows(Average) != before);
+            return;
+        }
+        QVERIFY2(QString(error + value).contains(outcome), qPrintable(error + u'|' + value));
+        QCOMPARE(fCardRows(Average), before);
     }
 
     // The pricing method changes only for items without a priced issue and outside the asset kind; when one

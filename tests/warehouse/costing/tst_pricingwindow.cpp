@@ -140,6 +140,9 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
             " VALUES (1, 1, '1', 'مواد', 0);")));
         pAddUser(Pricer, QStringLiteral("قیمت گذار"), Password, {1271, 1272, 1048});
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
+                                    "Pricing, Del_Pricing) VALUES (1, 1, 500, ?, 1, 1)"),
+                     {Pricer}));
         Session.CompanyCode = 1;
         Session.UserCode = Pricer;
         Session.FiscalYearStart = QStringLiteral("1403/01/01");
@@ -403,6 +406,57 @@ private Q_SLOTS:
         QVERIFY2(fShownMessages().last().startsWith(QStringLiteral("برای کالای \"1001\" \"پیچ\" در سند")) &&
                      fShownMessages().last().endsWith(QStringLiteral("سند حسابداری صادر شده است.")),
                  qPrintable(fShownMessages().join(u'\n')));
+    }
+
+    // A warehouse without the user's pricing flag, or its take-back flag, refuses the action before it asks
+    // anything, naming the warehouse; nothing is priced.
+    void warehouseFlags_data()
+    {
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<bool>("takeBack");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("pricing") << QStringLiteral("Pricing") << false
+                                 << QStringLiteral(
+                                        "کاربر اجازه  قیمت گذاری انبار\"101 انبار الف\" را ندارد.");
+        QTest::newRow("take-back")
+            << QStringLiteral("Del_Pricing") << true
+            << QStringLiteral("کاربر اجازه  برگشت از قیمت گذاری انبار س\"101 انبار الف\" را ندارد.");
+    }
+
+    void warehouseFlags()
+    {
+        QFETCH(QString, flag);
+        QFETCH(bool, takeBack);
+        QFETCH(QString, message);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DefineObject SET StylePrice = 1 WHERE RecNo = 2")));
+        if (takeBack) {
+            QCOMPARE(
+                fValue(QStringLiteral("SELECT AllMessages FROM Clr.SP_PriceItem(500, 1, '1403/12/29', true, "
+                                      "1)")),
+                QString());
+        }
+        const QString before = fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_CardexObject"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET %1 = 0 WHERE UserID = ?").arg(flag),
+                     {Pricer}));
+        TForm_Clr_ConfirmPriceCellar form;
+        form.pManagerForm(true);
+        form.pSelectAll(true);
+        if (takeBack) {
+            form.MyEdit_Date->setText(QStringLiteral("1403/01/01"));
+            for (int i = 1; i <= form.ADO_ListDocument->recordCount(); ++i) {
+                form.ADO_ListDocument->setRecNo(i);
+                form.ADO_ListDocument->setValue(QStringLiteral("Election"), 1);
+                form.ADO_ListDocument->post();
+            }
+            form.AclCancelExecute();
+        } else {
+            form.AclConfirmExecute();
+        }
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET %1 = 1 WHERE UserID = ?").arg(flag),
+                     {Pricer}));
+        QCOMPARE(ScriptedResponder::shownSummaries().size(), 1);
+        QCOMPARE(fShownMessages().last(), message);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_CardexObject")), before);
     }
 
     // The method of several items at once; an item with a priced issue is refused at Edit with its line.

@@ -691,25 +691,32 @@ private Q_SLOTS:
             QStringLiteral("0"));
     }
     // A stored document's rows show their amounts and rates only to a user with the kind's pricing right
-    // and the warehouse's price view; the server leaves them empty for any other.
+    // and the warehouse's price view; the server leaves them empty for any other, and the corrected amounts
+    // empty for a user without the corrective pricing right.
     void pricesShownByRight_data()
     {
         QTest::addColumn<bool>("pricer");
         QTest::addColumn<bool>("warehouseView");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("both") << true << true << QStringLiteral("3000.0000/300.0000");
-        QTest::newRow("no pricing right") << false << true << QStringLiteral("/");
-        QTest::newRow("no price view of the warehouse") << true << false << QStringLiteral("/");
+        QTest::addColumn<bool>("corrective");
+        QTest::addColumn<QString>("shown"); // actual amount/rate/corrected amount
+        QTest::newRow("all") << true << true << true << QStringLiteral("3000.0000/300.0000/0.0000");
+        QTest::newRow("no corrective right")
+            << true << true << false << QStringLiteral("3000.0000/300.0000/");
+        QTest::newRow("no pricing right") << false << true << true << QStringLiteral("//");
+        QTest::newRow("no price view of the warehouse") << true << false << true << QStringLiteral("//");
     }
     void pricesShownByRight()
     {
         QFETCH(bool, pricer);
         QFETCH(bool, warehouseView);
+        QFETCH(bool, corrective);
         QFETCH(QString, shown);
         pRestoreInstallation();
         QVERIFY(fRun(
             QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice; DELETE FROM Tbl_Main_DefineAccessUser WHERE "
-                           "UserID = 3 AND StateIndex = 1063")));
+                           "UserID = 3 AND StateIndex IN (1063, 1358)")));
+        if (corrective)
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1358)")));
         QVERIFY(
             fRun(QStringLiteral("INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Tot) "
                                 "VALUES (1, 1, ?, 2, 3000)"),
@@ -721,11 +728,10 @@ private Q_SLOTS:
         QCOMPARE(fConnectAs(1, Keeper, Password), QString());
         CellarDocumentsData::fLoad(vBaseRecNo);
         CellarDocumentsData::fCall(QStringLiteral("SELECT Clr.SP_PriceStagingRows(?)"), {vBaseRecNo});
-        QCOMPARE(
-            fSqlValue(QStringLiteral("SELECT concat(TotActual, '/', RateActual) FROM Tbl_Clr_TempExportation "
-                                     "WHERE DRecNo = ?"),
-                      {vBaseRow}),
-            shown);
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT concat(TotActual, '/', RateActual, '/', TotRepair) FROM "
+                                          "Tbl_Clr_TempExportation WHERE DRecNo = ?"),
+                           {vBaseRow}),
+                 shown);
     }
     // A document priced by hand takes its rows' actual prices from the workbook: a missing rate or amount
     // from the other and the quantity; a price the pricing refuses is reported for its row and the document
@@ -888,27 +894,33 @@ private Q_SLOTS:
 
     // A document's totals in each price view: the actual price rows' invoice and currency amounts, all
     // rows' currency amounts, and the view's discounts (with deductions), added tax and toll and amounts
-    // (less deductions); nothing for a user who may not see the prices.
+    // (less deductions); nothing for a user who may not see the prices, nor in the corrected view for one
+    // without the corrective pricing right.
     void priceTotals_data()
     {
         QTest::addColumn<int>("view");
         QTest::addColumn<bool>("pricer");
+        QTest::addColumn<bool>("corrective");
         QTest::addColumn<QString>("totals");
-        QTest::newRow("estimated") << 1 << true << QStringLiteral("3300/50/55/0/0/2000");
-        QTest::newRow("actual") << 2 << true << QStringLiteral("3300/50/55/300/300/2900");
-        QTest::newRow("corrected") << 3 << true << QStringLiteral("3300/50/55/10/0/500");
-        QTest::newRow("no pricing right") << 2 << false << QString();
+        QTest::newRow("estimated") << 1 << true << false << QStringLiteral("3300/50/55/0/0/2000");
+        QTest::newRow("actual") << 2 << true << false << QStringLiteral("3300/50/55/300/300/2900");
+        QTest::newRow("corrected") << 3 << true << true << QStringLiteral("3300/50/55/10/0/500");
+        QTest::newRow("corrected without the corrective right") << 3 << true << false << QString();
+        QTest::newRow("no pricing right") << 2 << false << true << QString();
     }
     void priceTotals()
     {
         QFETCH(int, view);
         QFETCH(bool, pricer);
+        QFETCH(bool, corrective);
         QFETCH(QString, totals);
         pRestoreInstallation();
         QVERIFY(fRun(
             QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice; DELETE FROM Tbl_Main_DefineAccessUser WHERE "
-                           "UserID = 3 AND StateIndex = 1063;"
+                           "UserID = 3 AND StateIndex IN (1063, 1358);"
                            "UPDATE Tbl_Clr_PermissionCellar SET Show_Pricing = 1 WHERE UserID = 3")));
+        if (corrective)
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1358)")));
         QVERIFY(
             fRun(QStringLiteral(
                      "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Tot, TotFactor, "

@@ -90,6 +90,7 @@ private Q_SLOTS:
                  {1059, 1060, 1061, 1062, 1084, 1085, 1086, 1087, 1268, 1269});
         pAddUser(NoRights, QStringLiteral("بی حق"), Password);
         pAddUser(4, QStringLiteral("دوم"), Password, {1059, 1060, 1061, 1084, 1085, 1086});
+        pAddUser(6, QStringLiteral("بیننده"), Password, {1059, 1084});
         // The consignment keeper: purchase receipts, consignment receipts (1006), transfer receipts (1007),
         // consignment issues (1125) and their returns (1045), and the confirmation, in both warehouses.
         pAddUser(
@@ -1106,6 +1107,30 @@ private Q_SLOTS:
             QCOMPARE(q.value(0).toString(), QString());
         }
         QSqlDatabase::removeDatabase(QStringLiteral("second"));
+    }
+
+    // The lock is taken to edit: a user who may see another's receipts and edit that user's documents, but
+    // holds no edit right of the kind, is refused it (and the lock stays free for one who does).
+    void editLockNeedsTheKindsEditRight()
+    {
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, "
+                                "AccessView, AccessEdit) VALUES (1, 6, ?, 2500, 1, 1), (1, 4, ?, 2500, 1, 1) "
+                                "ON CONFLICT DO NOTHING"),
+                 {Keeper, Keeper}));
+        asKeeper();
+        const ClrSavedDocument receipt = CellarDocumentsData::fSave(
+            fHeader(1002, QStringLiteral("1403/02/01")), QList<QVariantMap>{fLine(1, QStringLiteral("5"))});
+        QCOMPARE(fConnectAs(1, 6, Password), QString());
+        QCOMPARE(CellarDocumentsData::fLock(receipt.RecNo), QStringLiteral("کاربر اجازه اين عمل را ندارد"));
+        QCOMPARE(fValue(QStringLiteral("SELECT coalesce(LockUserID, 0) FROM Tbl_Clr_HeadDocument WHERE "
+                                       "Company = 1 AND RecNo = ?"),
+                        {receipt.RecNo}),
+                 QStringLiteral("0"));
+        QCOMPARE(fConnectAs(1, 4, Password), QString());
+        QCOMPARE(CellarDocumentsData::fLock(receipt.RecNo), QString());
+        CellarDocumentsData::pUnlock(receipt.RecNo);
+        pRestoreInstallation();
     }
 
     // Two users issue the last unit at once: one goes through, the other waits for its lock and is

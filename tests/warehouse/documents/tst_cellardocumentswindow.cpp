@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -995,8 +996,96 @@ private Q_SLOTS:
         QCOMPARE(form->MyDBGrid_Exportation->Columns()[colTot]->FieldName(), QStringLiteral("TotSurvey"));
         QCOMPARE(form->Label_SumFactor->text(), QStringLiteral("300"));
         QCOMPARE(form->Label_SumTotal->text(), QStringLiteral("318"));
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice")));
+        // The corrected view only with the corrective pricing right: without it the estimated one stays.
+        form->vPriceViews->button(2)->click();
+        form->vPriceViews->button(3)->click();
+        QCOMPARE(form->vPriceViews->checkedId(), 1);
+        QCOMPARE(form->MyDBGrid_Exportation->Columns()[colTot]->FieldName(), QStringLiteral("TotSurvey"));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1358)")));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        form->vPriceViews->button(3)->click();
+        QCOMPARE(form->vPriceViews->checkedId(), 3);
+        QCOMPARE(form->MyDBGrid_Exportation->Columns()[colTot]->FieldName(), QStringLiteral("TotRepair"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice; DELETE FROM Tbl_Main_DefineAccessUser "
+                                    "WHERE StateIndex = 1358")));
+        QVERIFY(dm->CADO_DefineAccessUser());
     }
+    // A document of another fiscal year, opened by its key as a report or the voucher viewer opens it,
+    // shows in its own year's list and only to be looked at, never the current year's document of the same
+    // number; a current year's one brings the list back to the current year; one the user may not read
+    // shows nothing at all.
+    void otherYearDocument()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
+            " VALUES (2, 1, '1402/01/01', '1402/12/29') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, RNCellar, IndexState, IssuantID) VALUES (1, 7001, 1, '1402/01/01', '1402/05/01', "
+            "1, 1002, 500, 2, 3), (1, 7002, 2, '1402/01/01', '1402/05/02', 1, 1002, 500, 2, 99);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, "
+            "PriValue, Value, DIndexDocument, DRNCellar, DIndexState, DDocumentDate, DFiscalYear) VALUES "
+            "(1, 70011, 7001, 1, 1, 101, 4, 4, 1002, 500, 2, '1402/05/01', '1402/01/01'), "
+            "(1, 70021, 7002, 1, 1, 101, 6, 6, 1002, 500, 2, '1402/05/02', '1402/01/01')")));
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        const int current =
+            fSaveDocument(1002, QStringLiteral("1403/03/01"), {fItemLine(1, QStringLiteral("9"))});
+        QVERIFY(current > 0);
+        QVERIFY(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE Company = 1 AND "
+                                  "IndexDocument = 1002 AND FiscalYear = '1403/01/01' AND DocumentNo = 1"))
+                .toInt() > 0);
+        pRegisterKindChooser();
+        const auto open = [](int recNo) {
+            ScriptedResponder::clear();
+            Registry::fCallHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"), {1002, recNo});
+            return TForm_Clr_CellarDocuments::fOpenWindow();
+        };
+        const auto close = [](TForm_Clr_CellarDocuments *window) {
+            QPointer<TForm_Clr_CellarDocuments> gone(window);
+            window->close();
+            QTRY_VERIFY(gone.isNull());
+        };
+
+        TForm_Clr_CellarDocuments *window = open(7001);
+        QVERIFY(window);
+        QCOMPARE(window->ADO_HeadDocument.recordCount(), 1);
+        QCOMPARE(window->ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt(), 7001);
+        QCOMPARE(window->MyEdit_DocumentNo->text(), QStringLiteral("1"));
+        QCOMPARE(window->MyEdit_DocumentDate->text(), QStringLiteral("1402/05/01"));
+        QCOMPARE(window->ADO_Exportation.recordCount(), 1);
+        QVERIFY2(window->ADO_Exportation.valueAt(0, QStringLiteral("Value")).toString().startsWith(u'4'),
+                 qPrintable(window->ADO_Exportation.valueAt(0, QStringLiteral("Value")).toString()));
+        for (QAction *action : {window->AclNew, window->AclEdit, window->AclDelete, window->AclCancel})
+            QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
+        close(window);
+
+        window = open(current);
+        QVERIFY(window);
+        QCOMPARE(window->ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt(), current);
+        QCOMPARE(window->MyEdit_DocumentDate->text(), QStringLiteral("1403/03/01"));
+        QVERIFY(window->vFiscalYear.isEmpty());
+        QVERIFY(window->AclNew->isEnabled() && window->AclEdit->isEnabled());
+        // From the current year's list to the other year's and back, in one window.
+        window->pShowDocument(7001);
+        QCOMPARE(window->MyEdit_DocumentDate->text(), QStringLiteral("1402/05/01"));
+        QVERIFY(!window->AclEdit->isEnabled());
+        window->pShowDocument(current);
+        QCOMPARE(window->MyEdit_DocumentDate->text(), QStringLiteral("1403/03/01"));
+        QVERIFY(window->AclEdit->isEnabled());
+        close(window);
+
+        // Another user's document the keeper may not see: nothing is shown, not the current year's document.
+        window = open(7002);
+        QVERIFY(window);
+        QVERIFY(window->ADO_HeadDocument.isEmpty());
+        QCOMPARE(window->MyEdit_DocumentNo->text(), QString());
+        QCOMPARE(window->MyEdit_DocumentDate->text(), QString());
+        QVERIFY(!window->AclEdit->isEnabled());
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("سند مورد نظر یافت نشد.")});
+        close(window);
+    }
+
     // The advanced search narrows the list to the documents whose header or a row meets its condition, the
     // condition's values bound.
     void advancedSearch()

@@ -132,7 +132,9 @@ private Q_SLOTS:
                                     "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
                                     "ViewDocument, Show_Pricing, Pricing)"
                                     " SELECT 100 + row_number() OVER (), 1, c, u, 1, 1, 1 FROM "
-                                    "unnest('{500,501}'::int[]) c, unnest('{7,8}'::int[]) u")));
+                                    "unnest('{500,501}'::int[]) c, unnest('{7,8}'::int[]) u;"
+                                    // The reviewer's rounding corrections change the values it prices.
+                                    "UPDATE Tbl_Clr_PermissionCellar SET Pricing = 1 WHERE UserID = 3")));
         pGenerateYear();
     }
 
@@ -350,6 +352,26 @@ private Q_SLOTS:
                  QStringLiteral("0"));
         QVERIFY(fAsUser(QStringLiteral("SELECT * FROM Clr.SP_CardexRound(20, 0, '1403/01/01', '1403/12/29')"))
                     .contains("هیچ رکوردی برای اصلاح وجود ندارد."));
+    }
+
+    // The correction changes the values of its lines' warehouse: without the user's pricing flag there it
+    // is refused, naming the warehouse, and the card keeps its amounts.
+    void roundingNeedsThePricingFlag()
+    {
+        pRoundingCard();
+        const QString card =
+            QStringLiteral("SELECT string_agg(trim_scale(Tot)::text, ' ' ORDER BY RecNo) FROM "
+                           "Tbl_Clr_CardexObject WHERE Company = 1 AND RNObject = 20");
+        const QString before = fValue(card);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET Pricing = 0 WHERE UserID = 3 AND "
+                                    "RNCellar = 500")));
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
+        const QString refused =
+            fAsUser(QStringLiteral("SELECT * FROM Clr.SP_CardexRound(20, 0, '1403/01/01', '1403/12/29')"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET Pricing = 1 WHERE UserID = 3")));
+        QVERIFY2(refused.contains(QStringLiteral("کاربر اجازه  قیمت گذاری انبار")), qPrintable(refused));
+        QCOMPARE(fValue(card), before);
     }
 
     // The money view's variants over a FIFO item bought 2 for 20 (4 in currency) and 3 for 36 (7), then

@@ -96,12 +96,14 @@ private Q_SLOTS:
             "PriValue * 50 END, 1"
             " FROM Tbl_Clr_DetailDocument;")));
         pAddUser(Reviewer, QStringLiteral("بازبین"), Password,
-                 {1368, 1356, 1357, 1238, 1273, 1277, 1384, 30, 31});
+                 {1368, 1356, 1357, 1238, 1273, 1277, 1358, 1384, 30, 31});
         pAddUser(CardOnly, QStringLiteral("کاردکس"), Password, {1238});
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
                                     "ViewDocument, Show_Pricing)"
                                     " SELECT row_number() OVER (), 1, c, u, 1, 1 FROM "
-                                    "unnest('{500,501}'::int[]) c, unnest('{3,4}'::int[]) u")));
+                                    "unnest('{500,501}'::int[]) c, unnest('{3,4}'::int[]) u;"
+                                    // The reviewer corrects the rounding of what it prices.
+                                    "UPDATE Tbl_Clr_PermissionCellar SET Pricing = 1 WHERE UserID = 3")));
         Session.CompanyCode = 1;
         Session.FiscalYearStart = QStringLiteral("1403/01/01");
         Session.TodaySolar = QStringLiteral("1403/12/29");
@@ -280,6 +282,18 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         card.pProof(2);
         QVERIFY(ScriptedResponder::shownSummaries().join(u' ').contains(QStringLiteral("کد انبار را وارد")));
+        // Without the corrective pricing right the window refuses the proof, and so does the server.
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 3 AND StateIndex = 1358")));
+        ScriptedResponder::clear();
+        card.pProof(2);
+        QVERIFY2(ScriptedResponder::shownSummaries().join(u' ').contains(
+                     QStringLiteral("نحوه محاسبه مبلغ اصلاحي")),
+                 qPrintable(ScriptedResponder::shownSummaries().join(u' ')));
+        const QString refused =
+            fUserMessage(QStringLiteral("SELECT count(*) FROM (%1) q").arg(proof), values);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1358)")));
+        QVERIFY2(refused.contains(QStringLiteral("اجازه")), qPrintable(refused));
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         const QStringList corrected = card.fRound();
         QCOMPARE(corrected.size(), 1);
