@@ -96,12 +96,15 @@ class tst_BankAccess : public QObject
                 "VALUES"
                 " (%1, %2 + 1, '1403/01/01', 203, %2 + 1, %2 + 1, %2 + 1, '1403/04/01', 0, 1, %3, NULL),"
                 " (%1, %2 + 2, '1403/01/01', 208, %2 + 2, %2 + 2, %2 + 2, '1403/04/02', 1, 3, NULL, %3),"
-                " (%1, %2 + 3, '1403/01/01', 201, %2 + 3, %2 + 3, %2 + 3, '1403/04/03', 0, 1, NULL, NULL);"
+                " (%1, %2 + 3, '1403/01/01', 201, %2 + 3, %2 + 3, %2 + 3, '1403/04/03', 0, 1, NULL, NULL),"
+                " (%1, %2 + 5, '1403/01/01', 207, %2 + 5, %2 + 5, %2 + 5, '1403/03/20', 0, 1, NULL, NULL);"
                 "INSERT INTO Tbl_Exr_DetailDocument (Company, DRecNo, RefRecNo, Row, Series, Serial, Date, "
                 "Num, "
-                "DRNBankAccount) VALUES (%1, %2 + 11, %2 + 1, 1, 'S', %2 + 1, '1403/06/01', 70000, NULL),"
-                " (%1, %2 + 12, %2 + 2, 1, 'R', %2 + 2, '1403/06/01', 80000, NULL),"
-                " (%1, %2 + 13, %2 + 3, 1, '', NULL, NULL, 90000, %3);"
+                "DRNBankAccount, AdvertRecNo) VALUES (%1, %2 + 11, %2 + 1, 1, 'S', %2 + 1, '1403/06/01', "
+                "70000, NULL, "
+                "NULL), (%1, %2 + 10, %2 + 5, 1, 'R', %2 + 2, '1403/06/01', 80000, NULL, NULL),"
+                " (%1, %2 + 12, %2 + 2, 1, 'R', %2 + 2, '1403/06/01', 80000, NULL, %2 + 10),"
+                " (%1, %2 + 13, %2 + 3, 1, '', NULL, NULL, 90000, %3, NULL);"
                 "INSERT INTO Tbl_Exr_DetailAccounting (Company, DRecNo, RefRecNo, Row, RNAccountBank, "
                 "Debtor, "
                 "Creditor) VALUES (%1, %2 + 21, %2 + 1, 1, %3, 0, 70000), (%1, %2 + 22, %2 + 1, 2, NULL, "
@@ -198,10 +201,12 @@ private Q_SLOTS:
             "RateValuta, DateOpen) VALUES (1, 11, 'B11', '11-1', 801, 1000000, 1, '1403/01/01'),"
             " (1, 12, 'B12', '12-1', 801, 2000000, 1, '1403/01/01'),"
             " (2, 21, 'B21', '21-1', 802, 3000000, 1, '1403/01/01');")));
-        pAddUser(One, QStringLiteral("یک حساب"), Password, {320});
-        pAddUser(ByRight, QStringLiteral("دسترسی دهنده"), Password, {320, 7151});
-        pAddUser(Both, QStringLiteral("دو حساب"), Password, {320});
-        pAddUser(Other, QStringLiteral("شرکت دیگر"), Password, {320, 7151}, 2);
+        // The overview's right, the opening guarantee letters' and the bank collection's.
+        const QList<int> rights{320, 111, 270};
+        pAddUser(One, QStringLiteral("یک حساب"), Password, rights);
+        pAddUser(ByRight, QStringLiteral("دسترسی دهنده"), Password, rights + QList<int>{7151});
+        pAddUser(Both, QStringLiteral("دو حساب"), Password, rights);
+        pAddUser(Other, QStringLiteral("شرکت دیگر"), Password, rights + QList<int>{7151}, 2);
         QVERIFY(
             fRun(QStringLiteral("INSERT INTO Tbl_Acc_AccessAccountBank (Company, RecNo, RefAccount, UserID) "
                                 "VALUES (1, 1, 11, %1), (1, 2, 11, %2), (1, 3, 12, %2), (2, 4, 21, %3)")
@@ -329,6 +334,11 @@ private Q_SLOTS:
             "SELECT count(*) FROM Exr.Fun_RecomputeBalances(%3) WHERE IsBank = 1 AND RefAccount = %1");
         QTest::newRow("bank book") << QStringLiteral(
             "SELECT count(*) FROM dbo.Fun_Exr_BankBookItems(%3, %1, '1403/12/30')");
+        QTest::newRow("opening guarantee letters") << QStringLiteral(
+            "SELECT count(*) FROM Exr.Fun_OpeningWarranties(%3, 220) WHERE RNAccountBank = %1");
+        QTest::newRow("cheques at the bank, to collect")
+            << QStringLiteral("SELECT count(*) FROM Exr.Fun_ChequeCandidates(%3, 209, NULL, '1403/12/30', 0) "
+                              "WHERE Serial = %1 * 100 + 2");
         QTest::newRow("bank book view")
             << QStringLiteral("SELECT count(*) FROM View_Exr_BankVariance WHERE RNAccountBank = %1");
     }
