@@ -33,6 +33,16 @@ GRANT EXECUTE ON FUNCTION dbo.Fun_Acc_HiddenAccountsBank() TO tarvanel_user;
 COMMENT ON FUNCTION dbo.Fun_Acc_HiddenAccountsBank IS
     'The bank accounts the session user may not read. Called by the bank-access policies and the treasury''s definer readers.';
 
+-- One account's question asks the same list.
+CREATE OR REPLACE FUNCTION dbo.Fun_Acc_AccountBankReadable(p_company integer, p_recno integer)
+RETURNS boolean LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+    SELECT coalesce(p_company = Main.Fun_SessionCompany(), false)
+           AND EXISTS (SELECT 1 FROM dbo.Tbl_Acc_DefineAccountBank a WHERE a.Company = p_company AND a.RecNo = p_recno)
+           AND NOT p_recno = ANY (dbo.Fun_Acc_HiddenAccountsBank())
+$$;
+COMMENT ON FUNCTION dbo.Fun_Acc_AccountBankReadable IS
+    'Whether the user of the session own role may read a bank account. Called by the treasury''s save and list functions.';
+
 -- Rows naming bank accounts in their own columns.
 DO $$
 DECLARE
