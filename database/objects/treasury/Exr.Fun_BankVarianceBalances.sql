@@ -14,6 +14,9 @@ DECLARE
     v_bank numeric := 0;
 BEGIN
     SELECT * INTO w FROM Exr.Tbl_VarianceWork x WHERE x.Company = p_company AND x.UserID = v_user;
+    IF v_user <> 0 AND w.RNAccountBank = ANY (dbo.Fun_Acc_HiddenAccountsBank()) THEN
+        RAISE EXCEPTION 'کاربر به حساب بانکی دسترسی ندارد' USING ERRCODE = 'insufficient_privilege';
+    END IF;
     IF FOUND AND w.RNAccountBank IS NOT NULL THEN
         v_book := Exr.Fun_OpeningBalance(p_company, 1::smallint, w.RNAccountBank, NULL)
                 + coalesce((SELECT sum(b.Debtor - b.Creditor)

@@ -56,6 +56,8 @@ BEGIN
              ORDER BY x.RecNo LIMIT 1) o ON true
       LEFT JOIN Tbl_Acc_DefineBank b ON b.Company = p_company AND b.RecNo = d.DRNBank
      WHERE h.Company = p_company AND h.IndexDocument = 207 AND h.Established = 1
+       -- Not those with a bank account hidden from the user.
+       AND coalesce(t.RNAccountBank_Formal <> ALL ((SELECT dbo.Fun_Acc_HiddenAccountsBank())::integer[]), true)
      ORDER BY h.DocumentNo, h.RecNo, d.DRecNo;
 END $$;
 REVOKE ALL ON FUNCTION Exr.Fun_OpeningCheques(integer) FROM PUBLIC;

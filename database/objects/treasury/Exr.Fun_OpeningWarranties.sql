@@ -27,6 +27,8 @@ BEGIN
                                      AND p.StateFormal = CASE WHEN h.RNPersona IS NOT NULL THEN 2 ELSE 3 END
       LEFT JOIN Tbl_Acc_DefineBank b ON b.Company = h.Company AND b.RecNo = h.RNBank
      WHERE h.Company = p_company AND h.IndexDocument = p_kind AND h.Established = 1
+       -- Not those with a bank account hidden from the user.
+       AND coalesce(h.RNAccountBank <> ALL ((SELECT dbo.Fun_Acc_HiddenAccountsBank())::integer[]), true)
      ORDER BY h.DocumentNo, h.RecNo;
 END $$;
 REVOKE ALL ON FUNCTION Exr.Fun_OpeningWarranties(integer, integer) FROM PUBLIC;

@@ -1,13 +1,15 @@
 -- The balance of a cash box at the end of p_date (its opening amounts and every document up to that date):
 -- p_getlist false gives one row, the balance in p_rnvaluta (the sum over its currencies when 0); true gives
 -- one row per currency of the box with the currency's name. Base-currency amounts in rials, others in their
--- units. Reads the session's company rows only (the tables' row security).
+-- units. Every line is read, also of the documents whose bank account the user may not read, so that the
+-- box's balance counts a transfer with a hidden account.
 CREATE OR REPLACE FUNCTION Exr.Fun_StockCash(p_company integer, p_date varchar, p_rncash integer,
                                              p_getlist boolean, p_rnvaluta integer DEFAULT 0)
 RETURNS TABLE (Stock numeric, NameValuta varchar)
-LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 BEGIN
+    PERFORM Exr.SP_CheckBalanceReader(p_company, 0::smallint, p_rncash);
     RETURN QUERY
     WITH moves AS (
         SELECT m.RefValuta, m.Amount
@@ -30,6 +32,7 @@ BEGIN
     -- The one-row balance only (a sum without groups gives a row even when no row passes).
     HAVING NOT p_getlist;
 END $$;
+REVOKE ALL ON FUNCTION Exr.Fun_StockCash(integer, varchar, integer, boolean, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Exr.Fun_StockCash(integer, varchar, integer, boolean, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION Exr.Fun_StockCash IS

@@ -1,11 +1,12 @@
--- The treasury movements up to p_end that the overview and the turnover count for a user: those of the
--- groups p_main (null for all), with their object's code and name (cash box, bank account or detail
--- account) and their currency's, kept to the objects p_operation and the currencies p_valuta (null for
--- all); in the currency view (p_rial false) the home currency is left out. With the access switch
--- (p_access), movements of cash boxes p_user keeps no cash for and of bank accounts not open to p_user are
--- left out. Amount is the signed amount the view counts. Objects are named only when p_objects asks. It
--- has no search path of its own so that its callers' statements take it in whole (it is called only by
--- definer functions, which fix theirs). p_summed: see Exr.Fun_TreasuryMovements.
+-- The treasury movements up to p_end that the overview and the turnover count for a user: those of the groups
+-- p_main (null for all), with their object's code and name (cash box, bank account or detail account) and
+-- their currency's, kept to the objects p_operation and the currencies p_valuta (null for all); in the
+-- currency view (p_rial false) the home currency is left out. With the access switch (p_access), movements of
+-- cash boxes p_user keeps no cash for and of bank accounts not open to p_user are left out; those of bank
+-- accounts hidden from the session's user always are. Amount is the signed amount the view counts. Objects
+-- are named only when p_objects asks. It has no search path of its own so that its callers' statements take
+-- it in whole (it is called only by definer functions, which fix theirs). p_summed: see
+-- Exr.Fun_TreasuryMovements.
 DROP FUNCTION IF EXISTS Exr.Fun_TreasuryMovementsOfUser(integer, integer, boolean, varchar, text[], text[], text[],
                                                         boolean, boolean);
 DROP FUNCTION IF EXISTS Exr.Fun_TreasuryMovementsOfUser(integer, integer, boolean, varchar, text[], text[], text[],
@@ -38,6 +39,10 @@ LANGUAGE sql STABLE AS $$
                 SELECT k.Kind, k.Id FROM Exr.Fun_TreasuryListObjects(p_company, p_operation) k))
        AND (p_valuta IS NULL OR v.CodeFormal = ANY (p_valuta))
        AND (p_rial OR t.Valuta <> (SELECT dbo.Fun_Acc_BaseValuta(p_company)))
+       -- Bank accounts the session user may not read are left out whatever the switch (the tables' policy
+       -- Bank_Read, which these callers pass by): the array is worked out once for the statement.
+       AND coalesce(t.BankId <> ALL ((SELECT dbo.Fun_Acc_HiddenAccountsBank())::integer[]), true)
+       AND coalesce(NOT (t.ObjKind = 7 AND t.ObjId = ANY ((SELECT dbo.Fun_Acc_HiddenAccountsBank())::integer[])), true)
        AND (NOT p_access OR t.CashId IS NULL OR t.CashId = 0 OR EXISTS (
                 SELECT 1 FROM Tbl_Acc_DefineCashier k JOIN Tbl_Main_DefineUser u
                     ON u.Company = k.Company AND u.RNPersona = k.RNPersona

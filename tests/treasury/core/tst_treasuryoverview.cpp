@@ -77,6 +77,10 @@ private Q_SLOTS:
             " (1, 9105, 9005, 1, '', NULL, NULL, 1000000, 100000, 'G1', NULL),"
             " (1, 9106, 9006, 1, '', NULL, NULL, 1000000, 100000, 'G1', 9105);")));
         pAddUser(2, QStringLiteral("خزانه دار"), QStringLiteral("Pass 1234!"), {320});
+        // The treasurer reads account B01; a bank account hidden from a user leaves the overview.
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Acc_AccessAccountBank (Company, RecNo, RefAccount, UserID)"
+                                " VALUES (1, 1, 11, 2)")));
         pAddUser(3, QStringLiteral("بدون دسترسی"), QStringLiteral("Pass 1234!"));
     }
 

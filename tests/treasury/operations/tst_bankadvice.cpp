@@ -491,6 +491,11 @@ private Q_SLOTS:
         QFETCH(int, state);
         QFETCH(int, party);
         QFETCH(QStringList, offered);
+        // A requester names only a bank account given to the requester.
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Acc_AccessAccountBank (Company, RecNo, RefAccount, UserID)"
+                                " VALUES (1, 3, 12, ?) ON CONFLICT DO NOTHING"),
+                 {Issuer}));
         QMap<int, QString> lines;
         lines.insert(approvedLine(QStringLiteral("RNAccountBank = 12, RNValuta = 802")),
                      QStringLiteral("to the dollar account"));
