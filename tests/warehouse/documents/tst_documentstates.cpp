@@ -330,10 +330,11 @@ private Q_SLOTS:
                  QStringLiteral("A-78"));
     }
 
-    // A posted (5) or part posted (4) document's prices: its rows' price rows change neither through
-    // pricing's save, removal or spread by a keeper holding every right, nor by the keeper's statements,
-    // nor by the installation's own (with the old trigger switches set in the session too); a posted price
-    // not even under pricing's own rule, switched by hand as a definer function would.
+    // A posted (5) or part posted (4) document's prices: its rows' price rows and their stock-card rows
+    // change neither through pricing's save, removal or spread by a keeper holding every right, nor by the
+    // keeper's statements, nor by the installation's own (with the old trigger switches set in the session
+    // too); a posted price not even under pricing's own rule, switched by hand as a definer function would.
+    // Its card rows still move in the item's ranking.
     void postedPrices_data()
     {
         QTest::addColumn<int>("state");
@@ -375,6 +376,21 @@ private Q_SLOTS:
             QTest::addRow("removed, state %d", state)
                 << state << QString()
                 << QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice WHERE RefRecNo IN ") + rows << held
+                << QStringLiteral("امکان حذف به دلیل صدور سند حسابداری وجود ندارد.");
+            const QString edit = QStringLiteral("امکان ويرايش به دلیل صدور سند حسابداری وجود ندارد.");
+            QTest::addRow("card's value, state %d", state)
+                << state << QString()
+                << QStringLiteral("UPDATE Tbl_Clr_CardexObject SET Tot = Tot + 1 WHERE RefDRecNo IN ") + rows
+                << edit << edit;
+            QTest::addRow("card's voucher, state %d", state)
+                << state << QString()
+                << QStringLiteral("UPDATE Tbl_Clr_CardexObject SET AdvertNo = NULL WHERE RefDRecNo IN ") +
+                       rows
+                << edit << edit;
+            QTest::addRow("card removed, state %d", state)
+                << state << QString()
+                << QStringLiteral("DELETE FROM Tbl_Clr_CardexObject WHERE RefDRecNo IN ") + rows
+                << QStringLiteral("امکان حذف به دلیل صدور سند حسابداری وجود ندارد.")
                 << QStringLiteral("امکان حذف به دلیل صدور سند حسابداری وجود ندارد.");
             QTest::addRow("added, state %d", state)
                 << state << QString()
@@ -432,6 +448,12 @@ private Q_SLOTS:
                                      statement)
                     .contains(refusal));
         QCOMPARE(fPrices(document), prices);
+        QCOMPARE(
+            fInstallationMessage(
+                QStringLiteral("UPDATE Tbl_Clr_CardexObject SET Ranking = Ranking + 1 WHERE RefDRecNo IN ") +
+                QStringLiteral("(SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = %1)")
+                    .arg(document)),
+            QString());
         if (underRule.isEmpty()) return;
         QVERIFY(fInstallationMessage(QStringLiteral("SELECT Main.SP_SwitchRule('Clr.PricingState', true);") +
                                      statement)
