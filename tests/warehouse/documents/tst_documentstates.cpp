@@ -7,6 +7,8 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace UserRoles;
@@ -347,8 +349,9 @@ private Q_SLOTS:
         for (int state = 4; state <= 5; ++state) {
             const QString name =
                 state == 5 ? QStringLiteral("سند حسابداری") : QStringLiteral("سند تکمیل نشده");
+            // After the row the statement reaches first.
             const QString held =
-                QStringLiteral("ردیف 1 در وضعیت \"%1\" می باشد و قیمت آن جز با قیمت گذاری تغییر نمی کند.")
+                QStringLiteral("در وضعیت \"%1\" می باشد و قیمت آن جز با قیمت گذاری تغییر نمی کند.")
                     .arg(name);
             QTest::addRow("edited through the save, state %d", state)
                 << state << QStringLiteral("save") << QString()
@@ -361,6 +364,9 @@ private Q_SLOTS:
                 << (state == 5 ? QStringLiteral("ردیف سند در وضعیت حسابداری است و قابل تسهیم نمی باشد")
                                : QStringLiteral("کالای \"1001 پیچ\" قیمت گذاری شده است."))
                 << QString();
+            QTest::addRow("imported from a workbook, state %d", state)
+                << state << QStringLiteral("import") << QString()
+                << QStringLiteral("ردیف سند قیمت واقعی دارد.") << QString();
             QTest::addRow("amount, state %d", state)
                 << state << QString()
                 << QStringLiteral("UPDATE Tbl_Clr_DetailPrice SET Tot = Tot + 1, SumTot = SumTot + 1 WHERE "
@@ -435,6 +441,18 @@ private Q_SLOTS:
                                             QStringLiteral("300"));
                      }),
                      refusal);
+        if (step == QLatin1String("import")) {
+            QSqlQuery q(QSqlDatabase::database(Connection::Main));
+            q.prepare(
+                QStringLiteral("SELECT string_agg(DesError, ' ') FROM dbo.SP_Clr_SavePriceFromExcell(?, "
+                               "?::jsonb)"));
+            q.addBindValue(document);
+            q.addBindValue(QStringLiteral("[{\"Row\": 1, \"NoDetection\": \"1\", \"DateDetection\": "
+                                          "\"1403/02/01\", \"CodeObject\": \"1001\", \"Qty\": \"10\", "
+                                          "\"Amount\": \"1500\"}]"));
+            QVERIFY2(q.exec() && q.next(), qPrintable(q.lastError().text()));
+            QVERIFY2(q.value(0).toString().contains(refusal), qPrintable(q.value(0).toString()));
+        }
         QCOMPARE(fPrices(document), prices);
         if (sql.isEmpty()) return;
         const QString statement = sql.arg(document);
