@@ -45,6 +45,7 @@ BEGIN
         RETURN;
     END IF;
 
+    -- The voucher leaves its stock-card rows only under the take-back's own rule.
     PERFORM Main.SP_SwitchRule('Clr.TakeBackPosting', true);
     UPDATE Tbl_Clr_CardexObject c SET AdvertNo = NULL
      WHERE c.Company = v_actor.Company AND c.AdvertNo = p_advertno AND c.RefDRecNo = ANY (v_rows);
