@@ -91,7 +91,10 @@ BEGIN
         END IF;
     END IF;
 
-    -- Each row's share, then its value, tax and duty by the one rule, and what follows from the change.
+    -- Each row's share, then its value, tax and duty by the one rule, and what follows from the change; no
+    -- posted row nor posted price is among them (above), so the rule of a part posted document's prices
+    -- passes pricing's own spread.
+    PERFORM Main.SP_SwitchRule('Clr.PricingState', true);
     WITH s AS (SELECT u.RecNo, u.Share FROM unnest(v_rows, v_shares) AS u(RecNo, Share)),
     n AS (SELECT p.RecNo, p.SumTot AS OldSum,
                  Clr.Fun_PriceTotals(to_jsonb(p) || jsonb_build_object(lower(v_column), s.Share), v_actor.Company) AS T
@@ -105,6 +108,7 @@ BEGIN
            RialToll = round((n.T ->> 'RialToll')::numeric, 3)
       FROM s, n
      WHERE p.Company = v_actor.Company AND p.RecNo = s.RecNo AND n.RecNo = s.RecNo;
+    PERFORM Main.SP_SwitchRule('Clr.PricingState', false);
     UPDATE Tbl_Clr_CardexObject c SET Tot = coalesce(p.Tot, 0)
       FROM Tbl_Clr_DetailPrice p
      WHERE p.Company = v_actor.Company AND p.RecNo = ANY (v_rows) AND c.Company = p.Company AND c.RefPrice = p.RecNo;

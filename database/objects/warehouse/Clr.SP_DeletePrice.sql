@@ -23,7 +23,9 @@ BEGIN
     END IF;
     PERFORM Clr.SP_CheckPriceChange(v_actor.Company, p_price, v_row.Head, v_row.RNObject, 'حذف');
     PERFORM Clr.SP_ObjectPriceManualSave(v_actor.Company, v_actor.UserID, p_price, v_price.IndexKind, false);
+    PERFORM Main.SP_SwitchRule('Clr.PricingState', true);
     DELETE FROM Tbl_Clr_DetailPrice x WHERE x.Company = v_actor.Company AND x.RecNo = p_price;
+    PERFORM Main.SP_SwitchRule('Clr.PricingState', false);
     SELECT x.SumTot INTO v_prev FROM Tbl_Clr_DetailPrice x
      WHERE x.Company = v_actor.Company AND x.RefRecNo = v_price.RefRecNo AND x.IndexKind = v_price.IndexKind
      ORDER BY x.Priority DESC LIMIT 1;

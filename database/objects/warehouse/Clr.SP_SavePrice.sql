@@ -126,6 +126,9 @@ BEGIN
         TotValuta := NULL;
     END IF;
 
+    -- The checks above are pricing's own, so a posted row's price may change here (a correction, an actual
+    -- price after a posted estimate); the stock-card save holds the rule again.
+    PERFORM Main.SP_SwitchRule('Clr.PricingState', true);
     IF v_old.RecNo IS NULL THEN
         RecNo := Main.Fun_TakeKeys(v_actor.Company, 'dbo', 'Tbl_Clr_DetailPrice', 1);
         INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Priority)

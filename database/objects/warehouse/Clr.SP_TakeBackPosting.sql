@@ -45,10 +45,11 @@ BEGIN
         RETURN;
     END IF;
 
+    -- The voucher leaves its stock-card rows only under the take-back's own rule.
+    PERFORM Main.SP_SwitchRule('Clr.TakeBackPosting', true);
     UPDATE Tbl_Clr_CardexObject c SET AdvertNo = NULL
      WHERE c.Company = v_actor.Company AND c.AdvertNo = p_advertno AND c.RefDRecNo = ANY (v_rows);
     PERFORM Main.SP_SwitchRule('Clr.DetailStock', true);
-    PERFORM Main.SP_SwitchRule('Clr.TakeBackPosting', true);
     UPDATE Tbl_Clr_DetailDocument d
        SET DIndexState = s.State, RNAccounting = CASE WHEN s.State = 3 THEN NULL ELSE s.Other END
       FROM (SELECT d.DRecNo,

@@ -1,6 +1,10 @@
 -- Keeps Clr.Tbl_StockValue by delta in the statement that changes the priced stock card: each warehouse and
 -- item moves by what its rows in the costing add less what they took away, under the figure's row lock, in
--- key order so that two writers never wait for each other in a circle.
+-- key order so that two writers never wait for each other in a circle. A card row that carries a voucher is
+-- what the voucher holds, so for every writer it keeps its value and everything it is of; only its ranking
+-- among the item's rows moves, its voucher goes only with the posting's take-back ('Clr.TakeBackPosting'),
+-- and it is deleted only with a confirmed document ('Clr.DeleteConfirmed'). Checked on the statement's rows
+-- as sets, only when a posted row is among them, so the pricing run pays nothing for it.
 CREATE OR REPLACE FUNCTION Clr.Trg_Clr_CardexValue()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -9,7 +13,31 @@ DECLARE
     v_object integer[];
     v_qty numeric[];
     v_tot numeric[];
+    v_posted boolean;
+    v_back boolean;
 BEGIN
+    IF TG_OP <> 'INSERT' THEN
+        IF EXISTS (SELECT 1 FROM Clr_Old_Rows o WHERE coalesce(o.AdvertNo, 0) > 0) THEN
+            v_posted := TG_OP = 'DELETE' AND NOT Main.Fun_RuleSwitchedOff('Clr.DeleteConfirmed');
+            IF TG_OP = 'UPDATE' THEN
+                v_back := Main.Fun_RuleSwitchedOff('Clr.TakeBackPosting');
+                v_posted := EXISTS (
+                    SELECT o.Company, o.RecNo, o.RefDRecNo, o.RefPrice, o.IndexDocument, o.IndexKind, o.RNCellar,
+                           o.RNObject, o.RNService, o.Date, o.DocumentDate, o.DayNo, o.PriValue, o.ForValue, o.Value,
+                           o.Tot, o.TotValuta, o.IsPrice, CASE WHEN v_back THEN 0 ELSE o.AdvertNo END
+                      FROM Clr_Old_Rows o WHERE coalesce(o.AdvertNo, 0) > 0
+                    EXCEPT ALL
+                    SELECT n.Company, n.RecNo, n.RefDRecNo, n.RefPrice, n.IndexDocument, n.IndexKind, n.RNCellar,
+                           n.RNObject, n.RNService, n.Date, n.DocumentDate, n.DayNo, n.PriValue, n.ForValue, n.Value,
+                           n.Tot, n.TotValuta, n.IsPrice, CASE WHEN v_back THEN 0 ELSE n.AdvertNo END
+                      FROM Clr_New_Rows n);
+            END IF;
+            IF v_posted THEN
+                RAISE EXCEPTION '%', 'امکان ' || CASE TG_OP WHEN 'DELETE' THEN 'حذف' ELSE 'ويرايش' END
+                                     || ' به دلیل صدور سند حسابداری وجود ندارد.' USING ERRCODE = 'check_violation';
+            END IF;
+        END IF;
+    END IF;
     -- An update that leaves every row's valued columns as they were (the posting's write-back of the
     -- voucher) moves nothing. Compared as sets, so no plan pairs the rows one by one.
     IF TG_OP = 'UPDATE' THEN

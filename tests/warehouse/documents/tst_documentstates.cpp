@@ -7,6 +7,8 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace UserRoles;
@@ -72,6 +74,19 @@ QString fHeld(int recNo)
             "Tbl_Clr_DetailDocument d WHERE d.RefRecNo = h.RecNo)) FROM Tbl_Clr_HeadDocument h WHERE h.RecNo "
             "= ?"),
         {recNo});
+}
+
+// What a document's rows are priced at: per price row its key, row, kind and amounts, and its stock-card
+// row's amount and voucher.
+QString fPrices(int recNo)
+{
+    return fValue(QStringLiteral(
+                      "SELECT string_agg(concat_ws(' ', p.RecNo, p.RefRecNo, p.IndexKind, trim_scale(p.Tot), "
+                      "trim_scale(p.SumTot), trim_scale(p.CostCarryGeneric), trim_scale(c.Tot), c.AdvertNo), "
+                      "', ' ORDER BY p.RecNo) "
+                      "FROM Tbl_Clr_DetailPrice p JOIN Tbl_Clr_DetailDocument d ON d.DRecNo = p.RefRecNo "
+                      "LEFT JOIN Tbl_Clr_CardexObject c ON c.RefPrice = p.RecNo WHERE d.RefRecNo = ?"),
+                  {recNo});
 }
 } // namespace
 
@@ -317,6 +332,216 @@ private Q_SLOTS:
                  QStringLiteral("A-78"));
     }
 
+    // A posted (5) or part posted (4) document's prices: its rows' price rows and their stock-card rows
+    // change neither through pricing's save, removal or spread by a keeper holding every right, nor by the
+    // keeper's statements, nor by the installation's own (with the old trigger switches set in the session
+    // too); a posted price not even under pricing's own rule, switched by hand as a definer function would.
+    // Its card rows still move in the item's ranking.
+    void postedPrices_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("underRule");
+        const QString rows =
+            QStringLiteral("(SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = %1)");
+        for (int state = 4; state <= 5; ++state) {
+            const QString name =
+                state == 5 ? QStringLiteral("سند حسابداری") : QStringLiteral("سند تکمیل نشده");
+            // After the row the statement reaches first.
+            const QString held =
+                QStringLiteral("در وضعیت \"%1\" می باشد و قیمت آن جز با قیمت گذاری تغییر نمی کند.")
+                    .arg(name);
+            QTest::addRow("edited through the save, state %d", state)
+                << state << QStringLiteral("save") << QString()
+                << QStringLiteral("امکان ويرايش به دلیل صدور سند حسابداری وجود ندارد.") << QString();
+            QTest::addRow("removed through the removal, state %d", state)
+                << state << QStringLiteral("delete") << QString()
+                << QStringLiteral("امکان حذف به دلیل صدور سند حسابداری وجود ندارد.") << QString();
+            QTest::addRow("spread, state %d", state)
+                << state << QStringLiteral("spread") << QString()
+                << (state == 5 ? QStringLiteral("ردیف سند در وضعیت حسابداری است و قابل تسهیم نمی باشد")
+                               : QStringLiteral("کالای \"1001 پیچ\" قیمت گذاری شده است."))
+                << QString();
+            QTest::addRow("imported from a workbook, state %d", state)
+                << state << QStringLiteral("import") << QString()
+                << QStringLiteral("ردیف سند قیمت واقعی دارد.") << QString();
+            QTest::addRow("amount, state %d", state)
+                << state << QString()
+                << QStringLiteral("UPDATE Tbl_Clr_DetailPrice SET Tot = Tot + 1, SumTot = SumTot + 1 WHERE "
+                                  "RefRecNo IN ") +
+                       rows
+                << held << QStringLiteral("امکان ويرايش به دلیل صدور سند حسابداری وجود ندارد.");
+            QTest::addRow("moved to another row, state %d", state)
+                << state << QString()
+                << QStringLiteral(
+                       "UPDATE Tbl_Clr_DetailPrice SET RefRecNo = RefRecNo + 100000 WHERE RefRecNo IN ") +
+                       rows
+                << held << QStringLiteral("امکان ويرايش به دلیل صدور سند حسابداری وجود ندارد.");
+            QTest::addRow("removed, state %d", state)
+                << state << QString()
+                << QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice WHERE RefRecNo IN ") + rows << held
+                << QStringLiteral("امکان حذف به دلیل صدور سند حسابداری وجود ندارد.");
+            const QString edit = QStringLiteral("امکان ويرايش به دلیل صدور سند حسابداری وجود ندارد.");
+            QTest::addRow("card's value, state %d", state)
+                << state << QString()
+                << QStringLiteral("UPDATE Tbl_Clr_CardexObject SET Tot = Tot + 1 WHERE RefDRecNo IN ") + rows
+                << edit << edit;
+            QTest::addRow("card's voucher, state %d", state)
+                << state << QString()
+                << QStringLiteral("UPDATE Tbl_Clr_CardexObject SET AdvertNo = NULL WHERE RefDRecNo IN ") +
+                       rows
+                << edit << edit;
+            QTest::addRow("card removed, state %d", state)
+                << state << QString()
+                << QStringLiteral("DELETE FROM Tbl_Clr_CardexObject WHERE RefDRecNo IN ") + rows
+                << QStringLiteral("امکان حذف به دلیل صدور سند حسابداری وجود ندارد.")
+                << QStringLiteral("امکان حذف به دلیل صدور سند حسابداری وجود ندارد.");
+            QTest::addRow("added, state %d", state)
+                << state << QString()
+                << QStringLiteral(
+                       "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Tot, "
+                       "SumTot) SELECT 9000 + Row, Company, DRecNo, 3, 5, 5 FROM Tbl_Clr_DetailDocument "
+                       "WHERE RefRecNo = %1")
+                << held << QString();
+        }
+    }
+    void postedPrices()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, step);
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        QFETCH(QString, underRule);
+        const int document = fPostedDocument(state);
+        const QString prices = fPrices(document);
+        const int price = fValue(QStringLiteral("SELECT min(p.RecNo) FROM Tbl_Clr_DetailPrice p JOIN "
+                                                "Tbl_Clr_DetailDocument d ON d.DRecNo = p.RefRecNo WHERE "
+                                                "d.RefRecNo = ? AND d.Row = 1"),
+                                 {document})
+                              .toInt();
+        const int drecno =
+            fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ? AND Row = 1"),
+                   {document})
+                .toInt();
+        asKeeper();
+        if (step == QLatin1String("save"))
+            QCOMPARE(fRefusal([&] {
+                         PriceData::fSave(drecno, PriceKind::Actual, price,
+                                          {{QStringLiteral("TotFactor"), QStringLiteral("1500")},
+                                           {QStringLiteral("RateFactor"), QStringLiteral("1")},
+                                           {QStringLiteral("Date"), QStringLiteral("1403/02/01")}});
+                     }),
+                     refusal);
+        if (step == QLatin1String("delete")) QCOMPARE(fRefusal([&] { PriceData::fDelete(price); }), refusal);
+        if (step == QLatin1String("spread"))
+            QCOMPARE(fRefusal([&] {
+                         PriceData::fSpread(document, SpreadMode::Freight, SpreadBasis::Quantity,
+                                            QStringLiteral("300"));
+                     }),
+                     refusal);
+        if (step == QLatin1String("import")) {
+            QSqlQuery q(QSqlDatabase::database(Connection::Main));
+            q.prepare(
+                QStringLiteral("SELECT string_agg(DesError, ' ') FROM dbo.SP_Clr_SavePriceFromExcell(?, "
+                               "?::jsonb)"));
+            q.addBindValue(document);
+            q.addBindValue(QStringLiteral("[{\"Row\": 1, \"NoDetection\": \"1\", \"DateDetection\": "
+                                          "\"1403/02/01\", \"CodeObject\": \"1001\", \"Qty\": \"10\", "
+                                          "\"Amount\": \"1500\"}]"));
+            QVERIFY2(q.exec() && q.next(), qPrintable(q.lastError().text()));
+            QVERIFY2(q.value(0).toString().contains(refusal), qPrintable(q.value(0).toString()));
+        }
+        QCOMPARE(fPrices(document), prices);
+        if (sql.isEmpty()) return;
+        const QString statement = sql.arg(document);
+        // A user's role reads the prices only.
+        QVERIFY(!fUserMessage(statement).isEmpty());
+        pRestoreInstallation();
+        QVERIFY2(fInstallationMessage(statement).contains(refusal),
+                 qPrintable(fInstallationMessage(statement)));
+        QVERIFY(fInstallationMessage(QStringLiteral("SELECT set_config('clr.isdisabletriggers', '1', true), "
+                                                    "set_config('app.skip_triggers', 'on', true);") +
+                                     statement)
+                    .contains(refusal));
+        QCOMPARE(fPrices(document), prices);
+        QCOMPARE(
+            fInstallationMessage(
+                QStringLiteral("UPDATE Tbl_Clr_CardexObject SET Ranking = Ranking + 1 WHERE RefDRecNo IN ") +
+                QStringLiteral("(SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = %1)")
+                    .arg(document)),
+            QString());
+        if (underRule.isEmpty()) return;
+        QVERIFY(fInstallationMessage(QStringLiteral("SELECT Main.SP_SwitchRule('Clr.PricingState', true);") +
+                                     statement)
+                    .contains(underRule));
+        QCOMPARE(fPrices(document), prices);
+    }
+
+    // What pricing may still do on a posted document, and on a priced one: a correction of a posted row,
+    // which takes it and its header to part posted, and its removal, which takes them back; a priced row's
+    // price changed again.
+    void pricingAfterPosting()
+    {
+        const int document = fPostedDocument(5);
+        const int drecno =
+            fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ? AND Row = 1"),
+                   {document})
+                .toInt();
+        const auto states = [&] {
+            return fValue(QStringLiteral("SELECT h.IndexState || ':' || string_agg(d.DIndexState::text, ' ' "
+                                         "ORDER BY d.Row) FROM Tbl_Clr_HeadDocument h JOIN "
+                                         "Tbl_Clr_DetailDocument d ON d.RefRecNo = h.RecNo WHERE h.RecNo = ? "
+                                         "GROUP BY h.IndexState"),
+                          {document});
+        };
+        asKeeper();
+        SavedPrice repair;
+        QCOMPARE(fRefusal([&] {
+                     repair = PriceData::fSave(drecno, PriceKind::Repair, 0,
+                                               {{QStringLiteral("TotFactor"), QStringLiteral("1500")},
+                                                {QStringLiteral("RateFactor"), QStringLiteral("150")},
+                                                {QStringLiteral("Date"), QStringLiteral("1403/02/01")},
+                                                {QStringLiteral("Des"), QStringLiteral("اصلاح")}});
+                 }),
+                 QString());
+        QCOMPARE(states(), QStringLiteral("4:4 5"));
+        QCOMPARE(fRefusal([&] {
+                     PriceData::fSave(drecno, PriceKind::Repair, repair.RecNo,
+                                      {{QStringLiteral("TotFactor"), QStringLiteral("1600")},
+                                       {QStringLiteral("RateFactor"), QStringLiteral("160")},
+                                       {QStringLiteral("Date"), QStringLiteral("1403/02/01")},
+                                       {QStringLiteral("Des"), QStringLiteral("اصلاح")}});
+                 }),
+                 QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(SumTot) FROM Tbl_Clr_DetailPrice WHERE RecNo = ?"),
+                        {repair.RecNo}),
+                 QStringLiteral("1600"));
+        QCOMPARE(fRefusal([&] { PriceData::fDelete(repair.RecNo); }), QString());
+        QCOMPARE(states(), QStringLiteral("5:5 5"));
+
+        // A priced row's price changed again by its save.
+        init();
+        asKeeper();
+        const ClrSavedDocument priced = CellarDocumentsData::fSave(fHeader(), fLines());
+        QCOMPARE(CellarDocumentsData::fConfirm(priced.RecNo, 1), 2);
+        const int row =
+            fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ? AND Row = 1"),
+                   {priced.RecNo})
+                .toInt();
+        const QVariantMap actual{{QStringLiteral("TotFactor"), QStringLiteral("1000")},
+                                 {QStringLiteral("RateFactor"), QStringLiteral("100")},
+                                 {QStringLiteral("Date"), QStringLiteral("1403/02/01")}};
+        const SavedPrice first = PriceData::fSave(row, PriceKind::Actual, 0, actual);
+        QVariantMap again = actual;
+        again.insert(QStringLiteral("TotFactor"), QStringLiteral("1200"));
+        QCOMPARE(fRefusal([&] { PriceData::fSave(row, PriceKind::Actual, first.RecNo, again); }), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(SumTot) FROM Tbl_Clr_DetailPrice WHERE RecNo = ?"),
+                        {first.RecNo}),
+                 QStringLiteral("1200"));
+    }
+
     // The way back: the keeper's cancellation returns the receipt to temporary, which the save then
     // changes as any temporary document, stock following.
     void cancellationThenEdit()
@@ -404,6 +629,35 @@ private:
     {
         QCOMPARE(fConnectAs(1, Keeper, Password), QString());
         Session.UserCode = Keeper;
+    }
+
+    // The keeper's receipt, confirmed and priced by hand (both rows), then posted as the posting leaves it:
+    // its stock-card rows priced and carrying the voucher, rows and header at state (5; 4: part posted).
+    static int fPostedDocument(int state)
+    {
+        asKeeper();
+        const ClrSavedDocument document = CellarDocumentsData::fSave(fHeader(), fLines());
+        if (CellarDocumentsData::fConfirm(document.RecNo, 1) != 2) return 0;
+        int amount = 1000;
+        for (const QString &key :
+             fValue(QStringLiteral("SELECT string_agg(DRecNo::text, ',' ORDER BY Row) FROM "
+                                   "Tbl_Clr_DetailDocument WHERE RefRecNo = ?"),
+                    {document.RecNo})
+                 .split(u',')) {
+            PriceData::fSave(key.toInt(), PriceKind::Actual, 0,
+                             {{QStringLiteral("TotFactor"), QString::number(amount)},
+                              {QStringLiteral("RateFactor"), QStringLiteral("100")},
+                              {QStringLiteral("Date"), QStringLiteral("1403/02/01")}});
+            amount += 1000;
+        }
+        pRestoreInstallation();
+        fRun(QStringLiteral("UPDATE Tbl_Clr_CardexObject SET IsPrice = 1, AdvertNo = 77 WHERE RefDRecNo IN "
+                            "(SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = %1);"
+                            "UPDATE Tbl_Clr_DetailDocument SET DIndexState = %2 WHERE RefRecNo = %1;"
+                            "UPDATE Tbl_Clr_HeadDocument SET IndexState = %2 WHERE RecNo = %1")
+                 .arg(document.RecNo)
+                 .arg(state));
+        return document.RecNo;
     }
 };
 

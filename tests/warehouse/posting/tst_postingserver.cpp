@@ -228,7 +228,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, cardex);
         QFETCH(QString, change);
-        // Rows of 100 and 40, one of 30 posted before, one of 0.
+        // Rows of 100 and 40, one of 30 posted before, one of 0; each change made as the step that owns it
+        // would (a voucher taken back only by the take-back).
         pDocument(14, 1122,
                   {{1, QStringLiteral("100")},
                    {2, QStringLiteral("40")},
@@ -238,7 +239,7 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_CardexObject SET AdvertNo = 99 WHERE RecNo = 1403")));
         QCOMPARE(fConnectAs(1, Poster, Password), QString());
         QVERIFY(!fBuild(QStringLiteral("'{14}'"), cardex).startsWith(QStringLiteral("error: ")));
-        QVERIFY(fRun(change));
+        QVERIFY(fRunAsSteps(change));
         const QString before = fSnapshot();
         const QString sent = fSend();
         QVERIFY2(sent.startsWith(QStringLiteral("error: ")) && sent.contains(QStringLiteral("تغییر کرده")),
