@@ -115,13 +115,17 @@ inline double fUnitsPerSecond(int clients, double seconds, const BenchWork &work
     return failed ? -1 : units / elapsed;
 }
 
-// Clears a company's warehouse documents, rows first, confirmed and posted ones too: as the installation's
-// own clearing it switches the rule that keeps confirmed documents, for its one transaction.
+// Clears a company's warehouse documents with their stock card and prices, rows first, confirmed, priced and
+// posted ones too: as the installation's own clearing it switches the rules that keep them, for its one
+// transaction.
 inline void pClearWarehouseDocuments(int company)
 {
     QSqlDatabase db = QSqlDatabase::database(Connection::Main);
     db.transaction();
-    pExecSQL(QStringLiteral("SELECT Main.SP_SwitchRule('Clr.DeleteConfirmed', true)"));
+    pExecSQL(QStringLiteral("SELECT Main.SP_SwitchRule(r, true) FROM unnest(ARRAY['Clr.DeleteConfirmed', "
+                            "'Clr.PricingState', 'Clr.TakeBackPosting']) r"));
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_CardexObject WHERE Company = ?"), {company});
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice WHERE Company = ?"), {company});
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE Company = ?"), {company});
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_HeadDocument WHERE Company = ?"), {company});
     db.commit();

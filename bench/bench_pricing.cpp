@@ -22,10 +22,10 @@ int Company = 0;
 
 void pClean()
 {
-    for (const char *table :
-         {"Tbl_Clr_SubCardex", "Tbl_Clr_CardexObject", "Tbl_Clr_DetailPrice", "Tbl_Clr_DetailDocument",
-          "Tbl_Clr_HeadDocument", "Clr.Tbl_Stock", "Clr.Tbl_StockValue", "Tbl_Clr_DefineObject",
-          "Tbl_Clr_DefineCellar", "Tbl_Main_DefineFiscalYear"})
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_SubCardex WHERE Company = ?"), {Company});
+    pClearWarehouseDocuments(Company);
+    for (const char *table : {"Clr.Tbl_Stock", "Clr.Tbl_StockValue", "Tbl_Clr_DefineObject", "Tbl_Clr_DefineCellar",
+                              "Tbl_Main_DefineFiscalYear"})
         pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ?").arg(QLatin1String(table)), {Company});
     // Each run records half a million rows in the row history; runs again and again would fill the disk.
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_HistoryLog WHERE TableCompanyId = ?"), {Company});
@@ -151,8 +151,6 @@ int main(int argc, char **argv)
     const int only = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 0;
     for (const int style : {1, 2}) {
         if (only != 0 && style != only) continue;
-        pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_CardexObject WHERE Company = ?"), {Company});
-        pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice WHERE Company = ?"), {Company});
         pClearWarehouseDocuments(Company);
         pExecSQL(QStringLiteral("DELETE FROM Clr.Tbl_Stock WHERE Company = ?"), {Company});
         pCreateHistory(items, rows, style);
