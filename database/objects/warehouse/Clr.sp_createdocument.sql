@@ -7,7 +7,8 @@
 -- estimated price of a real-priced row): purchase receipts (1002, 1003), purchase returns (1081, 1082),
 -- every other kind (counterpart on the row's account, stock on the item's stock account) and the custody
 -- kinds' two memorandum lines. A line whose account the maps do not give is written with Error "*" and a
--- reason naming the document and row, so the voucher cannot be sent; lines of zero are not written.
+-- reason naming the document and row, so the voucher cannot be sent; lines of zero are not written. A row
+-- without its own account takes the one its kind's automatic assignment gives (Clr.Fun_KindRowMoein).
 -- Result: HaveRepair, 1 when a correction (price kind 3) was met.
 DROP FUNCTION IF EXISTS Clr.SP_CreateDocument(integer, integer, integer[], integer[]);
 CREATE FUNCTION Clr.SP_CreateDocument(p_company integer, p_user integer, p_documents integer[],
@@ -72,7 +73,7 @@ BEGIN
                                                      WHERE e.Company = p_company AND e.RefRecNo = d.DRecNo
                                                        AND e.IndexKind = 1 ORDER BY e.RecNo LIMIT 1), 0)
                 ELSE 0 END AS S,
-           pr.RNConsignor AS Consignor, d.AccRNMoein AS RowMoein,
+           pr.RNConsignor AS Consignor, nullif(d.AccRNMoein, 0) AS RowMoein, hf.StateFormal AS HeadFormalKind,
            -- A receipt based on a posted purchase invoice credits the interim account alone.
            NOT EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument b
                          JOIN Tbl_Clr_CardexObject bc ON bc.Company = b.Company AND bc.RefDRecNo = b.DRecNo
@@ -114,9 +115,22 @@ BEGIN
       LEFT JOIN LATERAL (SELECT u.NameScruple FROM Tbl_Clr_DefineScruple u
                           WHERE t.Company IS NOT NULL AND u.Company = d.Company AND u.RecNo = d.RNScruple) u ON true
       LEFT JOIN pg_temp.Tmp_Clr_PostFormals rf ON rf.RecNo = coalesce(d.RNDFormal, h.RNFormal)
+      LEFT JOIN pg_temp.Tmp_Clr_PostFormals hf ON hf.RecNo = h.RNFormal
      WHERE h.Company = p_company AND h.RecNo = ANY (p_documents)
        AND (p_cardex IS NULL OR c.RecNo = ANY (p_cardex))
        AND coalesce(c.AdvertNo, 0) = 0 AND (round(c.Tot, 0) <> 0 OR c.IndexKind = 2);
+
+    -- A row given no account of its own (the automatic assignment not run since it was saved) takes the one
+    -- that assignment gives it by its kind, looked up once per kind, item, project and cost centre.
+    UPDATE pg_temp.Tmp_Clr_PostRows r SET RowMoein = k.Moein
+      FROM (SELECT u.*, Clr.Fun_KindRowMoein(p_company, u.Kind, u.HeadFormalKind, u.RNObject, u.Project,
+                                             u.CostCenter) AS Moein
+              FROM (SELECT DISTINCT r.Kind, r.HeadFormalKind, r.RNObject, r.Project, r.CostCenter
+                      FROM pg_temp.Tmp_Clr_PostRows r WHERE r.RowMoein IS NULL) u) k
+     WHERE r.RowMoein IS NULL AND k.Kind = r.Kind
+       AND coalesce(k.HeadFormalKind, -1) = coalesce(r.HeadFormalKind, -1)
+       AND coalesce(k.RNObject, -1) = coalesce(r.RNObject, -1) AND coalesce(k.Project, -1) = coalesce(r.Project, -1)
+       AND coalesce(k.CostCenter, -1) = coalesce(r.CostCenter, -1);
 
     -- The three descriptions of each row of a kind with templates, rendered once (dbo.Fun_Clr_GetDesAccounting's
     -- rule); a row of a kind without them takes the renderer's text for no template when its lines are written.

@@ -17,6 +17,7 @@ namespace {
 constexpr int Poster = 3;
 constexpr int IssuesOnly = 4;
 constexpr int NoRights = 5;
+constexpr int Seller = 6;
 
 // What posting may change, document side and ledger side, in one text.
 QString fSnapshot()
@@ -82,6 +83,10 @@ private Q_SLOTS:
                  {1279, 1282, 1283, 1285, issueView.toInt(), receiptView.toInt(), surplusView.toInt()});
         pAddUser(IssuesOnly, QStringLiteral("حواله"), Password, {1282, 1283, issueView.toInt()});
         pAddUser(NoRights, QStringLiteral("بی حق"), Password, {issueView.toInt()});
+        const QString sale = fValue(QStringLiteral("SELECT ViewRight || ',' || AccountRight FROM "
+                                                   "Clr.Tbl_DocumentKindRights WHERE IndexDocument = 1124"));
+        pAddUser(Seller, QStringLiteral("فروش"), Password,
+                 {1279, 1282, 1283, sale.section(',', 0, 0).toInt(), sale.section(',', 1, 1).toInt()});
     }
 
     void cleanupTestCase()
@@ -285,6 +290,38 @@ private Q_SLOTS:
         QVERIFY2(sent.contains(QStringLiteral("سند 5 ردیف 2")), qPrintable(sent));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")),
                  QStringLiteral("0"));
+    }
+
+    // A sale remittance saved without its rows' accounts posts its cost of sales on the account its kind's
+    // map gives, mapped as the kinds' window maps it (the window's row for any cost-centre type, beside the
+    // group's row that holds the stock account); the automatic assignment gives the rows the same account,
+    // and a row's own account still wins.
+    void saleRemittancePosted()
+    {
+        pDocument(13, 1124, {{1, QStringLiteral("300")}, {2, QStringLiteral("200")}}, 0);
+        pDocument(14, 1124, {{1, QStringLiteral("100")}}, 0);
+        pDocument(15, 1124, {{2, QStringLiteral("50")}}, Usage);
+        QCOMPARE(fConnectAs(1, Seller, Password), QString());
+        QCOMPARE(fAsMain(QStringLiteral("SELECT Clr.SP_CellarKindMoein(1, 7, 3, 0, 0, 6, 70, 0)")),
+                 QStringLiteral("1"));
+        QCOMPARE(fBuild(QStringLiteral("'{13,15}'")), QStringLiteral("550/550"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_TempAccounting WHERE Error = '*'")),
+                 QStringLiteral("0"));
+        const QString advert = fSend();
+        QVERIFY2(advert.toInt() > 0, qPrintable(advert));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                       "SELECT string_agg(format('%s:%s:%s', RNMoein, trim_scale(d), trim_scale(c)), ' ' "
+                       "ORDER BY RNMoein) FROM (SELECT l.RNMoein, sum(l.Debtor) AS d, sum(l.Creditor) AS "
+                       "c FROM Tbl_Acc_DetailDocumentAccounting l JOIN Tbl_Acc_HeadDocumentAccounting h "
+                       "ON h.RecNo = l.RefRecNo WHERE h.AdvertNo = ? AND h.CodeDocumentSpecies = 112 "
+                       "GROUP BY l.RNMoein) s"),
+                   {advert}),
+            QStringLiteral("10:0:550 20:50:0 70:500:0"));
+        QCOMPARE(fAsMain(QStringLiteral("SELECT Clr.SP_AssignDocumentMoein(1, 14, 1)")),
+                 QStringLiteral("true"));
+        QCOMPARE(fValue(QStringLiteral("SELECT AccRNMoein FROM Tbl_Clr_DetailDocument WHERE DRecNo = 141")),
+                 QStringLiteral("70"));
     }
 
     // What a user's role may not do: post without the right, post a document of a kind it may not read
