@@ -457,6 +457,15 @@ void pRegisterPostingForms()
                 return QVariant(fPostDocuments(documents, arguments.value(3).toString(), parent));
             case 2:
                 return QVariant(fTakeBackDocuments(documents.mid(0, 1), {}));
+            case 4:
+                // The shown document is refreshed when any was assigned.
+                return QVariant(fAssignDocuments(documents, true) > 0);
+            case 5: {
+                if (documents.isEmpty()) return QVariant(false);
+                TForm_Clr_DocumentMoein form(documents.first(), parent);
+                form.exec();
+                return QVariant(true);
+            }
             default:
                 pShowVoucher(
                     documents.isEmpty()

@@ -1,3 +1,4 @@
+#include "FormMessages.h"
 #include "PostingFixture.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
@@ -7,6 +8,8 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "documents/Unit_Clr_CellarDocuments.h"
+#include "documents/Unit_Clr_TableDocuments.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_MultiList.h"
@@ -14,6 +17,7 @@
 #include "posting/Unit_Clr_Accounting.h"
 #include "posting/Unit_Clr_DesAccounting.h"
 #include "posting/Unit_Clr_Document.h"
+#include "posting/Unit_Clr_DocumentMoein.h"
 #include "posting/Unit_Clr_WasterMoein.h"
 #include "session/Unit_DM_Main.h"
 
@@ -21,8 +25,10 @@
 #include <QComboBox>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
@@ -357,6 +363,57 @@ private Q_SLOTS:
         QCOMPARE(list.ADO_HeadDocument->recordCount(), 0);
         list.RadioButton_NoDocument->setChecked(true);
         QCOMPARE(list.ADO_HeadDocument->recordCount(), 1);
+    }
+
+    // The document window's account actions: the rows' accounts open on the shown document with its rows,
+    // and the automatic assignment asks first and assigns; neither looks for a voucher.
+    void documentWindowAccounts()
+    {
+        const QString account = fValue(
+            QStringLiteral("SELECT AccountRight FROM Clr.Tbl_DocumentKindRights WHERE IndexDocument = 1122"));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, ?)"),
+                     {Poster, account}));
+        const auto revoke = qScopeGuard([&account] {
+            fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND StateIndex = ?"),
+                 {Poster, account});
+        });
+        // (the window lists the documents of the users whose documents its user may see: its own)
+        QVERIFY(fRunReshaping(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET IssuantID = %1").arg(Poster)));
+        pRegisterPostingForms();
+        pRegisterKindChooser();
+        QVERIFY(Registry::fCallHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"), {1122, 1})
+                    .toBool());
+        QPointer<TForm_Clr_CellarDocuments> window = TForm_Clr_CellarDocuments::fOpenWindow();
+        QVERIFY(window);
+        const auto close = qScopeGuard([&window] {
+            if (window) window->close();
+            QTRY_VERIFY(window.isNull());
+        });
+        QVERIFY2(window->ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt() == 1,
+                 qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        QVERIFY(window->AclDocumentMoeinRows->isEnabled() && window->AclDocumentMoein->isEnabled());
+
+        int shownDocument = 0;
+        QStringList items;
+        QTimer::singleShot(0, qApp, [&] {
+            auto *form = qobject_cast<TForm_Clr_DocumentMoein *>(QApplication::activeModalWidget());
+            if (!form) return;
+            shownDocument = form->vRecNo;
+            for (int row = 0; row < form->ADO_Rows->recordCount(); ++row)
+                items << form->ADO_Rows->valueAt(row, QStringLiteral("CodeObject")).toString() + u':' +
+                             form->ADO_Rows->valueAt(row, QStringLiteral("CodeMoein")).toString();
+            form->reject();
+        });
+        window->AclDocumentMoeinRows->trigger();
+        QCOMPARE(shownDocument, 1);
+        QCOMPARE(items, (QStringList{QStringLiteral("1001:8101"), QStringLiteral("1002:8101")}));
+
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->AclDocumentMoein->trigger();
+        QCOMPARE(fShownMessages(), (QStringList{QStringLiteral("آیا معین گذاری اتوماتیک اعمال شود؟"),
+                                                QStringLiteral("معین گذاری اتوماتیک انجام شد")}));
+        QCOMPARE(window->ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt(), 1);
     }
 
     // The advanced filter keeps the documents with a row meeting it, also after a change of mode; the
