@@ -416,6 +416,33 @@ private Q_SLOTS:
         QCOMPARE(window->ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt(), 1);
     }
 
+    // The voucher list offers the priced documents of the kinds between the opening and the closing of a
+    // period, not those two; an opening document is posted from its own document window, through the same
+    // build.
+    void openingLeftToItsWindow()
+    {
+        const QString view = fValue(
+            QStringLiteral("SELECT ViewRight FROM Clr.Tbl_DocumentKindRights WHERE IndexDocument = 1001"));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, ?)"), {Poster, view}));
+        const auto revoke = qScopeGuard([&view] {
+            fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND StateIndex = ?"),
+                 {Poster, view});
+        });
+        pDocument(2, 1001, {{1, QStringLiteral("400")}}, Supplier);
+        TForm_Clr_Document list;
+        QCOMPARE(list.ADO_HeadDocument->recordCount(), 1);
+        QCOMPARE(list.ADO_HeadDocument->value(QStringLiteral("RecNo")).toInt(), 1);
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(SumDebtor) || '/' || trim_scale(SumCreditor) FROM "
+                                       "Clr.SP_BuildPosting(1, '{2}', NULL, 0, 0, 0, 0, 0)")),
+                 QStringLiteral("400/400"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(RNMoein || ':' || trim_scale(Debtor) || ':' || "
+                                  "trim_scale(Creditor), ' ' ORDER BY RNMoein) FROM Tbl_Clr_TempAccounting")),
+            QStringLiteral("10:400:0 30:0:400"));
+        fValue(QStringLiteral("SELECT Clr.SP_ReleasePosting(1)"));
+    }
+
     // The advanced filter keeps the documents with a row meeting it, also after a change of mode; the
     // current document opens in the document window of its kind.
     void filteredAndOpened()
