@@ -1010,6 +1010,46 @@ private Q_SLOTS:
                                     "WHERE StateIndex = 1358")));
         QVERIFY(dm->CADO_DefineAccessUser());
     }
+    // A confirmed document shows its price views and totals, large figures too, within the screen's
+    // width: the window keeps its width and its buttons stay in sight.
+    void confirmationKeepsTheWindowOnScreen()
+    {
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1063) ON CONFLICT DO "
+                                "NOTHING; UPDATE Tbl_Clr_PermissionCellar SET Show_Pricing = 1")));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        const int recNo =
+            fSaveDocument(1002, QStringLiteral("1403/10/02"),
+                          {fItemLine(1, QStringLiteral("2000000")), fItemLine(2, QStringLiteral("3"))});
+        QVERIFY(recNo > 0);
+        auto form = openKind(1002);
+        QVERIFY(form);
+        form->resize(1150, 700);
+        QVERIFY(form->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo}));
+        form->Acl_Ok_value->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(form->ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt(), 2);
+        // Priced by the pricing run: the amounts are the rows' on the priced stock card.
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET AutoPrice = 1 WHERE RecNo = ?"), {recNo}));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNCellar, RNObject, "
+                           "Date, DocumentDate, IsPrice, IndexKind, Value, Tot) SELECT 1, 9000 + d.Row, "
+                           "d.DRecNo, 500, d.RNObject, '1403/10/02', '1403/10/02', 1, 2, d.Value, "
+                           "420000000 FROM Tbl_Clr_DetailDocument d WHERE d.RefRecNo = ?"),
+            {recNo}));
+        form->pShowDocument(recNo);
+        QTRY_VERIFY(form->Panel_Price->isVisibleTo(form.get()));
+        QCoreApplication::processEvents();
+        QCOMPARE(form->Label_SumFactor->text(), QStringLiteral("840,000,000"));
+        QVERIFY2(form->width() <= 1366, qPrintable(QString::number(form->width())));
+        QVERIFY2(form->minimumSizeHint().width() <= 1366,
+                 qPrintable(QString::number(form->minimumSizeHint().width())));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_CardexObject WHERE RecNo > 9000")));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET AutoPrice = 0 WHERE RecNo = ?"), {recNo}));
+    }
+
     // A document of another fiscal year, opened by its key as a report or the voucher viewer opens it,
     // shows in its own year's list and only to be looked at, never the current year's document of the same
     // number; a current year's one brings the list back to the current year; one the user may not read
