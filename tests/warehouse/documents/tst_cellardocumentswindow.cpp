@@ -783,6 +783,7 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages(), QStringList());
         form->AclUndo->trigger();
         form.reset();
+        ScriptedResponder::clear();
 
         // A transfer from an ordinary warehouse names another ordinary one, never a consignment one nor its
         // own.
@@ -888,6 +889,7 @@ private Q_SLOTS:
                  QStringLiteral("5"));
         form->AclUndo->trigger();
         form.reset();
+        ScriptedResponder::clear();
 
         // A production module offering its orders.
         struct ProductionOrders : IClrDocumentBases
@@ -1010,6 +1012,29 @@ private Q_SLOTS:
                                     "WHERE StateIndex = 1358")));
         QVERIFY(dm->CADO_DefineAccessUser());
     }
+    // «لغو» on a document being entered asks first: answered no, the rows typed stay; answered yes, the
+    // edit goes.
+    void undoAsksFirst()
+    {
+        auto form = openKind(1002);
+        QVERIFY(form);
+        form->AclNew->trigger();
+        form->AclInsert->trigger();
+        pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, 0, QStringLiteral("CodeObject"),
+                  QStringLiteral("1001"));
+        const QStringList asked{QStringLiteral("آیا تغییرات لغو شود؟")};
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        form->AclUndo->trigger();
+        QCOMPARE(fShownMessages(), asked);
+        QVERIFY(form->AclOk->isEnabled());
+        QCOMPARE(fColumn(form->ADO_Exportation, QStringLiteral("CodeObject")), QStringList{"1001"});
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form->AclUndo->trigger();
+        QCOMPARE(fShownMessages(), asked);
+        QVERIFY(!form->AclOk->isEnabled());
+    }
+
     // A confirmed document shows its price views and totals, large figures too, within the screen's
     // width: the window keeps its width and its buttons stay in sight.
     void confirmationKeepsTheWindowOnScreen()
