@@ -1036,7 +1036,8 @@ private Q_SLOTS:
     }
 
     // A confirmed document shows its price views and totals, large figures too, within the screen's
-    // width: the window keeps its width and its buttons stay in sight.
+    // width: the window keeps its width and its buttons stay in sight. Priced by the pricing run, its
+    // total amount is its rows', as its invoice total is.
     void confirmationKeepsTheWindowOnScreen()
     {
         QVERIFY(
@@ -1066,7 +1067,9 @@ private Q_SLOTS:
         form->pShowDocument(recNo);
         QTRY_VERIFY(form->Panel_Price->isVisibleTo(form.get()));
         QCoreApplication::processEvents();
+        // The total amount adds up from the same rows as the invoice total.
         QCOMPARE(form->Label_SumFactor->text(), QStringLiteral("840,000,000"));
+        QCOMPARE(form->Label_SumTotal->text(), QStringLiteral("840,000,000"));
         QVERIFY2(form->width() <= 1366, qPrintable(QString::number(form->width())));
         QVERIFY2(form->minimumSizeHint().width() <= 1366,
                  qPrintable(QString::number(form->minimumSizeHint().width())));
