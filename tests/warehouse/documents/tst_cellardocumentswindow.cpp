@@ -355,6 +355,28 @@ private Q_SLOTS:
         form->AclUndo->trigger();
     }
 
+    // The chooser is an ordinary window, never one kept above the document windows it opens; those are
+    // windows of their own, minimised without the whole program.
+    void chooserAndItsWindowsAreOrdinaryWindows()
+    {
+        const auto ordinary = [](const QWidget *window) {
+            return window->windowType() == Qt::Window &&
+                   (window->windowFlags() & Qt::WindowMinimizeButtonHint) &&
+                   !(window->windowFlags() & Qt::WindowStaysOnTopHint);
+        };
+        QWidget owner;
+        TForm_Clr_TableDocuments chooser(&owner);
+        QVERIFY(ordinary(&chooser));
+        QVERIFY(TForm_Clr_TableDocuments::fOpenKind(1002, &owner));
+        QPointer<TForm_Clr_CellarDocuments> form = TForm_Clr_CellarDocuments::fOpenWindow();
+        QVERIFY(form);
+        QCOMPARE(form->parentWidget(), &owner);
+        QVERIFY(ordinary(form));
+        form->close();
+        QTRY_VERIFY(!form);
+        QCOMPARE(fShownMessages(), QStringList());
+    }
+
     // A kind whose view right the user lacks does not open.
     void kindWithoutRightDoesNotOpen()
     {
