@@ -408,13 +408,14 @@ void TForm_Clr_Price::AclSearchExecute()
                 if (kind < 1 || kind > 3) continue;
                 const int recNo = q.value(QStringLiteral("RecNo")).toInt();
                 if (kind == 3) {
-                    const double tot = q.value(QStringLiteral("Tot")).toDouble();
-                    ComboBox_Repair->addItem(
-                        QStringLiteral("%1 - %2 : %3")
-                            .arg(ComboBox_Repair->count() + 1)
-                            .arg(tot >= 0 ? QStringLiteral("اصلاح افزاینده") : QStringLiteral("اصلاح کاهنده"),
-                                 fShown(tot)),
-                        recNo);
+                    const Money tot =
+                        Money::fromText(q.value(QStringLiteral("Tot")).toString()).value_or(Money());
+                    ComboBox_Repair->addItem(QStringLiteral("%1 - %2 : %3")
+                                                 .arg(ComboBox_Repair->count() + 1)
+                                                 .arg(tot.isNegative() ? QStringLiteral("اصلاح کاهنده")
+                                                                       : QStringLiteral("اصلاح افزاینده"),
+                                                      fFormatNumber(tot)),
+                                             recNo);
                     if (repairFixed) continue;
                     repairFixed = recNo == vRepairChosen;
                     ComboBox_Repair->setCurrentIndex(ComboBox_Repair->count() - 1);
@@ -837,10 +838,10 @@ void TForm_Clr_AllPrice::pShowRow()
              ADO_Rows->isEmpty() ? QVariant(0) : ADO_Rows->value(QStringLiteral("DRecNo"))});
         ADO_Cardex->open();
     });
-    double sum = 0;
+    Money sum;
     for (int i = 0; i < ADO_Cardex->recordCount(); ++i)
-        sum += ADO_Cardex->valueAt(i, QStringLiteral("Tot")).toDouble();
-    Label_Sum->setText(QStringLiteral("جمع : ") + QLocale(QLocale::English).toString(sum, 'f', 0));
+        sum += Money::fromText(ADO_Cardex->valueAt(i, QStringLiteral("Tot")).toString()).value_or(Money());
+    Label_Sum->setText(QStringLiteral("جمع : ") + fFormatNumber(sum));
 }
 
 void TForm_Clr_Price::AclImportFromExcelExecute()

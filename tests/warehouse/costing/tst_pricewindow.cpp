@@ -230,6 +230,9 @@ private Q_SLOTS:
                  QStringLiteral("1200 300 -100"));
         // The list of corrections shows the one chosen.
         QCOMPARE(form.ComboBox_Repair->count(), 2);
+        QCOMPARE(QStringList({form.ComboBox_Repair->itemText(0), form.ComboBox_Repair->itemText(1)}),
+                 (QStringList{QStringLiteral("1 - اصلاح افزاینده : 300"),
+                              QStringLiteral("2 - اصلاح کاهنده : 100-")}));
         QCOMPARE(fEdit(form, PriceKind::Repair, "Tot"), QStringLiteral("-100"));
         form.ComboBox_Repair->setCurrentIndex(0);
         QCOMPARE(fEdit(form, PriceKind::Repair, "Tot"), QStringLiteral("300"));
