@@ -91,15 +91,23 @@ QPushButton *fButton(QWidget *parent, const char *name, const QString &text)
     return button;
 }
 
-// A stored number as the edits show it: without trailing zeros, empty for none; other texts as they are.
+// A stored or worked-out number as the edits show it, in the program's number format (thousands grouped,
+// empty for none or zero); other texts as they are.
 QString fShown(const QVariant &value)
 {
     if (value.isNull()) return QString();
-    QString text =
-        value.typeId() == QMetaType::Double ? QString::number(value.toDouble(), 'f', 3) : value.toString();
-    static const QRegularExpression number(QStringLiteral("^-?\\d+\\.\\d*$"));
-    if (number.match(text).hasMatch()) text.remove(QRegularExpression(QStringLiteral("\\.?0+$")));
-    return text;
+    if (value.typeId() == QMetaType::Double) return fFormatNumber(value.toDouble());
+    const QString text = value.toString();
+    const std::optional<Money> number = Money::fromText(text);
+    return number ? fFormatNumber(*number) : text;
+}
+
+// The price row's columns that hold texts, shown as they are.
+bool fTextColumn(const QString &column)
+{
+    static const QStringList texts{QStringLiteral("Date"), QStringLiteral("FactorNo"),
+                                   QStringLiteral("FactorDate"), QStringLiteral("Des")};
+    return texts.contains(column);
 }
 
 // Shows a refusal of the server as its message, any other failure as the standard SQL error; false then.
@@ -217,7 +225,7 @@ TForm_Clr_Price::TForm_Clr_Price(QWidget *parent) : QDialog(parent)
                 r->setText(QStringLiteral("1"));
             }
             const double amount = fStrToNumber(r->text()) * fQty();
-            a->setText(kind == PriceKind::Actual ? fShown(amount) : QString::number(qRound64(amount)));
+            a->setText(fShown(kind == PriceKind::Actual ? amount : double(qRound64(amount))));
         });
         connect(a, &QLineEdit::textEdited, this, [this, r, a] {
             r->setText(fQty() == 0 ? QStringLiteral("0") : fShown(fStrToNumber(a->text()) / fQty()));
@@ -408,13 +416,14 @@ void TForm_Clr_Price::AclSearchExecute()
                 if (kind < 1 || kind > 3) continue;
                 const int recNo = q.value(QStringLiteral("RecNo")).toInt();
                 if (kind == 3) {
-                    const double tot = q.value(QStringLiteral("Tot")).toDouble();
-                    ComboBox_Repair->addItem(
-                        QStringLiteral("%1 - %2 : %3")
-                            .arg(ComboBox_Repair->count() + 1)
-                            .arg(tot >= 0 ? QStringLiteral("اصلاح افزاینده") : QStringLiteral("اصلاح کاهنده"),
-                                 fShown(tot)),
-                        recNo);
+                    const Money tot =
+                        Money::fromText(q.value(QStringLiteral("Tot")).toString()).value_or(Money());
+                    ComboBox_Repair->addItem(QStringLiteral("%1 - %2 : %3")
+                                                 .arg(ComboBox_Repair->count() + 1)
+                                                 .arg(tot.isNegative() ? QStringLiteral("اصلاح کاهنده")
+                                                                       : QStringLiteral("اصلاح افزاینده"),
+                                                      fFormatNumber(tot)),
+                                             recNo);
                     if (repairFixed) continue;
                     repairFixed = recNo == vRepairChosen;
                     ComboBox_Repair->setCurrentIndex(ComboBox_Repair->count() - 1);
@@ -422,7 +431,9 @@ void TForm_Clr_Price::AclSearchExecute()
                 if (kind == int(vKind)) vPrice = q.value(QStringLiteral("RecNo")).toInt();
                 for (auto it = vEdits[kind - 1].begin(); it != vEdits[kind - 1].end(); ++it) {
                     const int field = q.record().indexOf(it.key());
-                    if (field >= 0) it.value()->setText(fShown(q.value(field)));
+                    if (field >= 0)
+                        it.value()->setText(fTextColumn(it.key()) ? q.value(field).toString()
+                                                                  : fShown(q.value(field)));
                 }
                 if (kind == int(vKind) && kind > 1) {
                     const int currency =
@@ -646,8 +657,8 @@ void TForm_Clr_Price::pSearchDefaultValue()
     if (vRemembered.contains(QStringLiteral("RateFactor")))
         fEdits(PriceKind::Actual)
             .value(QStringLiteral("TotFactor"))
-            ->setText(QString::number(
-                qRound64(fStrToNumber(vRemembered.value(QStringLiteral("RateFactor"))) * fQty())));
+            ->setText(fShown(
+                double(qRound64(fStrToNumber(vRemembered.value(QStringLiteral("RateFactor"))) * fQty()))));
     pCalTot();
 }
 
@@ -837,10 +848,10 @@ void TForm_Clr_AllPrice::pShowRow()
              ADO_Rows->isEmpty() ? QVariant(0) : ADO_Rows->value(QStringLiteral("DRecNo"))});
         ADO_Cardex->open();
     });
-    double sum = 0;
+    Money sum;
     for (int i = 0; i < ADO_Cardex->recordCount(); ++i)
-        sum += ADO_Cardex->valueAt(i, QStringLiteral("Tot")).toDouble();
-    Label_Sum->setText(QStringLiteral("جمع : ") + QLocale(QLocale::English).toString(sum, 'f', 0));
+        sum += Money::fromText(ADO_Cardex->valueAt(i, QStringLiteral("Tot")).toString()).value_or(Money());
+    Label_Sum->setText(QStringLiteral("جمع : ") + fFormatNumber(sum));
 }
 
 void TForm_Clr_Price::AclImportFromExcelExecute()

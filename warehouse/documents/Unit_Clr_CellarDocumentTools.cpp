@@ -196,7 +196,9 @@ void TForm_Clr_CellarDocuments::pSumPrice()
             kind == 1 ? QString() : fFormatNumber(amount(kind == 2 ? "TotValutaActual" : "TotValutaAll")));
         Label_SumDiscount->setText(fFormatNumber(amount("SumDiscount")));
         Label_SumAdd->setText(fFormatNumber(amount("SumAdd")));
-        Label_SumTotal->setText((amount("SumTot") + amount("SumAdd")).toString());
+        // A document priced automatically has its amounts on the priced stock card, not in price rows: its
+        // total is its rows', as its invoice total is.
+        Label_SumTotal->setText(fFormatNumber((automatic ? rows : amount("SumTot")) + amount("SumAdd")));
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }

@@ -288,11 +288,15 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     rowTools->addWidget(ToolButton_Specials);
     rowTools->addWidget(ToolButton_Serial);
     rowTools->addStretch();
-    // The price views and the document's totals in the one chosen.
+    // The price views and the document's totals in the one chosen, on two lines so that the window keeps
+    // within the screen's width when they show.
     Panel_Price = new QWidget(entry);
     Panel_Price->setObjectName(QStringLiteral("Panel_Price"));
-    auto *prices = new QHBoxLayout(Panel_Price);
+    auto *prices = new QGridLayout(Panel_Price);
     prices->setContentsMargins(0, 0, 0, 0);
+    prices->setHorizontalSpacing(12);
+    auto *viewButtons = new QHBoxLayout;
+    prices->addLayout(viewButtons, 0, 0, 1, 2);
     vPriceViews = new QButtonGroup(Panel_Price);
     const std::pair<int, QString> views[] = {
         {1, QStringLiteral("برآوردي")}, {2, QStringLiteral("واقعي")}, {3, QStringLiteral("اصلاحات")}};
@@ -300,7 +304,7 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
         auto *view = new QRadioButton(text, Panel_Price);
         view->setObjectName(QStringLiteral("RadioButton_Price%1").arg(kind));
         vPriceViews->addButton(view, kind);
-        prices->addWidget(view);
+        viewButtons->addWidget(view);
     }
     vPriceViews->button(2)->setChecked(true);
     connect(vPriceViews, &QButtonGroup::idClicked, this, [this](int kind) {
@@ -314,12 +318,15 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
                                                     {&Label_SumDiscount, QStringLiteral("جمع کسورات:")},
                                                     {&Label_SumAdd, QStringLiteral("جمع مبلغ ارزش افزوده:")},
                                                     {&Label_SumTotal, QStringLiteral("جمع مبلغ کل :")}};
-    for (const auto &[label, caption] : totals) {
-        prices->addSpacing(12);
-        prices->addWidget(fLabel(caption, Panel_Price));
+    // The invoice and currency totals beside the views, the other three under them.
+    const std::pair<int, int> places[] = {{0, 2}, {0, 4}, {1, 0}, {1, 2}, {1, 4}};
+    for (int i = 0; i < 5; ++i) {
+        const auto &[label, caption] = totals[i];
+        const auto [line, column] = places[i];
+        prices->addWidget(fLabel(caption, Panel_Price), line, column);
         *label = fLabel(QString(), Panel_Price);
         (*label)->setMinimumWidth(90);
-        prices->addWidget(*label);
+        prices->addWidget(*label, line, column + 1);
     }
     Label_SumFactor->setObjectName(QStringLiteral("Label_SumFactor"));
     Label_SumValuta->setObjectName(QStringLiteral("Label_SumValuta"));
@@ -770,6 +777,8 @@ void TForm_Clr_CellarDocuments::AclEditExecute()
 
 void TForm_Clr_CellarDocuments::AclUndoExecute()
 {
+    // What was typed goes with the edit, so the user is asked first.
+    if (fEditing() && fMsgYesNo(QStringLiteral("آیا تغییرات لغو شود؟")) != mrYes) return;
     TDocumentFormBase::AclUndoExecute();
     if (!fEditing()) pReleaseLock();
 }

@@ -10,6 +10,7 @@
 #include "documents/Unit_Clr_SortingProgress.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "forms/Unit_WindowPlaces.h"
 #include "shell/Unit_Main.h"
 
 #include <QApplication>
@@ -51,8 +52,11 @@ QString fOtherWindow(int kind)
 }
 } // namespace
 
-TForm_Clr_TableDocuments::TForm_Clr_TableDocuments(QWidget *parent) : QDialog(parent, Qt::Tool)
+TForm_Clr_TableDocuments::TForm_Clr_TableDocuments(QWidget *parent) : QDialog(parent)
 {
+    // A window of its own, not one kept above the main window: the document windows opened from it come
+    // in front of it.
+    pMakeChildWindow(this);
     setObjectName(QStringLiteral("Form_Clr_TableDocuments"));
     setLayoutDirection(Qt::RightToLeft);
     setModal(false);
@@ -154,6 +158,7 @@ bool TForm_Clr_TableDocuments::fOpenKind(int kind, QWidget *owner)
         form->setAttribute(Qt::WA_DeleteOnClose);
         Registry::fCallHook(other + QStringLiteral(".pManageForm"),
                             {QVariant::fromValue<QObject *>(form), kind});
+        pMakeChildWindow(form);
         form->show();
         return true;
     }
@@ -179,6 +184,8 @@ bool TForm_Clr_TableDocuments::fOpenKind(int kind, QWidget *owner)
         delete form;
         return false;
     }
+    // Minimised and restored by itself, never with the whole program.
+    pMakeChildWindow(form);
     form->show();
     form->raise();
     form->activateWindow();

@@ -2,7 +2,8 @@
 
 // The kind chooser of warehouse documents: one large icon per kind of a menu's kind list that the user may
 // view; a double click opens the window of that kind with the kind's rights. One chooser per program run,
-// owned by the main window, refilled by every menu item.
+// owned by the main window, refilled by every menu item; it and the windows it opens are ordinary windows,
+// each minimised on its own.
 
 #include <QDialog>
 #include <QList>

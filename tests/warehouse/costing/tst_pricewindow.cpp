@@ -103,6 +103,9 @@ private Q_SLOTS:
         QVERIFY(form.AclEdit->isEnabled());
         form.AclEditExecute();
         QCOMPARE(fEdit(form, PriceKind::Actual, "Date"), QStringLiteral("1403/02/01"));
+        // Large amounts in the program's number format, thousands grouped.
+        pType(form, "TotFactor", QStringLiteral("1250000"));
+        QCOMPARE(fEdit(form, PriceKind::Actual, "SumTotal"), QStringLiteral("1,250,000"));
         pType(form, "TotFactor", QStringLiteral("1000"));
         pType(form, "CentDiscount", QStringLiteral("10"));
         pType(form, "Tax", QStringLiteral("9"));
@@ -214,7 +217,7 @@ private Q_SLOTS:
         form.AclOkExecute();
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_CardexObject SET IsPrice = 1")));
         form.RadioButton_Repair->click();
-        for (const auto &[amount, part] : {std::pair{"1500", "300"}, std::pair{"1400", "-100"}}) {
+        for (const auto &[amount, part] : {std::pair{"1500", "300"}, std::pair{"1400", "100-"}}) {
             form.AclNewExecute();
             QVERIFY(form.vEditing);
             pType(form, "Des", QStringLiteral("اصلاح"), PriceKind::Repair);
@@ -230,7 +233,10 @@ private Q_SLOTS:
                  QStringLiteral("1200 300 -100"));
         // The list of corrections shows the one chosen.
         QCOMPARE(form.ComboBox_Repair->count(), 2);
-        QCOMPARE(fEdit(form, PriceKind::Repair, "Tot"), QStringLiteral("-100"));
+        QCOMPARE(QStringList({form.ComboBox_Repair->itemText(0), form.ComboBox_Repair->itemText(1)}),
+                 (QStringList{QStringLiteral("1 - اصلاح افزاینده : 300"),
+                              QStringLiteral("2 - اصلاح کاهنده : 100-")}));
+        QCOMPARE(fEdit(form, PriceKind::Repair, "Tot"), QStringLiteral("100-"));
         form.ComboBox_Repair->setCurrentIndex(0);
         QCOMPARE(fEdit(form, PriceKind::Repair, "Tot"), QStringLiteral("300"));
         QCOMPARE(form.ComboBox_Repair->currentIndex(), 0);

@@ -355,6 +355,28 @@ private Q_SLOTS:
         form->AclUndo->trigger();
     }
 
+    // The chooser is an ordinary window, never one kept above the document windows it opens; those are
+    // windows of their own, minimised without the whole program.
+    void chooserAndItsWindowsAreOrdinaryWindows()
+    {
+        const auto ordinary = [](const QWidget *window) {
+            return window->windowType() == Qt::Window &&
+                   (window->windowFlags() & Qt::WindowMinimizeButtonHint) &&
+                   !(window->windowFlags() & Qt::WindowStaysOnTopHint);
+        };
+        QWidget owner;
+        TForm_Clr_TableDocuments chooser(&owner);
+        QVERIFY(ordinary(&chooser));
+        QVERIFY(TForm_Clr_TableDocuments::fOpenKind(1002, &owner));
+        QPointer<TForm_Clr_CellarDocuments> form = TForm_Clr_CellarDocuments::fOpenWindow();
+        QVERIFY(form);
+        QCOMPARE(form->parentWidget(), &owner);
+        QVERIFY(ordinary(form));
+        form->close();
+        QTRY_VERIFY(!form);
+        QCOMPARE(fShownMessages(), QStringList());
+    }
+
     // A kind whose view right the user lacks does not open.
     void kindWithoutRightDoesNotOpen()
     {
@@ -783,6 +805,7 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages(), QStringList());
         form->AclUndo->trigger();
         form.reset();
+        ScriptedResponder::clear();
 
         // A transfer from an ordinary warehouse names another ordinary one, never a consignment one nor its
         // own.
@@ -888,6 +911,7 @@ private Q_SLOTS:
                  QStringLiteral("5"));
         form->AclUndo->trigger();
         form.reset();
+        ScriptedResponder::clear();
 
         // A production module offering its orders.
         struct ProductionOrders : IClrDocumentBases
@@ -1010,6 +1034,72 @@ private Q_SLOTS:
                                     "WHERE StateIndex = 1358")));
         QVERIFY(dm->CADO_DefineAccessUser());
     }
+    // «لغو» on a document being entered asks first: answered no, the rows typed stay; answered yes, the
+    // edit goes.
+    void undoAsksFirst()
+    {
+        auto form = openKind(1002);
+        QVERIFY(form);
+        form->AclNew->trigger();
+        form->AclInsert->trigger();
+        pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, 0, QStringLiteral("CodeObject"),
+                  QStringLiteral("1001"));
+        const QStringList asked{QStringLiteral("آیا تغییرات لغو شود؟")};
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        form->AclUndo->trigger();
+        QCOMPARE(fShownMessages(), asked);
+        QVERIFY(form->AclOk->isEnabled());
+        QCOMPARE(fColumn(form->ADO_Exportation, QStringLiteral("CodeObject")), QStringList{"1001"});
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form->AclUndo->trigger();
+        QCOMPARE(fShownMessages(), asked);
+        QVERIFY(!form->AclOk->isEnabled());
+    }
+
+    // A confirmed document shows its price views and totals, large figures too, within the screen's
+    // width: the window keeps its width and its buttons stay in sight. Priced by the pricing run, its
+    // total amount is its rows', as its invoice total is.
+    void confirmationKeepsTheWindowOnScreen()
+    {
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1063) ON CONFLICT DO "
+                                "NOTHING; UPDATE Tbl_Clr_PermissionCellar SET Show_Pricing = 1")));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        const int recNo =
+            fSaveDocument(1002, QStringLiteral("1403/10/02"),
+                          {fItemLine(1, QStringLiteral("2000000")), fItemLine(2, QStringLiteral("3"))});
+        QVERIFY(recNo > 0);
+        auto form = openKind(1002);
+        QVERIFY(form);
+        form->resize(1150, 700);
+        QVERIFY(form->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo}));
+        form->Acl_Ok_value->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(form->ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt(), 2);
+        // Priced by the pricing run: the amounts are the rows' on the priced stock card.
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET AutoPrice = 1 WHERE RecNo = ?"), {recNo}));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNCellar, RNObject, "
+                           "Date, DocumentDate, IsPrice, IndexKind, Value, Tot) SELECT 1, 9000 + d.Row, "
+                           "d.DRecNo, 500, d.RNObject, '1403/10/02', '1403/10/02', 1, 2, d.Value, "
+                           "420000000 FROM Tbl_Clr_DetailDocument d WHERE d.RefRecNo = ?"),
+            {recNo}));
+        form->pShowDocument(recNo);
+        QTRY_VERIFY(form->Panel_Price->isVisibleTo(form.get()));
+        QCoreApplication::processEvents();
+        // The total amount adds up from the same rows as the invoice total.
+        QCOMPARE(form->Label_SumFactor->text(), QStringLiteral("840,000,000"));
+        QCOMPARE(form->Label_SumTotal->text(), QStringLiteral("840,000,000"));
+        QVERIFY2(form->width() <= 1366, qPrintable(QString::number(form->width())));
+        QVERIFY2(form->minimumSizeHint().width() <= 1366,
+                 qPrintable(QString::number(form->minimumSizeHint().width())));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_CardexObject WHERE RecNo > 9000")));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET AutoPrice = 0 WHERE RecNo = ?"), {recNo}));
+    }
+
     // A document of another fiscal year, opened by its key as a report or the voucher viewer opens it,
     // shows in its own year's list and only to be looked at, never the current year's document of the same
     // number; a current year's one brings the list back to the current year; one the user may not read
