@@ -903,8 +903,9 @@ void TForm_Clr_CellarDocuments::pFindFormal()
     QString sql =
         vSettings.Cellar
             ? QStringLiteral(
-                  "SELECT f.RecNo, f.NameFormal FROM View_Acc_ListFormal f "
-                  "WHERE f.Company = ? AND f.Active = 1 AND f.StateFormal = 9 AND f.CodeFormal = ? "
+                  "SELECT f.RecNo, f.NameFormal FROM View_Acc_ListFormal f JOIN Tbl_Clr_DefineCellar c "
+                  "ON c.Company = f.Company AND c.RecNo = f.RecNo "
+                  "WHERE f.Company = ? AND f.Active = 1 AND f.StateFormal = 9 AND c.CodeCellar = ? "
                   "AND Clr.Fun_CellarInKinds(f.Company, f.RecNo, ?)")
             : QStringLiteral("SELECT f.RecNo, f.NameFormal FROM View_Acc_ListFormal f WHERE f.Company = ? "
                              "AND f.Active = 1 AND f.vCodeFormal = ? "
@@ -1868,11 +1869,11 @@ void TForm_Clr_CellarDocuments::pFillDetailRow(const QString &field)
         kinds << QString::number(kind);
     QSqlQuery q = fOpenQuery(
         // A warehouse by its warehouse code, as the rows show it; any other account by its detail code.
-        QStringLiteral(
-            "SELECT RecNo, c, NameFormal FROM (SELECT RecNo, NameFormal, StateFormal, CASE WHEN "
-            "StateFormal = 9 THEN CodeFormal ELSE vCodeFormal END AS c FROM View_Acc_ListFormal "
-            "WHERE Company = ?) f WHERE c = ? AND StateFormal::text = ANY (string_to_array(?, ',')) "
-            "LIMIT 1"),
+        QStringLiteral("SELECT RecNo, c, NameFormal FROM (SELECT f.RecNo, f.NameFormal, f.StateFormal, "
+                       "coalesce(w.CodeCellar, f.vCodeFormal) AS c FROM View_Acc_ListFormal f LEFT JOIN "
+                       "Tbl_Clr_DefineCellar w ON f.StateFormal = 9 AND w.Company = f.Company AND w.RecNo = "
+                       "f.RecNo WHERE f.Company = ?) f WHERE c = ? AND StateFormal::text = ANY "
+                       "(string_to_array(?, ',')) LIMIT 1"),
         {Session.CompanyCode, code, kinds.join(u',')});
     const bool found = !code.isEmpty() && q.next();
     const QScopedValueRollback<bool> completing(vCompleting, true);
@@ -1921,10 +1922,10 @@ void TForm_Clr_CellarDocuments::pSelectFormal()
         QVariantList values{vRNCellar, vSettings.StateFormal};
         TForm_MultiList list(this);
         list.pPopupForm(QStringLiteral("Clr_DefineCellar"));
-        list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست انبارها"),
-                      QStringLiteral("CodeFormal"), QStringLiteral("کد انبار"), QStringLiteral("NameFormal"),
+        list.FormInit(QStringLiteral("Tbl_Clr_DefineCellar"), QStringLiteral("لیست انبارها"),
+                      QStringLiteral("CodeCellar"), QStringLiteral("کد انبار"), QStringLiteral("NameCellar"),
                       QStringLiteral("عنوان انبار"),
-                      QStringLiteral(" AND Active = 1 AND StateFormal = 9 AND RecNo <> ? AND "
+                      QStringLiteral(" AND Active = 1 AND RecNo <> ? AND "
                                      "Clr.Fun_CellarInKinds(Company, RecNo, ?)") +
                           fCounterpartCellarTerm(vIndexDocument, vRNCellar, QStringLiteral("RecNo"), values),
                       values, false);
@@ -1932,8 +1933,8 @@ void TForm_Clr_CellarDocuments::pSelectFormal()
         list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
         vRNFormal = list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
         vRNGroupFormal = 0;
-        MyEdit_CodeFormal->setText(list.ADO_MultiList->asString(QStringLiteral("CodeFormal")));
-        MyEdit_NameFormal->setText(list.ADO_MultiList->asString(QStringLiteral("NameFormal")));
+        MyEdit_CodeFormal->setText(list.ADO_MultiList->asString(QStringLiteral("CodeCellar")));
+        MyEdit_NameFormal->setText(list.ADO_MultiList->asString(QStringLiteral("NameCellar")));
         return;
     }
     TForm_Acc_SelectFormal picker(this);

@@ -60,7 +60,9 @@ BEGIN
       LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = d.Company AND cc.RecNo = d.RNDCostCenter
       LEFT JOIN Tbl_Acc_DefineProject pr ON pr.Company = d.Company AND pr.RecNo = d.RNDProject
       -- A warehouse counterpart shows its warehouse code, as the document window finds it by.
-      LEFT JOIN LATERAL (SELECT (CASE WHEN v.StateFormal = 9 THEN v.CodeFormal ELSE v.vCodeFormal END)::text AS CodeFormal,
+      LEFT JOIN LATERAL (SELECT (coalesce((SELECT x.CodeCellar FROM Tbl_Clr_DefineCellar x
+                                          WHERE v.StateFormal = 9 AND x.Company = v.Company AND x.RecNo = v.RecNo),
+                                        v.vCodeFormal))::text AS CodeFormal,
                                 v.NameFormal::text AS NameFormal
                            FROM View_Acc_ListFormal v
                           WHERE v.Company = d.Company AND v.RecNo = coalesce(d.RNDFormal, h.RNFormal) LIMIT 1) f ON true

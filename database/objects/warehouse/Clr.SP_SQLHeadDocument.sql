@@ -49,7 +49,9 @@ BEGIN
       LEFT JOIN LATERAL (SELECT d.NameDocument FROM Tbl_Main_TableDocument d
                           WHERE d.Company = h.Company AND d.IndexDocument = h.IndexBase LIMIT 1) t ON true
       -- A warehouse counterpart shows its warehouse code, as the document window finds it by.
-      LEFT JOIN LATERAL (SELECT CASE WHEN v.StateFormal = 9 THEN v.CodeFormal ELSE v.vCodeFormal END AS CodeFormal,
+      LEFT JOIN LATERAL (SELECT coalesce((SELECT x.CodeCellar FROM Tbl_Clr_DefineCellar x
+                                          WHERE v.StateFormal = 9 AND x.Company = v.Company AND x.RecNo = v.RecNo),
+                                        v.vCodeFormal) AS CodeFormal,
                                 v.NameFormal FROM View_Acc_ListFormal v
                           WHERE v.Company = h.Company AND v.RecNo = h.RNFormal LIMIT 1) f ON true
       LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = h.Company AND cc.RecNo = h.RNCostCenter

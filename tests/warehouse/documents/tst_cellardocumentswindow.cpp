@@ -808,7 +808,7 @@ private Q_SLOTS:
         onNextModal([&receivers](QWidget *modal) {
             auto *list = qobject_cast<TForm_MultiList *>(modal);
             QVERIFY(list);
-            receivers = fColumn(*list->ADO_MultiList, QStringLiteral("CodeFormal"));
+            receivers = fColumn(*list->ADO_MultiList, QStringLiteral("CodeCellar"));
             list->AclOk->trigger();
         });
         form->BitBtn_SelectFormal->click();
