@@ -906,13 +906,15 @@ void TForm_Clr_CellarDocuments::pFindFormal()
     MyEdit_NameFormal->clear();
     const QString code = MyEdit_CodeFormal->text().trimmed();
     if (code.isEmpty() || !fHasFormal(vSettings)) return;
-    // A counterpart of the kinds the document accepts: warehouses of the listed inventory kinds, or
-    // detail accounts of the listed group kinds.
+    // A counterpart of the kinds the document accepts: warehouses of the listed inventory kinds, by their
+    // warehouse code (the code the window shows for them, not their detail code), or detail accounts of the
+    // listed group kinds.
     QString sql =
         vSettings.Cellar
             ? QStringLiteral(
-                  "SELECT f.RecNo, f.NameFormal FROM View_Acc_ListFormal f "
-                  "WHERE f.Company = ? AND f.Active = 1 AND f.StateFormal = 9 AND f.vCodeFormal = ? "
+                  "SELECT f.RecNo, f.NameFormal FROM View_Acc_ListFormal f JOIN Tbl_Clr_DefineCellar c "
+                  "ON c.Company = f.Company AND c.RecNo = f.RecNo "
+                  "WHERE f.Company = ? AND f.Active = 1 AND f.StateFormal = 9 AND c.CodeCellar = ? "
                   "AND Clr.Fun_CellarInKinds(f.Company, f.RecNo, ?)")
             : QStringLiteral("SELECT f.RecNo, f.NameFormal FROM View_Acc_ListFormal f WHERE f.Company = ? "
                              "AND f.Active = 1 AND f.vCodeFormal = ? "
@@ -1875,8 +1877,12 @@ void TForm_Clr_CellarDocuments::pFillDetailRow(const QString &field)
     for (int kind : f.kinds)
         kinds << QString::number(kind);
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT RecNo, vCodeFormal, NameFormal FROM View_Acc_ListFormal WHERE Company = ? "
-                       "AND vCodeFormal = ? AND StateFormal::text = ANY (string_to_array(?, ',')) LIMIT 1"),
+        // A warehouse by its warehouse code, as the rows show it; any other account by its detail code.
+        QStringLiteral("SELECT RecNo, c, NameFormal FROM (SELECT f.RecNo, f.NameFormal, f.StateFormal, "
+                       "coalesce(w.CodeCellar, f.vCodeFormal) AS c FROM View_Acc_ListFormal f LEFT JOIN "
+                       "Tbl_Clr_DefineCellar w ON f.StateFormal = 9 AND w.Company = f.Company AND w.RecNo = "
+                       "f.RecNo WHERE f.Company = ?) f WHERE c = ? AND StateFormal::text = ANY "
+                       "(string_to_array(?, ',')) LIMIT 1"),
         {Session.CompanyCode, code, kinds.join(u',')});
     const bool found = !code.isEmpty() && q.next();
     const QScopedValueRollback<bool> completing(vCompleting, true);
@@ -1925,10 +1931,10 @@ void TForm_Clr_CellarDocuments::pSelectFormal()
         QVariantList values{vRNCellar, vSettings.StateFormal};
         TForm_MultiList list(this);
         list.pPopupForm(QStringLiteral("Clr_DefineCellar"));
-        list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست انبارها"),
-                      QStringLiteral("vCodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
-                      QStringLiteral("عنوان"),
-                      QStringLiteral(" AND Active = 1 AND StateFormal = 9 AND RecNo <> ? AND "
+        list.FormInit(QStringLiteral("Tbl_Clr_DefineCellar"), QStringLiteral("لیست انبارها"),
+                      QStringLiteral("CodeCellar"), QStringLiteral("کد انبار"), QStringLiteral("NameCellar"),
+                      QStringLiteral("عنوان انبار"),
+                      QStringLiteral(" AND Active = 1 AND RecNo <> ? AND "
                                      "Clr.Fun_CellarInKinds(Company, RecNo, ?)") +
                           fCounterpartCellarTerm(vIndexDocument, vRNCellar, QStringLiteral("RecNo"), values),
                       values, false);
@@ -1936,8 +1942,8 @@ void TForm_Clr_CellarDocuments::pSelectFormal()
         list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
         vRNFormal = list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
         vRNGroupFormal = 0;
-        MyEdit_CodeFormal->setText(list.ADO_MultiList->asString(QStringLiteral("vCodeFormal")));
-        MyEdit_NameFormal->setText(list.ADO_MultiList->asString(QStringLiteral("NameFormal")));
+        MyEdit_CodeFormal->setText(list.ADO_MultiList->asString(QStringLiteral("CodeCellar")));
+        MyEdit_NameFormal->setText(list.ADO_MultiList->asString(QStringLiteral("NameCellar")));
         return;
     }
     TForm_Acc_SelectFormal picker(this);

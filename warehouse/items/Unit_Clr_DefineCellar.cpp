@@ -48,8 +48,9 @@ QString fProposedCellarFormal()
         fSqlValue(QStringLiteral("SELECT max(CodeFormal) FROM Tbl_Clr_DefineCellar WHERE Company = ? "
                                  "AND CodeFormal ~ '^[0-9]+$'"),
                   {Session.CompanyCode});
-    const QString next = largest.isEmpty() ? QString() : QString::number(largest.toLongLong() + 1);
-    return next.rightJustified(fAccLenCellar(), u'0');
+    // The first warehouse takes 1, as the chart's first account of a kind does: a code of zeros is no
+    // account the vouchers would take for a number.
+    return QString::number(largest.toLongLong() + 1).rightJustified(fAccLenCellar(), u'0');
 }
 
 TForm_Clr_DefineCellar::TForm_Clr_DefineCellar(QWidget *parent)

@@ -433,8 +433,17 @@ void TForm_Clr_CardexPrice::pColumns()
 
 QString TForm_Clr_CardexPrice::fTotalsSql(QVariantList &values) const
 {
-    values = {vRNObject, vRNCellar, 0, MyEdit_StartDate->text(), MyEdit_EndDate->text(), vMoney, fSerial()};
-    return QStringLiteral("SELECT * FROM Clr.Fun_CardexTotals(?, ?, ?, ?, ?, ?, ?)");
+    // The panel sums the rows the card lists, so it leaves out the kinds the card leaves out.
+    values = {vRNObject,
+              vRNCellar,
+              0,
+              MyEdit_StartDate->text(),
+              MyEdit_EndDate->text(),
+              vMoney,
+              fSerial(),
+              CheckBox_Start->isChecked(),
+              CheckBox_Close->isChecked()};
+    return QStringLiteral("SELECT * FROM Clr.Fun_CardexTotals(?, ?, ?, ?, ?, ?, ?, NULL, ?, ?)");
 }
 
 void TForm_Clr_CardexPrice::pTotals()

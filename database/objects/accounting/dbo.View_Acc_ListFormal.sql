@@ -46,7 +46,9 @@ SELECT L.RecNo, L.Company, L.CodeFormal, L.vCodeFormal, L.NameFormal, L.NameForm
            Active, NULL, CodeFormal, RecNo, NULL, NULL
       FROM dbo.Tbl_Acc_DefineValuta
     UNION ALL
-    SELECT RecNo, Company, CodeCellar, COALESCE(CodeFormal, CodeCellar), NameCellar, NULL, 9,
+    -- A warehouse is known to the ledger by its detail code, as every other account by its own.
+    SELECT RecNo, Company, COALESCE(CodeFormal, CodeCellar)::varchar(30), COALESCE(CodeFormal, CodeCellar),
+           NameCellar, NULL, 9,
            Active, NULL, NULL, NULL, NULL, NULL
       FROM dbo.Tbl_Clr_DefineCellar
     UNION ALL

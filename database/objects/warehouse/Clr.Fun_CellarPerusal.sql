@@ -1,6 +1,6 @@
 -- The stock review: per group of one level, the balance brought forward, receipts, issues and closing
 -- balance of a period in the main unit, the second unit and rials, in one grouped pass over the movements
--- of the fiscal year up to the period's end. Source 1 counts every row by its quantities, 2 the rows not yet
+-- of the fiscal year up to the period's end, each row where Clr.Fun_ReviewPart puts it. Source 1 counts every row by its quantities, 2 the rows not yet
 -- priced, 3 the priced stock card (quantities and amounts; value corrections count in amounts only, and in
 -- the quantities brought forward). Every figure is rounded to 3 decimals and a zero reads as null; groups
 -- with nothing left are dropped; the four state choices (1 all, 2 has it, 3 lacks it) apply to the opening,
@@ -35,16 +35,14 @@ BEGIN
     RETURN QUERY EXECUTE format(
         'WITH m AS (%s),'
         ' g AS (SELECT %s AS K,'
-        '   round(CASE WHEN $9 THEN coalesce(sum(CASE WHEN m.DIndexDocument <= 1080 THEN m.PriValue ELSE -m.PriValue END)'
-        '     FILTER (WHERE m.DDocumentDate < $2 OR m.DIndexDocument = 1001 AND m.DDocumentDate <= $2), 0) ELSE 0 END, 3) AS SP,'
-        '   round(CASE WHEN $9 THEN coalesce(sum(CASE WHEN m.DIndexDocument <= 1080 THEN m.ForValue ELSE -m.ForValue END)'
-        '     FILTER (WHERE m.DDocumentDate < $2 OR m.DIndexDocument = 1001 AND m.DDocumentDate <= $2), 0) ELSE 0 END, 3) AS SF,'
+        '   round(CASE WHEN $9 THEN coalesce(sum(m.Sign * m.PriValue) FILTER (WHERE m.Part = ''S''), 0) ELSE 0 END, 3) AS SP,'
+        '   round(CASE WHEN $9 THEN coalesce(sum(m.Sign * m.ForValue) FILTER (WHERE m.Part = ''S''), 0) ELSE 0 END, 3) AS SF,'
         '   %s AS ST,'
-        '   round(coalesce(sum(m.PriValue) FILTER (WHERE m.DDocumentDate >= $2 AND m.DIndexDocument BETWEEN 1002 AND 1080), 0), 3) AS IP,'
-        '   round(coalesce(sum(m.ForValue) FILTER (WHERE m.DDocumentDate >= $2 AND m.DIndexDocument BETWEEN 1002 AND 1080), 0), 3) AS IF_,'
+        '   round(coalesce(sum(m.PriValue) FILTER (WHERE m.Part = ''I''), 0), 3) AS IP,'
+        '   round(coalesce(sum(m.ForValue) FILTER (WHERE m.Part = ''I''), 0), 3) AS IF_,'
         '   %s AS IT,'
-        '   round(coalesce(sum(m.PriValue) FILTER (WHERE m.DDocumentDate >= $2 AND m.DIndexDocument > 1080), 0), 3) AS EP,'
-        '   round(coalesce(sum(m.ForValue) FILTER (WHERE m.DDocumentDate >= $2 AND m.DIndexDocument > 1080), 0), 3) AS EF,'
+        '   round(coalesce(sum(m.PriValue) FILTER (WHERE m.Part = ''E''), 0), 3) AS EP,'
+        '   round(coalesce(sum(m.ForValue) FILTER (WHERE m.Part = ''E''), 0), 3) AS EF,'
         '   %s AS ET'
         '  FROM m %s WHERE %s IS NOT NULL GROUP BY 1),'
         ' q AS (SELECT * FROM (SELECT g.K::text, g.SP, g.SF, g.ST, g.IP, g.IF_, g.IT, g.EP, g.EF, g.ET,'
@@ -69,13 +67,10 @@ BEGIN
         ' ORDER BY h.Code, h.K',
         Clr.Fun_ReviewMoves(p_filter, p_source), v_level.KeyText,
         -- Amounts come only from the priced card: the other sources sum none.
-        CASE WHEN p_source < 3 THEN '0::numeric' ELSE 'round(CASE WHEN $9 THEN coalesce(sum(CASE WHEN m.DIndexDocument'
-             ' <= 1080 THEN m.Tot ELSE -m.Tot END) FILTER (WHERE m.DDocumentDate < $2 OR m.DIndexDocument = 1001'
-             ' AND m.DDocumentDate <= $2), 0) ELSE 0 END, 3)' END,
-        CASE WHEN p_source < 3 THEN '0::numeric' ELSE 'round(coalesce(sum(m.Tot) FILTER (WHERE m.DDocumentDate >= $2'
-             ' AND m.DIndexDocument BETWEEN 1002 AND 1080), 0), 3)' END,
-        CASE WHEN p_source < 3 THEN '0::numeric' ELSE 'round(coalesce(sum(m.Tot) FILTER (WHERE m.DDocumentDate >= $2'
-             ' AND m.DIndexDocument > 1080), 0), 3)' END,
+        CASE WHEN p_source < 3 THEN '0::numeric' ELSE 'round(CASE WHEN $9 THEN coalesce(sum(m.Sign * m.Tot)'
+             ' FILTER (WHERE m.Part = ''S''), 0) ELSE 0 END, 3)' END,
+        CASE WHEN p_source < 3 THEN '0::numeric' ELSE 'round(coalesce(sum(m.Tot) FILTER (WHERE m.Part = ''I''), 0), 3)' END,
+        CASE WHEN p_source < 3 THEN '0::numeric' ELSE 'round(coalesce(sum(m.Tot) FILTER (WHERE m.Part = ''E''), 0), 3)' END,
         v_level.Joins, v_level.KeyText,
         v_level.Naming,
         CASE WHEN p_level = 'Object'

@@ -59,7 +59,11 @@ BEGIN
       LEFT JOIN Tbl_Clr_DefineCellar c ON c.Company = h.Company AND c.RecNo = h.RNCellar
       LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = d.Company AND cc.RecNo = d.RNDCostCenter
       LEFT JOIN Tbl_Acc_DefineProject pr ON pr.Company = d.Company AND pr.RecNo = d.RNDProject
-      LEFT JOIN LATERAL (SELECT v.vCodeFormal::text AS CodeFormal, v.NameFormal::text AS NameFormal
+      -- A warehouse counterpart shows its warehouse code, as the document window finds it by.
+      LEFT JOIN LATERAL (SELECT (coalesce((SELECT x.CodeCellar FROM Tbl_Clr_DefineCellar x
+                                          WHERE v.StateFormal = 9 AND x.Company = v.Company AND x.RecNo = v.RecNo),
+                                        v.vCodeFormal))::text AS CodeFormal,
+                                v.NameFormal::text AS NameFormal
                            FROM View_Acc_ListFormal v
                           WHERE v.Company = d.Company AND v.RecNo = coalesce(d.RNDFormal, h.RNFormal) LIMIT 1) f ON true
       LEFT JOIN LATERAL (SELECT t.DRecNo, th.DocumentNo, t.FinalWeight, t.PriWeight, t.ForWeight

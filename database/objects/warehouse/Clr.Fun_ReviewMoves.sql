@@ -1,6 +1,6 @@
 -- The statement text of a review's movements: one row per document row (sources 1 and 2) or per priced
 -- stock-card row (source 3), with its part of the review: 'S' the balance brought forward, 'I' a receipt,
--- 'E' an issue, null none; a row's amount counts only in a warehouse whose prices the user may see (the
+-- 'E' an issue, null none (Clr.Fun_ReviewPart); a row's amount counts only in a warehouse whose prices the user may see (the
 -- list is read once for the statement). Only constant text is built here; every value is a parameter of the caller's
 -- statement: $1 the path filter (Clr.Typ_ReviewFilter), $2 and $3 the period, $4 the fiscal year's start,
 -- $5 the company, $6 the warehouses the user may view, $7 the last issue kind, $8 the inventory-kind length.
@@ -33,18 +33,17 @@ BEGIN
     RETURN format(
         'SELECT d.DRecNo, d.RefRecNo, d.DFiscalYear, d.DDocumentDate, d.DDayNo, d.Row, d.DIndexDocument,'
         ' d.DRNCellar, d.RNObject, d.RNBarCode, d.RNPhysical, d.RNDFormal, d.RNDCostCenter, d.RNDProject, d.Des,'
-        ' CASE WHEN d.DDocumentDate < $2 AND d.DIndexDocument BETWEEN 1001 AND $7'
-        '        OR d.DIndexDocument = 1001 AND d.DDocumentDate <= $2 THEN ''S'''
-        '      WHEN d.DDocumentDate >= $2 AND d.DIndexDocument BETWEEN 1002 AND 1080 THEN ''I'''
-        '      WHEN d.DDocumentDate >= $2 AND d.DIndexDocument BETWEEN 1081 AND $7 THEN ''E'' END AS Part,'
+        ' Clr.Fun_ReviewPart(d.DIndexDocument, d.DDocumentDate, $2, $7) AS Part,'
         ' CASE WHEN d.DIndexDocument BETWEEN 1001 AND 1080 THEN 1 ELSE -1 END AS Sign,'
         ' %s'
         ' WHERE d.Company = $5 AND d.DDocumentDate >= $4 AND d.DDocumentDate <= $3'
         ' AND d.DIndexDocument BETWEEN 1001 AND $7 AND (d.KindOfService IS NULL OR d.KindOfService = 1)'
         ' AND d.DRNCellar = ANY ($6) %s %s',
         CASE WHEN p_source >= 3 THEN
-            'CASE WHEN c.IndexKind = 3 AND d.DDocumentDate >= $2 THEN 0 ELSE c.PriValue END AS PriValue,'
-            ' CASE WHEN c.IndexKind = 3 AND d.DDocumentDate >= $2 THEN 0 ELSE c.ForValue END AS ForValue,'
+            'CASE WHEN c.IndexKind = 3 AND Clr.Fun_ReviewPart(d.DIndexDocument, d.DDocumentDate, $2, $7)'
+            '      IS DISTINCT FROM ''S'' THEN 0 ELSE c.PriValue END AS PriValue,'
+            ' CASE WHEN c.IndexKind = 3 AND Clr.Fun_ReviewPart(d.DIndexDocument, d.DDocumentDate, $2, $7)'
+            '      IS DISTINCT FROM ''S'' THEN 0 ELSE c.ForValue END AS ForValue,'
             ' CASE WHEN d.DRNCellar IN (SELECT p.RecNo FROM Clr.Fun_UserCellars(''Show_Pricing'', $5) p)'
             '      THEN c.Tot ELSE 0 END AS Tot FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_CardexObject c'
             ' ON c.Company = d.Company AND c.RefDRecNo = d.DRecNo AND c.IsPrice = 1'

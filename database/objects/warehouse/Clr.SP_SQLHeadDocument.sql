@@ -48,7 +48,11 @@ BEGIN
       LEFT JOIN Tbl_Clr_SetupDocuments b ON b.Company = h.Company AND b.IndexKind = h.IndexBase
       LEFT JOIN LATERAL (SELECT d.NameDocument FROM Tbl_Main_TableDocument d
                           WHERE d.Company = h.Company AND d.IndexDocument = h.IndexBase LIMIT 1) t ON true
-      LEFT JOIN LATERAL (SELECT v.vCodeFormal AS CodeFormal, v.NameFormal FROM View_Acc_ListFormal v
+      -- A warehouse counterpart shows its warehouse code, as the document window finds it by.
+      LEFT JOIN LATERAL (SELECT coalesce((SELECT x.CodeCellar FROM Tbl_Clr_DefineCellar x
+                                          WHERE v.StateFormal = 9 AND x.Company = v.Company AND x.RecNo = v.RecNo),
+                                        v.vCodeFormal) AS CodeFormal,
+                                v.NameFormal FROM View_Acc_ListFormal v
                           WHERE v.Company = h.Company AND v.RecNo = h.RNFormal LIMIT 1) f ON true
       LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = h.Company AND cc.RecNo = h.RNCostCenter
       LEFT JOIN Tbl_Acc_DefineProject pr ON pr.Company = h.Company AND pr.RecNo = h.RNProject

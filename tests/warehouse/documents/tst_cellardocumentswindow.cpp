@@ -818,16 +818,90 @@ private Q_SLOTS:
         form->AclNew->trigger();
         QTest::keyClicks(form->MyEdit_CodeCellar, QStringLiteral("101"));
         QCOMPARE(form->MyEdit_NameCellar->text(), QStringLiteral("انبار مرکزی"));
-        for (const char *code : {"003", "001"}) {
+        // Warehouses are named by their warehouse codes, not by their detail accounts' codes.
+        for (const char *code : {"103", "101", "002"}) {
             form->MyEdit_CodeFormal->clear();
             QTest::keyClicks(form->MyEdit_CodeFormal, QLatin1String(code));
             QCOMPARE(form->MyEdit_NameFormal->text(), QString());
         }
         form->MyEdit_CodeFormal->clear();
-        QTest::keyClicks(form->MyEdit_CodeFormal, QStringLiteral("002"));
+        QTest::keyClicks(form->MyEdit_CodeFormal, QStringLiteral("102"));
         QCOMPARE(form->MyEdit_NameFormal->text(), QStringLiteral("انبار دوم"));
+        QStringList receivers;
+        onNextModal([&receivers](QWidget *modal) {
+            auto *list = qobject_cast<TForm_MultiList *>(modal);
+            QVERIFY(list);
+            receivers = fColumn(*list->ADO_MultiList, QStringLiteral("CodeCellar"));
+            list->AclOk->trigger();
+        });
+        form->BitBtn_SelectFormal->click();
+        QCOMPARE(receivers, QStringList{QStringLiteral("102")});
+        QCOMPARE(form->MyEdit_CodeFormal->text(), QStringLiteral("102"));
         QCOMPARE(fShownMessages(), QStringList());
         form->AclUndo->trigger();
+    }
+
+    // A transfer receipt filled from the transfer issue that names its warehouse: the issuing warehouse
+    // comes in as the counterpart, found by its warehouse code, and the receipt saves with it.
+    void transferReceiptFromItsIssue()
+    {
+        for (int right : {1154, 1155, 1156, 1159, 1160, 1161})
+            QVERIFY(fRun(QStringLiteral(
+                             "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, ?) ON CONFLICT DO NOTHING"),
+                         {Keeper, right}));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (501, 1, '102', 'انبار دوم', '002') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (2, 1, 501, 1)"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, "
+            "InsertDocument, Active) VALUES (2, 1, 501, 3, 1, 1, 1) ON CONFLICT DO NOTHING")));
+        QVERIFY(fSaveDocument(1002, QStringLiteral("1403/11/01"), {fItemLine(1, QStringLiteral("10"))}) > 0);
+        QVariantMap sent = fItemLine(1, QStringLiteral("4"));
+        sent.insert(QStringLiteral("RNFormal"), 501);
+        int issue = 0;
+        try {
+            const QVariantMap header{{QStringLiteral("RecNo"), 0},
+                                     {QStringLiteral("IndexDocument"), 1126},
+                                     {QStringLiteral("FiscalYear"), QStringLiteral("1403/01/01")},
+                                     {QStringLiteral("DocumentDate"), QStringLiteral("1403/11/02")},
+                                     {QStringLiteral("RNCellar"), 500},
+                                     {QStringLiteral("RNFormal"), 501},
+                                     {QStringLiteral("IndexState"), 1}};
+            issue = CellarDocumentsData::fSave(header, QList<QVariantMap>{sent}).RecNo;
+        } catch (const SqlError &error) {
+            QFAIL(qPrintable(error.text));
+        }
+        const QString number =
+            fValue(QStringLiteral("SELECT DocumentNo FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {issue});
+
+        auto form = openKind(1007);
+        QVERIFY(form);
+        form->AclNew->trigger();
+        QVERIFY(form->vBaseButtons->button(1126)->isChecked());
+        form->MyEdit_DocumentDate->clear();
+        QTest::keyClicks(form->MyEdit_DocumentDate, QStringLiteral("1403/11/03"));
+        QTest::keyClicks(form->MyEdit_CodeCellar, QStringLiteral("102"));
+        form->AclInsert->trigger();
+        form->MyDBGrid_Exportation->SetSelectedIndex(colAdvertNo);
+        int offered = 0;
+        pPick(QStringLiteral("DocumentNo"), {number}, &offered);
+        form->AclShowList->trigger();
+        QCOMPARE(offered, 1);
+        QCOMPARE(form->MyEdit_CodeFormal->text(), QStringLiteral("101"));
+        QCOMPARE(form->MyEdit_NameFormal->text(), QStringLiteral("انبار مرکزی"));
+        form->AclOk->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT RNCellar || '/' || RNFormal FROM Tbl_Clr_HeadDocument WHERE "
+                                       "Company = 1 AND IndexDocument = 1007")),
+                 QStringLiteral("501/500"));
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(sum(PriValue)) FROM Tbl_Clr_DetailDocument WHERE "
+                                       "Company = 1 AND DIndexDocument = 1007 AND RecNoAdvert = ?"),
+                        {fFirstRow(issue)}),
+                 QStringLiteral("4"));
+
+        form.reset();
     }
     // A return of purchase based on a receipt: the list offers what is left of the receipt's rows, the
     // chosen row takes that and the link; a base of a module not in the program has no button until a

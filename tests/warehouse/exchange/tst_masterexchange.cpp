@@ -273,7 +273,7 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT string_agg(concat_ws(':', RefMaster, CodeFormal), ',' ORDER BY"
                                   " RefMaster) FROM Tbl_Clr_DefineCellar WHERE Company = 1 AND RecNo NOT IN"
                                   " (1101, 1102)")),
-            QStringLiteral("1101:0000,1102:0001"));
+            QStringLiteral("1101:0001,1102:0002"));
         QCOMPARE(
             fValue(QStringLiteral("SELECT string_agg(RefMaster::text, ',' ORDER BY RefMaster) FROM"
                                   " Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo NOT IN (801, 802)")),

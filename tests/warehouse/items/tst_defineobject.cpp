@@ -381,15 +381,23 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("نوع انبار را مشخص کنید.")});
         QVERIFY(!form.fEditing());
         ScriptedResponder::clear();
+        const int length = std::exchange(Session.AccLenKind[9], 4);
+        const auto restore = qScopeGuard([length] { Session.AccLenKind[9] = length; });
         form.ComboBox_Filter->setCurrentIndex(1);
         form.AclNew->trigger();
         QVERIFY(form.fEditing());
         QCOMPARE(form.MyEdit_CodeCellar->text(), QStringLiteral("1"));
+        // The first warehouse's detail account is the kind's first, never a code of zeros.
+        QCOMPARE(form.MyEdit_CodeFormal->text(), QStringLiteral("0001"));
         form.MyEdit_CodeCellar->setText(QStringLiteral("101"));
         form.MyEdit_NameCellar->setText(QStringLiteral("انبار مرکزی"));
-        form.MyEdit_CodeFormal->setText(QStringLiteral("0001"));
         form.AclOk->trigger();
         QCOMPARE(fShownMessages(), QStringList());
+        // A voucher line names it by that detail code, as it names every other detail account.
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(l.NameFormal, ' ') FROM View_Acc_ListFormal l WHERE "
+                                  "l.Company = 1 AND l.CodeFormal = '0001' AND l.StateFormal = 9")),
+            QStringLiteral("انبار مرکزی"));
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT c.CodeCellar || ':' || k.RefKind || ':' || p.CodePhysical || ':' || "
                      "l.StateFormal FROM Tbl_Clr_DefineCellar c JOIN Tbl_Clr_CellarKind k ON "

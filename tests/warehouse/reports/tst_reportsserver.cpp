@@ -17,6 +17,8 @@ constexpr int CardOnly = 5;   // the money card without the rounding right
 constexpr int Elsewhere = 6;  // every right, in company 2
 constexpr int Costing = 7;  // the contractor report and the pricing of product receipts; warehouses 500, 501
 constexpr int CostOnly = 8; // the contractor report without the pricing right
+constexpr int LateStart =
+    9; // review and card rights; only warehouse 503, whose opening comes in the fourth month
 
 QString fAsUser(const QString &sql, const QVariantList &values = {})
 {
@@ -51,7 +53,8 @@ QString fIndependent(const QString &key, const QString &start, int source, bool 
     const QString rows =
         source == 3
             ? QStringLiteral(
-                  "SELECT d.*, CASE WHEN c.IndexKind = 3 AND d.DDocumentDate >= :s THEN 0 ELSE "
+                  "SELECT d.*, CASE WHEN c.IndexKind = 3 AND d.DDocumentDate >= :s AND NOT "
+                  "(d.DIndexDocument = 1001 AND d.DDocumentDate = :s) THEN 0 ELSE "
                   "c.PriValue END AS Q, c.Tot AS T FROM Tbl_Clr_DetailDocument d JOIN "
                   "Tbl_Clr_CardexObject c ON c.Company = 1 AND c.RefDRecNo = d.DRecNo AND c.IsPrice = 1"
                   " WHERE d.DIndexState >= 3")
@@ -70,13 +73,15 @@ QString fIndependent(const QString &key, const QString &start, int source, bool 
             " s AS (SELECT K,"
             "  round(sum(CASE WHEN (DDocumentDate < :s OR DIndexDocument = 1001 AND DDocumentDate <= :s) THEN"
             "   CASE WHEN DIndexDocument <= 1080 THEN Q ELSE -Q END ELSE 0 END), 3) AS SQ,"
-            "  round(sum(CASE WHEN DDocumentDate >= :s AND DIndexDocument BETWEEN 1002 AND 1080 THEN Q ELSE "
+            "  round(sum(CASE WHEN DDocumentDate >= :s AND DIndexDocument BETWEEN 1001 AND 1080 AND NOT"
+            "   (DIndexDocument = 1001 AND DDocumentDate = :s) THEN Q ELSE "
             "0 END), 3) AS IQ,"
             "  round(sum(CASE WHEN DDocumentDate >= :s AND DIndexDocument > 1080 THEN Q ELSE 0 END), 3) AS "
             "EQ,"
             "  round(sum(CASE WHEN (DDocumentDate < :s OR DIndexDocument = 1001 AND DDocumentDate <= :s) THEN"
             "   CASE WHEN DIndexDocument <= 1080 THEN T ELSE -T END ELSE 0 END), 3) AS ST,"
-            "  round(sum(CASE WHEN DDocumentDate >= :s AND DIndexDocument BETWEEN 1002 AND 1080 THEN T ELSE "
+            "  round(sum(CASE WHEN DDocumentDate >= :s AND DIndexDocument BETWEEN 1001 AND 1080 AND NOT"
+            "   (DIndexDocument = 1001 AND DDocumentDate = :s) THEN T ELSE "
             "0 END), 3) AS IT,"
             "  round(sum(CASE WHEN DDocumentDate >= :s AND DIndexDocument > 1080 THEN T ELSE 0 END), 3) AS ET"
             "  FROM k WHERE K IS NOT NULL GROUP BY K)"
@@ -125,6 +130,7 @@ private Q_SLOTS:
         pAddUser(Elsewhere, QStringLiteral("دیگری"), Password, {1368, 1356, 1357, 1238, 1273, 1277, 1274}, 2);
         pAddUser(Costing, QStringLiteral("بهای تمام شده"), Password, {1274, 1241, 1245});
         pAddUser(CostOnly, QStringLiteral("گزارش پیمانکار"), Password, {1274, 1241});
+        pAddUser(LateStart, QStringLiteral("افتتاحیه دیرهنگام"), Password, {1368, 1356, 1357, 1238, 1273});
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
                                     "ViewDocument, Show_Pricing)"
                                     " SELECT row_number() OVER (), 1, c, u, 1, 1 FROM "
@@ -222,9 +228,10 @@ private Q_SLOTS:
                 QTest::addRow("%s from %s", money ? "amounts" : "quantities", start) << money << start;
     }
 
-    // The stock card's totals panel over the generated year: the opening documents of the year up to the
-    // start alone, the period's receipts and issues (corrections' quantities out of them, the period-end
-    // document never), in the warehouses the user may view, as an independent sum gives them; nothing for
+    // The stock card's totals panel over the generated year: the year's rows before the start (and the
+    // opening documents on it) brought forward, the period's receipts (later opening documents among them)
+    // and issues (corrections' quantities out of them, the period-end document left out as the card's
+    // default leaves it), in the warehouses the user may view, as an independent sum gives them; nothing for
     // a user without the card's right or of another company.
     void cardTotalsEqualASum()
     {
@@ -234,23 +241,25 @@ private Q_SLOTS:
             "concat_ws('/', trim_scale(SP), trim_scale(IP), trim_scale(EP), trim_scale(SP + IP - "
             "EP), trim_scale(ST), trim_scale(IT), trim_scale(ET), trim_scale(ST + IT - ET))");
         const QString rows =
-            money
-                ? QStringLiteral("SELECT d.DIndexDocument AS K, d.DDocumentDate AS D, c.Tot AS T, CASE WHEN "
-                                 "c.IndexKind = 3 AND d.DIndexDocument > 1001 THEN 0 ELSE c.PriValue END AS Q"
-                                 " FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_CardexObject c ON c.Company = 1"
-                                 " AND c.RefDRecNo = d.DRecNo WHERE d.DIndexState >= 3")
-                : QStringLiteral("SELECT d.DIndexDocument AS K, d.DDocumentDate AS D, NULL::numeric AS T, "
-                                 "d.PriValue AS Q FROM Tbl_Clr_DetailDocument d WHERE d.DIndexState >= 1");
+            money ? QStringLiteral(
+                        "SELECT d.DIndexDocument AS K, d.DDocumentDate AS D, c.Tot AS T, CASE WHEN "
+                        "c.IndexKind = 3 AND NOT (d.DDocumentDate < :s OR d.DIndexDocument = 1001 AND "
+                        "d.DDocumentDate = :s) THEN 0 ELSE c.PriValue END AS Q"
+                        " FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_CardexObject c ON c.Company = 1"
+                        " AND c.RefDRecNo = d.DRecNo WHERE d.DIndexState >= 3")
+                  : QStringLiteral("SELECT d.DIndexDocument AS K, d.DDocumentDate AS D, NULL::numeric AS T, "
+                                   "d.PriValue AS Q FROM Tbl_Clr_DetailDocument d WHERE d.DIndexState >= 1");
         QString independent =
             QStringLiteral(
-                "SELECT %1 FROM (SELECT round(coalesce(sum(Q) FILTER (WHERE K = 1001 AND D <= :s), 0), 3) SP,"
-                " round(coalesce(sum(Q) FILTER (WHERE K BETWEEN 1002 AND 1080 AND D >= :s), 0), 3) IP,"
-                " round(coalesce(sum(Q) FILTER (WHERE K BETWEEN 1081 AND 1159 AND D >= :s), 0), 3) EP,"
-                " round(sum(T) FILTER (WHERE K = 1001 AND D <= :s), 3) ST,"
-                " round(sum(T) FILTER (WHERE K BETWEEN 1002 AND 1080 AND D >= :s), 3) IT,"
-                " round(sum(T) FILTER (WHERE K BETWEEN 1081 AND 1159 AND D >= :s), 3) ET"
-                " FROM (%2 AND d.Company = 1 AND d.RNObject = 5 AND d.DRNCellar IN (500, 501)"
-                " AND coalesce(d.KindOfService, 1) = 1) r) f")
+                "SELECT %1 FROM (SELECT round(coalesce(sum(G * Q) FILTER (WHERE O), 0), 3) SP,"
+                " round(coalesce(sum(Q) FILTER (WHERE NOT O AND K <= 1080), 0), 3) IP,"
+                " round(coalesce(sum(Q) FILTER (WHERE NOT O AND K > 1080), 0), 3) EP,"
+                " round(sum(G * T) FILTER (WHERE O), 3) ST,"
+                " round(sum(T) FILTER (WHERE NOT O AND K <= 1080), 3) IT,"
+                " round(sum(T) FILTER (WHERE NOT O AND K > 1080), 3) ET"
+                " FROM (SELECT r.*, D < :s OR K = 1001 AND D = :s AS O, CASE WHEN K <= 1080 THEN 1 ELSE -1"
+                " END AS G FROM (%2 AND d.Company = 1 AND d.RNObject = 5 AND d.DRNCellar IN (500, 501)"
+                " AND d.DIndexDocument BETWEEN 1001 AND 1159 AND coalesce(d.KindOfService, 1) = 1) r) r) f")
                 .arg(figures, rows);
         independent.replace(QStringLiteral(":s"), QStringLiteral("'%1'").arg(start));
         const QString expected = fValue(independent);
@@ -267,6 +276,97 @@ private Q_SLOTS:
         QCOMPARE(fConnectAs(2, Elsewhere, Password), QString());
         QCOMPARE(fAsUser(totals, {start, money}),
                  money ? QStringLiteral("0/0/0/0/0/0/0/0") : QStringLiteral("0/0/0/0"));
+    }
+
+    void lateOpeningAddsUp_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<bool>("money");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("quantities of the year") << "1403/01/01" << false << "0/19/12/7";
+        QTest::newRow("amounts of the year") << "1403/01/01" << true << "0/2400000000/1350000000/1050000000";
+        QTest::newRow("quantities from the third month") << "1403/03/15" << false << "-4/14/3/7";
+        QTest::newRow("amounts from the third month")
+            << "1403/03/15" << true << "-400000000/1900000000/450000000/1050000000";
+    }
+
+    // An item received 5, issued 9, then opened with 10 in the fourth month, issued 3 and received 4: the
+    // card's rows, its totals panel, the review and the review row's turnover give the same brought-forward,
+    // receipts, issues and balance, the opening document a receipt of the period that holds its day.
+    void lateOpeningAddsUp()
+    {
+        QFETCH(QString, start);
+        QFETCH(bool, money);
+        QFETCH(QString, expected);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (503, 1, '104', 'انبار ت', '004') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, "
+            "Show_Pricing)"
+            " VALUES (300, 1, 503, 9, 1, 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice)"
+            " VALUES (90, 1, '2090', 'کالا ۹۰', 101, 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
+            " IndexDocument, RNCellar, IndexState)"
+            " SELECT 1, 1800 + n, 1800 + n, '1403/01/01', (ARRAY['1403/02/10', '1403/03/01', '1403/04/01',"
+            " '1403/05/01', '1403/07/01'])[n], 1, (ARRAY[1002, 1101, 1001, 1121, 1002])[n], 503, 3"
+            " FROM generate_series(1, 5) n ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, "
+            "ForValue,"
+            " DIndexDocument, DRNCellar, DIndexState, DDocumentDate, DFiscalYear)"
+            " SELECT 1, 97000 + h.RecNo - 1800, h.RecNo, 1, 90, (ARRAY[5, 9, 10, 3, 4])[h.RecNo - 1800], 0,"
+            " h.IndexDocument, 503, 3, h.DocumentDate, '1403/01/01' FROM Tbl_Clr_HeadDocument h"
+            " WHERE h.Company = 1 AND h.RecNo BETWEEN 1801 AND 1805 ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNObject, RNCellar, IndexDocument,"
+            " IndexKind, Date, DocumentDate, DayNo, PriValue, ForValue, Tot, IsPrice)"
+            " SELECT 1, d.DRecNo, d.DRecNo, 90, 503, d.DIndexDocument, 2, d.DDocumentDate, d.DDocumentDate, "
+            "1,"
+            " d.PriValue, 0, d.PriValue * (ARRAY[100, 100, 150, 150, 100])[d.DRecNo - 97000] * 1000000, 1"
+            " FROM Tbl_Clr_DetailDocument d WHERE d.Company = 1 AND d.RNObject = 90 ON CONFLICT DO "
+            "NOTHING")));
+        const QString end = QStringLiteral("'1403/12/29'");
+        const QString filter = QStringLiteral(
+            "ROW(NULL, NULL, NULL, '{90}', NULL, NULL, NULL, NULL, NULL, NULL)::Clr.Typ_ReviewFilter");
+        const auto figures = [](const QString &s, const QString &i, const QString &e, const QString &d) {
+            return QStringLiteral("concat_ws('/', trim_scale(coalesce(%1, 0)), trim_scale(coalesce(%2, 0)),"
+                                  " trim_scale(coalesce(%3, 0)), trim_scale(coalesce(%4, 0)))")
+                .arg(s, i, e, d);
+        };
+        const QString cardLast = money
+                                     ? QStringLiteral("(array_agg(StockPriTot ORDER BY AutoNumber DESC))[1]")
+                                     : QStringLiteral("(array_agg(StockPri ORDER BY AutoNumber DESC))[1]");
+        const QString cardIn =
+            money ? QStringLiteral("sum(ImportPriTot)") : QStringLiteral("sum(ImportPriValue)");
+        const QString cardOut =
+            money ? QStringLiteral("sum(ExportPriTot)") : QStringLiteral("sum(ExportPriValue)");
+        const QString card =
+            QStringLiteral("SELECT %1 FROM %2")
+                .arg(figures(QStringLiteral("%1 - %2 + %3").arg(cardLast, cardIn, cardOut), cardIn, cardOut,
+                             cardLast),
+                     money ? QStringLiteral("Clr.Fun_CardexPrice(90, 0, ?, %1)").arg(end)
+                           : QStringLiteral("Clr.Fun_CardexValue(90, 0, 0, ?, %1)").arg(end));
+        const QString unit = money ? QStringLiteral("Price") : QStringLiteral("PriValue");
+        const QString totals = QStringLiteral("SELECT %1 FROM Clr.Fun_CardexTotals(90, 0, 0, ?, %2, %3)")
+                                   .arg(money ? figures("StartTot", "ImportTot", "ExportTot", "DebrisTot")
+                                              : figures("StartPri", "ImportPri", "ExportPri", "DebrisPri"),
+                                        end, money ? "true" : "false");
+        const QString review =
+            QStringLiteral(
+                "SELECT %1 FROM Clr.Fun_CellarPerusal('Object', %2, ?, %3, %4, true, false, NULL, 1)")
+                .arg(figures("Start" + unit, "Import" + unit, "Export" + unit, "Debris" + unit), filter, end,
+                     money ? "3" : "1");
+        const QString turnover =
+            QStringLiteral("SELECT %1 FROM Clr.Fun_CellarCircuit(%2, ?, %3, %4, true, false, 1)")
+                .arg(figures(QStringLiteral("max(Debris%1) FILTER (WHERE Seq = 0)").arg(unit),
+                             QStringLiteral("sum(Import%1)").arg(unit),
+                             QStringLiteral("sum(Export%1)").arg(unit),
+                             QStringLiteral("(array_agg(Debris%1 ORDER BY Seq DESC))[1]").arg(unit)),
+                     filter, end, money ? "3" : "1");
+        QCOMPARE(fConnectAs(1, LateStart, Password), QString());
+        QCOMPARE(fAsUser(card, {start}), expected);
+        QCOMPARE(fAsUser(totals, {start}), expected);
+        QCOMPARE(fAsUser(review, {start}), expected);
+        QCOMPARE(fAsUser(turnover, {start}), expected);
     }
 
     void reviewHoldsItsLimits()
@@ -308,9 +408,7 @@ private Q_SLOTS:
             "Tbl_Clr_DetailDocument d JOIN Tbl_Clr_GroupObject g ON g.Company = 1 AND g.RNObject = "
             "d.RNObject AND "
             "g.RNGroup = 1 WHERE d.Company = 1 AND d.DRNCellar = 500 AND d.DIndexState >= 1 AND "
-            "coalesce(d.KindOfService, 1) = 1 AND NOT (d.DIndexDocument = 1001 AND d.DDocumentDate > "
-            "'1403/01/01') "
-            "AND d.DIndexDocument <= 1160 GROUP BY 1) s WHERE q <> 0"));
+            "coalesce(d.KindOfService, 1) = 1 AND d.DIndexDocument <= 1160 GROUP BY 1) s WHERE q <> 0"));
         QCOMPARE(both, expected);
     }
 
