@@ -7,9 +7,7 @@ RETURNS boolean LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
     SELECT EXISTS (SELECT 1 FROM Tbl_Clr_CellarKind ck
                      JOIN Tbl_Clr_DefineCellarKind k ON k.Company = ck.Company AND k.RecNo = ck.RefKind
                     WHERE ck.Company = p_company AND ck.RefCellar = p_cellar
-                      AND ltrim(btrim(k.CodeKind), '0') IN (SELECT ltrim(btrim(c), '0')
-                                                              FROM unnest(string_to_array(p_kinds, ',')) c
-                                                             WHERE btrim(c) <> ''))
+                      AND Clr.Fun_CellarCodeListed(p_kinds, k.CodeKind))
 $$;
 REVOKE ALL ON FUNCTION Clr.Fun_CellarInKinds(integer, integer, text) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Clr.Fun_CellarInKinds(integer, integer, text) TO tarvanel_user;

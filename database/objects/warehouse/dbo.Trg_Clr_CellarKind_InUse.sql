@@ -10,7 +10,7 @@ BEGIN
     IF TG_OP = 'UPDATE' AND NEW.RefCellar = OLD.RefCellar AND NEW.RefKind = OLD.RefKind THEN
         RETURN NULL;
     END IF;
-    SELECT k.NameKind, ltrim(btrim(k.CodeKind), '0') AS Code INTO v_kind FROM Tbl_Clr_DefineCellarKind k
+    SELECT k.NameKind, k.CodeKind AS Code INTO v_kind FROM Tbl_Clr_DefineCellarKind k
      WHERE k.Company = OLD.Company AND k.RecNo = OLD.RefKind;
     IF NOT FOUND OR EXISTS (SELECT 1 FROM Tbl_Clr_CellarKind c
                              WHERE c.Company = OLD.Company AND c.RefCellar = OLD.RefCellar AND c.RefKind = OLD.RefKind) THEN
@@ -20,10 +20,9 @@ BEGIN
                  JOIN Tbl_Clr_SetupDocuments s ON s.Company = h.Company AND s.IndexKind = h.IndexDocument
                 WHERE h.Company = OLD.Company AND h.IndexDocument <> 1163
                   AND ((h.RNCellar = OLD.RefCellar
-                        AND v_kind.Code IN (SELECT ltrim(btrim(x), '0') FROM unnest(string_to_array(s.KindCellar, ',')) x))
+                        AND Clr.Fun_CellarCodeListed(s.KindCellar, v_kind.Code))
                        OR (h.RNFormal = OLD.RefCellar AND coalesce(s.Cellar, 0) = 1
-                           AND v_kind.Code IN (SELECT ltrim(btrim(x), '0')
-                                                 FROM unnest(string_to_array(s.StateFormal, ',')) x)))) THEN
+                           AND Clr.Fun_CellarCodeListed(s.StateFormal, v_kind.Code)))) THEN
         RAISE EXCEPTION '%', 'نوع موجودی "' || coalesce(v_kind.NameKind, '') || '" در اسناد این انبار استفاده شده است.'
             USING ERRCODE = 'foreign_key_violation';
     END IF;
