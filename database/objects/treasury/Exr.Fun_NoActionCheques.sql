@@ -22,12 +22,7 @@ BEGIN
       LEFT JOIN Tbl_Acc_DefineCash x ON x.Company = p_company AND x.RecNo = c.Box
      WHERE c.Pos IN (207, 214) AND btrim(c.DueDate, ' /') <> ''
        -- Not a cheque whose latest line is on a bank account hidden from the user (handed to it).
-       AND NOT EXISTS (SELECT 1 FROM Tbl_Exr_DetailDocument l
-                         JOIN Tbl_Exr_HeadDocument h ON h.Company = l.Company AND h.RecNo = l.RefRecNo
-                        CROSS JOIN (SELECT dbo.Fun_Acc_HiddenAccountsBank() AS Accounts) x
-                        WHERE l.Company = p_company AND l.DRecNo = c.AdvertRecNo
-                          AND (h.RNAccountBank = ANY (x.Accounts) OR h.RNAccountBank_Formal = ANY (x.Accounts)
-                               OR l.DRNAccountBank = ANY (x.Accounts) OR l.DRNBankAccount = ANY (x.Accounts)))
+       AND NOT Exr.Fun_LineOnHiddenAccount(p_company, c.AdvertRecNo)
      ORDER BY c.DueDate COLLATE "C", c.Serial, c.Series;
 END $$;
 REVOKE ALL ON FUNCTION Exr.Fun_NoActionCheques(integer) FROM PUBLIC;
