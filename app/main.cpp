@@ -1,6 +1,7 @@
 #include "Unit_Acc_Module.h"
 #include "Unit_Clr_Module.h"
 #include "Unit_Exr_Module.h"
+#include "Unit_Sal_Module.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
@@ -32,6 +33,7 @@ int main(int argc, char *argv[])
     pRegisterDefinitionForms();
     pRegisterAccountingModule();
     pRegisterWarehouseModule();
+    pRegisterSalesModule();
     pRegisterTreasuryModule();
     return fRunProgram(arguments);
 }

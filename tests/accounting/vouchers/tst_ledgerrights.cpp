@@ -352,7 +352,7 @@ private Q_SLOTS:
         const QString takeBack =
             QStringLiteral("SELECT * FROM Acc.SP_DeleteDocumentAccounting(1, $U, %1, '1403/01/01', %2)");
         row("posted voucher taken back", takeBack.arg(postedAdvert).arg(TestModuleBuild), holders);
-        row("another module's voucher taken back", takeBack.arg(postedAdvert).arg(6), {});
+        row("another module's voucher taken back", takeBack.arg(postedAdvert).arg(99), {});
         row("keys taken from a session's block",
             QStringLiteral("SELECT Main.Fun_TakeKeysByBlock(1, 'dbo', 'Tbl_Acc_HeadDocumentAccounting')"),
             {Installation});

@@ -2,6 +2,7 @@
 #include "Unit_Acc_Module.h"
 #include "Unit_Clr_Module.h"
 #include "Unit_Exr_Module.h"
+#include "Unit_Sal_Module.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
 #include "data/Registry.h"
@@ -159,6 +160,7 @@ private Q_SLOTS:
         pRegisterDefinitionForms();
         pRegisterAccountingModule();
         pRegisterWarehouseModule();
+        pRegisterSalesModule();
         pRegisterTreasuryModule();
         TForm_Main_Main::pRegister();
         ScriptedResponder::start();

@@ -1,0 +1,38 @@
+#pragma once
+
+// The sales data module: the shared lists of the sales master data that the sales, shop, purchasing and
+// warehouse windows reopen and read, each for the session's company. Created at start with the other data
+// modules (the hooks "TDM_Sale.Create" and ".Free"). A refresh sets the list's "Tag" to 0 while it
+// reopens (so it never drives the window that set it), shows the standard SQL-error message on failure and
+// returns false, the list then closed.
+
+#include "data/DataSet.h"
+
+#include <QList>
+
+// Which sale forms the forms list holds. Every list leaves out kind 1121.
+struct SaleFormFilter
+{
+    bool returnKinds = false; // leave out the warehouse kinds 1044, 1130 and 1122 as well
+    QList<int> specials;      // keep only these roles (IndexSpecial; empty counts as 1); empty: every role
+    int process = 0;          // keep only the steps of this process; 0: any
+    int exceptProcess = 0;    // leave out the steps of this process; 0: none
+};
+
+class TDM_Sale
+{
+public:
+    TDM_Sale();
+    ~TDM_Sale();
+    TDM_Sale(const TDM_Sale &) = delete;
+    TDM_Sale &operator=(const TDM_Sale &) = delete;
+
+    // The sale forms with their computed texts Package, Image, Active, Control and ControlTime.
+    DataSet ADO_DefineForm;
+
+    bool CADO_DefineForm(const SaleFormFilter &filter = {});
+};
+
+// The newest data module; one is made at the first use when none exists.
+TDM_Sale &DM_Sale();
+void pRegisterSaleHooks();

@@ -1,0 +1,44 @@
+#include "Unit_Sal_Settings.h"
+
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+SalesSettings SalSession;
+
+void pReadSalesOptions()
+{
+    SalSession = SalesSettings();
+    SalSession.TransferHasMaster =
+        !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Clr.Tbl_TransferData WHERE Company = ? AND IsMaster = 1"),
+                     {Session.CompanyCode});
+    SalSession.TransferHasSlave =
+        !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Clr.Tbl_TransferData WHERE Company = ? AND IsMaster = 0"),
+                     {Session.CompanyCode});
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT SalLenSeller, SalLenCustomer, SalLenCustomerCompany, SalTitleSeller, SalLenSite,"
+                       " SalLenCenter, SalLenMethod, SalLenService, SalLenGBelong, SalLenBelong, SalLenForm,"
+                       " SalLenProcess, SalDelivery, SalDepreciate FROM Main.Tbl_SystemManager WHERE Company = ?"),
+        {Session.CompanyCode});
+    if (!q.next()) return;
+    // A column left empty in the row keeps its default.
+    const auto number = [&q](int column, int &value) {
+        if (!q.value(column).isNull()) value = q.value(column).toInt();
+    };
+    number(0, SalSession.SalLenSeller);
+    number(1, SalSession.SalLenCustomer);
+    number(2, SalSession.SalLenCustomerCompany);
+    if (!q.value(3).isNull()) SalSession.SalTitleSeller = q.value(3).toString();
+    number(4, SalSession.SalLenSite);
+    number(5, SalSession.SalLenCenter);
+    number(6, SalSession.SalLenMethod);
+    number(7, SalSession.SalLenService);
+    number(8, SalSession.SalLenGBelong);
+    number(9, SalSession.SalLenBelong);
+    number(10, SalSession.SalLenForm);
+    number(11, SalSession.SalLenProcess);
+    number(12, SalSession.SalDelivery);
+    SalSession.SalDepreciate = q.value(13).toInt() != 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+// The sales module's session values, read from the company's settings at each log-in
+// (pReadSalesOptions, the hook "TForm_Sal_Main.pDefaultValue") and read by the sales windows.
+// Without a settings row of the company they keep these defaults.
+
+#include <QString>
+
+struct SalesSettings
+{
+    int SalLenSeller = 6;          // code lengths: sellers,
+    int SalLenCustomer = 6;        // customers that are persons,
+    int SalLenCustomerCompany = 6; // customers that are companies,
+    QString SalTitleSeller = QStringLiteral("عامل فروش"); // the company's word for a seller
+    int SalLenSite = 2;            // delivery sites,
+    int SalLenCenter = 2;          // sale centres,
+    int SalLenMethod = 2;          // sale methods,
+    int SalLenService = 2;         // services,
+    int SalLenGBelong = 1;         // factor groups,
+    int SalLenBelong = 3;          // factors,
+    int SalLenForm = 3;            // sale forms,
+    int SalLenProcess = 3;         // sale processes
+    int SalDelivery = 0;
+    bool SalDepreciate = false;
+    bool TransferHasMaster = false; // this system sends master data to branches
+    bool TransferHasSlave = false;  // this system is a branch that receives them
+};
+
+extern SalesSettings SalSession;
+
+void pReadSalesOptions();
