@@ -1,8 +1,9 @@
 -- Numbering rows of sale forms, whoever writes: a start and an end number, the end not below the start, a
--- starting year that is a fiscal year of the company and one row a year per form. Once sale documents lie
--- in a row's period the row is not deleted and keeps its range, scopes and character parts (its automatic
--- switch and date rules may change); nor may a new row, or a row moved to another year, take documents
--- over from the period of the row that numbered them. A document saved meanwhile holds its governing row
+-- starting year that is a fiscal year of the company, one row a year per form, and dates kept in order
+-- wherever numbers are issued automatically. Once sale documents lie in a row's period the row is not
+-- deleted and keeps its range, scopes and character parts (its automatic switch and date rules may
+-- change); nor may a new row, or a row moved to another year, take documents over from the period of the
+-- row that numbered them. A document saved meanwhile holds its governing row
 -- with a share lock (Sal.Fun_NextDocumentNo), so its row waits for it and then sees it.
 CREATE OR REPLACE FUNCTION Sal.Trg_Sal_DocumentNo_Rules()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -27,6 +28,10 @@ BEGIN
     END IF;
     IF NEW.MaxNo < NEW.MinNo THEN
         RAISE EXCEPTION 'شماره پایان نباید کمتر از شماره شروع باشد.' USING ERRCODE = 'check_violation';
+    END IF;
+    -- Numbers issued automatically always keep the dates in order.
+    IF NEW.Automatic = 1 THEN
+        NEW.Date := 1;
     END IF;
 
     IF TG_OP = 'INSERT' OR (NEW.Company, NEW.RefForm, NEW.StartFiscalYear)
