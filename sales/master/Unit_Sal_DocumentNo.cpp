@@ -175,7 +175,6 @@ TForm_Sal_DocumentNo::TForm_Sal_DocumentNo(QWidget *parent) : TFormBase(parent)
     layout->addLayout(top);
     layout->addWidget(GroupBox_Parts);
 
-    vFields.bindLookup(ComboBox_FiscalYear, QStringLiteral("StartFiscalYear"));
     vFields.bindSwitch(CheckBox_SaleCenter, QStringLiteral("SaleCenter"));
     vFields.bindSwitch(CheckBox_SaleMethod, QStringLiteral("SaleMethod"));
     vFields.bindSwitch(CheckBox_Process, QStringLiteral("Process"));
@@ -190,7 +189,8 @@ TForm_Sal_DocumentNo::TForm_Sal_DocumentNo(QWidget *parent) : TFormBase(parent)
         vFields.bindList(ComboBox_Separator[i], QStringLiteral("Separator%1").arg(i + 1), 0, 0);
     }
     QList<QWidget *> controls = vFields.fControls();
-    controls << MyEdit_MinNo << MyEdit_MaxNo << RadioButton_Today << RadioButton_LastDate;
+    controls << ComboBox_FiscalYear << MyEdit_MinNo << MyEdit_MaxNo << RadioButton_Today
+             << RadioButton_LastDate;
     addEditControls(controls);
 
     CADO_DefineFiscalYear();
@@ -238,6 +238,8 @@ int TForm_Sal_DocumentNo::fNumber(const TMyEdit *edit) const
 void TForm_Sal_DocumentNo::AclFetchExecute()
 {
     TFormBase::AclFetchExecute();
+    ComboBox_FiscalYear->setCurrentIndex(
+        ComboBox_FiscalYear->findData(ADO_DocumentNo->asString(QStringLiteral("StartFiscalYear"))));
     MyEdit_MinNo->setText(ADO_DocumentNo->asString(QStringLiteral("MinNo")));
     MyEdit_MaxNo->setText(ADO_DocumentNo->asString(QStringLiteral("MaxNo")));
     (ADO_DocumentNo->value(QStringLiteral("LastDate")).toInt() == 1 ? RadioButton_LastDate
@@ -257,9 +259,7 @@ void TForm_Sal_DocumentNo::AclClearExecute()
         MyEdit_Len[i]->clear();
     }
     // The last fiscal year of the list, as the list of years gives them.
-    if (ComboBox_FiscalYear->count() > 0)
-        FieldBinder::pSetLookupKey(ComboBox_FiscalYear,
-                                   ComboBox_FiscalYear->itemData(ComboBox_FiscalYear->count() - 1));
+    ComboBox_FiscalYear->setCurrentIndex(ComboBox_FiscalYear->count() - 1);
 }
 
 bool TForm_Sal_DocumentNo::pStartNew()
@@ -334,7 +334,7 @@ bool TForm_Sal_DocumentNo::fErrorInsert()
 {
     const int minNo = fNumber(MyEdit_MinNo);
     const int maxNo = fNumber(MyEdit_MaxNo);
-    const QString year = FieldBinder::fLookupKey(ComboBox_FiscalYear).toString();
+    const QString year = ComboBox_FiscalYear->currentData().toString();
     if (minNo <= 0) {
         pMsgError(QStringLiteral("شماره شروع را وارد کنید."));
         fSetFocus(MyEdit_MinNo);
@@ -373,6 +373,8 @@ void TForm_Sal_DocumentNo::pSave()
         pNewRow(*ADO_DocumentNo);
     }
     vFields.pPost(*ADO_DocumentNo);
+    ADO_DocumentNo->setValue(QStringLiteral("StartFiscalYear"),
+                             ComboBox_FiscalYear->currentData().toString());
     ADO_DocumentNo->setValue(QStringLiteral("MinNo"), fNumber(MyEdit_MinNo));
     ADO_DocumentNo->setValue(QStringLiteral("MaxNo"), fNumber(MyEdit_MaxNo));
     ADO_DocumentNo->setValue(QStringLiteral("LastDate"), RadioButton_LastDate->isChecked() ? 1 : 0);

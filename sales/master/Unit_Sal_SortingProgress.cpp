@@ -65,7 +65,9 @@ TForm_Sal_SortingProgress::TForm_Sal_SortingProgress(QWidget *parent) : QDialog(
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setEnabled(false);
     layout->addWidget(BitBtn1, 0, Qt::AlignLeft);
-    resize(520, 280);
+    // The notes wrap: the window grows to show them whole.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    resize(520, 320);
 
     connect(ToolButton_Sort, &QAction::triggered, this, &TForm_Sal_SortingProgress::ToolButton_SortClick);
     connect(ToolButton_Exit, &QAction::triggered, this, &QDialog::reject);
