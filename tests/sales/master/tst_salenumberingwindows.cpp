@@ -13,8 +13,10 @@
 #include "master/Unit_Sal_SortingProgress.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -169,6 +171,24 @@ private Q_SLOTS:
         });
         list.AclEdit->trigger();
         QCOMPARE(fRows(), QStringLiteral("10,1402/01/01,1000,5000,0,0,1,2,2,0,3"));
+    }
+
+    // The editor, which the list opens and the window gallery does not, fits a 1366x768 screen with its
+    // title bar; a picture of it is left with the gallery's.
+    void editorFits()
+    {
+        TForm_Sal_DocumentNoList list;
+        TForm_Sal_DocumentNo *editor = list.Form_Sal_DocumentNo;
+        editor->setAttribute(Qt::WA_DontShowOnScreen);
+        editor->show();
+        QApplication::processEvents();
+        QVERIFY2(editor->width() <= 1366 && editor->height() <= 768 - 32,
+                 qPrintable(QStringLiteral("%1x%2").arg(editor->width()).arg(editor->height())));
+        const QString folder =
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screenshots"));
+        QDir().mkpath(folder);
+        QVERIFY(editor->grab().save(QDir(folder).filePath(QStringLiteral("TForm_Sal_DocumentNo.png"))));
+        editor->hide();
     }
 
     // What the editor refuses before saving.
