@@ -360,6 +360,25 @@ private Q_SLOTS:
                     .contains(OutOfRange));
     }
 
+    // The series is the server's: a writer that names another is put in its own all the same, so that two
+    // documents of one series never share a number.
+    void seriesIsTheServers()
+    {
+        pClear();
+        QVERIFY(fNumbering(QStringLiteral("(1, 10, '1402/01/01', 1, 100, 1, 0, 0, 0, 0)")));
+        const QString insert =
+            QStringLiteral("INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, RefForm, FiscalYear,"
+                           " DocumentNo, NumberSeries) VALUES (1, %1, 10, '1402/01/01', 5, %2)");
+        QCOMPARE(fInstallationMessage(insert.arg(1).arg(QStringLiteral("'forged'"))), QString());
+        QVERIFY(fInstallationMessage(insert.arg(2).arg(QStringLiteral("'another'")))
+                    .contains(QStringLiteral("duplicate key")));
+        QCOMPARE(
+            fInstallationMessage(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET NumberSeries = 'moved'")),
+            QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(NumberSeries, ' ') FROM Sal.Tbl_HeadDocument")),
+                 QStringLiteral("F10|Y1402/01/01"));
+    }
+
     // Copying a row to the current year: a new row with the same settings, once; not of the year's own
     // row; with the copy right and, as a new row, the right to add; only of the company's own rows.
     void copyRules()
