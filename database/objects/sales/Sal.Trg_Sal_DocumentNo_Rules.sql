@@ -1,10 +1,11 @@
 -- Numbering rows of sale forms, whoever writes: a start and an end number, the end not below the start, a
 -- starting year that is a fiscal year of the company, one row a year per form, and dates kept in order
--- wherever numbers are issued automatically. Once sale documents lie in a row's period the row is not
--- deleted and keeps its range, scopes and character parts (its automatic switch and date rules may
--- change); nor may a new row, or a row moved to another year, take documents over from the period of the
--- row that numbered them. A document saved meanwhile holds its governing row
--- with a share lock (Sal.Fun_NextDocumentNo), so its row waits for it and then sees it.
+-- wherever numbers are issued automatically; forms of one template that share a sequence share its scopes
+-- too. Once sale documents lie in a row's period the row is not deleted and keeps its range, scopes and
+-- character parts (its automatic switch and date rules may change); nor may a new row, or a row moved to
+-- another year, take documents over from the period of the row that numbered them. A document saved
+-- meanwhile holds its governing row with a share lock (Sal.Fun_NextDocumentNo), so its row waits for it
+-- and then sees it.
 CREATE OR REPLACE FUNCTION Sal.Trg_Sal_DocumentNo_Rules()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -32,6 +33,18 @@ BEGIN
     -- Numbers issued automatically always keep the dates in order.
     IF NEW.Automatic = 1 THEN
         NEW.Date := 1;
+    END IF;
+
+    -- Forms that share one sequence number it alike, or two of them could give one number twice.
+    IF NEW.KindSale = 1 AND EXISTS (
+           SELECT 1 FROM Sal.Tbl_DocumentNo d
+             JOIN Sal.Tbl_DefineForm f ON f.Company = d.Company AND f.RecNo = d.RefForm
+             JOIN Sal.Tbl_DefineForm mine ON mine.Company = NEW.Company AND mine.RecNo = NEW.RefForm
+            WHERE d.Company = NEW.Company AND d.RecNo <> NEW.RecNo AND d.RefForm <> NEW.RefForm AND d.KindSale = 1
+              AND d.StartFiscalYear = NEW.StartFiscalYear AND f.TemplateNo IS NOT DISTINCT FROM mine.TemplateNo
+              AND (d.FiscalYear, d.SaleCenter, d.SaleMethod, d.Process)
+                  IS DISTINCT FROM (NEW.FiscalYear, NEW.SaleCenter, NEW.SaleMethod, NEW.Process)) THEN
+        RAISE EXCEPTION 'شماره گذاری فرمهای هم الگو باید یکسان باشد.' USING ERRCODE = 'check_violation';
     END IF;
 
     IF TG_OP = 'INSERT' OR (NEW.Company, NEW.RefForm, NEW.StartFiscalYear)

@@ -332,6 +332,25 @@ private Q_SLOTS:
                  QStringLiteral("شماره پایان نباید کمتر از شماره شروع باشد."));
     }
 
+    // Forms of one template that share a sequence number it with the same scopes.
+    void templateRowsAgree()
+    {
+        pClear();
+        QVERIFY(fNumbering(QStringLiteral("(1, 10, '1402/01/01', 1, 100, 1, 1, 0, 0, 1)")));
+        const QString share =
+            QStringLiteral("INSERT INTO Sal.Tbl_DocumentNo (Company, RecNo, RefForm, StartFiscalYear,"
+                           " MinNo, MaxNo, FiscalYear, SaleCenter, KindSale) VALUES (1, %1, %2,"
+                           " '1402/01/01', 1, 100, 1, %3, %4)");
+        const QString refused = QStringLiteral("شماره گذاری فرمهای هم الگو باید یکسان باشد.");
+        QCOMPARE(fInstallationMessage(share.arg(2).arg(11).arg(0).arg(1)), refused);
+        // Another template, or a row not shared, numbers as it will.
+        QCOMPARE(fInstallationMessage(share.arg(3).arg(12).arg(0).arg(1)), QString());
+        QCOMPARE(fInstallationMessage(share.arg(2).arg(11).arg(0).arg(0)), QString());
+        QCOMPARE(fInstallationMessage(
+                     QStringLiteral("UPDATE Sal.Tbl_DocumentNo SET KindSale = 1 WHERE RecNo = 2")),
+                 refused);
+    }
+
     // Automatic numbers always keep dates in order.
     void automaticKeepsDates()
     {
