@@ -137,6 +137,12 @@ void TForm_Sal_DocumentNoList::pUpdateActions()
             move->setEnabled(false);
 }
 
+void TForm_Sal_DocumentNoList::AclSearchExecute()
+{
+    TFormBase::AclSearchExecute();
+    pUpdateActions();
+}
+
 bool TForm_Sal_DocumentNoList::fErrorChange(bool show)
 {
     const DataSet *rows = Form_Sal_DocumentNo->ADO_DocumentNo;

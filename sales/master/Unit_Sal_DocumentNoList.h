@@ -47,6 +47,7 @@ public:
     void pPrint(int mode);
 
 protected:
+    void AclSearchExecute() override;
     void AclNewExecute() override;
     void AclEditExecute() override;
     void AclPrintingExecute() override { pPrint(1); }
