@@ -81,6 +81,8 @@ DROP INDEX IF EXISTS Sal.Tbl_HeadDocument_RecNo;
 CREATE INDEX IF NOT EXISTS Tbl_HeadDocument_Form ON Sal.Tbl_HeadDocument (Company, RefForm, FiscalYear);
 CREATE INDEX IF NOT EXISTS Tbl_HeadDocument_Process ON Sal.Tbl_HeadDocument (Company, RefProcess);
 CREATE INDEX IF NOT EXISTS Tbl_HeadDocument_Customer ON Sal.Tbl_HeadDocument (Company, RefCustomer);
+CREATE INDEX IF NOT EXISTS Tbl_HeadDocument_Seller ON Sal.Tbl_HeadDocument (Company, RefSeller);
+CREATE INDEX IF NOT EXISTS Tbl_HeadDocument_Treaty ON Sal.Tbl_HeadDocument (Company, RefTreaty);
 CREATE INDEX IF NOT EXISTS Tbl_HeadDocument_Prior ON Sal.Tbl_HeadDocument (Company, RefPriorForm, RefPriorIndex);
 CREATE INDEX IF NOT EXISTS Tbl_HeadDocument_Posted ON Sal.Tbl_HeadDocument (Company, AdvertNo)
     WHERE AdvertNo IS NOT NULL AND AdvertNo <> 0;

@@ -63,8 +63,7 @@ inline bool fRunAsSteps(const QString &sql, const QVariantList &values = {})
 {
     static const QString switches = QStringLiteral(
         "SELECT Main.SP_SwitchRule(r, true) FROM unnest(ARRAY['Clr.DeleteConfirmed', 'Clr.CancelConfirm', "
-        "'Clr.PricingState', 'Clr.TakeBackPosting', 'Clr.Posting', 'Sal.DeleteConfirmed', "
-        "'Sal.CancelConfirm', "
+        "'Clr.PricingState', 'Clr.TakeBackPosting', 'Clr.Posting', 'Sal.DeleteConfirmed', 'Sal.CancelConfirm', "
         "'Sal.ResumeVoid', 'Sal.ReturnClose', 'Sal.TakeBackPosting', 'Sal.Posting']) r;");
     if (values.isEmpty()) return fRun(switches + sql);
     const QSqlDatabase db = QSqlDatabase::database(TestDatabase::Installation, false);
