@@ -78,7 +78,7 @@ BEGIN
     END IF;
 END $$;
 DROP INDEX IF EXISTS Sal.Tbl_HeadDocument_RecNo;
-CREATE INDEX IF NOT EXISTS Tbl_HeadDocument_Form ON Sal.Tbl_HeadDocument (Company, RefForm, FiscalYear);
+CREATE INDEX IF NOT EXISTS Tbl_HeadDocument_FormYear ON Sal.Tbl_HeadDocument (Company, RefForm, FiscalYear);
 CREATE INDEX IF NOT EXISTS Tbl_HeadDocument_Process ON Sal.Tbl_HeadDocument (Company, RefProcess);
 CREATE INDEX IF NOT EXISTS Tbl_HeadDocument_Customer ON Sal.Tbl_HeadDocument (Company, RefCustomer);
 CREATE INDEX IF NOT EXISTS Tbl_HeadDocument_Seller ON Sal.Tbl_HeadDocument (Company, RefSeller);
