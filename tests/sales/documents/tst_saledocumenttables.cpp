@@ -6,6 +6,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+#include <atomic>
+#include <thread>
 
 using namespace UserRoles;
 
@@ -406,6 +408,47 @@ private Q_SLOTS:
         QFETCH(QString, rule);
         if (!rule.isEmpty()) QVERIFY(!fInstallationMessage(sql).isEmpty());
         QCOMPARE(fInstallationMessage(sql, rule), QString());
+    }
+
+    // A posting in flight and a row written into its document at once: the row waits for the posting and
+    // is then refused, so no row reaches a posted document unseen.
+    void rowWaitsForPosting_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("row added") << QStringLiteral("INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, "
+                                                     "RefRecNo, Row, RNObject, Qty, DIndexStatus) "
+                                                     "VALUES (1, 1003, 100, 3, 1, 1, 1)");
+        QTest::newRow("row changed") << QStringLiteral(
+            "UPDATE Sal.Tbl_DetailDocument SET Qty = 7 WHERE DRecNo = 1001");
+        QTest::newRow("factor added") << QStringLiteral(
+            "INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, IndexType, "
+            "AmountBelong) VALUES (1, 5, 100, 1001, 3, 1, 10)");
+    }
+
+    void rowWaitsForPosting()
+    {
+        QFETCH(QString, sql);
+        const QSqlDatabase first = QSqlDatabase::database(TestDatabase::Installation, false);
+        QVERIFY(fExecText(first,
+                          QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('Sal.Posting', true);"
+                                         "UPDATE Sal.Tbl_HeadDocument SET AdvertNo = 60 WHERE RecNo = 100"))
+                    .ok());
+        std::atomic<bool> finished = false;
+        QString outcome;
+        std::thread second([&] {
+            const QString name = QStringLiteral("SecondWriter");
+            if (fOpenConnection(name, TestDatabase::fInstallationTarget()).isEmpty()) {
+                const PgResult result = fExecText(QSqlDatabase::database(name, false), sql);
+                outcome = result.ok() ? QStringLiteral("saved") : result.error();
+            }
+            pRemoveConnection(name);
+            finished = true;
+        });
+        const bool waited = fAwaitLockWait([&] { return bool(finished); });
+        QVERIFY(fExecText(first, QStringLiteral("COMMIT")).ok());
+        second.join();
+        QVERIFY(waited);
+        QVERIFY2(outcome.contains(QStringLiteral("سند حسابداری")), qPrintable(outcome));
     }
 
     // A temporary document goes with its rows and factors; the company's other documents stay.
