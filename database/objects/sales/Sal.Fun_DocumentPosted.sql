@@ -1,6 +1,8 @@
 -- Whether a sale document has its accounting voucher (AdvertNo set): then it, its rows and its factor rows
 -- change for no writer but the posting's take-back ('Sal.TakeBackPosting'). The header is share-locked, so
--- a posting in flight waits for the row writers of its document and they for it: never both at once.
+-- a posting in flight waits for the row writers of its document and they for it: never both at once. A
+-- function that writes rows and then its header locks the header first (FOR UPDATE), or two such writers
+-- of one document would each wait for the other's share lock.
 CREATE OR REPLACE FUNCTION Sal.Fun_DocumentPosted(p_company integer, p_recno integer)
 RETURNS boolean LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, pg_temp AS $$
 DECLARE
