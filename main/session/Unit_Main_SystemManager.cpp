@@ -1308,12 +1308,14 @@ void TForm_Main_SystemManager::SpeedButton_DelKindClick()
     try {
         const QVariant recNo = ADO_CellarKind->value(QStringLiteral("RecNo"));
         // A form that a sale process uses stays; the server holds it too, and refuses any other use.
-        if (fSqlValue(QStringLiteral("SELECT Sal.Fun_FormUse(?, ?)"), {Session.CompanyCode, recNo}).toInt() == 1) {
+        if (fSqlValue(QStringLiteral("SELECT Sal.Fun_FormUse(?, ?)"), {Session.CompanyCode, recNo}).toInt() ==
+            1) {
             pMsgError(QStringLiteral("ازاین فرم در معرفی فرایندها استفاده شده است."));
             return;
         }
         if (!fInTransaction([&] {
-                pExecSQL(QStringLiteral("SELECT Sal.SP_DeleteDefineForm(?, ?)"), {Session.CompanyCode, recNo});
+                pExecSQL(QStringLiteral("SELECT Sal.SP_DeleteDefineForm(?, ?)"),
+                         {Session.CompanyCode, recNo});
             }))
             return;
         pReOpenDataSet(*ADO_CellarKind, QStringLiteral("@RecNo"));

@@ -81,9 +81,12 @@ TForm_Sal_DefineForm::TForm_Sal_DefineForm(QWidget *parent) : TFormBase(parent)
                                     this);
     AclSetupForm = fAddAction("AclSetupForm", QStringLiteral("تنظيمات"), [this] { AclSetupFormExecute(); });
     AclSetupForm->setVisible(!fAccessDenied(QString(), 3073));
-    AclPrintFile1 = fAddAction("AclPrintFile1", QStringLiteral("..."), [this] { pChoosePrintFile(MyEdit_PrintFile1); });
-    AclPrintFile2 = fAddAction("AclPrintFile2", QStringLiteral("..."), [this] { pChoosePrintFile(MyEdit_PrintFile2); });
-    AclPrintFile3 = fAddAction("AclPrintFile3", QStringLiteral("..."), [this] { pChoosePrintFile(MyEdit_PrintFile3); });
+    AclPrintFile1 =
+        fAddAction("AclPrintFile1", QStringLiteral("..."), [this] { pChoosePrintFile(MyEdit_PrintFile1); });
+    AclPrintFile2 =
+        fAddAction("AclPrintFile2", QStringLiteral("..."), [this] { pChoosePrintFile(MyEdit_PrintFile2); });
+    AclPrintFile3 =
+        fAddAction("AclPrintFile3", QStringLiteral("..."), [this] { pChoosePrintFile(MyEdit_PrintFile3); });
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast,
@@ -162,15 +165,17 @@ void TForm_Sal_DefineForm::AclEditExecute()
     TFormBase::AclEditExecute();
     if (!fEditing()) return;
     // A form in use keeps its code, titles and role; its active box and print files stay open.
-    const int use = fSqlValue(QStringLiteral("SELECT Sal.Fun_FormUse(?, ?)"), {Session.CompanyCode, vRecNo}).toInt();
+    const int use =
+        fSqlValue(QStringLiteral("SELECT Sal.Fun_FormUse(?, ?)"), {Session.CompanyCode, vRecNo}).toInt();
     pLockInUse(use != 0);
     if (use != 0) fSetFocus(CheckBox_IsActive);
 }
 
 void TForm_Sal_DefineForm::pLockInUse(bool locked)
 {
-    for (QLineEdit *edit : {static_cast<QLineEdit *>(MyEdit_FormCode), static_cast<QLineEdit *>(MyEdit_FormName),
-                            static_cast<QLineEdit *>(MyEdit_FormNameEN)})
+    for (QLineEdit *edit :
+         {static_cast<QLineEdit *>(MyEdit_FormCode), static_cast<QLineEdit *>(MyEdit_FormName),
+          static_cast<QLineEdit *>(MyEdit_FormNameEN)})
         edit->setReadOnly(locked);
     ComboBox_IndexSpecial->setEnabled(!locked);
 }
@@ -211,8 +216,8 @@ bool TForm_Sal_DefineForm::fInUse()
         pMsgError(DefaultFormText);
         return true;
     }
-    const QString message =
-        fSqlValue(QStringLiteral("SELECT Sal.Fun_FormUseMessage(Sal.Fun_FormUse(?, ?))"), {Session.CompanyCode, vRecNo});
+    const QString message = fSqlValue(QStringLiteral("SELECT Sal.Fun_FormUseMessage(Sal.Fun_FormUse(?, ?))"),
+                                      {Session.CompanyCode, vRecNo});
     if (message.isEmpty()) return false;
     pMsgError(message);
     return true;
@@ -220,11 +225,12 @@ bool TForm_Sal_DefineForm::fInUse()
 
 void TForm_Sal_DefineForm::pSave()
 {
-    QSqlQuery saved = fOpenQuery(
-        QStringLiteral("SELECT Sal.SP_SaveDefineForm(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {Session.CompanyCode, vNew ? 0 : vRecNo, MyEdit_FormCode->text().trimmed(), MyEdit_FormName->text().trimmed(),
-         MyEdit_FormNameEN->text().trimmed(), CheckBox_IsActive->isChecked(), ComboBox_IndexSpecial->currentIndex() + 1,
-         MyEdit_PrintFile1->text(), MyEdit_PrintFile2->text(), MyEdit_PrintFile3->text()});
+    QSqlQuery saved =
+        fOpenQuery(QStringLiteral("SELECT Sal.SP_SaveDefineForm(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {Session.CompanyCode, vNew ? 0 : vRecNo, MyEdit_FormCode->text().trimmed(),
+                    MyEdit_FormName->text().trimmed(), MyEdit_FormNameEN->text().trimmed(),
+                    CheckBox_IsActive->isChecked(), ComboBox_IndexSpecial->currentIndex() + 1,
+                    MyEdit_PrintFile1->text(), MyEdit_PrintFile2->text(), MyEdit_PrintFile3->text()});
     vSavedRecNo = saved.next() ? saved.value(0).toInt() : 0;
 }
 
@@ -245,10 +251,11 @@ void TForm_Sal_DefineForm::pReadList()
 
 void TForm_Sal_DefineForm::pChoosePrintFile(TMyEdit *edit)
 {
-    const QString file = fOpenFileDialog(this, QStringLiteral("فايل چاپ"),
-                                         FileFilter::fEntry(QStringLiteral("FastReport"), QStringLiteral("*.fr3")) +
-                                             QStringLiteral(";;") + FileFilter::fAllFiles(),
-                                         edit->text());
+    const QString file =
+        fOpenFileDialog(this, QStringLiteral("فايل چاپ"),
+                        FileFilter::fEntry(QStringLiteral("FastReport"), QStringLiteral("*.fr3")) +
+                            QStringLiteral(";;") + FileFilter::fAllFiles(),
+                        edit->text());
     if (!file.isEmpty()) edit->setText(file);
 }
 

@@ -3,8 +3,8 @@
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
-#include "data/Unit_Sql.h"
 #include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
@@ -25,17 +25,18 @@ TForm_Sal_DefineSupplier::TForm_Sal_DefineSupplier(QWidget *parent) : TFormBase(
     pSetRight(Verb::Delete, 3092);
     ADO_DefineSupplier = new DataSet(this);
     ADO_DefineSupplier->setSql(
-        QStringLiteral("SELECT s.RecNo, s.Company, s.RNPersona, s.RNCompany, l.CodeFormal, l.NameFormal"
-                       " FROM Sal.Tbl_DefineSupplier s LEFT JOIN View_Acc_ListFormal l ON l.Company = s.Company"
-                       "  AND l.RecNo = coalesce(s.RNPersona, s.RNCompany)"
-                       " AND l.StateFormal = CASE WHEN s.RNPersona IS NULL THEN 3 ELSE 2 END"
-                       " WHERE s.Company = ? ORDER BY l.CodeFormal, s.RecNo"),
+        QStringLiteral(
+            "SELECT s.RecNo, s.Company, s.RNPersona, s.RNCompany, l.CodeFormal, l.NameFormal"
+            " FROM Sal.Tbl_DefineSupplier s LEFT JOIN View_Acc_ListFormal l ON l.Company = s.Company"
+            "  AND l.RecNo = coalesce(s.RNPersona, s.RNCompany)"
+            " AND l.StateFormal = CASE WHEN s.RNPersona IS NULL THEN 3 ELSE 2 END"
+            " WHERE s.Company = ? ORDER BY l.CodeFormal, s.RecNo"),
         {Session.CompanyCode});
     ADO_DefineSupplier->open();
-    MyDBGrid_DefineSupplier = fListGrid(
-        ADO_DefineSupplier,
-        {{QStringLiteral("CodeFormal"), QStringLiteral("کد")}, {QStringLiteral("NameFormal"), QStringLiteral("عنوان")}},
-        this);
+    MyDBGrid_DefineSupplier = fListGrid(ADO_DefineSupplier,
+                                        {{QStringLiteral("CodeFormal"), QStringLiteral("کد")},
+                                         {QStringLiteral("NameFormal"), QStringLiteral("عنوان")}},
+                                        this);
     AclEdit->setVisible(false);
     AclOk->setVisible(false);
     AclUndo->setVisible(false);
@@ -62,8 +63,8 @@ void TForm_Sal_DefineSupplier::AclNewExecute()
     TForm_MultiList list(this);
     list.pPopupForm(QStringLiteral("Acc_DefineCompany"));
     list.ColumnClear();
-    list.ColumnAdd(QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("120"), QStringLiteral("Char"),
-                   QStringLiteral("edNone"), QStringLiteral("30"));
+    list.ColumnAdd(QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("120"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
     list.ColumnAdd(QStringLiteral("NameFormal"), QStringLiteral("عنوان"), QStringLiteral("300"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("200"));
     // Persons and companies of the company that are not suppliers yet.
@@ -97,11 +98,12 @@ int TForm_Sal_DefineSupplier::pAddSuppliers(const QList<QPair<int, int>> &accoun
                       person ? QVariant(QMetaType(QMetaType::Int)) : QVariant(recNo)}))
             ++added;
         else
-            refused << fSqlValue(QStringLiteral("SELECT CodeFormal || ' ' || NameFormal FROM View_Acc_ListFormal"
-                                                " WHERE Company = ? AND RecNo = ?"),
-                                 {Session.CompanyCode, recNo}) +
-                           QStringLiteral(": ") +
-                           fLastSqlError().section(u'\n', 0, 0).section(QStringLiteral("ERROR:"), -1).trimmed();
+            refused
+                << fSqlValue(QStringLiteral("SELECT CodeFormal || ' ' || NameFormal FROM View_Acc_ListFormal"
+                                            " WHERE Company = ? AND RecNo = ?"),
+                             {Session.CompanyCode, recNo}) +
+                       QStringLiteral(": ") +
+                       fLastSqlError().section(u'\n', 0, 0).section(QStringLiteral("ERROR:"), -1).trimmed();
     }
     if (!refused.isEmpty()) {
         pRollbackTrans(true);

@@ -114,7 +114,8 @@ TForm_Sal_SetupForm::TForm_Sal_SetupForm(QWidget *parent) : TFormBase(parent)
     setLayoutDirection(Qt::RightToLeft);
     pNoQuestionOnLeaving();
     AclOk->setText(QStringLiteral("تایید"));
-    for (QAction *unused : {AclNew, AclEdit, AclDelete, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclPrinting})
+    for (QAction *unused :
+         {AclNew, AclEdit, AclDelete, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclPrinting})
         unused->setVisible(false);
 
     const auto addBoxes = [this](QWidget *owner, QBoxLayout *layout, const auto &settings) {
@@ -173,8 +174,8 @@ TForm_Sal_SetupForm::TForm_Sal_SetupForm(QWidget *parent) : TFormBase(parent)
     addBoxes(headBox, headBoxes, HeaderSettings);
     auto *account = new QHBoxLayout;
     addBoxes(headBox, account, std::initializer_list<Setting>{{"CustomerAccount", "مانده حساب مشتری"}});
-    RadioGroup_CustomerAccountKind = fRadioGroup(
-        headBox, account, {QStringLiteral("بر اساس حسابداری"), QStringLiteral("بر اساس فروش")});
+    RadioGroup_CustomerAccountKind =
+        fRadioGroup(headBox, account, {QStringLiteral("بر اساس حسابداری"), QStringLiteral("بر اساس فروش")});
     headBoxes->addLayout(account);
     auto *essence = new QGroupBox(QStringLiteral("ماهیت در حساب مشتری"), headBox);
     auto *essenceLayout = new QHBoxLayout(essence);
@@ -188,13 +189,15 @@ TForm_Sal_SetupForm::TForm_Sal_SetupForm(QWidget *parent) : TFormBase(parent)
     CheckListBox_CellarKind = new QListWidget(sideBox);
     CheckListBox_CellarKind->setObjectName(QStringLiteral("CheckListBox_CellarKind"));
     side->addWidget(CheckListBox_CellarKind, 1);
-    addBoxes(sideBox, side,
-             std::initializer_list<Setting>{{"UseSupplier", "تآمین کنندگان:"},
-                                            {"UseSupplierAsFormal", "استفاده تامین کننده بعنوان تفضیلی فروش"}});
+    addBoxes(
+        sideBox, side,
+        std::initializer_list<Setting>{{"UseSupplier", "تآمین کنندگان:"},
+                                       {"UseSupplierAsFormal", "استفاده تامین کننده بعنوان تفضیلی فروش"}});
     BitBtn_UseSupplierList = new QPushButton(QStringLiteral(" تامین کنندگان"), sideBox);
     side->addWidget(BitBtn_UseSupplierList);
     Label_HintRqstObject = new QLabel(
-        QStringLiteral("توجه!   گزينـه درخواست کـالا از انبــار فقط بــراي فرم هاي عادي قابل استفاده است."), sideBox);
+        QStringLiteral("توجه!   گزينـه درخواست کـالا از انبــار فقط بــراي فرم هاي عادي قابل استفاده است."),
+        sideBox);
     Label_HintRqstObject->setWordWrap(true);
     Label_HintRqstObject->hide();
     side->addWidget(Label_HintRqstObject);
@@ -249,8 +252,9 @@ TForm_Sal_SetupForm::TForm_Sal_SetupForm(QWidget *parent) : TFormBase(parent)
 void TForm_Sal_SetupForm::pManagerForm(int recNo)
 {
     vRecNo = recNo;
-    QSqlQuery form = fOpenQuery(QStringLiteral("SELECT * FROM Sal.Tbl_DefineForm WHERE Company = ? AND RecNo = ?"),
-                                {Session.CompanyCode, recNo});
+    QSqlQuery form =
+        fOpenQuery(QStringLiteral("SELECT * FROM Sal.Tbl_DefineForm WHERE Company = ? AND RecNo = ?"),
+                   {Session.CompanyCode, recNo});
     if (!form.next()) return;
     const QSqlRecord row = form.record();
     const auto value = [&row](const QString &column) { return row.value(column); };
@@ -265,7 +269,8 @@ void TForm_Sal_SetupForm::pManagerForm(int recNo)
     }
     RadioGroup_CustomerAccountKind->button(value(QStringLiteral("customeraccountkind")).toInt() == 1 ? 1 : 0)
         ->setChecked(true);
-    RadioGroup_EssenceAccount->button(value(QStringLiteral("essenceaccount")).toInt() == 1 ? 1 : 0)->setChecked(true);
+    RadioGroup_EssenceAccount->button(value(QStringLiteral("essenceaccount")).toInt() == 1 ? 1 : 0)
+        ->setChecked(true);
     RadioGroup_Warning->button(value(QStringLiteral("warning")).toInt() == 1 ? 0 : 1)->setChecked(true);
 
     CheckListBox_CellarKind->clear();
@@ -275,8 +280,9 @@ void TForm_Sal_SetupForm::pManagerForm(int recNo)
                        " FROM Tbl_Clr_DefineCellarKind c WHERE c.Company = ? ORDER BY c.CodeKind, c.RecNo"),
         {recNo, Session.CompanyCode});
     while (kinds.next()) {
-        auto *item = new QListWidgetItem(kinds.value(1).toString() + QStringLiteral(" - ") + kinds.value(2).toString(),
-                                         CheckListBox_CellarKind);
+        auto *item =
+            new QListWidgetItem(kinds.value(1).toString() + QStringLiteral(" - ") + kinds.value(2).toString(),
+                                CheckListBox_CellarKind);
         item->setData(Qt::UserRole, kinds.value(0));
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(kinds.value(3).toBool() ? Qt::Checked : Qt::Unchecked);
@@ -304,7 +310,8 @@ void TForm_Sal_SetupForm::pEnableDependants()
     const bool supplier = fBox(QStringLiteral("UseSupplier"))->isChecked();
     fBox(QStringLiteral("UseSupplierAsFormal"))->setEnabled(supplier);
     BitBtn_UseSupplierList->setEnabled(supplier);
-    const bool credit = fBox(QStringLiteral("Interim"))->isChecked() || fBox(QStringLiteral("Conf"))->isChecked();
+    const bool credit =
+        fBox(QStringLiteral("Interim"))->isChecked() || fBox(QStringLiteral("Conf"))->isChecked();
     for (QAbstractButton *radio : RadioGroup_Warning->buttons())
         radio->setEnabled(credit);
 }
@@ -337,8 +344,8 @@ void TForm_Sal_SetupForm::AclOkExecute()
         pMsgError(QStringLiteral("در ساختار فرم تیک انبار خورده است ولی انباری انتخاب نشده است"));
         return;
     }
-    const QString settings =
-        QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(fSettings())).toJson(QJsonDocument::Compact));
+    const QString settings = QString::fromUtf8(
+        QJsonDocument(QJsonObject::fromVariantMap(fSettings())).toJson(QJsonDocument::Compact));
     if (!fInTransaction([&] {
             pExecSQL(QStringLiteral("SELECT Sal.SP_SaveSetupForm(?, ?, ?::jsonb, ?::integer[])"),
                      {Session.CompanyCode, vRecNo, settings, fSqlIntArray(fKinds())});

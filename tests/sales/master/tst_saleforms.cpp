@@ -1,8 +1,8 @@
 #include "FormMessages.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
-#include "UserRoles.h"
 #include "Unit_DM_Sale.h"
+#include "UserRoles.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
@@ -17,9 +17,9 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <memory>
-#include <QTest>
 
 using namespace UserRoles;
 
@@ -36,8 +36,9 @@ QString fSave(const QString &code, const QString &name, int recNo = 0, int speci
 
 QString fForm(int recNo, const QString &columns = QStringLiteral("FormCode || ' ' || FormName"))
 {
-    return fValue(QStringLiteral("SELECT %1 FROM Sal.Tbl_DefineForm WHERE Company = 1 AND RecNo = ?").arg(columns),
-                  {recNo});
+    return fValue(
+        QStringLiteral("SELECT %1 FROM Sal.Tbl_DefineForm WHERE Company = 1 AND RecNo = ?").arg(columns),
+        {recNo});
 }
 
 // The user forms and the sale document kinds of company 1, "kind code" each, in kind order.
@@ -46,7 +47,8 @@ QString fKinds()
     return fValue(QStringLiteral(
         "SELECT string_agg(f.IndexKind || ' ' || f.FormCode || ' ' || coalesce(d.NameDocument, '-'), ', ' "
         "ORDER BY f.IndexKind) FROM Sal.Tbl_DefineForm f LEFT JOIN Tbl_Main_TableDocument d ON d.Company = "
-        "f.Company AND d.IndexDocument = f.IndexKind WHERE f.Company = 1 AND f.IndexKind BETWEEN 3000 AND 3499"));
+        "f.Company AND d.IndexDocument = f.IndexKind WHERE f.Company = 1 AND f.IndexKind BETWEEN 3000 AND "
+        "3499"));
 }
 } // namespace
 
@@ -61,11 +63,13 @@ class tst_SaleForms : public QObject
     void clearForms()
     {
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral(
-            "DELETE FROM Sal.Tbl_ProcessForm; DELETE FROM Sal.Tbl_DocumentNo; DELETE FROM Sal.Tbl_HeadDocument;"
-            "DELETE FROM Sal.Tbl_DesAccounting; DELETE FROM Sal.Tbl_DefineForm; DELETE FROM Sal.Tbl_DetailForm;"
-            "DELETE FROM Sal.Tbl_DefineSupplier;"
-            "DELETE FROM Tbl_Main_TableDocument WHERE IndexDocument BETWEEN 3000 AND 3499")));
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Sal.Tbl_ProcessForm; DELETE FROM Sal.Tbl_DocumentNo; DELETE FROM "
+                           "Sal.Tbl_HeadDocument;"
+                           "DELETE FROM Sal.Tbl_DesAccounting; DELETE FROM Sal.Tbl_DefineForm; DELETE FROM "
+                           "Sal.Tbl_DetailForm;"
+                           "DELETE FROM Sal.Tbl_DefineSupplier;"
+                           "DELETE FROM Tbl_Main_TableDocument WHERE IndexDocument BETWEEN 3000 AND 3499")));
     }
 
 private Q_SLOTS:
@@ -80,7 +84,8 @@ private Q_SLOTS:
             "INSERT INTO Main.Tbl_SystemManager (Company, SalLenForm) VALUES (1, 3) ON CONFLICT (Company) DO "
             "UPDATE SET SalLenForm = 3;"
             "DELETE FROM Tbl_Clr_SetupDocuments WHERE IndexKind IN (1044, 1124, 1130, 1122);"
-            "INSERT INTO Tbl_Clr_SetupDocuments (Company, IndexKind, NameKind) VALUES (1, 1124, 'حواله فروش'),"
+            "INSERT INTO Tbl_Clr_SetupDocuments (Company, IndexKind, NameKind) VALUES (1, 1124, 'حواله "
+            "فروش'),"
             " (1, 1044, 'رسید برگشت از فروش'), (2, 1124, 'حواله دیگری');"
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (1, 1, '01', "
             "'مواد'), (2, 1, '02', 'کالا'), (3, 1, '03', 'ضایعات'), (9, 2, '01', 'دیگری');"
@@ -127,24 +132,29 @@ private Q_SLOTS:
             TForm_Sal_DefineForm form;
             QCOMPARE(DM_Sale().ADO_DefineForm.recordCount(), 2);
         }
-        const QString defaults = QStringLiteral(
-            "SELECT string_agg(IndexKind || ' ' || FormCode || ' ' || FormName || ' ' || IsActive, ', ' ORDER BY "
-            "IndexKind) FROM Sal.Tbl_DefineForm WHERE Company = 1");
+        const QString defaults = QStringLiteral("SELECT string_agg(IndexKind || ' ' || FormCode || ' ' || "
+                                                "FormName || ' ' || IsActive, ', ' ORDER BY "
+                                                "IndexKind) FROM Sal.Tbl_DefineForm WHERE Company = 1");
         QCOMPARE(fValue(defaults), QStringLiteral("1044 1044 رسید برگشت از فروش 1, 1124 1124 حواله فروش 1"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DefineForm WHERE Company = 2")),
                  QStringLiteral("0"));
-        const QString recNo =
-            fValue(QStringLiteral("SELECT RecNo FROM Sal.Tbl_DefineForm WHERE Company = 1 AND IndexKind = 1124"));
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefForm) VALUES (1, 1, ?)"),
-                     {recNo}));
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET NameKind = 'حواله تحویل' WHERE Company = 1 "
-                                    "AND IndexKind = 1124")));
-        { TForm_Sal_DefineForm form; }
+        const QString recNo = fValue(
+            QStringLiteral("SELECT RecNo FROM Sal.Tbl_DefineForm WHERE Company = 1 AND IndexKind = 1124"));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefForm) VALUES (1, 1, ?)"),
+                 {recNo}));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET NameKind = 'حواله تحویل' WHERE Company = 1 "
+                           "AND IndexKind = 1124")));
+        {
+            TForm_Sal_DefineForm form;
+        }
         QCOMPARE(fForm(recNo.toInt()), QStringLiteral("1124 حواله تحویل"));
         // Still in use, it takes no other title, even from the installation's role.
-        QVERIFY(!fRun(QStringLiteral("UPDATE Sal.Tbl_DefineForm SET FormName = 'دیگر' WHERE RecNo = ?"), {recNo}));
-        QVERIFY(fSave(QStringLiteral("001"), QStringLiteral("x"), recNo.toInt()).contains(
-            QStringLiteral("فرم انتخابی فرم پیش فرض می باشد.")));
+        QVERIFY(!fRun(QStringLiteral("UPDATE Sal.Tbl_DefineForm SET FormName = 'دیگر' WHERE RecNo = ?"),
+                      {recNo}));
+        QVERIFY(fSave(QStringLiteral("001"), QStringLiteral("x"), recNo.toInt())
+                    .contains(QStringLiteral("فرم انتخابی فرم پیش فرض می باشد.")));
         QVERIFY(fConnectAs(1, 2, Password).isEmpty());
         QVERIFY(fUserMessage(QStringLiteral("SELECT Sal.SP_DeleteDefineForm(1, ?)"), {recNo})
                     .contains(QStringLiteral("permission denied")));
@@ -169,8 +179,9 @@ private Q_SLOTS:
         // A document kind of the range that another part of the system holds is passed over too.
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_TableDocument SELECT 1, k, 'x' FROM "
                                     "generate_series(3003, 3499) k")));
-        QVERIFY(fSave(QStringLiteral("005"), QStringLiteral("آخر")).contains(
-            QStringLiteral("همه شماره هاي سيستمي فرم فروش (3000 تا 3499) استفاده شده است")));
+        QVERIFY(
+            fSave(QStringLiteral("005"), QStringLiteral("آخر"))
+                .contains(QStringLiteral("همه شماره هاي سيستمي فرم فروش (3000 تا 3499) استفاده شده است")));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DefineForm WHERE Company = 1")),
                  QStringLiteral("3"));
     }
@@ -181,14 +192,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("refusal"); // empty: saved
-        QTest::newRow("three digits") << "012" << "فاکتور" << "";
-        QTest::newRow("two digits") << "12" << "فاکتور" << "فرمت استاندارد کد 3 رقمي مي باشد.";
-        QTest::newRow("four digits") << "0120" << "فاکتور" << "فرمت استاندارد کد 3 رقمي مي باشد.";
-        QTest::newRow("letters") << "01a" << "فاکتور" << "فرمت استاندارد کد 3 رقمي مي باشد.";
-        QTest::newRow("no code") << " " << "فاکتور" << "لطفا کد را وارد کنيد.";
-        QTest::newRow("no title") << "012" << " " << "لطفا عنوان را وارد کنيد.";
-        QTest::newRow("same code") << "100" << "فاکتور" << "کد تکراري مي باشد";
-        QTest::newRow("same title") << "012" << "موجود" << "عنوان تکراري مي باشد";
+        QTest::newRow("three digits") << "012"
+                                      << "فاکتور"
+                                      << "";
+        QTest::newRow("two digits") << "12"
+                                    << "فاکتور"
+                                    << "فرمت استاندارد کد 3 رقمي مي باشد.";
+        QTest::newRow("four digits") << "0120"
+                                     << "فاکتور"
+                                     << "فرمت استاندارد کد 3 رقمي مي باشد.";
+        QTest::newRow("letters") << "01a"
+                                 << "فاکتور"
+                                 << "فرمت استاندارد کد 3 رقمي مي باشد.";
+        QTest::newRow("no code") << " "
+                                 << "فاکتور"
+                                 << "لطفا کد را وارد کنيد.";
+        QTest::newRow("no title") << "012"
+                                  << " "
+                                  << "لطفا عنوان را وارد کنيد.";
+        QTest::newRow("same code") << "100"
+                                   << "فاکتور"
+                                   << "کد تکراري مي باشد";
+        QTest::newRow("same title") << "012"
+                                    << "موجود"
+                                    << "عنوان تکراري مي باشد";
     }
     void codeChecks()
     {
@@ -211,14 +238,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("use");
         QTest::addColumn<QString>("message");
-        QTest::newRow("process") << "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefForm) VALUES (1, 1, ?)"
-                                 << "از فرم انتخابی در معرفی فرآیندها استفاده شده است.";
+        QTest::newRow("process")
+            << "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefForm) VALUES (1, 1, ?)"
+            << "از فرم انتخابی در معرفی فرآیندها استفاده شده است.";
         QTest::newRow("numbering")
             << "INSERT INTO Sal.Tbl_DocumentNo (Company, RecNo, RefForm, StartFiscalYear) VALUES (1, 1, ?, "
                "'1403/01/01')"
             << "از فرم انتخابی در شماره گذاری استفاده شده است.";
-        QTest::newRow("document") << "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, RefForm) VALUES (1, 1, ?)"
-                                  << "از فرم انتخابی در اسناد فروش استفاده شده است.";
+        QTest::newRow("document")
+            << "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, RefForm) VALUES (1, 1, ?)"
+            << "از فرم انتخابی در اسناد فروش استفاده شده است.";
     }
     void formInUse()
     {
@@ -227,19 +256,23 @@ private Q_SLOTS:
         const int recNo = fSave(QStringLiteral("001"), QStringLiteral("فاکتور"), 0, 2).toInt();
         QVERIFY(fRun(use, {recNo}));
         const auto save = [recNo](const QString &code, const QString &name, int special, bool active) {
-            return fValue(QStringLiteral("SELECT Sal.SP_SaveDefineForm(1, ?, ?, ?, NULL, ?, ?, 'q.fr3', NULL, NULL)"),
-                          {recNo, code, name, active, special});
+            return fValue(
+                QStringLiteral("SELECT Sal.SP_SaveDefineForm(1, ?, ?, ?, NULL, ?, ?, 'q.fr3', NULL, NULL)"),
+                {recNo, code, name, active, special});
         };
         QVERIFY(save(QStringLiteral("002"), QStringLiteral("فاکتور"), 2, true).contains(message));
         QVERIFY(save(QStringLiteral("001"), QStringLiteral("پیش فاکتور"), 2, true).contains(message));
         QVERIFY(save(QStringLiteral("001"), QStringLiteral("فاکتور"), 1, true).contains(message));
         QCOMPARE(save(QStringLiteral("001"), QStringLiteral("فاکتور"), 2, false), QString::number(recNo));
-        QCOMPARE(fForm(recNo, QStringLiteral("FormCode || FormName || IndexSpecial || IsActive || PrintFile1")),
-                 QStringLiteral("001فاکتور20q.fr3"));
+        QCOMPARE(
+            fForm(recNo, QStringLiteral("FormCode || FormName || IndexSpecial || IsActive || PrintFile1")),
+            QStringLiteral("001فاکتور20q.fr3"));
         QVERIFY(fValue(QStringLiteral("SELECT Sal.SP_DeleteDefineForm(1, ?)"), {recNo}).contains(message));
         // The installation's role by direct SQL is held too.
-        QVERIFY(!fRun(QStringLiteral("UPDATE Sal.Tbl_DefineForm SET FormCode = '009' WHERE RecNo = ?"), {recNo}));
-        QVERIFY(!fRun(QStringLiteral("UPDATE Sal.Tbl_DefineForm SET FormNameEN = 'x' WHERE RecNo = ?"), {recNo}));
+        QVERIFY(
+            !fRun(QStringLiteral("UPDATE Sal.Tbl_DefineForm SET FormCode = '009' WHERE RecNo = ?"), {recNo}));
+        QVERIFY(
+            !fRun(QStringLiteral("UPDATE Sal.Tbl_DefineForm SET FormNameEN = 'x' WHERE RecNo = ?"), {recNo}));
         QVERIFY(!fRun(QStringLiteral("DELETE FROM Sal.Tbl_DefineForm WHERE RecNo = ?"), {recNo}));
         QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineForm SET IsActive = 1, Amount = 1 WHERE RecNo = ?"),
                      {recNo}));
@@ -251,19 +284,22 @@ private Q_SLOTS:
     void deleteWithRelations()
     {
         const int recNo = fSave(QStringLiteral("001"), QStringLiteral("فاکتور")).toInt();
-        QVERIFY(fRun(QStringLiteral("SELECT Sal.SP_SaveSetupForm(1, %1, '{\"Cellar\": 1}', '{1,2}');"
-                                    "INSERT INTO Sal.Tbl_DesAccounting (Company, RecNo, RefForm) VALUES (1, 1, %1),"
-                                    " (1, 2, %1), (2, 3, %1)")
-                         .arg(recNo)));
+        QVERIFY(fRun(
+            QStringLiteral("SELECT Sal.SP_SaveSetupForm(1, %1, '{\"Cellar\": 1}', '{1,2}');"
+                           "INSERT INTO Sal.Tbl_DesAccounting (Company, RecNo, RefForm) VALUES (1, 1, %1),"
+                           " (1, 2, %1), (2, 3, %1)")
+                .arg(recNo)));
         const QString related = QStringLiteral(
-            "SELECT (SELECT count(*) FROM Tbl_Main_TableDocument WHERE Company = 1 AND IndexDocument = 3000) || ' ' "
+            "SELECT (SELECT count(*) FROM Tbl_Main_TableDocument WHERE Company = 1 AND IndexDocument = 3000) "
+            "|| ' ' "
             "|| (SELECT count(*) FROM Sal.Tbl_DetailForm WHERE Company = 1) || ' ' || (SELECT count(*) FROM "
             "Sal.Tbl_DesAccounting WHERE Company = 1) || ' ' || (SELECT count(*) FROM Sal.Tbl_DefineForm)");
         QCOMPARE(fValue(related), QStringLiteral("1 2 2 1"));
         // A voucher text that refuses to go makes the whole delete fail.
         QVERIFY(fRun(QStringLiteral(
             "CREATE FUNCTION pg_temp.f_refuse() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION "
-            "'refused'; END $$; CREATE TRIGGER Trg_Test_Refuse BEFORE DELETE ON Sal.Tbl_DesAccounting FOR EACH ROW "
+            "'refused'; END $$; CREATE TRIGGER Trg_Test_Refuse BEFORE DELETE ON Sal.Tbl_DesAccounting FOR "
+            "EACH ROW "
             "EXECUTE FUNCTION pg_temp.f_refuse()")));
         QVERIFY(!fRun(QStringLiteral("SELECT Sal.SP_DeleteDefineForm(1, ?)"), {recNo}));
         QVERIFY(fRun(QStringLiteral("DROP TRIGGER Trg_Test_Refuse ON Sal.Tbl_DesAccounting")));
@@ -282,13 +318,17 @@ private Q_SLOTS:
         const QString state = QStringLiteral(
             "SELECT concat(f.Cellar, f.BarCode, f.StartColumn, ' ', coalesce(f.CodeKind, '-'), ' ', "
             "coalesce((SELECT string_agg(CAST(RefCellarKind AS text), ',' ORDER BY RefCellarKind) FROM "
-            "Sal.Tbl_DetailForm d WHERE d.RefRecNo = f.RecNo), '-')) FROM Sal.Tbl_DefineForm f WHERE f.RecNo = ?");
-        const QString save = QStringLiteral("SELECT 1 FROM Sal.SP_SaveSetupForm(1, ?, CAST(? AS jsonb), CAST(? AS integer[]))");
+            "Sal.Tbl_DetailForm d WHERE d.RefRecNo = f.RecNo), '-')) FROM Sal.Tbl_DefineForm f WHERE f.RecNo "
+            "= ?");
+        const QString save = QStringLiteral(
+            "SELECT 1 FROM Sal.SP_SaveSetupForm(1, ?, CAST(? AS jsonb), CAST(? AS integer[]))");
         QCOMPARE(fValue(state, {recNo}), QStringLiteral("004 - -"));
-        QVERIFY(fValue(save, {recNo, QStringLiteral("{\"cellar\": 1, \"barcode\": 1}"), QStringLiteral("{}")})
-                    .contains(QStringLiteral("در ساختار فرم تیک انبار خورده است ولی انباری انتخاب نشده است")));
-        QVERIFY(fValue(save, {recNo, QStringLiteral("{\"cellar\": 1, \"barcode\": 1}"), QStringLiteral("{1,9}")})
-                    .contains(QStringLiteral("نوع موجودی نامعتبر مي باشد.")));
+        QVERIFY(
+            fValue(save, {recNo, QStringLiteral("{\"cellar\": 1, \"barcode\": 1}"), QStringLiteral("{}")})
+                .contains(QStringLiteral("در ساختار فرم تیک انبار خورده است ولی انباری انتخاب نشده است")));
+        QVERIFY(
+            fValue(save, {recNo, QStringLiteral("{\"cellar\": 1, \"barcode\": 1}"), QStringLiteral("{1,9}")})
+                .contains(QStringLiteral("نوع موجودی نامعتبر مي باشد.")));
         QVERIFY(fValue(save, {recNo, QStringLiteral("{\"startcolumn\": 9}"), QStringLiteral("{}")})
                     .contains(QStringLiteral("نامعتبر")));
         QVERIFY(fValue(save, {recNo, QStringLiteral("{\"formcode\": \"999\"}"), QStringLiteral("{}")})
@@ -303,7 +343,8 @@ private Q_SLOTS:
         // The last kind of a form with a warehouse stays, whoever deletes it.
         QVERIFY(!fRun(QStringLiteral("DELETE FROM Sal.Tbl_DetailForm")));
         QVERIFY(!fRun(QStringLiteral("INSERT INTO Sal.Tbl_DetailForm VALUES (1, 900, %1, 9)").arg(recNo)));
-        QCOMPARE(fValue(save, {recNo, QStringLiteral("{\"cellar\": 0}"), QStringLiteral("{}")}), QStringLiteral("1"));
+        QCOMPARE(fValue(save, {recNo, QStringLiteral("{\"cellar\": 0}"), QStringLiteral("{}")}),
+                 QStringLiteral("1"));
         QCOMPARE(fValue(state, {recNo}), QStringLiteral("017 - -"));
     }
 
@@ -327,7 +368,8 @@ private Q_SLOTS:
             setup.CheckListBox_CellarKind->item(0)->setCheckState(Qt::Checked);
             setup.AclExit->trigger();
         }
-        QCOMPARE(fForm(recNo, QStringLiteral("concat(Cellar, coalesce(CodeKind, '-'))")), QStringLiteral("0-"));
+        QCOMPARE(fForm(recNo, QStringLiteral("concat(Cellar, coalesce(CodeKind, '-'))")),
+                 QStringLiteral("0-"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DetailForm")), QStringLiteral("0"));
         TForm_Sal_SetupForm setup;
         setup.pManagerForm(recNo);
@@ -361,20 +403,24 @@ private Q_SLOTS:
         QVERIFY(!form.AclOk->isEnabled());
         QCOMPARE(fKinds(), QStringLiteral("3000 012 فاکتور"));
         QCOMPARE(form.Edit_IndexKind->text(), QStringLiteral("3000"));
-        const QString recNo = fValue(QStringLiteral("SELECT RecNo FROM Sal.Tbl_DefineForm WHERE IndexKind = 3000"));
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefForm) VALUES (1, 1, ?)"),
-                     {recNo}));
+        const QString recNo =
+            fValue(QStringLiteral("SELECT RecNo FROM Sal.Tbl_DefineForm WHERE IndexKind = 3000"));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefForm) VALUES (1, 1, ?)"),
+                 {recNo}));
         form.AclEdit->trigger();
         QVERIFY(form.MyEdit_FormCode->isReadOnly());
         QVERIFY(!form.ComboBox_IndexSpecial->isEnabled());
         QVERIFY(form.CheckBox_IsActive->isEnabled());
         form.CheckBox_IsActive->setChecked(false);
         form.AclOk->trigger();
-        QCOMPARE(fForm(recNo.toInt(), QStringLiteral("concat(IsActive, IndexSpecial)")), QStringLiteral("02"));
+        QCOMPARE(fForm(recNo.toInt(), QStringLiteral("concat(IsActive, IndexSpecial)")),
+                 QStringLiteral("02"));
         ScriptedResponder::clear();
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         form.AclDelete->trigger();
-        QCOMPARE(fShownMessages().value(0), QStringLiteral("از فرم انتخابی در معرفی فرآیندها استفاده شده است."));
+        QCOMPARE(fShownMessages().value(0),
+                 QStringLiteral("از فرم انتخابی در معرفی فرآیندها استفاده شده است."));
         QVERIFY(DM_Sale().ADO_DefineForm.locate({QStringLiteral("IndexKind")}, {1124}));
         form.AclEdit->trigger();
         QVERIFY(!form.AclOk->isEnabled());
@@ -385,13 +431,15 @@ private Q_SLOTS:
     void userRoles()
     {
         const int recNo = fSave(QStringLiteral("001"), QStringLiteral("فاکتور")).toInt();
-        QVERIFY(fRun(QStringLiteral("SELECT Sal.SP_SaveSetupForm(1, %1, '{}', '{1}');"
-                                    "INSERT INTO Sal.Tbl_DefineSupplier (Company, RNPersona) VALUES (1, 501);"
-                                    "INSERT INTO Sal.Tbl_DesAccounting (Company, RecNo, RefForm) VALUES (1, 1, %1)")
-                         .arg(recNo)));
+        QVERIFY(fRun(
+            QStringLiteral("SELECT Sal.SP_SaveSetupForm(1, %1, '{}', '{1}');"
+                           "INSERT INTO Sal.Tbl_DefineSupplier (Company, RNPersona) VALUES (1, 501);"
+                           "INSERT INTO Sal.Tbl_DesAccounting (Company, RecNo, RefForm) VALUES (1, 1, %1)")
+                .arg(recNo)));
         const QString form = QString::number(recNo);
         const QStringList direct{
-            "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, IndexKind, FormCode, FormName) VALUES (1, 99, 3100, "
+            "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, IndexKind, FormCode, FormName) VALUES (1, 99, "
+            "3100, "
             "'099', 'x')",
             "UPDATE Sal.Tbl_DefineForm SET IsActive = 0 WHERE Company = 1",
             "DELETE FROM Sal.Tbl_DefineForm WHERE Company = 1",
@@ -409,21 +457,24 @@ private Q_SLOTS:
             // A rule switched by hand is not the system's own switch.
             "SELECT Main.SP_SwitchRule('TableRights.sal.tbl_defineform', true)"};
         const QString counts = QStringLiteral(
-            "SELECT concat((SELECT count(*) FROM Sal.Tbl_DefineForm), (SELECT count(*) FROM Sal.Tbl_DetailForm), "
+            "SELECT concat((SELECT count(*) FROM Sal.Tbl_DefineForm), (SELECT count(*) FROM "
+            "Sal.Tbl_DetailForm), "
             "(SELECT count(*) FROM Sal.Tbl_DefineSupplier), (SELECT count(*) FROM Sal.Tbl_DesAccounting), "
             "(SELECT FormName || IsActive FROM Sal.Tbl_DefineForm WHERE RecNo = ?))");
         const QString before = fValue(counts, {recNo});
         QCOMPARE(before, QStringLiteral("1111فاکتور1"));
         QVERIFY(fConnectAs(1, 3, Password).isEmpty());
         // A setting made by hand is no switch of the system's.
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT set_config('tarvanel.rule', 'TableRights.sal.tbl_detailform', "
-                                             "false)")),
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT set_config('tarvanel.rule', 'TableRights.sal.tbl_detailform', "
+                                    "false)")),
                  QString());
         for (const QString &sql : direct)
             QVERIFY2(!fUserMessage(sql).isEmpty(), qPrintable(sql));
         // Reading its own company's rows is allowed.
         QString seen;
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DetailForm"), {}, &seen), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DetailForm"), {}, &seen),
+                 QString());
         QCOMPARE(seen, QStringLiteral("1"));
         QCOMPARE(fValue(counts, {recNo}), before);
 
@@ -439,15 +490,17 @@ private Q_SLOTS:
         QVERIFY(fConnectAs(2, 4, Password).isEmpty());
         for (const char *table : {"Sal.Tbl_DefineForm", "Sal.Tbl_DetailForm", "Sal.Tbl_DefineSupplier",
                                   "Sal.Tbl_DesAccounting"}) {
-            QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)), {}, &seen),
-                     QString());
+            QCOMPARE(
+                fUserMessage(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)), {}, &seen),
+                QString());
             QCOMPARE(seen, QStringLiteral("0"));
         }
         QVERIFY(!fUserMessage(direct[12]).isEmpty());
         QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_DefineSupplier")), QString());
-        QCOMPARE(fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_DetailForm VALUES (1, 98, %1, 9)").arg(recNo))
-                     .isEmpty(),
-                 false);
+        QCOMPARE(
+            fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_DetailForm VALUES (1, 98, %1, 9)").arg(recNo))
+                .isEmpty(),
+            false);
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DefineSupplier")), QStringLiteral("1"));
     }
@@ -456,16 +509,17 @@ private Q_SLOTS:
     void twoSessionsTakeTwoKinds()
     {
         const QString outcome = fSecondOfTwoSessions(
-            QStringLiteral("SELECT Sal.SP_SaveDefineForm(1, 0, '001', 'الف', NULL, true, 1, NULL, NULL, NULL)"),
-            QStringLiteral("SELECT Sal.SP_SaveDefineForm(1, 0, '002', 'ب', NULL, true, 1, NULL, NULL, NULL)"), 2, 5,
-            Password);
+            QStringLiteral(
+                "SELECT Sal.SP_SaveDefineForm(1, 0, '001', 'الف', NULL, true, 1, NULL, NULL, NULL)"),
+            QStringLiteral("SELECT Sal.SP_SaveDefineForm(1, 0, '002', 'ب', NULL, true, 1, NULL, NULL, NULL)"),
+            2, 5, Password);
         QCOMPARE(outcome, QStringLiteral("saved"));
         QCOMPARE(fKinds(), QStringLiteral("3000 001 الف, 3001 002 ب"));
         // And two with one code: the second is told, nothing doubled.
         const QString same = fSecondOfTwoSessions(
             QStringLiteral("SELECT Sal.SP_SaveDefineForm(1, 0, '003', 'ج', NULL, true, 1, NULL, NULL, NULL)"),
-            QStringLiteral("SELECT Sal.SP_SaveDefineForm(1, 0, '003', 'د', NULL, true, 1, NULL, NULL, NULL)"), 2, 5,
-            Password);
+            QStringLiteral("SELECT Sal.SP_SaveDefineForm(1, 0, '003', 'د', NULL, true, 1, NULL, NULL, NULL)"),
+            2, 5, Password);
         QVERIFY2(same.contains(QStringLiteral("کد تکراري مي باشد")), qPrintable(same));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DefineForm")), QStringLiteral("3"));
     }
@@ -478,32 +532,38 @@ private Q_SLOTS:
         TForm_Sal_DefineSupplier window;
         QCOMPARE(window.pAddSuppliers({{501, 2}, {511, 3}}), 2);
         QCOMPARE(window.ADO_DefineSupplier->recordCount(), 2);
-        QCOMPARE(window.ADO_DefineSupplier->value(QStringLiteral("NameFormal")).toString(), QStringLiteral("علی"));
+        QCOMPARE(window.ADO_DefineSupplier->value(QStringLiteral("NameFormal")).toString(),
+                 QStringLiteral("علی"));
         // Already a supplier, another company's person, another kind of account: each refused and named.
         QCOMPARE(window.pAddSuppliers({{502, 2}, {501, 2}, {601, 2}, {521, 2}}), 0);
         const QString told = fShownMessages().value(0);
         QVERIFY2(told.contains(QStringLiteral("1001 علی")) && told.contains(QStringLiteral("3001 سایر")),
                  qPrintable(told));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DefineSupplier")), QStringLiteral("2"));
-        QVERIFY(!fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_DefineSupplier (Company, RNPersona) VALUES (1, "
-                                             "511)"))
-                     .isEmpty());
+        QVERIFY(
+            !fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_DefineSupplier (Company, RNPersona) VALUES (1, "
+                                         "511)"))
+                 .isEmpty());
         QVERIFY(!fUserMessage(QStringLiteral("UPDATE Sal.Tbl_DefineSupplier SET RNPersona = 502")).isEmpty());
 
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, RNPersona_Supplier) VALUES "
-                                    "(1, 1, 501)")));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, RNPersona_Supplier) VALUES "
+                           "(1, 1, 501)")));
         QVERIFY(window.ADO_DefineSupplier->locate({QStringLiteral("RNPersona")}, {501}));
         ScriptedResponder::clear();
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         window.AclDelete->trigger();
-        QCOMPARE(fShownMessages().value(1), QStringLiteral("از تامین کننده انتخابی در اسناد فروش استفاده شده است."));
+        QCOMPARE(fShownMessages().value(1),
+                 QStringLiteral("از تامین کننده انتخابی در اسناد فروش استفاده شده است."));
         QVERIFY(!fRun(QStringLiteral("DELETE FROM Sal.Tbl_DefineSupplier WHERE RNPersona = 501")));
-        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_DefineSupplier WHERE RNCompany = 511")), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_DefineSupplier WHERE RNCompany = 511")),
+                 QString());
 
         QVERIFY(fConnectAs(1, 3, Password).isEmpty());
-        QVERIFY(fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_DefineSupplier (Company, RNPersona) VALUES (1, "
-                                            "502)"))
-                    .contains(QStringLiteral("permission denied")));
+        QVERIFY(
+            fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_DefineSupplier (Company, RNPersona) VALUES (1, "
+                                        "502)"))
+                .contains(QStringLiteral("permission denied")));
         QVERIFY(!fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_DefineSupplier")).isEmpty());
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DefineSupplier")), QStringLiteral("1"));
