@@ -1,9 +1,9 @@
 -- The forms of warehouse kinds of the session's company, which sale processes chain like sale forms. With
 -- p_kinds null: the default forms of the kinds 1124, 1044, 1130 and 1122 that the company defines, added
--- (code and kind the kind number) or renamed after the kind, for any user who may open the sale forms
--- (3072). With p_kinds: the settings' forms of those kinds (right 28), each added once, numbered after the
--- company's highest numeric form code to SalLenForm digits; a kind the company lacks or that has its form
--- is passed over. Returns the number of forms added.
+-- (code and kind the kind number) or renamed after the kind, for any user of the company who opens a list
+-- of sale forms: they only follow the warehouse kinds. With p_kinds: the settings' forms of those kinds
+-- (right 28), each added once, numbered after the company's highest numeric form code to SalLenForm
+-- digits; a kind the company lacks or that has its form is passed over. Returns the number of forms added.
 CREATE OR REPLACE FUNCTION Sal.SP_PutDefaultForms(p_company integer, p_kinds integer[] DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -13,7 +13,9 @@ DECLARE
     v_length integer;
     v_added integer := 0;
 BEGIN
-    PERFORM Main.Fun_RequireRight(v_company, CASE WHEN p_kinds IS NULL THEN 3072 ELSE 28 END);
+    IF p_kinds IS NOT NULL THEN
+        PERFORM Main.Fun_RequireRight(v_company, 28);
+    END IF;
     PERFORM Sal.Fun_FormLock(v_company);
     v_length := coalesce((SELECT SalLenForm FROM Main.Tbl_SystemManager WHERE Company = v_company), 3);
     -- The right asked above is this write's, not the forms' add and edit rights.
@@ -53,4 +55,4 @@ REVOKE ALL ON FUNCTION Sal.SP_PutDefaultForms(integer, integer[]) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Sal.SP_PutDefaultForms(integer, integer[]) TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_PutDefaultForms IS
-    'Adds or renames the forms of warehouse kinds (the default forms under right 3072, the settings'' under 28). Called by the sale-form window and the settings window.';
+    'Adds or renames the forms of warehouse kinds (the default forms for any user of the company, the settings'' under right 28). Called by the sale-form window and the settings window.';
