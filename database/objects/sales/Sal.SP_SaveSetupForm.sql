@@ -1,7 +1,7 @@
 -- Saves the structure of a user's sale form of the session's company (right 3074) in the caller's
 -- transaction: its settings (p_settings: column name to value, only the structure's columns) and the
--- inventory kinds whose warehouses it may use (p_kinds, RecNo of the company's inventory kinds), with
--- CodeKind their codes in code order. A form that names a warehouse needs at least one kind.
+-- inventory kinds whose warehouses it may use (p_kinds, RecNo of the company's inventory kinds); CodeKind
+-- follows them (Sal.Trg_Sal_DetailForm_Rules). A form that names a warehouse needs at least one kind.
 CREATE OR REPLACE FUNCTION Sal.SP_SaveSetupForm(p_company integer, p_recno integer, p_settings jsonb,
                                                 p_kinds integer[])
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -82,12 +82,6 @@ BEGIN
                         WHERE d.Company = v_company AND d.RefRecNo = p_recno AND d.RefCellarKind = k);
     DELETE FROM Sal.Tbl_DetailForm d
      WHERE d.Company = v_company AND d.RefRecNo = p_recno AND d.RefCellarKind <> ALL (v_kinds);
-    UPDATE Sal.Tbl_DefineForm f
-       SET CodeKind = (SELECT string_agg(c.CodeKind, ',' ORDER BY c.CodeKind, c.RecNo)
-                         FROM Sal.Tbl_DetailForm d
-                         JOIN Tbl_Clr_DefineCellarKind c ON c.Company = d.Company AND c.RecNo = d.RefCellarKind
-                        WHERE d.Company = v_company AND d.RefRecNo = p_recno)
-     WHERE f.Company = v_company AND f.RecNo = p_recno;
 END $$;
 REVOKE ALL ON FUNCTION Sal.SP_SaveSetupForm(integer, integer, jsonb, integer[]) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Sal.SP_SaveSetupForm(integer, integer, jsonb, integer[]) TO tarvanel_user;

@@ -340,6 +340,9 @@ private Q_SLOTS:
         QCOMPARE(fValue(state, {recNo}), QStringLiteral("117 01,03 1,3"));
         QCOMPARE(fValue(save, {recNo, QStringLiteral("{}"), QStringLiteral("{2}")}), QStringLiteral("1"));
         QCOMPARE(fValue(state, {recNo}), QStringLiteral("117 02 2"));
+        // CodeKind follows the kinds whoever writes them.
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_DetailForm VALUES (1, 901, %1, 1)").arg(recNo)));
+        QCOMPARE(fValue(state, {recNo}), QStringLiteral("117 01,02 1,2"));
         // The last kind of a form with a warehouse stays, whoever deletes it.
         QVERIFY(!fRun(QStringLiteral("DELETE FROM Sal.Tbl_DetailForm")));
         QVERIFY(!fRun(QStringLiteral("INSERT INTO Sal.Tbl_DetailForm VALUES (1, 900, %1, 9)").arg(recNo)));
@@ -485,6 +488,14 @@ private Q_SLOTS:
         QCOMPARE(fUserMessage(direct[10]), QString());
         QCOMPARE(fValue(QStringLiteral("SELECT FormName FROM Sal.Tbl_DefineForm WHERE RecNo = ?"), {recNo}),
                  QStringLiteral("z"));
+        // Its structure's kinds it writes itself, under the same rules.
+        QCOMPARE(
+            fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_DetailForm VALUES (1, 97, %1, 2)").arg(recNo)),
+            QString());
+        QVERIFY(
+            !fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_DetailForm VALUES (1, 96, %1, 9)").arg(recNo))
+                 .isEmpty());
+        QCOMPARE(fForm(recNo, QStringLiteral("CodeKind")), QStringLiteral("01,02"));
 
         // Another company's user sees none of company 1's rows and changes none.
         QVERIFY(fConnectAs(2, 4, Password).isEmpty());
