@@ -16,6 +16,7 @@
 #include "master/Unit_Sal_DefineSupplier.h"
 #include "master/Unit_Sal_SetupForm.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintSetup.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -81,6 +82,12 @@ TForm_Sal_DefineForm::TForm_Sal_DefineForm(QWidget *parent) : TFormBase(parent)
                                     this);
     AclSetupForm = fAddAction("AclSetupForm", QStringLiteral("تنظيمات"), [this] { AclSetupFormExecute(); });
     AclSetupForm->setVisible(!fAccessDenied(QString(), 3073));
+    AclPrintPreview = fAddAction("AclPrintPreview", QStringLiteral("پيش نمايش"),
+                                 [this] { pPrint(2, QStringLiteral("Rep_Sal_DefineForm")); });
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي چاپ"),
+                               [this] { pPrint(3, QStringLiteral("Rep_Sal_DefineForm")); });
+    AclPrintSettings = fAddAction("AclPrintSettings", QStringLiteral("چاپ تنظيمات"),
+                                  [this] { pPrint(2, QStringLiteral("Rep_Sal_SetupForm")); });
     AclPrintFile1 =
         fAddAction("AclPrintFile1", QStringLiteral("..."), [this] { pChoosePrintFile(MyEdit_PrintFile1); });
     AclPrintFile2 =
@@ -90,7 +97,8 @@ TForm_Sal_DefineForm::TForm_Sal_DefineForm(QWidget *parent) : TFormBase(parent)
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast,
-                         AclSetupForm, AclExit});
+                         AclSetupForm, AclPrinting, AclPrintPreview, AclPrintSetup, AclPrintSettings,
+                         AclExit});
     auto *fields = new QFormLayout;
     auto *code = new QHBoxLayout;
     code->addWidget(MyEdit_FormCode);
@@ -247,6 +255,12 @@ QVariantList TForm_Sal_DefineForm::fSavedKey() const
 void TForm_Sal_DefineForm::pReadList()
 {
     DM_Sale().CADO_DefineForm();
+}
+
+void TForm_Sal_DefineForm::pPrint(int mode, const QString &templateName)
+{
+    if (fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
+    pReportQuery(mode, templateName, windowTitle(), DM_Sale().ADO_DefineForm);
 }
 
 void TForm_Sal_DefineForm::pChoosePrintFile(TMyEdit *edit)

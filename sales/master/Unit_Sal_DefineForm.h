@@ -34,6 +34,11 @@ public:
     TMyEdit *MyEdit_PrintFile2;
     TMyEdit *MyEdit_PrintFile3;
     QAction *AclSetupForm;
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
+    QAction *AclPrintSettings; // "چاپ تنظيمات": the forms' settings
+    // Print (1), preview (2) or design (3) of a template over the forms list, with right 31.
+    void pPrint(int mode, const QString &templateName);
     QAction *AclPrintFile1;
     QAction *AclPrintFile2;
     QAction *AclPrintFile3;
@@ -45,6 +50,7 @@ public:
     static bool fDefaultForm(int indexKind) { return indexKind >= 1000 && indexKind <= 1160; }
 
 protected:
+    void AclPrintingExecute() override { pPrint(1, QStringLiteral("Rep_Sal_DefineForm")); }
     void AclFetchExecute() override;
     void AclEditExecute() override;
     bool fErrorInsert() override;

@@ -3,6 +3,7 @@
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
@@ -10,6 +11,7 @@
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintSetup.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -40,9 +42,11 @@ TForm_Sal_DefineSupplier::TForm_Sal_DefineSupplier(QWidget *parent) : TFormBase(
     AclEdit->setVisible(false);
     AclOk->setVisible(false);
     AclUndo->setVisible(false);
-    AclPrinting->setVisible(false);
+    AclPrintPreview = fAddAction("AclPrintPreview", QStringLiteral("پيش نمايش"), [this] { pPrint(2); });
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي چاپ"), [this] { pPrint(3); });
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew, AclDelete, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions({AclNew, AclDelete, AclFirst, AclBack, AclNext, AclLast, AclPrinting, AclPrintPreview,
+                         AclPrintSetup, AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(MyDBGrid_DefineSupplier, 1);
@@ -114,6 +118,12 @@ int TForm_Sal_DefineSupplier::pAddSuppliers(const QList<QPair<int, int>> &accoun
     pReOpenDataSet(*ADO_DefineSupplier, QStringLiteral("RecNo"));
     AclSearchExecute();
     return added;
+}
+
+void TForm_Sal_DefineSupplier::pPrint(int mode)
+{
+    if (fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
+    pReportQuery(mode, QStringLiteral("Rep_Sal_DefineSupplier"), windowTitle(), *ADO_DefineSupplier);
 }
 
 void TForm_Sal_DefineSupplier::pDelete()

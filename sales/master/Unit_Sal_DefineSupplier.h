@@ -25,7 +25,13 @@ public:
     // Returns the number added.
     int pAddSuppliers(const QList<QPair<int, int>> &accounts);
 
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
+    // Print (1), preview (2) or design (3) of the list with "Rep_Sal_DefineSupplier", with right 31.
+    void pPrint(int mode);
+
 protected:
+    void AclPrintingExecute() override { pPrint(1); }
     void AclNewExecute() override;
     void pDelete() override;
 };

@@ -240,6 +240,11 @@ TForm_Sal_SetupForm::TForm_Sal_SetupForm(QWidget *parent) : TFormBase(parent)
             [this] { Label_HintRqstObject->setVisible(!Label_HintRqstObject->isVisible()); });
     for (const char *column : {"Cellar", "Treaty", "UseSupplier", "Interim", "Conf"})
         connect(fBox(QLatin1String(column)), &QCheckBox::toggled, this, [this] { pEnableDependants(); });
+    // A warehouse is offered only by the company's inventory kinds.
+    connect(fBox(QStringLiteral("Cellar")), &QCheckBox::clicked, this, [this](bool ticked) {
+        if (ticked && CheckListBox_CellarKind->count() == 0)
+            pMsgError(QStringLiteral("لطفاً در قسمت انبار پیش فرض موجودی ها را معرفی نمایید!"));
+    });
     connect(BitBtn_UseSupplierList, &QPushButton::clicked, this, [this] {
         if (fAccessDenied(QStringLiteral("مشاهده"), 3090)) return;
         TForm_Sal_DefineSupplier suppliers(this);
