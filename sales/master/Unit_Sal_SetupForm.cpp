@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -118,14 +119,24 @@ TForm_Sal_SetupForm::TForm_Sal_SetupForm(QWidget *parent) : TFormBase(parent)
          {AclNew, AclEdit, AclDelete, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclPrinting})
         unused->setVisible(false);
 
-    const auto addBoxes = [this](QWidget *owner, QBoxLayout *layout, const auto &settings) {
+    // The boxes one under the other, or in two columns of a grid added to the layout.
+    const auto addBoxes = [this](QWidget *owner, QBoxLayout *layout, const auto &settings,
+                                 bool twoColumns = false) {
+        auto *grid = twoColumns ? new QGridLayout : nullptr;
+        if (grid) layout->addLayout(grid);
+        int shown = 0;
         for (const Setting &s : settings) {
             auto *box = new QCheckBox(QString::fromUtf8(s.caption), owner);
             box->setObjectName(QStringLiteral("CheckBox_") + QLatin1String(s.column));
-            box->setVisible(!s.hidden);
-            if (s.hidden) box->hide();
             vBoxes.insert(QString::fromLatin1(s.column).toLower(), box);
-            if (!s.hidden) layout->addWidget(box);
+            if (s.hidden) {
+                box->hide();
+            } else if (grid) {
+                grid->addWidget(box, shown / 2, shown % 2);
+                ++shown;
+            } else {
+                layout->addWidget(box);
+            }
         }
     };
     const auto addChooser = [this](QFormLayout *form, const char *column, const QString &caption,
@@ -142,7 +153,7 @@ TForm_Sal_SetupForm::TForm_Sal_SetupForm(QWidget *parent) : TFormBase(parent)
     auto *rowLayout = new QHBoxLayout(rowPage);
     auto *rowBox = new QGroupBox(QStringLiteral(" جزئيات رديف "), rowPage);
     auto *rowBoxes = new QVBoxLayout(rowBox);
-    addBoxes(rowBox, rowBoxes, RowSettings);
+    addBoxes(rowBox, rowBoxes, RowSettings, true);
     rowBoxes->addStretch();
     auto *choosers = new QFormLayout;
     addChooser(choosers, "StartColumn", QStringLiteral("محل قرارگيري نشانگر در رديف :"),
@@ -171,7 +182,7 @@ TForm_Sal_SetupForm::TForm_Sal_SetupForm(QWidget *parent) : TFormBase(parent)
     auto *headLayout = new QHBoxLayout(headPage);
     auto *headBox = new QGroupBox(QStringLiteral(" جزئيات بالاي فرم "), headPage);
     auto *headBoxes = new QVBoxLayout(headBox);
-    addBoxes(headBox, headBoxes, HeaderSettings);
+    addBoxes(headBox, headBoxes, HeaderSettings, true);
     auto *account = new QHBoxLayout;
     addBoxes(headBox, account, std::initializer_list<Setting>{{"CustomerAccount", "مانده حساب مشتری"}});
     RadioGroup_CustomerAccountKind =

@@ -13,6 +13,7 @@
 #include "session/Unit_DM_Main.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
@@ -277,6 +278,16 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineForm SET IsActive = 1, Amount = 1 WHERE RecNo = ?"),
                      {recNo}));
         QCOMPARE(fForm(recNo), QStringLiteral("001 فاکتور"));
+        // A user holding every right is held the same through the save.
+        QVERIFY(fConnectAs(1, 2, Password).isEmpty());
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT Sal.SP_SaveDefineForm(1, ?, '001', 'دیگر', NULL, true, 2, "
+                                        "NULL, NULL, NULL)"),
+                         {recNo}),
+            message + QStringLiteral(" کد، عنوان و نوع فرم قابل تغییر نیست."));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_DeleteDefineForm(1, ?)"), {recNo}), message);
+        pRestoreInstallation();
+        QCOMPARE(fForm(recNo), QStringLiteral("001 فاکتور"));
     }
 
     // A delete takes the form's document kind, inventory kinds and voucher texts with it, all at once:
@@ -427,6 +438,9 @@ private Q_SLOTS:
         QVERIFY(DM_Sale().ADO_DefineForm.locate({QStringLiteral("IndexKind")}, {1124}));
         form.AclEdit->trigger();
         QVERIFY(!form.AclOk->isEnabled());
+        // The structure of a default form is not offered: nothing opens.
+        form.AclSetupForm->trigger();
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     // A user's role writes the tables only as its rights allow and sees its own company's rows only; the
