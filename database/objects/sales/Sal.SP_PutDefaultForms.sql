@@ -45,8 +45,12 @@ BEGIN
         INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, IndexKind, FormCode, FormName, IsActive, ExternalSale,
                                         DefaultService)
         VALUES (v_company, Main.Fun_TakeKeys(v_company, 'Sal', 'Tbl_DefineForm'), v_kind.IndexKind, v_code,
-                v_kind.NameKind, 1, CASE WHEN p_kinds IS NULL THEN 0 ELSE 1 END, 1);
-        v_added := v_added + 1;
+                v_kind.NameKind, 1, CASE WHEN p_kinds IS NULL THEN 0 ELSE 1 END, 1)
+        ON CONFLICT DO NOTHING;
+        -- A code already taken by another form leaves the kind without its form rather than the list closed.
+        IF FOUND THEN
+            v_added := v_added + 1;
+        END IF;
     END LOOP;
     PERFORM Main.SP_SwitchRule('TableRights.sal.tbl_defineform', false);
     RETURN v_added;

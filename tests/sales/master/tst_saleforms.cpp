@@ -472,7 +472,11 @@ private Q_SLOTS:
             "SELECT Sal.SP_SaveSetupForm(1, " + form + ", '{}', '{}')",
             "SELECT Sal.SP_PutDefaultForms(1, '{1124}')",
             // A rule switched by hand is not the system's own switch.
-            "SELECT Main.SP_SwitchRule('TableRights.sal.tbl_defineform', true)"};
+            "SELECT Main.SP_SwitchRule('TableRights.sal.tbl_defineform', true)",
+            "SELECT Main.SP_SwitchRule('Main.TableDocumentKind', true)",
+            // A sale form's document kind comes only with its form.
+            "INSERT INTO Tbl_Main_TableDocument (Company, IndexDocument, NameDocument) VALUES (1, 3100, 'x')",
+            "UPDATE Sal.Tbl_HeadDocument SET RNPersona_Supplier = 502"};
         const QString counts = QStringLiteral(
             "SELECT concat((SELECT count(*) FROM Sal.Tbl_DefineForm), (SELECT count(*) FROM "
             "Sal.Tbl_DetailForm), "
