@@ -7,6 +7,7 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 #include "master/Unit_Sal_DefineForm.h"
 #include "master/Unit_Sal_DefineSupplier.h"
 #include "master/Unit_Sal_SetupForm.h"
@@ -596,6 +597,27 @@ private Q_SLOTS:
         QVERIFY(!fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_DefineSupplier")).isEmpty());
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DefineSupplier")), QStringLiteral("1"));
+
+        // The picker offers the company's persons and companies that are not suppliers yet, and adds the
+        // chosen ones.
+        QVERIFY(fConnectAs(1, 2, Password).isEmpty());
+        TForm_Sal_DefineSupplier picked;
+        QStringList offered;
+        QTimer::singleShot(0, qApp, [&offered] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!list) return;
+            for (int row = 1; row <= list->ADO_MultiList->recordCount(); ++row) {
+                list->ADO_MultiList->setRecNo(row);
+                offered << list->ADO_MultiList->value(QStringLiteral("CodeFormal")).toString();
+            }
+            list->AclSelectAll->trigger();
+            list->AclOk->trigger();
+        });
+        picked.AclNew->trigger();
+        offered.sort();
+        QCOMPARE(offered, (QStringList{"1002", "2001"}));
+        QCOMPARE(picked.ADO_DefineSupplier->recordCount(), 3);
+        pRestoreInstallation();
     }
 };
 
