@@ -62,37 +62,18 @@ ALTER TABLE Sal.Tbl_DocumentNo
 -- One row per form and starting year.
 CREATE UNIQUE INDEX IF NOT EXISTS Tbl_DocumentNo_Year ON Sal.Tbl_DocumentNo (Company, RefForm, StartFiscalYear);
 
--- What a sale document's number needs: its final number, its voucher (set once posted), its sale method,
--- and the series it is numbered in (Sal.Fun_NumberSeries, set by Sal.Trg_Sal_HeadDocument_NumberSeries
--- for every writer). No two documents of one series share a number.
-ALTER TABLE Sal.Tbl_HeadDocument
-    ADD COLUMN IF NOT EXISTS FinalNo varchar(50),
-    ADD COLUMN IF NOT EXISTS AdvertNo integer,
-    ADD COLUMN IF NOT EXISTS RefSaleMethod integer,
-    ADD COLUMN IF NOT EXISTS NumberSeries varchar(100);
+-- The series each sale document is numbered in (Sal.Fun_NumberSeries, set by
+-- Sal.Trg_Sal_HeadDocument_NumberSeries for every writer): no two documents of one series share a number.
+ALTER TABLE Sal.Tbl_HeadDocument ADD COLUMN IF NOT EXISTS NumberSeries varchar(100);
 CREATE UNIQUE INDEX IF NOT EXISTS Tbl_HeadDocument_Number ON Sal.Tbl_HeadDocument (Company, NumberSeries, DocumentNo);
-CREATE INDEX IF NOT EXISTS Tbl_HeadDocument_FormYear ON Sal.Tbl_HeadDocument (Company, RefForm, FiscalYear);
 
--- The character part of a number shows a sale centre's code and a sale method's title.
+-- The character part of a number shows a sale centre's code.
 ALTER TABLE Sal.Tbl_DefineSaleCenter ADD COLUMN IF NOT EXISTS SaleCenterCode varchar(30);
-CREATE TABLE IF NOT EXISTS Sal.Tbl_DefineSaleMethod (
-    Company integer NOT NULL,
-    RecNo integer NOT NULL,
-    PRIMARY KEY (Company, RecNo)
-);
-ALTER TABLE Sal.Tbl_DefineSaleMethod
-    ADD COLUMN IF NOT EXISTS MethodCode varchar(30),
-    ADD COLUMN IF NOT EXISTS MethodName varchar(50);
-GRANT SELECT ON Sal.Tbl_DefineSaleMethod TO tarvanel_user;
-REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON Sal.Tbl_DefineSaleMethod FROM tarvanel_user, PUBLIC;
-SELECT Main.SP_ProtectTable('Sal', 'Tbl_DefineSaleMethod', NULL, NULL, NULL, 'Company', true);
 
 GRANT SELECT, INSERT, UPDATE, DELETE ON Sal.Tbl_DocumentNo TO tarvanel_user;
 SELECT Main.SP_ProtectTable('Sal', 'Tbl_DocumentNo', 3082, 3083, 3084, 'Company', true);
 
 COMMENT ON TABLE Sal.Tbl_DocumentNo IS
     'Numbering of sale forms, one row per form and starting fiscal year; written by the numbering window with rights 3082, 3083 and 3084 (Main.Tbl_TableRights), copied by Sal.SP_CopyDocumentNo; a row whose period holds documents keeps its numbering (Sal.Trg_Sal_DocumentNo_Rules).';
-COMMENT ON TABLE Sal.Tbl_DefineSaleMethod IS
-    'Sale methods; read-only to users'' roles. The character part of a sale document number shows a method''s title (Sal.Fun_CharDocumentNo).';
 COMMENT ON COLUMN Sal.Tbl_HeadDocument.NumberSeries IS
     'The numbering series of the document (Sal.Fun_NumberSeries), kept by Sal.Trg_Sal_HeadDocument_NumberSeries; unique with DocumentNo.';

@@ -129,7 +129,7 @@ void TForm_Sal_SortingProgress::ToolButton_SortClick()
     try {
         if (fOpenQuery(
                 QStringLiteral("SELECT 1 FROM Sal.Tbl_HeadDocument WHERE Company = ? AND FiscalYear = ?"
-                               " AND RefForm = ? AND coalesce(AdvertNo, 0) > 0 AND DocumentNo = ?"),
+                               " AND RefForm = ? AND coalesce(AdvertNo, 0) <> 0 AND DocumentNo = ?"),
                 {Session.CompanyCode, Session.FiscalYearStart, form, start.toInt()})
                 .next()) {
             pCancel(QStringLiteral("شماره شروع در اسناد حسابداری  وجود دارد"));

@@ -44,7 +44,7 @@ BEGIN
                                   ORDER BY h.DocumentDate COLLATE "C", h.DocumentNo, h.RecNo) AS Place
           FROM Sal.Tbl_HeadDocument h
          WHERE h.Company = v_company AND h.RefForm = p_form AND h.FiscalYear = p_fiscal_year
-           AND h.NumberSeries IS NOT NULL AND h.DocumentNo IS NOT NULL AND coalesce(h.AdvertNo, 0) <= 0),
+           AND h.NumberSeries IS NOT NULL AND h.DocumentNo IS NOT NULL AND coalesce(h.AdvertNo, 0) = 0),
     series AS (SELECT s.Series, count(*) AS Size FROM renumbered s GROUP BY s.Series),
     held AS (
         SELECT h.NumberSeries AS Series, h.DocumentNo

@@ -38,7 +38,8 @@ bool fNumbering(const QString &rows)
 bool fDocuments(const QString &rows)
 {
     return fRun(
-        QStringLiteral("INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, RefForm, RefProcess, "
+        QStringLiteral("SELECT Main.SP_SwitchRule('Sal.Posting', true);"
+                       "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, RefForm, RefProcess, "
                        "RefSaleCenter, RefSaleMethod, FiscalYear, DocumentNo, DocumentDate, AdvertNo, "
                        "FinalNo) SELECT 1, r.* FROM (VALUES %1) r")
             .arg(rows));
@@ -71,7 +72,8 @@ class tst_SaleNumbering : public QObject
     void pClear()
     {
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_HeadDocument; DELETE FROM Sal.Tbl_DocumentNo;")));
+        QVERIFY(fRun(QStringLiteral("SELECT Main.SP_SwitchRule('Sal.DeleteConfirmed', true);"
+                                    "DELETE FROM Sal.Tbl_HeadDocument; DELETE FROM Sal.Tbl_DocumentNo;")));
     }
 
 private Q_SLOTS:

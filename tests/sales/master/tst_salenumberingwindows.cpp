@@ -99,7 +99,8 @@ private Q_SLOTS:
     void init()
     {
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_HeadDocument; DELETE FROM Sal.Tbl_DocumentNo;")));
+        QVERIFY(fRun(QStringLiteral("SELECT Main.SP_SwitchRule('Sal.DeleteConfirmed', true);"
+                                    "DELETE FROM Sal.Tbl_HeadDocument; DELETE FROM Sal.Tbl_DocumentNo;")));
         QCOMPARE(fConnectAs(1, Manager, Password), QString());
         ScriptedResponder::clear();
     }
@@ -346,6 +347,7 @@ private Q_SLOTS:
             "INSERT INTO Sal.Tbl_DocumentNo (Company, RecNo, RefForm, StartFiscalYear, MinNo, MaxNo, "
             "FiscalYear)"
             " VALUES (1, 1, 10, '1403/01/01', 1, 10, 1);"
+            "SELECT Main.SP_SwitchRule('Sal.Posting', true);"
             "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, RefForm, FiscalYear, DocumentNo, DocumentDate,"
             " AdvertNo) VALUES (1, 1, 10, '1403/01/01', 5, '1403/02/01', 0), (1, 2, 10, '1403/01/01', 9,"
             " '1403/01/15', 0), (1, 3, 10, '1403/01/01', 3, '1403/03/01', 12),"
