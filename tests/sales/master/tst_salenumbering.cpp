@@ -472,6 +472,23 @@ private Q_SLOTS:
         QCOMPARE(changed, QStringLiteral("0"));
     }
 
+    // A series that runs on across the years: the year's documents step over the numbers of the years
+    // before, which keep theirs.
+    void reSortAcrossYears()
+    {
+        pClear();
+        QVERIFY(fNumbering(QStringLiteral("(1, 10, '1401/01/01', 1, 100, 0, 0, 0, 0, 0)")));
+        QVERIFY(fDocuments(QStringLiteral("(1, 10, 1, 5, 7, '1401/01/01', 1, '1401/05/01', 0, NULL),"
+                                          " (2, 10, 1, 5, 7, '1401/01/01', 4, '1401/06/01', 0, NULL),"
+                                          " (3, 10, 1, 5, 7, '1402/01/01', 9, '1402/01/05', 0, NULL),"
+                                          " (4, 10, 1, 5, 7, '1402/01/01', 6, '1402/01/09', 0, NULL),"
+                                          " (5, 10, 1, 5, 7, '1402/01/01', 7, '1402/01/02', 0, NULL)")));
+        QCOMPARE(fConnectAs(1, Manager, Password), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_SortDocument('1402/01/01', 1, 10, 1)")),
+                 QString());
+        QCOMPARE(fNumbers(), QStringLiteral("1:1 2:4 3:3 4:5 5:2"));
+    }
+
     // A failure while the numbers are being written leaves every number as it was.
     void reSortFailsWhole()
     {
