@@ -15,16 +15,17 @@ BEGIN
                  'dbo.Tbl_Ass_HeadAsset', 'dbo.Tbl_Ass_DetailAsset', 'dbo.Tbl_Fee_BehoofDetail']) AS n
               WHERE to_regclass(n) IS NOT NULL
     LOOP
-        -- One trigger a statement, not a row: a statement of many rows records them in one insert.
+        -- One trigger a statement, not a row: a statement of many rows records them in one insert. A change
+        -- sees its rows before and after, to keep the columns it changed.
         EXECUTE format('DROP TRIGGER IF EXISTS Trg_HistoryLogMaker ON %s', t);
         EXECUTE format('CREATE OR REPLACE TRIGGER Trg_HistoryLogMaker_Insert AFTER INSERT ON %s '
-                       'REFERENCING NEW TABLE AS Main_History_Rows '
+                       'REFERENCING NEW TABLE AS Main_History_New '
                        'FOR EACH STATEMENT EXECUTE FUNCTION Main.Trg_Main_HistoryLogMaker()', t);
         EXECUTE format('CREATE OR REPLACE TRIGGER Trg_HistoryLogMaker_Update AFTER UPDATE ON %s '
-                       'REFERENCING NEW TABLE AS Main_History_Rows '
+                       'REFERENCING OLD TABLE AS Main_History_Old NEW TABLE AS Main_History_New '
                        'FOR EACH STATEMENT EXECUTE FUNCTION Main.Trg_Main_HistoryLogMaker()', t);
         EXECUTE format('CREATE OR REPLACE TRIGGER Trg_HistoryLogMaker_Delete AFTER DELETE ON %s '
-                       'REFERENCING OLD TABLE AS Main_History_Rows '
+                       'REFERENCING OLD TABLE AS Main_History_Old '
                        'FOR EACH STATEMENT EXECUTE FUNCTION Main.Trg_Main_HistoryLogMaker()', t);
         EXECUTE format('COMMENT ON TRIGGER Trg_HistoryLogMaker_Insert ON %s IS %L', t,
                        'Records the inserted rows in the row history (Main.Trg_Main_HistoryLogMaker).');
