@@ -53,9 +53,9 @@ BEGIN
     -- row (the live row, a delete's before-image, the row a change moved away from the old key).
     steps AS (
         SELECT h.table_name, k.k AS row_key, h.id_no, k.n::integer AS ordinal,
-               CASE WHEN h.action_type = 3 OR k.n = 2 THEN 'B'
+               CASE WHEN h.action_type = 3 OR h.action_type = 2 AND k.n = 2 THEN 'B'
                     WHEN h.action_type = 1 OR jsonb_array_length(h.row_keys) > 1 THEN 'I' ELSE 'U' END AS kind,
-               CASE WHEN h.action_type = 3 OR k.n = 2 OR (h.action_type = 2 AND jsonb_array_length(h.row_keys) = 1)
+               CASE WHEN h.action_type = 3 OR h.action_type = 2 AND (k.n = 2 OR jsonb_array_length(h.row_keys) = 1)
                     THEN h.row_value END AS img
           FROM dbo.Tbl_Main_HistoryLog h
          CROSS JOIN LATERAL jsonb_array_elements(h.row_keys) WITH ORDINALITY k(k, n)
