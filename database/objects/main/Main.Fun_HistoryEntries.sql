@@ -1,7 +1,7 @@
--- The row history one line a row and record, between two moments (either null: unbounded): each row an
--- insert statement named, the row of a change or delete, and each row of a record written before the keys.
--- row_key is the row's primary key (null in records that hold the whole row), row_value the record's own
--- value (a before-image, or the whole row in records without keys). Reads as its caller, so a user's
+-- The row history one line a row and record, between two moments (either null: unbounded): each row a
+-- statement's record names, and each row of a record written whole (before the keys, or of a table without
+-- a key). row_key is the row's primary key (null in records that hold the whole row), row_value what the
+-- record holds of the row (its before-image, or the whole row in records without keys). Reads as its caller, so a user's
 -- role sees its own company's records only, as it does the history. No search_path of its own and every
 -- name qualified: the server then plans it inside its caller's query, on the moments' index.
 CREATE OR REPLACE FUNCTION Main.Fun_HistoryEntries(p_from timestamp, p_to timestamp)
@@ -12,10 +12,12 @@ LANGUAGE sql STABLE AS $$
            h.TableCompanyId,
            CASE WHEN e.k IS NULL THEN h.TableId
                 WHEN e.k ->> 'recno' ~ '^-?\d{1,9}$' THEN (e.k ->> 'recno')::integer END,
-           e.k, h.row_value
+           e.k, CASE WHEN pg_catalog.jsonb_typeof(h.row_value) = 'array' THEN h.row_value -> (e.n::integer - 1)
+                     ELSE h.row_value END
       FROM dbo.Tbl_Main_HistoryLog h
       LEFT JOIN LATERAL (SELECT x.k, x.n FROM pg_catalog.jsonb_array_elements(h.row_keys) WITH ORDINALITY x(k, n)
-                          WHERE h.action_type = 1 OR x.n = 1) e ON true
+                          WHERE h.action_type = 1 OR pg_catalog.jsonb_typeof(h.row_value) = 'array' OR x.n = 1) e
+        ON true
      WHERE (p_from IS NULL OR h.fulldatetime >= p_from) AND (p_to IS NULL OR h.fulldatetime < p_to)
 $$;
 

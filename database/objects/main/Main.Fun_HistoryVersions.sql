@@ -1,8 +1,9 @@
 -- Every version of a row the history recorded between two moments (either null: unbounded), of the action
 -- types asked: a line a row and record, with the row as it stood after the insert or change, or before the
 -- delete (row_value, without its null columns), in the order the rows were written.
--- Records that name rows by their keys hold no values for an insert and only the before-image of a change,
--- so a version is made again backwards from the row's latest state (the live row, or the whole row a
+-- Records that name rows by their keys hold no values for an insert and only the before-image of a change
+-- (a statement's record holds its rows' keys and before-images in one order), so a version is made again
+-- backwards from the row's latest state (the live row, or the whole row a
 -- delete kept), each later change laying its before-image over it; a delete, or a change that moved the
 -- key, starts the row's earlier life from its whole before-image. Records written before the keys hold
 -- their row whole.
@@ -53,17 +54,16 @@ BEGIN
     -- row (the live row, a delete's before-image, the row a change moved away from the old key).
     steps AS (
         SELECT h.table_name, k.k AS row_key, h.id_no, k.n::integer AS ordinal,
-               CASE WHEN h.action_type = 3 OR h.action_type = 2 AND k.n = 2 THEN 'B'
-                    WHEN h.action_type = 1 OR jsonb_array_length(h.row_keys) > 1 THEN 'I' ELSE 'U' END AS kind,
-               CASE WHEN h.action_type = 3 OR h.action_type = 2 AND (k.n = 2 OR jsonb_array_length(h.row_keys) = 1)
-                    THEN h.row_value END AS img
-          FROM dbo.Tbl_Main_HistoryLog h
+               CASE WHEN h.action_type = 3 OR h.action_type = 2 AND k.n = 2 AND NOT h.statement THEN 'B'
+                    WHEN h.action_type = 1 OR NOT h.statement THEN 'I' ELSE 'U' END AS kind,
+               CASE WHEN h.statement THEN h.row_value -> (k.n::integer - 1)
+                    WHEN h.action_type = 2 AND k.n = 2 THEN h.row_value END AS img
+          FROM (SELECT g.*, jsonb_typeof(g.row_value) = 'array' AS statement FROM dbo.Tbl_Main_HistoryLog g
+                 WHERE g.id_no >= v_first AND g.row_keys IS NOT NULL AND g.action_type IN (1, 2, 3)
+                   -- Inserts after the range are passed over: the delete before them starts the earlier life.
+                   AND (g.action_type <> 1 OR (p_from IS NULL OR g.fulldatetime >= p_from)
+                                              AND (p_to IS NULL OR g.fulldatetime < p_to))) h
          CROSS JOIN LATERAL jsonb_array_elements(h.row_keys) WITH ORDINALITY k(k, n)
-         WHERE h.id_no >= v_first AND h.row_keys IS NOT NULL AND h.action_type IN (1, 2, 3)
-           AND (h.action_type = 1 OR k.n <= 2)
-           -- Inserts after the range are passed over: the delete before them starts the earlier life.
-           AND (h.action_type <> 1 OR (p_from IS NULL OR h.fulldatetime >= p_from)
-                                      AND (p_to IS NULL OR h.fulldatetime < p_to))
         UNION ALL
         SELECT l.v ->> 0, l.v -> 1, 9223372036854775807, 0, 'B', l.v -> 2 FROM jsonb_array_elements(v_live) l(v)
     ),

@@ -18,7 +18,17 @@ DECLARE
     v_key_of text;
     v_company text;
     v_recno text;
-    v_same text;
+    v_rows bigint;
+    v_companies bigint;
+    v_pair text;
+    v_columns text[];
+    v_differs text[];
+    v_changed boolean[];
+    v_image text;
+    v_source text;
+    v_chunk integer;
+    v_company_of text;
+    v_recno_of text;
     v_action integer := CASE TG_OP WHEN 'INSERT' THEN 1 WHEN 'UPDATE' THEN 2 ELSE 3 END;
 BEGIN
     SELECT array_agg(a.attname::text ORDER BY k.n) INTO v_keys
@@ -27,7 +37,7 @@ BEGIN
       JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = k.attnum
      WHERE i.indrelid = TG_RELID AND i.indisprimary;
     -- The company and row number columns, when the table has them, fill the history's own columns (the
-    -- company one decides which company's users read the record).
+    -- company one decides which company's users read the record). %1$s stands for the row.
     SELECT max(CASE WHEN a.attname = 'company' THEN
                    CASE WHEN a.atttypid IN ('smallint'::regtype, 'integer'::regtype) THEN '(%1$s.company)::integer'
                         ELSE 'CASE WHEN (%1$s.company)::text ~ ''^-?\d{1,9}$'' THEN (%1$s.company)::text::integer END'
@@ -41,6 +51,8 @@ BEGIN
      WHERE a.attrelid = TG_RELID AND a.attname IN ('company', 'recno') AND a.attnum > 0 AND NOT a.attisdropped;
     v_company := coalesce(v_company, 'NULL::integer');
     v_recno := coalesce(v_recno, 'NULL::integer');
+    v_company_of := v_company;
+    v_recno_of := v_recno;
 
     IF v_keys IS NULL THEN
         -- Each row whole, without its null columns; made once (materialised, or the planner repeats it).
@@ -55,59 +67,97 @@ BEGIN
     END IF;
 
     -- The key of a row as a jsonb object, %1$s standing for the row.
-    SELECT 'jsonb_build_object(' || string_agg(format('%L, (%%1$s).%I', k, k), ', ') || ')' INTO v_key_of
+    SELECT 'jsonb_build_object(' || string_agg(format('%L, %%1$s.%I', k, k), ', ') || ')' INTO v_key_of
       FROM unnest(v_keys) k;
 
-    IF TG_OP = 'INSERT' THEN
-        -- One record a company (its users read it) and at most 100,000 keys, far below jsonb's limit.
-        EXECUTE format('INSERT INTO Tbl_Main_HistoryLog (action_type, sql_user, table_name, row_keys, '
-                       'TableCompanyId, TableId) '
-                       'SELECT 1, session_user, $1, jsonb_agg(r.k ORDER BY r.i), r.c, '
-                       'CASE WHEN count(*) = 1 THEN min(r.n) END '
-                       'FROM (SELECT %s AS k, %s AS c, %s AS n, row_number() OVER () AS i '
-                       'FROM main_history_new t) r '
-                       'GROUP BY r.c, (r.i - 1) / 100000 ORDER BY min(r.i)',
-                       format(v_key_of, 't'), format(v_company, 't'), format(v_recno, 't'))
-            USING v_table;
-    ELSIF TG_OP = 'DELETE' THEN
-        EXECUTE format('INSERT INTO Tbl_Main_HistoryLog (action_type, sql_user, table_name, row_keys, row_value, '
-                       'TableCompanyId, TableId) '
-                       'SELECT 3, session_user, $1, jsonb_build_array(%s), jsonb_strip_nulls(to_jsonb(t)), %s, %s '
-                       'FROM main_history_old t',
-                       format(v_key_of, 't'), format(v_company, 't'), format(v_recno, 't'))
-            USING v_table;
-    ELSE
-        -- The columns a change left as they were, named in a list the before-image drops. Types without
-        -- an equality of their own are compared as text.
-        SELECT 'array_remove(ARRAY[' || string_agg(
-                   format(CASE WHEN a.atttypid IN ('json'::regtype, 'xml'::regtype, 'point'::regtype,
-                                                   'line'::regtype, 'lseg'::regtype, 'box'::regtype,
-                                                   'path'::regtype, 'polygon'::regtype, 'circle'::regtype)
-                               THEN 'CASE WHEN (o.r).%1$I::text IS NOT DISTINCT FROM (w.r).%1$I::text THEN %1$L END'
-                               ELSE 'CASE WHEN (o.r).%1$I IS NOT DISTINCT FROM (w.r).%1$I THEN %1$L END' END,
-                          a.attname::text), ', ' ORDER BY a.attnum) || ']::text[], NULL)'
-          INTO v_same
+    IF TG_OP = 'UPDATE' THEN
+        SELECT string_agg(format('o.%1$I = w.%1$I', k), ' AND ') INTO v_pair FROM unnest(v_keys) k;
+        -- The columns the statement changed in any row, compared as their type compares (as text for the
+        -- types without an equality of their own); each row's before-image keeps those of them it changed.
+        SELECT array_agg(a.attname::text ORDER BY a.attnum),
+               array_agg(format(CASE WHEN a.atttypid IN ('json'::regtype, 'xml'::regtype, 'point'::regtype,
+                                                         'line'::regtype, 'lseg'::regtype, 'box'::regtype,
+                                                         'path'::regtype, 'polygon'::regtype, 'circle'::regtype)
+                                     THEN 'o.%1$I::text IS DISTINCT FROM w.%1$I::text'
+                                     ELSE 'o.%1$I IS DISTINCT FROM w.%1$I' END, a.attname) ORDER BY a.attnum)
+          INTO v_columns, v_differs
           FROM pg_attribute a
          WHERE a.attrelid = TG_RELID AND a.attnum > 0 AND NOT a.attisdropped;
-        -- Old and new rows pair by their key. Rows whose key the statement changed pair up in the order the
-        -- statement changed them, which is the order of both transition tables; their before-image is whole.
+        EXECUTE format('SELECT ARRAY[%s], count(*), count(DISTINCT %s) '
+                       'FROM main_history_new w JOIN main_history_old o ON %s',
+                       (SELECT string_agg(format('coalesce(bool_or(%s), false)', d), ', ') FROM unnest(v_differs) d),
+                       format(v_company, 'w'), v_pair)
+            INTO v_changed, v_rows, v_companies;
+        SELECT string_agg(format('CASE WHEN %s THEN jsonb_build_object(%L, o.%I) ELSE ''{}''::jsonb END',
+                                 v_differs[i], v_columns[i], v_columns[i]), ' || ')
+          INTO v_image
+          FROM generate_subscripts(v_columns, 1) i
+         WHERE v_changed[i];
+        -- Old and new rows pair by their key.
+        v_source := format('main_history_new w JOIN main_history_old o ON %s', v_pair);
+        v_key_of := format(v_key_of, 'w');
+        v_image := coalesce(v_image, '''{}''::jsonb');
+        v_company := format(v_company, 'w');
+        v_recno := format(v_recno, 'w');
+        v_chunk := 10000;
+    ELSE
+        v_source := CASE TG_OP WHEN 'INSERT' THEN 'main_history_new t' ELSE 'main_history_old t' END;
+        EXECUTE format('SELECT count(*), count(DISTINCT %s) FROM %s', format(v_company, 't'), v_source)
+            INTO v_rows, v_companies;
+        v_key_of := format(v_key_of, 't');
+        v_image := CASE TG_OP WHEN 'INSERT' THEN NULL ELSE 'jsonb_strip_nulls(to_jsonb(t))' END;
+        v_company := format(v_company, 't');
+        v_recno := format(v_recno, 't');
+        -- An insert's record holds keys only.
+        v_chunk := CASE TG_OP WHEN 'INSERT' THEN 100000 ELSE 10000 END;
+    END IF;
+
+    -- One record a company (its users read it) and chunk of rows (far below jsonb's limit): the keys of the
+    -- rows and, for a change or delete, their before-images in the same order. One aggregate over the rows
+    -- as the statement wrote them keeps their order.
+    IF v_rows = 0 THEN
+        NULL;
+    ELSIF v_companies <= 1 AND v_rows <= v_chunk THEN
+        EXECUTE format('INSERT INTO Tbl_Main_HistoryLog (action_type, sql_user, table_name, row_keys, row_value, '
+                       'TableCompanyId, TableId) '
+                       'SELECT $1, session_user, $2, jsonb_agg(%s), %s, min(%s), CASE WHEN count(*) = 1 THEN min(%s) END '
+                       'FROM %s',
+                       v_key_of, CASE WHEN v_image IS NULL THEN 'NULL::jsonb' ELSE format('jsonb_agg(%s)', v_image) END,
+                       v_company, v_recno,
+                       v_source)
+            USING v_action, v_table;
+    ELSE
+        EXECUTE format('INSERT INTO Tbl_Main_HistoryLog (action_type, sql_user, table_name, row_keys, row_value, '
+                       'TableCompanyId, TableId) '
+                       'SELECT $1, session_user, $2, jsonb_agg(r.k ORDER BY r.i), %s, r.c, '
+                       'CASE WHEN count(*) = 1 THEN min(r.n) END '
+                       'FROM (SELECT %s AS k, %s AS v, %s AS c, %s AS n, row_number() OVER () AS i FROM %s) r '
+                       'GROUP BY r.c, (r.i - 1) / %s ORDER BY min(r.i)',
+                       CASE WHEN v_image IS NULL THEN 'NULL::jsonb' ELSE 'jsonb_agg(r.v ORDER BY r.i)' END,
+                       v_key_of, coalesce(v_image, 'NULL::jsonb'), v_company, v_recno, v_source, v_chunk)
+            USING v_action, v_table;
+    END IF;
+
+    -- Rows whose key a change moved pair up in the order it changed them, which is the order of both
+    -- transition tables: a record each, with the key after and before and the whole before-image.
+    IF TG_OP <> 'UPDATE' THEN
+        RETURN NULL;
+    END IF;
+    IF v_rows < (SELECT count(*) FROM main_history_new) THEN
+        SELECT 'jsonb_build_object(' || string_agg(format('%L, %%1$s.%I', k, k), ', ') || ')' INTO v_key_of
+          FROM unnest(v_keys) k;
         EXECUTE format(
             'WITH o AS MATERIALIZED (SELECT t AS r, %1$s AS k, row_number() OVER () AS i FROM main_history_old t), '
-            'w AS MATERIALIZED (SELECT t AS r, %2$s AS k, row_number() OVER () AS i FROM main_history_new t), '
-            'same AS (SELECT w.i AS wi, o.i AS oi FROM w JOIN o ON o.k = w.k), '
+            'w AS MATERIALIZED (SELECT t AS r, %1$s AS k, row_number() OVER () AS i FROM main_history_new t), '
             'lo AS (SELECT o.i, row_number() OVER (ORDER BY o.i) AS m FROM o '
-            '       WHERE NOT EXISTS (SELECT 1 FROM same s WHERE s.oi = o.i)), '
+            '       WHERE NOT EXISTS (SELECT 1 FROM w WHERE w.k = o.k)), '
             'lw AS (SELECT w.i, row_number() OVER (ORDER BY w.i) AS m FROM w '
-            '       WHERE NOT EXISTS (SELECT 1 FROM same s WHERE s.wi = w.i)), '
-            'p AS (SELECT wi, oi FROM same UNION ALL SELECT lw.i, lo.i FROM lw JOIN lo ON lo.m = lw.m) '
+            '       WHERE NOT EXISTS (SELECT 1 FROM o WHERE o.k = w.k)) '
             'INSERT INTO Tbl_Main_HistoryLog (action_type, sql_user, table_name, row_keys, row_value, '
             'TableCompanyId, TableId) '
-            'SELECT 2, session_user, $1, '
-            'CASE WHEN o.k = w.k THEN jsonb_build_array(w.k) ELSE jsonb_build_array(w.k, o.k) END, '
-            'CASE WHEN o.k = w.k THEN to_jsonb(o.r) - %3$s ELSE to_jsonb(o.r) END, %4$s, %5$s '
-            'FROM p JOIN w ON w.i = p.wi JOIN o ON o.i = p.oi ORDER BY p.wi',
-            format(v_key_of, 't'), format(v_key_of, 't'), v_same, format(v_company, '(w.r)'),
-            format(v_recno, '(w.r)'))
+            'SELECT 2, session_user, $1, jsonb_build_array(w.k, o.k), to_jsonb(o.r), %2$s, %3$s '
+            'FROM lw JOIN lo ON lo.m = lw.m JOIN w ON w.i = lw.i JOIN o ON o.i = lo.i ORDER BY lw.i',
+            format(v_key_of, 't'), format(v_company_of, '(w.r)'), format(v_recno_of, '(w.r)'))
             USING v_table;
     END IF;
     RETURN NULL;

@@ -139,11 +139,12 @@ private Q_SLOTS:
         // The insert names its row and copies nothing of it; the change keeps the one column it changed as
         // it was (a null), the delete the whole row without its null columns.
         QCOMPARE(fValue(QStringLiteral(
-                     "SELECT string_agg(row_keys::text || ' ' || CASE action_type WHEN 3 THEN (row_value ->> "
-                     "'namepersona') || (SELECT count(*) FROM jsonb_each(row_value) c WHERE c.value = 'null') "
-                     "ELSE coalesce(row_value::text, '-') END, ' | ' ORDER BY id_no) FROM Tbl_Main_HistoryLog")),
+                     "SELECT string_agg(row_keys::text || ' ' || CASE action_type WHEN 3 THEN (row_value -> 0 ->> "
+                     "'namepersona') || (SELECT count(*) FROM jsonb_each(row_value -> 0) c WHERE c.value = "
+                     "'null') ELSE coalesce(row_value::text, '-') END, ' | ' ORDER BY id_no) FROM "
+                     "Tbl_Main_HistoryLog")),
                  QStringLiteral("[{\"recno\": 40, \"company\": 1}] - | [{\"recno\": 40, \"company\": 1}] "
-                                "{\"familypersona\": null} | [{\"recno\": 40, \"company\": 1}] A & <B>0"));
+                                "[{\"familypersona\": null}] | [{\"recno\": 40, \"company\": 1}] A & <B>0"));
         // Null columns come back as nil elements in the table's column order.
         QVERIFY(fValue(QStringLiteral("SELECT Main.Fun_HistoryXml(table_name, row_value) FROM "
                                       "Main.Fun_HistoryVersions(NULL, NULL, '{1,2,3}') ORDER BY id_no LIMIT 1"))
@@ -165,17 +166,30 @@ private Q_SLOTS:
                                            "2:dbo.tbl_acc_definepersona:41 2:dbo.tbl_acc_definepersona:42 "
                                            "3:dbo.tbl_acc_definepersona:41 3:dbo.tbl_acc_definepersona:42"));
     }
-    // Inserted rows cost the statement one record, whatever their number.
-    void insertStatementIsOneRecord()
+    // A statement's rows cost it one record, whatever their number: an insert's holds their keys, in the
+    // order written; a change's and a delete's their before-images too. Each row is a version of its own.
+    void statementIsOneRecord()
     {
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, NamePersona) "
-                                    "SELECT 1, g, 'n' || g FROM generate_series(1, 500) g")));
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) || ' ' || jsonb_array_length(row_keys) || ' ' || "
-                                       "(row_value IS NULL) FROM Tbl_Main_HistoryLog GROUP BY row_keys, row_value")),
-                 QStringLiteral("1 500 true"));
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Main.Fun_HistoryVersions(NULL, NULL, '{1}') "
-                                       "WHERE row_value ->> 'namepersona' = 'n' || TableId")),
-                 QStringLiteral("500"));
+                                    "SELECT 1, g, 'n' || g FROM generate_series(1, 500) g; "
+                                    "UPDATE Tbl_Acc_DefinePersona SET FamilyPersona = 'f' || RecNo "
+                                    "WHERE RecNo % 2 = 0; "
+                                    "DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo > 400")));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(action_type || ':' || jsonb_array_length(row_keys) || ':' || "
+                     "coalesce(jsonb_array_length(row_value), 0), ' ' ORDER BY id_no) FROM Tbl_Main_HistoryLog")),
+                 QStringLiteral("1:500:0 2:250:250 3:100:100"));
+        QCOMPARE(fValue(QStringLiteral("SELECT (SELECT string_agg((k ->> 'recno'), ',' ORDER BY n) FROM "
+                                       "jsonb_array_elements(row_keys) WITH ORDINALITY x(k, n) WHERE n <= 3) "
+                                       "FROM Tbl_Main_HistoryLog WHERE action_type = 1")),
+                 QStringLiteral("1,2,3"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) FILTER (WHERE action_type = 1 AND row_value ->> 'namepersona' = 'n' || "
+                     "TableId AND row_value ->> 'familypersona' IS NULL) || ' ' || "
+                     "count(*) FILTER (WHERE action_type = 2 AND row_value ->> 'familypersona' = 'f' || TableId) "
+                     "|| ' ' || count(*) FILTER (WHERE action_type = 3 AND row_value ->> 'namepersona' = 'n' || "
+                     "TableId) FROM Main.Fun_HistoryVersions(NULL, NULL, '{1,2,3}')")),
+                 QStringLiteral("500 250 100"));
     }
 
     // Every version of a row inserted with another in one statement, changed twice (once with the other)
