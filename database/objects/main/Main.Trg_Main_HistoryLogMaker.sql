@@ -83,8 +83,9 @@ BEGIN
           INTO v_columns, v_differs
           FROM pg_attribute a
          WHERE a.attrelid = TG_RELID AND a.attnum > 0 AND NOT a.attisdropped;
-        EXECUTE format('SELECT ARRAY[%s], count(*), count(DISTINCT %s) '
-                       'FROM main_history_new w JOIN main_history_old o ON %s',
+        EXECUTE format('SELECT ARRAY[%1$s], count(*), '
+                       'count(DISTINCT %2$s) + max(CASE WHEN %2$s IS NULL THEN 1 ELSE 0 END) '
+                       'FROM main_history_new w JOIN main_history_old o ON %3$s',
                        (SELECT string_agg(format('coalesce(bool_or(%s), false)', d), ', ') FROM unnest(v_differs) d),
                        format(v_company, 'w'), v_pair)
             INTO v_changed, v_rows, v_companies;
@@ -102,7 +103,9 @@ BEGIN
         v_chunk := 10000;
     ELSE
         v_source := CASE TG_OP WHEN 'INSERT' THEN 'main_history_new t' ELSE 'main_history_old t' END;
-        EXECUTE format('SELECT count(*), count(DISTINCT %s) FROM %s', format(v_company, 't'), v_source)
+        -- Rows without a company are a company of their own: no user reads them.
+        EXECUTE format('SELECT count(*), count(DISTINCT %1$s) + max(CASE WHEN %1$s IS NULL THEN 1 ELSE 0 END) '
+                       'FROM %2$s', format(v_company, 't'), v_source)
             INTO v_rows, v_companies;
         v_key_of := format(v_key_of, 't');
         v_image := CASE TG_OP WHEN 'INSERT' THEN NULL ELSE 'jsonb_strip_nulls(to_jsonb(t))' END;

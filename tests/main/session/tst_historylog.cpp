@@ -329,10 +329,13 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, NamePersona) VALUES (1, 40, 'a'), (2, 41, 'b'); "
             "UPDATE Tbl_Acc_DefinePersona SET NamePersona = NamePersona || '1'; "
-            "INSERT INTO Tbl_Test_HistorySingle (Code, Company, Name) VALUES (40, 1, 'a'), (41, 2, 'b'); "
+            "INSERT INTO Tbl_Test_HistorySingle (Code, Company, Name) VALUES (40, 1, 'a'), (42, NULL, 'c'); "
+            "INSERT INTO Tbl_Test_HistorySingle (Code, Company, Name) VALUES (41, 2, 'b'); "
             "UPDATE Tbl_Test_HistorySingle SET Name = Name || '1'")));
+        // A row without a company is read by no user.
         const QString asked = QStringLiteral(
-            "SELECT coalesce(string_agg(DISTINCT TableCompanyId::text || ':' || (row_value ->> 'name'), ' '), '') "
+            "SELECT coalesce(string_agg(DISTINCT coalesce(TableCompanyId::text, '-') || ':' || (row_value ->> "
+            "'name'), ' '), '') "
             "FROM Main.Fun_HistoryVersions(NULL, NULL, '{1,2,3}')");
         QCOMPARE(fConnectAs(2, 7, Password), QString());
         QString seen;
