@@ -49,15 +49,18 @@ void pCreate()
                                 "Main_History_Rows FOR EACH STATEMENT EXECUTE FUNCTION "
                                 "bench_history_old_maker()")
                      .arg(QLatin1String(op), QLatin1String(image)));
+    // The history's triggers as Main.SP_Main_WatchHistory puts them on a watched table, its key as their
+    // arguments.
     pExecSQL(QStringLiteral(
         "CREATE TRIGGER h_insert AFTER INSERT ON bench_history_new REFERENCING NEW TABLE AS Main_History_New "
-        "FOR EACH STATEMENT EXECUTE FUNCTION Main.Trg_Main_HistoryLogMaker()"));
+        "FOR EACH STATEMENT EXECUTE FUNCTION Main.Trg_Main_HistoryLogMaker('company', 'drecno')"));
     pExecSQL(QStringLiteral(
         "CREATE TRIGGER h_update AFTER UPDATE ON bench_history_new REFERENCING OLD TABLE AS Main_History_Old "
-        "NEW TABLE AS Main_History_New FOR EACH STATEMENT EXECUTE FUNCTION Main.Trg_Main_HistoryLogMaker()"));
+        "NEW TABLE AS Main_History_New FOR EACH STATEMENT EXECUTE FUNCTION "
+        "Main.Trg_Main_HistoryLogMaker('company', 'drecno')"));
     pExecSQL(QStringLiteral(
         "CREATE TRIGGER h_delete AFTER DELETE ON bench_history_new REFERENCING OLD TABLE AS Main_History_Old "
-        "FOR EACH STATEMENT EXECUTE FUNCTION Main.Trg_Main_HistoryLogMaker()"));
+        "FOR EACH STATEMENT EXECUTE FUNCTION Main.Trg_Main_HistoryLogMaker('company', 'drecno')"));
 }
 
 // A receipt's 500 rows as the save writes them: document, item, unit, quantity, state and description.

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTest>
 
@@ -47,7 +48,7 @@ class tst_HistoryLog : public QObject
         QString line;
         QString when;
     };
-    static QList<Version> windowVersions(const QString &table)
+    static QList<Version> windowVersions(const QString &table, const QString &ours = QString())
     {
         TForm_Main_HistoryLog form;
         form.vFilter = {today(), today(), {1, 2, 3}};
@@ -56,6 +57,9 @@ class tst_HistoryLog : public QObject
         QList<Version> versions;
         for (rows.first(); !rows.eof(); rows.next()) {
             if (rows.asString(QStringLiteral("tableName")) != table) continue;
+            if (!ours.isEmpty() &&
+                !rows.asString(QStringLiteral("xml_value")).contains(QRegularExpression(ours)))
+                continue;
             versions << Version{rows.asString(QStringLiteral("action_type")) + u' ' +
                                     rows.asString(QStringLiteral("sql_user")) + u' ' +
                                     rows.asString(QStringLiteral("xml_value")),
@@ -203,39 +207,54 @@ private Q_SLOTS:
         QTest::addColumn<QString>("y");
         QTest::addColumn<QStringList>("statements");
         QTest::addColumn<QString>("later");
-        QTest::newRow("key of company and number")
-            << QStringLiteral("dbo.tbl_acc_definepersona") << QStringLiteral("RecNo = 40")
-            << QStringLiteral("RecNo = 41")
-            << QStringList{QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, NamePersona, "
-                                          "FamilyPersona) VALUES (1, 40, 'a', 'b'), (1, 41, 'c', NULL)"),
-                           QStringLiteral("UPDATE Tbl_Acc_DefinePersona SET NamePersona = NamePersona || '1', "
-                                          "FamilyPersona = 'f' WHERE RecNo IN (40, 41)"),
-                           QStringLiteral("UPDATE Tbl_Acc_DefinePersona SET FamilyPersona = NULL, "
-                                          "CodePersona = '7' WHERE RecNo = 40"),
-                           QStringLiteral("DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo = 40")}
-            << QStringLiteral("UPDATE Tbl_Acc_DefinePersona SET NamePersona = 'later' WHERE RecNo = 41");
-        const QString later = QStringLiteral("UPDATE %1 SET Note = 'later' WHERE Code = 41");
+        QTest::addColumn<QString>("ours");
+        // Each case for statements of those rows alone and with 40 more rows of the company beside them
+        // (keys from 1001): a few rows and many are recorded by different means.
+        const auto rows = [](const char *name, const QString &table, const QString &x, const QString &y,
+                             const QStringList &statements, const QString &later, const QString &ours) {
+            for (int more : {0, 40}) {
+                QStringList filled = statements;
+                for (QString &statement : filled)
+                    statement = statement.arg(more);
+                QTest::newRow(qPrintable(QString::fromLatin1(name) + (more ? u" among many" : u"")))
+                    << table << x << y << filled << later << ours;
+            }
+        };
+        rows("key of company and number", QStringLiteral("dbo.tbl_acc_definepersona"), QStringLiteral("RecNo = 40"),
+             QStringLiteral("RecNo = 41"),
+             {QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, NamePersona, FamilyPersona) "
+                             "SELECT * FROM (VALUES (1, 40, 'a', 'b'), (1, 41, 'c', NULL)) v UNION ALL "
+                             "SELECT 1, 1000 + g, 'p', NULL FROM generate_series(1, %1) g"),
+              QStringLiteral("UPDATE Tbl_Acc_DefinePersona SET NamePersona = NamePersona || '1', "
+                             "FamilyPersona = 'f' WHERE RecNo IN (40, 41) OR RecNo > 1000 + 0 * %1"),
+              QStringLiteral("UPDATE Tbl_Acc_DefinePersona SET FamilyPersona = NULL, CodePersona = '7' "
+                             "WHERE RecNo = 40 OR RecNo > 1000 + 0 * %1"),
+              QStringLiteral("DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo = 40 OR RecNo > 1000 + 0 * %1")},
+             QStringLiteral("UPDATE Tbl_Acc_DefinePersona SET NamePersona = 'later' WHERE RecNo = 41"),
+             QStringLiteral("<recno>4[01]</recno>"));
         const QStringList single{
-            QStringLiteral("INSERT INTO Tbl_Test_HistorySingle (Code, Company, Name, Amount) VALUES "
-                           "(40, 1, 'a', 1.5), (41, 1, 'c', NULL)"),
+            QStringLiteral("INSERT INTO Tbl_Test_HistorySingle (Code, Company, Name, Amount) SELECT * FROM "
+                           "(VALUES (40, 1, 'a', 1.5), (41, 1, 'c', NULL)) v UNION ALL "
+                           "SELECT 1000 + g, 1, 'p', 1 FROM generate_series(1, %1) g"),
             QStringLiteral("UPDATE Tbl_Test_HistorySingle SET Name = Name || '1', Amount = 2, Note = 'n' "
-                           "WHERE Code IN (40, 41)"),
-            QStringLiteral("UPDATE Tbl_Test_HistorySingle SET Amount = NULL, Name = 'z' WHERE Code = 40"),
-            QStringLiteral("DELETE FROM Tbl_Test_HistorySingle WHERE Code IN (40, 50)")};
-        QTest::newRow("key of one column")
-            << QStringLiteral("dbo.tbl_test_historysingle") << QStringLiteral("Code IN (40, 50)")
-            << QStringLiteral("Code = 41") << single << later.arg(QStringLiteral("Tbl_Test_HistorySingle"));
+                           "WHERE Code IN (40, 41) OR Code > 1000 + 0 * %1"),
+            QStringLiteral("UPDATE Tbl_Test_HistorySingle SET Amount = NULL, Name = 'z' "
+                           "WHERE Code = 40 OR Code > 1000 + 0 * %1"),
+            QStringLiteral("DELETE FROM Tbl_Test_HistorySingle WHERE Code IN (40, 50) OR Code > 1000 + 0 * %1")};
+        const QString later = QStringLiteral("UPDATE %1 SET Note = 'later' WHERE Code = 41");
+        const QString ours = QStringLiteral("<code>(40|41|50)</code>");
+        rows("key of one column", QStringLiteral("dbo.tbl_test_historysingle"), QStringLiteral("Code IN (40, 50)"),
+             QStringLiteral("Code = 41"), single, later.arg(QStringLiteral("Tbl_Test_HistorySingle")), ours);
         QStringList moved = single;
-        moved[2] = QStringLiteral("UPDATE Tbl_Test_HistorySingle SET Code = 50, Name = 'z' WHERE Code = 40");
-        QTest::newRow("change moving the key")
-            << QStringLiteral("dbo.tbl_test_historysingle") << QStringLiteral("Code IN (40, 50)")
-            << QStringLiteral("Code = 41") << moved << later.arg(QStringLiteral("Tbl_Test_HistorySingle"));
+        moved[2] = QStringLiteral("UPDATE Tbl_Test_HistorySingle SET Code = CASE Code WHEN 40 THEN 50 ELSE Code "
+                                  "END, Name = 'z' WHERE Code = 40 OR Code > 1000 + 0 * %1");
+        rows("change moving the key", QStringLiteral("dbo.tbl_test_historysingle"), QStringLiteral("Code IN (40, 50)"),
+             QStringLiteral("Code = 41"), moved, later.arg(QStringLiteral("Tbl_Test_HistorySingle")), ours);
         QStringList loose = single;
         for (QString &statement : loose)
             statement.replace(QStringLiteral("HistorySingle"), QStringLiteral("HistoryLoose"));
-        QTest::newRow("no key: rows whole")
-            << QStringLiteral("dbo.tbl_test_historyloose") << QStringLiteral("Code IN (40, 50)")
-            << QStringLiteral("Code = 41") << loose << later.arg(QStringLiteral("Tbl_Test_HistoryLoose"));
+        rows("no key: rows whole", QStringLiteral("dbo.tbl_test_historyloose"), QStringLiteral("Code IN (40, 50)"),
+             QStringLiteral("Code = 41"), loose, later.arg(QStringLiteral("Tbl_Test_HistoryLoose")), ours);
     }
     void versionsOfARow()
     {
@@ -244,6 +263,7 @@ private Q_SLOTS:
         QFETCH(QString, y);
         QFETCH(QStringList, statements);
         QFETCH(QString, later);
+        QFETCH(QString, ours);
         pAddUser(5, QStringLiteral("مریم"), Password, {416, 417, 418});
         pAddUser(6, QStringLiteral("علی"), Password, {416, 417, 418});
         QVERIFY(
@@ -283,7 +303,7 @@ private Q_SLOTS:
         }
         QTest::qWait(1);
         QCOMPARE(fConnectAs(1, 5, Password), QString());
-        const QList<Version> versions = windowVersions(table);
+        const QList<Version> versions = windowVersions(table, ours);
         pRestoreInstallation();
         QStringList lines;
         QStringList times;
@@ -295,8 +315,8 @@ private Q_SLOTS:
         QCOMPARE(times, moments);
         // The row left live shows its versions all the same after the other one is gone.
         QVERIFY(fRun(later));
-        QCOMPARE(windowVersions(table).size(), expected.size() + 1);
-        QCOMPARE(windowVersions(table).mid(0, expected.size()).at(1).line, expected.at(1));
+        QCOMPARE(windowVersions(table, ours).size(), expected.size() + 1);
+        QCOMPARE(windowVersions(table, ours).at(1).line, expected.at(1));
     }
 
     // Records written before the keys hold their rows whole; a row that has both shows every version.
