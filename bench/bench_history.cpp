@@ -1,10 +1,10 @@
-// The row history's cost on a statement of 500 warehouse rows, side by side in one run: plain INSERTs into a
-// logged copy of the warehouse rows table with its indexes and no trigger, the same with the history as it
-// was (each row copied whole as jsonb, one statement trigger) and with the history as it is (one record
-// naming the rows by their keys; a change keeps its changed columns, a delete its rows). Then a change of one
-// column of the 500 rows and their delete, each under the three. Every statement commits on its own, as a
-// save does, so the figures hold the write-ahead log and the commit. Aim: the insert within a few percent
-// of plain.
+// The row history's cost on a statement of 500 warehouse rows (a receipt's), and of 1 and 5 rows (a header,
+// a voucher's lines), side by side in one run: plain INSERTs into a logged copy of the warehouse rows table
+// with its indexes and no trigger, the same with the history as it was (each row copied whole as jsonb, one
+// statement trigger) and with the history as it is (one record naming the rows by their keys; a change keeps
+// its changed columns, a delete its rows). Then a change of one column of those rows and their delete, each
+// under the three. Every statement commits on its own, as a save does, so the figures hold the write-ahead
+// log and the commit. Aim: the 500-row insert near plain, the small statements no dearer than before.
 // Needs a Tarvanel database and its installation role on a durable server:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_history
 
@@ -14,8 +14,7 @@
 #include <cstdio>
 
 namespace {
-const int Rows = 500;
-const int Runs = 40;
+const int Sizes[] = {500, 5, 1};
 const int Company = 9903;
 const QStringList Tables{QStringLiteral("bench_history_none"), QStringLiteral("bench_history_old"),
                          QStringLiteral("bench_history_new")};
@@ -63,17 +62,18 @@ void pCreate()
         "FOR EACH STATEMENT EXECUTE FUNCTION Main.Trg_Main_HistoryLogMaker('company', 'drecno')"));
 }
 
-// A receipt's 500 rows as the save writes them: document, item, unit, quantity, state and description.
-QString fInsert(const QString &table)
+// A document's rows as the warehouse save writes them: document, item, unit, quantity, state and
+// description; the document's number is the first value, its first row's key the second.
+QString fInsert(const QString &table, int rows)
 {
     return QStringLiteral(
                "INSERT INTO %1 (Company, DFiscalYear, DRecNo, RefRecNo, Row, RNObject, RNScruple, Value, "
                "ValueTotal, PriValue, ForValue, Des, DIndexState, DDocumentDate, DIndexDocument, DRNCellar) "
-               "SELECT %2, 1, ?::integer * %3 + g, ?::integer, g, g, 101, 1 + g % 9, 1 + g % 9, 0, 0, "
+               "SELECT %2, 1, ?::integer + g, ?::integer, g, g, 101, 1 + g % 9, 1 + g % 9, 0, 0, "
                "'ردیف ' || g, 1, '1403/02/01', 1002, 1000 FROM generate_series(1, %3) g")
         .arg(table)
         .arg(Company)
-        .arg(Rows);
+        .arg(rows);
 }
 
 struct Figures
@@ -103,38 +103,43 @@ int main(int argc, char **argv)
     if (!fOpenBenchDatabase()) return 1;
     try {
         pCreate();
-        Figures insert[3], update[3], remove[3];
-        // The three in turn within each run, so that a busy moment of the machine falls on all of them.
-        for (int run = 1; run <= Runs; ++run)
-            for (int t = 0; t < 3; ++t) {
-                const QString table = Tables[t];
-                insert[t].add(fRunMs(fInsert(table), {run, run}));
-                update[t].add(fRunMs(QStringLiteral("UPDATE %1 SET DIndexState = 2 WHERE Company = ? AND "
-                                                    "RefRecNo = ?")
-                                         .arg(table),
-                                     {Company, run}));
-                remove[t].add(
-                    fRunMs(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RefRecNo = ?").arg(table),
-                           {Company, run}));
+        int document = 0;
+        for (const int rows : Sizes) {
+            const int runs = rows >= 100 ? 40 : 200;
+            Figures insert[3], update[3], remove[3];
+            // The three in turn within each run, so that a busy moment of the machine falls on all of them.
+            for (int run = 1; run <= runs; ++run) {
+                ++document;
+                for (int t = 0; t < 3; ++t) {
+                    const QString table = Tables[t];
+                    insert[t].add(fRunMs(fInsert(table, rows), {document * 1000, document}));
+                    update[t].add(fRunMs(QStringLiteral("UPDATE %1 SET DIndexState = 2 WHERE Company = ? AND "
+                                                        "RefRecNo = ?")
+                                             .arg(table),
+                                         {Company, document}));
+                    remove[t].add(
+                        fRunMs(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RefRecNo = ?").arg(table),
+                               {Company, document}));
+                }
             }
+            std::printf("\n%d row(s) a statement, %d runs each (milliseconds: best / mean)\n", rows, runs);
+            std::printf("%-8s %18s %18s %18s %10s %10s\n", "", "no history", "history before", "history now",
+                        "before", "now");
+            const auto line = [runs](const char *name, const Figures *f) {
+                std::printf("%-8s %8.3f / %7.3f %8.3f / %7.3f %8.3f / %7.3f %9.2fx %9.2fx\n", name, f[0].best,
+                            f[0].total / runs, f[1].best, f[1].total / runs, f[2].best, f[2].total / runs,
+                            f[1].total / f[0].total, f[2].total / f[0].total);
+            };
+            line("insert", insert);
+            line("change", update);
+            line("delete", remove);
+        }
         const QString records =
             fSqlValue(QStringLiteral("SELECT string_agg(n || ' ' || c, ', ' ORDER BY n) FROM (SELECT "
                                      "table_name AS n, count(*) AS c FROM Tbl_Main_HistoryLog WHERE "
                                      "TableCompanyId = ? GROUP BY table_name) x"),
                       {Company});
-        std::printf("%d rows a statement, %d runs each (milliseconds: best / mean)\n", Rows, Runs);
-        std::printf("%-8s %18s %18s %18s %10s %10s\n", "", "no history", "history before", "history now",
-                    "before", "now");
-        const auto line = [](const char *name, const Figures *f) {
-            std::printf("%-8s %8.2f / %7.2f %8.2f / %7.2f %8.2f / %7.2f %9.2fx %9.2fx\n", name, f[0].best,
-                        f[0].total / Runs, f[1].best, f[1].total / Runs, f[2].best, f[2].total / Runs,
-                        (f[1].total / Runs) / (f[0].total / Runs), (f[2].total / Runs) / (f[0].total / Runs));
-        };
-        line("insert", insert);
-        line("change", update);
-        line("delete", remove);
-        std::printf("(the last two columns: mean against no history)\nhistory records: %s\n",
-                    qPrintable(records));
+        std::printf("(the last two columns: mean against no history)\nhistory records: %s\n", qPrintable(records));
         pDrop();
     } catch (const SqlError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.text));

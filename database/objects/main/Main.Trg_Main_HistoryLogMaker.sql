@@ -6,7 +6,9 @@
 -- - a change's holds its rows' keys and, in the same order, each row's before-image of the columns it
 --   changed (row_value, nulls included); a change that moved a row's key is a record of that row alone, its
 --   keys after and before and its whole before-image;
--- - a delete's holds its rows' keys and their whole before-images without their null columns.
+-- - a deleted row is a record of its own (a delete keeps its rows whole, and one large value costs more to
+--   write than many small ones): its key and whole before-image without its null columns, each in an array
+--   as a statement's record holds them.
 -- A table without a primary key cannot name its rows: a record a row holds it whole, as the history did
 -- before (the row after an insert or change, before a delete), and so do the records written before the keys.
 -- Main.Fun_HistoryVersions makes every version of a row again from these.
@@ -53,21 +55,24 @@ BEGIN
          WHERE i.indrelid = TG_RELID AND i.indisprimary;
     END IF;
 
-    -- The history's company and row number come from the row's own columns of those names, as numbers.
+    -- The history's company and row number come from the row's own columns of those names, as numbers. Each
+    -- row's jsonb is made once (materialised, or the planner repeats it for every use).
     IF v_keys IS NULL THEN
         -- Each row whole, without its null columns.
         IF TG_OP = 'DELETE' THEN
+            WITH r AS MATERIALIZED (SELECT jsonb_strip_nulls(to_jsonb(t)) AS j FROM main_history_old t)
             INSERT INTO Tbl_Main_HistoryLog (action_type, sql_user, table_name, row_value, TableCompanyId, TableId)
             SELECT 3, session_user, v_table, r.j,
                    CASE WHEN r.j ->> 'company' ~ '^-?\d{1,9}$' THEN (r.j ->> 'company')::integer END,
                    CASE WHEN r.j ->> 'recno' ~ '^-?\d{1,9}$' THEN (r.j ->> 'recno')::integer END
-              FROM (SELECT jsonb_strip_nulls(to_jsonb(t)) AS j FROM main_history_old t) r;
+              FROM r;
         ELSE
+            WITH r AS MATERIALIZED (SELECT jsonb_strip_nulls(to_jsonb(t)) AS j FROM main_history_new t)
             INSERT INTO Tbl_Main_HistoryLog (action_type, sql_user, table_name, row_value, TableCompanyId, TableId)
             SELECT v_action, session_user, v_table, r.j,
                    CASE WHEN r.j ->> 'company' ~ '^-?\d{1,9}$' THEN (r.j ->> 'company')::integer END,
                    CASE WHEN r.j ->> 'recno' ~ '^-?\d{1,9}$' THEN (r.j ->> 'recno')::integer END
-              FROM (SELECT jsonb_strip_nulls(to_jsonb(t)) AS j FROM main_history_new t) r;
+              FROM r;
         END IF;
         RETURN NULL;
     END IF;
@@ -76,43 +81,48 @@ BEGIN
         -- A few rows: their keys and images from their jsonb. A row without a company is a company of its
         -- own, which no user reads.
         IF TG_OP = 'INSERT' THEN
+            WITH x AS MATERIALIZED (SELECT to_jsonb(t) AS j, row_number() OVER () AS i FROM main_history_new t)
             INSERT INTO Tbl_Main_HistoryLog (action_type, sql_user, table_name, row_keys, TableCompanyId, TableId)
-            SELECT 1, session_user, v_table, jsonb_agg(r.k ORDER BY r.i), r.c,
-                   CASE WHEN count(*) = 1 THEN min(r.n) END
-              FROM (SELECT (SELECT jsonb_object_agg(c.c, x.j -> c.c) FROM unnest(v_keys) c(c)) AS k, x.i,
-                           CASE WHEN x.j ->> 'company' ~ '^-?\d{1,9}$' THEN (x.j ->> 'company')::integer END AS c,
-                           CASE WHEN x.j ->> 'recno' ~ '^-?\d{1,9}$' THEN (x.j ->> 'recno')::integer END AS n
-                      FROM (SELECT to_jsonb(t) AS j, row_number() OVER () AS i FROM main_history_new t) x) r
-             GROUP BY r.c ORDER BY min(r.i);
+            SELECT 1, session_user, v_table,
+                   jsonb_agg((SELECT jsonb_object_agg(c.c, x.j -> c.c) FROM unnest(v_keys) c(c)) ORDER BY x.i),
+                   CASE WHEN x.j ->> 'company' ~ '^-?\d{1,9}$' THEN (x.j ->> 'company')::integer END,
+                   CASE WHEN count(*) = 1 THEN min(CASE WHEN x.j ->> 'recno' ~ '^-?\d{1,9}$'
+                                                        THEN (x.j ->> 'recno')::integer END) END
+              FROM x
+             GROUP BY 5 ORDER BY min(x.i);
         ELSIF TG_OP = 'DELETE' THEN
+            -- A record a row: a delete keeps the rows whole, and one large value costs more than many.
+            WITH x AS MATERIALIZED (SELECT to_jsonb(t) AS j FROM main_history_old t)
             INSERT INTO Tbl_Main_HistoryLog (action_type, sql_user, table_name, row_keys, row_value, TableCompanyId,
                                              TableId)
-            SELECT 3, session_user, v_table, jsonb_agg(r.k ORDER BY r.i),
-                   jsonb_agg(jsonb_strip_nulls(r.j) ORDER BY r.i), r.c, CASE WHEN count(*) = 1 THEN min(r.n) END
-              FROM (SELECT (SELECT jsonb_object_agg(c.c, x.j -> c.c) FROM unnest(v_keys) c(c)) AS k, x.j, x.i,
-                           CASE WHEN x.j ->> 'company' ~ '^-?\d{1,9}$' THEN (x.j ->> 'company')::integer END AS c,
-                           CASE WHEN x.j ->> 'recno' ~ '^-?\d{1,9}$' THEN (x.j ->> 'recno')::integer END AS n
-                      FROM (SELECT to_jsonb(t) AS j, row_number() OVER () AS i FROM main_history_old t) x) r
-             GROUP BY r.c ORDER BY min(r.i);
+            SELECT 3, session_user, v_table,
+                   jsonb_build_array((SELECT jsonb_object_agg(c.c, x.j -> c.c) FROM unnest(v_keys) c(c))),
+                   jsonb_build_array(jsonb_strip_nulls(x.j)),
+                   CASE WHEN x.j ->> 'company' ~ '^-?\d{1,9}$' THEN (x.j ->> 'company')::integer END,
+                   CASE WHEN x.j ->> 'recno' ~ '^-?\d{1,9}$' THEN (x.j ->> 'recno')::integer END
+              FROM x;
         ELSE
             -- Old and new rows pair by their key; a before-image keeps the columns the change gave another
             -- value.
-            WITH written AS (
+            WITH wj AS MATERIALIZED (SELECT to_jsonb(t) AS j, row_number() OVER () AS i FROM main_history_new t),
+            oj AS MATERIALIZED (SELECT to_jsonb(t) AS j FROM main_history_old t),
+            w AS MATERIALIZED (SELECT wj.j, wj.i, (SELECT jsonb_object_agg(c.c, wj.j -> c.c) FROM unnest(v_keys) c(c)) AS k,
+                                      CASE WHEN wj.j ->> 'company' ~ '^-?\d{1,9}$'
+                                           THEN (wj.j ->> 'company')::integer END AS c
+                                 FROM wj),
+            o AS MATERIALIZED (SELECT oj.j, (SELECT jsonb_object_agg(c.c, oj.j -> c.c) FROM unnest(v_keys) c(c)) AS k
+                                 FROM oj),
+            written AS (
                 INSERT INTO Tbl_Main_HistoryLog (action_type, sql_user, table_name, row_keys, row_value,
                                                  TableCompanyId, TableId)
-                SELECT 2, session_user, v_table, jsonb_agg(p.k ORDER BY p.i), jsonb_agg(p.v ORDER BY p.i), p.c,
-                       CASE WHEN count(*) = 1 THEN min(p.n) END
-                  FROM (SELECT w.k, w.i,
-                               (SELECT coalesce(jsonb_object_agg(e.key, e.value), '{}') FROM jsonb_each(o.j) e
-                                 WHERE e.value IS DISTINCT FROM w.j -> e.key) AS v,
-                               CASE WHEN w.j ->> 'company' ~ '^-?\d{1,9}$' THEN (w.j ->> 'company')::integer END AS c,
-                               CASE WHEN w.j ->> 'recno' ~ '^-?\d{1,9}$' THEN (w.j ->> 'recno')::integer END AS n
-                          FROM (SELECT x.j, x.i, (SELECT jsonb_object_agg(c.c, x.j -> c.c) FROM unnest(v_keys) c(c)) AS k
-                                  FROM (SELECT to_jsonb(t) AS j, row_number() OVER () AS i
-                                          FROM main_history_new t) x) w
-                          JOIN (SELECT x.j, (SELECT jsonb_object_agg(c.c, x.j -> c.c) FROM unnest(v_keys) c(c)) AS k
-                                  FROM (SELECT to_jsonb(t) AS j FROM main_history_old t) x) o ON o.k = w.k) p
-                 GROUP BY p.c ORDER BY min(p.i)
+                SELECT 2, session_user, v_table, jsonb_agg(w.k ORDER BY w.i),
+                       jsonb_agg((SELECT coalesce(jsonb_object_agg(e.key, e.value), '{}') FROM jsonb_each(o.j) e
+                                   WHERE e.value IS DISTINCT FROM w.j -> e.key) ORDER BY w.i),
+                       w.c,
+                       CASE WHEN count(*) = 1 THEN min(CASE WHEN w.j ->> 'recno' ~ '^-?\d{1,9}$'
+                                                            THEN (w.j ->> 'recno')::integer END) END
+                  FROM w JOIN o ON o.k = w.k
+                 GROUP BY w.c ORDER BY min(w.i)
                 RETURNING jsonb_array_length(row_keys) AS n)
             SELECT coalesce(sum(n), 0) INTO v_paired FROM written;
         END IF;
@@ -165,17 +175,26 @@ BEGIN
             v_company := format(v_company, 'w');
             v_recno := format(v_recno, 'w');
             v_chunk := 10000;
+        ELSIF TG_OP = 'DELETE' THEN
+            -- A record a row, as for a few.
+            EXECUTE format('INSERT INTO Tbl_Main_HistoryLog (action_type, sql_user, table_name, row_keys, '
+                           'row_value, TableCompanyId, TableId) '
+                           'SELECT 3, session_user, $1, jsonb_build_array(%s), '
+                           'jsonb_build_array(jsonb_strip_nulls(to_jsonb(t))), %s, %s FROM main_history_old t',
+                           format(v_key_of, 't'), format(v_company, 't'), format(v_recno, 't'))
+                USING v_table;
+            RETURN NULL;
         ELSE
-            v_source := CASE TG_OP WHEN 'INSERT' THEN 'main_history_new t' ELSE 'main_history_old t' END;
+            v_source := 'main_history_new t';
             EXECUTE format('SELECT count(*), count(DISTINCT %1$s) + max(CASE WHEN %1$s IS NULL THEN 1 ELSE 0 END) '
                            'FROM %2$s', format(v_company, 't'), v_source)
                 INTO v_paired, v_companies;
             v_key_of := format(v_key_of, 't');
-            v_image := CASE TG_OP WHEN 'INSERT' THEN NULL ELSE 'jsonb_strip_nulls(to_jsonb(t))' END;
+            v_image := NULL;
             v_company := format(v_company, 't');
             v_recno := format(v_recno, 't');
             -- An insert's record holds keys only.
-            v_chunk := CASE TG_OP WHEN 'INSERT' THEN 100000 ELSE 10000 END;
+            v_chunk := 100000;
         END IF;
         -- At most a chunk of rows a record, far below jsonb's limit. One aggregate over the rows as the
         -- statement wrote them keeps their order.

@@ -170,8 +170,9 @@ private Q_SLOTS:
                                            "2:dbo.tbl_acc_definepersona:41 2:dbo.tbl_acc_definepersona:42 "
                                            "3:dbo.tbl_acc_definepersona:41 3:dbo.tbl_acc_definepersona:42"));
     }
-    // A statement's rows cost it one record, whatever their number: an insert's holds their keys, in the
-    // order written; a change's and a delete's their before-images too. Each row is a version of its own.
+    // An insert or change statement's rows cost it one record, whatever their number: an insert's holds their
+    // keys, in the order written, a change's their before-images too; a deleted row is a record of its own.
+    // Each row is a version of its own.
     void statementIsOneRecord()
     {
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, NamePersona) "
@@ -179,10 +180,13 @@ private Q_SLOTS:
                                     "UPDATE Tbl_Acc_DefinePersona SET FamilyPersona = 'f' || RecNo "
                                     "WHERE RecNo % 2 = 0; "
                                     "DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo > 400")));
+        // action: records, rows named, before-images
         QCOMPARE(fValue(QStringLiteral(
-                     "SELECT string_agg(action_type || ':' || jsonb_array_length(row_keys) || ':' || "
-                     "coalesce(jsonb_array_length(row_value), 0), ' ' ORDER BY id_no) FROM Tbl_Main_HistoryLog")),
-                 QStringLiteral("1:500:0 2:250:250 3:100:100"));
+                     "SELECT string_agg(a, ' ' ORDER BY m) FROM (SELECT min(id_no) AS m, action_type || ':' || "
+                     "count(*) || ':' || sum(jsonb_array_length(row_keys)) || ':' || "
+                     "sum(coalesce(jsonb_array_length(row_value), 0)) AS a FROM Tbl_Main_HistoryLog "
+                     "GROUP BY action_type) x")),
+                 QStringLiteral("1:1:500:0 2:1:250:250 3:100:100:100"));
         QCOMPARE(fValue(QStringLiteral("SELECT (SELECT string_agg((k ->> 'recno'), ',' ORDER BY n) FROM "
                                        "jsonb_array_elements(row_keys) WITH ORDINALITY x(k, n) WHERE n <= 3) "
                                        "FROM Tbl_Main_HistoryLog WHERE action_type = 1")),
