@@ -77,7 +77,9 @@ BEGIN
         RETURN NULL;
     END IF;
 
-    IF v_rows <= 32 THEN
+    -- About a dozen rows is where the jsonb of each row starts to cost more than planning SQL for the
+    -- table's columns (bench_history: one and five rows against 500).
+    IF v_rows <= 12 THEN
         -- A few rows: their keys and images from their jsonb. A row without a company is a company of its
         -- own, which no user reads.
         IF TG_OP = 'INSERT' THEN
