@@ -2,7 +2,7 @@
 -- types asked: a line a row and record, with the row as it stood after the insert or change, or before the
 -- delete (row_value, without its null columns), in the order the rows were written.
 -- Records that name rows by their keys hold no values for an insert and only the before-image of a change
--- (a statement's record holds its rows' keys and before-images in one order), so a version is made again
+-- (a change statement's record holds its rows' keys and before-images in one order), so a version is made again
 -- backwards from the row's latest state (the live row, or the whole row a
 -- delete kept), each later change laying its before-image over it; a delete, or a change that moved the
 -- key, starts the row's earlier life from its whole before-image. Records written before the keys hold
@@ -57,7 +57,7 @@ BEGIN
                CASE WHEN h.action_type = 3 OR h.action_type = 2 AND k.n = 2 AND NOT h.statement THEN 'B'
                     WHEN h.action_type = 1 OR NOT h.statement THEN 'I' ELSE 'U' END AS kind,
                CASE WHEN h.statement THEN h.row_value -> (k.n::integer - 1)
-                    WHEN h.action_type = 2 AND k.n = 2 THEN h.row_value END AS img
+                    WHEN h.action_type = 3 OR h.action_type = 2 AND k.n = 2 THEN h.row_value END AS img
           FROM (SELECT g.*, jsonb_typeof(g.row_value) = 'array' AS statement FROM dbo.Tbl_Main_HistoryLog g
                  WHERE g.id_no >= v_first AND g.row_keys IS NOT NULL AND g.action_type IN (1, 2, 3)
                    -- Inserts after the range are passed over: the delete before them starts the earlier life.

@@ -7,8 +7,7 @@
 --   changed (row_value, nulls included); a change that moved a row's key is a record of that row alone, its
 --   keys after and before and its whole before-image;
 -- - a deleted row is a record of its own (a delete keeps its rows whole, and one large value costs more to
---   write than many small ones): its key and whole before-image without its null columns, each in an array
---   as a statement's record holds them.
+--   write than many small ones): its key (row_keys) and whole before-image without its null columns.
 -- A table without a primary key cannot name its rows: a record a row holds it whole, as the history did
 -- before (the row after an insert or change, before a delete), and so do the records written before the keys.
 -- Main.Fun_HistoryVersions makes every version of a row again from these.
@@ -99,7 +98,7 @@ BEGIN
                                              TableId)
             SELECT 3, session_user, v_table,
                    jsonb_build_array((SELECT jsonb_object_agg(c.c, x.j -> c.c) FROM unnest(v_keys) c(c))),
-                   jsonb_build_array(jsonb_strip_nulls(x.j)),
+                   jsonb_strip_nulls(x.j),
                    CASE WHEN x.j ->> 'company' ~ '^-?\d{1,9}$' THEN (x.j ->> 'company')::integer END,
                    CASE WHEN x.j ->> 'recno' ~ '^-?\d{1,9}$' THEN (x.j ->> 'recno')::integer END
               FROM x;
@@ -181,8 +180,8 @@ BEGIN
             -- A record a row, as for a few.
             EXECUTE format('INSERT INTO Tbl_Main_HistoryLog (action_type, sql_user, table_name, row_keys, '
                            'row_value, TableCompanyId, TableId) '
-                           'SELECT 3, session_user, $1, jsonb_build_array(%s), '
-                           'jsonb_build_array(jsonb_strip_nulls(to_jsonb(t))), %s, %s FROM main_history_old t',
+                           'SELECT 3, session_user, $1, jsonb_build_array(%s), jsonb_strip_nulls(to_jsonb(t)), '
+                           '%s, %s FROM main_history_old t',
                            format(v_key_of, 't'), format(v_company, 't'), format(v_recno, 't'))
                 USING v_table;
             RETURN NULL;

@@ -143,8 +143,8 @@ private Q_SLOTS:
         // The insert names its row and copies nothing of it; the change keeps the one column it changed as
         // it was (a null), the delete the whole row without its null columns.
         QCOMPARE(fValue(QStringLiteral(
-                     "SELECT string_agg(row_keys::text || ' ' || CASE action_type WHEN 3 THEN (row_value -> 0 ->> "
-                     "'namepersona') || (SELECT count(*) FROM jsonb_each(row_value -> 0) c WHERE c.value = "
+                     "SELECT string_agg(row_keys::text || ' ' || CASE action_type WHEN 3 THEN (row_value ->> "
+                     "'namepersona') || (SELECT count(*) FROM jsonb_each(row_value) c WHERE c.value = "
                      "'null') ELSE coalesce(row_value::text, '-') END, ' | ' ORDER BY id_no) FROM "
                      "Tbl_Main_HistoryLog")),
                  QStringLiteral("[{\"recno\": 40, \"company\": 1}] - | [{\"recno\": 40, \"company\": 1}] "
@@ -184,7 +184,8 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT string_agg(a, ' ' ORDER BY m) FROM (SELECT min(id_no) AS m, action_type || ':' || "
                      "count(*) || ':' || sum(jsonb_array_length(row_keys)) || ':' || "
-                     "sum(coalesce(jsonb_array_length(row_value), 0)) AS a FROM Tbl_Main_HistoryLog "
+                     "sum(CASE jsonb_typeof(row_value) WHEN 'array' THEN jsonb_array_length(row_value) "
+                     "WHEN 'object' THEN 1 ELSE 0 END) AS a FROM Tbl_Main_HistoryLog "
                      "GROUP BY action_type) x")),
                  QStringLiteral("1:1:500:0 2:1:250:250 3:100:100:100"));
         QCOMPARE(fValue(QStringLiteral("SELECT (SELECT string_agg((k ->> 'recno'), ',' ORDER BY n) FROM "
