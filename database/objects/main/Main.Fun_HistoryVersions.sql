@@ -2,11 +2,10 @@
 -- types asked: a line a row and record, with the row as it stood after the insert or change, or before the
 -- delete (row_value, without its null columns), in the order the rows were written.
 -- Records that name rows by their keys hold no values for an insert and only the before-image of a change
--- (a change statement's record holds its rows' keys and before-images in one order), so a version is made again
--- backwards from the row's latest state (the live row, or the whole row a
--- delete kept), each later change laying its before-image over it; a delete, or a change that moved the
--- key, starts the row's earlier life from its whole before-image. Records written before the keys hold
--- their row whole.
+-- (a change statement's record holds its rows' keys and before-images in one order), so a version is made
+-- again backwards from the row's latest state (the live row, or the whole row a delete kept), each later
+-- change laying its before-image over it; a delete, or a change that moved the key, starts the row's earlier
+-- life from its whole before-image. Records written before the keys hold their row whole.
 -- Reads as its caller: a user's role sees its own company's records and reads the live rows through its
 -- own rights, so a row it may not read shows its key and what the history kept, nothing more.
 CREATE OR REPLACE FUNCTION Main.Fun_HistoryVersions(p_from timestamp, p_to timestamp, p_types integer[])

@@ -1,6 +1,6 @@
--- Puts the history trigger on every watched table that exists; a module that creates one of them later,
--- or changes the primary key of one, calls it again. The trigger gets the table's key columns as its
--- arguments, so that no statement reads the catalogue for them.
+-- Puts the history trigger on every watched table that exists; a module that creates one of them later
+-- calls it again, and the patch runner does after every run that changed anything. The trigger gets the
+-- table's key columns as its arguments, so that no statement reads the catalogue for them.
 CREATE OR REPLACE FUNCTION Main.SP_Main_WatchHistory()
 RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
