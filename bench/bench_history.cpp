@@ -139,7 +139,8 @@ int main(int argc, char **argv)
                                      "table_name AS n, count(*) AS c FROM Tbl_Main_HistoryLog WHERE "
                                      "TableCompanyId = ? GROUP BY table_name) x"),
                       {Company});
-        std::printf("(the last two columns: mean against no history)\nhistory records: %s\n", qPrintable(records));
+        std::printf("(the last two columns: mean against no history)\nhistory records: %s\n",
+                    qPrintable(records));
         pDrop();
     } catch (const SqlError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.text));

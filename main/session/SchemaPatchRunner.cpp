@@ -269,8 +269,9 @@ SchemaPatchRunner::Outcome SchemaPatchRunner::fRun()
 bool SchemaPatchRunner::fWatchHistory()
 {
     return fInTransaction(QStringLiteral("Main.SP_Main_WatchHistory"), [&]() -> QString {
-        return exec(m_db, QStringLiteral("DO $$ BEGIN IF to_regprocedure('main.sp_main_watchhistory()') IS NOT "
-                                         "NULL THEN PERFORM Main.SP_Main_WatchHistory(); END IF; END $$"));
+        return exec(m_db,
+                    QStringLiteral("DO $$ BEGIN IF to_regprocedure('main.sp_main_watchhistory()') IS NOT "
+                                   "NULL THEN PERFORM Main.SP_Main_WatchHistory(); END IF; END $$"));
     });
 }
 

@@ -62,7 +62,8 @@ QString fHistorySql()
                "AS table_name, Main.Fun_HistoryXml(T1.table_name, T1.row_value) AS xml_value, T1.table_name "
                "AS tableName, T1.action_type, T1.fulldatetime, "
                "CASE T1.action_type WHEN 1 THEN 'افزودن' WHEN 2 THEN 'ویرایش' WHEN 3 THEN 'حذف' END AS AT "
-               "FROM Main.Fun_HistoryVersions(?::timestamp, ?::timestamp, ?::int[]) T1 ORDER BY T1.id_no, T1.ordinal")
+               "FROM Main.Fun_HistoryVersions(?::timestamp, ?::timestamp, ?::int[]) T1 ORDER BY T1.id_no, "
+               "T1.ordinal")
         .arg(titles);
 }
 

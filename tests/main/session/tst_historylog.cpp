@@ -150,11 +150,12 @@ private Q_SLOTS:
                  QStringLiteral("[{\"recno\": 40, \"company\": 1}] - | [{\"recno\": 40, \"company\": 1}] "
                                 "[{\"familypersona\": null}] | [{\"recno\": 40, \"company\": 1}] A & <B>0"));
         // Null columns come back as nil elements in the table's column order.
-        QVERIFY(fValue(QStringLiteral("SELECT Main.Fun_HistoryXml(table_name, row_value) FROM "
-                                      "Main.Fun_HistoryVersions(NULL, NULL, '{1,2,3}') ORDER BY id_no LIMIT 1"))
-                    .contains(QStringLiteral("<recno>40</recno><codepersona xsi:nil=\"true\" />"
-                                             "<namepersona>A &amp; &lt;B&gt;</namepersona><familypersona "
-                                             "xsi:nil=\"true\" />")));
+        QVERIFY(
+            fValue(QStringLiteral("SELECT Main.Fun_HistoryXml(table_name, row_value) FROM "
+                                  "Main.Fun_HistoryVersions(NULL, NULL, '{1,2,3}') ORDER BY id_no LIMIT 1"))
+                .contains(QStringLiteral("<recno>40</recno><codepersona xsi:nil=\"true\" />"
+                                         "<namepersona>A &amp; &lt;B&gt;</namepersona><familypersona "
+                                         "xsi:nil=\"true\" />")));
     }
 
     // A statement of many rows records each of them, in order; one that changes no row records nothing.
@@ -181,24 +182,26 @@ private Q_SLOTS:
                                     "WHERE RecNo % 2 = 0; "
                                     "DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo > 400")));
         // action: records, rows named, before-images
-        QCOMPARE(fValue(QStringLiteral(
-                     "SELECT string_agg(a, ' ' ORDER BY m) FROM (SELECT min(id_no) AS m, action_type || ':' || "
-                     "count(*) || ':' || sum(jsonb_array_length(row_keys)) || ':' || "
-                     "sum(CASE jsonb_typeof(row_value) WHEN 'array' THEN jsonb_array_length(row_value) "
-                     "WHEN 'object' THEN 1 ELSE 0 END) AS a FROM Tbl_Main_HistoryLog "
-                     "GROUP BY action_type) x")),
-                 QStringLiteral("1:1:500:0 2:1:250:250 3:100:100:100"));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT string_agg(a, ' ' ORDER BY m) FROM (SELECT min(id_no) AS m, action_type || ':' || "
+                "count(*) || ':' || sum(jsonb_array_length(row_keys)) || ':' || "
+                "sum(CASE jsonb_typeof(row_value) WHEN 'array' THEN jsonb_array_length(row_value) "
+                "WHEN 'object' THEN 1 ELSE 0 END) AS a FROM Tbl_Main_HistoryLog "
+                "GROUP BY action_type) x")),
+            QStringLiteral("1:1:500:0 2:1:250:250 3:100:100:100"));
         QCOMPARE(fValue(QStringLiteral("SELECT (SELECT string_agg((k ->> 'recno'), ',' ORDER BY n) FROM "
                                        "jsonb_array_elements(row_keys) WITH ORDINALITY x(k, n) WHERE n <= 3) "
                                        "FROM Tbl_Main_HistoryLog WHERE action_type = 1")),
                  QStringLiteral("1,2,3"));
-        QCOMPARE(fValue(QStringLiteral(
-                     "SELECT count(*) FILTER (WHERE action_type = 1 AND row_value ->> 'namepersona' = 'n' || "
-                     "TableId AND row_value ->> 'familypersona' IS NULL) || ' ' || "
-                     "count(*) FILTER (WHERE action_type = 2 AND row_value ->> 'familypersona' = 'f' || TableId) "
-                     "|| ' ' || count(*) FILTER (WHERE action_type = 3 AND row_value ->> 'namepersona' = 'n' || "
-                     "TableId) FROM Main.Fun_HistoryVersions(NULL, NULL, '{1,2,3}')")),
-                 QStringLiteral("500 250 100"));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT count(*) FILTER (WHERE action_type = 1 AND row_value ->> 'namepersona' = 'n' || "
+                "TableId AND row_value ->> 'familypersona' IS NULL) || ' ' || "
+                "count(*) FILTER (WHERE action_type = 2 AND row_value ->> 'familypersona' = 'f' || TableId) "
+                "|| ' ' || count(*) FILTER (WHERE action_type = 3 AND row_value ->> 'namepersona' = 'n' || "
+                "TableId) FROM Main.Fun_HistoryVersions(NULL, NULL, '{1,2,3}')")),
+            QStringLiteral("500 250 100"));
     }
 
     // Every version of a row inserted with another in one statement, changed twice (once with the other)
@@ -225,8 +228,8 @@ private Q_SLOTS:
                     << table << x << y << filled << later << ours;
             }
         };
-        rows("key of company and number", QStringLiteral("dbo.tbl_acc_definepersona"), QStringLiteral("RecNo = 40"),
-             QStringLiteral("RecNo = 41"),
+        rows("key of company and number", QStringLiteral("dbo.tbl_acc_definepersona"),
+             QStringLiteral("RecNo = 40"), QStringLiteral("RecNo = 41"),
              {QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, NamePersona, FamilyPersona) "
                              "SELECT * FROM (VALUES (1, 40, 'a', 'b'), (1, 41, 'c', NULL)) v UNION ALL "
                              "SELECT 1, 1000 + g, 'p', NULL FROM generate_series(1, %1) g"),
@@ -245,21 +248,26 @@ private Q_SLOTS:
                            "WHERE Code IN (40, 41) OR Code > 1000 + 0 * %1"),
             QStringLiteral("UPDATE Tbl_Test_HistorySingle SET Amount = NULL, Name = 'z' "
                            "WHERE Code = 40 OR Code > 1000 + 0 * %1"),
-            QStringLiteral("DELETE FROM Tbl_Test_HistorySingle WHERE Code IN (40, 50) OR Code > 1000 + 0 * %1")};
+            QStringLiteral(
+                "DELETE FROM Tbl_Test_HistorySingle WHERE Code IN (40, 50) OR Code > 1000 + 0 * %1")};
         const QString later = QStringLiteral("UPDATE %1 SET Note = 'later' WHERE Code = 41");
         const QString ours = QStringLiteral("<code>(40|41|50)</code>");
-        rows("key of one column", QStringLiteral("dbo.tbl_test_historysingle"), QStringLiteral("Code IN (40, 50)"),
-             QStringLiteral("Code = 41"), single, later.arg(QStringLiteral("Tbl_Test_HistorySingle")), ours);
+        rows("key of one column", QStringLiteral("dbo.tbl_test_historysingle"),
+             QStringLiteral("Code IN (40, 50)"), QStringLiteral("Code = 41"), single,
+             later.arg(QStringLiteral("Tbl_Test_HistorySingle")), ours);
         QStringList moved = single;
-        moved[2] = QStringLiteral("UPDATE Tbl_Test_HistorySingle SET Code = CASE Code WHEN 40 THEN 50 ELSE Code "
-                                  "END, Name = 'z' WHERE Code = 40 OR Code > 1000 + 0 * %1");
-        rows("change moving the key", QStringLiteral("dbo.tbl_test_historysingle"), QStringLiteral("Code IN (40, 50)"),
-             QStringLiteral("Code = 41"), moved, later.arg(QStringLiteral("Tbl_Test_HistorySingle")), ours);
+        moved[2] =
+            QStringLiteral("UPDATE Tbl_Test_HistorySingle SET Code = CASE Code WHEN 40 THEN 50 ELSE Code "
+                           "END, Name = 'z' WHERE Code = 40 OR Code > 1000 + 0 * %1");
+        rows("change moving the key", QStringLiteral("dbo.tbl_test_historysingle"),
+             QStringLiteral("Code IN (40, 50)"), QStringLiteral("Code = 41"), moved,
+             later.arg(QStringLiteral("Tbl_Test_HistorySingle")), ours);
         QStringList loose = single;
         for (QString &statement : loose)
             statement.replace(QStringLiteral("HistorySingle"), QStringLiteral("HistoryLoose"));
-        rows("no key: rows whole", QStringLiteral("dbo.tbl_test_historyloose"), QStringLiteral("Code IN (40, 50)"),
-             QStringLiteral("Code = 41"), loose, later.arg(QStringLiteral("Tbl_Test_HistoryLoose")), ours);
+        rows("no key: rows whole", QStringLiteral("dbo.tbl_test_historyloose"),
+             QStringLiteral("Code IN (40, 50)"), QStringLiteral("Code = 41"), loose,
+             later.arg(QStringLiteral("Tbl_Test_HistoryLoose")), ours);
     }
     void versionsOfARow()
     {
@@ -275,10 +283,11 @@ private Q_SLOTS:
             fRun(QStringLiteral("GRANT INSERT, UPDATE, DELETE ON Tbl_Acc_DefinePersona TO tarvanel_user")));
         // What each statement wrote, row by row as the history window shows a row.
         const auto image = [&](const QString &condition) {
-            return fValue(QStringLiteral("SELECT Main.Fun_HistoryXml(?, jsonb_strip_nulls(to_jsonb(t))) FROM %1 t "
-                                         "WHERE %2")
-                              .arg(table, condition),
-                          {table});
+            return fValue(
+                QStringLiteral("SELECT Main.Fun_HistoryXml(?, jsonb_strip_nulls(to_jsonb(t))) FROM %1 t "
+                               "WHERE %2")
+                    .arg(table, condition),
+                {table});
         };
         QStringList expected;
         QStringList moments;
@@ -289,9 +298,8 @@ private Q_SLOTS:
             const QString before = image(x);
             QCOMPARE(fConnectAs(1, users[i], Password), QString());
             QString moment;
-            QCOMPARE(fUserMessage(statements[i] +
-                                      QStringLiteral(" RETURNING to_char(localtimestamp(3), "
-                                                     "'YYYY-MM-DD HH24:MI:SS.MS')"),
+            QCOMPARE(fUserMessage(statements[i] + QStringLiteral(" RETURNING to_char(localtimestamp(3), "
+                                                                 "'YYYY-MM-DD HH24:MI:SS.MS')"),
                                   {}, &moment),
                      QString());
             pRestoreInstallation();
@@ -327,21 +335,23 @@ private Q_SLOTS:
     // Records written before the keys hold their rows whole; a row that has both shows every version.
     void recordsOfBothForms()
     {
-        QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Test_HistorySingle (Code, Company, Name) VALUES (40, 1, 'a'); "
-            "UPDATE Tbl_Test_HistorySingle SET Name = 'b'; "
-            // as the history wrote them: the row after the insert and after the change
-            "UPDATE Tbl_Main_HistoryLog SET row_keys = NULL, row_value = CASE action_type "
-            "WHEN 1 THEN '{\"code\": 40, \"company\": 1, \"name\": \"a\"}' "
-            "ELSE '{\"code\": 40, \"company\": 1, \"name\": \"b\"}' END::jsonb; "
-            "UPDATE Tbl_Test_HistorySingle SET Name = 'c'; "
-            "UPDATE Tbl_Test_HistorySingle SET Name = 'd'; "
-            "DELETE FROM Tbl_Test_HistorySingle")));
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(action_type || (row_value ->> 'name'), ' ' ORDER BY id_no) "
-                                       "FROM Main.Fun_HistoryVersions(NULL, NULL, '{1,2,3}')")),
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Test_HistorySingle (Code, Company, Name) VALUES (40, 1, 'a'); "
+                           "UPDATE Tbl_Test_HistorySingle SET Name = 'b'; "
+                           // as the history wrote them: the row after the insert and after the change
+                           "UPDATE Tbl_Main_HistoryLog SET row_keys = NULL, row_value = CASE action_type "
+                           "WHEN 1 THEN '{\"code\": 40, \"company\": 1, \"name\": \"a\"}' "
+                           "ELSE '{\"code\": 40, \"company\": 1, \"name\": \"b\"}' END::jsonb; "
+                           "UPDATE Tbl_Test_HistorySingle SET Name = 'c'; "
+                           "UPDATE Tbl_Test_HistorySingle SET Name = 'd'; "
+                           "DELETE FROM Tbl_Test_HistorySingle")));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(action_type || (row_value ->> 'name'), ' ' ORDER BY id_no) "
+                     "FROM Main.Fun_HistoryVersions(NULL, NULL, '{1,2,3}')")),
                  QStringLiteral("1a 2b 2c 2d 3d"));
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(action_type || (row_value ->> 'name'), ' ' ORDER BY id_no) "
-                                       "FROM Main.Fun_HistoryVersions(NULL, NULL, '{1,3}')")),
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(action_type || (row_value ->> 'name'), ' ' ORDER BY id_no) "
+                     "FROM Main.Fun_HistoryVersions(NULL, NULL, '{1,3}')")),
                  QStringLiteral("1a 3d"));
     }
 
@@ -352,27 +362,28 @@ private Q_SLOTS:
         pAddUser(5, QStringLiteral("مریم"), Password, {416, 417, 418});
         pAddUser(7, QStringLiteral("رضا"), Password, {416, 417, 418}, 2);
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, NamePersona) VALUES (1, 40, 'a'), (2, 41, 'b'); "
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, NamePersona) VALUES (1, 40, 'a'), (2, 41, "
+            "'b'); "
             "UPDATE Tbl_Acc_DefinePersona SET NamePersona = NamePersona || '1'; "
             "INSERT INTO Tbl_Test_HistorySingle (Code, Company, Name) VALUES (40, 1, 'a'), (42, NULL, 'c'); "
             "INSERT INTO Tbl_Test_HistorySingle (Code, Company, Name) VALUES (41, 2, 'b'); "
             "UPDATE Tbl_Test_HistorySingle SET Name = Name || '1'")));
         // A row without a company is read by no user.
-        const QString asked = QStringLiteral(
-            "SELECT coalesce(string_agg(DISTINCT coalesce(TableCompanyId::text, '-') || ':' || (row_value ->> "
-            "'name'), ' '), '') "
-            "FROM Main.Fun_HistoryVersions(NULL, NULL, '{1,2,3}')");
+        const QString asked = QStringLiteral("SELECT coalesce(string_agg(DISTINCT "
+                                             "coalesce(TableCompanyId::text, '-') || ':' || (row_value ->> "
+                                             "'name'), ' '), '') "
+                                             "FROM Main.Fun_HistoryVersions(NULL, NULL, '{1,2,3}')");
         QCOMPARE(fConnectAs(2, 7, Password), QString());
         QString seen;
         QCOMPARE(fUserMessage(asked, {}, &seen), QString());
         QCOMPARE(seen, QStringLiteral("2:b 2:b1"));
         QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Main.Fun_HistoryEntries(NULL, NULL) "
                                              "WHERE TableCompanyId IS DISTINCT FROM 2"),
-                                  {}, &seen),
+                              {}, &seen),
                  QString());
         QCOMPARE(seen, QStringLiteral("0"));
-        for (const QString &table : {QStringLiteral("dbo.tbl_acc_definepersona"),
-                                     QStringLiteral("dbo.tbl_test_historysingle")}) {
+        for (const QString &table :
+             {QStringLiteral("dbo.tbl_acc_definepersona"), QStringLiteral("dbo.tbl_test_historysingle")}) {
             const QList<Version> versions = windowVersions(table);
             QCOMPARE(versions.size(), 2);
             for (const Version &v : versions)
@@ -419,7 +430,8 @@ private Q_SLOTS:
             "'Company', 'ش')")));
         TForm_Main_HistoryLogDetail detail;
         rows.first();
-        detail.pShowXml(rows.asString(QStringLiteral("xml_value")), QStringLiteral("dbo.tbl_acc_definepersona"));
+        detail.pShowXml(rows.asString(QStringLiteral("xml_value")),
+                        QStringLiteral("dbo.tbl_acc_definepersona"));
         QStringList titles;
         QStringList cells;
         for (int c = 0; c < detail.vModel->columnCount(); ++c) {
