@@ -394,6 +394,30 @@ private Q_SLOTS:
         QCOMPARE(seen, QStringLiteral("1:a 1:a1"));
     }
 
+    // A live row the user may not read lends no value to its versions: they show its key and what the
+    // history itself kept (a change's before-image), as a row hidden by the user's rights should.
+    void unreadableLiveRow()
+    {
+        pAddUser(5, QStringLiteral("مریم"), Password, {416, 417, 418});
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Test_HistorySingle (Code, Company, Name, Note) VALUES (40, 1, 'a', 'x'); "
+            "UPDATE Tbl_Test_HistorySingle SET Note = 'y'; "
+            "ALTER TABLE Tbl_Test_HistorySingle ENABLE ROW LEVEL SECURITY; "
+            "CREATE POLICY hidden ON Tbl_Test_HistorySingle TO tarvanel_user USING (Code <> 40)")));
+        QCOMPARE(fConnectAs(1, 5, Password), QString());
+        QString seen;
+        const QString error = fUserMessage(
+            QStringLiteral(
+                "SELECT string_agg(action_type || ' ' || row_value::text, ' | ' ORDER BY id_no) FROM "
+                "Main.Fun_HistoryVersions(NULL, NULL, '{1,2,3}')"),
+            {}, &seen);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DROP POLICY hidden ON Tbl_Test_HistorySingle; "
+                                    "ALTER TABLE Tbl_Test_HistorySingle DISABLE ROW LEVEL SECURITY")));
+        QCOMPARE(error, QString());
+        QCOMPARE(seen, QStringLiteral("1 {\"code\": 40, \"note\": \"x\"} | 2 {\"code\": 40}"));
+    }
+
     // The history window shows the range's rows of the chosen kinds, with the user's name and table title;
     // the detail shows the row decoded, null columns empty, titles from the data dictionary.
     void windowAndDetail()
