@@ -260,7 +260,19 @@ SchemaPatchRunner::Outcome SchemaPatchRunner::fRun()
         pShowFailures(before);
         if (m_hooks.balloon) m_hooks.balloon(2);
     }
+    if (!m_applied.isEmpty() && !fWatchHistory()) pShowFailures(m_failures.size() - 1);
     return m_failures.isEmpty() ? Outcome::Done : Outcome::Failed;
+}
+
+// The row history's triggers carry their table's key columns: once a run changed anything, which may be a
+// watched table's key, they are put on again.
+bool SchemaPatchRunner::fWatchHistory()
+{
+    return fInTransaction(QStringLiteral("Main.SP_Main_WatchHistory"), [&]() -> QString {
+        return exec(m_db,
+                    QStringLiteral("DO $$ BEGIN IF to_regprocedure('main.sp_main_watchhistory()') IS NOT "
+                                   "NULL THEN PERFORM Main.SP_Main_WatchHistory(); END IF; END $$"));
+    });
 }
 
 bool SchemaPatchRunner::fIsInstallationRole()

@@ -103,6 +103,7 @@ private:
     QStringList fObjectsToInstall();
     bool fRunBase(bool fresh);
     bool fInstallObjects();
+    bool fWatchHistory();
     bool fRunSet(const PatchSet &set);
     bool fRaiseLevel(int level);
     bool fInTransaction(const QString &name, const std::function<QString()> &work);

@@ -50,7 +50,8 @@ QString fHistorySql()
     for (const auto &[table, title] : TableTitles)
         titles += QStringLiteral(" WHEN %1 THEN %2")
                       .arg(fQuoted(QString::fromUtf8(table).toLower()), fQuoted(QString::fromUtf8(title)));
-    // The range is a time range over the indexed moment; the solar texts are only shown.
+    // The range is a time range over the indexed moment; the solar texts are only shown. A line a row
+    // version: the server makes the rows an insert named, and the versions before a change, again.
     return QStringLiteral(
                "SELECT T1.id_no, T1.sql_user, (SELECT UserName FROM dbo.Tbl_Main_DefineUser WHERE "
                "SQLUserName = "
@@ -61,8 +62,8 @@ QString fHistorySql()
                "AS table_name, Main.Fun_HistoryXml(T1.table_name, T1.row_value) AS xml_value, T1.table_name "
                "AS tableName, T1.action_type, T1.fulldatetime, "
                "CASE T1.action_type WHEN 1 THEN 'افزودن' WHEN 2 THEN 'ویرایش' WHEN 3 THEN 'حذف' END AS AT "
-               "FROM dbo.Tbl_Main_HistoryLog T1 WHERE T1.fulldatetime >= ? AND T1.fulldatetime < ? "
-               "AND T1.action_type = ANY (?::int[]) ORDER BY T1.id_no")
+               "FROM Main.Fun_HistoryVersions(?::timestamp, ?::timestamp, ?::int[]) T1 ORDER BY T1.id_no, "
+               "T1.ordinal")
         .arg(titles);
 }
 

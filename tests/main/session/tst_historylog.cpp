@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTest>
 
@@ -32,17 +33,65 @@ class tst_HistoryLog : public QObject
 
     std::unique_ptr<TDM_Main> dm;
 
+    // A line a row and record: an insert statement's record names each of its rows.
     QString history()
     {
         return fValue(
             QStringLiteral("SELECT string_agg(action_type || ':' || table_name || ':' || TableId, ' ' "
-                           "ORDER BY id_no) FROM Tbl_Main_HistoryLog"));
+                           "ORDER BY id_no, ordinal) FROM Main.Fun_HistoryEntries(NULL, NULL)"));
+    }
+
+    // Every version of the rows of table the history window lists, in its order: "action user row-xml",
+    // the time of each apart.
+    struct Version
+    {
+        QString line;
+        QString when;
+    };
+    static QList<Version> windowVersions(const QString &table, const QString &ours = QString())
+    {
+        TForm_Main_HistoryLog form;
+        form.vFilter = {today(), today(), {1, 2, 3}};
+        form.pOpen();
+        DataSet &rows = *form.ADO_HistoryLog;
+        QList<Version> versions;
+        for (rows.first(); !rows.eof(); rows.next()) {
+            if (rows.asString(QStringLiteral("tableName")) != table) continue;
+            if (!ours.isEmpty() &&
+                !rows.asString(QStringLiteral("xml_value")).contains(QRegularExpression(ours)))
+                continue;
+            versions << Version{rows.asString(QStringLiteral("action_type")) + u' ' +
+                                    rows.asString(QStringLiteral("sql_user")) + u' ' +
+                                    rows.asString(QStringLiteral("xml_value")),
+                                rows.value(QStringLiteral("fulldatetime"))
+                                    .toDateTime()
+                                    .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))};
+        }
+        return versions;
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
         TestDatabase::pCreate();
+        // Tables kept by the history as the watched ones are, one keyed by a single column, one without a
+        // key (rows then recorded whole).
+        QVERIFY(fRun(QStringLiteral(
+            "CREATE TABLE dbo.Tbl_Test_HistorySingle (Code integer PRIMARY KEY, Company integer, "
+            "Name varchar(50), Amount numeric(19,4), Note text); "
+            "CREATE TABLE dbo.Tbl_Test_HistoryLoose (Company integer, Code integer, Name varchar(50), "
+            "Amount numeric(19,4), Note text); "
+            "GRANT SELECT, INSERT, UPDATE, DELETE ON dbo.Tbl_Test_HistorySingle, dbo.Tbl_Test_HistoryLoose "
+            "TO tarvanel_user; "
+            "DO $$ DECLARE t text; BEGIN FOREACH t IN ARRAY ARRAY['dbo.Tbl_Test_HistorySingle', "
+            "'dbo.Tbl_Test_HistoryLoose'] LOOP "
+            "EXECUTE format('CREATE TRIGGER h_i AFTER INSERT ON %s REFERENCING NEW TABLE AS Main_History_New "
+            "FOR EACH STATEMENT EXECUTE FUNCTION Main.Trg_Main_HistoryLogMaker()', t); "
+            "EXECUTE format('CREATE TRIGGER h_u AFTER UPDATE ON %s REFERENCING OLD TABLE AS Main_History_Old "
+            "NEW TABLE AS Main_History_New FOR EACH STATEMENT EXECUTE FUNCTION "
+            "Main.Trg_Main_HistoryLogMaker()', t); "
+            "EXECUTE format('CREATE TRIGGER h_d AFTER DELETE ON %s REFERENCING OLD TABLE AS Main_History_Old "
+            "FOR EACH STATEMENT EXECUTE FUNCTION Main.Trg_Main_HistoryLogMaker()', t); END LOOP; END $$")));
         Session.CompanyCode = 1;
         Session.UserCode = 1;
         Session.FiscalYearStart = QStringLiteral("1300/01/01");
@@ -56,6 +105,7 @@ private Q_SLOTS:
         ScriptedResponder::start();
         QVERIFY(
             fRun(QStringLiteral("TRUNCATE Tbl_Main_HistoryLog, Tbl_Main_ControlUsers, Tbl_Acc_DefinePersona, "
+                                "Tbl_Test_HistorySingle, Tbl_Test_HistoryLoose, "
                                 "Tbl_Main_DefineUser, Tbl_Main_DefineAccessUser, Rpt.Tbl_CatalogTables, "
                                 "Rpt.Tbl_CatalogColumns, Rpt.Tbl_CatalogColumnItems")));
         dm = std::make_unique<TDM_Main>();
@@ -90,16 +140,22 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_HistoryLog WHERE sql_user = ?"),
                         {fRoleName(1, 5)}),
                  QStringLiteral("3"));
-        // Null columns are not stored, and come back as nil elements in the table's column order.
-        QCOMPARE(
-            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_HistoryLog h, jsonb_each(h.row_value) c "
-                                  "WHERE c.value = 'null'")),
-            QStringLiteral("0"));
-        QVERIFY(fValue(QStringLiteral("SELECT Main.Fun_HistoryXml(table_name, row_value) FROM "
-                                      "Tbl_Main_HistoryLog ORDER BY id_no LIMIT 1"))
-                    .contains(QStringLiteral("<recno>40</recno><codepersona xsi:nil=\"true\" />"
-                                             "<namepersona>A &amp; &lt;B&gt;</namepersona><familypersona "
-                                             "xsi:nil=\"true\" />")));
+        // The insert names its row and copies nothing of it; the change keeps the one column it changed as
+        // it was (a null), the delete the whole row without its null columns.
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(row_keys::text || ' ' || CASE action_type WHEN 3 THEN (row_value ->> "
+                     "'namepersona') || (SELECT count(*) FROM jsonb_each(row_value) c WHERE c.value = "
+                     "'null') ELSE coalesce(row_value::text, '-') END, ' | ' ORDER BY id_no) FROM "
+                     "Tbl_Main_HistoryLog")),
+                 QStringLiteral("[{\"recno\": 40, \"company\": 1}] - | [{\"recno\": 40, \"company\": 1}] "
+                                "[{\"familypersona\": null}] | [{\"recno\": 40, \"company\": 1}] A & <B>0"));
+        // Null columns come back as nil elements in the table's column order.
+        QVERIFY(
+            fValue(QStringLiteral("SELECT Main.Fun_HistoryXml(table_name, row_value) FROM "
+                                  "Main.Fun_HistoryVersions(NULL, NULL, '{1,2,3}') ORDER BY id_no LIMIT 1"))
+                .contains(QStringLiteral("<recno>40</recno><codepersona xsi:nil=\"true\" />"
+                                         "<namepersona>A &amp; &lt;B&gt;</namepersona><familypersona "
+                                         "xsi:nil=\"true\" />")));
     }
 
     // A statement of many rows records each of them, in order; one that changes no row records nothing.
@@ -114,6 +170,252 @@ private Q_SLOTS:
         QCOMPARE(history(), QStringLiteral("1:dbo.tbl_acc_definepersona:41 1:dbo.tbl_acc_definepersona:42 "
                                            "2:dbo.tbl_acc_definepersona:41 2:dbo.tbl_acc_definepersona:42 "
                                            "3:dbo.tbl_acc_definepersona:41 3:dbo.tbl_acc_definepersona:42"));
+    }
+    // An insert or change statement's rows cost it one record, whatever their number: an insert's holds their
+    // keys, in the order written, a change's their before-images too; a deleted row is a record of its own.
+    // Each row is a version of its own.
+    void statementIsOneRecord()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, NamePersona) "
+                                    "SELECT 1, g, 'n' || g FROM generate_series(1, 500) g; "
+                                    "UPDATE Tbl_Acc_DefinePersona SET FamilyPersona = 'f' || RecNo "
+                                    "WHERE RecNo % 2 = 0; "
+                                    "DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo > 400")));
+        // action: records, rows named, before-images
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT string_agg(a, ' ' ORDER BY m) FROM (SELECT min(id_no) AS m, action_type || ':' || "
+                "count(*) || ':' || sum(jsonb_array_length(row_keys)) || ':' || "
+                "sum(CASE jsonb_typeof(row_value) WHEN 'array' THEN jsonb_array_length(row_value) "
+                "WHEN 'object' THEN 1 ELSE 0 END) AS a FROM Tbl_Main_HistoryLog "
+                "GROUP BY action_type) x")),
+            QStringLiteral("1:1:500:0 2:1:250:250 3:100:100:100"));
+        QCOMPARE(fValue(QStringLiteral("SELECT (SELECT string_agg((k ->> 'recno'), ',' ORDER BY n) FROM "
+                                       "jsonb_array_elements(row_keys) WITH ORDINALITY x(k, n) WHERE n <= 3) "
+                                       "FROM Tbl_Main_HistoryLog WHERE action_type = 1")),
+                 QStringLiteral("1,2,3"));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT count(*) FILTER (WHERE action_type = 1 AND row_value ->> 'namepersona' = 'n' || "
+                "TableId AND row_value ->> 'familypersona' IS NULL) || ' ' || "
+                "count(*) FILTER (WHERE action_type = 2 AND row_value ->> 'familypersona' = 'f' || TableId) "
+                "|| ' ' || count(*) FILTER (WHERE action_type = 3 AND row_value ->> 'namepersona' = 'n' || "
+                "TableId) FROM Main.Fun_HistoryVersions(NULL, NULL, '{1,2,3}')")),
+            QStringLiteral("500 250 100"));
+    }
+
+    // Every version of a row inserted with another in one statement, changed twice (once with the other)
+    // and deleted, as the history window shows them to a user of the company: each row's own insert, every
+    // version with the values it had, in order, with the role and moment of its statement. The other row
+    // stays live and its inserted version is made again through its change.
+    void versionsOfARow_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("y");
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<QString>("later");
+        QTest::addColumn<QString>("ours");
+        // Each case for statements of those rows alone and with 40 more rows of the company beside them
+        // (keys from 1001): a few rows and many are recorded by different means.
+        const auto rows = [](const char *name, const QString &table, const QString &x, const QString &y,
+                             const QStringList &statements, const QString &later, const QString &ours) {
+            for (int more : {0, 40}) {
+                QStringList filled = statements;
+                for (QString &statement : filled)
+                    statement = statement.arg(more);
+                QTest::newRow(qPrintable(QString::fromLatin1(name) + (more ? u" among many" : u"")))
+                    << table << x << y << filled << later << ours;
+            }
+        };
+        rows("key of company and number", QStringLiteral("dbo.tbl_acc_definepersona"),
+             QStringLiteral("RecNo = 40"), QStringLiteral("RecNo = 41"),
+             {QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, NamePersona, FamilyPersona) "
+                             "SELECT * FROM (VALUES (1, 40, 'a', 'b'), (1, 41, 'c', NULL)) v UNION ALL "
+                             "SELECT 1, 1000 + g, 'p', NULL FROM generate_series(1, %1) g"),
+              QStringLiteral("UPDATE Tbl_Acc_DefinePersona SET NamePersona = NamePersona || '1', "
+                             "FamilyPersona = 'f' WHERE RecNo IN (40, 41) OR RecNo > 1000 + 0 * %1"),
+              QStringLiteral("UPDATE Tbl_Acc_DefinePersona SET FamilyPersona = NULL, CodePersona = '7' "
+                             "WHERE RecNo = 40 OR RecNo > 1000 + 0 * %1"),
+              QStringLiteral("DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo = 40 OR RecNo > 1000 + 0 * %1")},
+             QStringLiteral("UPDATE Tbl_Acc_DefinePersona SET NamePersona = 'later' WHERE RecNo = 41"),
+             QStringLiteral("<recno>4[01]</recno>"));
+        const QStringList single{
+            QStringLiteral("INSERT INTO Tbl_Test_HistorySingle (Code, Company, Name, Amount) SELECT * FROM "
+                           "(VALUES (40, 1, 'a', 1.5), (41, 1, 'c', NULL)) v UNION ALL "
+                           "SELECT 1000 + g, 1, 'p', 1 FROM generate_series(1, %1) g"),
+            QStringLiteral("UPDATE Tbl_Test_HistorySingle SET Name = Name || '1', Amount = 2, Note = 'n' "
+                           "WHERE Code IN (40, 41) OR Code > 1000 + 0 * %1"),
+            QStringLiteral("UPDATE Tbl_Test_HistorySingle SET Amount = NULL, Name = 'z' "
+                           "WHERE Code = 40 OR Code > 1000 + 0 * %1"),
+            QStringLiteral(
+                "DELETE FROM Tbl_Test_HistorySingle WHERE Code IN (40, 50) OR Code > 1000 + 0 * %1")};
+        const QString later = QStringLiteral("UPDATE %1 SET Note = 'later' WHERE Code = 41");
+        const QString ours = QStringLiteral("<code>(40|41|50)</code>");
+        rows("key of one column", QStringLiteral("dbo.tbl_test_historysingle"),
+             QStringLiteral("Code IN (40, 50)"), QStringLiteral("Code = 41"), single,
+             later.arg(QStringLiteral("Tbl_Test_HistorySingle")), ours);
+        QStringList moved = single;
+        moved[2] =
+            QStringLiteral("UPDATE Tbl_Test_HistorySingle SET Code = CASE Code WHEN 40 THEN 50 ELSE Code "
+                           "END, Name = 'z' WHERE Code = 40 OR Code > 1000 + 0 * %1");
+        rows("change moving the key", QStringLiteral("dbo.tbl_test_historysingle"),
+             QStringLiteral("Code IN (40, 50)"), QStringLiteral("Code = 41"), moved,
+             later.arg(QStringLiteral("Tbl_Test_HistorySingle")), ours);
+        QStringList loose = single;
+        for (QString &statement : loose)
+            statement.replace(QStringLiteral("HistorySingle"), QStringLiteral("HistoryLoose"));
+        rows("no key: rows whole", QStringLiteral("dbo.tbl_test_historyloose"),
+             QStringLiteral("Code IN (40, 50)"), QStringLiteral("Code = 41"), loose,
+             later.arg(QStringLiteral("Tbl_Test_HistoryLoose")), ours);
+    }
+    void versionsOfARow()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, x);
+        QFETCH(QString, y);
+        QFETCH(QStringList, statements);
+        QFETCH(QString, later);
+        QFETCH(QString, ours);
+        pAddUser(5, QStringLiteral("مریم"), Password, {416, 417, 418});
+        pAddUser(6, QStringLiteral("علی"), Password, {416, 417, 418});
+        QVERIFY(
+            fRun(QStringLiteral("GRANT INSERT, UPDATE, DELETE ON Tbl_Acc_DefinePersona TO tarvanel_user")));
+        // What each statement wrote, row by row as the history window shows a row.
+        const auto image = [&](const QString &condition) {
+            return fValue(
+                QStringLiteral("SELECT Main.Fun_HistoryXml(?, jsonb_strip_nulls(to_jsonb(t))) FROM %1 t "
+                               "WHERE %2")
+                    .arg(table, condition),
+                {table});
+        };
+        QStringList expected;
+        QStringList moments;
+        const QList<int> users{5, 6, 5, 6};
+        for (int i = 0; i < statements.size(); ++i) {
+            const QString role = fRoleName(1, users[i]);
+            // The image a delete shows is the row before it.
+            const QString before = image(x);
+            QCOMPARE(fConnectAs(1, users[i], Password), QString());
+            QString moment;
+            QCOMPARE(fUserMessage(statements[i] + QStringLiteral(" RETURNING to_char(localtimestamp(3), "
+                                                                 "'YYYY-MM-DD HH24:MI:SS.MS')"),
+                                  {}, &moment),
+                     QString());
+            pRestoreInstallation();
+            const int type = i == 0 ? 1 : i == 3 ? 3 : 2;
+            const QString prefix = QString::number(type) + u' ' + role + u' ';
+            if (type == 3) {
+                expected << prefix + before;
+            } else {
+                expected << prefix + image(x);
+                if (i < 2) expected << prefix + image(y);
+            }
+            moments << moment << moment;
+            if (i >= 2) moments.removeLast();
+        }
+        QTest::qWait(1);
+        QCOMPARE(fConnectAs(1, 5, Password), QString());
+        const QList<Version> versions = windowVersions(table, ours);
+        pRestoreInstallation();
+        QStringList lines;
+        QStringList times;
+        for (const Version &v : versions) {
+            lines << v.line;
+            times << v.when;
+        }
+        QCOMPARE(lines, expected);
+        QCOMPARE(times, moments);
+        // The row left live shows its versions all the same after the other one is gone.
+        QVERIFY(fRun(later));
+        QCOMPARE(windowVersions(table, ours).size(), expected.size() + 1);
+        QCOMPARE(windowVersions(table, ours).at(1).line, expected.at(1));
+    }
+
+    // Records written before the keys hold their rows whole; a row that has both shows every version.
+    void recordsOfBothForms()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Test_HistorySingle (Code, Company, Name) VALUES (40, 1, 'a'); "
+                           "UPDATE Tbl_Test_HistorySingle SET Name = 'b'; "
+                           // as the history wrote them: the row after the insert and after the change
+                           "UPDATE Tbl_Main_HistoryLog SET row_keys = NULL, row_value = CASE action_type "
+                           "WHEN 1 THEN '{\"code\": 40, \"company\": 1, \"name\": \"a\"}' "
+                           "ELSE '{\"code\": 40, \"company\": 1, \"name\": \"b\"}' END::jsonb; "
+                           "UPDATE Tbl_Test_HistorySingle SET Name = 'c'; "
+                           "UPDATE Tbl_Test_HistorySingle SET Name = 'd'; "
+                           "DELETE FROM Tbl_Test_HistorySingle")));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(action_type || (row_value ->> 'name'), ' ' ORDER BY id_no) "
+                     "FROM Main.Fun_HistoryVersions(NULL, NULL, '{1,2,3}')")),
+                 QStringLiteral("1a 2b 2c 2d 3d"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(action_type || (row_value ->> 'name'), ' ' ORDER BY id_no) "
+                     "FROM Main.Fun_HistoryVersions(NULL, NULL, '{1,3}')")),
+                 QStringLiteral("1a 3d"));
+    }
+
+    // A user reads the history of its own company's rows only, in the window as through the server's
+    // functions, whatever it asks.
+    void otherCompanyHidden()
+    {
+        pAddUser(5, QStringLiteral("مریم"), Password, {416, 417, 418});
+        pAddUser(7, QStringLiteral("رضا"), Password, {416, 417, 418}, 2);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, NamePersona) VALUES (1, 40, 'a'), (2, 41, "
+            "'b'); "
+            "UPDATE Tbl_Acc_DefinePersona SET NamePersona = NamePersona || '1'; "
+            "INSERT INTO Tbl_Test_HistorySingle (Code, Company, Name) VALUES (40, 1, 'a'), (42, NULL, 'c'); "
+            "INSERT INTO Tbl_Test_HistorySingle (Code, Company, Name) VALUES (41, 2, 'b'); "
+            "UPDATE Tbl_Test_HistorySingle SET Name = Name || '1'")));
+        // A row without a company is read by no user.
+        const QString asked = QStringLiteral("SELECT coalesce(string_agg(DISTINCT "
+                                             "coalesce(TableCompanyId::text, '-') || ':' || (row_value ->> "
+                                             "'name'), ' '), '') "
+                                             "FROM Main.Fun_HistoryVersions(NULL, NULL, '{1,2,3}')");
+        QCOMPARE(fConnectAs(2, 7, Password), QString());
+        QString seen;
+        QCOMPARE(fUserMessage(asked, {}, &seen), QString());
+        QCOMPARE(seen, QStringLiteral("2:b 2:b1"));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Main.Fun_HistoryEntries(NULL, NULL) "
+                                             "WHERE TableCompanyId IS DISTINCT FROM 2"),
+                              {}, &seen),
+                 QString());
+        QCOMPARE(seen, QStringLiteral("0"));
+        for (const QString &table :
+             {QStringLiteral("dbo.tbl_acc_definepersona"), QStringLiteral("dbo.tbl_test_historysingle")}) {
+            const QList<Version> versions = windowVersions(table);
+            QCOMPARE(versions.size(), 2);
+            for (const Version &v : versions)
+                QVERIFY2(!v.line.contains(QStringLiteral(">a")), qPrintable(v.line));
+        }
+        QCOMPARE(fConnectAs(1, 5, Password), QString());
+        QCOMPARE(fUserMessage(asked, {}, &seen), QString());
+        QCOMPARE(seen, QStringLiteral("1:a 1:a1"));
+    }
+
+    // A live row the user may not read lends no value to its versions: they show its key and what the
+    // history itself kept (a change's before-image), as a row hidden by the user's rights should.
+    void unreadableLiveRow()
+    {
+        pAddUser(5, QStringLiteral("مریم"), Password, {416, 417, 418});
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Test_HistorySingle (Code, Company, Name, Note) VALUES (40, 1, 'a', 'x'); "
+            "UPDATE Tbl_Test_HistorySingle SET Note = 'y'; "
+            "ALTER TABLE Tbl_Test_HistorySingle ENABLE ROW LEVEL SECURITY; "
+            "CREATE POLICY hidden ON Tbl_Test_HistorySingle TO tarvanel_user USING (Code <> 40)")));
+        QCOMPARE(fConnectAs(1, 5, Password), QString());
+        QString seen;
+        const QString error = fUserMessage(
+            QStringLiteral(
+                "SELECT string_agg(action_type || ' ' || row_value::text, ' | ' ORDER BY id_no) FROM "
+                "Main.Fun_HistoryVersions(NULL, NULL, '{1,2,3}')"),
+            {}, &seen);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DROP POLICY hidden ON Tbl_Test_HistorySingle; "
+                                    "ALTER TABLE Tbl_Test_HistorySingle DISABLE ROW LEVEL SECURITY")));
+        QCOMPARE(error, QString());
+        QCOMPARE(seen, QStringLiteral("1 {\"code\": 40, \"note\": \"x\"} | 2 {\"code\": 40}"));
     }
 
     // The history window shows the range's rows of the chosen kinds, with the user's name and table title;
@@ -151,8 +453,8 @@ private Q_SLOTS:
             "(1, 1, 1, 'NamePersona', 'نام شخص'), (2, 1, 2, 'FamilyPersona', 'نام شخص'), (3, 1, 3, "
             "'Company', 'ش')")));
         TForm_Main_HistoryLogDetail detail;
-        detail.pShowXml(fValue(QStringLiteral("SELECT Main.Fun_HistoryXml(table_name, row_value) FROM "
-                                              "Tbl_Main_HistoryLog ORDER BY id_no LIMIT 1")),
+        rows.first();
+        detail.pShowXml(rows.asString(QStringLiteral("xml_value")),
                         QStringLiteral("dbo.tbl_acc_definepersona"));
         QStringList titles;
         QStringList cells;

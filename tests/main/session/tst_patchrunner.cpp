@@ -701,6 +701,27 @@ private Q_SLOTS:
                  QStringLiteral("false"));
     }
 
+    // The row history's triggers carry their table's key columns; a run that changed anything puts them on
+    // again, so a patch that changed a watched table's key leaves no trigger naming the old one.
+    void historyTriggersFollowKeys()
+    {
+        const QString keys = QStringLiteral(
+            "SELECT encode(tgargs, 'escape') FROM pg_trigger WHERE tgname = 'trg_historylogmaker_update' AND "
+            "tgrelid = 'dbo.tbl_acc_definepersona'::regclass");
+        const QString current = value(keys);
+        QCOMPARE(current, QStringLiteral("company\\000recno\\000"));
+        QVERIFY(run(QStringLiteral(
+            "CREATE OR REPLACE TRIGGER Trg_HistoryLogMaker_Update AFTER UPDATE ON dbo.Tbl_Acc_DefinePersona "
+            "REFERENCING OLD TABLE AS Main_History_Old NEW TABLE AS Main_History_New FOR EACH STATEMENT "
+            "EXECUTE FUNCTION Main.Trg_Main_HistoryLogMaker('recno')")));
+        QVERIFY(run(QStringLiteral("DELETE FROM Main.Tbl_SchemaPatch WHERE PatchName = "
+                                   "'0381_history_statement_keys.sql'")));
+        const RunResult result = runPatches();
+        QCOMPARE(result.failures.size(), 0);
+        QVERIFY(result.applied.contains(QStringLiteral("0381_history_statement_keys.sql")));
+        QCOMPARE(value(keys), current);
+    }
+
     void assetCostEntryKeptWhenItExisted_data()
     {
         QTest::addColumn<bool>("existed");
