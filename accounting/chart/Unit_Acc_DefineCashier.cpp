@@ -154,15 +154,22 @@ void TForm_Acc_DefineCashier::AclClearExecute()
 
 void TForm_Acc_DefineCashier::AclNewExecute()
 {
-    // The day after the last cashier's period; none while that period is open.
+    // The day after the last cashier's period; none while that period is open. A box's first cashier keeps
+    // it from its opening (today for a box without one), not from tomorrow: the box is used the day it is
+    // set up.
     QSqlQuery last = fOpenQuery(QStringLiteral("SELECT EndDate FROM Tbl_Acc_DefineCashier WHERE Company = ? "
                                                "AND RefCash = ? ORDER BY NoOrder DESC LIMIT 1"),
                                 {Session.CompanyCode, vRefCash});
     QString start;
-    if (!last.next())
-        start = fDateAdd(Session.TodaySolar, QStringLiteral("Day"), QStringLiteral("+"), 1);
-    else if (!fShownDate(last.value(0).toString()).isEmpty())
+    if (!last.next()) {
+        start =
+            fShownDate(fSqlValue(QStringLiteral("SELECT DateOpen FROM Tbl_Acc_DefineCash WHERE Company = ? "
+                                                "AND RecNo = ?"),
+                                 {Session.CompanyCode, vRefCash}));
+        if (start.isEmpty()) start = Session.TodaySolar;
+    } else if (!fShownDate(last.value(0).toString()).isEmpty()) {
         start = fDateAdd(last.value(0).toString(), QStringLiteral("Day"), QStringLiteral("+"), 1);
+    }
     TFormBase::AclNewExecute();
     if (!fEditing()) return;
     MyEdit_StartDate->setText(start);
