@@ -13,6 +13,7 @@
 #include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_LogIn.h"
 #include "text/Unit_SolarCalendar.h"
 #include "text/Unit_SolarDate.h"
 
@@ -257,6 +258,13 @@ void TForm_Acc_DefineCashier::pSave()
                                 "RNGroupFormal = coalesce(?, RNGroupFormal) WHERE Company = ? AND RecNo = ?"),
                  values + QVariantList{vRecNo});
     }
+    // The session's user made its own person a cashier: its treasury windows find the box at once, not
+    // after the next log-in.
+    const QString code = fSqlValue(
+        QStringLiteral("SELECT CodePersona FROM Tbl_Acc_DefinePersona WHERE Company = ? AND RecNo = ?"),
+        {Session.CompanyCode, vRNPersona});
+    if (Session.UserPersonaCode != 0 && code.toInt() == Session.UserPersonaCode)
+        pSessionPersona(code, Session.UserFullName);
 }
 
 bool TForm_Acc_DefineCashier::fInUse()
