@@ -13,6 +13,7 @@
 #include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_LogIn.h"
 #include "text/Unit_SolarCalendar.h"
 #include "text/Unit_SolarDate.h"
 
@@ -154,15 +155,22 @@ void TForm_Acc_DefineCashier::AclClearExecute()
 
 void TForm_Acc_DefineCashier::AclNewExecute()
 {
-    // The day after the last cashier's period; none while that period is open.
+    // The day after the last cashier's period; none while that period is open. A box's first cashier keeps
+    // it from its opening (today for a box without one), not from tomorrow: the box is used the day it is
+    // set up.
     QSqlQuery last = fOpenQuery(QStringLiteral("SELECT EndDate FROM Tbl_Acc_DefineCashier WHERE Company = ? "
                                                "AND RefCash = ? ORDER BY NoOrder DESC LIMIT 1"),
                                 {Session.CompanyCode, vRefCash});
     QString start;
-    if (!last.next())
-        start = fDateAdd(Session.TodaySolar, QStringLiteral("Day"), QStringLiteral("+"), 1);
-    else if (!fShownDate(last.value(0).toString()).isEmpty())
+    if (!last.next()) {
+        start =
+            fShownDate(fSqlValue(QStringLiteral("SELECT DateOpen FROM Tbl_Acc_DefineCash WHERE Company = ? "
+                                                "AND RecNo = ?"),
+                                 {Session.CompanyCode, vRefCash}));
+        if (start.isEmpty()) start = Session.TodaySolar;
+    } else if (!fShownDate(last.value(0).toString()).isEmpty()) {
         start = fDateAdd(last.value(0).toString(), QStringLiteral("Day"), QStringLiteral("+"), 1);
+    }
     TFormBase::AclNewExecute();
     if (!fEditing()) return;
     MyEdit_StartDate->setText(start);
@@ -250,6 +258,13 @@ void TForm_Acc_DefineCashier::pSave()
                                 "RNGroupFormal = coalesce(?, RNGroupFormal) WHERE Company = ? AND RecNo = ?"),
                  values + QVariantList{vRecNo});
     }
+    // The session's user made its own person a cashier: its treasury windows find the box at once, not
+    // after the next log-in.
+    const QString code = fSqlValue(
+        QStringLiteral("SELECT CodePersona FROM Tbl_Acc_DefinePersona WHERE Company = ? AND RecNo = ?"),
+        {Session.CompanyCode, vRNPersona});
+    if (Session.UserPersonaCode != 0 && code.toInt() == Session.UserPersonaCode)
+        pSessionPersona(code, Session.UserFullName);
 }
 
 bool TForm_Acc_DefineCashier::fInUse()

@@ -379,6 +379,13 @@ bool TForm_Acc_DefineMoein::fErrorInsert()
         pMsgError(QStringLiteral("این معین در شرکت های دیگر تکثیر شده است."));
         return true;
     }
+    // Asked only when there are such vouchers: a Moein no temporary voucher uses changes without a word.
+    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting h WHERE h.Company = ? AND "
+                                   "h.FiscalYear = ? AND h.DocumentStateNo = 2 AND EXISTS (SELECT 1 FROM "
+                                   "Tbl_Acc_DetailDocumentAccounting d WHERE d.Company = h.Company AND "
+                                   "d.RefRecNo = h.RecNo AND d.RNMoein = ?)"),
+                    {Session.CompanyCode, Session.FiscalYearStart, vRecNo}))
+        return false;
     const QString code = kol + own;
     return fMsgYesNo(QStringLiteral("کلیه اسناد موقت مربوط به کد معین ") + MoeinQuote + code + MoeinQuote +
                      QStringLiteral("یادداشت می شود.") + u'\r' + QStringLiteral("آیا عملیات انجام شود؟")) !=

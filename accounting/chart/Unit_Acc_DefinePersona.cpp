@@ -66,7 +66,7 @@ TForm_Acc_DefinePersona::TForm_Acc_DefinePersona(QWidget *parent) : TFormBase(pa
 
     ADO_DefinePersona = new DataSet(this);
     ADO_DefinePersona->setSql(
-        QStringLiteral("SELECT P.*, coalesce(P.NamePersona, '') || ' ' || coalesce(P.FamilyPersona, '')"
+        QStringLiteral("SELECT P.*, trim(coalesce(P.NamePersona, '') || ' ' || coalesce(P.FamilyPersona, ''))"
                        " AS NameAndFamily, G.Name AS NameGroup,"
                        " CASE WHEN P.Active = 1 THEN 'فعال' ELSE 'غير فعال' END AS SActive"
                        " FROM Tbl_Acc_DefinePersona P"
@@ -196,9 +196,12 @@ TForm_Acc_DefinePersona::TForm_Acc_DefinePersona(QWidget *parent) : TFormBase(pa
     vFields.bindSwitch(CheckBox_AsCash, QStringLiteral("AsCash"), false);
     vFields.bindList(ComboBox_KindPersona, QStringLiteral("KindPersona"), 0, 0);
 
+    // The name and the typed title under the names the detail-account pickers give them, so that a
+    // person reads alike in the list and wherever it is chosen (its title field is "عنوان" too).
     MyDBGrid_ListPersona = fListGrid(ADO_DefinePersona,
                                      {{QStringLiteral("CodePersona"), QStringLiteral("کد تفصيلي")},
-                                      {QStringLiteral("NameAndFamily"), QStringLiteral("عنوان")},
+                                      {QStringLiteral("NameAndFamily"), QStringLiteral("نام تفصیلی")},
+                                      {QStringLiteral("Caption"), QStringLiteral("عنوان")},
                                       {QStringLiteral("SActive"), QStringLiteral("وضعيت")}},
                                      this);
     MyDBGrid_ListPersona->setObjectName(QStringLiteral("MyDBGrid_ListPersona"));

@@ -1201,8 +1201,9 @@ bool fErrorRow(DataSet &lines, TMyDBGrid *grid, int species, bool branches, bool
              "مبلغ بدهکار و بستانکار ارزی"}};
         for (const Need &need : needs) {
             if (!need.missing) continue;
-            pMsgError(QStringLiteral("لطفا ") + QString::fromUtf8(need.name) +
-                      QStringLiteral(" را وارد کنيد."));
+            // The line is named by its place in the list, as the grid numbers it.
+            pMsgError(QStringLiteral("لطفا ") + QString::fromUtf8(need.name) + QStringLiteral(" ردیف ") +
+                      QString::number(row + 1) + QStringLiteral(" را وارد کنيد."));
             for (int i = 0; i < grid->Columns().Count(); ++i)
                 if (grid->Columns()[i]->FieldName() == QLatin1String(need.field)) grid->SetSelectedIndex(i);
             grid->setFocus();

@@ -1,6 +1,7 @@
 #include "forms/MyMsgDlg.h"
 
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_WindowPlaces.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -134,7 +135,7 @@ public:
         escapeButton = fFirstOffered({MsgDlgBtn::Cancel, MsgDlgBtn::No, MsgDlgBtn::OK});
 
         adjustSize();
-        move(screen()->availableGeometry().center() - rect().center());
+        pCentreOnCaller(this);
     }
 
     int fRun()

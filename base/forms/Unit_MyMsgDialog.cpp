@@ -7,6 +7,7 @@
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_WindowPlaces.h"
 #include "text/Unit_SolarDate.h"
 
 #include <QApplication>
@@ -201,7 +202,7 @@ QString TForm_MyMsgDialog::MyDialog(const QString &NormalMsg, const QString &Err
 QString TForm_MyMsgDialog::fShowModal()
 {
     pSetDetailOpen(false); // every dialog starts with the detail hidden
-    move(screen()->availableGeometry().center() - rect().center());
+    pCentreOnCaller(this);
     if (!ScriptedResponder::active()) {
         exec();
         return vResult;

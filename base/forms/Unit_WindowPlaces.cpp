@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -121,6 +122,7 @@ private:
         window->move(target.topLeft());
     }
 
+public:
     QPointer<QWidget> mainWindow;
 };
 
@@ -147,6 +149,29 @@ std::optional<QPoint> fRememberedWindowPlace(const QString &key)
     const QVariant at = UserDefaultsSettings().value(fSettingsKey(key));
     if (!at.isValid() || !at.canConvert<QPoint>()) return std::nullopt;
     return at.toPoint();
+}
+
+void pCentreOnCaller(QWidget *box)
+{
+    const auto usable = [box](QWidget *window) {
+        window = window ? window->window() : nullptr;
+        return window && window != box && window->isVisible() && !window->isMinimized() ? window : nullptr;
+    };
+    QWidget *caller = usable(QApplication::activeModalWidget());
+    if (!caller) caller = usable(QApplication::activeWindow());
+    if (!caller && installed) caller = usable(installed->mainWindow);
+    const QRect free = fAvailable(caller ? caller : box);
+    QRect target(QPoint(), box->frameGeometry().size().expandedTo(box->size()));
+    target.moveCenter(caller ? caller->frameGeometry().center() : free.center());
+    target.moveLeft(
+        std::clamp(target.left(), free.left(), std::max(free.left(), free.right() - target.width())));
+    target.moveTop(
+        std::clamp(target.top(), free.top(), std::max(free.top(), free.bottom() - target.height())));
+    box->move(target.topLeft());
+    if (!caller) return;
+    box->winId();
+    if (box->windowHandle() && caller->windowHandle())
+        box->windowHandle()->setTransientParent(caller->windowHandle());
 }
 
 void pMakeChildWindow(QWidget *form)

@@ -23,6 +23,11 @@ void pInstallWindowPlaces(QWidget *mainWindow);
 QString fWindowPlaceKey(const QWidget *window);
 std::optional<QPoint> fRememberedWindowPlace(const QString &key);
 
+// Places a message box (before it is shown) centred on the window it answers: the active modal window, else
+// the active window, else the main window, kept on that window's screen; the box is made that window's
+// transient, so the window manager keeps it above its caller.
+void pCentreOnCaller(QWidget *box);
+
 // Makes a form that is shown without blocking (before it is first shown) a window of its own: it is
 // minimised, maximised and restored by itself, never with the whole program.
 void pMakeChildWindow(QWidget *form);

@@ -146,7 +146,9 @@ void TForm_Main_DefineFiscalYear::AclOkExecute()
 bool TForm_Main_DefineFiscalYear::fAskFirstYear(FiscalYearRow &year)
 {
     TForm_Main_DefineFiscalYear dialog(this);
-    dialog.setObjectName(QString());
+    // A name of its own: the window of the year's definition is not found in its place, and the dates
+    // open where the other windows open.
+    dialog.setObjectName(QStringLiteral("Form_Main_FiscalYearDates"));
     vShowModal(dialog);
     if (!dialog.vConfirmed) return false;
     year.StartFiscalYear = dialog.MyEdit_StartFiscalYear->text().trimmed();

@@ -1382,7 +1382,18 @@ bool TForm_Exr_Instrument::fErrorInsert()
         return true;
     }
     if (Panel_Cash->isVisibleTo(this) && vRNCash == 0) {
-        pMsgInvalid(QStringLiteral("صـــــــنـــــدوق"));
+        // A box of the company that the user does not keep on that date is named with where that is set.
+        QSqlQuery box =
+            fOpenQuery(QStringLiteral("SELECT NameCash FROM Tbl_Acc_DefineCash WHERE Company = ? AND "
+                                      "CodeCash = ? AND Active = 1"),
+                       {Session.CompanyCode, MyEdit_CodeCash->text().trimmed()});
+        if (box.next())
+            pMsgError(
+                QStringLiteral("صندوقدار صندوق «") + box.value(0).toString() +
+                QStringLiteral("» در این تاریخ شخص شما نیست.\nصندوقدار را در «تعریف صندوق» با «صندوق دار» "
+                               "معرفی کنید."));
+        else
+            pMsgInvalid(QStringLiteral("صـــــــنـــــدوق"));
         fSetFocus(MyEdit_CodeCash);
         return true;
     }

@@ -45,6 +45,12 @@ TForm_Exr_DefineOperation::TForm_Exr_DefineOperation(QWidget *parent) : TFormBas
             " WHERE Company = ? ORDER BY Id_OperationConsts, RecNo"),
         {Session.CompanyCode});
     ADO_DefineOperation->open();
+    // A company made after the treasury's set-up gets its counter-side rows here, to choose their accounts.
+    try {
+        fSqlValue(QStringLiteral("SELECT Exr.SP_OperationMoeinRows(?)"), {Session.CompanyCode});
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
     ADO_OperationMoein = new DataSet(this);
     ADO_OperationMoein->setSql(
         QStringLiteral("SELECT T1.Id, T1.OperationName, T1.RNMoein, M.CodeMoein, M.NameMoein"

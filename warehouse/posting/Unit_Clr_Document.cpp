@@ -120,7 +120,8 @@ bool fTakeBackDocuments(const QList<int> &documents, const QList<int> &advertNos
 void pShowVoucher(int advertNo, QWidget *parent)
 {
     if (advertNo <= 0) {
-        pMsgError(QStringLiteral("سند حسابداری یافت نشد"));
+        // Nothing posted yet is the only way to come here without a voucher.
+        pMsgError(QStringLiteral("برای این سند هنوز سند حسابداری صادر نشده است."));
         return;
     }
     TForm_Acc_ShowDocument form(parent);

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QVBoxLayout>
 
 int fAssignDocuments(const QList<int> &documents, bool ask)
@@ -35,8 +36,34 @@ int fAssignDocuments(const QList<int> &documents, bool ask)
             return assigned;
         }
     }
-    if (ask) pMsgInfo(QStringLiteral("معین گذاری اتوماتیک انجام شد"));
+    if (!ask) return assigned;
+    if (assigned == 0) {
+        pMsgError(fNotAssignedReason(documents));
+        return 0;
+    }
+    pMsgInfo(QStringLiteral("معین گذاری اتوماتیک انجام شد"));
     return assigned;
+}
+
+QString fNotAssignedReason(const QList<int> &documents)
+{
+    QStringList keys;
+    for (int document : documents)
+        keys << QString::number(document);
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT bool_or(h.IndexState > 3), bool_and(s.Fix IS NULL AND s.KindColumn IS NULL AND "
+            "h.IndexDocument NOT IN (1041, 1042, 1121, 1122, 1123, 1131, 1135, 1136)) "
+            "FROM Tbl_Clr_HeadDocument h CROSS JOIN LATERAL Clr.Fun_KindMoeinSource(h.IndexDocument, "
+            "NULL) s WHERE h.Company = ? AND h.RecNo = ANY (string_to_array(?, ',')::int[])"),
+        {Session.CompanyCode, keys.join(u',')});
+    const bool read = q.next();
+    if (read && q.value(0).toBool())
+        return QStringLiteral("برای این سند، سند حسابداری صادر شده است و معین ردیف های آن تغییر نمی کند.");
+    if (read && q.value(1).toBool())
+        return QStringLiteral("برای این نوع سند معین گذاری اتوماتیک تعریف نشده است؛ معین ردیف ها را در "
+                              "«معين گذاري اسناد» وارد کنید.");
+    return QStringLiteral("سند یافت نشد.");
 }
 
 TForm_Clr_DocumentMoein::TForm_Clr_DocumentMoein(int document, QWidget *parent)

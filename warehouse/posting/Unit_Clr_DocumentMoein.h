@@ -34,3 +34,5 @@ public:
 
 // The automatic assignment of documents with the standard question: how many were assigned.
 int fAssignDocuments(const QList<int> &documents, bool ask);
+// Why none of the documents was assigned: a posted one, a kind without an automatic source, or none found.
+QString fNotAssignedReason(const QList<int> &documents);

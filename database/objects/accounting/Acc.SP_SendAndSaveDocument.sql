@@ -23,7 +23,7 @@
 --   a final voucher dated after the posting date: "در اين تاريخ اسناد قطعي شده است و امکان اضافه کردن نيست";
 --   vouchers being renumbered (the renumbering holds the advisory lock (company,
 --     hashtext('tbl_acc_ha_transaction')) while it runs): "اسناد در حال شماره گذاری می باشند";
---   no numbering range of kind 400 with start > 0 and start < end: "مبنای شماره گذاری مشخص نشده است";
+--   no numbering range of kind 400 with start > 0 and start < end: dbo.Fun_Acc_NumberingUnset();
 --   a date outside the fiscal year: "تاريخ وارد شده در محدوده سال مالي نمي باشد";
 --   no source document, or one already in a voucher of this module, or debit and credit totals not equal:
 --     "اسناد انتخابی وضعیت صدور سند را ندارند" (payroll's unequal totals: "سناد انتخابی تراز نمی باشند");
@@ -84,7 +84,8 @@ BEGIN
     END IF;
     SELECT r.StartNumber, r.EndNumber INTO v_start, v_last FROM dbo.Fun_Acc_VoucherRange(p_company, p_fiscalyear) r;
     IF NOT (coalesce(v_start, 0) > 0 AND v_start < coalesce(v_last, 0)) THEN
-        RAISE EXCEPTION 'مبنای شماره گذاری مشخص نشده است' USING ERRCODE = 'check_violation';
+        -- The same refusal, naming where the base is set, as the voucher window's own save gives.
+        RAISE EXCEPTION '%', dbo.Fun_Acc_NumberingUnset() USING ERRCODE = 'check_violation';
     END IF;
     SELECT y.EndFiscalYear INTO v_end FROM Tbl_Main_DefineFiscalYear y
      WHERE y.Company = p_company AND y.StartFiscalYear = p_fiscalyear;

@@ -8,4 +8,4 @@ $$;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Acc_NumberingUnset() TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.Fun_Acc_NumberingUnset IS
-    'The refusal of a voucher number without a numbering base. Called by dbo.SP_Acc_SaveDocument, dbo.SP_Acc_SortDocument and dbo.SP_Acc_WriteYearEndVoucher.';
+    'The refusal of a voucher number without a numbering base. Called by dbo.SP_Acc_SaveDocument, dbo.SP_Acc_SortDocument, dbo.SP_Acc_WriteYearEndVoucher and Acc.SP_SendAndSaveDocument.';

@@ -3,7 +3,8 @@
 -- The header: an active box; at most one party, and none on a currency revaluation (IndexKind1 4). Each
 -- line: on an ordinary document at most one party, a person or a company, its own or the header's (without
 -- one its counter article stays incomplete, so the document cannot be posted until the article editor
--- completes it), and none on a revaluation; a currency the box holds; a count on an ordinary document and
+-- completes it), and none on a revaluation; a currency the box holds (one it was not given is named with
+-- the window that gives it); a count on an ordinary document and
 -- a rate. A revaluation's lines carry only rials: their count is 0, their rate the rial amount
 -- and their mark (DIndexKind1) 4, set here so that no writer stores another shape.
 CREATE OR REPLACE FUNCTION Exr.SP_CheckCashDocument(p_company integer, p_head Tbl_Exr_HeadDocument)
@@ -38,10 +39,15 @@ BEGIN
     END IF;
     FOR v_line IN SELECT * FROM pg_temp.Tmp_Exr_Lines t ORDER BY t.Ordinal LOOP
         v_message := CASE
-            WHEN v_line.DRNValuta IS NULL
-              OR NOT EXISTS (SELECT 1 FROM Tbl_Acc_StockCash s
+            WHEN v_line.DRNValuta IS NULL THEN 'نوع ارز را مشخص کنید.'
+            -- A currency the box was not given: named, with where a box is given its currencies.
+            WHEN NOT EXISTS (SELECT 1 FROM Tbl_Acc_StockCash s
                               WHERE s.Company = p_company AND s.RefCash = v_box AND s.RefValuta = v_line.DRNValuta)
-                THEN 'نوع ارز را مشخص کنید.'
+                THEN format('صندوق «%s» ارز «%s» را ندارد؛ ارز را در «تعریف صندوق» با «موجودي اوليه» به صندوق '
+                            'بدهید.',
+                            (SELECT c.NameCash FROM Tbl_Acc_DefineCash c WHERE c.Company = p_company AND c.RecNo = v_box),
+                            coalesce((SELECT v.NameValuta FROM Tbl_Acc_DefineValuta v
+                                       WHERE v.Company = p_company AND v.RecNo = v_line.DRNValuta), '?'))
             -- The line's party is its own or the header's: one person or one company.
             WHEN CASE WHEN v_revaluation THEN num_nonnulls(v_line.DRNPersona, v_line.DRNCompany) > 0
                       ELSE num_nonnulls(coalesce(v_line.DRNPersona, p_head.RNPersona),

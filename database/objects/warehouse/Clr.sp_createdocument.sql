@@ -23,7 +23,6 @@ DECLARE
     v_tax integer;
     v_toll integer;
     v_custody integer[];
-    v_none text;
 BEGIN
     SELECT CASE WHEN v.ValutaDecimal = 1 THEN 3 ELSE 0 END INTO v_p
       FROM Tbl_Acc_DefineValuta v WHERE v.Company = p_company AND v.RecNo = dbo.Fun_Acc_BaseValuta(p_company);
@@ -74,6 +73,9 @@ BEGIN
                                                        AND e.IndexKind = 1 ORDER BY e.RecNo LIMIT 1), 0)
                 ELSE 0 END AS S,
            pr.RNConsignor AS Consignor, nullif(d.AccRNMoein, 0) AS RowMoein, hf.StateFormal AS HeadFormalKind,
+           -- a line's text where its kind has no template for its side: the document and the row's own text
+           left(format('%s شماره %s', coalesce(nullif(btrim(sd.NameKind), ''), 'سند انبار'), h.DocumentNo)
+                || coalesce(' - ' || nullif(btrim(d.Des), ''), ''), 500) AS OwnDes,
            -- A receipt based on a posted purchase invoice credits the interim account alone.
            NOT EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument b
                          JOIN Tbl_Clr_CardexObject bc ON bc.Company = b.Company AND bc.RefDRecNo = b.DRecNo
@@ -133,12 +135,11 @@ BEGIN
        AND coalesce(k.CostCenter, -1) = coalesce(r.CostCenter, -1);
 
     -- The three descriptions of each row of a kind with templates, rendered once (dbo.Fun_Clr_GetDesAccounting's
-    -- rule); a row of a kind without them takes the renderer's text for no template when its lines are written.
-    v_none := Main.Fun_DesRender('[]', '{}');
+    -- rule); a side without a template, and a row of a kind without any, takes the row's own text.
     UPDATE pg_temp.Tmp_Clr_PostRows r
-       SET ENDebtor = to_jsonb(CASE WHEN coalesce(jsonb_array_length(r.ENDebtor), 0) = 0 THEN v_none
+       SET ENDebtor = to_jsonb(CASE WHEN coalesce(jsonb_array_length(r.ENDebtor), 0) = 0 THEN r.OwnDes
                                     ELSE Main.Fun_DesRender(r.ENDebtor, r.Fields || jsonb_build_object('NameState', r.NameState)) END),
-           ENCreditor = to_jsonb(CASE WHEN coalesce(jsonb_array_length(r.ENCreditor), 0) = 0 THEN v_none
+           ENCreditor = to_jsonb(CASE WHEN coalesce(jsonb_array_length(r.ENCreditor), 0) = 0 THEN r.OwnDes
                                       ELSE Main.Fun_DesRender(r.ENCreditor, r.Fields || jsonb_build_object('NameState', r.NameState)) END),
            ENBelong = to_jsonb(CASE WHEN coalesce(jsonb_array_length(r.ENBelong), 0) > 0
                                     THEN Main.Fun_DesRender(r.ENBelong, r.Fields || jsonb_build_object('NameState', r.NameState)) END)
@@ -184,8 +185,8 @@ BEGIN
            CASE WHEN l.Currency AND (l.Credit > 0 OR l.Debit < 0) THEN abs(r.V) ELSE 0 END,
            CASE WHEN l.Currency THEN r.R ELSE 0 END, CASE WHEN l.Currency THEN r.Valuta END,
            left(coalesce(nullif(l.Des, ''), CASE WHEN l.Debit > 0 OR l.Credit < 0
-                                                 THEN coalesce(r.ENDebtor #>> '{}', v_none)
-                                                 ELSE coalesce(r.ENCreditor #>> '{}', v_none) END), 500),
+                                                 THEN coalesce(r.ENDebtor #>> '{}', r.OwnDes)
+                                                 ELSE coalesce(r.ENCreditor #>> '{}', r.OwnDes) END), 500),
            CASE WHEN coalesce(l.Moein, 0) <= 0 THEN '*' END,
            CASE WHEN coalesce(l.Moein, 0) <= 0 THEN
                format('سند %s ردیف %s: %s یافت نشد', r.DocumentNo, r.Row, l.Missing) END,

@@ -19,6 +19,8 @@
 -- (what a confirmed row holds, Clr.Fun_DetailDocumentFrozen), one past priced is not saved at all, and the
 -- pricing basis stays while a row is priced: each refused with its message before anything is written, as the
 -- state triggers refuse it for every other writer. The period-end kind (1160) is the year closing's only.
+-- A saving user with the kind's account-assignment right has the rows' counter accounts assigned after the
+-- save (Clr.SP_AssignDocumentMoein).
 -- Result: the document's RecNo.
 DROP FUNCTION IF EXISTS dbo.SP_Clr_SaveDocument(jsonb, jsonb);
 CREATE FUNCTION dbo.SP_Clr_SaveDocument(p_header jsonb, p_lines jsonb)
@@ -619,6 +621,15 @@ BEGIN
                                             PriValue = l.PriValue, ForValue = l.ForValue
           FROM pg_temp.Tmp_Clr_Lines l
          WHERE t.AutoNumber = l.AutoNumber AND t.Company = v_company AND t.UserID = v_user;
+    END IF;
+    -- A user who may assign the kind's accounts has the rows' counter accounts assigned by the kind's maps
+    -- after every save, as the account-assignment window's automatic action would; the installation's own
+    -- writes (imports, the year's opening) keep the accounts they bring.
+    IF NOT Main.Fun_IsInstallationRole() AND v_rights.AccountRight > 0 AND Main.Fun_HasRight(v_rights.AccountRight)
+    THEN
+        PERFORM Clr.SP_AssignDocumentMoein(v_company, h.RecNo,
+                                           greatest(1, coalesce((SELECT m.ClrLenKind FROM Main.Tbl_SystemManager m
+                                                                  WHERE m.Company = v_company), 0)));
     END IF;
     RETURN h.RecNo;
 END $$;

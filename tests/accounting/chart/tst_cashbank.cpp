@@ -11,6 +11,7 @@
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
 #include "session/Unit_DM_Main.h"
+#include "session/Unit_Main_LogIn.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
 
@@ -260,16 +261,22 @@ private Q_SLOTS:
                       {start, end.isEmpty() ? QStringLiteral("    /  /  ") : end}));
     }
 
-    // The next cashier is proposed the day after the last period, across the year's end; only the last
-    // cashier is deleted.
+    // A box's first cashier is proposed the box's opening, or today for a box without one, so that the box
+    // is kept from the day it is set up; the next cashier the day after the last period, across the year's
+    // end; only the last cashier is deleted.
     void cashierSuccession()
     {
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) "
-                                    "VALUES (1, 10, '0001', 'صندوق')")));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash, DateOpen) "
+                           "VALUES (1, 10, '0001', 'صندوق', NULL), (1, 11, '0002', 'دوم', '1403/02/01')")));
         TForm_Acc_DefineCashier form;
+        form.pSetCash(11, QStringLiteral("دوم"), QString());
+        form.AclNew->trigger();
+        QCOMPARE(form.MyEdit_StartDate->text(), QStringLiteral("1403/02/01"));
+        form.AclUndo->trigger();
         form.pSetCash(10, QStringLiteral("صندوق"), QString());
         form.AclNew->trigger();
-        QCOMPARE(form.MyEdit_StartDate->text(), QStringLiteral("1403/05/11"));
+        QCOMPARE(form.MyEdit_StartDate->text(), QStringLiteral("1403/05/10"));
         form.AclUndo->trigger();
         addCashier(form, 50, QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30"));
         addCashier(form, 51, QStringLiteral("1404/01/01"), QString());
@@ -280,6 +287,25 @@ private Q_SLOTS:
         form.AclDelete->trigger();
         QCOMPARE(ScriptedResponder::shownTexts(),
                  QStringList{"بعد از صندوقدار انتخابی صندوقدار دیگری تعریف شده است."});
+    }
+
+    // A user who makes its own person a box's cashier keeps the box from then on in this session.
+    void ownCashierAtOnce()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) VALUES (1, 10, '0001', "
+            "'صندوق');"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona)"
+            " VALUES (1, 50, '000050', 'علی', 'رضایی') ON CONFLICT DO NOTHING")));
+        pSessionPersona(QStringLiteral("000050"), QStringLiteral("علی رضایی"));
+        QCOMPARE(Session.CashierPersonaNo, 0);
+        TForm_Acc_DefineCashier form;
+        form.pSetCash(10, QStringLiteral("صندوق"), QString());
+        addCashier(form, 50, QStringLiteral("1403/01/01"), QString());
+        QCOMPARE(Session.CashierPersonaNo, 50);
+        QCOMPARE(QString::number(Session.CashierNo),
+                 fValue(QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineCashier WHERE RefCash = 10")));
+        pSessionPersona(QString(), QString());
     }
 
     // The opening amount moves the balance by its change only, so the treasury's movements stay; a balance

@@ -124,37 +124,56 @@ private Q_SLOTS:
         QCOMPARE(form.MyEdit_CodeMoein->text(), own);
     }
 
-    // A kinds change is saved only after Yes; the treasury's operation codes refuse it with their message.
+    // A kinds change of a Moein that temporary vouchers of the year use is saved only after Yes; without
+    // such vouchers it is saved without the question; the treasury's operation codes refuse it with their
+    // message.
     void kindsChangeAsksFirst_data()
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("operationCode");
+        QTest::addColumn<int>("voucherState");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("No") << "No" << false << "{2}";
-        QTest::newRow("Yes") << "Yes" << false << "{1}{10}";
-        QTest::newRow("Yes, used by operation codes") << "Yes" << true << "{2}";
+        QTest::newRow("No") << "No" << false << 2 << "{2}";
+        QTest::newRow("Yes") << "Yes" << false << 2 << "{1}{10}";
+        QTest::newRow("Yes, used by operation codes") << "Yes" << true << 2 << "{2}";
+        QTest::newRow("no temporary voucher") << QString() << false << 0 << "{1}{10}";
+        QTest::newRow("only a note") << QString() << false << 1 << "{1}{10}";
     }
     void kindsChangeAsksFirst()
     {
         QFETCH(QString, answer);
         QFETCH(bool, operationCode);
+        QFETCH(int, voucherState);
         QFETCH(QString, stored);
         if (operationCode)
             QVERIFY(run(QStringLiteral(
                 "CREATE TABLE Tbl_Exr_OperationMoein (Company integer, Id integer, RNMoein integer);"
                 " INSERT INTO Tbl_Exr_OperationMoein VALUES (1, 500, 20)")));
+        if (voucherState > 0)
+            QVERIFY(
+                run(QStringLiteral(
+                        "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo,"
+                        " AdvertNo, DocumentDate, DocumentStateNo) VALUES (1, 1, '1402/01/01', 1, 1,"
+                        " '1402/01/02', %1);"
+                        " INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, RNMoein)"
+                        " VALUES (1, 1, 1, 20)")
+                        .arg(voucherState)));
         TForm_Acc_DefineMoein form;
         form.AclEditExecute();
         QVERIFY(form.AclOk->isEnabled());
         pTick(form.CheckListBox_Formal, {1, 10});
-        ScriptedResponder::queueAnswer(answer);
+        if (!answer.isEmpty()) ScriptedResponder::queueAnswer(answer);
         form.AclOk->trigger();
         QCOMPARE(formalOf(20), stored);
-        QVERIFY(ScriptedResponder::shownTexts().value(0).contains(QStringLiteral("\"1101\"یادداشت می شود.")));
+        QCOMPARE(ScriptedResponder::shownTexts().value(0).contains(QStringLiteral("\"1101\"یادداشت می شود.")),
+                 !answer.isEmpty());
         QCOMPARE(form.AclOk->isEnabled(), stored == QLatin1String("{2}"));
         if (operationCode)
             QVERIFY(ScriptedResponder::shownTexts().contains(
                 QStringLiteral("معین در سیستم \"خزانه داری/تعریف کد های عملیاتی\" استفاده شده است!")));
+        if (voucherState == 2)
+            QCOMPARE(fSqlValue(QStringLiteral("SELECT DocumentStateNo FROM Tbl_Acc_HeadDocumentAccounting")),
+                     stored == QLatin1String("{2}") ? QStringLiteral("2") : QStringLiteral("1"));
     }
 
     void usedMoeinNotDeleted()

@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "chart/Unit_Acc_DefinePersona.h"
+#include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
@@ -339,6 +340,25 @@ private Q_SLOTS:
         QVERIFY(w.form.AclOk->isEnabled());
         QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefinePersona")),
                  QStringLiteral("1"));
+    }
+
+    // The list names a person as the detail-account pickers do: its name and family under "نام تفصیلی",
+    // the title typed in its "عنوان" field under "عنوان", with the values the pickers read.
+    void listAgreesWithThePickers()
+    {
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_DefinePersona SET Caption = 'فروشگاه رضایی'")));
+        Window w;
+        QMap<QString, QString> shown;
+        TDBGridColumns &columns = w.form.MyDBGrid_ListPersona->Columns();
+        for (int i = 0; i < columns.Count(); ++i)
+            shown.insert(columns.Items(i)->Title().Caption(),
+                         w.form.ADO_DefinePersona->value(columns.Items(i)->FieldName()).toString());
+        QCOMPARE(shown.value(QStringLiteral("عنوان")), QStringLiteral("فروشگاه رضایی"));
+        QCOMPARE(shown.value(QStringLiteral("نام تفصیلی")),
+                 fSqlValue(QStringLiteral("SELECT NameFormal FROM View_Acc_ListFormal WHERE RecNo = ?"),
+                           {Person}));
+        QCOMPARE(shown.value(QStringLiteral("نام تفصیلی")), QStringLiteral("علی رضایی"));
+        QCOMPARE(w.form.MyEdit_Caption->text(), shown.value(QStringLiteral("عنوان")));
     }
 
     // The first person of a company is proposed the code 1, not 0.

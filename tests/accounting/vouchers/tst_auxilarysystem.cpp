@@ -426,7 +426,7 @@ private Q_SLOTS:
             << QStringLiteral("کد معین \"1101\" غیر فعال می باشد.");
         QTest::newRow("no description")
             << QStringLiteral("UPDATE Tbl_Acc_Temp_DetailDocumentAccounting SET Des = '' WHERE Row = 2") << 0
-            << QStringLiteral("لطفا شرح سند را وارد کنيد.");
+            << QStringLiteral("لطفا شرح سند ردیف 2 را وارد کنيد.");
         QTest::newRow("invalid date")
             << QStringLiteral("UPDATE Tbl_Acc_Temp_HeadDocumentAccounting SET DocumentDate = '1403/07/31'")
             << 0 << QStringLiteral("تاریخ سند نا معتبر می باشد.");

@@ -572,9 +572,10 @@ private Q_SLOTS:
         QTest::newRow("no amount") << QString() << QStringList{"1101|الف||", "1101|ب||"}
                                    << "مبلغ سند را وارد کنيد.";
         QTest::newRow("no Moein") << QString() << QStringList{"|الف|1000|", "1101|ب||1000"}
-                                  << "لطفا کد معین را وارد کنيد.";
+                                  << "لطفا کد معین ردیف 1 را وارد کنيد.";
         QTest::newRow("no line description")
-            << QString() << QStringList{"1101||1000|", "1101|ب||1000"} << "لطفا شرح سند را وارد کنيد.";
+            << QString() << QStringList{"1101|الف|1000|", "1101||1000|", "1101|ب||2000"}
+            << "لطفا شرح سند ردیف 2 را وارد کنيد.";
         QTest::newRow("outside the year") << "1404/01/05" << QStringList{"1101|الف|1000|", "1101|ب||1000"}
                                           << "تاريخ وارد شده در محدوده سال مالي نمي باشد.";
         QTest::newRow("no date") << "1403/13/40" << QStringList{"1101|الف|1000|", "1101|ب||1000"}

@@ -142,7 +142,10 @@ private Q_SLOTS:
             << "" << 112 << balanced() << date << "اسناد در حال شماره گذاری می باشند";
         QTest::newRow("no range of voucher numbers")
             << "UPDATE Tbl_Main_DocumentNumber SET IndexDocument = 401" << 112 << balanced() << date
-            << "مبنای شماره گذاری مشخص نشده است";
+            << "نوع شماره گذاری سند مشخص نشده است.\nدر «تنظيمات سيستم» > «مبناي شماره گذاري عطف اسناد» با "
+               "«جديد» و «انتخاب سيستم» سیستم اسناد را ثبت کنید و با «مبناي شماره گذاري» مبنای آن را برای "
+               "سال "
+               "مالی تعریف کنید.";
         QTest::newRow("range used up") << "UPDATE Tbl_Main_FiscalYearNumber SET EndNumber = 2; " + header +
                                               "(1, 900, '1403/01/01', 2, 2, '1403/01/05', 1, 0, 100, 2)"
                                        << 112 << balanced() << date << "خطا در شماره گذاری عطف سند";

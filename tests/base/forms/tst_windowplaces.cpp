@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QToolBar>
+#include <QWindow>
 #include <memory>
 
 namespace {
@@ -107,6 +108,40 @@ private Q_SLOTS:
         chooser->show();
         QVERIFY(chooser->frameGeometry().top() >= barBottom);
         QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(chooser->frameGeometry()));
+    }
+
+    // A message box stands in the middle of the window it answers, not of the screen, and that window is
+    // its transient; without another window, on the main window; on a window near the screen's edge, it
+    // stays whole on the screen.
+    void messageBoxesOnTheirCaller()
+    {
+        const auto box = [] {
+            auto dialog = std::make_unique<QDialog>();
+            dialog->resize(400, 150);
+            return dialog;
+        };
+        auto message = box();
+        pCentreOnCaller(message.get());
+        QCOMPARE(message->frameGeometry().center(), mainWindow->frameGeometry().center());
+
+        QDialog caller(mainWindow.get());
+        caller.setObjectName(QStringLiteral("Form_Test_Document"));
+        caller.resize(500, 300);
+        caller.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&caller));
+        caller.move(60, 80);
+        caller.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&caller));
+        message = box();
+        pCentreOnCaller(message.get());
+        QCOMPARE(message->frameGeometry().center(), caller.frameGeometry().center());
+        QCOMPARE(message->windowHandle()->transientParent(), caller.windowHandle());
+
+        caller.move(0, 0);
+        caller.resize(200, 100);
+        message = box();
+        pCentreOnCaller(message.get());
+        QCOMPARE(message->pos(), QGuiApplication::primaryScreen()->availableGeometry().topLeft());
     }
 
     // A window shown beside the main window minimises by itself; a modal box cannot be minimised.

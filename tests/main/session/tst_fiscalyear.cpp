@@ -4,6 +4,7 @@
 #include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_WindowPlaces.h"
 #include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_ChangeFiscalYear.h"
 #include "session/Unit_Main_DefineFiscalYear.h"
@@ -14,6 +15,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMainWindow>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlError>
@@ -239,6 +242,26 @@ private Q_SLOTS:
                  fSqlValue(QStringLiteral("SELECT RecNo FROM "
                                           "Tbl_Main_DefineFiscalYear")));
         QCOMPARE(changed.count(), 1);
+    }
+
+    // The first year's dates are asked in a window placed as the other windows are: in the middle of the
+    // main window, not at the screen's corner.
+    void firstYearDialogPlaced()
+    {
+        QMainWindow main;
+        main.setGeometry(QRect(100, 80, 900, 600));
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        pInstallWindowPlaces(&main);
+        const auto uninstall = qScopeGuard([] { pInstallWindowPlaces(nullptr); });
+        QPoint centre;
+        define([&](QDialog &shown) {
+            shown.show();
+            centre = shown.frameGeometry().center();
+            return answerDialog(QStringLiteral("1400/01/01"), QStringLiteral("1400/12/29"))(shown);
+        });
+        QCOMPARE(centre, main.frameGeometry().center());
+        QCOMPARE(years(), QStringList{"1400/01/01-1400/12/29 1400"});
     }
 
     void firstYearDialogRefuses_data()

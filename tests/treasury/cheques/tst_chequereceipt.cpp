@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QTest>
 #include <thread>
 
@@ -439,6 +440,33 @@ private Q_SLOTS:
         QVERIFY(form.AclOk->isEnabled());
         QCOMPARE(form.ADO_Exportation.recNo(), 2);
         QCOMPARE(fShownMessages().last(), QStringLiteral("چک تکراری وجود دارد."));
+    }
+
+    // A box the user does not keep is named, with where its keeper is set; a code of no box is invalid.
+    void boxNotKeptNamed_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("kept by another") << "C01"
+                                         << "صندوقدار صندوق «صندوق یک» در این تاریخ شخص شما نیست.\nصندوقدار "
+                                            "را در «تعریف صندوق» با «صندوق دار» معرفی کنید.";
+        QTest::newRow("no such box") << "C99"
+                                     << "صـــــــنـــــدوق نامعتبر مي باشد.";
+    }
+    void boxNotKeptNamed()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, message);
+        TForm_Exr_Instrument form;
+        open(form);
+        Session.CashierPersonaNo = 502;
+        const auto restore = qScopeGuard([] { Session.CashierPersonaNo = 501; });
+        enterReceipt(form, {{1001, 1000, QStringLiteral("1403/03/01")}});
+        form.MyEdit_CodeCash->setText(code);
+        form.pFindCash();
+        form.AclOk->trigger();
+        QVERIFY(form.AclOk->isEnabled());
+        QCOMPARE(fShownMessages().last(), message);
     }
 
     // One cheque received by two receipts saved at the same moment: the second waits for the first and is

@@ -361,12 +361,15 @@ private Q_SLOTS:
         };
         const QString date = QStringLiteral("، تاریخ سند 1403/02/01: ");
         import(201, receipts);
-        QCOMPARE(ScriptedResponder::shown().last().detail,
-                 QStringLiteral("\nشماره ردیف 7، شماره سند 2") + date +
-                     QStringLiteral("تفصیلی صندوق صحیح نمی باشد") +
-                     QStringLiteral("\nشماره ردیف 8، شماره سند 3") + date +
-                     QStringLiteral("نوع ارز را مشخص کنید.") + QStringLiteral("\nشماره ردیف 9، شماره سند 4") +
-                     date + QStringLiteral("نوع ارز درست انتخاب نشده"));
+        QCOMPARE(
+            ScriptedResponder::shown().last().detail,
+            QStringLiteral("\nشماره ردیف 7، شماره سند 2") + date +
+                QStringLiteral("تفصیلی صندوق صحیح نمی باشد") + QStringLiteral("\nشماره ردیف 8، شماره سند 3") +
+                date +
+                QStringLiteral("صندوق «صندوق یک» ارز «یورو» را ندارد؛ ارز را در «تعریف صندوق» با «موجودي "
+                               "اوليه» به صندوق بدهید.") +
+                QStringLiteral("\nشماره ردیف 9، شماره سند 4") + date +
+                QStringLiteral("نوع ارز درست انتخاب نشده"));
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT string_agg(h.IndexDocument || ':' || coalesce(h.RNPersona, 0) || ':' || "
                      "d.DRNValuta || ':' || d.Num::numeric(19,0) || '@' || "
@@ -431,7 +434,8 @@ private Q_SLOTS:
             << QStringLiteral("پـرداخـت کــننده نامعتبر مي باشد.");
         QTest::newRow("a currency the box does not keep")
             << cashHeader(201) << cashLine(Euro, QStringLiteral("10"), QStringLiteral("50000"))
-            << QStringLiteral("line 1: نوع ارز را مشخص کنید.");
+            << QStringLiteral("line 1: صندوق «صندوق یک» ارز «یورو» را ندارد؛ ارز را در «تعریف صندوق» با "
+                              "«موجودي اوليه» به صندوق بدهید.");
         QTest::newRow("no count") << cashHeader(201)
                                   << cashLine(Dollar, QStringLiteral("0"), QStringLiteral("42000"))
                                   << QStringLiteral("line 1: تعداد را وارد کنید.");

@@ -251,6 +251,42 @@ private Q_SLOTS:
                  QStringLiteral("1403/02/02"));
     }
 
+    // Ticking every warehouse ticks, in the lists the grids show, each warehouse with items to price and each
+    // such item, whichever warehouse is current when it is asked.
+    void selectAllTicksEveryWarehouse()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (501, 1, '102', 'انبار ب', '002'), (502, 1, '103', 'انبار ج', '003');"
+            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, Pricing, Del_Pricing)"
+            " VALUES (2, 1, 501, 3, 1, 1), (3, 1, 502, 3, 1, 1);"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, RNCellar, AutoPrice, IndexState) VALUES (1, 5, 5, '1403/01/01', '1403/02/03', 1, "
+            "1012, 501, 1, 2), (1, 6, 6, '1403/01/01', '1403/02/04', 1, 1012, 502, 1, 2);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, Value, "
+            "DIndexDocument, DRNCellar, DIndexState) VALUES (1, 51, 5, 1, 1, 1, 1, 1012, 501, 2), "
+            "(1, 61, 6, 1, 1, 1, 1, 1012, 502, 2)")));
+        TForm_Clr_ConfirmPriceCellar form;
+        form.pManagerForm(true);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.ADO_Cellar->recordCount(), 3);
+        form.MyDBGrid_Cellar->setFocus();
+        form.MyDBGrid_Cellar->setCurrentIndex(form.MyDBGrid_Cellar->model()->index(1, 0));
+        QCOMPARE(form.ADO_Cellar->recNo(), 2);
+        form.pSelectAll(true);
+        const QAbstractItemModel *cellars = form.MyDBGrid_Cellar->model();
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(cellars->data(cellars->index(row, 0), Qt::EditRole).toInt(), 1);
+        QCOMPARE(form.ADO_Cellar->recNo(), 2);
+        const QAbstractItemModel *items = form.MyDBGrid_ListDocument->model();
+        QCOMPARE(items->rowCount(), 1);
+        QCOMPARE(items->data(items->index(0, 0), Qt::EditRole).toInt(), 1);
+        form.pSelectAll(false);
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(cellars->data(cellars->index(row, 0), Qt::EditRole).toInt(), 0);
+    }
+
     // A receipt priced by hand still without its price stops the launcher before any run: the shared list
     // window names its document, and nothing is priced.
     void unpricedListed()

@@ -243,6 +243,75 @@ private Q_SLOTS:
         QCOMPARE(fStockDrift(), QString());
     }
 
+    // A user who may assign the kind's accounts finds each row of a document it saves with the account the
+    // kind's map gives, after a new save and an edit alike; an item the map has no group for keeps none.
+    // Without that right, or saving as the installation, the rows keep what was sent.
+    void accountsAssignedAfterSave_data()
+    {
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<bool>("installation");
+        QTest::addColumn<QString>("accounts");
+        QTest::newRow("with the right") << true << false << "1:30 2:0|1:31 2:0";
+        QTest::newRow("without it") << false << false << "1:0 2:0|1:0 2:0";
+        QTest::newRow("the installation") << false << true << "1:0 2:0|1:0 2:0";
+    }
+    void accountsAssignedAfterSave()
+    {
+        QFETCH(bool, right);
+        QFETCH(bool, installation);
+        QFETCH(QString, accounts);
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active) VALUES"
+            " (1, 30, '3101', 'بستانکار', '', 1), (1, 31, '3102', 'بستانکار دوم', '', 1);"
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup) VALUES"
+            " (7, 1, 0, '101', 'قطعات');"
+            "INSERT INTO Tbl_Clr_GroupObject (Company, RNObject, RNGroup) VALUES (1, 1, 7);"
+            "INSERT INTO Tbl_Clr_CellarKindMoein (RecNo, Company, KindOfService, RNGroup, RNMoein5) VALUES"
+            " (1, 1, 1, 7, 30)")));
+        if (right)
+            QVERIFY(
+                fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, 4042)"), {Keeper}));
+        const auto restore = qScopeGuard([] {
+            pRestoreInstallation();
+            fRunAsSteps(
+                QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE StateIndex = 4042;"
+                               "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
+                               "DELETE FROM Tbl_Clr_CellarKindMoein; DELETE FROM Tbl_Clr_GroupObject;"
+                               "DELETE FROM Tbl_Clr_DefineGroupObject; DELETE FROM Tbl_Acc_DefineMoein"));
+        });
+        if (!installation) asKeeper();
+        QVariantMap header = fHeader(1002, QStringLiteral("1403/02/01"));
+        if (installation) header.insert(QStringLiteral("Company"), 1);
+        ClrSavedDocument saved;
+        QCOMPARE(fRefusal([&] {
+                     saved = CellarDocumentsData::fSave(
+                         header,
+                         QList<QVariantMap>{fLine(1, QStringLiteral("5")), fLine(2, QStringLiteral("3"))});
+                 }),
+                 QString());
+        const QString rows =
+            QStringLiteral("SELECT string_agg(RNObject || ':' || coalesce(AccRNMoein, 0), ' ' ORDER BY Row) "
+                           "FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?");
+        QStringList found{fValue(rows, {saved.RecNo})};
+        // The map changed, the document saved again with its rows as they were sent.
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_CellarKindMoein SET RNMoein5 = 31")));
+        QList<QVariantMap> lines;
+        QSqlQuery stored(QSqlDatabase::database(Connection::Main));
+        QVERIFY(stored.exec(
+            QStringLiteral("SELECT DRecNo, RNObject FROM Tbl_Clr_DetailDocument WHERE RefRecNo = %1 "
+                           "ORDER BY Row")
+                .arg(saved.RecNo)));
+        while (stored.next()) {
+            lines << fLine(stored.value(1).toInt(),
+                           stored.value(1).toInt() == 1 ? QStringLiteral("5") : QStringLiteral("3"),
+                           stored.value(0).toInt());
+        }
+        header.insert(QStringLiteral("RecNo"), saved.RecNo);
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::fSave(header, lines); }), QString());
+        found << fValue(rows, {saved.RecNo});
+        QCOMPARE(found.join(u'|'), accounts);
+    }
+
     // An issue beyond the stock is refused on its row, unless both the warehouse and the kind allow
     // negative stock; the second unit converts to the main one.
     void negativeStock_data()

@@ -109,12 +109,28 @@ private Q_SLOTS:
         pDocument(1, 1122, {{1, QStringLiteral("1000.4")}, {2, QStringLiteral("250")}}, Usage);
         pDocument(2, 1122, {{1, QStringLiteral("333.333")}}, Usage, QStringLiteral("1403/02/15"));
         pDocument(3, 1012, {{2, QStringLiteral("90")}}, Supplier);
+        QVERIFY(fRunReshaping(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET Des = 'برای خط دو' WHERE DRecNo = 11;")));
         const QString before = fSnapshot();
         QCOMPARE(fConnectAs(1, Poster, Password), QString());
         QCOMPARE(fBuild(QStringLiteral("'{1,2,3}'")), QStringLiteral("1673/1673"));
-        // Kinds without templates: every line takes the renderer's text for none.
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DISTINCT Des, ',') FROM Tbl_Clr_TempAccounting")),
-                 QStringLiteral("شرح معرفی نشده است"));
+        // Kinds without templates: each line names its document kind and number, and the row's own text.
+        const QString kinds = fValue(QStringLiteral(
+            "SELECT string_agg(coalesce(nullif(btrim(s.NameKind), ''), 'سند انبار'), ',' ORDER BY k DESC) "
+            "FROM"
+            " unnest('{1122,1012}'::int[]) k LEFT JOIN Tbl_Clr_SetupDocuments s ON s.Company = 1 AND"
+            " s.IndexKind = k"));
+        const QStringList kind = kinds.split(u',');
+        QCOMPARE(kind.size(), 2);
+        QStringList texts =
+            fValue(QStringLiteral("SELECT string_agg(DISTINCT Des, '|') FROM Tbl_Clr_TempAccounting"))
+                .split(u'|');
+        QStringList named{kind.at(1) + QStringLiteral(" شماره 3"), kind.at(0) + QStringLiteral(" شماره 1"),
+                          kind.at(0) + QStringLiteral(" شماره 1 - برای خط دو"),
+                          kind.at(0) + QStringLiteral(" شماره 2")};
+        texts.sort();
+        named.sort();
+        QCOMPARE(texts, named);
         const QString advert = fSend();
         QVERIFY2(advert.toInt() > 0, qPrintable(advert));
 

@@ -173,10 +173,10 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT string_agg(DISTINCT Des, ' | ') FROM Tbl_Clr_TempAccounting WHERE "
                                   "Creditor > 0")),
             QStringLiteral("Date'); DROP TABLE x; -- پیچ | Date'); DROP TABLE x; -- مهره"));
-        QCOMPARE(
-            fValue(QStringLiteral("SELECT string_agg(DISTINCT Des, ' | ') FROM Tbl_Clr_TempAccounting WHERE "
-                                  "Debtor > 0")),
-            QStringLiteral("شرح معرفی نشده است"));
+        // The side without a template names the document instead.
+        const QString debit = fValue(QStringLiteral(
+            "SELECT string_agg(DISTINCT Des, ' | ') FROM Tbl_Clr_TempAccounting WHERE Debtor > 0"));
+        QVERIFY2(debit.endsWith(QStringLiteral(" شماره 1")) && !debit.contains(u'|'), qPrintable(debit));
         QVERIFY(fRun(
             QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 3 AND StateIndex = 1314")));
         QSqlQuery q(QSqlDatabase::database(Connection::Main));
