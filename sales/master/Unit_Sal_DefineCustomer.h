@@ -1,0 +1,103 @@
+#pragma once
+
+// The customers of the company: persons and companies of the chart declared customers, with their sales
+// data. The list reads on demand (the first screen at once); the advanced search goes to the server as a
+// condition with bound values. The server holds the rights (new 3011, edit 3012, delete 3013), the code's
+// form per kind, a customer in use keeping its code and detail account, and the delete of a used one; a new
+// customer and the copy of its account's address data are one transaction.
+
+#include "data/DataSet.h"
+#include "forms/FormBase.h"
+#include "forms/Unit_Main_Filter.h"
+
+#include <QList>
+#include <QPointer>
+
+class QCheckBox;
+class QComboBox;
+class TForm_Sal_InfoCustomer;
+class TMyDBGrid;
+class TMyEdit;
+
+// An account the bulk creation passed over, with the reason.
+struct CustomerRefusal
+{
+    int recNo = 0;
+    QString code;
+    QString name;
+    QString reason;
+};
+
+class TForm_Sal_DefineCustomer : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Sal_DefineCustomer(QWidget *parent = nullptr);
+    ~TForm_Sal_DefineCustomer() override;
+
+    DataSet *ADO_DefineCustomer;
+    TMyDBGrid *MyDBGrid_DefineCustomer;
+    TMyEdit *MyEdit_CustomerCode;
+    TMyEdit *MyEdit_CustomerName;
+    TMyEdit *MyEdit_CustomerNameEN;
+    TMyEdit *MyEdit_NationalCode;
+    TMyEdit *MyEdit_EconomicCode;
+    QComboBox *ComboBox_Credit;
+    QComboBox *ComboBox_Owner;
+    QComboBox *ComboBox_State;
+    QComboBox *ComboBox_Kind;
+    QComboBox *ComboBox_Class;
+    QCheckBox *CheckBox_Active;
+    QAction *AclSelectFormal;
+    QAction *AclImportFromCompanyAndPersona;
+    QAction *AclFilter;
+    QAction *AclBaseInfo;
+    // The advanced search, made once; its OK reads the list again with its condition.
+    TForm_Main_Filter *Form_Filter = nullptr;
+
+    // Reads the list again with the condition (empty: every customer), on the first screen.
+    bool CADO_DefineCustomer(const FilterClause &filter = {});
+    // The detail account chosen for the customer being entered: its code, names, kind and identifiers.
+    void pTakeFormal(int recNo);
+    // Makes customers of the accounts in one transaction; the accounts passed over, each with its reason.
+    // The list then stands on the last customer made. Throws SqlError when the whole run failed.
+    QList<CustomerRefusal> fCreateCustomers(const QList<int> &formals);
+
+    int vRecNo = 0;
+    int vStateFormal = 0;
+    int vRefFormal = 0;
+    bool vLockNational = false;
+    bool vLockEconomic = false;
+    bool vInUse = false;
+
+protected:
+    void AclFetchExecute() override;
+    void AclClearExecute() override;
+    void AclNewExecute() override;
+    void AclEditExecute() override;
+    bool fErrorInsert() override;
+    bool fInUse() override;
+    void pSave() override;
+    void pDelete() override;
+    QVariantList fSavedKey() const override;
+    void pReadList() override;
+
+private:
+    void pSelectFormalExecute();
+    void pImportExecute();
+    void pFilterExecute();
+    void pBaseInfoExecute();
+    // The identifiers of the linked account into the boxes, with their locks.
+    void pFetchInfo();
+    void pLockIdentifiers();
+    void pCodeCustomerLen();
+    // The accounts a picker offers: persons and companies of no other customer (the shown one keeps its own).
+    QString fFreeFormalsTerm(bool activeOnly) const;
+
+    FilterClause vFilter;
+    int vSavedRecNo = 0;
+    QPointer<TForm_Sal_InfoCustomer> Form_InfoCustomer;
+};
+
+void pRegisterSalCustomerForms();
