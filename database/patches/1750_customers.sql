@@ -20,8 +20,15 @@ ALTER TABLE Sal.Tbl_DefineCustomer
     ADD COLUMN IF NOT EXISTS RNPersona integer,
     ADD COLUMN IF NOT EXISTS CreateTime timestamp(3) NOT NULL DEFAULT localtimestamp;
 ALTER TABLE Sal.Tbl_DefineCustomer ALTER COLUMN CustomerCode TYPE varchar(30);
-UPDATE Sal.Tbl_DefineCustomer SET RecNo = Main.SP_GeneratePK(Company, 'Sal', 'Tbl_DefineCustomer')
- WHERE RecNo IS NULL;
+-- Rows of an earlier version without a key take one from the counter (a new database has none, and no
+-- counter function yet).
+DO $$
+BEGIN
+    IF EXISTS (SELECT 1 FROM Sal.Tbl_DefineCustomer WHERE RecNo IS NULL) THEN
+        EXECUTE 'UPDATE Sal.Tbl_DefineCustomer SET RecNo = Main.SP_GeneratePK(Company, ''Sal'', ''Tbl_DefineCustomer'')'
+                ' WHERE RecNo IS NULL';
+    END IF;
+END $$;
 ALTER TABLE Sal.Tbl_DefineCustomer ALTER COLUMN RecNo SET NOT NULL;
 ALTER TABLE Sal.Tbl_DefineCustomer DROP CONSTRAINT IF EXISTS Tbl_DefineCustomer_pkey;
 ALTER TABLE Sal.Tbl_DefineCustomer ADD CONSTRAINT Tbl_DefineCustomer_pkey PRIMARY KEY (Company, RecNo);

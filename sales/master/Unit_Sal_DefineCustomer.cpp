@@ -434,6 +434,11 @@ void TForm_Sal_DefineCustomer::pImportExecute()
         list.ADO_MultiList->setRecNo(recNo);
         formals << list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
     }
+    pImportFormals(formals);
+}
+
+void TForm_Sal_DefineCustomer::pImportFormals(const QList<int> &formals)
+{
     if (formals.isEmpty()) {
         pMsgInfo(QStringLiteral("هيچ حساب تفضيلي انتخاب نشده است؛ مشتري ايجاد نشد."));
         return;
@@ -460,6 +465,11 @@ void TForm_Sal_DefineCustomer::pImportExecute()
 void TForm_Sal_DefineCustomer::pFilterExecute()
 {
     if (fEditing()) return;
+    fShowFormModal(fFilterDialog());
+}
+
+TForm_Main_Filter &TForm_Sal_DefineCustomer::fFilterDialog()
+{
     if (!Form_Filter) {
         Form_Filter = new TForm_Main_Filter(this);
         Form_Filter->pClearItems();
@@ -488,7 +498,7 @@ void TForm_Sal_DefineCustomer::pFilterExecute()
             Form_Filter->accept();
         });
     }
-    fShowFormModal(*Form_Filter);
+    return *Form_Filter;
 }
 
 void TForm_Sal_DefineCustomer::pBaseInfoExecute()

@@ -63,6 +63,11 @@ public:
     // Makes customers of the accounts in one transaction; the accounts passed over, each with its reason.
     // The list then stands on the last customer made. Throws SqlError when the whole run failed.
     QList<CustomerRefusal> fCreateCustomers(const QList<int> &formals);
+    // The bulk creation after the picker: makes the customers and tells what was made and every account
+    // passed over; with no account chosen it says nothing was made.
+    void pImportFormals(const QList<int> &formals);
+    // The advanced search, made at the first use.
+    TForm_Main_Filter &fFilterDialog();
 
     int vRecNo = 0;
     int vStateFormal = 0;

@@ -19,16 +19,16 @@ BEGIN
         RecNo := NULL;
         v_kind := Sal.Fun_CustomerKind(p_company, v_formal);
         IF v_kind = 2 THEN
-            SELECT p.CodePersona AS Code,
-                   TRIM(COALESCE(p.NamePersona, '') || ' ' || COALESCE(p.FamilyPersona, '')) AS Name,
-                   nullif(btrim(p.NationalCode), '') AS NationalCode, NULL::text AS EconomicCode,
-                   coalesce(p.Active, 1) AS Active INTO v_account
+            SELECT p.CodePersona::varchar(30) AS Code,
+                   TRIM(COALESCE(p.NamePersona, '') || ' ' || COALESCE(p.FamilyPersona, ''))::varchar(200) AS Name,
+                   nullif(btrim(p.NationalCode), '')::varchar(20) AS NationalCode, NULL::varchar(20) AS EconomicCode,
+                   coalesce(p.Active, 1)::integer AS Active INTO v_account
               FROM dbo.Tbl_Acc_DefinePersona p WHERE p.Company = p_company AND p.RecNo = v_formal;
         ELSIF v_kind = 3 THEN
-            SELECT k.CodeCompany AS Code, k.NameCompany AS Name,
-                   nullif(btrim(k.NationalCode), '') AS NationalCode,
-                   nullif(btrim(k.CodeEconomic), '') AS EconomicCode,
-                   coalesce(k.Active, 1) AS Active INTO v_account
+            SELECT k.CodeCompany::varchar(30) AS Code, k.NameCompany::varchar(200) AS Name,
+                   nullif(btrim(k.NationalCode), '')::varchar(20) AS NationalCode,
+                   nullif(btrim(k.CodeEconomic), '')::varchar(20) AS EconomicCode,
+                   coalesce(k.Active, 1)::integer AS Active INTO v_account
               FROM dbo.Tbl_Acc_DefineCompany k WHERE k.Company = p_company AND k.RecNo = v_formal;
         ELSE
             CodeFormal := NULL;

@@ -1,7 +1,7 @@
 -- Stores the one-off buyer of a sale document of the session's company: its one row, made or changed.
 -- Nothing is stored without a name; a document sent to accounting keeps what it has. A city is stored as
 -- chosen, none when none was chosen. The document's own key and company come from its header, so the row
--- always stays with its document.
+-- always stays with its document. Its key is taken here as the owner: users' roles do not write the table.
 CREATE OR REPLACE FUNCTION Sal.SP_SaveOtherAddress(
     p_company integer, p_document integer, p_name text, p_city integer, p_national text, p_economic text,
     p_tel text, p_fax text, p_email text, p_address text, p_postal text)
@@ -34,7 +34,7 @@ BEGIN
      WHERE Company = p_company AND RefRecNo = p_document
     RETURNING RecNo INTO v_recno;
     IF v_recno IS NULL THEN
-        v_recno := Main.SP_GeneratePK(p_company, 'Sal', 'Tbl_OtherAddress');
+        v_recno := Main.Fun_TakeKeys(p_company, 'Sal', 'Tbl_OtherAddress', 1);
         INSERT INTO Sal.Tbl_OtherAddress (Company, RecNo, RefRecNo, CustomerName, RefCity, NationalCode,
                                           EconomicCode, Tel, Fax, Email, Address, PostalCode)
         VALUES (p_company, v_recno, p_document, btrim(p_name), p_city, nullif(p_national, ''),
