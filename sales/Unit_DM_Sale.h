@@ -45,6 +45,9 @@ public:
 // "i.<column>"; a customer is listed when it or any of its rows meets it. Plain SELECT without ORDER BY,
 // for paging on demand by RecNo.
 QString fCustomerListSql(const FilterClause &filter, QVariantList &values);
+// A list of customers (Sal.View_DefineCustomer) or of detail accounts (View_Acc_ListFormal), whose RecNo
+// names one row, read on demand in pages by RecNo: the lists and the pickers (TForm_MultiList's
+// ADO_MultiList, set before FormInit) over these views, which have no key of their own.
 void pSetCustomerPaging(DataSet &list);
 
 // The newest data module; one is made at the first use when none exists.

@@ -248,10 +248,11 @@ void TForm_Sal_DefineCustomer::pSelectFormalExecute()
 {
     if (!fEditing()) return;
     TForm_MultiList list(this);
+    pSetCustomerPaging(*list.ADO_MultiList);
     list.pPopupForm(QStringLiteral("Acc_DefinePersona"));
     list.FormInit(QStringLiteral("View_Acc_ListFormal"), PickerTitle, QStringLiteral("CodeFormal"),
                   QStringLiteral("کد"), QStringLiteral("NameFormal"), QStringLiteral("عنوان"), fFreeFormalsTerm(false),
-                  {vNew ? 0 : vRecNo}, false);
+                  QVariantList{vNew ? 0 : vRecNo}, false);
     fShowFormModal(list);
     const QList<int> chosen = list.fChosenRecNos();
     if (chosen.isEmpty()) return;
@@ -425,9 +426,10 @@ void TForm_Sal_DefineCustomer::pImportExecute()
 {
     if (fEditing() || fAccessDenied(QStringLiteral("ايجاد"), 3011)) return;
     TForm_MultiList list(this);
+    pSetCustomerPaging(*list.ADO_MultiList);
     list.FormInit(QStringLiteral("View_Acc_ListFormal"), PickerTitle, QStringLiteral("CodeFormal"),
                   QStringLiteral("کد"), QStringLiteral("NameFormal"), QStringLiteral("عنوان"), fFreeFormalsTerm(true),
-                  {0}, true);
+                  QVariantList{0}, true);
     fShowFormModal(list);
     QList<int> formals;
     for (int recNo : list.fChosenRecNos()) {
