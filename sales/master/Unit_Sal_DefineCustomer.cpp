@@ -174,6 +174,21 @@ void TForm_Sal_DefineCustomer::pReadList()
     CADO_DefineCustomer(vFilter);
 }
 
+void TForm_Sal_DefineCustomer::AclSearchExecute()
+{
+    TFormBase::AclSearchExecute();
+    AclNew->setEnabled(AclNew->isEnabled() && Session.CompanyIsPrimary);
+    AclDelete->setEnabled(AclDelete->isEnabled() && Session.CompanyIsPrimary);
+    AclImportFromCompanyAndPersona->setEnabled(Session.CompanyIsPrimary);
+    AclSelectFormal->setEnabled(false);
+}
+
+void TForm_Sal_DefineCustomer::AclDeleteExecute()
+{
+    if (!Session.CompanyIsPrimary) return;
+    TFormBase::AclDeleteExecute();
+}
+
 void TForm_Sal_DefineCustomer::AclFetchExecute()
 {
     vRecNo = ADO_DefineCustomer->value(QStringLiteral("RecNo")).toInt();
@@ -198,6 +213,7 @@ void TForm_Sal_DefineCustomer::AclClearExecute()
 
 void TForm_Sal_DefineCustomer::AclNewExecute()
 {
+    if (!Session.CompanyIsPrimary) return;
     TFormBase::AclNewExecute();
     if (!fEditing()) return;
     pLockIdentifiers();
@@ -441,6 +457,7 @@ void TForm_Sal_DefineCustomer::pImportExecute()
 
 void TForm_Sal_DefineCustomer::pImportFormals(const QList<int> &formals)
 {
+    if (!Session.CompanyIsPrimary) return;
     if (formals.isEmpty()) {
         pMsgInfo(QStringLiteral("هيچ حساب تفضيلي انتخاب نشده است؛ مشتري ايجاد نشد."));
         return;

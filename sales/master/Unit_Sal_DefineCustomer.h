@@ -77,6 +77,9 @@ public:
     bool vInUse = false;
 
 protected:
+    // Browse mode; customers are made and deleted only in the primary company.
+    void AclSearchExecute() override;
+    void AclDeleteExecute() override;
     void AclFetchExecute() override;
     void AclClearExecute() override;
     void AclNewExecute() override;

@@ -16,6 +16,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QToolBar>
 
@@ -75,6 +76,22 @@ TForm_Sal_InfoCustomer::TForm_Sal_InfoCustomer(QWidget *parent) : TFormBase(pare
     MyEdit_BranchCode = fEdit(this, 40);
     MyEdit_BranchName = fEdit(this, 40);
     MyEdit_Tableau = fEdit(this, 500);
+    MyEdit_BirthDate = fEdit(this, 10);
+    MyEdit_BirthPlace = fEdit(this, 100);
+    MyEdit_BirthPlace->setReadOnly(true);
+    MyEdit_ID = fEdit(this, 18);
+    MyEdit_ExportDate = fEdit(this, 10);
+    MyEdit_ExportPlace = fEdit(this, 100);
+    MyEdit_ExportPlace->setReadOnly(true);
+    MyEdit_FatherName = fEdit(this, 50);
+    AclBirthPlace = fAddAction("AclBirthPlace", QStringLiteral("..."), [this] {
+        if (fEditing())
+            if (const PickedPlace place = fPickPlace(this); place.key) MyEdit_BirthPlace->setText(place.name);
+    });
+    AclExportPlace = fAddAction("AclExportPlace", QStringLiteral("..."), [this] {
+        if (fEditing())
+            if (const PickedPlace place = fPickPlace(this); place.key) MyEdit_ExportPlace->setText(place.name);
+    });
     CheckBox_Original = new QCheckBox(QStringLiteral("نشاني اصلي"), this);
     CheckBox_Transport = new QCheckBox(QStringLiteral("نشاني حمل بار "), this);
     AclSelectCity = fAddAction("AclSelectCity", QStringLiteral("..."), [this] { pTakeCity(fPickPlace(this)); });
@@ -110,9 +127,25 @@ TForm_Sal_InfoCustomer::TForm_Sal_InfoCustomer(QWidget *parent) : TFormBase(pare
     right->addRow(QStringLiteral("تلفن :"), MyEdit_Tel);
     right->addRow(QStringLiteral("دورنگار :"), MyEdit_Fax);
     right->addRow(QStringLiteral("تابلو :"), MyEdit_Tableau);
+    auto *person = new QFormLayout;
+    const auto place = [this](TMyEdit *edit, QAction *action) {
+        auto *row = new QHBoxLayout;
+        row->addWidget(edit);
+        auto *bar = new QToolBar(this);
+        bar->addAction(action);
+        row->addWidget(bar);
+        return row;
+    };
+    person->addRow(QStringLiteral("تاريخ تولد:"), MyEdit_BirthDate);
+    person->addRow(QStringLiteral("محل تولد:"), place(MyEdit_BirthPlace, AclBirthPlace));
+    person->addRow(QStringLiteral("شماره شناسنامه:"), MyEdit_ID);
+    person->addRow(QStringLiteral("تاريخ صدور:"), MyEdit_ExportDate);
+    person->addRow(QStringLiteral("محل صدور:"), place(MyEdit_ExportPlace, AclExportPlace));
+    person->addRow(QStringLiteral("نام پدر:"), MyEdit_FatherName);
     auto *columns = new QHBoxLayout;
     columns->addLayout(right, 1);
     columns->addLayout(left, 1);
+    columns->addLayout(person, 1);
     auto *boxes = new QHBoxLayout;
     boxes->addWidget(CheckBox_Original);
     boxes->addWidget(CheckBox_Transport);
@@ -140,17 +173,25 @@ TForm_Sal_InfoCustomer::TForm_Sal_InfoCustomer(QWidget *parent) : TFormBase(pare
     vFields.bindText(MyEdit_BranchCode, QStringLiteral("BranchCode"));
     vFields.bindText(MyEdit_BranchName, QStringLiteral("BranchName"));
     vFields.bindText(MyEdit_Tableau, QStringLiteral("Tableau"));
+    vFields.bindText(MyEdit_BirthDate, QStringLiteral("BirthDate"));
+    vFields.bindText(MyEdit_BirthPlace, QStringLiteral("BirthPlace"));
+    vFields.bindText(MyEdit_ID, QStringLiteral("ID"));
+    vFields.bindText(MyEdit_ExportDate, QStringLiteral("ExportDate"));
+    vFields.bindText(MyEdit_ExportPlace, QStringLiteral("ExportPlace"));
+    vFields.bindText(MyEdit_FatherName, QStringLiteral("FatherName"));
     vFields.bindSwitch(CheckBox_Original, QStringLiteral("Original"), true);
     vFields.bindSwitch(CheckBox_Transport, QStringLiteral("Transport"), true);
     QList<QWidget *> edits = vFields.fControls();
     edits.removeAll(MyEdit_Province);
     edits.removeAll(MyEdit_City);
+    edits.removeAll(MyEdit_BirthPlace);
+    edits.removeAll(MyEdit_ExportPlace);
     addEditControls(edits);
     MyEdit_Province->setReadOnly(true);
     MyEdit_City->setReadOnly(true);
     addBrowseControls({MyDBGrid_BaseInfo});
     setDataSet(ADO_BaseInfo);
-    resize(820, 600);
+    resize(1000, 640);
 }
 
 TForm_Sal_InfoCustomer::~TForm_Sal_InfoCustomer()
@@ -255,6 +296,10 @@ bool TForm_Sal_InfoCustomer::fErrorInsert()
     } else if (CheckBox_Transport->isChecked() && other(QStringLiteral("Transport = 1"))) {
         pMsgError(QStringLiteral("نشانی حمل معرفی شده است."));
         fSetFocus(CheckBox_Transport);
+    } else if (const QString id = MyEdit_ID->text().trimmed();
+               !id.isEmpty() && !QRegularExpression(QStringLiteral("^[0-9]{1,18}$")).match(id).hasMatch()) {
+        pMsgInvalid(QStringLiteral("شماره شناسنامه"));
+        fSetFocus(MyEdit_ID);
     } else if (!MyEdit_BranchCode->text().trimmed().isEmpty() &&
                other(QStringLiteral("BranchCode = ?"), {MyEdit_BranchCode->text().trimmed()})) {
         pMsgDuplicate(QStringLiteral("کد شعبه"));
@@ -274,22 +319,27 @@ void TForm_Sal_InfoCustomer::pSave()
                               fNullIfEmpty(MyEdit_CodeCity),   fNullIfEmpty(MyEdit_Tel),
                               fNullIfEmpty(MyEdit_Fax),        CheckBox_Original->isChecked() ? 1 : 0,
                               CheckBox_Transport->isChecked() ? 1 : 0, fNullIfEmpty(MyEdit_BranchCode),
-                              fNullIfEmpty(MyEdit_BranchName), fNullIfEmpty(MyEdit_Tableau)};
+                              fNullIfEmpty(MyEdit_BranchName), fNullIfEmpty(MyEdit_Tableau),
+                              fNullIfEmpty(MyEdit_BirthDate),  fNullIfEmpty(MyEdit_BirthPlace),
+                              fNullIfEmpty(MyEdit_ExportDate), fNullIfEmpty(MyEdit_ExportPlace),
+                              fNullIfEmpty(MyEdit_FatherName), fNullIfEmpty(MyEdit_ID)};
     if (vNew) {
         vSavedRecNo = fSqlValue(QStringLiteral("SELECT Main.SP_GeneratePK(?, 'Sal', 'Tbl_InfoCustomer')"),
                                 {Session.CompanyCode})
                           .toInt();
         pExecSQL(QStringLiteral("INSERT INTO Sal.Tbl_InfoCustomer (MailBox, PostalCode, Email, Mobile, RefProvince,"
                                 " RefCity, Address, Code, Tel, Fax, Original, Transport, BranchCode, BranchName,"
-                                " Tableau, Company, RecNo, RefCustomer)"
-                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                " Tableau, BirthDate, BirthPlace, ExportDate, ExportPlace, FatherName, ID, Company,"
+                                " RecNo, RefCustomer) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
+                                " ?, CAST(? AS bigint), ?, ?, ?)"),
                  values + QVariantList{Session.CompanyCode, vSavedRecNo, vRefRecNo});
     } else {
         vSavedRecNo = vRecNo;
         pExecSQL(QStringLiteral("UPDATE Sal.Tbl_InfoCustomer SET MailBox = ?, PostalCode = ?, Email = ?, Mobile = ?,"
                                 " RefProvince = ?, RefCity = ?, Address = ?, Code = ?, Tel = ?, Fax = ?,"
-                                " Original = ?, Transport = ?, BranchCode = ?, BranchName = ?, Tableau = ?"
-                                " WHERE Company = ? AND RecNo = ?"),
+                                " Original = ?, Transport = ?, BranchCode = ?, BranchName = ?, Tableau = ?,"
+                                " BirthDate = ?, BirthPlace = ?, ExportDate = ?, ExportPlace = ?, FatherName = ?,"
+                                " ID = coalesce(CAST(? AS bigint), ID) WHERE Company = ? AND RecNo = ?"),
                  values + QVariantList{Session.CompanyCode, vRecNo});
     }
 }

@@ -57,9 +57,17 @@ public:
     TMyEdit *MyEdit_BranchCode;
     TMyEdit *MyEdit_BranchName;
     TMyEdit *MyEdit_Tableau;
+    TMyEdit *MyEdit_BirthDate;
+    TMyEdit *MyEdit_BirthPlace;
+    TMyEdit *MyEdit_ID;
+    TMyEdit *MyEdit_ExportDate;
+    TMyEdit *MyEdit_ExportPlace;
+    TMyEdit *MyEdit_FatherName;
     QCheckBox *CheckBox_Original;
     QCheckBox *CheckBox_Transport;
     QAction *AclSelectCity;
+    QAction *AclBirthPlace;
+    QAction *AclExportPlace;
     QAction *AclTransfer;
 
     int vRefRecNo = 0;

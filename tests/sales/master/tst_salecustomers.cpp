@@ -9,9 +9,12 @@
 #include "forms/ScriptedResponder.h"
 #include "master/Unit_Sal_CustomerAddress.h"
 #include "master/Unit_Sal_DefineCustomer.h"
+#include "master/Unit_Sal_InfoCustomer.h"
 #include "master/Unit_Sal_OtherAddress.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -55,6 +58,7 @@ class tst_SaleCustomers : public QObject
     {
         QCOMPARE(fConnectAs(user == Other ? 2 : 1, user, Password), QString());
         Session.CompanyCode = user == Other ? 2 : 1;
+        Session.CompanyIsPrimary = true;
         Session.UserCode = user;
     }
 
@@ -355,15 +359,136 @@ private Q_SLOTS:
     void noRightWritesRefused()
     {
         QFETCH(QString, sql);
-        sql.replace(QStringLiteral("%1"), QStringLiteral("%2"));
         const int recNo = customer(101, QStringLiteral("000101"));
         connectAs(NoRight);
-        QVERIFY(!fUserMessage(sql.contains(QStringLiteral("%2")) ? sql.arg(QString(), QString::number(recNo)) : sql)
-                     .isEmpty());
+        QVERIFY(!fUserMessage(sql.replace(QStringLiteral("%1"), QString::number(recNo))).isEmpty());
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(CustomerCode || ':' || IsActive, ' ') FROM"
                                        " Sal.Tbl_DefineCustomer WHERE Company = 1")),
                  QStringLiteral("000101:1"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_InfoCustomer")), QStringLiteral("0"));
+    }
+
+    // The supplementary rows of a customer: one main address, one freight address and distinct non-empty
+    // branch codes, refused by the window with its message and by the server for a direct write; a new row
+    // needs its city.
+    void supplementaryRules_data()
+    {
+        QTest::addColumn<bool>("original");
+        QTest::addColumn<bool>("transport");
+        QTest::addColumn<QString>("branch");
+        QTest::addColumn<bool>("city");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("second main address") << true << false << "" << true << "نشانی اصلی معرفی شده است.";
+        QTest::newRow("second freight address") << false << true << "" << true << "نشانی حمل معرفی شده است.";
+        QTest::newRow("same branch code") << false << false << "B1" << true << "کد شعبه تکراري مي باشد";
+        QTest::newRow("no city") << false << false << "" << false << "شهر را مشخص کنید.";
+        QTest::newRow("another branch") << false << false << "B2" << true << "";
+        QTest::newRow("no branch code") << false << false << "" << true << "";
+    }
+    void supplementaryRules()
+    {
+        QFETCH(bool, original);
+        QFETCH(bool, transport);
+        QFETCH(QString, branch);
+        QFETCH(bool, city);
+        QFETCH(QString, refusal);
+        const int recNo = customer(101, QStringLiteral("000101"));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_InfoCustomer (Company, RecNo, RefCustomer, Original,"
+                                    " Transport, BranchCode, RefCity, ID) VALUES (1, 50, %1, 1, 1, 'B1', 48, 123)")
+                         .arg(recNo)));
+        TForm_Sal_InfoCustomer form;
+        form.pManagerForm(recNo, 2, 101, QStringLiteral("000101"), QStringLiteral("علی رضایی"));
+        form.AclNew->trigger();
+        QVERIFY(form.AclOk->isEnabled());
+        QCOMPARE(form.MyEdit_Tel->text(), QStringLiteral("021-1"));
+        form.CheckBox_Original->setChecked(original);
+        form.CheckBox_Transport->setChecked(transport);
+        form.MyEdit_BranchCode->setText(branch);
+        if (city) form.pTakeCity(PickedPlace{21, 8, QStringLiteral("کرج"), QStringLiteral("026")});
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), refusal);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_InfoCustomer")), refusal.isEmpty() ? "2" : "1");
+        if (refusal.isEmpty()) {
+            QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(':', RefCity, RefProvince, Code, BirthDate IS NULL)"
+                                           " FROM Sal.Tbl_InfoCustomer WHERE RecNo <> 50")),
+                     QStringLiteral("21:8:026:t"));
+        } else if (city) {
+            QVERIFY(!fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_InfoCustomer (Company, RecNo, RefCustomer,"
+                                                 " Original, Transport, BranchCode) VALUES (1, 51, ?, ?, ?, ?)"),
+                                  {recNo, original ? 1 : 0, transport ? 1 : 0, branch})
+                         .isEmpty());
+        }
+        // The row that is the main address saves again as it is; an empty identity number keeps the stored one.
+        ScriptedResponder::clear();
+        form.AclUndo->trigger();
+        QVERIFY(form.ADO_BaseInfo->locate({QStringLiteral("RecNo")}, {50}));
+        form.AclEdit->trigger();
+        form.MyEdit_ID->clear();
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT ID FROM Sal.Tbl_InfoCustomer WHERE RecNo = 50")), QStringLiteral("123"));
+    }
+
+    // The date from which a customer's identifiers are known is set at the first save with one, and kept.
+    void identifiersDateSetOnce()
+    {
+        QCOMPARE(fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_DefineCustomer (Company, RefFormal, CustomerCode)"
+                                             " VALUES (1, 102, '000102')")),
+                 QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT coalesce(DateSayNIDEID, 'none') FROM Sal.Tbl_DefineCustomer WHERE RefFormal = 102")),
+                 QStringLiteral("none"));
+        QCOMPARE(fUserMessage(QStringLiteral("UPDATE Sal.Tbl_DefineCustomer SET NationalCode = '12', DateSayNIDEID = '1390/01/01'"
+                                             " WHERE RefFormal = 102")),
+                 QString());
+        const QString first = fValue(QStringLiteral("SELECT DateSayNIDEID FROM Sal.Tbl_DefineCustomer WHERE RefFormal = 102"));
+        QCOMPARE(first, QStringLiteral("1390/01/01"));
+        QCOMPARE(fUserMessage(QStringLiteral("UPDATE Sal.Tbl_DefineCustomer SET NationalCode = NULL, DateSayNIDEID = NULL"
+                                             " WHERE RefFormal = 102")),
+                 QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT DateSayNIDEID FROM Sal.Tbl_DefineCustomer WHERE RefFormal = 102")), first);
+        QCOMPARE(fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_DefineCustomer (Company, RefFormal, CustomerCode,"
+                                             " EconomicCode) VALUES (1, 101, '000101', '41')")),
+                 QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT DateSayNIDEID = dbo.Fun_Main_MiladiToShamsi(current_date)"
+                                       " FROM Sal.Tbl_DefineCustomer WHERE RefFormal = 101")),
+                 QStringLiteral("true"));
+    }
+
+    // Several rows chosen: a save gives each the five lists shown and changes nothing else.
+    void severalRowsTakeTheLists()
+    {
+        const int first = customer(101, QStringLiteral("000101"));
+        customer(102, QStringLiteral("000102"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineCustomer SET NationalCode = 'n' || RecNo, IsActive = 1")));
+        TForm_Sal_DefineCustomer form;
+        QVERIFY(form.ADO_DefineCustomer->locate({QStringLiteral("RecNo")}, {first}));
+        auto *selection = form.MyDBGrid_DefineCustomer->selectionModel();
+        for (int row = 0; row < 2; ++row)
+            selection->select(form.MyDBGrid_DefineCustomer->model()->index(row, 0),
+                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        form.AclEdit->trigger();
+        form.ComboBox_Class->setCurrentIndex(2);
+        form.ComboBox_State->setCurrentIndex(1);
+        form.CheckBox_Active->setChecked(false);
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(concat_ws(':', IndexClass, IndexState, IsActive,"
+                                       " NationalCode = 'n' || RecNo), ' ') FROM Sal.Tbl_DefineCustomer WHERE Company = 1")),
+                 QStringLiteral("3:2:1:t 3:2:1:t"));
+    }
+
+    // In a company other than the primary one customers are edited, never made or deleted.
+    void notPrimaryCompany()
+    {
+        customer(101, QStringLiteral("000101"));
+        Session.CompanyIsPrimary = false;
+        TForm_Sal_DefineCustomer form;
+        QVERIFY(!form.AclNew->isEnabled());
+        QVERIFY(!form.AclDelete->isEnabled());
+        QVERIFY(form.AclEdit->isEnabled());
+        form.pImportFormals({102});
+        QCOMPARE(count(), QStringLiteral("1"));
+        Session.CompanyIsPrimary = true;
     }
 
     // The customers window as a clerk: it fits the screen, lists the customers, edits one's lists and
