@@ -66,17 +66,20 @@ int main(int argc, char **argv)
     pExecSQL(QStringLiteral("ANALYZE Sal.Tbl_DefineCustomer"));
 
     const double baseline = best([] {
-        bare(QStringLiteral("SELECT * FROM Sal.Tbl_DefineCustomer WHERE Company = 1 ORDER BY RecNo LIMIT 100"));
+        bare(QStringLiteral(
+            "SELECT * FROM Sal.Tbl_DefineCustomer WHERE Company = 1 ORDER BY RecNo LIMIT 100"));
     });
     const double bareSearch = best([] {
-        bare(QStringLiteral("SELECT * FROM Tbl_Acc_DefinePersona WHERE Company = 1 AND NamePersona ILIKE '%نام99%' "
-                            "ORDER BY RecNo LIMIT 100"));
+        bare(QStringLiteral(
+            "SELECT * FROM Tbl_Acc_DefinePersona WHERE Company = 1 AND NamePersona ILIKE '%نام99%' "
+            "ORDER BY RecNo LIMIT 100"));
     });
 
     TForm_Sal_DefineCustomer form;
     const double list = best([&] { form.CADO_DefineCustomer(); });
     const int listed = form.ADO_DefineCustomer->recordCount();
-    const FilterClause byName{QStringLiteral("c.CustomerName ILIKE ? ESCAPE '!'"), {QStringLiteral("%نام99%")}};
+    const FilterClause byName{QStringLiteral("c.CustomerName ILIKE ? ESCAPE '!'"),
+                              {QStringLiteral("%نام99%")}};
     const double search = best([&] { form.CADO_DefineCustomer(byName); });
     const int found = form.ADO_DefineCustomer->recordCount();
 
@@ -92,24 +95,27 @@ int main(int argc, char **argv)
     TForm_MultiList accounts;
     pSetCustomerPaging(*accounts.ADO_MultiList);
     const double free = best([&] {
-        accounts.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست اشخاص و شرکتها"),
-                          QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
-                          QStringLiteral("عنوان"),
-                          QStringLiteral(" AND StateFormal IN (2, 3) AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineCustomer c"
-                                         " WHERE c.Company = View_Acc_ListFormal.Company"
-                                         " AND c.RefFormal = View_Acc_ListFormal.RecNo AND c.RecNo <> ?)"),
-                          QVariantList{0}, false);
+        accounts.FormInit(
+            QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست اشخاص و شرکتها"),
+            QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
+            QStringLiteral("عنوان"),
+            QStringLiteral(" AND StateFormal IN (2, 3) AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineCustomer c"
+                           " WHERE c.Company = View_Acc_ListFormal.Company"
+                           " AND c.RefFormal = View_Acc_ListFormal.RecNo AND c.RecNo <> ?)"),
+            QVariantList{0}, false);
     });
     const int offered = accounts.ADO_MultiList->recordCount();
     QSqlDatabase::database(Connection::Main).rollback();
 
-    std::printf("customers list, first screen          / bare LIMIT 100  %.2f  (%.1f ms against %.1f ms, %d rows)\n",
-                list / baseline, list, baseline, listed);
+    std::printf(
+        "customers list, first screen          / bare LIMIT 100  %.2f  (%.1f ms against %.1f ms, %d rows)\n",
+        list / baseline, list, baseline, listed);
     std::printf("customer picker, first screen         / bare LIMIT 100  %.2f  (%.1f ms, %d rows)\n",
                 pick / baseline, pick, picked);
     std::printf("accounts free for a customer          / bare LIMIT 100  %.2f  (%.1f ms, %d rows)\n",
                 free / baseline, free, offered);
-    std::printf("list searched by name (bound)         / bare ILIKE      %.2f  (%.1f ms against %.1f ms, %d rows)\n",
-                search / bareSearch, search, bareSearch, found);
+    std::printf(
+        "list searched by name (bound)         / bare ILIKE      %.2f  (%.1f ms against %.1f ms, %d rows)\n",
+        search / bareSearch, search, bareSearch, found);
     return 0;
 }

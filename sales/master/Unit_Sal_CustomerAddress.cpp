@@ -74,12 +74,13 @@ bool TForm_Sal_CustomerAddress::CADO_BaseInfo()
     try {
         ADO_BaseInfo->close();
         ADO_BaseInfo->setSql(
-            QStringLiteral("SELECT i.*, p.Name AS Province, c.Name AS City,"
-                           " coalesce(i.Tel, '') || '-' || coalesce(i.Code, '') AS CodeTel"
-                           " FROM Sal.Tbl_InfoCustomer i"
-                           " LEFT JOIN Tbl_Main_Geography p ON p.Company = i.Company AND p.Parent = i.RefProvince"
-                           " LEFT JOIN Tbl_Main_Geography c ON c.Company = i.Company AND c.Parent = i.RefCity"
-                           " WHERE i.Company = ? AND i.RefCustomer = ? ORDER BY i.RecNo"),
+            QStringLiteral(
+                "SELECT i.*, p.Name AS Province, c.Name AS City,"
+                " coalesce(i.Tel, '') || '-' || coalesce(i.Code, '') AS CodeTel"
+                " FROM Sal.Tbl_InfoCustomer i"
+                " LEFT JOIN Tbl_Main_Geography p ON p.Company = i.Company AND p.Parent = i.RefProvince"
+                " LEFT JOIN Tbl_Main_Geography c ON c.Company = i.Company AND c.Parent = i.RefCity"
+                " WHERE i.Company = ? AND i.RefCustomer = ? ORDER BY i.RecNo"),
             {Session.CompanyCode, vRefCustomre.toInt()});
         ADO_BaseInfo->open();
     } catch (const SqlError &e) {
@@ -99,7 +100,8 @@ void TForm_Sal_CustomerAddress::AclClearExecute()
 void TForm_Sal_CustomerAddress::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (vRefAddress != 0 && ADO_BaseInfo->isOpen() && ADO_BaseInfo->locate({QStringLiteral("RecNo")}, {vRefAddress}))
+    if (vRefAddress != 0 && ADO_BaseInfo->isOpen() &&
+        ADO_BaseInfo->locate({QStringLiteral("RecNo")}, {vRefAddress}))
         pShowRow();
     else
         Label_Address->clear();

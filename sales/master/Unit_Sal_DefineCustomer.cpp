@@ -87,7 +87,8 @@ TForm_Sal_DefineCustomer::TForm_Sal_DefineCustomer(QWidget *parent) : TFormBase(
                                         this);
     MyDBGrid_DefineCustomer->SetOptions(MyDBGrid_DefineCustomer->Options() | dgMultiSelect);
 
-    AclSelectFormal = fAddAction("AclSelectFormal", QStringLiteral("..."), [this] { pSelectFormalExecute(); });
+    AclSelectFormal =
+        fAddAction("AclSelectFormal", QStringLiteral("..."), [this] { pSelectFormalExecute(); });
     AclImportFromCompanyAndPersona =
         fAddAction("AclImportFromCompanyAndPersona", QStringLiteral("فراخواني گروهي از اشخاص و شرکتها"),
                    [this] { pImportExecute(); });
@@ -235,6 +236,7 @@ void TForm_Sal_DefineCustomer::AclEditExecute()
     }
     MyEdit_CustomerCode->setReadOnly(vInUse);
     AclSelectFormal->setEnabled(!vInUse);
+    pFetchInfo(true);
     pLockIdentifiers();
 }
 
@@ -254,9 +256,10 @@ void TForm_Sal_DefineCustomer::pCodeCustomerLen()
 
 QString TForm_Sal_DefineCustomer::fFreeFormalsTerm(bool activeOnly) const
 {
-    return QStringLiteral(" AND StateFormal IN (2, 3)%1 AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineCustomer c"
-                          " WHERE c.Company = View_Acc_ListFormal.Company AND c.RefFormal = View_Acc_ListFormal.RecNo"
-                          " AND c.RecNo <> ?)")
+    return QStringLiteral(
+               " AND StateFormal IN (2, 3)%1 AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineCustomer c"
+               " WHERE c.Company = View_Acc_ListFormal.Company AND c.RefFormal = View_Acc_ListFormal.RecNo"
+               " AND c.RecNo <> ?)")
         .arg(activeOnly ? QStringLiteral(" AND coalesce(Active, 1) = 1") : QString());
 }
 
@@ -267,8 +270,8 @@ void TForm_Sal_DefineCustomer::pSelectFormalExecute()
     pSetCustomerPaging(*list.ADO_MultiList);
     list.pPopupForm(QStringLiteral("Acc_DefinePersona"));
     list.FormInit(QStringLiteral("View_Acc_ListFormal"), PickerTitle, QStringLiteral("CodeFormal"),
-                  QStringLiteral("کد"), QStringLiteral("NameFormal"), QStringLiteral("عنوان"), fFreeFormalsTerm(false),
-                  QVariantList{vNew ? 0 : vRecNo}, false);
+                  QStringLiteral("کد"), QStringLiteral("NameFormal"), QStringLiteral("عنوان"),
+                  fFreeFormalsTerm(false), QVariantList{vNew ? 0 : vRecNo}, false);
     fShowFormModal(list);
     const QList<int> chosen = list.fChosenRecNos();
     if (chosen.isEmpty()) return;
@@ -292,7 +295,7 @@ void TForm_Sal_DefineCustomer::pTakeFormal(int recNo)
     pFetchInfo();
 }
 
-void TForm_Sal_DefineCustomer::pFetchInfo()
+void TForm_Sal_DefineCustomer::pFetchInfo(bool keepOpen)
 {
     if (vRefFormal == 0) return;
     QString national;
@@ -318,8 +321,11 @@ void TForm_Sal_DefineCustomer::pFetchInfo()
         vLockNational = true;
         vLockEconomic = !economic.isEmpty();
     }
-    MyEdit_NationalCode->setText(national);
-    MyEdit_EconomicCode->setText(economic);
+    // A locked box shows the account's identifier; an open one keeps what it holds, unless asked not to.
+    if (vLockNational || !keepOpen || MyEdit_NationalCode->text().trimmed().isEmpty())
+        MyEdit_NationalCode->setText(national);
+    if (vLockEconomic || !keepOpen || MyEdit_EconomicCode->text().trimmed().isEmpty())
+        MyEdit_EconomicCode->setText(economic);
     if (fEditing()) pLockIdentifiers();
 }
 
@@ -367,39 +373,46 @@ void TForm_Sal_DefineCustomer::pSave()
         QList<int> keys;
         for (const QString &key : chosen)
             keys << key.toInt();
-        pExecSQL(QStringLiteral("UPDATE Sal.Tbl_DefineCustomer SET IndexCredit = ?, IndexOwner = ?, IndexKind = ?,"
-                                " IndexClass = ?, IndexState = ? WHERE Company = ? AND RecNo = ANY(CAST(? AS integer[]))"),
-                 lists + QVariantList{Session.CompanyCode, fSqlIntArray(keys)});
+        pExecSQL(
+            QStringLiteral(
+                "UPDATE Sal.Tbl_DefineCustomer SET IndexCredit = ?, IndexOwner = ?, IndexKind = ?,"
+                " IndexClass = ?, IndexState = ? WHERE Company = ? AND RecNo = ANY(CAST(? AS integer[]))"),
+            lists + QVariantList{Session.CompanyCode, fSqlIntArray(keys)});
         vSavedRecNo = vRecNo;
         return;
     }
-    if (!vNew) pFetchInfo();
+    if (!vNew) pFetchInfo(true);
     const auto text = [](const TMyEdit *edit) {
         const QString value = edit->text().trimmed();
         return value.isEmpty() ? QVariant() : QVariant(value);
     };
-    const QVariantList values = QVariantList{vLockNational ? 1 : 0, vLockEconomic ? 1 : 0, vRefFormal,
-                                             MyEdit_CustomerCode->text().trimmed(), text(MyEdit_NationalCode),
+    const QVariantList values = QVariantList{vLockNational ? 1 : 0,
+                                             vLockEconomic ? 1 : 0,
+                                             vRefFormal,
+                                             MyEdit_CustomerCode->text().trimmed(),
+                                             text(MyEdit_NationalCode),
                                              text(MyEdit_EconomicCode)} +
                                 lists + QVariantList{CheckBox_Active->isChecked() ? 1 : 0};
     if (vNew) {
         vSavedRecNo = fSqlValue(QStringLiteral("SELECT Main.SP_GeneratePK(?, 'Sal', 'Tbl_DefineCustomer')"),
                                 {Session.CompanyCode})
                           .toInt();
-        pExecSQL(QStringLiteral("INSERT INTO Sal.Tbl_DefineCustomer (LockNational, LockEconomic, RefFormal,"
-                                " CustomerCode, NationalCode, EconomicCode, IndexCredit, IndexOwner, IndexKind,"
-                                " IndexClass, IndexState, IsActive, Company, RecNo)"
-                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 values + QVariantList{Session.CompanyCode, vSavedRecNo});
+        pExecSQL(
+            QStringLiteral("INSERT INTO Sal.Tbl_DefineCustomer (LockNational, LockEconomic, RefFormal,"
+                           " CustomerCode, NationalCode, EconomicCode, IndexCredit, IndexOwner, IndexKind,"
+                           " IndexClass, IndexState, IsActive, Company, RecNo)"
+                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            values + QVariantList{Session.CompanyCode, vSavedRecNo});
         // The account's address data go with the new customer, or neither stays.
         pExecSQL(QStringLiteral("SELECT Sal.SP_SaveInfoCustomer(?, ?, ?)"),
                  {Session.CompanyCode, vSavedRecNo, vStateFormal});
     } else {
         vSavedRecNo = vRecNo;
-        pExecSQL(QStringLiteral("UPDATE Sal.Tbl_DefineCustomer SET LockNational = ?, LockEconomic = ?, RefFormal = ?,"
-                                " CustomerCode = ?, NationalCode = ?, EconomicCode = ?, IndexCredit = ?,"
-                                " IndexOwner = ?, IndexKind = ?, IndexClass = ?, IndexState = ?, IsActive = ?"
-                                " WHERE Company = ? AND RecNo = ?"),
+        pExecSQL(QStringLiteral(
+                     "UPDATE Sal.Tbl_DefineCustomer SET LockNational = ?, LockEconomic = ?, RefFormal = ?,"
+                     " CustomerCode = ?, NationalCode = ?, EconomicCode = ?, IndexCredit = ?,"
+                     " IndexOwner = ?, IndexKind = ?, IndexClass = ?, IndexState = ?, IsActive = ?"
+                     " WHERE Company = ? AND RecNo = ?"),
                  values + QVariantList{Session.CompanyCode, vRecNo});
     }
 }
@@ -444,8 +457,8 @@ void TForm_Sal_DefineCustomer::pImportExecute()
     TForm_MultiList list(this);
     pSetCustomerPaging(*list.ADO_MultiList);
     list.FormInit(QStringLiteral("View_Acc_ListFormal"), PickerTitle, QStringLiteral("CodeFormal"),
-                  QStringLiteral("کد"), QStringLiteral("NameFormal"), QStringLiteral("عنوان"), fFreeFormalsTerm(true),
-                  QVariantList{0}, true);
+                  QStringLiteral("کد"), QStringLiteral("NameFormal"), QStringLiteral("عنوان"),
+                  fFreeFormalsTerm(true), QVariantList{0}, true);
     fShowFormModal(list);
     QList<int> formals;
     for (int recNo : list.fChosenRecNos()) {
@@ -493,22 +506,29 @@ TForm_Main_Filter &TForm_Sal_DefineCustomer::fFilterDialog()
         Form_Filter = new TForm_Main_Filter(this);
         Form_Filter->pClearItems();
         Form_Filter->pAddItemInt(QStringLiteral("c.CustomerCode"), QStringLiteral("کد مشتری"));
-        const QList<QPair<const char *, const char *>> texts{
-            {"c.CustomerName", "عنوان مشتری"}, {"c.CustomerNameEN", "عنوان لاتین"},
-            {"c.NationalCode", "کد ملی"},      {"c.EconomicCode", "کد اقتصادی"},
-            {"i.MailBox", "صندوق پستي"},       {"i.PostalCode", "کد پستي"},
-            {"i.Code", "کد شهرستان"},          {"i.Tableau", "تابلو"},
-            {"i.Address", "آدرس"},             {"i.Tel", "تلفن"},
-            {"i.Fax", "دورنگار"},              {"i.Mobile", "تلفن همراه"}};
+        const QList<QPair<const char *, const char *>> texts{{"c.CustomerName", "عنوان مشتری"},
+                                                             {"c.CustomerNameEN", "عنوان لاتین"},
+                                                             {"c.NationalCode", "کد ملی"},
+                                                             {"c.EconomicCode", "کد اقتصادی"},
+                                                             {"i.MailBox", "صندوق پستي"},
+                                                             {"i.PostalCode", "کد پستي"},
+                                                             {"i.Code", "کد شهرستان"},
+                                                             {"i.Tableau", "تابلو"},
+                                                             {"i.Address", "آدرس"},
+                                                             {"i.Tel", "تلفن"},
+                                                             {"i.Fax", "دورنگار"},
+                                                             {"i.Mobile", "تلفن همراه"}};
         for (const auto &[field, caption] : texts)
             Form_Filter->pAddItemStr(QLatin1String(field), QString::fromUtf8(caption));
         Form_Filter->pAddItemCheck(QStringLiteral("c.IndexCredit"), QStringLiteral("کنترل اعتبار"),
-                                   QStringLiteral("تفکيک ارزي و ريالي,سرجمع ارزي و ريالي"), QStringLiteral("1,2"));
+                                   QStringLiteral("تفکيک ارزي و ريالي,سرجمع ارزي و ريالي"),
+                                   QStringLiteral("1,2"));
         Form_Filter->pAddItemCheck(QStringLiteral("c.IndexClass"), QStringLiteral("کلاس مشتری"),
                                    QStringLiteral("داخلی,خارجی,داخلی/خارجی"), QStringLiteral("1,2,3"));
-        Form_Filter->pAddItemCheck(QStringLiteral("c.IndexState"), QStringLiteral("وضعیت فروش مشتری"),
-                                   QStringLiteral("فروش مستقيم,فروش غير مستقيم(مشتري بدهکار),فروش غير مستقيم(واسط بدهکار)"),
-                                   QStringLiteral("1,2,3"));
+        Form_Filter->pAddItemCheck(
+            QStringLiteral("c.IndexState"), QStringLiteral("وضعیت فروش مشتری"),
+            QStringLiteral("فروش مستقيم,فروش غير مستقيم(مشتري بدهکار),فروش غير مستقيم(واسط بدهکار)"),
+            QStringLiteral("1,2,3"));
         Form_Filter->pAddItemCheck(QStringLiteral("i.Original"), QStringLiteral("نوع نشانی"),
                                    QStringLiteral("فرعی,اصلی"), QStringLiteral("0,1"));
         Form_Filter->pSetProcedure([this] {

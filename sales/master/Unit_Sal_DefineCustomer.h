@@ -96,8 +96,10 @@ private:
     void pImportExecute();
     void pFilterExecute();
     void pBaseInfoExecute();
-    // The identifiers of the linked account into the boxes, with their locks.
-    void pFetchInfo();
+    // The identifiers of the linked account and their locks: a person's national code and a company's
+    // codes are locked when the account has them. With keepOpen an open box keeps a value it holds (an
+    // edit, whose save takes the account's locked identifiers as they stand then).
+    void pFetchInfo(bool keepOpen = false);
     void pLockIdentifiers();
     void pCodeCustomerLen();
     // The accounts a picker offers: persons and companies of no other customer (the shown one keeps its own).

@@ -90,12 +90,15 @@ TForm_Sal_InfoCustomer::TForm_Sal_InfoCustomer(QWidget *parent) : TFormBase(pare
     });
     AclExportPlace = fAddAction("AclExportPlace", QStringLiteral("..."), [this] {
         if (fEditing())
-            if (const PickedPlace place = fPickPlace(this); place.key) MyEdit_ExportPlace->setText(place.name);
+            if (const PickedPlace place = fPickPlace(this); place.key)
+                MyEdit_ExportPlace->setText(place.name);
     });
     CheckBox_Original = new QCheckBox(QStringLiteral("نشاني اصلي"), this);
     CheckBox_Transport = new QCheckBox(QStringLiteral("نشاني حمل بار "), this);
-    AclSelectCity = fAddAction("AclSelectCity", QStringLiteral("..."), [this] { pTakeCity(fPickPlace(this)); });
-    AclTransfer = fAddAction("AclTransfer", QStringLiteral("انتقال از تفضیلی"), [this] { AclTransferExecute(); });
+    AclSelectCity =
+        fAddAction("AclSelectCity", QStringLiteral("..."), [this] { pTakeCity(fPickPlace(this)); });
+    AclTransfer =
+        fAddAction("AclTransfer", QStringLiteral("انتقال از تفضیلی"), [this] { AclTransferExecute(); });
 
     MyDBGrid_BaseInfo = fListGrid(ADO_BaseInfo,
                                   {{QStringLiteral("City"), QStringLiteral("شهر")},
@@ -223,12 +226,13 @@ bool TForm_Sal_InfoCustomer::CADO_BaseInfo()
     try {
         ADO_BaseInfo->close();
         ADO_BaseInfo->setSql(
-            QStringLiteral("SELECT i.*, p.Name AS Province, c.Name AS City,"
-                           " coalesce(i.Tel, '') || '-' || coalesce(i.Code, '') AS CodeTel"
-                           " FROM Sal.Tbl_InfoCustomer i"
-                           " LEFT JOIN Tbl_Main_Geography p ON p.Company = i.Company AND p.Parent = i.RefProvince"
-                           " LEFT JOIN Tbl_Main_Geography c ON c.Company = i.Company AND c.Parent = i.RefCity"
-                           " WHERE i.Company = ? AND i.RefCustomer = ? ORDER BY i.RecNo"),
+            QStringLiteral(
+                "SELECT i.*, p.Name AS Province, c.Name AS City,"
+                " coalesce(i.Tel, '') || '-' || coalesce(i.Code, '') AS CodeTel"
+                " FROM Sal.Tbl_InfoCustomer i"
+                " LEFT JOIN Tbl_Main_Geography p ON p.Company = i.Company AND p.Parent = i.RefProvince"
+                " LEFT JOIN Tbl_Main_Geography c ON c.Company = i.Company AND c.Parent = i.RefCity"
+                " WHERE i.Company = ? AND i.RefCustomer = ? ORDER BY i.RecNo"),
             {Session.CompanyCode, vRefRecNo});
         ADO_BaseInfo->setUniqueTable(QStringLiteral("Sal.Tbl_InfoCustomer"));
         ADO_BaseInfo->open();
@@ -261,7 +265,8 @@ void TForm_Sal_InfoCustomer::AclNewExecute()
     TFormBase::AclNewExecute();
     if (!fEditing() || vStateFormal != 2) return;
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT EMail, Tel, Mobile FROM Tbl_Acc_DefinePersona WHERE Company = ? AND RecNo = ?"),
+        QStringLiteral(
+            "SELECT EMail, Tel, Mobile FROM Tbl_Acc_DefinePersona WHERE Company = ? AND RecNo = ?"),
         {Session.CompanyCode, vRefFormal});
     if (!q.next()) return;
     MyEdit_Email->setText(q.value(0).toString());
@@ -276,18 +281,19 @@ void TForm_Sal_InfoCustomer::pTakeCity(const PickedPlace &place)
     vRefProvince = place.above;
     MyEdit_City->setText(place.name);
     MyEdit_CodeCity->setText(place.code);
-    MyEdit_Province->setText(fSqlValue(
-        QStringLiteral("SELECT Name FROM Tbl_Main_Geography WHERE Company = ? AND Parent = ?"),
-        {Session.CompanyCode, place.above}));
+    MyEdit_Province->setText(
+        fSqlValue(QStringLiteral("SELECT Name FROM Tbl_Main_Geography WHERE Company = ? AND Parent = ?"),
+                  {Session.CompanyCode, place.above}));
 }
 
 bool TForm_Sal_InfoCustomer::fErrorInsert()
 {
     const auto other = [this](const QString &term, const QVariantList &values = {}) {
-        return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Tbl_InfoCustomer WHERE Company = ? AND RefCustomer = ?"
-                                           " AND RecNo <> ? AND ") +
-                                term,
-                            QVariantList{Session.CompanyCode, vRefRecNo, vNew ? 0 : vRecNo} + values);
+        return !fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Sal.Tbl_InfoCustomer WHERE Company = ? AND RefCustomer = ?"
+                           " AND RecNo <> ? AND ") +
+                term,
+            QVariantList{Session.CompanyCode, vRefRecNo, vNew ? 0 : vRecNo} + values);
     };
     if (vRefCity == 0) {
         pMsgError(QStringLiteral("شهر را مشخص کنید."));
@@ -312,34 +318,46 @@ bool TForm_Sal_InfoCustomer::fErrorInsert()
 
 void TForm_Sal_InfoCustomer::pSave()
 {
-    const QVariantList values{fNullIfEmpty(MyEdit_MailBox),    fNullIfEmpty(MyEdit_PostalCode),
-                              fNullIfEmpty(MyEdit_Email),      fNullIfEmpty(MyEdit_Mobile),
+    const QVariantList values{fNullIfEmpty(MyEdit_MailBox),
+                              fNullIfEmpty(MyEdit_PostalCode),
+                              fNullIfEmpty(MyEdit_Email),
+                              fNullIfEmpty(MyEdit_Mobile),
                               vRefProvince ? QVariant(vRefProvince) : QVariant(),
-                              vRefCity ? QVariant(vRefCity) : QVariant(), fNullIfEmpty(MyEdit_Address),
-                              fNullIfEmpty(MyEdit_CodeCity),   fNullIfEmpty(MyEdit_Tel),
-                              fNullIfEmpty(MyEdit_Fax),        CheckBox_Original->isChecked() ? 1 : 0,
-                              CheckBox_Transport->isChecked() ? 1 : 0, fNullIfEmpty(MyEdit_BranchCode),
-                              fNullIfEmpty(MyEdit_BranchName), fNullIfEmpty(MyEdit_Tableau),
-                              fNullIfEmpty(MyEdit_BirthDate),  fNullIfEmpty(MyEdit_BirthPlace),
-                              fNullIfEmpty(MyEdit_ExportDate), fNullIfEmpty(MyEdit_ExportPlace),
-                              fNullIfEmpty(MyEdit_FatherName), fNullIfEmpty(MyEdit_ID)};
+                              vRefCity ? QVariant(vRefCity) : QVariant(),
+                              fNullIfEmpty(MyEdit_Address),
+                              fNullIfEmpty(MyEdit_CodeCity),
+                              fNullIfEmpty(MyEdit_Tel),
+                              fNullIfEmpty(MyEdit_Fax),
+                              CheckBox_Original->isChecked() ? 1 : 0,
+                              CheckBox_Transport->isChecked() ? 1 : 0,
+                              fNullIfEmpty(MyEdit_BranchCode),
+                              fNullIfEmpty(MyEdit_BranchName),
+                              fNullIfEmpty(MyEdit_Tableau),
+                              fNullIfEmpty(MyEdit_BirthDate),
+                              fNullIfEmpty(MyEdit_BirthPlace),
+                              fNullIfEmpty(MyEdit_ExportDate),
+                              fNullIfEmpty(MyEdit_ExportPlace),
+                              fNullIfEmpty(MyEdit_FatherName),
+                              fNullIfEmpty(MyEdit_ID)};
     if (vNew) {
         vSavedRecNo = fSqlValue(QStringLiteral("SELECT Main.SP_GeneratePK(?, 'Sal', 'Tbl_InfoCustomer')"),
                                 {Session.CompanyCode})
                           .toInt();
-        pExecSQL(QStringLiteral("INSERT INTO Sal.Tbl_InfoCustomer (MailBox, PostalCode, Email, Mobile, RefProvince,"
-                                " RefCity, Address, Code, Tel, Fax, Original, Transport, BranchCode, BranchName,"
-                                " Tableau, BirthDate, BirthPlace, ExportDate, ExportPlace, FatherName, ID, Company,"
-                                " RecNo, RefCustomer) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-                                " ?, CAST(? AS bigint), ?, ?, ?)"),
+        pExecSQL(QStringLiteral(
+                     "INSERT INTO Sal.Tbl_InfoCustomer (MailBox, PostalCode, Email, Mobile, RefProvince,"
+                     " RefCity, Address, Code, Tel, Fax, Original, Transport, BranchCode, BranchName,"
+                     " Tableau, BirthDate, BirthPlace, ExportDate, ExportPlace, FatherName, ID, Company,"
+                     " RecNo, RefCustomer) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
+                     " ?, CAST(? AS bigint), ?, ?, ?)"),
                  values + QVariantList{Session.CompanyCode, vSavedRecNo, vRefRecNo});
     } else {
         vSavedRecNo = vRecNo;
-        pExecSQL(QStringLiteral("UPDATE Sal.Tbl_InfoCustomer SET MailBox = ?, PostalCode = ?, Email = ?, Mobile = ?,"
-                                " RefProvince = ?, RefCity = ?, Address = ?, Code = ?, Tel = ?, Fax = ?,"
-                                " Original = ?, Transport = ?, BranchCode = ?, BranchName = ?, Tableau = ?,"
-                                " BirthDate = ?, BirthPlace = ?, ExportDate = ?, ExportPlace = ?, FatherName = ?,"
-                                " ID = coalesce(CAST(? AS bigint), ID) WHERE Company = ? AND RecNo = ?"),
+        pExecSQL(QStringLiteral(
+                     "UPDATE Sal.Tbl_InfoCustomer SET MailBox = ?, PostalCode = ?, Email = ?, Mobile = ?,"
+                     " RefProvince = ?, RefCity = ?, Address = ?, Code = ?, Tel = ?, Fax = ?,"
+                     " Original = ?, Transport = ?, BranchCode = ?, BranchName = ?, Tableau = ?,"
+                     " BirthDate = ?, BirthPlace = ?, ExportDate = ?, ExportPlace = ?, FatherName = ?,"
+                     " ID = coalesce(CAST(? AS bigint), ID) WHERE Company = ? AND RecNo = ?"),
                  values + QVariantList{Session.CompanyCode, vRecNo});
     }
 }

@@ -79,8 +79,8 @@ void TForm_Sal_OtherAddress::pManageForm(int vDocument, bool editing)
 
 void TForm_Sal_OtherAddress::pLock()
 {
-    for (TMyEdit *edit : {MyEdit_CustomerName, MyEdit_NationalCode, MyEdit_EconomicCode, MyEdit_Tel, MyEdit_Fax,
-                          MyEdit_Email, MyEdit_Address})
+    for (TMyEdit *edit : {MyEdit_CustomerName, MyEdit_NationalCode, MyEdit_EconomicCode, MyEdit_Tel,
+                          MyEdit_Fax, MyEdit_Email, MyEdit_Address})
         edit->setReadOnly(!vEditing);
     AclSelectCity->setEnabled(vEditing);
     AclUndo->setEnabled(vEditing);
@@ -88,16 +88,17 @@ void TForm_Sal_OtherAddress::pLock()
 
 void TForm_Sal_OtherAddress::pFetchAddress()
 {
-    for (TMyEdit *edit : {MyEdit_CustomerName, MyEdit_City, MyEdit_NationalCode, MyEdit_EconomicCode, MyEdit_Tel,
-                          MyEdit_Fax, MyEdit_Email, MyEdit_Address, MyEdit_PostalCode})
+    for (TMyEdit *edit : {MyEdit_CustomerName, MyEdit_City, MyEdit_NationalCode, MyEdit_EconomicCode,
+                          MyEdit_Tel, MyEdit_Fax, MyEdit_Email, MyEdit_Address, MyEdit_PostalCode})
         edit->clear();
     vRefCity = QVariant();
     try {
         QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT o.CustomerName, o.RefCity, g.Name, o.NationalCode, o.EconomicCode, o.Tel, o.Fax,"
-                           " o.Email, o.Address, o.PostalCode FROM Sal.Tbl_OtherAddress o"
-                           " LEFT JOIN Tbl_Main_Geography g ON g.Company = o.Company AND g.Parent = o.RefCity"
-                           " WHERE o.Company = ? AND o.RefRecNo = ?"),
+            QStringLiteral(
+                "SELECT o.CustomerName, o.RefCity, g.Name, o.NationalCode, o.EconomicCode, o.Tel, o.Fax,"
+                " o.Email, o.Address, o.PostalCode FROM Sal.Tbl_OtherAddress o"
+                " LEFT JOIN Tbl_Main_Geography g ON g.Company = o.Company AND g.Parent = o.RefCity"
+                " WHERE o.Company = ? AND o.RefRecNo = ?"),
             {Session.CompanyCode, vRecNo});
         if (!q.next()) return;
         MyEdit_CustomerName->setText(q.value(0).toString());
@@ -128,10 +129,12 @@ bool TForm_Sal_OtherAddress::AclSaveExecute()
 {
     if (MyEdit_CustomerName->text().trimmed().isEmpty()) return true;
     try {
-        pExecSQL(QStringLiteral("SELECT Sal.SP_SaveOtherAddress(?, ?, ?, CAST(? AS integer), ?, ?, ?, ?, ?, ?, ?)"),
+        pExecSQL(QStringLiteral(
+                     "SELECT Sal.SP_SaveOtherAddress(?, ?, ?, CAST(? AS integer), ?, ?, ?, ?, ?, ?, ?)"),
                  {Session.CompanyCode, vRecNo, MyEdit_CustomerName->text().trimmed(), vRefCity,
-                  MyEdit_NationalCode->text().trimmed(), MyEdit_EconomicCode->text().trimmed(), MyEdit_Tel->text(),
-                  MyEdit_Fax->text(), MyEdit_Email->text(), MyEdit_Address->text(), MyEdit_PostalCode->text()});
+                  MyEdit_NationalCode->text().trimmed(), MyEdit_EconomicCode->text().trimmed(),
+                  MyEdit_Tel->text(), MyEdit_Fax->text(), MyEdit_Email->text(), MyEdit_Address->text(),
+                  MyEdit_PostalCode->text()});
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return false;

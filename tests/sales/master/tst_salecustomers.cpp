@@ -1,5 +1,6 @@
 #include "FormMessages.h"
 #include "TestDatabase.h"
+#include "Unit_DM_Sale.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -14,8 +15,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QItemSelectionModel>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QScreen>
 #include <QTest>
 
@@ -87,8 +88,10 @@ private Q_SLOTS:
             " (1, 202, '000202', 'x'' OR ''1''=''1', NULL, NULL, 1);"
             "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active)"
             " VALUES (1, 301, '000301', 'فروش', 1);"
-            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, RefFormal, CustomerCode) VALUES (2, 9, 901, '000901');"
-            "INSERT INTO Main.Tbl_SystemManager (Company, SalLenCustomer, SalLenCustomerCompany) VALUES (1, 6, 6)"
+            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, RefFormal, CustomerCode) VALUES (2, 9, 901, "
+            "'000901');"
+            "INSERT INTO Main.Tbl_SystemManager (Company, SalLenCustomer, SalLenCustomerCompany) VALUES (1, "
+            "6, 6)"
             " ON CONFLICT DO NOTHING")));
         pAddUser(Clerk, QStringLiteral("فروشنده"), Password, CustomerRights);
         pAddUser(NoRight, QStringLiteral("بی حق"), Password);
@@ -100,8 +103,9 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral("DROP TRIGGER IF EXISTS Trg_Test_Fail ON Sal.Tbl_InfoCustomer")));
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_HeadDocument; DELETE FROM Sal.Tbl_OtherAddress;"
-                                    " DELETE FROM Sal.Tbl_InfoCustomer; DELETE FROM Sal.Tbl_DefineCustomer WHERE Company = 1")));
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Sal.Tbl_HeadDocument; DELETE FROM Sal.Tbl_OtherAddress;"
+            " DELETE FROM Sal.Tbl_InfoCustomer; DELETE FROM Sal.Tbl_DefineCustomer WHERE Company = 1")));
         connectAs(Clerk);
     }
 
@@ -126,13 +130,15 @@ private Q_SLOTS:
                      shown.first().contains(QStringLiteral("6 رقمي")),
                  qPrintable(shown.first()));
         QVERIFY(!shown.first().contains(QStringLiteral("000101")));
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(concat_ws(':', CustomerCode, NationalCode, EconomicCode,"
-                                       " LockNational, LockEconomic), ' ' ORDER BY CustomerCode)"
-                                       " FROM Sal.Tbl_DefineCustomer WHERE Company = 1")),
-                 QStringLiteral("000101:0011223344:1:0 000201:10101010:4111:1:1"));
-        QCOMPARE(fValue(QStringLiteral("SELECT i.Address || ':' || i.Original FROM Sal.Tbl_InfoCustomer i"
-                                       " JOIN Sal.Tbl_DefineCustomer c ON c.Company = i.Company AND c.RecNo = i.RefCustomer"
-                                       " WHERE c.RefFormal = 101")),
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(concat_ws(':', CustomerCode, NationalCode, EconomicCode,"
+                                  " LockNational, LockEconomic), ' ' ORDER BY CustomerCode)"
+                                  " FROM Sal.Tbl_DefineCustomer WHERE Company = 1")),
+            QStringLiteral("000101:0011223344:1:0 000201:10101010:4111:1:1"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT i.Address || ':' || i.Original FROM Sal.Tbl_InfoCustomer i"
+                     " JOIN Sal.Tbl_DefineCustomer c ON c.Company = i.Company AND c.RecNo = i.RefCustomer"
+                     " WHERE c.RefFormal = 101")),
                  QStringLiteral("خیابان آزادی:1"));
         QCOMPARE(form.ADO_DefineCustomer->asString(QStringLiteral("CustomerCode")), QStringLiteral("000201"));
         // A second run offers nothing new: the two are customers already, and no row is chosen.
@@ -149,12 +155,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("formal");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("too short") << 102 << "00102" << "فرمت استاندارد کد مشتری 6 رقمي مي باشد.";
-        QTest::newRow("not digits") << 102 << "00010a" << "فرمت استاندارد کد مشتری 6 رقمي مي باشد.";
-        QTest::newRow("another's code") << 102 << "000101" << "کد مشتری تکراري مي باشد";
-        QTest::newRow("a cost centre") << 301 << "000301" << "مشتری را انتخاب کنيد.";
-        QTest::newRow("an account of the other company") << 901 << "000901" << "مشتری را انتخاب کنيد.";
-        QTest::newRow("the right form") << 102 << "000102" << "";
+        QTest::newRow("too short") << 102 << "00102"
+                                   << "فرمت استاندارد کد مشتری 6 رقمي مي باشد.";
+        QTest::newRow("not digits") << 102 << "00010a"
+                                    << "فرمت استاندارد کد مشتری 6 رقمي مي باشد.";
+        QTest::newRow("another's code") << 102 << "000101"
+                                        << "کد مشتری تکراري مي باشد";
+        QTest::newRow("a cost centre") << 301 << "000301"
+                                       << "مشتری را انتخاب کنيد.";
+        QTest::newRow("an account of the other company") << 901 << "000901"
+                                                         << "مشتری را انتخاب کنيد.";
+        QTest::newRow("the right form") << 102 << "000102"
+                                        << "";
     }
     void codeRules()
     {
@@ -162,9 +174,10 @@ private Q_SLOTS:
         QFETCH(QString, code);
         QFETCH(QString, refusal);
         customer(101, QStringLiteral("000101"));
-        QCOMPARE(fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_DefineCustomer (Company, RefFormal, CustomerCode)"
-                                             " VALUES (1, ?, ?)"),
-                              {formal, code}),
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("INSERT INTO Sal.Tbl_DefineCustomer (Company, RefFormal, CustomerCode)"
+                                    " VALUES (1, ?, ?)"),
+                     {formal, code}),
                  refusal);
     }
 
@@ -187,9 +200,10 @@ private Q_SLOTS:
         QFETCH(QString, message);
         const int recNo = customer(102, QStringLiteral("000102"));
         QVERIFY(fRun(use.arg(recNo)));
-        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_DefineCustomer WHERE Company = 1 AND RecNo = ?"),
-                              {recNo}),
-                 message);
+        QCOMPARE(
+            fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_DefineCustomer WHERE Company = 1 AND RecNo = ?"),
+                         {recNo}),
+            message);
         QCOMPARE(fUserMessage(QStringLiteral("UPDATE Sal.Tbl_DefineCustomer SET CustomerCode = '000199'"
                                              " WHERE Company = 1 AND RecNo = ?"),
                               {recNo}),
@@ -218,10 +232,11 @@ private Q_SLOTS:
     {
         const int recNo = customer(102, QStringLiteral("000102"));
         const QSqlDatabase installation = QSqlDatabase::database(TestDatabase::Installation, false);
-        QVERIFY(fExecText(installation, QStringLiteral("BEGIN; INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo,"
-                                                       " RefCustomer) VALUES (1, 6, %1)")
-                                            .arg(recNo))
-                    .ok());
+        QVERIFY(
+            fExecText(installation, QStringLiteral("BEGIN; INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo,"
+                                                   " RefCustomer) VALUES (1, 6, %1)")
+                                        .arg(recNo))
+                .ok());
         const QString outcome = fSecondSessionAfterWait(
             1, Clerk, Password,
             QStringLiteral("DELETE FROM Sal.Tbl_DefineCustomer WHERE Company = 1 AND RecNo = %1").arg(recNo),
@@ -249,10 +264,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("found");
-        QTest::newRow("quote and OR") << "x' OR '1'='1" << "000202";
-        QTest::newRow("percent") << "%" << "";
-        QTest::newRow("underscore") << "_" << "";
-        QTest::newRow("a name") << "البرز" << "000201";
+        QTest::newRow("quote and OR") << "x' OR '1'='1"
+                                      << "000202";
+        QTest::newRow("percent") << "%"
+                                 << "";
+        QTest::newRow("underscore") << "_"
+                                    << "";
+        QTest::newRow("a name") << "البرز"
+                                << "000201";
     }
     void searchBindsTypedText()
     {
@@ -278,9 +297,10 @@ private Q_SLOTS:
     // A supplementary copy that fails leaves no customer, and the window stays in its entry.
     void failedSupplementaryCopyLeavesNoCustomer()
     {
-        QVERIFY(fRun(QStringLiteral(
-            "CREATE FUNCTION pg_temp.fail() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'broken'; END $$;"
-            "CREATE TRIGGER Trg_Test_Fail BEFORE INSERT ON Sal.Tbl_InfoCustomer FOR EACH ROW EXECUTE FUNCTION pg_temp.fail()")));
+        QVERIFY(fRun(QStringLiteral("CREATE FUNCTION pg_temp.fail() RETURNS trigger LANGUAGE plpgsql AS $$ "
+                                    "BEGIN RAISE EXCEPTION 'broken'; END $$;"
+                                    "CREATE TRIGGER Trg_Test_Fail BEFORE INSERT ON Sal.Tbl_InfoCustomer FOR "
+                                    "EACH ROW EXECUTE FUNCTION pg_temp.fail()")));
         TForm_Sal_DefineCustomer form;
         form.AclNew->trigger();
         form.pTakeFormal(101);
@@ -301,8 +321,9 @@ private Q_SLOTS:
     void oneOffBuyerWithoutCity()
     {
         const int recNo = customer(102, QStringLiteral("000102"));
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, RefCustomer) VALUES (1, 7, %1)")
-                         .arg(recNo)));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, RefCustomer) VALUES (1, 7, %1)")
+                .arg(recNo)));
         TForm_Sal_OtherAddress form;
         form.pManageForm(7, true);
         form.pFetchAddress();
@@ -312,18 +333,21 @@ private Q_SLOTS:
         form.MyEdit_CustomerName->setText(QStringLiteral("خریدار"));
         form.MyEdit_NationalCode->setText(QStringLiteral("0011223344"));
         QVERIFY2(form.AclSaveExecute(), qPrintable(fShownDetails()));
-        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(':', RefRecNo, CustomerName, coalesce(RefCity::text, 'none'))"
-                                       " FROM Sal.Tbl_OtherAddress")),
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat_ws(':', RefRecNo, CustomerName, coalesce(RefCity::text, 'none'))"
+                     " FROM Sal.Tbl_OtherAddress")),
                  QStringLiteral("7:خریدار:none"));
         form.pFetchAddress();
         QCOMPARE(form.MyEdit_City->text(), QString());
         QVERIFY(form.vRefCity.isNull());
         // Written by hand it goes nowhere; a posted document keeps what it has.
-        QVERIFY(!fUserMessage(QStringLiteral("UPDATE Sal.Tbl_OtherAddress SET CustomerName = 'x'")).isEmpty());
+        QVERIFY(
+            !fUserMessage(QStringLiteral("UPDATE Sal.Tbl_OtherAddress SET CustomerName = 'x'")).isEmpty());
         QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET AdvertNo = 3 WHERE RecNo = 7")));
         form.MyEdit_CustomerName->setText(QStringLiteral("دیگری"));
         QVERIFY(!form.AclSaveExecute());
-        QCOMPARE(fValue(QStringLiteral("SELECT CustomerName FROM Sal.Tbl_OtherAddress")), QStringLiteral("خریدار"));
+        QCOMPARE(fValue(QStringLiteral("SELECT CustomerName FROM Sal.Tbl_OtherAddress")),
+                 QStringLiteral("خریدار"));
     }
 
     // Another company's customers show nowhere: not in the window's list, not to a user's direct read, and
@@ -333,13 +357,18 @@ private Q_SLOTS:
         customer(101, QStringLiteral("000101"));
         TForm_Sal_DefineCustomer form;
         QCOMPARE(form.ADO_DefineCustomer->recordCount(), 1);
+        QVERIFY(DM_Sale().CADO_DefineCustomer());
+        QCOMPARE(DM_Sale().ADO_DefineCustomer.recordCount(), 1);
+        QVERIFY(DM_Sale().ADO_DefineCustomer.isOnDemand());
         QString value;
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Sal.View_DefineCustomer WHERE Company = 2"), {},
-                              &value),
-                 QString());
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT count(*) FROM Sal.View_DefineCustomer WHERE Company = 2"), {},
+                         &value),
+            QString());
         QCOMPARE(value, QStringLiteral("0"));
         QVERIFY(!fUserMessage(QStringLiteral("SELECT Sal.Fun_CustomerUse(2, 9)")).isEmpty());
-        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_DefineCustomer WHERE Company = 2")), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_DefineCustomer WHERE Company = 2")),
+                 QString());
         QCOMPARE(count(QStringLiteral("Company = 2")), QStringLiteral("1"));
     }
 
@@ -393,9 +422,10 @@ private Q_SLOTS:
         QFETCH(bool, city);
         QFETCH(QString, refusal);
         const int recNo = customer(101, QStringLiteral("000101"));
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_InfoCustomer (Company, RecNo, RefCustomer, Original,"
-                                    " Transport, BranchCode, RefCity, ID) VALUES (1, 50, %1, 1, 1, 'B1', 48, 123)")
-                         .arg(recNo)));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Sal.Tbl_InfoCustomer (Company, RecNo, RefCustomer, Original,"
+                           " Transport, BranchCode, RefCity, ID) VALUES (1, 50, %1, 1, 1, 'B1', 48, 123)")
+                .arg(recNo)));
         TForm_Sal_InfoCustomer form;
         form.pManagerForm(recNo, 2, 101, QStringLiteral("000101"), QStringLiteral("علی رضایی"));
         form.AclNew->trigger();
@@ -407,18 +437,22 @@ private Q_SLOTS:
         if (city) form.pTakeCity(PickedPlace{21, 8, QStringLiteral("کرج"), QStringLiteral("026")});
         form.AclOk->trigger();
         QCOMPARE(fShownMessages().join(u'|'), refusal);
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_InfoCustomer")), refusal.isEmpty() ? "2" : "1");
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_InfoCustomer")),
+                 refusal.isEmpty() ? "2" : "1");
         if (refusal.isEmpty()) {
-            QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(':', RefCity, RefProvince, Code, BirthDate IS NULL)"
-                                           " FROM Sal.Tbl_InfoCustomer WHERE RecNo <> 50")),
-                     QStringLiteral("21:8:026:t"));
+            QCOMPARE(
+                fValue(QStringLiteral("SELECT concat_ws(':', RefCity, RefProvince, Code, BirthDate IS NULL)"
+                                      " FROM Sal.Tbl_InfoCustomer WHERE RecNo <> 50")),
+                QStringLiteral("21:8:026:t"));
         } else if (city) {
-            QVERIFY(!fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_InfoCustomer (Company, RecNo, RefCustomer,"
-                                                 " Original, Transport, BranchCode) VALUES (1, 51, ?, ?, ?, ?)"),
-                                  {recNo, original ? 1 : 0, transport ? 1 : 0, branch})
-                         .isEmpty());
+            QVERIFY(
+                !fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_InfoCustomer (Company, RecNo, RefCustomer,"
+                                             " Original, Transport, BranchCode) VALUES (1, 51, ?, ?, ?, ?)"),
+                              {recNo, original ? 1 : 0, transport ? 1 : 0, branch})
+                     .isEmpty());
         }
-        // The row that is the main address saves again as it is; an empty identity number keeps the stored one.
+        // The row that is the main address saves again as it is; an empty identity number keeps the stored
+        // one.
         ScriptedResponder::clear();
         form.AclUndo->trigger();
         QVERIFY(form.ADO_BaseInfo->locate({QStringLiteral("RecNo")}, {50}));
@@ -426,28 +460,38 @@ private Q_SLOTS:
         form.MyEdit_ID->clear();
         form.AclOk->trigger();
         QCOMPARE(fShownMessages().join(u'|'), QString());
-        QCOMPARE(fValue(QStringLiteral("SELECT ID FROM Sal.Tbl_InfoCustomer WHERE RecNo = 50")), QStringLiteral("123"));
+        QCOMPARE(fValue(QStringLiteral("SELECT ID FROM Sal.Tbl_InfoCustomer WHERE RecNo = 50")),
+                 QStringLiteral("123"));
     }
 
     // The date from which a customer's identifiers are known is set at the first save with one, and kept.
     void identifiersDateSetOnce()
     {
-        QCOMPARE(fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_DefineCustomer (Company, RefFormal, CustomerCode)"
-                                             " VALUES (1, 102, '000102')")),
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("INSERT INTO Sal.Tbl_DefineCustomer (Company, RefFormal, CustomerCode)"
+                                    " VALUES (1, 102, '000102')")),
                  QString());
-        QCOMPARE(fValue(QStringLiteral("SELECT coalesce(DateSayNIDEID, 'none') FROM Sal.Tbl_DefineCustomer WHERE RefFormal = 102")),
-                 QStringLiteral("none"));
-        QCOMPARE(fUserMessage(QStringLiteral("UPDATE Sal.Tbl_DefineCustomer SET NationalCode = '12', DateSayNIDEID = '1390/01/01'"
-                                             " WHERE RefFormal = 102")),
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT coalesce(DateSayNIDEID, 'none') FROM Sal.Tbl_DefineCustomer WHERE RefFormal = 102")),
+            QStringLiteral("none"));
+        QCOMPARE(fUserMessage(QStringLiteral(
+                     "UPDATE Sal.Tbl_DefineCustomer SET NationalCode = '12', DateSayNIDEID = '1390/01/01'"
+                     " WHERE RefFormal = 102")),
                  QString());
-        const QString first = fValue(QStringLiteral("SELECT DateSayNIDEID FROM Sal.Tbl_DefineCustomer WHERE RefFormal = 102"));
+        const QString first =
+            fValue(QStringLiteral("SELECT DateSayNIDEID FROM Sal.Tbl_DefineCustomer WHERE RefFormal = 102"));
         QCOMPARE(first, QStringLiteral("1390/01/01"));
-        QCOMPARE(fUserMessage(QStringLiteral("UPDATE Sal.Tbl_DefineCustomer SET NationalCode = NULL, DateSayNIDEID = NULL"
-                                             " WHERE RefFormal = 102")),
+        QCOMPARE(fUserMessage(QStringLiteral(
+                     "UPDATE Sal.Tbl_DefineCustomer SET NationalCode = NULL, DateSayNIDEID = NULL"
+                     " WHERE RefFormal = 102")),
                  QString());
-        QCOMPARE(fValue(QStringLiteral("SELECT DateSayNIDEID FROM Sal.Tbl_DefineCustomer WHERE RefFormal = 102")), first);
-        QCOMPARE(fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_DefineCustomer (Company, RefFormal, CustomerCode,"
-                                             " EconomicCode) VALUES (1, 101, '000101', '41')")),
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT DateSayNIDEID FROM Sal.Tbl_DefineCustomer WHERE RefFormal = 102")),
+            first);
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("INSERT INTO Sal.Tbl_DefineCustomer (Company, RefFormal, CustomerCode,"
+                                    " EconomicCode) VALUES (1, 101, '000101', '41')")),
                  QString());
         QCOMPARE(fValue(QStringLiteral("SELECT DateSayNIDEID = dbo.Fun_Main_MiladiToShamsi(current_date)"
                                        " FROM Sal.Tbl_DefineCustomer WHERE RefFormal = 101")),
@@ -459,7 +503,8 @@ private Q_SLOTS:
     {
         const int first = customer(101, QStringLiteral("000101"));
         customer(102, QStringLiteral("000102"));
-        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineCustomer SET NationalCode = 'n' || RecNo, IsActive = 1")));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Sal.Tbl_DefineCustomer SET NationalCode = 'n' || RecNo, IsActive = 1")));
         TForm_Sal_DefineCustomer form;
         QVERIFY(form.ADO_DefineCustomer->locate({QStringLiteral("RecNo")}, {first}));
         auto *selection = form.MyDBGrid_DefineCustomer->selectionModel();
@@ -472,8 +517,9 @@ private Q_SLOTS:
         form.CheckBox_Active->setChecked(false);
         form.AclOk->trigger();
         QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(concat_ws(':', IndexClass, IndexState, IsActive,"
-                                       " NationalCode = 'n' || RecNo), ' ') FROM Sal.Tbl_DefineCustomer WHERE Company = 1")),
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat_ws(':', IndexClass, IndexState, IsActive,"
+                     " NationalCode = 'n' || RecNo), ' ') FROM Sal.Tbl_DefineCustomer WHERE Company = 1")),
                  QStringLiteral("3:2:1:t 3:2:1:t"));
     }
 
@@ -497,8 +543,9 @@ private Q_SLOTS:
     {
         const int recNo = customer(101, QStringLiteral("000101"));
         customer(201, QStringLiteral("000201"));
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_InfoCustomer (Company, RecNo, RefCustomer, Address, Tel, Code)"
-                                    " VALUES (1, 40, %1, 'میدان انقلاب', '6600', '021')")
+        QVERIFY(fRun(QStringLiteral(
+                         "INSERT INTO Sal.Tbl_InfoCustomer (Company, RecNo, RefCustomer, Address, Tel, Code)"
+                         " VALUES (1, 40, %1, 'میدان انقلاب', '6600', '021')")
                          .arg(recNo)));
         TForm_Sal_DefineCustomer form;
         form.show();
@@ -509,19 +556,28 @@ private Q_SLOTS:
         QCOMPARE(form.MyEdit_CustomerName->text(), QStringLiteral("علی رضایی"));
         form.AclEdit->trigger();
         form.ComboBox_Kind->setCurrentIndex(1);
+        // The person's national code is its account's and locked; its economic code is typed.
+        QVERIFY(form.MyEdit_NationalCode->isReadOnly());
+        QVERIFY(!form.MyEdit_EconomicCode->isReadOnly());
+        form.MyEdit_EconomicCode->setText(QStringLiteral("777"));
         form.AclOk->trigger();
         QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'\n')));
-        QCOMPARE(fValue(QStringLiteral("SELECT IndexKind FROM Sal.Tbl_DefineCustomer WHERE RecNo = %1").arg(recNo)),
-                 QStringLiteral("2"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT concat_ws(':', IndexKind, NationalCode, EconomicCode, LockNational)"
+                                  " FROM Sal.Tbl_DefineCustomer WHERE RecNo = %1")
+                       .arg(recNo)),
+            QStringLiteral("2:0011223344:777:1"));
         QCOMPARE(form.ADO_DefineCustomer->asString(QStringLiteral("Kind")), QStringLiteral("متفرقه"));
 
         TForm_Sal_CustomerAddress address;
-        address.ManageForm(QString::number(recNo), QStringLiteral("000101"), QStringLiteral("علی رضایی"), false);
+        address.ManageForm(QString::number(recNo), QStringLiteral("000101"), QStringLiteral("علی رضایی"),
+                           false);
         QVERIFY(address.CADO_BaseInfo());
         QCOMPARE(address.ADO_BaseInfo->asString(QStringLiteral("CodeTel")), QStringLiteral("6600-021"));
         address.AclOkExecute();
         QCOMPARE(address.vRefAddress, 40);
-        address.ManageForm(QString::number(recNo), QStringLiteral("000101"), QStringLiteral("علی رضایی"), true);
+        address.ManageForm(QString::number(recNo), QStringLiteral("000101"), QStringLiteral("علی رضایی"),
+                           true);
         address.CADO_BaseInfo();
         QVERIFY(!address.AclOk->isEnabled());
         address.AclOkExecute();
