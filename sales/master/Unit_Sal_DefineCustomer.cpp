@@ -531,6 +531,12 @@ TForm_Main_Filter &TForm_Sal_DefineCustomer::fFilterDialog()
             QStringLiteral("1,2,3"));
         Form_Filter->pAddItemCheck(QStringLiteral("i.Original"), QStringLiteral("نوع نشانی"),
                                    QStringLiteral("فرعی,اصلی"), QStringLiteral("0,1"));
+        for (const auto &[field, caption] : QList<QPair<QString, QString>>{
+                 {QStringLiteral("i.RefCity;Parent"), QStringLiteral("شهر")},
+                 {QStringLiteral("i.RefProvince;Parent"), QStringLiteral("استان")}})
+            Form_Filter->pAddItemDBGrid(field, caption, QStringLiteral("Tbl_Main_Geography"), QString(),
+                                        QStringLiteral("Parent,Name"), QStringLiteral("کد,عنوان"),
+                                        QStringLiteral("80,200"));
         Form_Filter->pSetProcedure([this] {
             CADO_DefineCustomer(Form_Filter->fSQLTerm());
             AclSearchExecute();

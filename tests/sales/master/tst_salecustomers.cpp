@@ -324,6 +324,14 @@ private Q_SLOTS:
         QVERIFY(fRun(
             QStringLiteral("INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, RefCustomer) VALUES (1, 7, %1)")
                 .arg(recNo)));
+        // Only a miscellaneous customer's document has a one-off buyer.
+        TForm_Sal_OtherAddress ordinary;
+        ordinary.pManageForm(7, true);
+        ordinary.MyEdit_CustomerName->setText(QStringLiteral("خریدار"));
+        QVERIFY(!ordinary.AclSaveExecute());
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Sal.Tbl_DefineCustomer SET IndexKind = 2 WHERE RecNo = %1").arg(recNo)));
+        ScriptedResponder::clear();
         TForm_Sal_OtherAddress form;
         form.pManageForm(7, true);
         form.pFetchAddress();
