@@ -11,6 +11,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -93,12 +94,14 @@ TForm_Sal_DefineCustomer::TForm_Sal_DefineCustomer(QWidget *parent) : TFormBase(
         fAddAction("AclImportFromCompanyAndPersona", QStringLiteral("فراخواني گروهي از اشخاص و شرکتها"),
                    [this] { pImportExecute(); });
     AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { pFilterExecute(); });
+    AclExportTo =
+        fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] { AclExportToExecute(); });
     AclBaseInfo = fAddAction("AclBaseInfo", QStringLiteral("اطلاعات تکميلي"), [this] { pBaseInfoExecute(); });
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast});
     toolBar->addSeparator();
-    toolBar->addActions({AclBaseInfo, AclImportFromCompanyAndPersona, AclFilter, AclExit});
+    toolBar->addActions({AclBaseInfo, AclImportFromCompanyAndPersona, AclFilter, AclExportTo, AclExit});
 
     auto *fields = new QFormLayout;
     auto *code = new QHBoxLayout;
@@ -553,6 +556,73 @@ void TForm_Sal_DefineCustomer::pBaseInfoExecute()
     Form_InfoCustomer->pManagerForm(vRecNo, vStateFormal, vRefFormal, MyEdit_CustomerCode->text(),
                                     MyEdit_CustomerName->text());
     fShowFormModal(*Form_InfoCustomer);
+}
+
+QString TForm_Sal_DefineCustomer::fSqlExport(QVariantList &values) const
+{
+    QVariantList list;
+    const QString customers = fCustomerListSql(vFilter, list);
+    values = list;
+    return QStringLiteral(
+               "SELECT c.CustomerCode, c.CustomerName, c.CustomerNameEN, c.NationalCode, c.EconomicCode, "
+               "c.Credit,"
+               " c.Kind, c.Class,"
+               " (ARRAY['فروش مستقيم', 'فروش غير مستقيم(مشتري بدهکار)', 'فروش غير مستقيم(واسط "
+               "بدهکار)'])[c.IndexState]"
+               " AS State, (ARRAY['مالک', 'استيجاري', 'سرقفلي', 'نامعلوم'])[c.IndexOwner] AS Owner, c.Active,"
+               " i.MailBox, i.PostalCode, i.Email, i.Code, i.Tel, i.Fax, i.Mobile, i.Tableau, i.Address,"
+               " p.Name AS Province, y.Name AS City, c.Code AS NationalEconomic"
+               " FROM (") +
+           customers +
+           QStringLiteral(
+               ") c LEFT JOIN Sal.Tbl_InfoCustomer i ON i.Company = c.Company AND i.RefCustomer = c.RecNo"
+               " LEFT JOIN Tbl_Main_Geography p ON p.Company = i.Company AND p.Parent = i.RefProvince"
+               " LEFT JOIN Tbl_Main_Geography y ON y.Company = i.Company AND y.Parent = i.RefCity"
+               " ORDER BY c.CustomerCode, i.RecNo");
+}
+
+void TForm_Sal_DefineCustomer::AclExportToExecute()
+{
+    const QString title = QStringLiteral("لیست مشتریان");
+    if (fEditing() || !fExcelExportAllowed(this, title)) return;
+    DataSet rows;
+    QVariantList values;
+    try {
+        rows.setSql(fSqlExport(values), values);
+        rows.open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    TMyDBGrid grid;
+    const QList<QPair<const char *, const char *>> columns{{"CustomerCode", "کد"},
+                                                           {"CustomerName", "عنوان"},
+                                                           {"CustomerNameEN", "عنوان لاتین"},
+                                                           {"Credit", "کنترل اعتبار"},
+                                                           {"Kind", "نوع مشتری"},
+                                                           {"Class", "کلاس مشتری"},
+                                                           {"State", "وضعیت فروش مشتری"},
+                                                           {"Owner", "نوع مالکیت"},
+                                                           {"NationalCode", "کد ملی"},
+                                                           {"EconomicCode", "کد اقتصادی"},
+                                                           {"Active", "وضعیت"},
+                                                           {"MailBox", "صندوق پستی"},
+                                                           {"PostalCode", "کد پستی"},
+                                                           {"Email", "پست الکترونیکی"},
+                                                           {"Code", "کد شهرستان"},
+                                                           {"Tel", "تلفن"},
+                                                           {"Fax", "دورنگار"},
+                                                           {"Mobile", "تلفن همراه"},
+                                                           {"Tableau", "تابلو"},
+                                                           {"Address", "آدرس"},
+                                                           {"City", "شهر"},
+                                                           {"Province", "استان"}};
+    for (const auto &[field, caption] : columns)
+        TForm_Main_ExportTo::pAddColumn(&grid, QLatin1String(field), QString::fromUtf8(caption), false,
+                                        QString(), 0);
+    TForm_Main_ExportTo window(this);
+    window.AddFieldToLisBox(&rows, &grid, title, title);
+    fShowFormModal(window);
 }
 
 void pRegisterSalCustomerForms()

@@ -53,6 +53,7 @@ public:
     QAction *AclImportFromCompanyAndPersona;
     QAction *AclFilter;
     QAction *AclBaseInfo;
+    QAction *AclExportTo;
     // The advanced search, made once; its OK reads the list again with its condition.
     TForm_Main_Filter *Form_Filter = nullptr;
 
@@ -66,6 +67,10 @@ public:
     // The bulk creation after the picker: makes the customers and tells what was made and every account
     // passed over; with no account chosen it says nothing was made.
     void pImportFormals(const QList<int> &formals);
+    // The export's rows: one per customer and supplementary row, under the list's condition.
+    QString fSqlExport(QVariantList &values) const;
+    // The Excel export of the list (right 30).
+    void AclExportToExecute();
     // The advanced search, made at the first use.
     TForm_Main_Filter &fFilterDialog();
 

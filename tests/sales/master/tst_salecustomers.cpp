@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QScreen>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace UserRoles;
@@ -576,6 +577,16 @@ private Q_SLOTS:
                        .arg(recNo)),
             QStringLiteral("2:0011223344:777:1"));
         QCOMPARE(form.ADO_DefineCustomer->asString(QStringLiteral("Kind")), QStringLiteral("متفرقه"));
+
+        // The export's rows: a customer per supplementary row, with its texts.
+        QVariantList values;
+        QSqlQuery exported = fOpenQuery(form.fSqlExport(values), values);
+        QStringList rows;
+        while (exported.next())
+            rows << exported.value(QStringLiteral("CustomerCode")).toString() + u':' +
+                        exported.value(QStringLiteral("State")).toString() + u':' +
+                        exported.value(QStringLiteral("Address")).toString();
+        QCOMPARE(rows.join(u' '), QStringLiteral("000101:فروش مستقيم:میدان انقلاب 000201:فروش مستقيم:"));
 
         TForm_Sal_CustomerAddress address;
         address.ManageForm(QString::number(recNo), QStringLiteral("000101"), QStringLiteral("علی رضایی"),
