@@ -32,7 +32,12 @@ END $$;
 ALTER TABLE Sal.Tbl_DefineCustomer ALTER COLUMN RecNo SET NOT NULL;
 ALTER TABLE Sal.Tbl_DefineCustomer DROP CONSTRAINT IF EXISTS Tbl_DefineCustomer_pkey;
 ALTER TABLE Sal.Tbl_DefineCustomer ADD CONSTRAINT Tbl_DefineCustomer_pkey PRIMARY KEY (Company, RecNo);
--- A code names one customer of a company, and a detail account is at most one customer of it.
+-- A code names one customer of a company, and a detail account is at most one customer of it. Customers
+-- made from a person and a company of the same account code before share it: the later one loses the
+-- code and is given a new one when it is next saved.
+UPDATE Sal.Tbl_DefineCustomer c SET CustomerCode = NULL
+ WHERE EXISTS (SELECT 1 FROM Sal.Tbl_DefineCustomer d
+                WHERE d.Company = c.Company AND d.CustomerCode = c.CustomerCode AND d.RecNo < c.RecNo);
 CREATE UNIQUE INDEX IF NOT EXISTS Tbl_DefineCustomer_Code ON Sal.Tbl_DefineCustomer (Company, CustomerCode);
 DROP INDEX IF EXISTS Sal.Tbl_DefineCustomer_Formal;
 CREATE UNIQUE INDEX Tbl_DefineCustomer_Formal ON Sal.Tbl_DefineCustomer (Company, RefFormal);
