@@ -3,6 +3,8 @@
 #include "Unit_DM_Sale.h"
 #include "Unit_Sal_Settings.h"
 #include "data/Registry.h"
+#include "master/Unit_Sal_DefineForm.h"
+#include "master/Unit_Sal_DocumentNoList.h"
 #include "master/Unit_Sal_DefineCustomer.h"
 
 void pRegisterSalesModule()
@@ -12,5 +14,7 @@ void pRegisterSalesModule()
         return QVariant();
     });
     pRegisterSaleHooks();
+    pRegisterSalSaleForms();
+    pRegisterSalNumberingForms();
     pRegisterSalCustomerForms();
 }
