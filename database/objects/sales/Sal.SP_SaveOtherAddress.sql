@@ -1,6 +1,7 @@
 -- Stores the one-off buyer of a sale document of a miscellaneous customer (IndexKind 2) of the session's
 -- company: its one row, made or changed.
--- Nothing is stored without a name; a document sent to accounting keeps what it has. A city is stored as
+-- Nothing is stored without a name; a document sent to accounting keeps what it has (its header
+-- share-locked by the posted check, so a posting in flight and this store never pass each other). A city is stored as
 -- chosen, none when none was chosen. The document's own key and company come from its header, so the row
 -- always stays with its document. Its key is taken here as the owner: users' roles do not write the table.
 CREATE OR REPLACE FUNCTION Sal.SP_SaveOtherAddress(
@@ -9,17 +10,16 @@ CREATE OR REPLACE FUNCTION Sal.SP_SaveOtherAddress(
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_recno integer;
-    v_posted boolean;
     v_kind integer;
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
     IF coalesce(btrim(p_name), '') = '' THEN
         RETURN 0;
     END IF;
-    SELECT coalesce(h.AdvertNo, 0) > 0, c.IndexKind INTO v_posted, v_kind
+    SELECT c.IndexKind INTO v_kind
       FROM Sal.Tbl_HeadDocument h
       LEFT JOIN Sal.Tbl_DefineCustomer c ON c.Company = h.Company AND c.RecNo = h.RefCustomer
-     WHERE h.Company = p_company AND h.RecNo = p_document FOR UPDATE OF h;
+     WHERE h.Company = p_company AND h.RecNo = p_document;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'sale document % of company % does not exist', p_document, p_company
             USING ERRCODE = 'no_data_found';
@@ -27,7 +27,7 @@ BEGIN
     IF v_kind IS DISTINCT FROM 2 THEN
         RAISE EXCEPTION 'مشتری سند فروش متفرقه نمی باشد.' USING ERRCODE = 'check_violation';
     END IF;
-    IF v_posted THEN
+    IF Sal.Fun_DocumentPosted(p_company, p_document) THEN
         RAISE EXCEPTION 'سند فروش به حسابداری ارسال شده است.' USING ERRCODE = 'check_violation';
     END IF;
     IF p_city IS NOT NULL AND NOT EXISTS (SELECT 1 FROM dbo.Tbl_Main_Geography

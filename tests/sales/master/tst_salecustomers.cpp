@@ -104,7 +104,7 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral("DROP TRIGGER IF EXISTS Trg_Test_Fail ON Sal.Tbl_InfoCustomer")));
-        QVERIFY(fRun(QStringLiteral(
+        QVERIFY(fRunAsSteps(QStringLiteral(
             "DELETE FROM Sal.Tbl_HeadDocument; DELETE FROM Sal.Tbl_OtherAddress;"
             " DELETE FROM Sal.Tbl_InfoCustomer; DELETE FROM Sal.Tbl_DefineCustomer WHERE Company = 1")));
         connectAs(Clerk);
@@ -352,7 +352,7 @@ private Q_SLOTS:
         // Written by hand it goes nowhere; a posted document keeps what it has.
         QVERIFY(
             !fUserMessage(QStringLiteral("UPDATE Sal.Tbl_OtherAddress SET CustomerName = 'x'")).isEmpty());
-        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET AdvertNo = 3 WHERE RecNo = 7")));
+        QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET AdvertNo = 3 WHERE RecNo = 7")));
         form.MyEdit_CustomerName->setText(QStringLiteral("دیگری"));
         QVERIFY(!form.AclSaveExecute());
         QCOMPARE(fValue(QStringLiteral("SELECT CustomerName FROM Sal.Tbl_OtherAddress")),
