@@ -95,14 +95,10 @@ int main(int argc, char **argv)
     TForm_MultiList accounts;
     pSetCustomerPaging(*accounts.ADO_MultiList);
     const double free = best([&] {
-        accounts.FormInit(
-            QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست اشخاص و شرکتها"),
-            QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
-            QStringLiteral("عنوان"),
-            QStringLiteral(" AND StateFormal IN (2, 3) AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineCustomer c"
-                           " WHERE c.Company = View_Acc_ListFormal.Company"
-                           " AND c.RefFormal = View_Acc_ListFormal.RecNo AND c.RecNo <> ?)"),
-            QVariantList{0}, false);
+        accounts.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست اشخاص و شرکتها"),
+                          QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
+                          QStringLiteral("عنوان"), TForm_Sal_DefineCustomer::fFreeFormalsTerm(false),
+                          QVariantList{0}, false);
     });
     const int offered = accounts.ADO_MultiList->recordCount();
     QSqlDatabase::database(Connection::Main).rollback();

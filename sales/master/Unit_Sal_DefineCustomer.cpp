@@ -257,12 +257,14 @@ void TForm_Sal_DefineCustomer::pCodeCustomerLen()
                                                         : SalSession.SalLenCustomer);
 }
 
-QString TForm_Sal_DefineCustomer::fFreeFormalsTerm(bool activeOnly) const
+QString TForm_Sal_DefineCustomer::fFreeFormalsTerm(bool activeOnly)
 {
+    // The account given (the edited customer's own) or one of no customer; written so that the server
+    // reads the customers' accounts once, not once per account offered.
     return QStringLiteral(
-               " AND StateFormal IN (2, 3)%1 AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineCustomer c"
-               " WHERE c.Company = View_Acc_ListFormal.Company AND c.RefFormal = View_Acc_ListFormal.RecNo"
-               " AND c.RecNo <> ?)")
+               " AND StateFormal IN (2, 3)%1 AND (RecNo = ? OR NOT EXISTS (SELECT 1 FROM "
+               "Sal.Tbl_DefineCustomer c"
+               " WHERE c.Company = View_Acc_ListFormal.Company AND c.RefFormal = View_Acc_ListFormal.RecNo))")
         .arg(activeOnly ? QStringLiteral(" AND coalesce(Active, 1) = 1") : QString());
 }
 
@@ -274,7 +276,7 @@ void TForm_Sal_DefineCustomer::pSelectFormalExecute()
     list.pPopupForm(QStringLiteral("Acc_DefinePersona"));
     list.FormInit(QStringLiteral("View_Acc_ListFormal"), PickerTitle, QStringLiteral("CodeFormal"),
                   QStringLiteral("کد"), QStringLiteral("NameFormal"), QStringLiteral("عنوان"),
-                  fFreeFormalsTerm(false), QVariantList{vNew ? 0 : vRecNo}, false);
+                  fFreeFormalsTerm(false), QVariantList{vNew ? 0 : vRefFormal}, false);
     fShowFormModal(list);
     const QList<int> chosen = list.fChosenRecNos();
     if (chosen.isEmpty()) return;

@@ -71,6 +71,10 @@ public:
     QString fSqlExport(QVariantList &values) const;
     // The Excel export of the list (right 30).
     void AclExportToExecute();
+    // The condition, after "Where Company = ...", on View_Acc_ListFormal of the accounts the pickers offer:
+    // persons and companies of no customer, and the account its one value names (the edited customer's
+    // own, 0 for none); with activeOnly active accounts only.
+    static QString fFreeFormalsTerm(bool activeOnly);
     // The advanced search, made at the first use.
     TForm_Main_Filter &fFilterDialog();
 
@@ -107,8 +111,6 @@ private:
     void pFetchInfo(bool keepOpen = false);
     void pLockIdentifiers();
     void pCodeCustomerLen();
-    // The accounts a picker offers: persons and companies of no other customer (the shown one keeps its own).
-    QString fFreeFormalsTerm(bool activeOnly) const;
 
     FilterClause vFilter;
     int vSavedRecNo = 0;

@@ -150,6 +150,28 @@ private Q_SLOTS:
         QCOMPARE(count(), QStringLiteral("2"));
     }
 
+    // The pickers offer the persons and companies of no customer, and the edited customer's own account.
+    void freeAccountsOffered()
+    {
+        customer(101, QStringLiteral("000101"));
+        customer(201, QStringLiteral("000201"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefinePersona SET Active = 0 WHERE RecNo = 102")));
+        const auto offered = [](bool active, int own) {
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral("SELECT RecNo FROM View_Acc_ListFormal WHERE Company = 1") +
+                    TForm_Sal_DefineCustomer::fFreeFormalsTerm(active) + QStringLiteral(" ORDER BY RecNo"),
+                {own});
+            QStringList keys;
+            while (q.next())
+                keys << q.value(0).toString();
+            return keys.join(u' ');
+        };
+        QCOMPARE(offered(false, 0), QStringLiteral("102 103 202"));
+        QCOMPARE(offered(false, 101), QStringLiteral("101 102 103 202"));
+        QCOMPARE(offered(true, 0), QStringLiteral("103 202"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefinePersona SET Active = 1 WHERE RecNo = 102")));
+    }
+
     // The code's form held by the server for a user's direct writes.
     void codeRules_data()
     {
