@@ -21,6 +21,7 @@ bool fRefreshSale(DataSet &dataSet, const QString &sql, const QVariantList &valu
 TDM_Sale::TDM_Sale()
 {
     currentSale = this;
+    pSetCustomerPaging(ADO_DefineCustomer);
 }
 
 TDM_Sale::~TDM_Sale()
@@ -79,4 +80,33 @@ bool TDM_Sale::CADO_DefineForm(const SaleFormFilter &filter)
     }
     sql += QStringLiteral(" ORDER BY f.RecNo");
     return fRefreshSale(ADO_DefineForm, sql, values, QStringLiteral("Sal.Tbl_DefineForm"));
+}
+
+void pSetCustomerPaging(DataSet &list)
+{
+    list.setFetchMode(DataSet::FetchMode::OnDemand);
+    list.setKeyFields({QStringLiteral("RecNo")});
+}
+
+QString fCustomerListSql(const FilterClause &filter, QVariantList &values)
+{
+    QString sql = QStringLiteral("SELECT * FROM Sal.View_DefineCustomer WHERE Company = ?");
+    values = {Session.CompanyCode};
+    if (!filter.isEmpty()) {
+        sql += QStringLiteral(
+                   " AND RecNo IN (SELECT c.RecNo FROM Sal.View_DefineCustomer c"
+                   " LEFT JOIN Sal.Tbl_InfoCustomer i ON i.Company = c.Company AND i.RefCustomer = c.RecNo"
+                   " WHERE c.Company = ? AND (") +
+               filter.sql + QStringLiteral("))");
+        values << Session.CompanyCode;
+        values += filter.values;
+    }
+    return sql;
+}
+
+bool TDM_Sale::CADO_DefineCustomer(const FilterClause &filter)
+{
+    QVariantList values;
+    const QString sql = fCustomerListSql(filter, values);
+    return fRefreshSale(ADO_DefineCustomer, sql, values, QStringLiteral("Sal.Tbl_DefineCustomer"));
 }

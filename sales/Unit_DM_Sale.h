@@ -7,6 +7,7 @@
 // returns false, the list then closed.
 
 #include "data/DataSet.h"
+#include "forms/Unit_Main_Filter.h"
 
 #include <QList>
 
@@ -31,7 +32,23 @@ public:
     DataSet ADO_DefineForm;
 
     bool CADO_DefineForm(const SaleFormFilter &filter = {});
+
+    // The customers (Sal.View_DefineCustomer) read on demand, first screen at once, in key order.
+    DataSet ADO_DefineCustomer;
+
+    // An empty filter lists every customer; see fCustomerListSql.
+    bool CADO_DefineCustomer(const FilterClause &filter = {});
 };
+
+// The customers list of the company: every column of Sal.View_DefineCustomer. A filter (bound values
+// only) is a condition on the customer's columns as "c.<column>" and its supplementary rows' as
+// "i.<column>"; a customer is listed when it or any of its rows meets it. Plain SELECT without ORDER BY,
+// for paging on demand by RecNo.
+QString fCustomerListSql(const FilterClause &filter, QVariantList &values);
+// A list of customers (Sal.View_DefineCustomer) or of detail accounts (View_Acc_ListFormal), whose RecNo
+// names one row, read on demand in pages by RecNo: the lists and the pickers (TForm_MultiList's
+// ADO_MultiList, set before FormInit) over these views, which have no key of their own.
+void pSetCustomerPaging(DataSet &list);
 
 // The newest data module; one is made at the first use when none exists.
 TDM_Sale &DM_Sale();

@@ -5,6 +5,7 @@
 #include "data/Registry.h"
 #include "master/Unit_Sal_DefineForm.h"
 #include "master/Unit_Sal_DocumentNoList.h"
+#include "master/Unit_Sal_DefineCustomer.h"
 
 void pRegisterSalesModule()
 {
@@ -15,4 +16,5 @@ void pRegisterSalesModule()
     pRegisterSaleHooks();
     pRegisterSalSaleForms();
     pRegisterSalNumberingForms();
+    pRegisterSalCustomerForms();
 }

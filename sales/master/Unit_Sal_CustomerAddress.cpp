@@ -1,0 +1,149 @@
+#include "master/Unit_Sal_CustomerAddress.h"
+
+#include "controls/MyDBGrid.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "master/Unit_Sal_InfoCustomer.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QSqlQuery>
+#include <QToolBar>
+
+TForm_Sal_CustomerAddress::TForm_Sal_CustomerAddress(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_Sal_CustomerAddress"));
+    setWindowTitle(QStringLiteral("آدرس مشتري"));
+    setLayoutDirection(Qt::RightToLeft);
+    ADO_BaseInfo = new DataSet(this);
+    MyDBGrid_BaseInfo = fListGrid(ADO_BaseInfo,
+                                  {{QStringLiteral("City"), QStringLiteral("شهر")},
+                                   {QStringLiteral("CodeTel"), QStringLiteral("تلفن")},
+                                   {QStringLiteral("Address"), QStringLiteral("آدرس")}},
+                                  this);
+    Label_Customer = new QLabel(this);
+    Label_Address = new QLabel(this);
+    Label_Address->setWordWrap(true);
+    AclOk = new QAction(QStringLiteral("تاييد"), this);
+    AclOk->setShortcut(Qt::Key_F2);
+    connect(AclOk, &QAction::triggered, this, [this] { AclOkExecute(); });
+    AclUndo = new QAction(QStringLiteral("لغو"), this);
+    AclUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(AclUndo, &QAction::triggered, this, &QDialog::reject);
+    AclBaseInfo = new QAction(QStringLiteral("اطلاعات تکميلي"), this);
+    connect(AclBaseInfo, &QAction::triggered, this, [this] { AclBaseInfoExecute(); });
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclOk, AclUndo, AclBaseInfo});
+    connect(MyDBGrid_BaseInfo, &QAbstractItemView::doubleClicked, this, [this] {
+        if (!vLock) pShowRow();
+    });
+    connect(ADO_BaseInfo, &DataSet::currentChanged, this, [this] { pShowRow(); });
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(Label_Customer);
+    layout->addWidget(Label_Address);
+    layout->addWidget(MyDBGrid_BaseInfo, 1);
+    resize(700, 420);
+}
+
+TForm_Sal_CustomerAddress::~TForm_Sal_CustomerAddress()
+{
+    MyDBGrid_BaseInfo->SetDataSource(nullptr);
+}
+
+void TForm_Sal_CustomerAddress::ManageForm(const QString &RefCustomrer, const QString &CustomerCode,
+                                           const QString &CustomerName, bool Lock)
+{
+    vRefCustomre = RefCustomrer;
+    vCustomerCode = CustomerCode;
+    vCustomerName = CustomerName;
+    vLock = Lock;
+    AclOk->setEnabled(!Lock);
+    AclUndo->setEnabled(!Lock);
+    AclBaseInfo->setEnabled(!Lock);
+    Label_Customer->setText(CustomerCode + QStringLiteral(" - ") + CustomerName);
+}
+
+bool TForm_Sal_CustomerAddress::CADO_BaseInfo()
+{
+    try {
+        ADO_BaseInfo->close();
+        ADO_BaseInfo->setSql(
+            QStringLiteral(
+                "SELECT i.*, p.Name AS Province, c.Name AS City,"
+                " coalesce(i.Tel, '') || '-' || coalesce(i.Code, '') AS CodeTel"
+                " FROM Sal.Tbl_InfoCustomer i"
+                " LEFT JOIN Tbl_Main_Geography p ON p.Company = i.Company AND p.Parent = i.RefProvince"
+                " LEFT JOIN Tbl_Main_Geography c ON c.Company = i.Company AND c.Parent = i.RefCity"
+                " WHERE i.Company = ? AND i.RefCustomer = ? ORDER BY i.RecNo"),
+            {Session.CompanyCode, vRefCustomre.toInt()});
+        ADO_BaseInfo->open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return false;
+    }
+    AclClearExecute();
+    return true;
+}
+
+void TForm_Sal_CustomerAddress::AclClearExecute()
+{
+    vRefAddress = 0;
+    Label_Address->clear();
+}
+
+void TForm_Sal_CustomerAddress::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (vRefAddress != 0 && ADO_BaseInfo->isOpen() &&
+        ADO_BaseInfo->locate({QStringLiteral("RecNo")}, {vRefAddress}))
+        pShowRow();
+    else
+        Label_Address->clear();
+    MyDBGrid_BaseInfo->setFocus();
+}
+
+void TForm_Sal_CustomerAddress::pShowRow()
+{
+    if (!ADO_BaseInfo->isOpen() || ADO_BaseInfo->isEmpty()) {
+        Label_Address->clear();
+        return;
+    }
+    Label_Address->setText(ADO_BaseInfo->asString(QStringLiteral("Province")) + QStringLiteral(" ") +
+                           ADO_BaseInfo->asString(QStringLiteral("City")) + QStringLiteral(" ") +
+                           ADO_BaseInfo->asString(QStringLiteral("Address")) + QStringLiteral("  ") +
+                           ADO_BaseInfo->asString(QStringLiteral("CodeTel")));
+}
+
+// Nothing to confirm keeps the caller's address.
+void TForm_Sal_CustomerAddress::AclOkExecute()
+{
+    if (vLock || !ADO_BaseInfo->isOpen() || ADO_BaseInfo->isEmpty()) return;
+    vRefAddress = ADO_BaseInfo->value(QStringLiteral("RecNo")).toInt();
+    accept();
+}
+
+void TForm_Sal_CustomerAddress::AclBaseInfoExecute()
+{
+    if (vLock) return;
+    QSqlQuery q;
+    try {
+        q = fOpenQuery(QStringLiteral("SELECT RecNo, RefFormal, CustomerCode, CustomerName, StateFormal"
+                                      " FROM Sal.View_DefineCustomer WHERE Company = ? AND RecNo = ?"),
+                       {Session.CompanyCode, vRefCustomre.toInt()});
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    if (!q.next()) return;
+    if (!Form_InfoCustomer) Form_InfoCustomer = new TForm_Sal_InfoCustomer(this);
+    Form_InfoCustomer->pManagerForm(q.value(0).toInt(), q.value(4).toInt(), q.value(1).toInt(),
+                                    q.value(2).toString(), q.value(3).toString());
+    fShowFormModal(*Form_InfoCustomer);
+    CADO_BaseInfo();
+}

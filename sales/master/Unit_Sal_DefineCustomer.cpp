@@ -1,0 +1,636 @@
+#include "master/Unit_Sal_DefineCustomer.h"
+
+#include "Unit_DM_Sale.h"
+#include "Unit_Sal_Settings.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "master/Unit_Sal_CustomerAddress.h"
+#include "master/Unit_Sal_InfoCustomer.h"
+#include "master/Unit_Sal_OtherAddress.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QSqlQuery>
+#include <QToolBar>
+
+namespace {
+QComboBox *fList(const QStringList &items, QWidget *parent)
+{
+    auto *box = new QComboBox(parent);
+    box->addItems(items);
+    return box;
+}
+
+const QString PickerTitle = QStringLiteral("لیست اشخاص و شرکتها");
+} // namespace
+
+TForm_Sal_DefineCustomer::TForm_Sal_DefineCustomer(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Sal_DefineCustomer"));
+    setWindowTitle(QStringLiteral("مشتريان"));
+    setLayoutDirection(Qt::RightToLeft);
+    vKeySchema = QStringLiteral("Sal");
+    vKeyTable = QStringLiteral("Tbl_DefineCustomer");
+    vKeyFields = {QStringLiteral("RecNo")};
+    pSetRight(Verb::New, 3011);
+    pSetRight(Verb::Edit, 3012);
+    pSetRight(Verb::Delete, 3013);
+
+    ADO_DefineCustomer = new DataSet(this);
+    pSetCustomerPaging(*ADO_DefineCustomer);
+
+    MyEdit_CustomerCode = new TMyEdit(this);
+    MyEdit_CustomerCode->setObjectName(QStringLiteral("MyEdit_CustomerCode"));
+    MyEdit_CustomerName = new TMyEdit(this);
+    MyEdit_CustomerName->setReadOnly(true);
+    MyEdit_CustomerNameEN = new TMyEdit(this);
+    MyEdit_CustomerNameEN->setReadOnly(true);
+    MyEdit_NationalCode = new TMyEdit(this);
+    MyEdit_NationalCode->setMaxLength(20);
+    MyEdit_EconomicCode = new TMyEdit(this);
+    MyEdit_EconomicCode->setMaxLength(20);
+    ComboBox_Credit =
+        fList({QStringLiteral("تفکيک ارزي و ريالي"), QStringLiteral("سرجمع ارزي و ريالي")}, this);
+    ComboBox_Owner = fList({QStringLiteral("مالک"), QStringLiteral("استيجاري"), QStringLiteral("سرقفلي"),
+                            QStringLiteral("نامعلوم")},
+                           this);
+    ComboBox_Owner->setVisible(false);
+    ComboBox_State = fList({QStringLiteral("فروش مستقيم"), QStringLiteral("فروش غير مستقيم(مشتري بدهکار)"),
+                            QStringLiteral("فروش غير مستقيم(واسط بدهکار)")},
+                           this);
+    ComboBox_Kind = fList({QStringLiteral("عادي"), QStringLiteral("متفرقه")}, this);
+    ComboBox_Class =
+        fList({QStringLiteral("داخلي"), QStringLiteral("خارجي"), QStringLiteral("داخلي/خارجي")}, this);
+    CheckBox_Active = new QCheckBox(QStringLiteral("فعال"), this);
+
+    MyDBGrid_DefineCustomer = fListGrid(ADO_DefineCustomer,
+                                        {{QStringLiteral("CustomerCode"), QStringLiteral("کد")},
+                                         {QStringLiteral("CustomerName"), QStringLiteral("عنوان")},
+                                         {QStringLiteral("Kind"), QStringLiteral("نوع مشتري")},
+                                         {QStringLiteral("Class"), QStringLiteral("کلاس مشتري")},
+                                         {QStringLiteral("Active"), QStringLiteral("وضعيت")},
+                                         {QStringLiteral("CreateDate"), QStringLiteral("تاریخ ایجاد")}},
+                                        this);
+    MyDBGrid_DefineCustomer->SetOptions(MyDBGrid_DefineCustomer->Options() | dgMultiSelect);
+
+    AclSelectFormal =
+        fAddAction("AclSelectFormal", QStringLiteral("..."), [this] { pSelectFormalExecute(); });
+    AclImportFromCompanyAndPersona =
+        fAddAction("AclImportFromCompanyAndPersona", QStringLiteral("فراخواني گروهي از اشخاص و شرکتها"),
+                   [this] { pImportExecute(); });
+    AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { pFilterExecute(); });
+    AclExportTo =
+        fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] { AclExportToExecute(); });
+    AclBaseInfo = fAddAction("AclBaseInfo", QStringLiteral("اطلاعات تکميلي"), [this] { pBaseInfoExecute(); });
+
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast});
+    toolBar->addSeparator();
+    toolBar->addActions({AclBaseInfo, AclImportFromCompanyAndPersona, AclFilter, AclExportTo, AclExit});
+
+    auto *fields = new QFormLayout;
+    auto *code = new QHBoxLayout;
+    code->addWidget(MyEdit_CustomerCode);
+    auto *pick = new QToolBar(this);
+    pick->addAction(AclSelectFormal);
+    code->addWidget(pick);
+    fields->addRow(QStringLiteral("کد مشتری :"), code);
+    fields->addRow(QStringLiteral("عنوان :"), MyEdit_CustomerName);
+    fields->addRow(QStringLiteral("عنوان لاتين :"), MyEdit_CustomerNameEN);
+    fields->addRow(QStringLiteral("کد ملی :"), MyEdit_NationalCode);
+    fields->addRow(QStringLiteral("کد اقتصادی :"), MyEdit_EconomicCode);
+    auto *lists = new QFormLayout;
+    lists->addRow(QStringLiteral("کنترل اعتبار :"), ComboBox_Credit);
+    lists->addRow(QStringLiteral("وضعيت فروش مشتري :"), ComboBox_State);
+    lists->addRow(QStringLiteral("نوع مشتري :"), ComboBox_Kind);
+    lists->addRow(QStringLiteral("کلاس مشتري :"), ComboBox_Class);
+    lists->addRow(CheckBox_Active);
+    auto *top = new QHBoxLayout;
+    top->addLayout(fields, 1);
+    top->addLayout(lists, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addLayout(top);
+    layout->addWidget(MyDBGrid_DefineCustomer, 1);
+
+    vFields.bindText(MyEdit_CustomerCode, QStringLiteral("CustomerCode"));
+    vFields.bindText(MyEdit_CustomerName, QStringLiteral("CustomerName"));
+    vFields.bindText(MyEdit_CustomerNameEN, QStringLiteral("CustomerNameEN"));
+    vFields.bindText(MyEdit_NationalCode, QStringLiteral("NationalCode"));
+    vFields.bindText(MyEdit_EconomicCode, QStringLiteral("EconomicCode"));
+    vFields.bindList(ComboBox_Credit, QStringLiteral("IndexCredit"), 1, 0);
+    vFields.bindList(ComboBox_Owner, QStringLiteral("IndexOwner"), 1, 0);
+    vFields.bindList(ComboBox_State, QStringLiteral("IndexState"), 1, 0);
+    vFields.bindList(ComboBox_Kind, QStringLiteral("IndexKind"), 1, 0);
+    vFields.bindList(ComboBox_Class, QStringLiteral("IndexClass"), 1, 0);
+    vFields.bindSwitch(CheckBox_Active, QStringLiteral("IsActive"), true);
+    addEditControls(vFields.fControls());
+    addBrowseControls({MyDBGrid_DefineCustomer});
+    CADO_DefineCustomer();
+    setDataSet(ADO_DefineCustomer);
+
+    MyEdit_CustomerCode->setMaxLength(SalSession.SalLenCustomer);
+    AclBaseInfo->setVisible(!fAccessDenied(QString(), 3014));
+    AclNew->setVisible(true);
+    resize(1000, 620);
+}
+
+TForm_Sal_DefineCustomer::~TForm_Sal_DefineCustomer()
+{
+    MyDBGrid_DefineCustomer->SetDataSource(nullptr);
+    setDataSet(nullptr);
+}
+
+bool TForm_Sal_DefineCustomer::CADO_DefineCustomer(const FilterClause &filter)
+{
+    vFilter = filter;
+    QVariantList values;
+    const QString sql = fCustomerListSql(filter, values);
+    try {
+        ADO_DefineCustomer->close();
+        ADO_DefineCustomer->setSql(sql, values);
+        ADO_DefineCustomer->setUniqueTable(QStringLiteral("Sal.Tbl_DefineCustomer"));
+        ADO_DefineCustomer->open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return false;
+    }
+    return true;
+}
+
+void TForm_Sal_DefineCustomer::pReadList()
+{
+    CADO_DefineCustomer(vFilter);
+}
+
+void TForm_Sal_DefineCustomer::AclSearchExecute()
+{
+    TFormBase::AclSearchExecute();
+    AclNew->setEnabled(AclNew->isEnabled() && Session.CompanyIsPrimary);
+    AclDelete->setEnabled(AclDelete->isEnabled() && Session.CompanyIsPrimary);
+    AclImportFromCompanyAndPersona->setEnabled(Session.CompanyIsPrimary);
+    AclSelectFormal->setEnabled(false);
+}
+
+void TForm_Sal_DefineCustomer::AclDeleteExecute()
+{
+    if (!Session.CompanyIsPrimary) return;
+    TFormBase::AclDeleteExecute();
+}
+
+void TForm_Sal_DefineCustomer::AclFetchExecute()
+{
+    vRecNo = ADO_DefineCustomer->value(QStringLiteral("RecNo")).toInt();
+    vRefFormal = ADO_DefineCustomer->value(QStringLiteral("RefFormal")).toInt();
+    vStateFormal = ADO_DefineCustomer->value(QStringLiteral("StateFormal")).toInt();
+    vLockNational = ADO_DefineCustomer->value(QStringLiteral("LockNational")).toInt() == 1;
+    vLockEconomic = ADO_DefineCustomer->value(QStringLiteral("LockEconomic")).toInt() == 1;
+    TFormBase::AclFetchExecute();
+    pCodeCustomerLen();
+}
+
+void TForm_Sal_DefineCustomer::AclClearExecute()
+{
+    TFormBase::AclClearExecute();
+    vRecNo = 0;
+    vRefFormal = 0;
+    vStateFormal = 0;
+    vLockNational = true;
+    vLockEconomic = true;
+    vInUse = false;
+}
+
+void TForm_Sal_DefineCustomer::AclNewExecute()
+{
+    if (!Session.CompanyIsPrimary) return;
+    TFormBase::AclNewExecute();
+    if (!fEditing()) return;
+    pLockIdentifiers();
+    AclSelectFormal->setEnabled(true);
+    MyEdit_CustomerCode->setFocus();
+}
+
+void TForm_Sal_DefineCustomer::AclEditExecute()
+{
+    TFormBase::AclEditExecute();
+    if (!fEditing()) return;
+    // A used customer keeps its code and detail account; everything else may change.
+    try {
+        vInUse = !fSqlValue(QStringLiteral("SELECT Sal.Fun_CustomerUse(?, ?)"), {Session.CompanyCode, vRecNo})
+                      .isEmpty();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        vInUse = true;
+    }
+    MyEdit_CustomerCode->setReadOnly(vInUse);
+    AclSelectFormal->setEnabled(!vInUse);
+    pFetchInfo(true);
+    pLockIdentifiers();
+}
+
+void TForm_Sal_DefineCustomer::pLockIdentifiers()
+{
+    MyEdit_NationalCode->setReadOnly(vLockNational);
+    MyEdit_EconomicCode->setReadOnly(vLockEconomic);
+    MyEdit_CustomerName->setReadOnly(true);
+    MyEdit_CustomerNameEN->setReadOnly(true);
+}
+
+void TForm_Sal_DefineCustomer::pCodeCustomerLen()
+{
+    MyEdit_CustomerCode->setMaxLength(vStateFormal == 3 ? SalSession.SalLenCustomerCompany
+                                                        : SalSession.SalLenCustomer);
+}
+
+QString TForm_Sal_DefineCustomer::fFreeFormalsTerm(bool activeOnly)
+{
+    // The account given (the edited customer's own) or one of no customer; written so that the server
+    // reads the customers' accounts once, not once per account offered.
+    return QStringLiteral(
+               " AND StateFormal IN (2, 3)%1 AND (RecNo = ? OR NOT EXISTS (SELECT 1 FROM "
+               "Sal.Tbl_DefineCustomer c"
+               " WHERE c.Company = View_Acc_ListFormal.Company AND c.RefFormal = View_Acc_ListFormal.RecNo))")
+        .arg(activeOnly ? QStringLiteral(" AND coalesce(Active, 1) = 1") : QString());
+}
+
+void TForm_Sal_DefineCustomer::pSelectFormalExecute()
+{
+    if (!fEditing()) return;
+    TForm_MultiList list(this);
+    pSetCustomerPaging(*list.ADO_MultiList);
+    list.pPopupForm(QStringLiteral("Acc_DefinePersona"));
+    list.FormInit(QStringLiteral("View_Acc_ListFormal"), PickerTitle, QStringLiteral("CodeFormal"),
+                  QStringLiteral("کد"), QStringLiteral("NameFormal"), QStringLiteral("عنوان"),
+                  fFreeFormalsTerm(false), QVariantList{vNew ? 0 : vRefFormal}, false);
+    fShowFormModal(list);
+    const QList<int> chosen = list.fChosenRecNos();
+    if (chosen.isEmpty()) return;
+    list.ADO_MultiList->setRecNo(chosen.first());
+    pTakeFormal(list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt());
+}
+
+void TForm_Sal_DefineCustomer::pTakeFormal(int recNo)
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT CodeFormal, NameFormal, NameFormalEN, StateFormal"
+                                            " FROM View_Acc_ListFormal WHERE Company = ? AND RecNo = ?"
+                                            " AND StateFormal IN (2, 3)"),
+                             {Session.CompanyCode, recNo});
+    if (!q.next()) return;
+    vRefFormal = recNo;
+    vStateFormal = q.value(3).toInt();
+    pCodeCustomerLen();
+    MyEdit_CustomerCode->setText(q.value(0).toString());
+    MyEdit_CustomerName->setText(q.value(1).toString());
+    MyEdit_CustomerNameEN->setText(q.value(2).toString());
+    pFetchInfo();
+}
+
+void TForm_Sal_DefineCustomer::pFetchInfo(bool keepOpen)
+{
+    if (vRefFormal == 0) return;
+    QString national;
+    QString economic;
+    if (vStateFormal == 2) {
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT NationalCode, CodeEconomic FROM Tbl_Acc_DefinePersona"
+                                                " WHERE Company = ? AND RecNo = ?"),
+                                 {Session.CompanyCode, vRefFormal});
+        if (q.next()) {
+            national = q.value(0).toString().trimmed();
+            economic = q.value(1).toString().trimmed();
+        }
+        vLockNational = !national.isEmpty();
+        vLockEconomic = false;
+    } else {
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT NationalCode, CodeEconomic FROM Tbl_Acc_DefineCompany"
+                                                " WHERE Company = ? AND RecNo = ?"),
+                                 {Session.CompanyCode, vRefFormal});
+        if (q.next()) {
+            national = q.value(0).toString().trimmed();
+            economic = q.value(1).toString().trimmed();
+        }
+        vLockNational = true;
+        vLockEconomic = !economic.isEmpty();
+    }
+    // A locked box shows the account's identifier; an open one keeps what it holds, unless asked not to.
+    if (vLockNational || !keepOpen || MyEdit_NationalCode->text().trimmed().isEmpty())
+        MyEdit_NationalCode->setText(national);
+    if (vLockEconomic || !keepOpen || MyEdit_EconomicCode->text().trimmed().isEmpty())
+        MyEdit_EconomicCode->setText(economic);
+    if (fEditing()) pLockIdentifiers();
+}
+
+bool TForm_Sal_DefineCustomer::fErrorInsert()
+{
+    // Several rows take only the five lists: nothing else is checked.
+    if (!vNew && MyDBGrid_DefineCustomer->SelectedRows().size() > 1) return false;
+    const QString code = MyEdit_CustomerCode->text().trimmed();
+    if (code.isEmpty()) {
+        pMsgEnter(QStringLiteral("کد مشتری"));
+        fSetFocus(MyEdit_CustomerCode);
+        return true;
+    }
+    if (vRefFormal == 0 || (vStateFormal != 2 && vStateFormal != 3)) {
+        pMsgSelect(QStringLiteral("مشتری"));
+        return true;
+    }
+    const QString error =
+        fSqlValue(QStringLiteral("SELECT Sal.Fun_CustomerCodeError(?, ?, ?, ?)"),
+                  {Session.CompanyCode, code, vStateFormal, vNew ? QVariant() : QVariant(vRecNo)});
+    if (!error.isEmpty()) {
+        pMsgError(error);
+        fSetFocus(MyEdit_CustomerCode);
+        return true;
+    }
+    return false;
+}
+
+bool TForm_Sal_DefineCustomer::fInUse()
+{
+    const QString use =
+        fSqlValue(QStringLiteral("SELECT Sal.Fun_CustomerUse(?, ?)"), {Session.CompanyCode, vRecNo});
+    if (use.isEmpty()) return false;
+    pMsgError(use);
+    return true;
+}
+
+void TForm_Sal_DefineCustomer::pSave()
+{
+    const QVariantList lists{ComboBox_Credit->currentIndex() + 1, ComboBox_Owner->currentIndex() + 1,
+                             ComboBox_Kind->currentIndex() + 1, ComboBox_Class->currentIndex() + 1,
+                             ComboBox_State->currentIndex() + 1};
+    const QStringList chosen = MyDBGrid_DefineCustomer->fChosenValues(QStringLiteral("RecNo"));
+    if (!vNew && chosen.size() > 1) {
+        QList<int> keys;
+        for (const QString &key : chosen)
+            keys << key.toInt();
+        pExecSQL(
+            QStringLiteral(
+                "UPDATE Sal.Tbl_DefineCustomer SET IndexCredit = ?, IndexOwner = ?, IndexKind = ?,"
+                " IndexClass = ?, IndexState = ? WHERE Company = ? AND RecNo = ANY(CAST(? AS integer[]))"),
+            lists + QVariantList{Session.CompanyCode, fSqlIntArray(keys)});
+        vSavedRecNo = vRecNo;
+        return;
+    }
+    if (!vNew) pFetchInfo(true);
+    const auto text = [](const TMyEdit *edit) {
+        const QString value = edit->text().trimmed();
+        return value.isEmpty() ? QVariant() : QVariant(value);
+    };
+    const QVariantList values = QVariantList{vLockNational ? 1 : 0,
+                                             vLockEconomic ? 1 : 0,
+                                             vRefFormal,
+                                             MyEdit_CustomerCode->text().trimmed(),
+                                             text(MyEdit_NationalCode),
+                                             text(MyEdit_EconomicCode)} +
+                                lists + QVariantList{CheckBox_Active->isChecked() ? 1 : 0};
+    if (vNew) {
+        vSavedRecNo = fSqlValue(QStringLiteral("SELECT Main.SP_GeneratePK(?, 'Sal', 'Tbl_DefineCustomer')"),
+                                {Session.CompanyCode})
+                          .toInt();
+        pExecSQL(
+            QStringLiteral("INSERT INTO Sal.Tbl_DefineCustomer (LockNational, LockEconomic, RefFormal,"
+                           " CustomerCode, NationalCode, EconomicCode, IndexCredit, IndexOwner, IndexKind,"
+                           " IndexClass, IndexState, IsActive, Company, RecNo)"
+                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            values + QVariantList{Session.CompanyCode, vSavedRecNo});
+        // The account's address data go with the new customer, or neither stays.
+        pExecSQL(QStringLiteral("SELECT Sal.SP_SaveInfoCustomer(?, ?, ?)"),
+                 {Session.CompanyCode, vSavedRecNo, vStateFormal});
+    } else {
+        vSavedRecNo = vRecNo;
+        pExecSQL(QStringLiteral(
+                     "UPDATE Sal.Tbl_DefineCustomer SET LockNational = ?, LockEconomic = ?, RefFormal = ?,"
+                     " CustomerCode = ?, NationalCode = ?, EconomicCode = ?, IndexCredit = ?,"
+                     " IndexOwner = ?, IndexKind = ?, IndexClass = ?, IndexState = ?, IsActive = ?"
+                     " WHERE Company = ? AND RecNo = ?"),
+                 values + QVariantList{Session.CompanyCode, vRecNo});
+    }
+}
+
+void TForm_Sal_DefineCustomer::pDelete()
+{
+    pExecSQL(QStringLiteral("DELETE FROM Sal.Tbl_DefineCustomer WHERE Company = ? AND RecNo = ?"),
+             {Session.CompanyCode, vRecNo});
+}
+
+QVariantList TForm_Sal_DefineCustomer::fSavedKey() const
+{
+    return {vSavedRecNo};
+}
+
+QList<CustomerRefusal> TForm_Sal_DefineCustomer::fCreateCustomers(const QList<int> &formals)
+{
+    QList<CustomerRefusal> refused;
+    int last = 0;
+    {
+        TransactionScope scope;
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RefFormal, CodeFormal, NameFormal, RecNo, Message"
+                                                " FROM Sal.SP_CreateCustomers(?, CAST(? AS integer[]))"),
+                                 {Session.CompanyCode, fSqlIntArray(formals)});
+        while (q.next()) {
+            if (q.value(4).isNull())
+                last = q.value(3).toInt();
+            else
+                refused << CustomerRefusal{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(),
+                                           q.value(4).toString()};
+        }
+        scope.commit();
+    }
+    CADO_DefineCustomer(vFilter);
+    if (last != 0) ADO_DefineCustomer->locate({QStringLiteral("RecNo")}, {last});
+    return refused;
+}
+
+void TForm_Sal_DefineCustomer::pImportExecute()
+{
+    if (fEditing() || fAccessDenied(QStringLiteral("ايجاد"), 3011)) return;
+    TForm_MultiList list(this);
+    pSetCustomerPaging(*list.ADO_MultiList);
+    list.FormInit(QStringLiteral("View_Acc_ListFormal"), PickerTitle, QStringLiteral("CodeFormal"),
+                  QStringLiteral("کد"), QStringLiteral("NameFormal"), QStringLiteral("عنوان"),
+                  fFreeFormalsTerm(true), QVariantList{0}, true);
+    fShowFormModal(list);
+    QList<int> formals;
+    for (int recNo : list.fChosenRecNos()) {
+        list.ADO_MultiList->setRecNo(recNo);
+        formals << list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
+    }
+    pImportFormals(formals);
+}
+
+void TForm_Sal_DefineCustomer::pImportFormals(const QList<int> &formals)
+{
+    if (!Session.CompanyIsPrimary) return;
+    if (formals.isEmpty()) {
+        pMsgInfo(QStringLiteral("هيچ حساب تفضيلي انتخاب نشده است؛ مشتري ايجاد نشد."));
+        return;
+    }
+    QList<CustomerRefusal> refused;
+    try {
+        refused = fCreateCustomers(formals);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    AclSearchExecute();
+    const int made = formals.size() - refused.size();
+    if (refused.isEmpty()) {
+        pBalloonStatus(1);
+        return;
+    }
+    QStringList lines{QStringLiteral("%1 مشتري ايجاد شد. حساب هاي زير ايجاد نشدند:").arg(made)};
+    for (const CustomerRefusal &r : refused)
+        lines << QStringLiteral("%1 - %2 : %3").arg(r.code, r.name, r.reason);
+    pMsgError(lines.join(u'\n'));
+}
+
+void TForm_Sal_DefineCustomer::pFilterExecute()
+{
+    if (fEditing()) return;
+    fShowFormModal(fFilterDialog());
+}
+
+TForm_Main_Filter &TForm_Sal_DefineCustomer::fFilterDialog()
+{
+    if (!Form_Filter) {
+        Form_Filter = new TForm_Main_Filter(this);
+        Form_Filter->pClearItems();
+        Form_Filter->pAddItemInt(QStringLiteral("c.CustomerCode"), QStringLiteral("کد مشتری"));
+        const QList<QPair<const char *, const char *>> texts{{"c.CustomerName", "عنوان مشتری"},
+                                                             {"c.CustomerNameEN", "عنوان لاتین"},
+                                                             {"c.NationalCode", "کد ملی"},
+                                                             {"c.EconomicCode", "کد اقتصادی"},
+                                                             {"i.MailBox", "صندوق پستي"},
+                                                             {"i.PostalCode", "کد پستي"},
+                                                             {"i.Code", "کد شهرستان"},
+                                                             {"i.Tableau", "تابلو"},
+                                                             {"i.Address", "آدرس"},
+                                                             {"i.Tel", "تلفن"},
+                                                             {"i.Fax", "دورنگار"},
+                                                             {"i.Mobile", "تلفن همراه"}};
+        for (const auto &[field, caption] : texts)
+            Form_Filter->pAddItemStr(QLatin1String(field), QString::fromUtf8(caption));
+        Form_Filter->pAddItemCheck(QStringLiteral("c.IndexCredit"), QStringLiteral("کنترل اعتبار"),
+                                   QStringLiteral("تفکيک ارزي و ريالي,سرجمع ارزي و ريالي"),
+                                   QStringLiteral("1,2"));
+        Form_Filter->pAddItemCheck(QStringLiteral("c.IndexClass"), QStringLiteral("کلاس مشتری"),
+                                   QStringLiteral("داخلی,خارجی,داخلی/خارجی"), QStringLiteral("1,2,3"));
+        Form_Filter->pAddItemCheck(
+            QStringLiteral("c.IndexState"), QStringLiteral("وضعیت فروش مشتری"),
+            QStringLiteral("فروش مستقيم,فروش غير مستقيم(مشتري بدهکار),فروش غير مستقيم(واسط بدهکار)"),
+            QStringLiteral("1,2,3"));
+        Form_Filter->pAddItemCheck(QStringLiteral("i.Original"), QStringLiteral("نوع نشانی"),
+                                   QStringLiteral("فرعی,اصلی"), QStringLiteral("0,1"));
+        for (const auto &[field, caption] : QList<QPair<QString, QString>>{
+                 {QStringLiteral("i.RefCity;Parent"), QStringLiteral("شهر")},
+                 {QStringLiteral("i.RefProvince;Parent"), QStringLiteral("استان")}})
+            Form_Filter->pAddItemDBGrid(field, caption, QStringLiteral("Tbl_Main_Geography"), QString(),
+                                        QStringLiteral("Parent,Name"), QStringLiteral("کد,عنوان"),
+                                        QStringLiteral("80,200"));
+        Form_Filter->pSetProcedure([this] {
+            CADO_DefineCustomer(Form_Filter->fSQLTerm());
+            AclSearchExecute();
+            Form_Filter->accept();
+        });
+    }
+    return *Form_Filter;
+}
+
+void TForm_Sal_DefineCustomer::pBaseInfoExecute()
+{
+    if (fEditing() || ADO_DefineCustomer->isEmpty() || vRecNo == 0) return;
+    if (!Form_InfoCustomer) Form_InfoCustomer = new TForm_Sal_InfoCustomer(this);
+    Form_InfoCustomer->pManagerForm(vRecNo, vStateFormal, vRefFormal, MyEdit_CustomerCode->text(),
+                                    MyEdit_CustomerName->text());
+    fShowFormModal(*Form_InfoCustomer);
+}
+
+QString TForm_Sal_DefineCustomer::fSqlExport(QVariantList &values) const
+{
+    QVariantList list;
+    const QString customers = fCustomerListSql(vFilter, list);
+    values = list;
+    return QStringLiteral(
+               "SELECT c.CustomerCode, c.CustomerName, c.CustomerNameEN, c.NationalCode, c.EconomicCode, "
+               "c.Credit,"
+               " c.Kind, c.Class,"
+               " (ARRAY['فروش مستقيم', 'فروش غير مستقيم(مشتري بدهکار)', 'فروش غير مستقيم(واسط "
+               "بدهکار)'])[c.IndexState]"
+               " AS State, (ARRAY['مالک', 'استيجاري', 'سرقفلي', 'نامعلوم'])[c.IndexOwner] AS Owner, c.Active,"
+               " i.MailBox, i.PostalCode, i.Email, i.Code, i.Tel, i.Fax, i.Mobile, i.Tableau, i.Address,"
+               " p.Name AS Province, y.Name AS City, c.Code AS NationalEconomic"
+               " FROM (") +
+           customers +
+           QStringLiteral(
+               ") c LEFT JOIN Sal.Tbl_InfoCustomer i ON i.Company = c.Company AND i.RefCustomer = c.RecNo"
+               " LEFT JOIN Tbl_Main_Geography p ON p.Company = i.Company AND p.Parent = i.RefProvince"
+               " LEFT JOIN Tbl_Main_Geography y ON y.Company = i.Company AND y.Parent = i.RefCity"
+               " ORDER BY c.CustomerCode, i.RecNo");
+}
+
+void TForm_Sal_DefineCustomer::AclExportToExecute()
+{
+    const QString title = QStringLiteral("لیست مشتریان");
+    if (fEditing() || !fExcelExportAllowed(this, title)) return;
+    DataSet rows;
+    QVariantList values;
+    try {
+        rows.setSql(fSqlExport(values), values);
+        rows.open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    TMyDBGrid grid;
+    const QList<QPair<const char *, const char *>> columns{{"CustomerCode", "کد"},
+                                                           {"CustomerName", "عنوان"},
+                                                           {"CustomerNameEN", "عنوان لاتین"},
+                                                           {"Credit", "کنترل اعتبار"},
+                                                           {"Kind", "نوع مشتری"},
+                                                           {"Class", "کلاس مشتری"},
+                                                           {"State", "وضعیت فروش مشتری"},
+                                                           {"Owner", "نوع مالکیت"},
+                                                           {"NationalCode", "کد ملی"},
+                                                           {"EconomicCode", "کد اقتصادی"},
+                                                           {"Active", "وضعیت"},
+                                                           {"MailBox", "صندوق پستی"},
+                                                           {"PostalCode", "کد پستی"},
+                                                           {"Email", "پست الکترونیکی"},
+                                                           {"Code", "کد شهرستان"},
+                                                           {"Tel", "تلفن"},
+                                                           {"Fax", "دورنگار"},
+                                                           {"Mobile", "تلفن همراه"},
+                                                           {"Tableau", "تابلو"},
+                                                           {"Address", "آدرس"},
+                                                           {"City", "شهر"},
+                                                           {"Province", "استان"}};
+    for (const auto &[field, caption] : columns)
+        TForm_Main_ExportTo::pAddColumn(&grid, QLatin1String(field), QString::fromUtf8(caption), false,
+                                        QString(), 0);
+    TForm_Main_ExportTo window(this);
+    window.AddFieldToLisBox(&rows, &grid, title, title);
+    fShowFormModal(window);
+}
+
+void pRegisterSalCustomerForms()
+{
+    Registry::pRegisterFormClass<TForm_Sal_DefineCustomer>("TForm_Sal_DefineCustomer");
+    Registry::pRegisterFormClass<TForm_Sal_InfoCustomer>("TForm_Sal_InfoCustomer");
+    Registry::pRegisterFormClass<TForm_Sal_CustomerAddress>("TForm_Sal_CustomerAddress");
+    Registry::pRegisterFormClass<TForm_Sal_OtherAddress>("TForm_Sal_OtherAddress");
+}
