@@ -13,6 +13,9 @@ DECLARE
     v_locked integer[] := '{}';
     v_read integer[];
 BEGIN
+    -- Shared with every other keeper of the company; a recomputation of the company's movements
+    -- (Exr.SP_RecomputeTreasuryMoves) waits for it and holds it back.
+    PERFORM pg_advisory_xact_lock_shared(p_company, hashtext('exr.tbl_treasurymove'));
     LOOP
         v_lines := ARRAY(
             SELECT x.DRecNo FROM unnest(p_lines) x(DRecNo) WHERE x.DRecNo IS NOT NULL
