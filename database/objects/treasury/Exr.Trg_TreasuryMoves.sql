@@ -130,8 +130,11 @@ BEGIN
                       WHERE v.Company = v_row.Company AND v.CodeValuta = 1 AND v.RecNo IS DISTINCT FROM v_new_recno
                      UNION ALL SELECT v_old_recno WHERE v_old_rial) x));
         ELSE
+            IF TG_OP <> 'INSERT' THEN
+                v_old_recno := OLD.BaseValuta;
+            END IF;
             v_before := coalesce(
-                (SELECT v.RecNo FROM Tbl_Acc_DefineValuta v WHERE v.Company = v_row.Company AND v.RecNo = OLD.BaseValuta),
+                (SELECT v.RecNo FROM Tbl_Acc_DefineValuta v WHERE v.Company = v_row.Company AND v.RecNo = v_old_recno),
                 (SELECT v.RecNo FROM Tbl_Acc_DefineValuta v WHERE v.Company = v_row.Company AND v.CodeValuta = 1
                   ORDER BY v.RecNo LIMIT 1));
         END IF;
@@ -180,6 +183,10 @@ CREATE OR REPLACE TRIGGER Trg_Exr_TreasuryMoves_Persona
 CREATE OR REPLACE TRIGGER Trg_Exr_TreasuryMoves_BaseValuta
     AFTER UPDATE OF BaseValuta ON Main.Tbl_SystemManager
     FOR EACH ROW WHEN (OLD.BaseValuta IS DISTINCT FROM NEW.BaseValuta) EXECUTE FUNCTION Exr.Trg_TreasuryMovesMaster();
+-- A company's settings made or removed with a base currency named.
+CREATE OR REPLACE TRIGGER Trg_Exr_TreasuryMoves_Settings
+    AFTER INSERT OR DELETE ON Main.Tbl_SystemManager
+    FOR EACH ROW EXECUTE FUNCTION Exr.Trg_TreasuryMovesMaster();
 CREATE OR REPLACE TRIGGER Trg_Exr_TreasuryMoves_Valuta
     AFTER INSERT OR DELETE OR UPDATE OF CodeValuta, RecNo ON Tbl_Acc_DefineValuta
     FOR EACH ROW EXECUTE FUNCTION Exr.Trg_TreasuryMovesMaster();
