@@ -4,7 +4,7 @@
 -- and currencies the movements take something from, has the movements of the lines it touched rewritten
 -- (Exr.SP_KeepTreasuryMoves), with the keys of their instruments and letters before and after.
 CREATE OR REPLACE FUNCTION Exr.Trg_TreasuryMoves()
-RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp SET enable_nestloop = on AS $$
+RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_rows Exr.Typ_TreasuryMoveLine[] := '{}';
     r record;
@@ -50,7 +50,7 @@ BEGIN
     -- A statement far larger than what the planner knows of the lines (an import into a new year, say) has
     -- them counted first: planned for a few lines, the movements' lookups would scan the lines again for
     -- each line.
-    IF cardinality(v_rows) >= 1000
+    IF cardinality(v_rows) >= 500
        AND cardinality(v_rows) > (SELECT c.reltuples / 4 FROM pg_class c WHERE c.oid = 'dbo.tbl_exr_detaildocument'::regclass) THEN
         ANALYZE Tbl_Exr_DetailDocument, Tbl_Exr_HeadDocument;
     END IF;
