@@ -2,7 +2,8 @@
 // cash receipt saved by Exr.SP_SaveDocument and committed, and the movements of its lines rewritten by
 // Exr.SP_KeepTreasuryMoves (what the movements' trigger runs for the statement that wrote them), best of
 // a few runs each, in one run. Aim: each grows in proportion to the lines (16 times the lines, about 16
-// times the time), whatever the planner knew of the lines before the save.
+// times the time), whatever the planner knew of the lines before the save. Other sizes:
+// bench_treasurysave LINES LINES LINES.
 // Works in a company of its own and removes it at the end.
 // Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_treasurysave
@@ -14,7 +15,7 @@
 
 namespace {
 int Company = 0;
-const int Sizes[] = {1000, 4000, 16000};
+int Sizes[] = {1000, 4000, 16000};
 const int Runs = 2;
 
 void pClean()
@@ -64,6 +65,8 @@ QString fSaveReceipt(int lines, int day)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    for (int i = 1; i < argc && i <= 3; ++i)
+        Sizes[i - 1] = QString::fromLocal8Bit(argv[i]).toInt();
     if (!fOpenBenchDatabase()) return 1;
     Company = fBenchCompany(QStringLiteral("bench treasury save"));
     try {
@@ -89,8 +92,8 @@ int main(int argc, char **argv)
         for (int s = 0; s < 3; ++s)
             std::printf("lines %5d: save %8.1f ms (%.3f ms a line), movements %7.1f ms (%.3f ms a line)\n",
                         Sizes[s], save[s], save[s] / Sizes[s], moves[s], moves[s] / Sizes[s]);
-        std::printf("1,000 to 16,000 lines (16 times): save %.1f times, movements %.1f times (aim: about 16)\n",
-                    save[2] / save[0], moves[2] / moves[0]);
+        std::printf("%d to %d lines (%.0f times): save %.1f times, movements %.1f times (aim: about as many)\n",
+                    Sizes[0], Sizes[2], double(Sizes[2]) / Sizes[0], save[2] / save[0], moves[2] / moves[0]);
         if (qEnvironmentVariableIsEmpty("TARVANEL_BENCH_KEEP")) pClean();
     } catch (const SqlError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.text));

@@ -38,7 +38,8 @@ BEGIN
             UNION ALL SELECT a.AdvertRecNo, false FROM asked a WHERE a.AdvertRecNo IS NOT NULL
             UNION ALL SELECT d.DRecNo, false FROM asked a
                 CROSS JOIN LATERAL (SELECT d.DRecNo FROM Tbl_Exr_DetailDocument d
-                                     WHERE d.Company = p_company AND d.Serial = a.Serial AND d.Series = a.Series OFFSET 0) d
+                                     WHERE d.Company = p_company AND d.Serial = a.Serial AND d.Series = a.Series
+                                    OFFSET 0) d
                WHERE a.Serial IS NOT NULL
             UNION ALL SELECT d.DRecNo, false FROM asked a
                 CROSS JOIN LATERAL (SELECT d.DRecNo FROM Tbl_Exr_DetailDocument d
@@ -73,7 +74,8 @@ BEGIN
                CASE WHEN rh.RecNo IS NOT NULL THEN coalesce(rd.DRNCompany, rh.RNCompany) END AS RParty,
                -- What the turnover shows of the line and its document.
                h.FiscalYear AS TFiscalYear, h.DocumentNo AS TDocumentNo, h.DayNo AS TDayNo,
-               h.IndexState AS TIndexState, coalesce(nullif(d.ExpirationDate, ''), d.Date)::varchar(10) AS TOperationDate,
+               h.IndexState AS TIndexState,
+               coalesce(nullif(d.ExpirationDate, ''), d.Date)::varchar(10) AS TOperationDate,
                coalesce(h.RNPersona, d.DRNPersona) AS TPersona, coalesce(h.RNCompany, d.DRNCompany) AS TParty,
                d.NameArm AS TNameArm, d.DRNBank AS TDRNBank, d.NumberAccount AS TNumberAccount
           FROM reach r

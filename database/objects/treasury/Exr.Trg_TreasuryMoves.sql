@@ -51,7 +51,8 @@ BEGIN
     -- them counted first: planned for a few lines, the movements' lookups would scan the lines again for
     -- each line.
     IF cardinality(v_rows) >= 500
-       AND cardinality(v_rows) > (SELECT c.reltuples / 4 FROM pg_class c WHERE c.oid = 'dbo.tbl_exr_detaildocument'::regclass) THEN
+       AND cardinality(v_rows) > (SELECT c.reltuples / 4 FROM pg_class c
+                                   WHERE c.oid = 'dbo.tbl_exr_detaildocument'::regclass) THEN
         ANALYZE Tbl_Exr_DetailDocument, Tbl_Exr_HeadDocument;
     END IF;
     FOR r IN
