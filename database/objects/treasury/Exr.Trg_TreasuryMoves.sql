@@ -53,7 +53,7 @@ BEGIN
     IF cardinality(v_rows) >= 500
        AND cardinality(v_rows) > (SELECT c.reltuples / 4 FROM pg_class c
                                    WHERE c.oid = 'dbo.tbl_exr_detaildocument'::regclass) THEN
-        ANALYZE Tbl_Exr_DetailDocument, Tbl_Exr_HeadDocument;
+        ANALYZE Tbl_Exr_DetailDocument, Tbl_Exr_HeadDocument, Exr.Tbl_TreasuryMove;
     END IF;
     FOR r IN
         SELECT x.Company, array_agg(DISTINCT x.DRecNo) AS Lines,
