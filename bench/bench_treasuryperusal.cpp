@@ -2,7 +2,8 @@
 // cash receipts and payments in five boxes, bank advices in ten accounts, cheques received, handed to a
 // bank and issued), as Exr.SP_Perusal and Exr.SP_Circuit compute them, against a bare GROUP BY of the same
 // figures over the same lines (the groups' opening and period sums, and one account's lines with their
-// running balance), best of several runs each, in one run. Aim: each within 1.2 times its bare query.
+// running balance), best of several runs each, in one run. Aim: each within 1.2 times its bare query, and
+// the year written (its lines in one statement, as an import writes them) in minutes.
 // Works in a company of its own and removes it at the end.
 // Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_treasuryperusal
@@ -108,7 +109,10 @@ int main(int argc, char **argv)
     if (!fOpenBenchDatabase()) return 1;
     try {
         pClean();
+        QElapsedTimer setUp;
+        setUp.start();
         pGenerate();
+        const double setUpSeconds = setUp.nsecsElapsed() / 1e9;
         const QString start = QStringLiteral("1403/04/01");
         const QString end = QStringLiteral("1403/12/30");
         // The overview's groups and the bare sums of the same lines by group, opening and period apart.
@@ -157,7 +161,8 @@ int main(int argc, char **argv)
                            "d.Company = h.Company AND d.RefRecNo = h.RecNo WHERE h.Company = ? AND "
                            "h.IndexDocument = 200 AND d.DRNAccountBank = 1 AND h.DocumentDate <= ?"),
             {Company, end}, Runs);
-        std::printf("lines %d\n", Documents * LinesPerDocument);
+        std::printf("lines %d, set up (written with their kept movements) in %.1f s\n",
+                    Documents * LinesPerDocument, setUpSeconds);
         std::printf("overview, groups: %.1f ms, bare GROUP BY %.1f ms, ratio %.2f (aim: 1.2)\n", overview,
                     overviewBare, overview / overviewBare);
         std::printf("overview, bank accounts: %.1f ms, bare GROUP BY %.1f ms, ratio %.2f (aim: 1.2)\n",

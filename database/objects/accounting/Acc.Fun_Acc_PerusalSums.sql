@@ -33,8 +33,7 @@ CREATE OR REPLACE FUNCTION Acc.Fun_Acc_PerusalSums(
     p_by_moein boolean DEFAULT true)
 RETURNS TABLE (RNMoein integer, Item integer, Before boolean, D numeric, C numeric, VD numeric, VC numeric)
 -- The cut months' lines are few: found through the voucher dates, then each voucher's lines by index.
--- Compiling the plan (JIT) would cost more than these reads.
-LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp SET enable_nestloop = on SET jit = off AS $$
+LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp SET enable_nestloop = on AS $$
 DECLARE
     v_first varchar := left(p_start_date, 7);
     v_last varchar := left(p_end_date, 7);

@@ -38,10 +38,10 @@ CREATE OR REPLACE FUNCTION dbo.Fun_Acc_ReviewSums(
     p_from_balances boolean)
 RETURNS TABLE (RNMoein integer, Item integer, Before boolean, D numeric, C numeric, VD numeric, VC numeric)
 -- A nested loop over millions of lines is never the right plan here, whatever a young chart's statistics
--- say; compiling the plan (JIT) costs more than most reviews take. Its one-shot plans are made for the
--- arguments, and may sort (the review turns sorting off for its own kept plan).
+-- say. Its one-shot plans are made for the arguments, and may sort (the review turns sorting off for its
+-- own kept plan).
 LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp SET enable_nestloop = off SET work_mem = '64MB'
-    SET jit = off SET enable_sort = on SET plan_cache_mode = auto AS $$
+    SET enable_sort = on SET plan_cache_mode = auto AS $$
 BEGIN
     IF p_from_balances THEN
         RETURN QUERY

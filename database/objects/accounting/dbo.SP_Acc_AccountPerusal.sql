@@ -69,11 +69,10 @@ RETURNS TABLE (RecNo integer, Code varchar, Name varchar, NameEN varchar,
 -- A nested loop over millions of lines is never the right plan here, whatever a young chart's statistics
 -- say; the sums of a large year's detail accounts fit in memory.
 -- Not stable: it folds the kept balances before it reads them.
--- Compiling its plans (JIT) costs more than a review of whole months takes.
 -- Its statements keep one plan for the session, made for any arguments: the parts an argument turns off are
 -- left out when they run, and planning again costs more than a review of whole months reads. Such a plan
 -- cannot tell how few accounts the balances' rows fall into and would sort them all to add them up.
-LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET enable_nestloop = off SET work_mem = '64MB' SET jit = off
+LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET enable_nestloop = off SET work_mem = '64MB'
     SET plan_cache_mode = force_generic_plan SET enable_sort = off
 AS $$
 DECLARE

@@ -49,8 +49,7 @@ CREATE OR REPLACE FUNCTION dbo.SP_Acc_ReportUnderCollation(
     p_projects integer[] DEFAULT NULL)
 RETURNS integer
 -- Not stable: it folds the kept balances before it reads them, and writes the report's rows.
--- Compiling its plan (JIT) costs more than the report takes from the kept balances.
-LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET enable_nestloop = off SET work_mem = '64MB' SET jit = off
+LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET enable_nestloop = off SET work_mem = '64MB'
 AS $$
 DECLARE
     v_installer boolean := Main.Fun_IsInstallationRole();

@@ -36,7 +36,10 @@ BEGIN
       FROM served s
       JOIN pg_class c ON c.oid = s.relation
       JOIN pg_namespace n ON n.oid = c.relnamespace
-      LEFT JOIN Main.Tbl_TableRights t ON t.SchemaName = n.nspname AND t.TableName = c.relname
+      -- The catalogue's names are varchar in the database's collation: the system's names compared as such,
+      -- so that the catalogue's key serves.
+      LEFT JOIN Main.Tbl_TableRights t ON t.SchemaName = n.nspname::varchar COLLATE "default"
+                                      AND t.TableName = c.relname::varchar COLLATE "default"
      WHERE c.relkind IN ('r', 'p', 'v');
     IF NOT coalesce(v_allowed, false) THEN
         RAISE EXCEPTION 'permission denied: the keys of %.% need the right to % it', p_schema, p_table,

@@ -10,11 +10,16 @@ RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, p
 DECLARE
     v_right integer;
     v_changed boolean;
+    -- The table's names as the catalogue keeps them (type and collation): compared as the trigger gives
+    -- them (type name, collation "C") the catalogue's key would not serve, and every statement on a
+    -- protected table would read the whole catalogue.
+    v_schema varchar := TG_TABLE_SCHEMA;
+    v_table varchar := TG_TABLE_NAME;
 BEGIN
     SELECT CASE TG_OP WHEN 'INSERT' THEN r.InsertRight WHEN 'UPDATE' THEN r.UpdateRight ELSE r.DeleteRight END
       INTO v_right
       FROM Main.Tbl_TableRights r
-     WHERE r.SchemaName = TG_TABLE_SCHEMA AND r.TableName = TG_TABLE_NAME;
+     WHERE r.SchemaName = v_schema AND r.TableName = v_table;
     IF v_right IS NULL THEN
         RETURN NULL;
     END IF;

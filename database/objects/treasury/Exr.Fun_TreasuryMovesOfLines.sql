@@ -20,59 +20,112 @@ RETURNS TABLE (Grp varchar(2), Side smallint, RecNo integer, DRecNo integer, Ind
                OperationDate varchar(10), Persona integer, Party integer, NameArm varchar(200), DRNBank integer,
                NumberAccount varchar(50))
 -- PL/pgSQL keeps the statement's plan for the session: a save works out a few lines, and planning the
--- statement anew would take longer than running it.
+-- statement anew would take longer than running it. The plan is made for a few lines and serves a
+-- statement of any size, so it holds no join that a nested loop over many lines could make quadratic:
+-- lines are found by their keys (arrays an index scans, lookups each line makes by a key), an
+-- instrument's or letter's first line is taken by a window over the lines instead of a join of them, and
+-- what the turnover shows rides along with each line.
 LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 BEGIN
     RETURN QUERY
     WITH asked AS (
-        SELECT DISTINCT d.DRecNo, d.Series, d.Serial, d.AggreementNumber, d.AdvertRecNo FROM unnest(p_lines) x(DRecNo)
-          JOIN Tbl_Exr_DetailDocument d ON d.Company = p_company AND d.DRecNo = x.DRecNo),
+        SELECT d.DRecNo, d.Series, d.Serial, d.AggreementNumber, d.AdvertRecNo FROM Tbl_Exr_DetailDocument d
+         WHERE d.Company = p_company AND d.DRecNo = ANY (p_lines)),
     reach AS (
-        SELECT a.DRecNo FROM asked a
-        UNION SELECT a.AdvertRecNo FROM asked a WHERE a.AdvertRecNo IS NOT NULL
-        UNION SELECT d.DRecNo FROM asked a
-                JOIN Tbl_Exr_DetailDocument d ON d.Company = p_company AND d.Serial = a.Serial AND d.Series = a.Series
+        SELECT x.DRecNo, bool_or(x.Asked) AS Asked FROM (
+            SELECT a.DRecNo, true AS Asked FROM asked a
+            UNION ALL SELECT a.AdvertRecNo, false FROM asked a WHERE a.AdvertRecNo IS NOT NULL
+            UNION ALL SELECT d.DRecNo, false FROM asked a
+                CROSS JOIN LATERAL (SELECT d.DRecNo FROM Tbl_Exr_DetailDocument d
+                                     WHERE d.Company = p_company AND d.Serial = a.Serial AND d.Series = a.Series
+                                    OFFSET 0) d
                WHERE a.Serial IS NOT NULL
-        UNION SELECT d.DRecNo FROM asked a
-                JOIN Tbl_Exr_DetailDocument d ON d.Company = p_company AND d.AggreementNumber = a.AggreementNumber
-               WHERE a.AggreementNumber IS NOT NULL),
-    l AS MATERIALIZED (
+            UNION ALL SELECT d.DRecNo, false FROM asked a
+                CROSS JOIN LATERAL (SELECT d.DRecNo FROM Tbl_Exr_DetailDocument d
+                                     WHERE d.Company = p_company AND d.AggreementNumber = a.AggreementNumber OFFSET 0) d
+               WHERE a.AggreementNumber IS NOT NULL) x
+         GROUP BY x.DRecNo),
+    -- Every line reached, each found by its key; Asked marks the lines whose movements are given. (OFFSET 0
+    -- keeps a lookup a lookup: the planner may not turn it into a join that rescans the table.)
+    lr AS MATERIALIZED (
         SELECT h.RecNo, d.DRecNo, h.IndexDocument, h.DocumentDate, h.Accounting, h.IndexKind, h.IndexKind1,
                coalesce(h.IndexNow, 1) AS IndexNow, h.RNAccountBank AS HeadBank,
-               h.RNAccountBank_Formal AS FormalBank, coalesce(h.RNCash, d.DRNCash, c.RecNo) AS Box,
+               h.RNAccountBank_Formal AS FormalBank,
+               coalesce(h.RNCash, d.DRNCash, (SELECT c.RecNo FROM Tbl_Acc_DefineCash c
+                                               WHERE c.Company = h.Company AND c.CodeCash = h.CodeCash)) AS Box,
                coalesce(d.DRNValuta, h.RNValuta, (SELECT dbo.Fun_Acc_BaseValuta(p_company))) AS Valuta,
                coalesce(nullif(d.RateValuta, 0), 1) AS Rate, d.Num, d.WageNum, d.Date, d.Stagnant,
                d.DRNAccountBank, d.Id_OperationConsts, d.AdvertRecNo, coalesce(d.Series, '0') AS Series, d.Serial,
                d.Des, coalesce(d.DRNPersona, h.RNPersona) AS Persona, coalesce(d.DRNCompany, h.RNCompany) AS Party,
                btrim(coalesce(d.Date, ''), ' /') <> '' AS Dated, h.Established, coalesce(d.PriceBlock, 0) AS PriceBlock,
-               d.AggreementNumber, d.AdvertIndex, d.AdvertNo AS DAdvertNo
+               d.AggreementNumber, d.AdvertIndex, d.AdvertNo AS DAdvertNo, r.Asked,
+               -- The currency of the document's account (the issued instruments' movements).
+               (SELECT b.RNValuta FROM Tbl_Acc_DefineAccountBank b
+                 WHERE b.Company = p_company AND b.RecNo = h.RNAccountBank) AS HeadBankValuta,
+               -- The line's cash side booked to the person standing for the cash.
+               r.Asked AND EXISTS (
+                   SELECT 1 FROM Tbl_Exr_DetailAccounting a
+                     JOIN Tbl_Acc_DefinePersona p ON p.Company = a.Company AND p.RecNo = a.RNPersona AND p.AsCash = 1
+                    WHERE a.Company = p_company AND a.RefDRecNo = d.DRecNo AND a.Id_OperationConsts = 0) AS CashPerson,
+               -- The line it refers to, where that is a line with a date.
+               rh.IndexDocument AS RKind, rh.IndexKind AS RIndexKind,
+               CASE WHEN rh.RecNo IS NOT NULL THEN coalesce(rd.DRNPersona, rh.RNPersona) END AS RPersona,
+               CASE WHEN rh.RecNo IS NOT NULL THEN coalesce(rd.DRNCompany, rh.RNCompany) END AS RParty,
+               -- What the turnover shows of the line and its document.
+               h.FiscalYear AS TFiscalYear, h.DocumentNo AS TDocumentNo, h.DayNo AS TDayNo,
+               h.IndexState AS TIndexState,
+               coalesce(nullif(d.ExpirationDate, ''), d.Date)::varchar(10) AS TOperationDate,
+               coalesce(h.RNPersona, d.DRNPersona) AS TPersona, coalesce(h.RNCompany, d.DRNCompany) AS TParty,
+               d.NameArm AS TNameArm, d.DRNBank AS TDRNBank, d.NumberAccount AS TNumberAccount
           FROM reach r
-          JOIN Tbl_Exr_DetailDocument d ON d.Company = p_company AND d.DRecNo = r.DRecNo
-          JOIN Tbl_Exr_HeadDocument h ON h.Company = p_company AND h.RecNo = d.RefRecNo
-          LEFT JOIN Tbl_Acc_DefineCash c ON c.Company = h.Company AND c.CodeCash = h.CodeCash
+         CROSS JOIN LATERAL (SELECT d.* FROM Tbl_Exr_DetailDocument d
+                              WHERE d.Company = p_company AND d.DRecNo = r.DRecNo OFFSET 0) d
+         CROSS JOIN LATERAL (SELECT h.* FROM Tbl_Exr_HeadDocument h
+                              WHERE h.Company = p_company AND h.RecNo = d.RefRecNo OFFSET 0) h
+          LEFT JOIN LATERAL (SELECT rd.RefRecNo, rd.DRNPersona, rd.DRNCompany FROM Tbl_Exr_DetailDocument rd
+                              WHERE rd.Company = p_company AND rd.DRecNo = d.AdvertRecNo OFFSET 0) rd ON true
+          LEFT JOIN LATERAL (SELECT rh.RecNo, rh.IndexDocument, rh.IndexKind, rh.RNPersona, rh.RNCompany
+                               FROM Tbl_Exr_HeadDocument rh
+                              WHERE rh.Company = p_company AND rh.RecNo = rd.RefRecNo
+                                AND rh.DocumentDate IS NOT NULL OFFSET 0) rh ON true
          -- A document without a date moves nothing on any day.
          WHERE h.DocumentDate IS NOT NULL),
-    -- Lines whose cash side is booked to the person standing for the cash.
-    cashPerson AS (
-        SELECT a.RefDRecNo AS DRecNo FROM Tbl_Exr_DetailAccounting a
-          JOIN Tbl_Acc_DefinePersona p ON p.Company = a.Company AND p.RecNo = a.RNPersona AND p.AsCash = 1
-         WHERE a.Company = p_company AND a.RefDRecNo IN (SELECT k.DRecNo FROM asked k) AND a.Id_OperationConsts = 0),
-    -- The receipt (207, 237) and issue (203, 233) lines of each instrument.
-    first AS (
-        SELECT DISTINCT ON (l.IndexDocument, l.Series, l.Serial) l.* FROM l
-         WHERE l.IndexDocument IN (203, 207, 233, 237) AND l.Serial IS NOT NULL
-         ORDER BY l.IndexDocument, l.Series, l.Serial, l.DocumentDate, l.DRecNo),
-    -- The first line of each guarantee letter, given (220) or received (225), and whom it names.
-    letters AS (
-        SELECT DISTINCT ON (l.IndexDocument, l.AggreementNumber) l.*,
-               CASE WHEN l.IndexDocument = 225 THEN CASE WHEN l.Persona IS NOT NULL THEN 2 ELSE 3 END
-                    WHEN l.Party IS NOT NULL THEN 3 WHEN l.Persona IS NOT NULL THEN 2
-                    WHEN l.FormalBank IS NOT NULL THEN 7 ELSE 11 END::smallint AS ObjKind,
-               CASE WHEN l.IndexDocument = 225 THEN coalesce(l.Persona, l.Party)
-                    ELSE coalesce(l.Party, l.Persona, l.FormalBank, l.Box) END AS ObjId
-          FROM l WHERE l.IndexDocument IN (220, 225) AND l.AggreementNumber IS NOT NULL
-         ORDER BY l.IndexDocument, l.AggreementNumber, l.DocumentDate, l.DRecNo),
+    -- Each line with its instrument's receipt (207, 237) or issue (203, 233) line and its guarantee letter's
+    -- first line, given (220) or received (225), and whom that names: the first of that kind by date among
+    -- the instrument's or letter's lines (Has... false: none).
+    w AS MATERIALIZED (
+        SELECT x.*,
+               first_value(x.IndexDocument = x.FirstKind) OVER i AS HasFirst,
+               first_value(x.Num) OVER i AS FNum, first_value(x.Rate) OVER i AS FRate,
+               first_value(x.Valuta) OVER i AS FValuta, first_value(x.HeadBank) OVER i AS FBank,
+               first_value(x.Persona) OVER i AS FPersona, first_value(x.Party) OVER i AS FParty,
+               first_value(x.DRecNo) OVER i AS FDRecNo, first_value(x.Dated) OVER i AS FDated,
+               first_value(x.Date = x.DocumentDate) OVER i AS FImmediate,
+               first_value(x.IndexNow) OVER i AS FIndexNow,
+               first_value(x.IndexDocument IN (220, 225)) OVER g AS HasLetter,
+               first_value(x.OwnObjKind) OVER g AS LObjKind, first_value(x.OwnObjId) OVER g AS LObjId,
+               first_value(x.Rate) OVER g AS LRate, first_value(x.HeadBank) OVER g AS LBank,
+               first_value(x.Num) OVER g AS LNum
+          FROM (SELECT lr.*,
+                       CASE WHEN lr.IndexDocument IN (203, 207, 233, 237) THEN lr.IndexDocument
+                            WHEN lr.IndexDocument BETWEEN 204 AND 206 THEN 203
+                            WHEN lr.IndexDocument BETWEEN 208 AND 219 THEN 207
+                            WHEN lr.IndexDocument BETWEEN 234 AND 236 THEN 233 ELSE 237 END AS FirstKind,
+                       CASE WHEN lr.IndexDocument IN (220, 225) THEN lr.IndexDocument
+                            WHEN lr.IndexDocument < 225 THEN 220 ELSE 225 END AS LetterKind,
+                       CASE WHEN lr.IndexDocument = 225 THEN CASE WHEN lr.Persona IS NOT NULL THEN 2 ELSE 3 END
+                            WHEN lr.Party IS NOT NULL THEN 3 WHEN lr.Persona IS NOT NULL THEN 2
+                            WHEN lr.FormalBank IS NOT NULL THEN 7 ELSE 11 END::smallint AS OwnObjKind,
+                       CASE WHEN lr.IndexDocument = 225 THEN coalesce(lr.Persona, lr.Party)
+                            ELSE coalesce(lr.Party, lr.Persona, lr.FormalBank, lr.Box) END AS OwnObjId
+                  FROM lr) x
+        WINDOW i AS (PARTITION BY x.Series, x.Serial, x.FirstKind
+                     ORDER BY x.IndexDocument = x.FirstKind DESC, x.DocumentDate, x.DRecNo),
+               g AS (PARTITION BY x.AggreementNumber, x.LetterKind
+                     ORDER BY x.IndexDocument IN (220, 225) DESC, x.DocumentDate, x.DRecNo)),
+    -- The asked lines.
+    l AS (SELECT w.* FROM w WHERE w.Asked),
     -- By families of kinds, so that a line meets only the movements its kind may make.
     moneyLines AS (
         SELECT l.*, m.* FROM l
@@ -100,7 +153,7 @@ BEGIN
             (CASE WHEN l.IndexDocument = 200 AND l.IndexKind = 1 AND l.FormalBank > 1 THEN '02' END, 1,
              7::smallint, l.FormalBank, CASE WHEN l.IndexKind1 = 4 THEN 1 ELSE l.Num END, false, 'برداشت از بانک'),
             -- ... or into a cash box, in the home currency.
-            (CASE WHEN l.IndexDocument = 200 AND l.Box > 0 AND l.DRecNo NOT IN (SELECT DRecNo FROM cashPerson)
+            (CASE WHEN l.IndexDocument = 200 AND l.Box > 0 AND NOT l.CashPerson
                   THEN '01' END, 1, 11::smallint, l.Box, l.Num + l.WageNum, false, 'دریافت وجه نقد')
          ) AS m(MGrp, MSide, MObjKind, MObjId, MNum, MRound, MLabel)
          WHERE l.IndexDocument IN (200) AND m.MGrp IS NOT NULL
@@ -109,7 +162,7 @@ BEGIN
          CROSS JOIN LATERAL (VALUES
             -- Cheques and notes issued for cash reach the box.
             (CASE WHEN l.IndexDocument IN (203, 233) AND l.IndexKind = 2
-                       AND l.DRecNo NOT IN (SELECT DRecNo FROM cashPerson) THEN '01' END, 1, 11::smallint, l.Box,
+                       AND NOT l.CashPerson THEN '01' END, 1, 11::smallint, l.Box,
              l.Num, true, 'دریافت وجه نقد'),
             -- Issued on their due date: out of the document's account, into our account they were issued to.
             (CASE WHEN l.IndexDocument IN (203, 233) AND l.Date = l.DocumentDate
@@ -150,17 +203,9 @@ BEGIN
          WHERE l.IndexDocument IN (207, 237, 225) AND m.MGrp IS NOT NULL),
     -- Movements that take their amount from the instrument's receipt or issue line.
     follow AS (
-        SELECT l.*, f.Num AS FNum, f.Rate AS FRate, f.Valuta AS FValuta, f.HeadBank AS FBank,
-               f.Persona AS FPersona, f.Party AS FParty, f.DRecNo AS FDRecNo, f.Dated AS FDated,
-               f.Date = f.DocumentDate AS FImmediate, f.IndexNow AS FIndexNow, r.IndexDocument AS RKind,
-               r.IndexKind AS RIndexKind, r.Persona AS RPersona, r.Party AS RParty
-          FROM l JOIN first f
-            ON f.Series = l.Series AND f.Serial = l.Serial
-           AND f.IndexDocument = CASE WHEN l.IndexDocument BETWEEN 204 AND 206 THEN 203
-                                      WHEN l.IndexDocument BETWEEN 208 AND 219 THEN 207
-                                      WHEN l.IndexDocument BETWEEN 234 AND 236 THEN 233 ELSE 237 END
-          LEFT JOIN l r ON r.DRecNo = l.AdvertRecNo
-         WHERE l.IndexDocument IN (204, 205, 206, 208, 209, 210, 211, 212, 213, 214, 215, 218, 219, 234, 235, 236,
+        SELECT l.* FROM l
+         WHERE l.HasFirst AND l.Serial IS NOT NULL
+           AND l.IndexDocument IN (204, 205, 206, 208, 209, 210, 211, 212, 213, 214, 215, 218, 219, 234, 235, 236,
                                    238, 239, 240, 241, 242, 243, 244, 245)),
     followMoves AS (
     -- By families of kinds, as the money lines.
@@ -278,9 +323,6 @@ BEGIN
                   WHEN 215 THEN 'استرداد چک دریافتی' ELSE 'استرداد سفته دریافتی' END)
          ) AS m(MGrp, MSide, MObjKind, MObjId, MLabel)
          WHERE f.IndexDocument IN (214, 244) AND m.MGrp IS NOT NULL)
-    SELECT x.*, h.FiscalYear, h.DocumentNo, h.DayNo, h.IndexState,
-           coalesce(nullif(d.ExpirationDate, ''), d.Date)::varchar(10), coalesce(h.RNPersona, d.DRNPersona),
-           coalesce(h.RNCompany, d.DRNCompany), d.NameArm, d.DRNBank, d.NumberAccount FROM (
     SELECT m.MGrp::varchar(2), m.MSide::smallint, m.RecNo, m.DRecNo, m.IndexDocument, m.DocumentDate,
            m.Accounting, m.MGrp IN ('03', '05', '07', '09', '10', '11', '12'), m.MObjKind, m.MObjId, v.Valuta, m.MNum,
            CASE WHEN m.MRound OR m.MGrp = '01' AND m.IndexDocument = 200 THEN round(m.MNum * v.Rate)
@@ -288,11 +330,11 @@ BEGIN
            v.Rate, CASE WHEN m.MObjKind = 11 AND m.MGrp = '01' THEN m.MObjId END,
            CASE WHEN m.MObjKind = 7 AND m.MGrp IN ('01', '02', '04', '09') THEN m.MObjId
                 WHEN m.MGrp IN ('03', '05', '10', '11') THEN m.FormalBank END,
-           m.MLabel::varchar(100), m.AdvertRecNo, m.Series, m.Serial, m.Des
+           m.MLabel::varchar(100), m.AdvertRecNo, m.Series, m.Serial, m.Des, m.TFiscalYear, m.TDocumentNo, m.TDayNo, m.TIndexState, m.TOperationDate,
+           m.TPersona, m.TParty, m.TNameArm, m.TDRNBank, m.TNumberAccount
       FROM moneyLines m
-      LEFT JOIN Tbl_Acc_DefineAccountBank b ON m.MObjKind = 7 AND b.Company = p_company AND b.RecNo = m.HeadBank
      CROSS JOIN LATERAL (SELECT CASE WHEN m.MGrp = '01' AND m.IndexDocument = 200 THEN (SELECT dbo.Fun_Acc_BaseValuta(p_company))
-                                     WHEN m.IndexDocument IN (203, 233) THEN coalesce(b.RNValuta, m.Valuta)
+                                     WHEN m.IndexDocument IN (203, 233) THEN coalesce(CASE WHEN m.MObjKind = 7 THEN m.HeadBankValuta END, m.Valuta)
                                      ELSE m.Valuta END AS Valuta,
                                 CASE WHEN m.MGrp = '01' AND m.IndexDocument = 200 THEN m.Rate ELSE m.Rate END AS Rate) v
     UNION ALL
@@ -302,7 +344,8 @@ BEGIN
            f.FRate, NULL,
            CASE WHEN f.MObjKind = 7 AND f.MGrp IN ('02', '04', '09') THEN f.MObjId
                 WHEN f.MGrp IN ('03', '05', '10', '11') THEN f.FormalBank END,
-           f.MLabel::varchar(100), f.AdvertRecNo, f.Series, f.Serial, f.Des
+           f.MLabel::varchar(100), f.AdvertRecNo, f.Series, f.Serial, f.Des, f.TFiscalYear, f.TDocumentNo, f.TDayNo, f.TIndexState, f.TOperationDate,
+           f.TPersona, f.TParty, f.TNameArm, f.TDRNBank, f.TNumberAccount
       FROM followMoves f
     UNION ALL
     -- Guarantee letters after they were given (220) or received (225): their extension, return, falling due
@@ -310,44 +353,41 @@ BEGIN
     SELECT g.MGrp::varchar(2), g.MSide::smallint, g.RecNo, g.DRecNo, g.IndexDocument, g.DocumentDate, g.Accounting,
            g.MGrp IN ('10', '11'), g.MObjKind, g.MObjId, g.Valuta, g.MNum, round(g.MNum * g.MRate), g.MRate, NULL,
            CASE WHEN g.MGrp = '02' THEN g.MObjId ELSE g.FormalBank END, g.MLabel::varchar(100), g.AdvertRecNo,
-           g.AggreementNumber, 0::bigint, g.Des
+           g.AggreementNumber, 0::bigint, g.Des, g.TFiscalYear, g.TDocumentNo, g.TDayNo, g.TIndexState, g.TOperationDate,
+           g.TPersona, g.TParty, g.TNameArm, g.TDRNBank, g.TNumberAccount
       FROM (SELECT l.*, m.*
               FROM l
-              JOIN letters f ON f.AggreementNumber = l.AggreementNumber
-                            AND f.IndexDocument = CASE WHEN l.IndexDocument < 225 THEN 220 ELSE 225 END
              CROSS JOIN LATERAL (VALUES
                 -- Our letter extended (by amount), returned or fallen due.
                 (CASE WHEN l.IndexDocument = 221 AND l.AdvertIndex IN (2, 3) THEN '10' END,
-                 CASE WHEN l.DAdvertNo = 2 THEN 1 ELSE -1 END, f.ObjKind, f.ObjId, l.Num, f.Rate,
+                 CASE WHEN l.DAdvertNo = 2 THEN 1 ELSE -1 END, l.LObjKind, l.LObjId, l.Num, l.LRate,
                  'تمدید ضمانت نامه پرداختی'),
-                (CASE WHEN l.IndexDocument IN (222, 229) THEN '10' END, 1, f.ObjKind, f.ObjId, l.Num, f.Rate,
+                (CASE WHEN l.IndexDocument IN (222, 229) THEN '10' END, 1, l.LObjKind, l.LObjId, l.Num, l.LRate,
                  CASE WHEN l.IndexDocument = 222 THEN 'استرداد ضمانت نامه پرداختی' ELSE 'سررسید ضمانت نامه پرداختی' END),
                 -- Its blocked deposit at the bank moves with it.
                 (CASE WHEN l.IndexDocument = 221 AND l.AdvertIndex IN (2, 3) THEN '02' END,
-                 CASE WHEN l.DAdvertNo = 2 THEN 1 ELSE -1 END, 7::smallint, f.HeadBank, l.PriceBlock, 1::numeric,
+                 CASE WHEN l.DAdvertNo = 2 THEN 1 ELSE -1 END, 7::smallint, l.LBank, l.PriceBlock, 1::numeric,
                  'تمدید ضمانت نامه'),
-                (CASE WHEN l.IndexDocument = 222 THEN '02' END, 1, 7::smallint, coalesce(l.DRNAccountBank, f.HeadBank),
-                 l.PriceBlock, f.Rate, 'واریز به بانک'),
+                (CASE WHEN l.IndexDocument = 222 THEN '02' END, 1, 7::smallint, coalesce(l.DRNAccountBank, l.LBank),
+                 l.PriceBlock, l.LRate, 'واریز به بانک'),
                 -- Others' letter extended, cashed into our account or returned.
                 (CASE WHEN l.IndexDocument = 227 AND l.AdvertIndex IN (2, 3) THEN '11' END,
-                 CASE WHEN l.DAdvertNo = 1 THEN 1 ELSE -1 END, f.ObjKind, f.ObjId, l.Num, f.Rate,
+                 CASE WHEN l.DAdvertNo = 1 THEN 1 ELSE -1 END, l.LObjKind, l.LObjId, l.Num, l.LRate,
                  'تمدید ضمانت نامه دریافتی'),
-                (CASE WHEN l.IndexDocument IN (226, 228) THEN '11' END, -1, f.ObjKind, f.ObjId, f.Num, f.Rate,
+                (CASE WHEN l.IndexDocument IN (226, 228) THEN '11' END, -1, l.LObjKind, l.LObjId, l.LNum, l.LRate,
                  'وصول ضمانت نامه'),
-                (CASE WHEN l.IndexDocument = 226 THEN '02' END, 1, 7::smallint, l.HeadBank, f.Num, f.Rate,
+                (CASE WHEN l.IndexDocument = 226 THEN '02' END, 1, 7::smallint, l.HeadBank, l.LNum, l.LRate,
                  'واربز به بانک')
              ) AS m(MGrp, MSide, MObjKind, MObjId, MNum, MRate, MLabel)
-             WHERE l.IndexDocument IN (221, 222, 226, 227, 228, 229) AND m.MGrp IS NOT NULL) g
+             WHERE l.HasLetter AND l.AggreementNumber IS NOT NULL
+               AND l.IndexDocument IN (221, 222, 226, 227, 228, 229) AND m.MGrp IS NOT NULL) g
     UNION ALL
     -- The deposit blocked for a letter we give leaves the account.
     SELECT '02', -1::smallint, l.RecNo, l.DRecNo, l.IndexDocument, l.DocumentDate, l.Accounting, false, 7::smallint,
            l.HeadBank, l.Valuta, l.PriceBlock, l.PriceBlock, 1::numeric, NULL, l.HeadBank, 'برداشت از بانک',
-           l.AdvertRecNo, l.AggreementNumber, 0::bigint, l.Des
-      FROM l WHERE l.IndexDocument = 220 AND coalesce(l.Established, 0) = 0 AND l.PriceBlock <> 0
-    ) x
-      JOIN Tbl_Exr_DetailDocument d ON d.Company = p_company AND d.DRecNo = x.DRecNo
-      JOIN Tbl_Exr_HeadDocument h ON h.Company = p_company AND h.RecNo = d.RefRecNo
-     WHERE x.DRecNo IN (SELECT a.DRecNo FROM asked a);
+           l.AdvertRecNo, l.AggreementNumber, 0::bigint, l.Des, l.TFiscalYear, l.TDocumentNo, l.TDayNo, l.TIndexState, l.TOperationDate,
+           l.TPersona, l.TParty, l.TNameArm, l.TDRNBank, l.TNumberAccount
+      FROM l WHERE l.IndexDocument = 220 AND coalesce(l.Established, 0) = 0 AND l.PriceBlock <> 0;
 END $$;
 REVOKE ALL ON FUNCTION Exr.Fun_TreasuryMovesOfLines(integer, integer[]) FROM PUBLIC;
 

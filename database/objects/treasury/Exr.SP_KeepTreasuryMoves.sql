@@ -13,43 +13,46 @@ DECLARE
     v_locked integer[] := '{}';
     v_read integer[];
 BEGIN
+    -- Shared with every other keeper of the company; a recomputation of the company's movements
+    -- (Exr.SP_RecomputeTreasuryMoves) waits for it and holds it back.
+    PERFORM pg_advisory_xact_lock_shared(p_company, hashtext('exr.tbl_treasurymove'));
+    -- Lines are found by their keys in the arrays (one index scan each), never by a join that a plan made
+    -- for a few lines could turn into a scan of the company's lines for every line.
     LOOP
         v_lines := ARRAY(
             SELECT x.DRecNo FROM unnest(p_lines) x(DRecNo) WHERE x.DRecNo IS NOT NULL
             UNION
-            SELECT d.DRecNo FROM unnest(p_lines) x(DRecNo)
-              JOIN Tbl_Exr_DetailDocument d ON d.Company = p_company AND d.AdvertRecNo = x.DRecNo
+            SELECT d.DRecNo FROM Tbl_Exr_DetailDocument d WHERE d.Company = p_company AND d.AdvertRecNo = ANY (p_lines)
             UNION
-            SELECT d.DRecNo FROM unnest(p_series, p_serials) k(Series, Serial)
-              JOIN Tbl_Exr_DetailDocument d ON d.Company = p_company AND d.Serial = k.Serial AND d.Series = k.Series
+            -- Lines of any pair of the series and serials: a line too many is only rewritten as it is.
+            SELECT d.DRecNo FROM Tbl_Exr_DetailDocument d
+             WHERE d.Company = p_company AND d.Serial = ANY (p_serials) AND d.Series = ANY (p_series)
             UNION
-            SELECT d.DRecNo FROM unnest(p_agreements) k(AggreementNumber)
-              JOIN Tbl_Exr_DetailDocument d ON d.Company = p_company AND d.AggreementNumber = k.AggreementNumber
+            SELECT d.DRecNo FROM Tbl_Exr_DetailDocument d
+             WHERE d.Company = p_company AND d.AggreementNumber = ANY (p_agreements)
              ORDER BY 1);
         EXIT WHEN NOT EXISTS (SELECT unnest(v_lines) EXCEPT SELECT unnest(v_locked));
-        PERFORM 1 FROM (SELECT unnest(v_lines) EXCEPT SELECT unnest(v_locked)) x(DRecNo)
-          JOIN Tbl_Exr_DetailDocument d ON d.Company = p_company AND d.DRecNo = x.DRecNo
+        PERFORM 1 FROM Tbl_Exr_DetailDocument d
+         WHERE d.Company = p_company AND d.DRecNo = ANY (ARRAY(SELECT unnest(v_lines) EXCEPT SELECT unnest(v_locked)))
          ORDER BY d.DRecNo FOR NO KEY UPDATE OF d;
         -- The lines referred to and every document header read.
         v_read := ARRAY(
-            SELECT r.AdvertRecNo FROM unnest(v_lines) x(DRecNo)
-              JOIN Tbl_Exr_DetailDocument r ON r.Company = p_company AND r.DRecNo = x.DRecNo
-             WHERE r.AdvertRecNo IS NOT NULL
+            SELECT r.AdvertRecNo FROM Tbl_Exr_DetailDocument r
+             WHERE r.Company = p_company AND r.DRecNo = ANY (v_lines) AND r.AdvertRecNo IS NOT NULL
             EXCEPT SELECT unnest(v_lines));
-        PERFORM 1 FROM unnest(v_read) x(DRecNo)
-          JOIN Tbl_Exr_DetailDocument d ON d.Company = p_company AND d.DRecNo = x.DRecNo
+        PERFORM 1 FROM Tbl_Exr_DetailDocument d
+         WHERE d.Company = p_company AND d.DRecNo = ANY (v_read)
          ORDER BY d.DRecNo FOR SHARE OF d;
         PERFORM 1 FROM Tbl_Exr_HeadDocument h
          WHERE h.Company = p_company
-           AND h.RecNo IN (SELECT d.RefRecNo FROM unnest(v_lines || v_read) x(DRecNo)
-                             JOIN Tbl_Exr_DetailDocument d ON d.Company = p_company AND d.DRecNo = x.DRecNo)
+           AND h.RecNo = ANY (ARRAY(SELECT DISTINCT d.RefRecNo FROM Tbl_Exr_DetailDocument d
+                                     WHERE d.Company = p_company AND d.DRecNo = ANY (v_lines || v_read)))
          ORDER BY h.RecNo FOR SHARE OF h;
         v_locked := v_lines;
     END LOOP;
     -- What the rewrite changes goes to the month sums' differences.
     WITH gone AS (
-        DELETE FROM Exr.Tbl_TreasuryMove t USING unnest(v_lines) x(DRecNo)
-         WHERE t.Company = p_company AND t.DRecNo = x.DRecNo
+        DELETE FROM Exr.Tbl_TreasuryMove t WHERE t.Company = p_company AND t.DRecNo = ANY (v_lines)
         RETURNING t.*),
     made AS (
         INSERT INTO Exr.Tbl_TreasuryMove

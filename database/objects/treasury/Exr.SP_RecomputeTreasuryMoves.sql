@@ -5,8 +5,18 @@ RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer;
 BEGIN
-    -- Writers in flight finish first and new ones wait, so no line is left as it was before them.
-    LOCK TABLE Exr.Tbl_TreasuryMove, Exr.Tbl_TreasuryMonthDelta IN SHARE MODE;
+    -- Writers in flight finish first and new ones wait, so no line is left as it was before them: all of
+    -- them for the whole installation, else only the company's (each keeper holds its company's key shared,
+    -- Exr.SP_KeepTreasuryMoves), and no fold of its month sums runs meanwhile.
+    IF p_company IS NULL THEN
+        LOCK TABLE Exr.Tbl_TreasuryMove, Exr.Tbl_TreasuryMonthDelta IN SHARE MODE;
+    ELSE
+        PERFORM pg_advisory_xact_lock(p_company, hashtext('exr.tbl_treasurymove'));
+        PERFORM pg_advisory_xact_lock(p_company, hashtext('exr.tbl_treasurymonth'));
+    END IF;
+    -- Every line is worked out: planned on figures that know of few lines, the lookups each line makes
+    -- would scan the lines again for each line.
+    ANALYZE Tbl_Exr_DetailDocument, Tbl_Exr_HeadDocument;
     DELETE FROM Exr.Tbl_TreasuryMove t WHERE p_company IS NULL OR t.Company = p_company;
     DELETE FROM Exr.Tbl_TreasuryMonthDelta t WHERE p_company IS NULL OR t.Company = p_company;
     DELETE FROM Exr.Tbl_TreasuryMonth t WHERE p_company IS NULL OR t.Company = p_company;

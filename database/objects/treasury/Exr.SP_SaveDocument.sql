@@ -285,9 +285,11 @@ BEGIN
     UPDATE pg_temp.Tmp_Exr_Lines t SET Company = p_company, RefRecNo = h.RecNo, Row = t.Ordinal;
     DELETE FROM Tbl_Exr_DetailDocument d USING pg_temp.Tmp_Exr_Lines t
      WHERE d.Company = p_company AND d.DRecNo = t.DRecNo;
+    -- The record made once a line (a composite's .* in the select list would make it once a column).
     INSERT INTO Tbl_Exr_DetailDocument
-    SELECT (jsonb_populate_record(NULL::Tbl_Exr_DetailDocument, to_jsonb(t) - 'ordinal')).*
-      FROM pg_temp.Tmp_Exr_Lines t ORDER BY t.Ordinal;
+    SELECT x.* FROM pg_temp.Tmp_Exr_Lines t
+     CROSS JOIN LATERAL jsonb_populate_record(NULL::Tbl_Exr_DetailDocument, to_jsonb(t) - 'ordinal') x
+     ORDER BY t.Ordinal;
 
     -- Articles, inside the same transaction.
     IF p_articles IS NOT NULL THEN
@@ -319,8 +321,9 @@ BEGIN
                    VDebtor = coalesce(a.VDebtor, 0), VCreditor = coalesce(a.VCreditor, 0),
                    CurEqualRate = coalesce(a.CurEqualRate, 0);
             INSERT INTO Tbl_Exr_DetailAccounting
-            SELECT (jsonb_populate_record(NULL::Tbl_Exr_DetailAccounting, to_jsonb(a) - 'ordinal')).*
-              FROM pg_temp.Tmp_Exr_Articles a ORDER BY a.Ordinal;
+            SELECT x.* FROM pg_temp.Tmp_Exr_Articles a
+             CROSS JOIN LATERAL jsonb_populate_record(NULL::Tbl_Exr_DetailAccounting, to_jsonb(a) - 'ordinal') x
+             ORDER BY a.Ordinal;
         END IF;
     END IF;
     IF p_articles IS NULL

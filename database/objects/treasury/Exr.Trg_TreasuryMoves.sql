@@ -4,7 +4,7 @@
 -- and currencies the movements take something from, has the movements of the lines it touched rewritten
 -- (Exr.SP_KeepTreasuryMoves), with the keys of their instruments and letters before and after.
 CREATE OR REPLACE FUNCTION Exr.Trg_TreasuryMoves()
-RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp SET enable_nestloop = on AS $$
+RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_rows Exr.Typ_TreasuryMoveLine[] := '{}';
     r record;
@@ -47,6 +47,14 @@ BEGIN
                           JOIN Tbl_Exr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
                          WHERE h.IndexDocument IN (200, 203, 233));
     END IF;
+    -- A statement far larger than what the planner knows of the lines (an import into a new year, say) has
+    -- them counted first: planned for a few lines, the movements' lookups would scan the lines again for
+    -- each line.
+    IF cardinality(v_rows) >= 500
+       AND cardinality(v_rows) > (SELECT c.reltuples / 4 FROM pg_class c
+                                   WHERE c.oid = 'dbo.tbl_exr_detaildocument'::regclass) THEN
+        ANALYZE Tbl_Exr_DetailDocument, Tbl_Exr_HeadDocument, Exr.Tbl_TreasuryMove;
+    END IF;
     FOR r IN
         SELECT x.Company, array_agg(DISTINCT x.DRecNo) AS Lines,
                coalesce(array_agg(x.Series) FILTER (WHERE x.Serial IS NOT NULL), '{}') AS Series,
@@ -68,6 +76,10 @@ DECLARE
     v_row record;
     v_codes varchar[] := '{}';
     v_lines integer[];
+    v_new_recno integer;
+    v_old_recno integer;
+    v_old_rial boolean := false;
+    v_before integer;
 BEGIN
     IF TG_OP = 'DELETE' THEN
         v_row := OLD;
@@ -95,19 +107,41 @@ BEGIN
             SELECT DISTINCT a.RefDRecNo FROM Tbl_Exr_DetailAccounting a
              WHERE a.Company = v_row.Company AND a.RNPersona = v_row.RecNo AND a.RefDRecNo IS NOT NULL);
     ELSE
-        -- A currency that neither is nor may become the base one moves no line. (Its fields are read only
-        -- here: the system manager's row has none of them.)
+        -- A currency or the settings move lines only when the company's base currency is another one after
+        -- the change than before it: then every line of the company, with its writers in flight waited for.
+        -- (The currency's fields are read only for currencies: the system manager's row has none of them.)
         IF TG_TABLE_NAME = 'tbl_acc_definevaluta' THEN
-            IF NOT ((TG_OP <> 'DELETE' AND NEW.CodeValuta = 1) OR (TG_OP <> 'INSERT' AND OLD.CodeValuta = 1)
-                    OR EXISTS (SELECT 1 FROM Main.Tbl_SystemManager m
-                                WHERE m.Company = v_row.Company
-                                  AND ((TG_OP <> 'DELETE' AND m.BaseValuta = NEW.RecNo)
-                                       OR (TG_OP <> 'INSERT' AND m.BaseValuta = OLD.RecNo)))) THEN
-                RETURN NULL;
+            IF TG_OP <> 'DELETE' THEN
+                v_new_recno := NEW.RecNo;
             END IF;
+            IF TG_OP <> 'INSERT' THEN
+                v_old_recno := OLD.RecNo;
+                v_old_rial := OLD.CodeValuta = 1;
+            END IF;
+            v_before := coalesce(
+                (SELECT m.BaseValuta FROM Main.Tbl_SystemManager m
+                  WHERE m.Company = v_row.Company
+                    AND (m.BaseValuta = v_old_recno
+                         OR EXISTS (SELECT 1 FROM Tbl_Acc_DefineValuta v
+                                     WHERE v.Company = m.Company AND v.RecNo = m.BaseValuta
+                                       AND v.RecNo IS DISTINCT FROM v_new_recno))
+                  LIMIT 1),
+                (SELECT min(x.RecNo) FROM (
+                     SELECT v.RecNo FROM Tbl_Acc_DefineValuta v
+                      WHERE v.Company = v_row.Company AND v.CodeValuta = 1 AND v.RecNo IS DISTINCT FROM v_new_recno
+                     UNION ALL SELECT v_old_recno WHERE v_old_rial) x));
+        ELSE
+            IF TG_OP <> 'INSERT' THEN
+                v_old_recno := OLD.BaseValuta;
+            END IF;
+            v_before := coalesce(
+                (SELECT v.RecNo FROM Tbl_Acc_DefineValuta v WHERE v.Company = v_row.Company AND v.RecNo = v_old_recno),
+                (SELECT v.RecNo FROM Tbl_Acc_DefineValuta v WHERE v.Company = v_row.Company AND v.CodeValuta = 1
+                  ORDER BY v.RecNo LIMIT 1));
         END IF;
-        -- The company's base currency: every line, with the writers in flight waited for.
-        PERFORM Exr.SP_RecomputeTreasuryMoves(v_row.Company);
+        IF v_before IS DISTINCT FROM dbo.Fun_Acc_BaseValuta(v_row.Company) THEN
+            PERFORM Exr.SP_RecomputeTreasuryMoves(v_row.Company);
+        END IF;
         RETURN NULL;
     END IF;
     IF cardinality(v_lines) > 0 THEN
@@ -150,6 +184,10 @@ CREATE OR REPLACE TRIGGER Trg_Exr_TreasuryMoves_Persona
 CREATE OR REPLACE TRIGGER Trg_Exr_TreasuryMoves_BaseValuta
     AFTER UPDATE OF BaseValuta ON Main.Tbl_SystemManager
     FOR EACH ROW WHEN (OLD.BaseValuta IS DISTINCT FROM NEW.BaseValuta) EXECUTE FUNCTION Exr.Trg_TreasuryMovesMaster();
+-- A company's settings made or removed with a base currency named.
+CREATE OR REPLACE TRIGGER Trg_Exr_TreasuryMoves_Settings
+    AFTER INSERT OR DELETE ON Main.Tbl_SystemManager
+    FOR EACH ROW EXECUTE FUNCTION Exr.Trg_TreasuryMovesMaster();
 CREATE OR REPLACE TRIGGER Trg_Exr_TreasuryMoves_Valuta
     AFTER INSERT OR DELETE OR UPDATE OF CodeValuta, RecNo ON Tbl_Acc_DefineValuta
     FOR EACH ROW EXECUTE FUNCTION Exr.Trg_TreasuryMovesMaster();

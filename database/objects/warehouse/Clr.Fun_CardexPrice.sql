@@ -23,9 +23,9 @@ RETURNS TABLE (AutoNumber bigint, RecNo integer, DRecNo integer, RefCardex integ
                ImportForValue numeric, ImportForRate numeric, ExportForValue numeric, ExportForRate numeric,
                StockFor numeric, StockForRate numeric, NameValuta varchar)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp
-    -- The balance is sorted in memory, and a plan this size is not worth compiling; each call is planned
-    -- for its own arguments, as a plan for any (both kinds of line, an opening or none) reads far more.
-    SET work_mem = '64MB' SET jit = off SET plan_cache_mode = force_custom_plan AS $$
+    -- The balance is sorted in memory; each call is planned for its own arguments, as a plan for any (both
+    -- kinds of line, an opening or none) reads far more.
+    SET work_mem = '64MB' SET plan_cache_mode = force_custom_plan AS $$
 DECLARE
     v_ctx record := Clr.Fun_ReviewContext(p_start, p_end, true, 1273, p_company);
     v_cellars integer[] := ARRAY(SELECT c.RecNo FROM Clr.Fun_UserCellars('Show_Pricing', v_ctx.Company) c

@@ -11,8 +11,7 @@ CREATE FUNCTION Clr.SP_BuildPosting(p_company integer, p_documents integer[], p_
                                     p_indexinv integer, p_indexformal integer, p_checktax integer,
                                     p_checktoll integer, p_checkcost integer)
 RETURNS TABLE (SumDebtor numeric, SumCreditor numeric, HaveRepair integer)
--- No JIT: compiling a run's statements takes longer than running them.
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp SET jit = off AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
     v_actor record;

@@ -11,9 +11,9 @@ DROP FUNCTION IF EXISTS Clr.SP_FilterAndSaveDocument(integer, integer, integer, 
 CREATE FUNCTION Clr.SP_FilterAndSaveDocument(p_company integer, p_indexinv integer, p_indexformal integer,
                                              p_checktax integer, p_checktoll integer, p_checkcost integer)
 RETURNS TABLE (SumDebtor numeric, SumCreditor numeric)
--- No JIT: compiling a run's statements takes longer than running them. No sorting where hashing serves: the
--- shared raw table's figures lag the runs, and a plan made on them sorts every raw line to group them.
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp SET jit = off SET enable_sort = off AS $$
+-- No sorting where hashing serves: the shared raw table's figures lag the runs, and a plan made on them
+-- sorts every raw line to group them.
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp SET enable_sort = off AS $$
 #variable_conflict use_column
 DECLARE
     v_actor record;

@@ -10,8 +10,7 @@ DROP FUNCTION IF EXISTS Clr.SP_ObjectPrice_Rollback(integer, integer, varchar, b
 CREATE FUNCTION Clr.SP_ObjectPrice_Rollback(p_cellar integer, p_object integer, p_date varchar,
                                             p_return_first boolean, p_actual boolean,
                                             p_company integer DEFAULT NULL)
-RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp
-    SET enable_seqscan = off AS $$
+RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
     v_year record;

@@ -10,6 +10,9 @@
 DROP FUNCTION IF EXISTS Clr.SP_PriceItem(integer, integer, varchar, boolean, integer);
 CREATE FUNCTION Clr.SP_PriceItem(p_cellar integer, p_object integer, p_date varchar, p_actual boolean,
                                  p_company integer DEFAULT NULL, OUT BreakPricing boolean, OUT AllMessages text)
+-- No sequential scans: the foreign-key checks of the cardex rows a run writes are planned once a session,
+-- while the run has written few of them, and would scan the whole cardex for every row after (a FIFO run
+-- of 20,000 rows takes 9 times as long without it). Every lookup its triggers make is indexable.
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp
     SET enable_seqscan = off AS $$
 DECLARE

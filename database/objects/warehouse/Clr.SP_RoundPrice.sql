@@ -6,8 +6,7 @@
 DROP FUNCTION IF EXISTS Clr.SP_RoundPrice(integer, integer, varchar, boolean, integer);
 CREATE FUNCTION Clr.SP_RoundPrice(p_cellar integer, p_object integer, p_date varchar, p_actual boolean,
                                   p_company integer DEFAULT NULL)
-RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp
-    SET enable_seqscan = off AS $$
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
     v_year record;

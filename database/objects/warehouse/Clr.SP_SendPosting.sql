@@ -11,8 +11,7 @@ DROP FUNCTION IF EXISTS Clr.SP_SendPosting(integer, varchar, varchar, text, inte
 CREATE FUNCTION Clr.SP_SendPosting(p_company integer, p_fiscalyear varchar, p_documentdate varchar, p_des text,
                                    p_arm integer, p_sort integer, p_selected integer)
 RETURNS TABLE (AdvertNo integer)
--- No JIT: compiling a run's statements takes longer than running them.
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp SET jit = off AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
     v_actor record;

@@ -14,8 +14,7 @@ DROP FUNCTION IF EXISTS Clr.SP_CreateDocument(integer, integer, integer[], integ
 CREATE FUNCTION Clr.SP_CreateDocument(p_company integer, p_user integer, p_documents integer[],
                                       p_cardex integer[] DEFAULT NULL)
 RETURNS TABLE (HaveRepair integer)
--- No JIT: compiling a run's statements takes longer than running them.
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp SET jit = off AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
     v_p integer;

@@ -50,6 +50,50 @@ class tst_TreasuryMoves : public QObject
             {end, start});
     }
 
+    // The second of two installation sessions, run while the first holds its statement uncommitted: what
+    // it gave once the first committed ("saved" or its error), or "not waiting" when it did not wait.
+    static QString secondOfTwo(const QString &first, const QString &second)
+    {
+        const ConnectionTarget target = TestDatabase::fInstallationTarget();
+        if (const QString error = fOpenConnection(QStringLiteral("FirstSession"), target); !error.isEmpty())
+            return error;
+        const auto a = [] { return QSqlDatabase::database(QStringLiteral("FirstSession"), false); };
+        fExecText(a(), QStringLiteral("BEGIN"));
+        const PgResult firstResult = fExecText(a(), first);
+        std::atomic<bool> finished = false;
+        QString outcome;
+        std::thread other([&] {
+            outcome = fOpenConnection(QStringLiteral("SecondSession"), target);
+            if (outcome.isEmpty()) {
+                const PgResult r =
+                    fExecText(QSqlDatabase::database(QStringLiteral("SecondSession"), false), second);
+                outcome = r.ok() ? QStringLiteral("saved") : r.error();
+            }
+            pRemoveConnection(QStringLiteral("SecondSession"));
+            finished = true;
+        });
+        fAwaitLockWait([&] { return finished.load(); });
+        const bool waited = !finished;
+        fExecText(a(), QStringLiteral("COMMIT"));
+        other.join();
+        pRemoveConnection(QStringLiteral("FirstSession"));
+        if (!firstResult.ok()) return firstResult.error();
+        return waited ? outcome : QStringLiteral("not waiting");
+    }
+
+    // A new cash receipt of one line, numbered after every document of the company.
+    static QString cashReceipt()
+    {
+        return QStringLiteral(
+            "INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, AdvertNo,"
+            " DayNo, DocumentDate, IndexKind, IndexNow, CodeCash) SELECT 1, n, '1403/01/01', 201, n, n, n,"
+            " '1403/09/10', 0, 1, 'C09' FROM (SELECT max(RecNo) + 1 AS n FROM Tbl_Exr_HeadDocument WHERE "
+            "Company = 1) x;"
+            "INSERT INTO Tbl_Exr_DetailDocument (Company, DRecNo, RefRecNo, Row, Num) SELECT 1, max(d.DRecNo) + 1,"
+            " (SELECT max(RecNo) FROM Tbl_Exr_HeadDocument WHERE Company = 1), 1, 5000"
+            " FROM Tbl_Exr_DetailDocument d WHERE d.Company = 1");
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -188,6 +232,31 @@ private Q_SLOTS:
         QTest::newRow("that currency deleted")
             << "DELETE FROM Tbl_Acc_DefineValuta WHERE Company = 1 AND RecNo = 803"
             << "01 02 10";
+        // The lines without a currency of their own take the base one.
+        QTest::newRow("settings name the base currency")
+            << "INSERT INTO Main.Tbl_SystemManager (Company, BaseValuta) VALUES (1, 802) ON CONFLICT (Company)"
+               " DO UPDATE SET BaseValuta = EXCLUDED.BaseValuta"
+            << "01 02 10";
+        QTest::newRow("a currency added and named the base one")
+            << "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, CodeFormal, NameValuta, CodeValuta) VALUES"
+               " (1, 805, '0005', 'یورو', 5);"
+               "UPDATE Main.Tbl_SystemManager SET BaseValuta = 805 WHERE Company = 1"
+            << "01 02 10";
+        QTest::newRow("base currency deleted")
+            << "DELETE FROM Tbl_Acc_DefineValuta WHERE Company = 1 AND RecNo = 805" << "01 02 10";
+        QTest::newRow("settings name no base currency")
+            << "UPDATE Main.Tbl_SystemManager SET BaseValuta = NULL WHERE Company = 1" << "01 02 10";
+        // One statement larger than what the planner knew of the lines: receipts and their hand-overs.
+        QTest::newRow("a thousand cheques received and handed over at once")
+            << "INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+               "AdvertNo, DayNo, DocumentDate, IndexKind, IndexNow, RNPersona) SELECT 1, 20000 + g, "
+               "'1403/01/01', CASE WHEN g % 2 = 0 THEN 207 ELSE 208 END, 20000 + g, 20000 + g, 20000 + g, '1403/10/' || lpad((1 + g % "
+               "28)::text, 2, '0'), CASE WHEN g % 2 = 0 THEN 0 ELSE 2 END, 1, 601 FROM generate_series(1, "
+               "1200) g;"
+               "INSERT INTO Tbl_Exr_DetailDocument (Company, DRecNo, RefRecNo, Row, Series, Serial, Date, Num,"
+               " AdvertRecNo) SELECT 1, 20000 + g, 20000 + g, 1, 'K', 3000 + (g + 1) / 2, '1404/02/01', 1000 * g,"
+               " CASE WHEN g % 2 = 1 AND g < 1200 THEN 20001 + g END FROM generate_series(1, 1200) g"
+            << "01 02 03 06 10";
     }
     void keptAfterEveryChange()
     {
@@ -273,6 +342,35 @@ private Q_SLOTS:
         pRemoveConnection(QStringLiteral("FirstSession"));
         QCOMPARE(outcome, QStringLiteral("saved"));
         QVERIFY(waited);
+        QCOMPARE(stale(), QString());
+    }
+
+    // A currency added, or a treasury document saved, holds up the other only when the currency changes
+    // the base one that the movements read.
+    void currencyAndSaveApart_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("outcome");
+        const QString currency = QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, CodeFormal, NameValuta, CodeValuta) SELECT 1,"
+            " max(RecNo) + 1, 'N' || (max(RecNo) + 1), 'درهم', max(CodeValuta) + 1 FROM Tbl_Acc_DefineValuta"
+            " WHERE Company = 1");
+        QTest::newRow("currency added, then a save") << currency << cashReceipt() << "not waiting";
+        QTest::newRow("a save, then a currency added") << cashReceipt() << currency << "not waiting";
+        QTest::newRow("base currency changed, then a save")
+            << "UPDATE Main.Tbl_SystemManager SET BaseValuta = 802 WHERE Company = 1" << cashReceipt()
+            << "saved";
+        QTest::newRow("a save, then the base currency changed")
+            << cashReceipt() << "UPDATE Main.Tbl_SystemManager SET BaseValuta = 801 WHERE Company = 1"
+            << "saved";
+    }
+    void currencyAndSaveApart()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, outcome);
+        QCOMPARE(secondOfTwo(first, second), outcome);
         QCOMPARE(stale(), QString());
     }
 
