@@ -49,6 +49,9 @@ CREATE UNIQUE INDEX IF NOT EXISTS Tbl_ProcessAccess_User
 CREATE INDEX IF NOT EXISTS Tbl_ProcessAccess_Viewer ON Sal.Tbl_ProcessAccess (Company, RefUser, RefProcess)
     WHERE IsView = 1;
 
+-- The owning server of a process is shown by its title.
+ALTER TABLE Rep.Tbl_DefineServer ADD COLUMN IF NOT EXISTS ServerDes varchar(100);
+
 -- Price declarations name the process they price for; a process so named is never deleted.
 ALTER TABLE Sal.Tbl_HeadSalePrice ADD COLUMN IF NOT EXISTS RefProcess integer;
 CREATE INDEX IF NOT EXISTS Tbl_HeadSalePrice_Process ON Sal.Tbl_HeadSalePrice (Company, RefProcess);
