@@ -7,6 +7,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "master/Unit_Sal_DefineProcess.h"
 #include "master/Unit_Sal_TableDocuments.h"
+#include "shell/menus/Menus.h"
 
 #include <QSqlQuery>
 
@@ -36,5 +37,10 @@ void pRegisterSalProcessForms()
 {
     static TSal_ProcessMenu menu;
     Registry::pRegisterService<ISalesProcessMenu>(&menu);
+    // The log-in, once the user's rights are read, lists the user's processes in the sales bar.
+    Registry::pRegisterHook(QStringLiteral("TForm_Sal_Main.pMenuProcess"), [](const QVariantList &) {
+        pAddSalesProcessItems();
+        return QVariant();
+    });
     Registry::pRegisterFormClass<TForm_Sal_DefineProcess>("TForm_Sal_DefineProcess");
 }
