@@ -5,7 +5,7 @@
 -- the user may view (one when p_cellar is given; rows that name no warehouse only when none is given), of one
 -- serial when given. Needs right 1238; company from the session. The reserved stock is stock: every
 -- reservation counts, also those of sale processes whose documents the user may not view
--- (Sal.Fun_HiddenProcesses), but such a document's own detail (process, form, number, date, customer) is
+-- (Clr.Fun_HiddenSaleProcesses), but such a document's own detail (process, form, number, date, customer) is
 -- not shown: its quantities come in one row per warehouse without it.
 DROP FUNCTION IF EXISTS Clr.Fun_CardexReserved(integer, integer, varchar, varchar, varchar, integer);
 CREATE FUNCTION Clr.Fun_CardexReserved(p_object integer, p_cellar integer, p_start varchar, p_end varchar,
@@ -17,11 +17,8 @@ LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS
 DECLARE
     v_ctx record := Clr.Fun_ReviewContext(p_start, p_end, true, 1238, p_company);
     v_serial varchar := nullif(btrim(p_serial), '');
-    v_hidden integer[] := '{}';
+    v_hidden integer[] := Clr.Fun_HiddenSaleProcesses();
 BEGIN
-    IF to_regprocedure('sal.fun_hiddenprocesses()') IS NOT NULL THEN
-        v_hidden := Sal.Fun_HiddenProcesses();
-    END IF;
     RETURN QUERY
     WITH s AS (
         SELECT d.DRecNo, d.RNCellar, coalesce(d.PriQty, 0) AS PriQty, h.IndexDocument, h.DocumentNo,
