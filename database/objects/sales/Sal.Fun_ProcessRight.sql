@@ -5,7 +5,9 @@
 -- step of the process, has no right.
 -- A process administrator (Sal.Fun_ProcessAdministrator) holds every right of every process of its company.
 -- Every sale-document function asks it before it reads, saves, deletes or changes the state of a document
--- of (process, form), and refuses without it; the row security of the documents asks Sal.Fun_HiddenProcesses.
+-- of (process, form), and refuses without it, and holds the process row FOR SHARE while it saves, so that
+-- the process's steps cannot change under the document (Sal.SP_SaveProcess locks it FOR UPDATE); the row
+-- security of the documents asks Sal.Fun_HiddenProcesses.
 CREATE OR REPLACE FUNCTION Sal.Fun_ProcessRight(p_process integer, p_form integer, p_right text)
 RETURNS boolean LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE

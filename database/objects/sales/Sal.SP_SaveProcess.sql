@@ -32,6 +32,7 @@ DECLARE
     v_special integer;
     v_new_forms integer[];
     v_key integer;
+    v_index text;
 BEGIN
     PERFORM Main.Fun_RequireRight(v_company, CASE WHEN v_new THEN 3077 ELSE 3078 END);
     IF NOT v_new THEN
@@ -96,27 +97,34 @@ BEGIN
         END IF;
     END IF;
 
-    IF v_new THEN
-        v_recno := Main.Fun_TakeKeys(v_company, 'Sal', 'Tbl_DefineProcess');
-        INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, ProcessNameEN, Des,
-                                           IndexTypeProcess, ReserveStatus, IsActive, IsAutoBelong, RefStartForm,
-                                           RefStartProcess, RefFormTreaty, RefFormRsv, ServerCodeOwner,
-                                           ShowInvoiceFormInRecieveAndRefind)
-        VALUES (v_company, v_recno, v_code, v_name, nullif(btrim(p_name_en), ''), nullif(btrim(p_des), ''), p_type,
-                p_reserve_status, CASE WHEN p_active = 1 THEN 1 ELSE 0 END,
-                CASE WHEN p_auto_belong = 1 THEN 1 ELSE 0 END, nullif(p_start_form, 0), v_start_process,
-                nullif(p_form_treaty, 0), nullif(p_form_rsv, 0), p_server, CASE WHEN p_show_invoice = 1 THEN 1 ELSE 0 END);
-    ELSE
-        UPDATE Sal.Tbl_DefineProcess
-           SET ProcessCode = v_code, ProcessName = v_name, ProcessNameEN = nullif(btrim(p_name_en), ''),
-               Des = nullif(btrim(p_des), ''), IndexTypeProcess = p_type, ReserveStatus = p_reserve_status,
-               IsActive = CASE WHEN p_active = 1 THEN 1 ELSE 0 END,
-               IsAutoBelong = CASE WHEN p_auto_belong = 1 THEN 1 ELSE 0 END, RefStartForm = nullif(p_start_form, 0),
-               RefStartProcess = v_start_process, RefFormTreaty = nullif(p_form_treaty, 0),
-               RefFormRsv = nullif(p_form_rsv, 0), ServerCodeOwner = p_server,
-               ShowInvoiceFormInRecieveAndRefind = CASE WHEN p_show_invoice = 1 THEN 1 ELSE 0 END
-         WHERE Company = v_company AND RecNo = v_recno;
-    END IF;
+    -- Two users saving the same code or title at once: the unique indexes refuse the second.
+    BEGIN
+        IF v_new THEN
+            v_recno := Main.Fun_TakeKeys(v_company, 'Sal', 'Tbl_DefineProcess');
+            INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, ProcessNameEN, Des,
+                                               IndexTypeProcess, ReserveStatus, IsActive, IsAutoBelong, RefStartForm,
+                                               RefStartProcess, RefFormTreaty, RefFormRsv, ServerCodeOwner,
+                                               ShowInvoiceFormInRecieveAndRefind)
+            VALUES (v_company, v_recno, v_code, v_name, nullif(btrim(p_name_en), ''), nullif(btrim(p_des), ''), p_type,
+                    p_reserve_status, CASE WHEN p_active = 1 THEN 1 ELSE 0 END,
+                    CASE WHEN p_auto_belong = 1 THEN 1 ELSE 0 END, nullif(p_start_form, 0), v_start_process,
+                    nullif(p_form_treaty, 0), nullif(p_form_rsv, 0), p_server, CASE WHEN p_show_invoice = 1 THEN 1 ELSE 0 END);
+        ELSE
+            UPDATE Sal.Tbl_DefineProcess
+               SET ProcessCode = v_code, ProcessName = v_name, ProcessNameEN = nullif(btrim(p_name_en), ''),
+                   Des = nullif(btrim(p_des), ''), IndexTypeProcess = p_type, ReserveStatus = p_reserve_status,
+                   IsActive = CASE WHEN p_active = 1 THEN 1 ELSE 0 END,
+                   IsAutoBelong = CASE WHEN p_auto_belong = 1 THEN 1 ELSE 0 END, RefStartForm = nullif(p_start_form, 0),
+                   RefStartProcess = v_start_process, RefFormTreaty = nullif(p_form_treaty, 0),
+                   RefFormRsv = nullif(p_form_rsv, 0), ServerCodeOwner = p_server,
+                   ShowInvoiceFormInRecieveAndRefind = CASE WHEN p_show_invoice = 1 THEN 1 ELSE 0 END
+             WHERE Company = v_company AND RecNo = v_recno;
+        END IF;
+    EXCEPTION WHEN unique_violation THEN
+        GET STACKED DIAGNOSTICS v_index = CONSTRAINT_NAME;
+        RAISE EXCEPTION '% تکراري مي باشد', CASE WHEN v_index = 'tbl_defineprocess_name' THEN 'عنوان' ELSE 'کد' END
+            USING ERRCODE = 'unique_violation';
+    END;
 
     -- The steps: a form left out goes, a kept one keeps its place and takes its settlement flag, new forms
     -- follow in the order given; then the priorities close their gaps. A process in use refuses any change

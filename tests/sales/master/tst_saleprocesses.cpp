@@ -172,6 +172,38 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_ProcessForm")), QStringLiteral("1"));
     }
 
+    // Two editors saving a new process of one code at once: the second waits for the first and is refused;
+    // the unique indexes hold the installation role's direct writes too.
+    void uniqueCodesAndRows()
+    {
+        QCOMPARE(fConnectAs(1, Editor, Password), QString());
+        QVERIFY(fExecSQL(QStringLiteral("BEGIN")));
+        QCOMPARE(save(0, QStringLiteral("005"), QStringLiteral("اول"), QStringLiteral("{10}")), QString());
+        const QString second = fSecondSessionAfterWait(
+            1, Admin, Password,
+            QStringLiteral("SELECT Sal.SP_SaveProcess(1, 0, '005', 'دوم', NULL, NULL, 1, NULL, NULL, NULL, NULL, 1,"
+                           " 1, 1, 0, NULL, '{11}', '{}')"),
+            [] { return fExecSQL(QStringLiteral("COMMIT")); });
+        QVERIFY2(second.contains(QStringLiteral("کد تکراري مي باشد")), qPrintable(second));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(ProcessName, ',') FROM Sal.Tbl_DefineProcess")),
+                 QStringLiteral("اول"));
+        const QString p = fValue(QStringLiteral("SELECT RecNo FROM Sal.Tbl_DefineProcess"));
+        QVERIFY(access(p.toInt(), 10, QStringLiteral("[{\"RefUser\": 4}]")));
+        for (const QString &sql :
+             {QStringLiteral("INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName)"
+                             " VALUES (1, 990, '005', 'دیگر')"),
+              QStringLiteral("INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName)"
+                             " VALUES (1, 991, '006', 'اول')"),
+              QStringLiteral("INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, Priority)"
+                             " VALUES (1, 990, %1, 10, 5)")
+                  .arg(p),
+              QStringLiteral("INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser)"
+                             " VALUES (1, 990, %1, 10, 4)")
+                  .arg(p)})
+            QVERIFY2(!fRun(sql), qPrintable(sql));
+    }
+
     // A sale process starts from normal forms or return invoices, a return process from normal forms or sale
     // invoices; with a start process named, only from its steps.
     void startFormFitsTheType_data()
