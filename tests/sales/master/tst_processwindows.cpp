@@ -178,6 +178,38 @@ private Q_SLOTS:
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DefineProcess")), QStringLiteral("0"));
     }
 
+    // A sale process starts from normal forms or return invoices, a return process from normal forms or sale
+    // invoices (a form without a role counts as normal), only from the start process's steps when one is
+    // chosen; the server field is hidden and not asked for outside the multi-server mode.
+    void startFormChoices()
+    {
+        const int start = process(QStringLiteral("001"), QStringLiteral("فروش"), QStringLiteral("{11,13}"));
+        TForm_Sal_DefineProcess editor(session.mainWindow.get());
+        editor.AclNew->trigger();
+        QVERIFY(!editor.ComboBox_Server->isVisibleTo(&editor));
+        const auto choices = [&] {
+            QList<int> forms;
+            for (int i = 0; i < editor.ComboBox_StartForm->count(); ++i)
+                forms << editor.ComboBox_StartForm->itemData(i).toInt();
+            return forms;
+        };
+        QCOMPARE(choices(), (QList<int>{0, 10, 12, 13}));
+        editor.ComboBox_TypeProcess->setCurrentIndex(1);
+        editor.pAddForm();
+        QCOMPARE(choices(), (QList<int>{0, 10, 11, 13}));
+        editor.ComboBox_StartProcess->setCurrentIndex(editor.ComboBox_StartProcess->findData(start));
+        editor.pAddForm();
+        QCOMPARE(choices(), (QList<int>{0, 11, 13}));
+        editor.ComboBox_StartForm->setCurrentIndex(1);
+        editor.MyEdit_ProcessCode->setText(QStringLiteral("002"));
+        editor.MyEdit_ProcessName->setText(QStringLiteral("برگشت"));
+        editor.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(value(QStringLiteral("SELECT concat_ws('/', IndexTypeProcess, RefStartProcess, RefStartForm)"
+                                      " FROM Sal.Tbl_DefineProcess WHERE ProcessCode = '002'")),
+                 QStringLiteral("2/%1/11").arg(start));
+    }
+
     // A process named by a sale document opens for edit with its code, titles, type, start and chain locked,
     // its reservation open, and is not deleted.
     void editorKeepsAProcessInUse()
