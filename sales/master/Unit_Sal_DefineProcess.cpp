@@ -57,10 +57,11 @@ TForm_Sal_DefineProcess::TForm_Sal_DefineProcess(QWidget *parent) : TFormBase(pa
 
     ADO_DefineProcess = new DataSet(this);
     ADO_DefineProcess->setSql(
-        QStringLiteral("SELECT p.*, CASE WHEN p.IndexTypeProcess = 2 THEN 'برگشت از فروش' ELSE 'فروش' END"
-                       " AS TypeProcess, s.ServerDes FROM Sal.Tbl_DefineProcess p LEFT JOIN Rep.Tbl_DefineServer s"
-                       " ON s.Company = p.Company AND s.ServerCode = p.ServerCodeOwner WHERE p.Company = ?"
-                       " ORDER BY p.ProcessCode, p.RecNo"),
+        QStringLiteral(
+            "SELECT p.*, CASE WHEN p.IndexTypeProcess = 2 THEN 'برگشت از فروش' ELSE 'فروش' END"
+            " AS TypeProcess, s.ServerDes FROM Sal.Tbl_DefineProcess p LEFT JOIN Rep.Tbl_DefineServer s"
+            " ON s.Company = p.Company AND s.ServerCode = p.ServerCodeOwner WHERE p.Company = ?"
+            " ORDER BY p.ProcessCode, p.RecNo"),
         {Session.CompanyCode});
     ADO_DefineProcess->open();
     ADO_Print = new DataSet(this);
@@ -103,7 +104,8 @@ TForm_Sal_DefineProcess::TForm_Sal_DefineProcess(QWidget *parent) : TFormBase(pa
     pFillChooser(ComboBox_FormTreaty, QStringLiteral("بدون کنترل"), forms, 0);
     pFillChooser(ComboBox_FormRsv, QStringLiteral("بدون کنترل"), forms, 0);
     QSqlQuery servers = fOpenQuery(
-        QStringLiteral("SELECT ServerCode, ServerDes FROM Rep.Tbl_DefineServer WHERE Company = ? ORDER BY ServerCode"),
+        QStringLiteral(
+            "SELECT ServerCode, ServerDes FROM Rep.Tbl_DefineServer WHERE Company = ? ORDER BY ServerCode"),
         {Session.CompanyCode});
     ComboBox_Server->addItem(QString(), QVariant());
     while (servers.next())
@@ -117,14 +119,16 @@ TForm_Sal_DefineProcess::TForm_Sal_DefineProcess(QWidget *parent) : TFormBase(pa
                                        this);
     MyDBGrid_DefineProcess->SetOptions(MyDBGrid_DefineProcess->Options() | dgMultiSelect);
     if (!Session.MultiServerMode)
-        MyDBGrid_DefineProcess->setColumnHidden(ADO_DefineProcess->fieldIndex(QStringLiteral("ServerDes")), true);
+        MyDBGrid_DefineProcess->setColumnHidden(ADO_DefineProcess->fieldIndex(QStringLiteral("ServerDes")),
+                                                true);
 
-    AclPrintPreview = fAddAction("AclPrintPreview", QStringLiteral("پيش نمايش"), [this] { pPrint(2); },
-                                 QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("پيش نمايش"), [this] { pPrint(2); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي چاپ"), [this] { pPrint(3); });
     AclSelectAccess = fAddAction("AclSelectAccess", QStringLiteral("دسترسي کاربران"), [this] {
-        if (ADO_DefineProcess->isEmpty() ||
-            fAccessDenied(QStringLiteral("ويرايش"), 3078, fRecNo(), true, QStringLiteral("[Sal].[Tbl_DefineProcess]")))
+        if (ADO_DefineProcess->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), 3078, fRecNo(), true,
+                                                          QStringLiteral("[Sal].[Tbl_DefineProcess]")))
             return;
         Form_Sal_ProcessAccess->pManageForm(ADO_DefineProcess);
         Form_Sal_ProcessAccess->exec();
@@ -132,8 +136,8 @@ TForm_Sal_DefineProcess::TForm_Sal_DefineProcess(QWidget *parent) : TFormBase(pa
     });
     AclSelectAccess->setVisible(!fAccessDenied(QString(), 3173));
     AclPriority = fAddAction("AclPriority", QStringLiteral("عمليات فرآيند"), [this] {
-        if (ADO_DefineProcess->isEmpty() ||
-            fAccessDenied(QStringLiteral("ويرايش"), 3078, fRecNo(), true, QStringLiteral("[Sal].[Tbl_DefineProcess]")))
+        if (ADO_DefineProcess->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), 3078, fRecNo(), true,
+                                                          QStringLiteral("[Sal].[Tbl_DefineProcess]")))
             return;
         TForm_Sal_ProcessPriority steps(this);
         steps.pManageForm(fRecNo(), ADO_DefineProcess->asString(QStringLiteral("ProcessName")));
@@ -152,8 +156,8 @@ TForm_Sal_DefineProcess::TForm_Sal_DefineProcess(QWidget *parent) : TFormBase(pa
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast,
-                         AclPrinting, AclPrintPreview, AclPrintSetup, AclSelectAccess, AclPriority, AclSelectIcons,
-                         AclExit});
+                         AclPrinting, AclPrintPreview, AclPrintSetup, AclSelectAccess, AclPriority,
+                         AclSelectIcons, AclExit});
     // The fields in two columns above the form list and the list of processes.
     auto *fields = new QGridLayout;
     int cell = 0;
@@ -203,7 +207,8 @@ TForm_Sal_DefineProcess::TForm_Sal_DefineProcess(QWidget *parent) : TFormBase(pa
     vFields.bindSwitch(CheckBox_IsAutoBelong, QStringLiteral("IsAutoBelong"), true);
     vFields.bindSwitch(CheckBox_ShowInvoice, QStringLiteral("ShowInvoiceFormInRecieveAndRefind"), false);
     addEditControls(vFields.fControls() + QList<QWidget *>{ComboBox_StartProcess, ComboBox_StartForm,
-                                                           ComboBox_FormTreaty, ComboBox_FormRsv, ComboBox_Server});
+                                                           ComboBox_FormTreaty, ComboBox_FormRsv,
+                                                           ComboBox_Server});
     addBrowseControls({MyDBGrid_DefineProcess});
     setDataSet(ADO_DefineProcess);
     resize(1180, 640);
@@ -244,7 +249,8 @@ void TForm_Sal_DefineProcess::pStartProcesses(int except)
     for (int row = 0; row < ADO_DefineProcess->recordCount(); ++row) {
         const int recNo = ADO_DefineProcess->valueAt(row, QStringLiteral("RecNo")).toInt();
         if (recNo != except)
-            processes << qMakePair(recNo, ADO_DefineProcess->valueAt(row, QStringLiteral("ProcessName")).toString());
+            processes << qMakePair(recNo,
+                                   ADO_DefineProcess->valueAt(row, QStringLiteral("ProcessName")).toString());
     }
     pFillChooser(ComboBox_StartProcess, QStringLiteral("تمامی فرآیندها"), processes, 0);
 }
@@ -262,9 +268,10 @@ void TForm_Sal_DefineProcess::pFormList(int process)
 {
     QHash<int, int> steps; // form -> its settlement switch
     if (process != 0) {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RefForm, ShowInRecieveAndRefind FROM Sal.Tbl_ProcessForm"
-                                                " WHERE Company = ? AND RefProcess = ?"),
-                                 {Session.CompanyCode, process});
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT RefForm, ShowInRecieveAndRefind FROM Sal.Tbl_ProcessForm"
+                                      " WHERE Company = ? AND RefProcess = ?"),
+                       {Session.CompanyCode, process});
         while (q.next())
             steps.insert(q.value(0).toInt(), q.value(1).toInt());
     }
@@ -341,7 +348,8 @@ void TForm_Sal_DefineProcess::AclEditExecute()
 // the active and the automatic factors boxes stay open.
 void TForm_Sal_DefineProcess::pLockInUse(bool inUse)
 {
-    for (QWidget *control : QList<QWidget *>{MyEdit_ProcessCode, MyEdit_ProcessName, MyEdit_ProcessNameEN, MyEdit_Des})
+    for (QWidget *control :
+         QList<QWidget *>{MyEdit_ProcessCode, MyEdit_ProcessName, MyEdit_ProcessNameEN, MyEdit_Des})
         static_cast<QLineEdit *>(control)->setReadOnly(inUse);
     for (QWidget *control : QList<QWidget *>{ComboBox_TypeProcess, ComboBox_StartProcess, ComboBox_StartForm,
                                              ComboBox_Server, CheckBox_ShowInvoice})
@@ -352,7 +360,8 @@ void TForm_Sal_DefineProcess::pLockInUse(bool inUse)
 int TForm_Sal_DefineProcess::fProcessUse() const
 {
     if (ADO_DefineProcess->isEmpty()) return 0;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Sal.Fun_ProcessUse(?, ?)"), {Session.CompanyCode, fRecNo()});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT Sal.Fun_ProcessUse(?, ?)"), {Session.CompanyCode, fRecNo()});
     return q.next() ? q.value(0).toInt() : 1;
 }
 
@@ -381,14 +390,16 @@ bool TForm_Sal_DefineProcess::fErrorInsert()
     } else if (name.isEmpty()) {
         pMsgEnter(QStringLiteral("عنوان"));
         focus = MyEdit_ProcessName;
-    } else if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineProcess WHERE Company = ? AND ProcessCode = ?"
-                                           " AND RecNo <> ?"),
-                            {Session.CompanyCode, code, self})) {
+    } else if (!fSqlIsEmpty(
+                   QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineProcess WHERE Company = ? AND ProcessCode = ?"
+                                  " AND RecNo <> ?"),
+                   {Session.CompanyCode, code, self})) {
         pMsgDuplicate(QStringLiteral("کد"));
         focus = MyEdit_ProcessCode;
-    } else if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineProcess WHERE Company = ? AND ProcessName = ?"
-                                           " AND RecNo <> ?"),
-                            {Session.CompanyCode, name, self})) {
+    } else if (!fSqlIsEmpty(
+                   QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineProcess WHERE Company = ? AND ProcessName = ?"
+                                  " AND RecNo <> ?"),
+                   {Session.CompanyCode, name, self})) {
         pMsgDuplicate(QStringLiteral("عنوان"));
         focus = MyEdit_ProcessName;
     } else if (Session.MultiServerMode && ComboBox_Server->currentData().isNull()) {
@@ -405,16 +416,18 @@ void TForm_Sal_DefineProcess::pSave()
 {
     const QVariant server = ComboBox_Server->currentData();
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT Sal.SP_SaveProcess(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?::integer[],"
-                       " ?::integer[])"),
+        QStringLiteral(
+            "SELECT Sal.SP_SaveProcess(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?::integer[],"
+            " ?::integer[])"),
         {Session.CompanyCode, vNew ? 0 : fRecNo(), MyEdit_ProcessCode->text().trimmed(),
-         MyEdit_ProcessName->text().trimmed(), MyEdit_ProcessNameEN->text().trimmed(), MyEdit_Des->text().trimmed(),
-         ComboBox_TypeProcess->currentIndex() + 1, ComboBox_StartForm->currentData().toInt(),
-         ComboBox_StartProcess->currentData().toInt(), ComboBox_FormTreaty->currentData().toInt(),
-         ComboBox_FormRsv->currentData().toInt(), ComboBox_ReserveStatus->currentIndex() + 1,
-         CheckBox_IsActive->isChecked() ? 1 : 0, CheckBox_IsAutoBelong->isChecked() ? 1 : 0,
-         CheckBox_ShowInvoice->isChecked() ? 1 : 0, Session.MultiServerMode ? server : QVariant(),
-         fSqlIntArray(fChosenForms(Chosen)), fSqlIntArray(fChosenForms(Settled))});
+         MyEdit_ProcessName->text().trimmed(), MyEdit_ProcessNameEN->text().trimmed(),
+         MyEdit_Des->text().trimmed(), ComboBox_TypeProcess->currentIndex() + 1,
+         ComboBox_StartForm->currentData().toInt(), ComboBox_StartProcess->currentData().toInt(),
+         ComboBox_FormTreaty->currentData().toInt(), ComboBox_FormRsv->currentData().toInt(),
+         ComboBox_ReserveStatus->currentIndex() + 1, CheckBox_IsActive->isChecked() ? 1 : 0,
+         CheckBox_IsAutoBelong->isChecked() ? 1 : 0, CheckBox_ShowInvoice->isChecked() ? 1 : 0,
+         Session.MultiServerMode ? server : QVariant(), fSqlIntArray(fChosenForms(Chosen)),
+         fSqlIntArray(fChosenForms(Settled))});
     vSavedRecNo = q.next() ? q.value(0).toInt() : 0;
 }
 
@@ -440,7 +453,8 @@ void TForm_Sal_DefineProcess::pPrint(int mode)
             "SELECT p.ProcessCode, p.ProcessName, CASE WHEN p.IndexTypeProcess = 2 THEN 'برگشت از فروش' ELSE"
             " 'فروش' END AS TypeProcess, s.Priority, f.FormCode, f.FormName,"
             " CASE WHEN p.IndexTypeProcess = 2 THEN coalesce(b.FormName, 'بدون مبنا') END AS FormBase,"
-            " CASE WHEN p.IndexTypeProcess = 2 THEN coalesce(sp.ProcessName, 'تمام فرآيندها') END AS ProcessBase"
+            " CASE WHEN p.IndexTypeProcess = 2 THEN coalesce(sp.ProcessName, 'تمام فرآيندها') END AS "
+            "ProcessBase"
             " FROM Sal.Tbl_DefineProcess p"
             " LEFT JOIN Sal.Tbl_ProcessForm s ON s.Company = p.Company AND s.RefProcess = p.RecNo"
             " LEFT JOIN Sal.Tbl_DefineForm f ON f.Company = s.Company AND f.RecNo = s.RefForm"

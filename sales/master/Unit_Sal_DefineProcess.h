@@ -83,7 +83,8 @@ protected:
     QVariantList fSavedKey() const override;
 
 private:
-    void pFillChooser(QComboBox *box, const QString &none, const QList<QPair<int, QString>> &entries, int keep);
+    void pFillChooser(QComboBox *box, const QString &none, const QList<QPair<int, QString>> &entries,
+                      int keep);
     void pSetChooser(QComboBox *box, const QVariant &recNo);
     void pStartProcesses(int except);
     void pLockInUse(bool inUse);

@@ -21,9 +21,9 @@
 
 const QStringList &TForm_Sal_ProcessAccess::fFlagColumns()
 {
-    static const QStringList columns{QStringLiteral("IsView"),   QStringLiteral("IsInsert"),
-                                     QStringLiteral("IsEdit"),   QStringLiteral("IsDelete"),
-                                     QStringLiteral("ShowDoc"),  QStringLiteral("IsOK"),
+    static const QStringList columns{QStringLiteral("IsView"),  QStringLiteral("IsInsert"),
+                                     QStringLiteral("IsEdit"),  QStringLiteral("IsDelete"),
+                                     QStringLiteral("ShowDoc"), QStringLiteral("IsOK"),
                                      QStringLiteral("IsNotOK")};
     return columns;
 }
@@ -48,9 +48,10 @@ TForm_Sal_ProcessAccess::TForm_Sal_ProcessAccess(QWidget *parent) : TFormBase(pa
                        " JOIN Sal.Tbl_DefineForm f ON f.Company = s.Company AND f.RecNo = s.RefForm"
                        " WHERE s.Company = ? AND s.RefProcess = ? ORDER BY s.Priority, s.RecNo"),
         {Session.CompanyCode, 0});
-    MyDBGrid_ProcessForms = fListGrid(
-        ADO_ProcessForms, {{QStringLiteral("FormCode"), QStringLiteral("کد")}, {QStringLiteral("FormName"), QStringLiteral("عنوان")}},
-        this);
+    MyDBGrid_ProcessForms = fListGrid(ADO_ProcessForms,
+                                      {{QStringLiteral("FormCode"), QStringLiteral("کد")},
+                                       {QStringLiteral("FormName"), QStringLiteral("عنوان")}},
+                                      this);
     connect(MyDBGrid_ProcessForms->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { CADO_Access(); });
 
@@ -60,7 +61,7 @@ TForm_Sal_ProcessAccess::TForm_Sal_ProcessAccess(QWidget *parent) : TFormBase(pa
          QStringLiteral("عدم نمايش تاييد"), QStringLiteral("تایید"), QStringLiteral("عدم تایید")},
         this);
     // The boxes under the grid, each for one flag of every listed user.
-    const QList<QPair<QString, int>> boxes{{QStringLiteral("ایجاد"), 1}, {QStringLiteral("حذف"), 3},
+    const QList<QPair<QString, int>> boxes{{QStringLiteral("ایجاد"), 1},  {QStringLiteral("حذف"), 3},
                                            {QStringLiteral("ویرایش"), 2}, {QStringLiteral("تایید"), 5},
                                            {QStringLiteral("نمایش"), 0},  {QStringLiteral("عدم تایید"), 6}};
     auto *all = new QHBoxLayout;
@@ -128,8 +129,9 @@ void TForm_Sal_ProcessAccess::CADO_Access()
     if (form == 0) return;
     try {
         QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT RefUser, UserName, IsView, IsInsert, IsEdit, IsDelete, ShowDoc, IsOK, IsNotOK"
-                           " FROM Sal.Fun_ProcessAccessList(?, ?, ?)"),
+            QStringLiteral(
+                "SELECT RefUser, UserName, IsView, IsInsert, IsEdit, IsDelete, ShowDoc, IsOK, IsNotOK"
+                " FROM Sal.Fun_ProcessAccessList(?, ?, ?)"),
             {Session.CompanyCode, vProcess, form});
         while (q.next()) {
             QList<bool> flags;

@@ -34,7 +34,8 @@ TForm_Sal_ProcessPriority::TForm_Sal_ProcessPriority(QWidget *parent) : TFormBas
     setWindowTitle(QStringLiteral("عمليات فرآيند"));
     setLayoutDirection(Qt::RightToLeft);
     pNoQuestionOnLeaving();
-    for (QAction *edit : {AclNew, AclEdit, AclDelete, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclPrinting})
+    for (QAction *edit :
+         {AclNew, AclEdit, AclDelete, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclPrinting})
         edit->setVisible(false);
     AclOk->setEnabled(true);
     AclOk->setToolTip(QStringLiteral("تاييد"));

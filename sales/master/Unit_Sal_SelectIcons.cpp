@@ -71,8 +71,9 @@ void pDrawGlyph(QPainter &p, int glyph)
 QIcon fSalIcon(int imageIndex)
 {
     if (imageIndex < SalIcons::First || imageIndex > SalIcons::Last) return {};
-    static const QColor colours[]{QColor(0x2e, 0x7d, 0x32), QColor(0x15, 0x65, 0xc0), QColor(0xc6, 0x28, 0x28),
-                                  QColor(0xef, 0x6c, 0x00), QColor(0x6a, 0x1b, 0x9a)};
+    static const QColor colours[]{QColor(0x2e, 0x7d, 0x32), QColor(0x15, 0x65, 0xc0),
+                                  QColor(0xc6, 0x28, 0x28), QColor(0xef, 0x6c, 0x00),
+                                  QColor(0x6a, 0x1b, 0x9a)};
     const int n = imageIndex - SalIcons::First;
     QPixmap picture(32, 32);
     picture.fill(Qt::transparent);
@@ -92,7 +93,8 @@ TForm_Sal_SelectIcons::TForm_Sal_SelectIcons(QWidget *parent) : TFormBase(parent
     setWindowTitle(QStringLiteral("انتخاب آيکن"));
     setLayoutDirection(Qt::RightToLeft);
     pNoQuestionOnLeaving();
-    for (QAction *edit : {AclNew, AclEdit, AclDelete, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclPrinting})
+    for (QAction *edit :
+         {AclNew, AclEdit, AclDelete, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclPrinting})
         edit->setVisible(false);
     AclOk->setEnabled(true);
     AclOk->setToolTip(QStringLiteral("تاييد"));
@@ -161,7 +163,8 @@ void TForm_Sal_SelectIcons::AclOkExecute()
 
 bool fSalSelectIcon(QWidget *parent, const QString &table, int recNo, const QString &title)
 {
-    if (fAccessDenied(QStringLiteral("ويرايش"), table == SalIcons::FormTable ? 3085 : 3078, recNo, true, table))
+    if (fAccessDenied(QStringLiteral("ويرايش"), table == SalIcons::FormTable ? 3085 : 3078, recNo, true,
+                      table))
         return false;
     TForm_Sal_SelectIcons chooser(parent);
     chooser.pManageForm(table, recNo, title);

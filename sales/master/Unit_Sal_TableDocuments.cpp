@@ -25,8 +25,8 @@ TForm_Sal_TableDocuments::TForm_Sal_TableDocuments(QWidget *parent) : TFormBase(
     setLayoutDirection(Qt::RightToLeft);
     setWindowFlag(Qt::Tool);
     pNoQuestionOnLeaving();
-    for (QAction *edit : {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast,
-                          AclPrinting})
+    for (QAction *edit :
+         {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclPrinting})
         edit->setVisible(false);
     ListView_Documents = new QListWidget(this);
     ListView_Documents->setViewMode(QListView::IconMode);
@@ -35,7 +35,8 @@ TForm_Sal_TableDocuments::TForm_Sal_TableDocuments(QWidget *parent) : TFormBase(
     ListView_Documents->setGridSize(QSize(150, 90));
     ListView_Documents->setMovement(QListView::Static);
     ListView_Documents->setWordWrap(true);
-    connect(ListView_Documents, &QListWidget::itemDoubleClicked, this, [this] { ListView_DocumentsDblClick(); });
+    connect(ListView_Documents, &QListWidget::itemDoubleClicked, this,
+            [this] { ListView_DocumentsDblClick(); });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(ListView_Documents);
@@ -61,8 +62,8 @@ void TForm_Sal_TableDocuments::pManagerForm(const QString &caption, int process)
                            " ORDER BY s.Priority, s.RecNo"),
             {Session.CompanyCode, process});
         while (q.next()) {
-            auto *item = new QListWidgetItem(fSalIcon(q.value(2).toInt()), q.value(1).toString(),
-                                             ListView_Documents);
+            auto *item =
+                new QListWidgetItem(fSalIcon(q.value(2).toInt()), q.value(1).toString(), ListView_Documents);
             item->setData(Qt::UserRole, q.value(0).toInt());
             item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
         }
@@ -93,8 +94,7 @@ void TForm_Sal_TableDocuments::ListView_DocumentsDblClick()
     if (QMetaObject::invokeMethod(window, "pManageForm", Q_ARG(int, form), Q_ARG(int, vProcess)))
         QMetaObject::invokeMethod(window, "fErrorProcess", Q_RETURN_ARG(bool, error));
     if (!error) {
-        if (auto *dialog = qobject_cast<QDialog *>(window.data()))
-            dialog->exec();
+        if (auto *dialog = qobject_cast<QDialog *>(window.data())) dialog->exec();
     }
     delete window.data();
 }

@@ -17,7 +17,8 @@ void pAddProcessItems(TNavBar *bar, QWidget *mainWindow)
     const QList<SaleProcess> processes = menu->fViewableProcesses();
     if (processes.isEmpty()) return;
     auto *group = bar->findChild<TNavBarGroup *>(QStringLiteral("NavBar_Group_Operation"));
-    if (!group) group = bar->addGroup(QStringLiteral("NavBar_Group_Operation"), QStringLiteral("عمليات فروش"), 3114);
+    if (!group)
+        group = bar->addGroup(QStringLiteral("NavBar_Group_Operation"), QStringLiteral("عمليات فروش"), 3114);
     for (const SaleProcess &process : processes) {
         const QString name = QStringLiteral("NavBar_Item_Process%1").arg(process.RecNo);
         if (group->findChild<TNavBarItem *>(name)) continue;

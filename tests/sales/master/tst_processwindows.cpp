@@ -1,10 +1,10 @@
 #include "AdministratorSession.h"
 #include "FormMessages.h"
 #include "TestDatabase.h"
-#include "UserRoles.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Clr_Module.h"
 #include "Unit_Sal_Module.h"
+#include "UserRoles.h"
 #include "controls/MyEdit.h"
 #include "controls/NavBar.h"
 #include "data/DataSet.h"
@@ -42,7 +42,10 @@ class StandInSaleDocuments : public QDialog
 public:
     using QDialog::QDialog;
     static inline QStringList asked;
-    Q_INVOKABLE void pManageForm(int form, int process) { asked << QStringLiteral("%1:%2").arg(form).arg(process); }
+    Q_INVOKABLE void pManageForm(int form, int process)
+    {
+        asked << QStringLiteral("%1:%2").arg(form).arg(process);
+    }
     Q_INVOKABLE bool fErrorProcess() { return true; }
 };
 } // namespace
@@ -65,8 +68,9 @@ class tst_ProcessWindows : public QObject
     // A process of the installation role with its chain.
     static int process(const QString &code, const QString &name, const QString &forms)
     {
-        return fValue(QStringLiteral("SELECT Sal.SP_SaveProcess(1, 0, ?, ?, NULL, NULL, 1, NULL, NULL, NULL, NULL,"
-                                     " 1, 1, 1, 0, NULL, ?::integer[], '{}')"),
+        return fValue(QStringLiteral(
+                          "SELECT Sal.SP_SaveProcess(1, 0, ?, ?, NULL, NULL, 1, NULL, NULL, NULL, NULL,"
+                          " 1, 1, 1, 0, NULL, ?::integer[], '{}')"),
                       {code, name, forms})
             .toInt();
     }
@@ -89,9 +93,11 @@ private Q_SLOTS:
         pRegisterSalesModule();
         QVERIFY(session.fOpen());
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial, ImageIndex)"
+            "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial, "
+            "ImageIndex)"
             " VALUES (1, 10, '010', 'پیش فاکتور', 3001, 1, 22), (1, 11, '011', 'فاکتور فروش', 3002, 2, 23),"
-            " (1, 12, '012', 'فاکتور برگشت', 3003, 3, NULL), (1, 13, '013', 'حواله انبار', 1101, NULL, NULL)")));
+            " (1, 12, '012', 'فاکتور برگشت', 3003, 3, NULL), (1, 13, '013', 'حواله انبار', 1101, NULL, "
+            "NULL)")));
         pAddUser(Clerk, QStringLiteral("فروشنده"), Password);
         pAddUser(Outsider, QStringLiteral("مدیر"), Password);
     }
@@ -127,7 +133,8 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         editor.AclOk->trigger();
         QCOMPARE(fShownMessages(), QStringList());
-        const QString recNo = value(QStringLiteral("SELECT RecNo FROM Sal.Tbl_DefineProcess WHERE ProcessCode = '001'"));
+        const QString recNo =
+            value(QStringLiteral("SELECT RecNo FROM Sal.Tbl_DefineProcess WHERE ProcessCode = '001'"));
         QVERIFY(!recNo.isEmpty());
         QCOMPARE(value(QStringLiteral("SELECT string_agg(RefForm || ':' || Priority, ' ' ORDER BY Priority)"
                                       " FROM Sal.Tbl_ProcessForm WHERE RefProcess = ?"),
@@ -153,8 +160,9 @@ private Q_SLOTS:
         TestDatabase::pReconnectInstallation();
         session.mainWindow = std::make_unique<TForm_Main>();
         ScriptedResponder::clear();
-        QVERIFY2(session.mainWindow->fStartUp({QStringLiteral("ادمين تاروانل"), AdministratorSession::Password}),
-                 qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        QVERIFY2(
+            session.mainWindow->fStartUp({QStringLiteral("ادمين تاروانل"), AdministratorSession::Password}),
+            qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
         session.mainWindow->fModuleAction(QStringLiteral("PopupMenu_Sale"))->trigger();
         TNavBar *bar = session.mainWindow->fFrame(QStringLiteral("TFrame_Sal_Main"))->NavBar;
         auto *item = bar->findChild<TNavBarItem *>(QStringLiteral("NavBar_Item_Process%1").arg(p));
@@ -215,8 +223,9 @@ private Q_SLOTS:
     void editorKeepsAProcessInUse()
     {
         const int p = process(QStringLiteral("001"), QStringLiteral("فروش"), QStringLiteral("{10,11}"));
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, RefProcess) VALUES (1, 1, ?)"),
-                     {p}));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, RefProcess) VALUES (1, 1, ?)"),
+            {p}));
         TForm_Sal_DefineProcess editor(session.mainWindow.get());
         editor.AclEdit->trigger();
         QVERIFY(editor.AclOk->isEnabled());
@@ -232,12 +241,14 @@ private Q_SLOTS:
         editor.ComboBox_FormRsv->setCurrentIndex(editor.ComboBox_FormRsv->findData(10));
         editor.AclOk->trigger();
         QCOMPARE(fShownMessages(), QStringList());
-        QCOMPARE(value(QStringLiteral("SELECT IsActive || '/' || RefFormRsv FROM Sal.Tbl_DefineProcess WHERE RecNo = ?"),
+        QCOMPARE(value(QStringLiteral(
+                           "SELECT IsActive || '/' || RefFormRsv FROM Sal.Tbl_DefineProcess WHERE RecNo = ?"),
                        {p}),
                  QStringLiteral("0/10"));
         ScriptedResponder::clear();
         editor.AclDelete->trigger();
-        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("از فرآیند انتخابی در اسناد فروش استفاده شده است.")});
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("از فرآیند انتخابی در اسناد فروش استفاده شده است.")});
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DefineProcess")), QStringLiteral("1"));
     }
 
@@ -265,8 +276,9 @@ private Q_SLOTS:
                        {p}),
                  QStringLiteral("10:1:0:1 12:2:0:0 11:3:1:0"));
 
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, RefProcess) VALUES (1, 1, ?)"),
-                     {p}));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, RefProcess) VALUES (1, 1, ?)"),
+            {p}));
         TForm_Sal_ProcessPriority used(session.mainWindow.get());
         used.pManageForm(p, QStringLiteral("فروش"));
         QVERIFY(used.fReadOnly());
@@ -287,8 +299,9 @@ private Q_SLOTS:
         access->pCheckAll(0, true);
         access->AclOk->trigger();
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("اطلاعات ثبت شد.")});
-        QCOMPARE(value(QStringLiteral("SELECT string_agg(RefForm || ':' || RefUser || ':' || IsView, ' '"
-                                      " ORDER BY RefForm, RefUser) FROM Sal.Tbl_ProcessAccess WHERE RefProcess = ?"),
+        QCOMPARE(value(QStringLiteral(
+                           "SELECT string_agg(RefForm || ':' || RefUser || ':' || IsView, ' '"
+                           " ORDER BY RefForm, RefUser) FROM Sal.Tbl_ProcessAccess WHERE RefProcess = ?"),
                        {p}),
                  QStringLiteral("10:4:1 10:5:1"));
         // Unsaved ticks go with an undo.
@@ -303,7 +316,8 @@ private Q_SLOTS:
     void iconChooser()
     {
         const int p = process(QStringLiteral("001"), QStringLiteral("فروش"), QStringLiteral("{10}"));
-        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET ImageIndex = 30 WHERE RecNo = ?"), {p}));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET ImageIndex = 30 WHERE RecNo = ?"), {p}));
         TForm_Sal_SelectIcons chooser(session.mainWindow.get());
         QCOMPARE(chooser.ListView_Icons->count(), 25);
         chooser.pManageForm(SalIcons::ProcessTable, p, QStringLiteral("فروش"));
@@ -333,11 +347,13 @@ private Q_SLOTS:
         QFETCH(QStringList, shown);
         const int p = process(QStringLiteral("001"), QStringLiteral("فروش"), QStringLiteral("{10,11}"));
         process(QStringLiteral("002"), QStringLiteral("برگشت"), QStringLiteral("{12}"));
-        QVERIFY(fRun(QStringLiteral("SELECT Sal.SP_SaveProcessAccess(1, ?, 10, '[{\"RefUser\": 4, \"IsView\": 1},"
-                                    " {\"RefUser\": 5, \"IsInsert\": 1}]')"),
-                     {p}));
-        QVERIFY(fRun(QStringLiteral("SELECT Sal.SP_SaveProcessAccess(1, ?, 11, '[{\"RefUser\": 4, \"IsView\": 1}]')"),
-                     {p}));
+        QVERIFY(
+            fRun(QStringLiteral("SELECT Sal.SP_SaveProcessAccess(1, ?, 10, '[{\"RefUser\": 4, \"IsView\": 1},"
+                                " {\"RefUser\": 5, \"IsInsert\": 1}]')"),
+                 {p}));
+        QVERIFY(fRun(
+            QStringLiteral("SELECT Sal.SP_SaveProcessAccess(1, ?, 11, '[{\"RefUser\": 4, \"IsView\": 1}]')"),
+            {p}));
         QCOMPARE(fConnectAs(1, user, Password), QString());
         QStringList names;
         for (const SaleProcess &process : Registry::fService<ISalesProcessMenu>()->fViewableProcesses())
@@ -353,7 +369,8 @@ private Q_SLOTS:
     {
         const int p = process(QStringLiteral("001"), QStringLiteral("فروش"), QStringLiteral("{11,13,10}"));
         const int q = process(QStringLiteral("002"), QStringLiteral("انبار"), QStringLiteral("{13}"));
-        Registry::fService<ISalesProcessMenu>()->pOpenProcess(QStringLiteral("فروش"), p, session.mainWindow.get());
+        Registry::fService<ISalesProcessMenu>()->pOpenProcess(QStringLiteral("فروش"), p,
+                                                              session.mainWindow.get());
         TForm_Sal_TableDocuments *window = TForm_Sal_TableDocuments::pCreateForm(session.mainWindow.get());
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowTitle(), QStringLiteral("فروش"));
@@ -365,13 +382,15 @@ private Q_SLOTS:
         window->ListView_Documents->setCurrentRow(1);
         ScriptedResponder::clear();
         window->ListView_DocumentsDblClick();
-        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("پنجره اسناد فروش در این نسخه از برنامه نصب نشده است.")});
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("پنجره اسناد فروش در این نسخه از برنامه نصب نشده است.")});
 
         Registry::pRegisterFormClass<StandInSaleDocuments>("TForm_Sal_SaleDocuments");
         window->ListView_DocumentsDblClick();
         QCOMPARE(StandInSaleDocuments::asked, QStringList{QStringLiteral("10:%1").arg(p)});
 
-        Registry::fService<ISalesProcessMenu>()->pOpenProcess(QStringLiteral("انبار"), q, session.mainWindow.get());
+        Registry::fService<ISalesProcessMenu>()->pOpenProcess(QStringLiteral("انبار"), q,
+                                                              session.mainWindow.get());
         QCOMPARE(TForm_Sal_TableDocuments::pCreateForm(session.mainWindow.get()), window);
         QCOMPARE(window->ListView_Documents->count(), 0);
         QCOMPARE(window->height(), 50);

@@ -29,8 +29,9 @@ class tst_SaleProcesses : public QObject
     {
         QString value;
         const QString error = fUserMessage(
-            QStringLiteral("SELECT Sal.SP_SaveProcess(?, ?, ?, ?, NULL, NULL, ?, ?, ?, NULL, NULL, 1, ?, 1, 0,"
-                           " NULL, ?::integer[], '{}')"),
+            QStringLiteral(
+                "SELECT Sal.SP_SaveProcess(?, ?, ?, ?, NULL, NULL, ?, ?, ?, NULL, NULL, 1, ?, 1, 0,"
+                " NULL, ?::integer[], '{}')"),
             {company, recNo, code, name, type, startForm, startProcess, active, forms}, &value);
         if (saved) *saved = value.toInt();
         return error;
@@ -39,10 +40,11 @@ class tst_SaleProcesses : public QObject
     // The steps of a process as "form:priority:conf:cancel:finish" in priority order.
     static QString steps(int process)
     {
-        return fValue(QStringLiteral("SELECT string_agg(concat_ws(':', RefForm, Priority, Conf, Cancel, Finish), ' '"
-                                     " ORDER BY Priority) FROM Sal.Tbl_ProcessForm WHERE Company = 1"
-                                     " AND RefProcess = ?"),
-                      {process});
+        return fValue(
+            QStringLiteral("SELECT string_agg(concat_ws(':', RefForm, Priority, Conf, Cancel, Finish), ' '"
+                           " ORDER BY Priority) FROM Sal.Tbl_ProcessForm WHERE Company = 1"
+                           " AND RefProcess = ?"),
+            {process});
     }
 
     static QString as(int user, const QString &sql, const QVariantList &values = {})
@@ -69,7 +71,8 @@ class tst_SaleProcesses : public QObject
         return fRun(QStringLiteral("INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, RefProcess, RefForm)"
                                    " VALUES (?, ?, ?, 10)"),
                     {company, recNo, process}) &&
-               fRun(QStringLiteral("INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo) VALUES (?, ?, ?)"),
+               fRun(QStringLiteral(
+                        "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo) VALUES (?, ?, ?)"),
                     {company, recNo * 10, recNo}) &&
                fRun(QStringLiteral("INSERT INTO Sal.Tbl_DetailBelong (Company, RefRecNo) VALUES (?, ?)"),
                     {company, recNo});
@@ -78,7 +81,8 @@ class tst_SaleProcesses : public QObject
     // The users' rights on a step, written by the installation role.
     static bool access(int process, int form, const QString &rows)
     {
-        return fRun(QStringLiteral("SELECT Sal.SP_SaveProcessAccess(1, ?, ?, ?::jsonb)"), {process, form, rows});
+        return fRun(QStringLiteral("SELECT Sal.SP_SaveProcessAccess(1, ?, ?, ?::jsonb)"),
+                    {process, form, rows});
     }
 
     static bool clearDocuments()
@@ -96,7 +100,8 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'a'), (2, 'b')"
             " ON CONFLICT DO NOTHING;"
-            "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial) VALUES"
+            "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial) "
+            "VALUES"
             " (1, 10, '010', 'پیش فاکتور', 3001, 1), (1, 11, '011', 'فاکتور فروش', 3002, 2),"
             " (1, 12, '012', 'فاکتور برگشت', 3003, 3), (1, 13, '013', 'حواله انبار', 1101, NULL),"
             " (2, 20, '020', 'پیش فاکتور', 3001, 1)")));
@@ -128,13 +133,16 @@ private Q_SLOTS:
     {
         QCOMPARE(fConnectAs(1, Editor, Password), QString());
         int p = 0;
-        QCOMPARE(save(0, QStringLiteral("001"), QStringLiteral("فروش"), QStringLiteral("{10,11,13}"), 1, 0, 0, 1, &p),
+        QCOMPARE(save(0, QStringLiteral("001"), QStringLiteral("فروش"), QStringLiteral("{10,11,13}"), 1, 0, 0,
+                      1, &p),
                  QString());
         QVERIFY(p > 0);
         QCOMPARE(steps(p), QStringLiteral("10:1:0:0:0 11:2:0:0:0 13:3:0:0:0"));
-        QCOMPARE(save(p, QStringLiteral("001"), QStringLiteral("فروش"), QStringLiteral("{10,13}")), QString());
+        QCOMPARE(save(p, QStringLiteral("001"), QStringLiteral("فروش"), QStringLiteral("{10,13}")),
+                 QString());
         QCOMPARE(steps(p), QStringLiteral("10:1:0:0:0 13:2:0:0:0"));
-        QCOMPARE(save(p, QStringLiteral("001"), QStringLiteral("فروش"), QStringLiteral("{11,10,13}")), QString());
+        QCOMPARE(save(p, QStringLiteral("001"), QStringLiteral("فروش"), QStringLiteral("{11,10,13}")),
+                 QString());
         QCOMPARE(steps(p), QStringLiteral("10:1:0:0:0 13:2:0:0:0 11:3:0:0:0"));
         QCOMPARE(save(p, QStringLiteral("001"), QStringLiteral("فروش"), QStringLiteral("{}")), QString());
         QCOMPARE(steps(p), QString());
@@ -147,15 +155,31 @@ private Q_SLOTS:
         QTest::addColumn<QString>("forms");
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no code") << "" << "الف" << "{10}" << 1 << "لطفا کد را وارد کنيد.";
-        QTest::newRow("two digits") << "12" << "الف" << "{10}" << 1 << "فرمت استاندارد کد 3 رقمي مي باشد.";
-        QTest::newRow("not digits") << "1a2" << "الف" << "{10}" << 1 << "فرمت استاندارد کد 3 رقمي مي باشد.";
-        QTest::newRow("no title") << "002" << " " << "{10}" << 1 << "لطفا عنوان را وارد کنيد.";
-        QTest::newRow("same code") << "001" << "دیگر" << "{10}" << 1 << "کد تکراري مي باشد";
-        QTest::newRow("same title") << "002" << "فروش" << "{10}" << 1 << "عنوان تکراري مي باشد";
-        QTest::newRow("no type") << "002" << "الف" << "{10}" << 3 << "لطفا نوع فرآيند را وارد کنيد.";
+        QTest::newRow("no code") << ""
+                                 << "الف"
+                                 << "{10}" << 1 << "لطفا کد را وارد کنيد.";
+        QTest::newRow("two digits") << "12"
+                                    << "الف"
+                                    << "{10}" << 1 << "فرمت استاندارد کد 3 رقمي مي باشد.";
+        QTest::newRow("not digits") << "1a2"
+                                    << "الف"
+                                    << "{10}" << 1 << "فرمت استاندارد کد 3 رقمي مي باشد.";
+        QTest::newRow("no title") << "002"
+                                  << " "
+                                  << "{10}" << 1 << "لطفا عنوان را وارد کنيد.";
+        QTest::newRow("same code") << "001"
+                                   << "دیگر"
+                                   << "{10}" << 1 << "کد تکراري مي باشد";
+        QTest::newRow("same title") << "002"
+                                    << "فروش"
+                                    << "{10}" << 1 << "عنوان تکراري مي باشد";
+        QTest::newRow("no type") << "002"
+                                 << "الف"
+                                 << "{10}" << 3 << "لطفا نوع فرآيند را وارد کنيد.";
         // A form of another company is refused with the header, which is never left saved alone.
-        QTest::newRow("other company's form") << "002" << "الف" << "{10,20}" << 1 << "فرم فروش انتخابی وجود ندارد.";
+        QTest::newRow("other company's form") << "002"
+                                              << "الف"
+                                              << "{10,20}" << 1 << "فرم فروش انتخابی وجود ندارد.";
     }
 
     void saveRefusals()
@@ -181,8 +205,9 @@ private Q_SLOTS:
         QCOMPARE(save(0, QStringLiteral("005"), QStringLiteral("اول"), QStringLiteral("{10}")), QString());
         const QString second = fSecondSessionAfterWait(
             1, Admin, Password,
-            QStringLiteral("SELECT Sal.SP_SaveProcess(1, 0, '005', 'دوم', NULL, NULL, 1, NULL, NULL, NULL, NULL, 1,"
-                           " 1, 1, 0, NULL, '{11}', '{}')"),
+            QStringLiteral(
+                "SELECT Sal.SP_SaveProcess(1, 0, '005', 'دوم', NULL, NULL, 1, NULL, NULL, NULL, NULL, 1,"
+                " 1, 1, 0, NULL, '{11}', '{}')"),
             [] { return fExecSQL(QStringLiteral("COMMIT")); });
         QVERIFY2(second.contains(QStringLiteral("کد تکراري مي باشد")), qPrintable(second));
         pRestoreInstallation();
@@ -198,8 +223,9 @@ private Q_SLOTS:
               QStringLiteral("INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, Priority)"
                              " VALUES (1, 990, %1, 10, 5)")
                   .arg(p),
-              QStringLiteral("INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser)"
-                             " VALUES (1, 990, %1, 10, 4)")
+              QStringLiteral(
+                  "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser)"
+                  " VALUES (1, 990, %1, 10, 4)")
                   .arg(p)})
             QVERIFY2(!fRun(sql), qPrintable(sql));
     }
@@ -229,8 +255,8 @@ private Q_SLOTS:
         QFETCH(bool, accepted);
         const int start = process(QStringLiteral("001"), QStringLiteral("فروش"), QStringLiteral("{11,13}"));
         QCOMPARE(fConnectAs(1, Editor, Password), QString());
-        const QString error = save(0, QStringLiteral("002"), QStringLiteral("برگشت"), QStringLiteral("{12}"), type,
-                                   startForm, startProcess ? start : 0);
+        const QString error = save(0, QStringLiteral("002"), QStringLiteral("برگشت"), QStringLiteral("{12}"),
+                                   type, startForm, startProcess ? start : 0);
         QCOMPARE(error.isEmpty(), accepted);
         if (!accepted) QCOMPARE(error, QStringLiteral("فرم شروع با نوع و فرآيند شروع سازگار نیست."));
     }
@@ -251,8 +277,8 @@ private Q_SLOTS:
         QCOMPARE(fUserMessage(call, {p, QStringLiteral("{11,10}"), QStringLiteral("{}"), QStringLiteral("{}"),
                                      QStringLiteral("{}")}),
                  QStringLiteral("مراحل فرآیند تغییر کرده است؛ پنجره را دوباره باز کنید."));
-        QCOMPARE(fUserMessage(call, {p, QStringLiteral("{11,10,10}"), QStringLiteral("{}"), QStringLiteral("{}"),
-                                     QStringLiteral("{}")}),
+        QCOMPARE(fUserMessage(call, {p, QStringLiteral("{11,10,10}"), QStringLiteral("{}"),
+                                     QStringLiteral("{}"), QStringLiteral("{}")}),
                  QStringLiteral("مراحل فرآیند تغییر کرده است؛ پنجره را دوباره باز کنید."));
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_ProcessForm SET Finish = 1")));
@@ -267,21 +293,24 @@ private Q_SLOTS:
     {
         const int p = process(QStringLiteral("001"), QStringLiteral("فروش"), QStringLiteral("{10,11}"));
         QVERIFY(document(1, p));
-        const QString used =
-            QStringLiteral("از فرآیند انتخابی در اسناد فروش استفاده شده است و کد، عنوان، توضیحات، نوع، سرور، فرآیند"
-                           " شروع، فرم شروع و مراحل آن قابل تغییر نیست.");
+        const QString used = QStringLiteral(
+            "از فرآیند انتخابی در اسناد فروش استفاده شده است و کد، عنوان، توضیحات، نوع، سرور، فرآیند"
+            " شروع، فرم شروع و مراحل آن قابل تغییر نیست.");
         QCOMPARE(fConnectAs(1, Admin, Password), QString());
         QCOMPARE(save(p, QStringLiteral("002"), QStringLiteral("فروش"), QStringLiteral("{10,11}")), used);
         QCOMPARE(save(p, QStringLiteral("001"), QStringLiteral("فروش"), QStringLiteral("{10,11}"), 2), used);
         // The header's allowed change and the steps' forbidden one fail together.
-        QCOMPARE(save(p, QStringLiteral("001"), QStringLiteral("فروش"), QStringLiteral("{10}"), 1, 0, 0, 0), used);
+        QCOMPARE(save(p, QStringLiteral("001"), QStringLiteral("فروش"), QStringLiteral("{10}"), 1, 0, 0, 0),
+                 used);
         QCOMPARE(fValue(QStringLiteral("SELECT IsActive FROM Sal.Tbl_DefineProcess WHERE RecNo = ?"), {p}),
                  QStringLiteral("1"));
-        QCOMPARE(save(p, QStringLiteral("001"), QStringLiteral("فروش"), QStringLiteral("{10,11}"), 1, 0, 0, 0),
-                 QString());
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_SaveProcessSteps(1, ?, '{11,10}', '{}', '{}', '{}')"),
-                              {p}),
-                 used);
+        QCOMPARE(
+            save(p, QStringLiteral("001"), QStringLiteral("فروش"), QStringLiteral("{10,11}"), 1, 0, 0, 0),
+            QString());
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT Sal.SP_SaveProcessSteps(1, ?, '{11,10}', '{}', '{}', '{}')"),
+                         {p}),
+            used);
         QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_DeleteProcess(1, ?)"), {p}),
                  QStringLiteral("از فرآیند انتخابی در اسناد فروش استفاده شده است."));
         pRestoreInstallation();
@@ -294,7 +323,8 @@ private Q_SLOTS:
         for (const QString &sql :
              {QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET ProcessCode = '009'"),
               QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET RefStartForm = 12"),
-              QStringLiteral("DELETE FROM Sal.Tbl_DefineProcess"), QStringLiteral("DELETE FROM Sal.Tbl_ProcessForm"),
+              QStringLiteral("DELETE FROM Sal.Tbl_DefineProcess"),
+              QStringLiteral("DELETE FROM Sal.Tbl_ProcessForm"),
               QStringLiteral("UPDATE Sal.Tbl_ProcessForm SET Conf = 1"),
               QStringLiteral("INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, Priority)"
                              " VALUES (1, 999, %1, 12, 3)")
@@ -304,9 +334,11 @@ private Q_SLOTS:
 
         QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_DetailBelong; DELETE FROM Sal.Tbl_DetailDocument;"
                                     " DELETE FROM Sal.Tbl_HeadDocument")));
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_HeadSalePrice (Company, RefProcess) VALUES (1, ?)"), {p}));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_HeadSalePrice (Company, RefProcess) VALUES (1, ?)"),
+                     {p}));
         QCOMPARE(fConnectAs(1, Admin, Password), QString());
-        QCOMPARE(save(p, QStringLiteral("002"), QStringLiteral("فروش دوم"), QStringLiteral("{10}")), QString());
+        QCOMPARE(save(p, QStringLiteral("002"), QStringLiteral("فروش دوم"), QStringLiteral("{10}")),
+                 QString());
         QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_DeleteProcess(1, ?)"), {p}),
                  QStringLiteral("از فرآیند انتخابی در اعلامیه قیمت استفاده شده است."));
     }
@@ -333,38 +365,51 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("user");
         QTest::addColumn<QString>("sql");
-        QTest::newRow("new without 3077") << int(NoRight)
-                                          << "SELECT Sal.SP_SaveProcess(1, 0, '003', 'ج', NULL, NULL, 1, NULL, NULL,"
-                                             " NULL, NULL, 1, 1, 1, 0, NULL, '{10}', '{}')";
-        QTest::newRow("edit without 3078") << int(Clerk)
-                                           << "SELECT Sal.SP_SaveProcess(1, %1, '001', 'فروش', NULL, NULL, 1, NULL,"
-                                              " NULL, NULL, NULL, 1, 0, 1, 0, NULL, '{10}', '{}')";
+        QTest::newRow("new without 3077")
+            << int(NoRight)
+            << "SELECT Sal.SP_SaveProcess(1, 0, '003', 'ج', NULL, NULL, 1, NULL, NULL,"
+               " NULL, NULL, 1, 1, 1, 0, NULL, '{10}', '{}')";
+        QTest::newRow("edit without 3078")
+            << int(Clerk)
+            << "SELECT Sal.SP_SaveProcess(1, %1, '001', 'فروش', NULL, NULL, 1, NULL,"
+               " NULL, NULL, NULL, 1, 0, 1, 0, NULL, '{10}', '{}')";
         QTest::newRow("delete without 3079") << int(Clerk) << "SELECT Sal.SP_DeleteProcess(1, %1)";
-        QTest::newRow("steps without 3078") << int(Clerk)
-                                            << "SELECT Sal.SP_SaveProcessSteps(1, %1, '{10}', '{10}', '{}', '{}')";
+        QTest::newRow("steps without 3078")
+            << int(Clerk) << "SELECT Sal.SP_SaveProcessSteps(1, %1, '{10}', '{10}', '{}', '{}')";
         QTest::newRow("access without 3173") << int(Editor)
                                              << "SELECT Sal.SP_SaveProcessAccess(1, %1, 10,"
                                                 " '[{\"RefUser\": 4, \"IsView\": 1}]')";
-        QTest::newRow("access list without 3078") << int(Clerk) << "SELECT * FROM Sal.Fun_ProcessAccessList(1, %1, 10)";
-        QTest::newRow("process icon without 3078") << int(Clerk)
-                                                   << "SELECT Sal.SP_SetImageIndex(1, 'Sal.Tbl_DefineProcess', %1, 22)";
-        QTest::newRow("form icon without 3085") << int(Editor)
-                                                << "SELECT Sal.SP_SetImageIndex(1, 'Sal.Tbl_DefineForm', 10, 22)";
+        QTest::newRow("access list without 3078")
+            << int(Clerk) << "SELECT * FROM Sal.Fun_ProcessAccessList(1, %1, 10)";
+        QTest::newRow("process icon without 3078")
+            << int(Clerk) << "SELECT Sal.SP_SetImageIndex(1, 'Sal.Tbl_DefineProcess', %1, 22)";
+        QTest::newRow("form icon without 3085")
+            << int(Editor) << "SELECT Sal.SP_SetImageIndex(1, 'Sal.Tbl_DefineForm', 10, 22)";
         for (const int user : {int(Admin), int(NoRight)}) {
             const QByteArray who = user == Admin ? "every right" : "no right";
             QTest::newRow(QByteArray(QByteArray("insert process, ") + who).constData())
-                << user << "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode) VALUES (1, 99, '099')";
-            QTest::newRow(QByteArray(QByteArray("update process, ") + who).constData()) << user << "UPDATE Sal.Tbl_DefineProcess SET ImageIndex = 30";
-            QTest::newRow(QByteArray(QByteArray("delete process, ") + who).constData()) << user << "DELETE FROM Sal.Tbl_DefineProcess";
+                << user
+                << "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode) VALUES (1, 99, '099')";
+            QTest::newRow(QByteArray(QByteArray("update process, ") + who).constData())
+                << user << "UPDATE Sal.Tbl_DefineProcess SET ImageIndex = 30";
+            QTest::newRow(QByteArray(QByteArray("delete process, ") + who).constData())
+                << user << "DELETE FROM Sal.Tbl_DefineProcess";
             QTest::newRow(QByteArray(QByteArray("insert step, ") + who).constData())
-                << user << "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm) VALUES (1, 99, %1, 12)";
-            QTest::newRow(QByteArray(QByteArray("update step, ") + who).constData()) << user << "UPDATE Sal.Tbl_ProcessForm SET Conf = 1";
-            QTest::newRow(QByteArray(QByteArray("delete step, ") + who).constData()) << user << "DELETE FROM Sal.Tbl_ProcessForm";
+                << user
+                << "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm) VALUES (1, 99, %1, "
+                   "12)";
+            QTest::newRow(QByteArray(QByteArray("update step, ") + who).constData())
+                << user << "UPDATE Sal.Tbl_ProcessForm SET Conf = 1";
+            QTest::newRow(QByteArray(QByteArray("delete step, ") + who).constData())
+                << user << "DELETE FROM Sal.Tbl_ProcessForm";
             QTest::newRow(QByteArray(QByteArray("insert access, ") + who).constData())
-                << user << "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView)"
-                           " VALUES (1, 99, %1, 10, 6, 1)";
-            QTest::newRow(QByteArray(QByteArray("update access, ") + who).constData()) << user << "UPDATE Sal.Tbl_ProcessAccess SET IsView = 1";
-            QTest::newRow(QByteArray(QByteArray("delete access, ") + who).constData()) << user << "DELETE FROM Sal.Tbl_ProcessAccess";
+                << user
+                << "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView)"
+                   " VALUES (1, 99, %1, 10, 6, 1)";
+            QTest::newRow(QByteArray(QByteArray("update access, ") + who).constData())
+                << user << "UPDATE Sal.Tbl_ProcessAccess SET IsView = 1";
+            QTest::newRow(QByteArray(QByteArray("delete access, ") + who).constData())
+                << user << "DELETE FROM Sal.Tbl_ProcessAccess";
             QTest::newRow(QByteArray(QByteArray("insert factor, ") + who).constData())
                 << user << "INSERT INTO Sal.Tbl_DetailBelong (Company, RefRecNo) VALUES (1, 1)";
         }
@@ -378,28 +423,32 @@ private Q_SLOTS:
         QVERIFY(access(p, 10, QStringLiteral("[{\"RefUser\": 4}]")));
         const QString before = fValue(QStringLiteral(
             "SELECT (SELECT string_agg(concat_ws(':', RecNo, ProcessCode, IsActive, ImageIndex), ',')"
-            " FROM Sal.Tbl_DefineProcess) || '|' || steps || '|' || (SELECT string_agg(concat_ws(':', RefUser,"
+            " FROM Sal.Tbl_DefineProcess) || '|' || steps || '|' || (SELECT string_agg(concat_ws(':', "
+            "RefUser,"
             " IsView), ',') FROM Sal.Tbl_ProcessAccess) || '|' || (SELECT count(*) FROM Sal.Tbl_DetailBelong)"
             " || '|' || (SELECT coalesce(ImageIndex, 0) FROM Sal.Tbl_DefineForm WHERE RecNo = 10)"
-            " FROM (SELECT string_agg(concat_ws(':', RefForm, Conf), ',') AS steps FROM Sal.Tbl_ProcessForm) s"));
+            " FROM (SELECT string_agg(concat_ws(':', RefForm, Conf), ',') AS steps FROM Sal.Tbl_ProcessForm) "
+            "s"));
         QCOMPARE(fConnectAs(1, user, Password), QString());
         for (const bool settings : {false, true}) {
             if (settings)
-                QCOMPARE(fUserMessage(QStringLiteral(
-                             "SELECT set_config('tarvanel.company', '1', false), set_config('tarvanel.rules_off',"
-                             " 'TableRights.sal.tbl_defineprocess,Sal.ProcessInUse', false)")),
-                         QString());
+                QCOMPARE(
+                    fUserMessage(QStringLiteral(
+                        "SELECT set_config('tarvanel.company', '1', false), set_config('tarvanel.rules_off',"
+                        " 'TableRights.sal.tbl_defineprocess,Sal.ProcessInUse', false)")),
+                    QString());
             QVERIFY2(!fUserMessage(sql.contains(u"%1") ? sql.arg(p) : sql).isEmpty(), qPrintable(sql));
         }
         pRestoreInstallation();
-        QCOMPARE(fValue(QStringLiteral(
-                     "SELECT (SELECT string_agg(concat_ws(':', RecNo, ProcessCode, IsActive, ImageIndex), ',')"
-                     " FROM Sal.Tbl_DefineProcess) || '|' || steps || '|' || (SELECT string_agg(concat_ws(':',"
-                     " RefUser, IsView), ',') FROM Sal.Tbl_ProcessAccess) || '|' || (SELECT count(*) FROM"
-                     " Sal.Tbl_DetailBelong) || '|' || (SELECT coalesce(ImageIndex, 0) FROM Sal.Tbl_DefineForm"
-                     " WHERE RecNo = 10) FROM (SELECT string_agg(concat_ws(':', RefForm, Conf), ',') AS steps"
-                     " FROM Sal.Tbl_ProcessForm) s")),
-                 before);
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT (SELECT string_agg(concat_ws(':', RecNo, ProcessCode, IsActive, ImageIndex), ',')"
+                " FROM Sal.Tbl_DefineProcess) || '|' || steps || '|' || (SELECT string_agg(concat_ws(':',"
+                " RefUser, IsView), ',') FROM Sal.Tbl_ProcessAccess) || '|' || (SELECT count(*) FROM"
+                " Sal.Tbl_DetailBelong) || '|' || (SELECT coalesce(ImageIndex, 0) FROM Sal.Tbl_DefineForm"
+                " WHERE RecNo = 10) FROM (SELECT string_agg(concat_ws(':', RefForm, Conf), ',') AS steps"
+                " FROM Sal.Tbl_ProcessForm) s")),
+            before);
     }
 
     // Another company's processes, steps and access rows are invisible and out of reach of its functions.
@@ -408,21 +457,24 @@ private Q_SLOTS:
         const int p = process(QStringLiteral("001"), QStringLiteral("فروش"), QStringLiteral("{10}"));
         QVERIFY(access(p, 10, QStringLiteral("[{\"RefUser\": 4, \"IsView\": 1}]")));
         QVERIFY(document(1, p));
-        QCOMPARE(as(Other, QStringLiteral("SELECT (SELECT count(*) FROM Sal.Tbl_DefineProcess) + (SELECT count(*)"
-                                          " FROM Sal.Tbl_ProcessForm) + (SELECT count(*) FROM Sal.Tbl_ProcessAccess)"
-                                          " + (SELECT count(*) FROM Sal.Tbl_HeadDocument) + (SELECT count(*) FROM"
-                                          " Sal.Tbl_DetailBelong)")),
+        QCOMPARE(as(Other,
+                    QStringLiteral("SELECT (SELECT count(*) FROM Sal.Tbl_DefineProcess) + (SELECT count(*)"
+                                   " FROM Sal.Tbl_ProcessForm) + (SELECT count(*) FROM Sal.Tbl_ProcessAccess)"
+                                   " + (SELECT count(*) FROM Sal.Tbl_HeadDocument) + (SELECT count(*) FROM"
+                                   " Sal.Tbl_DetailBelong)")),
                  QStringLiteral("0"));
         // Its functions act on the session's company, whatever company they are given.
         QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_DeleteProcess(1, ?)"), {p}),
                  QStringLiteral("فرآیند انتخابی وجود ندارد."));
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_SaveProcessSteps(1, ?, '{10}', '{10}', '{}', '{}')"),
-                              {p}),
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT Sal.SP_SaveProcessSteps(1, ?, '{10}', '{10}', '{}', '{}')"), {p}),
                  QStringLiteral("فرآیند انتخابی وجود ندارد."));
-        QCOMPARE(as(Other, QStringLiteral("SELECT Sal.Fun_ProcessRight(?, 10, 'view')"), {p}), QStringLiteral("false"));
+        QCOMPARE(as(Other, QStringLiteral("SELECT Sal.Fun_ProcessRight(?, 10, 'view')"), {p}),
+                 QStringLiteral("false"));
         QCOMPARE(as(Other, QStringLiteral("SELECT Sal.Fun_ProcessUse(1, ?)"), {p}), QStringLiteral("0"));
         int saved = 0;
-        QCOMPARE(save(0, QStringLiteral("001"), QStringLiteral("فروش"), QStringLiteral("{20}"), 1, 0, 0, 1, &saved, 1),
+        QCOMPARE(save(0, QStringLiteral("001"), QStringLiteral("فروش"), QStringLiteral("{20}"), 1, 0, 0, 1,
+                      &saved, 1),
                  QString());
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral("SELECT Company FROM Sal.Tbl_DefineProcess WHERE RecNo = ?"), {saved}),
@@ -459,10 +511,12 @@ private Q_SLOTS:
         QFETCH(QString, right);
         QFETCH(bool, held);
         const int p = process(QStringLiteral("001"), QStringLiteral("فروش"), QStringLiteral("{10,11}"));
-        QVERIFY(access(p, 10, QStringLiteral("[{\"RefUser\": 4, \"IsView\": 1, \"IsInsert\": 1}, {\"RefUser\": 6}]")));
+        QVERIFY(access(
+            p, 10, QStringLiteral("[{\"RefUser\": 4, \"IsView\": 1, \"IsInsert\": 1}, {\"RefUser\": 6}]")));
         QVERIFY(access(p, 11, QStringLiteral("[{\"RefUser\": 4, \"IsOK\": 1}]")));
-        QCOMPARE(as(user, QStringLiteral("SELECT Sal.Fun_ProcessRight(?, nullif(?, 0), ?)"), {p, form, right}),
-                 held ? QStringLiteral("true") : QStringLiteral("false"));
+        QCOMPARE(
+            as(user, QStringLiteral("SELECT Sal.Fun_ProcessRight(?, nullif(?, 0), ?)"), {p, form, right}),
+            held ? QStringLiteral("true") : QStringLiteral("false"));
     }
 
     // The access window lists each active user of the company once, with its row or all off, but neither a
@@ -475,7 +529,8 @@ private Q_SLOTS:
             " FROM Sal.Fun_ProcessAccessList(1, ?, 10)");
         QCOMPARE(as(Admin, list, {p}), QStringLiteral("3:0:0:0 4:0:0:0 5:0:0:0 6:0:0:0"));
         const QString write = QStringLiteral("SELECT Sal.SP_SaveProcessAccess(1, ?, 10, ?::jsonb)");
-        const QString rows = QStringLiteral("[{\"RefUser\": 4, \"IsView\": 1, \"IsOK\": 1}, {\"RefUser\": 5}]");
+        const QString rows =
+            QStringLiteral("[{\"RefUser\": 4, \"IsView\": 1, \"IsOK\": 1}, {\"RefUser\": 5}]");
         QCOMPARE(fUserMessage(write, {p, rows}), QString());
         QCOMPARE(fUserMessage(write, {p, rows}), QString());
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_ProcessAccess")), QStringLiteral("2"));
@@ -485,10 +540,12 @@ private Q_SLOTS:
         QCOMPARE(fUserMessage(write, {p, QStringLiteral("[{\"RefUser\": 7, \"IsView\": 1}]")}),
                  QStringLiteral("کاربر انتخابی وجود ندارد."));
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DefineUser SET Active = 0 WHERE Company = 1 AND UserID = 4")));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Main_DefineUser SET Active = 0 WHERE Company = 1 AND UserID = 4")));
         QCOMPARE(as(Admin, list, {p}), QStringLiteral("3:0:0:0 5:0:0:0 6:0:0:0"));
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DefineUser SET Active = 1 WHERE Company = 1 AND UserID = 4")));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Main_DefineUser SET Active = 1 WHERE Company = 1 AND UserID = 4")));
         QCOMPARE(as(Admin, list, {p}), QStringLiteral("3:0:0:0 4:1:0:1 5:0:0:0 6:0:0:0"));
     }
 
@@ -512,17 +569,20 @@ private Q_SLOTS:
         const int q = process(QStringLiteral("002"), QStringLiteral("برگشت"), QStringLiteral("{10}"));
         // The clerk views one form of p only, and holds only an insert right on q.
         QVERIFY(access(p, 11, QStringLiteral("[{\"RefUser\": 4, \"IsView\": 1}]")));
-        QVERIFY(access(q, 10, QStringLiteral("[{\"RefUser\": 4, \"IsInsert\": 1}, {\"RefUser\": 6, \"IsInsert\": 1}]")));
+        QVERIFY(access(
+            q, 10, QStringLiteral("[{\"RefUser\": 4, \"IsInsert\": 1}, {\"RefUser\": 6, \"IsInsert\": 1}]")));
         QVERIFY(document(1, p));
         QVERIFY(document(2, q));
         QVERIFY(document(3, 0));
         QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET RefProcess = NULL WHERE RecNo = 3")));
-        QCOMPARE(as(user, QStringLiteral(
-                              "SELECT (SELECT string_agg(RecNo::text, ',' ORDER BY RecNo) FROM Sal.Tbl_HeadDocument)"
-                              " || '|' || (SELECT string_agg(DRecNo::text, ',' ORDER BY DRecNo) FROM"
-                              " Sal.Tbl_DetailDocument) || '|' || (SELECT string_agg(RefRecNo::text, ','"
-                              " ORDER BY RefRecNo) FROM Sal.Tbl_DetailBelong)")),
-                 seen);
+        QCOMPARE(
+            as(user,
+               QStringLiteral(
+                   "SELECT (SELECT string_agg(RecNo::text, ',' ORDER BY RecNo) FROM Sal.Tbl_HeadDocument)"
+                   " || '|' || (SELECT string_agg(DRecNo::text, ',' ORDER BY DRecNo) FROM"
+                   " Sal.Tbl_DetailDocument) || '|' || (SELECT string_agg(RefRecNo::text, ','"
+                   " ORDER BY RefRecNo) FROM Sal.Tbl_DetailBelong)")),
+            seen);
         // What a process is used by is known whatever the user sees.
         QCOMPARE(as(user, QStringLiteral("SELECT Sal.Fun_ProcessUse(1, ?)"), {q}), QStringLiteral("1"));
     }

@@ -960,16 +960,19 @@ private Q_SLOTS:
     }
 
     // The reserved stock counts the reservations of a process whose documents the user may not view, but
-    // shows none of those documents: their quantities come per warehouse, without process, number or customer.
+    // shows none of those documents: their quantities come per warehouse, without process, number or
+    // customer.
     void reservesOfAHiddenProcess()
     {
         pSerialsAndReserves();
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_ProcessAccess WHERE Company = 1 AND RefProcess = 1")));
+        QVERIFY(
+            fRun(QStringLiteral("DELETE FROM Sal.Tbl_ProcessAccess WHERE Company = 1 AND RefProcess = 1")));
         QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
-        QCOMPARE(fAsUser(QStringLiteral("SELECT concat_ws('/', ProcessName, FormName, DocumentNo, DocumentDate,"
-                                        " CustomerName, NameCellar, CodeObject, trim_scale(RsvExtant))"
-                                        " FROM Clr.Fun_CardexReserved(75, 0, '1403/01/01', '1403/12/29')")),
-                 QStringLiteral("انبار الف/7575/3 انبار ب/7575/2.5"));
+        QCOMPARE(
+            fAsUser(QStringLiteral("SELECT concat_ws('/', ProcessName, FormName, DocumentNo, DocumentDate,"
+                                   " CustomerName, NameCellar, CodeObject, trim_scale(RsvExtant))"
+                                   " FROM Clr.Fun_CardexReserved(75, 0, '1403/01/01', '1403/12/29')")),
+            QStringLiteral("انبار الف/7575/3 انبار ب/7575/2.5"));
     }
 
     // Neither list reaches past the card's right, the company or the sale tables' owner.

@@ -93,12 +93,14 @@ private Q_SLOTS:
     // or the request window's save.
     void hiddenProcessNotRequested()
     {
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName)"
-                                    " VALUES (1, 1, '001', 'فروش') ON CONFLICT DO NOTHING;"
-                                    "UPDATE Sal.Tbl_HeadDocument SET RefProcess = 1 WHERE RecNo = 70")));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName)"
+                                " VALUES (1, 1, '001', 'فروش') ON CONFLICT DO NOTHING;"
+                                "UPDATE Sal.Tbl_HeadDocument SET RefProcess = 1 WHERE RecNo = 70")));
         pAs(Seller);
         QCOMPARE(fRefusal([&] {
-                     Registry::fService<ISaleGoodsRequest>()->fRequestForSale(70, 0, QStringLiteral("1403/03/02"), 0);
+                     Registry::fService<ISaleGoodsRequest>()->fRequestForSale(
+                         70, 0, QStringLiteral("1403/03/02"), 0);
                  }),
                  QStringLiteral("سند فروش تایید شده ای انتخاب نشده است"));
         const QVariantMap header{{QStringLiteral("RecNo"), 0},
@@ -115,15 +117,18 @@ private Q_SLOTS:
         QCOMPARE(fRefusal([&] { RqstObjectData::fSave(header, lines); }),
                  QStringLiteral("سند فروش تایید شده ای انتخاب نشده است"));
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser,"
-                                    " IsView) VALUES (1, 1, 1, 10, 3, 1)")));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser,"
+                           " IsView) VALUES (1, 1, 1, 10, 3, 1)")));
         pAs(Seller);
         QCOMPARE(fRefusal([&] {
-                     Registry::fService<ISaleGoodsRequest>()->fRequestForSale(70, 0, QStringLiteral("1403/03/02"), 0);
+                     Registry::fService<ISaleGoodsRequest>()->fRequestForSale(
+                         70, 0, QStringLiteral("1403/03/02"), 0);
                  }),
                  QString());
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_ProcessAccess; UPDATE Sal.Tbl_HeadDocument SET RefProcess = NULL")));
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Sal.Tbl_ProcessAccess; UPDATE Sal.Tbl_HeadDocument SET RefProcess = NULL")));
     }
 
     void requestedOnce()
