@@ -230,6 +230,19 @@ private Q_SLOTS:
             QVERIFY2(!fRun(sql), qPrintable(sql));
     }
 
+    // The code length is the company's setting: with four digits "001" is refused and "0001" taken.
+    void codeLengthOfTheSettings()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, SalLenProcess) VALUES (1, 4)"
+                                    " ON CONFLICT (Company) DO UPDATE SET SalLenProcess = 4")));
+        QCOMPARE(fConnectAs(1, Editor, Password), QString());
+        QCOMPARE(save(0, QStringLiteral("001"), QStringLiteral("فروش"), QStringLiteral("{10}")),
+                 QStringLiteral("فرمت استاندارد کد 4 رقمي مي باشد."));
+        QCOMPARE(save(0, QStringLiteral("0001"), QStringLiteral("فروش"), QStringLiteral("{10}")), QString());
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Main.Tbl_SystemManager SET SalLenProcess = NULL WHERE Company = 1")));
+    }
+
     // A sale process starts from normal forms or return invoices, a return process from normal forms or sale
     // invoices; with a start process named, only from its steps.
     void startFormFitsTheType_data()
