@@ -10,6 +10,7 @@
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "master/Unit_Sal_ProcessAccess.h"
 #include "master/Unit_Sal_ProcessPriority.h"
 #include "master/Unit_Sal_SelectIcons.h"
@@ -103,13 +104,17 @@ TForm_Sal_DefineProcess::TForm_Sal_DefineProcess(QWidget *parent) : TFormBase(pa
     const QList<QPair<int, QString>> forms = fSaleForms(returnKinds);
     pFillChooser(ComboBox_FormTreaty, QStringLiteral("بدون کنترل"), forms, 0);
     pFillChooser(ComboBox_FormRsv, QStringLiteral("بدون کنترل"), forms, 0);
-    QSqlQuery servers = fOpenQuery(
-        QStringLiteral(
-            "SELECT ServerCode, ServerDes FROM Rep.Tbl_DefineServer WHERE Company = ? ORDER BY ServerCode"),
-        {Session.CompanyCode});
     ComboBox_Server->addItem(QString(), QVariant());
-    while (servers.next())
-        ComboBox_Server->addItem(servers.value(1).toString(), servers.value(0).toInt());
+    try {
+        QSqlQuery servers =
+            fOpenQuery(QStringLiteral("SELECT ServerCode, ServerDes FROM Rep.Tbl_DefineServer WHERE Company "
+                                      "= ? ORDER BY ServerCode"),
+                       {Session.CompanyCode});
+        while (servers.next())
+            ComboBox_Server->addItem(servers.value(1).toString(), servers.value(0).toInt());
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+    }
 
     MyDBGrid_DefineProcess = fListGrid(ADO_DefineProcess,
                                        {{QStringLiteral("ProcessCode"), QStringLiteral("کد")},
@@ -268,12 +273,16 @@ void TForm_Sal_DefineProcess::pFormList(int process)
 {
     QHash<int, int> steps; // form -> its settlement switch
     if (process != 0) {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT RefForm, ShowInRecieveAndRefind FROM Sal.Tbl_ProcessForm"
-                                      " WHERE Company = ? AND RefProcess = ?"),
-                       {Session.CompanyCode, process});
-        while (q.next())
-            steps.insert(q.value(0).toInt(), q.value(1).toInt());
+        try {
+            QSqlQuery q =
+                fOpenQuery(QStringLiteral("SELECT RefForm, ShowInRecieveAndRefind FROM Sal.Tbl_ProcessForm"
+                                          " WHERE Company = ? AND RefProcess = ?"),
+                           {Session.CompanyCode, process});
+            while (q.next())
+                steps.insert(q.value(0).toInt(), q.value(1).toInt());
+        } catch (const SqlError &e) {
+            pMsgServerRefusal(e);
+        }
     }
     MyDBGrid_Forms->pClear();
     for (const auto &[recNo, title] : fSaleForms({}))
