@@ -310,6 +310,15 @@ private Q_SLOTS:
         access->AclUndo->trigger();
         QCOMPARE(access->MyDBGrid_Access->fFlags(1), (QList<int>{0, 0}));
         QCOMPARE(access->MyDBGrid_Access->fFlags(0), (QList<int>{1, 1}));
+        // And with a move to another form, which shows that form's own rights.
+        access->pCheckAll(1, true);
+        access->ADO_ProcessForms->next();
+        QCOMPARE(access->fCurrentForm(), 11);
+        QCOMPARE(access->MyDBGrid_Access->fFlags(0), (QList<int>{0, 0}));
+        access->ADO_ProcessForms->first();
+        QCOMPARE(access->MyDBGrid_Access->fFlags(1), (QList<int>{0, 0}));
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Sal.Tbl_ProcessAccess WHERE IsInsert = 1")),
+                 QStringLiteral("0"));
     }
 
     // The icon chooser shows the row's icon and writes the chosen one.
