@@ -357,6 +357,7 @@ void TForm_Sal_DefineProcess::AclEditExecute()
 // the active and the automatic factors boxes stay open.
 void TForm_Sal_DefineProcess::pLockInUse(bool inUse)
 {
+    vInUse = inUse;
     for (QWidget *control :
          QList<QWidget *>{MyEdit_ProcessCode, MyEdit_ProcessName, MyEdit_ProcessNameEN, MyEdit_Des})
         static_cast<QLineEdit *>(control)->setReadOnly(inUse);
@@ -423,19 +424,27 @@ bool TForm_Sal_DefineProcess::fErrorInsert()
 
 void TForm_Sal_DefineProcess::pSave()
 {
-    const QVariant server = ComboBox_Server->currentData();
+    // A process in use sends what it has for the locked fields, whatever a chooser could still offer.
+    const auto kept = [this](const QVariant &shown, const char *column) {
+        return vInUse ? ADO_DefineProcess->value(QLatin1String(column)) : shown;
+    };
+    const QVariant server = Session.MultiServerMode ? ComboBox_Server->currentData() : QVariant();
     QSqlQuery q = fOpenQuery(
         QStringLiteral(
             "SELECT Sal.SP_SaveProcess(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?::integer[],"
             " ?::integer[])"),
-        {Session.CompanyCode, vNew ? 0 : fRecNo(), MyEdit_ProcessCode->text().trimmed(),
-         MyEdit_ProcessName->text().trimmed(), MyEdit_ProcessNameEN->text().trimmed(),
-         MyEdit_Des->text().trimmed(), ComboBox_TypeProcess->currentIndex() + 1,
-         ComboBox_StartForm->currentData().toInt(), ComboBox_StartProcess->currentData().toInt(),
+        {Session.CompanyCode, vNew ? 0 : fRecNo(), kept(MyEdit_ProcessCode->text().trimmed(), "ProcessCode"),
+         kept(MyEdit_ProcessName->text().trimmed(), "ProcessName"),
+         kept(MyEdit_ProcessNameEN->text().trimmed(), "ProcessNameEN"),
+         kept(MyEdit_Des->text().trimmed(), "Des"),
+         kept(ComboBox_TypeProcess->currentIndex() + 1, "IndexTypeProcess"),
+         kept(ComboBox_StartForm->currentData().toInt(), "RefStartForm"),
+         kept(ComboBox_StartProcess->currentData().toInt(), "RefStartProcess"),
          ComboBox_FormTreaty->currentData().toInt(), ComboBox_FormRsv->currentData().toInt(),
          ComboBox_ReserveStatus->currentIndex() + 1, CheckBox_IsActive->isChecked() ? 1 : 0,
-         CheckBox_IsAutoBelong->isChecked() ? 1 : 0, CheckBox_ShowInvoice->isChecked() ? 1 : 0,
-         Session.MultiServerMode ? server : QVariant(), fSqlIntArray(fChosenForms(Chosen)),
+         CheckBox_IsAutoBelong->isChecked() ? 1 : 0,
+         kept(CheckBox_ShowInvoice->isChecked() ? 1 : 0, "ShowInvoiceFormInRecieveAndRefind"),
+         kept(server, "ServerCodeOwner"), fSqlIntArray(fChosenForms(Chosen)),
          fSqlIntArray(fChosenForms(Settled))});
     vSavedRecNo = q.next() ? q.value(0).toInt() : 0;
 }

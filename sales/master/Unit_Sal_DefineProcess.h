@@ -90,4 +90,5 @@ private:
     void pLockInUse(bool inUse);
     QList<int> fChosenForms(int flag) const;
     int vSavedRecNo = 0;
+    bool vInUse = false; // the process being edited is named by sale documents
 };

@@ -7,7 +7,8 @@
 -- of exactly SalLenProcess digits (3 without a settings row), a title, code and title unique in the company,
 -- type 1 sale or 2 return, reservation status 1 or 2, forms of the company, a start process other than this
 -- one (0 or null: every process, kept as null), a start form that fits the type (normal forms or return invoices for a
--- sale, normal forms or sale invoices for a return) and is a step of the start process when one is named.
+-- sale, normal forms or sale invoices for a return) and is a step of the start process when one is named
+-- (checked when the start, or the type, changes).
 -- The rules of a process in use are the triggers' (Sal.Trg_Sal_ProcessInUse, Sal.Trg_Sal_ProcessStep).
 -- Result: the process's RecNo.
 DROP FUNCTION IF EXISTS Sal.SP_SaveProcess(integer, integer, text, text, text, text, integer, integer, integer,
@@ -33,10 +34,11 @@ DECLARE
     v_new_forms integer[];
     v_key integer;
     v_index text;
+    v_old Sal.Tbl_DefineProcess%ROWTYPE;
 BEGIN
     PERFORM Main.Fun_RequireRight(v_company, CASE WHEN v_new THEN 3077 ELSE 3078 END);
     IF NOT v_new THEN
-        PERFORM 1 FROM Sal.Tbl_DefineProcess WHERE Company = v_company AND RecNo = v_recno FOR UPDATE;
+        SELECT * INTO v_old FROM Sal.Tbl_DefineProcess WHERE Company = v_company AND RecNo = v_recno FOR UPDATE;
         IF NOT FOUND THEN
             RAISE EXCEPTION 'فرآیند انتخابی وجود ندارد.' USING ERRCODE = 'no_data_found';
         END IF;
@@ -79,13 +81,17 @@ BEGIN
                   AND d.IndexKind IN (1044, 1130, 1122)) THEN
         RAISE EXCEPTION 'فرم فروش انتخابی وجود ندارد.' USING ERRCODE = 'foreign_key_violation';
     END IF;
-    IF coalesce(v_start_process, 0) <> 0 THEN
+    -- The start is checked when it is chosen: one stored before stays, whatever its forms became since.
+    IF coalesce(v_start_process, 0) <> 0
+       AND (v_new OR v_start_process IS DISTINCT FROM v_old.RefStartProcess) THEN
         IF v_start_process = v_recno OR NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineProcess
                                                      WHERE Company = v_company AND RecNo = v_start_process) THEN
             RAISE EXCEPTION 'فرآيند شروع انتخابی وجود ندارد.' USING ERRCODE = 'foreign_key_violation';
         END IF;
     END IF;
-    IF coalesce(p_start_form, 0) <> 0 THEN
+    IF coalesce(p_start_form, 0) <> 0
+       AND (v_new OR (nullif(p_start_form, 0), v_start_process, p_type)
+                     IS DISTINCT FROM (v_old.RefStartForm, v_old.RefStartProcess, v_old.IndexTypeProcess)) THEN
         SELECT coalesce(IndexSpecial, 1) INTO v_special FROM Sal.Tbl_DefineForm
          WHERE Company = v_company AND RecNo = p_start_form;
         IF v_special NOT IN (1, CASE WHEN p_type = 1 THEN 3 ELSE 2 END)

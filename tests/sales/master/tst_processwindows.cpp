@@ -223,6 +223,9 @@ private Q_SLOTS:
     void editorKeepsAProcessInUse()
     {
         const int p = process(QStringLiteral("001"), QStringLiteral("فروش"), QStringLiteral("{10,11}"));
+        // A start form the choices no longer offer stays as it was.
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET RefStartForm = 11 WHERE RecNo = ?"), {p}));
         QVERIFY(fRun(
             QStringLiteral("INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, RefProcess) VALUES (1, 1, ?)"),
             {p}));
@@ -240,11 +243,11 @@ private Q_SLOTS:
         editor.CheckBox_IsActive->setChecked(false);
         editor.ComboBox_FormRsv->setCurrentIndex(editor.ComboBox_FormRsv->findData(10));
         editor.AclOk->trigger();
-        QCOMPARE(fShownMessages(), QStringList());
-        QCOMPARE(value(QStringLiteral(
-                           "SELECT IsActive || '/' || RefFormRsv FROM Sal.Tbl_DefineProcess WHERE RecNo = ?"),
+        QCOMPARE(fShownMessages().join(u'\n'), QString());
+        QCOMPARE(value(QStringLiteral("SELECT concat_ws('/', IsActive, RefFormRsv, RefStartForm) FROM"
+                                      " Sal.Tbl_DefineProcess WHERE RecNo = ?"),
                        {p}),
-                 QStringLiteral("0/10"));
+                 QStringLiteral("0/10/11"));
         ScriptedResponder::clear();
         editor.AclDelete->trigger();
         QCOMPARE(fShownMessages(),
