@@ -3,6 +3,7 @@
 #include "Unit_DM_Sale.h"
 #include "Unit_Sal_Settings.h"
 #include "data/Registry.h"
+#include "master/Unit_Sal_DefineForm.h"
 #include "master/Unit_Sal_ProcessMenu.h"
 
 void pRegisterSalesModule()
@@ -12,5 +13,6 @@ void pRegisterSalesModule()
         return QVariant();
     });
     pRegisterSaleHooks();
+    pRegisterSalSaleForms();
     pRegisterSalProcessForms();
 }

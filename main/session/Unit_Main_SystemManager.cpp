@@ -1284,34 +1284,21 @@ void TForm_Main_SystemManager::SpeedButton_AddKindClick()
         if (list.exec() != QDialog::Accepted) return;
         const QList<int> chosen = list.fChosenRecNos();
         if (chosen.isEmpty()) return;
+        QList<int> kinds;
+        for (int recNo : chosen) {
+            list.ADO_MultiList->setRecNo(recNo);
+            kinds << list.ADO_MultiList->value(QStringLiteral("IndexKind")).toInt();
+        }
+        // The server numbers them after the company's highest form code under the forms' lock, and passes
+        // over a kind that another user registered meanwhile.
         const bool added = fInTransaction([&] {
-            for (int recNo : chosen) {
-                list.ADO_MultiList->setRecNo(recNo);
-                pAddKind(*list.ADO_MultiList);
-            }
+            pExecSQL(QStringLiteral("SELECT Sal.SP_PutDefaultForms(?, ?::integer[])"),
+                     {Session.CompanyCode, fSqlIntArray(kinds)});
         });
         if (added) pReOpenDataSet(*ADO_CellarKind, QStringLiteral("RecNo"));
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
-}
-
-void TForm_Main_SystemManager::pAddKind(const DataSet &kinds)
-{
-    // Under the numbering lock, taken until the transaction ends: two users never share a code, and a kind
-    // that another user registered meanwhile is passed over.
-    QString code = QString::number(
-        fNextFieldValue(QStringLiteral("Sal.Tbl_DefineForm"), QStringLiteral("FormCode"), QString(), false));
-    const int length = DM_Main().ADO_SystemManager.value(QStringLiteral("SalLenForm")).toInt();
-    code = code.rightJustified(length, u'0');
-    const int key = fGeneratePK(QStringLiteral("Sal"), QStringLiteral("Tbl_DefineForm"));
-    const QVariant kind = kinds.value(QStringLiteral("IndexKind"));
-    pExecSQL(QStringLiteral(
-                 "INSERT INTO Sal.Tbl_DefineForm (RecNo, Company, IndexKind, FormCode, FormName, "
-                 "IsActive, ExternalSale, DefaultService) SELECT ?, ?, ?, ?, ?, 1, 1, 1 WHERE NOT EXISTS "
-                 "(SELECT 1 FROM Sal.Tbl_DefineForm WHERE Company = ? AND IndexKind = ?)"),
-             {key, Session.CompanyCode, kind, code, kinds.value(QStringLiteral("NameKind")),
-              Session.CompanyCode, kind});
 }
 
 void TForm_Main_SystemManager::SpeedButton_DelKindClick()
@@ -1320,16 +1307,17 @@ void TForm_Main_SystemManager::SpeedButton_DelKindClick()
     if (fMsgDelete() != mrYes) return;
     try {
         const QVariant recNo = ADO_CellarKind->value(QStringLiteral("RecNo"));
-        // A form that a sale process uses stays; the check and the delete are one statement.
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("DELETE FROM Sal.Tbl_DefineForm F WHERE F.Company = ? AND "
-                                      "F.RecNo = ? AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_ProcessForm P "
-                                      "WHERE P.Company = F.Company AND P.RefForm = F.RecNo)"),
-                       {Session.CompanyCode, recNo});
-        if (q.numRowsAffected() < 1) {
+        // A form that a sale process uses stays; the server holds it too, and refuses any other use.
+        if (fSqlValue(QStringLiteral("SELECT Sal.Fun_FormUse(?, ?)"), {Session.CompanyCode, recNo}).toInt() ==
+            1) {
             pMsgError(QStringLiteral("ازاین فرم در معرفی فرایندها استفاده شده است."));
             return;
         }
+        if (!fInTransaction([&] {
+                pExecSQL(QStringLiteral("SELECT Sal.SP_DeleteDefineForm(?, ?)"),
+                         {Session.CompanyCode, recNo});
+            }))
+            return;
         pReOpenDataSet(*ADO_CellarKind, QStringLiteral("@RecNo"));
     } catch (const SqlError &e) {
         pMsgSqlError(e);

@@ -165,7 +165,6 @@ private:
     void CheckBox_ClrUseToleranceClick(bool checked);
     void PageControl1Change(int index);
     // Adds a sale form for the warehouse kind of the current row of the pick list.
-    void pAddKind(const DataSet &kinds);
 
     FieldBinder vSettings[TabCount];
     QHash<QString, QWidget *> vControls;

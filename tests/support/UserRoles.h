@@ -55,15 +55,17 @@ inline bool fRun(const QString &sql, const QVariantList &values = {})
     return false;
 }
 
-// Fixture statements that shape or clear stored warehouse documents as only the system's own steps may
-// (deleting confirmed documents, moving a state back): sql runs as the installation's role in one
+// Fixture statements that shape or clear stored warehouse and sale documents as only the system's own steps
+// may (deleting confirmed documents, moving a state back): sql runs as the installation's role in one
 // transaction with the document state rules switched off for it, as those steps switch them. What a
 // confirmed row holds stays frozen even so.
 inline bool fRunAsSteps(const QString &sql, const QVariantList &values = {})
 {
     static const QString switches = QStringLiteral(
         "SELECT Main.SP_SwitchRule(r, true) FROM unnest(ARRAY['Clr.DeleteConfirmed', 'Clr.CancelConfirm', "
-        "'Clr.PricingState', 'Clr.TakeBackPosting', 'Clr.Posting']) r;");
+        "'Clr.PricingState', 'Clr.TakeBackPosting', 'Clr.Posting', "
+        "'Sal.DeleteConfirmed', 'Sal.CancelConfirm', 'Sal.ResumeVoid', 'Sal.ReturnClose', "
+        "'Sal.TakeBackPosting', 'Sal.Posting']) r;");
     if (values.isEmpty()) return fRun(switches + sql);
     const QSqlDatabase db = QSqlDatabase::database(TestDatabase::Installation, false);
     if (!fExecText(db, QStringLiteral("BEGIN;") + switches).ok()) return false;

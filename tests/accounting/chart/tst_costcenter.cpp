@@ -86,6 +86,14 @@ class tst_CostCenter : public QObject
                         {recNo}));
             return;
         }
+        if (table == QLatin1String("Sal.Tbl_HeadDocument")) {
+            // A sale document, with its key.
+            QVERIFY(
+                run(QStringLiteral("INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, %1) VALUES (1, 1, ?)")
+                        .arg(column),
+                    {recNo}));
+            return;
+        }
         QVERIFY(run(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Company integer NOT NULL)").arg(table)));
         QVERIFY(run(QStringLiteral("ALTER TABLE %1 ADD COLUMN IF NOT EXISTS %2 integer").arg(table, column)));
         QVERIFY(

@@ -174,9 +174,7 @@ private Q_SLOTS:
         row("scratch filters", "delete", "DELETE FROM Tbl_Main_TempFilter WHERE Company = 1", 0, true);
         row("settings", "update",
             "UPDATE Main.Tbl_SystemManager SET PasswordSettings = '111108' WHERE Company = 1", 28, true);
-        row("sales forms", "insert",
-            "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode) VALUES (1, 2, 'c')", 28, true);
-        row("sales forms", "delete", "DELETE FROM Sal.Tbl_DefineForm WHERE Company = 1", 28, true);
+        // Sale forms are written only through the sales functions (tests/sales/master/tst_saleforms).
         row("company", "update", "UPDATE Tbl_Main_DefineCompany SET NameCompany = 'x' WHERE CompanyID = 1", 4,
             true);
         row("fiscal years", "insert",

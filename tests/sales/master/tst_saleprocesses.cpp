@@ -74,8 +74,9 @@ class tst_SaleProcesses : public QObject
                fRun(QStringLiteral(
                         "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo) VALUES (?, ?, ?)"),
                     {company, recNo * 10, recNo}) &&
-               fRun(QStringLiteral("INSERT INTO Sal.Tbl_DetailBelong (Company, RefRecNo) VALUES (?, ?)"),
-                    {company, recNo});
+               fRun(QStringLiteral(
+                        "INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo) VALUES (?, ?, ?)"),
+                    {company, recNo, recNo});
     }
 
     // The users' rights on a step, written by the installation role.
@@ -233,14 +234,16 @@ private Q_SLOTS:
     // The code length is the company's setting: with four digits "001" is refused and "0001" taken.
     void codeLengthOfTheSettings()
     {
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, SalLenProcess) VALUES (1, 4)"
-                                    " ON CONFLICT (Company) DO UPDATE SET SalLenProcess = 4")));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, SalLenProcess) VALUES (1, 4)"
+                                " ON CONFLICT (Company) DO UPDATE SET SalLenProcess = 4")));
         QCOMPARE(fConnectAs(1, Editor, Password), QString());
         QCOMPARE(save(0, QStringLiteral("001"), QStringLiteral("فروش"), QStringLiteral("{10}")),
                  QStringLiteral("فرمت استاندارد کد 4 رقمي مي باشد."));
         QCOMPARE(save(0, QStringLiteral("0001"), QStringLiteral("فروش"), QStringLiteral("{10}")), QString());
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("UPDATE Main.Tbl_SystemManager SET SalLenProcess = NULL WHERE Company = 1")));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Main.Tbl_SystemManager SET SalLenProcess = NULL WHERE Company = 1")));
     }
 
     // A sale process starts from normal forms or return invoices, a return process from normal forms or sale

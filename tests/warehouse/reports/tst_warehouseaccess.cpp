@@ -190,8 +190,13 @@ const QMap<QString, QString> Unrestricted{
     {QStringLiteral("dbo.tbl_clr_tempaccounting"), QStringLiteral("own rows")},
     {QStringLiteral("dbo.tbl_clr_tempexportation"), QStringLiteral("own rows")},
     {QStringLiteral("clr.tbl_detailtempspecial"), QStringLiteral("own rows")},
-    // Sale lines name the warehouse they deliver from: read under the sale processes' rights.
+    {QStringLiteral("sal.tbl_tempexportation"), QStringLiteral("own rows")},
+    // Sale documents name the warehouse they deliver from (header, lines, the gifts of their quantity
+    // factors): read under the sale processes' rights.
+    {QStringLiteral("sal.tbl_headdocument"), QStringLiteral("sale documents")},
     {QStringLiteral("sal.tbl_detaildocument"), QStringLiteral("sale lines")},
+    {QStringLiteral("sal.tbl_detailqtybelong"), QStringLiteral("sale lines' gifts")},
+    {QStringLiteral("sal.view_alldocument"), QStringLiteral("sale lines")},
 };
 
 // The definer functions a user's role may run that read what derives from a warehouse (the read-only ones:

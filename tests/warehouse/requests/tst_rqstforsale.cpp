@@ -76,7 +76,8 @@ private Q_SLOTS:
     void init()
     {
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral(
+        // The last case's confirmed sale document goes as only a clearing step may take it.
+        QVERIFY(fRunAsSteps(QStringLiteral(
             "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
             "DELETE FROM Sal.Tbl_DetailDocument; DELETE FROM Sal.Tbl_HeadDocument;"
             "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, DocumentNo, DocumentDate, IndexStatus, "
@@ -93,10 +94,16 @@ private Q_SLOTS:
     // or the request window's save.
     void hiddenProcessNotRequested()
     {
-        QVERIFY(
-            fRun(QStringLiteral("INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName)"
-                                " VALUES (1, 1, '001', 'فروش') ON CONFLICT DO NOTHING;"
-                                "UPDATE Sal.Tbl_HeadDocument SET RefProcess = 1 WHERE RecNo = 70")));
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName)"
+            " VALUES (1, 1, '001', 'فروش') ON CONFLICT DO NOTHING;"
+            "DELETE FROM Sal.Tbl_DetailDocument WHERE RefRecNo = 70;"
+            "DELETE FROM Sal.Tbl_HeadDocument WHERE RecNo = 70;"
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, DocumentNo, DocumentDate, IndexStatus,"
+            " RefCustomer, RefSaleCenter, ReqstedObject, RefProcess)"
+            " VALUES (1, 70, 5, '1403/03/01', 2, 1, 1, 0, 1);"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
+            " RNScruple, Qty) VALUES (1, 1, 70, 1, 1, 1, 101, 3)")));
         pAs(Seller);
         QCOMPARE(fRefusal([&] {
                      Registry::fService<ISaleGoodsRequest>()->fRequestForSale(
@@ -127,8 +134,7 @@ private Q_SLOTS:
                  }),
                  QString());
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral(
-            "DELETE FROM Sal.Tbl_ProcessAccess; UPDATE Sal.Tbl_HeadDocument SET RefProcess = NULL")));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_ProcessAccess")));
     }
 
     void requestedOnce()

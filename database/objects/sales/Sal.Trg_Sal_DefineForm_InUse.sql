@@ -1,0 +1,35 @@
+-- A sale form that a process step, a numbering row or a sale document names keeps its key, code, titles,
+-- role and kind, and stays; its active flag, print files, icon and settings may change. A default form's
+-- title follows its warehouse kind's, in use or not. For every writer, the installation's role included.
+CREATE OR REPLACE FUNCTION Sal.Trg_Sal_DefineForm_InUse()
+RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_use integer := Sal.Fun_FormUse(OLD.Company, OLD.RecNo);
+BEGIN
+    IF v_use = 0 THEN
+        RETURN CASE TG_OP WHEN 'DELETE' THEN OLD ELSE NEW END;
+    END IF;
+    IF TG_OP = 'DELETE' THEN
+        RAISE EXCEPTION '%', Sal.Fun_FormUseMessage(v_use) USING ERRCODE = 'foreign_key_violation';
+    END IF;
+    IF (NEW.Company, NEW.RecNo, NEW.IndexKind) IS DISTINCT FROM (OLD.Company, OLD.RecNo, OLD.IndexKind)
+       OR (NEW.FormCode, NEW.FormNameEN, coalesce(NEW.IndexSpecial, 1))
+          IS DISTINCT FROM (OLD.FormCode, OLD.FormNameEN, coalesce(OLD.IndexSpecial, 1))
+       OR (NEW.FormName IS DISTINCT FROM OLD.FormName
+           AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_SetupDocuments d
+                            WHERE OLD.IndexKind BETWEEN 1000 AND 1160 AND d.Company = OLD.Company
+                              AND d.IndexKind = OLD.IndexKind AND d.NameKind = NEW.FormName)) THEN
+        RAISE EXCEPTION '% کد، عنوان و نوع فرم قابل تغییر نیست.', Sal.Fun_FormUseMessage(v_use)
+            USING ERRCODE = 'foreign_key_violation';
+    END IF;
+    RETURN NEW;
+END $$;
+
+CREATE OR REPLACE TRIGGER Trg_Sal_DefineForm_InUse
+    BEFORE UPDATE OR DELETE ON Sal.Tbl_DefineForm
+    FOR EACH ROW EXECUTE FUNCTION Sal.Trg_Sal_DefineForm_InUse();
+
+COMMENT ON FUNCTION Sal.Trg_Sal_DefineForm_InUse IS
+    'Trigger function of Trg_Sal_DefineForm_InUse.';
+COMMENT ON TRIGGER Trg_Sal_DefineForm_InUse ON Sal.Tbl_DefineForm IS
+    'A form in use keeps its code, titles, role and kind and cannot be deleted.';

@@ -1,0 +1,296 @@
+#include "master/Unit_Sal_DefineForm.h"
+
+#include "Unit_DM_Sale.h"
+#include "Unit_Sal_Settings.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_FileDialogs.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "master/Unit_Sal_DefineSupplier.h"
+#include "master/Unit_Sal_SetupForm.h"
+#include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintSetup.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+const QString DefaultFormText = QStringLiteral("فرم انتخابی فرم پیش فرض می باشد.");
+}
+
+TForm_Sal_DefineForm::TForm_Sal_DefineForm(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Sal_DefineForm"));
+    setWindowTitle(QStringLiteral("فرم فروش"));
+    setLayoutDirection(Qt::RightToLeft);
+    vKeyFields = {QStringLiteral("RecNo")};
+    pSetRight(Verb::New, 3073);
+    pSetRight(Verb::Edit, 3074);
+    pSetRight(Verb::Delete, 3075);
+
+    // The default forms follow the company's warehouse kinds: added when missing, renamed after them.
+    try {
+        pExecSQL(QStringLiteral("SELECT Sal.SP_PutDefaultForms(?)"), {Session.CompanyCode});
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+    }
+    DataSet &list = DM_Sale().ADO_DefineForm;
+    DM_Sale().CADO_DefineForm();
+
+    MyEdit_FormCode = new TMyEdit(this);
+    MyEdit_FormCode->SetEditMode(edDigit);
+    MyEdit_FormCode->setMaxLength(SalSession.SalLenForm);
+    MyEdit_FormName = new TMyEdit(this);
+    MyEdit_FormName->setMaxLength(50);
+    MyEdit_FormNameEN = new TMyEdit(this);
+    MyEdit_FormNameEN->setMaxLength(50);
+    MyEdit_FormNameEN->SetEnterLanguage(TLanguage::EN);
+    CheckBox_IsActive = new QCheckBox(QStringLiteral("فعال"), this);
+    Edit_IndexKind = new QLineEdit(this);
+    Edit_IndexKind->setReadOnly(true);
+    ComboBox_IndexSpecial = new QComboBox(this);
+    ComboBox_IndexSpecial->addItems(
+        {QStringLiteral("عادي"), QStringLiteral("فاکتور فروش"), QStringLiteral("فاکتور برگشتي")});
+    MyEdit_PrintFile1 = new TMyEdit(this);
+    MyEdit_PrintFile2 = new TMyEdit(this);
+    MyEdit_PrintFile3 = new TMyEdit(this);
+    for (TMyEdit *file : {MyEdit_PrintFile1, MyEdit_PrintFile2, MyEdit_PrintFile3})
+        file->setMaxLength(100);
+
+    MyDBGrid_DefineForm = fListGrid(&list,
+                                    {{QStringLiteral("FormCode"), QStringLiteral("کد")},
+                                     {QStringLiteral("FormName"), QStringLiteral("عنوان")},
+                                     {QStringLiteral("Package"), QStringLiteral("عنوان سيستم")},
+                                     {QStringLiteral("Image"), QStringLiteral("آيکن")},
+                                     {QStringLiteral("Active"), QStringLiteral("وضعيت")}},
+                                    this);
+    AclSetupForm = fAddAction("AclSetupForm", QStringLiteral("تنظيمات"), [this] { AclSetupFormExecute(); });
+    AclSetupForm->setVisible(!fAccessDenied(QString(), 3073));
+    AclPrintPreview = fAddAction("AclPrintPreview", QStringLiteral("پيش نمايش"),
+                                 [this] { pPrint(2, QStringLiteral("Rep_Sal_DefineForm")); });
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي چاپ"),
+                               [this] { pPrint(3, QStringLiteral("Rep_Sal_DefineForm")); });
+    AclPrintSettings = fAddAction("AclPrintSettings", QStringLiteral("چاپ تنظيمات"),
+                                  [this] { pPrint(2, QStringLiteral("Rep_Sal_SetupForm")); });
+    AclPrintFile1 =
+        fAddAction("AclPrintFile1", QStringLiteral("..."), [this] { pChoosePrintFile(MyEdit_PrintFile1); });
+    AclPrintFile2 =
+        fAddAction("AclPrintFile2", QStringLiteral("..."), [this] { pChoosePrintFile(MyEdit_PrintFile2); });
+    AclPrintFile3 =
+        fAddAction("AclPrintFile3", QStringLiteral("..."), [this] { pChoosePrintFile(MyEdit_PrintFile3); });
+
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast,
+                         AclSetupForm, AclPrinting, AclPrintPreview, AclPrintSetup, AclPrintSettings,
+                         AclExit});
+    auto *fields = new QFormLayout;
+    auto *code = new QHBoxLayout;
+    code->addWidget(MyEdit_FormCode);
+    code->addWidget(CheckBox_IsActive);
+    code->addStretch();
+    fields->addRow(QStringLiteral("کـــــــــــد :"), code);
+    fields->addRow(QStringLiteral("عــنــــــوان :"), MyEdit_FormName);
+    fields->addRow(QStringLiteral("عنوان لاتين :"), MyEdit_FormNameEN);
+    auto *kind = new QHBoxLayout;
+    kind->addWidget(Edit_IndexKind);
+    kind->addWidget(new QLabel(QStringLiteral("نوع فرم :"), this));
+    kind->addWidget(ComboBox_IndexSpecial, 1);
+    fields->addRow(QStringLiteral("کد سيستمي :"), kind);
+    auto *printBox = new QGroupBox(QStringLiteral("فايل چاپ "), this);
+    auto *prints = new QFormLayout(printBox);
+    const auto printRow = [&](const QString &caption, TMyEdit *edit, QAction *choose) {
+        auto *row = new QHBoxLayout;
+        row->addWidget(edit, 1);
+        auto *button = new QToolButton(this);
+        button->setDefaultAction(choose);
+        row->addWidget(button);
+        prints->addRow(caption, row);
+    };
+    printRow(QStringLiteral("نوع تعدادي :"), MyEdit_PrintFile1, AclPrintFile1);
+    printRow(QStringLiteral("نوع ريالي-کلي :"), MyEdit_PrintFile2, AclPrintFile2);
+    printRow(QStringLiteral("نوع ريالي-ريز عوامل :"), MyEdit_PrintFile3, AclPrintFile3);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addLayout(fields);
+    layout->addWidget(printBox);
+    layout->addWidget(MyDBGrid_DefineForm, 1);
+
+    vFields.bindText(MyEdit_FormCode, QStringLiteral("FormCode"));
+    vFields.bindText(MyEdit_FormName, QStringLiteral("FormName"));
+    vFields.bindText(MyEdit_FormNameEN, QStringLiteral("FormNameEN"));
+    vFields.bindSwitch(CheckBox_IsActive, QStringLiteral("IsActive"), true);
+    vFields.bindList(ComboBox_IndexSpecial, QStringLiteral("IndexSpecial"), 1, 0);
+    vFields.bindText(MyEdit_PrintFile1, QStringLiteral("PrintFile1"));
+    vFields.bindText(MyEdit_PrintFile2, QStringLiteral("PrintFile2"));
+    vFields.bindText(MyEdit_PrintFile3, QStringLiteral("PrintFile3"));
+    addEditControls(vFields.fControls());
+    addBrowseControls({MyDBGrid_DefineForm});
+    setDataSet(&list);
+    for (QAction *choose : {AclPrintFile1, AclPrintFile2, AclPrintFile3})
+        connect(AclOk, &QAction::changed, choose, [this, choose] { choose->setEnabled(AclOk->isEnabled()); });
+    list.first();
+    AclSearchExecute();
+    resize(720, 600);
+}
+
+TForm_Sal_DefineForm::~TForm_Sal_DefineForm()
+{
+    setDataSet(nullptr);
+}
+
+void TForm_Sal_DefineForm::AclFetchExecute()
+{
+    DataSet &list = DM_Sale().ADO_DefineForm;
+    vRecNo = list.value(QStringLiteral("RecNo")).toInt();
+    TFormBase::AclFetchExecute();
+    Edit_IndexKind->setText(list.value(QStringLiteral("IndexKind")).toString());
+}
+
+void TForm_Sal_DefineForm::AclEditExecute()
+{
+    DataSet &list = DM_Sale().ADO_DefineForm;
+    if (list.isEmpty()) return;
+    if (fDefaultForm(list.value(QStringLiteral("IndexKind")).toInt())) {
+        if (!fVerbDenied(Verb::Edit)) pMsgError(DefaultFormText);
+        return;
+    }
+    TFormBase::AclEditExecute();
+    if (!fEditing()) return;
+    // A form in use keeps its code, titles and role; its active box and print files stay open.
+    const int use =
+        fSqlValue(QStringLiteral("SELECT Sal.Fun_FormUse(?, ?)"), {Session.CompanyCode, vRecNo}).toInt();
+    pLockInUse(use != 0);
+    if (use != 0) fSetFocus(CheckBox_IsActive);
+}
+
+void TForm_Sal_DefineForm::pLockInUse(bool locked)
+{
+    for (QLineEdit *edit :
+         {static_cast<QLineEdit *>(MyEdit_FormCode), static_cast<QLineEdit *>(MyEdit_FormName),
+          static_cast<QLineEdit *>(MyEdit_FormNameEN)})
+        edit->setReadOnly(locked);
+    ComboBox_IndexSpecial->setEnabled(!locked);
+}
+
+bool TForm_Sal_DefineForm::fErrorInsert()
+{
+    const QString code = MyEdit_FormCode->text().trimmed();
+    const QString name = MyEdit_FormName->text().trimmed();
+    const QVariantList other{Session.CompanyCode, vNew ? 0 : vRecNo};
+    if (code.isEmpty()) {
+        pMsgEnter(QStringLiteral("کد"));
+        fSetFocus(MyEdit_FormCode);
+    } else if (code.length() != SalSession.SalLenForm) {
+        pMsgDigitFormat(QStringLiteral("کد ") + QString::number(SalSession.SalLenForm));
+        fSetFocus(MyEdit_FormCode);
+    } else if (name.isEmpty()) {
+        pMsgEnter(QStringLiteral("عنوان"));
+        fSetFocus(MyEdit_FormName);
+    } else if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineForm WHERE Company = ? AND RecNo <> ?"
+                                           " AND FormCode = ?"),
+                            other + QVariantList{code})) {
+        pMsgDuplicate(QStringLiteral("کد"));
+        fSetFocus(MyEdit_FormCode);
+    } else if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineForm WHERE Company = ? AND RecNo <> ?"
+                                           " AND FormName = ?"),
+                            other + QVariantList{name})) {
+        pMsgDuplicate(QStringLiteral("عنوان"));
+        fSetFocus(MyEdit_FormName);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool TForm_Sal_DefineForm::fInUse()
+{
+    if (fDefaultForm(DM_Sale().ADO_DefineForm.value(QStringLiteral("IndexKind")).toInt())) {
+        pMsgError(DefaultFormText);
+        return true;
+    }
+    const QString message = fSqlValue(QStringLiteral("SELECT Sal.Fun_FormUseMessage(Sal.Fun_FormUse(?, ?))"),
+                                      {Session.CompanyCode, vRecNo});
+    if (message.isEmpty()) return false;
+    pMsgError(message);
+    return true;
+}
+
+void TForm_Sal_DefineForm::pSave()
+{
+    QSqlQuery saved =
+        fOpenQuery(QStringLiteral("SELECT Sal.SP_SaveDefineForm(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {Session.CompanyCode, vNew ? 0 : vRecNo, MyEdit_FormCode->text().trimmed(),
+                    MyEdit_FormName->text().trimmed(), MyEdit_FormNameEN->text().trimmed(),
+                    CheckBox_IsActive->isChecked(), ComboBox_IndexSpecial->currentIndex() + 1,
+                    MyEdit_PrintFile1->text(), MyEdit_PrintFile2->text(), MyEdit_PrintFile3->text()});
+    vSavedRecNo = saved.next() ? saved.value(0).toInt() : 0;
+}
+
+void TForm_Sal_DefineForm::pDelete()
+{
+    pExecSQL(QStringLiteral("SELECT Sal.SP_DeleteDefineForm(?, ?)"), {Session.CompanyCode, vRecNo});
+}
+
+QVariantList TForm_Sal_DefineForm::fSavedKey() const
+{
+    return {vSavedRecNo};
+}
+
+void TForm_Sal_DefineForm::pReadList()
+{
+    DM_Sale().CADO_DefineForm();
+}
+
+void TForm_Sal_DefineForm::pPrint(int mode, const QString &templateName)
+{
+    if (fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
+    pReportQuery(mode, templateName, windowTitle(), DM_Sale().ADO_DefineForm);
+}
+
+void TForm_Sal_DefineForm::pChoosePrintFile(TMyEdit *edit)
+{
+    const QString file =
+        fOpenFileDialog(this, QStringLiteral("فايل چاپ"),
+                        FileFilter::fEntry(QStringLiteral("FastReport"), QStringLiteral("*.fr3")) +
+                            QStringLiteral(";;") + FileFilter::fAllFiles(),
+                        edit->text());
+    if (!file.isEmpty()) edit->setText(file);
+}
+
+void TForm_Sal_DefineForm::AclSetupFormExecute()
+{
+    DataSet &list = DM_Sale().ADO_DefineForm;
+    if (list.isEmpty()) return;
+    const int kind = list.value(QStringLiteral("IndexKind")).toInt();
+    if (kind < 3000 || kind > 3499) return;
+    TForm_Sal_SetupForm setup(this);
+    setup.pManagerForm(vRecNo);
+    if (setup.exec() == QDialog::Accepted) {
+        DM_Sale().CADO_DefineForm();
+        list.locate({QStringLiteral("RecNo")}, {vRecNo});
+        AclSearchExecute();
+    }
+}
+
+void pRegisterSalSaleForms()
+{
+    Registry::pRegisterFormClass<TForm_Sal_DefineForm>("TForm_Sal_DefineForm");
+    Registry::pRegisterFormClass<TForm_Sal_SetupForm>("TForm_Sal_SetupForm");
+    Registry::pRegisterFormClass<TForm_Sal_DefineSupplier>("TForm_Sal_DefineSupplier");
+}
