@@ -64,6 +64,11 @@ BEGIN
         RAISE EXCEPTION 'عنوان تکراري مي باشد' USING ERRCODE = 'unique_violation';
     END IF;
 
+    -- The forms named stay while this saves (a form's delete waits: Sal.Fun_FormUse).
+    PERFORM 1 FROM Sal.Tbl_DefineForm
+     WHERE Company = v_company
+       AND RecNo = ANY (coalesce(p_forms, '{}') || ARRAY[p_start_form, p_form_treaty, p_form_rsv])
+       FOR KEY SHARE;
     -- The chain: each form once, in the order given, all of the company.
     SELECT coalesce(array_agg(f ORDER BY o), '{}') INTO v_forms
       FROM (SELECT f, min(o) AS o FROM unnest(coalesce(p_forms, '{}')) WITH ORDINALITY AS x(f, o)

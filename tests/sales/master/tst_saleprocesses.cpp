@@ -359,6 +359,21 @@ private Q_SLOTS:
                  QStringLiteral("از فرآیند انتخابی در اعلامیه قیمت استفاده شده است."));
     }
 
+    // A form a process names as its start, contract or reservation form is in use like a step.
+    void formsNamedByAProcessStay()
+    {
+        QVERIFY(fValue(QStringLiteral(
+                           "SELECT Sal.SP_SaveProcess(1, 0, '001', 'فروش', NULL, NULL, 1, 12, NULL, 11,"
+                           " 13, 1, 1, 1, 0, NULL, '{10}', '{}')"))
+                    .toInt() > 0);
+        for (const int form : {11, 12, 13})
+            QVERIFY2(!fRun(QStringLiteral("DELETE FROM Sal.Tbl_DefineForm WHERE Company = 1 AND RecNo = ?"),
+                           {form}),
+                     qPrintable(QString::number(form)));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DefineForm WHERE Company = 1")),
+                 QStringLiteral("4"));
+    }
+
     // A delete takes the steps and the access rows along, all in one transaction.
     void deleteTakesStepsAndAccess()
     {
