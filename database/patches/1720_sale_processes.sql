@@ -70,10 +70,10 @@ BEGIN
     END IF;
 END $$;
 
--- Add (3077), edit (3078: also the steps, the icon and the users' access), delete (3079) a process, and the
--- users' access action (3173).
+-- Add (3077), edit (3078: also the steps, the icon and the users' access), delete (3079) a process, the
+-- users' access action (3173), and the icon of a sale form (3085), which the icon chooser writes.
 SELECT Main.SP_AddRights('[[3077, 3076, "اضافه", 5], [3078, 3076, "ويرايش", 4], [3079, 3076, "حذف", 4],
-                           [3173, 3076, "دسترسي کاربران", 4]]');
+                           [3173, 3076, "دسترسي کاربران", 4], [3085, 3072, "انتخاب آيکن", 4]]');
 
 -- Who holds every process right without rows of its own: the installation's role, and a user who may give
 -- any user, itself too, the rights of every process (3078 with 3173), as the company's first administrator

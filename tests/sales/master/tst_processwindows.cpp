@@ -341,6 +341,13 @@ private Q_SLOTS:
         TForm_Sal_SelectIcons forms(session.mainWindow.get());
         forms.pManageForm(SalIcons::FormTable, 10, QStringLiteral("پیش فاکتور"));
         QCOMPARE(forms.fSelectedIcon(), 22);
+        // The administrator holds the sale forms' icon right as well.
+        forms.ListView_Icons->setCurrentRow(25 - SalIcons::First);
+        forms.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT ImageIndex FROM Sal.Tbl_DefineForm WHERE Company = 1 AND RecNo = 10")),
+                 QStringLiteral("25"));
         QVERIFY(fSalIcon(21).cacheKey() != 0 && fSalIcon(46).isNull());
     }
 
