@@ -55,20 +55,6 @@ ALTER TABLE Rep.Tbl_DefineServer ADD COLUMN IF NOT EXISTS ServerDes varchar(100)
 -- Price declarations name the process they price for; a process so named is never deleted.
 ALTER TABLE Sal.Tbl_HeadSalePrice ADD COLUMN IF NOT EXISTS RefProcess integer;
 CREATE INDEX IF NOT EXISTS Tbl_HeadSalePrice_Process ON Sal.Tbl_HeadSalePrice (Company, RefProcess);
-CREATE INDEX IF NOT EXISTS Tbl_HeadDocument_Process ON Sal.Tbl_HeadDocument (Company, RefProcess);
-
--- The additions and deductions of sale rows go with their document; the sale document's own patch gives
--- the table its columns.
-CREATE TABLE IF NOT EXISTS Sal.Tbl_DetailBelong (Company integer NOT NULL);
-ALTER TABLE Sal.Tbl_DetailBelong ADD COLUMN IF NOT EXISTS RefRecNo integer;
-DO $$
-BEGIN
-    IF NOT EXISTS (SELECT 1 FROM Main.Tbl_TableRights WHERE SchemaName = 'sal' AND TableName = 'tbl_detailbelong') THEN
-        GRANT SELECT ON Sal.Tbl_DetailBelong TO tarvanel_user;
-        REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON Sal.Tbl_DetailBelong FROM tarvanel_user, PUBLIC;
-        PERFORM Main.SP_ProtectTable('Sal', 'Tbl_DetailBelong', NULL, NULL, NULL, 'Company', true);
-    END IF;
-END $$;
 
 -- Add (3077), edit (3078: also the steps, the icon and the users' access), delete (3079) a process, the
 -- users' access action (3173), and the icon of a sale form (3085), which the icon chooser writes.
