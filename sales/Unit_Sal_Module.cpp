@@ -4,6 +4,7 @@
 #include "Unit_Sal_Settings.h"
 #include "data/Registry.h"
 #include "master/Unit_Sal_DefineForm.h"
+#include "master/Unit_Sal_DocumentNoList.h"
 #include "master/Unit_Sal_ProcessMenu.h"
 
 void pRegisterSalesModule()
@@ -15,4 +16,5 @@ void pRegisterSalesModule()
     pRegisterSaleHooks();
     pRegisterSalSaleForms();
     pRegisterSalProcessForms();
+    pRegisterSalNumberingForms();
 }

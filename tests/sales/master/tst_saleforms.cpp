@@ -83,6 +83,8 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو') "
             "ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) VALUES"
+            " (1, 1, '1403/01/01', '1403/12/30');"
             "INSERT INTO Main.Tbl_SystemManager (Company, SalLenForm) VALUES (1, 3) ON CONFLICT (Company) DO "
             "UPDATE SET SalLenForm = 3;"
             "DELETE FROM Tbl_Clr_SetupDocuments WHERE IndexKind IN (1044, 1124, 1130, 1122);"
@@ -243,10 +245,10 @@ private Q_SLOTS:
         QTest::newRow("process")
             << "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefForm) VALUES (1, 1, ?)"
             << "از فرم انتخابی در معرفی فرآیندها استفاده شده است.";
-        QTest::newRow("numbering")
-            << "INSERT INTO Sal.Tbl_DocumentNo (Company, RecNo, RefForm, StartFiscalYear) VALUES (1, 1, ?, "
-               "'1403/01/01')"
-            << "از فرم انتخابی در شماره گذاری استفاده شده است.";
+        QTest::newRow("numbering") << "INSERT INTO Sal.Tbl_DocumentNo (Company, RecNo, RefForm, "
+                                      "StartFiscalYear, MinNo, MaxNo) VALUES"
+                                      " (1, 1, ?, '1403/01/01', 1, 99)"
+                                   << "از فرم انتخابی در شماره گذاری استفاده شده است.";
         QTest::newRow("document")
             << "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, RefForm) VALUES (1, 1, ?)"
             << "از فرم انتخابی در اسناد فروش استفاده شده است.";

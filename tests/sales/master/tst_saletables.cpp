@@ -111,27 +111,31 @@ private Q_SLOTS:
         QFETCH(QString, table);
         const QString rows = fValue(QStringLiteral("SELECT count(*) FROM %1").arg(table));
         // A second plain row, of other keys, from the user itself.
-        const QString insert = fValue(QStringLiteral(
-            "SELECT format('INSERT INTO %1 (%s) VALUES (%s)', string_agg(quote_ident(a.attname), ', '), "
-            "string_agg(format('%L::%s', CASE WHEN a.attname = 'company' THEN '1' WHEN a.attname = 'userid' "
-            "THEN '5' WHEN y.typcategory IN ('N', 'S') THEN '2' WHEN y.typcategory = 'D' THEN '2020-01-01' "
-            "WHEN y.typcategory = 'B' THEN 'false' WHEN y.typname = 'bytea' THEN '\\x00' END, "
-            "format_type(a.atttypid, a.atttypmod)), ', ')) "
-            "FROM pg_attribute a JOIN pg_type y ON y.oid = a.atttypid WHERE a.attrelid = '%1'::regclass "
-            "AND a.attnum > 0 AND NOT a.attisdropped AND (a.attname IN ('company', 'userid') OR "
-            "(a.attnotnull AND NOT a.atthasdef AND a.attidentity = '' AND a.attgenerated = ''))")
-                                         .arg(table));
+        const QString insert = fValue(
+            QStringLiteral(
+                "SELECT format('INSERT INTO %1 (%s) VALUES (%s)', string_agg(quote_ident(a.attname), ', '), "
+                "string_agg(format('%L::%s', CASE WHEN a.attname = 'company' THEN '1' WHEN a.attname = "
+                "'userid' "
+                "THEN '5' WHEN y.typcategory IN ('N', 'S') THEN '2' WHEN y.typcategory = 'D' THEN "
+                "'2020-01-01' "
+                "WHEN y.typcategory = 'B' THEN 'false' WHEN y.typname = 'bytea' THEN '\\x00' END, "
+                "format_type(a.atttypid, a.atttypmod)), ', ')) "
+                "FROM pg_attribute a JOIN pg_type y ON y.oid = a.atttypid WHERE a.attrelid = '%1'::regclass "
+                "AND a.attnum > 0 AND NOT a.attisdropped AND (a.attname IN ('company', 'userid') OR "
+                "(a.attnotnull AND NOT a.atthasdef AND a.attidentity = '' AND a.attgenerated = ''))")
+                .arg(table));
         const bool ownRows =
             fValue(QStringLiteral("SELECT count(*) FROM pg_attribute WHERE attrelid = '%1'::regclass "
                                   "AND attname = 'userid' AND NOT attisdropped")
                        .arg(table)) == QLatin1String("1");
         // Writable for a user's role with no right asked: by design only, said in the table's comment.
-        const QString open = fValue(
-            QStringLiteral("SELECT has_table_privilege('tarvanel_user', '%1'::regclass, 'INSERT') AND "
-                           "EXISTS (SELECT 1 FROM Main.Tbl_TableRights WHERE SchemaName = 'sal' AND "
-                           "TableName = split_part('%1', '.', 2) AND InsertRight IS NULL AND UpdateRight IS NULL "
-                           "AND DeleteRight IS NULL)")
-                .arg(table));
+        const QString open =
+            fValue(QStringLiteral(
+                       "SELECT has_table_privilege('tarvanel_user', '%1'::regclass, 'INSERT') AND "
+                       "EXISTS (SELECT 1 FROM Main.Tbl_TableRights WHERE SchemaName = 'sal' AND "
+                       "TableName = split_part('%1', '.', 2) AND InsertRight IS NULL AND UpdateRight IS NULL "
+                       "AND DeleteRight IS NULL)")
+                       .arg(table));
         if (open == QLatin1String("true") && !ownRows) {
             QVERIFY2(!fValue(QStringLiteral("SELECT obj_description('%1'::regclass, 'pg_class')").arg(table))
                           .isEmpty(),
@@ -143,13 +147,14 @@ private Q_SLOTS:
             QVERIFY2(inserted.refused, qPrintable(table + QStringLiteral(": a row went in")));
         }
         // The rows already there (another user's, for scratch tables) neither change nor go away.
-        const Outcome updated =
-            fRunAs(NoRight, QStringLiteral("UPDATE %1 SET Company = Company").arg(table));
-        QVERIFY2(updated.refused || updated.rows == 0,
-                 qPrintable(QStringLiteral("%1: %2 of %3 rows changed").arg(table).arg(updated.rows).arg(rows)));
+        const Outcome updated = fRunAs(NoRight, QStringLiteral("UPDATE %1 SET Company = Company").arg(table));
+        QVERIFY2(
+            updated.refused || updated.rows == 0,
+            qPrintable(QStringLiteral("%1: %2 of %3 rows changed").arg(table).arg(updated.rows).arg(rows)));
         const Outcome deleted = fRunAs(NoRight, QStringLiteral("DELETE FROM %1").arg(table));
-        QVERIFY2(deleted.refused || deleted.rows == 0,
-                 qPrintable(QStringLiteral("%1: %2 of %3 rows deleted").arg(table).arg(deleted.rows).arg(rows)));
+        QVERIFY2(
+            deleted.refused || deleted.rows == 0,
+            qPrintable(QStringLiteral("%1: %2 of %3 rows deleted").arg(table).arg(deleted.rows).arg(rows)));
         const Outcome truncated = fRunAs(NoRight, QStringLiteral("TRUNCATE %1").arg(table));
         QVERIFY2(truncated.refused, qPrintable(table + QStringLiteral(": truncated")));
     }
