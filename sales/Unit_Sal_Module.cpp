@@ -3,9 +3,10 @@
 #include "Unit_DM_Sale.h"
 #include "Unit_Sal_Settings.h"
 #include "data/Registry.h"
+#include "master/Unit_Sal_DefineCustomer.h"
 #include "master/Unit_Sal_DefineForm.h"
 #include "master/Unit_Sal_DocumentNoList.h"
-#include "master/Unit_Sal_DefineCustomer.h"
+#include "master/Unit_Sal_ProcessMenu.h"
 
 void pRegisterSalesModule()
 {
@@ -15,6 +16,7 @@ void pRegisterSalesModule()
     });
     pRegisterSaleHooks();
     pRegisterSalSaleForms();
+    pRegisterSalProcessForms();
     pRegisterSalNumberingForms();
     pRegisterSalCustomerForms();
 }

@@ -2,10 +2,11 @@
 -- form's numbering row asks for dates to follow the numbers (of the same process when the row numbers each
 -- process apart): the refusal's text, null when the date may stand. A new document (p_recno null or not yet
 -- stored) may not be dated before the latest other document; a stored one whose date changes may not pass
--- another document.
+-- another document. Every document of the form counts, also those of processes the user may not view (a
+-- form's dates keep one order): it reads as its owner, for the session's company only.
 CREATE OR REPLACE FUNCTION Sal.Fun_DateOrderError(p_company integer, p_recno integer, p_form integer,
                                                   p_process integer, p_fiscal_year text, p_date text)
-RETURNS text LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
+RETURNS text LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     r Sal.Tbl_DocumentNo := Sal.Fun_NumberingRow(p_company, p_form, p_fiscal_year);
     v_old text;
@@ -13,6 +14,7 @@ DECLARE
     v_before_old bigint;
     v_before_new bigint;
 BEGIN
+    PERFORM Main.Fun_RequireSessionCompany(p_company);
     IF coalesce(r.Date, 0) = 0 OR p_date IS NULL THEN
         RETURN NULL;
     END IF;

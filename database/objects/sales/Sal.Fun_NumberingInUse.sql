@@ -1,11 +1,13 @@
 -- Whether sale documents of the form lie in the period of its numbering row that starts at p_start (their
--- fiscal year from the row's start up to the next row's). Run by a user's role it sees what that role
--- reads; the rules of Sal.Trg_Sal_DocumentNo_Rules run it with the owner's sight of every document.
+-- fiscal year from the row's start up to the next row's). Every document counts, also those of processes
+-- the user may not view, so the window locks what the rules of Sal.Trg_Sal_DocumentNo_Rules keep: it reads as
+-- its owner, for the session's company only.
 CREATE OR REPLACE FUNCTION Sal.Fun_NumberingInUse(p_company integer, p_form integer, p_start text)
-RETURNS boolean LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
+RETURNS boolean LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_end text := Sal.Fun_NumberingPeriodEnd(p_company, p_form, p_start);
 BEGIN
+    PERFORM Main.Fun_RequireSessionCompany(p_company);
     RETURN EXISTS (SELECT 1 FROM Sal.Tbl_HeadDocument h
                     WHERE h.Company = p_company AND h.RefForm = p_form
                       AND h.FiscalYear COLLATE "C" >= p_start COLLATE "C"

@@ -4,7 +4,8 @@
 -- same transaction, so of two users asking at once the second is refused.
 -- p_sale: the sale document's RecNo; p_number: the request number (0 for the next); p_date: the request
 -- date; p_project: the activity when the request kind uses one. The request's own checks and rights are
--- those of Clr.SP_SaveRqstObject (right 1231). Result: the request's RecNo.
+-- those of Clr.SP_SaveRqstObject (right 1231); a sale document of a process the user may not view is not
+-- found. Result: the request's RecNo.
 DROP FUNCTION IF EXISTS Clr.SP_SaveRqstForSale(integer, integer, text, text, integer);
 CREATE FUNCTION Clr.SP_SaveRqstForSale(p_sale integer, p_number integer, p_fiscal_year text, p_date text,
                                        p_project integer DEFAULT NULL)
@@ -20,6 +21,7 @@ BEGIN
       LEFT JOIN Sal.Tbl_DefineCustomer c ON c.Company = s.Company AND c.RecNo = s.RefCustomer
       LEFT JOIN Sal.Tbl_DefineSaleCenter sc ON sc.Company = s.Company AND sc.RecNo = s.RefSaleCenter
      WHERE s.Company = v_company AND s.RecNo = p_sale
+       AND NOT coalesce(s.RefProcess = ANY (Clr.Fun_HiddenSaleProcesses()), false)
        FOR UPDATE OF s;
     IF NOT FOUND OR coalesce(v_sale.IndexStatus, 0) <> 2 THEN
         RAISE EXCEPTION 'سند فروش تایید شده ای انتخاب نشده است' USING ERRCODE = 'check_violation';

@@ -5,7 +5,8 @@
 --   for the next number when numbering is not automatic), FiscalYear, RqstDate, IndexBase (the request kind
 --   0..7), RNCellar (the requester), RNFormal (the consumer, kept only for kinds 4 and 5), RNCostCenter,
 --   RNProject (kept only when the kind's settings use activities), FullDes, RefIndexBase (kind 3: the
---   confirmed sale document the request serves, locked and marked requested here, once per sale document).
+--   confirmed sale document the request serves, locked and marked requested here, once per sale document;
+--   one of a sale process the user may not view is not offered).
 -- p_lines: the rows in order, each with DRecNo (0 for a new row), RNBarCode, RNObject, RNScruple (the item's
 --   main or second unit), ValueTotal (the requested quantity) and Des; stored rows not sent are deleted.
 -- Rights: 1231 for a new request, 1232 for a stored one and, for another issuer's, the group right to edit
@@ -89,7 +90,8 @@ BEGIN
     IF v_sale IS NOT NULL AND v_sale IS DISTINCT FROM v_old.RefIndexBase THEN
         PERFORM 1 FROM Sal.Tbl_HeadDocument s WHERE s.Company = v_company AND s.RecNo = v_sale FOR UPDATE;
         IF NOT EXISTS (SELECT 1 FROM Sal.Tbl_HeadDocument s
-                        WHERE s.Company = v_company AND s.RecNo = v_sale AND s.IndexStatus = 2) THEN
+                        WHERE s.Company = v_company AND s.RecNo = v_sale AND s.IndexStatus = 2
+                          AND NOT coalesce(s.RefProcess = ANY (Clr.Fun_HiddenSaleProcesses()), false)) THEN
             RAISE EXCEPTION 'سند فروش تایید شده ای انتخاب نشده است' USING ERRCODE = 'check_violation';
         END IF;
         IF EXISTS (SELECT 1 FROM Sal.Tbl_HeadDocument s

@@ -5,6 +5,32 @@
 #include "data/Services.h"
 #include "data/Session.h"
 
+#include <QApplication>
+
+namespace {
+// One item per sale process the session's user may view, each once: the bar of a first start is built
+// before anyone has logged in, so the log-in adds them again (pAddSalesProcessItems).
+void pAddProcessItems(TNavBar *bar, QWidget *mainWindow)
+{
+    ISalesProcessMenu *menu = Registry::fService<ISalesProcessMenu>();
+    if (!menu || !Session.ModuleFlags.ShowSale) return;
+    const QList<SaleProcess> processes = menu->fViewableProcesses();
+    if (processes.isEmpty()) return;
+    auto *group = bar->findChild<TNavBarGroup *>(QStringLiteral("NavBar_Group_Operation"));
+    if (!group)
+        group = bar->addGroup(QStringLiteral("NavBar_Group_Operation"), QStringLiteral("عمليات فروش"), 3114);
+    for (const SaleProcess &process : processes) {
+        const QString name = QStringLiteral("NavBar_Item_Process%1").arg(process.RecNo);
+        if (group->findChild<TNavBarItem *>(name)) continue;
+        TNavBarItem *link = group->addLink(name, process.ProcessName, -1);
+        QObject::connect(link, &QPushButton::clicked, link, [link, recNo = process.RecNo, mainWindow] {
+            if (ISalesProcessMenu *menu = Registry::fService<ISalesProcessMenu>())
+                menu->pOpenProcess(link->text(), recNo, mainWindow);
+        });
+    }
+}
+} // namespace
+
 // The sales menu; the sales module adds one item per sale process at log-in.
 void pAddSalesMenu()
 {
@@ -139,22 +165,12 @@ void pAddSalesMenu()
                          QStringLiteral("TForm_Sal_Document"),
                          fEntryCall(QStringLiteral("TForm_Sal_Document.pManagerForm"), {false}))})});
     // The process items follow the fixed items of the operations group and show whenever it shows.
-    ModuleMenus::pAddFinish(QStringLiteral("TFrame_Sal_Main"), [](TNavBar *bar, QWidget *mainWindow) {
-        ISalesProcessMenu *menu = Registry::fService<ISalesProcessMenu>();
-        if (!menu || !Session.ModuleFlags.ShowSale) return;
-        const QList<SaleProcess> processes = menu->fViewableProcesses();
-        if (processes.isEmpty()) return;
-        auto *group = bar->findChild<TNavBarGroup *>(QStringLiteral("NavBar_Group_Operation"));
-        if (!group)
-            group =
-                bar->addGroup(QStringLiteral("NavBar_Group_Operation"), QStringLiteral("عمليات فروش"), 3114);
-        for (const SaleProcess &process : processes) {
-            TNavBarItem *link = group->addLink(QStringLiteral("NavBar_Item_Process%1").arg(process.RecNo),
-                                               process.ProcessName, -1);
-            QObject::connect(link, &QPushButton::clicked, link, [link, recNo = process.RecNo, mainWindow] {
-                if (ISalesProcessMenu *menu = Registry::fService<ISalesProcessMenu>())
-                    menu->pOpenProcess(link->text(), recNo, mainWindow);
-            });
-        }
-    });
+    ModuleMenus::pAddFinish(QStringLiteral("TFrame_Sal_Main"), pAddProcessItems);
+}
+
+void pAddSalesProcessItems()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *frame = window->findChild<TFrame_Menu *>(QStringLiteral("Frame_Sal_Main")))
+            pAddProcessItems(frame->NavBar, window);
 }

@@ -16,6 +16,9 @@ void pAddWarehouseMenu();
 void pAddPurchasingMenu();
 void pAddForeignOrderMenu();
 void pAddSalesMenu();
+// The sales bar's items of the sale processes the user may view, added at log-in to the bar of every main
+// window (the sales module's pMenuProcess); a process already listed keeps its one item.
+void pAddSalesProcessItems();
 void pAddShopMenu();
 void pAddProductionMenu();
 void pAddTreasuryMenu();

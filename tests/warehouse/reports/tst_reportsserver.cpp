@@ -959,6 +959,22 @@ private Q_SLOTS:
         QCOMPARE(fAsUser(sql), expected);
     }
 
+    // The reserved stock counts the reservations of a process whose documents the user may not view, but
+    // shows none of those documents: their quantities come per warehouse, without process, number or
+    // customer.
+    void reservesOfAHiddenProcess()
+    {
+        pSerialsAndReserves();
+        QVERIFY(
+            fRun(QStringLiteral("DELETE FROM Sal.Tbl_ProcessAccess WHERE Company = 1 AND RefProcess = 1")));
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
+        QCOMPARE(
+            fAsUser(QStringLiteral("SELECT concat_ws('/', ProcessName, FormName, DocumentNo, DocumentDate,"
+                                   " CustomerName, NameCellar, CodeObject, trim_scale(RsvExtant))"
+                                   " FROM Clr.Fun_CardexReserved(75, 0, '1403/01/01', '1403/12/29')")),
+            QStringLiteral("انبار الف/7575/3 انبار ب/7575/2.5"));
+    }
+
     // Neither list reaches past the card's right, the company or the sale tables' owner.
     void serialsAndReservesHoldTheirLimits()
     {
@@ -1097,6 +1113,10 @@ private:
             " VALUES (1, 10, '10', 'پیش فاکتور', 3001), (1, 11, '11', 'فاکتور', 3002);"
             "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, RefFormRsv,"
             " ReserveStatus) VALUES (1, 1, '1', 'فروش', 10, 2);"
+            // The reviewer views the process's documents.
+            "DELETE FROM Sal.Tbl_ProcessAccess WHERE Company = 1 AND RefProcess = 1;"
+            "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView)"
+            " VALUES (1, 1, 1, 10, 3, 1);"
             "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, DocumentDate,"
             " IndexDocument, RefForm, RefProcess, RefCustomer, Reserve) VALUES"
             " (1, 8001, '1403/01/01', 1, '1403/03/01', 3001, 10, 1, 1, 1),"

@@ -90,6 +90,53 @@ private Q_SLOTS:
             " (1, 3, 70, 3, 1, 2, 101, 7.5, NULL), (1, 4, 71, 1, 1, 1, 101, 1, NULL)")));
     }
 
+    // A sale document of a process whose documents the user may not view is not found, through the service
+    // or the request window's save.
+    void hiddenProcessNotRequested()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName)"
+            " VALUES (1, 1, '001', 'فروش') ON CONFLICT DO NOTHING;"
+            "DELETE FROM Sal.Tbl_DetailDocument WHERE RefRecNo = 70;"
+            "DELETE FROM Sal.Tbl_HeadDocument WHERE RecNo = 70;"
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, DocumentNo, DocumentDate, IndexStatus,"
+            " RefCustomer, RefSaleCenter, ReqstedObject, RefProcess)"
+            " VALUES (1, 70, 5, '1403/03/01', 2, 1, 1, 0, 1);"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
+            " RNScruple, Qty) VALUES (1, 1, 70, 1, 1, 1, 101, 3)")));
+        pAs(Seller);
+        QCOMPARE(fRefusal([&] {
+                     Registry::fService<ISaleGoodsRequest>()->fRequestForSale(
+                         70, 0, QStringLiteral("1403/03/02"), 0);
+                 }),
+                 QStringLiteral("سند فروش تایید شده ای انتخاب نشده است"));
+        const QVariantMap header{{QStringLiteral("RecNo"), 0},
+                                 {QStringLiteral("IndexState"), 1},
+                                 {QStringLiteral("FiscalYear"), QStringLiteral("1403/01/01")},
+                                 {QStringLiteral("RqstDate"), QStringLiteral("1403/03/02")},
+                                 {QStringLiteral("IndexBase"), 3},
+                                 {QStringLiteral("RNCellar"), 30},
+                                 {QStringLiteral("RNCostCenter"), 8},
+                                 {QStringLiteral("RefIndexBase"), 70}};
+        const QList<QVariantMap> lines{{{QStringLiteral("RNObject"), 1},
+                                        {QStringLiteral("RNScruple"), 101},
+                                        {QStringLiteral("ValueTotal"), QStringLiteral("2")}}};
+        QCOMPARE(fRefusal([&] { RqstObjectData::fSave(header, lines); }),
+                 QStringLiteral("سند فروش تایید شده ای انتخاب نشده است"));
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser,"
+                           " IsView) VALUES (1, 1, 1, 10, 3, 1)")));
+        pAs(Seller);
+        QCOMPARE(fRefusal([&] {
+                     Registry::fService<ISaleGoodsRequest>()->fRequestForSale(
+                         70, 0, QStringLiteral("1403/03/02"), 0);
+                 }),
+                 QString());
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_ProcessAccess")));
+    }
+
     void requestedOnce()
     {
         ISaleGoodsRequest *service = Registry::fService<ISaleGoodsRequest>();

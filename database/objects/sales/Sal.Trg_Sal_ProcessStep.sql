@@ -1,0 +1,31 @@
+-- The steps of a process named by a sale document are fixed: none is added, removed or changed (an
+-- update that changes nothing passes). A step whose form is a sale or return invoice (IndexSpecial 2, 3)
+-- never offers close: its Finish is cleared on every write. For every writer.
+CREATE OR REPLACE FUNCTION Sal.Trg_Sal_ProcessStep()
+RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+BEGIN
+    IF TG_OP <> 'DELETE' THEN
+        IF EXISTS (SELECT 1 FROM Sal.Tbl_DefineForm f
+                    WHERE f.Company = NEW.Company AND f.RecNo = NEW.RefForm AND f.IndexSpecial IN (2, 3)) THEN
+            NEW.Finish := 0;
+        END IF;
+        IF TG_OP = 'UPDATE' AND NEW IS NOT DISTINCT FROM OLD THEN
+            RETURN NEW;
+        END IF;
+    END IF;
+    IF (TG_OP <> 'INSERT' AND Sal.Fun_ProcessUse(OLD.Company, OLD.RefProcess) = 1)
+       OR (TG_OP <> 'DELETE' AND Sal.Fun_ProcessUse(NEW.Company, NEW.RefProcess) = 1) THEN
+        RAISE EXCEPTION 'از فرآیند انتخابی در اسناد فروش استفاده شده است و کد، عنوان، توضیحات، نوع، سرور، فرآیند شروع، فرم شروع و مراحل آن قابل تغییر نیست.'
+            USING ERRCODE = 'check_violation';
+    END IF;
+    RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
+END $$;
+
+CREATE OR REPLACE TRIGGER Trg_Sal_ProcessStep
+    BEFORE INSERT OR UPDATE OR DELETE ON Sal.Tbl_ProcessForm
+    FOR EACH ROW EXECUTE FUNCTION Sal.Trg_Sal_ProcessStep();
+
+COMMENT ON FUNCTION Sal.Trg_Sal_ProcessStep IS
+    'Trigger function of Trg_Sal_ProcessStep.';
+COMMENT ON TRIGGER Trg_Sal_ProcessStep ON Sal.Tbl_ProcessForm IS
+    'The steps of a process named by sale documents are fixed; an invoice step has no close.';

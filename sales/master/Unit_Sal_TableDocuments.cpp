@@ -1,0 +1,100 @@
+#include "master/Unit_Sal_TableDocuments.h"
+
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "master/Unit_Sal_SelectIcons.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QListWidget>
+#include <QPointer>
+#include <QSqlQuery>
+
+namespace {
+QPointer<TForm_Sal_TableDocuments> processWindow;
+const QString SaleDocuments = QStringLiteral("TForm_Sal_SaleDocuments");
+} // namespace
+
+TForm_Sal_TableDocuments::TForm_Sal_TableDocuments(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Sal_TableDocuments"));
+    setWindowTitle(QStringLiteral("فرآيند فروش"));
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowFlag(Qt::Tool);
+    pNoQuestionOnLeaving();
+    for (QAction *edit :
+         {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclPrinting})
+        edit->setVisible(false);
+    ListView_Documents = new QListWidget(this);
+    ListView_Documents->setViewMode(QListView::IconMode);
+    ListView_Documents->setFlow(QListView::TopToBottom);
+    ListView_Documents->setIconSize(QSize(32, 32));
+    ListView_Documents->setGridSize(QSize(150, 90));
+    ListView_Documents->setMovement(QListView::Static);
+    ListView_Documents->setWordWrap(true);
+    connect(ListView_Documents, &QListWidget::itemDoubleClicked, this,
+            [this] { ListView_DocumentsDblClick(); });
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(ListView_Documents);
+    resize(170, 50);
+}
+
+TForm_Sal_TableDocuments *TForm_Sal_TableDocuments::pCreateForm(QWidget *owner)
+{
+    if (!processWindow) processWindow = new TForm_Sal_TableDocuments(owner);
+    return processWindow;
+}
+
+void TForm_Sal_TableDocuments::pManagerForm(const QString &caption, int process)
+{
+    vProcess = process;
+    setWindowTitle(caption);
+    ListView_Documents->clear();
+    try {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT s.RefForm, f.FormName, f.ImageIndex FROM Sal.Tbl_ProcessForm s"
+                           " JOIN Sal.Tbl_DefineForm f ON f.Company = s.Company AND f.RecNo = s.RefForm"
+                           " WHERE s.Company = ? AND s.RefProcess = ? AND f.IndexKind BETWEEN 3000 AND 3499"
+                           " ORDER BY s.Priority, s.RecNo"),
+            {Session.CompanyCode, process});
+        while (q.next()) {
+            auto *item =
+                new QListWidgetItem(fSalIcon(q.value(2).toInt()), q.value(1).toString(), ListView_Documents);
+            item->setData(Qt::UserRole, q.value(0).toInt());
+            item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        }
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+    }
+    const int height = 90 * ListView_Documents->count() + 50;
+    setMinimumHeight(height);
+    setMaximumHeight(height);
+    resize(width(), height);
+    show();
+    raise();
+}
+
+void TForm_Sal_TableDocuments::ListView_DocumentsDblClick()
+{
+    const QListWidgetItem *item = ListView_Documents->currentItem();
+    if (!item) return;
+    const int form = item->data(Qt::UserRole).toInt();
+    if (!Registry::fHasForm(SaleDocuments)) {
+        pMsgError(QStringLiteral("پنجره اسناد فروش در این نسخه از برنامه نصب نشده است."));
+        return;
+    }
+    const RegisteredForm created = Registry::fCreateForm(SaleDocuments, parentWidget());
+    QPointer<QWidget> window = created.form;
+    if (!window) return;
+    bool error = true;
+    if (QMetaObject::invokeMethod(window, "pManageForm", Q_ARG(int, form), Q_ARG(int, vProcess)))
+        QMetaObject::invokeMethod(window, "fErrorProcess", Q_RETURN_ARG(bool, error));
+    if (!error) {
+        if (auto *dialog = qobject_cast<QDialog *>(window.data())) dialog->exec();
+    }
+    delete window.data();
+}
