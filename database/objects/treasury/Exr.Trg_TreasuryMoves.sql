@@ -221,5 +221,7 @@ COMMENT ON TRIGGER Trg_Exr_TreasuryMoves_Persona ON Tbl_Acc_DefinePersona IS
     'Rewrites the movements of the lines booked to a person who now stands or no longer stands for the cash (Exr.Trg_TreasuryMovesMaster).';
 COMMENT ON TRIGGER Trg_Exr_TreasuryMoves_BaseValuta ON Main.Tbl_SystemManager IS
     'Rewrites every treasury movement of a company whose base currency changed (Exr.Trg_TreasuryMovesMaster).';
+COMMENT ON TRIGGER Trg_Exr_TreasuryMoves_Settings ON Main.Tbl_SystemManager IS
+    'Rewrites every treasury movement of a company whose settings row, naming a base currency, was added or deleted (Exr.Trg_TreasuryMovesMaster).';
 COMMENT ON TRIGGER Trg_Exr_TreasuryMoves_Valuta ON Tbl_Acc_DefineValuta IS
     'Rewrites every treasury movement of a company whose currencies changed (Exr.Trg_TreasuryMovesMaster).';
