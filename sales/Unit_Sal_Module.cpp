@@ -4,6 +4,7 @@
 #include "Unit_Sal_Settings.h"
 #include "data/Registry.h"
 #include "master/Unit_Sal_DefineForm.h"
+#include "master/Unit_Sal_DefineSaleCenter.h"
 
 void pRegisterSalesModule()
 {
@@ -13,4 +14,5 @@ void pRegisterSalesModule()
     });
     pRegisterSaleHooks();
     pRegisterSalSaleForms();
+    pRegisterSalCentreForms();
 }
