@@ -83,13 +83,17 @@ bool TDM_Sale::CADO_DefineForm(const SaleFormFilter &filter)
 
 bool TDM_Sale::CADO_DefineSaleCenter(bool onlyActive, bool onlySelf)
 {
-    // A centre joins its owning server's row and the source server's; one row a centre all the same.
-    QString sql = QStringLiteral("SELECT DISTINCT ON (c.SaleCenterCode, c.RecNo) c.*,"
-                                 " CASE WHEN c.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Active"
-                                 " FROM Sal.View_DefineSaleCenter c"
-                                 " LEFT JOIN Rep.Tbl_DefineServer s ON s.Company = c.Company"
-                                 "  AND (s.ServerCode = c.ServerCodeOwner OR s.ServerSource = 1)"
-                                 " WHERE c.Company = ?");
+    // A centre joins its owning server's row and the source server's; one row a centre all the same. Its
+    // own columns come from its table, so that the list posts to it; the rest from the view.
+    QString sql = QStringLiteral(
+        "SELECT DISTINCT ON (c.SaleCenterCode, c.RecNo) c.*, v.FormalCode, v.SaleCenterName, "
+        "v.SaleCenterNameEN,"
+        " v.StateFormal, v.ServerDes, CASE WHEN c.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Active"
+        " FROM Sal.Tbl_DefineSaleCenter c"
+        " JOIN Sal.View_DefineSaleCenter v ON v.Company = c.Company AND v.RecNo = c.RecNo"
+        " LEFT JOIN Rep.Tbl_DefineServer s ON s.Company = c.Company"
+        "  AND (s.ServerCode = c.ServerCodeOwner OR s.ServerSource = 1)"
+        " WHERE c.Company = ?");
     if (onlyActive) sql += QStringLiteral(" AND c.IsActive = 1");
     if (onlySelf) sql += QStringLiteral(" AND s.Self = 1");
     sql += QStringLiteral(" ORDER BY c.SaleCenterCode, c.RecNo");

@@ -37,11 +37,11 @@ public:
     // True while a row in use is edited: its code and names stay.
     bool vLockBox = false;
 
+    ~TForm_Sal_MasterList() override;
     int fPrint(int mode);
 
 protected:
     TForm_Sal_MasterList(const SalListSpec &spec, QWidget *parent);
-    ~TForm_Sal_MasterList() override;
 
     // Binds the code box and the active flag after the window's own fields, and adds the list grid.
     void pFinish(const QList<QPair<QString, QString>> &columns);
