@@ -1,5 +1,6 @@
 #include "FormMessages.h"
 #include "TestDatabase.h"
+#include "TwoSessions.h"
 #include "Unit_DM_Sale.h"
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
@@ -29,6 +30,7 @@ const QList<int> Rights{3035, 3036, 3037, 3038, 3039, 3043, 3044, 3045, 3046, 30
 constexpr int Clerk = 2;    // every right of the three windows, company 1
 constexpr int NoRight = 3;  // only the menu items
 constexpr int Stranger = 4; // every right, company 2
+constexpr int Second = 5;   // another clerk of company 1
 
 // Company 1: centre 1 ('01', cost centre 8) with warehouses 500 and 501, site 1 ('01'), method 1 ('01')
 // with two ledger links; company 2: centre 21, site 21, method 21.
@@ -125,6 +127,7 @@ private Q_SLOTS:
                                         "ON CONFLICT DO NOTHING"),
                          {right}));
         pAddUser(Clerk, QStringLiteral("مدیر فروش"), Password, Rights);
+        pAddUser(Second, QStringLiteral("همکار"), Password, Rights);
         pAddUser(NoRight, QStringLiteral("بی حق"), Password, {3035, 3043, 3047});
         pAddUser(Stranger, QStringLiteral("دیگری"), Password, Rights, 2);
         ScriptedResponder::start();
@@ -425,6 +428,44 @@ private Q_SLOTS:
                  QStringLiteral("01,07"));
         window.reset();
         pRestoreInstallation();
+    }
+
+    // Two clerks saving one code or one title at once: the second waits for the first and its index
+    // refuses the second, whatever each saw before.
+    void twoClerksAtOnce_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("index");
+        QTest::newRow("site code") << "INSERT INTO Sal.Tbl_DefineDeliverySite (Company, RecNo, SiteCode, "
+                                      "SiteName) VALUES (1, 5, '05', 'الف')"
+                                   << "INSERT INTO Sal.Tbl_DefineDeliverySite (Company, RecNo, SiteCode, "
+                                      "SiteName) VALUES (1, 6, '05', 'ب')"
+                                   << "tbl_definedeliverysite_code";
+        QTest::newRow("method title") << "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, "
+                                         "MethodName) VALUES (1, 5, '05', 'الف')"
+                                      << "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, "
+                                         "MethodName) VALUES (1, 6, '06', 'الف')"
+                                      << "tbl_definesalemethod_name";
+        QTest::newRow("centre cost centre") << "INSERT INTO Sal.Tbl_DefineSaleCenter (Company, RecNo, "
+                                               "RefFormal, SaleCenterCode) VALUES (1, 5, 9, '05')"
+                                            << "INSERT INTO Sal.Tbl_DefineSaleCenter (Company, RecNo, "
+                                               "RefFormal, SaleCenterCode) VALUES (1, 6, 9, '06')"
+                                            << "tbl_definesalecenter_formal";
+    }
+
+    void twoClerksAtOnce()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, index);
+        const QString outcome = fSecondOfTwoSessions(first, second, Clerk, Second, Password);
+        QVERIFY2(outcome.contains(index), qPrintable(outcome));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) FROM (SELECT RecNo FROM Sal.Tbl_DefineDeliverySite UNION ALL "
+                     "SELECT RecNo FROM Sal.Tbl_DefineSaleMethod UNION ALL SELECT RecNo FROM "
+                     "Sal.Tbl_DefineSaleCenter) t WHERE RecNo = 6")),
+                 QStringLiteral("0"));
     }
 
     // A user without the rights writes none of the tables by hand; another company's user sees none of
