@@ -106,8 +106,11 @@ TForm_Sal_DefineSaleCenter::TForm_Sal_DefineSaleCenter(QWidget *parent)
     AclDeleteCellar = fAddAction(
         "AclDeleteCellar", QStringLiteral("حذف انبار انتخابي"), [this] { AclDeleteCellarExecute(); },
         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Delete));
+    AclEditCellar = fAddAction(
+        "AclEditCellar", QStringLiteral("ويرايش انبار انتخابي"), [this] { AclEditCellarExecute(); },
+        QKeySequence(Qt::CTRL | Qt::Key_F3));
     auto *cellarBar = new QToolBar(GroupBox_Cellar);
-    cellarBar->addActions({AclAddCellar, AclDeleteCellar});
+    cellarBar->addActions({AclAddCellar, AclEditCellar, AclDeleteCellar});
     auto *cellarLayout = new QVBoxLayout(GroupBox_Cellar);
     cellarLayout->addWidget(cellarBar);
     cellarLayout->addWidget(MyDBGrid_Cellar);
@@ -236,11 +239,11 @@ void TForm_Sal_DefineSaleCenter::pReadCellars()
     const bool centre = fRecNo() != 0;
     AclAddCellar->setEnabled(centre);
     AclDeleteCellar->setEnabled(centre && ADO_Cellar->isOpen() && !ADO_Cellar->isEmpty());
+    AclEditCellar->setEnabled(AclDeleteCellar->isEnabled());
 }
 
-void TForm_Sal_DefineSaleCenter::AclAddCellarExecute()
+QVariant TForm_Sal_DefineSaleCenter::fPickCellar()
 {
-    if (fRecNo() == 0 || fAccessDenied(QStringLiteral("اضافه"), 3036, 0, true)) return;
     TForm_MultiList list(this);
     list.pPopupForm(QStringLiteral("Clr_DefineCellar"));
     // The company's active warehouses that no centre holds.
@@ -252,9 +255,16 @@ void TForm_Sal_DefineSaleCenter::AclAddCellarExecute()
             .arg(Session.CompanyCode),
         QStringLiteral("لیست انبارها"), QStringLiteral("CodeCellar"), QStringLiteral("کد"),
         QStringLiteral("NameCellar"), QStringLiteral("عنوان"), QString(), false);
-    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return {};
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
-    const QVariant cellar = list.ADO_MultiList->value(QStringLiteral("RecNo"));
+    return list.ADO_MultiList->value(QStringLiteral("RecNo"));
+}
+
+void TForm_Sal_DefineSaleCenter::AclAddCellarExecute()
+{
+    if (fRecNo() == 0 || fEditing() || fAccessDenied(QStringLiteral("اضافه"), 3036, 0, true)) return;
+    const QVariant cellar = fPickCellar();
+    if (!cellar.isValid()) return;
     const int centre = fRecNo();
     if (fInTransaction([&] {
             pExecSQL(
@@ -265,9 +275,29 @@ void TForm_Sal_DefineSaleCenter::AclAddCellarExecute()
         pReadCellars();
 }
 
+void TForm_Sal_DefineSaleCenter::AclEditCellarExecute()
+{
+    if (!ADO_Cellar->isOpen() || ADO_Cellar->isEmpty() || fEditing()) return;
+    if (fAccessDenied(QStringLiteral("ويرايش"), 3037, fRecNo(), true,
+                      QStringLiteral("[Sal].[Tbl_DefineSaleCenter]")))
+        return;
+    // A centre in use keeps its warehouses.
+    if (fInUse()) return;
+    const QVariant cellar = fPickCellar();
+    if (!cellar.isValid()) return;
+    const QVariant recNo = ADO_Cellar->value(QStringLiteral("RecNo"));
+    if (fInTransaction([&] {
+            pExecSQL(
+                QStringLiteral(
+                    "UPDATE Sal.Tbl_CellarOfSaleCenter SET RefCellar = ? WHERE Company = ? AND RecNo = ?"),
+                {cellar, Session.CompanyCode, recNo});
+        }))
+        pReadCellars();
+}
+
 void TForm_Sal_DefineSaleCenter::AclDeleteCellarExecute()
 {
-    if (!ADO_Cellar->isOpen() || ADO_Cellar->isEmpty()) return;
+    if (!ADO_Cellar->isOpen() || ADO_Cellar->isEmpty() || fEditing()) return;
     if (fAccessDenied(QStringLiteral("حذف"), 3038, fRecNo(), true,
                       QStringLiteral("[Sal].[Tbl_DefineSaleCenter]")))
         return;

@@ -27,6 +27,7 @@ public:
     DataSet *ADO_Cellar;
     TMyDBGrid *MyDBGrid_Cellar;
     QAction *AclAddCellar;
+    QAction *AclEditCellar;
     QAction *AclDeleteCellar;
     // The cost centre on screen.
     int vRefFormal = 0;
@@ -34,6 +35,8 @@ public:
     void AclSelectFormalExecute();
     // Adds a warehouse chosen among the company's active ones that no centre holds.
     void AclAddCellarExecute();
+    // Moves the row to another such warehouse; a centre in use keeps its warehouses.
+    void AclEditCellarExecute();
     void AclDeleteCellarExecute();
     void AclBaseInfoExecute();
 
@@ -44,6 +47,8 @@ protected:
     bool fErrorInsert() override;
     void pPostFields(DataSet &row) override;
     void pReadCellars();
+    // A warehouse chosen in the pick list; invalid when none.
+    QVariant fPickCellar();
 };
 
 void pRegisterSalCentreForms();

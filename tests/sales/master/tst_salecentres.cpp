@@ -625,6 +625,29 @@ private Q_SLOTS:
         window.AclAddCellar->trigger();
         QCOMPARE(offered, QStringList{QStringLiteral("04")});
         QCOMPARE(window.ADO_Cellar->value(QStringLiteral("CodeCellar")).toString(), QStringLiteral("04"));
+        // Freed again, the warehouse moves to centre 1's second row; once centre 1 is in use its rows stay.
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window.AclDeleteCellar->trigger();
+        QCOMPARE(window.ADO_Cellar->recordCount(), 0);
+        window.AclFirst->trigger();
+        QCOMPARE(window.ADO_Cellar->recordCount(), 2);
+        window.ADO_Cellar->last();
+        offered.clear();
+        QTimer::singleShot(0, qApp, choose);
+        window.AclEditCellar->trigger();
+        QCOMPARE(offered, QStringList{QStringLiteral("04")});
+        const QString cellars = QStringLiteral(
+            "SELECT string_agg(RefSaleCenter || ':' || RefCellar, ';' ORDER BY RefCellar) FROM "
+            "Sal.Tbl_CellarOfSaleCenter WHERE Company = 1");
+        QCOMPARE(fValue(cellars), QStringLiteral("1:500;1:503"));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, "
+            "IndexDocument, IndexStatus, RefSaleCenter) VALUES (1, 100, '1403', 1, 3002, 1, 1)")));
+        ScriptedResponder::clear();
+        window.AclEditCellar->trigger();
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("از مرکز فروش انتخابی در اسناد فروش استفاده شده است.")});
+        QCOMPARE(fValue(cellars), QStringLiteral("1:500;1:503"));
         Session.MultiServerMode = false;
         QVERIFY(fRun(QStringLiteral("DELETE FROM Rep.Tbl_DefineServer")));
     }
