@@ -50,6 +50,11 @@ CREATE UNIQUE INDEX IF NOT EXISTS Tbl_DefineDeliverySite_Name ON Sal.Tbl_DefineD
 CREATE UNIQUE INDEX IF NOT EXISTS Tbl_DefineSaleMethod_Code ON Sal.Tbl_DefineSaleMethod (Company, MethodCode);
 CREATE UNIQUE INDEX IF NOT EXISTS Tbl_DefineSaleMethod_Name ON Sal.Tbl_DefineSaleMethod (Company, MethodName);
 
+-- A centre's cost centre stays while the centre does.
+ALTER TABLE Sal.Tbl_DefineSaleCenter DROP CONSTRAINT IF EXISTS FK_Tbl_DefineSaleCenter_Tbl_Acc_DefineCostCenter;
+ALTER TABLE Sal.Tbl_DefineSaleCenter ADD CONSTRAINT FK_Tbl_DefineSaleCenter_Tbl_Acc_DefineCostCenter
+    FOREIGN KEY (Company, RefFormal) REFERENCES dbo.Tbl_Acc_DefineCostCenter (Company, RecNo);
+
 -- The warehouses a centre sells from: each warehouse of the company at most one centre's; they go with
 -- their centre.
 CREATE TABLE IF NOT EXISTS Sal.Tbl_CellarOfSaleCenter (
