@@ -327,6 +327,9 @@ private Q_SLOTS:
             << centre.arg(QStringLiteral("9, '01'")) << QStringLiteral("tbl_definesalecenter_code");
         QTest::newRow("a code of letters")
             << centre.arg(QStringLiteral("9, '0a'")) << QStringLiteral("tbl_definesalecenter_codedigits");
+        QTest::newRow("deleting a centre's cost centre")
+            << QStringLiteral("DELETE FROM Tbl_Acc_DefineCostCenter WHERE Company = 1 AND RecNo = 8")
+            << QStringLiteral("tbl_acc_definecostcenter");
         QTest::newRow("a server the company lacks")
             << QStringLiteral("UPDATE Sal.Tbl_DefineSaleCenter SET ServerCodeOwner = 5 WHERE RecNo = 1")
             << QStringLiteral("سرور");
