@@ -110,3 +110,48 @@ bool TDM_Sale::CADO_DefineCustomer(const FilterClause &filter)
     const QString sql = fCustomerListSql(filter, values);
     return fRefreshSale(ADO_DefineCustomer, sql, values, QStringLiteral("Sal.Tbl_DefineCustomer"));
 }
+
+bool TDM_Sale::CADO_DefineSaleCenter(bool onlyActive, bool onlySelf)
+{
+    // A centre joins its owning server's row and the source server's; one row a centre all the same. Its
+    // own columns come from its table, so that the list posts to it; the rest from the view.
+    QString sql = QStringLiteral(
+        "SELECT DISTINCT ON (c.SaleCenterCode, c.RecNo) c.*, v.FormalCode, v.SaleCenterName, "
+        "v.SaleCenterNameEN,"
+        " v.StateFormal, v.ServerDes, CASE WHEN c.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Active"
+        " FROM Sal.Tbl_DefineSaleCenter c"
+        " JOIN Sal.View_DefineSaleCenter v ON v.Company = c.Company AND v.RecNo = c.RecNo"
+        " LEFT JOIN Rep.Tbl_DefineServer s ON s.Company = c.Company"
+        "  AND (s.ServerCode = c.ServerCodeOwner OR s.ServerSource = 1)"
+        " WHERE c.Company = ?");
+    if (onlyActive) sql += QStringLiteral(" AND c.IsActive = 1");
+    if (onlySelf) sql += QStringLiteral(" AND s.Self = 1");
+    sql += QStringLiteral(" ORDER BY c.SaleCenterCode, c.RecNo");
+    return fRefreshSale(ADO_DefineSaleCenter, sql, {Session.CompanyCode},
+                        QStringLiteral("Sal.Tbl_DefineSaleCenter"));
+}
+
+namespace {
+QString fActiveList(const QString &table, const QString &codeColumn, bool onlyActive)
+{
+    return QStringLiteral("SELECT t.*, CASE WHEN t.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Active"
+                          " FROM %1 t WHERE t.Company = ?%2 ORDER BY t.%3, t.RecNo")
+        .arg(table, onlyActive ? QStringLiteral(" AND t.IsActive = 1") : QString(), codeColumn);
+}
+} // namespace
+
+bool TDM_Sale::CADO_DefineSaleMethod(bool onlyActive)
+{
+    return fRefreshSale(
+        ADO_DefineSaleMethod,
+        fActiveList(QStringLiteral("Sal.Tbl_DefineSaleMethod"), QStringLiteral("MethodCode"), onlyActive),
+        {Session.CompanyCode}, QStringLiteral("Sal.Tbl_DefineSaleMethod"));
+}
+
+bool TDM_Sale::CADO_DefineDeliverySite(bool onlyActive)
+{
+    return fRefreshSale(
+        ADO_DefineDeliverySite,
+        fActiveList(QStringLiteral("Sal.Tbl_DefineDeliverySite"), QStringLiteral("SiteCode"), onlyActive),
+        {Session.CompanyCode}, QStringLiteral("Sal.Tbl_DefineDeliverySite"));
+}

@@ -31,6 +31,12 @@ public:
     // The sale forms with their computed texts Package, Image, Active, Control and ControlTime.
     DataSet ADO_DefineForm;
 
+    // The sale centres (Sal.View_DefineSaleCenter) with the computed text Active; posts to the centres.
+    DataSet ADO_DefineSaleCenter;
+    // The sale methods and the delivery sites with the computed text Active.
+    DataSet ADO_DefineSaleMethod;
+    DataSet ADO_DefineDeliverySite;
+
     bool CADO_DefineForm(const SaleFormFilter &filter = {});
 
     // The customers (Sal.View_DefineCustomer) read on demand, first screen at once, in key order.
@@ -38,6 +44,10 @@ public:
 
     // An empty filter lists every customer; see fCustomerListSql.
     bool CADO_DefineCustomer(const FilterClause &filter = {});
+    // onlySelf: only the centres of this server (Self = 1), or every centre on the source server.
+    bool CADO_DefineSaleCenter(bool onlyActive, bool onlySelf);
+    bool CADO_DefineSaleMethod(bool onlyActive);
+    bool CADO_DefineDeliverySite(bool onlyActive);
 };
 
 // The customers list of the company: every column of Sal.View_DefineCustomer. A filter (bound values

@@ -7,6 +7,7 @@
 #include "master/Unit_Sal_DefineForm.h"
 #include "master/Unit_Sal_DocumentNoList.h"
 #include "master/Unit_Sal_ProcessMenu.h"
+#include "master/Unit_Sal_DefineSaleCenter.h"
 
 void pRegisterSalesModule()
 {
@@ -19,4 +20,5 @@ void pRegisterSalesModule()
     pRegisterSalProcessForms();
     pRegisterSalNumberingForms();
     pRegisterSalCustomerForms();
+    pRegisterSalCentreForms();
 }

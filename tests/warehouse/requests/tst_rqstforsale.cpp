@@ -54,9 +54,11 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, "
             "RNSecScruple, Each, Equal) VALUES (1, 1, '1001', 'پیچ', 101, NULL, 0, 0),"
             " (2, 1, '1002', 'مهره', 101, NULL, 0, 0);"
-            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active)"
-            " VALUES (1, 8, '08', 'فروش', 1);"
-            "INSERT INTO Sal.Tbl_DefineSaleCenter (Company, RecNo, RefFormal) VALUES (1, 1, 8)")));
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active,"
+            " IndexTypeTask) VALUES (1, 8, '08', 'فروش', 1, 1);"
+            "INSERT INTO Sal.Tbl_DefineSaleCenter (Company, RecNo, RefFormal, SaleCenterCode) VALUES (1, 1, "
+            "8, "
+            "'01')")));
         // The customer, a person's detail account.
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"

@@ -1,0 +1,48 @@
+-- What holds a sale centre, delivery site or sale method (p_kind 'SaleCenter', 'DeliverySite',
+-- 'SaleMethod'): the message of the first use found, null when none. Sale documents and their rows come
+-- first, then factor conditions and price declarations. Tables and columns that do not exist yet (later
+-- modules) are passed over; a probe that fails raises, so a check that cannot run never lets a change through.
+CREATE OR REPLACE FUNCTION Sal.Fun_MasterUse(p_company integer, p_kind text, p_recno integer)
+RETURNS text LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_probe text[];
+    v_relation regclass;
+    v_used boolean;
+BEGIN
+    PERFORM Main.Fun_RequireSessionCompany(p_company);
+    -- probe: kind, table, column, message
+    FOREACH v_probe SLICE 1 IN ARRAY ARRAY[
+        ['SaleCenter', 'tbl_headdocument', 'refsalecenter', 'از مرکز فروش انتخابی در اسناد فروش استفاده شده است.'],
+        ['SaleCenter', 'tbl_detaildocument', 'drefsalecenter', 'از مرکز فروش انتخابی در اسناد فروش استفاده شده است.'],
+        ['SaleCenter', 'tbl_detailclause', 'refsalecenter',
+         'از مرکز فروش انتخابی در معرفی عوامل فروش استفاده شده است.'],
+        ['DeliverySite', 'tbl_headdocument', 'refdeliverysite', 'از مکان فروش انتخابی در اسناد فروش استفاده شده است.'],
+        ['DeliverySite', 'tbl_detaildocument', 'drefdeliverysite',
+         'از مکان فروش انتخابی در اسناد فروش استفاده شده است.'],
+        ['DeliverySite', 'tbl_detailclause', 'refdeliverysite',
+         'از مکان تحویل انتخابی در معرفی عوامل فروش استفاده شده است.'],
+        ['SaleMethod', 'tbl_headdocument', 'refsalemethod', 'از نحوه فروش انتخابی در اسناد فروش استفاده شده است.'],
+        ['SaleMethod', 'tbl_detaildocument', 'drefsalemethod', 'از نحوه فروش انتخابی در اسناد فروش استفاده شده است.'],
+        ['SaleMethod', 'tbl_detailclause', 'refsalemethod',
+         'از نحوه فروش انتخابی در معرفی عوامل فروش استفاده شده است.'],
+        ['SaleMethod', 'tbl_headsaleprice', 'refsalemethod', 'از نحوه فروش انتخابی در اعلامیه قیمت استفاده شده است.']]
+    LOOP
+        CONTINUE WHEN v_probe[1] <> p_kind;
+        v_relation := to_regclass(format('sal.%I', v_probe[2]));
+        CONTINUE WHEN v_relation IS NULL;
+        CONTINUE WHEN NOT EXISTS (SELECT 1 FROM pg_attribute WHERE attrelid = v_relation AND attname = v_probe[3]
+                                    AND attnum > 0 AND NOT attisdropped);
+        EXECUTE format('SELECT EXISTS (SELECT 1 FROM %s WHERE company = $1 AND %I = $2)', v_relation, v_probe[3])
+           INTO v_used USING p_company, p_recno;
+        IF v_used THEN
+            RETURN v_probe[4];
+        END IF;
+    END LOOP;
+    RETURN NULL;
+END $$;
+
+REVOKE ALL ON FUNCTION Sal.Fun_MasterUse(integer, text, integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Sal.Fun_MasterUse(integer, text, integer) TO tarvanel_user;
+
+COMMENT ON FUNCTION Sal.Fun_MasterUse IS
+    'The first use of a sale centre, delivery site or sale method, with its message; null when unused. Called by the definition windows before an edit and a delete, and by Trg_Sal_MasterInUse in the writing transaction.';

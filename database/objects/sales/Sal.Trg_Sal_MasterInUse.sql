@@ -1,0 +1,38 @@
+-- A sale centre, delivery site or sale method in use (Sal.Fun_MasterUse; the kind is the trigger's
+-- argument) stays, and only its active flag may change. For every writer, the installation's role included.
+CREATE OR REPLACE FUNCTION Sal.Trg_Sal_MasterInUse()
+RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_use text;
+BEGIN
+    IF TG_OP = 'UPDATE' AND (to_jsonb(NEW) - 'isactive') = (to_jsonb(OLD) - 'isactive') THEN
+        RETURN NEW;
+    END IF;
+    v_use := Sal.Fun_MasterUse(OLD.Company, TG_ARGV[0], OLD.RecNo);
+    IF v_use IS NULL THEN
+        RETURN CASE TG_OP WHEN 'DELETE' THEN OLD ELSE NEW END;
+    END IF;
+    IF TG_OP = 'DELETE' THEN
+        RAISE EXCEPTION '%', v_use USING ERRCODE = 'foreign_key_violation';
+    END IF;
+    RAISE EXCEPTION '% کد و عنوان آن قابل تغییر نیست.', v_use USING ERRCODE = 'foreign_key_violation';
+END $$;
+
+CREATE OR REPLACE TRIGGER Trg_Sal_MasterInUse
+    BEFORE UPDATE OR DELETE ON Sal.Tbl_DefineSaleCenter
+    FOR EACH ROW EXECUTE FUNCTION Sal.Trg_Sal_MasterInUse('SaleCenter');
+CREATE OR REPLACE TRIGGER Trg_Sal_MasterInUse
+    BEFORE UPDATE OR DELETE ON Sal.Tbl_DefineDeliverySite
+    FOR EACH ROW EXECUTE FUNCTION Sal.Trg_Sal_MasterInUse('DeliverySite');
+CREATE OR REPLACE TRIGGER Trg_Sal_MasterInUse
+    BEFORE UPDATE OR DELETE ON Sal.Tbl_DefineSaleMethod
+    FOR EACH ROW EXECUTE FUNCTION Sal.Trg_Sal_MasterInUse('SaleMethod');
+
+COMMENT ON FUNCTION Sal.Trg_Sal_MasterInUse IS
+    'Trigger function of Trg_Sal_MasterInUse on the sale centres, delivery sites and sale methods.';
+COMMENT ON TRIGGER Trg_Sal_MasterInUse ON Sal.Tbl_DefineSaleCenter IS
+    'A centre in use keeps its code, cost centre and server and cannot be deleted.';
+COMMENT ON TRIGGER Trg_Sal_MasterInUse ON Sal.Tbl_DefineDeliverySite IS
+    'A site in use keeps its code and names and cannot be deleted.';
+COMMENT ON TRIGGER Trg_Sal_MasterInUse ON Sal.Tbl_DefineSaleMethod IS
+    'A method in use keeps its code and names and cannot be deleted.';

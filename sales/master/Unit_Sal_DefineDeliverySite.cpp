@@ -1,0 +1,52 @@
+#include "master/Unit_Sal_DefineDeliverySite.h"
+
+#include "Unit_DM_Sale.h"
+#include "Unit_Sal_Settings.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/Registry.h"
+#include "forms/Unit_Messages.h"
+
+#include <QFormLayout>
+
+TForm_Sal_DefineDeliverySite::TForm_Sal_DefineDeliverySite(QWidget *parent)
+    : TForm_Sal_MasterList(
+          {{"Form_Sal_DefineDeliverySite", QStringLiteral("مکانهاي تحويل"),
+            QStringLiteral("Sal.Tbl_DefineDeliverySite"), 3044, 3045, 3046,
+            QStringLiteral("Rep_Sal_DefineDeliverySite"), true},
+           QStringLiteral("DeliverySite"),
+           &DM_Sale().ADO_DefineDeliverySite,
+           [] { DM_Sale().CADO_DefineDeliverySite(false); },
+           SalSession.SalLenSite,
+           QStringLiteral("SiteCode"),
+           QStringLiteral("کد"),
+           {{"tbl_definedeliverysite_code", QStringLiteral("کد"), QStringLiteral("MyEdit_Code")},
+            {"tbl_definedeliverysite_name", QStringLiteral("عنوان"), QStringLiteral("MyEdit_Name")}}},
+          parent)
+{
+    MyEdit_Name = new TMyEdit(this);
+    MyEdit_Name->setObjectName(QStringLiteral("MyEdit_Name"));
+    MyEdit_Name->setMaxLength(50);
+    MyEdit_NameEN = new TMyEdit(this);
+    MyEdit_NameEN->setMaxLength(50);
+    MyEdit_NameEN->SetEnterLanguage(TLanguage::EN);
+    vFieldsLayout->addRow(QStringLiteral("کـــــــــــد :"), MyEdit_Code);
+    vFieldsLayout->addRow(QStringLiteral("عــنــــــوان :"), MyEdit_Name);
+    vFieldsLayout->addRow(QStringLiteral("عنوان لاتين :"), MyEdit_NameEN);
+    vFields.bindText(MyEdit_Name, QStringLiteral("SiteName"));
+    vFields.bindText(MyEdit_NameEN, QStringLiteral("SiteNameEN"));
+    vKeptFields = {MyEdit_Name, MyEdit_NameEN};
+    pFinish({{QStringLiteral("SiteCode"), QStringLiteral("کد")},
+             {QStringLiteral("SiteName"), QStringLiteral("عنوان")},
+             {QStringLiteral("SiteNameEN"), QStringLiteral("عنوان لاتين")}});
+    resize(620, 480);
+}
+
+bool TForm_Sal_DefineDeliverySite::fErrorFields()
+{
+    MyEdit_Name->setText(MyEdit_Name->text().trimmed());
+    if (!MyEdit_Name->text().isEmpty()) return false;
+    pMsgEnter(QStringLiteral("عنوان"));
+    fSetFocus(MyEdit_Name);
+    return true;
+}
