@@ -93,8 +93,9 @@ private Q_SLOTS:
             " (2, 10, '10', 'پیش فاکتور', 3001, 2, 0);"
             "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName) VALUES"
             " (1, 1, 'P1', 'فروش نقدی'), (1, 2, 'P2', 'فروش اقساطی');"
-            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter) VALUES"
-            " (1, 500, '01', 'مرکز شمال'), (1, 600, '02', 'مرکز جنوب');"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, "
+            "IndexTypeTask) VALUES"
+            " (1, 500, '01', 'مرکز شمال', 1), (1, 600, '02', 'مرکز جنوب', 1);"
             "INSERT INTO Sal.Tbl_DefineSaleCenter (Company, RecNo, RefFormal, SaleCenterCode) VALUES"
             " (1, 5, 500, '05'), (1, 6, 600, '06');"
             "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName) VALUES"
@@ -542,9 +543,10 @@ private Q_SLOTS:
                                           << denied;
         QTest::newRow("renumber a document") << "UPDATE Sal.Tbl_HeadDocument SET DocumentNo = 2" << denied;
         QTest::newRow("set a series") << "UPDATE Sal.Tbl_HeadDocument SET NumberSeries = 'x'" << denied;
-        QTest::newRow("write a sale method") << "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo) VALUES"
-                                                " (1, 9)"
-                                             << denied;
+        QTest::newRow("write a sale method")
+            << "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName) VALUES"
+               " (1, 9, '9', 'نه')"
+            << denied;
         QTest::newRow("take a number")
             << "SELECT Sal.Fun_NextDocumentNo(1, 10, 1, 5, 7, '1402/01/01')" << denied;
         QTest::newRow("hold a series") << "SELECT Sal.SP_LockNumberSeries(1, 'F10|Y1402/01/01')" << denied;
