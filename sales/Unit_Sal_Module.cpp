@@ -3,6 +3,7 @@
 #include "Unit_DM_Sale.h"
 #include "Unit_Sal_Settings.h"
 #include "data/Registry.h"
+#include "master/Unit_Sal_CreditCustomer.h"
 #include "master/Unit_Sal_DefineForm.h"
 #include "master/Unit_Sal_DocumentNoList.h"
 
@@ -15,4 +16,5 @@ void pRegisterSalesModule()
     pRegisterSaleHooks();
     pRegisterSalSaleForms();
     pRegisterSalNumberingForms();
+    pRegisterSalCreditForms();
 }
