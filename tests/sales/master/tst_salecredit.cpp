@@ -538,6 +538,12 @@ private Q_SLOTS:
                  QString());
         QCOMPARE(fUserMessage(QStringLiteral("UPDATE Sal.Tbl_CreditCustomer SET Debtor = 0 WHERE RecNo = 2")),
                  QString());
+        // Another company's user learns nothing of this company's settlements.
+        QCOMPARE(fConnectAs(2, Outsider, Password), QString());
+        QString settled;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.Fun_CreditOpeningSettled(1, 100)"), {}, &settled),
+                 QString());
+        QCOMPARE(settled, QStringLiteral("false"));
         pRestoreInstallation();
         for (const QString &sql : refused)
             QVERIFY(!fRun(sql));
