@@ -27,7 +27,8 @@ COMMENT ON TABLE Sal.Tbl_CreditCustomer IS
     'Credit entries of customers; within one customer, currency and kind the dates increase in the order entries are made.';
 
 -- What settles a customer's opening balance (their modules give them the rest): a settlement of kind 2, or
--- a receipt row of kind 5 (the customer's claims used) under a receipt of the customer.
+-- a receipt row of kind 5 (the customer's claims used) under a receipt of the customer. Users read whether
+-- one exists through Sal.Fun_CreditOpeningSettled; the settlements' own patches grant the rest.
 CREATE TABLE IF NOT EXISTS Sal.Tbl_ReceiptAndRefined (
     Company integer NOT NULL,
     RefCustomer integer,
@@ -102,8 +103,7 @@ SELECT Main.SP_AddRights('[[3030, 3010, "اعتبار مشتري", 4], [3031, 30
 -- Entries written directly under their rights; the balance, the documents' shares and the answers only by
 -- the server's functions. Every row its company's alone, for reads too.
 GRANT SELECT, INSERT, UPDATE, DELETE ON Sal.Tbl_CreditCustomer TO tarvanel_user;
-GRANT SELECT ON Sal.Tbl_CustomerBalance, Sal.Tbl_CustomerBalanceDocument, Sal.Tbl_CreditAnswer,
-    Sal.Tbl_ReceiptAndRefined, Sal.Tbl_HeadRecieveInfo, Sal.Tbl_RecieveInfo TO tarvanel_user;
+GRANT SELECT ON Sal.Tbl_CustomerBalance, Sal.Tbl_CustomerBalanceDocument, Sal.Tbl_CreditAnswer TO tarvanel_user;
 SELECT Main.SP_ProtectTable(s, t, i, u, d, 'Company')
   FROM (VALUES ('Sal', 'Tbl_CreditCustomer', 3031, 3032, 3033),
                ('Sal', 'Tbl_CustomerBalance', NULL, NULL, NULL),
