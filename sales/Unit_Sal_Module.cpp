@@ -3,11 +3,12 @@
 #include "Unit_DM_Sale.h"
 #include "Unit_Sal_Settings.h"
 #include "data/Registry.h"
+#include "master/Unit_Sal_CreditCustomer.h"
 #include "master/Unit_Sal_DefineCustomer.h"
 #include "master/Unit_Sal_DefineForm.h"
+#include "master/Unit_Sal_DefineSaleCenter.h"
 #include "master/Unit_Sal_DocumentNoList.h"
 #include "master/Unit_Sal_ProcessMenu.h"
-#include "master/Unit_Sal_DefineSaleCenter.h"
 
 void pRegisterSalesModule()
 {
@@ -21,4 +22,5 @@ void pRegisterSalesModule()
     pRegisterSalNumberingForms();
     pRegisterSalCustomerForms();
     pRegisterSalCentreForms();
+    pRegisterSalCreditForms();
 }
