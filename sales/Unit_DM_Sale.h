@@ -31,6 +31,17 @@ public:
     DataSet ADO_DefineForm;
 
     bool CADO_DefineForm(const SaleFormFilter &filter = {});
+
+    // The goods groups (KindOfService 1, IndexIcon 28) in code order; the service groups join them for the
+    // sales filter once they exist.
+    DataSet ADO_GroupObject;
+    // The customer groups of both groupings in code order, and their members with their group's name.
+    DataSet ADO_GroupCustomer;
+    DataSet ADO_GroupCustomerDetail;
+
+    bool CADO_GroupObject(bool saleReportCollation = false);
+    bool CADO_GroupCustomer();
+    bool CADO_GroupCustomerDetail();
 };
 
 // The newest data module; one is made at the first use when none exists.

@@ -3,6 +3,7 @@
 #include "Unit_DM_Sale.h"
 #include "Unit_Sal_Settings.h"
 #include "data/Registry.h"
+#include "master/Unit_Sal_GroupTree.h"
 
 void pRegisterSalesModule()
 {
@@ -11,4 +12,5 @@ void pRegisterSalesModule()
         return QVariant();
     });
     pRegisterSaleHooks();
+    pRegisterSalGroupForms();
 }
