@@ -46,7 +46,7 @@ ALTER TABLE Sal.Tbl_GroupCustomer
     ADD COLUMN IF NOT EXISTS RefMoein3 integer,
     ADD COLUMN IF NOT EXISTS RefMoein4 integer,
     ADD COLUMN IF NOT EXISTS RefMoein5 integer;
-ALTER TABLE Sal.Tbl_GroupCustomer ALTER COLUMN GroupName SET NOT NULL, ALTER COLUMN IndexKind DROP DEFAULT;
+ALTER TABLE Sal.Tbl_GroupCustomer ALTER COLUMN GroupName SET NOT NULL;
 CREATE UNIQUE INDEX IF NOT EXISTS Tbl_GroupCustomer_Code ON Sal.Tbl_GroupCustomer (Company, IndexKind, GroupCode);
 CREATE UNIQUE INDEX IF NOT EXISTS Tbl_GroupCustomer_Root ON Sal.Tbl_GroupCustomer (Company, IndexKind)
     WHERE RNChild = 0;

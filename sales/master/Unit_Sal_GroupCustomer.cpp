@@ -36,9 +36,10 @@ TForm_Sal_GroupCustomer::TForm_Sal_GroupCustomer(QWidget *parent)
                            "Sal.Tbl_GroupCustomer", QStringLiteral("Customer"),
                            QStringLiteral("Sal.Tbl_GroupCustomerDetail"), QStringLiteral("RefCustomer"),
                            QStringLiteral("مشتری"), QStringLiteral("مشتري"), QStringLiteral(" مسیر گروه مشتری : "),
-                           QStringLiteral("Rep_Sal_GroupCustomer")},
+                           QStringLiteral("Rep_Sal_GroupCustomerDetail")},
                           parent)
 {
+    Form_Sal_GroupCustomer = this;
     vCodeEditable = false;
     vCustomers = fSqlValue(QStringLiteral("SELECT to_regclass('sal.view_definecustomer') IS NOT NULL")) ==
                  QLatin1String("true");
@@ -111,6 +112,11 @@ TForm_Sal_GroupCustomer::TForm_Sal_GroupCustomer(QWidget *parent)
     pLockMoein(true);
 }
 
+TForm_Sal_GroupCustomer::~TForm_Sal_GroupCustomer()
+{
+    if (Form_Sal_GroupCustomer == this) Form_Sal_GroupCustomer = nullptr;
+}
+
 void TForm_Sal_GroupCustomer::pManagerForm(int vIndex)
 {
     const int mode = vIndex == 2 || vIndex == 3 ? vIndex : 1;
@@ -146,6 +152,12 @@ void TForm_Sal_GroupCustomer::pManagerForm(int vIndex)
         TreeView->setCurrentIndex(Model->index(0, 0));
         AclSearchExecute();
     }
+}
+
+void TForm_Sal_GroupCustomer::showEvent(QShowEvent *event)
+{
+    if (!property("ManagedMode").isValid()) pManagerForm(1);
+    TForm_Sal_GroupTree::showEvent(event);
 }
 
 void TForm_Sal_GroupCustomer::pOpenTree()

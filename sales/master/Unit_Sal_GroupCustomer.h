@@ -16,6 +16,7 @@ class TForm_Sal_GroupCustomer : public TForm_Sal_GroupTree
 
 public:
     explicit TForm_Sal_GroupCustomer(QWidget *parent = nullptr);
+    ~TForm_Sal_GroupCustomer() override;
     void pManagerForm(int vIndex);
 
     QTabWidget *PageControl;
@@ -43,6 +44,8 @@ protected:
     void pNewGroupColumns(QStringList &columns, QVariantList &values) const override;
     void pEditColumns(QStringList &columns, QVariantList &values) const override;
     void AclSearchExecute() override;
+    // Opened without a mode (a menu that gives none): the main grouping.
+    void showEvent(QShowEvent *event) override;
 
 private:
     // The five accounts of the selected group into their boxes; browse mode on the ledger page.

@@ -21,6 +21,7 @@ TForm_Sal_GroupObject::TForm_Sal_GroupObject(QWidget *parent)
                            QStringLiteral(" مسیر محل فیزیکی : "), QStringLiteral("Rep_Sal_GroupObject")},
                           parent)
 {
+    Form_Sal_GroupObject = this;
     pSetTreeRights(3142, 3143, 3144, 3145, 3146);
     pBuildLayout({{QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
                   {QStringLiteral("NameObject"), QStringLiteral("نام کالا")},
@@ -29,6 +30,11 @@ TForm_Sal_GroupObject::TForm_Sal_GroupObject(QWidget *parent)
     pEnsureRoot();
     TreeView->setCurrentIndex(Model->index(0, 0));
     AclSearchExecute();
+}
+
+TForm_Sal_GroupObject::~TForm_Sal_GroupObject()
+{
+    if (Form_Sal_GroupObject == this) Form_Sal_GroupObject = nullptr;
 }
 
 void TForm_Sal_GroupObject::pManageForm(int item)

@@ -11,6 +11,7 @@ class TForm_Sal_GroupObject : public TForm_Sal_GroupTree
 
 public:
     explicit TForm_Sal_GroupObject(QWidget *parent = nullptr);
+    ~TForm_Sal_GroupObject() override;
     // One item: the list shows only its row, adding and removing act on it alone, and the tree opens on
     // the group that holds it.
     void pManageForm(int item);

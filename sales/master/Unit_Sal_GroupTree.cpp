@@ -86,7 +86,6 @@ void TForm_Sal_GroupTree::pBuildLayout(const QList<QPair<QString, QString>> &mem
     searchBar->addActions({AclFind, AclBackFind, AclNextFind});
     search->addWidget(searchBar);
     auto *tree = new QVBoxLayout;
-    tree->addWidget(ToolBar_Tree);
     tree->addLayout(Layout_Fields);
     tree->addWidget(TreeView, 1);
     tree->addLayout(search);
@@ -98,8 +97,12 @@ void TForm_Sal_GroupTree::pBuildLayout(const QList<QPair<QString, QString>> &mem
     auto *panes = new QHBoxLayout;
     panes->addLayout(tree, 2);
     panes->addLayout(Layout_Side, 3);
+    auto *bars = new QHBoxLayout;
+    bars->addWidget(ToolBar_Tree);
+    bars->addStretch(1);
+    bars->addWidget(mainBar);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(mainBar);
+    layout->addLayout(bars);
     layout->addLayout(panes, 1);
     layout->addWidget(StatusBar);
     addEditControls({MyEdit_Code, MyEdit_Name});
@@ -362,11 +365,12 @@ int TForm_Sal_GroupTree::fAddMembers(const QList<int> &members)
         added = 0;
         for (int member : members) {
             const int key = fGeneratePK(QStringLiteral("Sal"), vSpec.memberTable.section(u'.', 1));
-            QSqlQuery q = fOpenQuery(QStringLiteral("INSERT INTO %1 (RecNo, Company, %2, RefGroup) SELECT ?, ?, ?, ? "
-                                                    "WHERE NOT EXISTS (SELECT 1 FROM %1 WHERE Company = ? AND %2 = ? "
-                                                    "AND RefGroup = ?) RETURNING 1")
+            // A member the tree holds already (an item in any goods group, a customer in this group) is
+            // passed over by the tree's unique index.
+            QSqlQuery q = fOpenQuery(QStringLiteral("INSERT INTO %1 (RecNo, Company, %2, RefGroup) VALUES (?, ?, ?, ?) "
+                                                    "ON CONFLICT DO NOTHING RETURNING 1")
                                          .arg(vSpec.memberTable, vSpec.memberColumn),
-                                     {key, Session.CompanyCode, member, vRecNo, Session.CompanyCode, member, vRecNo});
+                                     {key, Session.CompanyCode, member, vRecNo});
             if (q.next()) ++added;
         }
     });
@@ -455,6 +459,7 @@ void TForm_Sal_GroupTree::AclPrintPreviewExecute()
 }
 
 #include "data/Registry.h"
+#include "forms/Unit_Application.h"
 #include "master/Unit_Sal_GroupCustomer.h"
 #include "master/Unit_Sal_GroupObject.h"
 
@@ -465,6 +470,13 @@ void pRegisterSalGroupForms()
     Registry::pRegisterHook(QStringLiteral("TForm_Sal_GroupCustomer.pManagerForm"), [](const QVariantList &a) {
         if (auto *form = qobject_cast<TForm_Sal_GroupCustomer *>(a.value(0).value<QObject *>()))
             form->pManagerForm(a.value(1).toInt());
+        return QVariant();
+    });
+    // The item window's "گروه کالا فروش": the goods groups for one item (its own right test first).
+    Registry::pRegisterHook(QStringLiteral("TForm_Sal_GroupObject.pDefineObject"), [](const QVariantList &a) {
+        TForm_Sal_GroupObject form(qobject_cast<QWidget *>(a.value(1).value<QObject *>()));
+        form.pManageForm(a.value(0).toInt());
+        fShowFormModal(form);
         return QVariant();
     });
 }

@@ -105,7 +105,7 @@ private Q_SLOTS:
         const int tools = fValue(QStringLiteral("SELECT RecNo FROM Sal.Tbl_GroupObject WHERE GroupCode = '01'")).toInt();
         const int parts = fValue(QStringLiteral("SELECT RecNo FROM Sal.Tbl_GroupObject WHERE GroupCode = '02'")).toInt();
         QVERIFY(form.fSelectNode(tools));
-        QCOMPARE(form.fAddMembers({1, 2}), 2);
+        QCOMPARE(form.fAddMembers({1, 2, 1}), 2);
         QCOMPARE(form.ADO_Members->recordCount(), 2);
         QCOMPARE(form.StatusBar->text(), QStringLiteral(" مسیر محل فیزیکی : گروه كالا->ابزار"));
         // A group with items takes no sub-group, a group with sub-groups no items.
@@ -117,6 +117,11 @@ private Q_SLOTS:
         QVERIFY(form.fSelectNode(root));
         QCOMPARE(form.ADO_Members->recordCount(), 2);
         form.AclAdd->trigger();
+        // An item in a goods group goes into no second one.
+        QVERIFY(form.fSelectNode(parts));
+        QCOMPARE(form.fAddMembers({1}), 0);
+        QCOMPARE(fShownMessages().size(), 1);
+        QVERIFY(form.fSelectNode(root));
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("برای شاخه انتخابی زیر شاخه معرفی شده است.")});
         ScriptedResponder::clear();
         // A child under 02, then 02 takes the segment 05: the child follows.
