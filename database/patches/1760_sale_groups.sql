@@ -23,14 +23,14 @@ CREATE TABLE IF NOT EXISTS Sal.Tbl_GroupObjectDetail (
     RefObject integer NOT NULL,
     RefGroup integer NOT NULL,
     PRIMARY KEY (Company, RecNo),
-    CONSTRAINT FK_GroupObjectDetail_Group FOREIGN KEY (Company, RefGroup) REFERENCES Sal.Tbl_GroupObject (Company, RecNo)
+    CONSTRAINT FK_Tbl_GroupObjectDetail_Tbl_GroupObject FOREIGN KEY (Company, RefGroup) REFERENCES Sal.Tbl_GroupObject (Company, RecNo)
 );
 CREATE UNIQUE INDEX IF NOT EXISTS Tbl_GroupObjectDetail_Object ON Sal.Tbl_GroupObjectDetail (Company, RefObject);
 CREATE INDEX IF NOT EXISTS Tbl_GroupObjectDetail_Group ON Sal.Tbl_GroupObjectDetail (Company, RefGroup);
 DO $$
 BEGIN
     IF EXISTS (SELECT 1 FROM pg_constraint WHERE conrelid = 'dbo.tbl_clr_defineobject'::regclass AND contype = 'p') THEN
-        ALTER TABLE Sal.Tbl_GroupObjectDetail ADD CONSTRAINT FK_GroupObjectDetail_Object
+        ALTER TABLE Sal.Tbl_GroupObjectDetail ADD CONSTRAINT FK_Tbl_GroupObjectDetail_Tbl_Clr_DefineObject
             FOREIGN KEY (Company, RefObject) REFERENCES dbo.Tbl_Clr_DefineObject (Company, RecNo);
     END IF;
 END $$;
@@ -54,15 +54,16 @@ CREATE INDEX IF NOT EXISTS Tbl_GroupCustomer_Parent ON Sal.Tbl_GroupCustomer (Co
 CREATE INDEX IF NOT EXISTS Tbl_GroupCustomer_Router ON Sal.Tbl_GroupCustomer (Company, Router varchar_pattern_ops);
 
 -- A customer is a member of a group once; it may sit in several groups of a tree. The customers' in-use
--- check (Sal.Tbl_CustomerUse) names this table, so a customer with a membership stays.
+-- check (Sal.Tbl_CustomerUse) names this table, so a customer with a membership stays. A group goes with its
+-- memberships only as far as the rules let it (none while it has members).
 CREATE TABLE IF NOT EXISTS Sal.Tbl_GroupCustomerDetail (
     RecNo integer NOT NULL,
     Company integer NOT NULL,
     RefGroup integer NOT NULL,
     RefCustomer integer NOT NULL,
     PRIMARY KEY (Company, RecNo),
-    CONSTRAINT FK_GroupCustomerDetail_Group FOREIGN KEY (Company, RefGroup)
-        REFERENCES Sal.Tbl_GroupCustomer (Company, RecNo)
+    CONSTRAINT FK_Tbl_GroupCustomerDetail_Tbl_GroupCustomer FOREIGN KEY (Company, RefGroup)
+        REFERENCES Sal.Tbl_GroupCustomer (Company, RecNo) ON DELETE CASCADE
 );
 CREATE UNIQUE INDEX IF NOT EXISTS Tbl_GroupCustomerDetail_Member
     ON Sal.Tbl_GroupCustomerDetail (Company, RefGroup, RefCustomer);

@@ -32,12 +32,12 @@ const char *const MoeinTitles[] = {"پيش دريافت از مشتري", "در�
 } // namespace
 
 TForm_Sal_GroupCustomer::TForm_Sal_GroupCustomer(QWidget *parent)
-    : TForm_Sal_GroupTree({"Form_Sal_GroupCustomer", QStringLiteral("گروه بندي اصلي مشتريان"),
-                           "Sal.Tbl_GroupCustomer", QStringLiteral("Customer"),
-                           QStringLiteral("Sal.Tbl_GroupCustomerDetail"), QStringLiteral("RefCustomer"),
-                           QStringLiteral("مشتری"), QStringLiteral("مشتري"), QStringLiteral(" مسیر گروه مشتری : "),
-                           QStringLiteral("Rep_Sal_GroupCustomerDetail")},
-                          parent)
+    : TForm_Sal_GroupTree(
+          {"Form_Sal_GroupCustomer", QStringLiteral("گروه بندي اصلي مشتريان"), "Sal.Tbl_GroupCustomer",
+           QStringLiteral("Customer"), QStringLiteral("Sal.Tbl_GroupCustomerDetail"),
+           QStringLiteral("RefCustomer"), QStringLiteral("مشتری"), QStringLiteral("مشتري"),
+           QStringLiteral(" مسیر گروه مشتری : "), QStringLiteral("Rep_Sal_GroupCustomerDetail")},
+          parent)
 {
     Form_Sal_GroupCustomer = this;
     vCodeEditable = false;
@@ -71,7 +71,8 @@ TForm_Sal_GroupCustomer::TForm_Sal_GroupCustomer(QWidget *parent)
     membersLayout->setContentsMargins(0, 0, 0, 0);
     while (Layout_Side->count() > 0) {
         QLayoutItem *item = Layout_Side->takeAt(0);
-        if (item->widget()) membersLayout->addWidget(item->widget(), item->widget() == MyDBGrid_Members ? 1 : 0);
+        if (item->widget())
+            membersLayout->addWidget(item->widget(), item->widget() == MyDBGrid_Members ? 1 : 0);
         delete item;
     }
     auto *ledger = new QWidget(this);
@@ -136,15 +137,17 @@ void TForm_Sal_GroupCustomer::pManagerForm(int vIndex)
     PageControl->setTabVisible(0, mode != 3);
     PageControl->setTabVisible(1, mode == 3);
     PageControl->setCurrentIndex(mode == 3 ? 1 : 0);
-    if (mode == 3) TreeView->removeAction(AclNew), TreeView->removeAction(AclEdit), TreeView->removeAction(AclDelete);
+    if (mode == 3)
+        TreeView->removeAction(AclNew), TreeView->removeAction(AclEdit), TreeView->removeAction(AclDelete);
     if (property("Tag").toInt() == 1 && vRefCustomer != 0) vMember = vRefCustomer;
     pOpenTree();
     pEnsureRoot({QStringLiteral("IndexKind")}, {vIndexKind});
     const int holder =
-        vMember ? fSqlValue(QStringLiteral("SELECT m.RefGroup FROM Sal.Tbl_GroupCustomerDetail m JOIN "
-                                           "Sal.Tbl_GroupCustomer g ON g.Company = m.Company AND g.RecNo = m.RefGroup "
-                                           "WHERE m.Company = ? AND m.RefCustomer = ? AND g.IndexKind = ? ORDER BY "
-                                           "m.RecNo LIMIT 1"),
+        vMember ? fSqlValue(QStringLiteral(
+                                "SELECT m.RefGroup FROM Sal.Tbl_GroupCustomerDetail m JOIN "
+                                "Sal.Tbl_GroupCustomer g ON g.Company = m.Company AND g.RecNo = m.RefGroup "
+                                "WHERE m.Company = ? AND m.RefCustomer = ? AND g.IndexKind = ? ORDER BY "
+                                "m.RecNo LIMIT 1"),
                             {Session.CompanyCode, vMember, vIndexKind})
                       .toInt()
                 : 0;
@@ -162,8 +165,9 @@ void TForm_Sal_GroupCustomer::showEvent(QShowEvent *event)
 
 void TForm_Sal_GroupCustomer::pOpenTree()
 {
-    Model->pOpen({"Sal.Tbl_GroupCustomer", "RecNo", "GroupName", "RNChild", {}, " AND K1.IndexKind = ?", "GroupCode"},
-                 {vIndexKind});
+    Model->pOpen(
+        {"Sal.Tbl_GroupCustomer", "RecNo", "GroupName", "RNChild", {}, " AND K1.IndexKind = ?", "GroupCode"},
+        {vIndexKind});
     TreeView->expandAll();
     DM_Sale().CADO_GroupCustomer();
 }
@@ -172,18 +176,22 @@ QString TForm_Sal_GroupCustomer::fMembersSql(QVariantList &values) const
 {
     // The memberships of the group and of every group below it, by its path of keys.
     values = {vRecNo, Session.CompanyCode, vMember, vMember};
-    const QString customer = vCustomers ? QStringLiteral("c.CustomerCode, c.CustomerName AS NameFormal")
-                                        : QStringLiteral("m.RefCustomer::text AS CustomerCode, NULL::text AS NameFormal");
-    const QString join = vCustomers ? QStringLiteral(" LEFT JOIN Sal.View_DefineCustomer c ON c.Company = m.Company AND "
-                                                     "c.RecNo = m.RefCustomer")
-                                    : QString();
+    const QString customer =
+        vCustomers ? QStringLiteral("c.CustomerCode, c.CustomerName AS NameFormal")
+                   : QStringLiteral("m.RefCustomer::text AS CustomerCode, NULL::text AS NameFormal");
+    const QString join =
+        vCustomers ? QStringLiteral(" LEFT JOIN Sal.View_DefineCustomer c ON c.Company = m.Company AND "
+                                    "c.RecNo = m.RefCustomer")
+                   : QString();
     return QStringLiteral(
                "SELECT m.RecNo, m.Company, m.RefGroup, m.RefCustomer, g.GroupName, g.GroupCode, g.Router, %1,"
                " Sal.Fun_Router(m.Company, g.Router, 'Customer') AS RouterName"
-               " FROM Sal.Tbl_GroupCustomerDetail m JOIN Sal.Tbl_GroupCustomer g ON g.Company = m.Company AND "
+               " FROM Sal.Tbl_GroupCustomerDetail m JOIN Sal.Tbl_GroupCustomer g ON g.Company = m.Company "
+               "AND "
                "g.RecNo = m.RefGroup"
                " JOIN Sal.Tbl_GroupCustomer s ON s.Company = m.Company AND s.RecNo = ?%2"
-               " WHERE m.Company = ? AND left(g.Router, length(s.Router)) = s.Router AND (? = 0 OR m.RefCustomer = ?)"
+               " WHERE m.Company = ? AND left(g.Router, length(s.Router)) = s.Router AND (? = 0 OR "
+               "m.RefCustomer = ?)"
                " ORDER BY 8, m.RecNo")
         .arg(customer, join);
 }
@@ -193,12 +201,13 @@ QList<int> TForm_Sal_GroupCustomer::fPickMembers()
     if (!vCustomers) return {};
     // The company's customers that are not in this group yet.
     TForm_MultiList list(this);
-    list.FormInit(QStringLiteral("Sal.View_DefineCustomer"), QStringLiteral("لیست مشتریان"),
-                  QStringLiteral("CustomerCode"), QStringLiteral("کد"), QStringLiteral("CustomerName"),
-                  QStringLiteral("عنوان"),
-                  QStringLiteral(" AND RecNo NOT IN (SELECT d.RefCustomer FROM Sal.Tbl_GroupCustomerDetail d WHERE "
-                                 "d.Company = ? AND d.RefGroup = ?)"),
-                  {Session.CompanyCode, vRecNo}, true, 145, 3);
+    list.FormInit(
+        QStringLiteral("Sal.View_DefineCustomer"), QStringLiteral("لیست مشتریان"),
+        QStringLiteral("CustomerCode"), QStringLiteral("کد"), QStringLiteral("CustomerName"),
+        QStringLiteral("عنوان"),
+        QStringLiteral(" AND RecNo NOT IN (SELECT d.RefCustomer FROM Sal.Tbl_GroupCustomerDetail d WHERE "
+                       "d.Company = ? AND d.RefGroup = ?)"),
+        {Session.CompanyCode, vRecNo}, true, 145, 3);
     if (fShowFormModal(list) != QDialog::Accepted) return {};
     QList<int> customers;
     for (int row : list.fChosenRecNos()) {
@@ -224,25 +233,28 @@ void TForm_Sal_GroupCustomer::AclSearchExecute()
 {
     TForm_Sal_GroupTree::AclSearchExecute();
     const QModelIndex current = TreeView->currentIndex();
-    MyEdit_NameEN->setText(current.isValid() ? Model->fValue(current, QStringLiteral("GroupNameEN")).toString()
-                                             : QString());
+    MyEdit_NameEN->setText(
+        current.isValid() ? Model->fValue(current, QStringLiteral("GroupNameEN")).toString() : QString());
     pShowMoein();
 }
 
 void TForm_Sal_GroupCustomer::pShowMoein()
 {
     for (int i = 0; i < 5; ++i) {
-        const int ref = vRecNo ? fSqlValue(QStringLiteral("SELECT RefMoein%1 FROM Sal.Tbl_GroupCustomer WHERE Company = ? "
-                                                          "AND RecNo = ?")
-                                               .arg(i + 1),
-                                           {Session.CompanyCode, vRecNo})
-                                     .toInt()
-                               : 0;
+        const int ref =
+            vRecNo
+                ? fSqlValue(QStringLiteral("SELECT RefMoein%1 FROM Sal.Tbl_GroupCustomer WHERE Company = ? "
+                                           "AND RecNo = ?")
+                                .arg(i + 1),
+                            {Session.CompanyCode, vRecNo})
+                      .toInt()
+                : 0;
         QString code, name;
         if (ref) {
-            QSqlQuery q = fOpenQuery(QStringLiteral("SELECT CodeMoein, NameMoein FROM Tbl_Acc_DefineMoein WHERE "
-                                                    "Company = ? AND RecNo = ? AND Active = 1"),
-                                     {Session.CompanyCode, ref});
+            QSqlQuery q =
+                fOpenQuery(QStringLiteral("SELECT CodeMoein, NameMoein FROM Tbl_Acc_DefineMoein WHERE "
+                                          "Company = ? AND RecNo = ? AND Active = 1"),
+                           {Session.CompanyCode, ref});
             if (q.next()) code = q.value(0).toString(), name = q.value(1).toString();
         }
         MyEdit_Moein[i]->setText(code);
@@ -255,7 +267,8 @@ void TForm_Sal_GroupCustomer::pLockMoein(bool browse)
 {
     for (int i = 0; i < 5; ++i) {
         MyEdit_Moein[i]->setReadOnly(browse);
-        if (auto *pick = qobject_cast<QToolButton *>(MyEdit_Moein[i]->property("PickButton").value<QObject *>()))
+        if (auto *pick =
+                qobject_cast<QToolButton *>(MyEdit_Moein[i]->property("PickButton").value<QObject *>()))
             pick->setEnabled(!browse);
     }
     const bool ledger = PageControl->isTabVisible(1);
@@ -281,8 +294,9 @@ void TForm_Sal_GroupCustomer::AclMoeinOkExecute()
     QStringList sets;
     QVariantList values;
     for (int i = 0; i < 5; ++i) {
-        sets << QStringLiteral("RefMoein%1 = (SELECT m.RecNo FROM Tbl_Acc_DefineMoein m WHERE m.Company = ? AND "
-                               "m.CodeMoein = ? AND m.Active = 1)")
+        sets << QStringLiteral(
+                    "RefMoein%1 = (SELECT m.RecNo FROM Tbl_Acc_DefineMoein m WHERE m.Company = ? AND "
+                    "m.CodeMoein = ? AND m.Active = 1)")
                     .arg(i + 1);
         values << Session.CompanyCode << MyEdit_Moein[i]->text().trimmed();
     }

@@ -15,9 +15,10 @@
 TForm_Sal_GroupObject *Form_Sal_GroupObject = nullptr;
 
 TForm_Sal_GroupObject::TForm_Sal_GroupObject(QWidget *parent)
-    : TForm_Sal_GroupTree({"Form_Sal_GroupObject", QStringLiteral("گروه بندي کالا فروش"), "Sal.Tbl_GroupObject",
-                           QStringLiteral("Object"), QStringLiteral("Sal.Tbl_GroupObjectDetail"),
-                           QStringLiteral("RefObject"), QStringLiteral("کالا"), QStringLiteral("گروه كالا"),
+    : TForm_Sal_GroupTree({"Form_Sal_GroupObject", QStringLiteral("گروه بندي کالا فروش"),
+                           "Sal.Tbl_GroupObject", QStringLiteral("Object"),
+                           QStringLiteral("Sal.Tbl_GroupObjectDetail"), QStringLiteral("RefObject"),
+                           QStringLiteral("کالا"), QStringLiteral("گروه كالا"),
                            QStringLiteral(" مسیر محل فیزیکی : "), QStringLiteral("Rep_Sal_GroupObject")},
                           parent)
 {
@@ -43,7 +44,8 @@ void TForm_Sal_GroupObject::pManageForm(int item)
     setProperty("Tag", 1);
     MyDBGrid_Members->setSelectionMode(QAbstractItemView::SingleSelection);
     const int holder =
-        fSqlValue(QStringLiteral("SELECT RefGroup FROM Sal.Tbl_GroupObjectDetail WHERE Company = ? AND RefObject = ?"),
+        fSqlValue(QStringLiteral(
+                      "SELECT RefGroup FROM Sal.Tbl_GroupObjectDetail WHERE Company = ? AND RefObject = ?"),
                   {Session.CompanyCode, item})
             .toInt();
     if (!fSelectNode(holder)) AclSearchExecute();
@@ -61,9 +63,11 @@ QString TForm_Sal_GroupObject::fMembersSql(QVariantList &values) const
     // The items of the group and of every group below it, by its path of keys.
     values = {vRecNo, Session.CompanyCode, vMember, vMember};
     return QStringLiteral(
-        "SELECT m.RecNo, m.Company, m.RefObject, m.RefGroup, g.GroupName, g.GroupCode, g.Router, o.CodeObject,"
+        "SELECT m.RecNo, m.Company, m.RefObject, m.RefGroup, g.GroupName, g.GroupCode, g.Router, "
+        "o.CodeObject,"
         " o.NameObject, Sal.Fun_Router(m.Company, g.Router, 'Object') AS RouterName"
-        " FROM Sal.Tbl_GroupObjectDetail m JOIN Sal.Tbl_GroupObject g ON g.Company = m.Company AND g.RecNo = m.RefGroup"
+        " FROM Sal.Tbl_GroupObjectDetail m JOIN Sal.Tbl_GroupObject g ON g.Company = m.Company AND g.RecNo = "
+        "m.RefGroup"
         " JOIN Sal.Tbl_GroupObject s ON s.Company = m.Company AND s.RecNo = ?"
         " LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = m.Company AND o.RecNo = m.RefObject"
         " WHERE m.Company = ? AND left(g.Router, length(s.Router)) = s.Router AND (? = 0 OR m.RefObject = ?)"
@@ -75,11 +79,12 @@ QList<int> TForm_Sal_GroupObject::fPickMembers()
     // The company's items that are in no sale goods group yet.
     TForm_MultiList list(this);
     list.pPopupForm(QStringLiteral("Clr_DefineObject"));
-    list.FormInit(QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("لیست کالاها"), QStringLiteral("CodeObject"),
-                  QStringLiteral("کد کالا"), QStringLiteral("NameObject"), QStringLiteral("عنوان کالا"),
-                  QStringLiteral(" AND RecNo NOT IN (SELECT d.RefObject FROM Sal.Tbl_GroupObjectDetail d WHERE "
-                                 "d.Company = ?)"),
-                  {Session.CompanyCode}, true);
+    list.FormInit(
+        QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("لیست کالاها"), QStringLiteral("CodeObject"),
+        QStringLiteral("کد کالا"), QStringLiteral("NameObject"), QStringLiteral("عنوان کالا"),
+        QStringLiteral(" AND RecNo NOT IN (SELECT d.RefObject FROM Sal.Tbl_GroupObjectDetail d WHERE "
+                       "d.Company = ?)"),
+        {Session.CompanyCode}, true);
     if (fShowFormModal(list) != QDialog::Accepted) return {};
     QList<int> items;
     for (int row : list.fChosenRecNos()) {

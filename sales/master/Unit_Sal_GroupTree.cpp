@@ -149,8 +149,9 @@ void TForm_Sal_GroupTree::pEnsureRoot(const QStringList &columns, const QVariant
         QStringList marks;
         for (qsizetype i = 0; i < columns.size(); ++i)
             marks << QStringLiteral("?");
-        pExecSQL(QStringLiteral("INSERT INTO %1 (RecNo, Company, RNChild, GroupCode, GroupName%2) VALUES (?, ?, 0, "
-                                "'', ?%3) ON CONFLICT DO NOTHING")
+        pExecSQL(QStringLiteral(
+                     "INSERT INTO %1 (RecNo, Company, RNChild, GroupCode, GroupName%2) VALUES (?, ?, 0, "
+                     "'', ?%3) ON CONFLICT DO NOTHING")
                      .arg(QLatin1String(vSpec.groupTable),
                           columns.isEmpty() ? QString() : u',' + columns.join(u','),
                           marks.isEmpty() ? QString() : u',' + marks.join(u',')),
@@ -164,7 +165,8 @@ void TForm_Sal_GroupTree::AclSearchExecute()
     const QModelIndex current = TreeView->currentIndex();
     vRecNo = fSelectedKey();
     const int parent = current.isValid() ? Model->fValue(current, QStringLiteral("RNChild")).toInt() : 0;
-    const QString code = current.isValid() ? Model->fValue(current, QStringLiteral("GroupCode")).toString() : QString();
+    const QString code =
+        current.isValid() ? Model->fValue(current, QStringLiteral("GroupCode")).toString() : QString();
     const QString parentCode =
         parent ? fSqlValue(QStringLiteral("SELECT GroupCode FROM %1 WHERE Company = ? AND RecNo = ?")
                                .arg(QLatin1String(vSpec.groupTable)),
@@ -172,7 +174,8 @@ void TForm_Sal_GroupTree::AclSearchExecute()
                : QString();
     MyEdit_CodeParent->setText(parentCode);
     MyEdit_Code->setText(code.mid(parentCode.size()));
-    MyEdit_Name->setText(current.isValid() ? Model->fValue(current, QStringLiteral("GroupName")).toString() : QString());
+    MyEdit_Name->setText(current.isValid() ? Model->fValue(current, QStringLiteral("GroupName")).toString()
+                                           : QString());
     pOpenMembers();
     pLock(true);
     const bool any = current.isValid();
@@ -200,10 +203,9 @@ void TForm_Sal_GroupTree::pOpenMembers()
 
 bool TForm_Sal_GroupTree::fHasChildren(int group, bool show) const
 {
-    const bool any =
-        !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND RNChild = ? LIMIT 1")
-                         .arg(QLatin1String(vSpec.groupTable)),
-                     {Session.CompanyCode, group});
+    const bool any = !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND RNChild = ? LIMIT 1")
+                                      .arg(QLatin1String(vSpec.groupTable)),
+                                  {Session.CompanyCode, group});
     if (any && show) pMsgError(QStringLiteral("برای شاخه انتخابی زیر شاخه معرفی شده است."));
     return any;
 }
@@ -214,7 +216,8 @@ bool TForm_Sal_GroupTree::fHasMembers(int group, bool show) const
         QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND RefGroup = ? LIMIT 1").arg(vSpec.memberTable),
         {Session.CompanyCode, group});
     if (any && show)
-        pMsgError(QStringLiteral("برای شاخه انتخابی ") + vSpec.memberNoun + QStringLiteral(" معرفی شده است."));
+        pMsgError(QStringLiteral("برای شاخه انتخابی ") + vSpec.memberNoun +
+                  QStringLiteral(" معرفی شده است."));
     return any;
 }
 
@@ -242,7 +245,8 @@ void TForm_Sal_GroupTree::AclNewExecute()
     if (fVerbDenied(Verb::New) || fHasMembers(vRecNo, true)) return;
     TFormBase::AclNewExecute();
     if (!fEditing()) return;
-    MyEdit_CodeParent->setText(Model->fValue(TreeView->currentIndex(), QStringLiteral("GroupCode")).toString());
+    MyEdit_CodeParent->setText(
+        Model->fValue(TreeView->currentIndex(), QStringLiteral("GroupCode")).toString());
     MyEdit_Code->clear();
     MyEdit_Code->setReadOnly(!vCodeEditable);
     MyEdit_Name->clear();
@@ -304,7 +308,8 @@ void TForm_Sal_GroupTree::pSave()
     try {
         if (!vNew) {
             QStringList columns{QStringLiteral("GroupCode"), QStringLiteral("GroupName")};
-            QVariantList values{QString(MyEdit_CodeParent->text() + MyEdit_Code->text()), MyEdit_Name->text()};
+            QVariantList values{QString(MyEdit_CodeParent->text() + MyEdit_Code->text()),
+                                MyEdit_Name->text()};
             pEditColumns(columns, values);
             // Only what changed is written, so an unchanged code asks nothing of the subtree.
             QStringList sets;
@@ -336,12 +341,14 @@ void TForm_Sal_GroupTree::pSave()
         QStringList marks;
         for (qsizetype i = 0; i < columns.size(); ++i)
             marks << QStringLiteral("?");
-        pExecSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), marks.join(u',')),
+        pExecSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                     .arg(table, columns.join(u','), marks.join(u',')),
                  values);
         vRecNo = key;
     } catch (const SqlError &e) {
         // Another user took the code meanwhile, or it was typed twice: the tree's unique index refused it.
-        const QByteArray index = (QString::fromLatin1(vSpec.groupTable).section(u'.', 1) + QLatin1String("_Code")).toLatin1();
+        const QByteArray index =
+            (QString::fromLatin1(vSpec.groupTable).section(u'.', 1) + QLatin1String("_Code")).toLatin1();
         if (!fIsUniqueViolation(e.text, index.constData())) throw;
         pMsgDuplicate(QStringLiteral("کد گروه"));
         fSetFocus(MyEdit_Code);
@@ -367,10 +374,11 @@ int TForm_Sal_GroupTree::fAddMembers(const QList<int> &members)
             const int key = fGeneratePK(QStringLiteral("Sal"), vSpec.memberTable.section(u'.', 1));
             // A member the tree holds already (an item in any goods group, a customer in this group) is
             // passed over by the tree's unique index.
-            QSqlQuery q = fOpenQuery(QStringLiteral("INSERT INTO %1 (RecNo, Company, %2, RefGroup) VALUES (?, ?, ?, ?) "
-                                                    "ON CONFLICT DO NOTHING RETURNING 1")
-                                         .arg(vSpec.memberTable, vSpec.memberColumn),
-                                     {key, Session.CompanyCode, member, vRecNo});
+            QSqlQuery q =
+                fOpenQuery(QStringLiteral("INSERT INTO %1 (RecNo, Company, %2, RefGroup) VALUES (?, ?, ?, ?) "
+                                          "ON CONFLICT DO NOTHING RETURNING 1")
+                               .arg(vSpec.memberTable, vSpec.memberColumn),
+                           {key, Session.CompanyCode, member, vRecNo});
             if (q.next()) ++added;
         }
     });
@@ -467,11 +475,12 @@ void pRegisterSalGroupForms()
 {
     Registry::pRegisterFormClass<TForm_Sal_GroupObject>("TForm_Sal_GroupObject");
     Registry::pRegisterFormClass<TForm_Sal_GroupCustomer>("TForm_Sal_GroupCustomer");
-    Registry::pRegisterHook(QStringLiteral("TForm_Sal_GroupCustomer.pManagerForm"), [](const QVariantList &a) {
-        if (auto *form = qobject_cast<TForm_Sal_GroupCustomer *>(a.value(0).value<QObject *>()))
-            form->pManagerForm(a.value(1).toInt());
-        return QVariant();
-    });
+    Registry::pRegisterHook(
+        QStringLiteral("TForm_Sal_GroupCustomer.pManagerForm"), [](const QVariantList &a) {
+            if (auto *form = qobject_cast<TForm_Sal_GroupCustomer *>(a.value(0).value<QObject *>()))
+                form->pManagerForm(a.value(1).toInt());
+            return QVariant();
+        });
     // The item window's "گروه کالا فروش": the goods groups for one item (its own right test first).
     Registry::pRegisterHook(QStringLiteral("TForm_Sal_GroupObject.pDefineObject"), [](const QVariantList &a) {
         TForm_Sal_GroupObject form(qobject_cast<QWidget *>(a.value(1).value<QObject *>()));

@@ -24,13 +24,13 @@ struct SalTreeSpec
 {
     const char *objectName;
     QString caption;
-    const char *groupTable;   // "Sal.Tbl_GroupObject"
-    QString kind;             // "Object", "Customer": the tree's word for the server functions
-    QString memberTable;      // "Sal.Tbl_GroupObjectDetail"
-    QString memberColumn;     // "RefObject"
-    QString memberNoun;       // "کالا", "مشتری": in the message of a group with members
-    QString rootName;         // the name of the root made for an empty tree
-    QString statusTitle;      // before the member's path in the status bar
+    const char *groupTable; // "Sal.Tbl_GroupObject"
+    QString kind;           // "Object", "Customer": the tree's word for the server functions
+    QString memberTable;    // "Sal.Tbl_GroupObjectDetail"
+    QString memberColumn;   // "RefObject"
+    QString memberNoun;     // "کالا", "مشتری": in the message of a group with members
+    QString rootName;       // the name of the root made for an empty tree
+    QString statusTitle;    // before the member's path in the status bar
     QString printTemplate;
 };
 
@@ -74,8 +74,8 @@ public:
 protected:
     TForm_Sal_GroupTree(const SalTreeSpec &spec, QWidget *parent);
 
-    // The window's layout: the tree bar, the fields (Layout_Fields takes more rows), the tree with its search,
-    // and beside it the member list with those columns.
+    // The window's layout: the tree bar, the fields (Layout_Fields takes more rows), the tree with its
+    // search, and beside it the member list with those columns.
     void pBuildLayout(const QList<QPair<QString, QString>> &memberColumns);
     QFormLayout *Layout_Fields = nullptr;
     QVBoxLayout *Layout_Side = nullptr;

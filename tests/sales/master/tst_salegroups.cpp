@@ -15,8 +15,8 @@ constexpr int Manager = 3;  // a sales manager of company 1 with every right of 
 constexpr int NoRight = 4;  // a user of company 1 without any
 constexpr int Stranger = 5; // a manager of company 2
 
-const QList<int> GroupRights{3142, 3143, 3144, 3145, 3146, 3019, 3020, 3021, 3022,
-                             3023, 3025, 3026, 3027, 3028, 3029, 3132};
+const QList<int> GroupRights{3142, 3143, 3144, 3145, 3146, 3019, 3020, 3021,
+                             3022, 3023, 3025, 3026, 3027, 3028, 3029, 3132};
 
 // Company 1: goods groups root 1 > 10 "01" (items 1 and 2) and 11 "02" > 12 "0201" (item 3); customer main
 // grouping root 20 > 21 "01" (customers 7 and 8) > ... and 22 "02" > 23 "0201"; the sub grouping root 30 >
@@ -43,7 +43,8 @@ const QString Fixture = QStringLiteral(
     " (1, 32, 2, 31, '0101', 'گیلان'), (2, 20, 1, 0, '', 'مشتري');"
     "INSERT INTO Sal.Tbl_GroupCustomerDetail (Company, RecNo, RefGroup, RefCustomer) VALUES"
     " (1, 1, 21, 7), (1, 2, 21, 8), (1, 3, 32, 7), (1, 4, 23, 9);"
-    "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, RefForm, RefProcess, RefCustomer,"
+    "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, RefForm, RefProcess, "
+    "RefCustomer,"
     " RefGroupCustomer, IndexStatus, AdvertNo) VALUES (1, 100, '1403/01/01', 1, 11, 1, 9, 23, 1, NULL),"
     " (1, 200, '1403/01/01', 2, 12, 1, 7, 21, 1, NULL), (1, 300, '1403/01/01', 3, 11, 1, 8, 21, 2, 57);"
     "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, Qty) VALUES"
@@ -123,7 +124,8 @@ private Q_SLOTS:
                "(1, 50, 11, '0202', 'دوم'), (1, 51, 50, '020299', 'ژرف')"
             << "Object" << 11 << "0203";
         QTest::newRow("hundredth child")
-            << "INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, RNChild, GroupCode, GroupName) SELECT 1, 100 + "
+            << "INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, RNChild, GroupCode, GroupName) SELECT 1, "
+               "100 + "
                "n, 11, '02' || lpad(n::text, 2, '0'), 'ش' || n FROM generate_series(2, 99) n"
             << "Object" << 11 << "02100";
         QTest::newRow("a segment not a number")
@@ -131,7 +133,8 @@ private Q_SLOTS:
                "(1, 50, 11, '02AB', 'حرفی'), (1, 51, 11, '02x7', 'درهم')"
             << "Object" << 11 << "0202";
         QTest::newRow("code taken elsewhere in the tree")
-            << "INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, RNChild, GroupCode, GroupName) SELECT 1, 100 + "
+            << "INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, RNChild, GroupCode, GroupName) SELECT 1, "
+               "100 + "
                "n, 11, '02' || lpad(n::text, 2, '0'), 'ش' || n FROM generate_series(2, 99) n;"
                "INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, RNChild, GroupCode, GroupName) VALUES "
                "(1, 300, 110, '02100', 'کوتاه')"
@@ -152,11 +155,12 @@ private Q_SLOTS:
         const QString table = kind == u"Object" ? QStringLiteral("Sal.Tbl_GroupObject")
                                                 : QStringLiteral("Sal.Tbl_GroupCustomer");
         const QString tree = kind == u"Object" ? QString() : QStringLiteral(", IndexKind");
-        QCOMPARE(fInstallationMessage(QStringLiteral("INSERT INTO %1 (Company, RecNo, RNChild, GroupCode, GroupName%2) "
-                                                     "SELECT 1, 999, RecNo, '%3', 'تازه'%2 FROM %1 WHERE Company = 1 "
-                                                     "AND RecNo = %4")
-                                          .arg(table, tree, code)
-                                          .arg(parent)),
+        QCOMPARE(fInstallationMessage(
+                     QStringLiteral("INSERT INTO %1 (Company, RecNo, RNChild, GroupCode, GroupName%2) "
+                                    "SELECT 1, 999, RecNo, '%3', 'تازه'%2 FROM %1 WHERE Company = 1 "
+                                    "AND RecNo = %4")
+                         .arg(table, tree, code)
+                         .arg(parent)),
                  QString());
     }
 
@@ -166,17 +170,19 @@ private Q_SLOTS:
         QCOMPARE(fConnectAs(1, Manager, Password), QString());
         QSqlQuery q(QSqlDatabase::database(Connection::Main));
         QVERIFY(q.exec(QStringLiteral("BEGIN")));
-        QVERIFY(q.exec(QStringLiteral("INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, RNChild, GroupCode, GroupName) "
-                                      "VALUES (1, 60, 1, Sal.Fun_NextGroupCode('Object', 1, 1), 'اول')")));
+        QVERIFY(q.exec(
+            QStringLiteral("INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, RNChild, GroupCode, GroupName) "
+                           "VALUES (1, 60, 1, Sal.Fun_NextGroupCode('Object', 1, 1), 'اول')")));
         const QString second = fSecondSessionAfterWait(
             1, Manager, Password,
             QStringLiteral("INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, RNChild, GroupCode, GroupName) "
                            "VALUES (1, 61, 1, Sal.Fun_NextGroupCode('Object', 1, 1), 'دوم')"),
             [&] { return q.exec(QStringLiteral("COMMIT")); });
         QCOMPARE(second, QStringLiteral("done"));
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(GroupCode, ',' ORDER BY RecNo) FROM Sal.Tbl_GroupObject "
-                                       "WHERE Company = 1 AND RecNo IN (60, 61)")),
-                 QStringLiteral("03,04"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(GroupCode, ',' ORDER BY RecNo) FROM Sal.Tbl_GroupObject "
+                                  "WHERE Company = 1 AND RecNo IN (60, 61)")),
+            QStringLiteral("03,04"));
     }
 
     // On a random tree of some hundreds of groups the path of names and of keys equals a recursive walk of
@@ -187,36 +193,45 @@ private Q_SLOTS:
             "SELECT setseed(0.42);"
             "DO $$ DECLARE v_parent integer; BEGIN"
             " FOR n IN 1000..1600 LOOP"
-            "  SELECT RecNo INTO v_parent FROM Sal.Tbl_GroupObject WHERE Company = 1 AND RecNo NOT IN (10, 12)"
+            "  SELECT RecNo INTO v_parent FROM Sal.Tbl_GroupObject WHERE Company = 1 AND RecNo NOT IN (10, "
+            "12)"
             "   ORDER BY random() LIMIT 1;"
             "  INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, RNChild, GroupCode, GroupName)"
             "   VALUES (1, n, v_parent, Sal.Fun_NextGroupCode('Object', 1, v_parent), 'گروه ' || n);"
             " END LOOP; END $$;")));
         const QString compare = QStringLiteral(
             "WITH RECURSIVE walk AS ("
-            " SELECT RecNo, Router, '{' || RecNo || '}' AS Keys, GroupName::text AS Names, GroupCode::text AS Code"
+            " SELECT RecNo, Router, '{' || RecNo || '}' AS Keys, GroupName::text AS Names, GroupCode::text "
+            "AS Code"
             "   FROM Sal.Tbl_GroupObject WHERE Company = 1 AND RNChild = 0"
             " UNION ALL"
-            " SELECT g.RecNo, g.Router, w.Keys || '{' || g.RecNo || '}', w.Names || '->' || g.GroupName, w.Code"
+            " SELECT g.RecNo, g.Router, w.Keys || '{' || g.RecNo || '}', w.Names || '->' || g.GroupName, "
+            "w.Code"
             "   FROM Sal.Tbl_GroupObject g JOIN walk w ON g.Company = 1 AND g.RNChild = w.RecNo)"
             " SELECT count(*) || ':' || count(*) FILTER (WHERE w.Router = w.Keys AND"
             " Sal.Fun_Router(1, w.Router, 'Object') = w.Names)"
-            " || ':' || (SELECT count(*) FROM Sal.Tbl_GroupObject c JOIN Sal.Tbl_GroupObject p ON p.Company = c.Company"
-            "   AND p.RecNo = c.RNChild WHERE c.Company = 1 AND left(c.GroupCode, length(p.GroupCode)) <> p.GroupCode)"
+            " || ':' || (SELECT count(*) FROM Sal.Tbl_GroupObject c JOIN Sal.Tbl_GroupObject p ON p.Company "
+            "= c.Company"
+            "   AND p.RecNo = c.RNChild WHERE c.Company = 1 AND left(c.GroupCode, length(p.GroupCode)) <> "
+            "p.GroupCode)"
             " FROM walk w");
         QCOMPARE(fValue(compare), QStringLiteral("605:605:0"));
         // A group with a deep subtree takes another segment and its subtree follows in the same statement.
-        const QString top = fValue(QStringLiteral(
-            "SELECT p.RecNo FROM Sal.Tbl_GroupObject p WHERE p.Company = 1 AND p.RNChild = 1 AND p.RecNo >= 1000 "
-            "ORDER BY (SELECT count(*) FROM Sal.Tbl_GroupObject d WHERE d.Router LIKE p.Router || '_%') DESC LIMIT 1"));
-        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_GroupObject SET GroupCode = 'Z9' WHERE Company = 1 AND RecNo = ") +
-                     top));
+        const QString top = fValue(QStringLiteral("SELECT p.RecNo FROM Sal.Tbl_GroupObject p WHERE p.Company "
+                                                  "= 1 AND p.RNChild = 1 AND p.RecNo >= 1000 "
+                                                  "ORDER BY (SELECT count(*) FROM Sal.Tbl_GroupObject d "
+                                                  "WHERE d.Router LIKE p.Router || '_%') DESC LIMIT 1"));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Sal.Tbl_GroupObject SET GroupCode = 'Z9' WHERE Company = 1 AND RecNo = ") +
+            top));
         QCOMPARE(fValue(compare), QStringLiteral("605:605:0"));
-        QCOMPARE(fValue(QStringLiteral("SELECT bool_and(d.GroupCode LIKE 'Z9%') AND count(*) > 3 FROM Sal.Tbl_GroupObject d "
-                                       "JOIN Sal.Tbl_GroupObject p ON p.Company = 1 AND p.RecNo = ? "
-                                       "WHERE d.Company = 1 AND d.Router LIKE p.Router || '%'"),
-                        {top.toInt()}),
-                 QStringLiteral("true"));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                       "SELECT bool_and(d.GroupCode LIKE 'Z9%') AND count(*) > 3 FROM Sal.Tbl_GroupObject d "
+                       "JOIN Sal.Tbl_GroupObject p ON p.Company = 1 AND p.RecNo = ? "
+                       "WHERE d.Company = 1 AND d.Router LIKE p.Router || '%'"),
+                   {top.toInt()}),
+            QStringLiteral("true"));
     }
 
     // A group holds members or sub-groups, never both, for a user's role as for the installation's.
@@ -226,31 +241,38 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         const QString members = QStringLiteral("برای شاخه انتخابی زیر شاخه معرفی شده است.");
         QTest::newRow("item into a group with sub-groups")
-            << "INSERT INTO Sal.Tbl_GroupObjectDetail (Company, RecNo, RefObject, RefGroup) VALUES (1, 9, 4, 11)"
+            << "INSERT INTO Sal.Tbl_GroupObjectDetail (Company, RecNo, RefObject, RefGroup) VALUES (1, 9, 4, "
+               "11)"
             << members;
         QTest::newRow("item moved onto a group with sub-groups")
             << "UPDATE Sal.Tbl_GroupObjectDetail SET RefGroup = 1 WHERE Company = 1 AND RecNo = 1" << members;
         QTest::newRow("sub-group under a group with items")
-            << "INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, RNChild, GroupCode, GroupName) VALUES (1, 70, 10, "
+            << "INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, RNChild, GroupCode, GroupName) VALUES (1, "
+               "70, 10, "
                "'0101', 'زیر')"
             << QStringLiteral("برای شاخه انتخابی کالا معرفی شده است.");
         QTest::newRow("customer into a group with sub-groups")
-            << "INSERT INTO Sal.Tbl_GroupCustomerDetail (Company, RecNo, RefGroup, RefCustomer) VALUES (1, 9, 22, 7)"
+            << "INSERT INTO Sal.Tbl_GroupCustomerDetail (Company, RecNo, RefGroup, RefCustomer) VALUES (1, "
+               "9, 22, 7)"
             << members;
         QTest::newRow("sub-group under a group with customers")
-            << "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, IndexKind, RNChild, GroupCode, GroupName) VALUES "
+            << "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, IndexKind, RNChild, GroupCode, GroupName) "
+               "VALUES "
                "(1, 70, 2, 32, '010101', 'زیر')"
             << QStringLiteral("برای شاخه انتخابی مشتری معرفی شده است.");
         QTest::newRow("sub-group under the other grouping's group")
-            << "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, IndexKind, RNChild, GroupCode, GroupName) VALUES "
+            << "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, IndexKind, RNChild, GroupCode, GroupName) "
+               "VALUES "
                "(1, 70, 1, 31, '0102', 'زیر')"
             << QStringLiteral("گروه بالاتر در این درخت یافت نشد.");
         QTest::newRow("code outside the parent's")
-            << "INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, RNChild, GroupCode, GroupName) VALUES (1, 70, 11, "
+            << "INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, RNChild, GroupCode, GroupName) VALUES (1, "
+               "70, 11, "
                "'0301', 'بیرون')"
             << QStringLiteral("کد گروه باید با کد گروه بالاتر آغاز شود و از آن بلندتر باشد.");
-        QTest::newRow("group moved") << "UPDATE Sal.Tbl_GroupObject SET RNChild = 10 WHERE Company = 1 AND RecNo = 12"
-                                     << QStringLiteral("جای گروه در درخت قابل تغییر نیست.");
+        QTest::newRow("group moved")
+            << "UPDATE Sal.Tbl_GroupObject SET RNChild = 10 WHERE Company = 1 AND RecNo = 12"
+            << QStringLiteral("جای گروه در درخت قابل تغییر نیست.");
         QTest::newRow("group with sub-groups deleted")
             << "DELETE FROM Sal.Tbl_GroupCustomer WHERE Company = 1 AND RecNo = 22" << members;
     }
@@ -262,6 +284,31 @@ private Q_SLOTS:
         QVERIFY2(fInstallationMessage(sql).contains(message), qPrintable(fInstallationMessage(sql)));
         QCOMPARE(fConnectAs(1, Manager, Password), QString());
         QCOMPARE(fUserStatement(sql), message);
+    }
+
+    // A member and a sub-group put into one empty group at the same moment: the second writer waits for the
+    // first and is then refused.
+    void membersAndChildrenAtOnce()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, RNChild, GroupCode, GroupName) "
+                           "VALUES (1, 13, 1, '03', 'خالی')")));
+        QCOMPARE(fConnectAs(1, Manager, Password), QString());
+        QSqlQuery q(QSqlDatabase::database(Connection::Main));
+        QVERIFY(q.exec(QStringLiteral("BEGIN")));
+        QVERIFY(q.exec(
+            QStringLiteral("INSERT INTO Sal.Tbl_GroupObjectDetail (Company, RecNo, RefObject, RefGroup) "
+                           "VALUES (1, 9, 4, 13)")));
+        const QString second = fSecondSessionAfterWait(
+            1, Manager, Password,
+            QStringLiteral("INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, RNChild, GroupCode, GroupName) "
+                           "VALUES (1, 14, 13, '0301', 'زیر')"),
+            [&] { return q.exec(QStringLiteral("COMMIT")); });
+        QVERIFY2(second.contains(QStringLiteral("برای شاخه انتخابی کالا معرفی شده است.")),
+                 qPrintable(second));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) FROM Sal.Tbl_GroupObject WHERE Company = 1 AND RNChild = 13")),
+                 QStringLiteral("0"));
     }
 
     // A group or member on an issued invoice (an invoice form's document, or a posted one) stays as it is for
@@ -277,7 +324,8 @@ private Q_SLOTS:
         QTest::newRow("item on a posted document removed")
             << "DELETE FROM Sal.Tbl_GroupObjectDetail WHERE Company = 1 AND RefObject = 3" << posted;
         QTest::newRow("group of a sold item renamed")
-            << "UPDATE Sal.Tbl_GroupObject SET GroupName = 'دیگر' WHERE Company = 1 AND RecNo = 10" << invoice;
+            << "UPDATE Sal.Tbl_GroupObject SET GroupName = 'دیگر' WHERE Company = 1 AND RecNo = 10"
+            << invoice;
         QTest::newRow("parent of a sold item's group recoded")
             << "UPDATE Sal.Tbl_GroupObject SET GroupCode = '07' WHERE Company = 1 AND RecNo = 11" << posted;
         QTest::newRow("group with a sold item deleted with it")
@@ -285,20 +333,24 @@ private Q_SLOTS:
                "DELETE FROM Sal.Tbl_GroupObject WHERE Company = 1 AND RecNo = 10"
             << invoice;
         QTest::newRow("item sold on a plain document removed")
-            << "DELETE FROM Sal.Tbl_GroupObjectDetail WHERE Company = 1 AND RefObject = 1" << "rows 1";
+            << "DELETE FROM Sal.Tbl_GroupObjectDetail WHERE Company = 1 AND RefObject = 1"
+            << "rows 1";
         QTest::newRow("customer invoiced in the group removed")
             << "DELETE FROM Sal.Tbl_GroupCustomerDetail WHERE Company = 1 AND RecNo = 1" << invoice;
         QTest::newRow("customer posted in the group moved")
-            << "UPDATE Sal.Tbl_GroupCustomerDetail SET RefGroup = 23 WHERE Company = 1 AND RecNo = 2" << posted;
+            << "UPDATE Sal.Tbl_GroupCustomerDetail SET RefGroup = 23 WHERE Company = 1 AND RecNo = 2"
+            << posted;
         QTest::newRow("invoiced group renamed")
             << "UPDATE Sal.Tbl_GroupCustomer SET GroupNameEN = 'Wholesale' WHERE Company = 1 AND RecNo = 21"
             << posted;
         QTest::newRow("invoiced group's accounts")
             << "UPDATE Sal.Tbl_GroupCustomer SET RefMoein1 = 5 WHERE Company = 1 AND RecNo = 21" << posted;
         QTest::newRow("same customer in a group the invoice does not name")
-            << "DELETE FROM Sal.Tbl_GroupCustomerDetail WHERE Company = 1 AND RecNo = 3" << "rows 1";
+            << "DELETE FROM Sal.Tbl_GroupCustomerDetail WHERE Company = 1 AND RecNo = 3"
+            << "rows 1";
         QTest::newRow("group of a plain document's customer renamed")
-            << "UPDATE Sal.Tbl_GroupCustomer SET GroupName = 'شهر' WHERE Company = 1 AND RecNo = 23" << "rows 1";
+            << "UPDATE Sal.Tbl_GroupCustomer SET GroupName = 'شهر' WHERE Company = 1 AND RecNo = 23"
+            << "rows 1";
     }
 
     void issuedHeld()
@@ -328,7 +380,8 @@ private Q_SLOTS:
     void copyMoeinByKey()
     {
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, IndexKind, RNChild, GroupCode, GroupName) VALUES"
+            "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, IndexKind, RNChild, GroupCode, GroupName) "
+            "VALUES"
             " (1, 24, 1, 22, '0202', 'مرکز'), (1, 33, 2, 30, '02', 'جنوب'), (1, 34, 2, 33, '0201', 'فارس');"
             "UPDATE Sal.Tbl_GroupCustomer SET RefMoein1 = 41, RefMoein2 = 42, RefMoein5 = 45"
             " WHERE Company = 1 AND RecNo = 22;")));
@@ -336,16 +389,19 @@ private Q_SLOTS:
         QString copied;
         QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_CopyGroupMoein(1, 22)"), {}, &copied), QString());
         QCOMPARE(copied, QStringLiteral("2"));
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RecNo || ':' || concat_ws('/', RefMoein1, RefMoein2, "
-                                       "RefMoein3, RefMoein4, RefMoein5), ' ' ORDER BY RecNo) FROM "
-                                       "Sal.Tbl_GroupCustomer WHERE Company = 1")),
-                 QStringLiteral("20: 21: 22:41/42/45 23:41/42/45 24:41/42/45 30: 31: 32: 33: 34:"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(RecNo || ':' || concat_ws('/', RefMoein1, RefMoein2, "
+                                  "RefMoein3, RefMoein4, RefMoein5), ' ' ORDER BY RecNo) FROM "
+                                  "Sal.Tbl_GroupCustomer WHERE Company = 1")),
+            QStringLiteral("20: 21: 22:41/42/45 23:41/42/45 24:41/42/45 30: 31: 32: 33: 34:"));
         // From the root, the invoiced group 21 keeps its empty accounts.
-        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_GroupCustomer SET RefMoein3 = 43 WHERE Company = 1 AND RecNo = 20")));
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Sal.Tbl_GroupCustomer SET RefMoein3 = 43 WHERE Company = 1 AND RecNo = 20")));
         QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_CopyGroupMoein(1, 20)"), {}, &copied), QString());
         QCOMPARE(copied, QStringLiteral("3"));
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RecNo || ':' || concat_ws('/', RefMoein1, RefMoein3), ' ' "
-                                       "ORDER BY RecNo) FROM Sal.Tbl_GroupCustomer WHERE Company = 1 AND IndexKind = 1")),
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(RecNo || ':' || concat_ws('/', RefMoein1, RefMoein3), ' ' "
+                     "ORDER BY RecNo) FROM Sal.Tbl_GroupCustomer WHERE Company = 1 AND IndexKind = 1")),
                  QStringLiteral("20:43 21: 22:43 23:43 24:43"));
     }
 
@@ -355,28 +411,32 @@ private Q_SLOTS:
     {
         QCOMPARE(fConnectAs(2, Stranger, Password), QString());
         QString value;
-        QCOMPARE(fUserMessage(QStringLiteral(
-                                  "SELECT (SELECT count(*) FROM Sal.Tbl_GroupObject) || ':' || (SELECT count(*) FROM "
-                                  "Sal.Tbl_GroupObjectDetail) || ':' || (SELECT count(*) FROM Sal.Tbl_GroupCustomer) "
-                                  "|| ':' || (SELECT count(*) FROM Sal.Tbl_GroupCustomerDetail) || ':' || "
-                                  "coalesce(Sal.Fun_Router(1, '{1}{11}{12}', 'Object'), '-') || ':' || "
-                                  "coalesce(Sal.Fun_Router(1, '{20}{21}', 'Customer'), '-')"),
-                              {}, &value),
+        QCOMPARE(fUserMessage(
+                     QStringLiteral(
+                         "SELECT (SELECT count(*) FROM Sal.Tbl_GroupObject) || ':' || (SELECT count(*) FROM "
+                         "Sal.Tbl_GroupObjectDetail) || ':' || (SELECT count(*) FROM Sal.Tbl_GroupCustomer) "
+                         "|| ':' || (SELECT count(*) FROM Sal.Tbl_GroupCustomerDetail) || ':' || "
+                         "coalesce(Sal.Fun_Router(1, '{1}{11}{12}', 'Object'), '-') || ':' || "
+                         "coalesce(Sal.Fun_Router(1, '{20}{21}', 'Customer'), '-')"),
+                     {}, &value),
                  QString());
         QCOMPARE(value, QStringLiteral("2:0:1:0:-:-"));
-        QCOMPARE(fUserStatement(QStringLiteral("UPDATE Sal.Tbl_GroupObject SET GroupName = 'x' WHERE Company = 1")),
+        QCOMPARE(fUserStatement(
+                     QStringLiteral("UPDATE Sal.Tbl_GroupObject SET GroupName = 'x' WHERE Company = 1")),
                  QStringLiteral("rows 0"));
-        QCOMPARE(fUserStatement(QStringLiteral("DELETE FROM Sal.Tbl_GroupCustomerDetail")), QStringLiteral("rows 0"));
+        QCOMPARE(fUserStatement(QStringLiteral("DELETE FROM Sal.Tbl_GroupCustomerDetail")),
+                 QStringLiteral("rows 0"));
         QVERIFY(!fUserStatement(QStringLiteral("SELECT Sal.Fun_GroupIssued('Object', 1, 10)")).isEmpty());
         QVERIFY(fUserStatement(QStringLiteral("SELECT Sal.Fun_GroupIssued('Object', 1, 10)"))
                     .contains(QStringLiteral("permission denied")));
         QCOMPARE(fUserStatement(QStringLiteral("SELECT Sal.SP_CopyGroupMoein(1, 22)")),
                  QStringLiteral("گروه انتخابی یافت نشد."));
         // Its own path reads.
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.Fun_Router(2, Router, 'Object') FROM Sal.Tbl_GroupObject "
-                                             "WHERE RecNo = 10"),
-                              {}, &value),
-                 QString());
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT Sal.Fun_Router(2, Router, 'Object') FROM Sal.Tbl_GroupObject "
+                                        "WHERE RecNo = 10"),
+                         {}, &value),
+            QString());
         QCOMPARE(value, QStringLiteral("گروه كالا->دیگر"));
     }
 
@@ -384,16 +444,20 @@ private Q_SLOTS:
     void noRightRefused_data()
     {
         QTest::addColumn<QString>("sql");
-        QTest::newRow("new goods group") << "INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, RNChild, GroupCode, "
-                                            "GroupName) VALUES (1, 80, 1, '09', 'x')";
-        QTest::newRow("goods group renamed") << "UPDATE Sal.Tbl_GroupObject SET GroupName = 'x' WHERE RecNo = 11";
+        QTest::newRow("new goods group")
+            << "INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, RNChild, GroupCode, "
+               "GroupName) VALUES (1, 80, 1, '09', 'x')";
+        QTest::newRow("goods group renamed")
+            << "UPDATE Sal.Tbl_GroupObject SET GroupName = 'x' WHERE RecNo = 11";
         QTest::newRow("goods group deleted") << "DELETE FROM Sal.Tbl_GroupObject WHERE RecNo = 13";
         QTest::newRow("item added") << "INSERT INTO Sal.Tbl_GroupObjectDetail VALUES (9, 1, 4, 10)";
         QTest::newRow("item removed") << "DELETE FROM Sal.Tbl_GroupObjectDetail WHERE RefObject = 1";
-        QTest::newRow("main group") << "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, IndexKind, RNChild, "
-                                       "GroupCode, GroupName) VALUES (1, 80, 1, 20, '09', 'x')";
-        QTest::newRow("sub group") << "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, IndexKind, RNChild, "
-                                      "GroupCode, GroupName) VALUES (1, 80, 2, 30, '09', 'x')";
+        QTest::newRow("main group")
+            << "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, IndexKind, RNChild, "
+               "GroupCode, GroupName) VALUES (1, 80, 1, 20, '09', 'x')";
+        QTest::newRow("sub group")
+            << "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, IndexKind, RNChild, "
+               "GroupCode, GroupName) VALUES (1, 80, 2, 30, '09', 'x')";
         QTest::newRow("group renamed") << "UPDATE Sal.Tbl_GroupCustomer SET GroupName = 'x' WHERE RecNo = 31";
         QTest::newRow("accounts") << "UPDATE Sal.Tbl_GroupCustomer SET RefMoein1 = 1 WHERE RecNo = 23";
         QTest::newRow("group deleted") << "DELETE FROM Sal.Tbl_GroupCustomer WHERE RecNo = 32";
@@ -405,9 +469,10 @@ private Q_SLOTS:
     void noRightRefused()
     {
         QFETCH(QString, sql);
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, RNChild, GroupCode, GroupName) "
-                                    "VALUES (1, 13, 1, '03', 'خالی');"
-                                    "UPDATE Sal.Tbl_GroupCustomer SET RefMoein1 = 1 WHERE RecNo = 22")));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, RNChild, GroupCode, GroupName) "
+                           "VALUES (1, 13, 1, '03', 'خالی');"
+                           "UPDATE Sal.Tbl_GroupCustomer SET RefMoein1 = 1 WHERE RecNo = 22")));
         QCOMPARE(fConnectAs(1, NoRight, Password), QString());
         const QString outcome = fUserStatement(sql);
         QVERIFY2(outcome.contains(QStringLiteral("permission denied")), qPrintable(outcome));

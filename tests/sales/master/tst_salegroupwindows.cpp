@@ -33,9 +33,10 @@ class tst_SaleGroupWindows : public QObject
 
     static QString fCodes(const QString &table, const QString &where = QStringLiteral("true"))
     {
-        return fValue(QStringLiteral("SELECT string_agg(GroupCode || ':' || GroupName, ' ' ORDER BY GroupCode) FROM %1 "
-                                     "WHERE Company = 1 AND %2")
-                          .arg(table, where));
+        return fValue(
+            QStringLiteral("SELECT string_agg(GroupCode || ':' || GroupName, ' ' ORDER BY GroupCode) FROM %1 "
+                           "WHERE Company = 1 AND %2")
+                .arg(table, where));
     }
 
     static void pFits(QWidget &form)
@@ -44,7 +45,9 @@ class tst_SaleGroupWindows : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTest::qWait(20);
         QVERIFY2(form.frameGeometry().width() <= 1366 && form.frameGeometry().height() <= 768,
-                 qPrintable(QStringLiteral("%1x%2").arg(form.frameGeometry().width()).arg(form.frameGeometry().height())));
+                 qPrintable(QStringLiteral("%1x%2")
+                                .arg(form.frameGeometry().width())
+                                .arg(form.frameGeometry().height())));
     }
 
 private Q_SLOTS:
@@ -54,8 +57,9 @@ private Q_SLOTS:
         Session.CompanyCode = 1;
         Session.UserCode = 1;
         Session.CompanyIsPrimary = true;
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک') "
-                                    "ON CONFLICT DO NOTHING")));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک') "
+                           "ON CONFLICT DO NOTHING")));
     }
 
     void cleanupTestCase() { TestDatabase::pDrop(); }
@@ -64,16 +68,20 @@ private Q_SLOTS:
     {
         ScriptedResponder::start();
         QVERIFY(fRunAsSteps(QStringLiteral(
-            "DELETE FROM Sal.Tbl_HeadDocument; TRUNCATE Sal.Tbl_GroupObjectDetail, Sal.Tbl_GroupCustomerDetail,"
+            "DELETE FROM Sal.Tbl_HeadDocument; TRUNCATE Sal.Tbl_GroupObjectDetail, "
+            "Sal.Tbl_GroupCustomerDetail,"
             " Sal.Tbl_GroupObject, Sal.Tbl_GroupCustomer, Tbl_Main_DefineAccessUser;"
-            "DELETE FROM Tbl_Clr_DefineObject; DELETE FROM Sal.Tbl_DefineForm; DELETE FROM Tbl_Acc_DefineMoein;"
+            "DELETE FROM Tbl_Clr_DefineObject; DELETE FROM Sal.Tbl_DefineForm; DELETE FROM "
+            "Tbl_Acc_DefineMoein;"
             "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) VALUES"
             " (1, 1, '1000001', 'پیچ', 101), (1, 2, '1000002', 'مهره', 101);"
-            "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, IndexKind, FormCode, FormName, IndexSpecial) VALUES"
+            "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, IndexKind, FormCode, FormName, IndexSpecial) "
+            "VALUES"
             " (1, 12, 3002, '02', 'فاکتور', 2);"
             "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active) VALUES"
             " (1, 41, '1101', 'پیش دریافت', 0, 1), (1, 42, '1102', 'حساب دریافتنی', 0, 1);"
-            "INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, 1, RecNo FROM Main.Tbl_SystemActionForms WHERE RecNo > 0")));
+            "INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, 1, RecNo FROM Main.Tbl_SystemActionForms WHERE "
+            "RecNo > 0")));
         dm = std::make_unique<TDM_Main>();
         QVERIFY(dm->CADO_DefineAccessUser());
     }
@@ -99,11 +107,14 @@ private Q_SLOTS:
             form.AclOk->trigger();
         }
         QCOMPARE(fShownMessages(), QStringList());
-        QCOMPARE(fCodes(QStringLiteral("Sal.Tbl_GroupObject")), QStringLiteral(":گروه كالا 01:ابزار 02:قطعات"));
+        QCOMPARE(fCodes(QStringLiteral("Sal.Tbl_GroupObject")),
+                 QStringLiteral(":گروه كالا 01:ابزار 02:قطعات"));
         QCOMPARE(form.Model->fNodeCount(), 3);
         QCOMPARE(DM_Sale().ADO_GroupObject.recordCount(), 3);
-        const int tools = fValue(QStringLiteral("SELECT RecNo FROM Sal.Tbl_GroupObject WHERE GroupCode = '01'")).toInt();
-        const int parts = fValue(QStringLiteral("SELECT RecNo FROM Sal.Tbl_GroupObject WHERE GroupCode = '02'")).toInt();
+        const int tools =
+            fValue(QStringLiteral("SELECT RecNo FROM Sal.Tbl_GroupObject WHERE GroupCode = '01'")).toInt();
+        const int parts =
+            fValue(QStringLiteral("SELECT RecNo FROM Sal.Tbl_GroupObject WHERE GroupCode = '02'")).toInt();
         QVERIFY(form.fSelectNode(tools));
         QCOMPARE(form.fAddMembers({1, 2, 1}), 2);
         QCOMPARE(form.ADO_Members->recordCount(), 2);
@@ -138,11 +149,12 @@ private Q_SLOTS:
         QCOMPARE(fCodes(QStringLiteral("Sal.Tbl_GroupObject")),
                  QStringLiteral(":گروه كالا 01:ابزار 05:قطعات 0501:واشر"));
         // Item 2 on an invoice: its group keeps its name, and the item stays in it.
-        QVERIFY(fRunAsSteps(QStringLiteral(
-            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, RefForm, RefProcess, IndexStatus)"
-            " VALUES (1, 200, '1403/01/01', 2, 12, 1, 1);"
-            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, Qty)"
-            " VALUES (1, 2001, 200, 1, 1, 2, 1)")));
+        QVERIFY(fRunAsSteps(QStringLiteral("INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, "
+                                           "DocumentNo, RefForm, RefProcess, IndexStatus)"
+                                           " VALUES (1, 200, '1403/01/01', 2, 12, 1, 1);"
+                                           "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, "
+                                           "Row, KindOfService, RNObject, Qty)"
+                                           " VALUES (1, 2001, 200, 1, 1, 2, 1)")));
         QVERIFY(form.fSelectNode(tools));
         form.AclEdit->trigger();
         QVERIFY(!form.fEditing());
@@ -189,11 +201,13 @@ private Q_SLOTS:
                  QStringLiteral(":مشتري 01:عمده"));
         QCOMPARE(fCodes(QStringLiteral("Sal.Tbl_GroupCustomer"), QStringLiteral("IndexKind = 2")),
                  QStringLiteral(":مشتري 01:شمال"));
-        QCOMPARE(fValue(QStringLiteral("SELECT GroupNameEN FROM Sal.Tbl_GroupCustomer WHERE IndexKind = 1 AND "
-                                       "GroupCode = '01'")),
-                 QStringLiteral("Wholesale"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT GroupNameEN FROM Sal.Tbl_GroupCustomer WHERE IndexKind = 1 AND "
+                                  "GroupCode = '01'")),
+            QStringLiteral("Wholesale"));
         const int wholesale =
-            fValue(QStringLiteral("SELECT RecNo FROM Sal.Tbl_GroupCustomer WHERE IndexKind = 1 AND GroupCode = '01'"))
+            fValue(QStringLiteral(
+                       "SELECT RecNo FROM Sal.Tbl_GroupCustomer WHERE IndexKind = 1 AND GroupCode = '01'"))
                 .toInt();
         QVERIFY(main.fSelectNode(wholesale));
         QCOMPARE(main.fAddMembers({7, 8}), 2);
@@ -217,8 +231,9 @@ private Q_SLOTS:
         QCOMPARE(ledger.Label_Moein[1]->text(), QStringLiteral("حساب دریافتنی"));
         QVERIFY(ledger.MyEdit_Moein[2]->text().isEmpty());
         ledger.AclCopyMoein->trigger();
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(GroupCode || '=' || concat_ws('/', RefMoein1, RefMoein2, "
-                                       "RefMoein3), ' ' ORDER BY IndexKind, GroupCode) FROM Sal.Tbl_GroupCustomer")),
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(GroupCode || '=' || concat_ws('/', RefMoein1, RefMoein2, "
+                     "RefMoein3), ' ' ORDER BY IndexKind, GroupCode) FROM Sal.Tbl_GroupCustomer")),
                  QStringLiteral("=41/42 01=41/42 = 01="));
     }
 };
