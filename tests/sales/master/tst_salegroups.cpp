@@ -14,6 +14,8 @@ const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Manager = 3;  // a sales manager of company 1 with every right of the group windows
 constexpr int NoRight = 4;  // a user of company 1 without any
 constexpr int Stranger = 5; // a manager of company 2
+constexpr int MainOnly = 6; // the main grouping's rights only
+constexpr int Accounts = 7; // the groups' accounts right only
 
 const QList<int> GroupRights{3142, 3143, 3144, 3145, 3146, 3019, 3020, 3021,
                              3022, 3023, 3025, 3026, 3027, 3028, 3029, 3132};
@@ -91,6 +93,8 @@ private Q_SLOTS:
         pAddUser(Manager, QStringLiteral("مدیر فروش"), Password, GroupRights);
         pAddUser(NoRight, QStringLiteral("بی حق"), Password);
         pAddUser(Stranger, QStringLiteral("مدیر دیگر"), Password, GroupRights, 2);
+        pAddUser(MainOnly, QStringLiteral("گروه اصلی"), Password, {3019, 3020, 3021, 3022, 3023});
+        pAddUser(Accounts, QStringLiteral("معین گروه"), Password, {3132});
     }
 
     void cleanupTestCase()
@@ -438,6 +442,50 @@ private Q_SLOTS:
                          {}, &value),
             QString());
         QCOMPARE(value, QStringLiteral("گروه كالا->دیگر"));
+    }
+
+    // The customer groupings' rights go by the grouping a row is in, and the accounts' right changes the
+    // accounts alone.
+    void groupingRights_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("main grouping's group")
+            << MainOnly
+            << "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, IndexKind, "
+               "RNChild, GroupCode, GroupName) VALUES (1, 80, 1, 20, '09', 'x')"
+            << true;
+        QTest::newRow("sub grouping's group")
+            << MainOnly
+            << "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, IndexKind, "
+               "RNChild, GroupCode, GroupName) VALUES (1, 80, 2, 30, '09', 'x')"
+            << false;
+        QTest::newRow("main grouping's member")
+            << MainOnly << "DELETE FROM Sal.Tbl_GroupCustomerDetail WHERE RecNo = 4" << true;
+        QTest::newRow("sub grouping's member")
+            << MainOnly << "DELETE FROM Sal.Tbl_GroupCustomerDetail WHERE RecNo = 3" << false;
+        QTest::newRow("sub group renamed")
+            << MainOnly << "UPDATE Sal.Tbl_GroupCustomer SET GroupName = 'x' WHERE RecNo = 31" << false;
+        QTest::newRow("accounts with the accounts' right")
+            << Accounts << "UPDATE Sal.Tbl_GroupCustomer SET RefMoein2 = 9 WHERE RecNo = 23" << true;
+        QTest::newRow("name with the accounts' right")
+            << Accounts << "UPDATE Sal.Tbl_GroupCustomer SET GroupName = 'x', RefMoein2 = 9 WHERE RecNo = 23"
+            << false;
+        QTest::newRow("copy with the accounts' right")
+            << Accounts << "SELECT Sal.SP_CopyGroupMoein(1, 22)" << true;
+    }
+
+    void groupingRights()
+    {
+        QFETCH(int, user);
+        QFETCH(QString, sql);
+        QFETCH(bool, allowed);
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_GroupCustomer SET RefMoein1 = 1 WHERE RecNo = 22")));
+        QCOMPARE(fConnectAs(1, user, Password), QString());
+        const QString outcome = fUserStatement(sql);
+        QVERIFY2(outcome.startsWith(QStringLiteral("rows 1")) == allowed, qPrintable(outcome));
+        if (!allowed) QVERIFY2(outcome.contains(QStringLiteral("permission denied")), qPrintable(outcome));
     }
 
     // A user without the rights writes nothing of the trees by hand, whatever the tree or grouping.
