@@ -167,6 +167,16 @@ private Q_SLOTS:
         QVERIFY(form.ADO_Members->locate({QStringLiteral("RefObject")}, {1}));
         form.AclDel->trigger();
         QCOMPARE(form.ADO_Members->recordCount(), 1);
+        // Opened for item 2 alone: on its group, listing it only, and adding it nowhere else.
+        {
+            TForm_Sal_GroupObject one;
+            one.pManageForm(2);
+            QCOMPARE(one.fSelectedKey(), tools);
+            QCOMPARE(one.ADO_Members->recordCount(), 1);
+            QCOMPARE(one.ADO_Members->asString(QStringLiteral("NameObject")), QStringLiteral("مهره"));
+            QVERIFY(one.fSelectNode(parts));
+            QCOMPARE(one.ADO_Members->recordCount(), 0);
+        }
         // Search: the groups whose name holds the text, in turn.
         form.Edit_Search->setText(QStringLiteral("ا"));
         form.AclFind->trigger();
@@ -213,6 +223,16 @@ private Q_SLOTS:
         QCOMPARE(main.fAddMembers({7, 8}), 2);
         QCOMPARE(main.ADO_Members->recordCount(), 2);
 
+        // Opened for customer 8 alone: its group, its row only; adding puts only it into another group.
+        {
+            TForm_Sal_GroupCustomer one;
+            one.vRefCustomer = 8;
+            one.setProperty("Tag", 1);
+            one.pManagerForm(1);
+            QCOMPARE(one.fSelectedKey(), wholesale);
+            QCOMPARE(one.ADO_Members->recordCount(), 1);
+            QCOMPARE(one.ADO_Members->value(QStringLiteral("RefCustomer")).toInt(), 8);
+        }
         // The accounts: only the ledger page, typed codes stored by key, copied down the main grouping.
         TForm_Sal_GroupCustomer ledger;
         ledger.pManagerForm(3);
