@@ -32,12 +32,12 @@ const char *const MoeinTitles[] = {"پيش دريافت از مشتري", "در�
 } // namespace
 
 TForm_Sal_GroupCustomer::TForm_Sal_GroupCustomer(QWidget *parent)
-    : TForm_Sal_GroupTree(
-          {"Form_Sal_GroupCustomer", QStringLiteral("گروه بندي اصلي مشتريان"), "Sal.Tbl_GroupCustomer",
-           QStringLiteral("Customer"), QStringLiteral("Sal.Tbl_GroupCustomerDetail"),
-           QStringLiteral("RefCustomer"), QStringLiteral("مشتری"), QStringLiteral("مشتري"),
-           QStringLiteral(" مسیر گروه مشتری : "), QStringLiteral("Rep_Sal_GroupCustomerDetail")},
-          parent)
+    : TForm_Sal_GroupTree({"Form_Sal_GroupCustomer", QStringLiteral("گروه بندي اصلي مشتريان"),
+                           "Sal.Tbl_GroupCustomer", QStringLiteral("Customer"),
+                           QStringLiteral("Sal.Tbl_GroupCustomerDetail"), QStringLiteral("RefCustomer"),
+                           QStringLiteral("مشتری"), QStringLiteral(" مسیر گروه مشتری : "),
+                           QStringLiteral("Rep_Sal_GroupCustomerDetail")},
+                          parent)
 {
     Form_Sal_GroupCustomer = this;
     vCodeEditable = false;
@@ -141,7 +141,7 @@ void TForm_Sal_GroupCustomer::pManagerForm(int vIndex)
         TreeView->removeAction(AclNew), TreeView->removeAction(AclEdit), TreeView->removeAction(AclDelete);
     if (property("Tag").toInt() == 1 && vRefCustomer != 0) vMember = vRefCustomer;
     pOpenTree();
-    pEnsureRoot({QStringLiteral("IndexKind")}, {vIndexKind});
+    pEnsureRoot(vIndexKind);
     const int holder =
         vMember ? fSqlValue(QStringLiteral(
                                 "SELECT m.RefGroup FROM Sal.Tbl_GroupCustomerDetail m JOIN "

@@ -18,8 +18,8 @@ TForm_Sal_GroupObject::TForm_Sal_GroupObject(QWidget *parent)
     : TForm_Sal_GroupTree({"Form_Sal_GroupObject", QStringLiteral("گروه بندي کالا فروش"),
                            "Sal.Tbl_GroupObject", QStringLiteral("Object"),
                            QStringLiteral("Sal.Tbl_GroupObjectDetail"), QStringLiteral("RefObject"),
-                           QStringLiteral("کالا"), QStringLiteral("گروه كالا"),
-                           QStringLiteral(" مسیر محل فیزیکی : "), QStringLiteral("Rep_Sal_GroupObject")},
+                           QStringLiteral("کالا"), QStringLiteral(" مسیر محل فیزیکی : "),
+                           QStringLiteral("Rep_Sal_GroupObject")},
                           parent)
 {
     Form_Sal_GroupObject = this;

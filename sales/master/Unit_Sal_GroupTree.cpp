@@ -140,23 +140,16 @@ bool TForm_Sal_GroupTree::fSelectNode(int recNo)
     return true;
 }
 
-void TForm_Sal_GroupTree::pEnsureRoot(const QStringList &columns, const QVariantList &values)
+void TForm_Sal_GroupTree::pEnsureRoot(int tree)
 {
     if (Model->fNodeCount() > 0) return;
-    // The first opening makes the tree's root; a root another user made meanwhile stands instead.
-    fInTransaction([&] {
-        const int key = fGeneratePK(vKeySchema, vKeyTable);
-        QStringList marks;
-        for (qsizetype i = 0; i < columns.size(); ++i)
-            marks << QStringLiteral("?");
-        pExecSQL(QStringLiteral(
-                     "INSERT INTO %1 (RecNo, Company, RNChild, GroupCode, GroupName%2) VALUES (?, ?, 0, "
-                     "'', ?%3) ON CONFLICT DO NOTHING")
-                     .arg(QLatin1String(vSpec.groupTable),
-                          columns.isEmpty() ? QString() : u',' + columns.join(u','),
-                          marks.isEmpty() ? QString() : u',' + marks.join(u',')),
-                 QVariantList{key, Session.CompanyCode, vSpec.rootName} + values);
-    });
+    // The first opening makes the tree's root, for any user; a root another user made meanwhile stands.
+    if (!fInTransaction([&] {
+            fOpenQuery(QStringLiteral("SELECT Sal.SP_EnsureGroupRoot(?, ?, ?)"),
+                       {vSpec.kind, Session.CompanyCode,
+                        tree ? QVariant(tree) : QVariant(QMetaType(QMetaType::Int))});
+        }))
+        return;
     pOpenTree();
 }
 

@@ -29,7 +29,6 @@ struct SalTreeSpec
     QString memberTable;    // "Sal.Tbl_GroupObjectDetail"
     QString memberColumn;   // "RefObject"
     QString memberNoun;     // "کالا", "مشتری": in the message of a group with members
-    QString rootName;       // the name of the root made for an empty tree
     QString statusTitle;    // before the member's path in the status bar
     QString printTemplate;
 };
@@ -112,8 +111,8 @@ protected:
     bool fHasMembers(int group, bool show) const;
     // The server's reason why the group (or one member of it) may not change, shown; true when refused.
     bool fIssued(int group, int member, bool show) const;
-    // An empty tree gets its root.
-    void pEnsureRoot(const QStringList &columns = {}, const QVariantList &values = {});
+    // An empty tree gets its root (of that grouping, 0 for a tree without).
+    void pEnsureRoot(int tree = 0);
 
     SalTreeSpec vSpec;
     int vRecNo = 0;

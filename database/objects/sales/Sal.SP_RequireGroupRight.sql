@@ -1,7 +1,8 @@
 -- The rights of the customer groupings, which depend on the grouping a row is in: 1 the main grouping
 -- (3019-3023), 2 the sub grouping (3025-3029), for a new group, an edit, a delete, an added and a removed
 -- member. A change of a group's accounts alone may take the accounts' right 3132 instead of the edit right.
--- The installation's role passes.
+-- The installation's role passes, and so does the root that Sal.SP_EnsureGroupRoot makes for any user (it
+-- switches the table's rule off for its one insert).
 CREATE OR REPLACE FUNCTION Sal.SP_RequireGroupRight(p_tree integer, p_action text, p_alternative integer DEFAULT NULL)
 RETURNS void LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = Sal, dbo, Main, pg_temp AS $$
 DECLARE
@@ -14,7 +15,8 @@ BEGIN
         RAISE EXCEPTION 'unknown customer grouping % or action %', p_tree, p_action
             USING ERRCODE = 'invalid_parameter_value';
     END IF;
-    IF Main.Fun_IsInstallationRole() OR Main.Fun_HasRight(v_right)
+    IF Main.Fun_IsInstallationRole() OR Main.Fun_RuleSwitchedOff('TableRights.sal.tbl_groupcustomer')
+       OR Main.Fun_HasRight(v_right)
        OR (p_alternative IS NOT NULL AND Main.Fun_HasRight(p_alternative)) THEN
         RETURN;
     END IF;

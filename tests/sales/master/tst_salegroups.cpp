@@ -488,6 +488,39 @@ private Q_SLOTS:
         if (!allowed) QVERIFY2(outcome.contains(QStringLiteral("permission denied")), qPrintable(outcome));
     }
 
+    // An empty tree gets its root from whichever user of the company opens it first, once, and only its own
+    // company's.
+    void rootForAnyUser()
+    {
+        QVERIFY(fRun(QStringLiteral("TRUNCATE Sal.Tbl_GroupObjectDetail, Sal.Tbl_GroupCustomerDetail, "
+                                    "Sal.Tbl_GroupObject, Sal.Tbl_GroupCustomer")));
+        QCOMPARE(fConnectAs(1, NoRight, Password), QString());
+        QString first, again, sub;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_EnsureGroupRoot('Object', 1)"), {}, &first),
+                 QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_EnsureGroupRoot('Object', 1)"), {}, &again),
+                 QString());
+        QCOMPARE(again, first);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_EnsureGroupRoot('Customer', 1, 2)"), {}, &sub),
+                 QString());
+        QVERIFY(fUserStatement(QStringLiteral("SELECT Sal.SP_EnsureGroupRoot('Object', 2)"))
+                    .contains(QStringLiteral("permission denied")));
+        // The switch the root's insert used holds nothing after it.
+        QVERIFY(fUserStatement(
+                    QStringLiteral("INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, RNChild, GroupCode, "
+                                   "GroupName) VALUES (1, 80, %1, '01', 'x')")
+                        .arg(first))
+                    .contains(QStringLiteral("permission denied")));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(Company || ':' || coalesce(IndexKind::text, '-') "
+                                       "|| ':' || GroupName || ':' || "
+                                       "(Router = '{' || RecNo || '}'), ' ' ORDER BY IndexKind NULLS FIRST) "
+                                       "FROM (SELECT Company, NULL::smallint "
+                                       "AS IndexKind, GroupName, Router, RecNo FROM Sal.Tbl_GroupObject "
+                                       "UNION ALL SELECT Company, IndexKind, "
+                                       "GroupName, Router, RecNo FROM Sal.Tbl_GroupCustomer) t")),
+                 QStringLiteral("1:-:گروه كالا:true 1:2:مشتري:true"));
+    }
+
     // A user without the rights writes nothing of the trees by hand, whatever the tree or grouping.
     void noRightRefused_data()
     {
