@@ -63,6 +63,12 @@ TForm_Sal_GroupTree::TForm_Sal_GroupTree(const SalTreeSpec &spec, QWidget *paren
         if (!fEditing()) AclSearchExecute();
     });
     connect(Edit_Search, &QLineEdit::returnPressed, AclFind, &QAction::trigger);
+    // The status bar names the path of the member row the user is on.
+    connect(ADO_Members, &DataSet::currentChanged, this, [this] {
+        StatusBar->setText(ADO_Members->isEmpty()
+                               ? QString()
+                               : vSpec.statusTitle + ADO_Members->asString(QStringLiteral("RouterName")));
+    });
     resize(1100, 640);
 }
 
