@@ -2,14 +2,21 @@
 -- issued invoice (a sale document of an invoice form, IndexSpecial above 1, or one posted to accounting),
 -- null when none is. Goods groups count the goods rows of their items; customer groups the documents that
 -- name both the group and the member customer. Runs as its owner so that every document of the company
--- counts, whatever the caller may read; it answers only for the session's company.
+-- counts, whatever the caller may read; it answers only for the session's company. With p_lock (the rules
+-- triggers) the sale documents are share-locked until the transaction ends, after the writers still open
+-- (a document being issued at the same moment is seen here, or waits for the change): the check and the
+-- change are one step.
+DROP FUNCTION IF EXISTS Sal.Fun_GroupIssued(text, integer, integer, integer);
 CREATE OR REPLACE FUNCTION Sal.Fun_GroupIssued(p_kind text, p_company integer, p_group integer,
-                                               p_member integer DEFAULT NULL)
-RETURNS text LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = Sal, dbo, Main, pg_temp AS $$
+                                               p_member integer DEFAULT NULL, p_lock boolean DEFAULT false)
+RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, Main, pg_temp AS $$
 DECLARE
     v_posted boolean;
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
+    IF p_lock THEN
+        LOCK TABLE Sal.Tbl_HeadDocument, Sal.Tbl_DetailDocument IN SHARE MODE;
+    END IF;
     IF p_kind = 'Object' THEN
         SELECT bool_or(coalesce(h.AdvertNo, 0) <> 0) INTO v_posted
           FROM Sal.Tbl_GroupObjectDetail m
@@ -33,8 +40,8 @@ BEGIN
     RETURN CASE WHEN v_posted THEN 'به دلیل صدور سند حسابداری امکان تغییر وجود ندارد.'
                 WHEN NOT v_posted THEN 'به دلیل صدور فاکتور فروش امکان تغییر وجود ندارد.' END;
 END $$;
-REVOKE ALL ON FUNCTION Sal.Fun_GroupIssued(text, integer, integer, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Sal.Fun_GroupIssued(text, integer, integer, integer) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Sal.Fun_GroupIssued(text, integer, integer, integer, boolean) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Sal.Fun_GroupIssued(text, integer, integer, integer, boolean) TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.Fun_GroupIssued IS
     'The message that keeps a sales group or member used on an issued invoice, null when none. Called by the group tree rules triggers, Sal.SP_CopyGroupMoein and the group windows.';

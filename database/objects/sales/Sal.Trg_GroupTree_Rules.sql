@@ -66,7 +66,7 @@ BEGIN
         END IF;
         NEW.Router := OLD.Router;
         IF (to_jsonb(NEW) - 'codeformal') IS DISTINCT FROM (v_old - 'codeformal') THEN
-            v_message := Sal.Fun_GroupIssued(v_kind, OLD.Company, OLD.RecNo);
+            v_message := Sal.Fun_GroupIssued(v_kind, OLD.Company, OLD.RecNo, NULL, true);
             IF v_message IS NOT NULL THEN
                 RAISE EXCEPTION '%', v_message USING ERRCODE = 'check_violation';
             END IF;

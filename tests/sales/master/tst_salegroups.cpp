@@ -379,6 +379,30 @@ private Q_SLOTS:
         QCOMPARE(outcome, message);
     }
 
+    // An item taken off its group while an invoice that sells it is being saved: the removal waits for the
+    // invoice and is then refused.
+    void issuedAtTheSameMoment()
+    {
+        const QSqlDatabase installation = QSqlDatabase::database(TestDatabase::Installation, false);
+        QVERIFY(
+            fExecText(installation,
+                      QStringLiteral("BEGIN;"
+                                     "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, "
+                                     "DocumentNo, RefForm, RefProcess, IndexStatus) VALUES (1, 400, "
+                                     "'1403/01/01', 4, 12, 1, 1);"
+                                     "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, "
+                                     "Row, KindOfService, RNObject, Qty) VALUES (1, 4001, 400, 1, 1, 1, 1)"))
+                .ok());
+        const QString second = fSecondSessionAfterWait(
+            1, Manager, Password,
+            QStringLiteral("DELETE FROM Sal.Tbl_GroupObjectDetail WHERE Company = 1 AND RefObject = 1"),
+            [&] { return fExecText(installation, QStringLiteral("COMMIT")).ok(); });
+        QVERIFY2(second.contains(QStringLiteral("به دلیل صدور فاکتور فروش امکان تغییر وجود ندارد.")),
+                 qPrintable(second));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_GroupObjectDetail WHERE RefObject = 1")),
+                 QStringLiteral("1"));
+    }
+
     // The accounts copy down a main-grouping group's own subtree, found by keys: the sub grouping's groups
     // of the same code prefix keep theirs, and so does a group with an invoiced member.
     void copyMoeinByKey()
