@@ -6,7 +6,6 @@
 -- triggers) the sale documents are share-locked until the transaction ends, after the writers still open
 -- (a document being issued at the same moment is seen here, or waits for the change): the check and the
 -- change are one step.
-DROP FUNCTION IF EXISTS Sal.Fun_GroupIssued(text, integer, integer, integer);
 CREATE OR REPLACE FUNCTION Sal.Fun_GroupIssued(p_kind text, p_company integer, p_group integer,
                                                p_member integer DEFAULT NULL, p_lock boolean DEFAULT false)
 RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, Main, pg_temp AS $$
@@ -43,5 +42,5 @@ END $$;
 REVOKE ALL ON FUNCTION Sal.Fun_GroupIssued(text, integer, integer, integer, boolean) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Sal.Fun_GroupIssued(text, integer, integer, integer, boolean) TO tarvanel_user;
 
-COMMENT ON FUNCTION Sal.Fun_GroupIssued IS
+COMMENT ON FUNCTION Sal.Fun_GroupIssued(text, integer, integer, integer, boolean) IS
     'The message that keeps a sales group or member used on an issued invoice, null when none. Called by the group tree rules triggers, Sal.SP_CopyGroupMoein and the group windows.';
