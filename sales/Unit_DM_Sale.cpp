@@ -155,3 +155,33 @@ bool TDM_Sale::CADO_DefineDeliverySite(bool onlyActive)
         fActiveList(QStringLiteral("Sal.Tbl_DefineDeliverySite"), QStringLiteral("SiteCode"), onlyActive),
         {Session.CompanyCode}, QStringLiteral("Sal.Tbl_DefineDeliverySite"));
 }
+
+bool TDM_Sale::CADO_GroupObject(bool saleReportCollation)
+{
+    Q_UNUSED(saleReportCollation)
+    return fRefreshSale(
+        ADO_GroupObject,
+        QStringLiteral("SELECT g.RecNo, g.Company, g.RNChild, g.GroupCode, g.GroupName, g.Router,"
+                       " g.CodeFormal, 1 AS KindOfService, 28 AS IndexIcon FROM Sal.Tbl_GroupObject g"
+                       " WHERE g.Company = ? ORDER BY g.GroupCode"),
+        {Session.CompanyCode});
+}
+
+bool TDM_Sale::CADO_GroupCustomer()
+{
+    return fRefreshSale(
+        ADO_GroupCustomer,
+        QStringLiteral("SELECT g.*, 28 AS IndexIcon FROM Sal.Tbl_GroupCustomer g WHERE g.Company = ?"
+                       " ORDER BY g.IndexKind, g.GroupCode"),
+        {Session.CompanyCode});
+}
+
+bool TDM_Sale::CADO_GroupCustomerDetail()
+{
+    return fRefreshSale(
+        ADO_GroupCustomerDetail,
+        QStringLiteral("SELECT d.*, g.GroupName FROM Sal.Tbl_GroupCustomerDetail d JOIN"
+                       " Sal.Tbl_GroupCustomer g ON g.Company = d.Company AND g.RecNo = d.RefGroup"
+                       " WHERE d.Company = ? ORDER BY d.RecNo"),
+        {Session.CompanyCode});
+}

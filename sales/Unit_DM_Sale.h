@@ -48,6 +48,16 @@ public:
     bool CADO_DefineSaleCenter(bool onlyActive, bool onlySelf);
     bool CADO_DefineSaleMethod(bool onlyActive);
     bool CADO_DefineDeliverySite(bool onlyActive);
+    // The goods groups (KindOfService 1, IndexIcon 28) in code order; the service groups join them for the
+    // sales filter once they exist.
+    DataSet ADO_GroupObject;
+    // The customer groups of both groupings in code order, and their members with their group's name.
+    DataSet ADO_GroupCustomer;
+    DataSet ADO_GroupCustomerDetail;
+
+    bool CADO_GroupObject(bool saleReportCollation = false);
+    bool CADO_GroupCustomer();
+    bool CADO_GroupCustomerDetail();
 };
 
 // The customers list of the company: every column of Sal.View_DefineCustomer. A filter (bound values

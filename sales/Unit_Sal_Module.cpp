@@ -8,6 +8,7 @@
 #include "master/Unit_Sal_DefineForm.h"
 #include "master/Unit_Sal_DefineSaleCenter.h"
 #include "master/Unit_Sal_DocumentNoList.h"
+#include "master/Unit_Sal_GroupTree.h"
 #include "master/Unit_Sal_ProcessMenu.h"
 
 void pRegisterSalesModule()
@@ -23,4 +24,5 @@ void pRegisterSalesModule()
     pRegisterSalCustomerForms();
     pRegisterSalCentreForms();
     pRegisterSalCreditForms();
+    pRegisterSalGroupForms();
 }

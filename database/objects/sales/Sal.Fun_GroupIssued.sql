@@ -1,0 +1,46 @@
+-- Why a group of a sales tree, or one member of it, may no longer change: the message when a member is on an
+-- issued invoice (a sale document of an invoice form, IndexSpecial above 1, or one posted to accounting),
+-- null when none is. Goods groups count the goods rows of their items; customer groups the documents that
+-- name both the group and the member customer. Runs as its owner so that every document of the company
+-- counts, whatever the caller may read; it answers only for the session's company. With p_lock (the rules
+-- triggers) the sale documents are share-locked until the transaction ends, after the writers still open
+-- (a document being issued at the same moment is seen here, or waits for the change): the check and the
+-- change are one step.
+CREATE OR REPLACE FUNCTION Sal.Fun_GroupIssued(p_kind text, p_company integer, p_group integer,
+                                               p_member integer DEFAULT NULL, p_lock boolean DEFAULT false)
+RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, Main, pg_temp AS $$
+DECLARE
+    v_posted boolean;
+BEGIN
+    PERFORM Main.Fun_RequireSessionCompany(p_company);
+    IF p_lock THEN
+        LOCK TABLE Sal.Tbl_HeadDocument, Sal.Tbl_DetailDocument IN SHARE MODE;
+    END IF;
+    IF p_kind = 'Object' THEN
+        SELECT bool_or(coalesce(h.AdvertNo, 0) <> 0) INTO v_posted
+          FROM Sal.Tbl_GroupObjectDetail m
+          JOIN Sal.Tbl_DetailDocument d
+            ON d.Company = m.Company AND d.RNObject = m.RefObject AND coalesce(d.KindOfService, 1) = 1
+          JOIN Sal.Tbl_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+          LEFT JOIN Sal.Tbl_DefineForm f ON f.Company = h.Company AND f.RecNo = h.RefForm
+         WHERE m.Company = p_company AND m.RefGroup = p_group AND (p_member IS NULL OR m.RefObject = p_member)
+           AND (coalesce(h.AdvertNo, 0) <> 0 OR coalesce(f.IndexSpecial, 1) > 1);
+    ELSIF p_kind = 'Customer' THEN
+        SELECT bool_or(coalesce(h.AdvertNo, 0) <> 0) INTO v_posted
+          FROM Sal.Tbl_GroupCustomerDetail m
+          JOIN Sal.Tbl_HeadDocument h
+            ON h.Company = m.Company AND h.RefCustomer = m.RefCustomer AND h.RefGroupCustomer = m.RefGroup
+          LEFT JOIN Sal.Tbl_DefineForm f ON f.Company = h.Company AND f.RecNo = h.RefForm
+         WHERE m.Company = p_company AND m.RefGroup = p_group AND (p_member IS NULL OR m.RefCustomer = p_member)
+           AND (coalesce(h.AdvertNo, 0) <> 0 OR coalesce(f.IndexSpecial, 1) > 1);
+    ELSE
+        RAISE EXCEPTION 'unknown group tree %', p_kind USING ERRCODE = 'invalid_parameter_value';
+    END IF;
+    RETURN CASE WHEN v_posted THEN 'به دلیل صدور سند حسابداری امکان تغییر وجود ندارد.'
+                WHEN NOT v_posted THEN 'به دلیل صدور فاکتور فروش امکان تغییر وجود ندارد.' END;
+END $$;
+REVOKE ALL ON FUNCTION Sal.Fun_GroupIssued(text, integer, integer, integer, boolean) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Sal.Fun_GroupIssued(text, integer, integer, integer, boolean) TO tarvanel_user;
+
+COMMENT ON FUNCTION Sal.Fun_GroupIssued(text, integer, integer, integer, boolean) IS
+    'The message that keeps a sales group or member used on an issued invoice, null when none. Called by the group tree rules triggers, Sal.SP_CopyGroupMoein and the group windows.';

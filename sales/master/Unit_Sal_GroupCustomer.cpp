@@ -1,0 +1,325 @@
+#include "master/Unit_Sal_GroupCustomer.h"
+
+#include "Unit_DM_Sale.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/TreeModel.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
+
+TForm_Sal_GroupCustomer *Form_Sal_GroupCustomer = nullptr;
+
+namespace {
+const char *const MoeinTitles[] = {"پيش دريافت از مشتري", "دريافتني از مشتري", "پرداختي به مشتري",
+                                   "بدهکار پورسانت واسط", "بستانکار پورسانت واسط"};
+} // namespace
+
+TForm_Sal_GroupCustomer::TForm_Sal_GroupCustomer(QWidget *parent)
+    : TForm_Sal_GroupTree({"Form_Sal_GroupCustomer", QStringLiteral("گروه بندي اصلي مشتريان"),
+                           "Sal.Tbl_GroupCustomer", QStringLiteral("Customer"),
+                           QStringLiteral("Sal.Tbl_GroupCustomerDetail"), QStringLiteral("RefCustomer"),
+                           QStringLiteral("مشتری"), QStringLiteral(" مسیر گروه مشتری : "),
+                           QStringLiteral("Rep_Sal_GroupCustomerDetail")},
+                          parent)
+{
+    Form_Sal_GroupCustomer = this;
+    vCodeEditable = false;
+    vCustomers = fSqlValue(QStringLiteral("SELECT to_regclass('sal.view_definecustomer') IS NOT NULL")) ==
+                 QLatin1String("true");
+    AclAdd->setText(QStringLiteral("افزودن مشتری به گروه"));
+    AclDel->setText(QStringLiteral("حذف مشتری از گروه"));
+    pBuildLayout({{QStringLiteral("CustomerCode"), QStringLiteral("کد مشتري")},
+                  {QStringLiteral("NameFormal"), QStringLiteral("نام مشتري")},
+                  {QStringLiteral("RouterName"), QStringLiteral("مسير گروه")}});
+    MyEdit_Code->setReadOnly(true);
+    MyEdit_NameEN = new TMyEdit(this);
+    MyEdit_NameEN->setMaxLength(100);
+    Layout_Fields->addRow(QStringLiteral("عنوان لاتين :"), MyEdit_NameEN);
+    addEditControls({MyEdit_NameEN});
+    AclExpand = fAddAction(
+        "AclExpand", QStringLiteral("باز کردن تمامي محل هاي فيزيکي"), [this] { TreeView->expandAll(); },
+        QKeySequence(Qt::CTRL | Qt::Key_E));
+    AclCollapse = fAddAction(
+        "AclCollapse", QStringLiteral("بستن تمامي محل هاي فيزيکي"), [this] { TreeView->collapseAll(); },
+        QKeySequence(Qt::CTRL | Qt::Key_D));
+    ToolBar_Tree->addActions({AclExpand, AclCollapse});
+    AclMoeinEdit = fAddAction("AclMoeinEdit", QStringLiteral("ويرايش"), [this] { AclMoeinEditExecute(); });
+    AclMoeinOk = fAddAction("AclMoeinOk", QStringLiteral("تاييد"), [this] { AclMoeinOkExecute(); });
+    AclMoeinUndo = fAddAction("AclMoeinUndo", QStringLiteral("لغو"), [this] { AclMoeinUndoExecute(); });
+    AclCopyMoein = fAddAction("AclCopyMoein", QStringLiteral("کپي معين"), [this] { AclCopyMoeinExecute(); });
+
+    // The member list and the ledger page share the side of the window.
+    auto *members = new QWidget(this);
+    auto *membersLayout = new QVBoxLayout(members);
+    membersLayout->setContentsMargins(0, 0, 0, 0);
+    while (Layout_Side->count() > 0) {
+        QLayoutItem *item = Layout_Side->takeAt(0);
+        if (item->widget())
+            membersLayout->addWidget(item->widget(), item->widget() == MyDBGrid_Members ? 1 : 0);
+        delete item;
+    }
+    auto *ledger = new QWidget(this);
+    auto *ledgerBar = new QToolBar(ledger);
+    ledgerBar->addActions({AclMoeinEdit, AclMoeinOk, AclMoeinUndo, AclCopyMoein});
+    auto *grid = new QGridLayout;
+    for (int i = 0; i < 5; ++i) {
+        MyEdit_Moein[i] = new TMyEdit(ledger);
+        MyEdit_Moein[i]->setObjectName(QStringLiteral("MyEdit_Moein%1").arg(i + 1));
+        Label_Moein[i] = new QLabel(ledger);
+        auto *pick = new QToolButton(ledger);
+        pick->setText(QStringLiteral("..."));
+        connect(pick, &QToolButton::clicked, this, [this, i] {
+            if (MyEdit_Moein[i]->isReadOnly()) return;
+            TForm_MultiList list(this);
+            list.FormInit(QStringLiteral("Tbl_Acc_DefineMoein"), QStringLiteral("ليست حسابهاي کل"),
+                          QStringLiteral("NameMoein"), QStringLiteral("عنوان"), QStringLiteral("CodeMoein"),
+                          QStringLiteral("کد"), QStringLiteral(" AND Active = 1"), false);
+            if (fShowFormModal(list) != QDialog::Accepted) return;
+            MyEdit_Moein[i]->setText(list.ADO_MultiList->asString(QStringLiteral("CodeMoein")));
+            Label_Moein[i]->setText(list.ADO_MultiList->asString(QStringLiteral("NameMoein")));
+        });
+        MyEdit_Moein[i]->setProperty("PickButton", QVariant::fromValue<QObject *>(pick));
+        grid->addWidget(new QLabel(QString::fromUtf8(MoeinTitles[i]) + QStringLiteral(" :"), ledger), i, 0);
+        grid->addWidget(MyEdit_Moein[i], i, 1);
+        grid->addWidget(pick, i, 2);
+        grid->addWidget(Label_Moein[i], i, 3);
+    }
+    grid->setColumnStretch(3, 1);
+    auto *ledgerLayout = new QVBoxLayout(ledger);
+    ledgerLayout->addWidget(ledgerBar);
+    ledgerLayout->addLayout(grid);
+    ledgerLayout->addStretch(1);
+    PageControl = new QTabWidget(this);
+    PageControl->addTab(members, QStringLiteral("ليست مشتريان"));
+    PageControl->addTab(ledger, QStringLiteral("معين گروه مشتريان"));
+    Layout_Side->addWidget(PageControl, 1);
+    pLockMoein(true);
+}
+
+TForm_Sal_GroupCustomer::~TForm_Sal_GroupCustomer()
+{
+    if (Form_Sal_GroupCustomer == this) Form_Sal_GroupCustomer = nullptr;
+}
+
+void TForm_Sal_GroupCustomer::pManagerForm(int vIndex)
+{
+    const int mode = vIndex == 2 || vIndex == 3 ? vIndex : 1;
+    setProperty("ManagedMode", mode);
+    vIndexKind = mode == 2 ? 2 : 1;
+    if (mode == 2) {
+        setWindowTitle(QStringLiteral("گروه بندي فرعی مشتريان"));
+        pSetTreeRights(3025, 3026, 3027, 3028, 3029);
+    } else if (mode == 1) {
+        pSetTreeRights(3019, 3020, 3021, 3022, 3023);
+    } else {
+        pSetTreeRights(0, 3132, 0, 0, 0);
+    }
+    // The accounts are the main grouping's, on their own page in mode 3 only.
+    ToolBar_Tree->setVisible(mode != 3);
+    AclPrintPreview->setVisible(mode != 3);
+    PageControl->setTabVisible(0, mode != 3);
+    PageControl->setTabVisible(1, mode == 3);
+    PageControl->setCurrentIndex(mode == 3 ? 1 : 0);
+    if (mode == 3)
+        TreeView->removeAction(AclNew), TreeView->removeAction(AclEdit), TreeView->removeAction(AclDelete);
+    if (property("Tag").toInt() == 1 && vRefCustomer != 0) vMember = vRefCustomer;
+    pOpenTree();
+    pEnsureRoot(vIndexKind);
+    const int holder =
+        vMember ? fSqlValue(QStringLiteral(
+                                "SELECT m.RefGroup FROM Sal.Tbl_GroupCustomerDetail m JOIN "
+                                "Sal.Tbl_GroupCustomer g ON g.Company = m.Company AND g.RecNo = m.RefGroup "
+                                "WHERE m.Company = ? AND m.RefCustomer = ? AND g.IndexKind = ? ORDER BY "
+                                "m.RecNo LIMIT 1"),
+                            {Session.CompanyCode, vMember, vIndexKind})
+                      .toInt()
+                : 0;
+    if (!fSelectNode(holder)) {
+        TreeView->setCurrentIndex(Model->index(0, 0));
+        AclSearchExecute();
+    }
+}
+
+void TForm_Sal_GroupCustomer::showEvent(QShowEvent *event)
+{
+    if (!property("ManagedMode").isValid()) pManagerForm(1);
+    TForm_Sal_GroupTree::showEvent(event);
+}
+
+void TForm_Sal_GroupCustomer::pOpenTree()
+{
+    Model->pOpen(
+        {"Sal.Tbl_GroupCustomer", "RecNo", "GroupName", "RNChild", {}, " AND K1.IndexKind = ?", "GroupCode"},
+        {vIndexKind});
+    TreeView->expandAll();
+    DM_Sale().CADO_GroupCustomer();
+}
+
+QString TForm_Sal_GroupCustomer::fMembersSql(QVariantList &values) const
+{
+    // The memberships of the group and of every group below it, by its path of keys.
+    values = {vRecNo, Session.CompanyCode, vMember, vMember};
+    const QString customer =
+        vCustomers ? QStringLiteral("c.CustomerCode, c.CustomerName AS NameFormal")
+                   : QStringLiteral("m.RefCustomer::text AS CustomerCode, NULL::text AS NameFormal");
+    const QString join =
+        vCustomers ? QStringLiteral(" LEFT JOIN Sal.View_DefineCustomer c ON c.Company = m.Company AND "
+                                    "c.RecNo = m.RefCustomer")
+                   : QString();
+    return QStringLiteral(
+               "SELECT m.RecNo, m.Company, m.RefGroup, m.RefCustomer, g.GroupName, g.GroupCode, g.Router, %1,"
+               " Sal.Fun_Router(m.Company, g.Router, 'Customer') AS RouterName"
+               " FROM Sal.Tbl_GroupCustomerDetail m JOIN Sal.Tbl_GroupCustomer g ON g.Company = m.Company "
+               "AND "
+               "g.RecNo = m.RefGroup"
+               " JOIN Sal.Tbl_GroupCustomer s ON s.Company = m.Company AND s.RecNo = ?%2"
+               " WHERE m.Company = ? AND left(g.Router, length(s.Router)) = s.Router AND (? = 0 OR "
+               "m.RefCustomer = ?)"
+               " ORDER BY 8, m.RecNo")
+        .arg(customer, join);
+}
+
+QList<int> TForm_Sal_GroupCustomer::fPickMembers()
+{
+    if (!vCustomers) return {};
+    // The company's customers that are not in this group yet.
+    TForm_MultiList list(this);
+    list.FormInit(
+        QStringLiteral("Sal.View_DefineCustomer"), QStringLiteral("لیست مشتریان"),
+        QStringLiteral("CustomerCode"), QStringLiteral("کد"), QStringLiteral("CustomerName"),
+        QStringLiteral("عنوان"),
+        QStringLiteral(" AND RecNo NOT IN (SELECT d.RefCustomer FROM Sal.Tbl_GroupCustomerDetail d WHERE "
+                       "d.Company = ? AND d.RefGroup = ?)"),
+        {Session.CompanyCode, vRecNo}, true, 145, 3);
+    if (fShowFormModal(list) != QDialog::Accepted) return {};
+    QList<int> customers;
+    for (int row : list.fChosenRecNos()) {
+        list.ADO_MultiList->setRecNo(row);
+        customers << list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
+    }
+    return customers;
+}
+
+void TForm_Sal_GroupCustomer::pNewGroupColumns(QStringList &columns, QVariantList &values) const
+{
+    columns << QStringLiteral("IndexKind") << QStringLiteral("GroupNameEN");
+    values << vIndexKind << MyEdit_NameEN->text().trimmed();
+}
+
+void TForm_Sal_GroupCustomer::pEditColumns(QStringList &columns, QVariantList &values) const
+{
+    columns << QStringLiteral("GroupNameEN");
+    values << MyEdit_NameEN->text().trimmed();
+}
+
+void TForm_Sal_GroupCustomer::AclSearchExecute()
+{
+    TForm_Sal_GroupTree::AclSearchExecute();
+    const QModelIndex current = TreeView->currentIndex();
+    MyEdit_NameEN->setText(
+        current.isValid() ? Model->fValue(current, QStringLiteral("GroupNameEN")).toString() : QString());
+    pShowMoein();
+}
+
+void TForm_Sal_GroupCustomer::pShowMoein()
+{
+    for (int i = 0; i < 5; ++i) {
+        const int ref =
+            vRecNo
+                ? fSqlValue(QStringLiteral("SELECT RefMoein%1 FROM Sal.Tbl_GroupCustomer WHERE Company = ? "
+                                           "AND RecNo = ?")
+                                .arg(i + 1),
+                            {Session.CompanyCode, vRecNo})
+                      .toInt()
+                : 0;
+        QString code, name;
+        if (ref) {
+            QSqlQuery q =
+                fOpenQuery(QStringLiteral("SELECT CodeMoein, NameMoein FROM Tbl_Acc_DefineMoein WHERE "
+                                          "Company = ? AND RecNo = ? AND Active = 1"),
+                           {Session.CompanyCode, ref});
+            if (q.next()) code = q.value(0).toString(), name = q.value(1).toString();
+        }
+        MyEdit_Moein[i]->setText(code);
+        Label_Moein[i]->setText(name);
+    }
+    pLockMoein(true);
+}
+
+void TForm_Sal_GroupCustomer::pLockMoein(bool browse)
+{
+    for (int i = 0; i < 5; ++i) {
+        MyEdit_Moein[i]->setReadOnly(browse);
+        if (auto *pick =
+                qobject_cast<QToolButton *>(MyEdit_Moein[i]->property("PickButton").value<QObject *>()))
+            pick->setEnabled(!browse);
+    }
+    const bool ledger = PageControl->isTabVisible(1);
+    AclMoeinEdit->setEnabled(browse && ledger && vRecNo != 0);
+    AclCopyMoein->setEnabled(browse && ledger && vRecNo != 0);
+    AclMoeinOk->setEnabled(!browse);
+    AclMoeinUndo->setEnabled(!browse);
+    TreeView->setEnabled(browse);
+}
+
+void TForm_Sal_GroupCustomer::AclMoeinEditExecute()
+{
+    if (vRecNo == 0 || fAccessDenied(QStringLiteral("ويرايش"), 3132)) return;
+    if (fIssued(vRecNo, 0, true)) return;
+    pLockMoein(false);
+    fSetFocus(MyEdit_Moein[0]);
+}
+
+void TForm_Sal_GroupCustomer::AclMoeinOkExecute()
+{
+    if (vRecNo == 0) return;
+    // A code not among the active accounts leaves its reference empty.
+    QStringList sets;
+    QVariantList values;
+    for (int i = 0; i < 5; ++i) {
+        sets << QStringLiteral(
+                    "RefMoein%1 = (SELECT m.RecNo FROM Tbl_Acc_DefineMoein m WHERE m.Company = ? AND "
+                    "m.CodeMoein = ? AND m.Active = 1)")
+                    .arg(i + 1);
+        values << Session.CompanyCode << MyEdit_Moein[i]->text().trimmed();
+    }
+    if (!fInTransaction([&] {
+            pExecSQL(QStringLiteral("UPDATE Sal.Tbl_GroupCustomer SET %1 WHERE Company = ? AND RecNo = ?")
+                         .arg(sets.join(QStringLiteral(", "))),
+                     values + QVariantList{Session.CompanyCode, vRecNo});
+        }))
+        return;
+    pShowMoein();
+    pBalloonStatus(2);
+}
+
+void TForm_Sal_GroupCustomer::AclMoeinUndoExecute()
+{
+    pShowMoein();
+}
+
+void TForm_Sal_GroupCustomer::AclCopyMoeinExecute()
+{
+    if (vRecNo == 0 || fAccessDenied(QStringLiteral("ويرايش"), 3132)) return;
+    fInTransaction([this] {
+        fOpenQuery(QStringLiteral("SELECT Sal.SP_CopyGroupMoein(?, ?)"), {Session.CompanyCode, vRecNo});
+    });
+    pShowMoein();
+}
