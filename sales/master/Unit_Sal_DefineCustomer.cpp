@@ -15,6 +15,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "master/Unit_Sal_CreditCustomer.h"
 #include "master/Unit_Sal_CustomerAddress.h"
 #include "master/Unit_Sal_InfoCustomer.h"
 #include "master/Unit_Sal_OtherAddress.h"
@@ -97,11 +98,14 @@ TForm_Sal_DefineCustomer::TForm_Sal_DefineCustomer(QWidget *parent) : TFormBase(
     AclExportTo =
         fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] { AclExportToExecute(); });
     AclBaseInfo = fAddAction("AclBaseInfo", QStringLiteral("اطلاعات تکميلي"), [this] { pBaseInfoExecute(); });
+    AclCreditCustomer =
+        fAddAction("AclCreditCustomer", QStringLiteral("اعتبار مشتري"), [this] { pCreditCustomerExecute(); });
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast});
     toolBar->addSeparator();
-    toolBar->addActions({AclBaseInfo, AclImportFromCompanyAndPersona, AclFilter, AclExportTo, AclExit});
+    toolBar->addActions(
+        {AclBaseInfo, AclCreditCustomer, AclImportFromCompanyAndPersona, AclFilter, AclExportTo, AclExit});
 
     auto *fields = new QFormLayout;
     auto *code = new QHBoxLayout;
@@ -146,6 +150,7 @@ TForm_Sal_DefineCustomer::TForm_Sal_DefineCustomer(QWidget *parent) : TFormBase(
 
     MyEdit_CustomerCode->setMaxLength(SalSession.SalLenCustomer);
     AclBaseInfo->setVisible(!fAccessDenied(QString(), 3014));
+    AclCreditCustomer->setVisible(!fAccessDenied(QString(), 3030));
     AclNew->setVisible(true);
     resize(1000, 620);
 }
@@ -558,6 +563,14 @@ void TForm_Sal_DefineCustomer::pBaseInfoExecute()
     Form_InfoCustomer->pManagerForm(vRecNo, vStateFormal, vRefFormal, MyEdit_CustomerCode->text(),
                                     MyEdit_CustomerName->text());
     fShowFormModal(*Form_InfoCustomer);
+}
+
+void TForm_Sal_DefineCustomer::pCreditCustomerExecute()
+{
+    if (fEditing() || ADO_DefineCustomer->isEmpty() || vRecNo == 0) return;
+    TForm_Sal_CreditCustomer credit(this);
+    credit.pSetCustomer(vRecNo, MyEdit_CustomerCode->text(), MyEdit_CustomerName->text());
+    fShowFormModal(credit);
 }
 
 QString TForm_Sal_DefineCustomer::fSqlExport(QVariantList &values) const

@@ -53,6 +53,7 @@ public:
     QAction *AclImportFromCompanyAndPersona;
     QAction *AclFilter;
     QAction *AclBaseInfo;
+    QAction *AclCreditCustomer;
     QAction *AclExportTo;
     // The advanced search, made once; its OK reads the list again with its condition.
     TForm_Main_Filter *Form_Filter = nullptr;
@@ -105,6 +106,7 @@ private:
     void pImportExecute();
     void pFilterExecute();
     void pBaseInfoExecute();
+    void pCreditCustomerExecute();
     // The identifiers of the linked account and their locks: a person's national code and a company's
     // codes are locked when the account has them. With keepOpen an open box keeps a value it holds (an
     // edit, whose save takes the account's locked identifiers as they stand then).

@@ -14,6 +14,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "master/Unit_Sal_DefineSupplier.h"
+#include "master/Unit_Sal_SelectIcons.h"
 #include "master/Unit_Sal_SetupForm.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
@@ -82,6 +83,9 @@ TForm_Sal_DefineForm::TForm_Sal_DefineForm(QWidget *parent) : TFormBase(parent)
                                     this);
     AclSetupForm = fAddAction("AclSetupForm", QStringLiteral("تنظيمات"), [this] { AclSetupFormExecute(); });
     AclSetupForm->setVisible(!fAccessDenied(QString(), 3073));
+    AclSelectIcons =
+        fAddAction("AclSelectIcons", QStringLiteral("انتخاب آيکن"), [this] { AclSelectIconsExecute(); });
+    AclSelectIcons->setVisible(!fAccessDenied(QString(), 3085));
     AclPrintPreview = fAddAction("AclPrintPreview", QStringLiteral("پيش نمايش"),
                                  [this] { pPrint(2, QStringLiteral("Rep_Sal_DefineForm")); });
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي چاپ"),
@@ -97,8 +101,8 @@ TForm_Sal_DefineForm::TForm_Sal_DefineForm(QWidget *parent) : TFormBase(parent)
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast,
-                         AclSetupForm, AclPrinting, AclPrintPreview, AclPrintSetup, AclPrintSettings,
-                         AclExit});
+                         AclSetupForm, AclSelectIcons, AclPrinting, AclPrintPreview, AclPrintSetup,
+                         AclPrintSettings, AclExit});
     auto *fields = new QFormLayout;
     auto *code = new QHBoxLayout;
     code->addWidget(MyEdit_FormCode);
@@ -286,6 +290,17 @@ void TForm_Sal_DefineForm::AclSetupFormExecute()
         list.locate({QStringLiteral("RecNo")}, {vRecNo});
         AclSearchExecute();
     }
+}
+
+void TForm_Sal_DefineForm::AclSelectIconsExecute()
+{
+    DataSet &list = DM_Sale().ADO_DefineForm;
+    if (list.isEmpty() || vRecNo == 0) return;
+    const int recNo = vRecNo;
+    if (!fSalSelectIcon(this, SalIcons::FormTable, recNo, list.asString(QStringLiteral("FormName")))) return;
+    DM_Sale().CADO_DefineForm();
+    list.locate({QStringLiteral("RecNo")}, {recNo});
+    AclSearchExecute();
 }
 
 void pRegisterSalSaleForms()

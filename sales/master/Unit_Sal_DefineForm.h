@@ -34,6 +34,7 @@ public:
     TMyEdit *MyEdit_PrintFile2;
     TMyEdit *MyEdit_PrintFile3;
     QAction *AclSetupForm;
+    QAction *AclSelectIcons;
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
     QAction *AclPrintSettings; // "چاپ تنظيمات": the forms' settings
@@ -45,6 +46,7 @@ public:
 
     // The structure window of the current form, for a user's sale form only.
     void AclSetupFormExecute();
+    void AclSelectIconsExecute();
 
     // A default form (a warehouse kind mirrored): IndexKind 1000..1160.
     static bool fDefaultForm(int indexKind) { return indexKind >= 1000 && indexKind <= 1160; }

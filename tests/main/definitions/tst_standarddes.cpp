@@ -71,7 +71,7 @@ private Q_SLOTS:
     void saving()
     {
         TForm_Main_StandardDes form;
-        QCOMPARE(form.ComboBox_System->count(), 2);
+        QCOMPARE(form.ComboBox_System->count(), 3);
         QCOMPARE(form.ComboBox_System->itemText(1), QStringLiteral("انبار و حسابداري انبار"));
         add(form, 2, QStringLiteral("بابت خرید کالا"));
         add(form, 5, QStringLiteral(" بابت  خرید کالا"));
@@ -100,7 +100,7 @@ private Q_SLOTS:
     void noSystem()
     {
         QVERIFY(UserRoles::fRun(QStringLiteral(
-            "UPDATE Main.Tbl_System SET ShowAccounting = 0, ShowCellar = 0, ShowExchange = 0")));
+            "UPDATE Main.Tbl_System SET ShowAccounting = 0, ShowCellar = 0, ShowExchange = 0, ShowSale = 0")));
         TForm_Main_StandardDes form;
         QCOMPARE(form.ComboBox_System->count(), 0);
         form.AclNew->trigger();

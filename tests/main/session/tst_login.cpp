@@ -118,7 +118,7 @@ void addCompany(int id, const QString &name, const QStringList &modules)
         values += QStringLiteral(",1");
     }
     // The shipped modules are on by default; the test names every module it wants.
-    for (const char *shipped : {"ShowAccounting", "ShowCellar", "ShowExchange"})
+    for (const char *shipped : {"ShowAccounting", "ShowCellar", "ShowExchange", "ShowSale"})
         if (!modules.contains(QLatin1String(shipped))) {
             columns += u',' + QLatin1String(shipped);
             values += QStringLiteral(",0");
@@ -300,8 +300,9 @@ private Q_SLOTS:
         // The modules this build ships are in use from the first log-in, so their menus are there; a module
         // that is not there asks for no settings.
         QVERIFY(Session.ModuleFlags.ShowAccounting && Session.CompanyIsPrimary);
-        QVERIFY(Session.ModuleFlags.ShowCellar && Session.ModuleFlags.ShowExchange);
-        QVERIFY(!Session.ModuleFlags.ShowSalaryFee && !Session.ModuleFlags.ShowSale);
+        QVERIFY(Session.ModuleFlags.ShowCellar && Session.ModuleFlags.ShowExchange &&
+                Session.ModuleFlags.ShowSale);
+        QVERIFY(!Session.ModuleFlags.ShowSalaryFee);
         // The company has the home currency, the default and base one, under a key of the detail accounts'
         // series; no user's role may seed one.
         QCOMPARE(
