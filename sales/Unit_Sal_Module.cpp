@@ -4,6 +4,7 @@
 #include "Unit_Sal_Settings.h"
 #include "data/Registry.h"
 #include "master/Unit_Sal_CreditCustomer.h"
+#include "master/Unit_Sal_DefaultUserInfo.h"
 #include "master/Unit_Sal_DefineCustomer.h"
 #include "master/Unit_Sal_DefineForm.h"
 #include "master/Unit_Sal_DefineSaleCenter.h"
@@ -23,4 +24,5 @@ void pRegisterSalesModule()
     pRegisterSalCustomerForms();
     pRegisterSalCentreForms();
     pRegisterSalCreditForms();
+    pRegisterSalDefaultUserForms();
 }
