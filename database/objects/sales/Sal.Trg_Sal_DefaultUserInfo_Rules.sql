@@ -74,3 +74,5 @@ CREATE OR REPLACE TRIGGER Trg_Sal_DefaultUserInfo_Rules
 
 COMMENT ON FUNCTION Sal.Trg_Sal_DefaultUserInfo_Rules IS
     'Checks what a user''s default row names (user, form, process, centre, method, site, customer, the user''s warehouse). Trigger function of Trg_Sal_DefaultUserInfo_Rules.';
+COMMENT ON TRIGGER Trg_Sal_DefaultUserInfo_Rules ON Sal.Tbl_DefaultUserInfo IS
+    'What a default row names exists in its company and is active; the warehouse is one the row''s user may issue from (Sal.Trg_Sal_DefaultUserInfo_Rules).';
