@@ -319,7 +319,8 @@ private Q_SLOTS:
         QVERIFY(fRun(Insert, {Target, 10, 0, 1, 1, 1, 0, QString(), 100}));
         QCOMPARE(fValue(QStringLiteral("SELECT Sal.Fun_CustomerUse(1, 100)")),
                  QStringLiteral("از مشتری انتخابی در اطلاعات پیش فرض کاربران استفاده شده است."));
-        QVERIFY(!fRun(QStringLiteral("DELETE FROM Sal.Tbl_DefineCustomer WHERE Company = 1 AND RecNo = 100")));
+        QVERIFY(
+            !fRun(QStringLiteral("DELETE FROM Sal.Tbl_DefineCustomer WHERE Company = 1 AND RecNo = 100")));
     }
 
     // The users offered: the company's active users, a process administrator left out by its rights.
