@@ -4,6 +4,7 @@
 #include "Unit_Sal_Settings.h"
 #include "data/Registry.h"
 #include "master/Unit_Sal_CreditCustomer.h"
+#include "master/Unit_Sal_DefaultUserInfo.h"
 #include "master/Unit_Sal_DefineCustomer.h"
 #include "master/Unit_Sal_DefineForm.h"
 #include "master/Unit_Sal_DefineSaleCenter.h"
@@ -25,4 +26,5 @@ void pRegisterSalesModule()
     pRegisterSalCentreForms();
     pRegisterSalCreditForms();
     pRegisterSalGroupForms();
+    pRegisterSalDefaultUserForms();
 }

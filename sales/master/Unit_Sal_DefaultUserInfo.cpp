@@ -1,0 +1,332 @@
+#include "master/Unit_Sal_DefaultUserInfo.h"
+
+#include "Unit_DM_Sale.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QSqlQuery>
+#include <QToolBar>
+
+namespace {
+// A drop-down over a list's rows: the key as the entry's data, first an empty entry (key 0) when asked.
+void pFillCombo(QComboBox *box, DataSet &list, const QString &name, bool empty)
+{
+    const QVariant kept = box->currentData();
+    box->clear();
+    if (empty) box->addItem(QString(), 0);
+    if (list.isOpen())
+        for (int row = 0; row < list.recordCount(); ++row)
+            box->addItem(list.valueAt(row, name).toString(), list.valueAt(row, QStringLiteral("RecNo")));
+    const int at = box->findData(kept);
+    box->setCurrentIndex(at >= 0 ? at : 0);
+}
+
+// Shows the entry of the key; a key no entry has (a centre made inactive since) is shown as itself, so the
+// row reads as stored.
+void pSelect(QComboBox *box, const QVariant &key, const QString &text = {})
+{
+    const QVariant wanted = key.isNull() ? QVariant(0) : key;
+    int at = box->findData(wanted);
+    if (at < 0 && wanted != QVariant(0) && wanted.toString() != QString()) {
+        box->addItem(text.isEmpty() ? wanted.toString() : text, wanted);
+        at = box->count() - 1;
+    }
+    box->setCurrentIndex(at >= 0 ? at : 0);
+}
+
+int fKey(const QComboBox *box)
+{
+    return box->currentData().toInt();
+}
+
+QVariant fNullable(int key)
+{
+    return key == 0 ? QVariant(QMetaType::fromType<int>()) : QVariant(key);
+}
+} // namespace
+
+TForm_Sal_DefaultUserInfo::TForm_Sal_DefaultUserInfo(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Sal_DefaultUserInfo"));
+    setWindowTitle(QStringLiteral("اطلاعات پيش فرض کاربر در سربرگ اسناد"));
+    setLayoutDirection(Qt::RightToLeft);
+    vKeyFields = {QStringLiteral("RecNo")};
+    pSetRight(Verb::New, 3150);
+    pSetRight(Verb::Edit, 3151);
+    pSetRight(Verb::Delete, 3152);
+    vBalloonNew = 1;
+
+    ADO_DefaultInfo = new DataSet(this);
+    ADO_DefaultInfo->setSql(QStringLiteral("SELECT * FROM Sal.Fun_DefaultUserInfoList(?)"),
+                            {Session.CompanyCode});
+    MyDBGrid_DefaultInfo = fListGrid(ADO_DefaultInfo,
+                                     {{QStringLiteral("FormName"), QStringLiteral("عنوان فرم")},
+                                      {QStringLiteral("ProcessName"), QStringLiteral("عنوان فرآيند")},
+                                      {QStringLiteral("SaleCenterName"), QStringLiteral("مرکز فروش")},
+                                      {QStringLiteral("MethodName"), QStringLiteral("نحوه فروش")},
+                                      {QStringLiteral("SiteName"), QStringLiteral("محل تحويل")},
+                                      {QStringLiteral("UserName"), QStringLiteral("کاربر")}},
+                                     this);
+
+    ComboBox_User = new QComboBox(this);
+    ComboBox_Form = new QComboBox(this);
+    ComboBox_Process = new QComboBox(this);
+    ComboBox_SaleCenter = new QComboBox(this);
+    ComboBox_SaleMethod = new QComboBox(this);
+    ComboBox_DeliverySite = new QComboBox(this);
+    ComboBox_RcptMethod = new QComboBox(this);
+    ComboBox_RcptMethod->addItems({QStringLiteral("نقدي"), QStringLiteral("موقت"), QStringLiteral("دائمي")});
+    ComboBox_Cellar = new QComboBox(this);
+    MyEdit_CustomerCode = new TMyEdit(this);
+    Label_CustomerName = new QLabel(this);
+    CheckBox_PreTot = new QCheckBox(QStringLiteral("تاثير پيش دريافت در جمع کل"), this);
+    CheckBox_AutoStock = new QCheckBox(QStringLiteral("نمايش موجودي در اسناد"), this);
+    for (QComboBox *box : {ComboBox_User, ComboBox_Form})
+        connect(box, &QComboBox::activated, this, [this] { pListCellars(); });
+    connect(MyEdit_CustomerCode, &QLineEdit::editingFinished, this, [this] { fRefCustomer(); });
+
+    AclPrinting->setVisible(false);
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions(
+        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
+
+    auto *customer = new QHBoxLayout;
+    customer->addWidget(MyEdit_CustomerCode);
+    customer->addWidget(Label_CustomerName, 1);
+    auto *fields = new QFormLayout;
+    fields->addRow(QStringLiteral("انتخاب کاربر :"), ComboBox_User);
+    fields->addRow(QStringLiteral("فرم :"), ComboBox_Form);
+    fields->addRow(QStringLiteral("فرآيند :"), ComboBox_Process);
+    fields->addRow(QStringLiteral("مرکز فروش :"), ComboBox_SaleCenter);
+    fields->addRow(QStringLiteral("نحوه فروش :"), ComboBox_SaleMethod);
+    fields->addRow(QStringLiteral("مکان تحويل :"), ComboBox_DeliverySite);
+    fields->addRow(QStringLiteral("نحوه دريافت :"), ComboBox_RcptMethod);
+    fields->addRow(QStringLiteral("انبار :"), ComboBox_Cellar);
+    fields->addRow(QStringLiteral("مشتري :"), customer);
+    fields->addRow(CheckBox_PreTot);
+    fields->addRow(CheckBox_AutoStock);
+    auto *editors = new QVBoxLayout;
+    editors->addLayout(fields);
+    editors->addStretch();
+    auto *body = new QHBoxLayout;
+    body->addLayout(editors, 2);
+    body->addWidget(MyDBGrid_DefaultInfo, 3);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addLayout(body, 1);
+
+    addEditControls({ComboBox_User, ComboBox_Form, ComboBox_Process, ComboBox_SaleCenter, ComboBox_SaleMethod,
+                     ComboBox_DeliverySite, ComboBox_RcptMethod, ComboBox_Cellar, MyEdit_CustomerCode,
+                     CheckBox_PreTot, CheckBox_AutoStock});
+    addBrowseControls({MyDBGrid_DefaultInfo});
+    pManagerForm();
+    setDataSet(ADO_DefaultInfo);
+    CADO_DefaultInfo();
+    resize(980, 520);
+}
+
+TForm_Sal_DefaultUserInfo::~TForm_Sal_DefaultUserInfo()
+{
+    setDataSet(nullptr);
+}
+
+void TForm_Sal_DefaultUserInfo::pManagerForm()
+{
+    TDM_Sale &dm = DM_Sale();
+    try {
+        dm.CADO_DefineForm();
+        dm.CADO_DefineSaleCenter(true, false);
+        dm.CADO_DefineSaleMethod(true);
+        dm.CADO_DefineDeliverySite(true);
+        pFillCombo(ComboBox_Form, dm.ADO_DefineForm, QStringLiteral("FormName"), false);
+        pFillCombo(ComboBox_SaleCenter, dm.ADO_DefineSaleCenter, QStringLiteral("SaleCenterName"), true);
+        pFillCombo(ComboBox_SaleMethod, dm.ADO_DefineSaleMethod, QStringLiteral("MethodName"), true);
+        pFillCombo(ComboBox_DeliverySite, dm.ADO_DefineDeliverySite, QStringLiteral("SiteName"), true);
+
+        ComboBox_Process->clear();
+        ComboBox_Process->addItem(QStringLiteral("تمامی فرآیندها"), 0);
+        QSqlQuery processes = fOpenQuery(QStringLiteral("SELECT RecNo, ProcessName FROM Sal.Tbl_DefineProcess"
+                                                        " WHERE Company = ? AND IsActive = 1 ORDER BY RecNo"),
+                                         {Session.CompanyCode});
+        while (processes.next())
+            ComboBox_Process->addItem(processes.value(1).toString(), processes.value(0));
+
+        ComboBox_User->clear();
+        ComboBox_User->addItem(QString(), 0);
+        QSqlQuery users = fOpenQuery(QStringLiteral("SELECT UserID, UserName, NameFormal"
+                                                    " FROM Sal.Fun_DefaultUserList(?)"),
+                                     {Session.CompanyCode});
+        while (users.next()) {
+            const QString formal = users.value(2).toString();
+            ComboBox_User->addItem(users.value(1).toString() +
+                                       (formal.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(formal)),
+                                   users.value(0));
+        }
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+    }
+}
+
+void TForm_Sal_DefaultUserInfo::CADO_DefaultInfo()
+{
+    ADO_DefaultInfo->close();
+    ADO_DefaultInfo->open();
+    AclSearchExecute();
+}
+
+void TForm_Sal_DefaultUserInfo::pListCellars()
+{
+    const QString kept = ComboBox_Cellar->currentData().toString();
+    ComboBox_Cellar->clear();
+    ComboBox_Cellar->addItem(QString(), QString());
+    const int user = fKey(ComboBox_User);
+    const int form = fKey(ComboBox_Form);
+    if (user != 0 && form != 0) {
+        QSqlQuery cellars = fOpenQuery(QStringLiteral("SELECT CodeCellar, NameCellar"
+                                                      " FROM Sal.Fun_DefaultUserCellars(?, ?, ?)"),
+                                       {Session.CompanyCode, user, form});
+        while (cellars.next())
+            ComboBox_Cellar->addItem(cellars.value(0).toString() + QStringLiteral(" - ") +
+                                         cellars.value(1).toString(),
+                                     cellars.value(0).toString());
+    }
+    const int at = ComboBox_Cellar->findData(kept);
+    ComboBox_Cellar->setCurrentIndex(at >= 0 ? at : 0);
+    pLockCellar();
+}
+
+void TForm_Sal_DefaultUserInfo::pLockCellar()
+{
+    ComboBox_Cellar->setEnabled(fEditing() && ComboBox_Cellar->count() > 1);
+}
+
+int TForm_Sal_DefaultUserInfo::fRefCustomer()
+{
+    Label_CustomerName->clear();
+    const QString code = MyEdit_CustomerCode->text().trimmed();
+    if (code.isEmpty()) return 0;
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, CustomerName FROM Sal.View_DefineCustomer"
+                                            " WHERE Company = ? AND CustomerCode = ? AND IsActive = 1"),
+                             {Session.CompanyCode, code});
+    if (!q.next()) return 0;
+    Label_CustomerName->setText(q.value(1).toString());
+    return q.value(0).toInt();
+}
+
+void TForm_Sal_DefaultUserInfo::AclFetchExecute()
+{
+    const DataSet &d = *ADO_DefaultInfo;
+    pSelect(ComboBox_User, d.value(QStringLiteral("RefUser")), d.asString(QStringLiteral("UserName")));
+    pSelect(ComboBox_Form, d.value(QStringLiteral("RefForm")), d.asString(QStringLiteral("FormName")));
+    pSelect(ComboBox_Process, d.value(QStringLiteral("RefProcess")),
+            d.asString(QStringLiteral("ProcessName")));
+    pSelect(ComboBox_SaleCenter, d.value(QStringLiteral("RefSaleCenter")),
+            d.asString(QStringLiteral("SaleCenterName")));
+    pSelect(ComboBox_SaleMethod, d.value(QStringLiteral("RefSaleMethod")),
+            d.asString(QStringLiteral("MethodName")));
+    pSelect(ComboBox_DeliverySite, d.value(QStringLiteral("RefDeliverySite")),
+            d.asString(QStringLiteral("SiteName")));
+    ComboBox_RcptMethod->setCurrentIndex(qBound(0, d.value(QStringLiteral("IndexRcptMethod")).toInt(), 2));
+    ComboBox_Cellar->clear();
+    pListCellars();
+    const QString cellar = d.asString(QStringLiteral("CellarCode"));
+    if (!cellar.isEmpty())
+        pSelect(ComboBox_Cellar, cellar,
+                cellar + QStringLiteral(" - ") + d.asString(QStringLiteral("NameCellar")));
+    MyEdit_CustomerCode->setText(d.asString(QStringLiteral("CustomerCode")));
+    Label_CustomerName->setText(d.asString(QStringLiteral("CustomerName")));
+    CheckBox_PreTot->setChecked(d.value(QStringLiteral("IsPreTot")).toInt() == 1);
+    CheckBox_AutoStock->setChecked(d.value(QStringLiteral("IsAutoStock")).toInt() == 1);
+}
+
+void TForm_Sal_DefaultUserInfo::AclClearExecute()
+{
+    ComboBox_User->setCurrentIndex(0);
+    ComboBox_Form->setCurrentIndex(0);
+    ComboBox_Process->setCurrentIndex(0);
+    ComboBox_SaleCenter->setCurrentIndex(ComboBox_SaleCenter->count() > 1 ? 1 : 0);
+    ComboBox_SaleMethod->setCurrentIndex(ComboBox_SaleMethod->count() > 1 ? 1 : 0);
+    ComboBox_DeliverySite->setCurrentIndex(ComboBox_DeliverySite->count() > 1 ? 1 : 0);
+    ComboBox_RcptMethod->setCurrentIndex(0);
+    ComboBox_Cellar->clear();
+    pListCellars();
+    MyEdit_CustomerCode->clear();
+    Label_CustomerName->clear();
+    CheckBox_PreTot->setChecked(false);
+    CheckBox_AutoStock->setChecked(false);
+}
+
+void TForm_Sal_DefaultUserInfo::AclNewExecute()
+{
+    TFormBase::AclNewExecute();
+    if (!fEditing()) return;
+    pListCellars();
+    fSetFocus(ComboBox_User);
+}
+
+void TForm_Sal_DefaultUserInfo::AclEditExecute()
+{
+    TFormBase::AclEditExecute();
+    if (!fEditing()) return;
+    pListCellars();
+    fSetFocus(ComboBox_Form);
+}
+
+bool TForm_Sal_DefaultUserInfo::fErrorInsert()
+{
+    if (fKey(ComboBox_User) == 0) {
+        pMsgError(QStringLiteral("کاربر را انتخاب کنید."));
+        fSetFocus(ComboBox_User);
+        return true;
+    }
+    if (fKey(ComboBox_Form) == 0) {
+        pMsgError(QStringLiteral("فرم را انتخاب کنید."));
+        fSetFocus(ComboBox_Form);
+        return true;
+    }
+    return false;
+}
+
+void TForm_Sal_DefaultUserInfo::pSave()
+{
+    const QString cellar = ComboBox_Cellar->currentData().toString();
+    const int recNo = vNew ? 0 : ADO_DefaultInfo->value(QStringLiteral("RecNo")).toInt();
+    QSqlQuery saved = fOpenQuery(
+        QStringLiteral("SELECT Sal.SP_SaveDefaultUserInfo(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {Session.CompanyCode, recNo, fKey(ComboBox_User), fKey(ComboBox_Form), fKey(ComboBox_Process),
+         fNullable(fKey(ComboBox_SaleCenter)), fNullable(fKey(ComboBox_SaleMethod)),
+         fNullable(fKey(ComboBox_DeliverySite)), ComboBox_RcptMethod->currentIndex(),
+         cellar.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(cellar),
+         fNullable(fRefCustomer()), CheckBox_PreTot->isChecked(), CheckBox_AutoStock->isChecked()});
+    vSavedRecNo = saved.next() ? saved.value(0).toInt() : 0;
+}
+
+void TForm_Sal_DefaultUserInfo::pDelete()
+{
+    pExecSQL(QStringLiteral("SELECT Sal.SP_DeleteDefaultUserInfo(?, ?)"),
+             {Session.CompanyCode, ADO_DefaultInfo->value(QStringLiteral("RecNo"))});
+}
+
+QVariantList TForm_Sal_DefaultUserInfo::fSavedKey() const
+{
+    return {vSavedRecNo};
+}
+
+void pRegisterSalDefaultUserForms()
+{
+    Registry::pRegisterFormClass<TForm_Sal_DefaultUserInfo>("TForm_Sal_DefaultUserInfo");
+}
