@@ -1771,7 +1771,8 @@ bool TForm_Exr_Instrument::eventFilter(QObject *watched, QEvent *event)
         }
     }
     if (watched == MyEdit_NameFormal && event->type() == QEvent::KeyPress && fEditing()) {
-        // The payer is chosen only through the picker; Backspace clears it while the rows hold nothing.
+        // A key in the name opens the picker (a code is typed beside it); Backspace clears the party while
+        // the rows hold nothing.
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
         if (!fLockBox() && BitBtn_SelectFormal->isEnabled()) {
