@@ -74,6 +74,11 @@ TMyDBGrid::TMyDBGrid(QWidget *parent) : QTableView(parent)
     m_filterTimer.setSingleShot(true);
     m_filterTimer.setInterval(FilterDelay);
     connect(&m_filterTimer, &QTimer::timeout, this, &TMyDBGrid::applyColumnFilters);
+    m_clickEditTimer.setSingleShot(true);
+    connect(&m_clickEditTimer, &QTimer::timeout, this, [this] {
+        if (m_clickEditCell.isValid() && m_clickEditCell == currentIndex() && state() != EditingState)
+            QTableView::edit(m_clickEditCell, AllEditTriggers, nullptr);
+    });
 
     connect(m_header, &QHeaderView::sectionResized, this, [this](int field, int, int width) {
         if (m_layingOut) return;
@@ -817,6 +822,20 @@ void TMyDBGrid::keyPressEvent(QKeyEvent *event)
         }
     }
     QTableView::keyPressEvent(event);
+}
+
+bool TMyDBGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    // The view waits out a double click after a click on the current cell and drops what is typed in the
+    // wait: the first keys of an amount were lost, or went where the view moved to. The wait is kept here
+    // instead, and a key typed in it opens the clicked cell's editor with the key.
+    if (trigger == SelectedClicked && state() != EditingState && (editTriggers() & SelectedClicked)) {
+        m_clickEditCell = index;
+        m_clickEditTimer.start(QApplication::doubleClickInterval());
+        return true;
+    }
+    m_clickEditTimer.stop();
+    return QTableView::edit(index, trigger, event);
 }
 
 void TMyDBGrid::mousePressEvent(QMouseEvent *event)

@@ -167,6 +167,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
 
 private:
     friend class TColumn;
@@ -239,6 +240,10 @@ private:
     TMyDBGridIndicator *m_indicator = nullptr;
     TFilterMyEdit *m_filterEdit = nullptr;
     QTimer m_filterTimer;
+    // A click on the current cell opens its editor once a double click can no longer come; keys typed
+    // meanwhile open it at once (the view's own wait dropped them).
+    QTimer m_clickEditTimer;
+    QPersistentModelIndex m_clickEditCell;
 
     TDBGridOptions m_options = DefaultOptions | dgTitleClick | dgTitleHotTrack;
     bool m_readOnly = false;

@@ -588,7 +588,8 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
             [this] { pRunPicker([this] { AclSelectCashExecute(); }); });
 
     Panel_Formal = new QWidget(entry);
-    MyEdit_CodeFormal = fEdit(Panel_Formal, "MyEdit_CodeFormal", true);
+    MyEdit_CodeFormal = fEdit(Panel_Formal, "MyEdit_CodeFormal");
+    MyEdit_CodeFormal->setReadOnly(true);
     MyEdit_NameFormal = fEdit(Panel_Formal, "MyEdit_NameFormal");
     MyEdit_NameFormal->installEventFilter(this);
     BitBtn_SelectFormal = fPickerButton("BitBtn_SelectFormal", Panel_Formal);
@@ -601,6 +602,8 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     formal->addWidget(BitBtn_SelectFormal);
     connect(BitBtn_SelectFormal, &QToolButton::clicked, this,
             [this] { pRunPicker([this] { AclSelectFormalExecute(); }); });
+    connect(MyEdit_CodeFormal, &QLineEdit::editingFinished, this,
+            [this] { pRunPicker([this] { pFindFormal(); }); });
 
     GroupBox_Kind = new QGroupBox(entry);
     GroupBox_Kind->setObjectName(QStringLiteral("GroupBox_Kind"));
@@ -1089,6 +1092,7 @@ void TForm_Exr_Instrument::AclFetchExecute()
     MyEdit_CodeAccount->setText(h.asString(QStringLiteral("CodeAccount")));
     MyEdit_NameAccount->setText(h.asString(QStringLiteral("NameAccount")));
     MyEdit_CodeFormal->setText(h.asString(QStringLiteral("CodeFormal2")));
+    vCodeFormal = MyEdit_CodeFormal->text();
     MyEdit_NameFormal->setText(h.asString(QStringLiteral("NameFormal")));
     MyEdit_Rase->clear();
     MyEdit_GuaranteeDate->setText(h.asString(QStringLiteral("TransferDate")));
@@ -1109,6 +1113,7 @@ void TForm_Exr_Instrument::AclClearExecute()
         edit->clear();
     vRNCash = vRNPersona = vRNCompany = vRNAccountBank_Formal = vRNGroupFormal = 0;
     vRNAccountBank = vRNGroupAccount = 0;
+    vCodeFormal.clear();
     vRNPartyValuta = QVariant();
     if (!vKind.ways.isEmpty()) vWays->button(vKind.ways.first().value)->setChecked(true);
     if (!vKind.outcomes.isEmpty()) vOutcomes->button(vKind.outcomes.first().value)->setChecked(true);
@@ -1173,6 +1178,7 @@ void TForm_Exr_Instrument::pManageLock()
     BitBtn_SelectCash->setEnabled(header);
     BitBtn_SelectAccount->setEnabled(header);
     BitBtn_SelectFormal->setEnabled(header && !checkBox_Converstion->isChecked());
+    MyEdit_CodeFormal->setReadOnly(!BitBtn_SelectFormal->isEnabled());
     // The way is chosen before its party.
     GroupBox_Kind->setEnabled(header && !fPartyChosen());
     GroupBox_Kind1->setEnabled(header);
@@ -1765,7 +1771,8 @@ bool TForm_Exr_Instrument::eventFilter(QObject *watched, QEvent *event)
         }
     }
     if (watched == MyEdit_NameFormal && event->type() == QEvent::KeyPress && fEditing()) {
-        // The payer is chosen only through the picker; Backspace clears it while the rows hold nothing.
+        // A key in the name opens the picker (a code is typed beside it); Backspace clears the party while
+        // the rows hold nothing.
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
         if (!fLockBox() && BitBtn_SelectFormal->isEnabled()) {
@@ -1987,12 +1994,32 @@ void TForm_Exr_Instrument::AclSelectFormalExecute()
     TForm_Acc_SelectFormal picker(this);
     SelectFormalFilter filter;
     filter.kinds = fPartyKinds();
-    picker.pManageForm(QStringLiteral("View_Acc_ListFormal"),
-                       filter.kinds == QList<int>{7} ? QStringLiteral("لیست تفضیلی ها")
-                                                     : QStringLiteral("لیست اشخاص و شرکت ها"),
-                       filter, false);
+    picker.pManageForm(QStringLiteral("View_Acc_ListFormal"), fFormalListCaption(), filter, false);
     fShowFormModal(picker);
     if (!picker.vCodeFormal.isEmpty()) pSetFormal(picker.vRNFormal.toInt());
+}
+
+QString TForm_Exr_Instrument::fFormalListCaption() const
+{
+    return fPartyKinds() == QList<int>{7} ? QStringLiteral("لیست تفضیلی ها")
+                                          : QStringLiteral("لیست اشخاص و شرکت ها");
+}
+
+void TForm_Exr_Instrument::pFindFormal()
+{
+    const QString code = MyEdit_CodeFormal->text().trimmed();
+    if (!fEditing() || MyEdit_CodeFormal->isReadOnly() || code == vCodeFormal) return;
+    if (code.isEmpty()) return pSetFormal(0);
+    // A typed code takes what the picker offers under it: an active account of the party's kinds.
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo FROM View_Acc_ListFormal WHERE Company = ?"
+                                            " AND CodeFormal = ? AND Active = 1"
+                                            " AND StateFormal = ANY(CAST(? AS integer[]))"
+                                            " ORDER BY StateFormal LIMIT 1"),
+                             {Session.CompanyCode, code, fSqlIntArray(fPartyKinds())});
+    if (q.next()) return pSetFormal(q.value(0).toInt());
+    pSetFormal(0);
+    pMsgError(QStringLiteral("کدی برابر «%1» در «%2» یافت نشد.").arg(code, fFormalListCaption()));
+    fSetFocus(MyEdit_CodeFormal);
 }
 
 void TForm_Exr_Instrument::pSetFormal(int recNo)
@@ -2001,6 +2028,7 @@ void TForm_Exr_Instrument::pSetFormal(int recNo)
     // A cash box as the party (a cheque cashed into it) is the header's box.
     if (!Panel_Cash->isVisibleTo(this)) vRNCash = 0;
     vRNPartyValuta = QVariant();
+    vCodeFormal.clear();
     MyEdit_CodeFormal->clear();
     MyEdit_NameFormal->clear();
     QStringList kinds;
@@ -2021,6 +2049,7 @@ void TForm_Exr_Instrument::pSetFormal(int recNo)
          : state == 11 ? vRNCash
                        : vRNAccountBank_Formal) = recNo;
         MyEdit_CodeFormal->setText(q.value(1).toString());
+        vCodeFormal = MyEdit_CodeFormal->text();
         MyEdit_NameFormal->setText(q.value(2).toString());
         vRNGroupFormal = q.value(3).toInt();
         vRNPartyValuta = q.value(4);

@@ -224,6 +224,7 @@ public:
     // The header's cash box and party.
     int vRNCash = 0;
     int vRNPersona = 0;
+    QString vCodeFormal; // the code of the party chosen, to tell a new one typed
     int vRNCompany = 0;
     // The document whose payment request picks the user's scratch rows hold (-1: none yet).
     int vPurposesOf = -1;
@@ -372,6 +373,8 @@ public:
     // The header's party by its detail account, of the kinds the kind (or its chosen way) takes: a person,
     // a company or a bank account (0 clears it).
     void pSetFormal(int recNo);
+    // The header's typed party code looked up as the picker would offer it; refused when none is.
+    void pFindFormal();
     // With no payee chosen, the payee becomes the recipient of a request line (the current row of line).
     void pTakePayee(const DataSet &line);
     // The cheques of the kind's list chosen by the user, each into a row.
@@ -435,6 +438,7 @@ private:
     bool fLockBox() const;
     // The chosen way's detail-account kinds (persons and companies when the kind has no ways).
     QList<int> fPartyKinds() const;
+    QString fFormalListCaption() const;
     // The header names its party (of the chosen way's kinds).
     bool fPartyChosen() const;
     ExrCandidateContext fCandidateContext() const;

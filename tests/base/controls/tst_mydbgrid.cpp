@@ -784,6 +784,42 @@ private Q_SLOTS:
         QCOMPARE(serverColumn(QStringLiteral("SELECT count(*) FROM dbo.Tbl_GridItem")), QStringList{"10"});
     }
 
+    // A click on the current cell: keys typed at once open its editor with them, as they do in any other
+    // cell; left alone, the click opens the editor once no double click can come, and a double click opens
+    // it at once.
+    void clickOnTheCurrentCell()
+    {
+        const auto typed = [&](int row, int field, const QString &text) {
+            grid->setCurrentIndex(cell(row, field));
+            clickCell(row, field);
+            QCOMPARE(grid->currentIndex(), cell(row, field));
+            for (QChar c : text)
+                QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+            auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            QVERIFY(editor);
+            QCOMPARE(editor->text(), text);
+            pressEnter(editor);
+            QCOMPARE(ds->value(FieldNames.at(field)).toString(), text);
+        };
+        typed(1, Name, QStringLiteral("typed"));
+        typed(2, Qty, QStringLiteral("47"));
+        key(Qt::Key_Escape);
+
+        clickCell(3, Name);
+        clickCell(3, Name);
+        QTRY_VERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+        key(Qt::Key_Escape);
+        grid->setFocus();
+        // As the window system sends it: a click, then the second press as a double click.
+        const QPoint at = grid->visualRect(cell(4, Name)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+        key(Qt::Key_Escape);
+    }
+
     // A grid that only shows rows in a modal window is a picker: a double click on a row, or Enter, takes
     // the window's confirmation, whichever of the two the window answers itself.
     void pickersChooseOnDoubleClickAndEnter_data()

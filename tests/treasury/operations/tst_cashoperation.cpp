@@ -17,6 +17,7 @@
 #include "session/Unit_DM_Main.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QTemporaryDir>
@@ -240,6 +241,86 @@ private Q_SLOTS:
                        "h.RecNo WHERE h.AdvertNo = ?"),
                    {advertNo}),
             QStringLiteral("11:5061000:0, 16:0:5061000"));
+    }
+
+    // Typing goes into the cell clicked: the rial amount of a rial row, then a dollar row's count, rate and
+    // rial amount, each clicked and typed as a user does, Enter ending each cell.
+    void typedIntoTheCellClicked()
+    {
+        TForm_Exr_Instrument form;
+        open(form, 201);
+        start(form);
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        TMyDBGrid *grid = form.MyDBGrid_Exportation;
+        const auto typeInto = [&](const char *field, const QString &text) {
+            const QModelIndex cell = form.ADO_Exportation.index(
+                form.ADO_Exportation.recNo() - 1, form.ADO_Exportation.fieldIndex(QLatin1String(field)));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+            QCOMPARE(grid->SelectedField(), QLatin1String(field));
+            // Each key goes where the keyboard is, as the window system sends it.
+            for (QChar c : text)
+                QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(c.toUpper().unicode()),
+                                    QString(c), Qt::NoModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        };
+        typeInto("Rial", QStringLiteral("1250000"));
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Rial")), QStringLiteral("1250000"));
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Num")), QStringLiteral("1250000"));
+        form.AclInsert->trigger();
+        // Each cell after the currency is the one Enter moved to: clicked while current.
+        typeInto("NameValuta", QStringLiteral("دل"));
+        QCOMPARE(form.ADO_Exportation.value(QStringLiteral("DRNValuta")).toInt(), Dollar);
+        typeInto("Num", QStringLiteral("200"));
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Num")), QStringLiteral("200"));
+        typeInto("RateValuta", QStringLiteral("42000"));
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Rial")), QStringLiteral("8400000"));
+        typeInto("Rial", QStringLiteral("8400001"));
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Rial")), QStringLiteral("8400001"));
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Num")), QStringLiteral("200"));
+        QCOMPARE(form.MyEdit_SumRial->text(), QStringLiteral("9,650,001"));
+        // A cell other than the current one.
+        typeInto("Num", QStringLiteral("300"));
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Num")), QStringLiteral("300"));
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Rial")), QStringLiteral("12600000"));
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DRNValuta || ':' || Num::numeric(19,0) || '@' || "
+                                       "RateValuta::numeric(19,0) || '=' || Rial::numeric(19,0), ' ' ORDER "
+                                       "BY Row) FROM Tbl_Exr_DetailDocument WHERE RefRecNo = ?"),
+                        {form.vRecNo}),
+                 QStringLiteral("801:1250000@1=1250000 802:300@42000=12600000"));
+    }
+
+    // A payer code typed in the header is taken as the picker's choice is; a code of no payer is refused
+    // by name and leaves no payer.
+    void payerTypedByCode()
+    {
+        TForm_Exr_Instrument form;
+        open(form, 201);
+        start(form, false);
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const auto typeCode = [&](const QString &code) {
+            QTest::mouseClick(form.MyEdit_CodeFormal, Qt::LeftButton);
+            QVERIFY(!form.MyEdit_CodeFormal->isReadOnly());
+            form.MyEdit_CodeFormal->selectAll();
+            QTest::keyClicks(form.MyEdit_CodeFormal, code);
+            QTest::keyClick(form.MyEdit_CodeFormal, Qt::Key_Return);
+        };
+        ScriptedResponder::clear();
+        typeCode(QStringLiteral("999"));
+        QVERIFY2(
+            fShownDetails().contains(QStringLiteral("کدی برابر «999» در «لیست اشخاص و شرکت ها» یافت نشد.")),
+            qPrintable(fShownDetails()));
+        QCOMPARE(form.MyEdit_NameFormal->text(), QString());
+        typeCode(QStringLiteral("601"));
+        QCOMPARE(form.MyEdit_CodeFormal->text(), QStringLiteral("601"));
+        QCOMPARE(form.MyEdit_NameFormal->text(), QStringLiteral("مشتری"));
+        pType(form, QStringLiteral("Rial"), QStringLiteral("1000"));
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));
+        QCOMPARE(fValue(QStringLiteral("SELECT RNPersona FROM Tbl_Exr_HeadDocument WHERE RecNo = ?"),
+                        {form.vRecNo}),
+                 QStringLiteral("601"));
     }
 
     // More paid out than the box holds is refused and nothing is kept; a receipt whose money has gone out
