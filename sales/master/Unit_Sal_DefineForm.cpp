@@ -56,7 +56,6 @@ TForm_Sal_DefineForm::TForm_Sal_DefineForm(QWidget *parent) : TFormBase(parent)
 
     MyEdit_FormCode = new TMyEdit(this);
     MyEdit_FormCode->SetEditMode(edDigit);
-    MyEdit_FormCode->setMaxLength(SalSession.SalLenForm);
     MyEdit_FormName = new TMyEdit(this);
     MyEdit_FormName->setMaxLength(50);
     MyEdit_FormNameEN = new TMyEdit(this);
@@ -148,6 +147,14 @@ TForm_Sal_DefineForm::TForm_Sal_DefineForm(QWidget *parent) : TFormBase(parent)
     setDataSet(&list);
     for (QAction *choose : {AclPrintFile1, AclPrintFile2, AclPrintFile3})
         connect(AclOk, &QAction::changed, choose, [this, choose] { choose->setEnabled(AclOk->isEnabled()); });
+    // The structure and the icon belong to the row shown, so they go with Edit: off while a row is written.
+    connect(AclEdit, &QAction::changed, this, [this] {
+        AclSetupForm->setEnabled(AclEdit->isEnabled());
+        AclSelectIcons->setEnabled(AclEdit->isEnabled());
+    });
+    // A typed code has the settings' length; a default form shows its longer warehouse kind number whole.
+    connect(AclOk, &QAction::changed, this,
+            [this] { MyEdit_FormCode->setMaxLength(AclOk->isEnabled() ? SalSession.SalLenForm : 32767); });
     list.first();
     AclSearchExecute();
     resize(720, 600);
@@ -164,6 +171,12 @@ void TForm_Sal_DefineForm::AclFetchExecute()
     vRecNo = list.value(QStringLiteral("RecNo")).toInt();
     TFormBase::AclFetchExecute();
     Edit_IndexKind->setText(list.value(QStringLiteral("IndexKind")).toString());
+}
+
+void TForm_Sal_DefineForm::AclClearExecute()
+{
+    TFormBase::AclClearExecute();
+    Edit_IndexKind->clear();
 }
 
 void TForm_Sal_DefineForm::AclEditExecute()

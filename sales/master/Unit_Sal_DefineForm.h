@@ -54,6 +54,7 @@ public:
 protected:
     void AclPrintingExecute() override { pPrint(1, QStringLiteral("Rep_Sal_DefineForm")); }
     void AclFetchExecute() override;
+    void AclClearExecute() override;
     void AclEditExecute() override;
     bool fErrorInsert() override;
     bool fInUse() override;

@@ -439,6 +439,15 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages().value(0),
                  QStringLiteral("از فرم انتخابی در معرفی فرآیندها استفاده شده است."));
         QVERIFY(DM_Sale().ADO_DefineForm.locate({QStringLiteral("IndexKind")}, {1124}));
+        // A default form shows its whole code; a new row starts without the shown row's kind, and the
+        // structure and icon of a row are not offered while one is written.
+        QCOMPARE(form.MyEdit_FormCode->text(), QStringLiteral("1124"));
+        form.AclNew->trigger();
+        QVERIFY(form.Edit_IndexKind->text().isEmpty());
+        QVERIFY(!form.AclSetupForm->isEnabled() && !form.AclSelectIcons->isEnabled());
+        form.AclUndo->trigger();
+        QVERIFY(form.AclSetupForm->isEnabled());
+        QVERIFY(DM_Sale().ADO_DefineForm.locate({QStringLiteral("IndexKind")}, {1124}));
         form.AclEdit->trigger();
         QVERIFY(!form.AclOk->isEnabled());
         // The structure of a default form is not offered: nothing opens.
