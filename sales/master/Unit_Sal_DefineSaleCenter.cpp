@@ -12,8 +12,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
-#include "master/Unit_Sal_DefineDeliverySite.h"
-#include "master/Unit_Sal_DefineSaleMethod.h"
+#include "master/Unit_Sal_CodeNames.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -329,6 +328,10 @@ void TForm_Sal_DefineSaleCenter::AclBaseInfoExecute()
 void pRegisterSalCentreForms()
 {
     Registry::pRegisterFormClass<TForm_Sal_DefineSaleCenter>("TForm_Sal_DefineSaleCenter");
-    Registry::pRegisterFormClass<TForm_Sal_DefineDeliverySite>("TForm_Sal_DefineDeliverySite");
-    Registry::pRegisterFormClass<TForm_Sal_DefineSaleMethod>("TForm_Sal_DefineSaleMethod");
+    for (const auto &[name, kind] : {std::pair{"TForm_Sal_DefineDeliverySite", &fSalDeliverySiteKind},
+                                     std::pair{"TForm_Sal_DefineSaleMethod", &fSalSaleMethodKind}})
+        Registry::pRegisterForm(QLatin1String(name), [kind](QWidget *owner) {
+            auto *form = new TForm_Sal_CodeNames(kind(), owner);
+            return RegisteredForm{form, form->windowTitle()};
+        });
 }

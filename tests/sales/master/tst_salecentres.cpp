@@ -8,9 +8,8 @@
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_MultiList.h"
-#include "master/Unit_Sal_DefineDeliverySite.h"
+#include "master/Unit_Sal_CodeNames.h"
 #include "master/Unit_Sal_DefineSaleCenter.h"
-#include "master/Unit_Sal_DefineSaleMethod.h"
 #include "session/Unit_DM_Main.h"
 
 #include <QAction>
@@ -70,8 +69,9 @@ const QString Initial = QStringLiteral("1,8,01,1 | 1:500;1:501 | 1,01,انبار
 std::unique_ptr<TForm_Sal_MasterList> fWindow(const QString &kind)
 {
     if (kind == QLatin1String("SaleCenter")) return std::make_unique<TForm_Sal_DefineSaleCenter>();
-    if (kind == QLatin1String("DeliverySite")) return std::make_unique<TForm_Sal_DefineDeliverySite>();
-    return std::make_unique<TForm_Sal_DefineSaleMethod>();
+    if (kind == QLatin1String("DeliverySite"))
+        return std::make_unique<TForm_Sal_CodeNames>(fSalDeliverySiteKind());
+    return std::make_unique<TForm_Sal_CodeNames>(fSalSaleMethodKind());
 }
 
 QString fTable(const QString &kind)
