@@ -1,6 +1,6 @@
 -- Why a group of a sales tree, or one member of it, may no longer change: the message when a member is on an
 -- issued invoice (a sale document of an invoice form, IndexSpecial above 1, or one posted to accounting),
--- null when none is. Goods groups count the goods rows of their items; customer groups the documents that
+-- null when none is. Goods and service groups count the goods rows of their items; customer groups the documents that
 -- name both the group and the member customer. Runs as its owner so that every document of the company
 -- counts, whatever the caller may read; it answers only for the session's company. With p_lock (the rules
 -- triggers) the sale documents are share-locked until the transaction ends, after the writers still open
@@ -32,6 +32,15 @@ BEGIN
             ON h.Company = m.Company AND h.RefCustomer = m.RefCustomer AND h.RefGroupCustomer = m.RefGroup
           LEFT JOIN Sal.Tbl_DefineForm f ON f.Company = h.Company AND f.RecNo = h.RefForm
          WHERE m.Company = p_company AND m.RefGroup = p_group AND (p_member IS NULL OR m.RefCustomer = p_member)
+           AND (coalesce(h.AdvertNo, 0) <> 0 OR coalesce(f.IndexSpecial, 1) > 1);
+    ELSIF p_kind = 'Service' THEN
+        SELECT bool_or(coalesce(h.AdvertNo, 0) <> 0) INTO v_posted
+          FROM Sal.Tbl_GroupServiceDetail m
+          JOIN Sal.Tbl_DetailDocument d
+            ON d.Company = m.Company AND d.RNObject = m.RefService AND d.KindOfService = 2
+          JOIN Sal.Tbl_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+          LEFT JOIN Sal.Tbl_DefineForm f ON f.Company = h.Company AND f.RecNo = h.RefForm
+         WHERE m.Company = p_company AND m.RefGroup = p_group AND (p_member IS NULL OR m.RefService = p_member)
            AND (coalesce(h.AdvertNo, 0) <> 0 OR coalesce(f.IndexSpecial, 1) > 1);
     ELSE
         RAISE EXCEPTION 'unknown group tree %', p_kind USING ERRCODE = 'invalid_parameter_value';

@@ -24,6 +24,11 @@ BEGIN
         SELECT max(substr(g.GroupCode, length(v_code) + 1)::numeric) INTO v_number
           FROM Sal.Tbl_GroupCustomer g
          WHERE g.Company = p_company AND g.RNChild = p_parent AND substr(g.GroupCode, length(v_code) + 1) ~ '^[0-9]+$';
+    ELSIF p_kind = 'Service' THEN
+        SELECT g.GroupCode INTO v_code FROM Sal.Tbl_GroupService g WHERE g.Company = p_company AND g.RecNo = p_parent;
+        SELECT max(substr(g.GroupCode, length(v_code) + 1)::numeric) INTO v_number
+          FROM Sal.Tbl_GroupService g
+         WHERE g.Company = p_company AND g.RNChild = p_parent AND substr(g.GroupCode, length(v_code) + 1) ~ '^[0-9]+$';
     ELSE
         RAISE EXCEPTION 'unknown group tree %', p_kind USING ERRCODE = 'invalid_parameter_value';
     END IF;
@@ -33,12 +38,16 @@ BEGIN
     v_number := coalesce(v_number, 0);
     LOOP
         v_number := v_number + 1;
-        v_next := v_code || CASE WHEN v_number < 10 THEN '0' ELSE '' END || v_number::text;
+        -- The service tree numbers the root's children 1, 2, ... and pads deeper levels only.
+        v_next := v_code || CASE WHEN v_number < 10 AND NOT (p_kind = 'Service' AND v_code = '') THEN '0' ELSE '' END
+                  || v_number::text;
         EXIT WHEN p_kind = 'Object' AND NOT EXISTS (
                       SELECT 1 FROM Sal.Tbl_GroupObject g WHERE g.Company = p_company AND g.GroupCode = v_next)
                OR p_kind = 'Customer' AND NOT EXISTS (
                       SELECT 1 FROM Sal.Tbl_GroupCustomer g
-                       WHERE g.Company = p_company AND g.IndexKind = v_tree AND g.GroupCode = v_next);
+                       WHERE g.Company = p_company AND g.IndexKind = v_tree AND g.GroupCode = v_next)
+               OR p_kind = 'Service' AND NOT EXISTS (
+                      SELECT 1 FROM Sal.Tbl_GroupService g WHERE g.Company = p_company AND g.GroupCode = v_next);
     END LOOP;
     RETURN v_next;
 END $$;

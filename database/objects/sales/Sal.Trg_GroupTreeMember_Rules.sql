@@ -6,8 +6,10 @@ CREATE OR REPLACE FUNCTION Sal.Trg_GroupTreeMember_Rules()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, Main, pg_temp AS $$
 DECLARE
     v_kind text := TG_ARGV[0];
-    v_groups text := CASE TG_ARGV[0] WHEN 'Object' THEN 'tbl_groupobject' ELSE 'tbl_groupcustomer' END;
-    v_member text := CASE TG_ARGV[0] WHEN 'Object' THEN 'refobject' ELSE 'refcustomer' END;
+    v_groups text := CASE TG_ARGV[0] WHEN 'Object' THEN 'tbl_groupobject' WHEN 'Service' THEN 'tbl_groupservice'
+                     ELSE 'tbl_groupcustomer' END;
+    v_member text := CASE TG_ARGV[0] WHEN 'Object' THEN 'refobject' WHEN 'Service' THEN 'refservice'
+                     ELSE 'refcustomer' END;
     v_tree integer;
     v_found boolean;
     v_any boolean;
@@ -52,9 +54,14 @@ CREATE OR REPLACE TRIGGER Trg_GroupTreeMember_Rules BEFORE INSERT OR UPDATE OR D
 CREATE OR REPLACE TRIGGER Trg_GroupTreeMember_Rules BEFORE INSERT OR UPDATE OR DELETE ON Sal.Tbl_GroupCustomerDetail
     FOR EACH ROW EXECUTE FUNCTION Sal.Trg_GroupTreeMember_Rules('Customer');
 
+CREATE OR REPLACE TRIGGER Trg_GroupTreeMember_Rules BEFORE INSERT OR UPDATE OR DELETE ON Sal.Tbl_GroupServiceDetail
+    FOR EACH ROW EXECUTE FUNCTION Sal.Trg_GroupTreeMember_Rules('Service');
+
 COMMENT ON FUNCTION Sal.Trg_GroupTreeMember_Rules IS
-    'Holds the members of the sales group trees for every writer: leaf groups only, issued members kept, the customer groupings'' rights. Trigger function of Trg_GroupTreeMember_Rules on Sal.Tbl_GroupObjectDetail and Sal.Tbl_GroupCustomerDetail.';
+    'Holds the members of the sales group trees for every writer: leaf groups only, issued members kept, the customer groupings'' rights. Trigger function of Trg_GroupTreeMember_Rules on Sal.Tbl_GroupObjectDetail, Sal.Tbl_GroupCustomerDetail and Sal.Tbl_GroupServiceDetail.';
 COMMENT ON TRIGGER Trg_GroupTreeMember_Rules ON Sal.Tbl_GroupObjectDetail IS
     'Items go into goods groups without sub-groups and stay while sold on an issued invoice (Sal.Trg_GroupTreeMember_Rules).';
 COMMENT ON TRIGGER Trg_GroupTreeMember_Rules ON Sal.Tbl_GroupCustomerDetail IS
     'Customers go into groups without sub-groups and stay while on an issued invoice of the group, under the grouping''s rights (Sal.Trg_GroupTreeMember_Rules).';
+COMMENT ON TRIGGER Trg_GroupTreeMember_Rules ON Sal.Tbl_GroupServiceDetail IS
+    'Services go into service groups without sub-groups and stay while sold on an issued invoice (Sal.Trg_GroupTreeMember_Rules).';

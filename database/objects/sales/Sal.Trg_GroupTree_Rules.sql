@@ -1,5 +1,5 @@
 -- What a group of a sales tree keeps, for every writer (the argument names the tree: 'Object' goods groups,
--- 'Customer' customer groups). A root has no code and the path of its own key; a child sits under a group of
+-- 'Customer' customer groups, 'Service' service groups). A root has no code and the path of its own key; a child sits under a group of
 -- its own tree that has no members (the parent is locked, so a member added at the same moment waits), its
 -- code begins with the parent's and its path is the parent's followed by its own key: the path always comes
 -- from the tree. A group keeps its key, parent and tree; what it holds changes only while no member is on an
@@ -9,8 +9,11 @@ CREATE OR REPLACE FUNCTION Sal.Trg_GroupTree_Rules()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, Main, pg_temp AS $$
 DECLARE
     v_kind text := TG_ARGV[0];
-    v_members text := CASE TG_ARGV[0] WHEN 'Object' THEN 'tbl_groupobjectdetail' ELSE 'tbl_groupcustomerdetail' END;
-    v_noun text := CASE TG_ARGV[0] WHEN 'Object' THEN 'کالا' ELSE 'مشتری' END;
+    v_members text := CASE TG_ARGV[0] WHEN 'Object' THEN 'tbl_groupobjectdetail'
+                      WHEN 'Service' THEN 'tbl_groupservicedetail' ELSE 'tbl_groupcustomerdetail' END;
+    v_noun text := CASE TG_ARGV[0] WHEN 'Object' THEN 'کالا' WHEN 'Service' THEN 'خدمات' ELSE 'مشتری' END;
+    v_parent_kind integer;
+    v_parent_parent integer;
     v_tree_of text := CASE TG_ARGV[0] WHEN 'Customer' THEN ' AND IndexKind = $3' ELSE ' AND $3 IS NULL' END;
     v_new jsonb;
     v_old jsonb;
@@ -94,6 +97,14 @@ BEGIN
         END IF;
         NEW.Router := v_router || '{' || NEW.RecNo || '}';
     END IF;
+    -- Below the root's children a service group takes its parent's kind, so a subtree shares one kind.
+    IF v_kind = 'Service' THEN
+        SELECT g.KindService, g.RNChild INTO v_parent_kind, v_parent_parent
+          FROM Sal.Tbl_GroupService g WHERE g.Company = NEW.Company AND g.RecNo = NEW.RNChild;
+        IF v_parent_parent <> 0 THEN
+            NEW.KindService := v_parent_kind;
+        END IF;
+    END IF;
     IF length(coalesce(NEW.GroupCode, '')) <= length(v_code) OR left(NEW.GroupCode, length(v_code)) <> v_code THEN
         RAISE EXCEPTION 'کد گروه باید با کد گروه بالاتر آغاز شود و از آن بلندتر باشد.' USING ERRCODE = 'check_violation';
     END IF;
@@ -106,9 +117,14 @@ CREATE OR REPLACE TRIGGER Trg_GroupTree_Rules BEFORE INSERT OR UPDATE OR DELETE 
 CREATE OR REPLACE TRIGGER Trg_GroupTree_Rules BEFORE INSERT OR UPDATE OR DELETE ON Sal.Tbl_GroupCustomer
     FOR EACH ROW EXECUTE FUNCTION Sal.Trg_GroupTree_Rules('Customer');
 
+CREATE OR REPLACE TRIGGER Trg_GroupTree_Rules BEFORE INSERT OR UPDATE OR DELETE ON Sal.Tbl_GroupService
+    FOR EACH ROW EXECUTE FUNCTION Sal.Trg_GroupTree_Rules('Service');
+
 COMMENT ON FUNCTION Sal.Trg_GroupTree_Rules IS
-    'Holds the shape of the sales group trees, their issued groups and the customer groupings'' rights for every writer. Trigger function of Trg_GroupTree_Rules on Sal.Tbl_GroupObject and Sal.Tbl_GroupCustomer.';
+    'Holds the shape of the sales group trees, their issued groups and the customer groupings'' rights for every writer. Trigger function of Trg_GroupTree_Rules on Sal.Tbl_GroupObject, Sal.Tbl_GroupCustomer and Sal.Tbl_GroupService.';
 COMMENT ON TRIGGER Trg_GroupTree_Rules ON Sal.Tbl_GroupObject IS
     'A group sits under a group without members, keeps its place, and changes only while none of its items is on an issued invoice (Sal.Trg_GroupTree_Rules).';
 COMMENT ON TRIGGER Trg_GroupTree_Rules ON Sal.Tbl_GroupCustomer IS
     'A group sits under a group of its grouping without members, keeps its place, changes only while none of its members is on an issued invoice, under the grouping''s rights (Sal.Trg_GroupTree_Rules).';
+COMMENT ON TRIGGER Trg_GroupTree_Rules ON Sal.Tbl_GroupService IS
+    'A service group sits under a group without services, keeps its place, shares its parent''s kind below the root''s children, and changes only while none of its services is on an issued invoice (Sal.Trg_GroupTree_Rules).';

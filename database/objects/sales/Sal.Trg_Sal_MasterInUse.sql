@@ -5,7 +5,9 @@ RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_use text;
 BEGIN
-    IF TG_OP = 'UPDATE' AND (to_jsonb(NEW) - 'isactive') = (to_jsonb(OLD) - 'isactive') THEN
+    -- The active flag, and a service's Latin name, may change while in use.
+    IF TG_OP = 'UPDATE' AND (to_jsonb(NEW) - ARRAY['isactive', 'active', 'servicenameen'])
+                            = (to_jsonb(OLD) - ARRAY['isactive', 'active', 'servicenameen']) THEN
         RETURN NEW;
     END IF;
     v_use := Sal.Fun_MasterUse(OLD.Company, TG_ARGV[0], OLD.RecNo);
@@ -27,12 +29,17 @@ CREATE OR REPLACE TRIGGER Trg_Sal_MasterInUse
 CREATE OR REPLACE TRIGGER Trg_Sal_MasterInUse
     BEFORE UPDATE OR DELETE ON Sal.Tbl_DefineSaleMethod
     FOR EACH ROW EXECUTE FUNCTION Sal.Trg_Sal_MasterInUse('SaleMethod');
+CREATE OR REPLACE TRIGGER Trg_Sal_MasterInUse
+    BEFORE UPDATE OR DELETE ON Sal.Tbl_DefineService
+    FOR EACH ROW EXECUTE FUNCTION Sal.Trg_Sal_MasterInUse('Service');
 
 COMMENT ON FUNCTION Sal.Trg_Sal_MasterInUse IS
-    'Trigger function of Trg_Sal_MasterInUse on the sale centres, delivery sites and sale methods.';
+    'Trigger function of Trg_Sal_MasterInUse on the sale centres, delivery sites, sale methods and services.';
 COMMENT ON TRIGGER Trg_Sal_MasterInUse ON Sal.Tbl_DefineSaleCenter IS
     'A centre in use keeps its code, cost centre and server and cannot be deleted.';
 COMMENT ON TRIGGER Trg_Sal_MasterInUse ON Sal.Tbl_DefineDeliverySite IS
     'A site in use keeps its code and names and cannot be deleted.';
 COMMENT ON TRIGGER Trg_Sal_MasterInUse ON Sal.Tbl_DefineSaleMethod IS
     'A method in use keeps its code and names and cannot be deleted.';
+COMMENT ON TRIGGER Trg_Sal_MasterInUse ON Sal.Tbl_DefineService IS
+    'A service named by a sale, price, factor or warehouse row keeps its code, names aside the Latin one, unit and kind, and cannot be deleted.';
