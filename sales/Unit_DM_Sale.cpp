@@ -158,13 +158,20 @@ bool TDM_Sale::CADO_DefineDeliverySite(bool onlyActive)
 
 bool TDM_Sale::CADO_GroupObject(bool saleReportCollation)
 {
-    Q_UNUSED(saleReportCollation)
-    return fRefreshSale(
-        ADO_GroupObject,
+    // The sales reports read the service groups beside the goods groups, told apart by KindOfService.
+    const QString goods =
         QStringLiteral("SELECT g.RecNo, g.Company, g.RNChild, g.GroupCode, g.GroupName, g.Router,"
-                       " g.CodeFormal, 1 AS KindOfService, 28 AS IndexIcon FROM Sal.Tbl_GroupObject g"
-                       " WHERE g.Company = ? ORDER BY g.GroupCode"),
-        {Session.CompanyCode});
+                       " g.CodeFormal, 1 AS KindOfService, 28 AS IndexIcon FROM"
+                       " Sal.Tbl_GroupObject g WHERE g.Company = ?");
+    if (!saleReportCollation)
+        return fRefreshSale(ADO_GroupObject, goods + QStringLiteral(" ORDER BY g.GroupCode"),
+                            {Session.CompanyCode});
+    return fRefreshSale(ADO_GroupObject,
+                        goods +
+                            QStringLiteral(" UNION ALL SELECT s.RecNo, s.Company, s.RNChild, s.GroupCode,"
+                                           " s.GroupName, s.Router, NULL, 2, 28 FROM Sal.Tbl_GroupService s"
+                                           " WHERE s.Company = ? ORDER BY 4, 8"),
+                        {Session.CompanyCode, Session.CompanyCode});
 }
 
 bool TDM_Sale::CADO_GroupCustomer()

@@ -1,5 +1,7 @@
 #include "TestDatabase.h"
+#include "Unit_DM_Sale.h"
 #include "UserRoles.h"
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 
@@ -329,6 +331,29 @@ private Q_SLOTS:
                                                     "ServiceCode, ServiceName) VALUES (1, 9, "
                                                     "'1010009', 'نصب  کابل ')"))
                     .contains(QStringLiteral("tbl_defineservice_name")));
+    }
+
+    // The sales reports' list holds the goods groups and, with the collation, the service groups interleaved
+    // by code and told apart by their article kind.
+    void groupsOfReports()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Sal.Tbl_GroupObjectDetail; DELETE FROM Sal.Tbl_GroupObject;"
+                           "INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, RNChild, GroupCode, GroupName)"
+                           " VALUES (1, 1, 0, '', 'گروه كالا'), (1, 10, 1, '01', 'ابزار')")));
+        QCOMPARE(fConnectAs(1, Manager, Password), QString());
+        const auto listed = [] {
+            QStringList rows;
+            DataSet &set = DM_Sale().ADO_GroupObject;
+            for (set.first(); !set.eof(); set.next())
+                rows << set.value(QStringLiteral("GroupCode")).toString() + u'/' +
+                            set.value(QStringLiteral("KindOfService")).toString();
+            return rows.join(u' ');
+        };
+        QVERIFY(DM_Sale().CADO_GroupObject(false));
+        QCOMPARE(listed(), QStringLiteral("/1 01/1"));
+        QVERIFY(DM_Sale().CADO_GroupObject(true));
+        QCOMPARE(listed(), QStringLiteral("/1 /2 01/1 1/2 101/2 2/2 3/2"));
     }
 
     void otherCompanyInvisible()
