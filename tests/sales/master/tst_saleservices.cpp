@@ -291,6 +291,43 @@ private Q_SLOTS:
             QStringLiteral("rows 1"));
     }
 
+    // The save function: a new service and its membership in one step under the services' right alone, the
+    // code proposed when empty; an edit reaches only the window's own kind.
+    void saveService()
+    {
+        pAddUser(8, QStringLiteral("تعریف خدمت"), Password, {3053, 3054});
+        QCOMPARE(fConnectAs(1, 8, Password), QString());
+        QString value;
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT Sal.SP_SaveService(1, 0, 2, 11, '', 'نصب پریز', NULL, 101,"
+                                        " 1::smallint)"),
+                         {}, &value),
+            QString());
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT s.ServiceCode || ':' || s.KindService || ':' || m.RefGroup FROM"
+                                    " Sal.Tbl_DefineService s JOIN Sal.Tbl_GroupServiceDetail m ON"
+                                    " m.Company = s.Company AND m.RefService = s.RecNo WHERE s.RecNo = ?"),
+                     {value.toInt()}, &value),
+                 QString());
+        QVERIFY2(value.startsWith(QStringLiteral("101")) && value.endsWith(QStringLiteral(":2:11")),
+                 qPrintable(value));
+        QCOMPARE(fUserStatement(QStringLiteral(
+                     "SELECT Sal.SP_SaveService(1, 3, 2, 12, '', 'x', NULL, 101, 1::smallint)")),
+                 QStringLiteral("خدمت انتخابی یافت نشد."));
+        QCOMPARE(
+            fUserStatement(
+                QStringLiteral("SELECT Sal.SP_SaveService(2, 0, 2, 10, '', 'x', NULL, 101, 1::smallint)"))
+                    .contains(QStringLiteral("permission denied")) ||
+                !fUserStatement(QStringLiteral("SELECT Sal.SP_SaveService(2, 0, 2, 10, '', 'x', NULL, 101, "
+                                               "1::smallint)"))
+                     .startsWith(u'r'),
+            true);
+        QCOMPARE(fConnectAs(1, NoRight, Password), QString());
+        QVERIFY(fUserStatement(
+                    QStringLiteral("SELECT Sal.SP_SaveService(1, 0, 2, 11, '', 'y', NULL, 101, 1::smallint)"))
+                    .contains(QStringLiteral("permission denied")));
+    }
+
     // A deleted service takes its membership with it in the same statement.
     void deleteRemovesMembership()
     {
