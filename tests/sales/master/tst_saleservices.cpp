@@ -314,14 +314,11 @@ private Q_SLOTS:
         QCOMPARE(fUserStatement(QStringLiteral(
                      "SELECT Sal.SP_SaveService(1, 3, 2, 12, '', 'x', NULL, 101, 1::smallint)")),
                  QStringLiteral("خدمت انتخابی یافت نشد."));
-        QCOMPARE(
-            fUserStatement(
-                QStringLiteral("SELECT Sal.SP_SaveService(2, 0, 2, 10, '', 'x', NULL, 101, 1::smallint)"))
-                    .contains(QStringLiteral("permission denied")) ||
-                !fUserStatement(QStringLiteral("SELECT Sal.SP_SaveService(2, 0, 2, 10, '', 'x', NULL, 101, "
-                                               "1::smallint)"))
-                     .startsWith(u'r'),
-            true);
+        // Another company's tree is not the session's to write.
+        QVERIFY(
+            !fUserStatement(
+                 QStringLiteral("SELECT Sal.SP_SaveService(2, 0, 2, 10, '', 'x', NULL, 101, 1::smallint)"))
+                 .startsWith(QStringLiteral("rows")));
         QCOMPARE(fConnectAs(1, NoRight, Password), QString());
         QVERIFY(fUserStatement(
                     QStringLiteral("SELECT Sal.SP_SaveService(1, 0, 2, 11, '', 'y', NULL, 101, 1::smallint)"))
