@@ -136,12 +136,11 @@ private Q_SLOTS:
                        "TableName = split_part('%1', '.', 2) AND InsertRight IS NULL AND UpdateRight IS NULL "
                        "AND DeleteRight IS NULL)")
                        .arg(table));
-        if (open == QLatin1String("true") && !ownRows) {
-            QVERIFY2(!fValue(QStringLiteral("SELECT obj_description('%1'::regclass, 'pg_class')").arg(table))
-                          .isEmpty(),
-                     qPrintable(table + QStringLiteral(": written by every user without saying why")));
-            return;
-        }
+        // A table whose writes ask no right by design says so ("no right"); any other that the catalogue
+        // leaves open holds its rights in its own triggers, and is tried like the rest.
+        const QString comment =
+            fValue(QStringLiteral("SELECT obj_description('%1'::regclass, 'pg_class')").arg(table));
+        if (open == QLatin1String("true") && !ownRows && comment.contains(QLatin1String("no right"))) return;
         if (!ownRows) {
             const Outcome inserted = fRunAs(NoRight, insert);
             QVERIFY2(inserted.refused, qPrintable(table + QStringLiteral(": a row went in")));
