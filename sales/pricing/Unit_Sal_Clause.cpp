@@ -200,6 +200,7 @@ TForm_Sal_Clause::TForm_Sal_Clause(QWidget *parent) : TFormBase(parent)
     MyEdit_EndDate->setObjectName(QStringLiteral("MyEdit_EndDate"));
     for (TMyEdit *date : {MyEdit_StartDate, MyEdit_EndDate}) {
         date->SetEditMode(edShamsiDate);
+        date->SetDateMode(dmYear4Digit);
         date->setInputMask(QStringLiteral("9999/99/99"));
         date->setMaximumWidth(110);
     }
@@ -238,6 +239,7 @@ TForm_Sal_Clause::TForm_Sal_Clause(QWidget *parent) : TFormBase(parent)
     customerRow->setLayout(customer);
     customer->setContentsMargins(0, 0, 0, 0);
     head->addRow(QStringLiteral("مشتري :"), customerRow);
+    vHeadLayout = head;
 
     // The bulk values, each with the button that writes it into every tier.
     MyEdit_BulkLow = new TMyEdit(this);
@@ -290,7 +292,7 @@ TForm_Sal_Clause::TForm_Sal_Clause(QWidget *parent) : TFormBase(parent)
     items->setObjectName(QStringLiteral("GroupBox_Items"));
     auto *itemsBar = new QToolBar(items);
     itemsBar->addActions({AclRAdd, AclRDel, AclShowList});
-    itemsBar->addWidget(RadioGroup_KindOfService);
+    itemsBar->addWidget(RadioGroup_KindOfService)->setObjectName(QStringLiteral("AclKindOfService"));
     MyDBGrid_Right = fEditGrid(ADO_Items,
                                {{QStringLiteral("Code"), QStringLiteral("کد")},
                                 {QStringLiteral("Name"), QStringLiteral("عنوان")},
@@ -305,7 +307,7 @@ TForm_Sal_Clause::TForm_Sal_Clause(QWidget *parent) : TFormBase(parent)
     tiers->setObjectName(QStringLiteral("GroupBox_Tiers"));
     auto *tiersBar = new QToolBar(tiers);
     tiersBar->addActions({AclLAdd, AclLDel});
-    tiersBar->addWidget(ComboBox_GiftKind);
+    tiersBar->addWidget(ComboBox_GiftKind)->setObjectName(QStringLiteral("AclGiftKind"));
     MyDBGrid_Left = fEditGrid(ADO_Tiers,
                               {{QStringLiteral("Low"), QStringLiteral("از مقدار")},
                                {QStringLiteral("High"), QStringLiteral("تا مقدار")},
@@ -423,11 +425,13 @@ void TForm_Sal_Clause::pManagerForm(int refBelong, int valueKind, int relation, 
     fColumn(MyDBGrid_Right, QStringLiteral("Name"))->Title().SetCaption(name);
     fColumn(MyDBGrid_Right, QStringLiteral("ScrupleName"))->SetVisible(relation == 2 || relation == 4);
     findChild<QWidget *>(QStringLiteral("GroupBox_Items"))->setVisible(relation != 1);
-    RadioGroup_KindOfService->setVisible((relation == 2 || relation == 4) && districtPosition >= 2);
-    findChild<QWidget *>(QStringLiteral("Panel_Customer"))->setVisible(relation == 4);
+    // A combo in a tool bar is shown and hidden through its tool bar action.
+    findChild<QAction *>(QStringLiteral("AclKindOfService"))
+        ->setVisible((relation == 2 || relation == 4) && districtPosition >= 2);
+    vHeadLayout->setRowVisible(findChild<QWidget *>(QStringLiteral("Panel_Customer")), relation == 4);
     fColumn(MyDBGrid_Clause, QStringLiteral("CustomerCode"))->SetVisible(relation == 4);
     fColumn(MyDBGrid_Clause, QStringLiteral("CustomerName"))->SetVisible(relation == 4);
-    ComboBox_GiftKind->setVisible(vIndex == 0);
+    findChild<QAction *>(QStringLiteral("AclGiftKind"))->setVisible(vIndex == 0);
     pReadList();
     AclSearchExecute();
 }

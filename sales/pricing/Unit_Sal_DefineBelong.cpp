@@ -419,7 +419,9 @@ TForm_Sal_DefineBelong::TForm_Sal_DefineBelong(QWidget *parent)
     showLayout->addWidget(CheckBox_SaleShow);
     showLayout->addWidget(CheckBox_Factor);
     showLayout->addWidget(CheckBox_AccountingShow);
-    showLayout->addWidget(new QLabel(QStringLiteral("تاثیر عامل خنثی در سند حسابداری :"), show));
+    auto *effect = new QLabel(QStringLiteral("تاثیر عامل خنثی در سند حسابداری :"), show);
+    effect->setObjectName(QStringLiteral("Label_IndexEffect"));
+    showLayout->addWidget(effect);
     showLayout->addWidget(RadioGroup_IndexEffect);
     showLayout->addStretch();
     vFieldsLayout->addRow(show);
@@ -545,6 +547,8 @@ void TForm_Sal_DefineBelong::pApplyRules()
     const bool neutral = RadioGroup_BelongType->currentIndex() == 2;
     CheckBox_AccountingShow->setVisible(neutral);
     RadioGroup_IndexEffect->setVisible(neutral && CheckBox_AccountingShow->isChecked());
+    if (auto *label = findChild<QLabel *>(QStringLiteral("Label_IndexEffect")))
+        label->setVisible(neutral && CheckBox_AccountingShow->isChecked());
     vApplying = false;
 }
 
