@@ -642,6 +642,41 @@ private Q_SLOTS:
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadClause")), QStringLiteral("1"));
     }
+
+    // A document being saved with a factor holds the factor: a clerk changing its calculation at that moment
+    // waits, and is refused once the document is in; so is a clerk deleting a condition the document falls
+    // in.
+    void documentHoldsItsFactor_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("factor changed") << "UPDATE Sal.Tbl_DefineBelong SET CalOrdering = 7 WHERE RecNo = 2"
+                                        << "از عامل انتخابی در اسناد فروش استفاده شده است.";
+        QTest::newRow("condition deleted")
+            << "SELECT Sal.SP_DeleteClause(1, (SELECT max(RecNo) FROM Sal.Tbl_HeadClause))"
+            << "از عامل فوق در اسناد فروش استفاده شده است.";
+    }
+    void documentHoldsItsFactor()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, message);
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fSave(0, 2, QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29"),
+                       {fItem(1, {fTier(1, 10, QStringLiteral("500"))})}, 1),
+                 QString());
+        pRestoreInstallation();
+        QSqlDatabase db = QSqlDatabase::database(Connection::Main);
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("BEGIN")));
+        for (const QString &statement : fDocumentWith(100, QStringLiteral("1402/03/10"), 2).split(u';'))
+            QVERIFY2(QSqlQuery(db).exec(statement), qPrintable(statement));
+        const QString outcome = fSecondSessionAfterWait(
+            1, Clerk, Password, sql, [&] { return QSqlQuery(db).exec(QStringLiteral("COMMIT")); });
+        QVERIFY2(outcome.contains(message), qPrintable(outcome));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT CalOrdering || ',' || (SELECT count(*) FROM Sal.Tbl_HeadClause) FROM"
+                     " Sal.Tbl_DefineBelong WHERE Company = 1 AND RecNo = 2")),
+                 QStringLiteral("1,1"));
+    }
 };
 
 QTEST_MAIN(tst_SaleFactors)
