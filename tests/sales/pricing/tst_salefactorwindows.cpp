@@ -297,6 +297,60 @@ private Q_SLOTS:
             QStringLiteral("0"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DetailStepwise")), QStringLiteral("2"));
     }
+
+    // A gift: the condition's goods item, and per tier the warehouse and the free item typed by their codes;
+    // the free quantity is kept in the item's main unit too.
+    void gifts()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellar (Company, RecNo, CodeCellar, NameCellar, Active) VALUES"
+            " (1, 500, '01', 'انبار یک', 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexEffectType,"
+            " IndexDistrictSale) VALUES (1, 2, '2', 'جوایز', 1, 1);"
+            "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
+            " IndexCalType, IndexRelation) VALUES (1, 3, 2, '201', 'اشانتیون', 1, 2, 2)")));
+        TForm_Sal_Clause form;
+        form.pManagerForm(3, 0, 2, 0, QStringLiteral("اشانتیون"));
+        pFits(form);
+        form.AclNew->trigger();
+        form.MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
+        form.MyEdit_EndDate->setText(QStringLiteral("1403/12/30"));
+        form.ADO_Items->setValue(QStringLiteral("Code"), QStringLiteral("1000001"));
+        form.ADO_Items->post();
+        form.pLookupItem();
+        // The warehouse first: a new warehouse clears the gift.
+        form.ADO_Tiers->setValue(QStringLiteral("CellarCode"), QStringLiteral("01"));
+        form.ADO_Tiers->post();
+        form.pLookupTier();
+        form.ADO_Tiers->setValue(QStringLiteral("Code"), QStringLiteral("1000002"));
+        pTier(form, QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("2"));
+        form.pLookupTier();
+        QCOMPARE(form.ADO_Tiers->value(QStringLiteral("Name")).toString(), QStringLiteral("مهره"));
+        // A gift of the same range again: quantity factors may give two.
+        form.AclLAddExecute();
+        // The warehouse first: a new warehouse clears the gift.
+        form.ADO_Tiers->setValue(QStringLiteral("CellarCode"), QStringLiteral("01"));
+        form.ADO_Tiers->post();
+        form.pLookupTier();
+        form.ADO_Tiers->setValue(QStringLiteral("Code"), QStringLiteral("1000001"));
+        pTier(form, QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("1"));
+        form.pLookupTier();
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat_ws(',', t.RefCellar, t.RefObject, t.KindOfService,"
+                     " t.RefScruple, t.Amount::int, t.PriAmount::int, t.ForAmount::int), ' ' ORDER BY"
+                     " t.RefObject DESC) FROM Sal.Tbl_DetailStepwise t")),
+                 QStringLiteral("500,2,1,101,2,2,0 500,1,1,101,1,1,0"));
+        // Without its warehouse a goods gift is refused by the server's words.
+        form.AclEdit->trigger();
+        form.ADO_Tiers->first();
+        form.ADO_Tiers->setValue(QStringLiteral("CellarCode"), QString());
+        form.ADO_Tiers->post();
+        form.pLookupTier();
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("انبار را مشخص کنید.")});
+    }
 };
 
 QTEST_MAIN(tst_SaleFactorWindows)
