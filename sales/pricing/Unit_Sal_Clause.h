@@ -60,6 +60,7 @@ public:
     QAction *AclShowList;
     QAction *AclChangeGrid;
     QAction *AclSelectCustomer;
+    QAction *AclSelectGroup;
     QAction *AclLow;
     QAction *AclHigh;
     QAction *AclAmount;
@@ -73,6 +74,11 @@ public:
     void AclShowListExecute();
     void AclChangeGridExecute();
     void AclSelectCustomerExecute();
+    // Every member of a chosen group (goods, services or customers, with the group's subtree) becomes an
+    // item, once.
+    void AclSelectGroupExecute();
+    void pAddGroupMembers(int group);
+    void pGiveTier(int item);
     // The bulk values: into every tier of every item.
     void AclLowExecute();
     void AclHighExecute();

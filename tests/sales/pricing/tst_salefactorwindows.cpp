@@ -351,6 +351,51 @@ private Q_SLOTS:
         form.AclOk->trigger();
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("انبار را مشخص کنید.")});
     }
+
+    // A goods group brings each of its items once, each with a tier; the bulk values fill every tier.
+    void groupAndBulk()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Sal.Tbl_GroupObjectDetail; DELETE FROM Sal.Tbl_GroupObject;"
+            "INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, RNChild, GroupCode, GroupName) VALUES"
+            " (1, 1, 0, '', 'گروه كالا'), (1, 10, 1, '01', 'ابزار');"
+            "INSERT INTO Sal.Tbl_GroupObjectDetail (Company, RecNo, RefObject, RefGroup) VALUES (1, 1, 1, "
+            "10),"
+            " (1, 2, 2, 10);"
+            "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexDistrictSale) "
+            "VALUES"
+            " (1, 1, '1', 'کسورات', 1);"
+            "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
+            " IndexCalType, IndexRelation, IndexValue) VALUES (1, 2, 1, '102', 'تخفیف کالا', 1, 2, 2, 2)")));
+        TForm_Sal_Clause form;
+        form.pManagerForm(2, 2, 2, 0, QStringLiteral("تخفیف کالا"));
+        pFits(form);
+        form.AclNew->trigger();
+        form.MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
+        form.MyEdit_EndDate->setText(QStringLiteral("1403/12/30"));
+        form.pAddGroupMembers(10);
+        form.pAddGroupMembers(10);
+        QCOMPARE(form.ADO_Items->recordCount(), 2);
+        QCOMPARE(form.ADO_Items->valueAt(1, QStringLiteral("GroupName")).toString(), QStringLiteral("ابزار"));
+        form.MyEdit_BulkLow->setText(QStringLiteral("5"));
+        form.AclLow->trigger();
+        form.MyEdit_BulkHigh->setText(QStringLiteral("3"));
+        form.AclHigh->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("تا مقدار نمی تواند کوچکتر از 5 باشد.")});
+        ScriptedResponder::clear();
+        form.MyEdit_BulkHigh->setText(QStringLiteral("50"));
+        form.AclHigh->trigger();
+        form.MyEdit_BulkAmount->setText(QStringLiteral("2.5"));
+        form.AclAmount->trigger();
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(i.RefObject || ':' || t.Low::int || '-' || t.High::int ||"
+                     " ':' || t.Amount::numeric(5,2), ' ' ORDER BY i.RefObject) FROM"
+                     " Sal.Tbl_DetailClause i JOIN Sal.Tbl_DetailStepwise t ON t.RefDRecNo ="
+                     " i.DRecNo")),
+                 QStringLiteral("1:5-50:2.50 2:5-50:2.50"));
+    }
 };
 
 QTEST_MAIN(tst_SaleFactorWindows)
