@@ -198,6 +198,11 @@ ALTER TABLE Sal.Tbl_DetailQtyBelong ADD CONSTRAINT FK_Tbl_DetailQtyBelong_Tbl_De
 -- The use checks find a factor's documents by their date.
 CREATE INDEX IF NOT EXISTS Tbl_HeadDocument_Date ON Sal.Tbl_HeadDocument (Company, DocumentDate COLLATE "C");
 
+-- A customer a condition is made for is named there too (the customers' in-use check).
+INSERT INTO Sal.Tbl_CustomerUse (Ordering, SchemaName, TableName, ColumnName, Message)
+VALUES (55, 'sal', 'tbl_headclause', 'hrefcustomer', 'از مشتری انتخابی در معرفی عوامل فروش استفاده شده است.')
+ON CONFLICT DO NOTHING;
+
 -- Rights: groups under 3063, factors under 3067 with the conditions button (3118) and the conditions'
 -- new, edit and delete (3119-3121).
 SELECT Main.SP_AddRights('[[3064, 3063, "ايجاد", 5], [3065, 3063, "ويرايش", 4], [3066, 3063, "حذف", 4],

@@ -677,6 +677,27 @@ private Q_SLOTS:
                      " Sal.Tbl_DefineBelong WHERE Company = 1 AND RecNo = 2")),
                  QStringLiteral("1,1"));
     }
+
+    // A goods item that a condition names, or gives as a gift, stays with the item window's message.
+    void namedItemsStay()
+    {
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fSave(0, 3, QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30"),
+                       {fItem(1, {fTier(1, 10, QStringLiteral("1"),
+                                        {{QStringLiteral("RefCellar"), 500},
+                                         {QStringLiteral("RefObject"), 2},
+                                         {QStringLiteral("KindOfService"), 1}})})},
+                       1),
+                 QString());
+        pRestoreInstallation();
+        for (const char *item : {"1", "2"})
+            QVERIFY2(fInstallationMessage(
+                         QStringLiteral("DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = %1")
+                             .arg(item))
+                         .contains(QStringLiteral("کالای انتخابی در عوامل فروش استفاده شده است.")),
+                     item);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DefineObject")), QStringLiteral("2"));
+    }
 };
 
 QTEST_MAIN(tst_SaleFactors)
