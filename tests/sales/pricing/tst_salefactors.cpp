@@ -428,6 +428,17 @@ private Q_SLOTS:
         service.insert(QStringLiteral("KindOfService"), 2);
         QCOMPARE(fSave(0, 3, QStringLiteral("1404/01/01"), QStringLiteral("1404/12/29"), {service}, 1),
                  QStringLiteral("نوع محصول را مشخص کنید!"));
+        // What is named is the company's: no key made up.
+        QCOMPARE(
+            fSave(0, 2, QStringLiteral("1404/01/01"), QStringLiteral("1404/12/29"), {fItem(99, tiers)}, 1),
+            QStringLiteral("کالا یا خدمت انتخابی یافت نشد."));
+        QCOMPARE(fSave(0, 3, QStringLiteral("1404/01/01"), QStringLiteral("1404/12/29"),
+                       {fItem(1, {fTier(1, 10, QStringLiteral("1"),
+                                        {{QStringLiteral("RefCellar"), 500},
+                                         {QStringLiteral("RefObject"), 99},
+                                         {QStringLiteral("KindOfService"), 1}})})},
+                       1),
+                 QStringLiteral("کالا یا خدمت انتخابی یافت نشد."));
         pRestoreInstallation();
     }
 
