@@ -51,6 +51,9 @@ BEGIN
                 RAISE EXCEPTION 'نوع محصول را مشخص کنید!' USING ERRCODE = 'check_violation';
             ELSIF r.RefObject IS NOT NULL AND NOT Sal.Fun_ProductExists(r.Company, r.RefObject, r.KindOfService) THEN
                 RAISE EXCEPTION 'کالا یا خدمت انتخابی یافت نشد.' USING ERRCODE = 'foreign_key_violation';
+            ELSIF r.RefScruple IS NOT NULL
+                  AND NOT Sal.Fun_ProductExists(r.Company, r.RefObject, r.KindOfService, r.RefScruple) THEN
+                RAISE EXCEPTION 'واحد سنجش نامعتبر مي باشد.' USING ERRCODE = 'foreign_key_violation';
             ELSIF (r.IndexRelation = 3 AND r.RefCustomer IS NULL) OR (r.IndexRelation = 5 AND r.RefDeliverySite IS NULL)
                   OR (r.IndexRelation = 6 AND r.RefSaleCenter IS NULL)
                   OR (r.IndexRelation = 7 AND r.RefSaleMethod IS NULL) THEN
@@ -81,6 +84,9 @@ BEGIN
             END IF;
             IF r.RefObject IS NOT NULL AND NOT Sal.Fun_ProductExists(r.Company, r.RefObject, r.KindOfService) THEN
                 RAISE EXCEPTION 'کالا یا خدمت انتخابی یافت نشد.' USING ERRCODE = 'foreign_key_violation';
+            ELSIF r.RefScruple IS NOT NULL
+                  AND NOT Sal.Fun_ProductExists(r.Company, r.RefObject, r.KindOfService, r.RefScruple) THEN
+                RAISE EXCEPTION 'واحد سنجش نامعتبر مي باشد.' USING ERRCODE = 'foreign_key_violation';
             END IF;
             -- Both bounds count: 1-10 and 10-20 overlap.
             IF r.IndexEffectType = 2 AND EXISTS (

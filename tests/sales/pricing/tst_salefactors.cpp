@@ -428,6 +428,11 @@ private Q_SLOTS:
         service.insert(QStringLiteral("KindOfService"), 2);
         QCOMPARE(fSave(0, 3, QStringLiteral("1404/01/01"), QStringLiteral("1404/12/29"), {service}, 1),
                  QStringLiteral("نوع محصول را مشخص کنید!"));
+        // An item's unit is one of its own.
+        QJsonObject unit = fItem(2, tiers);
+        unit.insert(QStringLiteral("RefScruple"), 999);
+        QCOMPARE(fSave(0, 2, QStringLiteral("1404/01/01"), QStringLiteral("1404/12/29"), {unit}, 1),
+                 QStringLiteral("واحد سنجش نامعتبر مي باشد."));
         // What is named is the company's: no key made up.
         QCOMPARE(
             fSave(0, 2, QStringLiteral("1404/01/01"), QStringLiteral("1404/12/29"), {fItem(99, tiers)}, 1),
