@@ -355,9 +355,15 @@ TForm_Sal_Clause::TForm_Sal_Clause(QWidget *parent) : TFormBase(parent)
 
     connect(ADO_Items, &DataSet::currentChanged, this, [this] { pItemChanged(); });
     connect(MyDBGrid_Right->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-            [this] { pLookupItem(); });
+            [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
+                pLookupItem();
+                if (hint == QAbstractItemDelegate::SubmitModelCache) pEnterNext(MyDBGrid_Right);
+            });
     connect(MyDBGrid_Left->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-            [this] { pLookupTier(); });
+            [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
+                pLookupTier();
+                if (hint == QAbstractItemDelegate::SubmitModelCache) pEnterNext(MyDBGrid_Left);
+            });
     connect(ComboBox_TypeBase, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (vBusy || !fEditing()) {
             pApplyLayout();
@@ -695,6 +701,32 @@ void TForm_Sal_Clause::AclLDelExecute()
 {
     if (!fEditing() || ADO_Tiers->isEmpty()) return;
     ADO_Tiers->deleteRecord();
+}
+
+void TForm_Sal_Clause::pEnterNext(TMyDBGrid *grid)
+{
+    if (!fEditing() || vBusy) return;
+    DataSet *rows = grid->DataSource();
+    const QModelIndex at = grid->currentIndex();
+    const TColumn *current = at.isValid() ? grid->ColumnOfField(at.column()) : nullptr;
+    if (!current || rows->isEmpty()) return;
+    // A code whose thing was not found, a gift without its warehouse or a unit not chosen keeps the cursor.
+    const QString field = current->FieldName();
+    if ((field == QLatin1String("Code") && rows->value(QStringLiteral("Name")).toString().isEmpty()) ||
+        (field == QLatin1String("CellarCode") && rows->value(QStringLiteral("RefCellar")).isNull()) ||
+        (field == QLatin1String("ScrupleName") && rows->value(QStringLiteral("RefScruple")).isNull()))
+        return;
+    for (int i = current->Index() + 1; i < grid->Columns().Count(); ++i) {
+        const TColumn *next = grid->Columns().Items(i);
+        if (!next->Visible() || next->ReadOnly()) continue;
+        grid->setCurrentIndex(rows->index(at.row(), rows->fieldIndex(next->FieldName())));
+        return;
+    }
+    // Past the last column a new row starts.
+    if (grid == MyDBGrid_Right)
+        AclRAddExecute();
+    else
+        AclLAddExecute();
 }
 
 void TForm_Sal_Clause::AclChangeGridExecute()

@@ -79,6 +79,8 @@ public:
     void AclSelectGroupExecute();
     void pAddGroupMembers(int group);
     void pGiveTier(int item);
+    // Enter in a grid: the next column the user may type in, or a new row past the last.
+    void pEnterNext(TMyDBGrid *grid);
     // The bulk values: into every tier of every item.
     void AclLowExecute();
     void AclHighExecute();

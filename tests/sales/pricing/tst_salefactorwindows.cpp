@@ -11,6 +11,7 @@
 #include "pricing/Unit_Sal_DefineBelong.h"
 #include "session/Unit_DM_Main.h"
 
+#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -267,7 +268,12 @@ private Q_SLOTS:
         discount.pLookupItem();
         QCOMPARE(discount.ADO_Items->value(QStringLiteral("Name")).toString(), QStringLiteral("پیچ"));
         pTier(discount, QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("500"));
-        discount.AclLAddExecute();
+        // Enter past the value, the last column, starts the next tier.
+        discount.MyDBGrid_Left->setCurrentIndex(
+            discount.ADO_Tiers->index(0, discount.ADO_Tiers->fieldIndex(QStringLiteral("Amount"))));
+        Q_EMIT discount.MyDBGrid_Left->itemDelegate()->closeEditor(nullptr,
+                                                                   QAbstractItemDelegate::SubmitModelCache);
+        QCOMPARE(discount.ADO_Tiers->recordCount(), 2);
         QCOMPARE(discount.ADO_Tiers->value(QStringLiteral("Low")).toString(), QStringLiteral("11"));
         pTier(discount, QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("700"));
         discount.AclOk->trigger();
