@@ -539,7 +539,7 @@ void TForm_Sal_DefineBelong::pApplyRules()
     pEnableEntry(RadioGroup_CalType, 0, onTotal);
     if (editing && !onTotal && RadioGroup_CalType->currentIndex() == 0)
         RadioGroup_CalType->setCurrentIndex(1);
-    pSetEditable(RadioGroup_Cost, editing && onTotal && RadioGroup_CalType->currentIndex() == 0);
+    pSetEditable(RadioGroup_Cost, editing && onTotal);
     // A unit price belongs to a row.
     const bool unitPrice = rial && RadioGroup_CalType->currentIndex() == 1;
     pEnableEntry(RadioGroup_Value, 2, unitPrice);
