@@ -714,6 +714,37 @@ private Q_SLOTS:
                      item);
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DefineObject")), QStringLiteral("2"));
     }
+
+    // A gift a document received counts as a use of its factor as well.
+    void giftIsAUse()
+    {
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QString key;
+        QCOMPARE(fSave(0, 3, QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30"),
+                       {fItem(1, {fTier(1, 10, QStringLiteral("1"),
+                                        {{QStringLiteral("RefCellar"), 500},
+                                         {QStringLiteral("RefObject"), 2},
+                                         {QStringLiteral("KindOfService"), 1}})})},
+                       1, 1, &key),
+                 QString());
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, "
+                           "IndexDocument, IndexStatus,"
+                           " DocumentDate) VALUES (1, 100, '1403/01/01', 100, 3002, 1, '1403/06/01');"
+                           "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, "
+                           "KindOfService, RNObject, DIndexStatus)"
+                           " VALUES (1, 100, 100, 1, 1, 1, 1);"
+                           "INSERT INTO Sal.Tbl_DetailQtyBelong (Company, RecNo, RefRecNo, RefDRecNo, "
+                           "RefBelong, RefCellar, RefObject,"
+                           " Qty) VALUES (1, 1, 100, 100, 3, 500, 2, 1)")));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_DeleteClause(1, ?)"), {key}),
+                 QStringLiteral("از عامل فوق در اسناد فروش استفاده شده است."));
+        QCOMPARE(fUserStatement(QStringLiteral("DELETE FROM Sal.Tbl_DefineBelong WHERE RecNo = 3")),
+                 QStringLiteral("از عامل انتخابی در اسناد فروش استفاده شده است."));
+        pRestoreInstallation();
+    }
 };
 
 QTEST_MAIN(tst_SaleFactors)
