@@ -13,9 +13,11 @@
 
 #include <QAbstractItemDelegate>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTest>
+#include <QTimer>
 
 using namespace UserRoles;
 
@@ -210,6 +212,19 @@ private Q_SLOTS:
         form.AclDelete->trigger();
         QCOMPARE(fShownMessages().value(0), QStringLiteral("روش محاسبه عوامل انتخابی مشخص شده است."));
         QVERIFY(form.AclClause->isVisible());
+        // The conditions window opens on the factor, with its condition.
+        QString caption;
+        int conditions = -1;
+        QTimer::singleShot(0, this, [&] {
+            auto *clause = qobject_cast<TForm_Sal_Clause *>(QApplication::activeModalWidget());
+            if (!clause) return;
+            caption = clause->windowTitle();
+            conditions = clause->ADO_Clause->recordCount();
+            clause->done(QDialog::Rejected);
+        });
+        form.AclClause->trigger();
+        QCOMPARE(caption, QStringLiteral("تعيين شرط(تخفیف پیچ)"));
+        QCOMPARE(conditions, 1);
     }
 
     // The conditions of the value-added tax: 1402 at 9 % and 1403 at 10 %, a third touching the second
