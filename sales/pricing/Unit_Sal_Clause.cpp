@@ -132,6 +132,13 @@ Found fFind(int relation, int kind, const QString &code)
     return {q.value(0), q.value(1).toString(), q.value(2), q.value(3).toString()};
 }
 
+// The first date of a use, empty when none; a check that cannot run throws and lets nothing through.
+QString fFirstUse(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q = fOpenQuery(sql, values);
+    return q.next() ? q.value(0).toString() : QString();
+}
+
 QJsonValue fJsonNumber(const QVariant &value)
 {
     const QString text = value.toString().remove(u',').trimmed();
@@ -654,13 +661,13 @@ void TForm_Sal_Clause::AclRDelExecute()
     // An item that documents dated inside the saved condition used stays.
     const QVariant drecno = ADO_Items->value(QStringLiteral("DRecNo"));
     if (!drecno.isNull() && !vNew && !ADO_Clause->isEmpty()) {
-        const QString first = fSqlValue(
+        const QString first = fFirstUse(
             QStringLiteral("SELECT coalesce(FirstDate, '') FROM Sal.Fun_BelongUseDates(?, ?, ?, ?, ?, ?, ?)"),
             {Session.CompanyCode, vRefBelong, ADO_Clause->value(QStringLiteral("StartDate")),
              ADO_Clause->value(QStringLiteral("EndDate")), vRelation,
              ADO_Items->value(QStringLiteral("RefRecNo")),
              ADO_Items->value(QStringLiteral("KindOfService"))});
-        if (!first.isEmpty() && first != QLatin1String("0")) {
+        if (!first.isEmpty()) {
             pMsgError(QStringLiteral("از عامل فوق برای این کالا در اسناد فروش استفاده شده است."));
             return;
         }
@@ -1239,10 +1246,10 @@ void TForm_Sal_Clause::pSave()
 bool TForm_Sal_Clause::fInUse()
 {
     const QString first =
-        fSqlValue(QStringLiteral("SELECT coalesce(FirstDate, '') FROM Sal.Fun_BelongUseDates(?, ?, ?, ?)"),
+        fFirstUse(QStringLiteral("SELECT coalesce(FirstDate, '') FROM Sal.Fun_BelongUseDates(?, ?, ?, ?)"),
                   {Session.CompanyCode, vRefBelong, ADO_Clause->value(QStringLiteral("StartDate")),
                    ADO_Clause->value(QStringLiteral("EndDate"))});
-    if (first.isEmpty() || first == QLatin1String("0")) return false;
+    if (first.isEmpty()) return false;
     pMsgError(QStringLiteral("از عامل فوق در اسناد فروش استفاده شده است."));
     return true;
 }
