@@ -5,6 +5,7 @@
 #include "data/Registry.h"
 #include "master/Unit_Sal_CreditCustomer.h"
 #include "master/Unit_Sal_DefaultUserInfo.h"
+#include "master/Unit_Sal_BaseInfo.h"
 #include "master/Unit_Sal_DefineCustomer.h"
 #include "master/Unit_Sal_DefineForm.h"
 #include "master/Unit_Sal_DefineSaleCenter.h"
@@ -27,4 +28,5 @@ void pRegisterSalesModule()
     pRegisterSalCreditForms();
     pRegisterSalGroupForms();
     pRegisterSalDefaultUserForms();
+    pRegisterSalSupplementaryForms();
 }
