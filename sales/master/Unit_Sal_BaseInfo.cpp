@@ -429,9 +429,9 @@ void TForm_Sal_BaseInfo::AclTransferExecute()
     if (fMsgYesNo(QStringLiteral("آیا اطلاعات تکمیلی مشتری از تفضیلی متناظر کپی شوند؟")) != mrYes) return;
     int copied = 0;
     if (!fInTransaction([&] {
-            copied = fSqlValue(QStringLiteral("SELECT Sal.SP_SaveInfoCustomer(?, ?, ?)"),
-                               {Session.CompanyCode, vRefRecNo, vStateFormal})
-                         .toInt();
+            QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Sal.SP_SaveInfoCustomer(?, ?, ?)"),
+                                     {Session.CompanyCode, vRefRecNo, vStateFormal});
+            copied = q.next() ? q.value(0).toInt() : 0;
         }))
         return;
     CADO_BaseInfo();
