@@ -261,16 +261,21 @@ int TForm_Sal_GroupTree::fMemberOfRow() const
     return ADO_Members->value(vSpec.memberColumn).toInt();
 }
 
-void TForm_Sal_GroupTree::pNewGroupColumns(QStringList &columns, QVariantList &values) const
-{
-    pEditColumns(columns, values);
-}
-
-void TForm_Sal_GroupTree::pEditColumns(QStringList &columns, QVariantList &values) const
+void TForm_Sal_GroupTree::pNameENColumn(QStringList &columns, QVariantList &values) const
 {
     if (!MyEdit_NameEN) return;
     columns << QStringLiteral("GroupNameEN");
     values << MyEdit_NameEN->text().trimmed();
+}
+
+void TForm_Sal_GroupTree::pNewGroupColumns(QStringList &columns, QVariantList &values) const
+{
+    pNameENColumn(columns, values);
+}
+
+void TForm_Sal_GroupTree::pEditColumns(QStringList &columns, QVariantList &values) const
+{
+    pNameENColumn(columns, values);
 }
 
 void TForm_Sal_GroupTree::AclNewExecute()

@@ -133,6 +133,7 @@ protected:
     int vFoundAt = -1;
 
 private:
+    void pNameENColumn(QStringList &columns, QVariantList &values) const;
     void pOpenMembers();
     void pFoundSelect();
 };
