@@ -363,12 +363,13 @@ bool TForm_Sal_BaseInfo::fErrorInsert()
 
 void TForm_Sal_BaseInfo::pSave()
 {
-    QStringList columns{QStringLiteral("MailBox"),     QStringLiteral("PostalCode"), QStringLiteral("Email"),
-                        QStringLiteral("Mobile"),      QStringLiteral("RefProvince"), QStringLiteral("RefCity"),
-                        QStringLiteral("Address"),     QStringLiteral("Code"),        QStringLiteral("Tel"),
-                        QStringLiteral("Fax"),         QStringLiteral("Original"),    QStringLiteral("BranchCode"),
-                        QStringLiteral("BranchName"),  QStringLiteral("BirthDate"),   QStringLiteral("BirthPlace"),
-                        QStringLiteral("ExportDate"),  QStringLiteral("ExportPlace"), QStringLiteral("FatherName")};
+    QStringList columns{
+        QStringLiteral("MailBox"),    QStringLiteral("PostalCode"),  QStringLiteral("Email"),
+        QStringLiteral("Mobile"),     QStringLiteral("RefProvince"), QStringLiteral("RefCity"),
+        QStringLiteral("Address"),    QStringLiteral("Code"),        QStringLiteral("Tel"),
+        QStringLiteral("Fax"),        QStringLiteral("Original"),    QStringLiteral("BranchCode"),
+        QStringLiteral("BranchName"), QStringLiteral("BirthDate"),   QStringLiteral("BirthPlace"),
+        QStringLiteral("ExportDate"), QStringLiteral("ExportPlace"), QStringLiteral("FatherName")};
     QVariantList values{fNullIfEmpty(MyEdit_MailBox),
                         fNullIfEmpty(MyEdit_PostalCode),
                         fNullIfEmpty(MyEdit_Email),
@@ -394,7 +395,8 @@ void TForm_Sal_BaseInfo::pSave()
     if (vNew) {
         vSavedRecNo = fGeneratePK(vKeySchema, vKeyTable);
         QStringList marks(columns.size(), QStringLiteral("?"));
-        pExecSQL(QStringLiteral("INSERT INTO %1 (%2, ID, Company, RecNo, %3) VALUES (%4, CAST(? AS bigint), ?, ?, ?)")
+        pExecSQL(QStringLiteral(
+                     "INSERT INTO %1 (%2, ID, Company, RecNo, %3) VALUES (%4, CAST(? AS bigint), ?, ?, ?)")
                      .arg(fTable(), columns.join(QStringLiteral(", ")), fOwnerColumn(),
                           marks.join(QStringLiteral(", "))),
                  values + QVariantList{fNullIfEmpty(MyEdit_ID), Session.CompanyCode, vSavedRecNo, vRefRecNo});

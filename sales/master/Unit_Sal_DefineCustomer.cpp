@@ -15,9 +15,9 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "master/Unit_Sal_BaseInfo.h"
 #include "master/Unit_Sal_CreditCustomer.h"
 #include "master/Unit_Sal_CustomerAddress.h"
-#include "master/Unit_Sal_BaseInfo.h"
 #include "master/Unit_Sal_OtherAddress.h"
 #include "session/Unit_Main_CheckGrid.h"
 

@@ -55,7 +55,8 @@ TForm_Sal_DefineService::TForm_Sal_DefineService(QWidget *parent) : TFormBase(pa
                                 [this] { AclSelectGroupExecute(); });
     // The units of measure of the company in table order; an entry's data is its key.
     QSqlQuery units = fOpenQuery(
-        QStringLiteral("SELECT RecNo, NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = ? ORDER BY RecNo"),
+        QStringLiteral(
+            "SELECT RecNo, NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = ? ORDER BY RecNo"),
         {Session.CompanyCode});
     while (units.next())
         ComboBox_Scruple->addItem(units.value(1).toString(), units.value(0).toInt());
@@ -68,7 +69,8 @@ TForm_Sal_DefineService::TForm_Sal_DefineService(QWidget *parent) : TFormBase(pa
                                         {QStringLiteral("KindServiceName"), QStringLiteral("نوع خدمت")}},
                                        this);
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions(
+        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
     auto *code = new QHBoxLayout;
     code->addWidget(MyEdit_Code, 2);
     code->addWidget(MyEdit_GroupCode, 1);
@@ -129,7 +131,8 @@ bool TForm_Sal_DefineService::CADO_DefineObject()
             QStringLiteral(
                 "SELECT s.RecNo, s.Company, s.ServiceCode, s.ServiceName, s.ServiceNameEN, s.RNScruple,"
                 " s.Active, s.KindService, u.NameScruple, m.RefGroup, g.GroupName, g.GroupCode,"
-                " CASE WHEN s.KindService = 1 THEN 'خدمات دریافتی' ELSE 'خدمات ارائه شده' END AS KindServiceName"
+                " CASE WHEN s.KindService = 1 THEN 'خدمات دریافتی' ELSE 'خدمات ارائه شده' END AS "
+                "KindServiceName"
                 " FROM Sal.Tbl_DefineService s"
                 " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = s.Company AND u.RecNo = s.RNScruple"
                 " LEFT JOIN Sal.Tbl_GroupServiceDetail m ON m.Company = s.Company AND m.RefService = s.RecNo"
@@ -191,8 +194,8 @@ void TForm_Sal_DefineService::AclNewExecute()
 void TForm_Sal_DefineService::AclEditExecute()
 {
     if (ADO_DefineService->isEmpty() || fVerbDenied(Verb::Edit)) return;
-    const QString use = fSqlValue(QStringLiteral("SELECT Sal.Fun_MasterUse(?, 'Service', ?)"),
-                                  {Session.CompanyCode, vRecNo});
+    const QString use =
+        fSqlValue(QStringLiteral("SELECT Sal.Fun_MasterUse(?, 'Service', ?)"), {Session.CompanyCode, vRecNo});
     vUseObject = !use.isEmpty();
     if (vUseObject) pMsgInfo(use);
     TFormBase::AclEditExecute();
@@ -212,8 +215,8 @@ void TForm_Sal_DefineService::pLockUsed()
 
 bool TForm_Sal_DefineService::fInUse()
 {
-    const QString use = fSqlValue(QStringLiteral("SELECT Sal.Fun_MasterUse(?, 'Service', ?)"),
-                                  {Session.CompanyCode, vRecNo});
+    const QString use =
+        fSqlValue(QStringLiteral("SELECT Sal.Fun_MasterUse(?, 'Service', ?)"), {Session.CompanyCode, vRecNo});
     if (use.isEmpty()) return false;
     pMsgError(use);
     return true;
@@ -238,11 +241,17 @@ void TForm_Sal_DefineService::AclSelectGroupExecute()
     TForm_Main_TreeView picker(this);
     picker.setWindowTitle(QStringLiteral("گروه بندي خدمات"));
     picker.pConfTreeView(
-        {"Sal.Tbl_GroupService", "RecNo", "GroupName", "RNChild", {}, " AND (K1.KindService = ? OR K1.RNChild = 0)",
+        {"Sal.Tbl_GroupService",
+         "RecNo",
+         "GroupName",
+         "RNChild",
+         {},
+         " AND (K1.KindService = ? OR K1.RNChild = 0)",
          "GroupCode"},
         [](const QString &key) {
-            if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Tbl_GroupService WHERE Company = ? AND RNChild = ?"),
-                            {Session.CompanyCode, key.toInt()}))
+            if (fSqlIsEmpty(
+                    QStringLiteral("SELECT 1 FROM Sal.Tbl_GroupService WHERE Company = ? AND RNChild = ?"),
+                    {Session.CompanyCode, key.toInt()}))
                 return false;
             pMsgError(QStringLiteral("برای شاخه انتخابی زیر شاخه معرفی شده است."));
             return true;
@@ -257,9 +266,10 @@ void TForm_Sal_DefineService::AclSelectGroupExecute()
 
 bool TForm_Sal_DefineService::fTakeGroup(int group)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT g.GroupCode, Sal.Fun_NextServiceCode(g.Company, g.RecNo)"
-                                            " FROM Sal.Tbl_GroupService g WHERE g.Company = ? AND g.RecNo = ?"),
-                             {Session.CompanyCode, group});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT g.GroupCode, Sal.Fun_NextServiceCode(g.Company, g.RecNo)"
+                                  " FROM Sal.Tbl_GroupService g WHERE g.Company = ? AND g.RecNo = ?"),
+                   {Session.CompanyCode, group});
     if (!q.next()) return false;
     const QString groupCode = q.value(0).toString();
     if (q.value(1).isNull()) {
@@ -318,12 +328,12 @@ bool TForm_Sal_DefineService::fErrorInsert()
 void TForm_Sal_DefineService::pSave()
 {
     try {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT Sal.SP_SaveService(?, ?, ?, ?, ?, ?, ?, ?, CAST(? AS smallint))"),
-                       {Session.CompanyCode, vNew ? 0 : vRecNo, vKindService, vRefGroup,
-                        QString(MyEdit_GroupCode->text() + MyEdit_Code->text()), MyEdit_Name->text(),
-                        MyEdit_NameEN->text().trimmed(), ComboBox_Scruple->currentData(),
-                        CheckBox_Active->isChecked() ? 1 : 0});
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT Sal.SP_SaveService(?, ?, ?, ?, ?, ?, ?, ?, CAST(? AS smallint))"),
+            {Session.CompanyCode, vNew ? 0 : vRecNo, vKindService, vRefGroup,
+             QString(MyEdit_GroupCode->text() + MyEdit_Code->text()), MyEdit_Name->text(),
+             MyEdit_NameEN->text().trimmed(), ComboBox_Scruple->currentData(),
+             CheckBox_Active->isChecked() ? 1 : 0});
         vSavedRecNo = q.next() ? q.value(0).toInt() : 0;
     } catch (const SqlError &e) {
         // Another service of the company holds the code or the name (spaces aside): the unique indexes.

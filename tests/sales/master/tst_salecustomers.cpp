@@ -8,9 +8,9 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
+#include "master/Unit_Sal_BaseInfo.h"
 #include "master/Unit_Sal_CustomerAddress.h"
 #include "master/Unit_Sal_DefineCustomer.h"
-#include "master/Unit_Sal_BaseInfo.h"
 #include "master/Unit_Sal_OtherAddress.h"
 
 #include <QCheckBox>

@@ -77,9 +77,10 @@ private Q_SLOTS:
         QVERIFY(fSqlValue(QStringLiteral("SELECT current_user")) != TestDatabase::InstallationRole);
         QString held;
         QCOMPARE(UserRoles::fUserMessage(
-                     QStringLiteral("SELECT bool_and(Main.Fun_HasRight(r)) FROM unnest(ARRAY[3051, 3052, 3053, 3054,"
-                                    " 3055, 3056, 3057, 3058, 3059, 3262, 3263, 3006, 3007, 3008, 3039, 3040, 3041,"
-                                    " 3042]) r"),
+                     QStringLiteral(
+                         "SELECT bool_and(Main.Fun_HasRight(r)) FROM unnest(ARRAY[3051, 3052, 3053, 3054,"
+                         " 3055, 3056, 3057, 3058, 3059, 3262, 3263, 3006, 3007, 3008, 3039, 3040, 3041,"
+                         " 3042]) r"),
                      {}, &held),
                  QString());
         QCOMPARE(held, QStringLiteral("true"));

@@ -175,8 +175,9 @@ private Q_SLOTS:
         QTest::newRow("service into a group with sub-groups")
             << "INSERT INTO Sal.Tbl_GroupServiceDetail VALUES (9, 1, 3, 10)"
             << "برای شاخه انتخابی زیر شاخه معرفی شده است.";
-        QTest::newRow("group with sub-groups deleted") << "DELETE FROM Sal.Tbl_GroupService WHERE RecNo = 10"
-                                                       << "برای شاخه انتخابی زیر شاخه معرفی شده است.";
+        QTest::newRow("group with sub-groups deleted")
+            << "DELETE FROM Sal.Tbl_GroupService WHERE Company = 1 AND RecNo = 10"
+            << "برای شاخه انتخابی زیر شاخه معرفی شده است.";
         QTest::newRow("group with services deleted") << "DELETE FROM Sal.Tbl_GroupService WHERE RecNo = 12"
                                                      << "برای شاخه انتخابی خدمات معرفی شده است.";
         QTest::newRow("group with an account deleted")

@@ -41,7 +41,8 @@ const QString Services = QStringLiteral(
     "INSERT INTO Sal.Tbl_GroupService (Company, RecNo, RNChild, GroupCode, GroupName, KindService) VALUES"
     " (1, 1, 0, '', 'گروه خدمات', 0), (1, 10, 1, '1', 'نصب', 2), (1, 11, 10, '101', 'نصب شبکه', 2),"
     " (1, 12, 1, '2', 'حمل', 1);"
-    "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, KindService) VALUES"
+    "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, KindService) "
+    "VALUES"
     " (1, 1, '101001', 'نصب کابل', 101, 2), (1, 3, '200001', 'حمل بار', 101, 1), (1, 4, '900001', 'بی گروه',"
     " 101, 1);"
     "INSERT INTO Sal.Tbl_GroupServiceDetail (Company, RecNo, RefService, RefGroup) VALUES (1, 1, 1, 11),"
@@ -51,16 +52,19 @@ const QString Services = QStringLiteral(
 
 QString fGroups()
 {
-    return fValue(QStringLiteral("SELECT string_agg(concat_ws(':', GroupCode, GroupName, KindService, Base), ' '"
-                                 " ORDER BY GroupCode) FROM Sal.Tbl_GroupService WHERE Company = 1"));
+    return fValue(
+        QStringLiteral("SELECT string_agg(concat_ws(':', GroupCode, GroupName, KindService, Base), ' '"
+                       " ORDER BY GroupCode) FROM Sal.Tbl_GroupService WHERE Company = 1"));
 }
 
 void pFits(QWidget &form)
 {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVERIFY2(form.frameGeometry().width() <= 1366 && form.frameGeometry().height() <= 768,
-             qPrintable(QStringLiteral("%1x%2").arg(form.frameGeometry().width()).arg(form.frameGeometry().height())));
+    QVERIFY2(
+        form.frameGeometry().width() <= 1366 && form.frameGeometry().height() <= 768,
+        qPrintable(
+            QStringLiteral("%1x%2").arg(form.frameGeometry().width()).arg(form.frameGeometry().height())));
     form.hide();
 }
 } // namespace
@@ -81,8 +85,9 @@ private Q_SLOTS:
                                          " Company = ? AND StateIndex = ?"),
                           {userId, company, right}) == QLatin1String("1");
         });
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک')"
-                                    " ON CONFLICT DO NOTHING")));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک')"
+                                " ON CONFLICT DO NOTHING")));
         pAddUser(Manager, QStringLiteral("مدیر خدمات"), Password, Rights);
     }
 
@@ -128,13 +133,16 @@ private Q_SLOTS:
         add(root, QStringLiteral("نصب"), 1);
         add(root, QStringLiteral("حمل"), -1);
         const auto key = [](const QString &code) {
-            return fValue(QStringLiteral("SELECT RecNo FROM Sal.Tbl_GroupService WHERE GroupCode = ?"), {code}).toInt();
+            return fValue(QStringLiteral("SELECT RecNo FROM Sal.Tbl_GroupService WHERE GroupCode = ?"),
+                          {code})
+                .toInt();
         };
         // Below a child of the root the parent's kind holds, whatever the list shows.
         add(key(QStringLiteral("1")), QStringLiteral("نصب شبکه"), 0);
         QCOMPARE(fGroups(), QStringLiteral(":گروه خدمات:0:0 1:نصب:2:0 101:نصب شبکه:2:1 2:حمل:0:1"));
-        QCOMPARE(fValue(QStringLiteral("SELECT GroupNameEN FROM Sal.Tbl_GroupService WHERE GroupCode = '101'")),
-                 QStringLiteral("نصب شبکه EN"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT GroupNameEN FROM Sal.Tbl_GroupService WHERE GroupCode = '101'")),
+            QStringLiteral("نصب شبکه EN"));
         // The kind of a child of the root changed: its subtree follows.
         QVERIFY(form.fSelectNode(key(QStringLiteral("1"))));
         QCOMPARE(form.ComboBox_KindService->currentIndex(), 1);
@@ -143,11 +151,13 @@ private Q_SLOTS:
         form.AclOk->trigger();
         QCOMPARE(fGroups(), QStringLiteral(":گروه خدمات:0:0 1:نصب:1:0 101:نصب شبکه:1:1 2:حمل:0:1"));
         // A group with services takes no sub-group, and one with sub-groups no services.
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName,"
-                                    " RNScruple, KindService) VALUES (1, 50, '101001', 'نصب کابل', 101, 1)")));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName,"
+                                " RNScruple, KindService) VALUES (1, 50, '101001', 'نصب کابل', 101, 1)")));
         QVERIFY(form.fSelectNode(key(QStringLiteral("101"))));
         QCOMPARE(form.fAddMembers({50}), 1);
-        QCOMPARE(form.ADO_Members->asString(QStringLiteral("RouterName")), QStringLiteral("گروه خدمات->نصب->نصب شبکه"));
+        QCOMPARE(form.ADO_Members->asString(QStringLiteral("RouterName")),
+                 QStringLiteral("گروه خدمات->نصب->نصب شبکه"));
         form.AclNew->trigger();
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("برای شاخه انتخابی خدمات معرفی شده است.")});
         QVERIFY(!form.fEditing());
@@ -171,8 +181,9 @@ private Q_SLOTS:
                                        " Sal.Tbl_GroupService WHERE RNChild = ?"),
                         {carry}),
                  QStringLiteral("150:150:true"));
-        QCOMPARE(fValue(QStringLiteral("SELECT GroupCode FROM Sal.Tbl_GroupService WHERE GroupName = 'گروه 100'")),
-                 QStringLiteral("2100"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT GroupCode FROM Sal.Tbl_GroupService WHERE GroupName = 'گروه 100'")),
+            QStringLiteral("2100"));
         // A leaf without services goes, without a question.
         const int last = key(QStringLiteral("2150"));
         QVERIFY(form.fSelectNode(last));
@@ -225,10 +236,11 @@ private Q_SLOTS:
         form.MyEdit_Name->setText(QStringLiteral("نصب سوکت"));
         form.AclOk->trigger();
         QCOMPARE(fShownMessages(), QStringList());
-        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(':', s.ServiceCode, s.KindService, s.RNScruple, s.Active,"
-                                       " m.RefGroup) FROM Sal.Tbl_DefineService s JOIN Sal.Tbl_GroupServiceDetail m"
-                                       " ON m.Company = s.Company AND m.RefService = s.RecNo WHERE s.ServiceName ="
-                                       " 'نصب سوکت'")),
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat_ws(':', s.ServiceCode, s.KindService, s.RNScruple, s.Active,"
+                     " m.RefGroup) FROM Sal.Tbl_DefineService s JOIN Sal.Tbl_GroupServiceDetail m"
+                     " ON m.Company = s.Company AND m.RefService = s.RecNo WHERE s.ServiceName ="
+                     " 'نصب سوکت'")),
                  QStringLiteral("101002:2:101:1:11"));
 
         // Service 4 is of the other kind: this window's edit does not reach it.
@@ -238,9 +250,10 @@ private Q_SLOTS:
         form.AclOk->trigger();
         QCOMPARE(fShownMessages().size(), 1);
         QVERIFY(fShownMessages().first().contains(QStringLiteral("خدمت انتخابی یافت نشد.")));
-        QCOMPARE(fValue(QStringLiteral("SELECT ServiceName || ':' || KindService FROM Sal.Tbl_DefineService WHERE"
-                                       " RecNo = 4")),
-                 QStringLiteral("بی گروه:1"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT ServiceName || ':' || KindService FROM Sal.Tbl_DefineService WHERE"
+                                  " RecNo = 4")),
+            QStringLiteral("بی گروه:1"));
         form.AclUndo->trigger();
         ScriptedResponder::clear();
 
@@ -248,9 +261,11 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, RefForm, RefProcess,"
             " IndexStatus) VALUES (1, 100, '1403/01/01', 1, 11, 1, 1);"
-            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, Qty)"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, "
+            "Qty)"
             " VALUES (1, 1001, 100, 1, 2, 1, 1)")));
-        const QString used = QStringLiteral("از خدمت انتخابی در اسناد فروش یا درخواست خدمات استفاده شده است.");
+        const QString used =
+            QStringLiteral("از خدمت انتخابی در اسناد فروش یا درخواست خدمات استفاده شده است.");
         QVERIFY(form.ADO_DefineService->locate({QStringLiteral("RecNo")}, {1}));
         form.AclEdit->trigger();
         QCOMPARE(fShownMessages(), QStringList{used});
@@ -283,7 +298,8 @@ private Q_SLOTS:
         TForm_Sal_DefineService form;
         form.AclNew->trigger();
         form.AclSelectGroup->trigger();
-        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("MessageDlg: لطفا نوع خدمات را وارد کنيد.")});
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("MessageDlg: لطفا نوع خدمات را وارد کنيد.")});
     }
 };
 

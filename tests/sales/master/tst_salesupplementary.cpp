@@ -25,17 +25,20 @@ constexpr int Clerk = 2;    // every right of the supplementary data of the thre
 constexpr int NoRight = 3;  // none
 constexpr int Stranger = 4; // every right, company 2
 constexpr int Remover = 5;  // deletes centres and sellers' persons, no right on their supplementary rows
-const QList<int> Rights{3006, 3007, 3008, 3014, 3015, 3016, 3017, 3035, 3036, 3037, 3038, 3039, 3040, 3041, 3042};
+const QList<int> Rights{3006, 3007, 3008, 3014, 3015, 3016, 3017, 3035,
+                        3036, 3037, 3038, 3039, 3040, 3041, 3042};
 
 // Company 1: person 101 (seller 1, e-mail and telephones), person 102 (customer 1, nothing to copy), cost
 // centre 8 (sale centre 1); company 2: seller 21 and centre 21. Supplementary rows are added by the tests.
 const QString Fixture = QStringLiteral(
     "DELETE FROM Sal.Tbl_InfoSeller; DELETE FROM Sal.Tbl_InfoSaleCenter; DELETE FROM Sal.Tbl_InfoCustomer;"
-    "DELETE FROM Sal.Tbl_DefineSeller; DELETE FROM Sal.Tbl_DefineSaleCenter; DELETE FROM Sal.Tbl_DefineCustomer;"
+    "DELETE FROM Sal.Tbl_DefineSeller; DELETE FROM Sal.Tbl_DefineSaleCenter; DELETE FROM "
+    "Sal.Tbl_DefineCustomer;"
     "INSERT INTO Sal.Tbl_DefineSeller (Company, RecNo, RNPersona) VALUES (1, 1, 101), (2, 21, 901);"
     "INSERT INTO Sal.Tbl_DefineSaleCenter (Company, RecNo, RefFormal, SaleCenterCode) VALUES (1, 1, 8, '01'),"
     " (2, 21, 18, '01');"
-    "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, RefFormal, CustomerCode) VALUES (1, 1, 102, '000102');"
+    "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, RefFormal, CustomerCode) VALUES (1, 1, 102, "
+    "'000102');"
     "SELECT dbo.ManageDuplicatePK(1, 'Sal', t) FROM unnest(ARRAY['Tbl_InfoSeller', 'Tbl_InfoSaleCenter',"
     " 'Tbl_InfoCustomer']) t;");
 
@@ -59,8 +62,10 @@ void pFits(QWidget &form)
 {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVERIFY2(form.frameGeometry().width() <= 1366 && form.frameGeometry().height() <= 768,
-             qPrintable(QStringLiteral("%1x%2").arg(form.frameGeometry().width()).arg(form.frameGeometry().height())));
+    QVERIFY2(
+        form.frameGeometry().width() <= 1366 && form.frameGeometry().height() <= 768,
+        qPrintable(
+            QStringLiteral("%1x%2").arg(form.frameGeometry().width()).arg(form.frameGeometry().height())));
     form.hide();
 }
 } // namespace
@@ -92,11 +97,13 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو')"
             " ON CONFLICT DO NOTHING;"
-            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona, EMail,"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona, "
+            "EMail,"
             " Tel, Mobile, Active) VALUES (1, 101, '000101', 'علی', 'رضایی', 'ali@example.com', '021-1',"
             " '0912', 1), (1, 102, '000102', 'مریم', 'احمدی', NULL, NULL, NULL, 1),"
             " (2, 901, '000901', 'دیگر', 'کس', NULL, NULL, NULL, 1);"
-            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, IndexTypeTask)"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, "
+            "IndexTypeTask)"
             " VALUES (1, 8, '801', 'فروش شمال', 1), (2, 18, '801', 'فروش دیگری', 1)")));
         pAddUser(Clerk, QStringLiteral("فروش"), Password, Rights);
         pAddUser(NoRight, QStringLiteral("بی حق"), Password);
@@ -132,9 +139,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, owner);
         const QString table = fTable(owner);
-        const QString insert = QStringLiteral("INSERT INTO %1 (Company, RecNo, Ref%2, Original, BranchCode) VALUES"
-                                              " (%3, %4, %5, %6, %7)")
-                                   .arg(table, owner);
+        const QString insert =
+            QStringLiteral("INSERT INTO %1 (Company, RecNo, Ref%2, Original, BranchCode) VALUES"
+                           " (%3, %4, %5, %6, %7)")
+                .arg(table, owner);
         const auto row = [&](int company, int recNo, int ref, int original, const QString &branch) {
             return insert.arg(company).arg(recNo).arg(ref).arg(original).arg(branch);
         };
@@ -146,10 +154,12 @@ private Q_SLOTS:
             QVERIFY2(fUserStatement(sql).contains(QStringLiteral("permission denied")), qPrintable(sql));
         connectAs(Clerk);
         QCOMPARE(fUserStatement(row(1, 2, 1, 0, QStringLiteral("NULL"))), QStringLiteral("rows 1"));
-        QCOMPARE(fUserStatement(QStringLiteral("UPDATE %1 SET Tel = '1'").arg(table)), QStringLiteral("rows 1"));
+        QCOMPARE(fUserStatement(QStringLiteral("UPDATE %1 SET Tel = '1'").arg(table)),
+                 QStringLiteral("rows 1"));
         // No owner of that key in the company, a second main address, a branch code again.
         QVERIFY(fUserStatement(row(1, 2, 77, 0, QStringLiteral("NULL"))).contains(QStringLiteral("fk_")));
-        QVERIFY(fUserStatement(row(1, 2, 1, 1, QStringLiteral("NULL"))).contains(QStringLiteral("_original")));
+        QVERIFY(
+            fUserStatement(row(1, 2, 1, 1, QStringLiteral("NULL"))).contains(QStringLiteral("_original")));
         QVERIFY(fUserStatement(row(1, 2, 1, 0, QStringLiteral("'B1'"))).contains(QStringLiteral("_branch")));
         QVERIFY(fRun(row(1, 3, 1, 0, QStringLiteral("''"))));
         QCOMPARE(fUserStatement(row(1, 2, 1, 0, QStringLiteral("''"))), QStringLiteral("rows 1"));
@@ -165,16 +175,19 @@ private Q_SLOTS:
     // rights on the rows.
     void ownerTakesItsRows()
     {
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_InfoSaleCenter (Company, RecNo, RefSaleCenter) VALUES"
-                                    " (1, 1, 1); INSERT INTO Sal.Tbl_InfoSeller (Company, RecNo, RefSeller)"
-                                    " VALUES (1, 1, 1)")));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Sal.Tbl_InfoSaleCenter (Company, RecNo, RefSaleCenter) VALUES"
+                                " (1, 1, 1); INSERT INTO Sal.Tbl_InfoSeller (Company, RecNo, RefSeller)"
+                                " VALUES (1, 1, 1)")));
         connectAs(Remover);
-        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_DefineSaleCenter WHERE RecNo = 1")), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_DefineSaleCenter WHERE RecNo = 1")),
+                 QString());
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_DefineSeller WHERE Company = 1")));
-        QCOMPARE(fValue(QStringLiteral("SELECT (SELECT count(*) FROM Sal.Tbl_InfoSaleCenter) + (SELECT count(*)"
-                                       " FROM Sal.Tbl_InfoSeller)")),
-                 QStringLiteral("0"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT (SELECT count(*) FROM Sal.Tbl_InfoSaleCenter) + (SELECT count(*)"
+                                  " FROM Sal.Tbl_InfoSeller)")),
+            QStringLiteral("0"));
     }
 
     // The window for a seller and for a centre: no freight address, shop sign or copy from the account; a
@@ -228,9 +241,10 @@ private Q_SLOTS:
             }
             QCOMPARE(fShownMessages(), QStringList());
         }
-        const QString rows = QStringLiteral("SELECT string_agg(concat_ws(':', BranchCode, Original, RefCity, Code),"
-                                            " ' ' ORDER BY RecNo) FROM %1 WHERE Ref%2 = 1")
-                                 .arg(fTable(owner), owner);
+        const QString rows =
+            QStringLiteral("SELECT string_agg(concat_ws(':', BranchCode, Original, RefCity, Code),"
+                           " ' ' ORDER BY RecNo) FROM %1 WHERE Ref%2 = 1")
+                .arg(fTable(owner), owner);
         QCOMPARE(fValue(rows), QStringLiteral("B1:1:21:026 B2:0:21:026"));
         QCOMPARE(form.ADO_BaseInfo->recordCount(), 2);
         QVERIFY(form.ADO_BaseInfo->locate({QStringLiteral("BranchCode")}, {QStringLiteral("B2")}));
@@ -249,9 +263,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("invalid") << "12" << "کد پستی وارد شده صحیح نمی باشد";
-        QTest::newRow("valid") << "1345678901" << "";
-        QTest::newRow("none") << "" << "";
+        QTest::newRow("invalid") << "12"
+                                 << "کد پستی وارد شده صحیح نمی باشد";
+        QTest::newRow("valid") << "1345678901"
+                               << "";
+        QTest::newRow("none") << ""
+                              << "";
     }
     void postalCode()
     {
