@@ -9,6 +9,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Main_TreeView.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -51,6 +52,14 @@ TForm_Sal_DefineService::TForm_Sal_DefineService(QWidget *parent) : TFormBase(pa
     MyEdit_NameEN->SetEnterLanguage(TLanguage::EN);
     ComboBox_Scruple = new QComboBox(this);
     CheckBox_Active = new QCheckBox(QStringLiteral("فعال"), this);
+    // The list to a workbook, under right 30.
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجی اکسل"), [this] {
+        const QString title = QStringLiteral("لیست خدمات");
+        if (fEditing() || !fExcelExportAllowed(this, title)) return;
+        TForm_Main_ExportTo window(this);
+        window.AddFieldToLisBox(ADO_DefineService, MyDBGrid_DefineService, title, title);
+        fShowFormModal(window);
+    });
     AclSelectGroup = fAddAction("AclSelectGroup", QStringLiteral("تخصيص اتوماتيک کد خدمات"),
                                 [this] { AclSelectGroupExecute(); });
     // The units of measure of the company in table order; an entry's data is its key.
@@ -69,8 +78,8 @@ TForm_Sal_DefineService::TForm_Sal_DefineService(QWidget *parent) : TFormBase(pa
                                         {QStringLiteral("KindServiceName"), QStringLiteral("نوع خدمت")}},
                                        this);
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions(
-        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast,
+                         AclExportTo, AclExit});
     auto *code = new QHBoxLayout;
     code->addWidget(MyEdit_Code, 2);
     code->addWidget(MyEdit_GroupCode, 1);

@@ -42,6 +42,7 @@ public:
     QComboBox *ComboBox_Scruple;
     QCheckBox *CheckBox_Active;
     QAction *AclSelectGroup;
+    QAction *AclExportTo;
 
     int vKindService = 0;
     int vRecNo = 0;

@@ -291,6 +291,24 @@ private Q_SLOTS:
                  QStringLiteral("0"));
     }
 
+    // The list goes to a workbook only under right 30.
+    void exportNeedsItsRight()
+    {
+        QVERIFY(fRunAsSteps(Services));
+        TForm_Sal_DefineService form;
+        form.setProperty("vKindService", 2);
+        form.AclExportTo->trigger();
+        QCOMPARE(ScriptedResponder::shown().size(), 1);
+        QVERIFY(ScriptedResponder::shown().first().kind != QLatin1String("Form"));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, 30)"), {Manager}));
+        ScriptedResponder::clear();
+        form.AclExportTo->trigger();
+        QVERIFY(
+            fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND StateIndex = 30"),
+                 {Manager}));
+        QCOMPARE(ScriptedResponder::shown().value(0).kind, QStringLiteral("Form"));
+    }
+
     // Opened without a kind, the window proposes no code.
     void noKindNoCode()
     {
