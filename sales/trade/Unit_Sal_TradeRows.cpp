@@ -258,8 +258,14 @@ TSal_TradeRows::TSal_TradeRows(QWidget *parent) : QWidget(parent)
                     [this] { AclDelExecute(); });
     AclDCopyRow = action("AclDCopyRow", QStringLiteral("کپی سطر"), QKeySequence(Qt::Key_F5),
                          [this] { AclDCopyRowExecute(); });
-    AclShowList = action("AclShowList", QStringLiteral("نمايش فرم انتخاب"), QKeySequence(Qt::Key_F7),
-                         [this] { AclShowListExecute(); });
+    AclShowList = action("AclShowList", QStringLiteral("نمايش فرم انتخاب"), QKeySequence(Qt::Key_F7), [this] {
+        // F7 serves the basis, product, unit and quantity columns, the currency and the row's method, site,
+        // receipt and description; the cell buttons serve the sale centre and project too.
+        const int column = MyDBGrid_Exportation->SelectedIndex();
+        if ((column >= tcAdvertNo && column <= tcQty) || column == tcNameValuta ||
+            (column >= tcSaleMethodName && column <= tcDes))
+            AclShowListExecute();
+    });
     AclDFirst = action("AclDFirst", QStringLiteral("سطر اول"), {}, [this] { ADO_Exportation.first(); });
     AclDBack = action("AclDBack", QStringLiteral("سطر قبل"), {}, [this] { ADO_Exportation.prior(); });
     AclDNext = action("AclDNext", QStringLiteral("سطر بعد"), {}, [this] { ADO_Exportation.next(); });
@@ -438,6 +444,7 @@ void TSal_TradeRows::pNewRecord()
     ADO_Exportation.setValue(F_Row, fNextRowNo());
     ADO_Exportation.setValue(QStringLiteral("RecNoAdvert"), 0);
     ADO_Exportation.setValue(QStringLiteral("DIndexStatus"), 1);
+    ADO_Exportation.setValue(QStringLiteral("Status"), QStringLiteral("موقت"));
     ADO_Exportation.setValue(QStringLiteral("UseRecNo"), 0);
     ADO_Exportation.setValue(QStringLiteral("IsGift"), 0);
     for (const char *flag : {"IsChange", "EditRate", "EditCurRate", "SaveRecord"})
@@ -475,7 +482,10 @@ void TSal_TradeRows::pAppendRow()
 void TSal_TradeRows::AclInsertExecute()
 {
     if (!fEditing() || (vSettings.firstForm == 2 && vSettings.giftBasis)) return;
-    MyDBGrid_Exportation->ClearFilter();
+    {
+        const QScopedValueRollback<bool> completing(vCompleting, true);
+        MyDBGrid_Exportation->ClearFilter();
+    }
     pAppendRow();
     pGoTo(vSettings.startColumn);
     MyDBGrid_Exportation->setFocus();
@@ -487,9 +497,9 @@ void TSal_TradeRows::AclRelocationExecute()
     if (ADO_Exportation.isEmpty()) return AclInsertExecute();
     ADO_Exportation.checkBrowseMode();
     if (!fBlankRow() && fErrorRow()) return;
+    const QScopedValueRollback<bool> completing(vCompleting, true);
     MyDBGrid_Exportation->ClearFilter();
     const int row = ADO_Exportation.value(F_Row).toInt();
-    const QScopedValueRollback<bool> completing(vCompleting, true);
     // The rows from the current one on move down one place.
     for (int r = 0; r < ADO_Exportation.recordCount(); ++r) {
         const int number = ADO_Exportation.valueAt(r, F_Row).toInt();
@@ -577,6 +587,11 @@ bool TSal_TradeRows::fBlankRow() const
 
 void TSal_TradeRows::pCurrentChanged()
 {
+    // A document being entered always has a row to type into.
+    if (ADO_Exportation.isEmpty() && fEditing() && !vCompleting) {
+        pAppendRow();
+        return;
+    }
     const int key = ADO_Exportation.isEmpty() ? 0 : ADO_Exportation.value(F_Auto).toInt();
     if (!vCompleting && fEditing() && vLastKey != 0 && key != vLastKey) {
         const QScopedValueRollback<bool> completing(vCompleting, true);
@@ -838,7 +853,7 @@ void TSal_TradeRows::pManageJump()
     case tcDes:
         if (vSettings.descriptionAppends) {
             vJumpQty = false;
-            if (fBlankRow() || !fErrorRow()) AclInsertExecute();
+            AclInsertExecute();
             return;
         }
         break;
@@ -866,8 +881,9 @@ void TSal_TradeRows::pManageJump()
         pGoTo(next);
         return;
     }
+    // After the last row a new one (its check waits for the row being left by a move, or the save).
     if (ADO_Exportation.recNo() == ADO_Exportation.recordCount()) {
-        if (fBlankRow() || !fErrorRow()) AclInsertExecute();
+        AclInsertExecute();
         return;
     }
     ADO_Exportation.next();
@@ -1399,7 +1415,6 @@ bool TSal_TradeRows::pBarcodeManage(const QString &code)
     // The current row when it holds nothing yet, else a new one.
     bool appended = false;
     if (!fBlankRow()) {
-        if (fErrorRow()) return false;
         pAppendRow();
         appended = true;
     }
@@ -1504,7 +1519,12 @@ void TSal_TradeRows::pKindOfService()
         QStringLiteral("ServiceName"), QStringLiteral("عنوان"), QString(),
         {Session.CompanyCode, Session.CompanyCode, Session.CompanyCode}, false);
     if (!fChoose(list)) return;
-    const int kind = fChosen(list, QStringLiteral("RecNo")).toInt();
+    pSetKind(fChosen(list, QStringLiteral("RecNo")).toInt());
+}
+
+void TSal_TradeRows::pSetKind(int kind)
+{
+    if (ADO_Exportation.isEmpty()) return;
     QList<std::pair<QString, QVariant>> values{{QStringLiteral("DRefServiceName"), kind},
                                                {QStringLiteral("ServiceName"), fTradeKindName(kind)}};
     // Goods come from the header's warehouse, services from none; an asset keeps the row's.

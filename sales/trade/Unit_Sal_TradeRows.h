@@ -167,7 +167,11 @@ public:
     void AclDelExecute();
     // Appends a copy of the current row (its saved key and basis link left behind).
     void AclDCopyRowExecute();
+    // The picker of the grid's current cell (its button; F7 for the columns it serves).
     void AclShowListExecute();
+    // The current row's product kind: goods take the header's warehouse, services none, an asset keeps
+    // the row's.
+    void pSetKind(int kind);
 
     // The current row's check (its message shown, the grid on the column at fault): true when it fails.
     // A row that passes takes the header defaults it lacks.

@@ -659,6 +659,185 @@ private Q_SLOTS:
         QCOMPARE(calls, 0);
     }
 
+    // Which cells of a row are open, by the row and the form.
+    void openColumns_data()
+    {
+        QTest::addColumn<int>("firstForm");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<bool>("usedLater");
+        QTest::addColumn<bool>("changePriceRight");
+        QTest::addColumn<bool>("fromSpecial");
+        QTest::addColumn<QString>("open");
+        QTest::newRow("empty goods row")
+            << 1 << 1 << false << false << false << false
+            << "ServiceName,CodeCellar,NameCellar,BarCode,CodeObject,NameObject";
+        QTest::newRow("empty service row")
+            << 1 << 2 << false << false << false << false << "ServiceName,CodeObject,NameObject";
+        QTest::newRow("goods row with its item")
+            << 1 << 1 << true << false << false << false
+            << "BarCode,CodeObject,NameObject,NameScruple,Qty,Rate,Amount,Des";
+        QTest::newRow("quantity from an attribute")
+            << 1 << 1 << true << false << false << true << "BarCode,CodeObject,NameObject,Rate,Amount,Des";
+        QTest::newRow("used by a later document") << 1 << 1 << true << true << false << false << "Qty";
+        QTest::newRow("used later, with the price right")
+            << 1 << 1 << true << true << true << false << "Qty,Rate,Amount";
+        QTest::newRow("built on a sale form")
+            << 2 << 1 << true << false << false << false << "AdvertNo,Qty,Rate,Amount,Des";
+        QTest::newRow("start form of a process")
+            << 4 << 1 << true << false << false << false << "AdvertNo,BarCode,CodeObject,NameObject,Qty,Rate,Amount,Des";
+    }
+    void openColumns()
+    {
+        QFETCH(int, firstForm);
+        QFETCH(int, kind);
+        QFETCH(bool, named);
+        QFETCH(bool, usedLater);
+        QFETCH(bool, changePriceRight);
+        QFETCH(bool, fromSpecial);
+        QFETCH(QString, open);
+        TradeRowSettings s = fSaleSettings();
+        s.firstForm = firstForm;
+        s.changePriceRight = changePriceRight;
+        TradeRowState row;
+        row.kind = kind;
+        row.named = named;
+        row.usedLater = usedLater;
+        row.hasMainUnit = named;
+        row.quantityFromSpecial = fromSpecial;
+        const std::array<bool, TradeColumnCount> columns = fOpenColumns(s, row);
+        QStringList opened;
+        for (int c = 0; c < TradeColumnCount; ++c)
+            if (columns[c]) opened << fTradeColumnField(c);
+        QCOMPARE(opened.join(u','), open);
+    }
+
+    // A gift row, a row whose item is given elsewhere as a gift, a confirmed row and the rows of a gift
+    // basis are not edited at all; nor is any row while the document is not being entered.
+    void notEditable_data()
+    {
+        QTest::addColumn<bool>("gift");
+        QTest::addColumn<bool>("giftElsewhere");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("giftBasis");
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<bool>("editable");
+        QTest::newRow("free row") << false << false << 1 << false << true << true;
+        QTest::newRow("gift") << true << false << 1 << false << true << false;
+        QTest::newRow("item given elsewhere") << false << true << 1 << false << true << false;
+        QTest::newRow("confirmed") << false << false << 2 << false << true << false;
+        QTest::newRow("gift basis") << false << false << 1 << true << true << false;
+        QTest::newRow("not entering") << false << false << 1 << false << false << false;
+    }
+    void notEditable()
+    {
+        QFETCH(bool, gift);
+        QFETCH(bool, giftElsewhere);
+        QFETCH(int, status);
+        QFETCH(bool, giftBasis);
+        QFETCH(bool, editing);
+        QFETCH(bool, editable);
+        TradeRowSettings s = fSaleSettings();
+        s.firstForm = 2;
+        s.giftBasis = giftBasis;
+        TradeRowState row;
+        row.named = true;
+        row.isGift = gift;
+        row.giftElsewhere = giftElsewhere;
+        row.status = status;
+        QCOMPARE(fCellEditable(s, row, tcQty, editing), editable);
+    }
+
+    // Enter: the kind goes to the first column, the column the form skips is passed over, the description
+    // and the last open column of the last row add a row, a row's last open column goes to the next row.
+    void enterMoves()
+    {
+        TradeRowSettings s = fSaleSettings();
+        s.startColumn = tcCodeCellar;
+        TradeRowState named;
+        named.named = true;
+        named.hasMainUnit = true;
+        const std::array<bool, TradeColumnCount> open = fOpenColumns(s, named);
+        QCOMPARE(fNextOpenColumn(s, open, tcRate), int(tcAmount));
+        QCOMPARE(fNextOpenColumn(s, open, tcAmount), int(tcDes));
+        s.exceptColumn = tcDes;
+        QCOMPARE(fNextOpenColumn(s, open, tcAmount), -1);
+        QCOMPARE(fFirstRowColumn(s), int(tcCodeCellar));
+        s.shown[tcAdvertNo] = true;
+        QCOMPARE(fFirstRowColumn(s), int(tcAdvertNo));
+        QVERIFY(!fEnterMovesOn(tcCodeObject, QStringLiteral("ZZ"), false));
+        QVERIFY(fEnterMovesOn(tcCodeObject, QString(), false));
+        QVERIFY(!fEnterMovesOn(tcNameObject, QString(), true));
+
+        TSal_TradeRows rows;
+        pOpen(rows);
+        rows.show();
+        pType(rows, tcCodeObject, QStringLiteral("S1"), true);
+        pType(rows, tcQty, QStringLiteral("2"), true);
+        pType(rows, tcRate, QStringLiteral("5"), true);
+        QCOMPARE(rows.MyDBGrid_Exportation->SelectedIndex(), int(tcAmount));
+        pType(rows, tcDes, QStringLiteral("x"), true);
+        QCOMPARE(rows.ADO_Exportation.recordCount(), 2);
+        QCOMPARE(rows.ADO_Exportation.recNo(), 2);
+        QCOMPARE(rows.MyDBGrid_Exportation->SelectedIndex(), int(tcCodeObject));
+    }
+
+    // The kind of a row: services come from no warehouse, goods from the header's, an asset keeps the row's.
+    void productKind()
+    {
+        TSal_TradeRows rows;
+        pOpen(rows);
+        DataSet &r = rows.ADO_Exportation;
+        rows.pSetKind(tkService);
+        QCOMPARE(r.asString(QStringLiteral("ServiceName")), QStringLiteral("خدمات"));
+        QVERIFY(r.value(QStringLiteral("RNCellar")).isNull());
+        rows.pSetKind(tkGoods);
+        QCOMPARE(r.value(QStringLiteral("RNCellar")).toInt(), 500);
+        r.edit();
+        r.setValue(QStringLiteral("RNCellar"), 501);
+        r.post();
+        rows.pSetKind(tkAsset);
+        QCOMPARE(r.value(QStringLiteral("RNCellar")).toInt(), 501);
+        QCOMPARE(r.asString(QStringLiteral("ServiceName")), QStringLiteral("دارایی ثابت"));
+        // A fixed asset by its plaque, through the document's hook; sold by the piece.
+        rows.vHooks.findAsset = [](const QString &plaque, const QString &) -> std::optional<TradeAsset> {
+            if (plaque != QLatin1String("P-7")) return std::nullopt;
+            return TradeAsset{70, plaque, QStringLiteral("خودرو")};
+        };
+        r.edit();
+        r.setValue(QStringLiteral("CodeObject"), QStringLiteral("P-7"));
+        r.post();
+        rows.pManageData(tcCodeObject);
+        QCOMPARE(r.value(QStringLiteral("RNObject")).toInt(), 70);
+        QCOMPARE(r.value(QStringLiteral("RNScruple")).toInt(), 101);
+        QVERIFY(r.value(QStringLiteral("RNCellar")).isNull());
+    }
+
+    // The unit panel's Enter by the form's unit choice: with the second unit chosen, Enter in the main
+    // unit's box switches the row to the second unit and goes to the price.
+    void unitChoiceEnter()
+    {
+        TradeRowSettings s = fSaleSettings();
+        s.unitChoice = 2;
+        TSal_TradeRows rows;
+        pOpen(rows, s);
+        rows.show();
+        pType(rows, tcCodeObject, QStringLiteral("C1"), true);
+        DataSet &r = rows.ADO_Exportation;
+        // The form sells in the second unit.
+        QCOMPARE(r.value(QStringLiteral("RNScruple")).toInt(), 101);
+        r.edit();
+        r.setValue(QStringLiteral("RNScruple"), 118);
+        r.post();
+        pType(rows, tcQty, QStringLiteral("2"), true);
+        QVERIFY(rows.Panel_SelectScruple->isVisible());
+        QTest::keyClick(rows.Panel_SelectScruple->Panel_ScrupleMyEdit_One, Qt::Key_Return);
+        QVERIFY(!rows.Panel_SelectScruple->isVisible());
+        QCOMPARE(r.value(QStringLiteral("RNScruple")).toInt(), 101);
+        QCOMPARE(fNumber(r, QStringLiteral("Qty")), QStringLiteral("24"));
+        QCOMPARE(rows.MyDBGrid_Exportation->SelectedIndex(), int(tcRate));
+    }
+
     // Saved rows read through the rows query: fields the source lacks are null, the attribute code is
     // joined, rows come in their order.
     void savedRows()
