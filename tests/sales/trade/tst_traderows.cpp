@@ -118,7 +118,7 @@ private Q_SLOTS:
                                     "Each, Equal, ActiveTolerance, Tolerance, Active) VALUES "
                                     "(1, 1, 'C1', 'آب معدنی', 118, 101, 1, 12, 0, 0, 1), (1, 3, 'S1', 'پیچ', "
                                     "101, NULL, 0, 0, 0, 0, 1), "
-                                    "(1, 4, 'OLD', 'کهنه', 101, NULL, 0, 0, 0, 0, 0), (2, 1, 'C1', 'دیگری', "
+                                    "(1, 4, 'OLD', 'کهنه', 101, NULL, 0, 0, 0, 0, 0), (2, 9, 'C1', 'دیگری', "
                                     "101, NULL, 0, 0, 0, 0, 1)")));
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Clr_ObjectBarCode (Company, RecNo, RNObject, RNScruple, BarCode, Priority, "
