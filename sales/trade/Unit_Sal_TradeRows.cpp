@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 struct RowField
@@ -401,7 +402,7 @@ void TSal_TradeRows::pManageGrid()
     const TradeRowState row = fRowState();
     const bool editing = fEditing() && !ADO_Exportation.isEmpty();
     for (int c = 0; c < columns.Count() && c < TradeColumnCount; ++c)
-        columns[c]->SetReadOnly(!fCellEditable(vSettings, row, c, editing));
+        columns[c]->SetReadOnly(!fCellEditable(vSettings, row, c, editing) || fPickOnlyColumn(c));
     // The other unit's quantity under the rows.
     if (ADO_Exportation.isEmpty() || ADO_Exportation.value(QStringLiteral("ForScruple")).toInt() == 0) {
         Label_OtherScruple->clear();
@@ -675,15 +676,39 @@ bool TSal_TradeRows::fErrorRow()
     return false;
 }
 
+void TSal_TradeRows::pDropBlankRows()
+{
+    if (!ADO_Exportation.isOpen()) return;
+    ADO_Exportation.checkBrowseMode();
+    const QScopedValueRollback<bool> completing(vCompleting, true);
+    for (int r = ADO_Exportation.recordCount(); r >= 1; --r) {
+        ADO_Exportation.setRecNo(r);
+        if (fBlankRow() && ADO_Exportation.value(QStringLiteral("DRecNo")).toInt() == 0)
+            ADO_Exportation.deleteRecord();
+    }
+    // The rows close up.
+    QList<std::pair<int, int>> order;
+    for (int r = 0; r < ADO_Exportation.recordCount(); ++r)
+        order.append({ADO_Exportation.valueAt(r, F_Row).toInt(), r});
+    std::sort(order.begin(), order.end());
+    for (int i = 0; i < order.size(); ++i) {
+        if (order[i].first == i + 1) continue;
+        ADO_Exportation.setRecNo(order[i].second + 1);
+        pSetValues({{F_Row, i + 1}, {QStringLiteral("SaveRecord"), 1}});
+    }
+    if (!ADO_Exportation.isEmpty()) ADO_Exportation.first();
+    vLastKey = ADO_Exportation.isEmpty() ? 0 : ADO_Exportation.value(F_Auto).toInt();
+    Q_EMIT totalsChanged();
+}
+
 bool TSal_TradeRows::fErrorAllRow()
 {
     if (!ADO_Exportation.isOpen()) return false;
-    ADO_Exportation.checkBrowseMode();
+    pDropBlankRows();
     const QScopedValueRollback<bool> completing(vCompleting, true);
     const int current = ADO_Exportation.recNo();
     for (int r = 1; r <= ADO_Exportation.recordCount(); ++r) {
         ADO_Exportation.setRecNo(r);
-        if (fBlankRow()) continue;
         if (fErrorRow()) {
             vLastKey = ADO_Exportation.value(F_Auto).toInt();
             return true;

@@ -176,8 +176,10 @@ public:
     // The current row's check (its message shown, the grid on the column at fault): true when it fails.
     // A row that passes takes the header defaults it lacks.
     bool fErrorRow();
-    // Every row in turn, stopping at the first that fails (the grid then on it).
+    // Before a save: the rows that hold nothing (the empty row Enter leaves at the end) go and the rest
+    // close up; then every row in turn, stopping at the first that fails (the grid then on it).
     bool fErrorAllRow();
+    void pDropBlankRows();
 
     // A scanned or typed barcode: the current row when it names nothing yet, else a new row, completed
     // from the barcode; a second scan of a barcode adds its quantity to its row. False (the user told)

@@ -85,10 +85,9 @@ class tst_TradeRows : public QObject
         grid->SetSelectedIndex(column);
         const QModelIndex cell = grid->currentIndex();
         QVERIFY(cell.isValid());
-        QVERIFY2(grid->model()->flags(cell) & Qt::ItemIsEditable, qPrintable(fTradeColumnField(column)));
         static_cast<QAbstractItemView *>(grid)->edit(cell);
         auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-        QVERIFY2(editor, "no cell editor");
+        QVERIFY2(editor, qPrintable(QStringLiteral("no cell editor in ") + fTradeColumnField(column)));
         editor->selectAll();
         // Keys for Latin text, as typed; other text as an input method gives it.
         if (text.toLatin1() == text.toUtf8())
@@ -669,9 +668,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("changePriceRight");
         QTest::addColumn<bool>("fromSpecial");
         QTest::addColumn<QString>("open");
-        QTest::newRow("empty goods row")
-            << 1 << 1 << false << false << false << false
-            << "ServiceName,CodeCellar,NameCellar,BarCode,CodeObject,NameObject";
+        QTest::newRow("empty goods row") << 1 << 1 << false << false << false << false
+                                         << "ServiceName,CodeCellar,NameCellar,BarCode,CodeObject,NameObject";
         QTest::newRow("empty service row")
             << 1 << 2 << false << false << false << false << "ServiceName,CodeObject,NameObject";
         QTest::newRow("goods row with its item")
@@ -685,7 +683,8 @@ private Q_SLOTS:
         QTest::newRow("built on a sale form")
             << 2 << 1 << true << false << false << false << "AdvertNo,Qty,Rate,Amount,Des";
         QTest::newRow("start form of a process")
-            << 4 << 1 << true << false << false << false << "AdvertNo,BarCode,CodeObject,NameObject,Qty,Rate,Amount,Des";
+            << 4 << 1 << true << false << false << false
+            << "AdvertNo,BarCode,CodeObject,NameObject,Qty,Rate,Amount,Des";
     }
     void openColumns()
     {
@@ -836,6 +835,68 @@ private Q_SLOTS:
         QCOMPARE(r.value(QStringLiteral("RNScruple")).toInt(), 101);
         QCOMPARE(fNumber(r, QStringLiteral("Qty")), QStringLiteral("24"));
         QCOMPARE(rows.MyDBGrid_Exportation->SelectedIndex(), int(tcRate));
+    }
+
+    // A row without a price is asked about: No keeps the row on its price, Yes lets it pass.
+    void zeroPriceAsked()
+    {
+        TSal_TradeRows rows;
+        pOpen(rows);
+        rows.show();
+        pType(rows, tcCodeObject, QStringLiteral("S1"));
+        pType(rows, tcQty, QStringLiteral("2"));
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        QVERIFY(rows.fErrorRow());
+        QCOMPARE(rows.MyDBGrid_Exportation->SelectedIndex(), int(tcRate));
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("مبلغ وارد نشده است آيا مايل به ادامه هستيد؟")});
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        QVERIFY(!rows.fErrorRow());
+    }
+
+    // Before a save the empty rows go and the rest close up; the kind, unit and row methods take no typing.
+    void blankRowsAndPickedCells()
+    {
+        TSal_TradeRows rows;
+        pOpen(rows);
+        rows.show();
+        pType(rows, tcCodeObject, QStringLiteral("S1"));
+        pType(rows, tcQty, QStringLiteral("1"));
+        pType(rows, tcRate, QStringLiteral("10"));
+        // The unit's cell opens no editor.
+        TMyDBGrid *grid = rows.MyDBGrid_Exportation;
+        grid->setFocus();
+        grid->SetSelectedIndex(tcNameScruple);
+        static_cast<QAbstractItemView *>(grid)->edit(grid->currentIndex());
+        QVERIFY(!qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+        QVERIFY(fPickOnlyColumn(tcSaleMethodName) && fPickOnlyColumn(tcServiceName) &&
+                !fPickOnlyColumn(tcRate));
+        rows.AclInsertExecute();
+        rows.AclInsertExecute();
+        pType(rows, tcCodeObject, QStringLiteral("S1"));
+        pType(rows, tcQty, QStringLiteral("3"));
+        pType(rows, tcRate, QStringLiteral("10"));
+        rows.AclInsertExecute();
+        DataSet &r = rows.ADO_Exportation;
+        QCOMPARE(r.recordCount(), 4);
+        QVERIFY(!rows.fErrorAllRow());
+        QCOMPARE(r.recordCount(), 2);
+        QCOMPARE(r.valueAt(1, QStringLiteral("Row")).toInt(), 2);
+        QCOMPARE(fNumber(r, QStringLiteral("Qty")), QStringLiteral("1"));
+        QCOMPARE(rows.fSumAmount().toString(), QStringLiteral("40"));
+    }
+
+    // A double click explains why a gift row takes no edits.
+    void giftRowExplained()
+    {
+        TSal_TradeRows rows;
+        pOpen(rows);
+        DataSet &r = rows.ADO_Exportation;
+        r.edit();
+        r.setValue(QStringLiteral("IsGift"), 1);
+        r.post();
+        Q_EMIT rows.MyDBGrid_Exportation->doubleClicked(rows.MyDBGrid_Exportation->currentIndex());
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("کالا انتخابي اشانتيون مي باشد.")});
     }
 
     // Saved rows read through the rows query: fields the source lacks are null, the attribute code is
