@@ -7,6 +7,7 @@
 #include "data/Session.h"
 #include "documents/Unit_Clr_BarcodeBox.h"
 #include "documents/Unit_Clr_ScruplePanel.h"
+#include "forms/DocumentFormBase.h"
 #include "forms/ScriptedResponder.h"
 #include "trade/Unit_Sal_TradeRows.h"
 
@@ -16,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using namespace UserRoles;
 
@@ -36,6 +38,42 @@ QString fNumber(const DataSet &rows, const QString &field)
     return fQuantityFromText(rows.asString(field)).toString();
 }
 } // namespace
+
+// A document window as the trade documents embed the rows: a header list over the sale headers and the
+// rows of the header shown, read from the sale rows with their codes and names; its save function (the
+// test's own) keeps the lines it was given.
+class TForm_Test_TradeDocument : public TDocumentFormBase
+{
+public:
+    DataSet Heads;
+    TSal_TradeRows *Rows = new TSal_TradeRows(this);
+
+    TForm_Test_TradeDocument()
+    {
+        Heads.setSql(QStringLiteral("SELECT RecNo, DocumentNo FROM Sal.Tbl_HeadDocument WHERE Company = ? "
+                                    "ORDER BY RecNo"),
+                     {Session.CompanyCode});
+        Heads.open();
+        TradeRowSettings settings;
+        settings.startColumn = tcCodeObject;
+        Rows->pSetSettings(settings);
+        Rows->ADO_Exportation.setSql(TSal_TradeRows::fRowsSql(QStringLiteral(
+            "SELECT d.*, d.KindOfService AS DRefServiceName, o.CodeObject, o.NameObject, u.NameScruple "
+            "FROM Sal.Tbl_DetailDocument d LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company "
+            "AND o.RecNo = d.RNObject LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = d.Company AND u.RecNo "
+            "= "
+            "d.RNScruple WHERE d.Company = 1 AND d.RefRecNo = ?")));
+        vLineFields = QStringList{"DRecNo", "Row",    "RNObject", "RNScruple", "Qty",
+                                  "PriQty", "ForQty", "Rate",     "Amount"};
+        (new QVBoxLayout(this))->addWidget(Rows);
+        setDocument(&Heads, &Rows->ADO_Exportation, Rows->MyDBGrid_Exportation, QStringLiteral("RecNo"),
+                    QStringLiteral("dbo.SP_Test_SaveTrade"));
+    }
+
+protected:
+    QVariantMap fHeaderValues() override { return {}; }
+    bool fErrorInsert() override { return Rows->fErrorAllRow(); }
+};
 
 // The rows of a trade document: a product entered by code, by name or by barcode completes its row, two
 // units convert exactly, the amounts are exact, a row is checked before it is left, rows are inserted,
@@ -897,6 +935,50 @@ private Q_SLOTS:
         r.post();
         Q_EMIT rows.MyDBGrid_Exportation->doubleClicked(rows.MyDBGrid_Exportation->currentIndex());
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("کالا انتخابي اشانتيون مي باشد.")});
+    }
+
+    // Embedded in a document window: a stored document's rows come with their names, read only while
+    // browsing; a new document starts with one row; the save gets every row with exact amounts, a new
+    // row without a key.
+    void documentWindow()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "CREATE TABLE dbo.Tbl_Test_SavedLines (Lines jsonb);"
+            "CREATE FUNCTION dbo.SP_Test_SaveTrade(p_head jsonb, p_lines jsonb) RETURNS integer "
+            "LANGUAGE sql AS $$ INSERT INTO dbo.Tbl_Test_SavedLines VALUES (p_lines) RETURNING 100 $$;"
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, "
+            "IndexDocument, "
+            "DocumentDate, RefForm, RefProcess, IndexStatus) VALUES "
+            "(1, 100, '1403/01/01', 1, 'F 1', 3002, '1403/02/01', 11, 1, 1);"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, "
+            "RNScruple, Qty, PriQty, ForQty, Rate, DIndexStatus) VALUES "
+            "(1, 1002, 100, 2, 1, 3, 101, 4, 4, 0, 10, 1), (1, 1001, 100, 1, 1, 1, 118, 2, 2, 24, 1500.5, "
+            "1)")));
+        TForm_Test_TradeDocument form;
+        form.show();
+        QApplication::setActiveWindow(&form);
+        DataSet &r = form.Rows->ADO_Exportation;
+        QCOMPARE(r.recordCount(), 2);
+        QCOMPARE(r.valueAt(0, QStringLiteral("DRecNo")).toInt(), 1001);
+        QCOMPARE(r.valueAt(0, QStringLiteral("NameObject")).toString(), QStringLiteral("آب معدنی"));
+        QCOMPARE(r.valueAt(1, QStringLiteral("NameScruple")).toString(), QStringLiteral("عدد"));
+        QVERIFY(!form.Rows->fEditing());
+        QCOMPARE(fNumber(r, QStringLiteral("Qty")), QStringLiteral("2"));
+
+        form.AclNew->trigger();
+        QVERIFY(form.Rows->fEditing());
+        QCOMPARE(r.recordCount(), 1);
+        pType(*form.Rows, tcCodeObject, QStringLiteral("C1"));
+        pType(*form.Rows, tcQty, QStringLiteral("3"));
+        pType(*form.Rows, tcRate, QStringLiteral("1234567890123.4567"));
+        form.Rows->AclInsertExecute();
+        form.AclOk->trigger();
+        const QString saved =
+            fSqlValue(QStringLiteral("SELECT jsonb_agg(jsonb_build_array(l->'DRecNo', l->>'Row', l->>'Qty', "
+                                     "l->>'ForQty', l->>'Amount')) FROM dbo.Tbl_Test_SavedLines, "
+                                     "jsonb_array_elements(Lines) l"));
+        // The empty row went; the amount is exact to the rial.
+        QCOMPARE(saved, QStringLiteral("[[null, \"1\", \"3\", \"36\", \"3703703670370\"]]"));
     }
 
     // Saved rows read through the rows query: fields the source lacks are null, the attribute code is
