@@ -1394,6 +1394,12 @@ void TSal_TradeRows::pRowBarcode()
 
 void TSal_TradeRows::pAfterItem()
 {
+    // The project related to the product, unless the header's contract names the project.
+    if (!vSettings.headerContract) {
+        const QScopedValueRollback<bool> completing(vCompleting, true);
+        pRelatedProject(ADO_Exportation, 2);
+        if (ADO_Exportation.state() != DataSet::State::Browse) ADO_Exportation.post();
+    }
     Q_EMIT itemEntered();
     const int item = ADO_Exportation.value(QStringLiteral("RNObject")).toInt();
     if (item == 0 || ADO_Exportation.value(QStringLiteral("DRefServiceName")).toInt() != tkGoods) return;

@@ -981,6 +981,28 @@ private Q_SLOTS:
         QCOMPARE(saved, QStringLiteral("[[null, \"1\", \"3\", \"36\", \"3703703670370\"]]"));
     }
 
+    // An item with a related project gives it to its row; not while the header's contract names one.
+    void relatedProject()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, "
+                                    "NameProject) VALUES (1, 60, 'P60', "
+                                    "'پروژه'); INSERT INTO Tbl_Clr_ProjectRelatedObjects (Company, RNObject, "
+                                    "RNProject, RNGroupProject) "
+                                    "VALUES (1, 3, 60, 70)")));
+        for (const bool contract : {false, true}) {
+            TradeRowSettings s = fSaleSettings();
+            s.headerContract = contract;
+            TSal_TradeRows rows;
+            pOpen(rows, s);
+            rows.show();
+            pType(rows, tcCodeObject, QStringLiteral("S1"));
+            QCOMPARE(rows.ADO_Exportation.value(QStringLiteral("DRefProject")).toInt(), contract ? 0 : 60);
+            QCOMPARE(rows.ADO_Exportation.asString(QStringLiteral("DCodeProject")),
+                     contract ? QString() : QStringLiteral("P60"));
+        }
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_ProjectRelatedObjects")));
+    }
+
     // Saved rows read through the rows query: fields the source lacks are null, the attribute code is
     // joined, rows come in their order.
     void savedRows()
