@@ -390,7 +390,8 @@ TradeRowState TSal_TradeRows::fRowState() const
             if (ADO_Exportation.valueAt(r, F_Row).toInt() != own &&
                 ADO_Exportation.valueAt(r, QStringLiteral("IsGift")).toInt() != 0 &&
                 ADO_Exportation.valueAt(r, QStringLiteral("RNObject")).toInt() == item &&
-                ADO_Exportation.valueAt(r, QStringLiteral("DRefServiceName")).toInt() == row.kind)
+                std::max(ADO_Exportation.valueAt(r, QStringLiteral("DRefServiceName")).toInt(),
+                         int(tkGoods)) == row.kind)
                 row.giftElsewhere = true;
     }
     return row;
@@ -477,7 +478,7 @@ void TSal_TradeRows::pAppendRow()
     ADO_Exportation.append();
     pNewRecord();
     ADO_Exportation.post();
-    vLastKey = ADO_Exportation.value(F_Auto).toInt();
+    pMovedTo();
 }
 
 void TSal_TradeRows::AclInsertExecute()
@@ -513,7 +514,7 @@ void TSal_TradeRows::AclRelocationExecute()
     pNewRecord();
     ADO_Exportation.setValue(F_Row, row);
     ADO_Exportation.post();
-    vLastKey = ADO_Exportation.value(F_Auto).toInt();
+    pMovedTo();
     pGoTo(vSettings.startColumn);
 }
 
@@ -538,7 +539,7 @@ void TSal_TradeRows::AclDelExecute()
             pSetValues({{F_Row, number - 1}, {QStringLiteral("SaveRecord"), 1}});
         }
         if (keep > 0 && keep <= ADO_Exportation.recordCount()) ADO_Exportation.setRecNo(keep);
-        vLastKey = ADO_Exportation.isEmpty() ? 0 : ADO_Exportation.value(F_Auto).toInt();
+        pMovedTo();
     }
     Panel_SelectScruple->hide();
     if (ADO_Exportation.isEmpty()) pAppendRow();
@@ -569,7 +570,7 @@ void TSal_TradeRows::AclDCopyRowExecute()
     ADO_Exportation.setValue(QStringLiteral("SaveRecord"), 1);
     ADO_Exportation.setValue(QStringLiteral("IsChange"), 1);
     ADO_Exportation.post();
-    vLastKey = ADO_Exportation.value(F_Auto).toInt();
+    pMovedTo();
     pManageGrid();
     Q_EMIT totalsChanged();
 }
@@ -588,13 +589,15 @@ bool TSal_TradeRows::fBlankRow() const
 
 void TSal_TradeRows::pCurrentChanged()
 {
+    // Moves made by the rows' own steps are announced by the step once it is done.
+    if (vCompleting) return;
     // A document being entered always has a row to type into.
-    if (ADO_Exportation.isEmpty() && fEditing() && !vCompleting) {
+    if (ADO_Exportation.isEmpty() && fEditing()) {
         pAppendRow();
         return;
     }
     const int key = ADO_Exportation.isEmpty() ? 0 : ADO_Exportation.value(F_Auto).toInt();
-    if (!vCompleting && fEditing() && vLastKey != 0 && key != vLastKey) {
+    if (fEditing() && vLastKey != 0 && key != vLastKey) {
         const QScopedValueRollback<bool> completing(vCompleting, true);
         if (ADO_Exportation.locate({F_Auto}, {vLastKey})) {
             if (!fBlankRow() && fErrorRow()) {
@@ -605,8 +608,15 @@ void TSal_TradeRows::pCurrentChanged()
             ADO_Exportation.locate({F_Auto}, {key});
         }
     }
-    if (!vCompleting) vLastKey = key;
+    vLastKey = key;
     Panel_SelectScruple->hide();
+    pManageGrid();
+    Q_EMIT rowChanged();
+}
+
+void TSal_TradeRows::pMovedTo()
+{
+    vLastKey = ADO_Exportation.isEmpty() ? 0 : ADO_Exportation.value(F_Auto).toInt();
     pManageGrid();
     Q_EMIT rowChanged();
 }
@@ -697,7 +707,7 @@ void TSal_TradeRows::pDropBlankRows()
         pSetValues({{F_Row, i + 1}, {QStringLiteral("SaveRecord"), 1}});
     }
     if (!ADO_Exportation.isEmpty()) ADO_Exportation.first();
-    vLastKey = ADO_Exportation.isEmpty() ? 0 : ADO_Exportation.value(F_Auto).toInt();
+    pMovedTo();
     Q_EMIT totalsChanged();
 }
 
@@ -710,11 +720,12 @@ bool TSal_TradeRows::fErrorAllRow()
     for (int r = 1; r <= ADO_Exportation.recordCount(); ++r) {
         ADO_Exportation.setRecNo(r);
         if (fErrorRow()) {
-            vLastKey = ADO_Exportation.value(F_Auto).toInt();
+            pMovedTo();
             return true;
         }
     }
     if (current > 0 && current <= ADO_Exportation.recordCount()) ADO_Exportation.setRecNo(current);
+    pMovedTo();
     return false;
 }
 
@@ -832,7 +843,7 @@ bool TSal_TradeRows::fRepeatedItem()
             const QScopedValueRollback<bool> completing(vCompleting, true);
             AclDelExecute();
             ADO_Exportation.locate({F_Auto}, {other});
-            vLastKey = other;
+            pMovedTo();
         }
         Panel_SelectScruple->hide();
         pManageGrid();
@@ -1101,6 +1112,7 @@ void TSal_TradeRows::pRefreshPrices()
             pSalePrice();
     }
     if (current > 0) ADO_Exportation.setRecNo(current);
+    pMovedTo();
     Q_EMIT totalsChanged();
 }
 
@@ -1431,7 +1443,7 @@ bool TSal_TradeRows::pBarcodeManage(const QString &code)
         {
             const QScopedValueRollback<bool> completing(vCompleting, true);
             ADO_Exportation.setRecNo(r + 1);
-            vLastKey = ADO_Exportation.value(F_Auto).toInt();
+            pMovedTo();
         }
         QVariantList values{Session.CompanyCode, barcode};
         const Decimal step = fQuantityFromText(
@@ -1462,7 +1474,7 @@ bool TSal_TradeRows::pBarcodeManage(const QString &code)
         if (appended) {
             const QScopedValueRollback<bool> completing(vCompleting, true);
             ADO_Exportation.deleteRecord();
-            vLastKey = ADO_Exportation.isEmpty() ? 0 : ADO_Exportation.value(F_Auto).toInt();
+            pMovedTo();
         } else {
             pSetValues({{QStringLiteral("BarCode"), QVariant()}, {QStringLiteral("RNBarCode"), QVariant()}});
         }
@@ -1660,7 +1672,7 @@ void TSal_TradeRows::pObject(bool byName)
     if (codes.size() > 1 && first > 0 && first <= ADO_Exportation.recordCount()) {
         const QScopedValueRollback<bool> completing(vCompleting, true);
         ADO_Exportation.setRecNo(first);
-        vLastKey = ADO_Exportation.value(F_Auto).toInt();
+        pMovedTo();
     }
 }
 

@@ -230,6 +230,8 @@ private:
     void pRowEdited(const QModelIndex &topLeft);
     void pEditorClosed(bool enter);
     void pCurrentChanged();
+    // The rows' own steps moved to another row: it is the row left next, and the window hears of it.
+    void pMovedTo();
     bool fRepeatedItem();
     void pScruple();
     void pScrupleDone();

@@ -917,7 +917,10 @@ private Q_SLOTS:
         rows.AclInsertExecute();
         DataSet &r = rows.ADO_Exportation;
         QCOMPARE(r.recordCount(), 4);
+        // The check walks the rows without the window hearing of each (its stock figures follow the row).
+        QSignalSpy moved(&rows, &TSal_TradeRows::rowChanged);
         QVERIFY(!rows.fErrorAllRow());
+        QCOMPARE(moved.size(), 2);
         QCOMPARE(r.recordCount(), 2);
         QCOMPARE(r.valueAt(1, QStringLiteral("Row")).toInt(), 2);
         QCOMPARE(fNumber(r, QStringLiteral("Qty")), QStringLiteral("1"));
