@@ -1006,6 +1006,32 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_ProjectRelatedObjects")));
     }
 
+    // An item whose group keeps serials opens the warehouse's serial window for its row once entered.
+    void serialsOnEntry()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup) VALUES "
+            "(20, 1, 0, '20', 'موبایل');"
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Active) "
+            "VALUES "
+            "(1, 5, 'SR1', 'گوشی', 101, 1); INSERT INTO Tbl_Clr_GroupObject (Company, RNObject, RNGroup) "
+            "VALUES (1, 5, 20); INSERT INTO Tbl_Clr_DefineSerialBarcode (RowId, Company, RNGroup, "
+            "CreateDate, "
+            "Title, IsActive, Kind) VALUES (20, 1, 20, '1403/01/01', 'سریال', 1, 1)")));
+        TSal_TradeRows rows;
+        pOpen(rows);
+        rows.show();
+        pType(rows, tcCodeObject, QStringLiteral("SR1"), true);
+        QTRY_COMPARE(ScriptedResponder::shownSummaries().size(), 1);
+        QCOMPARE(ScriptedResponder::shown().first().kind, QStringLiteral("Form"));
+        QVERIFY2(ScriptedResponder::shown().first().caption.contains(QStringLiteral("سریال")),
+                 qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        ScriptedResponder::clear();
+        pType(rows, tcCodeObject, QStringLiteral("S1"), true);
+        QTest::qWait(20);
+        QVERIFY(ScriptedResponder::shown().isEmpty());
+    }
+
     // Saved rows read through the rows query: fields the source lacks are null, the attribute code is
     // joined, rows come in their order.
     void savedRows()
