@@ -209,6 +209,10 @@ TSal_TradeRows::TSal_TradeRows(QWidget *parent) : QWidget(parent)
     Panel_SelectScruple = new TClr_ScruplePanel(this);
     Panel_SelectScruple->pSetQuantityFields(QStringLiteral("Qty"), QStringLiteral("PriQty"),
                                             QStringLiteral("ForQty"));
+    Panel_SelectScruple->vTexts = {
+        QStringLiteral("مقدار ورودي نا معتبر است."),
+        QStringLiteral("!بدليل تعريف تلورانس، مي توانيد مقدار واحد فرعي را تغيير دهيد"),
+        QStringLiteral("!بدليل تعريف تلورانس، مي توانيد مقدار واحد اصلي را تغيير دهيد")};
     // Installed after the panel's own, so these see the keys first.
     Panel_SelectScruple->Panel_ScrupleMyEdit_One->installEventFilter(this);
     Panel_SelectScruple->Panel_ScrupleMyEdit_Two->installEventFilter(this);

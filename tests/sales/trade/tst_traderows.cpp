@@ -148,15 +148,18 @@ private Q_SLOTS:
         Session.UserCode = 1;
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو')")));
-        // A carton of 12 pieces (118 carton, 101 piece), a screw of one unit, an item no longer sold, and a
-        // service; company 2 has an item of the same code.
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, "
-                                    "NameObject, RNScruple, RNSecScruple, "
-                                    "Each, Equal, ActiveTolerance, Tolerance, Active) VALUES "
-                                    "(1, 1, 'C1', 'آب معدنی', 118, 101, 1, 12, 0, 0, 1), (1, 3, 'S1', 'پیچ', "
-                                    "101, NULL, 0, 0, 0, 0, 1), "
-                                    "(1, 4, 'OLD', 'کهنه', 101, NULL, 0, 0, 0, 0, 0), (2, 9, 'C1', 'دیگری', "
-                                    "101, NULL, 0, 0, 0, 0, 1)")));
+        // A carton of 12 pieces (118 carton, 101 piece), goods weighed in kilograms (100) whose count of
+        // pieces may vary by 10%, a screw of one unit, an item no longer sold, and a service; company 2 has
+        // an item of the same code.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, "
+            "NameObject, RNScruple, RNSecScruple, "
+            "Each, Equal, ActiveTolerance, Tolerance, Active) VALUES "
+            "(1, 1, 'C1', 'آب معدنی', 118, 101, 1, 12, 0, 0, 1), (1, 3, 'S1', 'پیچ', "
+            "101, NULL, 0, 0, 0, 0, 1), "
+            "(1, 4, 'OLD', 'کهنه', 101, NULL, 0, 0, 0, 0, 0), (1, 2, 'T1', 'مرغ', 100, 101, 1, 1, 1, 10, 1), "
+            "(2, 9, 'C1', 'دیگری', "
+            "101, NULL, 0, 0, 0, 0, 1)")));
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Clr_ObjectBarCode (Company, RecNo, RNObject, RNScruple, BarCode, Priority, "
             "DefaultValue) VALUES (1, 1, 1, 118, 'CT-1', 1, NULL), (1, 2, 1, 101, 'PC-1', 1, 6), "
@@ -373,6 +376,46 @@ private Q_SLOTS:
         pType(one, tcQty, QStringLiteral("5"), true);
         QVERIFY(!one.Panel_SelectScruple->isVisible());
         QCOMPARE(one.MyDBGrid_Exportation->SelectedIndex(), int(tcRate));
+    }
+
+    // Ten percent on 24 kilograms: the pieces may lie between 21.6 and 26.4; 27 is refused with the sale
+    // rows' message and the panel stays; 25 is kept as typed. Without tolerances in the system a typed
+    // change is not confirmed until the unit is switched.
+    void toleranceBand()
+    {
+        TSal_TradeRows rows;
+        pOpen(rows);
+        rows.show();
+        pType(rows, tcCodeObject, QStringLiteral("T1"), true);
+        pType(rows, tcQty, QStringLiteral("24"), true);
+        TClr_ScruplePanel *panel = rows.Panel_SelectScruple;
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->Panel_ScrupleStaticText_Two->text(), QStringLiteral("(26.4) .. (21.6)"));
+        panel->Panel_ScrupleMyEdit_Two->setText(QStringLiteral("27"));
+        QTest::keyClick(panel->Panel_ScrupleMyEdit_Two, Qt::Key_Return);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("مقدار ورودي نا معتبر است.")});
+        panel->Panel_ScrupleMyEdit_Two->setText(QStringLiteral("25"));
+        QTest::keyClick(panel->Panel_ScrupleMyEdit_Two, Qt::Key_Return);
+        QVERIFY(!panel->isVisible());
+        DataSet &r = rows.ADO_Exportation;
+        QCOMPARE(fNumber(r, QStringLiteral("PriQty")), QStringLiteral("24"));
+        QCOMPARE(fNumber(r, QStringLiteral("ForQty")), QStringLiteral("25"));
+        // Typing a price keeps the pieces weighed.
+        pType(rows, tcRate, QStringLiteral("10"));
+        QCOMPARE(fNumber(r, QStringLiteral("ForQty")), QStringLiteral("25"));
+
+        TradeRowSettings strict = fSaleSettings();
+        strict.useTolerance = false;
+        TSal_TradeRows other;
+        pOpen(other, strict);
+        other.show();
+        pType(other, tcCodeObject, QStringLiteral("T1"), true);
+        pType(other, tcQty, QStringLiteral("24"), true);
+        QTest::keyClick(other.Panel_SelectScruple->Panel_ScrupleMyEdit_Two, Qt::Key_5);
+        QVERIFY(!other.Panel_SelectScruple->SpeedButton1->isEnabled());
+        QTest::keyClick(other.Panel_SelectScruple->Panel_ScrupleMyEdit_Two, Qt::Key_Return);
+        QVERIFY(other.Panel_SelectScruple->isVisible());
     }
 
     // The amount of a row is its quantity times its price rounded once to whole rials, halves away from
