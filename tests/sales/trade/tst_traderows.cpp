@@ -457,6 +457,54 @@ private Q_SLOTS:
         QCOMPARE(rows.fSumAmount().toString(), amount);
     }
 
+    // A currency price at an exchange rate gives the rial price and amount; a currency amount typed gives
+    // its price; a row with a currency price and no rate, or no currency, is refused.
+    void currencyRow()
+    {
+        TradeRowSettings s = fSaleSettings();
+        for (int c : {tcNameValuta, tcCurRate, tcCurAmount, tcCurEqualRate})
+            s.shown[c] = true;
+        TSal_TradeRows rows;
+        pOpen(rows, s);
+        rows.show();
+        pType(rows, tcCodeObject, QStringLiteral("S1"));
+        pType(rows, tcQty, QStringLiteral("4"));
+        pType(rows, tcCurRate, QStringLiteral("12.75"));
+        DataSet &r = rows.ADO_Exportation;
+        QCOMPARE(fNumber(r, QStringLiteral("CurAmount")), QStringLiteral("51"));
+        ScriptedResponder::clear();
+        QVERIFY(rows.fErrorRow());
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("نرخ برابری ارز را وارد کنيد.")});
+        pType(rows, tcCurEqualRate, QStringLiteral("500000.5"));
+        QCOMPARE(fNumber(r, QStringLiteral("Rate")), QStringLiteral("6375006.375"));
+        QCOMPARE(fNumber(r, QStringLiteral("Amount")), QStringLiteral("25500026"));
+        pType(rows, tcCurAmount, QStringLiteral("60"));
+        QCOMPARE(fNumber(r, QStringLiteral("CurRate")), QStringLiteral("15"));
+        QCOMPARE(fNumber(r, QStringLiteral("Amount")), QStringLiteral("30000030"));
+        ScriptedResponder::clear();
+        QVERIFY(rows.fErrorRow());
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("نوع ارز را مشخص کنيد.")});
+        r.edit();
+        r.setValue(QStringLiteral("RNValuta"), 1);
+        r.setValue(QStringLiteral("NameValuta"), QStringLiteral("دلار"));
+        r.post();
+        QVERIFY(!rows.fErrorRow());
+        QCOMPARE(rows.fSumCurAmount().toString(), QStringLiteral("60"));
+    }
+
+    // Enter on a cell that is not being edited moves on as after typing.
+    void enterWithoutEditing()
+    {
+        TSal_TradeRows rows;
+        pOpen(rows);
+        rows.show();
+        pType(rows, tcCodeObject, QStringLiteral("S1"));
+        rows.MyDBGrid_Exportation->SetSelectedIndex(tcRate);
+        rows.MyDBGrid_Exportation->setFocus();
+        QTest::keyClick(rows.MyDBGrid_Exportation, Qt::Key_Return);
+        QCOMPARE(rows.MyDBGrid_Exportation->SelectedIndex(), int(tcAmount));
+    }
+
     void rateOfAmount()
     {
         QCOMPARE(fRateOfAmount(fMon(u"1000"), fDec(u"3"))->toString(), QStringLiteral("333.3333"));
