@@ -1503,6 +1503,12 @@ void TSal_TradeRows::pRunPicker(const std::function<void()> &picker)
 
 void TSal_TradeRows::AclShowListExecute()
 {
+    // A list that cannot be read says why and leaves the row as it was.
+    pRunPicker([this] { pShowList(); });
+}
+
+void TSal_TradeRows::pShowList()
+{
     if (!fEditing() || ADO_Exportation.isEmpty()) return;
     const int column = MyDBGrid_Exportation->SelectedIndex();
     if (!fCellEditable(vSettings, fRowState(), column, true)) return;

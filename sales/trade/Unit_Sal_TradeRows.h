@@ -249,6 +249,7 @@ private:
     void pAfterItem();
     void pGoTo(int column);
     void pRunPicker(const std::function<void()> &picker);
+    void pShowList();
     void pKindOfService();
     void pCellar();
     void pBarCode();

@@ -1123,6 +1123,44 @@ private Q_SLOTS:
         QVERIFY(ScriptedResponder::shown().isEmpty());
     }
 
+    // Each column's picker opens its list, its query running without a fault (a failing one would show its
+    // error first); a list closed without a choice changes nothing.
+    void pickers_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("kind") << int(tcServiceName) << false;
+        QTest::newRow("warehouse") << int(tcCodeCellar) << false;
+        QTest::newRow("item") << int(tcCodeObject) << false;
+        QTest::newRow("currency") << int(tcNameValuta) << true;
+        QTest::newRow("sale centre") << int(tcDCodeSaleCenter) << true;
+        QTest::newRow("project") << int(tcDCodeProject) << true;
+        QTest::newRow("sale method") << int(tcSaleMethodName) << true;
+        QTest::newRow("delivery site") << int(tcDeliverySiteName) << true;
+        QTest::newRow("receipt method") << int(tcRcptMethodName) << true;
+        QTest::newRow("description") << int(tcDes) << true;
+    }
+    void pickers()
+    {
+        QFETCH(int, column);
+        QFETCH(bool, named);
+        TradeRowSettings s = fSaleSettings();
+        for (int c : {tcNameValuta, tcDCodeSaleCenter, tcDCodeProject, tcSaleMethodName, tcDeliverySiteName,
+                      tcRcptMethodName})
+            s.shown[c] = true;
+        TSal_TradeRows rows;
+        pOpen(rows, s);
+        rows.show();
+        if (named) pType(rows, tcCodeObject, QStringLiteral("S1"));
+        ScriptedResponder::clear();
+        rows.MyDBGrid_Exportation->SetSelectedIndex(column);
+        rows.AclShowListExecute();
+        const QList<ShownDialog> shown = ScriptedResponder::shown();
+        QVERIFY2(shown.size() == 1, qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        QCOMPARE(shown.first().kind, QStringLiteral("Form"));
+        QCOMPARE(rows.ADO_Exportation.value(QStringLiteral("RNObject")).toInt(), named ? 3 : 0);
+    }
+
     // Saved rows read through the rows query: fields the source lacks are null, the attribute code is
     // joined, rows come in their order.
     void savedRows()
