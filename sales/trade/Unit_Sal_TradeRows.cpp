@@ -756,6 +756,16 @@ void TSal_TradeRows::pEditorClosed(bool enter)
 
 void TSal_TradeRows::pManageData(int column)
 {
+    // Called from the grid's events: a read that fails is shown, never thrown through them.
+    try {
+        pCompleteRow(column);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TSal_TradeRows::pCompleteRow(int column)
+{
     if (!fEditing() || ADO_Exportation.isEmpty()) return;
     ADO_Exportation.checkBrowseMode();
     pSetValue(QStringLiteral("SaveRecord"), 1);
@@ -1076,6 +1086,15 @@ void TSal_TradeRows::pAmounts(const QString &word)
 
 void TSal_TradeRows::pSalePrice()
 {
+    try {
+        pPriceRow();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TSal_TradeRows::pPriceRow()
+{
     if (!vHooks.price || vSettings.pricedEarlier != 0 || ADO_Exportation.isEmpty()) return;
     if (ADO_Exportation.value(QStringLiteral("RNObject")).toInt() == 0) return;
     TradePriceRequest request;
@@ -1111,9 +1130,16 @@ void TSal_TradeRows::pRefreshPrices()
     const int current = ADO_Exportation.recNo();
     for (int r = 1; r <= ADO_Exportation.recordCount(); ++r) {
         ADO_Exportation.setRecNo(r);
-        if (ADO_Exportation.value(QStringLiteral("IsGift")).toInt() == 0 &&
-            ADO_Exportation.value(QStringLiteral("DIndexStatus")).toInt() <= 1)
-            pSalePrice();
+        if (ADO_Exportation.value(QStringLiteral("IsGift")).toInt() != 0 ||
+            ADO_Exportation.value(QStringLiteral("DIndexStatus")).toInt() > 1)
+            continue;
+        try {
+            pPriceRow();
+        } catch (const SqlError &error) {
+            // One message for the rows, not one per row.
+            pMsgSqlError(error);
+            break;
+        }
     }
     if (current > 0) ADO_Exportation.setRecNo(current);
     pMovedTo();

@@ -249,6 +249,9 @@ private:
     void pAfterItem();
     void pGoTo(int column);
     void pRunPicker(const std::function<void()> &picker);
+    void pCompleteRow(int column);
+    // The current row priced through the hook; a failing price choice throws SqlError.
+    void pPriceRow();
     void pShowList();
     void pKindOfService();
     void pCellar();

@@ -5,6 +5,7 @@
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_BarcodeBox.h"
 #include "documents/Unit_Clr_ScruplePanel.h"
 #include "forms/DocumentFormBase.h"
@@ -1159,6 +1160,30 @@ private Q_SLOTS:
         QVERIFY2(shown.size() == 1, qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
         QCOMPARE(shown.first().kind, QStringLiteral("Form"));
         QCOMPARE(rows.ADO_Exportation.value(QStringLiteral("RNObject")).toInt(), named ? 3 : 0);
+    }
+
+    // A price choice that fails is told once, for the row or for all rows, and leaves the prices as they
+    // were.
+    void priceFailure()
+    {
+        TSal_TradeRows rows;
+        pOpen(rows);
+        rows.show();
+        pType(rows, tcCodeObject, QStringLiteral("S1"));
+        pType(rows, tcQty, QStringLiteral("2"));
+        pType(rows, tcRate, QStringLiteral("10"));
+        rows.AclDCopyRowExecute();
+        rows.vHooks.price = [](const TradePriceRequest &) -> std::optional<TradePrice> {
+            throw SqlError(QStringLiteral("price choice failed"));
+        };
+        ScriptedResponder::clear();
+        pType(rows, tcQty, QStringLiteral("3"));
+        QCOMPARE(fShownMessages().size(), 1);
+        QCOMPARE(fNumber(rows.ADO_Exportation, QStringLiteral("Amount")), QStringLiteral("30"));
+        ScriptedResponder::clear();
+        rows.pRefreshPrices();
+        QCOMPARE(fShownMessages().size(), 1);
+        QCOMPARE(rows.fSumAmount().toString(), QStringLiteral("50"));
     }
 
     // Saved rows read through the rows query: fields the source lacks are null, the attribute code is
