@@ -15,6 +15,7 @@
 #include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -1184,6 +1185,40 @@ private Q_SLOTS:
         rows.pRefreshPrices();
         QCOMPARE(fShownMessages().size(), 1);
         QCOMPARE(rows.fSumAmount().toString(), QStringLiteral("50"));
+    }
+
+    // As a sales clerk's own role: items, barcodes, services and the clerk's warehouses are found; a
+    // warehouse the clerk may not issue from is not taken by its code.
+    void asClerk()
+    {
+        const QString password = QStringLiteral("Clerk 1234!");
+        pAddUser(3, QStringLiteral("فروشنده"), password);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
+                                    "ViewDocument, InsertDocument, Active) VALUES (1, 1, 500, 3, 1, 1, 1), "
+                                    "(2, 1, 501, 3, 1, 0, 1)")));
+        QCOMPARE(fConnectAs(1, 3, password), QString());
+        Session.UserCode = 3;
+        const auto restore = qScopeGuard([] {
+            Session.UserCode = 1;
+            pRestoreInstallation();
+        });
+        TSal_TradeRows rows;
+        pOpen(rows);
+        rows.show();
+        DataSet &r = rows.ADO_Exportation;
+        pType(rows, tcCodeCellar, QStringLiteral("501"));
+        QVERIFY(r.value(QStringLiteral("RNCellar")).isNull());
+        pType(rows, tcCodeCellar, QStringLiteral("500"));
+        QCOMPARE(r.value(QStringLiteral("RNCellar")).toInt(), 500);
+        QCOMPARE(r.asString(QStringLiteral("NameCellar")), QStringLiteral("انبار فروش"));
+        pType(rows, tcBarCode, QStringLiteral("PC-1"));
+        QCOMPARE(r.value(QStringLiteral("RNObject")).toInt(), 1);
+        QCOMPARE(fNumber(r, QStringLiteral("PriQty")), QStringLiteral("0.5"));
+        rows.AclInsertExecute();
+        rows.pSetKind(tkService);
+        pType(rows, tcCodeObject, QStringLiteral("SV1"));
+        QCOMPARE(r.value(QStringLiteral("RNObject")).toInt(), 7);
+        QVERIFY(fShownMessages().isEmpty());
     }
 
     // Saved rows read through the rows query: fields the source lacks are null, the attribute code is
