@@ -833,6 +833,7 @@ void TSal_TradeRows::pCompleteRow(int column)
     for (int c :
          {tcAdvertNo, tcCodeCellar, tcNameCellar, tcCodeObject, tcNameObject, tcQty, tcRate, tcCurRate})
         if (c == column) pSetValue(QStringLiteral("IsChange"), 1);
+    pRowFactors();
     pManageGrid();
     Q_EMIT totalsChanged();
 }
@@ -1084,19 +1085,8 @@ void TSal_TradeRows::pAmounts(const QString &word)
     }
 }
 
-void TSal_TradeRows::pSalePrice()
+TradePriceRequest TSal_TradeRows::fPriceRequest() const
 {
-    try {
-        pPriceRow();
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-    }
-}
-
-void TSal_TradeRows::pPriceRow()
-{
-    if (!vHooks.price || vSettings.pricedEarlier != 0 || ADO_Exportation.isEmpty()) return;
-    if (ADO_Exportation.value(QStringLiteral("RNObject")).toInt() == 0) return;
     TradePriceRequest request;
     request.row = ADO_Exportation.value(F_Row).toInt();
     request.kind = ADO_Exportation.value(QStringLiteral("DRefServiceName")).toInt();
@@ -1110,6 +1100,23 @@ void TSal_TradeRows::pPriceRow()
     request.saleMethod = ADO_Exportation.value(QStringLiteral("DRefSaleMethod")).toInt();
     request.deliverySite = ADO_Exportation.value(QStringLiteral("DRefDeliverySite")).toInt();
     request.saleCenter = ADO_Exportation.value(QStringLiteral("DRefSaleCenter")).toInt();
+    return request;
+}
+
+void TSal_TradeRows::pSalePrice()
+{
+    try {
+        pPriceRow();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TSal_TradeRows::pPriceRow()
+{
+    if (!vHooks.price || vSettings.pricedEarlier != 0 || ADO_Exportation.isEmpty()) return;
+    if (ADO_Exportation.value(QStringLiteral("RNObject")).toInt() == 0) return;
+    const TradePriceRequest request = fPriceRequest();
     const std::optional<TradePrice> price = vHooks.price(request);
     if (!price) return;
     pSetValues({{QStringLiteral("Rate"), price->rate.toString()},
@@ -1120,6 +1127,17 @@ void TSal_TradeRows::pPriceRow()
                 {QStringLiteral("EditCurRate"), price->editCurRate ? 1 : 0}});
     pAmounts(QStringLiteral("Rate"));
     pAmounts(QStringLiteral("CurRate"));
+}
+
+void TSal_TradeRows::pRowFactors()
+{
+    if (!vHooks.rowFactors || ADO_Exportation.isEmpty()) return;
+    if (ADO_Exportation.value(QStringLiteral("RNObject")).toInt() == 0) return;
+    const Money amount = fMoney(QStringLiteral("Amount"));
+    const std::optional<TradeRowFactors> factors = vHooks.rowFactors(fPriceRequest(), amount);
+    if (!factors) return;
+    pSetValues({{QStringLiteral("Discount"), factors->discount.toString()},
+                {QStringLiteral("Addition"), factors->addition.toString()}});
 }
 
 void TSal_TradeRows::pRefreshPrices()
@@ -1135,6 +1153,7 @@ void TSal_TradeRows::pRefreshPrices()
             continue;
         try {
             pPriceRow();
+            pRowFactors();
         } catch (const SqlError &error) {
             // One message for the rows, not one per row.
             pMsgSqlError(error);
