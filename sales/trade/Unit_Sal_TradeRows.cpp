@@ -300,7 +300,9 @@ TSal_TradeRows::TSal_TradeRows(QWidget *parent) : QWidget(parent)
             pMsgInfo(QStringLiteral("کالا انتخابي اشانتيون مي باشد."));
         else if (row.status != 1)
             pMsgInfo(QStringLiteral("کالاي انتخابي در وضيت موقت نمي باشد."));
-        else if (row.usedLater && !fOpenColumns(vSettings, row)[MyDBGrid_Exportation->SelectedIndex()])
+        else if (const int column = MyDBGrid_Exportation->SelectedIndex();
+                 row.usedLater && column >= 0 && column < TradeColumnCount &&
+                 !fOpenColumns(vSettings, row)[column])
             pMsgInfo(QStringLiteral("به دليل صدور اسناد بعدي بر مبناي اين سند امکان ويرايش وجود ندارد."));
     });
     MyDBGrid_Exportation->installEventFilter(this);
