@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QToolButton>
@@ -141,8 +142,28 @@ QVariant fChosen(TForm_MultiList &list, const QString &field)
     return list.ADO_MultiList->value(field);
 }
 
-bool fChoose(TForm_MultiList &list)
+// A row's pick list opens under the grid's current cell, its right edge at the cell's (the window reads
+// right to left), kept on the screen.
+void pPlaceAtCell(QWidget &list, const TMyDBGrid *grid)
 {
+    const QModelIndex cell = grid->currentIndex();
+    if (!cell.isValid() || !grid->isVisible() || !grid->screen()) return;
+    const QRect rect = grid->visualRect(cell);
+    const QPoint top = grid->viewport()->mapToGlobal(rect.topRight());
+    const QPoint below = grid->viewport()->mapToGlobal(rect.bottomRight());
+    const QSize size = list.size().expandedTo(list.sizeHint());
+    const QRect screen = grid->screen()->availableGeometry();
+    const int x = std::clamp(below.x() - size.width(), screen.left(),
+                             std::max(screen.left(), screen.right() - size.width()));
+    const int y = below.y() + size.height() <= screen.bottom()
+                      ? below.y()
+                      : std::max(screen.top(), top.y() - size.height());
+    list.move(x, y);
+}
+
+bool fChoose(TForm_MultiList &list, const TMyDBGrid *grid)
+{
+    pPlaceAtCell(list, grid);
     if (fShowFormModal(list) != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return false;
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
     return true;
@@ -990,6 +1011,12 @@ void TSal_TradeRows::pScrupleDone()
 
 bool TSal_TradeRows::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == MyDBGrid_Exportation && event->type() == QEvent::FocusIn && fEditing() &&
+        vHooks.headerComplete && !vInHeaderCheck) {
+        const QScopedValueRollback<bool> checking(vInHeaderCheck, true);
+        vHooks.headerComplete();
+        return false;
+    }
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -1618,7 +1645,7 @@ void TSal_TradeRows::pKindOfService()
         QStringLiteral("ليست محصولات قابل فروش"), QStringLiteral("RecNo"), QStringLiteral("کد"),
         QStringLiteral("ServiceName"), QStringLiteral("عنوان"), QString(),
         {Session.CompanyCode, Session.CompanyCode, Session.CompanyCode}, false);
-    if (!fChoose(list)) return;
+    if (!fChoose(list, MyDBGrid_Exportation)) return;
     pSetKind(fChosen(list, QStringLiteral("RecNo")).toInt());
 }
 
@@ -1651,7 +1678,7 @@ void TSal_TradeRows::pCellar()
     list.FormInit(QStringLiteral("Tbl_Clr_DefineCellar"), QStringLiteral("لیست انبارها"),
                   QStringLiteral("CodeCellar"), QStringLiteral("کد"), QStringLiteral("NameCellar"),
                   QStringLiteral("عنوان"), term, values, false);
-    if (!fChoose(list)) return;
+    if (!fChoose(list, MyDBGrid_Exportation)) return;
     pSetValue(QStringLiteral("CodeCellar"), fChosen(list, QStringLiteral("CodeCellar")));
     fFillCellar(false);
     pManageData(tcCodeCellar);
@@ -1708,6 +1735,7 @@ void TSal_TradeRows::pObject(bool byName)
         }
         list.ConfigForm(600);
         list.pSetFocusDefault(byName ? (kind == tkGoods ? 2 : 1) : 0);
+        pPlaceAtCell(list, MyDBGrid_Exportation);
         if (fShowFormModal(list) != QDialog::Accepted) return;
         for (int recNo : list.fChosenRecNos()) {
             list.ADO_MultiList->setRecNo(recNo);
@@ -1739,7 +1767,7 @@ void TSal_TradeRows::pValuta()
     list.FormInit(QStringLiteral("Tbl_Acc_DefineValuta"), QStringLiteral("لیست ارزها"),
                   QStringLiteral("RecNo"), QStringLiteral("کد"), QStringLiteral("NameValuta"),
                   QStringLiteral("عنوان"), QString(), false);
-    if (!fChoose(list)) return;
+    if (!fChoose(list, MyDBGrid_Exportation)) return;
     pSetValues({{QStringLiteral("RNValuta"), fChosen(list, QStringLiteral("RecNo"))},
                 {QStringLiteral("NameValuta"), fChosen(list, QStringLiteral("NameValuta"))}});
     pManageData(tcNameValuta);
@@ -1751,7 +1779,7 @@ void TSal_TradeRows::pSaleCenter()
     list.FormInit(QStringLiteral("Sal.Tbl_DefineSaleCenter"), QStringLiteral("لیست مراکز فروش"),
                   QStringLiteral("SaleCenterCode"), QStringLiteral("کد"), QStringLiteral("SaleCenterCode"),
                   QStringLiteral("کد مرکز"), QStringLiteral(" AND IsActive = 1"), false);
-    if (!fChoose(list)) return;
+    if (!fChoose(list, MyDBGrid_Exportation)) return;
     pSetValue(QStringLiteral("DCodeSaleCenter"), fChosen(list, QStringLiteral("SaleCenterCode")));
     pManageData(tcDCodeSaleCenter);
 }
@@ -1762,7 +1790,7 @@ void TSal_TradeRows::pProject()
     list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست فعالیت ها"),
                   QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
                   QStringLiteral("عنوان"), QStringLiteral(" AND StateFormal = 5 AND Active = 1"), false);
-    if (!fChoose(list)) return;
+    if (!fChoose(list, MyDBGrid_Exportation)) return;
     pSetValue(QStringLiteral("DCodeProject"), fChosen(list, QStringLiteral("CodeFormal")));
     pManageData(tcDCodeProject);
 }
@@ -1773,7 +1801,7 @@ void TSal_TradeRows::pSaleMethod()
     list.FormInit(QStringLiteral("Sal.Tbl_DefineSaleMethod"), QStringLiteral("لیست نحوه فروش"),
                   QStringLiteral("MethodCode"), QStringLiteral("کد"), QStringLiteral("MethodName"),
                   QStringLiteral("عنوان"), QStringLiteral(" AND IsActive = 1"), false);
-    if (!fChoose(list)) return;
+    if (!fChoose(list, MyDBGrid_Exportation)) return;
     pSetValues({{QStringLiteral("DRefSaleMethod"), fChosen(list, QStringLiteral("RecNo"))},
                 {QStringLiteral("SaleMethodName"), fChosen(list, QStringLiteral("MethodName"))}});
     pSalePrice();
@@ -1785,7 +1813,7 @@ void TSal_TradeRows::pDeliverySite()
     list.FormInit(QStringLiteral("Sal.Tbl_DefineDeliverySite"), QStringLiteral("لیست مکان های تحویل"),
                   QStringLiteral("SiteCode"), QStringLiteral("کد"), QStringLiteral("SiteName"),
                   QStringLiteral("عنوان"), QStringLiteral(" AND IsActive = 1"), false);
-    if (!fChoose(list)) return;
+    if (!fChoose(list, MyDBGrid_Exportation)) return;
     pSetValues({{QStringLiteral("DRefDeliverySite"), fChosen(list, QStringLiteral("RecNo"))},
                 {QStringLiteral("DeliverySiteName"), fChosen(list, QStringLiteral("SiteName"))}});
     pSalePrice();
@@ -1799,7 +1827,7 @@ void TSal_TradeRows::pRcptMethod()
                   QStringLiteral("ليست نحوه دريافت"), QStringLiteral("RecNo"), QStringLiteral("کد"),
                   QStringLiteral("RcptMethodName"), QStringLiteral("عنوان"), QString(),
                   {Session.CompanyCode, Session.CompanyCode, Session.CompanyCode}, false);
-    if (!fChoose(list)) return;
+    if (!fChoose(list, MyDBGrid_Exportation)) return;
     pSetValues({{QStringLiteral("DIndexRcptMethod"), fChosen(list, QStringLiteral("RecNo"))},
                 {QStringLiteral("RcptMethodName"), fChosen(list, QStringLiteral("RcptMethodName"))}});
 }
@@ -1812,7 +1840,7 @@ void TSal_TradeRows::pDes()
                   QStringLiteral("DesName"), QStringLiteral("عنوان"), QStringLiteral("Description"),
                   QStringLiteral("شرح"), QStringLiteral(" AND SystemCode = 6"), false);
     list.pSetFocusDefault(1);
-    if (!fChoose(list)) return;
+    if (!fChoose(list, MyDBGrid_Exportation)) return;
     pSetValue(QStringLiteral("Des"), fChosen(list, QStringLiteral("Description")));
 }
 

@@ -116,6 +116,10 @@ struct TradeRowHooks
     // Fixed assets sold: one by its plaque (or name), and the picker.
     std::function<std::optional<TradeAsset>(const QString &plaque, const QString &name)> findAsset;
     std::function<std::optional<TradeAsset>(QWidget *owner)> pickAsset;
+    // Asked when the rows grid takes the focus while the document is entered: whether the header is
+    // complete enough for rows (a sale needs its party first). On false the hook has told the user and
+    // put the focus where the header wants it.
+    std::function<bool()> headerComplete;
     // The basis-document rows picker of the basis number column (the document's rows from basis documents).
     std::function<void()> basisRows;
     // The key under which a row's scratch serials and attributes are kept (AutoNumber); by default the
@@ -295,6 +299,8 @@ private:
     bool vJumpQty = false;
     // The row editing moved the cursor itself: Enter does not move it on.
     bool vStayPut = false;
+    // The header's check runs (its message takes the focus away and back).
+    bool vInHeaderCheck = false;
     // Whether an item takes its quantity from an attribute of kind 7, by item.
     mutable QHash<int, bool> vSpecialKind7;
 };

@@ -1020,6 +1020,32 @@ private Q_SLOTS:
         QCOMPARE(rows.fSumAmount().toString(), QStringLiteral("40"));
     }
 
+    // Entering the rows while the document is entered asks the window whether its header is complete.
+    void headerAskedOnEntry()
+    {
+        TSal_TradeRows rows;
+        pOpen(rows);
+        QLineEdit header(&rows);
+        rows.layout()->addWidget(&header);
+        int asked = 0;
+        rows.vHooks.headerComplete = [&] {
+            ++asked;
+            header.setFocus();
+            return false;
+        };
+        rows.show();
+        rows.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&rows));
+        header.setFocus();
+        asked = 0;
+        rows.MyDBGrid_Exportation->setFocus();
+        QCOMPARE(asked, 1);
+        QTRY_VERIFY(header.hasFocus());
+        rows.MyDBGrid_Exportation->SetReadOnly(true);
+        rows.MyDBGrid_Exportation->setFocus();
+        QCOMPARE(asked, 1);
+    }
+
     // A double click explains why a gift row takes no edits.
     void giftRowExplained()
     {
