@@ -3,6 +3,7 @@
 #include "Unit_DM_Sale.h"
 #include "Unit_Sal_Settings.h"
 #include "data/Registry.h"
+#include "master/Unit_Sal_BaseInfo.h"
 #include "master/Unit_Sal_CreditCustomer.h"
 #include "master/Unit_Sal_DefaultUserInfo.h"
 #include "master/Unit_Sal_DefineCustomer.h"
@@ -28,5 +29,6 @@ void pRegisterSalesModule()
     pRegisterSalCreditForms();
     pRegisterSalGroupForms();
     pRegisterSalDefaultUserForms();
+    pRegisterSalSupplementaryForms();
     pRegisterSalFactorForms();
 }
