@@ -25,6 +25,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 // The items of a saved condition, numbered as the window keeps them (AutoNumber), with what each names.
