@@ -12,6 +12,7 @@
 #include "forms/Unit_Messages.h"
 #include "pricing/Unit_Sal_Clause.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintSetup.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -123,6 +124,13 @@ bool fFound(const QString &sql, const QVariantList &values)
     return q.next();
 }
 
+// Prints (1), previews (2) or designs (3) the window's list over its template, under right 31.
+void pPrintList(int mode, const QString &report, const QString &caption, const DataSet &list)
+{
+    if (fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
+    pReportQuery(mode, report, caption, list);
+}
+
 const char *const GroupCodeIndex = "tbl_definegroupbelong_code";
 const char *const GroupNameIndex = "tbl_definegroupbelong_name";
 const char *const BelongCodeIndex = "tbl_definebelong_code";
@@ -165,7 +173,9 @@ TForm_Sal_DefineGroupBelong::TForm_Sal_DefineGroupBelong(QWidget *parent)
     vFields.bindList(ComboBox_OperationType, QStringLiteral("IndexOperationType"), 1, 0);
     vFields.bindList(ComboBox_EffectType, QStringLiteral("IndexEffectType"), 1, 1);
     vFields.bindList(ComboBox_DistrictSale, QStringLiteral("IndexDistrictSale"), 1, 2);
-    vToolBar->addAction(AclExit);
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"),
+                               [this] { pPrintList(3, vSpec.printTemplate, windowTitle(), *ADO_List); });
+    vToolBar->addActions({AclPrinting, AclPrintSetup, AclExit});
     pReadList();
     pAddGrid({{QStringLiteral("GroupCode"), QStringLiteral("کد")},
               {QStringLiteral("GroupName"), QStringLiteral("عنوان")},
@@ -177,6 +187,11 @@ TForm_Sal_DefineGroupBelong::TForm_Sal_DefineGroupBelong(QWidget *parent)
 }
 
 TForm_Sal_DefineGroupBelong::~TForm_Sal_DefineGroupBelong() = default;
+
+void TForm_Sal_DefineGroupBelong::AclPrintingExecute()
+{
+    pPrintList(1, vSpec.printTemplate, windowTitle(), *ADO_List);
+}
 
 void TForm_Sal_DefineGroupBelong::pReadList()
 {
@@ -433,7 +448,9 @@ TForm_Sal_DefineBelong::TForm_Sal_DefineBelong(QWidget *parent)
     AclClause = fAddAction("AclClause", QStringLiteral("تعيين شرط"), [this] { AclClauseExecute(); });
     // The conditions' tool is shown to whoever may define conditions.
     AclClause->setVisible(!fAccessDenied(QString(), 3118));
-    vToolBar->addActions({AclClause, AclExit});
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"),
+                               [this] { pPrintList(3, vSpec.printTemplate, windowTitle(), *ADO_List); });
+    vToolBar->addActions({AclPrinting, AclPrintSetup, AclClause, AclExit});
 
     pReadList();
     pAddGrid({{QStringLiteral("GroupName"), QStringLiteral("عنوان گروه")},
@@ -456,6 +473,11 @@ TForm_Sal_DefineBelong::TForm_Sal_DefineBelong(QWidget *parent)
 }
 
 TForm_Sal_DefineBelong::~TForm_Sal_DefineBelong() = default;
+
+void TForm_Sal_DefineBelong::AclPrintingExecute()
+{
+    pPrintList(1, vSpec.printTemplate, windowTitle(), *ADO_List);
+}
 
 void TForm_Sal_DefineBelong::pReadList()
 {

@@ -47,8 +47,10 @@ public:
     QComboBox *ComboBox_OperationType;
     QComboBox *ComboBox_EffectType;
     QComboBox *ComboBox_DistrictSale;
+    QAction *AclPrintSetup;
 
 protected:
+    void AclPrintingExecute() override;
     void AclNewExecute() override;
     void AclEditExecute() override;
     bool fErrorInsert() override;
@@ -93,6 +95,7 @@ public:
     QComboBox *RadioGroup_Special;
     QComboBox *RadioGroup_IndexEffect;
     QAction *AclClause;
+    QAction *AclPrintSetup;
 
     // Opens the conditions of the current factor.
     void AclClauseExecute();
@@ -100,6 +103,7 @@ public:
     void ComboBox_FilterChange();
 
 protected:
+    void AclPrintingExecute() override;
     void AclSearchExecute() override;
     void AclNewExecute() override;
     void AclEditExecute() override;
