@@ -173,6 +173,7 @@ TForm_Sal_DefineGroupBelong::TForm_Sal_DefineGroupBelong(QWidget *parent)
     vFields.bindList(ComboBox_OperationType, QStringLiteral("IndexOperationType"), 1, 0);
     vFields.bindList(ComboBox_EffectType, QStringLiteral("IndexEffectType"), 1, 1);
     vFields.bindList(ComboBox_DistrictSale, QStringLiteral("IndexDistrictSale"), 1, 2);
+    AclPrintPreview->setText(QStringLiteral("نمايش"));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"),
                                [this] { pPrintList(3, vSpec.printTemplate, windowTitle(), *ADO_List); });
     vToolBar->addActions({AclPrinting, AclPrintSetup, AclExit});
@@ -448,6 +449,7 @@ TForm_Sal_DefineBelong::TForm_Sal_DefineBelong(QWidget *parent)
     AclClause = fAddAction("AclClause", QStringLiteral("تعيين شرط"), [this] { AclClauseExecute(); });
     // The conditions' tool is shown to whoever may define conditions.
     AclClause->setVisible(!fAccessDenied(QString(), 3118));
+    AclPrintPreview->setText(QStringLiteral("نمايش"));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"),
                                [this] { pPrintList(3, vSpec.printTemplate, windowTitle(), *ADO_List); });
     vToolBar->addActions({AclPrinting, AclPrintSetup, AclClause, AclExit});
