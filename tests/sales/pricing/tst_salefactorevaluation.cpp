@@ -2,6 +2,7 @@
 #include "UserRoles.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "pricing/Unit_Sal_FactorEvaluation.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -391,6 +392,38 @@ private Q_SLOTS:
                               &count),
                  QString());
         QCOMPARE(count, QStringLiteral("0"));
+    }
+
+    // The routine the windows and the save call: exact decimals go and come back as texts, the lines in
+    // calculation order with the document's totals, a choice by hand weighed again.
+    void evaluationRoutine()
+    {
+        pActivate({11, 15});
+        SaleFactorRow row;
+        row.Key = 5;
+        row.Object = 1;
+        row.Qty = *Money::fromText(u"3");
+        row.Rate = *Money::fromText(u"3333.3333");
+        row.CurEqualRate = *Decimal::fromText(u"4");
+        const SaleFactorDocument document{QStringLiteral("1403/05/01"), 7};
+        // 3 x 3,333.3333 is 10,000 to the rial: 5 % off is 500, then 10 % tax of 9,500.
+        QList<SaleFactorLine> lines = fEvaluateSaleFactors(document, {row});
+        QStringList texts;
+        for (const SaleFactorLine &line : lines)
+            texts << QStringLiteral("%1:%2:%3=%4/%5 on %6").arg(line.LineKind).arg(line.RowKey).arg(line.RefBelong)
+                         .arg(line.AmountBelong.toString(), line.CurAmountBelong.toString(), line.SumAmount.toString());
+        QCOMPARE(texts.join(u' '), QStringLiteral("0:0:11=500/125 on 10000 1:5:11=500/125 on 10000 "
+                                                  "0:0:15=950/237.5 on 9500 1:5:15=950/237.5 on 9500"));
+        QCOMPARE(fSaleFactorsNet(lines).toString(), QStringLiteral("450"));
+        SaleFactorChoice choice;
+        choice.Belong = 11;
+        choice.Key = 5;
+        choice.Parameter = *Decimal::fromText(u"12.5");
+        lines = fEvaluateSaleFactors(document, {row}, {choice});
+        QCOMPARE(fSaleFactorsSum(lines, 2).toString(), QStringLiteral("1250"));
+        QCOMPARE(fSaleFactorsSum(lines, 1).toString(), QStringLiteral("875"));
+        choice.Belong = 15;
+        QVERIFY_THROWS_EXCEPTION(SqlError, fEvaluateSaleFactors(document, {row}, {choice}));
     }
 
     // The gift rows the save writes: one per gift, with the sold row's number in its description, the gift's
