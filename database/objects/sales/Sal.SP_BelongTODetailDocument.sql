@@ -158,20 +158,29 @@ BEGIN
          WHERE CASE f.relation WHEN 3 THEN d.RefCustomer = v_customer WHEN 4 THEN h.HRefCustomer = v_customer
                                ELSE true END),
     -- Tiers that hold for a row (factors on the row total).
+    -- (An item's tiers are found by the item, the others by the factor alone.)
+    rc AS (
+        SELECT fr.belong, fr.k, fr.effect, fr.valuekind, fr.relation, fr.sec, fr.q_pri, fr.q_for, fr.amt, fr.site,
+               fr.centre, fr.method, c.base, c.tier, c.tamount, c.fcellar, c.fobj, c.fkind, c.funit, c.iunit, c.low,
+               c.high, c.each, c.isite, c.icentre, c.imethod
+          FROM fr JOIN c ON c.belong = fr.belong AND c.iobj = fr.obj AND c.ikind = fr.kind
+         WHERE fr.caltype = 2 AND fr.relation IN (2, 4)
+        UNION ALL
+        SELECT fr.belong, fr.k, fr.effect, fr.valuekind, fr.relation, fr.sec, fr.q_pri, fr.q_for, fr.amt, fr.site,
+               fr.centre, fr.method, c.base, c.tier, c.tamount, c.fcellar, c.fobj, c.fkind, c.funit, c.iunit, c.low,
+               c.high, c.each, c.isite, c.icentre, c.imethod
+          FROM fr JOIN c ON c.belong = fr.belong
+         WHERE fr.caltype = 2 AND fr.relation NOT IN (2, 4)),
     rm AS (
-        SELECT fr.belong, fr.k, fr.effect, fr.valuekind, c.base, c.tier, c.tamount, c.fcellar, c.fobj, c.fkind,
-               c.funit, m.q, (c.iunit IS NOT NULL AND c.iunit = fr.sec) AS in_sec,
-               CASE WHEN c.base = 1 THEN floor(m.q / c.each) ELSE 1 END AS times
-          FROM fr
-          JOIN c ON c.belong = fr.belong
-          CROSS JOIN LATERAL (SELECT CASE WHEN c.iunit IS NOT NULL AND c.iunit = fr.sec THEN fr.q_for
-                                          ELSE fr.q_pri END AS q) m
-         WHERE fr.caltype = 2
-           AND CASE fr.relation WHEN 2 THEN c.iobj = fr.obj AND c.ikind = fr.kind
-                                WHEN 4 THEN c.iobj = fr.obj AND c.ikind = fr.kind
-                                WHEN 5 THEN c.isite = fr.site WHEN 6 THEN c.icentre = fr.centre
-                                WHEN 7 THEN c.imethod = fr.method ELSE true END
-           AND CASE WHEN c.base = 1 THEN m.q ELSE fr.amt END BETWEEN c.low AND c.high),
+        SELECT rc.belong, rc.k, rc.effect, rc.valuekind, rc.base, rc.tier, rc.tamount, rc.fcellar, rc.fobj, rc.fkind,
+               rc.funit, m.q, (rc.iunit IS NOT NULL AND rc.iunit = rc.sec) AS in_sec,
+               CASE WHEN rc.base = 1 THEN floor(m.q / rc.each) ELSE 1 END AS times
+          FROM rc
+          CROSS JOIN LATERAL (SELECT CASE WHEN rc.iunit IS NOT NULL AND rc.iunit = rc.sec THEN rc.q_for
+                                          ELSE rc.q_pri END AS q) m
+         WHERE CASE rc.relation WHEN 5 THEN rc.isite = rc.site WHEN 6 THEN rc.icentre = rc.centre
+                                WHEN 7 THEN rc.imethod = rc.method ELSE true END
+           AND CASE WHEN rc.base = 1 THEN m.q ELSE rc.amt END BETWEEN rc.low AND rc.high),
     -- Sums of each document-total factor's rows, and the tiers that hold for them.
     ds AS (
         SELECT fr.belong, sum(fr.q_pri) AS sq, sum(fr.amt) AS sa FROM fr WHERE fr.caltype = 1 GROUP BY fr.belong),
@@ -321,7 +330,7 @@ BEGIN
                WHERE gifts.kind = 2 AND s.Company = v_company AND s.RecNo = gifts.obj
               LIMIT 1) u ON true
          WHERE gifts.gq > 0),
-    gconv AS (
+    gconv AS MATERIALIZED (
         SELECT gu.*, r.amt AS sold, r.cur,
                CASE WHEN gu.second IS NOT NULL AND gu.gunit = gu.second THEN round(gu.each * gu.gq / gu.equal, 3)
                     ELSE gu.gq END AS pq,
