@@ -2,10 +2,19 @@
 #include "UserRoles.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "data/DataSet.h"
+#include "data/Unit_Access.h"
+#include "forms/ScriptedResponder.h"
+#include "pricing/Unit_Sal_DetailBelong.h"
+#include "pricing/Unit_Sal_DetailQtyBelong.h"
 #include "pricing/Unit_Sal_FactorEvaluation.h"
 
+#include <QAction>
+#include <QLabel>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTest>
 
 using namespace UserRoles;
@@ -107,6 +116,42 @@ QString fEvaluate(const QString &document, const QString &rows, const QString &c
     QString value;
     const QString error = fUserMessage(Lines, {document, rows, choices, totals}, &value);
     return error.isEmpty() ? value : u'<' + error + u'>';
+}
+
+// Three sold rows of a document as the sale window holds them.
+QList<SaleFactorRow> fWindowRows()
+{
+    QList<SaleFactorRow> rows;
+    for (int i = 1; i <= 3; ++i) {
+        SaleFactorRow row;
+        row.Key = 100 + i;
+        row.Row = i;
+        row.Object = i == 1 ? 1 : 3;
+        row.Scruple = 101;
+        row.Qty = *Money::fromText(i == 1 ? u"17" : u"1");
+        row.Rate = *Money::fromText(u"1000");
+        row.Code = QStringLiteral("100%1").arg(i);
+        row.Name = QStringLiteral("کالا %1").arg(i);
+        rows << row;
+    }
+    return rows;
+}
+
+// The codes of the factors a window lists, and the cells of a column of its rows grid.
+QString fListed(const TForm_Sal_DocumentFactors &form)
+{
+    QStringList codes;
+    for (int r = 0; r < form.ADO_DefineBelong->rowCount(); ++r)
+        codes << form.ADO_DefineBelong->item(r, 0)->text();
+    return codes.join(u' ');
+}
+
+QString fColumn(const TForm_Sal_DocumentFactors &form, int column)
+{
+    QStringList cells;
+    for (int r = 0; r < form.ADO_Exportation->rowCount(); ++r)
+        cells << form.ADO_Exportation->item(r, column)->text();
+    return cells.join(u' ');
 }
 
 void pActivate(const QList<int> &factors)
@@ -426,6 +471,82 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(SqlError, fEvaluateSaleFactors(document, {row}, {choice}));
     }
 
+    // The amount factors' window on the rows in memory: the document's amount factors; a row's parameter
+    // typed is weighed by the server and handed back as a choice; a definitive factor cannot be edited nor a
+    // mandatory one removed; an undone edit leaves the choices as they were. It fits a 1366x768 screen.
+    void amountWindow()
+    {
+        pActivate({11, 15, 21});
+        pSetRightsLookup([](int, int, int) { return true; });
+        ScriptedResponder::start();
+        TForm_Sal_DetailBelong form;
+        form.pManagerForm({QStringLiteral("1403/05/01"), 7}, fWindowRows(), {}, true);
+        form.show();
+        QVERIFY(form.frameGeometry().width() <= 1366 && form.frameGeometry().height() <= 768 - 32);
+        QCOMPARE(fListed(form), QStringLiteral("101 301"));
+        form.pSelectBelong(11);
+        QCOMPARE(fColumn(form, TForm_Sal_DetailBelong::ColAmountBelong), QStringLiteral("850 50 50"));
+        form.AclEdit->trigger();
+        form.ADO_Exportation->item(1, TForm_Sal_DetailBelong::ColParameter)->setText(QStringLiteral("12.5"));
+        form.AclOk->trigger();
+        QVERIFY(form.vChangeBelong);
+        QCOMPARE(fColumn(form, TForm_Sal_DetailBelong::ColAmountBelong), QStringLiteral("850 125 50"));
+        QCOMPARE(form.fChoices().size(), 1);
+        QCOMPARE(form.fChoices().first().Key, 102);
+        QCOMPARE(form.fChoices().first().Parameter->toString(), QStringLiteral("12.5"));
+        // 10 % tax of each row less its discount: 1,615 + 87.5 + 95, to the rial each.
+        QCOMPARE(fSaleFactorsSum(form.fLines(), 1).toString(), QStringLiteral("1798"));
+        form.AclEdit->trigger();
+        form.ADO_Exportation->item(2, TForm_Sal_DetailBelong::ColParameter)->setText(QStringLiteral("30"));
+        form.AclUndo->trigger();
+        QCOMPARE(form.fChoices().size(), 1);
+        QCOMPARE(fColumn(form, TForm_Sal_DetailBelong::ColAmountBelong), QStringLiteral("850 125 50"));
+        form.pSelectBelong(15);
+        form.AclEdit->trigger();
+        form.pSelectBelong(11);
+        form.AclDelete->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList({QStringLiteral("عامل انتخابی قطعی می باشد."), QStringLiteral("عامل انتخابی اجباری می باشد.")}));
+        ScriptedResponder::clear();
+        form.pManagerForm({QStringLiteral("1403/05/01"), 7}, fWindowRows(), {}, false);
+        form.AclEdit->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("سند در وضعیت موقت نمی باشد.")});
+        ScriptedResponder::stop();
+    }
+
+    // The quantity factors' window: the gift the conditions give, without a price the user is told to type
+    // one; the price and quantity typed come back as the gift's choice, weighed by the server.
+    void quantityWindow()
+    {
+        pActivate({11, 21});
+        pSetRightsLookup([](int, int, int) { return true; });
+        ScriptedResponder::start();
+        TForm_Sal_DetailQtyBelong form;
+        form.pManagerForm({QStringLiteral("1403/05/01"), 7}, fWindowRows(), {}, true);
+        form.show();
+        QVERIFY(form.frameGeometry().width() <= 1366 && form.frameGeometry().height() <= 768 - 32);
+        QCOMPARE(fListed(form), QStringLiteral("201"));
+        QCOMPARE(fColumn(form, TForm_Sal_DetailQtyBelong::ColGiftName), QStringLiteral("مهره"));
+        QCOMPARE(fColumn(form, TForm_Sal_DetailQtyBelong::ColCellarCode), QStringLiteral("101"));
+        QCOMPARE(fColumn(form, TForm_Sal_DetailQtyBelong::ColGiftQty), QStringLiteral("3"));
+        QCOMPARE(fColumn(form, TForm_Sal_DetailQtyBelong::ColRateGift), QString());
+        QCOMPARE(form.Label_Price->text(), QStringLiteral("قیمت اشانتیون‌های بدون قیمت را وارد کنید."));
+        form.AclEdit->trigger();
+        form.ADO_Exportation->item(0, TForm_Sal_DetailQtyBelong::ColGiftQty)->setText(QStringLiteral("2"));
+        form.ADO_Exportation->item(0, TForm_Sal_DetailQtyBelong::ColRateGift)->setText(QStringLiteral("450"));
+        form.AclOk->trigger();
+        QVERIFY(form.vChangeBelong);
+        QCOMPARE(fColumn(form, TForm_Sal_DetailQtyBelong::ColAmountBelong), QStringLiteral("900"));
+        QCOMPARE(form.Label_Price->text(), QString());
+        QCOMPARE(form.fChoices().size(), 1);
+        const SaleFactorChoice gift = form.fChoices().first();
+        QCOMPARE(QStringLiteral("%1 %2 %3 %4 %5").arg(gift.Belong).arg(gift.Key).arg(gift.Gift).arg(gift.Qty->toString(),
+                                                                                                gift.Rate->toString()),
+                 QStringLiteral("21 101 2 2 450"));
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
+        ScriptedResponder::stop();
+    }
+
     // The gift rows the save writes: one per gift, with the sold row's number in its description, the gift's
     // value offset by its deduction; a gift without a price is refused there.
     void giftRows()
@@ -491,5 +612,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_SaleFactorEvaluation)
+QTEST_MAIN(tst_SaleFactorEvaluation)
 #include "tst_salefactorevaluation.moc"
