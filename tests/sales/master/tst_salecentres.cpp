@@ -171,7 +171,7 @@ private Q_SLOTS:
             "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName) VALUES (1, 1, '1', "
             "'تخفیف') ON CONFLICT DO NOTHING;"
             "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
-            " IndexRelation) VALUES (1, %2, 1, '1%2', 'عامل %2', 1, %2) ON CONFLICT DO NOTHING;"
+            " IndexRelation) VALUES (1, %2, 1, '10%2', 'عامل %2', 1, %2) ON CONFLICT DO NOTHING;"
             "INSERT INTO Sal.Tbl_HeadClause (Company, RecNo, RefBelong, StartDate, EndDate, IndexTypeBase)"
             " VALUES (1, %2, %2, '1403/01/01', '1403/12/30', 2) ON CONFLICT DO NOTHING;"
             "INSERT INTO Sal.Tbl_DetailClause (Company, DRecNo, RefRecNo, %1) VALUES (1, %2, %2, 1);"
