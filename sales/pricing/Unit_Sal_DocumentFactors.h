@@ -13,6 +13,7 @@
 //   form.exec();
 //   if (form.vChangeBelong) { choices = form.fChoices(); lines = form.fLines(); ... }
 
+#include "data/DataSet.h"
 #include "forms/FormBase.h"
 #include "pricing/Unit_Sal_FactorEvaluation.h"
 
