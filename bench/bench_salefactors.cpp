@@ -143,6 +143,6 @@ int main(int argc, char **argv)
         db.rollback();
         return 1;
     }
-    if (qEnvironmentVariableIsSet("BENCH_KEEP")) db.commit(); else db.rollback();
+    db.rollback();
     return 0;
 }

@@ -109,20 +109,21 @@ BEGIN
     WITH RECURSIVE
     -- The sold rows.
     r AS MATERIALIZED (
-        SELECT x.k, x.ord, x.kind, x.obj, x.unit, x.pri, x.sec, x.q_typed, x.q_pri, x.q_for, x.rate,
-               coalesce(x.amt, round(x.q_typed * x.rate, 0)) AS amt, x.cur, x.centre, x.method, x.site
-          FROM (SELECT (e->>'Key')::integer AS k, coalesce((e->>'Row')::integer, o::integer) AS ord,
-                       coalesce((e->>'Kind')::integer, 1) AS kind, (e->>'Object')::integer AS obj,
-                       (e->>'Scruple')::integer AS unit, (e->>'PriScruple')::integer AS pri,
-                       (e->>'ForScruple')::integer AS sec, coalesce((e->>'Qty')::numeric, 0) AS q_typed,
-                       coalesce((e->>'PriQty')::numeric, (e->>'Qty')::numeric, 0) AS q_pri,
-                       coalesce((e->>'ForQty')::numeric, 0) AS q_for, coalesce((e->>'Rate')::numeric, 0) AS rate,
-                       (e->>'Amount')::numeric AS amt, coalesce((e->>'CurEqualRate')::numeric, 0) AS cur,
-                       coalesce((e->>'SaleCenter')::integer, v_centre) AS centre,
-                       coalesce((e->>'SaleMethod')::integer, v_method) AS method,
-                       coalesce((e->>'DeliverySite')::integer, v_site) AS site
-                  FROM jsonb_array_elements(p_rows) WITH ORDINALITY AS a(e, o)
-                 WHERE coalesce((e->>'IsGift')::integer, 0) <> 1) x),
+        SELECT x."Key" AS k, coalesce(x."Row", x.o::integer) AS ord, coalesce(x."Kind", 1) AS kind,
+               x."Object" AS obj, x."Scruple" AS unit, x."PriScruple" AS pri, x."ForScruple" AS sec,
+               coalesce(x."Qty", 0) AS q_typed, coalesce(x."PriQty", x."Qty", 0) AS q_pri,
+               coalesce(x."ForQty", 0) AS q_for, coalesce(x."Rate", 0) AS rate,
+               coalesce(x."Amount", round(coalesce(x."Qty", 0) * coalesce(x."Rate", 0), 0)) AS amt,
+               coalesce(x."CurEqualRate", 0) AS cur, coalesce(x."SaleCenter", v_centre) AS centre,
+               coalesce(x."SaleMethod", v_method) AS method, coalesce(x."DeliverySite", v_site) AS site
+          FROM ROWS FROM (jsonb_to_recordset(p_rows) AS ("Key" integer, "Row" integer, "Kind" integer,
+               "Object" integer, "Scruple" integer, "PriScruple" integer, "ForScruple" integer, "Qty" numeric,
+               "PriQty" numeric, "ForQty" numeric, "Rate" numeric, "Amount" numeric, "CurEqualRate" numeric,
+               "SaleCenter" integer, "SaleMethod" integer, "DeliverySite" integer, "IsGift" integer))
+               WITH ORDINALITY AS x("Key", "Row", "Kind", "Object", "Scruple", "PriScruple", "ForScruple", "Qty",
+               "PriQty", "ForQty", "Rate", "Amount", "CurEqualRate", "SaleCenter", "SaleMethod", "DeliverySite",
+               "IsGift", o)
+         WHERE coalesce(x."IsGift", 0) <> 1),
     ch AS MATERIALIZED (
         SELECT (e->>'Belong')::integer AS belong, (e->>'Key')::integer AS k, (e->>'Parameter')::numeric AS param,
                (e->>'Gift')::integer AS gift, (e->>'Object')::integer AS obj, (e->>'Cellar')::integer AS cellar,
@@ -139,17 +140,20 @@ BEGIN
           JOIN Sal.Tbl_DefineGroupBelong g ON g.Company = b.Company AND g.RecNo = b.RefGroup
          WHERE b.Company = v_company AND b.IsActive = 1
            AND (b.IndexDocumentUse = 1 OR b.RecNo IN (SELECT ch.belong FROM ch))),
-    -- Each factor with the rows of its district.
+    -- The rows of each factor's district, for the factors valued on the document total or chosen with one
+    -- parameter for all rows.
     fr AS MATERIALIZED (
-        SELECT f.*, r.*
-          FROM f JOIN r ON r.kind = f.district OR (f.district = 4 AND r.kind IN (1, 2))),
+        SELECT f.belong, f.name, f.btype, f.caltype, f.cost, f.relation, f.valuekind, r.k, r.ord, r.obj, r.kind,
+               r.q_pri, r.amt
+          FROM f JOIN r ON r.kind = f.district OR (f.district = 4 AND r.kind IN (1, 2))
+         WHERE f.caltype = 1 OR f.belong IN (SELECT ch.belong FROM ch WHERE ch.k IS NULL AND ch.param IS NOT NULL)),
     -- The tiers of the conditions valid on the date, with what their item names.
     c AS MATERIALIZED (
-        SELECT f.belong, h.IndexTypeBase AS base, d.RefObject AS iobj, d.KindOfService AS ikind,
-               d.RefScruple AS iunit, d.RefDeliverySite AS isite, d.RefSaleCenter AS icentre,
-               d.RefSaleMethod AS imethod, s.RecNo AS tier, s.Low AS low, s.High AS high, s.EachBelong AS each,
-               s.Amount AS tamount, s.RefCellar AS fcellar, s.RefObject AS fobj, s.KindOfService AS fkind,
-               s.RefScruple AS funit
+        SELECT f.belong, f.relation, f.caltype, f.effect, f.valuekind, f.district, h.IndexTypeBase AS base,
+               d.RefObject AS iobj, d.KindOfService AS ikind, d.RefScruple AS iunit, d.RefDeliverySite AS isite,
+               d.RefSaleCenter AS icentre, d.RefSaleMethod AS imethod, s.RecNo AS tier, s.Low AS low, s.High AS high,
+               s.EachBelong AS each, s.Amount AS tamount, s.RefCellar AS fcellar, s.RefObject AS fobj,
+               s.KindOfService AS fkind, s.RefScruple AS funit
           FROM f
           JOIN Sal.Tbl_HeadClause h ON h.Company = v_company AND h.RefBelong = f.belong
                AND h.StartDate COLLATE "C" <= v_date AND h.EndDate COLLATE "C" >= v_date
@@ -157,20 +161,16 @@ BEGIN
           JOIN Sal.Tbl_DetailStepwise s ON s.Company = v_company AND s.RefDRecNo = d.DRecNo
          WHERE CASE f.relation WHEN 3 THEN d.RefCustomer = v_customer WHEN 4 THEN h.HRefCustomer = v_customer
                                ELSE true END),
-    -- Tiers that hold for a row (factors on the row total).
-    -- (An item's tiers are found by the item, the others by the factor alone.)
+    -- Tiers that hold for a row (factors on the row total). An item's tiers are found by the item, the
+    -- others by the row's kind.
     rc AS (
-        SELECT fr.belong, fr.k, fr.effect, fr.valuekind, fr.relation, fr.sec, fr.q_pri, fr.q_for, fr.amt, fr.site,
-               fr.centre, fr.method, c.base, c.tier, c.tamount, c.fcellar, c.fobj, c.fkind, c.funit, c.iunit, c.low,
-               c.high, c.each, c.isite, c.icentre, c.imethod
-          FROM fr JOIN c ON c.belong = fr.belong AND c.iobj = fr.obj AND c.ikind = fr.kind
-         WHERE fr.caltype = 2 AND fr.relation IN (2, 4)
+        SELECT c.*, r.k, r.sec, r.q_pri, r.q_for, r.amt, r.site, r.centre, r.method
+          FROM c JOIN r ON r.obj = c.iobj AND r.kind = c.ikind
+         WHERE c.caltype = 2 AND c.relation IN (2, 4) AND (c.district = r.kind OR c.district = 4)
         UNION ALL
-        SELECT fr.belong, fr.k, fr.effect, fr.valuekind, fr.relation, fr.sec, fr.q_pri, fr.q_for, fr.amt, fr.site,
-               fr.centre, fr.method, c.base, c.tier, c.tamount, c.fcellar, c.fobj, c.fkind, c.funit, c.iunit, c.low,
-               c.high, c.each, c.isite, c.icentre, c.imethod
-          FROM fr JOIN c ON c.belong = fr.belong
-         WHERE fr.caltype = 2 AND fr.relation NOT IN (2, 4)),
+        SELECT c.*, r.k, r.sec, r.q_pri, r.q_for, r.amt, r.site, r.centre, r.method
+          FROM c JOIN r ON r.kind = c.district OR (c.district = 4 AND r.kind IN (1, 2))
+         WHERE c.caltype = 2 AND c.relation NOT IN (2, 4)),
     rm AS (
         SELECT rc.belong, rc.k, rc.effect, rc.valuekind, rc.base, rc.tier, rc.tamount, rc.fcellar, rc.fobj, rc.fkind,
                rc.funit, m.q, (rc.iunit IS NOT NULL AND rc.iunit = rc.sec) AS in_sec,
