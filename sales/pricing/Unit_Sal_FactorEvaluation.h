@@ -94,7 +94,8 @@ struct SaleFactorLine
 
 // The lines, in calculation order; throws SqlError with the server's refusal (a factor of another company,
 // a definitive factor's value, a document amount over rows whose quantities or amounts sum to zero, ...).
-QList<SaleFactorLine> fEvaluateSaleFactors(const SaleFactorDocument &document, const QList<SaleFactorRow> &rows,
+QList<SaleFactorLine> fEvaluateSaleFactors(const SaleFactorDocument &document,
+                                           const QList<SaleFactorRow> &rows,
                                            const QList<SaleFactorChoice> &choices = {});
 
 // The JSON texts the server function takes (numbers as exact decimal texts).
