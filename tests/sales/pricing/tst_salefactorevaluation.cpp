@@ -430,11 +430,12 @@ private Q_SLOTS:
     // given another company's factor; the clerk of company 1 gets company 1's.
     void companyOfTheSession()
     {
-        pActivate({11});
+        pActivate({11, 21});
         const QString document = fDocument(QStringLiteral("1403/05/01"));
-        const QString rows = QStringLiteral("[{\"Key\": 1, \"Object\": 1, \"Qty\": 1, \"Rate\": 10000}]");
+        const QString rows = QStringLiteral("[{\"Key\": 1, \"Object\": 1, \"Scruple\": 101, \"Qty\": 10,"
+                                            " \"Rate\": 1000}]");
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
-        QCOMPARE(fEvaluate(document, rows), QStringLiteral("1:1:11=500"));
+        QCOMPARE(fEvaluate(document, rows), QStringLiteral("1:1:11=500; 2:1:21 item2 2x?=0"));
         QCOMPARE(fConnectAs(2, Stranger, Password), QString());
         QCOMPARE(fEvaluate(document, rows), QStringLiteral("1:1:11=100"));
         QCOMPARE(fEvaluate(document, rows, QStringLiteral("[{\"Belong\": 22}]")),
