@@ -1,61 +1,101 @@
 #pragma once
 
-// The declared sale price of sale rows, chosen on the server (Sal.Fun_SalePrices) for the sale window, the
-// shop and the tests alike; and the one rounding to a base the pricing uses (dbo.Fun_CustomRound on the
-// server).
+// Price declarations: the declaration shown on the first page (its header and rows), the declarations of
+// the fiscal year on the second. The rows being edited are the user's scratch rows on the server
+// (Sal.Tbl_TempSalePrice); the server saves, numbers, deletes and moves a declaration through its statuses
+// under their rights and holds its rules, so this window only asks.
 
-#include "data/Unit_Sql.h"
-#include "text/Money.h"
+#include "forms/FormBase.h"
 
-#include <QList>
-#include <QString>
+class DataSet;
+class QComboBox;
+class QLabel;
+class QTabWidget;
+class TMyDBGrid;
+class TMyEdit;
 
-// One row to price. Zero stands for none (customer, group, centre, method, process, master item) and, for
-// the currency, for the company's base currency; a quantity of 0 or less counts as 1.
-struct SalePriceRow
+class TForm_Sal_SalePrice : public TFormBase
 {
-    int KindOfService = 1; // 1 goods, 2 services
-    int RNObject = 0;
-    int RNScruple = 0;
-    Decimal Qty;
-    QString DocumentDate; // "yyyy/mm/dd"
-    int RefCustomer = 0;
-    int GroupCustomer = 0;
-    int RefSaleCenter = 0;
-    int RefSaleMethod = 0;
-    int RefProcess = 0;
-    int RNValuta = 0;
-    int MasterRNObject = 0;
+    Q_OBJECT
+
+public:
+    explicit TForm_Sal_SalePrice(QWidget *parent = nullptr);
+    ~TForm_Sal_SalePrice() override;
+
+    QTabWidget *PageControl;
+    DataSet *ADO_HeadDocument;
+    DataSet *ADO_Detail;
+    TMyDBGrid *MyDBGrid_HeadDocument;
+    TMyDBGrid *MyDBGrid_Detail;
+
+    TMyEdit *MyEdit_DocumentNo;
+    TMyEdit *MyEdit_StartDate;
+    QComboBox *ComboBox_SaleCenter;
+    QComboBox *ComboBox_SaleMethod;
+    QComboBox *ComboBox_Process;
+    QComboBox *ComboBox_Valuta;
+    TMyEdit *MyEdit_FullDes;
+    QLabel *Label_Issuant;
+    QLabel *Label_Seconder;
+    QLabel *Label_Status;
+    QLabel *Label_LastPrice;
+    QLabel *Label_TechnicalSpecs;
+
+    // The row being entered or changed.
+    QComboBox *ComboBox_Kind;
+    TMyEdit *MyEdit_ObjectCode;
+    QComboBox *ComboBox_Scruple;
+    QComboBox *ComboBox_Group;
+    TMyEdit *MyEdit_Customer;
+    TMyEdit *MyEdit_LowQty;
+    TMyEdit *MyEdit_HighQty;
+    TMyEdit *MyEdit_Rate;
+    QComboBox *ComboBox_TypePrice;
+
+    QAction *AclInsert;
+    QAction *AclChangeRow;
+    QAction *AclDel;
+    QAction *AclCopyLow;
+    QAction *AclCopyHigh;
+    QAction *AclCopyTypePrice;
+    QAction *AclCopy;
+    QAction *AclConf;
+    QAction *AclReConf;
+    QAction *AclDisproof;
+    QAction *AclResume;
+
+    // The typed row appended (AclInsert) or written over the current row (AclChangeRow).
+    void AclInsertExecute();
+    void AclChangeRowExecute();
+    void AclDelExecute();
+    // The typed quantity or the chosen price type into every row.
+    void AclCopyColumnExecute(const QString &column);
+    // A new declaration with the shown one's header and rows.
+    void AclCopyExecute();
+    // A status step on the shown declaration ('confirm', 'reconfirm', 'void', 'resume').
+    void pStep(const QString &action, const QString &message);
+
+    int fRecNo() const;
+
+protected:
+    void AclSearchExecute() override;
+    void AclNewExecute() override;
+    void AclEditExecute() override;
+    bool fErrorInsert() override;
+    void pSave() override;
+    void pDelete() override;
+    QVariantList fSavedKey() const override;
+
+private:
+    void pFillLists(bool activeOnly);
+    void pLoadRows(int recNo, bool copy = false);
+    void pFollowStatus();
+    void pShowRow();
+    // The typed row checked and resolved into the scratch row's columns; false (told) when it is wrong.
+    bool fTypedRow(QVariantList &values);
+    void pWriteRow(bool append);
+    int vSavedRecNo = 0;
+    int vBaseValuta = 0;
 };
 
-// The declaration row chosen for a sale row; DRecNo 0 when no declared price applies.
-struct SalePrice
-{
-    int DRecNo = 0;
-    int IndexTypePrice = 0; // 1 final: the price is fixed; 2 not final: it stays editable
-    Money Rate;
-    int RefGroup = 0;
-    int RefCustomer = 0;
-    QString StartDate;
-    int DocumentNo = 0;
-    int RefRecNo = 0;
-
-    bool fFound() const { return DRecNo != 0; }
-    bool fFinal() const { return IndexTypePrice == 1; }
-};
-
-// The prices of many rows in one round trip, in the order of rows. Throws SqlError when the server refuses.
-QList<SalePrice> fSalePrices(const QList<SalePriceRow> &rows, const QSqlDatabase &db = fDatabaseFor({}));
-SalePrice fSalePrice(const SalePriceRow &row, const QSqlDatabase &db = fDatabaseFor({}));
-
-// Rounding modes of fCustomRound, as the bulk price change numbers them.
-enum class CustomRound
-{
-    Nearest = 0,
-    Up = 1,
-    Down = 2
-};
-
-// value rounded to a multiple of base: the nearest (halves away from zero), the next up or the next down.
-// A base of 0 or below leaves the value as it is. The same results as dbo.Fun_CustomRound.
-Money fCustomRound(const Money &value, const Money &base, CustomRound mode);
+void pRegisterSalPricingForms();

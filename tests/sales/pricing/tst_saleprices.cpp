@@ -1,7 +1,7 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "data/Session.h"
-#include "pricing/Unit_Sal_SalePrice.h"
+#include "pricing/Unit_Sal_PriceChoice.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
