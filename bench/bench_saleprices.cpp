@@ -4,7 +4,8 @@
 // (server time from EXPLAIN ANALYZE and the round trip; aim: under 2 ms), and 1,000 rows priced in one call
 // against a bare join that computes the same prices (aim: within 2), with the two answers compared.
 // Other sizes: bench_saleprices ITEMS DECLARATIONS ROWS_EACH.
-// Works in a company of its own and removes its declarations at the end (its items stay for the next run).
+// Works in a company of its own and removes its declarations at the end (its items, customers and groups
+// stay for the next run).
 // Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_saleprices
 
@@ -153,6 +154,15 @@ int main(int argc, char **argv)
                  "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, ?, 'عدد') "
                  "ON CONFLICT DO NOTHING"),
              {Company});
+    pExecSQL(QStringLiteral(
+                 "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode) SELECT ?, c, c::text "
+                 "FROM generate_series(1, 50) c ON CONFLICT DO NOTHING"),
+             {Company});
+    pExecSQL(QStringLiteral(
+                 "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, IndexKind, RNChild, GroupCode, "
+                 "GroupName) SELECT ?, 100, 1, 0, '', 'مشتري' UNION ALL SELECT ?, g, 1, 100, "
+                 "lpad(g::text, 2, '0'), 'گروه ' || g FROM generate_series(1, 10) g ON CONFLICT DO NOTHING"),
+             {Company, Company});
     // The items stay for the next run: deleting a hundred thousand items asks each one's uses.
     pExecSQL(
         QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple) "

@@ -73,6 +73,11 @@ CREATE TABLE IF NOT EXISTS Sal.Tbl_DetailSalePrice (
     PRIMARY KEY (Company, DRecNo),
     CONSTRAINT FK_Tbl_DetailSalePrice_Tbl_HeadSalePrice FOREIGN KEY (Company, RefRecNo)
         REFERENCES Sal.Tbl_HeadSalePrice (Company, RecNo) ON DELETE CASCADE,
+    -- A group or customer a price names stays (the customers' in-use check tells why first).
+    CONSTRAINT FK_Tbl_DetailSalePrice_Tbl_GroupCustomer FOREIGN KEY (Company, RefGroup)
+        REFERENCES Sal.Tbl_GroupCustomer (Company, RecNo),
+    CONSTRAINT FK_Tbl_DetailSalePrice_Tbl_DefineCustomer FOREIGN KEY (Company, RefCustomer)
+        REFERENCES Sal.Tbl_DefineCustomer (Company, RecNo),
     CONSTRAINT Tbl_DetailSalePrice_Values CHECK (
         KindOfService IN (1, 2) AND IndexTypePrice IN (1, 2) AND DIndexStatus IN (0, 1, 2, 3)
         AND LowQty > 0 AND HighQty >= LowQty AND Rate >= 0 AND PricePercent >= 0 AND (Rate > 0 OR PricePercent > 0)
@@ -99,6 +104,11 @@ CREATE TABLE IF NOT EXISTS Sal.Tbl_DetailSalePrice_Object (
 );
 CREATE UNIQUE INDEX IF NOT EXISTS Tbl_DetailSalePrice_Object_Item
     ON Sal.Tbl_DetailSalePrice_Object (Company, RefDRecNo, RNObject);
+
+-- A customer named by a price stays, with its message (Sal.Fun_CustomerUse).
+INSERT INTO Sal.Tbl_CustomerUse (Ordering, SchemaName, TableName, ColumnName, Message) VALUES
+    (100, 'sal', 'tbl_detailsaleprice', 'refcustomer', 'از مشتری انتخابی در اعلامیه قیمت استفاده شده است.')
+ON CONFLICT DO NOTHING;
 
 -- The later-sales check finds an item's sale rows.
 CREATE INDEX IF NOT EXISTS Tbl_DetailDocument_Object ON Sal.Tbl_DetailDocument (Company, RNObject, RNScruple);

@@ -33,7 +33,10 @@ const QString Masters = QStringLiteral(
     " Equal) VALUES (1, 10, '1001', 'پیچ', 101, 102, 1, 12), (1, 11, '1002', 'مهره', 101, NULL, 1, 1),"
     " (1, 12, '1003', 'واشر', 101, NULL, 1, 1), (2, 10, '1001', 'دیگر', 101, NULL, 1, 1);"
     "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode) VALUES (1, 1, '1'), (1, 5, '5'),"
-    " (1, 6, '6'), (2, 5, '5');");
+    " (1, 6, '6'), (2, 5, '5');"
+    "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, IndexKind, RNChild, GroupCode, GroupName) VALUES"
+    " (1, 20, 1, 0, '', 'مشتري'), (1, 7, 1, 20, '01', 'عمده'), (1, 8, 1, 20, '02', 'خرده'),"
+    " (1, 9, 1, 20, '03', 'شهری'), (1, 10, 1, 20, '04', 'روستایی'), (1, 11, 1, 20, '05', 'صادراتی');");
 
 // One declaration written as the installation role, as a save and the status steps leave it: the header
 // temporary, its rows, then its status. rows: "Row,Kind,Object,Scruple,Group,Customer,Low,High,Rate,Type;..."
@@ -638,6 +641,27 @@ private Q_SLOTS:
         if (!outcome.isEmpty()) fAsInstallation(QStringLiteral("ROLLBACK"));
         QCOMPARE(outcome, message);
         if (!message.isEmpty()) QCOMPARE(fHeld(1), before);
+    }
+
+    // What a declaration names stays named: its currencies, its sale centre, a customer and a group of its
+    // rows.
+    void mastersInUse()
+    {
+        QCOMPARE(fAsInstallation(fDeclaration(
+                     1, 1, 1, "1402/05/01", "1,1,10,101,7,,1,10,1000,1;2,1,10,101,,5,1,10,900,1", 1, 2, "3")),
+                 QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT dbo.Fun_Acc_ValutaInUse(1, 2)::text || '/' || "
+                                       "dbo.Fun_Acc_ValutaInUse(1, 1)::text")),
+                 QStringLiteral("true/false"));
+        QCOMPARE(fValue(QStringLiteral("SELECT Sal.Fun_MasterUse(1, 'SaleCenter', 3)")),
+                 QStringLiteral("از مرکز فروش انتخابی در اعلامیه قیمت استفاده شده است."));
+        QCOMPARE(fValue(QStringLiteral("SELECT Sal.Fun_CustomerUse(1, 5)")),
+                 QStringLiteral("از مشتری انتخابی در اعلامیه قیمت استفاده شده است."));
+        QCOMPARE(fValue(QStringLiteral("SELECT coalesce(Sal.Fun_CustomerUse(1, 6), '-')")),
+                 QStringLiteral("-"));
+        QVERIFY(fAsInstallation(
+                    QStringLiteral("DELETE FROM Sal.Tbl_GroupCustomer WHERE Company = 1 AND RecNo = 7"))
+                    .contains(QLatin1String("fk_tbl_detailsaleprice_tbl_groupcustomer")));
     }
 
     // The rounding to a base, on the server and in C++ alike.
