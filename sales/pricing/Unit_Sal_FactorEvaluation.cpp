@@ -34,6 +34,8 @@ QString fSaleFactorDocumentJson(const SaleFactorDocument &document)
     pKey(object, "SaleCenter", document.SaleCenter);
     pKey(object, "SaleMethod", document.SaleMethod);
     pKey(object, "DeliverySite", document.DeliverySite);
+    pKey(object, "Process", document.Process);
+    pKey(object, "CustomerGroup", document.CustomerGroup);
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 

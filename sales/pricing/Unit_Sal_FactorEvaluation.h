@@ -19,6 +19,8 @@ struct SaleFactorDocument
     int SaleCenter = 0;
     int SaleMethod = 0;
     int DeliverySite = 0;
+    int Process = 0; // with the customer's group, chooses a gift's declared price
+    int CustomerGroup = 0;
 };
 
 // A sold row. Key is the caller's own, unique among the rows (the buffer's AutoNumber, a stored DRecNo);

@@ -5,7 +5,9 @@
 -- user's session never does). Exact in numeric; no rate lives here, every value comes from the tiers of the
 -- condition valid on the document's date.
 --
--- p_document: {"Date": "1403/01/15", "Customer": k, "SaleCenter": k, "SaleMethod": k, "DeliverySite": k}.
+-- p_document: {"Date": "1403/01/15", "Customer": k, "SaleCenter": k, "SaleMethod": k, "DeliverySite": k,
+--   "Process": k, "CustomerGroup": k} (the process and the customer's group only choose a gift's declared
+--   price).
 -- p_rows: the sold rows, [{"Key": k (the caller's key of the row, unique: the buffer's AutoNumber in the
 --   window, the row's DRecNo in the save), "Row": n (row order), "Kind": 1 goods | 2 service | 3 fixed asset,
 --   "Object": k, "Scruple": unit typed, "PriScruple", "ForScruple": the item's units, "Qty", "PriQty",
@@ -37,9 +39,10 @@
 -- each share rounded to the rial and the difference to the total put on the row with the largest share (the
 -- last of them in row order), so the shares sum to the total exactly: 100 over three rows gives 33, 33, 34.
 -- Rows whose quantities or amounts sum to zero cannot take a spread amount: refused, never divided by one.
--- A gift's unit price is the one the user typed, else a sold row's price of the same item and unit; where
--- neither exists RateGift is null and the gift's amount 0, so the window asks for a price and the save
--- refuses the gift (Sal.Fun_SaleFactorGifts).
+-- A gift's unit price is the one the user typed, else a sold row's price of the same item and unit, else
+-- the item's declared price in that unit (Sal.Fun_SalePrices); where none exists RateGift is null and the
+-- gift's amount 0, so the window asks for a price and the save refuses the gift (Sal.Fun_SaleFactorGifts);
+-- never a made-up price.
 CREATE OR REPLACE FUNCTION Sal.SP_BelongTODetailDocument(p_company integer, p_document jsonb, p_rows jsonb,
                                                          p_choices jsonb DEFAULT '[]')
 RETURNS TABLE (LineKind integer, RowKey integer, RefBelong integer, BelongCode varchar, BelongName varchar,
@@ -57,6 +60,8 @@ DECLARE
     v_centre integer := (p_document->>'SaleCenter')::integer;
     v_method integer := (p_document->>'SaleMethod')::integer;
     v_site integer := (p_document->>'DeliverySite')::integer;
+    v_process integer := (p_document->>'Process')::integer;
+    v_group integer := (p_document->>'CustomerGroup')::integer;
     v_choices jsonb := coalesce(p_choices, '[]');
     v_choice record;
 BEGIN
@@ -317,8 +322,9 @@ BEGIN
           FROM (SELECT * FROM gpick UNION ALL SELECT * FROM gdpick) p
           LEFT JOIN LATERAL (SELECT ch.* FROM ch WHERE ch.belong = p.belong AND ch.k = p.k AND ch.gift = p.fobj
                               LIMIT 1) gc ON true),
-    gu AS (
-        SELECT gifts.*, coalesce(gifts.unit, u.main) AS gunit, u.main, u.second, u.each, u.equal
+    gu AS MATERIALIZED (
+        SELECT gifts.*, coalesce(gifts.unit, u.main) AS gunit, u.main, u.second, u.each, u.equal,
+               row_number() OVER ()::integer AS gid
           FROM gifts
           LEFT JOIN LATERAL (
               SELECT o.RNScruple AS main, o.RNSecScruple AS second, o.Each AS each, o.Equal AS equal
@@ -330,6 +336,17 @@ BEGIN
                WHERE gifts.kind = 2 AND s.Company = v_company AND s.RecNo = gifts.obj
               LIMIT 1) u ON true
          WHERE gifts.gq > 0),
+    -- The declared prices of the gifts whose price the user did not type (Sal.Fun_SalePrices, one call).
+    declared AS (
+        SELECT d.Idx, d.Rate
+          FROM Sal.Fun_SalePrices(coalesce(
+                   (SELECT jsonb_agg(jsonb_build_object('Idx', gu.gid, 'KindOfService', gu.kind, 'RNObject', gu.obj,
+                                                        'RNScruple', gu.gunit, 'Qty', gu.gq, 'DocumentDate', v_date,
+                                                        'RefCustomer', v_customer, 'GroupCustomer', v_group,
+                                                        'RefSaleCenter', v_centre, 'RefSaleMethod', v_method,
+                                                        'RefProcess', v_process))
+                      FROM gu WHERE gu.grate IS NULL), '[]'), v_company) d
+         WHERE d.Rate > 0),
     gconv AS MATERIALIZED (
         SELECT gu.*, r.amt AS sold, r.cur,
                CASE WHEN gu.second IS NOT NULL AND gu.gunit = gu.second THEN round(gu.each * gu.gq / gu.equal, 3)
@@ -337,7 +354,8 @@ BEGIN
                CASE WHEN gu.second IS NULL THEN 0 WHEN gu.gunit = gu.second THEN gu.gq
                     ELSE round(gu.gq * gu.equal / gu.each, 3) END AS fq,
                coalesce(gu.grate, (SELECT s.rate FROM r s WHERE s.obj = gu.obj AND s.kind = gu.kind
-                                      AND s.unit = gu.gunit AND s.rate > 0 ORDER BY s.ord LIMIT 1)) AS price
+                                      AND s.unit = gu.gunit AND s.rate > 0 ORDER BY s.ord LIMIT 1),
+                        (SELECT declared.Rate FROM declared WHERE declared.Idx = gu.gid)) AS price
           FROM gu JOIN r ON r.k = gu.k),
     out AS (
         SELECT 1 AS linekind, amounts.k, amounts.belong, amounts.base, amounts.param, amounts.v,

@@ -37,6 +37,7 @@ constexpr int Stranger = 4; // a clerk of company 2
 //  18 1,001 off the document total for 1-1,000 units per 3 units, spread by amount;
 //  21 a gift of goods 2 (warehouse 500) for goods 1, 10-20 units, one per 5;
 //  22 an optional 100 off the document total, spread equally.
+// Goods 2 is declared at 480 from 1403/06/01.
 // Company 2 has a factor 11 of its own: 1 % off each row.
 const QString Fixture = QStringLiteral(
     "DELETE FROM Sal.Tbl_HeadDocument; DELETE FROM Sal.Tbl_HeadClause; DELETE FROM Sal.Tbl_DefineBelong;"
@@ -52,6 +53,17 @@ const QString Fixture = QStringLiteral(
     " (1, 5, '01', 'نصب', 101);"
     "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar) VALUES (500, 1, '101', "
     "'انبار');"
+    "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) VALUES"
+    " (1, 1, '1403/01/01', '1403/12/30');"
+    "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) VALUES"
+    " (1, 1, 'ریال', 1, '01');"
+    "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, RefValuta, "
+    "RefIssuant,"
+    " IndexStatus) VALUES (1, 60, '1403/01/01', 1, '1403/06/01', 1, 1, 1);"
+    "INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, KindOfService, RefObject, "
+    "RefScruple,"
+    " LowQty, HighQty, Rate, IndexTypePrice) VALUES (1, 6001, 60, 1, 1, 2, 101, 1, 1000, 480, 1);"
+    "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE Company = 1 AND RecNo = 60;"
     "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexEffectType,"
     " IndexDistrictSale) VALUES (1, 1, '1', 'تخفیفات', 2, 4), (1, 2, '2', 'اشانتیون', 1, 1),"
     " (1, 3, '3', 'مالیات', 2, 4), (2, 1, '1', 'تخفیفات', 2, 4);"
@@ -299,6 +311,10 @@ private Q_SLOTS:
             << QList<int>{21} << date
             << QStringLiteral("[{\"Key\": 1, \"Object\": 1, \"Scruple\": 101, \"Qty\": 17, \"Rate\": 100}]")
             << QStringLiteral("[]") << QStringLiteral("2:1:21 item2 3x?=0");
+        QTest::newRow("a gift priced by its declaration from 1403/06/01")
+            << QList<int>{21} << QStringLiteral("1403/07/01")
+            << QStringLiteral("[{\"Key\": 1, \"Object\": 1, \"Scruple\": 101, \"Qty\": 17, \"Rate\": 100}]")
+            << QStringLiteral("[]") << QStringLiteral("2:1:21 item2 3x480=1440");
         QTest::newRow("no gift for 9 units")
             << QList<int>{21} << date
             << QStringLiteral("[{\"Key\": 1, \"Object\": 1, \"Scruple\": 101, \"Qty\": 9, \"Rate\": 100}]")
@@ -374,15 +390,18 @@ private Q_SLOTS:
         QTest::newRow("by quantity") << 13
                                      << QStringLiteral("[{\"Key\": 1, \"Kind\": 2, \"Object\": 5, \"Qty\": 0,"
                                                        " \"Amount\": 5000}]")
-                                     << QStringLiteral("جمع مقدار ردیف‌های سند صفر است و مبلغ عامل «هزینه "
+                                     << QStringLiteral("جمع مقدار ردیف‌های سند صفر است و مبلغ عامل "
+                                                       "«هزینه "
                                                        "حمل» بر "
                                                        "آنها تسهیم نمی‌شود.");
-        QTest::newRow("by amount") << 18
-                                   << QStringLiteral("[{\"Key\": 1, \"Object\": 1, \"Qty\": 1, \"Rate\": 0},"
-                                                     " {\"Key\": 2, \"Object\": 2, \"Qty\": 2, \"Rate\": 0}]")
-                                   << QStringLiteral("جمع مبلغ ردیف‌های سند صفر است و مبلغ عامل «تخفیف "
-                                                     "مبلغی» بر "
-                                                     "آنها تسهیم نمی‌شود.");
+        QTest::newRow("by amount")
+            << 18
+            << QStringLiteral("[{\"Key\": 1, \"Object\": 1, \"Qty\": 1, \"Rate\": 0},"
+                              " {\"Key\": 2, \"Object\": 2, \"Qty\": 2, \"Rate\": 0}]")
+            << QStringLiteral(
+                   "جمع مبلغ ردیف‌های سند صفر است و مبلغ عامل «تخفیف "
+                   "مبلغی» بر "
+                   "آنها تسهیم نمی‌شود.");
     }
 
     void zeroSumRefused()
