@@ -646,6 +646,30 @@ private Q_SLOTS:
         if (!message.isEmpty()) QCOMPARE(fHeld(1), before);
     }
 
+    // The last declared price: the general row of the latest confirmed declaration in the same unit and
+    // currency, on or strictly before the date.
+    void lastPrice()
+    {
+        QCOMPARE(fAsInstallation(fDeclaration(1, 1, 1, "1402/05/01",
+                                              "1,1,10,101,,,11,20,900,2;2,1,10,101,,,1,10,1000,1") +
+                                 fDeclaration(1, 2, 2, "1402/06/01", "1,1,10,101,,,1,10,1100,1") +
+                                 fDeclaration(1, 4, 4, "1402/06/15", "1,1,10,101,,5,1,10,500,1") +
+                                 fDeclaration(1, 3, 3, "1402/07/01", "1,1,10,101,,,1,10,1300,1", 1)),
+                 QString());
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        auto last = [](int scruple, int valuta, const char *date, bool before) {
+            const SalePrice p = fLastSalePrice(1, 10, scruple, valuta, QLatin1String(date), before);
+            return p.fFound() ? p.Rate.toString() + u'/' + QString::number(p.IndexTypePrice)
+                              : QStringLiteral("-");
+        };
+        QCOMPARE(last(101, 0, "1402/06/01", false), QStringLiteral("1100/1"));
+        QCOMPARE(last(101, 0, "1402/06/01", true), QStringLiteral("1000/1"));
+        QCOMPARE(last(101, 1, "1402/08/01", false), QStringLiteral("1100/1"));
+        QCOMPARE(last(102, 0, "1402/08/01", false), QStringLiteral("-"));
+        QCOMPARE(last(101, 2, "1402/08/01", false), QStringLiteral("-"));
+        QCOMPARE(last(101, 0, "1402/04/30", false), QStringLiteral("-"));
+    }
+
     // Two clerks issuing declarations at once take numbers one after the other: the second waits for the
     // first's number.
     void numbersTwoAtOnce()
