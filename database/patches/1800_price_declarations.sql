@@ -73,11 +73,6 @@ CREATE TABLE IF NOT EXISTS Sal.Tbl_DetailSalePrice (
     PRIMARY KEY (Company, DRecNo),
     CONSTRAINT FK_Tbl_DetailSalePrice_Tbl_HeadSalePrice FOREIGN KEY (Company, RefRecNo)
         REFERENCES Sal.Tbl_HeadSalePrice (Company, RecNo) ON DELETE CASCADE,
-    -- A group or customer a price names stays (the customers' in-use check tells why first).
-    CONSTRAINT FK_Tbl_DetailSalePrice_Tbl_GroupCustomer FOREIGN KEY (Company, RefGroup)
-        REFERENCES Sal.Tbl_GroupCustomer (Company, RecNo),
-    CONSTRAINT FK_Tbl_DetailSalePrice_Tbl_DefineCustomer FOREIGN KEY (Company, RefCustomer)
-        REFERENCES Sal.Tbl_DefineCustomer (Company, RecNo),
     CONSTRAINT Tbl_DetailSalePrice_Values CHECK (
         KindOfService IN (1, 2) AND IndexTypePrice IN (1, 2) AND DIndexStatus IN (0, 1, 2, 3)
         AND LowQty > 0 AND HighQty >= LowQty AND Rate >= 0 AND PricePercent >= 0 AND (Rate > 0 OR PricePercent > 0)
@@ -109,6 +104,16 @@ CREATE UNIQUE INDEX IF NOT EXISTS Tbl_DetailSalePrice_Object_Item
 INSERT INTO Sal.Tbl_CustomerUse (Ordering, SchemaName, TableName, ColumnName, Message) VALUES
     (100, 'sal', 'tbl_detailsaleprice', 'refcustomer', 'از مشتری انتخابی در اعلامیه قیمت استفاده شده است.')
 ON CONFLICT DO NOTHING;
+
+-- A sale row names the declaration row its price came from; that row stays while it does, also against a
+-- delete that does not yet see the sale row being saved at the same moment.
+DO $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM pg_constraint WHERE conname = 'fk_tbl_detaildocument_tbl_detailsaleprice') THEN
+        ALTER TABLE Sal.Tbl_DetailDocument ADD CONSTRAINT FK_Tbl_DetailDocument_Tbl_DetailSalePrice
+            FOREIGN KEY (Company, RefSalePrice) REFERENCES Sal.Tbl_DetailSalePrice (Company, DRecNo);
+    END IF;
+END $$;
 
 -- The later-sales check finds an item's sale rows.
 CREATE INDEX IF NOT EXISTS Tbl_DetailDocument_Object ON Sal.Tbl_DetailDocument (Company, RNObject, RNScruple);
