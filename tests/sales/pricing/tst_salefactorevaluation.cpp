@@ -37,6 +37,8 @@ constexpr int Stranger = 4; // a clerk of company 2
 //  18 1,001 off the document total for 1-1,000 units per 3 units, spread by amount;
 //  21 a gift of goods 2 (warehouse 500) for goods 1, 10-20 units, one per 5;
 //  22 an optional 100 off the document total, spread equally.
+//  23 3 % off each row sold by method 1 (in person);
+//  24 two of goods 2 free with a document of any amount.
 // Goods 2 is declared at 480 from 1403/06/01.
 // Company 2 has a factor 11 of its own: 1 % off each row.
 const QString Fixture = QStringLiteral(
@@ -64,6 +66,9 @@ const QString Fixture = QStringLiteral(
     "RefScruple,"
     " LowQty, HighQty, Rate, IndexTypePrice) VALUES (1, 6001, 60, 1, 1, 2, 101, 1, 1000, 480, 1);"
     "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE Company = 1 AND RecNo = 60;"
+    "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName) VALUES (1, 1, '01', "
+    "'حضوری'),"
+    " (1, 2, '02', 'تلفنی') ON CONFLICT DO NOTHING;"
     "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexEffectType,"
     " IndexDistrictSale) VALUES (1, 1, '1', 'تخفیفات', 2, 4), (1, 2, '2', 'اشانتیون', 1, 1),"
     " (1, 3, '3', 'مالیات', 2, 4), (2, 1, '1', 'تخفیفات', 2, 4);"
@@ -79,6 +84,8 @@ const QString Fixture = QStringLiteral(
     " (1, 18, 1, '106', 'تخفیف مبلغی', 1, 2, 1, 1, 2, 2, 1, 1, 1, 0),"
     " (1, 21, 2, '201', 'اشانتیون پیچ', 1, 1, 2, 1, 1, 2, 2, 1, 1, 0),"
     " (1, 22, 1, '107', 'تخفیف ویژه', 1, 2, 1, 2, 3, 2, 1, 1, 1, 0),"
+    " (1, 23, 1, '108', 'تخفیف فروش حضوری', 1, 2, 2, 1, 1, 2, 7, 2, 1, 0),"
+    " (1, 24, 2, '202', 'اشانتیون فاکتور', 1, 1, 1, 1, 1, 2, 1, 1, 1, 0),"
     " (2, 11, 1, '101', 'تخفیف دو', 1, 2, 2, 1, 1, 2, 1, 2, 1, 1);"
     "INSERT INTO Sal.Tbl_HeadClause (Company, RecNo, RefBelong, StartDate, EndDate, IndexTypeBase) VALUES"
     " (1, 111, 11, '1403/01/01', '1403/12/30', 2), (1, 121, 12, '1403/01/01', '1403/12/30', 1),"
@@ -86,13 +93,16 @@ const QString Fixture = QStringLiteral(
     " (1, 151, 15, '1402/01/01', '1402/12/29', 2), (1, 152, 15, '1403/01/01', '1403/12/30', 2),"
     " (1, 171, 17, '1403/01/01', '1403/12/30', 2), (1, 181, 18, '1403/01/01', '1403/12/30', 1),"
     " (1, 211, 21, '1403/01/01', '1403/12/30', 1), (1, 221, 22, '1403/01/01', '1403/12/30', 2),"
+    " (1, 231, 23, '1403/01/01', '1403/12/30', 2), (1, 241, 24, '1403/01/01', '1403/12/30', 2),"
     " (2, 911, 11, '1403/01/01', '1403/12/30', 2);"
     "INSERT INTO Sal.Tbl_DetailClause (Company, DRecNo, RefRecNo, RefObject, KindOfService, RefScruple) "
     "VALUES"
     " (1, 1111, 111, NULL, NULL, NULL), (1, 1211, 121, 1, 1, 101), (1, 1212, 121, 3, 1, 102),"
     " (1, 1311, 131, NULL, NULL, NULL), (1, 1411, 141, NULL, NULL, NULL), (1, 1511, 151, NULL, NULL, NULL),"
     " (1, 1521, 152, NULL, NULL, NULL), (1, 1711, 171, NULL, NULL, NULL), (1, 1811, 181, NULL, NULL, NULL),"
-    " (1, 2111, 211, 1, 1, 101), (1, 2211, 221, NULL, NULL, NULL), (2, 9111, 911, NULL, NULL, NULL);"
+    " (1, 2111, 211, 1, 1, 101), (1, 2211, 221, NULL, NULL, NULL), (1, 2411, 241, NULL, NULL, NULL),"
+    " (2, 9111, 911, NULL, NULL, NULL);"
+    "INSERT INTO Sal.Tbl_DetailClause (Company, DRecNo, RefRecNo, RefSaleMethod) VALUES (1, 2311, 231, 1);"
     "INSERT INTO Sal.Tbl_DetailStepwise (Company, RecNo, RefDRecNo, Low, High, EachBelong, Amount, RefCellar,"
     " RefObject, KindOfService, RefScruple) VALUES"
     " (1, 11111, 1111, 1, 999999999999, 1, 5, NULL, NULL, NULL, NULL),"
@@ -107,6 +117,8 @@ const QString Fixture = QStringLiteral(
     " (1, 18111, 1811, 1, 1000, 3, 1001, NULL, NULL, NULL, NULL),"
     " (1, 21111, 2111, 10, 20, 5, 1, 500, 2, 1, 101),"
     " (1, 22111, 2211, 1, 999999999999, 1, 100, NULL, NULL, NULL, NULL),"
+    " (1, 23111, 2311, 1, 999999999999, 1, 3, NULL, NULL, NULL, NULL),"
+    " (1, 24111, 2411, 1, 999999999999, 1, 2, 500, 2, 1, 101),"
     " (2, 91111, 9111, 1, 999999999999, 1, 1, NULL, NULL, NULL, NULL);");
 
 // The lines of an evaluation, one text: "kind:row:factor=amount" for amount lines, gifts with their item,
@@ -368,6 +380,43 @@ private Q_SLOTS:
         QCOMPARE(fEvaluate(fDocument(date), rows, choices), lines);
     }
 
+    // What a factor's condition names is taken from the row where the row says it, else from the document;
+    // a gift on the document total goes once, on the first row in row order.
+    void relationsAndDocumentGifts_data()
+    {
+        QTest::addColumn<QList<int>>("factors");
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("lines");
+        const QString rows =
+            QStringLiteral("[{\"Key\": 8, \"Row\": 2, \"Object\": 1, \"Qty\": 1, \"Rate\": 1000},"
+                           " {\"Key\": 9, \"Row\": 1, \"Object\": 3, \"Qty\": 1, \"Rate\": 2000}]");
+        QTest::newRow("method of the document")
+            << QList<int>{23} << QStringLiteral("{\"Date\": \"1403/05/01\", \"SaleMethod\": 1}") << rows
+            << QStringLiteral("1:8:23=30; 1:9:23=60");
+        QTest::newRow("another method")
+            << QList<int>{23} << QStringLiteral("{\"Date\": \"1403/05/01\", \"SaleMethod\": 2}") << rows
+            << QString();
+        QTest::newRow("a row's own method")
+            << QList<int>{23} << QStringLiteral("{\"Date\": \"1403/05/01\", \"SaleMethod\": 2}")
+            << QStringLiteral("[{\"Key\": 8, \"Object\": 1, \"Qty\": 1, \"Rate\": 1000, \"SaleMethod\": 1},"
+                              " {\"Key\": 9, \"Object\": 3, \"Qty\": 1, \"Rate\": 2000}]")
+            << QStringLiteral("1:8:23=30");
+        QTest::newRow("a document's gift on its first row")
+            << QList<int>{24} << QStringLiteral("{\"Date\": \"1403/05/01\"}") << rows
+            << QStringLiteral("2:9:24 item2 2x?=0");
+    }
+
+    void relationsAndDocumentGifts()
+    {
+        QFETCH(QList<int>, factors);
+        QFETCH(QString, document);
+        QFETCH(QString, rows);
+        QFETCH(QString, lines);
+        pActivate(factors);
+        QCOMPARE(fEvaluate(document, rows), lines);
+    }
+
     // Each factor's total over the document comes with its lines: the shares add up to the tier's amount.
     void documentTotals()
     {
@@ -387,13 +436,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("factor");
         QTest::addColumn<QString>("rows");
         QTest::addColumn<QString>("message");
-        QTest::newRow("by quantity") << 13
-                                     << QStringLiteral("[{\"Key\": 1, \"Kind\": 2, \"Object\": 5, \"Qty\": 0,"
-                                                       " \"Amount\": 5000}]")
-                                     << QStringLiteral("جمع مقدار ردیف‌های سند صفر است و مبلغ عامل "
-                                                       "«هزینه "
-                                                       "حمل» بر "
-                                                       "آنها تسهیم نمی‌شود.");
+        QTest::newRow("by quantity")
+            << 13
+            << QStringLiteral("[{\"Key\": 1, \"Kind\": 2, \"Object\": 5, \"Qty\": 0,"
+                              " \"Amount\": 5000}]")
+            << QStringLiteral("جمع مقدار ردیف‌های سند صفر است و مبلغ عامل "
+                              "«هزینه "
+                              "حمل» بر "
+                              "آنها تسهیم نمی‌شود.");
         QTest::newRow("by amount")
             << 18
             << QStringLiteral("[{\"Key\": 1, \"Object\": 1, \"Qty\": 1, \"Rate\": 0},"
