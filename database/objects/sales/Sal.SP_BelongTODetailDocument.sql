@@ -148,13 +148,14 @@ BEGIN
     -- The rows of each factor's district, for the factors valued on the document total or chosen with one
     -- parameter for all rows.
     fr AS MATERIALIZED (
-        SELECT f.belong, f.name, f.btype, f.caltype, f.cost, f.relation, f.valuekind, r.k, r.ord, r.obj, r.kind,
-               r.q_pri, r.amt
+        SELECT f.belong, f.name, f.btype, f.caltype, f.cost, f.relation, f.valuekind, f.cal, f.sgn, r.k, r.ord,
+               r.obj, r.kind, r.q_pri, r.amt, r.cur
           FROM f JOIN r ON r.kind = f.district OR (f.district = 4 AND r.kind IN (1, 2))
          WHERE f.caltype = 1 OR f.belong IN (SELECT ch.belong FROM ch WHERE ch.k IS NULL AND ch.param IS NOT NULL)),
     -- The tiers of the conditions valid on the date, with what their item names.
     c AS MATERIALIZED (
-        SELECT f.belong, f.relation, f.caltype, f.effect, f.valuekind, f.district, h.IndexTypeBase AS base,
+        SELECT f.belong, f.relation, f.caltype, f.effect, f.valuekind, f.district, f.cal, f.sgn,
+               h.IndexTypeBase AS base,
                d.RefObject AS iobj, d.KindOfService AS ikind, d.RefScruple AS iunit, d.RefDeliverySite AS isite,
                d.RefSaleCenter AS icentre, d.RefSaleMethod AS imethod, s.RecNo AS tier, s.Low AS low, s.High AS high,
                s.EachBelong AS each, s.Amount AS tamount, s.RefCellar AS fcellar, s.RefObject AS fobj,
@@ -169,16 +170,16 @@ BEGIN
     -- Tiers that hold for a row (factors on the row total). An item's tiers are found by the item, the
     -- others by the row's kind.
     rc AS (
-        SELECT c.*, r.k, r.sec, r.q_pri, r.q_for, r.amt, r.site, r.centre, r.method
+        SELECT c.*, r.k, r.sec, r.q_pri, r.q_for, r.amt, r.cur, r.site, r.centre, r.method
           FROM c JOIN r ON r.obj = c.iobj AND r.kind = c.ikind
          WHERE c.caltype = 2 AND c.relation IN (2, 4) AND (c.district = r.kind OR c.district = 4)
         UNION ALL
-        SELECT c.*, r.k, r.sec, r.q_pri, r.q_for, r.amt, r.site, r.centre, r.method
+        SELECT c.*, r.k, r.sec, r.q_pri, r.q_for, r.amt, r.cur, r.site, r.centre, r.method
           FROM c JOIN r ON r.kind = c.district OR (c.district = 4 AND r.kind IN (1, 2))
          WHERE c.caltype = 2 AND c.relation NOT IN (2, 4)),
     rm AS (
-        SELECT rc.belong, rc.k, rc.effect, rc.valuekind, rc.base, rc.tier, rc.tamount, rc.fcellar, rc.fobj, rc.fkind,
-               rc.funit, m.q, (rc.iunit IS NOT NULL AND rc.iunit = rc.sec) AS in_sec,
+        SELECT rc.belong, rc.k, rc.effect, rc.valuekind, rc.cal, rc.sgn, rc.amt, rc.cur, rc.base, rc.tier,
+               rc.tamount, rc.fcellar, rc.fobj, rc.fkind, rc.funit, m.q, (rc.iunit IS NOT NULL AND rc.iunit = rc.sec) AS in_sec,
                CASE WHEN rc.base = 1 THEN floor(m.q / rc.each) ELSE 1 END AS times
           FROM rc
           CROSS JOIN LATERAL (SELECT CASE WHEN rc.iunit IS NOT NULL AND rc.iunit = rc.sec THEN rc.q_for
@@ -226,11 +227,12 @@ BEGIN
           FROM dch JOIN f ON f.belong = dch.belong
          WHERE f.valuekind = 1 AND f.relation NOT IN (2, 4)),
     sw AS (
-        SELECT total.belong, total.t, total.changed, fr.k, fr.ord, fr.name, fr.cost, fr.btype,
+        SELECT total.belong, total.t, total.changed, fr.k, fr.ord, fr.name, fr.cost, fr.btype, fr.cal, fr.sgn,
+               fr.cur,
                CASE fr.cost WHEN 1 THEN fr.q_pri WHEN 2 THEN fr.amt ELSE 1 END AS w, fr.amt
           FROM total JOIN fr ON fr.belong = total.belong),
     shares AS (
-        SELECT sw.belong, sw.t, sw.changed, sw.k, sw.ord,
+        SELECT sw.belong, sw.t, sw.changed, sw.k, sw.ord, sw.cal, sw.sgn, sw.amt, sw.cur,
                CASE WHEN sw.t = 0 THEN 0
                     WHEN sw.changed = 1 AND sw.btype = 2 AND sw.t > sum(sw.amt) OVER (PARTITION BY sw.belong) THEN
                         Sal.Fun_FactorRefusal('مبلغ تخفیف نمی تواند از جمع مبلغ فاکتور بیشتر باشد!')
@@ -251,12 +253,13 @@ BEGIN
         SELECT rch.k, rch.belong, rch.param,
                CASE WHEN f.valuekind = 2 THEN rch.param END AS pct,
                CASE f.valuekind WHEN 1 THEN round(rch.param, 0) WHEN 3 THEN round(rch.param * r.q_pri, 0) END AS fixed,
-               1 AS changed
+               1 AS changed, f.cal, f.sgn, r.amt AS a, r.cur
           FROM rch JOIN f ON f.belong = rch.belong JOIN r ON r.k = rch.k
         UNION ALL
         SELECT fr.k, fr.belong, dch.param,
                CASE WHEN fr.valuekind = 2 THEN dch.param END,
-               CASE fr.valuekind WHEN 1 THEN round(dch.param, 0) WHEN 3 THEN round(dch.param * fr.q_pri, 0) END, 1
+               CASE fr.valuekind WHEN 1 THEN round(dch.param, 0) WHEN 3 THEN round(dch.param * fr.q_pri, 0) END, 1,
+               fr.cal, fr.sgn, fr.amt, fr.cur
           FROM dch JOIN fr ON fr.belong = dch.belong
          WHERE (fr.valuekind IN (2, 3) OR fr.relation IN (2, 4)) AND fr.amt <> 0
            AND (fr.relation NOT IN (2, 4) OR EXISTS (SELECT 1 FROM c WHERE c.belong = fr.belong
@@ -265,42 +268,43 @@ BEGIN
         UNION ALL
         SELECT spread.k, spread.belong,
                spread.share + CASE WHEN spread.place = 1 THEN spread.t - spread.shares ELSE 0 END, NULL,
-               spread.share + CASE WHEN spread.place = 1 THEN spread.t - spread.shares ELSE 0 END, spread.changed
+               spread.share + CASE WHEN spread.place = 1 THEN spread.t - spread.shares ELSE 0 END, spread.changed,
+               spread.cal, spread.sgn, spread.amt, spread.cur
           FROM spread
          WHERE NOT EXISTS (SELECT 1 FROM rch WHERE rch.belong = spread.belong AND rch.k = spread.k)
         UNION ALL
         SELECT rpick.k, rpick.belong, rpick.tamount,
                CASE WHEN rpick.valuekind = 2 THEN rpick.tamount END,
                CASE rpick.valuekind WHEN 1 THEN round(rpick.tamount * rpick.times, 0)
-                                    WHEN 3 THEN round(rpick.tamount * rpick.q, 0) END, 0
+                                    WHEN 3 THEN round(rpick.tamount * rpick.q, 0) END, 0,
+               rpick.cal, rpick.sgn, rpick.amt, rpick.cur
           FROM rpick
          WHERE rpick.belong NOT IN (SELECT dch.belong FROM dch)
            AND NOT EXISTS (SELECT 1 FROM rch WHERE rch.belong = rpick.belong AND rch.k = rpick.k)
         UNION ALL
-        SELECT fr.k, fr.belong, dpick.tamount, dpick.tamount, NULL, 0
+        SELECT fr.k, fr.belong, dpick.tamount, dpick.tamount, NULL, 0, fr.cal, fr.sgn, fr.amt, fr.cur
           FROM dpick JOIN fr ON fr.belong = dpick.belong
          WHERE dpick.valuekind = 2 AND dpick.belong NOT IN (SELECT dch.belong FROM dch)
            AND NOT EXISTS (SELECT 1 FROM rch WHERE rch.belong = fr.belong AND rch.k = fr.k)),
     -- Each row's lines in calculation order; a percentage sees the lines of lower priority before it.
     l AS (
-        SELECT lines.*, f.cal, f.sgn, r.amt AS a,
-               row_number() OVER (PARTITION BY lines.k ORDER BY f.cal, lines.belong) AS n
-          FROM lines JOIN f ON f.belong = lines.belong JOIN r ON r.k = lines.k),
-    cas (k, n, cal, before, lvl, v) AS (
-        SELECT l.k, l.n, l.cal, 0::numeric, l.sgn * x.v, x.v
+        SELECT lines.*, row_number() OVER (PARTITION BY lines.k ORDER BY lines.cal, lines.belong) AS n FROM lines),
+    cas (k, n, cal, before, lvl, v, belong, param, changed, a, cur) AS (
+        SELECT l.k, l.n, l.cal, 0::numeric, l.sgn * x.v, x.v, l.belong, l.param, l.changed, l.a, l.cur
           FROM l CROSS JOIN LATERAL (SELECT coalesce(l.fixed, round(l.a * l.pct / 100, 0)) AS v) x
          WHERE l.n = 1
         UNION ALL
-        SELECT l.k, l.n, l.cal, b.before, CASE WHEN l.cal > cas.cal THEN 0 ELSE cas.lvl END + l.sgn * x.v, x.v
+        SELECT l.k, l.n, l.cal, b.before, CASE WHEN l.cal > cas.cal THEN 0 ELSE cas.lvl END + l.sgn * x.v, x.v,
+               l.belong, l.param, l.changed, l.a, l.cur
           FROM cas
           JOIN l ON l.k = cas.k AND l.n = cas.n + 1
           CROSS JOIN LATERAL (SELECT CASE WHEN l.cal > cas.cal THEN cas.before + cas.lvl ELSE cas.before END
                                          AS before) b
           CROSS JOIN LATERAL (SELECT coalesce(l.fixed, round((l.a + b.before) * l.pct / 100, 0)) AS v) x),
     amounts AS (
-        SELECT l.k, l.belong, l.a + cas.before AS base, l.param, cas.v, l.changed
-          FROM l JOIN cas ON cas.k = l.k AND cas.n = l.n
-         WHERE cas.v <> 0 OR l.changed = 1),
+        SELECT cas.k, cas.belong, cas.a + cas.before AS base, cas.param, cas.v, cas.changed, cas.cur
+          FROM cas
+         WHERE cas.v <> 0 OR cas.changed = 1),
     -- Gifts: per row and factor one tier for each free item, the document-total factors' on the first row.
     gpick AS (
         SELECT DISTINCT ON (rm.belong, rm.k, rm.fobj, rm.fkind) rm.belong, rm.k, rm.tier, rm.fcellar, rm.fobj,
@@ -324,7 +328,10 @@ BEGIN
                               LIMIT 1) gc ON true),
     gu AS MATERIALIZED (
         SELECT gifts.*, coalesce(gifts.unit, u.main) AS gunit, u.main, u.second, u.each, u.equal,
-               row_number() OVER ()::integer AS gid
+               row_number() OVER ()::integer AS gid,
+               coalesce(gifts.grate, (SELECT s.rate FROM r s WHERE s.obj = gifts.obj AND s.kind = gifts.kind
+                                         AND s.unit = coalesce(gifts.unit, u.main) AND s.rate > 0
+                                       ORDER BY s.ord LIMIT 1)) AS known
           FROM gifts
           LEFT JOIN LATERAL (
               SELECT o.RNScruple AS main, o.RNSecScruple AS second, o.Each AS each, o.Equal AS equal
@@ -336,7 +343,8 @@ BEGIN
                WHERE gifts.kind = 2 AND s.Company = v_company AND s.RecNo = gifts.obj
               LIMIT 1) u ON true
          WHERE gifts.gq > 0),
-    -- The declared prices of the gifts whose price the user did not type (Sal.Fun_SalePrices, one call).
+    -- The declared prices of the gifts whose price neither the user typed nor a sold row gives
+    -- (Sal.Fun_SalePrices, one call).
     declared AS (
         SELECT d.Idx, d.Rate
           FROM Sal.Fun_SalePrices(coalesce(
@@ -345,7 +353,7 @@ BEGIN
                                                         'RefCustomer', v_customer, 'GroupCustomer', v_group,
                                                         'RefSaleCenter', v_centre, 'RefSaleMethod', v_method,
                                                         'RefProcess', v_process))
-                      FROM gu WHERE gu.grate IS NULL), '[]'), v_company) d
+                      FROM gu WHERE gu.known IS NULL), '[]'), v_company) d
          WHERE d.Rate > 0),
     gconv AS MATERIALIZED (
         SELECT gu.*, r.amt AS sold, r.cur,
@@ -353,17 +361,15 @@ BEGIN
                     ELSE gu.gq END AS pq,
                CASE WHEN gu.second IS NULL THEN 0 WHEN gu.gunit = gu.second THEN gu.gq
                     ELSE round(gu.gq * gu.equal / gu.each, 3) END AS fq,
-               coalesce(gu.grate, (SELECT s.rate FROM r s WHERE s.obj = gu.obj AND s.kind = gu.kind
-                                      AND s.unit = gu.gunit AND s.rate > 0 ORDER BY s.ord LIMIT 1),
-                        (SELECT declared.Rate FROM declared WHERE declared.Idx = gu.gid)) AS price
+               coalesce(gu.known, (SELECT declared.Rate FROM declared WHERE declared.Idx = gu.gid)) AS price
           FROM gu JOIN r ON r.k = gu.k),
     out AS (
         SELECT 1 AS linekind, amounts.k, amounts.belong, amounts.base, amounts.param, amounts.v,
                amounts.changed, NULL::integer AS gift, NULL::integer AS cellar, NULL::integer AS obj,
                NULL::integer AS kind, NULL::integer AS unit, NULL::integer AS main, NULL::integer AS second,
                NULL::numeric AS gq, NULL::numeric AS pq, NULL::numeric AS fq, NULL::numeric AS price,
-               r.cur
-          FROM amounts JOIN r ON r.k = amounts.k
+               amounts.cur
+          FROM amounts
         UNION ALL
         SELECT 2, g.k, g.belong, g.sold, g.price, coalesce(round(g.gq * g.price, 0), 0), g.changed, g.gift,
                g.cellar, g.obj, g.kind, g.gunit, g.main, g.second, g.gq, g.pq, g.fq, g.price, g.cur
