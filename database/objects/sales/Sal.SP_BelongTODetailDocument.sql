@@ -26,12 +26,13 @@
 -- of AmountBelong on the gift row in Sal.Tbl_DetailBelong: Sal.Fun_SaleFactorGifts gives the gift rows);
 -- LineKind 0, a factor's total over the document (RowKey null).
 --
--- How values are found. A factor applies when active and mandatory, or chosen; its condition holds on the
--- date (ends inclusive); its group's district fits the row's kind (4: goods and services); its relation
--- holds (2 and 4 the row's item and kind, 3 and 4 the customer, 5 to 7 the row's site, centre or method).
--- A tier of base 1 measures the row's quantity in the condition item's unit (the main unit where none),
--- base 2 the row's amount; on the document total the sums over the factor's district rows. An amount of a
--- base-1 tier is given once per EachBelong units, a gift likewise; a percentage is of the row's base: its
+-- How values are found. A factor applies when active and mandatory, or chosen (a default factor counts as
+-- optional); its condition holds on the date (ends inclusive); its group's district fits the row's kind
+-- (4: goods and services); its relation holds (2 and 4 the row's item and kind, 3 and 4 the customer, 5 to 7
+-- the row's site, centre or method). A tier of base 1 measures the row's quantity in the condition item's
+-- unit (the main unit where none), base 2 the row's amount; on the document total the sums over the factor's
+-- district rows. An amount of a base-1 tier is given once per EachBelong units, a gift likewise (a
+-- document-total quantity factor gives one gift, on its first row); a percentage is of the row's base: its
 -- amount plus the signed factors of lower calculation priority on it, which also is every line's SumAmount.
 -- Where more than one tier of a factor holds for a row, an amount tier wins over a quantity tier, a tier
 -- in the secondary unit over one in the main unit, a later tier over an earlier one.
