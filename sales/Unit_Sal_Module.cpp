@@ -3,6 +3,7 @@
 #include "Unit_DM_Sale.h"
 #include "Unit_Sal_Settings.h"
 #include "data/Registry.h"
+#include "documents/Unit_Sal_SaleDocuments.h"
 #include "master/Unit_Sal_CreditCustomer.h"
 #include "master/Unit_Sal_DefaultUserInfo.h"
 #include "master/Unit_Sal_DefineCustomer.h"
@@ -27,4 +28,5 @@ void pRegisterSalesModule()
     pRegisterSalCreditForms();
     pRegisterSalGroupForms();
     pRegisterSalDefaultUserForms();
+    pRegisterSalDocumentForms();
 }
