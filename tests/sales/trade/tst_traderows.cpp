@@ -1,0 +1,689 @@
+#include "FormMessages.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "documents/Unit_Clr_BarcodeBox.h"
+#include "documents/Unit_Clr_ScruplePanel.h"
+#include "forms/ScriptedResponder.h"
+#include "trade/Unit_Sal_TradeRows.h"
+
+#include <QAbstractItemDelegate>
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+using namespace UserRoles;
+
+namespace {
+Decimal fDec(QStringView text)
+{
+    return *Decimal::fromText(text);
+}
+
+Money fMon(QStringView text)
+{
+    return *Money::fromText(text);
+}
+
+// A value of the current row as an exact number's text ("2.5", "0").
+QString fNumber(const DataSet &rows, const QString &field)
+{
+    return fQuantityFromText(rows.asString(field)).toString();
+}
+} // namespace
+
+// The rows of a trade document: a product entered by code, by name or by barcode completes its row, two
+// units convert exactly, the amounts are exact, a row is checked before it is left, rows are inserted,
+// copied and deleted with their numbers, a repeated item is refused, and a price comes through the
+// document's hook.
+class tst_TradeRows : public QObject
+{
+    Q_OBJECT
+
+    // A rows component over no saved rows, editing, with the goods sale columns.
+    static void pOpen(TSal_TradeRows &rows, const TradeRowSettings &settings = fSaleSettings())
+    {
+        rows.pSetSettings(settings);
+        rows.ADO_Exportation.setCachedUpdates(true);
+        rows.ADO_Exportation.setSql(TSal_TradeRows::fRowsSql(QStringLiteral(
+                                        "SELECT * FROM Sal.Tbl_DetailDocument WHERE RefRecNo = ?")),
+                                    {QVariant(QMetaType(QMetaType::Int))});
+        rows.ADO_Exportation.open();
+        rows.MyDBGrid_Exportation->SetDataSource(&rows.ADO_Exportation);
+        rows.MyDBGrid_Exportation->SetReadOnly(false);
+        rows.vDefaults.rnCellar = 500;
+        rows.vDefaults.codeCellar = QStringLiteral("500");
+        rows.vDefaults.nameCellar = QStringLiteral("انبار فروش");
+        rows.AclInsertExecute();
+    }
+
+    static TradeRowSettings fSaleSettings()
+    {
+        TradeRowSettings s;
+        for (int c : {tcServiceName, tcCodeCellar, tcNameCellar, tcBarCode, tcDes})
+            s.shown[c] = true;
+        s.startColumn = tcCodeObject;
+        return s;
+    }
+
+    // Types a value into a cell of the current row as the grid does, and closes its editor (with Enter or
+    // not).
+    static void pType(TSal_TradeRows &rows, int column, const QString &text, bool enter = false)
+    {
+        if (!rows.isActiveWindow()) {
+            rows.show();
+            rows.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&rows));
+        }
+        TMyDBGrid *grid = rows.MyDBGrid_Exportation;
+        grid->setFocus();
+        grid->SetSelectedIndex(column);
+        const QModelIndex cell = grid->currentIndex();
+        QVERIFY(cell.isValid());
+        QVERIFY2(grid->model()->flags(cell) & Qt::ItemIsEditable, qPrintable(fTradeColumnField(column)));
+        static_cast<QAbstractItemView *>(grid)->edit(cell);
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY2(editor, "no cell editor");
+        editor->selectAll();
+        // Keys for Latin text, as typed; other text as an input method gives it.
+        if (text.toLatin1() == text.toUtf8())
+            QTest::keyClicks(editor, text);
+        else
+            editor->insert(text);
+        if (enter) {
+            QTest::keyClick(editor, Qt::Key_Return);
+        } else {
+            Q_EMIT grid->itemDelegate()->commitData(editor);
+            Q_EMIT grid->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        Session.UserCode = 1;
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو')")));
+        // A carton of 12 pieces (118 carton, 101 piece), a screw of one unit, an item no longer sold, and a
+        // service; company 2 has an item of the same code.
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, "
+                                    "NameObject, RNScruple, RNSecScruple, "
+                                    "Each, Equal, ActiveTolerance, Tolerance, Active) VALUES "
+                                    "(1, 1, 'C1', 'آب معدنی', 118, 101, 1, 12, 0, 0, 1), (1, 3, 'S1', 'پیچ', "
+                                    "101, NULL, 0, 0, 0, 0, 1), "
+                                    "(1, 4, 'OLD', 'کهنه', 101, NULL, 0, 0, 0, 0, 0), (2, 1, 'C1', 'دیگری', "
+                                    "101, NULL, 0, 0, 0, 0, 1)")));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_ObjectBarCode (Company, RecNo, RNObject, RNScruple, BarCode, Priority, "
+            "DefaultValue) VALUES (1, 1, 1, 118, 'CT-1', 1, NULL), (1, 2, 1, 101, 'PC-1', 1, 6), "
+            "(1, 3, 1, 101, 'PC-2', 2, NULL), (1, 4, 3, 101, 'SC-1', 1, NULL)")));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar) "
+                                "VALUES (500, 1, '500', 'انبار فروش'), (501, 1, '501', 'انبار دوم')")));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, "
+                                    "ServiceName, RNScruple, KindService) "
+                                    "VALUES (1, 7, 'SV1', 'نصب', 101, 0)")));
+        ScriptedResponder::start();
+    }
+
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        TestDatabase::pDrop();
+    }
+
+    void init() { ScriptedResponder::clear(); }
+
+    // A new row: numbered, temporary, of the form's kind with the header's warehouse.
+    void newRow()
+    {
+        TSal_TradeRows rows;
+        pOpen(rows);
+        DataSet &r = rows.ADO_Exportation;
+        QCOMPARE(r.recordCount(), 1);
+        QCOMPARE(r.value(QStringLiteral("Row")).toInt(), 1);
+        QCOMPARE(r.value(QStringLiteral("DIndexStatus")).toInt(), 1);
+        QCOMPARE(r.value(QStringLiteral("DRefServiceName")).toInt(), 1);
+        QCOMPARE(r.asString(QStringLiteral("ServiceName")), QStringLiteral("کالا"));
+        QCOMPARE(r.value(QStringLiteral("RNCellar")).toInt(), 500);
+        QVERIFY(r.value(QStringLiteral("DRecNo")).isNull());
+        QCOMPARE(rows.MyDBGrid_Exportation->SelectedIndex(), int(tcCodeObject));
+    }
+
+    // A product typed by its code, its name or scanned completes the row: item, unit, both units'
+    // quantities, the barcode of its unit; another company's item of the same code is not taken.
+    void productFillsRow_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("qty");
+        QTest::addColumn<QString>("priQty");
+        QTest::addColumn<QString>("forQty");
+        QTest::addColumn<QString>("barcode");
+        QTest::newRow("code") << int(tcCodeObject) << "C1" << 1 << 118 << "0"
+                              << "0"
+                              << "0"
+                              << "CT-1";
+        QTest::newRow("name") << int(tcNameObject) << "پیچ" << 3 << 101 << "0"
+                              << "0"
+                              << "0"
+                              << "SC-1";
+        // A barcode of the second unit: the row in pieces, its default quantity 6 (half a carton).
+        QTest::newRow("barcode of pieces") << int(tcBarCode) << "PC-1" << 1 << 101 << "6"
+                                           << "0.5"
+                                           << "6"
+                                           << "PC-1";
+        // No default quantity: one carton.
+        QTest::newRow("barcode of cartons") << int(tcBarCode) << "CT-1" << 1 << 118 << "1"
+                                            << "1"
+                                            << "12"
+                                            << "CT-1";
+    }
+    void productFillsRow()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(int, item);
+        QFETCH(int, unit);
+        QFETCH(QString, qty);
+        QFETCH(QString, priQty);
+        QFETCH(QString, forQty);
+        QFETCH(QString, barcode);
+        TSal_TradeRows rows;
+        pOpen(rows);
+        rows.show();
+        pType(rows, column, typed, true);
+        DataSet &r = rows.ADO_Exportation;
+        QCOMPARE(r.value(QStringLiteral("RNObject")).toInt(), item);
+        QCOMPARE(r.value(QStringLiteral("RNScruple")).toInt(), unit);
+        QCOMPARE(r.value(QStringLiteral("PriScruple")).toInt(), item == 1 ? 118 : 101);
+        QCOMPARE(r.value(QStringLiteral("ForScruple")).toInt(), item == 1 ? 101 : 0);
+        QCOMPARE(fNumber(r, QStringLiteral("Qty")), qty);
+        QCOMPARE(fNumber(r, QStringLiteral("PriQty")), priQty);
+        QCOMPARE(fNumber(r, QStringLiteral("ForQty")), forQty);
+        QCOMPARE(r.asString(QStringLiteral("BarCode")), barcode);
+        QVERIFY(!r.asString(QStringLiteral("NameObject")).isEmpty());
+        // Enter after a product goes to the quantity.
+        QCOMPARE(rows.MyDBGrid_Exportation->SelectedIndex(), int(tcQty));
+        QVERIFY(fShownMessages().isEmpty());
+    }
+
+    // A code that finds nothing (unknown, an item no longer sold) leaves the row without an item, says so,
+    // and Enter stays on the code.
+    void unknownCode_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("unknown") << "ZZ";
+        QTest::newRow("inactive") << "OLD";
+        QTest::newRow("quoted") << "C1' OR '1'='1";
+    }
+    void unknownCode()
+    {
+        QFETCH(QString, code);
+        TSal_TradeRows rows;
+        pOpen(rows);
+        rows.show();
+        pType(rows, tcCodeObject, QStringLiteral("S1"), true);
+        QCOMPARE(rows.ADO_Exportation.value(QStringLiteral("RNObject")).toInt(), 3);
+        ScriptedResponder::clear();
+        pType(rows, tcCodeObject, code, true);
+        QCOMPARE(rows.ADO_Exportation.value(QStringLiteral("RNObject")).toInt(), 0);
+        QVERIFY(rows.ADO_Exportation.asString(QStringLiteral("NameObject")).isEmpty());
+        QCOMPARE(rows.MyDBGrid_Exportation->SelectedIndex(), int(tcCodeObject));
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("کالا وجود ندارد.")});
+    }
+
+    // A service by its code: its unit, no warehouse and no barcode.
+    void serviceRow()
+    {
+        TSal_TradeRows rows;
+        pOpen(rows);
+        DataSet &r = rows.ADO_Exportation;
+        r.edit();
+        r.setValue(QStringLiteral("DRefServiceName"), 2);
+        r.setValue(QStringLiteral("CodeObject"), QStringLiteral("SV1"));
+        r.post();
+        rows.pManageData(tcCodeObject);
+        QCOMPARE(r.value(QStringLiteral("RNObject")).toInt(), 7);
+        QCOMPARE(r.asString(QStringLiteral("NameObject")), QStringLiteral("نصب"));
+        QCOMPARE(r.value(QStringLiteral("RNScruple")).toInt(), 101);
+        QVERIFY(r.value(QStringLiteral("RNCellar")).isNull());
+        QVERIFY(r.value(QStringLiteral("BarCode")).isNull());
+    }
+
+    // Quantities in both units, exact: a carton is 12 pieces.
+    void twoUnits_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("qty");
+        QTest::addColumn<QString>("priQty");
+        QTest::addColumn<QString>("forQty");
+        QTest::newRow("2 cartons") << 118 << "2"
+                                   << "2"
+                                   << "24";
+        QTest::newRow("30 pieces") << 101 << "30"
+                                   << "2.5"
+                                   << "30";
+        QTest::newRow("3 pieces") << 101 << "3"
+                                  << "0.25"
+                                  << "3";
+        QTest::newRow("10 pieces") << 101 << "10"
+                                   << "0.833333"
+                                   << "10";
+        QTest::newRow("1/3 carton") << 118 << "0.333333"
+                                    << "0.333333"
+                                    << "3.999996";
+    }
+    void twoUnits()
+    {
+        QFETCH(int, unit);
+        QFETCH(QString, qty);
+        QFETCH(QString, priQty);
+        QFETCH(QString, forQty);
+        TSal_TradeRows rows;
+        pOpen(rows);
+        rows.show();
+        pType(rows, tcCodeObject, QStringLiteral("C1"));
+        DataSet &r = rows.ADO_Exportation;
+        r.edit();
+        r.setValue(QStringLiteral("RNScruple"), unit);
+        r.post();
+        pType(rows, tcQty, qty);
+        QCOMPARE(fNumber(r, QStringLiteral("PriQty")), priQty);
+        QCOMPARE(fNumber(r, QStringLiteral("ForQty")), forQty);
+        // The row passes its quantity check in either unit.
+        r.edit();
+        r.setValue(QStringLiteral("Rate"), QStringLiteral("1000"));
+        r.post();
+        QVERIFY(!rows.fErrorRow());
+    }
+
+    // Enter in the quantity of an item with two units opens the unit panel; switching to the second unit
+    // there writes the row in pieces; an item of one unit moves straight on.
+    void unitPanel()
+    {
+        TSal_TradeRows rows;
+        pOpen(rows);
+        rows.show();
+        pType(rows, tcCodeObject, QStringLiteral("C1"), true);
+        pType(rows, tcQty, QStringLiteral("2"), true);
+        QVERIFY(rows.Panel_SelectScruple->isVisible());
+        QCOMPARE(rows.Panel_SelectScruple->Panel_ScrupleMyEdit_TwoFix->text(), QStringLiteral("24"));
+        rows.Panel_SelectScruple->Panel_ScrupleAclTwoExecute();
+        rows.Panel_SelectScruple->Panel_ScrupleAclOkExecute();
+        QVERIFY(!rows.Panel_SelectScruple->isVisible());
+        DataSet &r = rows.ADO_Exportation;
+        QCOMPARE(r.value(QStringLiteral("RNScruple")).toInt(), 101);
+        QCOMPARE(fNumber(r, QStringLiteral("Qty")), QStringLiteral("24"));
+        QCOMPARE(fNumber(r, QStringLiteral("PriQty")), QStringLiteral("2"));
+        // The barcode follows the unit: the pieces' first by priority.
+        QCOMPARE(r.asString(QStringLiteral("BarCode")), QStringLiteral("PC-1"));
+        QCOMPARE(rows.MyDBGrid_Exportation->SelectedIndex(), int(tcRate));
+
+        TSal_TradeRows one;
+        pOpen(one);
+        one.show();
+        pType(one, tcCodeObject, QStringLiteral("S1"), true);
+        pType(one, tcQty, QStringLiteral("5"), true);
+        QVERIFY(!one.Panel_SelectScruple->isVisible());
+        QCOMPARE(one.MyDBGrid_Exportation->SelectedIndex(), int(tcRate));
+    }
+
+    // The amount of a row is its quantity times its price rounded once to whole rials, halves away from
+    // zero; a typed amount gives the price at four decimals.
+    void amounts_data()
+    {
+        QTest::addColumn<QString>("qty");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("half up") << "3"
+                                 << "333.5"
+                                 << "1001";
+        QTest::newRow("below half") << "3"
+                                    << "333.4999"
+                                    << "1000";
+        QTest::newRow("fraction of a unit") << "0.25"
+                                            << "1002"
+                                            << "251";
+        QTest::newRow("past a double's digits") << "7"
+                                                << "1234567890123.4567"
+                                                << "8641975230864";
+        QTest::newRow("second unit") << "0.833333"
+                                     << "120000"
+                                     << "100000";
+    }
+    void amounts()
+    {
+        QFETCH(QString, qty);
+        QFETCH(QString, rate);
+        QFETCH(QString, amount);
+        QCOMPARE(fRowAmount(fDec(qty), fMon(rate)).toString(), amount);
+        TSal_TradeRows rows;
+        pOpen(rows);
+        rows.show();
+        pType(rows, tcCodeObject, QStringLiteral("S1"));
+        pType(rows, tcQty, qty);
+        pType(rows, tcRate, rate);
+        QCOMPARE(fNumber(rows.ADO_Exportation, QStringLiteral("Amount")), amount);
+        QCOMPARE(rows.fSumAmount().toString(), amount);
+    }
+
+    void rateOfAmount()
+    {
+        QCOMPARE(fRateOfAmount(fMon(u"1000"), fDec(u"3"))->toString(), QStringLiteral("333.3333"));
+        QCOMPARE(fRateOfAmount(fMon(u"2000"), fDec(u"3"))->toString(), QStringLiteral("666.6667"));
+        QVERIFY(!fRateOfAmount(fMon(u"1000"), Decimal()));
+        QCOMPARE(fRowCurAmount(fDec(u"3"), fMon(u"1.0005")).toString(), QStringLiteral("3.002"));
+        QCOMPARE(fRialRate(fMon(u"12.75"), fDec(u"500000.5")).toString(), QStringLiteral("6375006.375"));
+    }
+
+    // The row's check: the first fault with its message and column; a gift skips the price tests.
+    void rowFault_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("qty");
+        QTest::addColumn<QString>("pri");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<bool>("gift");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("column");
+        QTest::newRow("no item") << "" << 101 << "1"
+                                 << "1"
+                                 << "10" << false << "کد کالا را وارد کنيد" << int(tcCodeObject);
+        QTest::newRow("no unit") << "پیچ" << 0 << "1"
+                                 << "1"
+                                 << "10" << false << "واحد سنجش را وارد کنيد" << int(tcNameScruple);
+        QTest::newRow("no quantity") << "پیچ" << 101 << "0"
+                                     << "0"
+                                     << "10" << false << "مقدار کالا را وارد کنيد" << int(tcQty);
+        QTest::newRow("negative price") << "پیچ" << 101 << "1"
+                                        << "1"
+                                        << "-1" << false << "في ريالي را وارد کنيد." << int(tcRate);
+        QTest::newRow("zero price asked")
+            << "پیچ" << 101 << "1"
+            << "1"
+            << "0" << false << "مبلغ وارد نشده است آيا مايل به ادامه هستيد؟" << int(tcRate);
+        QTest::newRow("gift at no price") << "پیچ" << 101 << "1"
+                                          << "1"
+                                          << "0" << true << "" << -1;
+        QTest::newRow("unconverted") << "پیچ" << 101 << "2"
+                                     << "1"
+                                     << "10" << false << "مقدار رديف را دوباره وارد کنيد." << int(tcQty);
+        QTest::newRow("passes") << "پیچ" << 101 << "2"
+                                << "2"
+                                << "10" << false << "" << -1;
+    }
+    void rowFault()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, unit);
+        QFETCH(QString, qty);
+        QFETCH(QString, pri);
+        QFETCH(QString, rate);
+        QFETCH(bool, gift);
+        QFETCH(QString, message);
+        QFETCH(int, column);
+        TradeRowValues row;
+        row.nameObject = name;
+        row.rnScruple = unit;
+        row.qty = fDec(qty);
+        row.priQty = fDec(pri);
+        row.rate = fMon(rate);
+        row.isGift = gift;
+        const std::optional<TradeRowFault> fault = fRowFault(fSaleSettings(), row);
+        QCOMPARE(fault ? fault->message : QString(), message);
+        QCOMPARE(fault ? fault->column : -1, column);
+    }
+
+    // Leaving a row without an item is refused with the check's message, and the row stays current; the
+    // empty row at the end is left freely.
+    void leavingRowChecked()
+    {
+        TSal_TradeRows rows;
+        pOpen(rows);
+        rows.show();
+        pType(rows, tcCodeObject, QStringLiteral("S1"));
+        pType(rows, tcQty, QStringLiteral("1"));
+        pType(rows, tcRate, QStringLiteral("10"));
+        rows.AclInsertExecute();
+        DataSet &r = rows.ADO_Exportation;
+        QCOMPARE(r.recNo(), 2);
+        // The blank new row is left without a word.
+        r.first();
+        QCOMPARE(r.recNo(), 1);
+        QVERIFY(fShownMessages().isEmpty());
+        // A code that named nothing is not.
+        r.last();
+        pType(rows, tcCodeObject, QStringLiteral("ZZ"));
+        ScriptedResponder::clear();
+        r.first();
+        QCOMPARE(r.recNo(), 2);
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("کد کالا را وارد کنيد")});
+        QCOMPARE(rows.MyDBGrid_Exportation->SelectedIndex(), int(tcCodeObject));
+        // The save's check of all rows finds it too.
+        ScriptedResponder::clear();
+        QVERIFY(rows.fErrorAllRow());
+        QCOMPARE(r.recNo(), 2);
+    }
+
+    // A row that passes takes the header's values it lacks.
+    void passingRowTakesHeader()
+    {
+        TSal_TradeRows rows;
+        pOpen(rows);
+        rows.vDefaults.refSaleMethod = 4;
+        rows.vDefaults.saleMethodName = QStringLiteral("حضوری");
+        rows.vDefaults.rcptMethod = 1;
+        rows.show();
+        pType(rows, tcCodeObject, QStringLiteral("S1"));
+        pType(rows, tcQty, QStringLiteral("1"));
+        pType(rows, tcRate, QStringLiteral("10"));
+        QVERIFY(!rows.fErrorRow());
+        DataSet &r = rows.ADO_Exportation;
+        QCOMPARE(r.value(QStringLiteral("DRefSaleMethod")).toInt(), 4);
+        QCOMPARE(r.asString(QStringLiteral("SaleMethodName")), QStringLiteral("حضوری"));
+        QCOMPARE(r.value(QStringLiteral("DIndexRcptMethod")).toInt(), 1);
+        QCOMPARE(r.asString(QStringLiteral("RcptMethodName")), QStringLiteral("نقدي"));
+    }
+
+    // Deleting the third of five rows numbers the two after it 3 and 4 and marks them for saving; a row a
+    // later document was built on stays; deleting the only row leaves one empty row.
+    void deleteRows()
+    {
+        TSal_TradeRows rows;
+        pOpen(rows);
+        DataSet &r = rows.ADO_Exportation;
+        for (int i = 2; i <= 5; ++i)
+            rows.AclInsertExecute();
+        QCOMPARE(r.recordCount(), 5);
+        for (int i = 1; i <= 5; ++i) {
+            r.setRecNo(i);
+            r.edit();
+            r.setValue(QStringLiteral("Des"), QString::number(i));
+            r.setValue(QStringLiteral("SaveRecord"), 0);
+            r.post();
+        }
+        r.setRecNo(3);
+        rows.AclDelExecute();
+        QCOMPARE(r.recordCount(), 4);
+        QStringList shown;
+        for (int i = 0; i < r.recordCount(); ++i)
+            shown << QStringLiteral("%1:%2:%3")
+                         .arg(r.valueAt(i, QStringLiteral("Row")).toString(),
+                              r.valueAt(i, QStringLiteral("Des")).toString(),
+                              r.valueAt(i, QStringLiteral("SaveRecord")).toString());
+        QCOMPARE(shown, (QStringList{"1:1:0", "2:2:0", "3:4:1", "4:5:1"}));
+
+        r.setRecNo(1);
+        r.edit();
+        r.setValue(QStringLiteral("UseRecNo"), 1);
+        r.post();
+        rows.AclDelExecute();
+        QCOMPARE(r.recordCount(), 4);
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral(
+                                       "به دليل صدور اسناد بعدي بر مبناي اين سند امکان حذف وجود ندارد.")});
+
+        TSal_TradeRows only;
+        pOpen(only);
+        only.AclDelExecute();
+        QCOMPARE(only.ADO_Exportation.recordCount(), 1);
+        QVERIFY(only.ADO_Exportation.value(QStringLiteral("RNObject")).isNull());
+    }
+
+    // A row inserted at the current one takes its number and moves the rest down; a copy is a new row.
+    void insertAndCopyRows()
+    {
+        TSal_TradeRows rows;
+        pOpen(rows);
+        rows.show();
+        DataSet &r = rows.ADO_Exportation;
+        pType(rows, tcCodeObject, QStringLiteral("S1"));
+        pType(rows, tcQty, QStringLiteral("2"));
+        pType(rows, tcRate, QStringLiteral("10"));
+        rows.AclDCopyRowExecute();
+        QCOMPARE(r.recordCount(), 2);
+        QCOMPARE(r.value(QStringLiteral("Row")).toInt(), 2);
+        QCOMPARE(r.value(QStringLiteral("RNObject")).toInt(), 3);
+        QCOMPARE(fNumber(r, QStringLiteral("Amount")), QStringLiteral("20"));
+        QVERIFY(r.value(QStringLiteral("AutoNumber")) != r.valueAt(0, QStringLiteral("AutoNumber")));
+        rows.AclRelocationExecute();
+        QCOMPARE(r.recordCount(), 3);
+        QCOMPARE(r.value(QStringLiteral("Row")).toInt(), 2);
+        QVERIFY(r.value(QStringLiteral("RNObject")).isNull());
+        QStringList numbers;
+        for (int i = 0; i < r.recordCount(); ++i)
+            numbers << r.valueAt(i, QStringLiteral("Row")).toString() + u':' +
+                           r.valueAt(i, QStringLiteral("RNObject")).toString();
+        numbers.sort();
+        QCOMPARE(numbers, (QStringList{"1:3", "2:", "3:3"}));
+    }
+
+    // On a form that lists each item once, an item entered again removes the new row and lands on the
+    // quantity of the row that has it.
+    void repeatedItem()
+    {
+        TradeRowSettings settings = fSaleSettings();
+        settings.noDuplicateObject = true;
+        TSal_TradeRows rows;
+        pOpen(rows, settings);
+        rows.show();
+        pType(rows, tcCodeObject, QStringLiteral("S1"), true);
+        rows.AclInsertExecute();
+        pType(rows, tcCodeObject, QStringLiteral("S1"), true);
+        DataSet &r = rows.ADO_Exportation;
+        QCOMPARE(r.recordCount(), 1);
+        QCOMPARE(r.value(QStringLiteral("RNObject")).toInt(), 3);
+        QCOMPARE(rows.MyDBGrid_Exportation->SelectedIndex(), int(tcQty));
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("کالا تکراري ميباشد.")});
+    }
+
+    // The scanner: a barcode fills an empty row, another starts a row, a second scan of one adds to it.
+    void scanner()
+    {
+        TSal_TradeRows rows;
+        pOpen(rows);
+        // Priced rows: no question about a missing price as each scan leaves its row.
+        rows.vHooks.price = [](const TradePriceRequest &) -> std::optional<TradePrice> {
+            TradePrice price;
+            price.rate = fMon(u"100");
+            return price;
+        };
+        rows.show();
+        QVERIFY(rows.pBarcodeManage(QStringLiteral("CT-1")));
+        QVERIFY(rows.pBarcodeManage(QStringLiteral("SC-1")));
+        QVERIFY(rows.pBarcodeManage(QStringLiteral("CT-1")));
+        QVERIFY(!rows.pBarcodeManage(QStringLiteral("NONE")));
+        DataSet &r = rows.ADO_Exportation;
+        QStringList shown;
+        for (int i = 0; i < r.recordCount(); ++i)
+            shown << r.valueAt(i, QStringLiteral("RNObject")).toString() + u'x' +
+                         fQuantityFromText(r.valueAt(i, QStringLiteral("Qty")).toString()).toString();
+        // The unknown barcode leaves no row.
+        QCOMPARE(shown, (QStringList{"1x2", "3x1"}));
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("بارکد وجود ندارد.")});
+        r.setRecNo(1);
+        QCOMPARE(fNumber(r, QStringLiteral("ForQty")), QStringLiteral("24"));
+    }
+
+    // The price of a row comes through the document's hook when its product or quantity was typed, and
+    // its amount follows; a form priced by an earlier one does not ask.
+    void priceHook()
+    {
+        TSal_TradeRows rows;
+        pOpen(rows);
+        QList<TradePriceRequest> asked;
+        rows.vHooks.price = [&](const TradePriceRequest &request) -> std::optional<TradePrice> {
+            asked << request;
+            TradePrice price;
+            price.rate = fMon(u"1250.5");
+            price.refSalePrice = 77;
+            price.editRate = false;
+            return price;
+        };
+        rows.show();
+        pType(rows, tcCodeObject, QStringLiteral("C1"));
+        pType(rows, tcQty, QStringLiteral("3"));
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked.last().item, 1);
+        QCOMPARE(asked.last().unit, 118);
+        QCOMPARE(asked.last().qty.toString(), QStringLiteral("3"));
+        QCOMPARE(asked.last().forQty.toString(), QStringLiteral("36"));
+        DataSet &r = rows.ADO_Exportation;
+        QCOMPARE(fNumber(r, QStringLiteral("Rate")), QStringLiteral("1250.5"));
+        QCOMPARE(fNumber(r, QStringLiteral("Amount")), QStringLiteral("3752"));
+        QCOMPARE(r.value(QStringLiteral("RefSalePrice")).toInt(), 77);
+        // A declared price that may not be changed closes the price cell.
+        QVERIFY(!fCellEditable(rows.fSettings(), rows.fRowState(), tcRate, true));
+
+        TradeRowSettings earlier = fSaleSettings();
+        earlier.pricedEarlier = 1;
+        TSal_TradeRows basis;
+        pOpen(basis, earlier);
+        int calls = 0;
+        basis.vHooks.price = [&](const TradePriceRequest &) -> std::optional<TradePrice> {
+            ++calls;
+            return std::nullopt;
+        };
+        basis.show();
+        pType(basis, tcCodeObject, QStringLiteral("C1"));
+        QCOMPARE(calls, 0);
+    }
+
+    // Saved rows read through the rows query: fields the source lacks are null, the attribute code is
+    // joined, rows come in their order.
+    void savedRows()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Clr_DefineObject SET CodeSpecialObject = 'SP-9' WHERE Company = 1 AND RecNo = 1")));
+        DataSet rows;
+        rows.setSql(TSal_TradeRows::fRowsSql(
+            QStringLiteral("SELECT * FROM (VALUES (1, 2, 11, 1, 1, 2.5::numeric(19,4)), "
+                           "(1, 1, 10, 2, 7, 1::numeric(19,4))) AS d(Company, Row, DRecNo, DRefServiceName, "
+                           "RNObject, Qty)")));
+        rows.open();
+        QCOMPARE(rows.recordCount(), 2);
+        QCOMPARE(rows.valueAt(0, QStringLiteral("DRecNo")).toInt(), 10);
+        QCOMPARE(rows.valueAt(1, QStringLiteral("Qty")).toString().toDouble(), 2.5);
+        QVERIFY(rows.valueAt(0, QStringLiteral("Rate")).isNull());
+        QCOMPARE(rows.valueAt(1, QStringLiteral("CodeSpecial")).toString(), QStringLiteral("SP-9"));
+        QVERIFY(rows.valueAt(0, QStringLiteral("CodeSpecial")).isNull());
+        QVERIFY(rows.valueAt(0, QStringLiteral("AutoNumber")) !=
+                rows.valueAt(1, QStringLiteral("AutoNumber")));
+        for (const QString &field : TSal_TradeRows::fRowFields())
+            QVERIFY2(rows.fieldIndex(field) >= 0, qPrintable(field));
+        QCOMPARE(rows.fieldNames().size(), TSal_TradeRows::fRowFields().size());
+    }
+};
+
+QTEST_MAIN(tst_TradeRows)
+#include "tst_traderows.moc"
