@@ -205,11 +205,6 @@ SaleFormLayout fSaleFormLayout(const SaleFormSwitches &form, const SaleFormPlace
     c[ColMasterObjectName] = c[ColMasterAmount] = c[ColMasterScruple] =
         form.on(QStringLiteral("ReciveVoucher"));
 
-    // Picked from lists, never typed.
-    for (int col : {ColNameValuta, ColSaleMethodName, ColDeliverySiteName})
-        layout.readOnlyColumns[col] = true;
-    layout.readOnlyColumns[ColRcptMethodName] = form.on(QStringLiteral("DReceiptMethod"));
-
     bool *l = layout.listColumns;
     std::fill(l, l + SaleListColumnCount, true);
     l[LstSerialNo] = form.on(QStringLiteral("Serial"));

@@ -196,7 +196,6 @@ struct SaleFormLayout
 {
     QSet<QString> shown;
     bool rowColumns[SaleRowColumnCount] = {};
-    bool readOnlyColumns[SaleRowColumnCount] = {};
     bool listColumns[SaleListColumnCount] = {};
     int startColumn = 4;
     int exceptColumn = -1;

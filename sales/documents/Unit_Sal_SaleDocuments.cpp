@@ -13,10 +13,14 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Sal_Functions.h"
+#include "documents/Unit_Sal_SaleDocumentsData.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "forms/Unit_WindowPlaces.h"
+#include "shell/Unit_Main.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
+#include "trade/Unit_Sal_TradeRows.h"
 
 #include <QApplication>
 #include <QSqlRecord>
@@ -49,37 +53,10 @@ constexpr int ChangePriceRight = 3340;
 
 const QString HeadListSql = QStringLiteral("SELECT * FROM Sal.SP_ListDocuments(?, ?, ?, ?, ?, ?)");
 
-// The stored rows of the document shown, with the texts the row grid shows.
-const QString RowsSql = QStringLiteral(
-    "SELECT d.DRecNo, d.Row, Sal.Fun_StatusName(d.DIndexStatus::integer) AS Status, d.DIndexStatus,"
-    " d.RecNoAdvert, d.IndexAdvert, NULL::text AS AdvertNo, d.KindOfService AS DRefServiceName,"
-    " (CASE d.KindOfService WHEN 2 THEN 'خدمات' WHEN 3 THEN 'دارایی ثابت' ELSE 'کالا' END) AS ServiceName,"
-    " d.RNCellar, c.CodeCellar, c.NameCellar, d.RNBarCode, b.BarCode, d.RNObject,"
-    " coalesce(o.CodeObject, s.ServiceCode) AS CodeObject, coalesce(o.NameObject, s.ServiceName) AS "
-    "NameObject,"
-    " d.RNScruple, u.NameScruple, d.Qty, d.PriQty, d.ForQty, d.ToleranceQty, d.Rate,"
-    " round(coalesce(d.Qty, 0) * coalesce(d.Rate, 0)) AS Amount, d.RNValuta, v.NameValuta, d.CurRate,"
-    " round(coalesce(d.Qty, 0) * coalesce(d.CurRate, 0), 3) AS CurAmount, d.CurEqualRate, d.DRefSaleCenter,"
-    " sc.SaleCenterCode AS DCodeSaleCenter, d.DRefProject, d.DCodeProject, d.DRefSaleMethod,"
-    " m.MethodName AS SaleMethodName, d.DRefDeliverySite, ds.SiteName AS DeliverySiteName, "
-    "d.DIndexRcptMethod,"
-    " (CASE d.DIndexRcptMethod WHEN 1 THEN 'نقدي' WHEN 2 THEN 'موقت' WHEN 3 THEN 'دائمي' END) AS "
-    "RcptMethodName,"
-    " d.Des, d.SerialObject, NULL::text AS CodeSpecial, NULL::text AS MasterObjectName, d.MasterAmount,"
-    " NULL::text AS MasterScruple"
-    " FROM Sal.Tbl_DetailDocument d"
-    " LEFT JOIN Tbl_Clr_DefineCellar c ON c.Company = d.Company AND c.RecNo = d.RNCellar"
-    " LEFT JOIN Tbl_Clr_ObjectBarCode b ON b.Company = d.Company AND b.RecNo = d.RNBarCode"
-    " LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject"
-    "   AND coalesce(d.KindOfService, 1) = 1"
-    " LEFT JOIN Sal.Tbl_DefineService s ON s.Company = d.Company AND s.RecNo = d.RNObject AND "
-    "d.KindOfService = 2"
-    " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = d.Company AND u.RecNo = d.RNScruple"
-    " LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = d.Company AND v.RecNo = d.RNValuta"
-    " LEFT JOIN Sal.Tbl_DefineSaleCenter sc ON sc.Company = d.Company AND sc.RecNo = d.DRefSaleCenter"
-    " LEFT JOIN Sal.Tbl_DefineSaleMethod m ON m.Company = d.Company AND m.RecNo = d.DRefSaleMethod"
-    " LEFT JOIN Sal.Tbl_DefineDeliverySite ds ON ds.Company = d.Company AND ds.RecNo = d.DRefDeliverySite"
-    " WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row, d.DRecNo");
+// The session's row buffer holds the rows of the document shown (loaded when it is shown): the header's key
+// only tells whether one is shown.
+const QString BufferSql =
+    QStringLiteral("SELECT * FROM Sal.Tbl_TempExportation WHERE Company = ? AND ?::integer IS NOT NULL");
 
 // The process's steps with their forms, in priority order, and the process's own fields.
 const QString PriorFormSql = QStringLiteral(
@@ -233,7 +210,13 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     Label_SetNoTax = fLabel(QStringLiteral("شماره یکتای مالیاتی:"), entry, "Label_SetNoTax");
     Edit_SetNoTax = fNameBox("Edit_SetNoTax", entry);
     connect(MyEdit_CustomerCode, &QLineEdit::textEdited, this, [this] { pFindCustomer(); });
-    connect(MyEdit_CellarCode, &QLineEdit::textEdited, this, [this] { pFindCellar(); });
+    connect(MyEdit_CellarCode, &QLineEdit::textEdited, this, [this] {
+        pFindCellar();
+        pRowDefaults();
+    });
+    for (QComboBox *box : {DBLookupCombo_SaleCenter, DBLookupCombo_SaleMethod, DBLookupCombo_DeliverySite,
+                           ComboBox_RcptMethod})
+        connect(box, &QComboBox::currentIndexChanged, this, [this] { pRowDefaults(); });
 
     // The header in four columns of label and editors, the number and date first.
     auto *header = new QGridLayout;
@@ -277,19 +260,10 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
         header->setColumnStretch(c, 1);
 
     // The rows, then the totals under them.
-    Panel_Rows = new QWidget(entry);
-    Panel_Rows->setObjectName(QStringLiteral("Panel_Rows"));
-    auto *rows = new QVBoxLayout(Panel_Rows);
-    rows->setContentsMargins(0, 0, 0, 0);
-    MyDBGrid_Exportation = new TMyDBGrid(Panel_Rows);
-    MyDBGrid_Exportation->setObjectName(QStringLiteral("MyDBGrid_Exportation"));
-    rows->addWidget(MyDBGrid_Exportation);
-    TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
-    for (int c = 0; c < SaleRowColumnCount; ++c) {
-        TColumn *column = columns.Add();
-        column->SetFieldName(QLatin1String(fSaleRowColumn(c).field));
-        column->Title().SetCaption(QString::fromUtf8(fSaleRowColumn(c).caption));
-    }
+    Rows = new TSal_TradeRows(entry);
+    MyDBGrid_Exportation = Rows->MyDBGrid_Exportation;
+    connect(Rows, &TSal_TradeRows::totalsChanged, this, [this] { pSumAmount(); });
+    Rows->vHooks.price = [this](const TradePriceRequest &request) { return fRowPrice(request); };
 
     const auto total = [](const char *name, QWidget *parent) {
         TMyEdit *edit = fNameBox(name, parent);
@@ -338,7 +312,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
 
     auto *detail = new QVBoxLayout(entry);
     detail->addLayout(header);
-    detail->addWidget(Panel_Rows, 1);
+    detail->addWidget(Rows, 1);
     detail->addLayout(bottom);
 
     // The list page: the date-limited list's controls over the documents.
@@ -382,14 +356,14 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     AclSelectForm->setVisible(false);
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclFirst, AclBack, AclNext, AclLast,
-                         AclSelectForm, AclExit});
+    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, Rows->AclInsert, Rows->AclRelocation,
+                         Rows->AclDel, AclFirst, AclBack, AclNext, AclLast, AclSelectForm, AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
 
     ADO_HeadDocument.setSql(HeadListSql, fHeadDocumentValues(0));
-    ADO_Exportation.setSql(RowsSql, {Session.CompanyCode});
+    Rows->ADO_Exportation.setSql(TSal_TradeRows::fRowsSql(BufferSql), {Session.CompanyCode});
     addEditControls({MyEdit_RDocumentNo, MyEdit_DocumentDate, MyEdit_CustomerCode, MyEdit_SellerCode,
                      MyEdit_CellarCode, CheckBox_Reserve, MyEdit_SerialNo, DBLookupCombo_SaleCenter,
                      DBLookupCombo_SaleMethod, DBLookupCombo_DeliverySite, ComboBox_RcptMethod,
@@ -398,7 +372,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
                      MyEdit_SupplierCode});
     addBrowseControls({MyDBGrid_ListDocument, CheckBox_UseAllDocementList, DatePicker_1, DatePicker_2});
     vKeyFields = QStringList{QStringLiteral("RecNo")};
-    setDocument(&ADO_HeadDocument, &ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("RecNo"),
+    setDocument(&ADO_HeadDocument, &Rows->ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("RecNo"),
                 QString());
     MyDBGrid_ListDocument->SetDataSource(&ADO_HeadDocument);
     // A double click on a listed document shows it.
@@ -413,7 +387,14 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     resize(1300, 680);
 }
 
-TForm_Sal_SaleDocuments::~TForm_Sal_SaleDocuments() = default;
+TForm_Sal_SaleDocuments::~TForm_Sal_SaleDocuments()
+{
+    try {
+        SaleDocumentsData::pClearBuffer();
+    } catch (const SqlError &) {
+        // The buffer is the session's own and emptied by the next window.
+    }
+}
 
 TForm_Sal_SaleDocuments *TForm_Sal_SaleDocuments::fOpenWindow()
 {
@@ -614,11 +595,7 @@ void TForm_Sal_SaleDocuments::pManageVisible()
             w->setVisible(shown);
     }
     AclSelectForm->setVisible(vLayout.has(QStringLiteral("SelectForm")));
-    TDBGridColumns &rows = MyDBGrid_Exportation->Columns();
-    for (int c = 0; c < SaleRowColumnCount; ++c) {
-        rows[c]->SetVisible(vLayout.rowColumns[c]);
-        rows[c]->SetReadOnly(vLayout.readOnlyColumns[c]);
-    }
+
     TDBGridColumns &list = MyDBGrid_ListDocument->Columns();
     for (int c = 0; c < SaleListColumnCount; ++c)
         list[c]->SetVisible(vLayout.listColumns[c]);
@@ -627,6 +604,73 @@ void TForm_Sal_SaleDocuments::pManageVisible()
     vDProject = vForm.on(QStringLiteral("DProject"));
     vException = vLayout.exceptColumn;
     vStartColumn = vLayout.startColumn;
+    pRowSettings();
+}
+
+void TForm_Sal_SaleDocuments::pRowSettings()
+{
+    TradeRowSettings settings;
+    for (int c = 0; c < TradeColumnCount; ++c)
+        settings.shown[c] = c < SaleRowColumnCount && vLayout.rowColumns[c];
+    settings.startColumn = vStartColumn;
+    settings.exceptColumn = vException;
+    settings.defaultKind = intKindOfService;
+    settings.firstForm = vPlace.firstForm;
+    settings.pricedEarlier = vPlace.amountForms;
+    settings.modifyPrices = vModifyAmount;
+    settings.changePriceRight = vAccessChangePrice;
+    settings.headerContract = vForm.on(QStringLiteral("Treaty"));
+    settings.noDuplicateObject = vForm.on(QStringLiteral("NoDuplicateObject"));
+    settings.barcodeInMainUnit = vForm.number(QStringLiteral("BaseScruple")) == 1;
+    settings.unitChoice = vForm.number(QStringLiteral("DScruple"));
+    settings.codeSpecial = vForm.on(QStringLiteral("CodeSpecial"));
+    settings.tagSystem = 2;
+    settings.documentKind = vIndexDocument;
+    Rows->pSetSettings(settings);
+}
+
+void TForm_Sal_SaleDocuments::pRowDefaults()
+{
+    TradeRowDefaults defaults;
+    defaults.rnCellar = vRNCellar;
+    defaults.codeCellar = vRNCellar ? MyEdit_CellarCode->text().trimmed() : QString();
+    defaults.nameCellar = vRNCellar ? MyEdit_CellarName->text() : QString();
+    defaults.refProject = vRNProject;
+    defaults.codeProject = vRNProject ? MyEdit_Project->text().trimmed() : QString();
+    defaults.refSaleCenter = DBLookupCombo_SaleCenter->currentData().toInt();
+    defaults.codeSaleCenter = defaults.refSaleCenter ? DBLookupCombo_SaleCenter->currentText() : QString();
+    defaults.refSaleMethod = DBLookupCombo_SaleMethod->currentData().toInt();
+    defaults.saleMethodName = defaults.refSaleMethod ? DBLookupCombo_SaleMethod->currentText() : QString();
+    defaults.refDeliverySite = DBLookupCombo_DeliverySite->currentData().toInt();
+    defaults.deliverySiteName =
+        defaults.refDeliverySite ? DBLookupCombo_DeliverySite->currentText() : QString();
+    // A header received in cash gives its rows cash; credit or both leave the row's own choice.
+    defaults.rcptMethod = ComboBox_RcptMethod->currentIndex() == 0 ? 1 : 0;
+    defaults.rcptMethodName = defaults.rcptMethod == 1 ? QStringLiteral("نقدي") : QString();
+    Rows->vDefaults = defaults;
+}
+
+std::optional<TradePrice> TForm_Sal_SaleDocuments::fRowPrice(const TradePriceRequest &request)
+{
+    if (request.item == 0 || request.unit == 0) return std::nullopt;
+    const int centre =
+        request.saleCenter ? request.saleCenter : DBLookupCombo_SaleCenter->currentData().toInt();
+    const int method =
+        request.saleMethod ? request.saleMethod : DBLookupCombo_SaleMethod->currentData().toInt();
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT DRecNo, IndexTypePrice, Rate FROM Sal.Fun_SalePrice(?, ?, ?,"
+                       " ?::numeric, ?, ?, ?, ?, ?, ?, ?)"),
+        {request.kind, request.item, request.unit, request.qty.toString(), MyEdit_DocumentDate->text(),
+         vCostCenter ? QVariant() : fKey(vRNCustomer), fComboKey(DBLookupComboBox_GroupCustomer),
+         fKey(centre), fKey(method), vRefProcess, fKey(request.valuta)});
+    if (!q.next()) return std::nullopt;
+    TradePrice price;
+    price.rate = Money::fromText(q.value(2).toString()).value_or(Money());
+    price.curRate = price.rate;
+    price.refSalePrice = q.value(0).toInt();
+    // A final price is kept unless the user may change prices.
+    price.editRate = price.editCurRate = q.value(1).toInt() != 1 || vAccessChangePrice;
+    return price;
 }
 
 void TForm_Sal_SaleDocuments::pOpenLists()
@@ -802,6 +846,21 @@ void TForm_Sal_SaleDocuments::AclFetchExecute()
     MyEdit_SupplierCode->setText(text("SupplierCode"));
     MyEdit_SupplierName->setText(text("SupplierName"));
     pShowSums();
+    pRowDefaults();
+    // The stored rows become the session's buffer rows, then the grid shows them.
+    try {
+        SaleDocumentsData::fLoad(vRecNo);
+        pReOpenDataSet(Rows->ADO_Exportation, QStringLiteral("AutoNumber"));
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TForm_Sal_SaleDocuments::pSumAmount()
+{
+    if (!fEditing()) return;
+    MyEdit_SumAmount->setText(fFormatNumber(Rows->fSumAmount()));
+    MyEdit_SumCurAmount->setText(fFormatNumber(Rows->fSumCurAmount()));
 }
 
 void TForm_Sal_SaleDocuments::pShowSums()
@@ -867,6 +926,12 @@ void TForm_Sal_SaleDocuments::AclClearExecute()
         ComboBox_RcptMethod->setCurrentIndex(-1);
     }
     DBLookupComboBox_GroupCustomer->setCurrentIndex(0);
+    pRowDefaults();
+    try {
+        SaleDocumentsData::pClearBuffer();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
 }
 
 void TForm_Sal_SaleDocuments::pFindCustomer()
@@ -934,12 +999,39 @@ void TForm_Sal_SaleDocuments::AclDeleteExecute()
     if (ADO_HeadDocument.isEmpty() || vTag != 1) return;
     if (fDisableProcess(true) || fAccessDeniedProcess(QStringLiteral("حذف"), QStringLiteral("delete")))
         return;
-    pMsgError(QStringLiteral("حذف سند فروش در این نسخه از برنامه نصب نشده است."));
+    const int recNo = ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+    const int status = ADO_HeadDocument.value(QStringLiteral("IndexStatus")).toInt();
+    try {
+        const QString refusal = SaleDocumentsData::fDeleteRefusal(recNo);
+        if (!refusal.isEmpty()) {
+            pMsgError(refusal);
+            return;
+        }
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    if (fMsgDelete() != mrYes) return;
+    if (!fInTransaction([&] { SaleDocumentsData::pDelete(recNo, status); })) return;
+    CADO_HeadDocument();
+    AclSearchExecute();
+    pBalloonStatus(8);
 }
 
 void TForm_Sal_SaleDocuments::AclOkExecute()
 {
-    TDocumentFormBase::AclOkExecute();
+    // A check the user may pass is asked after its rollback, never while the save holds its locks; a Yes
+    // saves again with it accepted.
+    vAccept.clear();
+    for (;;) {
+        vQuestion.clear();
+        TDocumentFormBase::AclOkExecute();
+        if (vQuestion.isEmpty() || !fEditing()) break;
+        if (fMsgYesNo(vQuestionText) != mrYes) break;
+        vAccept << vQuestion;
+    }
+    vAccept.clear();
+    vQuestion.clear();
     if (!fEditing()) vTag = ADO_HeadDocument.isEmpty() ? 0 : 1;
     pManageLockState();
 }
@@ -990,10 +1082,46 @@ QVariantMap TForm_Sal_SaleDocuments::fHeaderValues()
         {QStringLiteral("ExternalSale"), vForm.on(QStringLiteral("ExternalSale")) ? 1 : 0}};
 }
 
+bool TForm_Sal_SaleDocuments::fErrorInsert()
+{
+    return Rows->fErrorAllRow();
+}
+
 void TForm_Sal_SaleDocuments::pSave()
 {
-    pMsgError(QStringLiteral("ذخیره سند فروش در این نسخه از برنامه نصب نشده است."));
-    throw ActionAborted();
+    QVariantMap header = fHeaderValues();
+    header.insert(QStringLiteral("RecNo"), vNew ? 0 : vRecNo);
+    header.insert(QStringLiteral("IndexStatus"),
+                  vNew ? QVariant() : ADO_HeadDocument.value(QStringLiteral("IndexStatus")));
+    header.insert(QStringLiteral("ModifyBelong"), QStringLiteral("1"));
+    if (!vAccept.isEmpty()) header.insert(QStringLiteral("Accept"), vAccept);
+    // The rows as typed, in the grid's order; the empty row Enter leaves at the end is none of them.
+    QList<QVariantMap> lines;
+    const DataSet &rows = Rows->ADO_Exportation;
+    const QStringList fields = rows.fieldNames();
+    for (int row = 0; row < rows.recordCount(); ++row) {
+        QVariantMap line;
+        for (const QString &field : fields)
+            line.insert(field, rows.valueAt(row, field));
+        if (line.value(QStringLiteral("RNObject")).toInt() == 0 &&
+            line.value(QStringLiteral("NameObject")).toString().trimmed().isEmpty())
+            continue;
+        line.insert(QStringLiteral("Row"), int(lines.size()) + 1);
+        lines << line;
+    }
+    try {
+        const SaleSavedDocument saved = SaleDocumentsData::fSave(header, lines);
+        vRecNo = saved.RecNo;
+        pSetSavedKey(saved.RecNo);
+    } catch (const SaleDocumentRefused &refused) {
+        if (!refused.Question.isEmpty()) {
+            vQuestion = refused.Question;
+            vQuestionText = refused.text;
+            throw ActionAborted();
+        }
+        if (refused.Line > 0) throw LineRefused{refused.Line, refused.text};
+        throw;
+    }
 }
 
 void TForm_Sal_SaleDocuments::showEvent(QShowEvent *event)
@@ -1024,4 +1152,18 @@ bool TForm_Sal_SaleDocuments::pShowDocument(int recNo, const QString &fiscalYear
 void pRegisterSalDocumentForms()
 {
     Registry::pRegisterFormClass<TForm_Sal_SaleDocuments>("TForm_Sal_SaleDocuments");
+    // A stored sale document (form, process, RecNo, its fiscal year) shown by itself in a window of its own.
+    Registry::pRegisterHook(QStringLiteral("TForm_Sal_SaleDocuments.pShowDocument"),
+                            [](const QVariantList &a) {
+                                auto *window = new TForm_Sal_SaleDocuments(Form_Main());
+                                window->setAttribute(Qt::WA_DeleteOnClose);
+                                window->pManageForm(a.value(0).toInt(), a.value(1).toInt());
+                                if (!window->pShowDocument(a.value(2).toInt(), a.value(3).toString())) {
+                                    delete window;
+                                    return QVariant(false);
+                                }
+                                pMakeChildWindow(window);
+                                window->show();
+                                return QVariant(true);
+                            });
 }

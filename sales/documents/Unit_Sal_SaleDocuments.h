@@ -15,6 +15,7 @@
 #include "forms/DocumentFormBase.h"
 
 #include <QPointer>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -24,6 +25,9 @@ class QTabWidget;
 class QToolButton;
 class TMyDBGrid;
 class TMyEdit;
+class TSal_TradeRows;
+struct TradePrice;
+struct TradePriceRequest;
 
 class TForm_Sal_SaleDocuments : public TDocumentFormBase
 {
@@ -85,7 +89,6 @@ public:
     bool vActiveSeller = true;
 
     DataSet ADO_HeadDocument;
-    DataSet ADO_Exportation;
     DataSet ADO_Customer;
     DataSet ADO_Cellar;
 
@@ -93,9 +96,9 @@ public:
     QWidget *TabSheet_Detail;
     QWidget *TabSheet_Head;
     TMyDBGrid *MyDBGrid_ListDocument;
+    // The document's rows (the shared rows of trade documents, over the session's row buffer), their grid.
+    TSal_TradeRows *Rows;
     TMyDBGrid *MyDBGrid_Exportation;
-    // Where the rows component stands under the header.
-    QWidget *Panel_Rows;
 
     TMyEdit *MyEdit_LDocumentNo;
     TMyEdit *MyEdit_RDocumentNo;
@@ -185,6 +188,7 @@ protected:
     void AclOkExecute() override;
     void AclUndoExecute() override;
     void pSave() override;
+    bool fErrorInsert() override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -204,6 +208,13 @@ private:
     bool fErrorChange();
     void pFindCustomer();
     void pFindCellar();
+    // The rows' settings from the form, and the header values new rows take.
+    void pRowSettings();
+    void pRowDefaults();
+    // The declared price of a row for the header shown (none when no declaration applies).
+    std::optional<TradePrice> fRowPrice(const TradePriceRequest &request);
+    // The saved document shown again, its rows in the buffer; the totals from the rows.
+    void pSumAmount();
     void pShowSums();
     QList<QWidget *> fPart(const QString &part) const;
 
@@ -216,6 +227,10 @@ private:
     bool vOneDocument = false;
     // The user's default header values for the form and process (column names in lower case).
     QVariantMap vDefaults;
+    // The questions the user answered Yes in this save, and the one the save last asked.
+    QStringList vAccept;
+    QString vQuestion;
+    QString vQuestionText;
 };
 
 // Registers the sale document window for the process window and the menus.
