@@ -710,10 +710,7 @@ void TForm_Sal_SaleDocuments::pOpenLists()
                QStringLiteral("SELECT RecNo, SiteName FROM Sal.Tbl_DefineDeliverySite WHERE Company = ?"
                               " AND IsActive = 1 ORDER BY SiteCode"),
                {Session.CompanyCode});
-    pFillCombo(DBLookupComboBox_GroupCustomer,
-               QStringLiteral(
-                   "SELECT RecNo, GroupName FROM Sal.Tbl_GroupCustomer WHERE Company = ? ORDER BY GroupCode"),
-               {Session.CompanyCode});
+    pFilterGroupCustomer();
 }
 
 bool TForm_Sal_SaleDocuments::fErrorProcess()
@@ -834,6 +831,7 @@ void TForm_Sal_SaleDocuments::AclFetchExecute()
     pSetComboKey(DBLookupCombo_SaleCenter, h.value(QStringLiteral("RefSaleCenter")));
     pSetComboKey(DBLookupCombo_SaleMethod, h.value(QStringLiteral("RefSaleMethod")));
     pSetComboKey(DBLookupCombo_DeliverySite, h.value(QStringLiteral("RefDeliverySite")));
+    if (!vCostCenter) pFilterGroupCustomer();
     pSetComboKey(DBLookupComboBox_GroupCustomer, h.value(QStringLiteral("RefGroupCustomer")));
     ComboBox_RcptMethod->setCurrentIndex(h.value(QStringLiteral("IndexRcptMethod")).toInt() - 1);
     StaticText_Document->setText(text("Document"));
@@ -925,7 +923,7 @@ void TForm_Sal_SaleDocuments::AclClearExecute()
             box->setCurrentIndex(0);
         ComboBox_RcptMethod->setCurrentIndex(-1);
     }
-    DBLookupComboBox_GroupCustomer->setCurrentIndex(0);
+    if (vRNCustomer == 0) pFilterGroupCustomer();
     pRowDefaults();
     try {
         SaleDocumentsData::pClearBuffer();
@@ -939,9 +937,8 @@ void TForm_Sal_SaleDocuments::pFindCustomer()
     vRNCustomer = 0;
     MyEdit_CustomerName->clear();
     const QString code = MyEdit_CustomerCode->text().trimmed();
-    if (code.isEmpty()) return;
     try {
-        if (!ADO_Customer.isOpen()) ADO_Customer.open();
+        if (!code.isEmpty() && !ADO_Customer.isOpen()) ADO_Customer.open();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return;
@@ -951,8 +948,28 @@ void TForm_Sal_SaleDocuments::pFindCustomer()
         if (list.valueAt(r, QStringLiteral("Code")).toString() != code) continue;
         vRNCustomer = list.valueAt(r, QStringLiteral("RecNo")).toInt();
         MyEdit_CustomerName->setText(list.valueAt(r, QStringLiteral("Name")).toString());
-        return;
+        break;
     }
+    if (!vCostCenter) pFilterGroupCustomer();
+}
+
+void TForm_Sal_SaleDocuments::pFilterGroupCustomer()
+{
+    const QVariant kept = DBLookupComboBox_GroupCustomer->currentData();
+    try {
+        pFillCombo(
+            DBLookupComboBox_GroupCustomer,
+            QStringLiteral("SELECT g.RecNo, g.GroupName FROM Sal.Tbl_GroupCustomerDetail m"
+                           " JOIN Sal.Tbl_GroupCustomer g ON g.Company = m.Company AND g.RecNo = m.RefGroup"
+                           " WHERE m.Company = ? AND m.RefCustomer = ? ORDER BY g.GroupCode"),
+            {Session.CompanyCode, vRNCustomer});
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    const int at = DBLookupComboBox_GroupCustomer->findData(kept);
+    DBLookupComboBox_GroupCustomer->setCurrentIndex(at > 0                                        ? at
+                                                    : DBLookupComboBox_GroupCustomer->count() > 1 ? 1
+                                                                                                  : 0);
 }
 
 void TForm_Sal_SaleDocuments::pFindCellar()
@@ -1100,13 +1117,13 @@ void TForm_Sal_SaleDocuments::pSave()
     const DataSet &rows = Rows->ADO_Exportation;
     const QStringList fields = rows.fieldNames();
     for (int row = 0; row < rows.recordCount(); ++row) {
+        if (rows.valueAt(row, QStringLiteral("RNObject")).toInt() == 0 &&
+            rows.valueAt(row, QStringLiteral("NameObject")).toString().trimmed().isEmpty())
+            continue;
         QVariantMap line;
         for (const QString &field : fields)
             line.insert(field, rows.valueAt(row, field));
-        if (line.value(QStringLiteral("RNObject")).toInt() == 0 &&
-            line.value(QStringLiteral("NameObject")).toString().trimmed().isEmpty())
-            continue;
-        line.insert(QStringLiteral("Row"), int(lines.size()) + 1);
+        line.insert(QStringLiteral("row"), int(lines.size()) + 1);
         lines << line;
     }
     try {

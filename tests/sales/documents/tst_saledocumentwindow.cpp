@@ -15,9 +15,11 @@
 #include "documents/Unit_Sal_SaleDocumentSettings.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "forms/ScriptedResponder.h"
+#include "items/Unit_Clr_Quantity.h"
 #include "master/Unit_Sal_TableDocuments.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
+#include "trade/Unit_Sal_TradeRows.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -123,6 +125,20 @@ private Q_SLOTS:
             " (1, 7, 5, 10, 1, 0, 0, 0), (1, 8, 5, 13, 2, 0, 0, 0), (1, 9, 6, 15, 1, 0, 0, 0);"
             "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, IndexClass) VALUES"
             " (1, 7, '000007', 1, 1), (2, 7, '000007', 1, 1);"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active, "
+            "IndexTypeTask)"
+            " VALUES (1, 60, '60', 'مرکز شمال', 1, 1);"
+            "INSERT INTO Sal.Tbl_DefineSaleCenter (Company, RecNo, RefFormal, SaleCenterCode, IsActive)"
+            " VALUES (1, 1, 60, '01', 1);"
+            "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, IndexKind, RNChild, GroupCode, GroupName) "
+            "VALUES"
+            " (1, 20, 1, 0, '', 'مشتري'), (1, 21, 1, 20, '01', 'عمده');"
+            "INSERT INTO Sal.Tbl_GroupCustomerDetail (Company, RecNo, RefGroup, RefCustomer) VALUES (1, 1, "
+            "21, 7);"
+            "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName, IsActive)"
+            " VALUES (1, 1, '01', 'حضوری', 1);"
+            "INSERT INTO Sal.Tbl_DefineDeliverySite (Company, RecNo, SiteCode, SiteName, IsActive)"
+            " VALUES (1, 1, '01', 'فروشگاه', 1);"
             // Serial numbers of kind 3005 typed from 100 to 999; document numbers of form 11 issued from 1
             // to 500 this year and by another row from next year, of form 10 by a row of last year.
             "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
@@ -458,6 +474,80 @@ private Q_SLOTS:
         free->AclUndo->trigger();
     }
 
+    // A document typed in the window (a customer by its code, a service row by its code with quantity and
+    // price), saved, the window closed, and opened again: the list holds it with its number, and its rows
+    // come back as stored. Its step offers no confirmation, so the save confirms it at once.
+    void typedSavedReopened()
+    {
+        QVERIFY(fRun(SwitchesOff +
+                     QStringLiteral(";UPDATE Sal.Tbl_DefineForm SET Amount = 1 WHERE Company = 1"
+                                    " AND RecNo = 15;"
+                                    "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode,"
+                                    " ServiceName, RNScruple, KindService, Active)"
+                                    " VALUES (1, 7, 'SV1', 'نصب', 101, 0, 1)")));
+        {
+            const auto window = open(15, 6);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            QCOMPARE(window->ADO_HeadDocument.recordCount(), 0);
+            window->AclNew->trigger();
+            QVERIFY(window->AclOk->isEnabled());
+            window->MyEdit_RDocumentNo->setText(QStringLiteral("41"));
+            window->MyEdit_DocumentDate->setText(QStringLiteral("1403/04/10"));
+            window->MyEdit_CustomerCode->setFocus();
+            QTest::keyClicks(window->MyEdit_CustomerCode, QStringLiteral("000007"));
+            // The customer's groups are offered, its only one chosen.
+            QCOMPARE(window->DBLookupComboBox_GroupCustomer->count(), 2);
+            QCOMPARE(window->DBLookupComboBox_GroupCustomer->currentText(), QStringLiteral("عمده"));
+            for (QComboBox *box : {window->DBLookupCombo_SaleCenter, window->DBLookupCombo_SaleMethod,
+                                   window->DBLookupCombo_DeliverySite})
+                box->setCurrentIndex(box->findData(1));
+            window->ComboBox_RcptMethod->setCurrentIndex(0);
+            window->Rows->AclInsertExecute();
+            DataSet &r = window->Rows->ADO_Exportation;
+            QVERIFY(!r.isEmpty());
+            r.edit();
+            r.setValue(QStringLiteral("DRefServiceName"), 2);
+            r.setValue(QStringLiteral("CodeObject"), QStringLiteral("SV1"));
+            r.post();
+            window->Rows->pManageData(tcCodeObject);
+            QCOMPARE(r.asString(QStringLiteral("NameObject")), QStringLiteral("نصب"));
+            r.edit();
+            r.setValue(QStringLiteral("Qty"), QStringLiteral("3"));
+            r.post();
+            window->Rows->pManageData(tcQty);
+            r.edit();
+            r.setValue(QStringLiteral("Rate"), QStringLiteral("1250.5"));
+            r.post();
+            window->Rows->pManageData(tcRate);
+            ScriptedResponder::clear();
+            window->AclOk->trigger();
+            QCOMPARE(fShownMessages().join(u'|'), QString());
+            QVERIFY(!window->AclOk->isEnabled());
+            QCOMPARE(window->ADO_HeadDocument.recordCount(), 1);
+            QCOMPARE(window->MyEdit_RDocumentNo->text(), QStringLiteral("41"));
+            window->close();
+        }
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat_ws(',', h.DocumentNo, h.RefCustomer, h.IndexStatus, h.IssuantID,"
+                     " d.Row, d.KindOfService, d.RNObject, d.Qty::numeric(19,2), d.Rate::numeric(19,2))"
+                     " FROM Sal.Tbl_HeadDocument h JOIN Sal.Tbl_DetailDocument d"
+                     " ON d.Company = h.Company AND d.RefRecNo = h.RecNo"
+                     " WHERE h.Company = 1 AND h.RefForm = 15")),
+                 QStringLiteral("41,7,2,%1,1,2,7,3.00,1250.50").arg(vAdministrator));
+
+        const auto again = open(15, 6);
+        QCOMPARE(again->ADO_HeadDocument.recordCount(), 1);
+        QCOMPARE(again->MyEdit_RDocumentNo->text(), QStringLiteral("41"));
+        QCOMPARE(again->MyEdit_DocumentDate->text(), QStringLiteral("1403/04/10"));
+        QCOMPARE(again->MyEdit_CustomerCode->text(), QStringLiteral("000007"));
+        const DataSet &rows = again->Rows->ADO_Exportation;
+        QCOMPARE(rows.recordCount(), 1);
+        QCOMPARE(rows.asString(QStringLiteral("CodeObject")), QStringLiteral("SV1"));
+        QCOMPARE(fQuantityFromText(rows.asString(QStringLiteral("Qty"))).toString(), QStringLiteral("3"));
+        QCOMPARE(again->MyEdit_SumAmount->text(), QStringLiteral("3,752"));
+    }
+
     // The widest header (every switch on) still fits the screen.
     void widestHeaderFits()
     {
@@ -508,9 +598,10 @@ private Q_SLOTS:
             fUserMessage(list, {Session.FiscalYearStart, QStringLiteral("1403/02/15"), QString(), 1}, &read),
             QString());
         QCOMPARE(read, QStringLiteral("1"));
+        const QString stored = fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument"));
         const QString hostile = QStringLiteral("x'); DROP TABLE Sal.Tbl_HeadDocument; --");
         QCOMPARE(fUserMessage(list, {Session.FiscalYearStart, hostile, hostile, 1}, &read), QString());
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument")), QStringLiteral("4"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument")), stored);
 
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         QCOMPARE(fUserMessage(list, values, &read), QString());
