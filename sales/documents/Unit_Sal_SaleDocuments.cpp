@@ -17,6 +17,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "forms/Unit_WindowPlaces.h"
+#include "pricing/Unit_Sal_PriceChoice.h"
 #include "shell/Unit_Main.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
@@ -653,23 +654,28 @@ void TForm_Sal_SaleDocuments::pRowDefaults()
 std::optional<TradePrice> TForm_Sal_SaleDocuments::fRowPrice(const TradePriceRequest &request)
 {
     if (request.item == 0 || request.unit == 0) return std::nullopt;
-    const int centre =
+    SalePriceRow row;
+    row.KindOfService = request.kind;
+    row.RNObject = request.item;
+    row.RNScruple = request.unit;
+    row.Qty = request.qty;
+    row.DocumentDate = MyEdit_DocumentDate->text();
+    row.RefCustomer = vCostCenter ? 0 : vRNCustomer;
+    row.GroupCustomer = DBLookupComboBox_GroupCustomer->currentData().toInt();
+    row.RefSaleCenter =
         request.saleCenter ? request.saleCenter : DBLookupCombo_SaleCenter->currentData().toInt();
-    const int method =
+    row.RefSaleMethod =
         request.saleMethod ? request.saleMethod : DBLookupCombo_SaleMethod->currentData().toInt();
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT DRecNo, IndexTypePrice, Rate FROM Sal.Fun_SalePrice(?, ?, ?,"
-                       " ?::numeric, ?, ?, ?, ?, ?, ?, ?)"),
-        {request.kind, request.item, request.unit, request.qty.toString(), MyEdit_DocumentDate->text(),
-         vCostCenter ? QVariant() : fKey(vRNCustomer), fComboKey(DBLookupComboBox_GroupCustomer),
-         fKey(centre), fKey(method), vRefProcess, fKey(request.valuta)});
-    if (!q.next()) return std::nullopt;
+    row.RefProcess = vRefProcess;
+    row.RNValuta = request.valuta;
+    const SalePrice found = fSalePrice(row);
+    if (!found.fFound()) return std::nullopt;
     TradePrice price;
-    price.rate = Money::fromText(q.value(2).toString()).value_or(Money());
-    price.curRate = price.rate;
-    price.refSalePrice = q.value(0).toInt();
+    price.rate = found.Rate;
+    price.curRate = found.Rate;
+    price.refSalePrice = found.DRecNo;
     // A final price is kept unless the user may change prices.
-    price.editRate = price.editCurRate = q.value(1).toInt() != 1 || vAccessChangePrice;
+    price.editRate = price.editCurRate = !found.fFinal() || vAccessChangePrice;
     return price;
 }
 
