@@ -747,7 +747,7 @@ bool TForm_Sal_SaleDocuments::fErrorChange()
     if (!vActiveCustomer) {
         QString party = Label_CustomerName->text();
         party.chop(1);
-        pMsgError(party + QStringLiteral(" غير فعال است."));
+        pMsgError(party.trimmed() + QStringLiteral(" غير فعال است."));
         return true;
     }
     if (!vActiveSeller && !MyEdit_SellerCode->text().trimmed().isEmpty()) {
@@ -1117,7 +1117,10 @@ void TForm_Sal_SaleDocuments::pSave()
     header.insert(QStringLiteral("IndexStatus"),
                   vNew ? QVariant() : ADO_HeadDocument.value(QStringLiteral("IndexStatus")));
     header.insert(QStringLiteral("ModifyBelong"), QStringLiteral("1"));
-    if (!vAccept.isEmpty()) header.insert(QStringLiteral("Accept"), vAccept);
+    // The rows' own check (fErrorInsert) has asked each row's price questions already; what else the save
+    // asks is asked once, after its rollback.
+    header.insert(QStringLiteral("Accept"),
+                  QStringList{QStringLiteral("ZeroPrice"), QStringLiteral("ZeroCurPrice")} + vAccept);
     // The rows as typed, in the grid's order; the empty row Enter leaves at the end is none of them.
     QList<QVariantMap> lines;
     const DataSet &rows = Rows->ADO_Exportation;

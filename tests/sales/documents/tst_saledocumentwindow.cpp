@@ -536,6 +536,46 @@ private Q_SLOTS:
                      " WHERE h.Company = 1 AND h.RefForm = 15")),
                  QStringLiteral("41,7,2,%1,1,2,7,3.00,1250.50").arg(vAdministrator));
 
+        // A row without a price is asked about once, before the save, and saved on Yes.
+        {
+            const auto window = open(15, 6);
+            window->show();
+            window->AclNew->trigger();
+            window->MyEdit_RDocumentNo->setText(QStringLiteral("42"));
+            window->MyEdit_DocumentDate->setText(QStringLiteral("1403/04/11"));
+            window->MyEdit_CustomerCode->setFocus();
+            QTest::keyClicks(window->MyEdit_CustomerCode, QStringLiteral("000007"));
+            for (QComboBox *box : {window->DBLookupCombo_SaleCenter, window->DBLookupCombo_SaleMethod,
+                                   window->DBLookupCombo_DeliverySite})
+                box->setCurrentIndex(box->findData(1));
+            window->ComboBox_RcptMethod->setCurrentIndex(0);
+            window->Rows->AclInsertExecute();
+            DataSet &r = window->Rows->ADO_Exportation;
+            r.edit();
+            r.setValue(QStringLiteral("DRefServiceName"), 2);
+            r.setValue(QStringLiteral("CodeObject"), QStringLiteral("SV1"));
+            r.post();
+            window->Rows->pManageData(tcCodeObject);
+            r.edit();
+            r.setValue(QStringLiteral("Qty"), QStringLiteral("1"));
+            r.post();
+            window->Rows->pManageData(tcQty);
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            window->AclOk->trigger();
+            QCOMPARE(fShownMessages(),
+                     QStringList{QStringLiteral("مبلغ وارد نشده است آيا مايل به ادامه هستيد؟")});
+            QVERIFY(!window->AclOk->isEnabled());
+            QCOMPARE(window->ADO_HeadDocument.recordCount(), 2);
+            QVERIFY(fRunAsSteps(
+                QStringLiteral("DELETE FROM Sal.Tbl_DetailDocument WHERE Company = 1 AND RefRecNo IN"
+                               " (SELECT RecNo FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND"
+                               " RefForm = 15 AND DocumentNo = 42);"
+                               "DELETE FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 15"
+                               " AND DocumentNo = 42")));
+            window->close();
+        }
+
         const auto again = open(15, 6);
         QCOMPARE(again->ADO_HeadDocument.recordCount(), 1);
         QCOMPARE(again->MyEdit_RDocumentNo->text(), QStringLiteral("41"));
@@ -546,6 +586,46 @@ private Q_SLOTS:
         QCOMPARE(rows.asString(QStringLiteral("CodeObject")), QStringLiteral("SV1"));
         QCOMPARE(fQuantityFromText(rows.asString(QStringLiteral("Qty"))).toString(), QStringLiteral("3"));
         QCOMPARE(again->MyEdit_SumAmount->text(), QStringLiteral("3,752"));
+    }
+
+    // A temporary document is edited; leaving the edit asks first (cancel stays, no leaves without saving);
+    // an inactive customer keeps the document from being edited.
+    void editAndLeave()
+    {
+        TForm_Sal_SaleDocuments window(session.mainWindow.get());
+        window.pManageForm(11, 1);
+        window.show();
+        QVERIFY(window.ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {100}));
+        QVERIFY(window.AclEdit->isEnabled());
+        window.AclEdit->trigger();
+        QVERIFY(window.AclOk->isEnabled());
+        QVERIFY(!window.MyEdit_DocumentDate->isReadOnly());
+        window.MyEdit_NoDetection->setText(QStringLiteral("پیگیری ۷"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Cancel"));
+        window.close();
+        QCOMPARE(ScriptedResponder::shown().size(), 1);
+        QVERIFY(window.isVisible());
+        QVERIFY(window.AclOk->isEnabled());
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        window.close();
+        QVERIFY(!window.isVisible());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT coalesce(NoDetection, '') FROM Sal.Tbl_HeadDocument WHERE Company = 1"
+                     " AND RecNo = 100")),
+                 QString());
+
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Sal.Tbl_DefineCustomer SET IsActive = 0 WHERE Company = 1 AND RecNo = 7")));
+        TForm_Sal_SaleDocuments again(session.mainWindow.get());
+        again.pManageForm(11, 1);
+        QVERIFY(again.ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {100}));
+        ScriptedResponder::clear();
+        again.AclEdit->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("مشتري غير فعال است.")});
+        QVERIFY(!again.AclOk->isEnabled());
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Sal.Tbl_DefineCustomer SET IsActive = 1 WHERE Company = 1 AND RecNo = 7")));
     }
 
     // The widest header (every switch on) still fits the screen.
