@@ -394,6 +394,14 @@ private Q_SLOTS:
         QVERIFY(!window->AclEdit->isEnabled());
         QVERIFY(!window->AclDelete->isEnabled());
         QVERIFY(window->AclNew->isEnabled());
+        // The navigation goes over the list, each document shown as it is reached.
+        window->AclFirst->trigger();
+        QCOMPARE(window->vRecNo, 100);
+        QVERIFY(!window->AclBack->isEnabled());
+        window->AclNext->trigger();
+        QCOMPARE(window->vRecNo, 101);
+        QCOMPARE(window->MyEdit_RDocumentNo->text(), QStringLiteral("2"));
+        QVERIFY(!window->AclNext->isEnabled());
     }
 
     // An inactive process shows its documents only: new, edit and delete are off, and a new document asked
@@ -421,6 +429,10 @@ private Q_SLOTS:
                                                               session.mainWindow.get());
         TForm_Sal_TableDocuments *chooser = TForm_Sal_TableDocuments::pCreateForm(session.mainWindow.get());
         QCOMPARE(chooser->ListView_Documents->count(), 2);
+        bool listed = false;
+        for (const SaleProcess &p : Registry::fService<ISalesProcessMenu>()->fViewableProcesses())
+            listed = listed || p.RecNo == 5;
+        QVERIFY(listed);
         chooser->ListView_Documents->setCurrentRow(1);
         chooser->ListView_DocumentsDblClick();
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral(
@@ -699,6 +711,44 @@ private Q_SLOTS:
         QCOMPARE(read, QStringLiteral("0"));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_ProcessAccess")));
         QCOMPARE(fConnectAs(1, vAdministrator, AdministratorSession::Password), QString());
+    }
+
+    // A temporary document is deleted with its rows after the question; the list no longer holds it.
+    void deleteDocument()
+    {
+        QVERIFY(fRun(QStringLiteral(
+                         "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo,"
+                         " IndexDocument, DocumentDate, RefForm, RefProcess, RefCustomer, IndexStatus,"
+                         " IssuantID) VALUES (1, 110, ?, 3, 'R 3', 3002, '1403/03/05', 11, 1, 7, 1, ?)"),
+                     {Session.FiscalYearStart, vAdministrator}));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService,"
+            " RNObject, RNScruple, Qty, Rate, DIndexStatus) VALUES (1, 1101, 110, 1, 2, 7, 101,"
+            " 1, 10, 1)")));
+        const auto window = open(11, 1);
+        QVERIFY(window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {110}));
+        QCOMPARE(window->Rows->ADO_Exportation.recordCount(), 1);
+        QVERIFY(window->AclDelete->isEnabled());
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        window->AclDelete->trigger();
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RecNo = 110")),
+                 QStringLiteral("1"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->AclDelete->trigger();
+        QCOMPARE(fShownMessages(), (QStringList{QStringLiteral("آيا اطلاعات حذف شود؟"),
+                                                QStringLiteral("آيا اطلاعات حذف شود؟")}));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) FROM Sal.Tbl_HeadDocument h LEFT JOIN Sal.Tbl_DetailDocument d"
+                     " ON d.Company = h.Company AND d.RefRecNo = h.RecNo WHERE h.Company = 1"
+                     " AND h.RecNo = 110")),
+                 QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) FROM Sal.Tbl_DetailDocument WHERE Company = 1 AND DRecNo = 1101")),
+                 QStringLiteral("0"));
+        QVERIFY(!window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {110}));
+        QCOMPARE(window->ADO_HeadDocument.recordCount(), 2);
     }
 
     // The shared routines: sale kinds, the forms of roles, the units of an item, Enter's next column, and
