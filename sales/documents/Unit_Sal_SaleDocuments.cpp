@@ -218,6 +218,9 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     for (QComboBox *box : {DBLookupCombo_SaleCenter, DBLookupCombo_SaleMethod, DBLookupCombo_DeliverySite,
                            ComboBox_RcptMethod})
         connect(box, &QComboBox::currentIndexChanged, this, [this] { pRowDefaults(); });
+    // The centre's whole title as the box's hint.
+    connect(DBLookupCombo_SaleCenter, &QComboBox::currentTextChanged, DBLookupCombo_SaleCenter,
+            &QWidget::setToolTip);
 
     // The header in four columns of label and editors, the number and date first.
     auto *header = new QGridLayout;
@@ -704,18 +707,7 @@ void TForm_Sal_SaleDocuments::pOpenLists()
                                            " FROM Sal.View_DefineCustomer WHERE Company = ? AND IsActive = 1"
                                            " AND IndexClass IN (3, 2, 1) ORDER BY CustomerCode"),
                             {Session.CompanyCode});
-    pFillCombo(DBLookupCombo_SaleCenter,
-               QStringLiteral("SELECT RecNo, SaleCenterName FROM Sal.View_DefineSaleCenter WHERE Company = ?"
-                              " AND IsActive = 1 ORDER BY SaleCenterCode"),
-               {Session.CompanyCode});
-    pFillCombo(DBLookupCombo_SaleMethod,
-               QStringLiteral("SELECT RecNo, MethodName FROM Sal.Tbl_DefineSaleMethod WHERE Company = ?"
-                              " AND IsActive = 1 ORDER BY MethodCode"),
-               {Session.CompanyCode});
-    pFillCombo(DBLookupCombo_DeliverySite,
-               QStringLiteral("SELECT RecNo, SiteName FROM Sal.Tbl_DefineDeliverySite WHERE Company = ?"
-                              " AND IsActive = 1 ORDER BY SiteCode"),
-               {Session.CompanyCode});
+    pRefreshLookups(false);
     pFilterGroupCustomer();
 }
 
@@ -790,6 +782,14 @@ void TForm_Sal_SaleDocuments::pManageLockState()
 
 void TForm_Sal_SaleDocuments::AclSearchExecute()
 {
+    // Browsing (where a search always ends) shows whatever a stored document names, active or not.
+    if (DBLookupCombo_SaleCenter->property("onlyActive").toBool()) {
+        try {
+            pRefreshLookups(false);
+        } catch (const SqlError &error) {
+            pMsgSqlError(error);
+        }
+    }
     // Browsing shows the list's current document.
     if (!fEditing()) vTag = ADO_HeadDocument.isEmpty() ? 0 : 1;
     TDocumentFormBase::AclSearchExecute();
@@ -959,6 +959,33 @@ void TForm_Sal_SaleDocuments::pFindCustomer()
     if (!vCostCenter) pFilterGroupCustomer();
 }
 
+void TForm_Sal_SaleDocuments::pRefreshLookups(bool onlyActive)
+{
+    const QString active = onlyActive ? QStringLiteral(" AND IsActive = 1") : QString();
+    DBLookupCombo_SaleCenter->setProperty("onlyActive", onlyActive);
+    const QVariantList keys{fComboKey(DBLookupCombo_SaleCenter), fComboKey(DBLookupCombo_SaleMethod),
+                            fComboKey(DBLookupCombo_DeliverySite)};
+    pFillCombo(
+        DBLookupCombo_SaleCenter,
+        QStringLiteral("SELECT RecNo, SaleCenterName FROM Sal.View_DefineSaleCenter WHERE Company = ?%1"
+                       " ORDER BY SaleCenterCode")
+            .arg(active),
+        {Session.CompanyCode});
+    pFillCombo(DBLookupCombo_SaleMethod,
+               QStringLiteral("SELECT RecNo, MethodName FROM Sal.Tbl_DefineSaleMethod WHERE Company = ?%1"
+                              " ORDER BY MethodCode")
+                   .arg(active),
+               {Session.CompanyCode});
+    pFillCombo(DBLookupCombo_DeliverySite,
+               QStringLiteral("SELECT RecNo, SiteName FROM Sal.Tbl_DefineDeliverySite WHERE Company = ?%1"
+                              " ORDER BY SiteCode")
+                   .arg(active),
+               {Session.CompanyCode});
+    pSetComboKey(DBLookupCombo_SaleCenter, keys[0]);
+    pSetComboKey(DBLookupCombo_SaleMethod, keys[1]);
+    pSetComboKey(DBLookupCombo_DeliverySite, keys[2]);
+}
+
 void TForm_Sal_SaleDocuments::pFilterGroupCustomer()
 {
     const QVariant kept = DBLookupComboBox_GroupCustomer->currentData();
@@ -997,7 +1024,15 @@ void TForm_Sal_SaleDocuments::AclNewExecute()
     if (fDisableProcess(true) || fAccessDeniedProcess(QStringLiteral("ايجاد"), QStringLiteral("insert")))
         return;
     vTag = 0;
+    // A new document names active centres, methods and sites only; a stored one shows what it names.
+    try {
+        pRefreshLookups(true);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
     TDocumentFormBase::AclNewExecute();
+    if (!fEditing()) pRefreshLookups(false);
     if (!fEditing()) return;
     PageControl->setCurrentWidget(TabSheet_Detail);
     fSetFocus(vAutoDoc ? static_cast<QWidget *>(MyEdit_DocumentDate) : MyEdit_RDocumentNo);

@@ -207,6 +207,8 @@ private:
     // The shown document may not be changed: its party or seller is inactive.
     bool fErrorChange();
     void pFindCustomer();
+    // The sale centre, method and site boxes: every one, or only the active ones; the chosen kept.
+    void pRefreshLookups(bool onlyActive);
     // The customer groups of the header's customer, the one chosen kept (the first when it is not among them).
     void pFilterGroupCustomer();
     void pFindCellar();

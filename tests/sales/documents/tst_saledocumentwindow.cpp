@@ -713,6 +713,31 @@ private Q_SLOTS:
         QCOMPARE(fConnectAs(1, vAdministrator, AdministratorSession::Password), QString());
     }
 
+    // A stored document shows the inactive sale method it names; a new one is offered active methods only.
+    void inactiveLookups()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName,"
+                           " IsActive) VALUES (1, 2, '02', 'تلفنی', 0)")));
+        QVERIFY(fRun(QStringLiteral(
+                         "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo,"
+                         " IndexDocument, DocumentDate, RefForm, RefProcess, RefCustomer, RefSaleMethod,"
+                         " IndexStatus, IssuantID) VALUES (1, 120, ?, 11, '11', 3001, '1403/03/05', 10, 1,"
+                         " 7, 2, 1, ?)"),
+                     {Session.FiscalYearStart, vAdministrator}));
+        const auto window = open(10, 1);
+        QVERIFY(window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {120}));
+        QCOMPARE(window->DBLookupCombo_SaleMethod->currentText(), QStringLiteral("تلفنی"));
+        window->AclNew->trigger();
+        QVERIFY(window->AclOk->isEnabled());
+        QCOMPARE(window->DBLookupCombo_SaleMethod->findData(2), -1);
+        QVERIFY(window->DBLookupCombo_SaleMethod->findData(1) > 0);
+        window->AclUndo->trigger();
+        QVERIFY(!window->AclOk->isEnabled());
+        QCOMPARE(window->DBLookupCombo_SaleMethod->currentText(), QStringLiteral("تلفنی"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RecNo = 120")));
+    }
+
     // A temporary document is deleted with its rows after the question; the list no longer holds it.
     void deleteDocument()
     {
