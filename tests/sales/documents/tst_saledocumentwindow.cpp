@@ -30,6 +30,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 
 using namespace UserRoles;
 
@@ -657,6 +658,8 @@ private Q_SLOTS:
         QVERIFY2(window->minimumSizeHint().height() <= 740,
                  qPrintable(QString::number(window->minimumSizeHint().height())));
         QVERIFY(window->frameGeometry().width() <= 1366);
+        for (const QToolBar *bar : window->findChildren<QToolBar *>())
+            QVERIFY2(bar->sizeHint().width() <= 1366, qPrintable(QString::number(bar->sizeHint().width())));
         window->close();
     }
 
