@@ -794,6 +794,18 @@ private Q_SLOTS:
         QVERIFY(!fMissingReference(SaleReference::Customer, 0));
         QVERIFY(fMissingReference(SaleReference::Object, 0));
         QVERIFY(fEmptyCustomerGroup(1));
+        QVERIFY(!fEmptyCustomerGroup(21));
+        // A serial proposal is raised to the range's start; a number outside the range says so.
+        TMyEdit serial;
+        serial.SetMinValue(100);
+        serial.SetMaxValue(999);
+        QCOMPARE(fNextSaleSerialNo(&serial, 1, 11), qint64(100));
+        serial.setText(QStringLiteral("5"));
+        ScriptedResponder::clear();
+        QVERIFY(fErrorNumberRange(&serial, true));
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("شماره سند در محدوده تعریف شده نمی باشد.")});
+        serial.setText(QStringLiteral("500"));
+        QVERIFY(!fErrorNumberRange(&serial, true));
     }
 };
 
