@@ -370,8 +370,30 @@ BEGIN
         h.taxid := v_old.taxid;
         h.NumberSeries := v_old.NumberSeries;
     END IF;
+    -- The totals, from the rows and the factors the document will hold (those sent, or the stored ones of
+    -- the rows kept), so that the header is written with them once.
     h.SumAmount := (SELECT coalesce(sum(round(l.Qty * coalesce(l.Rate, 0), 0)), 0)
                       FROM pg_temp.tmp_sal_lines l WHERE l.IsGift = 0);
+    IF p_factors IS NOT NULL AND jsonb_typeof(p_factors) = 'array' THEN
+        SELECT coalesce(sum(round(coalesce((e ->> 'amountbelong')::numeric, 0), 0))
+                            FILTER (WHERE (e ->> 'indextype')::integer IN (1, 3)), 0),
+               coalesce(sum(round(coalesce((e ->> 'amountbelong')::numeric, 0), 0))
+                            FILTER (WHERE (e ->> 'indextype')::integer = 2), 0)
+          INTO h.SumAdd, h.SumDeduct
+          FROM jsonb_array_elements(p_factors) r
+         CROSS JOIN LATERAL (SELECT coalesce(jsonb_object_agg(lower(k.key), k.value), '{}') AS e FROM jsonb_each(r) k) j;
+    ELSE
+        SELECT coalesce(sum(b.AmountBelong) FILTER (WHERE b.IndexType IN (1, 3)), 0),
+               coalesce(sum(b.AmountBelong) FILTER (WHERE b.IndexType = 2), 0)
+          INTO h.SumAdd, h.SumDeduct
+          FROM Sal.Tbl_DetailBelong b
+         WHERE NOT v_new AND b.Company = v_company AND b.RefRecNo = v_recno
+           AND b.RefDRecNo IN (SELECT l.DRecNo FROM pg_temp.tmp_sal_lines l WHERE l.Stored);
+    END IF;
+    h.SumTot := h.SumAmount + h.SumAdd - h.SumDeduct;
+    IF coalesce(h.PreAmountTot, 0) > h.SumTot THEN
+        PERFORM Sal.SP_RaiseDocumentError('مبلغ پيش دريافت بيشتر از جمع کل مي باشد.', 0, 'PreAmountTot');
+    END IF;
 
     -- Keys from the key counter (a block kept by the session), before the numbering locks.
     IF v_new THEN
@@ -417,7 +439,8 @@ BEGIN
             RefTreaty = h.RefTreaty, RefProject = h.RefProject, CodeProject = h.CodeProject, RefAddress = h.RefAddress,
             RefGroupCustomer = h.RefGroupCustomer, IndexRcptMethod = h.IndexRcptMethod, SerialNo = h.SerialNo,
             Reserve = h.Reserve, PreAmount = h.PreAmount, PreCent = h.PreCent, PreAmountTot = h.PreAmountTot,
-            IsPreTot = h.IsPreTot, SumAmount = h.SumAmount, ExternalSale = h.ExternalSale,
+            IsPreTot = h.IsPreTot, SumAmount = h.SumAmount, SumAdd = h.SumAdd, SumDeduct = h.SumDeduct,
+            SumTot = h.SumTot, ExternalSale = h.ExternalSale,
             IndexBelong = h.IndexBelong, TreatyNo = h.TreatyNo, NoDetection = h.NoDetection,
             DateDetection = h.DateDetection, FullDes = h.FullDes, RecieptClause = h.RecieptClause,
             DeliveryDate = h.DeliveryDate, RNGroupFormal = h.RNGroupFormal,
@@ -471,16 +494,8 @@ BEGIN
            l.DCodeProject, l.SerialObject, l.DRefSeller, l.DRefSaleCenter, l.DRNGroupProjectFormal,
            l.DRNGroupCostFormal, l.MasterRNObject, l.MasterAmount
       FROM pg_temp.tmp_sal_lines l WHERE NOT l.Stored;
-    -- The factors as given (or the stored ones of the rows kept), and the header's totals from them.
+    -- The factors as given (or the stored ones of the rows kept).
     PERFORM Sal.SP_SaveDocumentFactors(v_company, h.RecNo, p_factors, p_qty_factors);
-    SELECT coalesce(sum(b.AmountBelong) FILTER (WHERE b.IndexType IN (1, 3)), 0),
-           coalesce(sum(b.AmountBelong) FILTER (WHERE b.IndexType = 2), 0)
-      INTO h.SumAdd, h.SumDeduct
-      FROM Sal.Tbl_DetailBelong b WHERE b.Company = v_company AND b.RefRecNo = h.RecNo;
-    h.SumTot := h.SumAmount + h.SumAdd - h.SumDeduct;
-    IF coalesce(h.PreAmountTot, 0) > h.SumTot THEN
-        PERFORM Sal.SP_RaiseDocumentError('مبلغ پيش دريافت بيشتر از جمع کل مي باشد.', 0, 'PreAmountTot');
-    END IF;
 
     -- The numbers, last, under their locks held to the commit: the document number in its series (a number
     -- taken meanwhile by a writer outside the lock is passed over, a few times), the day number of the
@@ -521,9 +536,10 @@ BEGIN
             END IF;
             h.DetectNumber := coalesce(nullif(h.DetectNumber, 0), h.DocumentNo);
             UPDATE Sal.Tbl_HeadDocument d SET DocumentNo = h.DocumentNo, FinalNo = h.FinalNo, DayNo = h.DayNo,
-                                              SerialNo = h.SerialNo, DetectNumber = h.DetectNumber,
-                                              SumAdd = h.SumAdd, SumDeduct = h.SumDeduct, SumTot = h.SumTot
-             WHERE d.Company = v_company AND d.RecNo = h.RecNo;
+                                              SerialNo = h.SerialNo, DetectNumber = h.DetectNumber
+             WHERE d.Company = v_company AND d.RecNo = h.RecNo
+               AND (d.DocumentNo, d.FinalNo, d.DayNo, d.SerialNo, d.DetectNumber) IS DISTINCT FROM
+                   (h.DocumentNo, h.FinalNo, h.DayNo, h.SerialNo, h.DetectNumber);
             EXIT;
         EXCEPTION WHEN unique_violation THEN
             v_try := v_try + 1;
