@@ -12,6 +12,7 @@
 #include "master/Unit_Sal_GroupTree.h"
 #include "master/Unit_Sal_ProcessMenu.h"
 #include "pricing/Unit_Sal_SalePrice.h"
+#include "pricing/Unit_Sal_DefineBelong.h"
 
 void pRegisterSalesModule()
 {
@@ -29,4 +30,5 @@ void pRegisterSalesModule()
     pRegisterSalGroupForms();
     pRegisterSalDefaultUserForms();
     pRegisterSalPricingForms();
+    pRegisterSalFactorForms();
 }
