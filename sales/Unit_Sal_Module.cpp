@@ -13,6 +13,7 @@
 #include "master/Unit_Sal_GroupTree.h"
 #include "master/Unit_Sal_ProcessMenu.h"
 #include "pricing/Unit_Sal_SalePrice.h"
+#include "pricing/Unit_Sal_DefineBelong.h"
 
 void pRegisterSalesModule()
 {
@@ -31,4 +32,5 @@ void pRegisterSalesModule()
     pRegisterSalDefaultUserForms();
     pRegisterSalDocumentForms();
     pRegisterSalPricingForms();
+    pRegisterSalFactorForms();
 }

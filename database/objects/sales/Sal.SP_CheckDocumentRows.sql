@@ -11,57 +11,57 @@ CREATE OR REPLACE FUNCTION Sal.SP_CheckDocumentRows(p_company integer, p_user in
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_l record;
-    v_known boolean;
     v_base_currency integer;
     v_bad record;
 BEGIN
     SELECT v.RecNo INTO v_base_currency FROM Tbl_Acc_DefineValuta v
      WHERE v.Company = p_company AND v.CodeValuta = 1 ORDER BY v.RecNo LIMIT 1;
-    FOR v_l IN SELECT * FROM pg_temp.tmp_sal_lines ORDER BY Line LOOP
-        v_known := CASE v_l.KindOfService
-                       WHEN 1 THEN EXISTS (SELECT 1 FROM Tbl_Clr_DefineObject o
-                                            WHERE o.Company = p_company AND o.RecNo = v_l.RNObject)
-                       WHEN 2 THEN EXISTS (SELECT 1 FROM Sal.Tbl_DefineService s
-                                            WHERE s.Company = p_company AND s.RecNo = v_l.RNObject)
-                       -- Fixed assets have no register yet: a row names one by its key.
-                       WHEN 3 THEN v_l.RNObject IS NOT NULL
-                       ELSE false END;
-        IF NOT coalesce(v_known, false) THEN
-            PERFORM Sal.SP_RaiseDocumentError('کد کالا را وارد کنيد', v_l.Line, 'CodeObject');
-        END IF;
-        IF v_l.RNScruple IS NULL OR NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineScruple s
-                                               WHERE s.Company = p_company AND s.RecNo = v_l.RNScruple) THEN
-            PERFORM Sal.SP_RaiseDocumentError('واحد سنجش را وارد کنيد', v_l.Line, 'NameScruple');
-        END IF;
-        IF coalesce(v_l.Qty, 0) <= 0 THEN
-            PERFORM Sal.SP_RaiseDocumentError('مقدار کالا را وارد کنيد', v_l.Line, 'Qty');
-        END IF;
-        IF v_l.IsGift = 0 THEN
-            IF v_l.RNValuta IS NULL OR v_l.RNValuta IS NOT DISTINCT FROM v_base_currency THEN
-                IF coalesce(v_l.Rate, 0) < 0 THEN
-                    PERFORM Sal.SP_RaiseDocumentError('في ريالي را وارد کنيد.', v_l.Line, 'Rate');
-                ELSIF coalesce(v_l.Rate, 0) = 0 THEN
-                    PERFORM Sal.SP_RaiseDocumentError('مبلغ وارد نشده است آيا مايل به ادامه هستيد؟', v_l.Line, 'Rate',
-                                                      'ZeroPrice', p_accept);
-                END IF;
-            ELSE
-                IF coalesce(v_l.CurRate, 0) < 0 THEN
-                    PERFORM Sal.SP_RaiseDocumentError('في ارزی را وارد کنيد.', v_l.Line, 'CurRate');
-                ELSIF coalesce(v_l.CurRate, 0) = 0 AND coalesce(v_l.Rate, 0) <> 0 THEN
-                    PERFORM Sal.SP_RaiseDocumentError('في ارزي را وارد کنيد.', v_l.Line, 'CurRate');
-                ELSIF coalesce(v_l.CurRate, 0) = 0 THEN
-                    PERFORM Sal.SP_RaiseDocumentError('مبلغ ارزی وارد نشده است آيا مايل به ادامه هستيد؟', v_l.Line,
-                                                      'CurRate', 'ZeroCurPrice', p_accept);
-                END IF;
-                IF coalesce(v_l.CurRate, 0) <> 0 AND coalesce(v_l.CurEqualRate, 0) <= 0 THEN
-                    PERFORM Sal.SP_RaiseDocumentError('نرخ برابری ارز را وارد کنيد.', v_l.Line, 'CurEqualRate');
-                END IF;
-            END IF;
-        END IF;
-        IF v_l.Qty IS DISTINCT FROM v_l.PriQty AND v_l.Qty IS DISTINCT FROM v_l.ForQty THEN
-            PERFORM Sal.SP_RaiseDocumentError('مقدار رديف را دوباره وارد کنيد.', v_l.Line, 'Qty');
-        END IF;
-    END LOOP;
+    -- Each row's first failing check, in the window's order; the first row that fails refuses.
+    SELECT x.Line, x.Fault INTO v_l FROM (
+        SELECT l.Line,
+               CASE WHEN NOT CASE l.KindOfService WHEN 1 THEN o.RecNo IS NOT NULL WHEN 2 THEN s.RecNo IS NOT NULL
+                                                   -- Fixed assets have no register yet: a row names one by its key.
+                                                   WHEN 3 THEN l.RNObject IS NOT NULL ELSE false END THEN 'Item'
+                    WHEN sc.RecNo IS NULL THEN 'Unit'
+                    WHEN coalesce(l.Qty, 0) <= 0 THEN 'Qty'
+                    WHEN l.IsGift <> 0 THEN NULL
+                    WHEN (l.RNValuta IS NULL OR l.RNValuta IS NOT DISTINCT FROM v_base_currency)
+                    THEN CASE WHEN coalesce(l.Rate, 0) < 0 THEN 'NegativeRate'
+                              WHEN coalesce(l.Rate, 0) = 0 AND NOT 'ZeroPrice' = ANY (coalesce(p_accept, '{}'))
+                              THEN 'ZeroPrice' END
+                    WHEN coalesce(l.CurRate, 0) < 0 THEN 'NegativeCurRate'
+                    WHEN coalesce(l.CurRate, 0) = 0 AND coalesce(l.Rate, 0) <> 0 THEN 'NoCurRate'
+                    WHEN coalesce(l.CurRate, 0) = 0 AND NOT 'ZeroCurPrice' = ANY (coalesce(p_accept, '{}'))
+                    THEN 'ZeroCurPrice'
+                    WHEN coalesce(l.CurRate, 0) <> 0 AND coalesce(l.CurEqualRate, 0) <= 0 THEN 'NoEqualRate'
+               END AS Fault,
+               l.Qty IS DISTINCT FROM l.PriQty AND l.Qty IS DISTINCT FROM l.ForQty AS NotConverted
+          FROM pg_temp.tmp_sal_lines l
+          LEFT JOIN Tbl_Clr_DefineObject o ON l.KindOfService = 1 AND o.Company = p_company AND o.RecNo = l.RNObject
+          LEFT JOIN Sal.Tbl_DefineService s ON l.KindOfService = 2 AND s.Company = p_company AND s.RecNo = l.RNObject
+          LEFT JOIN Tbl_Clr_DefineScruple sc ON sc.Company = p_company AND sc.RecNo = l.RNScruple) x0
+     CROSS JOIN LATERAL (SELECT x0.Line, coalesce(x0.Fault, CASE WHEN x0.NotConverted THEN 'NotConverted' END) AS Fault) x
+     WHERE x.Fault IS NOT NULL
+     ORDER BY x.Line LIMIT 1;
+    IF FOUND THEN
+        CASE v_l.Fault
+            WHEN 'Item' THEN PERFORM Sal.SP_RaiseDocumentError('کد کالا را وارد کنيد', v_l.Line, 'CodeObject');
+            WHEN 'Unit' THEN PERFORM Sal.SP_RaiseDocumentError('واحد سنجش را وارد کنيد', v_l.Line, 'NameScruple');
+            WHEN 'Qty' THEN PERFORM Sal.SP_RaiseDocumentError('مقدار کالا را وارد کنيد', v_l.Line, 'Qty');
+            WHEN 'NegativeRate' THEN PERFORM Sal.SP_RaiseDocumentError('في ريالي را وارد کنيد.', v_l.Line, 'Rate');
+            WHEN 'ZeroPrice' THEN
+                PERFORM Sal.SP_RaiseDocumentError('مبلغ وارد نشده است آيا مايل به ادامه هستيد؟', v_l.Line, 'Rate',
+                                                  'ZeroPrice', p_accept);
+            WHEN 'NegativeCurRate' THEN PERFORM Sal.SP_RaiseDocumentError('في ارزی را وارد کنيد.', v_l.Line, 'CurRate');
+            WHEN 'NoCurRate' THEN PERFORM Sal.SP_RaiseDocumentError('في ارزي را وارد کنيد.', v_l.Line, 'CurRate');
+            WHEN 'ZeroCurPrice' THEN
+                PERFORM Sal.SP_RaiseDocumentError('مبلغ ارزی وارد نشده است آيا مايل به ادامه هستيد؟', v_l.Line,
+                                                  'CurRate', 'ZeroCurPrice', p_accept);
+            WHEN 'NoEqualRate' THEN
+                PERFORM Sal.SP_RaiseDocumentError('نرخ برابری ارز را وارد کنيد.', v_l.Line, 'CurEqualRate');
+            ELSE PERFORM Sal.SP_RaiseDocumentError('مقدار رديف را دوباره وارد کنيد.', v_l.Line, 'Qty');
+        END CASE;
+    END IF;
 
     -- What a row that passed takes from the header.
     UPDATE pg_temp.tmp_sal_lines l SET

@@ -83,6 +83,17 @@ BEGIN
     IF coalesce(v_process.IsActive, 1) = 0 THEN
         PERFORM Sal.SP_RaiseDocumentError('فرآينده "' || coalesce(v_process.ProcessName, '') || '" غير فعال شده است.');
     END IF;
+    -- A form built on the form before it in the process keeps that form's party kind and warehouse.
+    SELECT f.FormName, f.CostCenter, f.Cellar INTO v_bad
+      FROM Sal.Tbl_ProcessForm s JOIN Sal.Tbl_DefineForm f ON f.Company = s.Company AND f.RecNo = s.RefForm
+     WHERE s.Company = v_company AND s.RefProcess = h.RefProcess AND s.Priority < v_step.Priority
+     ORDER BY s.Priority DESC LIMIT 1;
+    IF FOUND AND v_bad.CostCenter IS DISTINCT FROM v_form.CostCenter THEN
+        PERFORM Sal.SP_RaiseDocumentError('فرم "' || coalesce(v_bad.FormName, '') || '" و "' || coalesce(v_form.FormName, '')
+                                          || '" در مشتري و مرکز مسئوليت تفاوت دارند.');
+    ELSIF FOUND AND v_bad.Cellar = 1 AND v_form.Cellar = 0 THEN
+        PERFORM Sal.SP_RaiseDocumentError('در فرم "' || coalesce(v_bad.FormName, '') || '" انبار فعال مي باشد.');
+    END IF;
     IF NOT Sal.Fun_ProcessRight(h.RefProcess, h.RefForm, CASE WHEN v_new THEN 'insert' ELSE 'edit' END)
        OR (NOT v_new AND NOT Main.Fun_IsInstallationRole() AND NOT Main.Fun_HasRight(3183)) THEN
         RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
@@ -97,6 +108,12 @@ BEGIN
         IF coalesce(v_old.IndexStatus, 0) >= 2 THEN
             PERFORM Sal.SP_RaiseDocumentError('سند در وضعیت "' || Sal.Fun_StatusName(v_old.IndexStatus)
                                               || '" می باشد و قابل ویرایش نیست.');
+        END IF;
+        -- A document whose rows a shop sale wrote is the shop's.
+        IF EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument d
+                    WHERE d.Company = v_company AND d.RefRecNo = v_recno
+                      AND regexp_replace(coalesce(d.Des, ''), '\s', '', 'g') = 'فروشفروشگاهي') THEN
+            PERFORM Sal.SP_RaiseDocumentError('از سند فوق در اسناد فروشگاه استفاده شده است.');
         END IF;
     END IF;
 
@@ -370,8 +387,30 @@ BEGIN
         h.taxid := v_old.taxid;
         h.NumberSeries := v_old.NumberSeries;
     END IF;
+    -- The totals, from the rows and the factors the document will hold (those sent, or the stored ones of
+    -- the rows kept), so that the header is written with them once.
     h.SumAmount := (SELECT coalesce(sum(round(l.Qty * coalesce(l.Rate, 0), 0)), 0)
                       FROM pg_temp.tmp_sal_lines l WHERE l.IsGift = 0);
+    IF p_factors IS NOT NULL AND jsonb_typeof(p_factors) = 'array' THEN
+        SELECT coalesce(sum(round(coalesce((e ->> 'amountbelong')::numeric, 0), 0))
+                            FILTER (WHERE (e ->> 'indextype')::integer IN (1, 3)), 0),
+               coalesce(sum(round(coalesce((e ->> 'amountbelong')::numeric, 0), 0))
+                            FILTER (WHERE (e ->> 'indextype')::integer = 2), 0)
+          INTO h.SumAdd, h.SumDeduct
+          FROM jsonb_array_elements(p_factors) r
+         CROSS JOIN LATERAL (SELECT coalesce(jsonb_object_agg(lower(k.key), k.value), '{}') AS e FROM jsonb_each(r) k) j;
+    ELSE
+        SELECT coalesce(sum(b.AmountBelong) FILTER (WHERE b.IndexType IN (1, 3)), 0),
+               coalesce(sum(b.AmountBelong) FILTER (WHERE b.IndexType = 2), 0)
+          INTO h.SumAdd, h.SumDeduct
+          FROM Sal.Tbl_DetailBelong b
+         WHERE NOT v_new AND b.Company = v_company AND b.RefRecNo = v_recno
+           AND b.RefDRecNo IN (SELECT l.DRecNo FROM pg_temp.tmp_sal_lines l WHERE l.Stored);
+    END IF;
+    h.SumTot := h.SumAmount + h.SumAdd - h.SumDeduct;
+    IF coalesce(h.PreAmountTot, 0) > h.SumTot THEN
+        PERFORM Sal.SP_RaiseDocumentError('مبلغ پيش دريافت بيشتر از جمع کل مي باشد.', 0, 'PreAmountTot');
+    END IF;
 
     -- Keys from the key counter (a block kept by the session), before the numbering locks.
     IF v_new THEN
@@ -417,7 +456,8 @@ BEGIN
             RefTreaty = h.RefTreaty, RefProject = h.RefProject, CodeProject = h.CodeProject, RefAddress = h.RefAddress,
             RefGroupCustomer = h.RefGroupCustomer, IndexRcptMethod = h.IndexRcptMethod, SerialNo = h.SerialNo,
             Reserve = h.Reserve, PreAmount = h.PreAmount, PreCent = h.PreCent, PreAmountTot = h.PreAmountTot,
-            IsPreTot = h.IsPreTot, SumAmount = h.SumAmount, ExternalSale = h.ExternalSale,
+            IsPreTot = h.IsPreTot, SumAmount = h.SumAmount, SumAdd = h.SumAdd, SumDeduct = h.SumDeduct,
+            SumTot = h.SumTot, ExternalSale = h.ExternalSale,
             IndexBelong = h.IndexBelong, TreatyNo = h.TreatyNo, NoDetection = h.NoDetection,
             DateDetection = h.DateDetection, FullDes = h.FullDes, RecieptClause = h.RecieptClause,
             DeliveryDate = h.DeliveryDate, RNGroupFormal = h.RNGroupFormal,
@@ -426,6 +466,13 @@ BEGIN
             RNPersona_Supplier = h.RNPersona_Supplier, RNCompany_Supplier = h.RNCompany_Supplier,
             ModifyUser = h.ModifyUser, ModifyDate = h.ModifyDate
          WHERE d.Company = v_company AND d.RecNo = h.RecNo;
+        -- Rows gone from the document go with their attributes and serials.
+        DELETE FROM Clr.Tbl_DetailDocumentSpecial s USING Sal.Tbl_DetailDocument d
+         WHERE s.Company = v_company AND d.Company = s.Company AND d.DRecNo = s.RefDRecNoSale AND d.RefRecNo = h.RecNo
+           AND NOT EXISTS (SELECT 1 FROM pg_temp.tmp_sal_lines l WHERE l.DRecNo = d.DRecNo);
+        DELETE FROM Tbl_Clr_SerialObject s USING Sal.Tbl_DetailDocument d
+         WHERE s.Company = v_company AND s.TagSystem = 2 AND d.Company = s.Company AND d.DRecNo = s.RefDRecNoSale
+           AND d.RefRecNo = h.RecNo AND NOT EXISTS (SELECT 1 FROM pg_temp.tmp_sal_lines l WHERE l.DRecNo = d.DRecNo);
         DELETE FROM Sal.Tbl_DetailDocument d
          WHERE d.Company = v_company AND d.RefRecNo = h.RecNo
            AND NOT EXISTS (SELECT 1 FROM pg_temp.tmp_sal_lines l WHERE l.DRecNo = d.DRecNo);
@@ -471,16 +518,9 @@ BEGIN
            l.DCodeProject, l.SerialObject, l.DRefSeller, l.DRefSaleCenter, l.DRNGroupProjectFormal,
            l.DRNGroupCostFormal, l.MasterRNObject, l.MasterAmount
       FROM pg_temp.tmp_sal_lines l WHERE NOT l.Stored;
-    -- The factors as given (or the stored ones of the rows kept), and the header's totals from them.
+    -- The factors as given (or the stored ones of the rows kept), the rows' attributes and serials.
     PERFORM Sal.SP_SaveDocumentFactors(v_company, h.RecNo, p_factors, p_qty_factors);
-    SELECT coalesce(sum(b.AmountBelong) FILTER (WHERE b.IndexType IN (1, 3)), 0),
-           coalesce(sum(b.AmountBelong) FILTER (WHERE b.IndexType = 2), 0)
-      INTO h.SumAdd, h.SumDeduct
-      FROM Sal.Tbl_DetailBelong b WHERE b.Company = v_company AND b.RefRecNo = h.RecNo;
-    h.SumTot := h.SumAmount + h.SumAdd - h.SumDeduct;
-    IF coalesce(h.PreAmountTot, 0) > h.SumTot THEN
-        PERFORM Sal.SP_RaiseDocumentError('مبلغ پيش دريافت بيشتر از جمع کل مي باشد.', 0, 'PreAmountTot');
-    END IF;
+    PERFORM Sal.SP_SaveRowSpecials(v_company, v_user);
 
     -- The numbers, last, under their locks held to the commit: the document number in its series (a number
     -- taken meanwhile by a writer outside the lock is passed over, a few times), the day number of the
@@ -521,9 +561,10 @@ BEGIN
             END IF;
             h.DetectNumber := coalesce(nullif(h.DetectNumber, 0), h.DocumentNo);
             UPDATE Sal.Tbl_HeadDocument d SET DocumentNo = h.DocumentNo, FinalNo = h.FinalNo, DayNo = h.DayNo,
-                                              SerialNo = h.SerialNo, DetectNumber = h.DetectNumber,
-                                              SumAdd = h.SumAdd, SumDeduct = h.SumDeduct, SumTot = h.SumTot
-             WHERE d.Company = v_company AND d.RecNo = h.RecNo;
+                                              SerialNo = h.SerialNo, DetectNumber = h.DetectNumber
+             WHERE d.Company = v_company AND d.RecNo = h.RecNo
+               AND (d.DocumentNo, d.FinalNo, d.DayNo, d.SerialNo, d.DetectNumber) IS DISTINCT FROM
+                   (h.DocumentNo, h.FinalNo, h.DayNo, h.SerialNo, h.DetectNumber);
             EXIT;
         EXCEPTION WHEN unique_violation THEN
             v_try := v_try + 1;

@@ -23,6 +23,14 @@ constexpr int Stranger = 4; // a clerk of company 2 with the same rights
 const QString Fixture = QStringLiteral(
     "DELETE FROM Sal.Tbl_TempExportation; DELETE FROM Sal.Tbl_HeadDocument;"
     "DELETE FROM Sal.Tbl_DefineSaleMethod; DELETE FROM Sal.Tbl_DefineDeliverySite;"
+    // The factors the factor rows name.
+    "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName) VALUES (1, 1, '1', "
+    "'تخفیف'),"
+    " (2, 1, '1', 'تخفیف') ON CONFLICT DO NOTHING;"
+    "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering) VALUES"
+    " (1, 1, 1, '101', 'یک', 1), (1, 2, 1, '102', 'دو', 2), (1, 3, 1, '103', 'سه', 3), (2, 1, 1, '101', "
+    "'یک', 1),"
+    " (2, 2, 1, '102', 'دو', 2) ON CONFLICT DO NOTHING;"
     "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName, MethodNameEN)"
     " VALUES (1, 1, '01', 'حضوری', 'In person'), (2, 1, '01', 'تلفنی', 'By phone');"
     "INSERT INTO Sal.Tbl_DefineDeliverySite (Company, RecNo, SiteCode, SiteName, SiteNameEN)"
