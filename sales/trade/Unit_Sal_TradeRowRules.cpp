@@ -127,6 +127,21 @@ bool fCellEditable(const TradeRowSettings &s, const TradeRowState &row, int colu
     return fOpenColumns(s, row)[column];
 }
 
+bool fPickOnlyColumn(int column)
+{
+    switch (column) {
+    case tcServiceName:
+    case tcNameScruple:
+    case tcNameValuta:
+    case tcSaleMethodName:
+    case tcDeliverySiteName:
+    case tcRcptMethodName:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool fEnterMovesOn(int column, const QString &code, bool nameFound)
 {
     const bool typed = !code.trimmed().isEmpty();

@@ -134,6 +134,10 @@ std::array<bool, TradeColumnCount> fOpenColumns(const TradeRowSettings &settings
 // document is being entered, and the row is temporary, not a gift, nor an item given elsewhere as one.
 bool fCellEditable(const TradeRowSettings &settings, const TradeRowState &row, int column, bool editing);
 
+// Columns whose value only their picker gives (the kind, the unit, the currency, the row's sale method,
+// delivery site and receipt method): a typed text would name nothing, so the grid takes none.
+bool fPickOnlyColumn(int column);
+
 // Enter: whether the cursor moves on from the column, given the row's values there (the code typed,
 // whether its name was found).
 bool fEnterMovesOn(int column, const QString &code, bool nameFound);

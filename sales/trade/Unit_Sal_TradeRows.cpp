@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 struct RowField
@@ -208,6 +209,10 @@ TSal_TradeRows::TSal_TradeRows(QWidget *parent) : QWidget(parent)
     Panel_SelectScruple = new TClr_ScruplePanel(this);
     Panel_SelectScruple->pSetQuantityFields(QStringLiteral("Qty"), QStringLiteral("PriQty"),
                                             QStringLiteral("ForQty"));
+    Panel_SelectScruple->vTexts = {
+        QStringLiteral("مقدار ورودي نا معتبر است."),
+        QStringLiteral("!بدليل تعريف تلورانس، مي توانيد مقدار واحد فرعي را تغيير دهيد"),
+        QStringLiteral("!بدليل تعريف تلورانس، مي توانيد مقدار واحد اصلي را تغيير دهيد")};
     // Installed after the panel's own, so these see the keys first.
     Panel_SelectScruple->Panel_ScrupleMyEdit_One->installEventFilter(this);
     Panel_SelectScruple->Panel_ScrupleMyEdit_Two->installEventFilter(this);
@@ -258,8 +263,14 @@ TSal_TradeRows::TSal_TradeRows(QWidget *parent) : QWidget(parent)
                     [this] { AclDelExecute(); });
     AclDCopyRow = action("AclDCopyRow", QStringLiteral("کپی سطر"), QKeySequence(Qt::Key_F5),
                          [this] { AclDCopyRowExecute(); });
-    AclShowList = action("AclShowList", QStringLiteral("نمايش فرم انتخاب"), QKeySequence(Qt::Key_F7),
-                         [this] { AclShowListExecute(); });
+    AclShowList = action("AclShowList", QStringLiteral("نمايش فرم انتخاب"), QKeySequence(Qt::Key_F7), [this] {
+        // F7 serves the basis, product, unit and quantity columns, the currency and the row's method, site,
+        // receipt and description; the cell buttons serve the sale centre and project too.
+        const int column = MyDBGrid_Exportation->SelectedIndex();
+        if ((column >= tcAdvertNo && column <= tcQty) || column == tcNameValuta ||
+            (column >= tcSaleMethodName && column <= tcDes))
+            AclShowListExecute();
+    });
     AclDFirst = action("AclDFirst", QStringLiteral("سطر اول"), {}, [this] { ADO_Exportation.first(); });
     AclDBack = action("AclDBack", QStringLiteral("سطر قبل"), {}, [this] { ADO_Exportation.prior(); });
     AclDNext = action("AclDNext", QStringLiteral("سطر بعد"), {}, [this] { ADO_Exportation.next(); });
@@ -383,7 +394,8 @@ TradeRowState TSal_TradeRows::fRowState() const
             if (ADO_Exportation.valueAt(r, F_Row).toInt() != own &&
                 ADO_Exportation.valueAt(r, QStringLiteral("IsGift")).toInt() != 0 &&
                 ADO_Exportation.valueAt(r, QStringLiteral("RNObject")).toInt() == item &&
-                ADO_Exportation.valueAt(r, QStringLiteral("DRefServiceName")).toInt() == row.kind)
+                std::max(ADO_Exportation.valueAt(r, QStringLiteral("DRefServiceName")).toInt(),
+                         int(tkGoods)) == row.kind)
                 row.giftElsewhere = true;
     }
     return row;
@@ -395,7 +407,7 @@ void TSal_TradeRows::pManageGrid()
     const TradeRowState row = fRowState();
     const bool editing = fEditing() && !ADO_Exportation.isEmpty();
     for (int c = 0; c < columns.Count() && c < TradeColumnCount; ++c)
-        columns[c]->SetReadOnly(!fCellEditable(vSettings, row, c, editing));
+        columns[c]->SetReadOnly(!fCellEditable(vSettings, row, c, editing) || fPickOnlyColumn(c));
     // The other unit's quantity under the rows.
     if (ADO_Exportation.isEmpty() || ADO_Exportation.value(QStringLiteral("ForScruple")).toInt() == 0) {
         Label_OtherScruple->clear();
@@ -438,6 +450,7 @@ void TSal_TradeRows::pNewRecord()
     ADO_Exportation.setValue(F_Row, fNextRowNo());
     ADO_Exportation.setValue(QStringLiteral("RecNoAdvert"), 0);
     ADO_Exportation.setValue(QStringLiteral("DIndexStatus"), 1);
+    ADO_Exportation.setValue(QStringLiteral("Status"), QStringLiteral("موقت"));
     ADO_Exportation.setValue(QStringLiteral("UseRecNo"), 0);
     ADO_Exportation.setValue(QStringLiteral("IsGift"), 0);
     for (const char *flag : {"IsChange", "EditRate", "EditCurRate", "SaveRecord"})
@@ -469,13 +482,16 @@ void TSal_TradeRows::pAppendRow()
     ADO_Exportation.append();
     pNewRecord();
     ADO_Exportation.post();
-    vLastKey = ADO_Exportation.value(F_Auto).toInt();
+    pMovedTo();
 }
 
 void TSal_TradeRows::AclInsertExecute()
 {
     if (!fEditing() || (vSettings.firstForm == 2 && vSettings.giftBasis)) return;
-    MyDBGrid_Exportation->ClearFilter();
+    {
+        const QScopedValueRollback<bool> completing(vCompleting, true);
+        MyDBGrid_Exportation->ClearFilter();
+    }
     pAppendRow();
     pGoTo(vSettings.startColumn);
     MyDBGrid_Exportation->setFocus();
@@ -487,9 +503,9 @@ void TSal_TradeRows::AclRelocationExecute()
     if (ADO_Exportation.isEmpty()) return AclInsertExecute();
     ADO_Exportation.checkBrowseMode();
     if (!fBlankRow() && fErrorRow()) return;
+    const QScopedValueRollback<bool> completing(vCompleting, true);
     MyDBGrid_Exportation->ClearFilter();
     const int row = ADO_Exportation.value(F_Row).toInt();
-    const QScopedValueRollback<bool> completing(vCompleting, true);
     // The rows from the current one on move down one place.
     for (int r = 0; r < ADO_Exportation.recordCount(); ++r) {
         const int number = ADO_Exportation.valueAt(r, F_Row).toInt();
@@ -502,7 +518,7 @@ void TSal_TradeRows::AclRelocationExecute()
     pNewRecord();
     ADO_Exportation.setValue(F_Row, row);
     ADO_Exportation.post();
-    vLastKey = ADO_Exportation.value(F_Auto).toInt();
+    pMovedTo();
     pGoTo(vSettings.startColumn);
 }
 
@@ -527,7 +543,7 @@ void TSal_TradeRows::AclDelExecute()
             pSetValues({{F_Row, number - 1}, {QStringLiteral("SaveRecord"), 1}});
         }
         if (keep > 0 && keep <= ADO_Exportation.recordCount()) ADO_Exportation.setRecNo(keep);
-        vLastKey = ADO_Exportation.isEmpty() ? 0 : ADO_Exportation.value(F_Auto).toInt();
+        pMovedTo();
     }
     Panel_SelectScruple->hide();
     if (ADO_Exportation.isEmpty()) pAppendRow();
@@ -558,7 +574,7 @@ void TSal_TradeRows::AclDCopyRowExecute()
     ADO_Exportation.setValue(QStringLiteral("SaveRecord"), 1);
     ADO_Exportation.setValue(QStringLiteral("IsChange"), 1);
     ADO_Exportation.post();
-    vLastKey = ADO_Exportation.value(F_Auto).toInt();
+    pMovedTo();
     pManageGrid();
     Q_EMIT totalsChanged();
 }
@@ -577,8 +593,15 @@ bool TSal_TradeRows::fBlankRow() const
 
 void TSal_TradeRows::pCurrentChanged()
 {
+    // Moves made by the rows' own steps are announced by the step once it is done.
+    if (vCompleting) return;
+    // A document being entered always has a row to type into.
+    if (ADO_Exportation.isEmpty() && fEditing()) {
+        pAppendRow();
+        return;
+    }
     const int key = ADO_Exportation.isEmpty() ? 0 : ADO_Exportation.value(F_Auto).toInt();
-    if (!vCompleting && fEditing() && vLastKey != 0 && key != vLastKey) {
+    if (fEditing() && vLastKey != 0 && key != vLastKey) {
         const QScopedValueRollback<bool> completing(vCompleting, true);
         if (ADO_Exportation.locate({F_Auto}, {vLastKey})) {
             if (!fBlankRow() && fErrorRow()) {
@@ -589,8 +612,15 @@ void TSal_TradeRows::pCurrentChanged()
             ADO_Exportation.locate({F_Auto}, {key});
         }
     }
-    if (!vCompleting) vLastKey = key;
+    vLastKey = key;
     Panel_SelectScruple->hide();
+    pManageGrid();
+    Q_EMIT rowChanged();
+}
+
+void TSal_TradeRows::pMovedTo()
+{
+    vLastKey = ADO_Exportation.isEmpty() ? 0 : ADO_Exportation.value(F_Auto).toInt();
     pManageGrid();
     Q_EMIT rowChanged();
 }
@@ -660,21 +690,46 @@ bool TSal_TradeRows::fErrorRow()
     return false;
 }
 
+void TSal_TradeRows::pDropBlankRows()
+{
+    if (!ADO_Exportation.isOpen()) return;
+    ADO_Exportation.checkBrowseMode();
+    const QScopedValueRollback<bool> completing(vCompleting, true);
+    for (int r = ADO_Exportation.recordCount(); r >= 1; --r) {
+        ADO_Exportation.setRecNo(r);
+        if (fBlankRow() && ADO_Exportation.value(QStringLiteral("DRecNo")).toInt() == 0)
+            ADO_Exportation.deleteRecord();
+    }
+    // The rows close up.
+    QList<std::pair<int, int>> order;
+    for (int r = 0; r < ADO_Exportation.recordCount(); ++r)
+        order.append({ADO_Exportation.valueAt(r, F_Row).toInt(), r});
+    std::sort(order.begin(), order.end());
+    for (int i = 0; i < order.size(); ++i) {
+        if (order[i].first == i + 1) continue;
+        ADO_Exportation.setRecNo(order[i].second + 1);
+        pSetValues({{F_Row, i + 1}, {QStringLiteral("SaveRecord"), 1}});
+    }
+    if (!ADO_Exportation.isEmpty()) ADO_Exportation.first();
+    pMovedTo();
+    Q_EMIT totalsChanged();
+}
+
 bool TSal_TradeRows::fErrorAllRow()
 {
     if (!ADO_Exportation.isOpen()) return false;
-    ADO_Exportation.checkBrowseMode();
+    pDropBlankRows();
     const QScopedValueRollback<bool> completing(vCompleting, true);
     const int current = ADO_Exportation.recNo();
     for (int r = 1; r <= ADO_Exportation.recordCount(); ++r) {
         ADO_Exportation.setRecNo(r);
-        if (fBlankRow()) continue;
         if (fErrorRow()) {
-            vLastKey = ADO_Exportation.value(F_Auto).toInt();
+            pMovedTo();
             return true;
         }
     }
     if (current > 0 && current <= ADO_Exportation.recordCount()) ADO_Exportation.setRecNo(current);
+    pMovedTo();
     return false;
 }
 
@@ -700,6 +755,16 @@ void TSal_TradeRows::pEditorClosed(bool enter)
 }
 
 void TSal_TradeRows::pManageData(int column)
+{
+    // Called from the grid's events: a read that fails is shown, never thrown through them.
+    try {
+        pCompleteRow(column);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TSal_TradeRows::pCompleteRow(int column)
 {
     if (!fEditing() || ADO_Exportation.isEmpty()) return;
     ADO_Exportation.checkBrowseMode();
@@ -792,7 +857,7 @@ bool TSal_TradeRows::fRepeatedItem()
             const QScopedValueRollback<bool> completing(vCompleting, true);
             AclDelExecute();
             ADO_Exportation.locate({F_Auto}, {other});
-            vLastKey = other;
+            pMovedTo();
         }
         Panel_SelectScruple->hide();
         pManageGrid();
@@ -838,7 +903,7 @@ void TSal_TradeRows::pManageJump()
     case tcDes:
         if (vSettings.descriptionAppends) {
             vJumpQty = false;
-            if (fBlankRow() || !fErrorRow()) AclInsertExecute();
+            AclInsertExecute();
             return;
         }
         break;
@@ -866,8 +931,9 @@ void TSal_TradeRows::pManageJump()
         pGoTo(next);
         return;
     }
+    // After the last row a new one (its check waits for the row being left by a move, or the save).
     if (ADO_Exportation.recNo() == ADO_Exportation.recordCount()) {
-        if (fBlankRow() || !fErrorRow()) AclInsertExecute();
+        AclInsertExecute();
         return;
     }
     ADO_Exportation.next();
@@ -1020,6 +1086,15 @@ void TSal_TradeRows::pAmounts(const QString &word)
 
 void TSal_TradeRows::pSalePrice()
 {
+    try {
+        pPriceRow();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TSal_TradeRows::pPriceRow()
+{
     if (!vHooks.price || vSettings.pricedEarlier != 0 || ADO_Exportation.isEmpty()) return;
     if (ADO_Exportation.value(QStringLiteral("RNObject")).toInt() == 0) return;
     TradePriceRequest request;
@@ -1055,11 +1130,19 @@ void TSal_TradeRows::pRefreshPrices()
     const int current = ADO_Exportation.recNo();
     for (int r = 1; r <= ADO_Exportation.recordCount(); ++r) {
         ADO_Exportation.setRecNo(r);
-        if (ADO_Exportation.value(QStringLiteral("IsGift")).toInt() == 0 &&
-            ADO_Exportation.value(QStringLiteral("DIndexStatus")).toInt() <= 1)
-            pSalePrice();
+        if (ADO_Exportation.value(QStringLiteral("IsGift")).toInt() != 0 ||
+            ADO_Exportation.value(QStringLiteral("DIndexStatus")).toInt() > 1)
+            continue;
+        try {
+            pPriceRow();
+        } catch (const SqlError &error) {
+            // One message for the rows, not one per row.
+            pMsgSqlError(error);
+            break;
+        }
     }
     if (current > 0) ADO_Exportation.setRecNo(current);
+    pMovedTo();
     Q_EMIT totalsChanged();
 }
 
@@ -1353,6 +1436,12 @@ void TSal_TradeRows::pRowBarcode()
 
 void TSal_TradeRows::pAfterItem()
 {
+    // The project related to the product, unless the header's contract names the project.
+    if (!vSettings.headerContract) {
+        const QScopedValueRollback<bool> completing(vCompleting, true);
+        pRelatedProject(ADO_Exportation, 2);
+        if (ADO_Exportation.state() != DataSet::State::Browse) ADO_Exportation.post();
+    }
     Q_EMIT itemEntered();
     const int item = ADO_Exportation.value(QStringLiteral("RNObject")).toInt();
     if (item == 0 || ADO_Exportation.value(QStringLiteral("DRefServiceName")).toInt() != tkGoods) return;
@@ -1384,7 +1473,7 @@ bool TSal_TradeRows::pBarcodeManage(const QString &code)
         {
             const QScopedValueRollback<bool> completing(vCompleting, true);
             ADO_Exportation.setRecNo(r + 1);
-            vLastKey = ADO_Exportation.value(F_Auto).toInt();
+            pMovedTo();
         }
         QVariantList values{Session.CompanyCode, barcode};
         const Decimal step = fQuantityFromText(
@@ -1399,7 +1488,6 @@ bool TSal_TradeRows::pBarcodeManage(const QString &code)
     // The current row when it holds nothing yet, else a new one.
     bool appended = false;
     if (!fBlankRow()) {
-        if (fErrorRow()) return false;
         pAppendRow();
         appended = true;
     }
@@ -1416,7 +1504,7 @@ bool TSal_TradeRows::pBarcodeManage(const QString &code)
         if (appended) {
             const QScopedValueRollback<bool> completing(vCompleting, true);
             ADO_Exportation.deleteRecord();
-            vLastKey = ADO_Exportation.isEmpty() ? 0 : ADO_Exportation.value(F_Auto).toInt();
+            pMovedTo();
         } else {
             pSetValues({{QStringLiteral("BarCode"), QVariant()}, {QStringLiteral("RNBarCode"), QVariant()}});
         }
@@ -1440,6 +1528,12 @@ void TSal_TradeRows::pRunPicker(const std::function<void()> &picker)
 }
 
 void TSal_TradeRows::AclShowListExecute()
+{
+    // A list that cannot be read says why and leaves the row as it was.
+    pRunPicker([this] { pShowList(); });
+}
+
+void TSal_TradeRows::pShowList()
 {
     if (!fEditing() || ADO_Exportation.isEmpty()) return;
     const int column = MyDBGrid_Exportation->SelectedIndex();
@@ -1504,7 +1598,12 @@ void TSal_TradeRows::pKindOfService()
         QStringLiteral("ServiceName"), QStringLiteral("عنوان"), QString(),
         {Session.CompanyCode, Session.CompanyCode, Session.CompanyCode}, false);
     if (!fChoose(list)) return;
-    const int kind = fChosen(list, QStringLiteral("RecNo")).toInt();
+    pSetKind(fChosen(list, QStringLiteral("RecNo")).toInt());
+}
+
+void TSal_TradeRows::pSetKind(int kind)
+{
+    if (ADO_Exportation.isEmpty()) return;
     QList<std::pair<QString, QVariant>> values{{QStringLiteral("DRefServiceName"), kind},
                                                {QStringLiteral("ServiceName"), fTradeKindName(kind)}};
     // Goods come from the header's warehouse, services from none; an asset keeps the row's.
@@ -1609,7 +1708,7 @@ void TSal_TradeRows::pObject(bool byName)
     if (codes.size() > 1 && first > 0 && first <= ADO_Exportation.recordCount()) {
         const QScopedValueRollback<bool> completing(vCompleting, true);
         ADO_Exportation.setRecNo(first);
-        vLastKey = ADO_Exportation.value(F_Auto).toInt();
+        pMovedTo();
     }
 }
 

@@ -167,13 +167,19 @@ public:
     void AclDelExecute();
     // Appends a copy of the current row (its saved key and basis link left behind).
     void AclDCopyRowExecute();
+    // The picker of the grid's current cell (its button; F7 for the columns it serves).
     void AclShowListExecute();
+    // The current row's product kind: goods take the header's warehouse, services none, an asset keeps
+    // the row's.
+    void pSetKind(int kind);
 
     // The current row's check (its message shown, the grid on the column at fault): true when it fails.
     // A row that passes takes the header defaults it lacks.
     bool fErrorRow();
-    // Every row in turn, stopping at the first that fails (the grid then on it).
+    // Before a save: the rows that hold nothing (the empty row Enter leaves at the end) go and the rest
+    // close up; then every row in turn, stopping at the first that fails (the grid then on it).
     bool fErrorAllRow();
+    void pDropBlankRows();
 
     // A scanned or typed barcode: the current row when it names nothing yet, else a new row, completed
     // from the barcode; a second scan of a barcode adds its quantity to its row. False (the user told)
@@ -224,6 +230,8 @@ private:
     void pRowEdited(const QModelIndex &topLeft);
     void pEditorClosed(bool enter);
     void pCurrentChanged();
+    // The rows' own steps moved to another row: it is the row left next, and the window hears of it.
+    void pMovedTo();
     bool fRepeatedItem();
     void pScruple();
     void pScrupleDone();
@@ -241,6 +249,10 @@ private:
     void pAfterItem();
     void pGoTo(int column);
     void pRunPicker(const std::function<void()> &picker);
+    void pCompleteRow(int column);
+    // The current row priced through the hook; a failing price choice throws SqlError.
+    void pPriceRow();
+    void pShowList();
     void pKindOfService();
     void pCellar();
     void pBarCode();

@@ -217,7 +217,7 @@ bool TClr_ScruplePanel::Panel_ScruplefErrorValue()
     const Decimal value =
         fQuantityFromText((checkTwo ? Panel_ScrupleMyEdit_Two : Panel_ScrupleMyEdit_One)->text());
     if (!value.isZero() && (checkTwo ? vTwoRange : vOneRange).contains(value)) return false;
-    pMsgError(QStringLiteral("مقدار ورودی نا معتبر است."));
+    pMsgError(vTexts.invalid);
     return true;
 }
 
@@ -317,9 +317,7 @@ void TClr_ScruplePanel::TimerToleranceTimer()
     vBlinkRed = !vBlinkRed;
     blinking->setStyleSheet(vBlinkRed ? QStringLiteral("font-weight: bold; color: red")
                                       : QStringLiteral("font-weight: bold; color: black"));
-    blinking->setToolTip(
-        second ? QStringLiteral("بدلیل تعریف تولرانس، می توانید مقدار واحد فرعی را تغییر دهید")
-               : QStringLiteral("بدلیل تعریف تولرانس، می توانید مقدار واحد اصلی را تغییر دهید"));
+    blinking->setToolTip(second ? vTexts.hintSecond : vTexts.hintMain);
     still->setStyleSheet(QStringLiteral("color: black"));
     still->setToolTip(QString());
 }

@@ -26,6 +26,15 @@ public:
     // The row fields of the quantity as typed and in the main and second unit ("Value", "PriValue",
     // "ForValue" on warehouse rows; other documents' rows name them their way).
     void pSetQuantityFields(const QString &value, const QString &priValue, const QString &forValue);
+    // The panel's texts: the refusal of a quantity outside its band and the hints of the quantity the
+    // user may change (each document's own wording).
+    struct Texts
+    {
+        QString invalid = QStringLiteral("مقدار ورودی نا معتبر است.");
+        QString hintSecond = QStringLiteral("بدلیل تعریف تولرانس، می توانید مقدار واحد فرعی را تغییر دهید");
+        QString hintMain = QStringLiteral("بدلیل تعریف تولرانس، می توانید مقدار واحد اصلی را تغییر دهید");
+    };
+    Texts vTexts;
 
     // Prepares the panel for the rows' current row and shows it; false (the panel hidden) when the item
     // has no second unit, the document is confirmed (state 2 or above) or the item takes its quantity from
