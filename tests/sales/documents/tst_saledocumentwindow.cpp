@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
@@ -498,6 +499,27 @@ private Q_SLOTS:
                                     "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode,"
                                     " ServiceName, RNScruple, KindService, Active)"
                                     " VALUES (1, 7, 'SV1', 'نصب', 101, 0, 1)")));
+        // As a sales clerk of the process, with the process's rights on the form and no other.
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser,"
+                           " IsView, IsInsert, IsEdit, IsDelete) VALUES (1, 61, 6, 15, ?, 1, 0, 1, 1)"),
+            {Clerk}));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        Session.UserCode = Clerk;
+        const auto administrator = qScopeGuard([this] {
+            QCOMPARE(fConnectAs(1, vAdministrator, AdministratorSession::Password), QString());
+            Session.UserCode = vAdministrator;
+            QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_ProcessAccess")));
+        });
+        {
+            // Without the process's insert right a new document is refused.
+            const auto window = open(15, 6);
+            ScriptedResponder::clear();
+            window->AclNew->trigger();
+            QCOMPARE(fShownMessages().size(), 1);
+            QVERIFY(!window->AclOk->isEnabled());
+        }
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_ProcessAccess SET IsInsert = 1 WHERE RecNo = 61")));
         {
             const auto window = open(15, 6);
             window->show();
@@ -547,7 +569,7 @@ private Q_SLOTS:
                      " FROM Sal.Tbl_HeadDocument h JOIN Sal.Tbl_DetailDocument d"
                      " ON d.Company = h.Company AND d.RefRecNo = h.RecNo"
                      " WHERE h.Company = 1 AND h.RefForm = 15")),
-                 QStringLiteral("41,7,2,%1,1,2,7,3.00,1250.50").arg(vAdministrator));
+                 QStringLiteral("41,7,2,%1,1,2,7,3.00,1250.50").arg(Clerk));
 
         // A row without a price is asked about once, before the save, and saved on Yes.
         {
