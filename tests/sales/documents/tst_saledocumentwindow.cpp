@@ -698,6 +698,28 @@ private Q_SLOTS:
         QVERIFY(!window.AclNext->isVisible());
         QVERIFY(!window.AclNew->isVisible());
         QVERIFY(!window.pShowDocument(900, Session.FiscalYearStart));
+
+        // A document of last year is shown in that year's list; the session's year stays.
+        QVERIFY(fRun(QStringLiteral(
+                         "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo,"
+                         " IndexDocument, DocumentDate, RefForm, RefProcess, RefCustomer, IndexStatus,"
+                         " IssuantID) VALUES (1, 130, '1402/01/01', 7, '7', 3002, '1402/11/05', 11, 1, 7,"
+                         " 2, ?)"),
+                     {vAdministrator}));
+        QVERIFY(!window.pShowDocument(130, Session.FiscalYearStart));
+        QVERIFY(Registry::fCallHook(QStringLiteral("TForm_Sal_SaleDocuments.pShowDocument"),
+                                    {11, 1, 130, QStringLiteral("1402/01/01")})
+                    .toBool());
+        auto *shown = TForm_Sal_SaleDocuments::fOpenWindow();
+        QVERIFY(shown && shown->isVisible());
+        QCOMPARE(shown->vRecNo, 130);
+        QCOMPARE(shown->MyEdit_DocumentDate->text(), QStringLiteral("1402/11/05"));
+        QCOMPARE(Session.FiscalYearStart, QStringLiteral("1403/01/01"));
+        QPointer<QWidget> closing = shown;
+        shown->close();
+        QTRY_VERIFY(!closing);
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("DELETE FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RecNo = 130")));
     }
 
     // The list function reads for the session's user and company only, and only with the process right; its
