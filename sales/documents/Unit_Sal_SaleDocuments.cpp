@@ -1104,7 +1104,6 @@ void TForm_Sal_SaleDocuments::AclUndoExecute()
 QVariantMap TForm_Sal_SaleDocuments::fHeaderValues()
 {
     const int rcpt = ComboBox_RcptMethod->currentIndex();
-    const int supplierPerson = 0;
     return {
         {QStringLiteral("RefForm"), vRefForm},
         {QStringLiteral("RefProcess"), vRefProcess},
@@ -1136,7 +1135,6 @@ QVariantMap TForm_Sal_SaleDocuments::fHeaderValues()
         {QStringLiteral("DayNo"), MyEdit_DayNo->text().trimmed().isEmpty()
                                       ? QVariant()
                                       : QVariant(MyEdit_DayNo->text().trimmed().toInt())},
-        {QStringLiteral("RNPersona_Supplier"), fKey(supplierPerson)},
         {QStringLiteral("ExternalSale"), vForm.on(QStringLiteral("ExternalSale")) ? 1 : 0}};
 }
 
@@ -1147,14 +1145,26 @@ bool TForm_Sal_SaleDocuments::fErrorInsert()
 
 void TForm_Sal_SaleDocuments::pSave()
 {
-    QVariantMap header = fHeaderValues();
-    header.insert(QStringLiteral("RecNo"), vNew ? 0 : vRecNo);
-    header.insert(QStringLiteral("IndexStatus"),
+    // A stored document keeps what the window shows but does not change (the description, the delivery
+    // address, the accounting groups, the chain number, the supplier...): the save writes the header as sent.
+    QVariantMap header;
+    if (!vNew)
+        for (const char *kept :
+             {"FiscalYear", "RefPriorIndex", "RefAddress", "PreCent", "IsPreTot", "PreAmountTot", "FullDes",
+              "RecieptClause", "DeliveryDate", "RNGroupFormal", "RNGroupProjectFormal", "RNGroupCostFormal",
+              "RNGroupSellerFormal", "DetectNumber", "RNPersona_Supplier", "RNCompany_Supplier", "TreatyNo",
+              "CodeProject", "IndexBelong"})
+            header.insert(QString::fromLatin1(kept).toLower(), ADO_HeadDocument.value(QLatin1String(kept)));
+    const QVariantMap typed = fHeaderValues();
+    for (auto i = typed.cbegin(); i != typed.cend(); ++i)
+        header.insert(i.key().toLower(), i.value());
+    header.insert(QStringLiteral("recno"), vNew ? 0 : vRecNo);
+    header.insert(QStringLiteral("indexstatus"),
                   vNew ? QVariant() : ADO_HeadDocument.value(QStringLiteral("IndexStatus")));
-    header.insert(QStringLiteral("ModifyBelong"), QStringLiteral("1"));
+    header.insert(QStringLiteral("modifybelong"), QStringLiteral("1"));
     // The rows' own check (fErrorInsert) has asked each row's price questions already; what else the save
     // asks is asked once, after its rollback.
-    header.insert(QStringLiteral("Accept"),
+    header.insert(QStringLiteral("accept"),
                   QStringList{QStringLiteral("ZeroPrice"), QStringLiteral("ZeroCurPrice")} + vAccept);
     // The rows as typed, in the grid's order; the empty row Enter leaves at the end is none of them.
     QList<QVariantMap> lines;

@@ -490,7 +490,7 @@ private Q_SLOTS:
 
     // A document typed in the window (a customer by its code, a service row by its code with quantity and
     // price), saved, the window closed, and opened again: the list holds it with its number, and its rows
-    // come back as stored. Its step offers no confirmation, so the save confirms it at once.
+    // come back as stored; changed and saved again, it keeps what the window does not change.
     void typedSavedReopened()
     {
         QVERIFY(fRun(SwitchesOff +
@@ -519,7 +519,12 @@ private Q_SLOTS:
             QCOMPARE(fShownMessages().size(), 1);
             QVERIFY(!window->AclOk->isEnabled());
         }
-        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_ProcessAccess SET IsInsert = 1 WHERE RecNo = 61")));
+        // The step asks for confirmation, so a saved document stays temporary and may be changed (with the
+        // edit right of sale documents).
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_ProcessAccess SET IsInsert = 1 WHERE RecNo = 61;"
+                                    "UPDATE Sal.Tbl_ProcessForm SET Conf = 1 WHERE Company = 1 AND RecNo = 9;"
+                                    "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, %1, 3183)")
+                         .arg(Clerk)));
         {
             const auto window = open(15, 6);
             window->show();
@@ -569,7 +574,7 @@ private Q_SLOTS:
                      " FROM Sal.Tbl_HeadDocument h JOIN Sal.Tbl_DetailDocument d"
                      " ON d.Company = h.Company AND d.RefRecNo = h.RecNo"
                      " WHERE h.Company = 1 AND h.RefForm = 15")),
-                 QStringLiteral("41,7,2,%1,1,2,7,3.00,1250.50").arg(Clerk));
+                 QStringLiteral("41,7,1,%1,1,2,7,3.00,1250.50").arg(Clerk));
 
         // A row without a price is asked about once, before the save, and saved on Yes.
         {
@@ -621,6 +626,28 @@ private Q_SLOTS:
         QCOMPARE(rows.asString(QStringLiteral("CodeObject")), QStringLiteral("SV1"));
         QCOMPARE(fQuantityFromText(rows.asString(QStringLiteral("Qty"))).toString(), QStringLiteral("3"));
         QCOMPARE(again->MyEdit_SumAmount->text(), QStringLiteral("3,752"));
+
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET FullDes = 'تحویل در محل', DetectNumber = 41,"
+                                " RNCompany_Supplier = 77 WHERE Company = 1 AND RefForm = 15")));
+        again->CADO_HeadDocument();
+        again->ADO_HeadDocument.first();
+        QVERIFY(again->AclEdit->isEnabled());
+        again->AclEdit->trigger();
+        QVERIFY(again->AclOk->isEnabled());
+        again->MyEdit_NoDetection->setText(QStringLiteral("P-9"));
+        ScriptedResponder::clear();
+        again->AclOk->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), QString());
+        QVERIFY(!again->AclOk->isEnabled());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat_ws(',', NoDetection, FullDes, DetectNumber, RNCompany_Supplier,"
+                     " DocumentNo) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 15")),
+                 QStringLiteral("P-9,تحویل در محل,41,77,41"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DetailDocument d JOIN Sal.Tbl_HeadDocument h"
+                                  " ON h.Company = d.Company AND h.RecNo = d.RefRecNo WHERE h.RefForm = 15")),
+            QStringLiteral("1"));
     }
 
     // A temporary document is edited; leaving the edit asks first (cancel stays, no leaves without saving);
