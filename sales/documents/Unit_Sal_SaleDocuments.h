@@ -209,7 +209,8 @@ private:
     void pFindCustomer();
     // The sale centre, method and site boxes: every one, or only the active ones; the chosen kept.
     void pRefreshLookups(bool onlyActive);
-    // The customer groups of the header's customer, the one chosen kept (the first when it is not among them).
+    // The customer groups of the header's customer, the one chosen kept (the first when it is not among
+    // them).
     void pFilterGroupCustomer();
     void pFindCellar();
     // The rows' settings from the form, and the header values new rows take.
