@@ -407,8 +407,10 @@ TForm_Sal_SaleDocuments *TForm_Sal_SaleDocuments::fOpenWindow()
 
 QVariantList TForm_Sal_SaleDocuments::fHeadDocumentValues(int recNo) const
 {
+    // Where the form offers the date-limited list, the list holds the documents between the two dates unless
+    // its box asks for the whole list.
     const bool dated = vLayout.has(QStringLiteral("AllDocumentList")) && !vOneDocument &&
-                       CheckBox_UseAllDocementList->isChecked();
+                       !CheckBox_UseAllDocementList->isChecked();
     return {vFiscalYear.isEmpty() ? Session.FiscalYearStart : vFiscalYear,
             dated ? DatePicker_1->text().trimmed() : QString(),
             dated ? DatePicker_2->text().trimmed() : QString(),

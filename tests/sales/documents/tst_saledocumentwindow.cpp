@@ -406,6 +406,27 @@ private Q_SLOTS:
         QVERIFY(!window->AclNext->isEnabled());
     }
 
+    // A form with the date-limited list lists the documents between the two dates (today's at first), and
+    // the whole list once its box is ticked.
+    void datedList()
+    {
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineForm SET UseAllDocementList = 1 WHERE Company = 1"
+                                    " AND RecNo = 11")));
+        const auto window = open(11, 1);
+        QVERIFY(shown(window.get(), "CheckBox_UseAllDocementList"));
+        QCOMPARE(window->DatePicker_1->text(), Session.TodaySolar);
+        QCOMPARE(window->ADO_HeadDocument.recordCount(), 0);
+        window->DatePicker_1->setText(QStringLiteral("1403/02/15"));
+        window->DatePicker_2->setText(QStringLiteral("1403/03/30"));
+        Q_EMIT window->DatePicker_2->returnPressed();
+        QCOMPARE(window->ADO_HeadDocument.recordCount(), 1);
+        QCOMPARE(window->vRecNo, 101);
+        window->CheckBox_UseAllDocementList->setChecked(true);
+        QCOMPARE(window->ADO_HeadDocument.recordCount(), 2);
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineForm SET UseAllDocementList = 0 WHERE Company = 1"
+                                    " AND RecNo = 11")));
+    }
+
     // An inactive process shows its documents only: new, edit and delete are off, and a new document asked
     // for all the same is refused with the process's name.
     void inactiveProcessReadOnly()
