@@ -808,6 +808,93 @@ private Q_SLOTS:
         QCOMPARE(fConnectAs(1, vAdministrator, AdministratorSession::Password), QString());
     }
 
+    // Goods scanned as a sales clerk into a form with a header warehouse: the header's warehouse code takes
+    // one of the clerk's warehouses of the form's inventory kinds, a scanned barcode makes the row of its
+    // item in that warehouse, a second scan adds to it, and the document is saved so.
+    void scannedGoods()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar, IsAsset)"
+            " VALUES (5, 1, '1', 'کالا', 0, 0);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, Active) VALUES"
+            " (500, 1, '500', 'انبار فروش', 1), (501, 1, '501', 'انبار دوم', 1);"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 5), (2, "
+            "1, 501, 5);"
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, "
+            "RNSecScruple, Each,"
+            " Equal, ActiveTolerance, Tolerance, Active) VALUES (1, 3, 'S1', 'پیچ', 101, NULL, 0, 0, 0, 0, "
+            "1);"
+            "INSERT INTO Tbl_Clr_ObjectBarCode (Company, RecNo, RNObject, RNScruple, BarCode, Priority, "
+            "DefaultValue)"
+            " VALUES (1, 4, 3, 101, 'SC-1', 1, NULL);"
+            "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial, "
+            "Cellar,"
+            " DCellar, BarCode, Amount) VALUES (1, 16, '016', 'فاکتور کالا', 3006, 1, 1, 1, 1, 1);"
+            "INSERT INTO Sal.Tbl_DetailForm (Company, DRecNo, RefRecNo, RefCellarKind) VALUES (1, 1, 16, 5);"
+            "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive)"
+            " VALUES (1, 7, '007', 'فروش کالا', 1);"
+            "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, Priority, Conf, Cancel, "
+            "Finish)"
+            " VALUES (1, 10, 7, 16, 1, 1, 0, 0);")));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID,"
+                                    " ViewDocument, InsertDocument, Active) VALUES (61, 1, 500, ?, 1, 1, 1),"
+                                    " (62, 1, 501, ?, 1, 0, 1)"),
+                     {Clerk, Clerk}));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser,"
+                           " IsView, IsInsert, IsEdit, IsDelete) VALUES (1, 71, 7, 16, ?, 1, 1, 1, 1)"),
+            {Clerk}));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        Session.UserCode = Clerk;
+        const auto administrator = qScopeGuard([this] {
+            QCOMPARE(fConnectAs(1, vAdministrator, AdministratorSession::Password), QString());
+            Session.UserCode = vAdministrator;
+            QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_ProcessAccess")));
+        });
+        const auto window = open(16, 7);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(shown(window.get(), "Edit_Barcode"));
+        window->AclNew->trigger();
+        QVERIFY(window->AclOk->isEnabled());
+        window->MyEdit_RDocumentNo->setText(QStringLiteral("5"));
+        window->MyEdit_DocumentDate->setText(QStringLiteral("1403/04/12"));
+        // The warehouse the clerk may not issue from is not taken.
+        window->MyEdit_CellarCode->setFocus();
+        QTest::keyClicks(window->MyEdit_CellarCode, QStringLiteral("501"));
+        QCOMPARE(window->MyEdit_CellarName->text(), QString());
+        window->MyEdit_CellarCode->clear();
+        QTest::keyClicks(window->MyEdit_CellarCode, QStringLiteral("500"));
+        QCOMPARE(window->MyEdit_CellarName->text(), QStringLiteral("انبار فروش"));
+        window->MyEdit_CustomerCode->setFocus();
+        QTest::keyClicks(window->MyEdit_CustomerCode, QStringLiteral("000007"));
+        for (QComboBox *box : {window->DBLookupCombo_SaleCenter, window->DBLookupCombo_SaleMethod,
+                               window->DBLookupCombo_DeliverySite})
+            box->setCurrentIndex(box->findData(1));
+        window->ComboBox_RcptMethod->setCurrentIndex(0);
+        ScriptedResponder::clear();
+        QVERIFY(window->Rows->pBarcodeManage(QStringLiteral("SC-1")));
+        QVERIFY(window->Rows->pBarcodeManage(QStringLiteral("SC-1")));
+        DataSet &r = window->Rows->ADO_Exportation;
+        QCOMPARE(r.recordCount(), 1);
+        QCOMPARE(r.value(QStringLiteral("RNObject")).toInt(), 3);
+        QCOMPARE(r.value(QStringLiteral("RNCellar")).toInt(), 500);
+        QCOMPARE(fQuantityFromText(r.asString(QStringLiteral("Qty"))).toString(), QStringLiteral("2"));
+        r.edit();
+        r.setValue(QStringLiteral("Rate"), QStringLiteral("700"));
+        r.post();
+        window->Rows->pManageData(tcRate);
+        window->AclOk->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), QString());
+        QVERIFY(!window->AclOk->isEnabled());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat_ws(',', h.RefCellar, d.RNCellar, d.RNObject, d.RNBarCode,"
+                     " d.Qty::numeric(19,2), d.Rate::numeric(19,2)) FROM Sal.Tbl_HeadDocument h"
+                     " JOIN Sal.Tbl_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo"
+                     " WHERE h.Company = 1 AND h.RefForm = 16")),
+                 QStringLiteral("500,500,3,4,2.00,700.00"));
+    }
+
     // A stored document shows the inactive sale method it names; a new one is offered active methods only.
     void inactiveLookups()
     {
