@@ -49,8 +49,9 @@ QPointer<TForm_Sal_SaleDocuments> &openWindow()
 
 // The sale system's number in the group rights of users (whose documents a user may change).
 constexpr int SaleSystem = 2000;
-// Changing prices on rows.
+// Changing prices on rows; changing a stored sale document.
 constexpr int ChangePriceRight = 3340;
+constexpr int EditDocumentRight = 3183;
 
 const QString HeadListSql = QStringLiteral("SELECT * FROM Sal.SP_ListDocuments(?, ?, ?, ?, ?, ?)");
 
@@ -1044,8 +1045,10 @@ void TForm_Sal_SaleDocuments::AclNewExecute()
 void TForm_Sal_SaleDocuments::AclEditExecute()
 {
     if (ADO_HeadDocument.isEmpty() || vTag != 1) return;
+    // A stored document is changed with the process's edit right and the sale documents' edit right, as the
+    // save asks them.
     if (fDisableProcess(true) || fAccessDeniedProcess(QStringLiteral("ويرايش"), QStringLiteral("edit")) ||
-        fErrorChange())
+        fAccessDenied(QStringLiteral("ويرايش"), EditDocumentRight) || fErrorChange())
         return;
     TDocumentFormBase::AclEditExecute();
     if (!fEditing()) return;

@@ -546,6 +546,7 @@ private Q_SLOTS:
                                     "UPDATE Sal.Tbl_ProcessForm SET Conf = 1 WHERE Company = 1 AND RecNo = 9;"
                                     "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, %1, 3183)")
                          .arg(Clerk)));
+        QVERIFY(session.dm->CADO_DefineAccessUser());
         {
             const auto window = open(15, 6);
             window->show();
@@ -669,6 +670,15 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DetailDocument d JOIN Sal.Tbl_HeadDocument h"
                                   " ON h.Company = d.Company AND h.RecNo = d.RefRecNo WHERE h.RefForm = 15")),
             QStringLiteral("1"));
+        // Without the sale documents' edit right the stored document is not opened for a change.
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE Company = 1 AND UserID = %1"
+                                    " AND StateIndex = 3183")
+                         .arg(Clerk)));
+        QVERIFY(session.dm->CADO_DefineAccessUser());
+        ScriptedResponder::clear();
+        again->AclEdit->trigger();
+        QCOMPARE(fShownMessages().size(), 1);
+        QVERIFY(!again->AclOk->isEnabled());
     }
 
     // A temporary document is edited; leaving the edit asks first (cancel stays, no leaves without saving);
