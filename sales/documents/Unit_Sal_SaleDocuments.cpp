@@ -1200,11 +1200,6 @@ void TForm_Sal_SaleDocuments::pSave()
     }
 }
 
-void TForm_Sal_SaleDocuments::showEvent(QShowEvent *event)
-{
-    TDocumentFormBase::showEvent(event);
-}
-
 bool TForm_Sal_SaleDocuments::pShowDocument(int recNo, const QString &fiscalYear)
 {
     vFiscalYear = fiscalYear == Session.FiscalYearStart ? QString() : fiscalYear;

@@ -19,10 +19,8 @@
 
 class QCheckBox;
 class QComboBox;
-class QGridLayout;
 class QLabel;
 class QTabWidget;
-class QToolButton;
 class TMyDBGrid;
 class TMyEdit;
 class TSal_TradeRows;
@@ -40,7 +38,7 @@ public:
     // The sale document window open now (Form_Sal_SaleDocuments), if any.
     static TForm_Sal_SaleDocuments *fOpenWindow();
 
-    // Prepares the window for sale form vForm in process vProcess: the form's place in the process, its
+    // Prepares the window for a sale form in a process (their RecNo): the form's place in the process, its
     // numbering, its layout and lists, then its documents. The opener calls it before showing the window.
     Q_INVOKABLE void pManageForm(int form, int process);
     // True (the message shown) when the form may not be opened in this process: its basis form differs
@@ -189,10 +187,9 @@ protected:
     void AclUndoExecute() override;
     void pSave() override;
     bool fErrorInsert() override;
-    void showEvent(QShowEvent *event) override;
 
 private:
-    // The process and the form's place in it (pMangerConf with it); then the numbering row of the form.
+    // The process's steps and the form's place among them; the numbering row of the form for the year.
     void CADO_PriorForm();
     void pManageDocument();
     // The switches into visible controls and columns, once; the mode into enabled controls, always.
@@ -218,7 +215,7 @@ private:
     void pRowDefaults();
     // The declared price of a row for the header shown (none when no declaration applies).
     std::optional<TradePrice> fRowPrice(const TradePriceRequest &request);
-    // The saved document shown again, its rows in the buffer; the totals from the rows.
+    // While editing, the totals from the rows; in browse, the stored document's.
     void pSumAmount();
     void pShowSums();
     QList<QWidget *> fPart(const QString &part) const;
