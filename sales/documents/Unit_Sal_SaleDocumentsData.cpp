@@ -116,14 +116,14 @@ QVariantMap SaleDocumentsData::fLoad(int recNo)
 }
 
 SaleSavedDocument SaleDocumentsData::fSave(const QVariantMap &header, const std::optional<QList<QVariantMap>> &lines,
-                                           const std::optional<QList<QVariantMap>> &factors,
-                                           const std::optional<QList<QVariantMap>> &qtyFactors)
+                                           const std::optional<QList<SaleFactorChoice>> &choices)
 {
     QJsonObject headerObject = fJsonRow(header);
     headerObject.insert(QStringLiteral("company"), Session.CompanyCode);
-    return fSaved(fObject(fCall(QStringLiteral("SELECT Sal.SP_SaveDocument(?::jsonb, ?::jsonb, ?::jsonb, ?::jsonb)"),
-                                {::fJsonText(headerObject), fJsonArg(lines), fJsonArg(factors),
-                                 fJsonArg(qtyFactors)})));
+    const QVariant choicesText =
+        choices ? QVariant(fSaleFactorChoicesJson(*choices)) : QVariant(QMetaType(QMetaType::QString));
+    return fSaved(fObject(fCall(QStringLiteral("SELECT Sal.SP_SaveDocument(?::jsonb, ?::jsonb, ?::jsonb)"),
+                                {::fJsonText(headerObject), fJsonArg(lines), choicesText})));
 }
 
 std::optional<SaleDocumentRefused> SaleDocumentsData::fCheckRow(const QVariantMap &header, const QVariantMap &line)
