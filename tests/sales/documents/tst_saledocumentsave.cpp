@@ -640,6 +640,21 @@ private Q_SLOTS:
                  QStringLiteral("100 1 1403/R- 1, 101 2 1403/R- 2"));
     }
 
+    // A number another writer took outside the numbering lock, not yet committed when the save numbers: the
+    // save waits on the number's index, then takes the next one.
+    void takenNumberRetried()
+    {
+        pRestoreInstallation();
+        const QSqlDatabase installation = QSqlDatabase::database(TestDatabase::Installation, false);
+        QVERIFY(fExecText(installation, QStringLiteral("BEGIN;") + fDocumentSql(100, 1, 1)).ok());
+        const QString outcome = fSecondSessionAfterWait(1, Clerk, Password, fSaveSql(100),
+                                                        [&] { return fExecText(installation, QStringLiteral("COMMIT")).ok(); });
+        QCOMPARE(outcome, QStringLiteral("done"));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DocumentNo::text, ',' ORDER BY DocumentNo) FROM "
+                                       "Sal.Tbl_HeadDocument")),
+                 QStringLiteral("1,2"));
+    }
+
     // A save and a delete of the customer it names (on a pro-forma, which leaves its customer's group
     // membership free): whichever comes first, not both succeed.
     void saveAndDeleteOfTheCustomer()
