@@ -1,9 +1,11 @@
-// Sale invoices of 50 rows with an amount factor on every row saved a second through Sal.SP_SaveDocument,
-// with every check, lock and trigger on (process rights, header and row checks, the master rows held FOR KEY
-// SHARE, keys from the counter, the number last under the series' lock, totals from rows and factors), for
+// Sale invoices of 50 rows with two amount factors on every row (an optional discount on the document total
+// spread over the rows, and a tax of 10 % on what is left) saved a second through Sal.SP_SaveDocument, with
+// every check, lock and trigger on (process rights, header and row checks, each row's declared price, the
+// factors valued again by the server, the master rows held FOR KEY SHARE, keys from the counter, the number
+// last under the series' lock, totals from rows and factors), for
 // one client and for eight at once into one company and one numbering series (each a thread with a
 // connection of its own, connected as a sales clerk's own role), against plain INSERTs of the same header,
-// rows and factors into logged, trigger-free copies of the document tables with their indexes by the same
+// rows and 100 factor rows into logged, trigger-free copies of the document tables with their indexes by the same
 // roles: both commit through the same disk, the saves as the program commits. The cases run in rounds, one
 // after another in each round. Aims: one client at 0.8 of the plain inserts or better; eight clients at three
 // times one client's rate or better. Then the same invoice saved again (every row sent with its key, one
@@ -71,13 +73,8 @@ QString fLines(const QList<int> &keys = {}, const QString &firstRate = QStringLi
     return fJsonText(lines);
 }
 
-QString fFactors()
-{
-    QJsonArray factors;
-    for (int row = 1; row <= Rows; ++row)
-        factors.append(QJsonObject{{"row", row}, {"refbelong", 1}, {"indextype", 1}, {"amountbelong", 270}});
-    return fJsonText(factors);
-}
+// The factor windows' choice: the optional discount.
+const QString Choices = QStringLiteral(R"([{"Belong": 22}])");
 
 ConnectionTarget fUserTarget(int client)
 {
@@ -117,7 +114,8 @@ void pCleanCompany()
     for (const char *table :
          {"Sal.Tbl_DetailBelong", "Sal.Tbl_DetailDocument", "Sal.Tbl_HeadDocument", "Sal.Tbl_TempExportation",
           "Sal.Tbl_DocumentNo", "Sal.Tbl_ProcessAccess", "Sal.Tbl_ProcessForm", "Sal.Tbl_DefineProcess",
-          "Sal.Tbl_DefineForm", "Sal.Tbl_GroupCustomerDetail", "Sal.Tbl_DefineCustomer",
+          "Sal.Tbl_DefineForm", "Sal.Tbl_GroupCustomerDetail", "Sal.Tbl_DefineCustomer", "Sal.Tbl_DetailStepwise",
+          "Sal.Tbl_DetailClause", "Sal.Tbl_HeadClause", "Sal.Tbl_DefineBelong", "Sal.Tbl_DefineGroupBelong",
           "Sal.Tbl_DefineSaleCenter", "Sal.Tbl_DefineSaleMethod", "Sal.Tbl_DefineDeliverySite",
           "Tbl_Clr_PermissionCellar", "Tbl_Clr_DefineCellar", "Tbl_Clr_DefineObject", "Tbl_Acc_DefineCostCenter",
           "Tbl_Main_DefineFiscalYear", "Tbl_Main_DefineAccessUser", "Tbl_Main_DefineUser"})
@@ -165,7 +163,18 @@ void pSetUpCompany()
                  "(%1, 1, 1, 20, 1, 1);"
                  "INSERT INTO Sal.Tbl_DocumentNo (Company, RecNo, RefForm, StartFiscalYear, MinNo, MaxNo, Automatic, "
                  "Date, Title1, Separator1, Title2, Separator2) VALUES (%1, 1, 20, '1403/01/01', 1, 2000000000, 1, 1, "
-                 "2, 2, 5, 1)")
+                 "2, 2, 5, 1);"
+                 "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexEffectType, "
+                 "IndexDistrictSale) VALUES (%1, 1, '1', 'تخفیفات', 2, 4), (%1, 3, '3', 'مالیات', 2, 4);"
+                 "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering, "
+                 "IndexBelongType, IndexCalType, IndexDocumentUse, IndexCost, IndexAmountType, IndexRelation, "
+                 "IndexValue, IndexSpecial, IsActive) VALUES (%1, 15, 3, '301', 'مالیات', 2, 1, 2, 1, 1, 1, 1, 2, 2, 1),"
+                 " (%1, 22, 1, '107', 'تخفیف ویژه', 1, 2, 1, 2, 3, 2, 1, 1, 1, 1);"
+                 "INSERT INTO Sal.Tbl_HeadClause (Company, RecNo, RefBelong, StartDate, EndDate, IndexTypeBase) VALUES "
+                 "(%1, 152, 15, '1403/01/01', '1403/12/30', 2), (%1, 221, 22, '1403/01/01', '1403/12/30', 2);"
+                 "INSERT INTO Sal.Tbl_DetailClause (Company, DRecNo, RefRecNo) VALUES (%1, 1521, 152), (%1, 2211, 221);"
+                 "INSERT INTO Sal.Tbl_DetailStepwise (Company, RecNo, RefDRecNo, Low, High, EachBelong, Amount) VALUES "
+                 "(%1, 15211, 1521, 1, 999999999999, 1, 10), (%1, 22111, 2211, 1, 999999999999, 1, 5000)")
                  .arg(c)
                  .arg(Rows));
     for (int user = 1000; user < 1008; ++user) {
@@ -239,7 +248,6 @@ int main(int argc, char **argv)
                 qPrintable(fSqlValue(QStringLiteral("SHOW fsync"))));
     const QString header = fHeader();
     const QString lines = fLines();
-    const QString factors = fFactors();
 
     std::atomic<int> plainKey{0};
     const Save plain = [&](const QSqlDatabase &db, int client) {
@@ -262,15 +270,17 @@ int main(int argc, char **argv)
              {Company, recNo, recNo, Rows});
         pRun(db,
              QStringLiteral("INSERT INTO public.bench_sale_belong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, "
-                            "IndexType, AmountBelong, CurAmountBelong) SELECT ?, ? * 100 + g, ?, ? * 100 + g, 1, 1, "
-                            "270, 0 FROM generate_series(1, ?) g"),
+                            "IndexType, SumAmount, Amount, AmountBelong, CurAmountBelong) SELECT ?, ? * 200 + g, ?, "
+                            "? * 100 + (g + 1) / 2, CASE WHEN g % 2 = 0 THEN 15 ELSE 22 END, CASE WHEN g % 2 = 0 "
+                            "THEN 1 ELSE 2 END, 3001, 100, CASE WHEN g % 2 = 0 THEN 290 ELSE 100 END, 0 FROM "
+                            "generate_series(1, ? * 2) g"),
              {Company, recNo, recNo, recNo, Rows});
         pRun(db, QStringLiteral("COMMIT"));
     };
     // Committed as the program commits: sent with its begin and commit, durable before it is reported.
     const Save saved = [&](const QSqlDatabase &db, int) {
         const PgResult r = fExecCommitted(db, QStringLiteral("SELECT Sal.SP_SaveDocument(?::jsonb, ?::jsonb, ?::jsonb)"),
-                                          {header, lines, factors});
+                                          {header, lines, Choices});
         if (!r.ok()) throw SqlError(r.error());
     };
 
@@ -309,7 +319,7 @@ int main(int argc, char **argv)
         try {
             const QSqlDatabase db = QSqlDatabase::database(Connection::Main);
             const QString first = fSqlValue(QStringLiteral("SELECT Sal.SP_SaveDocument(?::jsonb, ?::jsonb, ?::jsonb) ->> 'recno'"),
-                                            {header, lines, factors});
+                                            {header, lines, Choices});
             QList<int> keys;
             for (const QString &key :
                  fSqlValue(QStringLiteral("SELECT string_agg(DRecNo::text, ',' ORDER BY Row) FROM Sal.Tbl_DetailDocument "
@@ -322,7 +332,7 @@ int main(int argc, char **argv)
             const Save resaved = [&](const QSqlDatabase &client, int) {
                 const PgResult r =
                     fExecCommitted(client, QStringLiteral("SELECT Sal.SP_SaveDocument(?::jsonb, ?::jsonb, ?::jsonb)"),
-                                   {again, fLines(keys, QString::number(1500 + (++n % 7))), factors});
+                                   {again, fLines(keys, QString::number(1500 + (++n % 7))), Choices});
                 if (!r.ok()) throw SqlError(r.error());
             };
             Q_UNUSED(db);

@@ -18,8 +18,8 @@
 // answering Yes, the question's name: the caller asks the message as a question and, on Yes, sends the save
 // again with that name in the header's "Accept" list. Any other database failure throws SqlError.
 
-#include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
+#include "pricing/Unit_Sal_FactorEvaluation.h"
 
 #include <QList>
 #include <QString>
@@ -89,17 +89,17 @@ public:
     // - header: the columns of Sal.Tbl_HeadDocument by name. RecNo 0 or missing for a new document;
     //   DocumentNo 0 or missing for the next number when the form numbers automatically; IndexStatus the
     //   status the window loaded (a stored one changed meanwhile is refused); "Accept": the questions the
-    //   user answered Yes (a list of names); "ModifyBelong" as the window keeps it.
+    //   user answered Yes (a list of names).
     // - lines: the buffer's columns by name, in order (a stored row keeps its DRecNo; stored rows not sent
-    //   are deleted). None: the session's buffer rows in Row order, whose new keys are written back.
-    // - factors: the document's amount factors (Sal.Tbl_DetailBelong columns; a factor names its row by the
-    //   row's Row, "Row", or by its stored DRecNo, "RefDRecNo"). None: the stored factors of rows kept stay.
-    // - qtyFactors: the quantity factors (Sal.Tbl_DetailQtyBelong columns, rows named the same way, the
-    //   gift row by "BaseRow" or "RefBaseDRecNo"). None: the stored ones of rows kept stay.
+    //   are deleted; the gift rows of quantity factors are the server's and are not taken). None: the
+    //   session's buffer rows in Row order, whose new keys are written back.
+    // - choices: what the user chose in the factor windows (rows named by the buffer's AutoNumber, or by
+    //   Row for lines without one). The server values the document's factors again over the rows it stores
+    //   with them (Sal.SP_BelongTODetailDocument), and writes the factor rows, the gift rows and the totals;
+    //   none: the choices the stored factors hold. Typed prices are held to the declarations' final ones.
     static SaleSavedDocument fSave(const QVariantMap &header,
                                    const std::optional<QList<QVariantMap>> &lines = std::nullopt,
-                                   const std::optional<QList<QVariantMap>> &factors = std::nullopt,
-                                   const std::optional<QList<QVariantMap>> &qtyFactors = std::nullopt);
+                                   const std::optional<QList<SaleFactorChoice>> &choices = std::nullopt);
 
     // The checks of one row as the grid runs them on leaving it (the save runs the same on every row): the
     // refusal or question, or nothing when the row passes. header gives the form and the header's defaults.
@@ -116,8 +116,7 @@ public:
     // A new temporary document of the same form and process copied from a stored one, for a customer and
     // date, with its own numbers; refusals come back as error rows (and are also in the user's error list
     // Tbl_Clr_TempAccounting, which the copy dialog shows).
-    static SaleCopyResult fCopy(int recNo, const QString &documentDate, int refCustomer,
-                                int refGroupCustomer);
+    static SaleCopyResult fCopy(int recNo, const QString &documentDate, int refCustomer, int refGroupCustomer);
 
     // The number a new document would take now, as a proposal only (the save takes the real one last,
     // under the series' lock); 0 without a numbering row.

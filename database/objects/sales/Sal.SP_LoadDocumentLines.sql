@@ -54,22 +54,25 @@ BEGIN
             MasterAmount numeric(19,4),
             Stored boolean NOT NULL DEFAULT false
         ) ON COMMIT DELETE ROWS;
-        CREATE TEMP TABLE tmp_sal_factors (N integer, RefDRecNo integer, RefBelong integer, IndexType integer,
-                                           SumAmount numeric(19,4), Amount numeric(19,4), AmountBelong numeric(19,4),
-                                           CurAmountBelong numeric(19,4), IsChange smallint, IsLock smallint)
+        CREATE TEMP TABLE tmp_sal_factors (N integer, Kind integer, Line integer, RefBelong integer, IndexType integer,
+                                           SumAmount numeric(19,4), Amount numeric(19,8), AmountBelong numeric(19,4),
+                                           CurAmountBelong numeric(19,4), IsChange smallint) ON COMMIT DELETE ROWS;
+        CREATE TEMP TABLE tmp_sal_gifts (N integer, Line integer, RefBelong integer, KindOfService integer,
+                                         RNObject integer, RNCellar integer, RNScruple integer, Qty numeric(19,4),
+                                         PriQty numeric(19,4), ForQty numeric(19,4), Rate numeric(19,4),
+                                         Amount numeric(19,4), AmountBelong numeric(19,4),
+                                         CurAmountBelong numeric(19,4), IsChange smallint, Des varchar(200))
             ON COMMIT DELETE ROWS;
-        CREATE TEMP TABLE tmp_sal_qty_factors (N integer, RefDRecNo integer, RefBaseDRecNo integer, RefBelong integer,
-                                               RefCellar integer, RefObject integer, RefScruple integer,
-                                               Qty numeric(19,4), PriQty numeric(19,4), ForQty numeric(19,4),
-                                               IsChange smallint, RateGift numeric(19,4)) ON COMMIT DELETE ROWS;
     ELSIF v_owner IS DISTINCT FROM (SELECT r.oid FROM pg_roles r WHERE r.rolname = current_user)
           OR EXISTS (SELECT 1 FROM pg_class c
-                      WHERE c.oid IN (to_regclass('pg_temp.tmp_sal_factors'), to_regclass('pg_temp.tmp_sal_qty_factors'))
+                      WHERE c.oid IN (to_regclass('pg_temp.tmp_sal_factors'), to_regclass('pg_temp.tmp_sal_gifts'))
                         AND c.relowner IS DISTINCT FROM (SELECT r.oid FROM pg_roles r WHERE r.rolname = current_user))
-          OR to_regclass('pg_temp.tmp_sal_factors') IS NULL OR to_regclass('pg_temp.tmp_sal_qty_factors') IS NULL THEN
+          OR to_regclass('pg_temp.tmp_sal_factors') IS NULL OR to_regclass('pg_temp.tmp_sal_gifts') IS NULL THEN
         RAISE EXCEPTION 'permission denied: pg_temp.tmp_sal_lines' USING ERRCODE = 'insufficient_privilege';
     ELSE
         DELETE FROM pg_temp.tmp_sal_lines;
+        DELETE FROM pg_temp.tmp_sal_factors;
+        DELETE FROM pg_temp.tmp_sal_gifts;
     END IF;
     IF p_lines IS NULL OR jsonb_typeof(p_lines) = 'null' THEN
         INSERT INTO pg_temp.tmp_sal_lines

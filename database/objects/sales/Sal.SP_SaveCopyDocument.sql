@@ -1,6 +1,7 @@
 -- A new document copied from a stored sale document for a customer, its customer group and a date, in the
--- caller's transaction: the same form and process, the source's header values, rows and amount factors
--- (attached to the rows of the same Row), through the save itself (Sal.SP_SaveDocument: the insert right,
+-- caller's transaction: the same form and process, the source's header values and rows, its factors valued
+-- again on the copy with the source's choices (its optional factors, the parameters set by hand on the rows
+-- of the same Row), through the save itself (Sal.SP_SaveDocument: the insert right,
 -- the copy right 3186, every check and the document's own numbers; the source's final number goes into
 -- the follow-up number NoDetection). Refused, with nothing written: a source with a basis document, a
 -- date that is not valid or outside the fiscal year, a later document of the form in the same numbering
@@ -71,17 +72,17 @@ BEGIN
         SELECT coalesce(jsonb_agg(to_jsonb(d) - ARRAY['company', 'refrecno', 'dindexstatus']
                                   || jsonb_build_object('drecno', 0) ORDER BY d.Row, d.DRecNo), '[]')
           INTO v_lines FROM Sal.Tbl_DetailDocument d WHERE d.Company = s.Company AND d.RefRecNo = s.RecNo;
-        SELECT coalesce(jsonb_agg(jsonb_build_object('row', d.Row, 'refbelong', b.RefBelong, 'indextype', b.IndexType,
-                                                     'sumamount', b.SumAmount, 'amount', b.Amount,
-                                                     'amountbelong', b.AmountBelong,
-                                                     'curamountbelong', b.CurAmountBelong, 'ischange', b.IsChange,
-                                                     'islock', b.IsLock) ORDER BY b.RecNo), '[]')
-          INTO v_factors
-          FROM Sal.Tbl_DetailBelong b
-          JOIN Sal.Tbl_DetailDocument d ON d.Company = b.Company AND d.DRecNo = b.RefDRecNo
-         WHERE b.Company = s.Company AND b.RefRecNo = s.RecNo;
+        -- The source's factor choices: its optional factors and the parameters set by hand, its rows named by Row.
+        SELECT coalesce(jsonb_agg(x.c), '[]') INTO v_factors
+          FROM (SELECT DISTINCT jsonb_build_object('Belong', b.RefBelong) AS c
+                  FROM Sal.Tbl_DetailBelong b JOIN Sal.Tbl_DefineBelong f ON f.Company = b.Company AND f.RecNo = b.RefBelong
+                 WHERE b.Company = s.Company AND b.RefRecNo = s.RecNo AND f.IndexDocumentUse = 2
+                UNION ALL
+                SELECT jsonb_build_object('Belong', b.RefBelong, 'Key', d.Row, 'Parameter', b.Amount)
+                  FROM Sal.Tbl_DetailBelong b JOIN Sal.Tbl_DetailDocument d ON d.Company = b.Company AND d.DRecNo = b.RefDRecNo
+                 WHERE b.Company = s.Company AND b.RefRecNo = s.RecNo AND b.IsChange = 1 AND d.IsGift = 0) x;
         BEGIN
-            v_saved := Sal.SP_SaveDocument(v_header, v_lines, v_factors, NULL);
+            v_saved := Sal.SP_SaveDocument(v_header, v_lines, v_factors);
         EXCEPTION WHEN SQLSTATE 'TS001' THEN
             v_errors := v_errors || SQLERRM;
         END;

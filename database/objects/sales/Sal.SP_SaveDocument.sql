@@ -11,14 +11,19 @@
 -- p_lines: the rows, with the row buffer's columns by name, in order (Sal.SP_LoadDocumentLines); a stored
 --   row keeps its DRecNo, stored rows not sent are deleted. Null: the session's buffer rows in Row order,
 --   whose new keys are then written back into them.
--- p_factors, p_qty_factors: the amount and quantity factors of the document (Sal.SP_SaveDocumentFactors);
---   null keeps the stored ones of the rows kept.
+-- p_choices: what the user chose in the factor windows, as Sal.SP_BelongTODetailDocument takes them, a row
+--   named by its buffer AutoNumber (or, for lines without one, by its Row). The document's factors are valued
+--   again by that function over the rows saved, with these choices (null: the choices its stored factors
+--   hold, their factors and the parameters set by hand), whenever the process values factors itself, choices
+--   are sent or the document has factors; the gift rows of quantity factors are the evaluation's, those sent
+--   are dropped. A price the declarations fix (Sal.Fun_SalePrices, final) is held unless the user may change
+--   prices (right 3340); a row's RefSalePrice is the declaration row its price came from.
 -- Refusals: Sal.SP_RaiseDocumentError (SQLSTATE TS001, the message, the row and column at fault, or a
 -- question). What the server keeps is not the client's: the issuer, confirmer, voucher reference, status,
 -- settlement, delivery status, totals (from the rows and factors), modifier and time.
 -- Result: the saved document's RecNo, DocumentNo, FinalNo, DayNo, SerialNo and IndexStatus as JSON.
-CREATE OR REPLACE FUNCTION Sal.SP_SaveDocument(p_header jsonb, p_lines jsonb DEFAULT NULL, p_factors jsonb DEFAULT NULL,
-                                               p_qty_factors jsonb DEFAULT NULL)
+DROP FUNCTION IF EXISTS Sal.SP_SaveDocument(jsonb, jsonb, jsonb, jsonb);
+CREATE OR REPLACE FUNCTION Sal.SP_SaveDocument(p_header jsonb, p_lines jsonb DEFAULT NULL, p_choices jsonb DEFAULT NULL)
 RETURNS jsonb LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     c_tries constant integer := 5;
@@ -49,6 +54,10 @@ DECLARE
     v_bad record;
     v_party text;
     v_try integer := 0;
+    v_evaluate boolean;
+    v_choices jsonb;
+    v_eval_document jsonb;
+    v_eval_rows jsonb;
 BEGIN
     v_actor := Clr.Fun_Actor(nullif(v_h ->> 'company', '')::integer);
     v_company := v_actor.Company;
@@ -269,6 +278,8 @@ BEGIN
 
     -- The rows: loaded, each checked, the header's values given to them, then the checks across rows.
     v_count := Sal.SP_LoadDocumentLines(v_company, v_user, p_lines);
+    -- The gift rows quantity factors gave are the factors' evaluation's again.
+    DELETE FROM pg_temp.tmp_sal_lines l WHERE l.IsGift = 1 AND l.IsGiftForDRecNo IS NOT NULL;
     IF v_count = 0 THEN
         PERFORM Sal.SP_RaiseDocumentError('هیچ ردیف اطلاعاتی برای ثبت وجود ندارد!');
     END IF;
@@ -353,8 +364,101 @@ BEGIN
         END IF;
     END IF;
 
-    -- Prices: the rows keep the prices as typed. The price function of the declarations, once it exists,
-    -- checks each typed price again here.
+    -- Prices: each row's declared price again (Sal.Fun_SalePrices); a final one holds the row's price (its
+    -- currency price on a currency row) unless the user may change prices.
+    SELECT l.Line, l.Rate, l.CurRate, p.DRecNo, p.IndexTypePrice, p.Rate AS Declared,
+           l.RNValuta IS NOT NULL AND l.RNValuta IS DISTINCT FROM v.RecNo AS Foreign
+      INTO v_bad
+      FROM Sal.Fun_SalePrices(
+               (SELECT coalesce(jsonb_agg(jsonb_build_object(
+                           'Idx', l.Line, 'KindOfService', l.KindOfService, 'RNObject', l.RNObject,
+                           'RNScruple', l.RNScruple, 'Qty', l.Qty, 'DocumentDate', h.DocumentDate,
+                           'RefCustomer', h.RefCustomer, 'GroupCustomer', h.RefGroupCustomer,
+                           'RefSaleCenter', l.DRefSaleCenter, 'RefSaleMethod', l.DRefSaleMethod,
+                           'RefProcess', h.RefProcess, 'RNValuta', l.RNValuta, 'MasterRNObject', l.MasterRNObject)),
+                                '[]')
+                  FROM pg_temp.tmp_sal_lines l WHERE l.IsGift = 0 AND l.KindOfService IN (1, 2)), v_company) p
+      JOIN pg_temp.tmp_sal_lines l ON l.Line = p.Idx
+      LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = v_company AND v.CodeValuta = 1
+     WHERE p.IndexTypePrice = 1
+       AND p.Rate IS DISTINCT FROM CASE WHEN l.RNValuta IS NOT NULL AND l.RNValuta IS DISTINCT FROM v.RecNo
+                                        THEN l.CurRate ELSE l.Rate END
+     ORDER BY l.Line LIMIT 1;
+    IF FOUND AND NOT Main.Fun_IsInstallationRole() AND NOT Main.Fun_HasRight(3340) THEN
+        PERFORM Sal.SP_RaiseDocumentError('في ردیف با نرخ قطعی اعلامیه قیمت برابر نیست (' || trim_scale(v_bad.Declared)
+                                          || ').', v_bad.Line, CASE WHEN v_bad.Foreign THEN 'CurRate' ELSE 'Rate' END);
+    END IF;
+    UPDATE pg_temp.tmp_sal_lines l SET RefSalePrice = p.DRecNo
+      FROM (SELECT x.Idx, CASE WHEN x.Rate = CASE WHEN t.RNValuta IS NOT NULL AND t.RNValuta IS DISTINCT FROM v.RecNo
+                                                  THEN t.CurRate ELSE t.Rate END THEN x.DRecNo END AS DRecNo
+              FROM Sal.Fun_SalePrices(
+                       (SELECT coalesce(jsonb_agg(jsonb_build_object(
+                                   'Idx', l2.Line, 'KindOfService', l2.KindOfService, 'RNObject', l2.RNObject,
+                                   'RNScruple', l2.RNScruple, 'Qty', l2.Qty, 'DocumentDate', h.DocumentDate,
+                                   'RefCustomer', h.RefCustomer, 'GroupCustomer', h.RefGroupCustomer,
+                                   'RefSaleCenter', l2.DRefSaleCenter, 'RefSaleMethod', l2.DRefSaleMethod,
+                                   'RefProcess', h.RefProcess, 'RNValuta', l2.RNValuta,
+                                   'MasterRNObject', l2.MasterRNObject)), '[]')
+                          FROM pg_temp.tmp_sal_lines l2 WHERE l2.IsGift = 0 AND l2.KindOfService IN (1, 2)),
+                       v_company) x
+              JOIN pg_temp.tmp_sal_lines t ON t.Line = x.Idx
+              LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = v_company AND v.CodeValuta = 1) p
+     WHERE l.Line = p.Idx AND l.RefSalePrice IS DISTINCT FROM p.DRecNo;
+
+    -- Factors: valued again over the rows as they will be stored, with the user's choices (rows named by
+    -- their Line for the evaluation).
+    v_evaluate := p_choices IS NOT NULL OR coalesce(v_process.IsAutoBelong, 1) = 1
+                  OR (NOT v_new AND EXISTS (SELECT 1 FROM Sal.Tbl_DetailBelong b
+                                             WHERE b.Company = v_company AND b.RefRecNo = v_recno));
+    IF v_evaluate THEN
+        IF p_choices IS NOT NULL AND jsonb_typeof(p_choices) = 'array' THEN
+            SELECT coalesce(jsonb_agg(CASE WHEN c ? 'Key'
+                                           THEN c || jsonb_build_object('Key', coalesce(
+                                                         (SELECT l.Line FROM pg_temp.tmp_sal_lines l
+                                                           WHERE l.AutoNumber = (c ->> 'Key')::integer LIMIT 1),
+                                                         (SELECT l.Line FROM pg_temp.tmp_sal_lines l
+                                                           WHERE l.Row = (c ->> 'Key')::integer ORDER BY l.Line LIMIT 1),
+                                                         -1))
+                                           ELSE c END), '[]')
+              INTO v_choices FROM jsonb_array_elements(p_choices) c;
+        ELSE
+            SELECT coalesce(jsonb_agg(x.c), '[]') INTO v_choices
+              FROM (SELECT DISTINCT jsonb_build_object('Belong', b.RefBelong) AS c
+                      FROM Sal.Tbl_DetailBelong b JOIN Sal.Tbl_DefineBelong f ON f.Company = b.Company AND f.RecNo = b.RefBelong
+                     WHERE NOT v_new AND b.Company = v_company AND b.RefRecNo = v_recno AND f.IndexDocumentUse = 2
+                    UNION ALL
+                    SELECT jsonb_build_object('Belong', b.RefBelong, 'Key', l.Line, 'Parameter', b.Amount)
+                      FROM Sal.Tbl_DetailBelong b JOIN pg_temp.tmp_sal_lines l ON l.DRecNo = b.RefDRecNo
+                     WHERE NOT v_new AND b.Company = v_company AND b.RefRecNo = v_recno AND b.IsChange = 1
+                       AND l.IsGift = 0) x;
+        END IF;
+        v_eval_document := jsonb_build_object('Date', h.DocumentDate, 'Customer', h.RefCustomer,
+                                              'SaleCenter', h.RefSaleCenter, 'SaleMethod', h.RefSaleMethod,
+                                              'DeliverySite', h.RefDeliverySite);
+        SELECT coalesce(jsonb_agg(jsonb_build_object(
+                   'Key', l.Line, 'Row', l.Row, 'Kind', l.KindOfService, 'Object', l.RNObject, 'Scruple', l.RNScruple,
+                   'PriScruple', coalesce(o.RNScruple, s.RNScruple, l.RNScruple), 'ForScruple', o.RNSecScruple,
+                   'Qty', l.Qty, 'PriQty', l.PriQty, 'ForQty', l.ForQty, 'Rate', coalesce(l.Rate, 0),
+                   'CurEqualRate', l.CurEqualRate, 'SaleCenter', l.DRefSaleCenter, 'SaleMethod', l.DRefSaleMethod,
+                   'DeliverySite', l.DRefDeliverySite) ORDER BY l.Line), '[]')
+          INTO v_eval_rows
+          FROM pg_temp.tmp_sal_lines l
+          LEFT JOIN Tbl_Clr_DefineObject o ON l.KindOfService = 1 AND o.Company = v_company AND o.RecNo = l.RNObject
+          LEFT JOIN Sal.Tbl_DefineService s ON l.KindOfService = 2 AND s.Company = v_company AND s.RecNo = l.RNObject
+         WHERE l.IsGift = 0;
+        INSERT INTO pg_temp.tmp_sal_factors
+        SELECT row_number() OVER (ORDER BY e.RowKey, e.CalOrdering, e.RefBelong), e.LineKind, e.RowKey, e.RefBelong,
+               e.IndexType, e.SumAmount, e.Amount, e.AmountBelong, e.CurAmountBelong, e.IsChange
+          FROM Sal.SP_BelongTODetailDocument(v_company, v_eval_document, v_eval_rows, v_choices) e
+         WHERE e.LineKind IN (1, 2);
+        IF EXISTS (SELECT 1 FROM pg_temp.tmp_sal_factors f WHERE f.Kind = 2) THEN
+            DELETE FROM pg_temp.tmp_sal_factors f WHERE f.Kind = 2;
+            INSERT INTO pg_temp.tmp_sal_gifts
+            SELECT row_number() OVER (), g.RowKey, g.RefBelong, g.KindOfService, g.RNObject, g.RNCellar, g.RNScruple,
+                   g.Qty, g.PriQty, g.ForQty, g.Rate, g.Amount, g.AmountBelong, g.CurAmountBelong, g.IsChange, g.Des
+              FROM Sal.Fun_SaleFactorGifts(v_company, v_eval_document, v_eval_rows, v_choices) g;
+        END IF;
+    END IF;
 
     -- What the server keeps: the issuer, confirmer, voucher, status, settlement and delivery marks.
     h.ModifyUser := session_user::text;
@@ -389,16 +493,14 @@ BEGIN
     END IF;
     -- The totals, from the rows and the factors the document will hold (those sent, or the stored ones of
     -- the rows kept), so that the header is written with them once.
-    h.SumAmount := (SELECT coalesce(sum(round(l.Qty * coalesce(l.Rate, 0), 0)), 0)
-                      FROM pg_temp.tmp_sal_lines l WHERE l.IsGift = 0);
-    IF p_factors IS NOT NULL AND jsonb_typeof(p_factors) = 'array' THEN
-        SELECT coalesce(sum(round(coalesce((e ->> 'amountbelong')::numeric, 0), 0))
-                            FILTER (WHERE (e ->> 'indextype')::integer IN (1, 3)), 0),
-               coalesce(sum(round(coalesce((e ->> 'amountbelong')::numeric, 0), 0))
-                            FILTER (WHERE (e ->> 'indextype')::integer = 2), 0)
+    h.SumAmount := (SELECT coalesce(sum(round(l.Qty * coalesce(l.Rate, 0), 0)), 0) FROM pg_temp.tmp_sal_lines l)
+                   + (SELECT coalesce(sum(round(g.Qty * coalesce(g.Rate, 0), 0)), 0) FROM pg_temp.tmp_sal_gifts g);
+    IF v_evaluate THEN
+        SELECT coalesce(sum(f.AmountBelong) FILTER (WHERE f.IndexType IN (1, 3)), 0),
+               coalesce(sum(f.AmountBelong) FILTER (WHERE f.IndexType = 2), 0)
+                   + (SELECT coalesce(sum(g.AmountBelong), 0) FROM pg_temp.tmp_sal_gifts g)
           INTO h.SumAdd, h.SumDeduct
-          FROM jsonb_array_elements(p_factors) r
-         CROSS JOIN LATERAL (SELECT coalesce(jsonb_object_agg(lower(k.key), k.value), '{}') AS e FROM jsonb_each(r) k) j;
+          FROM pg_temp.tmp_sal_factors f;
     ELSE
         SELECT coalesce(sum(b.AmountBelong) FILTER (WHERE b.IndexType IN (1, 3)), 0),
                coalesce(sum(b.AmountBelong) FILTER (WHERE b.IndexType = 2), 0)
@@ -518,8 +620,10 @@ BEGIN
            l.DCodeProject, l.SerialObject, l.DRefSeller, l.DRefSaleCenter, l.DRNGroupProjectFormal,
            l.DRNGroupCostFormal, l.MasterRNObject, l.MasterAmount
       FROM pg_temp.tmp_sal_lines l WHERE NOT l.Stored;
-    -- The factors as given (or the stored ones of the rows kept), the rows' attributes and serials.
-    PERFORM Sal.SP_SaveDocumentFactors(v_company, h.RecNo, p_factors, p_qty_factors);
+    -- The factors as valued (or the stored ones of the rows kept), the rows' attributes and serials.
+    IF v_evaluate THEN
+        PERFORM Sal.SP_SaveDocumentFactors(v_company, h);
+    END IF;
     PERFORM Sal.SP_SaveRowSpecials(v_company, v_user);
 
     -- The numbers, last, under their locks held to the commit: the document number in its series (a number
@@ -590,8 +694,8 @@ BEGIN
     RETURN jsonb_build_object('recno', h.RecNo, 'documentno', h.DocumentNo, 'finalno', h.FinalNo, 'dayno', h.DayNo,
                               'serialno', h.SerialNo, 'indexstatus', h.IndexStatus);
 END $$;
-REVOKE ALL ON FUNCTION Sal.SP_SaveDocument(jsonb, jsonb, jsonb, jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Sal.SP_SaveDocument(jsonb, jsonb, jsonb, jsonb) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Sal.SP_SaveDocument(jsonb, jsonb, jsonb) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Sal.SP_SaveDocument(jsonb, jsonb, jsonb) TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_SaveDocument IS
     'Saves a sale document (header, rows, factors) with its rights, checks, master-row locks and numbers in one call; returns its RecNo and numbers. Called by SaleDocumentsData::fSave and Sal.SP_SaveCopyDocument.';

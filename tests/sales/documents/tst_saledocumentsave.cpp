@@ -64,7 +64,27 @@ const QString Fixture = QStringLiteral(
     "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, InsertDocument,"
     " ConfValue, NotConfValue, Pricing, Del_Pricing, Show_Pricing, Active)"
     " SELECT row_number() OVER (), 1, c, u, 1, 1, 0, 0, 0, 0, 0, 1 FROM unnest(ARRAY[500, 501]) c,"
-    " unnest(ARRAY[3, 5, 6]) u;");
+    " unnest(ARRAY[3, 5, 6]) u;"
+    // Factors: 15 value-added tax of 10 % on every row (definitive, after the others), 22 an optional 100 off
+    // the document total spread equally, 21 a gift of item 2 for 10-20 units of item 1, one per 5 (off until a
+    // test switches it on).
+    "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexEffectType,"
+    " IndexDistrictSale) VALUES (1, 1, '1', 'تخفیفات', 2, 4), (1, 2, '2', 'اشانتیون', 1, 1),"
+    " (1, 3, '3', 'مالیات', 2, 4);"
+    "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
+    " IndexBelongType, IndexCalType, IndexDocumentUse, IndexCost, IndexAmountType, IndexRelation, IndexValue,"
+    " IndexSpecial, IsActive) VALUES (1, 15, 3, '301', 'مالیات بر ارزش افزوده', 2, 1, 2, 1, 1, 1, 1, 2, 2, 1),"
+    " (1, 22, 1, '107', 'تخفیف ویژه', 1, 2, 1, 2, 3, 2, 1, 1, 1, 1),"
+    " (1, 21, 2, '201', 'اشانتیون پیچ', 1, 1, 2, 1, 1, 2, 2, 1, 1, 0);"
+    "INSERT INTO Sal.Tbl_HeadClause (Company, RecNo, RefBelong, StartDate, EndDate, IndexTypeBase) VALUES"
+    " (1, 152, 15, '1403/01/01', '1403/12/30', 2), (1, 221, 22, '1403/01/01', '1403/12/30', 2),"
+    " (1, 211, 21, '1403/01/01', '1403/12/30', 1);"
+    "INSERT INTO Sal.Tbl_DetailClause (Company, DRecNo, RefRecNo, RefObject, KindOfService, RefScruple) VALUES"
+    " (1, 1521, 152, NULL, NULL, NULL), (1, 2211, 221, NULL, NULL, NULL), (1, 2111, 211, 1, 1, 101);"
+    "INSERT INTO Sal.Tbl_DetailStepwise (Company, RecNo, RefDRecNo, Low, High, EachBelong, Amount, RefCellar,"
+    " RefObject, KindOfService, RefScruple) VALUES (1, 15211, 1521, 1, 999999999999, 1, 10, NULL, NULL, NULL,"
+    " NULL), (1, 22111, 2211, 1, 999999999999, 1, 100, NULL, NULL, NULL, NULL),"
+    " (1, 21111, 2111, 10, 20, 5, 1, 500, 2, 1, 101);");
 
 // What every test starts from: no documents, no buffer rows.
 const QString Clear = QStringLiteral(
@@ -72,7 +92,9 @@ const QString Clear = QStringLiteral(
     "DELETE FROM Tbl_Clr_HeadDocument;"
     "DELETE FROM Clr.Tbl_DetailWeight; DELETE FROM Clr.Tbl_HeadWeight;"
     "UPDATE Sal.Tbl_DefineProcess SET IsActive = 1; UPDATE Sal.Tbl_DefineCustomer SET IsActive = 1;"
-    "UPDATE Sal.Tbl_DocumentNo SET Date = 1, Automatic = 1;");
+    "UPDATE Sal.Tbl_DocumentNo SET Date = 1, Automatic = 1; UPDATE Sal.Tbl_DefineBelong SET IsActive = 0"
+    " WHERE RecNo = 21; UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 1 WHERE IndexStatus = 2;"
+    "DELETE FROM Sal.Tbl_HeadSalePrice; DELETE FROM Clr.Tbl_DetailTempSpecial;");
 
 QVariantMap fHeader(const QVariantMap &changes = {})
 {
@@ -103,12 +125,14 @@ QVariantMap fLine(int row, int item, const QString &qty, const QString &rate, in
 
 const QList<QVariantMap> TwoLines{fLine(1, 1, QStringLiteral("2"), QStringLiteral("1500.5")),
                                   fLine(2, 5, QStringLiteral("1"), QStringLiteral("250000"), 2)};
-// An addition on row 1 and a deduction on row 2.
-const QList<QVariantMap> TwoFactors{
-    {{QStringLiteral("Row"), 1}, {QStringLiteral("RefBelong"), 1}, {QStringLiteral("IndexType"), 1},
-     {QStringLiteral("AmountBelong"), QStringLiteral("270")}},
-    {{QStringLiteral("Row"), 2}, {QStringLiteral("RefBelong"), 2}, {QStringLiteral("IndexType"), 2},
-     {QStringLiteral("AmountBelong"), QStringLiteral("1000")}}};
+// The optional discount chosen: 100 off spread over the rows, then the tax on what is left.
+const QList<SaleFactorChoice> Special{{22}};
+
+// A document's factors, "row:factor=amount" in row and factor order.
+const QString Factors = QStringLiteral(
+    "SELECT string_agg(concat(d.Row, ':', b.RefBelong, '=', trim_scale(b.AmountBelong)), ', ' ORDER BY d.Row, "
+    "b.RefBelong) FROM Sal.Tbl_DetailBelong b JOIN Sal.Tbl_DetailDocument d ON d.Company = b.Company AND "
+    "d.DRecNo = b.RefDRecNo WHERE b.RefRecNo = %1");
 
 // The refusal's message, with its row and column ("message|line|field|question"), or "saved".
 QString fSaveOutcome(const QVariantMap &header, const QList<QVariantMap> &lines)
@@ -210,7 +234,7 @@ private Q_SLOTS:
     void saveAndSaveAgain()
     {
         const SaleSavedDocument saved = SaleDocumentsData::fSave(
-            fHeader({{QStringLiteral("SumTot"), 1}, {QStringLiteral("IssuantID"), 99}}), TwoLines, TwoFactors);
+            fHeader({{QStringLiteral("SumTot"), 1}, {QStringLiteral("IssuantID"), 99}}), TwoLines, Special);
         QCOMPARE(saved.DocumentNo, 1);
         QCOMPARE(saved.FinalNo, QStringLiteral("1403/R- 1"));
         QCOMPARE(saved.DayNo, 1);
@@ -219,14 +243,17 @@ private Q_SLOTS:
             "SELECT concat_ws(' ', DocumentNo, FinalNo, IssuantID, IndexStatus, trim_scale(SumAmount), "
             "trim_scale(SumAdd), trim_scale(SumDeduct), trim_scale(SumTot)) FROM Sal.Tbl_HeadDocument "
             "WHERE RecNo = %1");
-        QCOMPARE(fValue(header.arg(saved.RecNo)), QStringLiteral("1 1403/R- 1 3 1 253001 270 1000 252271"));
+        QCOMPARE(fValue(header.arg(saved.RecNo)), QStringLiteral("1 1403/R- 1 3 1 253001 25290 100 278191"));
         const QString rows = QStringLiteral(
             "SELECT string_agg(concat_ws(' ', d.Row, d.RNObject, d.RNCellar, d.DRefSaleMethod, "
-            "d.DIndexRcptMethod, trim_scale(d.Rate), (SELECT trim_scale(sum(b.AmountBelong)) FROM "
-            "Sal.Tbl_DetailBelong b WHERE b.Company = 1 AND b.RefDRecNo = d.DRecNo)), ', ' ORDER BY d.Row) "
-            "FROM Sal.Tbl_DetailDocument d WHERE d.RefRecNo = %1");
-        QCOMPARE(fValue(rows.arg(saved.RecNo)), QStringLiteral("1 1 500 1 1 1500.5 270, 2 5 1 1 250000 1000"));
+            "d.DIndexRcptMethod, trim_scale(d.Rate)), ', ' ORDER BY d.Row) FROM Sal.Tbl_DetailDocument d "
+            "WHERE d.RefRecNo = %1");
+        QCOMPARE(fValue(rows.arg(saved.RecNo)), QStringLiteral("1 1 500 1 1 1500.5, 2 5 1 1 250000"));
+        // The discount comes off each row before the tax of what is left.
+        QCOMPARE(fValue(Factors.arg(saved.RecNo)), QStringLiteral("1:15=295, 1:22=50, 2:15=24995, 2:22=50"));
 
+        // Saved again without the second row and at another price, with no choices sent: the discount the
+        // document held is chosen again and valued on what is left.
         const QString kept = fValue(
             QStringLiteral("SELECT DRecNo FROM Sal.Tbl_DetailDocument WHERE RefRecNo = %1 AND Row = 1").arg(saved.RecNo));
         QVariantMap line = TwoLines.at(0);
@@ -235,17 +262,94 @@ private Q_SLOTS:
         const SaleSavedDocument again = SaleDocumentsData::fSave(
             fHeader({{QStringLiteral("RecNo"), saved.RecNo}, {QStringLiteral("IndexStatus"), 1}}), {{line}});
         QCOMPARE(again.DocumentNo, 1);
-        QCOMPARE(fValue(rows.arg(saved.RecNo)), QStringLiteral("1 1 500 1 1 2000 270"));
+        QCOMPARE(fValue(rows.arg(saved.RecNo)), QStringLiteral("1 1 500 1 1 2000"));
         QCOMPARE(fValue(QStringLiteral("SELECT DRecNo FROM Sal.Tbl_DetailDocument WHERE RefRecNo = %1").arg(saved.RecNo)),
                  kept);
-        QCOMPARE(fValue(header.arg(saved.RecNo)), QStringLiteral("1 1403/R- 1 3 1 4000 270 0 4270"));
+        QCOMPARE(fValue(Factors.arg(saved.RecNo)), QStringLiteral("1:15=390, 1:22=100"));
+        QCOMPARE(fValue(header.arg(saved.RecNo)), QStringLiteral("1 1403/R- 1 3 1 4000 390 100 4290"));
+        // A definitive factor's value is not the user's to set: the save refuses and keeps what was stored.
+        QCOMPARE(fRefusal([&] {
+                     SaleDocumentsData::fSave(
+                         fHeader({{QStringLiteral("RecNo"), saved.RecNo}, {QStringLiteral("IndexStatus"), 1}}), {{line}},
+                         QList<SaleFactorChoice>{{15, 0, Decimal::fromText(QStringLiteral("1")).value()}});
+                 }),
+                 QStringLiteral("عامل انتخابی قطعی می باشد."));
+        QCOMPARE(fValue(Factors.arg(saved.RecNo)), QStringLiteral("1:15=390, 1:22=100"));
+    }
+
+    // A price the declarations fix holds the row's price, and the row names the declaration row it came
+    // from; a price the declaration leaves open may be typed over.
+    void declaredPrices()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, RefValuta,"
+            " RefIssuant, IndexStatus) VALUES (1, 60, '1403/01/01', 1, '1403/01/10', 1, 3, 1);"
+            "INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, KindOfService, RefObject,"
+            " RefScruple, LowQty, HighQty, Rate, IndexTypePrice) VALUES (1, 601, 60, 1, 1, 1, 101, 1, 100, 1500.5, 1),"
+            " (1, 602, 60, 2, 2, 5, 101, 1, 100, 240000, 2);"
+            "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE RecNo = 60;")));
+        QVariantMap typed = TwoLines.at(0);
+        typed.insert(QStringLiteral("Rate"), QStringLiteral("2000"));
+        QCOMPARE(fSaveOutcome(fHeader(), {typed, TwoLines.at(1)}),
+                 QStringLiteral("في ردیف با نرخ قطعی اعلامیه قیمت برابر نیست (1500.5).|1|Rate|"));
+        const SaleSavedDocument saved = SaleDocumentsData::fSave(fHeader(), TwoLines);
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(concat_ws(' ', Row, RefSalePrice), ', ' ORDER BY Row) FROM "
+                                       "Sal.Tbl_DetailDocument WHERE RefRecNo = %1").arg(saved.RecNo)),
+                 QStringLiteral("1 601, 2"));
+    }
+
+    // A quantity factor's gift is the server's: a gift row with its factor row and deduction, given once,
+    // also when the document comes back through the buffer with its gift row and is saved again.
+    void giftsValuedAgain()
+    {
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineBelong SET IsActive = 1 WHERE RecNo = 21")));
+        const QList<QVariantMap> lines{fLine(1, 1, QStringLiteral("10"), QStringLiteral("1000")),
+                                       fLine(2, 2, QStringLiteral("1"), QStringLiteral("300"))};
+        const SaleSavedDocument saved = SaleDocumentsData::fSave(fHeader(), lines);
+        const QString gifts = QStringLiteral(
+            "SELECT string_agg(concat_ws(' ', g.Row, g.RNObject, trim_scale(g.Qty), trim_scale(g.Rate), s.Row, "
+            "q.RefBelong, (SELECT trim_scale(b.AmountBelong) FROM Sal.Tbl_DetailBelong b WHERE b.Company = 1 AND "
+            "b.RefDRecNo = g.DRecNo)), ', ') FROM Sal.Tbl_DetailDocument g JOIN Sal.Tbl_DetailDocument s ON "
+            "s.Company = g.Company AND s.DRecNo = g.IsGiftForDRecNo JOIN Sal.Tbl_DetailQtyBelong q ON q.Company = "
+            "g.Company AND q.RefBaseDRecNo = g.DRecNo WHERE g.RefRecNo = %1 AND g.IsGift = 1");
+        QCOMPARE(fValue(gifts.arg(saved.RecNo)), QStringLiteral("3 2 2 300 1 21 600"));
+        SaleDocumentsData::fLoad(saved.RecNo);
+        QCOMPARE(fCountAs(QStringLiteral("SELECT count(*) FROM Sal.Tbl_TempExportation")), QStringLiteral("3"));
+        SaleDocumentsData::fSave(fHeader({{QStringLiteral("RecNo"), saved.RecNo}, {QStringLiteral("IndexStatus"), 1}}));
+        QCOMPARE(fValue(gifts.arg(saved.RecNo)), QStringLiteral("3 2 2 300 1 21 600"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DetailDocument WHERE RefRecNo = %1").arg(saved.RecNo)),
+                 QStringLiteral("3"));
+    }
+
+    // A row's item attributes come from the user's scratch set of its buffer row, and go with the row.
+    void rowAttributes()
+    {
+        const SaleSavedDocument saved = SaleDocumentsData::fSave(fHeader(), TwoLines);
+        SaleDocumentsData::fLoad(saved.RecNo);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, TagSystem, RNObject, RefDRecNoSale, Selected)"
+            " SELECT 1, %1, 2, RNObject, AutoNumber, 1 FROM Sal.Tbl_TempExportation WHERE Row = 1;"
+            "INSERT INTO Clr.Tbl_DetailTempSpecialAndValue (Company, UserID, refRecNo, SpecialID, SpecialValue)"
+            " SELECT 1, %1, AutoNumber, 7, ' قرمز ' FROM Clr.Tbl_DetailTempSpecial").arg(Clerk)));
+        SaleDocumentsData::fSave(fHeader({{QStringLiteral("RecNo"), saved.RecNo}, {QStringLiteral("IndexStatus"), 1}}));
+        const QString stored = QStringLiteral(
+            "SELECT string_agg(concat_ws(' ', d.Row, v.SpecialID, v.SpecialValue), ', ') FROM "
+            "Clr.Tbl_DetailDocumentSpecial s JOIN Sal.Tbl_DetailDocument d ON d.Company = s.Company AND d.DRecNo = "
+            "s.RefDRecNoSale JOIN Clr.Tbl_DetailDocumentSpecialAndValue v ON v.Company = s.Company AND v.refRecNo = "
+            "s.RecNo WHERE s.TagSystem = 2");
+        QCOMPARE(fValue(stored), QStringLiteral("1 7 قرمز"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_DetailTempSpecial")), QStringLiteral("0"));
+        // Row 1 gone: its attributes go with it.
+        QVERIFY(fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_TempExportation WHERE Row = 1")).isEmpty());
+        SaleDocumentsData::fSave(fHeader({{QStringLiteral("RecNo"), saved.RecNo}, {QStringLiteral("IndexStatus"), 1}}));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_DetailDocumentSpecial")), QStringLiteral("0"));
     }
 
     // The buffer path: a loaded document's rows go into the session's buffer with their display columns; a
     // save without lines takes the buffer rows and writes their keys back.
     void bufferLoadAndSave()
     {
-        const SaleSavedDocument saved = SaleDocumentsData::fSave(fHeader(), TwoLines, TwoFactors);
+        const SaleSavedDocument saved = SaleDocumentsData::fSave(fHeader(), TwoLines, Special);
         const QVariantMap header = SaleDocumentsData::fLoad(saved.RecNo);
         QCOMPARE(header.value(QStringLiteral("finalno")).toString(), QStringLiteral("1403/R- 1"));
         const QString buffer = QStringLiteral(
@@ -308,7 +412,7 @@ private Q_SLOTS:
     void directWritesRefused()
     {
         QFETCH(QString, sql);
-        SaleDocumentsData::fSave(fHeader(), TwoLines, TwoFactors);
+        SaleDocumentsData::fSave(fHeader(), TwoLines, Special);
         const QString held = fValue(QStringLiteral("SELECT md5(concat((SELECT jsonb_agg(h) FROM Sal.Tbl_HeadDocument h),"
                                                    "(SELECT jsonb_agg(d) FROM Sal.Tbl_DetailDocument d),"
                                                    "(SELECT jsonb_agg(b) FROM Sal.Tbl_DetailBelong b)))"));
@@ -536,6 +640,21 @@ private Q_SLOTS:
                  QStringLiteral("100 1 1403/R- 1, 101 2 1403/R- 2"));
     }
 
+    // A number another writer took outside the numbering lock, not yet committed when the save numbers: the
+    // save waits on the number's index, then takes the next one.
+    void takenNumberRetried()
+    {
+        pRestoreInstallation();
+        const QSqlDatabase installation = QSqlDatabase::database(TestDatabase::Installation, false);
+        QVERIFY(fExecText(installation, QStringLiteral("BEGIN;") + fDocumentSql(100, 1, 1)).ok());
+        const QString outcome = fSecondSessionAfterWait(1, Clerk, Password, fSaveSql(100),
+                                                        [&] { return fExecText(installation, QStringLiteral("COMMIT")).ok(); });
+        QCOMPARE(outcome, QStringLiteral("done"));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DocumentNo::text, ',' ORDER BY DocumentNo) FROM "
+                                       "Sal.Tbl_HeadDocument")),
+                 QStringLiteral("1,2"));
+    }
+
     // A save and a delete of the customer it names (on a pro-forma, which leaves its customer's group
     // membership free): whichever comes first, not both succeed.
     void saveAndDeleteOfTheCustomer()
@@ -565,19 +684,15 @@ private Q_SLOTS:
     // nothing and lists why.
     void copy()
     {
-        const SaleSavedDocument source = SaleDocumentsData::fSave(fHeader(), TwoLines, TwoFactors);
+        const SaleSavedDocument source = SaleDocumentsData::fSave(fHeader(), TwoLines, Special);
         const SaleCopyResult copy = SaleDocumentsData::fCopy(source.RecNo, QStringLiteral("1403/02/05"), 101, 2);
         QVERIFY(copy.Errors.isEmpty());
         QCOMPARE(copy.Saved.FinalNo, QStringLiteral("1403/R- 2"));
         QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(' ', DocumentNo, FinalNo, NoDetection, RefCustomer, "
                                        "DocumentDate, IndexStatus, IssuantID, trim_scale(SumTot)) FROM "
                                        "Sal.Tbl_HeadDocument WHERE RecNo = %1").arg(copy.Saved.RecNo)),
-                 QStringLiteral("2 1403/R- 2 1403/R- 1 101 1403/02/05 1 3 252271"));
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(concat_ws(' ', d.Row, trim_scale(b.AmountBelong)), ', ' "
-                                       "ORDER BY d.Row) FROM Sal.Tbl_DetailBelong b JOIN Sal.Tbl_DetailDocument d "
-                                       "ON d.Company = b.Company AND d.DRecNo = b.RefDRecNo WHERE b.RefRecNo = %1")
-                            .arg(copy.Saved.RecNo)),
-                 QStringLiteral("1 270, 2 1000"));
+                 QStringLiteral("2 1403/R- 2 1403/R- 1 101 1403/02/05 1 3 278191"));
+        QCOMPARE(fValue(Factors.arg(copy.Saved.RecNo)), QStringLiteral("1:15=295, 1:22=50, 2:15=24995, 2:22=50"));
         // Refusals, each listed, nothing written.
         const QString before = fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument"));
         SaleCopyResult refused = SaleDocumentsData::fCopy(source.RecNo, QStringLiteral("1403/02/01"), 101, 2);
@@ -605,12 +720,12 @@ private Q_SLOTS:
         const SaleSavedDocument basis = SaleDocumentsData::fSave(fHeader(), TwoLines);
         const SaleSavedDocument saved = SaleDocumentsData::fSave(
             fHeader({{QStringLiteral("RefPriorForm"), basis.RecNo}, {QStringLiteral("RefPriorIndex"), 3001}}),
-            TwoLines, TwoFactors);
+            TwoLines, Special);
         QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexDeliveryStatus = 2 WHERE RecNo = %1;"
                                            "INSERT INTO Sal.Tbl_OtherAddress (Company, RecNo, RefRecNo, CustomerName)"
                                            " VALUES (1, 1, %2, 'رهگذر');"
                                            "INSERT INTO Sal.Tbl_DetailQtyBelong (Company, RecNo, RefRecNo, RefDRecNo,"
-                                           " RefBelong) SELECT 1, 1, %2, min(DRecNo), 3 FROM Sal.Tbl_DetailDocument"
+                                           " RefBelong) SELECT 1, 1, %2, min(DRecNo), 21 FROM Sal.Tbl_DetailDocument"
                                            " WHERE RefRecNo = %2")
                                 .arg(basis.RecNo)
                                 .arg(saved.RecNo)));
@@ -620,13 +735,13 @@ private Q_SLOTS:
             " (SELECT count(*) FROM Sal.Tbl_DetailQtyBelong WHERE RefRecNo = %1),"
             " (SELECT count(*) FROM Sal.Tbl_OtherAddress WHERE RefRecNo = %1),"
             " (SELECT count(*) FROM Sal.Tbl_HeadDocument WHERE RecNo = %1))").arg(saved.RecNo);
-        QCOMPARE(fValue(hanging), QStringLiteral("2 2 1 1 1"));
+        QCOMPARE(fValue(hanging), QStringLiteral("2 4 1 1 1"));
         // A confirmed row refuses, and nothing goes.
         QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET DIndexStatus = 2 WHERE RefRecNo = %1 "
                                            "AND Row = 2").arg(saved.RecNo)));
         QCOMPARE(fRefusal([&] { SaleDocumentsData::pDelete(saved.RecNo, 1); }),
                  QStringLiteral("سند دارای ردیف در وضعیت \"تایید\" یا پس از آن است و قابل حذف نیست."));
-        QCOMPARE(fValue(hanging), QStringLiteral("2 2 1 1 1"));
+        QCOMPARE(fValue(hanging), QStringLiteral("2 4 1 1 1"));
         QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET DIndexStatus = 1 WHERE RefRecNo = %1")
                                 .arg(saved.RecNo)));
         QCOMPARE(fRefusal([&] { SaleDocumentsData::pDelete(saved.RecNo, 2); }),
