@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QToolButton>
@@ -141,8 +142,28 @@ QVariant fChosen(TForm_MultiList &list, const QString &field)
     return list.ADO_MultiList->value(field);
 }
 
-bool fChoose(TForm_MultiList &list)
+// A row's pick list opens under the grid's current cell, its right edge at the cell's (the window reads
+// right to left), kept on the screen.
+void pPlaceAtCell(QWidget &list, const TMyDBGrid *grid)
 {
+    const QModelIndex cell = grid->currentIndex();
+    if (!cell.isValid() || !grid->isVisible() || !grid->screen()) return;
+    const QRect rect = grid->visualRect(cell);
+    const QPoint top = grid->viewport()->mapToGlobal(rect.topRight());
+    const QPoint below = grid->viewport()->mapToGlobal(rect.bottomRight());
+    const QSize size = list.size().expandedTo(list.sizeHint());
+    const QRect screen = grid->screen()->availableGeometry();
+    const int x = std::clamp(below.x() - size.width(), screen.left(),
+                             std::max(screen.left(), screen.right() - size.width()));
+    const int y = below.y() + size.height() <= screen.bottom()
+                      ? below.y()
+                      : std::max(screen.top(), top.y() - size.height());
+    list.move(x, y);
+}
+
+bool fChoose(TForm_MultiList &list, const TMyDBGrid *grid)
+{
+    pPlaceAtCell(list, grid);
     if (fShowFormModal(list) != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return false;
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
     return true;
@@ -300,7 +321,9 @@ TSal_TradeRows::TSal_TradeRows(QWidget *parent) : QWidget(parent)
             pMsgInfo(QStringLiteral("کالا انتخابي اشانتيون مي باشد."));
         else if (row.status != 1)
             pMsgInfo(QStringLiteral("کالاي انتخابي در وضيت موقت نمي باشد."));
-        else if (row.usedLater && !fOpenColumns(vSettings, row)[MyDBGrid_Exportation->SelectedIndex()])
+        else if (const int column = MyDBGrid_Exportation->SelectedIndex();
+                 row.usedLater && column >= 0 && column < TradeColumnCount &&
+                 !fOpenColumns(vSettings, row)[column])
             pMsgInfo(QStringLiteral("به دليل صدور اسناد بعدي بر مبناي اين سند امکان ويرايش وجود ندارد."));
     });
     MyDBGrid_Exportation->installEventFilter(this);
@@ -833,6 +856,7 @@ void TSal_TradeRows::pCompleteRow(int column)
     for (int c :
          {tcAdvertNo, tcCodeCellar, tcNameCellar, tcCodeObject, tcNameObject, tcQty, tcRate, tcCurRate})
         if (c == column) pSetValue(QStringLiteral("IsChange"), 1);
+    pRowFactors();
     pManageGrid();
     Q_EMIT totalsChanged();
 }
@@ -987,6 +1011,12 @@ void TSal_TradeRows::pScrupleDone()
 
 bool TSal_TradeRows::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == MyDBGrid_Exportation && event->type() == QEvent::FocusIn && fEditing() &&
+        vHooks.headerComplete && !vInHeaderCheck) {
+        const QScopedValueRollback<bool> checking(vInHeaderCheck, true);
+        vHooks.headerComplete();
+        return false;
+    }
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -1084,19 +1114,8 @@ void TSal_TradeRows::pAmounts(const QString &word)
     }
 }
 
-void TSal_TradeRows::pSalePrice()
+TradePriceRequest TSal_TradeRows::fPriceRequest() const
 {
-    try {
-        pPriceRow();
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-    }
-}
-
-void TSal_TradeRows::pPriceRow()
-{
-    if (!vHooks.price || vSettings.pricedEarlier != 0 || ADO_Exportation.isEmpty()) return;
-    if (ADO_Exportation.value(QStringLiteral("RNObject")).toInt() == 0) return;
     TradePriceRequest request;
     request.row = ADO_Exportation.value(F_Row).toInt();
     request.kind = ADO_Exportation.value(QStringLiteral("DRefServiceName")).toInt();
@@ -1110,6 +1129,23 @@ void TSal_TradeRows::pPriceRow()
     request.saleMethod = ADO_Exportation.value(QStringLiteral("DRefSaleMethod")).toInt();
     request.deliverySite = ADO_Exportation.value(QStringLiteral("DRefDeliverySite")).toInt();
     request.saleCenter = ADO_Exportation.value(QStringLiteral("DRefSaleCenter")).toInt();
+    return request;
+}
+
+void TSal_TradeRows::pSalePrice()
+{
+    try {
+        pPriceRow();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TSal_TradeRows::pPriceRow()
+{
+    if (!vHooks.price || vSettings.pricedEarlier != 0 || ADO_Exportation.isEmpty()) return;
+    if (ADO_Exportation.value(QStringLiteral("RNObject")).toInt() == 0) return;
+    const TradePriceRequest request = fPriceRequest();
     const std::optional<TradePrice> price = vHooks.price(request);
     if (!price) return;
     pSetValues({{QStringLiteral("Rate"), price->rate.toString()},
@@ -1120,6 +1156,17 @@ void TSal_TradeRows::pPriceRow()
                 {QStringLiteral("EditCurRate"), price->editCurRate ? 1 : 0}});
     pAmounts(QStringLiteral("Rate"));
     pAmounts(QStringLiteral("CurRate"));
+}
+
+void TSal_TradeRows::pRowFactors()
+{
+    if (!vHooks.rowFactors || ADO_Exportation.isEmpty()) return;
+    if (ADO_Exportation.value(QStringLiteral("RNObject")).toInt() == 0) return;
+    const Money amount = fMoney(QStringLiteral("Amount"));
+    const std::optional<TradeRowFactors> factors = vHooks.rowFactors(fPriceRequest(), amount);
+    if (!factors) return;
+    pSetValues({{QStringLiteral("Discount"), factors->discount.toString()},
+                {QStringLiteral("Addition"), factors->addition.toString()}});
 }
 
 void TSal_TradeRows::pRefreshPrices()
@@ -1135,6 +1182,7 @@ void TSal_TradeRows::pRefreshPrices()
             continue;
         try {
             pPriceRow();
+            pRowFactors();
         } catch (const SqlError &error) {
             // One message for the rows, not one per row.
             pMsgSqlError(error);
@@ -1597,7 +1645,7 @@ void TSal_TradeRows::pKindOfService()
         QStringLiteral("ليست محصولات قابل فروش"), QStringLiteral("RecNo"), QStringLiteral("کد"),
         QStringLiteral("ServiceName"), QStringLiteral("عنوان"), QString(),
         {Session.CompanyCode, Session.CompanyCode, Session.CompanyCode}, false);
-    if (!fChoose(list)) return;
+    if (!fChoose(list, MyDBGrid_Exportation)) return;
     pSetKind(fChosen(list, QStringLiteral("RecNo")).toInt());
 }
 
@@ -1630,7 +1678,7 @@ void TSal_TradeRows::pCellar()
     list.FormInit(QStringLiteral("Tbl_Clr_DefineCellar"), QStringLiteral("لیست انبارها"),
                   QStringLiteral("CodeCellar"), QStringLiteral("کد"), QStringLiteral("NameCellar"),
                   QStringLiteral("عنوان"), term, values, false);
-    if (!fChoose(list)) return;
+    if (!fChoose(list, MyDBGrid_Exportation)) return;
     pSetValue(QStringLiteral("CodeCellar"), fChosen(list, QStringLiteral("CodeCellar")));
     fFillCellar(false);
     pManageData(tcCodeCellar);
@@ -1687,6 +1735,7 @@ void TSal_TradeRows::pObject(bool byName)
         }
         list.ConfigForm(600);
         list.pSetFocusDefault(byName ? (kind == tkGoods ? 2 : 1) : 0);
+        pPlaceAtCell(list, MyDBGrid_Exportation);
         if (fShowFormModal(list) != QDialog::Accepted) return;
         for (int recNo : list.fChosenRecNos()) {
             list.ADO_MultiList->setRecNo(recNo);
@@ -1718,7 +1767,7 @@ void TSal_TradeRows::pValuta()
     list.FormInit(QStringLiteral("Tbl_Acc_DefineValuta"), QStringLiteral("لیست ارزها"),
                   QStringLiteral("RecNo"), QStringLiteral("کد"), QStringLiteral("NameValuta"),
                   QStringLiteral("عنوان"), QString(), false);
-    if (!fChoose(list)) return;
+    if (!fChoose(list, MyDBGrid_Exportation)) return;
     pSetValues({{QStringLiteral("RNValuta"), fChosen(list, QStringLiteral("RecNo"))},
                 {QStringLiteral("NameValuta"), fChosen(list, QStringLiteral("NameValuta"))}});
     pManageData(tcNameValuta);
@@ -1730,7 +1779,7 @@ void TSal_TradeRows::pSaleCenter()
     list.FormInit(QStringLiteral("Sal.Tbl_DefineSaleCenter"), QStringLiteral("لیست مراکز فروش"),
                   QStringLiteral("SaleCenterCode"), QStringLiteral("کد"), QStringLiteral("SaleCenterCode"),
                   QStringLiteral("کد مرکز"), QStringLiteral(" AND IsActive = 1"), false);
-    if (!fChoose(list)) return;
+    if (!fChoose(list, MyDBGrid_Exportation)) return;
     pSetValue(QStringLiteral("DCodeSaleCenter"), fChosen(list, QStringLiteral("SaleCenterCode")));
     pManageData(tcDCodeSaleCenter);
 }
@@ -1741,7 +1790,7 @@ void TSal_TradeRows::pProject()
     list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست فعالیت ها"),
                   QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
                   QStringLiteral("عنوان"), QStringLiteral(" AND StateFormal = 5 AND Active = 1"), false);
-    if (!fChoose(list)) return;
+    if (!fChoose(list, MyDBGrid_Exportation)) return;
     pSetValue(QStringLiteral("DCodeProject"), fChosen(list, QStringLiteral("CodeFormal")));
     pManageData(tcDCodeProject);
 }
@@ -1752,7 +1801,7 @@ void TSal_TradeRows::pSaleMethod()
     list.FormInit(QStringLiteral("Sal.Tbl_DefineSaleMethod"), QStringLiteral("لیست نحوه فروش"),
                   QStringLiteral("MethodCode"), QStringLiteral("کد"), QStringLiteral("MethodName"),
                   QStringLiteral("عنوان"), QStringLiteral(" AND IsActive = 1"), false);
-    if (!fChoose(list)) return;
+    if (!fChoose(list, MyDBGrid_Exportation)) return;
     pSetValues({{QStringLiteral("DRefSaleMethod"), fChosen(list, QStringLiteral("RecNo"))},
                 {QStringLiteral("SaleMethodName"), fChosen(list, QStringLiteral("MethodName"))}});
     pSalePrice();
@@ -1764,7 +1813,7 @@ void TSal_TradeRows::pDeliverySite()
     list.FormInit(QStringLiteral("Sal.Tbl_DefineDeliverySite"), QStringLiteral("لیست مکان های تحویل"),
                   QStringLiteral("SiteCode"), QStringLiteral("کد"), QStringLiteral("SiteName"),
                   QStringLiteral("عنوان"), QStringLiteral(" AND IsActive = 1"), false);
-    if (!fChoose(list)) return;
+    if (!fChoose(list, MyDBGrid_Exportation)) return;
     pSetValues({{QStringLiteral("DRefDeliverySite"), fChosen(list, QStringLiteral("RecNo"))},
                 {QStringLiteral("DeliverySiteName"), fChosen(list, QStringLiteral("SiteName"))}});
     pSalePrice();
@@ -1778,7 +1827,7 @@ void TSal_TradeRows::pRcptMethod()
                   QStringLiteral("ليست نحوه دريافت"), QStringLiteral("RecNo"), QStringLiteral("کد"),
                   QStringLiteral("RcptMethodName"), QStringLiteral("عنوان"), QString(),
                   {Session.CompanyCode, Session.CompanyCode, Session.CompanyCode}, false);
-    if (!fChoose(list)) return;
+    if (!fChoose(list, MyDBGrid_Exportation)) return;
     pSetValues({{QStringLiteral("DIndexRcptMethod"), fChosen(list, QStringLiteral("RecNo"))},
                 {QStringLiteral("RcptMethodName"), fChosen(list, QStringLiteral("RcptMethodName"))}});
 }
@@ -1791,7 +1840,7 @@ void TSal_TradeRows::pDes()
                   QStringLiteral("DesName"), QStringLiteral("عنوان"), QStringLiteral("Description"),
                   QStringLiteral("شرح"), QStringLiteral(" AND SystemCode = 6"), false);
     list.pSetFocusDefault(1);
-    if (!fChoose(list)) return;
+    if (!fChoose(list, MyDBGrid_Exportation)) return;
     pSetValue(QStringLiteral("Des"), fChosen(list, QStringLiteral("Description")));
 }
 

@@ -82,6 +82,13 @@ struct TradePrice
     bool editCurRate = true;
 };
 
+// A row's own discount and addition as the document's factor evaluation gives them.
+struct TradeRowFactors
+{
+    Money discount;
+    Money addition;
+};
+
 // A fixed asset sold on a row.
 struct TradeAsset
 {
@@ -97,6 +104,10 @@ struct TradeRowHooks
     // row's price as it is. Asked after the row's product, unit, quantity, warehouse, currency or sale
     // centre was typed, while the document prices its own rows (no earlier form priced them).
     std::function<std::optional<TradePrice>(const TradePriceRequest &)> price;
+    // The row's discount and addition from the document's factors (the factor evaluation), asked with the
+    // row and its amount whenever its amount changed; nullopt leaves them as they are. Documents that keep
+    // factors on the document alone leave it empty.
+    std::function<std::optional<TradeRowFactors>(const TradePriceRequest &, Money amount)> rowFactors;
     // A further condition on the items offered and taken by code or barcode: SQL over the item key column
     // named, written by the program, with "?" for the values it appends.
     std::function<QString(const QString &keyColumn, QVariantList &values)> itemFilter;
@@ -105,6 +116,10 @@ struct TradeRowHooks
     // Fixed assets sold: one by its plaque (or name), and the picker.
     std::function<std::optional<TradeAsset>(const QString &plaque, const QString &name)> findAsset;
     std::function<std::optional<TradeAsset>(QWidget *owner)> pickAsset;
+    // Asked when the rows grid takes the focus while the document is entered: whether the header is
+    // complete enough for rows (a sale needs its party first). On false the hook has told the user and
+    // put the focus where the header wants it.
+    std::function<bool()> headerComplete;
     // The basis-document rows picker of the basis number column (the document's rows from basis documents).
     std::function<void()> basisRows;
     // The key under which a row's scratch serials and attributes are kept (AutoNumber); by default the
@@ -252,6 +267,9 @@ private:
     void pCompleteRow(int column);
     // The current row priced through the hook; a failing price choice throws SqlError.
     void pPriceRow();
+    TradePriceRequest fPriceRequest() const;
+    // The current row's discount and addition through the factors hook.
+    void pRowFactors();
     void pShowList();
     void pKindOfService();
     void pCellar();
@@ -281,6 +299,8 @@ private:
     bool vJumpQty = false;
     // The row editing moved the cursor itself: Enter does not move it on.
     bool vStayPut = false;
+    // The header's check runs (its message takes the focus away and back).
+    bool vInHeaderCheck = false;
     // Whether an item takes its quantity from an attribute of kind 7, by item.
     mutable QHash<int, bool> vSpecialKind7;
 };

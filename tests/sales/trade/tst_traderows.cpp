@@ -1020,6 +1020,32 @@ private Q_SLOTS:
         QCOMPARE(rows.fSumAmount().toString(), QStringLiteral("40"));
     }
 
+    // Entering the rows while the document is entered asks the window whether its header is complete.
+    void headerAskedOnEntry()
+    {
+        TSal_TradeRows rows;
+        pOpen(rows);
+        QLineEdit header(&rows);
+        rows.layout()->addWidget(&header);
+        int asked = 0;
+        rows.vHooks.headerComplete = [&] {
+            ++asked;
+            header.setFocus();
+            return false;
+        };
+        rows.show();
+        rows.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&rows));
+        header.setFocus();
+        asked = 0;
+        rows.MyDBGrid_Exportation->setFocus();
+        QCOMPARE(asked, 1);
+        QTRY_VERIFY(header.hasFocus());
+        rows.MyDBGrid_Exportation->SetReadOnly(true);
+        rows.MyDBGrid_Exportation->setFocus();
+        QCOMPARE(asked, 1);
+    }
+
     // A double click explains why a gift row takes no edits.
     void giftRowExplained()
     {
@@ -1161,6 +1187,36 @@ private Q_SLOTS:
         QVERIFY2(shown.size() == 1, qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
         QCOMPARE(shown.first().kind, QStringLiteral("Form"));
         QCOMPARE(rows.ADO_Exportation.value(QStringLiteral("RNObject")).toInt(), named ? 3 : 0);
+    }
+
+    // A row's discount and addition come from the document's factors with the row and its amount, and sum
+    // up exactly.
+    void rowFactorsHook()
+    {
+        TradeRowSettings s = fSaleSettings();
+        s.shown[tcDiscount] = s.shown[tcAddition] = true;
+        TSal_TradeRows rows;
+        pOpen(rows, s);
+        QList<Money> amounts;
+        rows.vHooks.rowFactors = [&](const TradePriceRequest &request,
+                                     Money amount) -> std::optional<TradeRowFactors> {
+            amounts << amount;
+            if (request.item != 3) return std::nullopt;
+            // 9 percent off, 3 percent on.
+            return TradeRowFactors{(Exact(amount) * Exact(fMon(u"0.09"))).convert(0),
+                                   (Exact(amount) * Exact(fMon(u"0.03"))).convert(0)};
+        };
+        rows.show();
+        pType(rows, tcCodeObject, QStringLiteral("S1"));
+        pType(rows, tcQty, QStringLiteral("7"));
+        pType(rows, tcRate, QStringLiteral("142857.3"));
+        DataSet &r = rows.ADO_Exportation;
+        QCOMPARE(amounts.last().toString(), QStringLiteral("1000001"));
+        QCOMPARE(fNumber(r, QStringLiteral("Discount")), QStringLiteral("90000"));
+        QCOMPARE(fNumber(r, QStringLiteral("Addition")), QStringLiteral("30000"));
+        rows.AclDCopyRowExecute();
+        QCOMPARE(rows.fSumDiscount().toString(), QStringLiteral("180000"));
+        QCOMPARE(rows.fSumAddition().toString(), QStringLiteral("60000"));
     }
 
     // A price choice that fails is told once, for the row or for all rows, and leaves the prices as they
