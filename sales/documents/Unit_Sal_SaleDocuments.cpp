@@ -1166,7 +1166,6 @@ void TForm_Sal_SaleDocuments::pSave()
     header.insert(QStringLiteral("recno"), vNew ? 0 : vRecNo);
     header.insert(QStringLiteral("indexstatus"),
                   vNew ? QVariant() : ADO_HeadDocument.value(QStringLiteral("IndexStatus")));
-    header.insert(QStringLiteral("modifybelong"), QStringLiteral("1"));
     // The rows' own check (fErrorInsert) has asked each row's price questions already; what else the save
     // asks is asked once, after its rollback.
     header.insert(QStringLiteral("accept"),
