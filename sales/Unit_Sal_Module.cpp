@@ -3,6 +3,7 @@
 #include "Unit_DM_Sale.h"
 #include "Unit_Sal_Settings.h"
 #include "data/Registry.h"
+#include "documents/Unit_Sal_SaleDocuments.h"
 #include "master/Unit_Sal_BaseInfo.h"
 #include "master/Unit_Sal_CreditCustomer.h"
 #include "master/Unit_Sal_DefaultUserInfo.h"
@@ -33,4 +34,5 @@ void pRegisterSalesModule()
     pRegisterSalSupplementaryForms();
     pRegisterSalFactorForms();
     pRegisterSalPricingForms();
+    pRegisterSalDocumentForms();
 }

@@ -546,8 +546,8 @@ private Q_SLOTS:
         QCOMPARE(fCountAs(all), other);
     }
 
-    // The row buffer: each user reads, changes and deletes only its own rows, and writes none for another
-    // user or company.
+    // The row buffer: each user's session reads, changes and deletes only its own rows, and writes none for
+    // another user or company.
     void rowBufferOwnRows()
     {
         const QString add = QStringLiteral("INSERT INTO Sal.Tbl_TempExportation (Company, UserID, Row, "
@@ -571,11 +571,10 @@ private Q_SLOTS:
             QString());
         QVERIFY(!fUserMessage(QStringLiteral("UPDATE Sal.Tbl_TempExportation SET UserID = %1").arg(Clerk))
                      .isEmpty());
+        // The buffer is each session's own: the clerk's next session starts with none of the rows the
+        // first one left (they stay the old session's, untouched by the second clerk).
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
-        QCOMPARE(fCountAs(QStringLiteral(
-                     "SELECT string_agg(concat_ws(' ', Row, trim_scale(Qty), trim_scale(Rate)), "
-                     "', ' ORDER BY Row) FROM Sal.Tbl_TempExportation")),
-                 QStringLiteral("1 2.5 1000.25, 2 2.5 1000.25"));
+        QCOMPARE(fCountAs(QStringLiteral("SELECT count(*) FROM Sal.Tbl_TempExportation")), QStringLiteral("0"));
         QCOMPARE(fConnectAs(2, Stranger, Password), QString());
         QCOMPARE(fCountAs(QStringLiteral("SELECT count(*) FROM Sal.Tbl_TempExportation")),
                  QStringLiteral("0"));

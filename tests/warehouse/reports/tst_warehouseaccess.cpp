@@ -229,6 +229,7 @@ const QMap<QString, QString> FunctionsNotCalled{
     {QStringLiteral("dbo.fun_clr_endrqst"), QStringLiteral("a request's state")},
     {QStringLiteral("main.fun_numberinginuse"), QStringLiteral("whether used")},
     {QStringLiteral("sal.fun_masteruse"), QStringLiteral("where a master row is used")},
+    {QStringLiteral("sal.fun_documentuse"), QStringLiteral("whether a sale document is used")},
     {QStringLiteral("clr.fun_clr_getstatuseclosedocument"), QStringLiteral("a closing's state")},
     {QStringLiteral("clr.fun_documentsexist"), QStringLiteral("whether documents exist")},
     {QStringLiteral("clr.fun_isbasereturndocumentused"), QStringLiteral("whether used")},
