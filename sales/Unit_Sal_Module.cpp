@@ -11,6 +11,7 @@
 #include "master/Unit_Sal_DocumentNoList.h"
 #include "master/Unit_Sal_GroupTree.h"
 #include "master/Unit_Sal_ProcessMenu.h"
+#include "pricing/Unit_Sal_PriceTools.h"
 
 void pRegisterSalesModule()
 {
@@ -27,4 +28,5 @@ void pRegisterSalesModule()
     pRegisterSalCreditForms();
     pRegisterSalGroupForms();
     pRegisterSalDefaultUserForms();
+    pRegisterSalPriceToolsForms();
 }
