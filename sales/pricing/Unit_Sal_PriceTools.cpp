@@ -49,7 +49,7 @@ void pOpenFile(const QString &path)
 QString fBulkSql()
 {
     return QStringLiteral(
-        "SELECT RowKey, Row, DRecNo, ObjectCode, ObjectName, ScrupleName, OldRate, BaseRate, NewRate, Changed, "
+        "SELECT RowKey, RowNo, DRecNo, ObjectCode, ObjectName, ScrupleName, OldRate, BaseRate, NewRate, Changed, "
         "Reason FROM Sal.SP_BulkSalePrice(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?::numeric, ?, ?::numeric, ?, ?)");
 }
 
@@ -107,7 +107,7 @@ QString fReportSql(const QString &from, const QString &to, bool last, int breakd
     QString sql = QStringLiteral("SELECT * FROM Sal.Fun_SalePriceReport(?, ?, ?, ?, ?::integer[], ?) T WHERE true");
     if (!extra.trimmed().isEmpty()) sql += QStringLiteral(" AND (") + extra + u')';
     return sql + QStringLiteral(" ORDER BY T.SortBreak, T.GroupCode, T.CodeObject, T.StartDate, T.DocumentNo, "
-                                "T.Row, T.BarCode");
+                                "T.RowNo, T.BarCode");
 }
 
 QString fPictureFileName(const QString &barCode, const Money &rate)
@@ -159,7 +159,7 @@ QList<QVariantMap> fImportRows(const QList<QVariantMap> &rows, bool apply)
     QList<QVariantMap> refused;
     TransactionScope transaction;
     QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT Row, Reason FROM Sal.SP_ImportSalePriceRows(?, ?::jsonb, ?)"),
+        fOpenQuery(QStringLiteral("SELECT SheetRow, Reason FROM Sal.SP_ImportSalePriceRows(?, ?::jsonb, ?)"),
                    {Session.CompanyCode, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)),
                     apply});
     while (q.next())

@@ -130,7 +130,7 @@ TForm_Sal_SetPrice::TForm_Sal_SetPrice(QWidget *parent) : TFormBase(parent)
         const char *caption;
         int width;
         bool amount;
-    } columns[] = {{"Row", "رديف", 45, false},          {"ObjectCode", "کد محصول", 90, false},
+    } columns[] = {{"RowNo", "رديف", 45, false},          {"ObjectCode", "کد محصول", 90, false},
                    {"ObjectName", "عنوان محصول", 180, false}, {"ScrupleName", "واحد سنجش", 80, false},
                    {"OldRate", "فی فعلی", 100, true},       {"BaseRate", "مبنا", 100, true},
                    {"NewRate", "فی جدید", 100, true},       {"Outcome", "نتیجه", 70, false},

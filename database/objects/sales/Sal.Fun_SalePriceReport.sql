@@ -5,12 +5,12 @@
 -- method, 3 process) the latest is found for each centre, method or process of its own, and the rows are
 -- matched on it too. Goods rows read their item, service rows their service.
 -- The caller's filter goes on the lines returned (so it does not move which rows are the latest), and the
--- caller orders them by SortBreak, GroupCode, CodeObject, Row. The item's picture comes with p_pictures only.
+-- caller orders them by SortBreak, GroupCode, CodeObject, RowNo. The item's picture comes with p_pictures only.
 -- Read as the caller: the company is the session's (the installation's role names one).
 CREATE OR REPLACE FUNCTION Sal.Fun_SalePriceReport(p_from varchar, p_to varchar, p_last boolean,
                                                    p_breakdown integer, p_statuses integer[],
                                                    p_pictures boolean DEFAULT false, p_company integer DEFAULT NULL)
-RETURNS TABLE (RefRecNo integer, DRecNo integer, Row integer, KindOfService smallint, RefSaleCenter integer,
+RETURNS TABLE (RefRecNo integer, DRecNo integer, RowNo integer, KindOfService smallint, RefSaleCenter integer,
                RefSaleMethod integer, RefProcess integer, RNBarCode integer, BarCode varchar, CodeObject varchar,
                NameObject varchar, RefScruple integer, NameScruple varchar, DocumentNo integer, StartDate varchar,
                RefGroupObject integer, GroupCode varchar, ObjectGroupName varchar, RefGroupCustomer integer,
@@ -44,7 +44,7 @@ BEGIN
           FROM Sal.Tbl_HeadSalePrice h
           JOIN Sal.Tbl_DetailSalePrice d ON d.Company = h.Company AND d.RefRecNo = h.RecNo
          WHERE h.Company = v_company
-           AND h.StartDate COLLATE "C" BETWEEN p_from COLLATE "C" AND p_to COLLATE "C"
+           AND h.StartDate COLLATE "C" >= p_from COLLATE "C" AND h.StartDate COLLATE "C" <= p_to COLLATE "C"
            AND (coalesce(cardinality(p_statuses), 0) = 0 OR d.DIndexStatus = ANY (p_statuses))),
     -- the latest start date, then the highest number, per item (and breakdown key)
     latest AS (

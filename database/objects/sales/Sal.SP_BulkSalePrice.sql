@@ -19,7 +19,7 @@ CREATE OR REPLACE FUNCTION Sal.SP_BulkSalePrice(p_company integer, p_recno integ
                                                 p_percent boolean, p_basis integer, p_amount numeric,
                                                 p_round boolean, p_base numeric, p_mode integer,
                                                 p_apply boolean)
-RETURNS TABLE (RowKey integer, Row integer, DRecNo integer, ObjectCode varchar, ObjectName varchar,
+RETURNS TABLE (RowKey integer, RowNo integer, DRecNo integer, ObjectCode varchar, ObjectName varchar,
                ScrupleName varchar, OldRate numeric, BaseRate numeric, NewRate numeric, Changed smallint,
                Reason text)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, Main, pg_temp AS $$

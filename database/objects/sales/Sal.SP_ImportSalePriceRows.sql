@@ -12,7 +12,7 @@
 -- and customer (the declaration's own rule).
 -- Right 3116 (new declaration) of the session's own user, in the session's company.
 CREATE OR REPLACE FUNCTION Sal.SP_ImportSalePriceRows(p_company integer, p_rows jsonb, p_apply boolean)
-RETURNS TABLE (Row integer, Reason text)
+RETURNS TABLE (SheetRow integer, Reason text)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
