@@ -8,7 +8,7 @@
 -- there or, on a failure, the scratch rows are as they were. Without p_apply nothing is written.
 -- A service takes its own unit (Sal.Tbl_DefineService.RNScruple). A group or customer name that is given but
 -- matches none, or more than one, refuses the row rather than making a price for everyone; so does a barcode
--- that is not the item's, and a quantity range that overlaps an earlier row's of the same item, unit, group
+-- that is not the item's in the row's unit, and a quantity range that overlaps an earlier row's of the same item, unit, group
 -- and customer (the declaration's own rule).
 -- Right 3116 (new declaration) of the session's own user, in the session's company.
 CREATE OR REPLACE FUNCTION Sal.SP_ImportSalePriceRows(p_company integer, p_rows jsonb, p_apply boolean)
@@ -76,13 +76,13 @@ BEGIN
                  FROM Sal.Tbl_DefineService s
                 WHERE n.Kind = '2' AND s.Company = p_company AND s.KindService = 2 AND s.ServiceCode = n.ObjectCode
                 LIMIT 1) it ON true
-          -- the barcode typed (it must be the item's), else the first of the row's unit
+          -- the barcode typed (it must be the item's in the row's unit), else the first of the row's unit
           LEFT JOIN LATERAL (
                SELECT b.RecNo, b.BarCode
                  FROM dbo.Tbl_Clr_ObjectBarCode b
                 WHERE n.Kind = '1' AND b.Company = p_company AND b.RNObject = it.RecNo
-                  AND CASE WHEN n.BarCode <> '' THEN b.BarCode = n.BarCode
-                           ELSE b.RNScruple = CASE WHEN n.Unit = '2' THEN it.ForScruple ELSE it.PriScruple END END
+                  AND b.RNScruple = CASE WHEN n.Unit = '2' THEN it.ForScruple ELSE it.PriScruple END
+                  AND (n.BarCode = '' OR b.BarCode = n.BarCode)
                 ORDER BY b.Priority, b.RecNo
                 LIMIT 1) bc ON true
           LEFT JOIN LATERAL (
@@ -113,7 +113,7 @@ BEGIN
                     WHEN r.TypePrice NOT IN ('1', '2') THEN ' نوع قیمت نامعتبر است'
                     WHEN r.Status NOT IN ('1', '2', '3') THEN ' وضعیت نامعتبر است'
                     WHEN r.Kind = '1' AND r.BarCode <> '' AND r.RNBarCode IS NULL
-                        THEN ' بارکد "' || r.BarCode || '" برای این کالا یافت نشد'
+                        THEN ' بارکد "' || r.BarCode || '" برای این کالا و واحد سنجش یافت نشد'
                     WHEN r.GroupName <> '*' AND r.GroupKeys IS NULL
                         THEN ' گروه مشتری "' || r.GroupName || '" یافت نشد'
                     WHEN r.GroupName <> '*' AND cardinality(r.GroupKeys) > 1
