@@ -293,21 +293,30 @@ void TForm_Sal_ReportSalePrice::AclCopyExecute()
     QVariantList values;
     const QString sql = fSql(values);
     vCopiedRows.clear();
+    // The lines under the report's own column names, whatever case the server gives them.
+    static const QStringList fields{
+        QStringLiteral("RefRecNo"),          QStringLiteral("DRecNo"),         QStringLiteral("KindOfService"),
+        QStringLiteral("RefObject"),         QStringLiteral("CodeObject"),     QStringLiteral("NameObject"),
+        QStringLiteral("RefScruple"),        QStringLiteral("NameScruple"),    QStringLiteral("RNBarCode"),
+        QStringLiteral("BarCode"),           QStringLiteral("RefGroupCustomer"), QStringLiteral("CustomerGroupName"),
+        QStringLiteral("RefCustomer"),       QStringLiteral("CustomerName"),   QStringLiteral("LowQty"),
+        QStringLiteral("HighQty"),           QStringLiteral("Rate"),           QStringLiteral("IndexTypePrice"),
+        QStringLiteral("DocumentNo"),        QStringLiteral("StartDate"),      QStringLiteral("RefSaleCenter"),
+        QStringLiteral("RefSaleMethod"),     QStringLiteral("RefProcess")};
+    DataSet rows;
     try {
         BusyCursor busy;
-        TransactionScope transaction;
-        QSqlQuery q = fOpenQuery(sql, values);
-        while (q.next()) {
-            QVariantMap row;
-            const QSqlRecord record = q.record();
-            for (int i = 0; i < record.count(); ++i)
-                if (record.fieldName(i) != QLatin1String("pic")) row.insert(record.fieldName(i), q.value(i));
-            vCopiedRows << row;
-        }
-        transaction.commit();
+        rows.setSql(sql, values);
+        rows.open();
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;
+    }
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        QVariantMap line;
+        for (const QString &field : fields)
+            line.insert(field, rows.valueAt(row, field));
+        vCopiedRows << line;
     }
     vCopied = true;
     accept();

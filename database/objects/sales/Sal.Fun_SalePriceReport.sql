@@ -84,8 +84,8 @@ BEGIN
            (CASE v_break WHEN 1 THEN coalesce(pr.ProcessName, 'همه فرآيندها')
                          WHEN 2 THEN coalesce(pr.ProcessName, 'همه فرآيندها')
                          WHEN 3 THEN coalesce(sm.MethodName, 'همه نحوه فروش ها') END)::varchar,
-           (CASE v_break WHEN 1 THEN sc.SaleCenterCode WHEN 2 THEN sm.MethodCode WHEN 3 THEN pr.ProcessCode
-                         ELSE '' END)::varchar,
+           coalesce(CASE v_break WHEN 1 THEN sc.SaleCenterCode WHEN 2 THEN sm.MethodCode
+                                 WHEN 3 THEN pr.ProcessCode END, '')::varchar,
            v_title,
            CASE WHEN coalesce(p_pictures, false) AND c.KindOfService = 1 THEN o.Pic END
       FROM chosen c
