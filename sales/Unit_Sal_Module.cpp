@@ -12,6 +12,7 @@
 #include "master/Unit_Sal_GroupTree.h"
 #include "master/Unit_Sal_ProcessMenu.h"
 #include "pricing/Unit_Sal_PriceTools.h"
+#include "pricing/Unit_Sal_SalePrice.h"
 
 void pRegisterSalesModule()
 {
@@ -28,5 +29,6 @@ void pRegisterSalesModule()
     pRegisterSalCreditForms();
     pRegisterSalGroupForms();
     pRegisterSalDefaultUserForms();
+    pRegisterSalPricingForms();
     pRegisterSalPriceToolsForms();
 }

@@ -230,6 +230,22 @@ void pOpenGuide()
 }
 } // namespace
 
+bool fRunBulkChange(QWidget *owner, const BulkTarget &target, const QString &valutaName)
+{
+    TForm_Sal_SetPrice form(owner);
+    form.pSetTarget(target, valutaName);
+    form.exec();
+    return form.fChangedCount() > 0;
+}
+
+bool fRunReport(QWidget *owner, QList<QVariantMap> &copied)
+{
+    TForm_Sal_ReportSalePrice form(owner);
+    form.exec();
+    copied = form.fCopiedRows();
+    return form.fCopied();
+}
+
 bool fRunImport(QWidget *owner)
 {
     if (fMsgYesNo(QStringLiteral("دریافت فرمت ورودی از اکسل؟"), MsgDlgBtn::No) == mrYes) {

@@ -97,6 +97,11 @@ QStringList fGuideLines();
 // Writes the guide to the user's temporary files folder (UTF-8 with a byte-order mark); its path, or empty
 // when it cannot be written.
 QString fWriteGuide();
+// The declaration window's actions. The bulk change of its declaration (modal; true when prices changed: the
+// window reads its rows again); the report (modal; true when the user copied, the lines in copied); the import
+// below.
+bool fRunBulkChange(QWidget *owner, const BulkTarget &target, const QString &valutaName);
+bool fRunReport(QWidget *owner, QList<QVariantMap> &copied);
 // The whole import from the declaration window: the guide on request, the workbook, the check, the question
 // when some rows are refused, the import and its outcome. True when the scratch rows were replaced.
 bool fRunImport(QWidget *owner);

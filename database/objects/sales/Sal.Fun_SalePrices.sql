@@ -26,16 +26,19 @@ BEGIN
     RETURN QUERY
     SELECT r.Idx, c.DRecNo, c.IndexTypePrice, c.Rate, c.RefGroup, c.RefCustomer, c.StartDate, c.DocumentNo,
            c.RefRecNo
-      FROM (SELECT x.Idx, coalesce(x.KindOfService, 1) AS Kind, x.RNObject, x.RNScruple,
-                   CASE WHEN x.Qty > 0 THEN x.Qty ELSE 1 END AS Qty, x.DocumentDate::varchar(10) AS DocumentDate,
-                   coalesce(x.RefCustomer, 0) AS Customer, coalesce(x.GroupCustomer, 0) AS CustomerGroup,
-                   x.RefSaleCenter, x.RefSaleMethod, x.RefProcess, coalesce(x.RNValuta, v_base) AS Valuta,
-                   x.MasterRNObject
-              FROM jsonb_to_recordset(p_rows) AS x(Idx integer, KindOfService integer, RNObject integer,
-                                                  RNScruple integer, Qty numeric, DocumentDate text,
-                                                  RefCustomer integer, GroupCustomer integer, RefSaleCenter integer,
-                                                  RefSaleMethod integer, RefProcess integer, RNValuta integer,
-                                                  MasterRNObject integer)) r
+      FROM (SELECT x."Idx" AS Idx, coalesce(x."KindOfService", 1) AS Kind, x."RNObject" AS RNObject,
+                   x."RNScruple" AS RNScruple, CASE WHEN x."Qty" > 0 THEN x."Qty" ELSE 1 END AS Qty,
+                   x."DocumentDate"::varchar(10) AS DocumentDate, coalesce(x."RefCustomer", 0) AS Customer,
+                   coalesce(x."GroupCustomer", 0) AS CustomerGroup, x."RefSaleCenter" AS RefSaleCenter,
+                   x."RefSaleMethod" AS RefSaleMethod, x."RefProcess" AS RefProcess,
+                   coalesce(x."RNValuta", v_base) AS Valuta, x."MasterRNObject" AS MasterRNObject
+              -- the keys as callers spell them
+              FROM jsonb_to_recordset(p_rows) AS x("Idx" integer, "KindOfService" integer, "RNObject" integer,
+                                                  "RNScruple" integer, "Qty" numeric, "DocumentDate" text,
+                                                  "RefCustomer" integer, "GroupCustomer" integer,
+                                                  "RefSaleCenter" integer, "RefSaleMethod" integer,
+                                                  "RefProcess" integer, "RNValuta" integer,
+                                                  "MasterRNObject" integer)) r
       LEFT JOIN LATERAL (
             SELECT d.DRecNo, d.IndexTypePrice, d.Rate, coalesce(d.RefGroup, 0) AS RefGroup,
                    coalesce(d.RefCustomer, 0) AS RefCustomer, h.StartDate, h.DocumentNo, h.RecNo AS RefRecNo
