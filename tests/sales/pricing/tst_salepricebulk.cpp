@@ -383,6 +383,23 @@ private Q_SLOTS:
                  QStringLiteral("2:1:51000 2:2:2000 2:3:500 5:1:1000 5:2:2000 5:3:500"));
     }
 
+    // Two writers at once: a change of the declaration's rows holds its lock, and the bulk change waits for
+    // it and then works on the price that writer left, not on the one it read before.
+    void twoWriters()
+    {
+        const QSqlDatabase db = QSqlDatabase::database(TestDatabase::Installation, false);
+        QVERIFY(fExecText(db, QStringLiteral("BEGIN; UPDATE Sal.Tbl_DetailSalePrice SET Rate = 1000000 WHERE "
+                                             "Company = 1 AND DRecNo = 201;"))
+                    .ok());
+        const QString outcome = fSecondSessionAfterWait(
+            1, Second, Password,
+            QStringLiteral("SELECT count(*) FROM Sal.SP_BulkSalePrice(1, 2, false, NULL, 0, 0, 0, 0, false, true, 2, "
+                           "10, false, NULL, 0, true)"),
+            [&] { return fExecText(db, QStringLiteral("COMMIT")).ok(); });
+        QCOMPARE(outcome, QStringLiteral("done"));
+        QCOMPARE(fRates(2), QStringLiteral("1:1100000 2:800000 3:500 4:55"));
+    }
+
     // The window: a percentage over 100 is refused at the field; OK shows the preview and asks, and only a yes
     // writes.
     void window()
