@@ -246,6 +246,47 @@ bool fRunReport(QWidget *owner, QList<QVariantMap> &copied)
     return form.fCopied();
 }
 
+void pCopyToScratch(const QList<QVariantMap> &rows)
+{
+    // The server reads the keys as it folds the names of its columns.
+    QJsonArray array;
+    for (const QVariantMap &row : rows) {
+        QJsonObject line;
+        for (auto it = row.begin(); it != row.end(); ++it)
+            line.insert(it.key().toLower(), QJsonValue::fromVariant(it.value()));
+        array.append(line);
+    }
+    const QString user = QStringLiteral("coalesce(Main.Fun_SessionUser(), 0)");
+    TransactionScope transaction;
+    pExecSQL(QStringLiteral("DELETE FROM Sal.Tbl_TempSalePrice WHERE Company = ? AND UserID = %1").arg(user),
+             {Session.CompanyCode});
+    pExecSQL(
+        QStringLiteral(
+            "INSERT INTO Sal.Tbl_TempSalePrice (Company, UserID, Row, DRecNo, KindOfService, RefObject, ObjectCode,"
+            " ObjectName, RefScruple, ScrupleName, PriScruple, ForScruple, RefGroup, GroupName, RefCustomer,"
+            " NameCustomer, LowQty, HighQty, Rate, IndexTypePrice, TypePrice, DIndexStatus, Status, UseRecNo,"
+            " RNBarCode, BarCode, PricePercent, TechnicalSpecs)"
+            " SELECT ?, %1, e.n::integer, 0, coalesce(r.KindOfService, 1), r.RefObject, r.CodeObject, r.NameObject,"
+            " r.RefScruple, r.NameScruple, coalesce(o.RNScruple, v.RNScruple), o.RNSecScruple, r.RefGroupCustomer,"
+            " left(r.CustomerGroupName, 100), r.RefCustomer, left(r.CustomerName, 100), r.LowQty, r.HighQty, r.Rate,"
+            " coalesce(r.IndexTypePrice, 2),"
+            " CASE WHEN r.IndexTypePrice = 1 THEN 'قطعي' ELSE 'غير قطعي' END, 1, 'موقت', 0, r.RNBarCode, r.BarCode, 0,"
+            " o.TechnicalSpecs"
+            " FROM jsonb_array_elements(?::jsonb) WITH ORDINALITY AS e(j, n)"
+            " CROSS JOIN LATERAL jsonb_to_record(e.j) AS r(KindOfService smallint, RefObject integer,"
+            " CodeObject varchar, NameObject varchar, RefScruple integer, NameScruple varchar,"
+            " RefGroupCustomer integer, CustomerGroupName varchar, RefCustomer integer, CustomerName varchar,"
+            " LowQty numeric, HighQty numeric, Rate numeric, IndexTypePrice smallint, RNBarCode integer,"
+            " BarCode varchar)"
+            " LEFT JOIN Tbl_Clr_DefineObject o ON coalesce(r.KindOfService, 1) = 1 AND o.Company = ? AND"
+            " o.RecNo = r.RefObject"
+            " LEFT JOIN Sal.Tbl_DefineService v ON r.KindOfService = 2 AND v.Company = ? AND v.RecNo = r.RefObject")
+            .arg(user),
+        {Session.CompanyCode, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)),
+         Session.CompanyCode, Session.CompanyCode});
+    transaction.commit();
+}
+
 bool fRunImport(QWidget *owner)
 {
     if (fMsgYesNo(QStringLiteral("دریافت فرمت ورودی از اکسل؟"), MsgDlgBtn::No) == mrYes) {

@@ -102,6 +102,10 @@ QString fWriteGuide();
 // below.
 bool fRunBulkChange(QWidget *owner, const BulkTarget &target, const QString &valutaName);
 bool fRunReport(QWidget *owner, QList<QVariantMap> &copied);
+// The report's copied lines as the session user's scratch rows of a new declaration, in their order, each with
+// its item, unit, barcode, customer group (by key), customer, quantities, price and price type; temporary and
+// new. Replaces the user's scratch rows in one transaction; throws SqlError.
+void pCopyToScratch(const QList<QVariantMap> &rows);
 // The whole import from the declaration window: the guide on request, the workbook, the check, the question
 // when some rows are refused, the import and its outcome. True when the scratch rows were replaced.
 bool fRunImport(QWidget *owner);

@@ -47,7 +47,8 @@ BEGIN
     END IF;
 
     IF coalesce(p_scratch, false) THEN
-        v_user := Main.Fun_SessionUserID(p_company);
+        -- the scratch rows' user, as the declaration window keeps them (0 for the installation's role)
+        v_user := coalesce(Main.Fun_SessionUserID(p_company), 0);
         v_head.Company := p_company;
         v_head.RecNo := coalesce(p_recno, 0);
         v_head.StartDate := p_start;

@@ -24,10 +24,8 @@ BEGIN
         RAISE EXCEPTION 'هیچ سطر معتبری وجود ندارد' USING ERRCODE = 'invalid_parameter_value';
     END IF;
     IF coalesce(p_apply, false) THEN
-        v_user := Main.Fun_SessionUserID(p_company);
-        IF v_user IS NULL THEN
-            RAISE EXCEPTION 'کاربر این جلسه در شرکت تعریف نشده است.' USING ERRCODE = 'insufficient_privilege';
-        END IF;
+        -- the scratch rows' user, as the declaration window keeps them (0 for the installation's role)
+        v_user := coalesce(Main.Fun_SessionUserID(p_company), 0);
         DELETE FROM Sal.Tbl_TempSalePrice t WHERE t.Company = p_company AND t.UserID = v_user;
     END IF;
 

@@ -248,6 +248,17 @@ private Q_SLOTS:
             copied << row.value(QStringLiteral("CodeObject")).toString() + u'/' +
                           row.value(QStringLiteral("BarCode")).toString();
         QCOMPARE(copied.join(u' '), QStringLiteral("1001/..\\..\\x 1001/A1 1001/A2 1002/ 5001/"));
+
+        // ... which become the scratch rows of a new declaration.
+        pCopyToScratch(form.fCopiedRows());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(format('%s|%s|%s|%s|%s|%s|%s|%s|%s|%s', Row, DRecNo, KindOfService, ObjectCode,"
+                     " ScrupleName, BarCode, Rate::float8, IndexTypePrice, DIndexStatus, Status), ' ; ' ORDER BY Row)"
+                     " FROM Sal.Tbl_TempSalePrice WHERE UserID = ?"),
+                        {Clerk}),
+                 QStringLiteral("1|0|1|1001|عدد گزارش|..\\..\\x|1200|1|1|موقت ; 2|0|1|1001|عدد گزارش|A1|1200|1|1|موقت ; "
+                                "3|0|1|1001|عدد گزارش|A2|1200|1|1|موقت ; 4|0|1|1002|عدد گزارش||2000|2|1|موقت ; "
+                                "5|0|2|5001|عدد گزارش||500|1|1|موقت"));
     }
 
     void pictureNames_data()
