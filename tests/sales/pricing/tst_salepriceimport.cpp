@@ -26,6 +26,10 @@ constexpr int Second = 5; // another clerk
 // groups "عمده" and twice "تکراری"; customers "مریم احمدی" and twice "علی رضایی". Company 2 has its own "1001".
 const QString Masters = QStringLiteral(
     "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو');"
+    "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) VALUES"
+    " (1, 1, '1402/01/01', '1402/12/29');"
+    "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) VALUES"
+    " (1, 1, 'ریال', 1, '01');"
     "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (201, 1, 'عدد پیچ'), (202, 1,"
     " 'کارتن پیچ'), (203, 1, 'ساعت کار'), (201, 2, 'عدد پیچ');"
     "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, RNSecScruple, Each,"
@@ -187,6 +191,20 @@ private Q_SLOTS:
                                        "UserID = ?"),
                         {Second}),
                  QStringLiteral("1"));
+
+        // Saved as a new declaration, the rows take their keys from the key counter and the declaration's
+        // status.
+        QString saved;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT DocumentNo FROM Sal.SP_SaveSalePrice(0, '1402/01/01', "
+                                             "'1402/03/01', 1, 0, 0, 0, 0::smallint, NULL, NULL, NULL, 'از اکسل')"),
+                              {}, &saved),
+                 QString());
+        QCOMPARE(saved, QStringLiteral("1"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat_ws('/', d.Row, d.KindOfService, d.RefObject, d.RefScruple, d.RNBarCode,"
+                     " d.RefGroup, d.RefCustomer, d.Rate::float8, d.DIndexStatus), ' ' ORDER BY d.Row) || ' ' ||"
+                     " count(DISTINCT d.DRecNo) || ' ' || bool_and(d.DRecNo > 0) FROM Sal.Tbl_DetailSalePrice d")),
+                 QStringLiteral("1/1/10/201/1/1000/1 2/1/10/202/2/21/5/12000/1 3/2/1/203/3000/1 4/1/11/201/5/1 4 true"));
     }
 
     // Without the right to make a declaration, or with rows that are no list, nothing is written and the rows
