@@ -49,7 +49,8 @@ void pOpenFile(const QString &path)
 QString fBulkSql()
 {
     return QStringLiteral(
-        "SELECT RowKey, RowNo, DRecNo, ObjectCode, ObjectName, ScrupleName, OldRate, BaseRate, NewRate, Changed, "
+        "SELECT RowKey, RowNo, DRecNo, ObjectCode, ObjectName, ScrupleName, OldRate, BaseRate, NewRate, "
+        "Changed, "
         "Reason FROM Sal.SP_BulkSalePrice(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?::numeric, ?, ?::numeric, ?, ?)");
 }
 
@@ -99,15 +100,18 @@ QList<BulkLine> fBulkChange(const BulkTarget &target, const BulkChange &change, 
     return lines;
 }
 
-QString fReportSql(const QString &from, const QString &to, bool last, int breakdown, const QList<int> &statuses,
-                   bool pictures, const QString &extra, const QVariantList &extraValues, QVariantList &values)
+QString fReportSql(const QString &from, const QString &to, bool last, int breakdown,
+                   const QList<int> &statuses, bool pictures, const QString &extra,
+                   const QVariantList &extraValues, QVariantList &values)
 {
     values = {from, to, last, last ? breakdown : 0, fSqlIntArray(statuses), pictures};
     values << extraValues;
-    QString sql = QStringLiteral("SELECT * FROM Sal.Fun_SalePriceReport(?, ?, ?, ?, ?::integer[], ?) T WHERE true");
+    QString sql =
+        QStringLiteral("SELECT * FROM Sal.Fun_SalePriceReport(?, ?, ?, ?, ?::integer[], ?) T WHERE true");
     if (!extra.trimmed().isEmpty()) sql += QStringLiteral(" AND (") + extra + u')';
-    return sql + QStringLiteral(" ORDER BY T.SortBreak, T.GroupCode, T.CodeObject, T.StartDate, T.DocumentNo, "
-                                "T.RowNo, T.BarCode");
+    return sql +
+           QStringLiteral(" ORDER BY T.SortBreak, T.GroupCode, T.CodeObject, T.StartDate, T.DocumentNo, "
+                          "T.RowNo, T.BarCode");
 }
 
 QString fPictureFileName(const QString &barCode, const Money &rate)
@@ -122,10 +126,10 @@ QString fPictureFileName(const QString &barCode, const Money &rate)
 const QStringList &fImportKeys()
 {
     static const QStringList keys{
-        QStringLiteral("BarCode"),      QStringLiteral("ObjectCode"), QStringLiteral("Unit"),
-        QStringLiteral("Kind"),         QStringLiteral("GroupName"),  QStringLiteral("CustomerName"),
-        QStringLiteral("TypePrice"),    QStringLiteral("LowQty"),     QStringLiteral("HighQty"),
-        QStringLiteral("Rate"),         QStringLiteral("Status")};
+        QStringLiteral("BarCode"),   QStringLiteral("ObjectCode"), QStringLiteral("Unit"),
+        QStringLiteral("Kind"),      QStringLiteral("GroupName"),  QStringLiteral("CustomerName"),
+        QStringLiteral("TypePrice"), QStringLiteral("LowQty"),     QStringLiteral("HighQty"),
+        QStringLiteral("Rate"),      QStringLiteral("Status")};
     return keys;
 }
 
@@ -158,10 +162,9 @@ QList<QVariantMap> fImportRows(const QList<QVariantMap> &rows, bool apply)
         array.append(QJsonObject::fromVariantMap(row));
     QList<QVariantMap> refused;
     TransactionScope transaction;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT SheetRow, Reason FROM Sal.SP_ImportSalePriceRows(?, ?::jsonb, ?)"),
-                   {Session.CompanyCode, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)),
-                    apply});
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT SheetRow, Reason FROM Sal.SP_ImportSalePriceRows(?, ?::jsonb, ?)"),
+        {Session.CompanyCode, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)), apply});
     while (q.next())
         refused << QVariantMap{{QStringLiteral("Row"), q.value(0)}, {QStringLiteral("Reason"), q.value(1)}};
     transaction.commit();
@@ -178,8 +181,9 @@ QStringList fGuideLines()
             QString(),
             QStringLiteral(" تعداد ستون های فایل اکسل 11 و اولین سطر ورود داره ها سطر 4 می باشد"),
             separator,
-            QStringLiteral("ستون های فایل اکسل شامل  بارکد کالا، کد کالا ، کد واحدسنجش ،نوع خدمات،نام گروه مشتری، "
-                           "نام مشتری، کد نوع قیمت، از مقدار، تا مقدار، فی و کد وضعیت می باشد"),
+            QStringLiteral(
+                "ستون های فایل اکسل شامل  بارکد کالا، کد کالا ، کد واحدسنجش ،نوع خدمات،نام گروه مشتری، "
+                "نام مشتری، کد نوع قیمت، از مقدار، تا مقدار، فی و کد وضعیت می باشد"),
             separator,
             QStringLiteral(",وارد کردن کد کالا، نوع خدمات ،از مقدار، تا مقدار ، و فی الزامیست"),
             separator,
@@ -262,15 +266,20 @@ void pCopyToScratch(const QList<QVariantMap> &rows)
              {Session.CompanyCode});
     pExecSQL(
         QStringLiteral(
-            "INSERT INTO Sal.Tbl_TempSalePrice (Company, UserID, Row, DRecNo, KindOfService, RefObject, ObjectCode,"
+            "INSERT INTO Sal.Tbl_TempSalePrice (Company, UserID, Row, DRecNo, KindOfService, RefObject, "
+            "ObjectCode,"
             " ObjectName, RefScruple, ScrupleName, PriScruple, ForScruple, RefGroup, GroupName, RefCustomer,"
             " NameCustomer, LowQty, HighQty, Rate, IndexTypePrice, TypePrice, DIndexStatus, Status, UseRecNo,"
             " RNBarCode, BarCode, PricePercent, TechnicalSpecs)"
-            " SELECT ?, %1, e.n::integer, 0, coalesce(r.KindOfService, 1), r.RefObject, r.CodeObject, r.NameObject,"
-            " r.RefScruple, r.NameScruple, coalesce(o.RNScruple, v.RNScruple), o.RNSecScruple, r.RefGroupCustomer,"
-            " left(r.CustomerGroupName, 100), r.RefCustomer, left(r.CustomerName, 100), r.LowQty, r.HighQty, r.Rate,"
+            " SELECT ?, %1, e.n::integer, 0, coalesce(r.KindOfService, 1), r.RefObject, r.CodeObject, "
+            "r.NameObject,"
+            " r.RefScruple, r.NameScruple, coalesce(o.RNScruple, v.RNScruple), o.RNSecScruple, "
+            "r.RefGroupCustomer,"
+            " left(r.CustomerGroupName, 100), r.RefCustomer, left(r.CustomerName, 100), r.LowQty, r.HighQty, "
+            "r.Rate,"
             " coalesce(r.IndexTypePrice, 2),"
-            " CASE WHEN r.IndexTypePrice = 1 THEN 'قطعي' ELSE 'غير قطعي' END, 1, 'موقت', 0, r.RNBarCode, r.BarCode, 0,"
+            " CASE WHEN r.IndexTypePrice = 1 THEN 'قطعي' ELSE 'غير قطعي' END, 1, 'موقت', 0, r.RNBarCode, "
+            "r.BarCode, 0,"
             " o.TechnicalSpecs"
             " FROM jsonb_array_elements(?::jsonb) WITH ORDINALITY AS e(j, n)"
             " CROSS JOIN LATERAL jsonb_to_record(e.j) AS r(KindOfService smallint, RefObject integer,"
@@ -280,7 +289,8 @@ void pCopyToScratch(const QList<QVariantMap> &rows)
             " BarCode varchar)"
             " LEFT JOIN Tbl_Clr_DefineObject o ON coalesce(r.KindOfService, 1) = 1 AND o.Company = ? AND"
             " o.RecNo = r.RefObject"
-            " LEFT JOIN Sal.Tbl_DefineService v ON r.KindOfService = 2 AND v.Company = ? AND v.RecNo = r.RefObject")
+            " LEFT JOIN Sal.Tbl_DefineService v ON r.KindOfService = 2 AND v.Company = ? AND v.RecNo = "
+            "r.RefObject")
             .arg(user),
         {Session.CompanyCode, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)),
          Session.CompanyCode, Session.CompanyCode});
@@ -293,9 +303,9 @@ bool fRunImport(QWidget *owner)
         pOpenGuide();
         return false;
     }
-    const QString path =
-        fOpenFileDialog(owner, QStringLiteral("ورودی از اکسل"),
-                        FileFilter::fEntry(QStringLiteral("Microsoft Excel Workbook"), QStringLiteral("*.xlsx")));
+    const QString path = fOpenFileDialog(
+        owner, QStringLiteral("ورودی از اکسل"),
+        FileFilter::fEntry(QStringLiteral("Microsoft Excel Workbook"), QStringLiteral("*.xlsx")));
     if (path.isEmpty()) return false;
     QList<QVariantMap> rows;
     QString error;
@@ -315,16 +325,18 @@ bool fRunImport(QWidget *owner)
         // Rows the check refused are named before anything is written: the others go in together, or none.
         if (!refused.isEmpty()) {
             if (refused.size() == rows.size()) {
-                Form_MyMsgDialog()->MyDialog({}, QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"),
-                                             refused.join(QStringLiteral("\r\n")), QString::number(Session.UserCode),
-                                             QString::number(Session.CompanyCode), TypeAlarm::msgError,
-                                             TypeBtn::BtnOk | TypeBtn::BtnMore, false);
+                Form_MyMsgDialog()->MyDialog(
+                    {}, QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"),
+                    refused.join(QStringLiteral("\r\n")), QString::number(Session.UserCode),
+                    QString::number(Session.CompanyCode), TypeAlarm::msgError,
+                    TypeBtn::BtnOk | TypeBtn::BtnMore, false);
                 pOpenGuide();
                 return false;
             }
             const QString question =
-                QStringLiteral("مشکل زیر در جریان اجرای عملیات بوجود آمده است. برای ادامه \"بله\" و برای خاتمه  "
-                               "\"خیر\" را انتخاب کنید : \"\n") +
+                QStringLiteral(
+                    "مشکل زیر در جریان اجرای عملیات بوجود آمده است. برای ادامه \"بله\" و برای خاتمه  "
+                    "\"خیر\" را انتخاب کنید : \"\n") +
                 refused.join(QStringLiteral("\n")) + u'"';
             if (fMsgYesNo(question, MsgDlgBtn::No) != mrYes) return false;
         }

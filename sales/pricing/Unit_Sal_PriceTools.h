@@ -48,7 +48,7 @@ struct BulkChange
     BulkBasis basis = BulkBasis::LastPrice;
     Money amount;
     bool round = false;
-    Money roundBase; // zero with round: a base of 1
+    Money roundBase;   // zero with round: a base of 1
     int roundMode = 0; // 0 nearest, 1 up, 2 down
 };
 
@@ -77,11 +77,12 @@ QList<BulkLine> fBulkChange(const BulkTarget &target, const BulkChange &change, 
 // The report's lines: the last prices (breakdown 0 none, 1 sale centre, 2 method, 3 process) or the history,
 // of the statuses (empty: all), filtered by the filter dialog's condition (extra, its values in
 // extraValues), in the report's order. The period's dates are "yyyy/mm/dd" texts.
-QString fReportSql(const QString &from, const QString &to, bool last, int breakdown, const QList<int> &statuses,
-                   bool pictures, const QString &extra, const QVariantList &extraValues, QVariantList &values);
+QString fReportSql(const QString &from, const QString &to, bool last, int breakdown,
+                   const QList<int> &statuses, bool pictures, const QString &extra,
+                   const QVariantList &extraValues, QVariantList &values);
 
-// A picture file's name for a barcode and price: only letters, digits, "-" and "_" of the barcode stay, so the
-// name stays a plain name inside the chosen folder; empty when nothing of the barcode is left.
+// A picture file's name for a barcode and price: only letters, digits, "-" and "_" of the barcode stay, so
+// the name stays a plain name inside the chosen folder; empty when nothing of the barcode is left.
 QString fPictureFileName(const QString &barCode, const Money &rate);
 
 // The workbook's columns A to K in order, each under the key the import reads.
@@ -89,8 +90,8 @@ const QStringList &fImportKeys();
 // The first sheet's rows from the fourth down to the first whose column B is empty, each with its sheet
 // row (Row) and the eleven cells as text. False with the reason when the file cannot be read.
 bool fReadWorkbook(const QString &path, QList<QVariantMap> &rows, QString &error);
-// The rows refused (Row, Reason), in sheet order; with apply the user's scratch rows become the accepted rows,
-// in one transaction. Throws SqlError.
+// The rows refused (Row, Reason), in sheet order; with apply the user's scratch rows become the accepted
+// rows, in one transaction. Throws SqlError.
 QList<QVariantMap> fImportRows(const QList<QVariantMap> &rows, bool apply);
 // The guide to the workbook's layout, line by line.
 QStringList fGuideLines();
@@ -98,13 +99,13 @@ QStringList fGuideLines();
 // when it cannot be written.
 QString fWriteGuide();
 // The declaration window's actions. The bulk change of its declaration (modal; true when prices changed: the
-// window reads its rows again); the report (modal; true when the user copied, the lines in copied); the import
-// below.
+// window reads its rows again); the report (modal; true when the user copied, the lines in copied); the
+// import below.
 bool fRunBulkChange(QWidget *owner, const BulkTarget &target, const QString &valutaName);
 bool fRunReport(QWidget *owner, QList<QVariantMap> &copied);
-// The report's copied lines as the session user's scratch rows of a new declaration, in their order, each with
-// its item, unit, barcode, customer group (by key), customer, quantities, price and price type; temporary and
-// new. Replaces the user's scratch rows in one transaction; throws SqlError.
+// The report's copied lines as the session user's scratch rows of a new declaration, in their order, each
+// with its item, unit, barcode, customer group (by key), customer, quantities, price and price type;
+// temporary and new. Replaces the user's scratch rows in one transaction; throws SqlError.
 void pCopyToScratch(const QList<QVariantMap> &rows);
 // The whole import from the declaration window: the guide on request, the workbook, the check, the question
 // when some rows are refused, the import and its outcome. True when the scratch rows were replaced.

@@ -107,12 +107,12 @@ TForm_Sal_ReportSalePrice::TForm_Sal_ReportSalePrice(QWidget *parent) : TFormBas
         QKeySequence(Qt::CTRL | Qt::Key_P));
     AclDesign = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { AclPrintExecute(3); });
     AclExportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به"), [this] { AclExportToExecute(); });
-    AclPictures = fAddAction("AclSavePictures", QStringLiteral("ذخيره عکس کالاها"), [this] {
-        GroupBox_Pictures->setVisible(!GroupBox_Pictures->isVisible());
-    });
+    AclPictures = fAddAction("AclSavePictures", QStringLiteral("ذخيره عکس کالاها"),
+                             [this] { GroupBox_Pictures->setVisible(!GroupBox_Pictures->isVisible()); });
     AclCopy = fAddAction("AclCopy", QStringLiteral("کپي"), [this] { AclCopyExecute(); });
     AclFilter = fAddAction("AclFilter", QStringLiteral("فيلتر جامع"), [this] { AclFilterExecute(); });
-    QAction *help = fAddAction("AclHelp", QStringLiteral("راهنما"), [] {}, Qt::Key_F1);
+    QAction *help = fAddAction(
+        "AclHelp", QStringLiteral("راهنما"), [] {}, Qt::Key_F1);
     AclExit->setText(QStringLiteral("خروج"));
     auto *toolBar = new QToolBar(this);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -142,12 +142,18 @@ TForm_Sal_ReportSalePrice::TForm_Sal_ReportSalePrice(QWidget *parent) : TFormBas
         const char *field;
         const char *caption;
         bool amount;
-    } columns[] = {{"ObjectGroupName", "گروه کالا فروش", false}, {"CodeObject", "کد کالا", false},
-                   {"NameObject", "عنوان کالا", false},           {"BarCode", "بارکد کالا", false},
-                   {"NameScruple", "واحد سنجش", false},           {"CustomerGroupName", "گروه مشتریان", false},
-                   {"SaleCenterName", "مرکز فروش", false},        {"SaleMethodName", "نحوه فروش", false},
-                   {"ProcessName", "فرایند", false},              {"Rate", "فی", true},
-                   {"DocumentNo", "شماره اعلامیه", false},        {"StartDate", "تاریخ اعلامیه", false}};
+    } columns[] = {{"ObjectGroupName", "گروه کالا فروش", false},
+                   {"CodeObject", "کد کالا", false},
+                   {"NameObject", "عنوان کالا", false},
+                   {"BarCode", "بارکد کالا", false},
+                   {"NameScruple", "واحد سنجش", false},
+                   {"CustomerGroupName", "گروه مشتریان", false},
+                   {"SaleCenterName", "مرکز فروش", false},
+                   {"SaleMethodName", "نحوه فروش", false},
+                   {"ProcessName", "فرایند", false},
+                   {"Rate", "فی", true},
+                   {"DocumentNo", "شماره اعلامیه", false},
+                   {"StartDate", "تاریخ اعلامیه", false}};
     for (const auto &c : columns) {
         TColumn *column = MyDBGrid_Export->Columns().Add();
         column->SetFieldName(QLatin1String(c.field));
@@ -193,7 +199,10 @@ void TForm_Sal_ReportSalePrice::pBreakdownTicked(QCheckBox *ticked)
 int TForm_Sal_ReportSalePrice::fBreakdown() const
 {
     if (!RadioButton_Last->isChecked()) return 0;
-    return CheckBox_SaleCenter->isChecked() ? 1 : CheckBox_SaleMethod->isChecked() ? 2 : CheckBox_Process->isChecked() ? 3 : 0;
+    return CheckBox_SaleCenter->isChecked()   ? 1
+           : CheckBox_SaleMethod->isChecked() ? 2
+           : CheckBox_Process->isChecked()    ? 3
+                                              : 0;
 }
 
 QString TForm_Sal_ReportSalePrice::fTemplate() const
@@ -208,8 +217,8 @@ QString TForm_Sal_ReportSalePrice::fSql(QVariantList &values, bool pictures) con
     if (CheckBox_Temporary->isChecked()) statuses << 1;
     if (CheckBox_Confirmed->isChecked()) statuses << 2;
     if (CheckBox_Void->isChecked()) statuses << 3;
-    return SalePriceTools::fReportSql(Period->fStart(), Period->fEnd(), RadioButton_Last->isChecked(), fBreakdown(),
-                                      statuses, pictures, vFilterSql, vFilterValues, values);
+    return SalePriceTools::fReportSql(Period->fStart(), Period->fEnd(), RadioButton_Last->isChecked(),
+                                      fBreakdown(), statuses, pictures, vFilterSql, vFilterValues, values);
 }
 
 void TForm_Sal_ReportSalePrice::AclPrintExecute(int mode)
@@ -231,7 +240,8 @@ void TForm_Sal_ReportSalePrice::AclExportToExecute()
         pMsgSqlError(e);
         return;
     }
-    const QString title = ADO_Export->isEmpty() ? QString() : ADO_Export->value(QStringLiteral("Title")).toString();
+    const QString title =
+        ADO_Export->isEmpty() ? QString() : ADO_Export->value(QStringLiteral("Title")).toString();
     pExportList(this, ADO_Export, MyDBGrid_Export,
                 title + QStringLiteral(" از تاریخ ") + Period->fStart() + QStringLiteral(" تا تاریخ ") +
                     Period->fEnd(),
@@ -294,15 +304,29 @@ void TForm_Sal_ReportSalePrice::AclCopyExecute()
     const QString sql = fSql(values);
     vCopiedRows.clear();
     // The lines under the report's own column names, whatever case the server gives them.
-    static const QStringList fields{
-        QStringLiteral("RefRecNo"),          QStringLiteral("DRecNo"),         QStringLiteral("KindOfService"),
-        QStringLiteral("RefObject"),         QStringLiteral("CodeObject"),     QStringLiteral("NameObject"),
-        QStringLiteral("RefScruple"),        QStringLiteral("NameScruple"),    QStringLiteral("RNBarCode"),
-        QStringLiteral("BarCode"),           QStringLiteral("RefGroupCustomer"), QStringLiteral("CustomerGroupName"),
-        QStringLiteral("RefCustomer"),       QStringLiteral("CustomerName"),   QStringLiteral("LowQty"),
-        QStringLiteral("HighQty"),           QStringLiteral("Rate"),           QStringLiteral("IndexTypePrice"),
-        QStringLiteral("DocumentNo"),        QStringLiteral("StartDate"),      QStringLiteral("RefSaleCenter"),
-        QStringLiteral("RefSaleMethod"),     QStringLiteral("RefProcess")};
+    static const QStringList fields{QStringLiteral("RefRecNo"),
+                                    QStringLiteral("DRecNo"),
+                                    QStringLiteral("KindOfService"),
+                                    QStringLiteral("RefObject"),
+                                    QStringLiteral("CodeObject"),
+                                    QStringLiteral("NameObject"),
+                                    QStringLiteral("RefScruple"),
+                                    QStringLiteral("NameScruple"),
+                                    QStringLiteral("RNBarCode"),
+                                    QStringLiteral("BarCode"),
+                                    QStringLiteral("RefGroupCustomer"),
+                                    QStringLiteral("CustomerGroupName"),
+                                    QStringLiteral("RefCustomer"),
+                                    QStringLiteral("CustomerName"),
+                                    QStringLiteral("LowQty"),
+                                    QStringLiteral("HighQty"),
+                                    QStringLiteral("Rate"),
+                                    QStringLiteral("IndexTypePrice"),
+                                    QStringLiteral("DocumentNo"),
+                                    QStringLiteral("StartDate"),
+                                    QStringLiteral("RefSaleCenter"),
+                                    QStringLiteral("RefSaleMethod"),
+                                    QStringLiteral("RefProcess")};
     DataSet rows;
     try {
         BusyCursor busy;
@@ -346,12 +370,12 @@ TForm_Main_Filter *TForm_Sal_ReportSalePrice::fFilter()
     filter->pAddItemDBGrid(QStringLiteral("T.RefObject"), QStringLiteral("کالا"),
                            QStringLiteral("Tbl_Clr_DefineObject"), {},
                            QStringLiteral("RecNo,CodeObject,NameObject"), titles, widths);
-    filter->pAddItemDBGrid(QStringLiteral("T.RNBarCode"), QStringLiteral("بارکد"),
-                           QStringLiteral("(SELECT b.RecNo, b.Company, b.BarCode, o.NameObject FROM "
-                                          "Tbl_Clr_ObjectBarCode b JOIN Tbl_Clr_DefineObject o ON o.Company = "
-                                          "b.Company AND o.RecNo = b.RNObject) B"),
-                           {}, QStringLiteral("RecNo,BarCode,NameObject"),
-                           QStringLiteral("ردیف,بارکد کالا,نام کالا"), widths);
+    filter->pAddItemDBGrid(
+        QStringLiteral("T.RNBarCode"), QStringLiteral("بارکد"),
+        QStringLiteral("(SELECT b.RecNo, b.Company, b.BarCode, o.NameObject FROM "
+                       "Tbl_Clr_ObjectBarCode b JOIN Tbl_Clr_DefineObject o ON o.Company = "
+                       "b.Company AND o.RecNo = b.RNObject) B"),
+        {}, QStringLiteral("RecNo,BarCode,NameObject"), QStringLiteral("ردیف,بارکد کالا,نام کالا"), widths);
     filter->pAddItemDBGrid(QStringLiteral("T.RefGroupCustomer"), QStringLiteral("گروه مشتریان"),
                            QStringLiteral("Sal.Tbl_GroupCustomer"),
                            QStringLiteral(" And RecNo In (Select RefGroup From Sal.Tbl_GroupCustomerDetail)"),

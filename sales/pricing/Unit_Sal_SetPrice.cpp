@@ -43,12 +43,14 @@ TForm_Sal_SetPrice::TForm_Sal_SetPrice(QWidget *parent) : TFormBase(parent)
     setWindowTitle(QStringLiteral("عملکرد قيمت"));
     setLayoutDirection(Qt::RightToLeft);
     pNoQuestionOnLeaving();
-    for (QAction *hidden : {AclNew, AclEdit, AclDelete, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclPrinting})
+    for (QAction *hidden :
+         {AclNew, AclEdit, AclDelete, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclPrinting})
         hidden->setVisible(false);
     AclOk->setEnabled(true);
     AclOk->setText(QStringLiteral("تاييد"));
     AclExit->setText(QStringLiteral("خروج"));
-    AclPreview = fAddAction("AclPreview", QStringLiteral("پیش نمایش تغییرات"), [this] { AclPreviewExecute(); });
+    AclPreview =
+        fAddAction("AclPreview", QStringLiteral("پیش نمایش تغییرات"), [this] { AclPreviewExecute(); });
     auto *toolBar = new QToolBar(this);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     toolBar->addActions({AclOk, AclPreview, AclExit});
@@ -130,10 +132,14 @@ TForm_Sal_SetPrice::TForm_Sal_SetPrice(QWidget *parent) : TFormBase(parent)
         const char *caption;
         int width;
         bool amount;
-    } columns[] = {{"RowNo", "رديف", 45, false},          {"ObjectCode", "کد محصول", 90, false},
-                   {"ObjectName", "عنوان محصول", 180, false}, {"ScrupleName", "واحد سنجش", 80, false},
-                   {"OldRate", "فی فعلی", 100, true},       {"BaseRate", "مبنا", 100, true},
-                   {"NewRate", "فی جدید", 100, true},       {"Outcome", "نتیجه", 70, false},
+    } columns[] = {{"RowNo", "رديف", 45, false},
+                   {"ObjectCode", "کد محصول", 90, false},
+                   {"ObjectName", "عنوان محصول", 180, false},
+                   {"ScrupleName", "واحد سنجش", 80, false},
+                   {"OldRate", "فی فعلی", 100, true},
+                   {"BaseRate", "مبنا", 100, true},
+                   {"NewRate", "فی جدید", 100, true},
+                   {"Outcome", "نتیجه", 70, false},
                    {"Reason", "علت", 260, false}};
     for (const auto &c : columns) {
         TColumn *column = MyDBGrid_Preview->Columns().Add();
@@ -175,14 +181,16 @@ void TForm_Sal_SetPrice::pFillDeclarations()
 {
     ComboBox_Declaration->clear();
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT h.RecNo, h.DocumentNo, h.StartDate, v.NameValuta FROM Sal.Tbl_HeadSalePrice h "
-                       "LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = h.Company AND v.RecNo = h.RefValuta "
-                       "WHERE h.Company = ? AND h.IndexStatus = 1 ORDER BY h.StartDate DESC, h.DocumentNo DESC"),
+        QStringLiteral(
+            "SELECT h.RecNo, h.DocumentNo, h.StartDate, v.NameValuta FROM Sal.Tbl_HeadSalePrice h "
+            "LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = h.Company AND v.RecNo = h.RefValuta "
+            "WHERE h.Company = ? AND h.IndexStatus = 1 ORDER BY h.StartDate DESC, h.DocumentNo DESC"),
         {Session.CompanyCode});
     while (q.next())
-        ComboBox_Declaration->addItem(QStringLiteral("شماره %1 - تاریخ %2 - %3")
-                                          .arg(q.value(1).toString(), q.value(2).toString(), q.value(3).toString()),
-                                      QVariantList{q.value(0), q.value(3)});
+        ComboBox_Declaration->addItem(
+            QStringLiteral("شماره %1 - تاریخ %2 - %3")
+                .arg(q.value(1).toString(), q.value(2).toString(), q.value(3).toString()),
+            QVariantList{q.value(0), q.value(3)});
     connect(ComboBox_Declaration, &QComboBox::currentIndexChanged, this, [this] { pKindChanged(); });
 }
 
@@ -216,8 +224,9 @@ void TForm_Sal_SetPrice::pKindChanged()
     QString valuta = vValutaName;
     if (!vHasTarget && ComboBox_Declaration->currentIndex() >= 0)
         valuta = ComboBox_Declaration->currentData().toList().value(1).toString();
-    Label_Unit->setText(RadioButton_Percent->isChecked() && RadioButton_Percent->isEnabled() ? QStringLiteral("درصد")
-                                                                                             : valuta);
+    Label_Unit->setText(RadioButton_Percent->isChecked() && RadioButton_Percent->isEnabled()
+                            ? QStringLiteral("درصد")
+                            : valuta);
 }
 
 void TForm_Sal_SetPrice::pRoundChanged(bool round)
@@ -230,7 +239,7 @@ bool TForm_Sal_SetPrice::fChange(BulkChange &change)
 {
     change = BulkChange();
     change.decrease = RadioButton_Decrease->isChecked();
-    change.basis = RadioButton_FixedPrice->isChecked()    ? BulkBasis::FixedPrice
+    change.basis = RadioButton_FixedPrice->isChecked()     ? BulkBasis::FixedPrice
                    : RadioButton_CurrentPrice->isChecked() ? BulkBasis::CurrentPrice
                                                            : BulkBasis::LastPrice;
     change.percent = change.basis != BulkBasis::FixedPrice && RadioButton_Percent->isChecked();
@@ -270,10 +279,11 @@ bool TForm_Sal_SetPrice::AclPreviewExecute()
     try {
         // The preview writes nothing; its transaction ends at once.
         TransactionScope transaction;
-        ADO_Preview->setSql(QStringLiteral("SELECT b.*, CASE WHEN b.Changed = 1 THEN 'تغییر' ELSE 'بدون تغییر' "
-                                           "END AS Outcome FROM (") +
-                                fBulkSql() + QStringLiteral(") b"),
-                            fBulkValues(target, change, false));
+        ADO_Preview->setSql(
+            QStringLiteral("SELECT b.*, CASE WHEN b.Changed = 1 THEN 'تغییر' ELSE 'بدون تغییر' "
+                           "END AS Outcome FROM (") +
+                fBulkSql() + QStringLiteral(") b"),
+            fBulkValues(target, change, false));
         ADO_Preview->open();
         transaction.commit();
     } catch (const SqlError &e) {
@@ -301,8 +311,9 @@ void TForm_Sal_SetPrice::AclOkExecute()
     const QString question =
         changing == rows
             ? QStringLiteral("قیمت %1 سطر تغییر می کند. ادامه می دهید؟").arg(changing)
-            : QStringLiteral("قیمت %1 سطر از %2 سطر تغییر می کند و بقیه به علتی که در فهرست آمده است تغییر نمی کند. "
-                             "ادامه می دهید؟")
+            : QStringLiteral(
+                  "قیمت %1 سطر از %2 سطر تغییر می کند و بقیه به علتی که در فهرست آمده است تغییر نمی کند. "
+                  "ادامه می دهید؟")
                   .arg(changing)
                   .arg(rows);
     if (fMsgYesNo(question) != mrYes) return;

@@ -3,7 +3,8 @@
 // The bulk price change of a price declaration ("عملکرد قيمت"): every row's price raised or lowered by a
 // percentage or an amount of the item's last declared price or of its own price, or set to a fixed price,
 // then rounded to a base when asked. OK shows what will change (and, for each row that stays, why) and asks
-// before the server makes the change in one transaction (Sal.SP_BulkSalePrice); the preview action only shows.
+// before the server makes the change in one transaction (Sal.SP_BulkSalePrice); the preview action only
+// shows.
 //
 // The declaration window gives its declaration with pSetTarget: the scratch rows it is editing, or a stored
 // temporary declaration. Opened without one, the window offers the company's temporary declarations.

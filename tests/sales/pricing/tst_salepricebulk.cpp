@@ -1,7 +1,7 @@
 #include "TestDatabase.h"
+#include "UserRoles.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
-#include "UserRoles.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
 #include "pricing/Unit_Sal_PriceTools.h"
@@ -32,7 +32,8 @@ const QString Masters = QStringLiteral(
     " (1, 1, '1402/01/01', '1402/12/29'), (2, 2, '1402/01/01', '1402/12/29');"
     "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) VALUES"
     " (1, 1, 'ریال', 1, '01'), (1, 2, 'دلار', 2, '02'), (2, 1, 'ریال', 1, '01');"
-    "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد'), (102, 1, 'کارتن'),"
+    "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد'), (102, 1, "
+    "'کارتن'),"
     " (101, 2, 'عدد') ON CONFLICT DO NOTHING;"
     "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, RNSecScruple, Each,"
     " Equal) VALUES (1, 10, '1001', 'پیچ', 101, 102, 1, 12), (1, 11, '1002', 'مهره', 101, NULL, 1, 1),"
@@ -46,26 +47,28 @@ const QString Masters = QStringLiteral(
 //   row names it), 4 item 10 in its second unit at 50;
 // 3 (1402/04/01, temporary): item 11, which holds row 2 of declaration 2.
 // Company 2's declaration 9 has a row of its own.
-const QString Head = QStringLiteral(
-    "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, RefValuta, RefIssuant,"
-    " IndexStatus) VALUES (%1, %2, '1402/01/01', %3, '%4', %5, 1, 1);");
-const QString Rows = QStringLiteral(
-    "INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, KindOfService, RefObject, RefScruple,"
-    " LowQty, HighQty, Rate, IndexTypePrice) VALUES %1;");
+const QString Head = QStringLiteral("INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, "
+                                    "DocumentNo, StartDate, RefValuta, RefIssuant,"
+                                    " IndexStatus) VALUES (%1, %2, '1402/01/01', %3, '%4', %5, 1, 1);");
+const QString Rows = QStringLiteral("INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, "
+                                    "KindOfService, RefObject, RefScruple,"
+                                    " LowQty, HighQty, Rate, IndexTypePrice) VALUES %1;");
 const QString Confirm =
     QStringLiteral("UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE Company = %1 AND RecNo = %2;");
 const QString Declarations =
     Head.arg(1).arg(1).arg(1).arg(QStringLiteral("1402/02/01")).arg(1) +
-    Rows.arg(QStringLiteral("(1, 101, 1, 1, 1, 10, 101, 1, 1000, 1234567, 1), (1, 102, 1, 2, 1, 11, 101, 1, 1000, "
-                            "800000, 1)")) +
+    Rows.arg(
+        QStringLiteral("(1, 101, 1, 1, 1, 10, 101, 1, 1000, 1234567, 1), (1, 102, 1, 2, 1, 11, 101, 1, 1000, "
+                       "800000, 1)")) +
     Confirm.arg(1).arg(1) + Head.arg(1).arg(4).arg(4).arg(QStringLiteral("1402/02/15")).arg(2) +
     Rows.arg(QStringLiteral("(1, 401, 4, 1, 1, 10, 101, 1, 1000, 99, 1)")) + Confirm.arg(1).arg(4) +
     Head.arg(1).arg(5).arg(5).arg(QStringLiteral("1402/03/01")).arg(1) +
     Rows.arg(QStringLiteral("(1, 501, 5, 1, 1, 10, 101, 1, 1000, 7, 1)")) + Confirm.arg(1).arg(5) +
     Head.arg(1).arg(2).arg(2).arg(QStringLiteral("1402/03/01")).arg(1) +
-    Rows.arg(QStringLiteral("(1, 201, 2, 1, 1, 10, 101, 1, 1000, 900000, 1), (1, 202, 2, 2, 1, 11, 101, 1, 1000, "
-                            "800000, 1), (1, 203, 2, 3, 1, 12, 101, 1, 1000, 500, 1), (1, 204, 2, 4, 1, 10, 102, 1, "
-                            "1000, 50, 1)")) +
+    Rows.arg(QStringLiteral(
+        "(1, 201, 2, 1, 1, 10, 101, 1, 1000, 900000, 1), (1, 202, 2, 2, 1, 11, 101, 1, 1000, "
+        "800000, 1), (1, 203, 2, 3, 1, 12, 101, 1, 1000, 500, 1), (1, 204, 2, 4, 1, 10, 102, 1, "
+        "1000, 50, 1)")) +
     Head.arg(2).arg(9).arg(1).arg(QStringLiteral("1402/03/01")).arg(1) +
     Rows.arg(QStringLiteral("(2, 901, 9, 1, 1, 10, 101, 1, 1000, 300, 1)")) +
     Head.arg(1).arg(3).arg(3).arg(QStringLiteral("1402/04/01")).arg(1) +
@@ -74,9 +77,11 @@ const QString Declarations =
 // A sale row of 1402/02/20 (before declaration 2) priced from row 3 of declaration 2.
 const QString Sale = QStringLiteral(
     "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, IndexDocument, DocumentDate,"
-    " RefForm, RefProcess, RefCustomer, IndexStatus) VALUES (1, 700, '1402/01/01', 1, 3002, '1402/02/20', 11, 1,"
+    " RefForm, RefProcess, RefCustomer, IndexStatus) VALUES (1, 700, '1402/01/01', 1, 3002, '1402/02/20', "
+    "11, 1,"
     " 1, 1);"
-    "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, RNScruple, Qty,"
+    "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, RNScruple, "
+    "Qty,"
     " PriQty, Rate, DIndexStatus, RefSalePrice) VALUES (1, 7001, 700, 1, 1, 12, 101, 1, 1, 500, 1, 203);");
 
 const QString Used = QStringLiteral("رکورد انتخابی استفاده شده است.");
@@ -166,7 +171,8 @@ private Q_SLOTS:
     void init()
     {
         pRestoreInstallation();
-        QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Sal.Tbl_DetailDocument; DELETE FROM Sal.Tbl_HeadDocument;")));
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("DELETE FROM Sal.Tbl_DetailDocument; DELETE FROM Sal.Tbl_HeadDocument;")));
         QVERIFY(fRun(QStringLiteral("TRUNCATE Sal.Tbl_HeadSalePrice, Sal.Tbl_DetailSalePrice, "
                                     "Sal.Tbl_DetailSalePrice_Object, Sal.Tbl_TempSalePrice;")));
         QVERIFY(fRun(Declarations));
@@ -177,7 +183,8 @@ private Q_SLOTS:
     }
 
     // The worked cases on one scratch row of item 10 in unit 101 dated 1402/03/01 (its current price 800,000,
-    // the last confirmed price before that day 1,234,567: not declaration 5's of the same day, nor the dollar one).
+    // the last confirmed price before that day 1,234,567: not declaration 5's of the same day, nor the dollar
+    // one).
     void computed_data()
     {
         QTest::addColumn<bool>("decrease");
@@ -191,17 +198,23 @@ private Q_SLOTS:
         QTest::newRow("10% of the last price") << false << 2 << 1 << "10" << -1 << "" << 1 << "1358023.7";
         QTest::newRow("and rounded up") << false << 2 << 1 << "10" << 1 << "10000" << 1 << "1360000";
         QTest::newRow("and rounded down") << false << 2 << 1 << "10" << 2 << "10000" << 1 << "1350000";
-        QTest::newRow("and rounded to the nearest") << false << 2 << 1 << "10" << 0 << "10000" << 1 << "1360000";
-        QTest::newRow("an amount off the current price") << true << 1 << 2 << "50000" << -1 << "" << 1 << "750000";
-        QTest::newRow("a fixed price rounded up") << false << 1 << 3 << "99999" << 1 << "10000" << 1 << "100000";
-        QTest::newRow("a fixed price whatever the direction") << true << 1 << 3 << "99999" << -1 << "" << 1 << "99999";
-        QTest::newRow("a fixed price even as a percentage") << false << 2 << 3 << "99999" << -1 << "" << 1 << "99999";
+        QTest::newRow("and rounded to the nearest")
+            << false << 2 << 1 << "10" << 0 << "10000" << 1 << "1360000";
+        QTest::newRow("an amount off the current price")
+            << true << 1 << 2 << "50000" << -1 << "" << 1 << "750000";
+        QTest::newRow("a fixed price rounded up")
+            << false << 1 << 3 << "99999" << 1 << "10000" << 1 << "100000";
+        QTest::newRow("a fixed price whatever the direction")
+            << true << 1 << 3 << "99999" << -1 << "" << 1 << "99999";
+        QTest::newRow("a fixed price even as a percentage")
+            << false << 2 << 3 << "99999" << -1 << "" << 1 << "99999";
         QTest::newRow("no amount only rounds") << false << 2 << 1 << "" << 2 << "300000" << 1 << "600000";
-        QTest::newRow("a half base rounds away from zero") << false << 1 << 2 << "50000" << 0 << "100000" << 1
-                                                          << "900000";
+        QTest::newRow("a half base rounds away from zero")
+            << false << 1 << 2 << "50000" << 0 << "100000" << 1 << "900000";
         QTest::newRow("rounding without a base rounds to a whole")
             << false << 1 << 2 << "0.6" << 0 << "" << 1 << "800001";
-        QTest::newRow("the last dollar price in dollars") << false << 2 << 1 << "10" << -1 << "" << 2 << "108.9";
+        QTest::newRow("the last dollar price in dollars")
+            << false << 2 << 1 << "10" << -1 << "" << 2 << "108.9";
     }
     void computed()
     {
@@ -213,11 +226,12 @@ private Q_SLOTS:
         QFETCH(QString, base);
         QFETCH(int, valuta);
         QFETCH(QString, expected);
-        QCOMPARE(fUserMessage(QStringLiteral(
-                     "INSERT INTO Sal.Tbl_TempSalePrice (Company, UserID, Row, DRecNo, KindOfService, RefObject,"
-                     " RefScruple, LowQty, HighQty, Rate, IndexTypePrice) VALUES (1, ?, 1, 0, 1, 10, 101, 1, 10,"
-                     " 800000, 1)"),
-                                 {Clerk}),
+        QCOMPARE(fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_TempSalePrice (Company, UserID, Row, "
+                                             "DRecNo, KindOfService, RefObject,"
+                                             " RefScruple, LowQty, HighQty, Rate, IndexTypePrice) VALUES (1, "
+                                             "?, 1, 0, 1, 10, 101, 1, 10,"
+                                             " 800000, 1)"),
+                              {Clerk}),
                  QString());
         BulkTarget target;
         target.scratch = true;
@@ -235,10 +249,11 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 1);
         QCOMPARE(lines[0].newRate.toString(), expected);
         QCOMPARE(lines[0].reason, QString());
-        QCOMPARE(fValue(QStringLiteral("SELECT Rate::text FROM Sal.Tbl_TempSalePrice WHERE UserID = ?"), {Clerk}),
-                 Money::fromText(expected).value().toString() == expected
-                     ? fValue(QStringLiteral("SELECT ?::numeric(19,4)::text"), {expected})
-                     : QString());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT Rate::text FROM Sal.Tbl_TempSalePrice WHERE UserID = ?"), {Clerk}),
+            Money::fromText(expected).value().toString() == expected
+                ? fValue(QStringLiteral("SELECT ?::numeric(19,4)::text"), {expected})
+                : QString());
     }
 
     // The stored declaration: only the row that may change does; each other says why; the preview writes
@@ -249,22 +264,25 @@ private Q_SLOTS:
             QStringLiteral("1:900000>1360000:1:|2:800000>880000:0:%1|3:500>0:0:%2|4:50>0:0:%3")
                 .arg(Later, Used, NotAbove);
         const QString before = fRates(2);
-        const QString history = fValue(QStringLiteral("SELECT coalesce(max(id_no), 0) FROM Tbl_Main_HistoryLog"));
+        const QString history =
+            fValue(QStringLiteral("SELECT coalesce(max(id_no), 0) FROM Tbl_Main_HistoryLog"));
         QCOMPARE(fOutcome(fStored(2), fPercentOfLast("10"), false), expected);
         QCOMPARE(fRates(2), before);
         QCOMPARE(fOutcome(fStored(2), fPercentOfLast("10"), true), expected);
         QCOMPARE(fRates(2), QStringLiteral("1:1360000 2:800000 3:500 4:50"));
-        QCOMPARE(fValue(QStringLiteral(
-                     "SELECT string_agg(sql_user || ' ' || (row_value -> 0 ->> 'rate'), ',') FROM Tbl_Main_HistoryLog "
-                     "WHERE id_no > ? AND table_name = 'sal.tbl_detailsaleprice' AND action_type = 2 AND row_keys @> "
-                     "'[{\"company\": 1, \"drecno\": 201}]'"),
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(sql_user || ' ' || (row_value -> 0 ->> 'rate'), "
+                                       "',') FROM Tbl_Main_HistoryLog "
+                                       "WHERE id_no > ? AND table_name = 'sal.tbl_detailsaleprice' AND "
+                                       "action_type = 2 AND row_keys @> "
+                                       "'[{\"company\": 1, \"drecno\": 201}]'"),
                         {history}),
                  fRoleName(1, Clerk) + QStringLiteral(" 900000.0000"));
         // Only the changed row was written.
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_HistoryLog WHERE id_no > ? AND table_name = "
-                                       "'sal.tbl_detailsaleprice'"),
-                        {history}),
-                 QStringLiteral("1"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_HistoryLog WHERE id_no > ? AND table_name = "
+                                  "'sal.tbl_detailsaleprice'"),
+                   {history}),
+            QStringLiteral("1"));
     }
 
     // A confirmed declaration keeps every price; so does a decrease to nothing.
@@ -276,11 +294,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("expected");
         QTest::newRow("confirmed") << 1 << 2 << false << "10"
-                                   << QStringLiteral("1:1234567>1358023.7:0:ردیف در وضعیت \"تایید\" است و تغییر نمی "
-                                                     "کند.|2:800000>880000:0:ردیف در وضعیت \"تایید\" است و تغییر نمی "
-                                                     "کند.");
-        QTest::newRow("a hundred percent off") << 3 << 2 << true << "100"
-                                               << QStringLiteral("1:810000>0:0:") + NotAbove;
+                                   << QStringLiteral(
+                                          "1:1234567>1358023.7:0:ردیف در وضعیت \"تایید\" است و تغییر نمی "
+                                          "کند.|2:800000>880000:0:ردیف در وضعیت \"تایید\" است و تغییر نمی "
+                                          "کند.");
+        QTest::newRow("a hundred percent off")
+            << 3 << 2 << true << "100" << QStringLiteral("1:810000>0:0:") + NotAbove;
     }
     void rowsLeft()
     {
@@ -298,8 +317,8 @@ private Q_SLOTS:
         QCOMPARE(fRates(recNo), before);
     }
 
-    // Refused whole, nothing written: a percentage over 100, a base of rounding not above zero, a user without
-    // the edit right, another company named by its own user or a declaration of another company, no
+    // Refused whole, nothing written: a percentage over 100, a base of rounding not above zero, a user
+    // without the edit right, another company named by its own user or a declaration of another company, no
     // declaration at all.
     void refused_data()
     {
@@ -309,16 +328,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("over 100 percent") << Clerk << 1 << 2 << "100.5" << "" << "مقدار درصد بیش از 100 است.";
-        QTest::newRow("a negative base") << Clerk << 1 << 2 << "10" << "-5"
+        QTest::newRow("over 100 percent") << Clerk << 1 << 2 << "100.5"
+                                          << ""
+                                          << "مقدار درصد بیش از 100 است.";
+        QTest::newRow("a negative base") << Clerk << 1 << 2 << "10"
+                                         << "-5"
                                          << "مبنای گرد کردن باید بیشتر از صفر باشد.";
-        QTest::newRow("without the edit right") << Viewer << 1 << 2 << "10" << ""
+        QTest::newRow("without the edit right") << Viewer << 1 << 2 << "10"
+                                                << ""
                                                 << "permission denied: right 3117 of company 1 is not held";
-        QTest::newRow("another company's declaration") << Stranger << 2 << 2 << "10" << ""
+        QTest::newRow("another company's declaration") << Stranger << 2 << 2 << "10"
+                                                       << ""
                                                        << "اعلامیه قیمت یافت نشد.";
-        QTest::newRow("naming another company") << Stranger << 1 << 2 << "10" << ""
+        QTest::newRow("naming another company") << Stranger << 1 << 2 << "10"
+                                                << ""
                                                 << "permission denied: company 1 is not the session's";
-        QTest::newRow("no such declaration") << Clerk << 1 << 77 << "10" << "" << "اعلامیه قیمت یافت نشد.";
+        QTest::newRow("no such declaration") << Clerk << 1 << 77 << "10"
+                                             << ""
+                                             << "اعلامیه قیمت یافت نشد.";
     }
     void refused()
     {
@@ -342,26 +369,32 @@ private Q_SLOTS:
     // hand, and the installation role's direct change of a used row is refused by the row's own rule.
     void heldForEveryWriter()
     {
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT set_config('main.rules_off', 'TableRights.sal.tbl_detailsaleprice', "
-                                             "false)")),
+        QCOMPARE(fUserMessage(QStringLiteral(
+                     "SELECT set_config('main.rules_off', 'TableRights.sal.tbl_detailsaleprice', "
+                     "false)")),
                  QString());
-        QCOMPARE(fUserMessage(QStringLiteral("UPDATE Sal.Tbl_DetailSalePrice SET Rate = 1 WHERE DRecNo = 201")),
-                 QStringLiteral("permission denied for table tbl_detailsaleprice"));
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT Main.SP_SwitchRule('TableRights.sal.tbl_detailsaleprice', true)")),
+        QCOMPARE(
+            fUserMessage(QStringLiteral("UPDATE Sal.Tbl_DetailSalePrice SET Rate = 1 WHERE DRecNo = 201")),
+            QStringLiteral("permission denied for table tbl_detailsaleprice"));
+        QCOMPARE(fUserMessage(QStringLiteral(
+                     "SELECT Main.SP_SwitchRule('TableRights.sal.tbl_detailsaleprice', true)")),
                  QStringLiteral("permission denied for function sp_switchrule"));
         pRestoreInstallation();
-        QVERIFY(!fRun(QStringLiteral("UPDATE Sal.Tbl_DetailSalePrice SET Rate = 1 WHERE Company = 1 AND DRecNo = 203")));
+        QVERIFY(!fRun(QStringLiteral(
+            "UPDATE Sal.Tbl_DetailSalePrice SET Rate = 1 WHERE Company = 1 AND DRecNo = 203")));
         QCOMPARE(fRates(2), QStringLiteral("1:900000 2:800000 3:500 4:50"));
     }
 
-    // Scratch rows: only the session user's own, and of them not a confirmed one nor one a sale row names; the
-    // other clerk's rows stay as they are.
+    // Scratch rows: only the session user's own, and of them not a confirmed one nor one a sale row names;
+    // the other clerk's rows stay as they are.
     void scratchRows()
     {
-        const QString insert = QStringLiteral(
-            "INSERT INTO Sal.Tbl_TempSalePrice (Company, UserID, Row, DRecNo, KindOfService, RefObject, RefScruple,"
-            " LowQty, HighQty, Rate, IndexTypePrice, DIndexStatus) VALUES (1, %1, 1, 0, 1, 10, 101, 1, 10, 1000, 1,"
-            " 1), (1, %1, 2, 0, 1, 11, 101, 1, 10, 2000, 1, 2), (1, %1, 3, 203, 1, 12, 101, 1, 10, 500, 1, 1)");
+        const QString insert = QStringLiteral("INSERT INTO Sal.Tbl_TempSalePrice (Company, UserID, Row, "
+                                              "DRecNo, KindOfService, RefObject, RefScruple,"
+                                              " LowQty, HighQty, Rate, IndexTypePrice, DIndexStatus) VALUES "
+                                              "(1, %1, 1, 0, 1, 10, 101, 1, 10, 1000, 1,"
+                                              " 1), (1, %1, 2, 0, 1, 11, 101, 1, 10, 2000, 1, 2), (1, %1, 3, "
+                                              "203, 1, 12, 101, 1, 10, 500, 1, 1)");
         QCOMPARE(fUserMessage(insert.arg(Clerk)), QString());
         QCOMPARE(fConnectAs(1, Second, Password), QString());
         QCOMPARE(fUserMessage(insert.arg(Second)), QString());
@@ -378,8 +411,9 @@ private Q_SLOTS:
                  QStringLiteral("1:1000>51000:1:|2:2000>52000:0:ردیف در وضعیت \"تایید\" است و تغییر نمی کند.|"
                                 "3:500>50500:0:") +
                      Used);
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(UserID || ':' || Row || ':' || Rate::float8, ' ' ORDER BY "
-                                       "UserID, Row) FROM Sal.Tbl_TempSalePrice")),
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(UserID || ':' || Row || ':' || Rate::float8, ' ' ORDER BY "
+                     "UserID, Row) FROM Sal.Tbl_TempSalePrice")),
                  QStringLiteral("2:1:51000 2:2:2000 2:3:500 5:1:1000 5:2:2000 5:3:500"));
     }
 
@@ -393,15 +427,16 @@ private Q_SLOTS:
                     .ok());
         const QString outcome = fSecondSessionAfterWait(
             1, Second, Password,
-            QStringLiteral("SELECT count(*) FROM Sal.SP_BulkSalePrice(1, 2, false, NULL, 0, 0, 0, 0, false, true, 2, "
-                           "10, false, NULL, 0, true)"),
+            QStringLiteral(
+                "SELECT count(*) FROM Sal.SP_BulkSalePrice(1, 2, false, NULL, 0, 0, 0, 0, false, true, 2, "
+                "10, false, NULL, 0, true)"),
             [&] { return fExecText(db, QStringLiteral("COMMIT")).ok(); });
         QCOMPARE(outcome, QStringLiteral("done"));
         QCOMPARE(fRates(2), QStringLiteral("1:1100000 2:800000 3:500 4:55"));
     }
 
-    // The window: a percentage over 100 is refused at the field; OK shows the preview and asks, and only a yes
-    // writes.
+    // The window: a percentage over 100 is refused at the field; OK shows the preview and asks, and only a
+    // yes writes.
     void window()
     {
         TForm_Sal_SetPrice form;

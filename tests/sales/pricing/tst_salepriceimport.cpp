@@ -23,7 +23,8 @@ constexpr int Second = 5; // another clerk
 
 // Company 1: item 10 "1001" (unit 201, second unit 202, barcodes 6260001 of unit 201 and 6260002 of 202),
 // item 11 "1002" (unit 201 only), service 1 "5001" in unit 203 and goods-like service 2 "5002"; customer
-// groups "عمده" and twice "تکراری"; customers "مریم احمدی" and twice "علی رضایی". Company 2 has its own "1001".
+// groups "عمده" and twice "تکراری"; customers "مریم احمدی" and twice "علی رضایی". Company 2 has its own
+// "1001".
 const QString Masters = QStringLiteral(
     "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو');"
     "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) VALUES"
@@ -37,45 +38,47 @@ const QString Masters = QStringLiteral(
     " (1, 11, '1002', 'مهره', 201, NULL, 1, 1, NULL), (2, 10, '1001', 'دیگر', 201, NULL, 1, 1, NULL);"
     "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority) VALUES"
     " (1, 1, 10, 201, '6260001', 1), (2, 1, 10, 202, '6260002', 1);"
-    "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, KindService) VALUES"
+    "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, KindService) "
+    "VALUES"
     " (1, 1, '5001', 'نصب', 203, 2), (1, 2, '5002', 'حمل', 201, 1);"
     "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, IndexKind, RNChild, GroupCode, GroupName) VALUES"
     " (1, 20, 1, 0, '', 'مشتري'), (1, 21, 1, 20, '01', 'عمده'), (1, 22, 1, 20, '02', 'تکراری'),"
     " (1, 23, 1, 20, '03', 'تکراری');"
-    "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona, Active) VALUES"
+    "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona, Active) "
+    "VALUES"
     " (1, 101, '000101', 'مریم', 'احمدی', 1), (1, 102, '000102', 'علی', 'رضایی', 1),"
     " (1, 103, '000103', 'علی', 'رضایی', 1);"
-    "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, RefFormal, CustomerCode) VALUES (1, 5, 101, '000101'),"
+    "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, RefFormal, CustomerCode) VALUES (1, 5, 101, "
+    "'000101'),"
     " (1, 6, 102, '000102'), (1, 7, 103, '000103');");
 
 // The sheet's data rows from row 4, columns A to K; the empty column B of row 17 ends the data.
 const QList<QStringList> Sheet{
-    {"", "1001", "", "1", "", "", "", "1", "10", "1000", ""},                       // 4: defaults
-    {"", "1001", "2", "1", "عمده", "مریم احمدی", "2", "1", "5", "12000", "2"},      // 5: second unit, for one
-    {"", "1002", "", "1", "", "", "", "1", "10", "", ""},                           // 6: no price
-    {"", "5001", "", "2", "", "", "", "1", "10", "3000", ""},                       // 7: a service, its own unit
-    {"", "9999", "", "1", "", "", "", "1", "10", "10", ""},                         // 8: no such item
-    {"", "1002", "2", "1", "", "", "", "1", "10", "10", ""},                        // 9: no second unit
-    {"", "1001", "", "1", "ناشناس", "", "", "11", "20", "10", ""},                  // 10: no such group
-    {"", "1001", "", "1", "", "علی رضایی", "", "11", "20", "10", ""},               // 11: two such customers
-    {"", "1001", "", "1", "", "", "", "5", "20", "900", ""},                        // 12: overlaps row 4
-    {"", "1001", "", "", "", "", "", "21", "30", "900", ""},                        // 13: no kind
-    {"", "1002", "", "1", "", "", "1", "۱,۰۰۰", "2000", "5", ""},                   // 14: Persian digits
-    {"6260002", "1001", "", "1", "", "", "", "100", "200", "7", ""},                // 15: another unit's barcode
-    {"", "1001", "", "1", "", "", "", "abc", "200", "7", ""},                       // 16: not a number
-    {"", "", "", "1", "", "", "", "1", "1", "1", ""},                               // 17: the end
-    {"", "1002", "", "1", "", "", "", "50", "60", "5", ""}};                        // 18: not read
+    {"", "1001", "", "1", "", "", "", "1", "10", "1000", ""},                  // 4: defaults
+    {"", "1001", "2", "1", "عمده", "مریم احمدی", "2", "1", "5", "12000", "2"}, // 5: second unit, for one
+    {"", "1002", "", "1", "", "", "", "1", "10", "", ""},                      // 6: no price
+    {"", "5001", "", "2", "", "", "", "1", "10", "3000", ""},                  // 7: a service, its own unit
+    {"", "9999", "", "1", "", "", "", "1", "10", "10", ""},                    // 8: no such item
+    {"", "1002", "2", "1", "", "", "", "1", "10", "10", ""},                   // 9: no second unit
+    {"", "1001", "", "1", "ناشناس", "", "", "11", "20", "10", ""},             // 10: no such group
+    {"", "1001", "", "1", "", "علی رضایی", "", "11", "20", "10", ""},          // 11: two such customers
+    {"", "1001", "", "1", "", "", "", "5", "20", "900", ""},                   // 12: overlaps row 4
+    {"", "1001", "", "", "", "", "", "21", "30", "900", ""},                   // 13: no kind
+    {"", "1002", "", "1", "", "", "1", "۱,۰۰۰", "2000", "5", ""},              // 14: Persian digits
+    {"6260002", "1001", "", "1", "", "", "", "100", "200", "7", ""},           // 15: another unit's barcode
+    {"", "1001", "", "1", "", "", "", "abc", "200", "7", ""},                  // 16: not a number
+    {"", "", "", "1", "", "", "", "1", "1", "1", ""},                          // 17: the end
+    {"", "1002", "", "1", "", "", "", "50", "60", "5", ""}};                   // 18: not read
 
-const QStringList Refused{
-    QStringLiteral("در سطر 6 فی وارد نشده است"),
-    QStringLiteral("در سطر 8 کالا با کد \"9999\" یافت نشد"),
-    QStringLiteral("در سطر 9 کالا واحد سنجش فرعی ندارد"),
-    QStringLiteral("در سطر 10 گروه مشتری \"ناشناس\" یافت نشد"),
-    QStringLiteral("در سطر 11 بیش از یک مشتری با نام \"علی رضایی\" وجود دارد"),
-    QStringLiteral("در سطر 12 بازه مقدار با سطر 4 هم پوشانی دارد"),
-    QStringLiteral("در سطر 13 نوع خدمات وارد نشده"),
-    QStringLiteral("در سطر 15 بارکد \"6260002\" برای این کالا و واحد سنجش یافت نشد"),
-    QStringLiteral("در سطر 16 از مقدار نامعتبر است")};
+const QStringList Refused{QStringLiteral("در سطر 6 فی وارد نشده است"),
+                          QStringLiteral("در سطر 8 کالا با کد \"9999\" یافت نشد"),
+                          QStringLiteral("در سطر 9 کالا واحد سنجش فرعی ندارد"),
+                          QStringLiteral("در سطر 10 گروه مشتری \"ناشناس\" یافت نشد"),
+                          QStringLiteral("در سطر 11 بیش از یک مشتری با نام \"علی رضایی\" وجود دارد"),
+                          QStringLiteral("در سطر 12 بازه مقدار با سطر 4 هم پوشانی دارد"),
+                          QStringLiteral("در سطر 13 نوع خدمات وارد نشده"),
+                          QStringLiteral("در سطر 15 بارکد \"6260002\" برای این کالا و واحد سنجش یافت نشد"),
+                          QStringLiteral("در سطر 16 از مقدار نامعتبر است")};
 
 // Each accepted row as the scratch table holds it.
 const QString Accepted = QStringLiteral(
@@ -91,10 +94,13 @@ QString fScratch(int user)
 {
     return fValue(
         QStringLiteral(
-            "SELECT string_agg(format('%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s', Row, KindOfService,"
+            "SELECT string_agg(format('%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s', Row, "
+            "KindOfService,"
             " ObjectCode, ObjectName, RefScruple, ScrupleName, BarCode, RefGroup || ':' || GroupName,"
-            " RefCustomer || ':' || NameCustomer, LowQty::float8, HighQty::float8, Rate::float8, IndexTypePrice,"
-            " TypePrice, DIndexStatus, Status, TechnicalSpecs), ' ; ' ORDER BY Row) FROM Sal.Tbl_TempSalePrice"
+            " RefCustomer || ':' || NameCustomer, LowQty::float8, HighQty::float8, Rate::float8, "
+            "IndexTypePrice,"
+            " TypePrice, DIndexStatus, Status, TechnicalSpecs), ' ; ' ORDER BY Row) FROM "
+            "Sal.Tbl_TempSalePrice"
             " WHERE UserID = ?"),
         {user});
 }
@@ -187,24 +193,29 @@ private Q_SLOTS:
             refused << row.value(QStringLiteral("Reason")).toString();
         QCOMPARE(refused.join(u'\n'), Refused.join(u'\n'));
         QCOMPARE(fScratch(Clerk), Accepted);
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(Rate::float8::text, ',') FROM Sal.Tbl_TempSalePrice WHERE "
-                                       "UserID = ?"),
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT string_agg(Rate::float8::text, ',') FROM Sal.Tbl_TempSalePrice WHERE "
+                            "UserID = ?"),
                         {Second}),
                  QStringLiteral("1"));
 
         // Saved as a new declaration, the rows take their keys from the key counter and the declaration's
         // status.
         QString saved;
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT DocumentNo FROM Sal.SP_SaveSalePrice(0, '1402/01/01', "
-                                             "'1402/03/01', 1, 0, 0, 0, 0::smallint, NULL, NULL, NULL, 'از اکسل')"),
-                              {}, &saved),
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT DocumentNo FROM Sal.SP_SaveSalePrice(0, '1402/01/01', "
+                                    "'1402/03/01', 1, 0, 0, 0, 0::smallint, NULL, NULL, NULL, 'از اکسل')"),
+                     {}, &saved),
                  QString());
         QCOMPARE(saved, QStringLiteral("1"));
-        QCOMPARE(fValue(QStringLiteral(
-                     "SELECT string_agg(concat_ws('/', d.Row, d.KindOfService, d.RefObject, d.RefScruple, d.RNBarCode,"
-                     " d.RefGroup, d.RefCustomer, d.Rate::float8, d.DIndexStatus), ' ' ORDER BY d.Row) || ' ' ||"
-                     " count(DISTINCT d.DRecNo) || ' ' || bool_and(d.DRecNo > 0) FROM Sal.Tbl_DetailSalePrice d")),
-                 QStringLiteral("1/1/10/201/1/1000/1 2/1/10/202/2/21/5/12000/1 3/2/1/203/3000/1 4/1/11/201/5/1 4 true"));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT string_agg(concat_ws('/', d.Row, d.KindOfService, d.RefObject, d.RefScruple, "
+                "d.RNBarCode,"
+                " d.RefGroup, d.RefCustomer, d.Rate::float8, d.DIndexStatus), ' ' ORDER BY d.Row) || ' ' ||"
+                " count(DISTINCT d.DRecNo) || ' ' || bool_and(d.DRecNo > 0) FROM Sal.Tbl_DetailSalePrice d")),
+            QStringLiteral(
+                "1/1/10/201/1/1000/1 2/1/10/202/2/21/5/12000/1 3/2/1/203/3000/1 4/1/11/201/5/1 4 true"));
     }
 
     // Without the right to make a declaration, or with rows that are no list, nothing is written and the rows
@@ -219,12 +230,15 @@ private Q_SLOTS:
         QCOMPARE(fRefusal([&] { fImportRows(rows, true); }),
                  QStringLiteral("permission denied: right 3116 of company 1 is not held"));
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Sal.SP_ImportSalePriceRows(1, '{}'::jsonb, true)")),
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT count(*) FROM Sal.SP_ImportSalePriceRows(1, '{}'::jsonb, true)")),
                  QStringLiteral("هیچ سطر معتبری وجود ندارد"));
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Sal.SP_ImportSalePriceRows(2, '[]'::jsonb, true)")),
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT count(*) FROM Sal.SP_ImportSalePriceRows(2, '[]'::jsonb, true)")),
                  QStringLiteral("permission denied: company 2 is not the session's"));
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(UserID || ':' || Rate::float8, ',' ORDER BY UserID) FROM "
-                                       "Sal.Tbl_TempSalePrice")),
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(UserID || ':' || Rate::float8, ',' ORDER BY UserID) FROM "
+                     "Sal.Tbl_TempSalePrice")),
                  QStringLiteral("2:2,5:1"));
     }
 
@@ -282,7 +296,8 @@ private Q_SLOTS:
     void guide()
     {
         QCOMPARE(fGuideLines().size(), 31);
-        QCOMPARE(fGuideLines().at(3), QStringLiteral(" تعداد ستون های فایل اکسل 11 و اولین سطر ورود داره ها سطر 4 می باشد"));
+        QCOMPARE(fGuideLines().at(3),
+                 QStringLiteral(" تعداد ستون های فایل اکسل 11 و اولین سطر ورود داره ها سطر 4 می باشد"));
         QCOMPARE(fGuideLines().at(4), QString(48, u'_'));
         QCOMPARE(fGuideLines().at(29), QStringLiteral("\t3\tابطال"));
         const QString path = fWriteGuide();

@@ -1,12 +1,12 @@
 #include "TestDatabase.h"
-#include "data/DataSet.h"
 #include "UserRoles.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_FiscalPeriod.h"
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
 #include "pricing/Unit_Sal_PriceTools.h"
 #include "pricing/Unit_Sal_ReportSalePrice.h"
-#include "controls/MyEdit.h"
-#include "controls/Unit_FiscalPeriod.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -43,7 +43,8 @@ const QString Masters = QStringLiteral(
     " (1, 10, '1001', 'پیچ', 301), (1, 11, '1002', 'مهره', 301), (2, 10, '1001', 'دیگر', 301);"
     "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority) VALUES"
     " (1, 1, 10, 301, 'A1', 1), (2, 1, 10, 301, 'A2', 2), (3, 1, 10, 301, '..\\..\\x', 3);"
-    "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, KindService) VALUES"
+    "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, KindService) "
+    "VALUES"
     " (1, 10, '5001', 'نصب', 301, 2);"
     "INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, RNChild, GroupCode, GroupName) VALUES"
     " (1, 1, 0, '', 'گروه كالا'), (1, 30, 1, '01', 'ابزار'), (1, 31, 1, '02', 'قطعات');"
@@ -55,9 +56,9 @@ const QString Masters = QStringLiteral(
 const QString Head = QStringLiteral(
     "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, RefValuta,"
     " RefSaleMethod, RefIssuant, IndexStatus) VALUES (%1, %2, '1402/01/01', %3, '%4', 1, %5, 1, 1);");
-const QString Rows = QStringLiteral(
-    "INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, KindOfService, RefObject, RefScruple,"
-    " LowQty, HighQty, Rate, IndexTypePrice) VALUES %1;");
+const QString Rows = QStringLiteral("INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, "
+                                    "KindOfService, RefObject, RefScruple,"
+                                    " LowQty, HighQty, Rate, IndexTypePrice) VALUES %1;");
 const QString Status =
     QStringLiteral("UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = %3 WHERE Company = %1 AND RecNo = %2;");
 
@@ -67,14 +68,18 @@ const QString Status =
 // 2's declaration 9 on 1402/03/10.
 const QString Declarations =
     Head.arg(1).arg(1).arg(1).arg(QStringLiteral("1402/02/01"), QStringLiteral("NULL")) +
-    Rows.arg(QStringLiteral("(1, 101, 1, 1, 1, 10, 301, 1, 100, 1000, 1), (1, 102, 1, 2, 1, 11, 301, 1, 100, 2000, 2)")) +
-    Status.arg(1).arg(1).arg(2) + Head.arg(1).arg(4).arg(4).arg(QStringLiteral("1402/02/05"), QStringLiteral("1")) +
+    Rows.arg(QStringLiteral(
+        "(1, 101, 1, 1, 1, 10, 301, 1, 100, 1000, 1), (1, 102, 1, 2, 1, 11, 301, 1, 100, 2000, 2)")) +
+    Status.arg(1).arg(1).arg(2) +
+    Head.arg(1).arg(4).arg(4).arg(QStringLiteral("1402/02/05"), QStringLiteral("1")) +
     Rows.arg(QStringLiteral("(1, 401, 4, 1, 1, 10, 301, 1, 100, 900, 1)")) + Status.arg(1).arg(4).arg(2) +
     Head.arg(1).arg(2).arg(7).arg(QStringLiteral("1402/03/10"), QStringLiteral("NULL")) +
     Rows.arg(QStringLiteral("(1, 201, 2, 1, 1, 10, 301, 1, 100, 1100, 1)")) + Status.arg(1).arg(2).arg(2) +
     Head.arg(1).arg(3).arg(9).arg(QStringLiteral("1402/03/10"), QStringLiteral("NULL")) +
-    Rows.arg(QStringLiteral("(1, 301, 3, 1, 1, 10, 301, 1, 100, 1200, 1), (1, 302, 3, 2, 2, 10, 301, 1, 100, 500, 1)")) +
-    Status.arg(1).arg(3).arg(2) + Head.arg(1).arg(5).arg(11).arg(QStringLiteral("1402/04/20"), QStringLiteral("NULL")) +
+    Rows.arg(QStringLiteral(
+        "(1, 301, 3, 1, 1, 10, 301, 1, 100, 1200, 1), (1, 302, 3, 2, 2, 10, 301, 1, 100, 500, 1)")) +
+    Status.arg(1).arg(3).arg(2) +
+    Head.arg(1).arg(5).arg(11).arg(QStringLiteral("1402/04/20"), QStringLiteral("NULL")) +
     Rows.arg(QStringLiteral("(1, 501, 5, 1, 1, 11, 301, 1, 100, 2500, 1)")) +
     Head.arg(1).arg(6).arg(12).arg(QStringLiteral("1402/05/01"), QStringLiteral("NULL")) +
     Rows.arg(QStringLiteral("(1, 601, 6, 1, 1, 11, 301, 1, 100, 2600, 1)")) + Status.arg(1).arg(6).arg(3) +
@@ -86,8 +91,8 @@ QString fLines(bool last, int breakdown, const QList<int> &statuses, const QStri
                const QVariantList &extraValues = {}, const QString &to = QStringLiteral("1402/05/01"))
 {
     QVariantList values;
-    const QString sql =
-        fReportSql(QStringLiteral("1402/01/01"), to, last, breakdown, statuses, false, extra, extraValues, values);
+    const QString sql = fReportSql(QStringLiteral("1402/01/01"), to, last, breakdown, statuses, false, extra,
+                                   extraValues, values);
     QSqlQuery q(QSqlDatabase::database(Connection::Main));
     q.prepare(sql);
     for (const QVariant &v : values)
@@ -95,11 +100,12 @@ QString fLines(bool last, int breakdown, const QList<int> &statuses, const QStri
     if (!q.exec()) return q.lastError().databaseText();
     QStringList lines;
     while (q.next()) {
-        QString line = QStringLiteral("%1/%2/%3/%4")
-                           .arg(q.value(QStringLiteral("CodeObject")).toString(),
-                                q.value(QStringLiteral("BarCode")).toString(),
-                                Money::fromText(q.value(QStringLiteral("Rate")).toString()).value().toString(),
-                                q.value(QStringLiteral("DocumentNo")).toString());
+        QString line =
+            QStringLiteral("%1/%2/%3/%4")
+                .arg(q.value(QStringLiteral("CodeObject")).toString(),
+                     q.value(QStringLiteral("BarCode")).toString(),
+                     Money::fromText(q.value(QStringLiteral("Rate")).toString()).value().toString(),
+                     q.value(QStringLiteral("DocumentNo")).toString());
         if (breakdown) line += u'/' + q.value(QStringLiteral("ValueGroup")).toString();
         lines << line;
     }
@@ -130,8 +136,9 @@ private Q_SLOTS:
         QBuffer buffer(&jpeg);
         QVERIFY(buffer.open(QIODevice::WriteOnly));
         QVERIFY(image.save(&buffer, "JPG"));
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DefineObject SET Pic = ? WHERE Company = 1 AND RecNo = 10"),
-                     {jpeg}));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Clr_DefineObject SET Pic = ? WHERE Company = 1 AND RecNo = 10"),
+                 {jpeg}));
         pAddUser(Clerk, QStringLiteral("فروشنده"), Password, {3115, 30, 31});
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, {3115, 30, 31}, 2);
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
@@ -161,9 +168,11 @@ private Q_SLOTS:
             << true << 0 << QList<int>{2} << end << Item10Of9 + QStringLiteral(" 1002//2000/1 5001//500/9");
         QTest::newRow("any status: the void one of the period's last day")
             << true << 0 << QList<int>{} << end << Item10Of9 + QStringLiteral(" 1002//2600/12 5001//500/9");
-        QTest::newRow("temporary only") << true << 0 << QList<int>{1} << end << QStringLiteral("1002//2500/11");
+        QTest::newRow("temporary only")
+            << true << 0 << QList<int>{1} << end << QStringLiteral("1002//2500/11");
         QTest::newRow("a day earlier the void one is out")
-            << true << 0 << QList<int>{1, 3} << QStringLiteral("1402/04/31") << QStringLiteral("1002//2500/11");
+            << true << 0 << QList<int>{1, 3} << QStringLiteral("1402/04/31")
+            << QStringLiteral("1002//2500/11");
         QTest::newRow("history in group and code order, by date and number")
             << false << 0 << QList<int>{2} << end
             << QStringLiteral("1001/..\\..\\x/1000/1 1001/A1/1000/1 1001/A2/1000/1 "
@@ -193,9 +202,11 @@ private Q_SLOTS:
     // typed value stays a value.
     void filtered()
     {
-        QCOMPARE(fLines(false, 0, {2}, QStringLiteral("T.RefObject = ?"), {11}), QStringLiteral("1002//2000/1"));
+        QCOMPARE(fLines(false, 0, {2}, QStringLiteral("T.RefObject = ?"), {11}),
+                 QStringLiteral("1002//2000/1"));
         QCOMPARE(fLines(true, 0, {2}, QStringLiteral("T.DocumentNo = ?"), {7}), QString());
-        QCOMPARE(fLines(true, 0, {2}, QStringLiteral("T.BarCode = ?"), {QStringLiteral("A1' OR '1'='1")}), QString());
+        QCOMPARE(fLines(true, 0, {2}, QStringLiteral("T.BarCode = ?"), {QStringLiteral("A1' OR '1'='1")}),
+                 QString());
     }
 
     // Another company's user sees its own declarations only, and cannot name this one.
@@ -203,8 +214,8 @@ private Q_SLOTS:
     {
         QCOMPARE(fConnectAs(2, Stranger, Password), QString());
         QCOMPARE(fLines(true, 0, {}), QStringLiteral("1001//77/1"));
-        QCOMPARE(fUserMessage(QStringLiteral(
-                     "SELECT count(*) FROM Sal.Fun_SalePriceReport('1402/01/01', '1402/12/29', true, 0, '{}', false, 1)")),
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Sal.Fun_SalePriceReport('1402/01/01', "
+                                             "'1402/12/29', true, 0, '{}', false, 1)")),
                  QStringLiteral("permission denied: company 1 is not the session's"));
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
     }
@@ -251,24 +262,30 @@ private Q_SLOTS:
 
         // ... which become the scratch rows of a new declaration.
         pCopyToScratch(form.fCopiedRows());
-        QCOMPARE(fValue(QStringLiteral(
-                     "SELECT string_agg(format('%s|%s|%s|%s|%s|%s|%s|%s|%s|%s', Row, DRecNo, KindOfService, ObjectCode,"
-                     " ScrupleName, BarCode, Rate::float8, IndexTypePrice, DIndexStatus, Status), ' ; ' ORDER BY Row)"
-                     " FROM Sal.Tbl_TempSalePrice WHERE UserID = ?"),
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(format('%s|%s|%s|%s|%s|%s|%s|%s|%s|%s', Row, "
+                                       "DRecNo, KindOfService, ObjectCode,"
+                                       " ScrupleName, BarCode, Rate::float8, IndexTypePrice, DIndexStatus, "
+                                       "Status), ' ; ' ORDER BY Row)"
+                                       " FROM Sal.Tbl_TempSalePrice WHERE UserID = ?"),
                         {Clerk}),
-                 QStringLiteral("1|0|1|1001|عدد گزارش|..\\..\\x|1200|1|1|موقت ; 2|0|1|1001|عدد گزارش|A1|1200|1|1|موقت ; "
-                                "3|0|1|1001|عدد گزارش|A2|1200|1|1|موقت ; 4|0|1|1002|عدد گزارش||2000|2|1|موقت ; "
-                                "5|0|2|5001|عدد گزارش||500|1|1|موقت"));
+                 QStringLiteral(
+                     "1|0|1|1001|عدد گزارش|..\\..\\x|1200|1|1|موقت ; 2|0|1|1001|عدد گزارش|A1|1200|1|1|موقت ; "
+                     "3|0|1|1001|عدد گزارش|A2|1200|1|1|موقت ; 4|0|1|1002|عدد گزارش||2000|2|1|موقت ; "
+                     "5|0|2|5001|عدد گزارش||500|1|1|موقت"));
     }
 
     void pictureNames_data()
     {
         QTest::addColumn<QString>("barCode");
         QTest::addColumn<QString>("name");
-        QTest::newRow("plain") << "6260001" << "Barcode6260001---Price 1250.jpg";
-        QTest::newRow("a path up") << "../../etc/x" << "Barcodeetcx---Price 1250.jpg";
-        QTest::newRow("a drive and backslashes") << "C:\\Windows\\a" << "BarcodeCWindowsa---Price 1250.jpg";
-        QTest::newRow("nothing left") << "../" << "";
+        QTest::newRow("plain") << "6260001"
+                               << "Barcode6260001---Price 1250.jpg";
+        QTest::newRow("a path up") << "../../etc/x"
+                                   << "Barcodeetcx---Price 1250.jpg";
+        QTest::newRow("a drive and backslashes") << "C:\\Windows\\a"
+                                                 << "BarcodeCWindowsa---Price 1250.jpg";
+        QTest::newRow("nothing left") << "../"
+                                      << "";
     }
     void pictureNames()
     {
