@@ -1,6 +1,6 @@
 -- The price declaration report: the declaration rows whose declaration starts between p_from and p_to (both
--- included, as text), of the row statuses p_statuses (none: all), one line a row and barcode of its item
--- (an item without barcodes once). With p_last only each item's latest rows: those of its latest start date
+-- included, as text), of the row statuses p_statuses (none: all), one line a row and barcode of its item in
+-- the row's unit (a row without such barcodes once: another unit's barcode is not this price's). With p_last only each item's latest rows: those of its latest start date
 -- in the period, and of that date the highest number; with a breakdown (p_breakdown 1 sale centre, 2 sale
 -- method, 3 process) the latest is found for each centre, method or process of its own, and the rows are
 -- matched on it too. Goods rows read their item, service rows their service.
@@ -94,7 +94,7 @@ BEGIN
       LEFT JOIN Sal.Tbl_DefineService v
         ON c.KindOfService = 2 AND v.Company = c.Company AND v.RecNo = c.RefObject
       LEFT JOIN dbo.Tbl_Clr_ObjectBarCode b
-        ON c.KindOfService = 1 AND b.Company = c.Company AND b.RNObject = c.RefObject
+        ON c.KindOfService = 1 AND b.Company = c.Company AND b.RNObject = c.RefObject AND b.RNScruple = c.RefScruple
       LEFT JOIN dbo.Tbl_Clr_DefineScruple u ON u.Company = c.Company AND u.RecNo = c.RefScruple
       LEFT JOIN Sal.Tbl_GroupObjectDetail gd
         ON c.KindOfService = 1 AND gd.Company = c.Company AND gd.RefObject = c.RefObject

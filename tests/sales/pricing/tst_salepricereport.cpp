@@ -29,7 +29,8 @@ const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Clerk = 2;    // company 1
 constexpr int Stranger = 4; // company 2
 
-// Company 1: item 10 "1001" with three barcodes (one of them a path) in sale group "01", item 11 "1002"
+// Company 1: item 10 "1001" with three barcodes of its unit (one of them a path) and one of its second unit,
+// in sale group "01", item 11 "1002"
 // without a barcode in group "02", and service 10 "5001", which shares item 10's key; sale method 1.
 const QString Masters = QStringLiteral(
     "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو');"
@@ -38,11 +39,14 @@ const QString Masters = QStringLiteral(
     "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) VALUES"
     " (1, 1, 'ریال', 1, '01'), (2, 1, 'ریال', 1, '01');"
     "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (301, 1, 'عدد گزارش'),"
+    " (302, 1, 'جعبه گزارش'),"
     " (301, 2, 'عدد گزارش');"
-    "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) VALUES"
-    " (1, 10, '1001', 'پیچ', 301), (1, 11, '1002', 'مهره', 301), (2, 10, '1001', 'دیگر', 301);"
+    "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, RNSecScruple, Each,"
+    " Equal) VALUES (1, 10, '1001', 'پیچ', 301, 302, 1, 10), (1, 11, '1002', 'مهره', 301, NULL, 0, 0),"
+    " (2, 10, '1001', 'دیگر', 301, NULL, 0, 0);"
     "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority) VALUES"
-    " (1, 1, 10, 301, 'A1', 1), (2, 1, 10, 301, 'A2', 2), (3, 1, 10, 301, '..\\..\\x', 3);"
+    " (1, 1, 10, 301, 'A1', 1), (2, 1, 10, 301, 'A2', 2), (3, 1, 10, 301, '..\\..\\x', 3),"
+    " (4, 1, 10, 302, 'B9', 1);"
     "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, KindService) "
     "VALUES"
     " (1, 10, '5001', 'نصب', 301, 2);"
