@@ -292,6 +292,39 @@ private Q_SLOTS:
         }
     }
 
+    // A file that is no workbook, and a workbook without rows: told, the rows before kept; the guide on
+    // request, and after a workbook without rows.
+    void nothingRead()
+    {
+        QTemporaryDir dir;
+        const QString junk = dir.filePath(QStringLiteral("junk.xlsx"));
+        QFile file(junk);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a workbook");
+        file.close();
+        const QString empty = fWorkbook(dir, {{"", "", "", "1"}});
+        const QList<std::pair<QString, QStringList>> cases{
+            {junk,
+             {QStringLiteral("دریافت فرمت ورودی از اکسل؟"), junk, QStringLiteral("خطا در خواندن فایل اکسل")}},
+            {empty,
+             {QStringLiteral("دریافت فرمت ورودی از اکسل؟"), empty,
+              QStringLiteral("هیچ سطر معتبری وجود ندارد"), QStringLiteral("OpenFile")}},
+            {QString(), {QStringLiteral("دریافت فرمت ورودی از اکسل؟"), QStringLiteral("OpenFile")}}};
+        for (const auto &[path, expected] : cases) {
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(path.isEmpty() ? QStringLiteral("Yes") : QStringLiteral("No"));
+            if (!path.isEmpty()) ScriptedResponder::queueAnswer(path);
+            QVERIFY(!fRunImport(nullptr));
+            QStringList shown;
+            for (const ShownDialog &d : ScriptedResponder::shown())
+                shown << (d.kind == QLatin1String("OpenFile")     ? d.kind
+                          : d.kind == QLatin1String("OpenDialog") ? d.answer
+                                                                  : d.text);
+            QCOMPARE(shown, expected);
+            QCOMPARE(fScratch(Clerk), Before);
+        }
+    }
+
     // The guide: 31 lines in the layout's order, written anew as UTF-8 with a byte-order mark.
     void guide()
     {
