@@ -147,6 +147,8 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
     }
     header->addWidget(new QLabel(QStringLiteral("شرح:"), this), 3, 0);
     header->addWidget(MyEdit_FullDes, 3, 1, 1, 5);
+    for (int column : {1, 3, 5})
+        header->setColumnStretch(column, 1);
 
     // The row being entered: its item, unit, customer group or customer, range, price and type.
     ComboBox_Kind = new QComboBox(this);
