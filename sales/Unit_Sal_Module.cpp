@@ -14,6 +14,7 @@
 #include "master/Unit_Sal_GroupTree.h"
 #include "master/Unit_Sal_ProcessMenu.h"
 #include "pricing/Unit_Sal_DefineBelong.h"
+#include "pricing/Unit_Sal_PriceTools.h"
 #include "pricing/Unit_Sal_SalePrice.h"
 
 void pRegisterSalesModule()
@@ -35,4 +36,5 @@ void pRegisterSalesModule()
     pRegisterSalFactorForms();
     pRegisterSalPricingForms();
     pRegisterSalDocumentForms();
+    pRegisterSalPriceToolsForms();
 }
