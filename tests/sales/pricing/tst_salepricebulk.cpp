@@ -174,7 +174,7 @@ private Q_SLOTS:
         QVERIFY(fRunAsSteps(
             QStringLiteral("DELETE FROM Sal.Tbl_DetailDocument; DELETE FROM Sal.Tbl_HeadDocument;")));
         QVERIFY(fRun(QStringLiteral("TRUNCATE Sal.Tbl_HeadSalePrice, Sal.Tbl_DetailSalePrice, "
-                                    "Sal.Tbl_DetailSalePrice_Object, Sal.Tbl_TempSalePrice;")));
+                                    "Sal.Tbl_DetailSalePrice_Object, Sal.Tbl_TempSalePrice CASCADE;")));
         QVERIFY(fRun(Declarations));
         QVERIFY(fRunAsSteps(Sale));
         Session.CompanyCode = 1;
