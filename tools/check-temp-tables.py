@@ -7,7 +7,9 @@ row policies of its own; a function that then reuses that name runs them under t
 - every function (definer or not) that creates a temporary table IF NOT EXISTS, or creates one only when a
   catalogue lookup finds none, calls Main.SP_RequireOwnTempTable('<name>') for it;
 - every SECURITY DEFINER function that reads or writes a temporary table it did not create itself (one a
-  caller or the client made) calls the routine for it too.
+  caller or the client made) calls the routine for it too;
+- every SECURITY DEFINER function fixes its search_path with pg_temp last, so that a table the user makes
+  can never stand in for one of the schema's own (the reported table is then "-").
 
 Scans database/objects and database/patches (functions whose body is a dollar-quoted text), and reports
 which client sources make temporary tables that a server function names. Prints one line a finding,
@@ -54,7 +56,10 @@ def functions(path):
     for m in FUNCTION.finditer(text):
         attributes = m.group(3) + " " + m.group(6)
         definer = re.search(r"SECURITY\s+DEFINER", attributes, re.IGNORECASE) is not None
-        yield m.group(2), definer, m.group(5)
+        path = re.search(r"SET\s+search_path\s*(?:=|TO)\s*((?:[\w\"']+\s*,\s*)*[\w\"']+)", attributes,
+                         re.IGNORECASE)
+        temp_last = path is not None and path.group(1).split(",")[-1].strip(" \"'").lower() == "pg_temp"
+        yield m.group(2), definer, temp_last, m.group(5)
 
 
 def sources(folder, pattern):
@@ -63,11 +68,12 @@ def sources(folder, pattern):
 
 def main():
     server_files = sources("database/objects", "*.sql") + sources("database/patches", "*.sql")
-    parsed = [(p, name, definer, body) for p in server_files for name, definer, body in functions(p)]
+    parsed = [(p, name, definer, temp_last, body) for p in server_files
+              for name, definer, temp_last, body in functions(p)]
 
     # Every name any server function or client source makes as a temporary table.
     temp_names = {}
-    for path, name, _, body in parsed:
+    for path, name, _, _, body in parsed:
         for m in CREATE_TEMP.finditer(body):
             temp_names.setdefault(m.group(2).lower(), set()).add(str(path.relative_to(ROOT)))
     client_names = {}
@@ -80,8 +86,10 @@ def main():
                     client_names.setdefault(m.group(1).lower(), set()).add(str(path.relative_to(ROOT)))
 
     findings = set()
-    for path, name, definer, body in parsed:
+    for path, name, definer, temp_last, body in parsed:
         where = f"{path.relative_to(ROOT)}: {name}"
+        if definer and not temp_last:
+            findings.add(f"{where}: -: definer without pg_temp last in its search_path")
         guarded = {g.lower() for g in GUARD_CALL.findall(body)}
         made_plainly = set()
         for m in CREATE_TEMP.finditer(body):
