@@ -154,6 +154,48 @@ private Q_SLOTS:
         QVERIFY2(twice.ok(), qPrintable(twice.error()));
         QCOMPARE(twice.text(0, 0), QStringLiteral("0"));
     }
+
+    // Why the owner is enough: on the table the function made, left for the rest of the transaction, the
+    // user can add nothing that would run under the installation's role.
+    void functionsTableIsClosed_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("trigger") << QStringLiteral(
+            "CREATE FUNCTION pg_temp.Fun_Trap() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RETURN NULL; "
+            "END $$; "
+            "CREATE TRIGGER Trg_Trap BEFORE DELETE ON pg_temp.Tmp_Acc_Relation "
+            "FOR EACH STATEMENT EXECUTE FUNCTION pg_temp.Fun_Trap()");
+        QTest::newRow("default") << QStringLiteral(
+            "ALTER TABLE pg_temp.Tmp_Acc_Relation ALTER COLUMN Pos SET DEFAULT txid_current()");
+        QTest::newRow("check") << QStringLiteral(
+            "ALTER TABLE pg_temp.Tmp_Acc_Relation ADD CHECK (Main.Fun_HasRight(1) IS NOT NULL)");
+        QTest::newRow("rule") << QStringLiteral(
+            "CREATE RULE Rul_Trap AS ON DELETE TO pg_temp.Tmp_Acc_Relation DO INSTEAD NOTHING");
+        QTest::newRow("row policy") << QStringLiteral(
+            "ALTER TABLE pg_temp.Tmp_Acc_Relation ENABLE ROW LEVEL SECURITY");
+        QTest::newRow("grant") << QStringLiteral("GRANT TRIGGER ON pg_temp.Tmp_Acc_Relation TO PUBLIC");
+    }
+    void functionsTableIsClosed()
+    {
+        QFETCH(QString, sql);
+        const PgResult added = asUser(Call + u';' + sql);
+        QVERIFY(!added.ok());
+        QVERIFY2(added.sqlState() == QLatin1String("42501") || added.error().contains(QLatin1String("owner")),
+                 qPrintable(added.error()));
+    }
+
+    // A TRIGGER right on the function's own table, as default privileges of the installation's role would
+    // give every table it makes, opens it as much as a table of the user's: refused as well.
+    void triggerRightOnOwnTableIsRefused()
+    {
+        QVERIFY(fRun(QStringLiteral("ALTER DEFAULT PRIVILEGES GRANT TRIGGER ON TABLES TO PUBLIC")));
+        const PgResult refused = asUser(Call);
+        QVERIFY(fRun(QStringLiteral("ALTER DEFAULT PRIVILEGES REVOKE TRIGGER ON TABLES FROM PUBLIC")));
+        QVERIFY(!refused.ok());
+        QVERIFY2(refused.error().contains(QStringLiteral("جدول موقت Tmp_Acc_Relation")),
+                 qPrintable(refused.error()));
+        QVERIFY(asUser(Call).ok());
+    }
 };
 
 QTEST_MAIN(tst_DefinerSafety)
