@@ -22,7 +22,6 @@ import re
 import sys
 
 ROOT = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent)
-GUARD = "main.sp_requireowntemptable"
 
 FUNCTION = re.compile(
     r"CREATE\s+(?:OR\s+REPLACE\s+)?(FUNCTION|PROCEDURE)\s+([\w.\"]+)\s*\((.*?)(\$\w*\$)(.*?)\4(.*?);",
@@ -33,6 +32,7 @@ CREATE_TEMP = re.compile(
     re.IGNORECASE,
 )
 CLIENT_TEMP = re.compile(r"CREATE\s+TEMP(?:ORARY)?\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?(\w+)", re.IGNORECASE)
+UNQUALIFIED = re.compile(r"(?<![\w.])(?:pg_temp\s*\.\s*)?(\w+)", re.IGNORECASE)
 GUARD_CALL = re.compile(r"Main\s*\.\s*SP_RequireOwnTempTable\s*\(\s*'(\w+)'\s*\)", re.IGNORECASE)
 
 
@@ -106,15 +106,14 @@ def main():
                 findings.add(f"{where}: {table}: created only when a lookup finds none, owner unchecked")
         if not definer:
             continue
-        for table in set(temp_names) | set(client_names):
-            if table in made_plainly or table in guarded:
+        # Names standing alone or under pg_temp (not under another schema), less those made here.
+        named = {w.lower() for w in UNQUALIFIED.findall(body)}
+        made_here = {m.group(2).lower() for m in CREATE_TEMP.finditer(body)}
+        for table in named & (set(temp_names) | set(client_names)):
+            if table in made_here or table in guarded:
                 continue
-            if re.search(r"CREATE\s+(?:LOCAL\s+)?TEMP(?:ORARY)?\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?(?:pg_temp\.)?"
-                         + re.escape(table) + r"\b", body, re.IGNORECASE):
-                continue
-            if re.search(r"(?<![\w.])(?:pg_temp\s*\.\s*)?" + re.escape(table) + r"\b", body, re.IGNORECASE):
-                origin = "made by the client" if table in client_names else "made by a caller"
-                findings.add(f"{where}: {table}: used by a definer, {origin}, owner unchecked")
+            origin = "made by the client" if table in client_names else "made by a caller"
+            findings.add(f"{where}: {table}: used by a definer, {origin}, owner unchecked")
 
     for line in sorted(findings):
         print(line)
