@@ -10,7 +10,7 @@ using namespace UserRoles;
 
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
-const QString Secret = QStringLiteral("$argon2id$test"); // the users' stored hash, which no user may read
+const QString Secret = QStringLiteral("$argon2id$test"); // the user's stored hash, which it may not read
 
 // The installed functions of the server's own schemas.
 const QString Ours = QStringLiteral(
@@ -39,7 +39,7 @@ const QString Trap = QStringLiteral(
     "CREATE FUNCTION pg_temp.Fun_Trap() RETURNS trigger LANGUAGE plpgsql AS $$ "
     "BEGIN "
     "RAISE EXCEPTION 'ran as % and read %', current_user, "
-    "(SELECT string_agg(DISTINCT u.PassWord, ',') FROM dbo.Tbl_Main_DefineUser u); "
+    "(SELECT u.PassWord FROM dbo.Tbl_Main_DefineUser u WHERE u.SQLUserName = session_user::text); "
     "END $$; "
     "CREATE TEMP TABLE Tmp_Acc_Relation (Pos bigint, DRecNo integer, Debtor numeric, Creditor numeric); "
     "GRANT ALL ON Tmp_Acc_Relation TO PUBLIC; "
@@ -119,7 +119,11 @@ private Q_SLOTS:
     // moment the same trap runs under the installation's role and reads what the user may not.
     void userTableIsRefused()
     {
-        QVERIFY(!asUser(QStringLiteral("SELECT PassWord FROM dbo.Tbl_Main_DefineUser")).ok());
+        QVERIFY(
+            !asUser(
+                 QStringLiteral(
+                     "SELECT PassWord FROM dbo.Tbl_Main_DefineUser WHERE SQLUserName = session_user::text"))
+                 .ok());
         const PgResult trap = asUser(Trap);
         QVERIFY2(trap.ok(), qPrintable(trap.error()));
 
