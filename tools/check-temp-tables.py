@@ -15,6 +15,7 @@ Scans database/objects and database/patches (functions whose body is a dollar-qu
 which client sources make temporary tables that a server function names. Prints one line a finding,
 sorted, "<file>: <function>: <table>: <reason>", and exits 1 when there is any. Run from anywhere:
     tools/check-temp-tables.py [ROOT]
+ctest runs it as main/tools/check-temp-tables.
 """
 
 import pathlib
@@ -56,9 +57,9 @@ def functions(path):
     for m in FUNCTION.finditer(text):
         attributes = m.group(3) + " " + m.group(6)
         definer = re.search(r"SECURITY\s+DEFINER", attributes, re.IGNORECASE) is not None
-        path = re.search(r"SET\s+search_path\s*(?:=|TO)\s*((?:[\w\"']+\s*,\s*)*[\w\"']+)", attributes,
+        search = re.search(r"SET\s+search_path\s*(?:=|TO)\s*((?:[\w\"']+\s*,\s*)*[\w\"']+)", attributes,
                          re.IGNORECASE)
-        temp_last = path is not None and path.group(1).split(",")[-1].strip(" \"'").lower() == "pg_temp"
+        temp_last = search is not None and search.group(1).split(",")[-1].strip(" \"'").lower() == "pg_temp"
         yield m.group(2), definer, temp_last, m.group(5)
 
 
