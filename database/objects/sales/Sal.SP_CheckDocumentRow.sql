@@ -17,6 +17,7 @@ BEGIN
         PERFORM Sal.SP_RaiseDocumentError('فرم سند در فرآیند آن تعریف نشده است.', 0, 'RefForm');
     END IF;
     PERFORM Sal.SP_LoadDocumentLines(v_actor.Company, v_actor.UserID, jsonb_build_array(p_line));
+    PERFORM Main.SP_RequireOwnTempTable('tmp_sal_lines');
     PERFORM Sal.SP_CheckDocumentRows(v_actor.Company, v_actor.UserID, v_form, h, v_accept, false);
     SELECT to_jsonb(l) - 'line' - 'stored' INTO v_row FROM pg_temp.tmp_sal_lines l;
     DELETE FROM pg_temp.tmp_sal_lines;

@@ -14,6 +14,7 @@ DECLARE
     v_base_currency integer;
     v_bad record;
 BEGIN
+    PERFORM Main.SP_RequireOwnTempTable('tmp_sal_lines');
     SELECT v.RecNo INTO v_base_currency FROM Tbl_Acc_DefineValuta v
      WHERE v.Company = p_company AND v.CodeValuta = 1 ORDER BY v.RecNo LIMIT 1;
     -- Each row's first failing check, in the window's order; the first row that fails refuses.

@@ -7,11 +7,9 @@
 CREATE OR REPLACE FUNCTION Sal.SP_LoadDocumentLines(p_company integer, p_user integer, p_lines jsonb)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
-    v_owner oid;
     v_count integer;
 BEGIN
-    SELECT c.relowner INTO v_owner FROM pg_class c WHERE c.oid = to_regclass('pg_temp.tmp_sal_lines');
-    IF NOT FOUND THEN
+    IF to_regclass('pg_temp.tmp_sal_lines') IS NULL THEN
         CREATE TEMP TABLE tmp_sal_lines (
             Line integer PRIMARY KEY,
             AutoNumber integer,
@@ -63,13 +61,10 @@ BEGIN
                                          Amount numeric(19,4), AmountBelong numeric(19,4),
                                          CurAmountBelong numeric(19,4), IsChange smallint, Des varchar(200))
             ON COMMIT DELETE ROWS;
-    ELSIF v_owner IS DISTINCT FROM (SELECT r.oid FROM pg_roles r WHERE r.rolname = current_user)
-          OR EXISTS (SELECT 1 FROM pg_class c
-                      WHERE c.oid IN (to_regclass('pg_temp.tmp_sal_factors'), to_regclass('pg_temp.tmp_sal_gifts'))
-                        AND c.relowner IS DISTINCT FROM (SELECT r.oid FROM pg_roles r WHERE r.rolname = current_user))
-          OR to_regclass('pg_temp.tmp_sal_factors') IS NULL OR to_regclass('pg_temp.tmp_sal_gifts') IS NULL THEN
-        RAISE EXCEPTION 'permission denied: pg_temp.tmp_sal_lines' USING ERRCODE = 'insufficient_privilege';
     ELSE
+        PERFORM Main.SP_RequireOwnTempTable('tmp_sal_lines');
+        PERFORM Main.SP_RequireOwnTempTable('tmp_sal_factors');
+        PERFORM Main.SP_RequireOwnTempTable('tmp_sal_gifts');
         DELETE FROM pg_temp.tmp_sal_lines;
         DELETE FROM pg_temp.tmp_sal_factors;
         DELETE FROM pg_temp.tmp_sal_gifts;

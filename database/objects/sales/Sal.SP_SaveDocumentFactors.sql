@@ -15,6 +15,9 @@ DECLARE
     v_qty_key integer;
     v_last_row integer;
 BEGIN
+    PERFORM Main.SP_RequireOwnTempTable('tmp_sal_lines');
+    PERFORM Main.SP_RequireOwnTempTable('tmp_sal_factors');
+    PERFORM Main.SP_RequireOwnTempTable('tmp_sal_gifts');
     DELETE FROM Sal.Tbl_DetailBelong b WHERE b.Company = p_company AND b.RefRecNo = p_header.RecNo;
     DELETE FROM Sal.Tbl_DetailQtyBelong b WHERE b.Company = p_company AND b.RefRecNo = p_header.RecNo;
     SELECT count(*) INTO v_gifts FROM pg_temp.tmp_sal_gifts;
