@@ -58,6 +58,7 @@ DECLARE
     v_choices jsonb;
     v_eval_document jsonb;
     v_eval_rows jsonb;
+    v_prices jsonb;
 BEGIN
     v_actor := Clr.Fun_Actor(nullif(v_h ->> 'company', '')::integer);
     v_company := v_actor.Company;
@@ -365,10 +366,11 @@ BEGIN
     END IF;
 
     -- Prices: each row's declared price again (Sal.Fun_SalePrices); a final one holds the row's price (its
-    -- currency price on a currency row) unless the user may change prices.
-    SELECT l.Line, l.Rate, l.CurRate, p.DRecNo, p.IndexTypePrice, p.Rate AS Declared,
-           l.RNValuta IS NOT NULL AND l.RNValuta IS DISTINCT FROM v.RecNo AS Foreign
-      INTO v_bad
+    -- currency price on a currency row) unless the user may change prices, and a row names the declaration
+    -- row its price came from.
+    SELECT coalesce(jsonb_agg(jsonb_build_object('line', p.Idx, 'drecno', p.DRecNo, 'final', p.IndexTypePrice = 1,
+                                                 'rate', p.Rate)), '[]')
+      INTO v_prices
       FROM Sal.Fun_SalePrices(
                (SELECT coalesce(jsonb_agg(jsonb_build_object(
                            'Idx', l.Line, 'KindOfService', l.KindOfService, 'RNObject', l.RNObject,
@@ -378,32 +380,28 @@ BEGIN
                            'RefProcess', h.RefProcess, 'RNValuta', l.RNValuta, 'MasterRNObject', l.MasterRNObject)),
                                 '[]')
                   FROM pg_temp.tmp_sal_lines l WHERE l.IsGift = 0 AND l.KindOfService IN (1, 2)), v_company) p
-      JOIN pg_temp.tmp_sal_lines l ON l.Line = p.Idx
-      LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = v_company AND v.CodeValuta = 1
-     WHERE p.IndexTypePrice = 1
-       AND p.Rate IS DISTINCT FROM CASE WHEN l.RNValuta IS NOT NULL AND l.RNValuta IS DISTINCT FROM v.RecNo
-                                        THEN l.CurRate ELSE l.Rate END
+     WHERE p.DRecNo IS NOT NULL;
+    SELECT l.Line, p.rate AS Declared, x.Foreign INTO v_bad
+      FROM jsonb_to_recordset(v_prices) p(line integer, drecno integer, final boolean, rate numeric)
+      JOIN pg_temp.tmp_sal_lines l ON l.Line = p.line
+     CROSS JOIN LATERAL (SELECT l.RNValuta IS NOT NULL AND l.RNValuta IS DISTINCT FROM
+                                (SELECT v.RecNo FROM Tbl_Acc_DefineValuta v
+                                  WHERE v.Company = v_company AND v.CodeValuta = 1 ORDER BY v.RecNo LIMIT 1) AS Foreign) x
+     WHERE p.final AND p.rate IS DISTINCT FROM CASE WHEN x.Foreign THEN l.CurRate ELSE l.Rate END
      ORDER BY l.Line LIMIT 1;
     IF FOUND AND NOT Main.Fun_IsInstallationRole() AND NOT Main.Fun_HasRight(3340) THEN
         PERFORM Sal.SP_RaiseDocumentError('في ردیف با نرخ قطعی اعلامیه قیمت برابر نیست (' || trim_scale(v_bad.Declared)
                                           || ').', v_bad.Line, CASE WHEN v_bad.Foreign THEN 'CurRate' ELSE 'Rate' END);
     END IF;
-    UPDATE pg_temp.tmp_sal_lines l SET RefSalePrice = p.DRecNo
-      FROM (SELECT x.Idx, CASE WHEN x.Rate = CASE WHEN t.RNValuta IS NOT NULL AND t.RNValuta IS DISTINCT FROM v.RecNo
-                                                  THEN t.CurRate ELSE t.Rate END THEN x.DRecNo END AS DRecNo
-              FROM Sal.Fun_SalePrices(
-                       (SELECT coalesce(jsonb_agg(jsonb_build_object(
-                                   'Idx', l2.Line, 'KindOfService', l2.KindOfService, 'RNObject', l2.RNObject,
-                                   'RNScruple', l2.RNScruple, 'Qty', l2.Qty, 'DocumentDate', h.DocumentDate,
-                                   'RefCustomer', h.RefCustomer, 'GroupCustomer', h.RefGroupCustomer,
-                                   'RefSaleCenter', l2.DRefSaleCenter, 'RefSaleMethod', l2.DRefSaleMethod,
-                                   'RefProcess', h.RefProcess, 'RNValuta', l2.RNValuta,
-                                   'MasterRNObject', l2.MasterRNObject)), '[]')
-                          FROM pg_temp.tmp_sal_lines l2 WHERE l2.IsGift = 0 AND l2.KindOfService IN (1, 2)),
-                       v_company) x
-              JOIN pg_temp.tmp_sal_lines t ON t.Line = x.Idx
-              LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = v_company AND v.CodeValuta = 1) p
-     WHERE l.Line = p.Idx AND l.RefSalePrice IS DISTINCT FROM p.DRecNo;
+    UPDATE pg_temp.tmp_sal_lines l
+       SET RefSalePrice = (SELECT p.drecno FROM jsonb_to_recordset(v_prices) p(line integer, drecno integer, rate numeric)
+                            WHERE p.line = l.Line
+                              AND p.rate = CASE WHEN l.RNValuta IS NOT NULL AND l.RNValuta IS DISTINCT FROM
+                                                     (SELECT v.RecNo FROM Tbl_Acc_DefineValuta v
+                                                       WHERE v.Company = v_company AND v.CodeValuta = 1
+                                                       ORDER BY v.RecNo LIMIT 1)
+                                                THEN l.CurRate ELSE l.Rate END)
+     WHERE l.IsGift = 0;
 
     -- Factors: valued again over the rows as they will be stored, with the user's choices (rows named by
     -- their Line for the evaluation).
