@@ -632,7 +632,8 @@ BEGIN
                                                                 || h.RefProcess || '|' || h.FiscalYear || '|'
                                                                 || h.DocumentDate)));
         SELECT coalesce(max(d.DayNo), 0) + 1 INTO h.DayNo FROM Sal.Tbl_HeadDocument d
-         WHERE d.Company = v_company AND d.FiscalYear = h.FiscalYear AND d.DocumentDate = h.DocumentDate
+         WHERE d.Company = v_company AND d.FiscalYear = h.FiscalYear
+           AND d.DocumentDate COLLATE "C" = h.DocumentDate COLLATE "C"
            AND d.RefForm = h.RefForm AND d.RefProcess = h.RefProcess AND d.RecNo <> h.RecNo;
     END IF;
     IF v_serial_due THEN
