@@ -363,6 +363,20 @@ BEGIN
             PERFORM Sal.SP_RaiseDocumentError('ردیف ' || v_bad.Row || ' در وضعیت "' || Sal.Fun_StatusName(v_bad.DIndexStatus)
                                               || '" می باشد و قابل حذف نیست.');
         END IF;
+        -- Nor does a row a later sale, warehouse or weighing row is built on.
+        SELECT d.Row INTO v_bad FROM Sal.Tbl_DetailDocument d
+         WHERE d.Company = v_company AND d.RefRecNo = v_recno
+           AND NOT EXISTS (SELECT 1 FROM pg_temp.tmp_sal_lines l WHERE l.DRecNo = d.DRecNo)
+           AND (EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument x
+                         WHERE x.Company = d.Company AND x.RecNoAdvert = d.DRecNo AND x.IndexAdvert = v_old.IndexDocument)
+                OR EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument x
+                            WHERE x.Company = d.Company AND x.RecNoAdvert = d.DRecNo AND x.IndexAdvert = v_old.IndexDocument)
+                OR EXISTS (SELECT 1 FROM Clr.Tbl_DetailWeight x
+                            WHERE x.Company = d.Company AND x.RecNoAdvert = d.DRecNo AND x.IndexAdvert = v_old.IndexDocument))
+         ORDER BY d.Row LIMIT 1;
+        IF FOUND THEN
+            PERFORM Sal.SP_RaiseDocumentError('ردیف ' || v_bad.Row || ' در اسناد بعدی استفاده شده است و قابل حذف نیست.');
+        END IF;
     END IF;
 
     -- Prices: each row's declared price again (Sal.Fun_SalePrices); a final one holds the row's price (its
@@ -678,6 +692,18 @@ BEGIN
             END IF;
         END;
     END LOOP;
+
+    -- A stored document's new number goes into the warehouse rows built on its rows (their copy of the
+    -- basis number), the company's alone; the warehouse's own row rights do not ask the seller.
+    IF NOT v_new AND h.DocumentNo IS DISTINCT FROM v_old.DocumentNo THEN
+        PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_clr_detaildocument', true);
+        UPDATE Tbl_Clr_DetailDocument x SET AdvertNo = h.DocumentNo
+         WHERE x.Company = v_company AND x.IndexAdvert = h.IndexDocument
+           AND x.RecNoAdvert IN (SELECT d.DRecNo FROM Sal.Tbl_DetailDocument d
+                                  WHERE d.Company = v_company AND d.RefRecNo = h.RecNo)
+           AND x.AdvertNo IS DISTINCT FROM h.DocumentNo;
+        PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_clr_detaildocument', false);
+    END IF;
 
     IF v_staging THEN
         UPDATE Sal.Tbl_TempExportation t SET DRecNo = l.DRecNo, SaveRecord = 0, IsChange = 0, Rate = l.Rate,

@@ -141,6 +141,8 @@ QString fSaveOutcome(const QVariantMap &header, const QList<QVariantMap> &lines)
         SaleDocumentsData::fSave(header, lines);
     } catch (const SaleDocumentRefused &refused) {
         return QStringLiteral("%1|%2|%3|%4").arg(refused.text).arg(refused.Line).arg(refused.Field, refused.Question);
+    } catch (const SqlError &error) {
+        return QStringLiteral("<") + error.text + u'>';
     }
     return QStringLiteral("saved");
 }
@@ -594,6 +596,36 @@ private Q_SLOTS:
         QCOMPARE(fSaveOutcome(byHand, TwoLines), QStringLiteral("saved"));
         // A number given by hand is the form's once.
         QCOMPARE(fSaveOutcome(byHand, TwoLines), QStringLiteral("شماره تکراري مي باشد|0|DocumentNo|"));
+    }
+
+    // A form numbered by hand: a stored document's new number reaches the warehouse rows built on its rows,
+    // its company's only; a row something is built on is not dropped.
+    void renumberedBasisRows()
+    {
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DocumentNo SET Date = 0, Automatic = 0")));
+        const SaleSavedDocument saved = SaleDocumentsData::fSave(fHeader({{QStringLiteral("DocumentNo"), 5}}), TwoLines);
+        QCOMPARE(saved.DocumentNo, 5);
+        const QString row = fValue(
+            QStringLiteral("SELECT DRecNo FROM Sal.Tbl_DetailDocument WHERE RefRecNo = %1 AND Row = 1").arg(saved.RecNo));
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, DocumentDate,"
+            " IndexState, RefSale) VALUES (1, 800, '1403/01/01', 1124, 1, '1403/02/02', 1, %1),"
+            " (2, 800, '1403/01/01', 1124, 1, '1403/02/02', 1, %1);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RecNoAdvert, IndexAdvert, AdvertNo,"
+            " RNObject, DIndexState, DIndexDocument) VALUES (1, 8001, 800, 1, %2, 3001, 5, 1, 1, 1124),"
+            " (2, 8001, 800, 1, %2, 3001, 5, NULL, 1, 1124)").arg(saved.RecNo).arg(row)));
+        QVariantMap again = fHeader({{QStringLiteral("RecNo"), saved.RecNo}, {QStringLiteral("IndexStatus"), 1},
+                                     {QStringLiteral("DocumentNo"), 9}});
+        // A row the delivery is built on stays while the delivery does.
+        const QList<QVariantMap> dropped{TwoLines.at(1)};
+        QVERIFY(fSaveOutcome(again, dropped)
+                    .startsWith(QStringLiteral("ردیف 1 در اسناد بعدی استفاده شده است و قابل حذف نیست.")));
+        QVariantMap kept = TwoLines.at(0);
+        kept.insert(QStringLiteral("DRecNo"), row);
+        QCOMPARE(SaleDocumentsData::fSave(again, QList<QVariantMap>{kept}).FinalNo, QStringLiteral("1403/R- 9"));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(concat_ws(' ', Company, AdvertNo), ', ' ORDER BY Company) FROM "
+                                       "Tbl_Clr_DetailDocument WHERE DRecNo = 8001")),
+                 QStringLiteral("1 9, 2 5"));
     }
 
     // A document past temporary, posted or changed meanwhile is not saved; a confirmed row keeps what it
