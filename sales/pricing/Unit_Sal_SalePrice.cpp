@@ -429,6 +429,13 @@ void TForm_Sal_SalePrice::AclEditExecute()
         pMsgError(QStringLiteral("فقط اعلامیه موقت قابل ویرایش است."));
         return;
     }
+    // A later sale or declaration of its items holds it: told before the edit, not at the save.
+    const QString held = fSqlValue(QStringLiteral("SELECT Message FROM Sal.Fun_SalePriceHeld(?, ?)"),
+                                   {fRecNo(), Session.CompanyCode});
+    if (!held.isEmpty()) {
+        pMsgError(held);
+        return;
+    }
     TFormBase::AclEditExecute();
 }
 

@@ -557,6 +557,11 @@ private Q_SLOTS:
         // A later declaration of the item holds it, of any status.
         QCOMPARE(fSave(0, "1402/06/01", "0,1,10,101,,,1,10,1200,1").section(u'/', 1), QStringLiteral("2"));
         QCOMPARE(fStep(1, "confirm"), QStringLiteral("1:false:2"));
+        QString held;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Reason || ':' || Message FROM Sal.Fun_SalePriceHeld(1)"),
+                              {}, &held),
+                 QString());
+        QCOMPARE(held, QStringLiteral("2:برای کالای \"1001 پیچ\" اعلامیه قیمت به شماره \"2\" صادر شده است."));
         QCOMPARE(fSave(1, "1402/05/01", "101,1,10,101,,,1,10,1100,1"),
                  QStringLiteral("برای کالای \"1001 پیچ\" اعلامیه قیمت به شماره \"2\" صادر شده است."));
         // Dating a new declaration before it is refused for the same item, not for another.
@@ -644,6 +649,46 @@ private Q_SLOTS:
         if (!outcome.isEmpty()) fAsInstallation(QStringLiteral("ROLLBACK"));
         QCOMPARE(outcome, message);
         if (!message.isEmpty()) QCOMPARE(fHeld(1), before);
+    }
+
+    void pricesHeld_data()
+    {
+        QTest::addColumn<int>("object");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<int>("refSalePrice");
+        QTest::addColumn<QString>("expected"); // held, or the message
+        QTest::newRow("the final price typed") << 10 << "1000" << 101 << "held";
+        QTest::newRow("the final price with its zeros") << 10 << "1000.0000" << 101 << "held";
+        QTest::newRow("another price for a final one")
+            << 10 << "999" << 101 << "فی ردیف 1 بر اساس اعلامیه قیمت قطعی است و باید 1000 باشد.";
+        QTest::newRow("a final price naming no declaration row")
+            << 10 << "1000" << 0 << "فی ردیف 1 بر اساس اعلامیه قیمت قطعی است و باید 1000 باشد.";
+        QTest::newRow("a price that is not final stays editable") << 11 << "75" << 0 << "held";
+        QTest::newRow("no declared price") << 12 << "5" << 0 << "held";
+    }
+
+    // A typed price checked again the way a sale save checks it: a final price holds its rate and its
+    // declaration row; a price that is not final, or none, leaves the typed rate.
+    void pricesHeld()
+    {
+        QFETCH(int, object);
+        QFETCH(QString, rate);
+        QFETCH(int, refSalePrice);
+        QFETCH(QString, expected);
+        QCOMPARE(fAsInstallation(
+                     fDeclaration(1, 1, 1, "1402/05/01", "1,1,10,101,,,1,10,1000,1;2,1,11,101,,,1,10,60,2")),
+                 QString());
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QString answer;
+        QCOMPARE(
+            fUserMessage(
+                QStringLiteral("SELECT CASE WHEN Held THEN 'held' ELSE Message END FROM "
+                               "Sal.Fun_SalePricesHeld(jsonb_build_array(jsonb_build_object('Idx', 1, "
+                               "'RNObject', ?::integer, 'RNScruple', 101, 'Qty', 5, 'DocumentDate', "
+                               "'1402/05/20', 'Rate', ?::numeric, 'RefSalePrice', nullif(?::integer, 0))))"),
+                {object, rate, refSalePrice}, &answer),
+            QString());
+        QCOMPARE(answer, expected);
     }
 
     // The last declared price: the general row of the latest confirmed declaration in the same unit and

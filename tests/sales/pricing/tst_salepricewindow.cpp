@@ -199,6 +199,24 @@ private Q_SLOTS:
                                     "پوشانی دارد.")});
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadSalePrice")), QStringLiteral("2"));
         form.AclUndo->trigger();
+
+        // A later declaration of its item holds the first one: the edit is refused before it starts.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, RefValuta,"
+            " RefIssuant) VALUES (1, 900, '1402/01/01', 9, '1402/06/01', 1, 1);"
+            "INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, RefObject, RefScruple, "
+            "LowQty,"
+            " HighQty, Rate) VALUES (1, 90001, 900, 1, 10, 101, 1, 10, 5)")));
+        pRestoreInstallation();
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        TForm_Sal_SalePrice again;
+        again.show();
+        QVERIFY(again.ADO_HeadDocument->locate({QStringLiteral("DocumentNo")}, {1}));
+        ScriptedResponder::clear();
+        again.AclEdit->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral(
+                                       "برای کالای \"1001 پیچ\" اعلامیه قیمت به شماره \"9\" صادر شده است.")});
+        QVERIFY(!again.AclOk->isEnabled());
     }
 };
 
