@@ -500,8 +500,15 @@ private Q_SLOTS:
                   "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate,"
                   " RefValuta, RefIssuant) VALUES (1, 50, '1402/01/01', 50, '1402/05/01', 1, 2)"),
               QStringLiteral("INSERT INTO Sal.Tbl_DetailSalePrice_Object VALUES (1, 1, 101, 10)"),
-              QStringLiteral("SELECT Main.SP_SwitchRule('TableRights.sal.tbl_headsaleprice', true)")})
+              QStringLiteral("SELECT Main.SP_SwitchRule('TableRights.sal.tbl_headsaleprice', true)"),
+              QStringLiteral("INSERT INTO Main.Tbl_RuleSwitch (Pid, Txid, Rule) VALUES (pg_backend_pid(), "
+                             "txid_current(), 'Sal.DeleteConfirmed')")})
             QVERIFY2(fUserMessage(sql).startsWith(QLatin1String("permission denied")), qPrintable(sql));
+        // Scratch rows are each user's own.
+        QVERIFY(
+            fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_TempSalePrice (Company, UserID) VALUES (1, ?)"),
+                         {Second})
+                .contains(QLatin1String("row-level security")));
         QCOMPARE(fConnectAs(1, Viewer, Password), QString());
         QCOMPARE(fSave(0, "1402/05/02", "0,1,11,101,,,1,10,5,1"),
                  QStringLiteral("کاربر اجازه اين عمل را ندارد"));
@@ -737,6 +744,30 @@ private Q_SLOTS:
                      "SELECT string_agg(DocumentNo || ':' || RefIssuant, ',' ORDER BY DocumentNo)"
                      " FROM Sal.Tbl_HeadSalePrice")),
                  QStringLiteral("1:%1,2:%2").arg(Clerk).arg(Second));
+    }
+
+    // A sale row being saved names a row of a temporary declaration while the clerk deletes that
+    // declaration: the delete waits for the sale and is then refused, so no sale row names a row that is
+    // gone.
+    void deleteWhileASaleNamesIt()
+    {
+        QCOMPARE(fAsInstallation(fDeclaration(1, 1, 1, "1402/05/01", "1,1,10,101,,,1,10,1000,1", 1)),
+                 QString());
+        const QSqlDatabase installation = QSqlDatabase::database(TestDatabase::Installation, false);
+        QCOMPARE(
+            fAsInstallation(QStringLiteral(
+                "BEGIN; SELECT Main.SP_SwitchRule('Sal.DeleteConfirmed', true);"
+                "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, DocumentNo, DocumentDate, IndexStatus)"
+                " VALUES (1, 70, 1, '1402/05/01', 1);"
+                "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
+                " RNScruple, Qty, RefSalePrice) VALUES (1, 700, 70, 1, 1, 10, 101, 1, 101);")),
+            QString());
+        const QString outcome =
+            fSecondSessionAfterWait(1, Clerk, Password, QStringLiteral("SELECT Sal.SP_DeleteSalePrice(1)"),
+                                    [&] { return fExecText(installation, "COMMIT").ok(); });
+        // The sale row's key lock on the declaration row made the delete wait; then it sees the sale row.
+        QVERIFY2(outcome.contains(QStringLiteral("رکورد انتخابی استفاده شده است.")), qPrintable(outcome));
+        QCOMPARE(fHeld(1), QStringLiteral("1/1402/05/01/-/1:10:1-10:1000:1"));
     }
 
     // What a declaration names stays named: its currencies, its sale centre, a customer of its rows, the
