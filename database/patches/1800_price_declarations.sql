@@ -100,6 +100,21 @@ CREATE TABLE IF NOT EXISTS Sal.Tbl_DetailSalePrice_Object (
 CREATE UNIQUE INDEX IF NOT EXISTS Tbl_DetailSalePrice_Object_Item
     ON Sal.Tbl_DetailSalePrice_Object (Company, RefDRecNo, RNObject);
 
+-- A customer named by a price stays, with its message (Sal.Fun_CustomerUse).
+INSERT INTO Sal.Tbl_CustomerUse (Ordering, SchemaName, TableName, ColumnName, Message) VALUES
+    (100, 'sal', 'tbl_detailsaleprice', 'refcustomer', 'از مشتری انتخابی در اعلامیه قیمت استفاده شده است.')
+ON CONFLICT DO NOTHING;
+
+-- A sale row names the declaration row its price came from; that row stays while it does, also against a
+-- delete that does not yet see the sale row being saved at the same moment.
+DO $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM pg_constraint WHERE conname = 'fk_tbl_detaildocument_tbl_detailsaleprice') THEN
+        ALTER TABLE Sal.Tbl_DetailDocument ADD CONSTRAINT FK_Tbl_DetailDocument_Tbl_DetailSalePrice
+            FOREIGN KEY (Company, RefSalePrice) REFERENCES Sal.Tbl_DetailSalePrice (Company, DRecNo);
+    END IF;
+END $$;
+
 -- The later-sales check finds an item's sale rows.
 CREATE INDEX IF NOT EXISTS Tbl_DetailDocument_Object ON Sal.Tbl_DetailDocument (Company, RNObject, RNScruple);
 

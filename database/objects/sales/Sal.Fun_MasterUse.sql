@@ -17,6 +17,7 @@ BEGIN
         ['SaleCenter', 'tbl_detaildocument', 'drefsalecenter', 'از مرکز فروش انتخابی در اسناد فروش استفاده شده است.'],
         ['SaleCenter', 'tbl_detailclause', 'refsalecenter',
          'از مرکز فروش انتخابی در معرفی عوامل فروش استفاده شده است.'],
+        ['SaleCenter', 'tbl_headsaleprice', 'refsalecenter', 'از مرکز فروش انتخابی در اعلامیه قیمت استفاده شده است.'],
         ['DeliverySite', 'tbl_headdocument', 'refdeliverysite', 'از مکان فروش انتخابی در اسناد فروش استفاده شده است.'],
         ['DeliverySite', 'tbl_detaildocument', 'drefdeliverysite',
          'از مکان فروش انتخابی در اسناد فروش استفاده شده است.'],

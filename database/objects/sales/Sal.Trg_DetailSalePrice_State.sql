@@ -5,7 +5,9 @@
 -- - a row a sale row names (Sal.Tbl_DetailDocument.RefSalePrice) is neither changed nor deleted, also not
 --   with its declaration;
 -- - adding, changing or deleting a row is refused while a later sale or a later declaration holds its item
---   and unit (Sal.Fun_SalePriceLaterUse), for the pair before and after.
+--   and unit (Sal.Fun_SalePriceLaterUse), for the pair before and after;
+-- - a step that clears a company's confirmed documents ('Sal.DeleteConfirmed') deletes any row no sale row
+--   names.
 -- The rows of one declaration are written one writer at a time (its header's lock), so that the range check
 -- after the statement (Sal.Trg_DetailSalePrice_Ranges) sees every other writer's rows.
 CREATE OR REPLACE FUNCTION Sal.Trg_DetailSalePrice_State()
@@ -46,6 +48,9 @@ BEGIN
     END IF;
     IF TG_OP = 'UPDATE' AND NEW.DIndexStatus IS DISTINCT FROM OLD.DIndexStatus THEN
         RAISE EXCEPTION 'وضعیت ردیف اعلامیه قیمت همان وضعیت اعلامیه است.' USING ERRCODE = 'check_violation';
+    END IF;
+    IF TG_OP = 'DELETE' AND Main.Fun_RuleSwitchedOff('Sal.DeleteConfirmed') THEN
+        RETURN OLD;
     END IF;
     IF v_head.IndexStatus <> 1 THEN
         RAISE EXCEPTION '%', 'اعلامیه قیمت در وضعیت "' || Sal.Fun_StatusName(v_head.IndexStatus)

@@ -3,7 +3,8 @@
 -- - it is changed and deleted only while temporary; a change of its start date, currency, centre, method or
 --   process, and a delete, are refused while a later sale or a later declaration holds its items
 --   (Sal.Fun_SalePriceLaterUse, under the values before and after), and a delete while a sale row names one
---   of its rows;
+--   of its rows; a step that clears a company's confirmed documents ('Sal.DeleteConfirmed') deletes any
+--   declaration none of whose rows a sale row names;
 -- - its status moves only 1 or 0 to 2 (confirm), 2 or 0 to 1 (back from confirmed), 1 or 2 to 3 (void) and
 --   3 or 0 to 1 (back from void); all but the void ask the later-use check. The confirmer is the session's
 --   own user for 2 and 3 and is cleared for 1 (the installation role's statements keep what they give).
@@ -13,13 +14,15 @@ RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, Ma
 DECLARE
     v_use record;
     v_user integer;
+    v_clearing boolean;
 BEGIN
     IF TG_OP = 'INSERT' THEN
         IF NEW.IndexStatus <> 1 THEN
             RAISE EXCEPTION 'اعلامیه قیمت جدید در وضعیت "موقت" صادر می شود.' USING ERRCODE = 'check_violation';
         END IF;
     ELSIF TG_OP = 'DELETE' THEN
-        IF OLD.IndexStatus <> 1 THEN
+        v_clearing := Main.Fun_RuleSwitchedOff('Sal.DeleteConfirmed');
+        IF OLD.IndexStatus <> 1 AND NOT v_clearing THEN
             RAISE EXCEPTION '%', 'اعلامیه قیمت در وضعیت "' || Sal.Fun_StatusName(OLD.IndexStatus)
                 || '" می باشد و قابل حذف نیست.' USING ERRCODE = 'check_violation';
         END IF;
@@ -28,10 +31,12 @@ BEGIN
                     WHERE s.Company = OLD.Company AND s.RefRecNo = OLD.RecNo) THEN
             RAISE EXCEPTION 'از سند فوق در اسناد فروش استفاده شده است.' USING ERRCODE = 'check_violation';
         END IF;
-        SELECT * INTO v_use FROM Sal.Fun_SalePriceLaterUse(OLD.Company, OLD.RecNo, OLD.StartDate, OLD.RefValuta,
-                                                           OLD.RefSaleCenter, OLD.RefSaleMethod, OLD.RefProcess);
-        IF FOUND THEN
-            RAISE EXCEPTION '%', v_use.Message USING ERRCODE = 'check_violation';
+        IF NOT v_clearing THEN
+            SELECT * INTO v_use FROM Sal.Fun_SalePriceLaterUse(OLD.Company, OLD.RecNo, OLD.StartDate, OLD.RefValuta,
+                                                               OLD.RefSaleCenter, OLD.RefSaleMethod, OLD.RefProcess);
+            IF FOUND THEN
+                RAISE EXCEPTION '%', v_use.Message USING ERRCODE = 'check_violation';
+            END IF;
         END IF;
         RETURN OLD;
     END IF;

@@ -204,8 +204,11 @@ private Q_SLOTS:
         QTest::newRow("method in a price declaration")
             << "SaleMethod"
             << QStringLiteral(
-                   "INSERT INTO Sal.Tbl_HeadSalePrice (Company, FiscalYear, RefSaleMethod) VALUES (1, "
-                   "'1403', 1)")
+                   "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) "
+                   "VALUES (9401, 1, '1403/01/01', '1403/12/30') ON CONFLICT DO NOTHING;"
+                   "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, "
+                   "RefValuta, RefIssuant, RefSaleMethod) VALUES (1, 1, '1403/01/01', 1, '1403/01/02', 1, 1, "
+                   "1)")
             << QStringLiteral("از نحوه فروش انتخابی در اعلامیه قیمت استفاده شده است.");
     }
 

@@ -17,6 +17,7 @@ constexpr int Clerk = 2;    // every right of declarations, company 1
 constexpr int Viewer = 3;   // the menu item only
 constexpr int Stranger = 4; // every right, company 2
 constexpr int Editor = 5;   // edit and status steps, no new and no delete
+constexpr int Second = 6;   // another clerk of company 1
 
 // Company 1: items 10 and 11 (units 101, second unit 102), item 12; currencies 1 (rial, base) and 2;
 // customers 1, 5 and 6; customer groups 7 to 11. Company 2: its own item 10 and rial.
@@ -33,7 +34,10 @@ const QString Masters = QStringLiteral(
     " Equal) VALUES (1, 10, '1001', 'پیچ', 101, 102, 1, 12), (1, 11, '1002', 'مهره', 101, NULL, 1, 1),"
     " (1, 12, '1003', 'واشر', 101, NULL, 1, 1), (2, 10, '1001', 'دیگر', 101, NULL, 1, 1);"
     "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode) VALUES (1, 1, '1'), (1, 5, '5'),"
-    " (1, 6, '6'), (2, 5, '5');");
+    " (1, 6, '6'), (2, 5, '5');"
+    "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, IndexKind, RNChild, GroupCode, GroupName) VALUES"
+    " (1, 20, 1, 0, '', 'مشتري'), (1, 7, 1, 20, '01', 'عمده'), (1, 8, 1, 20, '02', 'خرده'),"
+    " (1, 9, 1, 20, '03', 'شهری'), (1, 10, 1, 20, '04', 'روستایی'), (1, 11, 1, 20, '05', 'صادراتی');");
 
 // One declaration written as the installation role, as a save and the status steps leave it: the header
 // temporary, its rows, then its status. rows: "Row,Kind,Object,Scruple,Group,Customer,Low,High,Rate,Type;..."
@@ -156,6 +160,7 @@ private Q_SLOTS:
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {3115});
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, {3115, 3116, 3117, 3181}, 2);
         pAddUser(Editor, QStringLiteral("ویرایشگر"), Password, {3115, 3117});
+        pAddUser(Second, QStringLiteral("فروشنده دوم"), Password, {3115, 3116, 3117, 3181});
     }
 
     void cleanupTestCase()
@@ -168,11 +173,12 @@ private Q_SLOTS:
     void init()
     {
         pRestoreInstallation();
-        // Confirmed declarations and used rows are kept from deletes: the tests' own clean-up empties them.
-        QVERIFY(fRun(QStringLiteral("TRUNCATE Sal.Tbl_HeadSalePrice, Sal.Tbl_DetailSalePrice, "
-                                    "Sal.Tbl_DetailSalePrice_Object, Sal.Tbl_TempSalePrice;")));
+        // Confirmed declarations and used rows are kept from deletes: the tests' own clean-up empties them,
+        // and the sale rows that name them.
         QVERIFY(fRunAsSteps(
             QStringLiteral("DELETE FROM Sal.Tbl_DetailDocument; DELETE FROM Sal.Tbl_HeadDocument;")));
+        QVERIFY(fRun(QStringLiteral("TRUNCATE Sal.Tbl_HeadSalePrice, Sal.Tbl_DetailSalePrice, "
+                                    "Sal.Tbl_DetailSalePrice_Object, Sal.Tbl_TempSalePrice CASCADE;")));
     }
 
     void prices_data()
@@ -494,8 +500,15 @@ private Q_SLOTS:
                   "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate,"
                   " RefValuta, RefIssuant) VALUES (1, 50, '1402/01/01', 50, '1402/05/01', 1, 2)"),
               QStringLiteral("INSERT INTO Sal.Tbl_DetailSalePrice_Object VALUES (1, 1, 101, 10)"),
-              QStringLiteral("SELECT Main.SP_SwitchRule('TableRights.sal.tbl_headsaleprice', true)")})
+              QStringLiteral("SELECT Main.SP_SwitchRule('TableRights.sal.tbl_headsaleprice', true)"),
+              QStringLiteral("INSERT INTO Main.Tbl_RuleSwitch (Pid, Txid, Rule) VALUES (pg_backend_pid(), "
+                             "txid_current(), 'Sal.DeleteConfirmed')")})
             QVERIFY2(fUserMessage(sql).startsWith(QLatin1String("permission denied")), qPrintable(sql));
+        // Scratch rows are each user's own.
+        QVERIFY(
+            fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_TempSalePrice (Company, UserID) VALUES (1, ?)"),
+                         {Second})
+                .contains(QLatin1String("row-level security")));
         QCOMPARE(fConnectAs(1, Viewer, Password), QString());
         QCOMPARE(fSave(0, "1402/05/02", "0,1,11,101,,,1,10,5,1"),
                  QStringLiteral("کاربر اجازه اين عمل را ندارد"));
@@ -551,6 +564,11 @@ private Q_SLOTS:
         // A later declaration of the item holds it, of any status.
         QCOMPARE(fSave(0, "1402/06/01", "0,1,10,101,,,1,10,1200,1").section(u'/', 1), QStringLiteral("2"));
         QCOMPARE(fStep(1, "confirm"), QStringLiteral("1:false:2"));
+        QString held;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Reason || ':' || Message FROM Sal.Fun_SalePriceHeld(1)"),
+                              {}, &held),
+                 QString());
+        QCOMPARE(held, QStringLiteral("2:برای کالای \"1001 پیچ\" اعلامیه قیمت به شماره \"2\" صادر شده است."));
         QCOMPARE(fSave(1, "1402/05/01", "101,1,10,101,,,1,10,1100,1"),
                  QStringLiteral("برای کالای \"1001 پیچ\" اعلامیه قیمت به شماره \"2\" صادر شده است."));
         // Dating a new declaration before it is refused for the same item, not for another.
@@ -638,6 +656,145 @@ private Q_SLOTS:
         if (!outcome.isEmpty()) fAsInstallation(QStringLiteral("ROLLBACK"));
         QCOMPARE(outcome, message);
         if (!message.isEmpty()) QCOMPARE(fHeld(1), before);
+    }
+
+    void pricesHeld_data()
+    {
+        QTest::addColumn<int>("object");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<int>("refSalePrice");
+        QTest::addColumn<QString>("expected"); // held, or the message
+        QTest::newRow("the final price typed") << 10 << "1000" << 101 << "held";
+        QTest::newRow("the final price with its zeros") << 10 << "1000.0000" << 101 << "held";
+        QTest::newRow("another price for a final one")
+            << 10 << "999" << 101 << "فی ردیف 1 بر اساس اعلامیه قیمت قطعی است و باید 1000 باشد.";
+        QTest::newRow("a final price naming no declaration row")
+            << 10 << "1000" << 0 << "فی ردیف 1 بر اساس اعلامیه قیمت قطعی است و باید 1000 باشد.";
+        QTest::newRow("a price that is not final stays editable") << 11 << "75" << 0 << "held";
+        QTest::newRow("no declared price") << 12 << "5" << 0 << "held";
+    }
+
+    // A typed price checked again the way a sale save checks it: a final price holds its rate and its
+    // declaration row; a price that is not final, or none, leaves the typed rate.
+    void pricesHeld()
+    {
+        QFETCH(int, object);
+        QFETCH(QString, rate);
+        QFETCH(int, refSalePrice);
+        QFETCH(QString, expected);
+        QCOMPARE(fAsInstallation(
+                     fDeclaration(1, 1, 1, "1402/05/01", "1,1,10,101,,,1,10,1000,1;2,1,11,101,,,1,10,60,2")),
+                 QString());
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QString answer;
+        QCOMPARE(
+            fUserMessage(
+                QStringLiteral("SELECT CASE WHEN Held THEN 'held' ELSE Message END FROM "
+                               "Sal.Fun_SalePricesHeld(jsonb_build_array(jsonb_build_object('Idx', 1, "
+                               "'RNObject', ?::integer, 'RNScruple', 101, 'Qty', 5, 'DocumentDate', "
+                               "'1402/05/20', 'Rate', ?::numeric, 'RefSalePrice', nullif(?::integer, 0))))"),
+                {object, rate, refSalePrice}, &answer),
+            QString());
+        QCOMPARE(answer, expected);
+    }
+
+    // The last declared price: the general row of the latest confirmed declaration in the same unit and
+    // currency, on or strictly before the date.
+    void lastPrice()
+    {
+        QCOMPARE(fAsInstallation(fDeclaration(1, 1, 1, "1402/05/01",
+                                              "1,1,10,101,,,11,20,900,2;2,1,10,101,,,1,10,1000,1") +
+                                 fDeclaration(1, 2, 2, "1402/06/01", "1,1,10,101,,,1,10,1100,1") +
+                                 fDeclaration(1, 4, 4, "1402/06/15", "1,1,10,101,,5,1,10,500,1") +
+                                 fDeclaration(1, 3, 3, "1402/07/01", "1,1,10,101,,,1,10,1300,1", 1)),
+                 QString());
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        auto last = [](int scruple, int valuta, const char *date, bool before) {
+            const SalePrice p = fLastSalePrice(1, 10, scruple, valuta, QLatin1String(date), before);
+            return p.fFound() ? p.Rate.toString() + u'/' + QString::number(p.IndexTypePrice)
+                              : QStringLiteral("-");
+        };
+        QCOMPARE(last(101, 0, "1402/06/01", false), QStringLiteral("1100/1"));
+        QCOMPARE(last(101, 0, "1402/06/01", true), QStringLiteral("1000/1"));
+        QCOMPARE(last(101, 1, "1402/08/01", false), QStringLiteral("1100/1"));
+        QCOMPARE(last(102, 0, "1402/08/01", false), QStringLiteral("-"));
+        QCOMPARE(last(101, 2, "1402/08/01", false), QStringLiteral("-"));
+        QCOMPARE(last(101, 0, "1402/04/30", false), QStringLiteral("-"));
+    }
+
+    // Two clerks issuing declarations at once take numbers one after the other: the second waits for the
+    // first's number.
+    void numbersTwoAtOnce()
+    {
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(main.transaction());
+        QCOMPARE(fSave(0, "1402/05/01", "0,1,10,101,,,1,10,5,1").section(u'/', 1), QStringLiteral("1"));
+        const QString second = fSecondSessionAfterWait(
+            1, Second, Password,
+            QStringLiteral(
+                "INSERT INTO Sal.Tbl_TempSalePrice (Company, UserID, Row, RefObject, RefScruple, LowQty,"
+                " HighQty, Rate) VALUES (1, Main.Fun_SessionUser(), 1, 11, 101, 1, 10, 5);"
+                "SELECT * FROM Sal.SP_SaveSalePrice(0, '1402/01/01', '1402/05/01', 1, 0, 0, 0, 0::smallint,"
+                " NULL, NULL, NULL, 'دوم')"),
+            [&] { return main.commit(); });
+        QCOMPARE(second, QStringLiteral("done"));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(DocumentNo || ':' || RefIssuant, ',' ORDER BY DocumentNo)"
+                     " FROM Sal.Tbl_HeadSalePrice")),
+                 QStringLiteral("1:%1,2:%2").arg(Clerk).arg(Second));
+    }
+
+    // A sale row being saved names a row of a temporary declaration while the clerk deletes that
+    // declaration: the delete waits for the sale and is then refused, so no sale row names a row that is
+    // gone.
+    void deleteWhileASaleNamesIt()
+    {
+        QCOMPARE(fAsInstallation(fDeclaration(1, 1, 1, "1402/05/01", "1,1,10,101,,,1,10,1000,1", 1)),
+                 QString());
+        const QSqlDatabase installation = QSqlDatabase::database(TestDatabase::Installation, false);
+        QCOMPARE(
+            fAsInstallation(QStringLiteral(
+                "BEGIN; SELECT Main.SP_SwitchRule('Sal.DeleteConfirmed', true);"
+                "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, DocumentNo, DocumentDate, IndexStatus)"
+                " VALUES (1, 70, 1, '1402/05/01', 1);"
+                "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
+                " RNScruple, Qty, RefSalePrice) VALUES (1, 700, 70, 1, 1, 10, 101, 1, 101);")),
+            QString());
+        const QString outcome =
+            fSecondSessionAfterWait(1, Clerk, Password, QStringLiteral("SELECT Sal.SP_DeleteSalePrice(1)"),
+                                    [&] { return fExecText(installation, "COMMIT").ok(); });
+        // The sale row's key lock on the declaration row made the delete wait; then it sees the sale row.
+        QVERIFY2(outcome.contains(QStringLiteral("رکورد انتخابی استفاده شده است.")), qPrintable(outcome));
+        QCOMPARE(fHeld(1), QStringLiteral("1/1402/05/01/-/1:10:1-10:1000:1"));
+    }
+
+    // What a declaration names stays named: its currencies, its sale centre, a customer of its rows, the
+    // declaration row of a sale row.
+    void mastersInUse()
+    {
+        QCOMPARE(fAsInstallation(fDeclaration(
+                     1, 1, 1, "1402/05/01", "1,1,10,101,7,,1,10,1000,1;2,1,10,101,,5,1,10,900,1", 1, 2, "3")),
+                 QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT dbo.Fun_Acc_ValutaInUse(1, 2)::text || '/' || "
+                                       "dbo.Fun_Acc_ValutaInUse(1, 1)::text")),
+                 QStringLiteral("true/false"));
+        QCOMPARE(fValue(QStringLiteral("SELECT Sal.Fun_MasterUse(1, 'SaleCenter', 3)")),
+                 QStringLiteral("از مرکز فروش انتخابی در اعلامیه قیمت استفاده شده است."));
+        QCOMPARE(fValue(QStringLiteral("SELECT Sal.Fun_CustomerUse(1, 5)")),
+                 QStringLiteral("از مشتری انتخابی در اعلامیه قیمت استفاده شده است."));
+        QCOMPARE(fValue(QStringLiteral("SELECT coalesce(Sal.Fun_CustomerUse(1, 6), '-')")),
+                 QStringLiteral("-"));
+        // A sale row names only a declaration row that is there.
+        QVERIFY(
+            fAsInstallation(
+                QStringLiteral(
+                    "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, DocumentNo, DocumentDate, "
+                    "IndexStatus) VALUES (1, 70, 1, '1402/05/01', 1);"
+                    "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService,"
+                    " RNObject, RNScruple, Qty, RefSalePrice) VALUES (1, 700, 70, 1, 1, 10, 101, 1, 999)"))
+                .contains(QLatin1String("fk_tbl_detaildocument_tbl_detailsaleprice")));
     }
 
     // The rounding to a base, on the server and in C++ alike.
