@@ -59,12 +59,15 @@ DECLARE
     v_eval_document jsonb;
     v_eval_rows jsonb;
     v_prices jsonb;
+    v_base_currency integer;
 BEGIN
     v_actor := Clr.Fun_Actor(nullif(v_h ->> 'company', '')::integer);
     v_company := v_actor.Company;
     v_user := v_actor.UserID;
     h := jsonb_populate_record(NULL::Sal.Tbl_HeadDocument, v_h);
     h.Company := v_company;
+    SELECT v.RecNo INTO v_base_currency FROM Tbl_Acc_DefineValuta v
+     WHERE v.Company = v_company AND v.CodeValuta = 1 ORDER BY v.RecNo LIMIT 1;
 
     -- The stored document, under its lock: a save keeps its form and process, and the status it was loaded in.
     IF NOT v_new THEN
@@ -379,43 +382,50 @@ BEGIN
         END IF;
     END IF;
 
-    -- Prices: each row's declared price again (Sal.Fun_SalePrices); a final one holds the row's price (its
-    -- currency price on a currency row) unless the user may change prices, and a row names the declaration
-    -- row its price came from.
-    SELECT coalesce(jsonb_agg(jsonb_build_object('line', p.Idx, 'drecno', p.DRecNo, 'final', p.IndexTypePrice = 1,
-                                                 'rate', p.Rate)), '[]')
-      INTO v_prices
-      FROM Sal.Fun_SalePrices(
+    -- Prices: each row's typed price against the declarations again (Sal.Fun_SalePricesHeld): a final price
+    -- holds the row's price (its currency price on a currency row) unless the user may change prices, and a
+    -- row names the declaration row its price came from (none when it was typed over).
+    SELECT coalesce(jsonb_agg(to_jsonb(p)), '[]') INTO v_prices
+      FROM Sal.Fun_SalePricesHeld(
                (SELECT coalesce(jsonb_agg(jsonb_build_object(
                            'Idx', l.Line, 'KindOfService', l.KindOfService, 'RNObject', l.RNObject,
                            'RNScruple', l.RNScruple, 'Qty', l.Qty, 'DocumentDate', h.DocumentDate,
                            'RefCustomer', h.RefCustomer, 'GroupCustomer', h.RefGroupCustomer,
                            'RefSaleCenter', l.DRefSaleCenter, 'RefSaleMethod', l.DRefSaleMethod,
-                           'RefProcess', h.RefProcess, 'RNValuta', l.RNValuta, 'MasterRNObject', l.MasterRNObject)),
-                                '[]')
-                  FROM pg_temp.tmp_sal_lines l WHERE l.IsGift = 0 AND l.KindOfService IN (1, 2)), v_company) p
+                           'RefProcess', h.RefProcess, 'RNValuta', l.RNValuta, 'MasterRNObject', l.MasterRNObject,
+                           'Rate', CASE WHEN x.Foreign THEN l.CurRate ELSE l.Rate END,
+                           'RefSalePrice', coalesce(l.RefSalePrice, 0))), '[]')
+                  FROM pg_temp.tmp_sal_lines l
+                 CROSS JOIN LATERAL (SELECT l.RNValuta IS NOT NULL AND l.RNValuta IS DISTINCT FROM v_base_currency AS Foreign) x
+                 WHERE l.IsGift = 0 AND l.KindOfService IN (1, 2)), v_company) p
      WHERE p.DRecNo IS NOT NULL;
-    SELECT l.Line, p.rate AS Declared, x.Foreign INTO v_bad
-      FROM jsonb_to_recordset(v_prices) p(line integer, drecno integer, final boolean, rate numeric)
-      JOIN pg_temp.tmp_sal_lines l ON l.Line = p.line
-     CROSS JOIN LATERAL (SELECT l.RNValuta IS NOT NULL AND l.RNValuta IS DISTINCT FROM
-                                (SELECT v.RecNo FROM Tbl_Acc_DefineValuta v
-                                  WHERE v.Company = v_company AND v.CodeValuta = 1 ORDER BY v.RecNo LIMIT 1) AS Foreign) x
-     WHERE p.final AND p.rate IS DISTINCT FROM CASE WHEN x.Foreign THEN l.CurRate ELSE l.Rate END
-     ORDER BY l.Line LIMIT 1;
-    IF FOUND AND NOT Main.Fun_IsInstallationRole() AND NOT Main.Fun_HasRight(3340) THEN
-        PERFORM Sal.SP_RaiseDocumentError('في ردیف با نرخ قطعی اعلامیه قیمت برابر نیست (' || trim_scale(v_bad.Declared)
-                                          || ').', v_bad.Line, CASE WHEN v_bad.Foreign THEN 'CurRate' ELSE 'Rate' END);
-    END IF;
+    -- A row that names no declaration row takes the one its price came from.
     UPDATE pg_temp.tmp_sal_lines l
-       SET RefSalePrice = (SELECT p.drecno FROM jsonb_to_recordset(v_prices) p(line integer, drecno integer, rate numeric)
-                            WHERE p.line = l.Line
-                              AND p.rate = CASE WHEN l.RNValuta IS NOT NULL AND l.RNValuta IS DISTINCT FROM
-                                                     (SELECT v.RecNo FROM Tbl_Acc_DefineValuta v
-                                                       WHERE v.Company = v_company AND v.CodeValuta = 1
-                                                       ORDER BY v.RecNo LIMIT 1)
-                                                THEN l.CurRate ELSE l.Rate END)
-     WHERE l.IsGift = 0;
+       SET RefSalePrice = CASE WHEN p.rate = CASE WHEN l.RNValuta IS NOT NULL AND l.RNValuta IS DISTINCT FROM v_base_currency
+                                                  THEN l.CurRate ELSE l.Rate END
+                               THEN p.drecno END
+      FROM jsonb_to_recordset(v_prices) p(idx integer, drecno integer, rate numeric)
+     WHERE l.Line = p.idx AND l.IsGift = 0 AND l.RefSalePrice IS NULL;
+    -- The row still off its final price, or naming another declaration row than the one chosen now.
+    SELECT p.idx AS Line, p.message INTO v_bad
+      FROM jsonb_to_recordset(v_prices) p(idx integer, drecno integer, indextypeprice smallint, rate numeric,
+                                          message text)
+      JOIN pg_temp.tmp_sal_lines l ON l.Line = p.idx
+     WHERE p.indextypeprice = 1
+       AND (p.rate IS DISTINCT FROM CASE WHEN l.RNValuta IS NOT NULL AND l.RNValuta IS DISTINCT FROM v_base_currency
+                                         THEN l.CurRate ELSE l.Rate END
+            OR l.RefSalePrice IS DISTINCT FROM p.drecno)
+     ORDER BY p.idx LIMIT 1;
+    IF FOUND AND NOT Main.Fun_IsInstallationRole() AND NOT Main.Fun_HasRight(3340) THEN
+        PERFORM Sal.SP_RaiseDocumentError(v_bad.message, v_bad.Line, 'Rate');
+    ELSIF FOUND THEN
+        -- A price changed by a user who may change prices comes from no declaration row.
+        UPDATE pg_temp.tmp_sal_lines l SET RefSalePrice = NULL
+          FROM jsonb_to_recordset(v_prices) p(idx integer, rate numeric)
+         WHERE l.Line = p.idx AND p.rate IS DISTINCT FROM CASE WHEN l.RNValuta IS NOT NULL
+                                                                AND l.RNValuta IS DISTINCT FROM v_base_currency
+                                                               THEN l.CurRate ELSE l.Rate END;
+    END IF;
 
     -- Factors: valued again over the rows as they will be stored, with the user's choices (rows named by
     -- their Line for the evaluation).

@@ -293,7 +293,12 @@ private Q_SLOTS:
         QVariantMap typed = TwoLines.at(0);
         typed.insert(QStringLiteral("Rate"), QStringLiteral("2000"));
         QCOMPARE(fSaveOutcome(fHeader(), {typed, TwoLines.at(1)}),
-                 QStringLiteral("في ردیف با نرخ قطعی اعلامیه قیمت برابر نیست (1500.5).|1|Rate|"));
+                 QStringLiteral("فی ردیف 1 بر اساس اعلامیه قیمت قطعی است و باید 1500.5 باشد.|1|Rate|"));
+        // Nor does a row claim another declaration row than the one that fixes its price.
+        QVariantMap claimed = TwoLines.at(0);
+        claimed.insert(QStringLiteral("RefSalePrice"), 602);
+        QCOMPARE(fSaveOutcome(fHeader(), {claimed}),
+                 QStringLiteral("فی ردیف 1 بر اساس اعلامیه قیمت قطعی است و باید 1500.5 باشد.|1|Rate|"));
         const SaleSavedDocument saved = SaleDocumentsData::fSave(fHeader(), TwoLines);
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(concat_ws(' ', Row, RefSalePrice), ', ' ORDER BY Row) FROM "
                                        "Sal.Tbl_DetailDocument WHERE RefRecNo = %1").arg(saved.RecNo)),
