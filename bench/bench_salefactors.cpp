@@ -25,14 +25,21 @@ namespace {
 constexpr int Company = 990;
 
 const QString Fixture = QStringLiteral(
-    "INSERT INTO Tbl_Clr_DefineScruple (Company, RecNo, NameScruple) VALUES (990, 101, 'عدد'), (990, 102, 'بسته');"
-    "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, RNSecScruple, Each, Equal)"
-    " SELECT 990, g, 'B' || g, 'کالای ' || g, 101, CASE WHEN g % 2 = 0 THEN 102 END, CASE WHEN g % 2 = 0 THEN 1"
+    "INSERT INTO Tbl_Clr_DefineScruple (Company, RecNo, NameScruple) VALUES (990, 101, 'عدد'), (990, 102, "
+    "'بسته');"
+    "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, RNSecScruple, "
+    "Each, Equal)"
+    " SELECT 990, g, 'B' || g, 'کالای ' || g, 101, CASE WHEN g % 2 = 0 THEN 102 END, CASE WHEN g % 2 = 0 "
+    "THEN 1"
     " ELSE 0 END, CASE WHEN g % 2 = 0 THEN 12 ELSE 0 END FROM generate_series(1, 60) g;"
-    "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar) VALUES (500, 990, 'B1', 'انبار');"
-    "INSERT INTO Sal.Tbl_DefineDeliverySite (Company, RecNo, SiteCode, SiteName) VALUES (990, 1, '91', 'انبار');"
-    "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName) VALUES (990, 1, '91', 'حضوری');"
-    "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexEffectType, IndexDistrictSale)"
+    "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar) VALUES (500, 990, 'B1', "
+    "'انبار');"
+    "INSERT INTO Sal.Tbl_DefineDeliverySite (Company, RecNo, SiteCode, SiteName) VALUES (990, 1, '91', "
+    "'انبار');"
+    "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName) VALUES (990, 1, '91', "
+    "'حضوری');"
+    "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexEffectType, "
+    "IndexDistrictSale)"
     " VALUES (990, 1, '1', 'ریالی', 2, 4), (990, 2, '2', 'اشانتیون', 1, 1);"
     // Factors 1-5 percent per row; 6-10 per item; 11-14 document totals; 15-16 tax and duties; 17-18 gifts;
     // 19-20 by delivery site and method.
@@ -40,8 +47,10 @@ const QString Fixture = QStringLiteral(
     " IndexBelongType, IndexCalType, IndexDocumentUse, IndexCost, IndexAmountType, IndexRelation, IndexValue)"
     " SELECT 990, f, CASE WHEN f IN (17, 18) THEN 2 ELSE 1 END, CASE WHEN f IN (17, 18) THEN '2' ELSE '1' END"
     " || lpad(f::text, 2, '0'), 'عامل ' || f, CASE WHEN f IN (15, 16) THEN 9 ELSE 1 + f % 4 END,"
-    " CASE WHEN f IN (11, 15, 16, 17, 18) THEN 1 ELSE 2 END, CASE WHEN f BETWEEN 11 AND 14 THEN 1 ELSE 2 END, 1,"
-    " CASE f WHEN 11 THEN 1 WHEN 12 THEN 2 WHEN 13 THEN 3 ELSE 1 END, CASE WHEN f IN (15, 16) THEN 1 ELSE 2 END,"
+    " CASE WHEN f IN (11, 15, 16, 17, 18) THEN 1 ELSE 2 END, CASE WHEN f BETWEEN 11 AND 14 THEN 1 ELSE 2 "
+    "END, 1,"
+    " CASE f WHEN 11 THEN 1 WHEN 12 THEN 2 WHEN 13 THEN 3 ELSE 1 END, CASE WHEN f IN (15, 16) THEN 1 ELSE 2 "
+    "END,"
     " CASE WHEN f BETWEEN 6 AND 10 OR f IN (17, 18) THEN 2 WHEN f = 19 THEN 5 WHEN f = 20 THEN 7 ELSE 1 END,"
     " CASE WHEN f BETWEEN 1 AND 5 OR f IN (14, 15, 16, 19, 20) THEN 2 ELSE 1 END"
     " FROM generate_series(1, 20) f;"
@@ -92,7 +101,8 @@ double fServerMs(const QString &sql, const QVariantList &values, int runs = 30)
     for (int i = 0; i < runs + 2; ++i) {
         // EXPLAIN takes no bound values: they go in through the quoting helper.
         QSqlQuery q(QSqlDatabase::database(Connection::Main));
-        if (!q.exec(QStringLiteral("EXPLAIN (ANALYZE, FORMAT JSON) ") + fInlinedValues(sql, values)) || !q.next())
+        if (!q.exec(QStringLiteral("EXPLAIN (ANALYZE, FORMAT JSON) ") + fInlinedValues(sql, values)) ||
+            !q.next())
             throw SqlError(q.lastError().text());
         const QJsonDocument plan = QJsonDocument::fromJson(q.value(0).toString().toUtf8());
         const double ms = plan.array().at(0).toObject().value(QStringLiteral("Execution Time")).toDouble();
@@ -110,16 +120,17 @@ int main(int argc, char **argv)
     db.transaction();
     try {
         for (const char *table : {"Sal.Tbl_HeadClause", "Sal.Tbl_DefineBelong", "Sal.Tbl_DefineGroupBelong",
-                                  "Sal.Tbl_DefineDeliverySite", "Sal.Tbl_DefineSaleMethod", "Tbl_Clr_DefineObject",
-                                  "Tbl_Clr_DefineCellar", "Tbl_Clr_DefineScruple"})
+                                  "Sal.Tbl_DefineDeliverySite", "Sal.Tbl_DefineSaleMethod",
+                                  "Tbl_Clr_DefineObject", "Tbl_Clr_DefineCellar", "Tbl_Clr_DefineScruple"})
             pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ?").arg(QLatin1String(table)), {Company});
         pExecSQL(Fixture);
-        const QString document = QStringLiteral("{\"Date\": \"1403/06/15\", \"Customer\": 0, \"DeliverySite\": 1,"
-                                                " \"SaleMethod\": 1}");
+        const QString document =
+            QStringLiteral("{\"Date\": \"1403/06/15\", \"Customer\": 0, \"DeliverySite\": 1,"
+                           " \"SaleMethod\": 1}");
         const QString rows = fRows();
         const QVariantList values{Company, document, rows};
-        const QString evaluation = QStringLiteral(
-            "SELECT * FROM Sal.SP_BelongTODetailDocument(?, ?::jsonb, ?::jsonb, '[]')");
+        const QString evaluation =
+            QStringLiteral("SELECT * FROM Sal.SP_BelongTODetailDocument(?, ?::jsonb, ?::jsonb, '[]')");
         const double ms = fServerMs(evaluation, values);
         const QString baseline = QStringLiteral(
             "SELECT count(*) FROM jsonb_array_elements(?::jsonb) e"
@@ -131,18 +142,20 @@ int main(int argc, char **argv)
             " JOIN Sal.Tbl_DetailStepwise s ON s.Company = d.Company AND s.RefDRecNo = d.DRecNo");
         const double base = fServerMs(baseline, {rows, Company});
         QSqlQuery lines = fOpenQuery(
-            QStringLiteral("SELECT count(*) FILTER (WHERE LineKind = 1), count(*) FILTER (WHERE LineKind = 2),"
-                           " count(DISTINCT RefBelong) FROM Sal.SP_BelongTODetailDocument(?, ?::jsonb, ?::jsonb)"),
+            QStringLiteral(
+                "SELECT count(*) FILTER (WHERE LineKind = 1), count(*) FILTER (WHERE LineKind = 2),"
+                " count(DISTINCT RefBelong) FROM Sal.SP_BelongTODetailDocument(?, ?::jsonb, ?::jsonb)"),
             values);
         lines.next();
-        std::printf("mandatory factors of 50 rows, 20 factors: %.2f ms server time (aim < 5), %.1f x the plain"
-                    " join of their tiers (%.2f ms); %d amount lines, %d gifts, %d factors applied\n",
-                    ms, ms / base, base, lines.value(0).toInt(), lines.value(1).toInt(), lines.value(2).toInt());
+        std::printf(
+            "mandatory factors of 50 rows, 20 factors: %.2f ms server time (aim < 5), %.1f x the plain"
+            " join of their tiers (%.2f ms); %d amount lines, %d gifts, %d factors applied\n",
+            ms, ms / base, base, lines.value(0).toInt(), lines.value(1).toInt(), lines.value(2).toInt());
     } catch (const SqlError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.text));
         db.rollback();
         return 1;
     }
-    if (qEnvironmentVariableIsSet("BENCH_KEEP")) db.commit(); else db.rollback();
+    db.rollback();
     return 0;
 }

@@ -11,8 +11,8 @@
 #include "master/Unit_Sal_DocumentNoList.h"
 #include "master/Unit_Sal_GroupTree.h"
 #include "master/Unit_Sal_ProcessMenu.h"
-#include "pricing/Unit_Sal_SalePrice.h"
 #include "pricing/Unit_Sal_DefineBelong.h"
+#include "pricing/Unit_Sal_SalePrice.h"
 
 void pRegisterSalesModule()
 {
@@ -29,6 +29,6 @@ void pRegisterSalesModule()
     pRegisterSalCreditForms();
     pRegisterSalGroupForms();
     pRegisterSalDefaultUserForms();
-    pRegisterSalPricingForms();
     pRegisterSalFactorForms();
+    pRegisterSalPricingForms();
 }

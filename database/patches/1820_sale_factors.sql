@@ -4,7 +4,8 @@
 -- conditions of one factor. Users write the groups and the factors directly under their rights; a condition
 -- with its items and tiers is written whole by Sal.SP_SaveClause and removed by Sal.SP_DeleteClause. The
 -- rules the windows show are held for every writer by the rules triggers (database/objects/sales/
--- Sal.Trg_Sal_GroupBelong_Rules.sql, Sal.Trg_Sal_DefineBelong_Rules.sql, Sal.Trg_Sal_Clause_Rules.sql).
+-- Sal.Trg_Sal_GroupBelong_Rules.sql, Sal.Trg_Sal_DefineBelong_Rules.sql, Sal.Trg_Sal_Clause_Check.sql,
+-- Sal.Trg_Sal_Clause_InUse.sql).
 
 -- Factor groups: the kind of sale (1 domestic, 2 foreign), what the factors produce (1 quantities of goods,
 -- 2 rial amounts) and the sale district (1 goods, 2 services, 3 fixed assets, 4 goods and services).
@@ -198,6 +199,11 @@ ALTER TABLE Sal.Tbl_DetailQtyBelong ADD CONSTRAINT FK_Tbl_DetailQtyBelong_Tbl_De
 -- The use checks find a factor's documents by their date.
 CREATE INDEX IF NOT EXISTS Tbl_HeadDocument_Date ON Sal.Tbl_HeadDocument (Company, DocumentDate COLLATE "C");
 
+-- A customer a condition is made for is named there too (the customers' in-use check).
+INSERT INTO Sal.Tbl_CustomerUse (Ordering, SchemaName, TableName, ColumnName, Message)
+VALUES (55, 'sal', 'tbl_headclause', 'hrefcustomer', 'از مشتری انتخابی در معرفی عوامل فروش استفاده شده است.')
+ON CONFLICT DO NOTHING;
+
 -- Rights: groups under 3063, factors under 3067 with the conditions button (3118) and the conditions'
 -- new, edit and delete (3119-3121).
 SELECT Main.SP_AddRights('[[3064, 3063, "ايجاد", 5], [3065, 3063, "ويرايش", 4], [3066, 3063, "حذف", 4],
@@ -222,7 +228,7 @@ COMMENT ON TABLE Sal.Tbl_DefineGroupBelong IS
 COMMENT ON TABLE Sal.Tbl_DefineBelong IS
     'Sale factors (discounts, additions, tax and duties, neutral amounts, gifts). Written by users with rights 3068-3070; one used on sale documents, or with conditions, keeps its code, type, calculation, value and relation and stays (Sal.Trg_Sal_DefineBelong_Rules). The values are in its conditions.';
 COMMENT ON TABLE Sal.Tbl_HeadClause IS
-    'Dated conditions of sale factors, not overlapping for the same things; read-only to users'' roles, written by Sal.SP_SaveClause and Sal.SP_DeleteClause (rights 3119-3121). Rules in Sal.Trg_Sal_Clause_Rules.';
+    'Dated conditions of sale factors, not overlapping for the same things; read-only to users'' roles, written by Sal.SP_SaveClause and Sal.SP_DeleteClause (rights 3119-3121). Rules in Sal.Trg_Sal_Clause_Check and Sal.Trg_Sal_Clause_InUse.';
 COMMENT ON TABLE Sal.Tbl_DetailClause IS
     'Items of sale factor conditions (the goods, services, customers, sites, centres or methods named); deleted with their condition. Read-only to users'' roles.';
 COMMENT ON TABLE Sal.Tbl_DetailStepwise IS

@@ -18,6 +18,7 @@
 // answering Yes, the question's name: the caller asks the message as a question and, on Yes, sends the save
 // again with that name in the header's "Accept" list. Any other database failure throws SqlError.
 
+#include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
 #include "pricing/Unit_Sal_FactorEvaluation.h"
 

@@ -20,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QSet>
 #include <QSplitter>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -38,6 +39,17 @@ const QString ItemsSql = QStringLiteral(
     "m.MethodName)::varchar(1000)"
     "  AS Name,"
     " i.RefScruple, u.NameScruple::varchar(100) AS ScrupleName,"
+    " (CASE WHEN i.KindOfService = 1 THEN (SELECT g.GroupName FROM Sal.Tbl_GroupObjectDetail x JOIN"
+    "   Sal.Tbl_GroupObject g ON g.Company = x.Company AND g.RecNo = x.RefGroup WHERE x.Company = i.Company "
+    "AND"
+    "   x.RefObject = i.RefObject)"
+    "  WHEN i.KindOfService = 2 THEN (SELECT g.GroupName FROM Sal.Tbl_GroupServiceDetail x JOIN"
+    "   Sal.Tbl_GroupService g ON g.Company = x.Company AND g.RecNo = x.RefGroup WHERE x.Company = i.Company "
+    "AND"
+    "   x.RefService = i.RefObject)"
+    "  WHEN i.RefCustomer IS NOT NULL THEN (SELECT min(g.GroupName) FROM Sal.Tbl_GroupCustomerDetail x JOIN"
+    "   Sal.Tbl_GroupCustomer g ON g.Company = x.Company AND g.RecNo = x.RefGroup AND g.IndexKind = 1 WHERE"
+    "   x.Company = i.Company AND x.RefCustomer = i.RefCustomer) END)::varchar(1000) AS GroupName,"
     " coalesce(o.CodeObject, s.ServiceCode, c.CustomerCode, d.SiteCode, sc.SaleCenterCode, "
     "m.MethodCode)::varchar(100)"
     "  AS FoundCode"
@@ -120,6 +132,13 @@ Found fFind(int relation, int kind, const QString &code)
     return {q.value(0), q.value(1).toString(), q.value(2), q.value(3).toString()};
 }
 
+// The first date of a use, empty when none; a check that cannot run throws and lets nothing through.
+QString fFirstUse(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q = fOpenQuery(sql, values);
+    return q.next() ? q.value(0).toString() : QString();
+}
+
 QJsonValue fJsonNumber(const QVariant &value)
 {
     const QString text = value.toString().remove(u',').trimmed();
@@ -200,6 +219,7 @@ TForm_Sal_Clause::TForm_Sal_Clause(QWidget *parent) : TFormBase(parent)
     MyEdit_EndDate->setObjectName(QStringLiteral("MyEdit_EndDate"));
     for (TMyEdit *date : {MyEdit_StartDate, MyEdit_EndDate}) {
         date->SetEditMode(edShamsiDate);
+        date->SetDateMode(dmYear4Digit);
         date->setInputMask(QStringLiteral("9999/99/99"));
         date->setMaximumWidth(110);
     }
@@ -238,6 +258,7 @@ TForm_Sal_Clause::TForm_Sal_Clause(QWidget *parent) : TFormBase(parent)
     customerRow->setLayout(customer);
     customer->setContentsMargins(0, 0, 0, 0);
     head->addRow(QStringLiteral("مشتري :"), customerRow);
+    vHeadLayout = head;
 
     // The bulk values, each with the button that writes it into every tier.
     MyEdit_BulkLow = new TMyEdit(this);
@@ -289,10 +310,13 @@ TForm_Sal_Clause::TForm_Sal_Clause(QWidget *parent) : TFormBase(parent)
     auto *items = new QGroupBox(this);
     items->setObjectName(QStringLiteral("GroupBox_Items"));
     auto *itemsBar = new QToolBar(items);
-    itemsBar->addActions({AclRAdd, AclRDel, AclShowList});
-    itemsBar->addWidget(RadioGroup_KindOfService);
+    AclSelectGroup =
+        fAddAction("AclSelectGroup", QStringLiteral("گروه"), [this] { AclSelectGroupExecute(); });
+    itemsBar->addActions({AclRAdd, AclRDel, AclShowList, AclSelectGroup});
+    itemsBar->addWidget(RadioGroup_KindOfService)->setObjectName(QStringLiteral("AclKindOfService"));
     MyDBGrid_Right = fEditGrid(ADO_Items,
-                               {{QStringLiteral("Code"), QStringLiteral("کد")},
+                               {{QStringLiteral("GroupName"), QStringLiteral("گروه")},
+                                {QStringLiteral("Code"), QStringLiteral("کد")},
                                 {QStringLiteral("Name"), QStringLiteral("عنوان")},
                                 {QStringLiteral("ScrupleName"), QStringLiteral("واحد سنجش")}},
                                items);
@@ -305,7 +329,7 @@ TForm_Sal_Clause::TForm_Sal_Clause(QWidget *parent) : TFormBase(parent)
     tiers->setObjectName(QStringLiteral("GroupBox_Tiers"));
     auto *tiersBar = new QToolBar(tiers);
     tiersBar->addActions({AclLAdd, AclLDel});
-    tiersBar->addWidget(ComboBox_GiftKind);
+    tiersBar->addWidget(ComboBox_GiftKind)->setObjectName(QStringLiteral("AclGiftKind"));
     MyDBGrid_Left = fEditGrid(ADO_Tiers,
                               {{QStringLiteral("Low"), QStringLiteral("از مقدار")},
                                {QStringLiteral("High"), QStringLiteral("تا مقدار")},
@@ -338,9 +362,15 @@ TForm_Sal_Clause::TForm_Sal_Clause(QWidget *parent) : TFormBase(parent)
 
     connect(ADO_Items, &DataSet::currentChanged, this, [this] { pItemChanged(); });
     connect(MyDBGrid_Right->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-            [this] { pLookupItem(); });
+            [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
+                pLookupItem();
+                if (hint == QAbstractItemDelegate::SubmitModelCache) pEnterNext(MyDBGrid_Right);
+            });
     connect(MyDBGrid_Left->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-            [this] { pLookupTier(); });
+            [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
+                pLookupTier();
+                if (hint == QAbstractItemDelegate::SubmitModelCache) pEnterNext(MyDBGrid_Left);
+            });
     connect(ComboBox_TypeBase, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (vBusy || !fEditing()) {
             pApplyLayout();
@@ -422,12 +452,22 @@ void TForm_Sal_Clause::pManagerForm(int refBelong, int valueKind, int relation, 
     fColumn(MyDBGrid_Right, QStringLiteral("Code"))->Title().SetCaption(code);
     fColumn(MyDBGrid_Right, QStringLiteral("Name"))->Title().SetCaption(name);
     fColumn(MyDBGrid_Right, QStringLiteral("ScrupleName"))->SetVisible(relation == 2 || relation == 4);
+    fColumn(MyDBGrid_Right, QStringLiteral("GroupName"))->SetVisible(relation >= 2 && relation <= 4);
+    fColumn(MyDBGrid_Right, QStringLiteral("GroupName"))
+        ->Title()
+        .SetCaption(relation == 3           ? QStringLiteral("گروه مشتریان")
+                    : districtPosition == 0 ? QStringLiteral("گروه کالا")
+                    : districtPosition == 1 ? QStringLiteral("گروه خدمات")
+                                            : QStringLiteral("گروه کالا/خدمات"));
+    AclSelectGroup->setVisible(relation >= 2 && relation <= 4);
     findChild<QWidget *>(QStringLiteral("GroupBox_Items"))->setVisible(relation != 1);
-    RadioGroup_KindOfService->setVisible((relation == 2 || relation == 4) && districtPosition >= 2);
-    findChild<QWidget *>(QStringLiteral("Panel_Customer"))->setVisible(relation == 4);
+    // A combo in a tool bar is shown and hidden through its tool bar action.
+    findChild<QAction *>(QStringLiteral("AclKindOfService"))
+        ->setVisible((relation == 2 || relation == 4) && districtPosition >= 2);
+    vHeadLayout->setRowVisible(findChild<QWidget *>(QStringLiteral("Panel_Customer")), relation == 4);
     fColumn(MyDBGrid_Clause, QStringLiteral("CustomerCode"))->SetVisible(relation == 4);
     fColumn(MyDBGrid_Clause, QStringLiteral("CustomerName"))->SetVisible(relation == 4);
-    ComboBox_GiftKind->setVisible(vIndex == 0);
+    findChild<QAction *>(QStringLiteral("AclGiftKind"))->setVisible(vIndex == 0);
     pReadList();
     AclSearchExecute();
 }
@@ -484,12 +524,13 @@ void TForm_Sal_Clause::pApplyLayout()
         .SetCaption(goodsGift || !quantity ? QStringLiteral("عنوان کالا") : QStringLiteral("عنوان خدمات"));
     MyDBGrid_Right->SetReadOnly(!editing);
     MyDBGrid_Left->SetReadOnly(!editing);
+    fColumn(MyDBGrid_Right, QStringLiteral("GroupName"))->SetReadOnly(true);
     for (const char *field : {"Name", "ScrupleName"}) {
         fColumn(MyDBGrid_Right, QLatin1String(field))->SetReadOnly(true);
         fColumn(MyDBGrid_Left, QLatin1String(field))->SetReadOnly(true);
     }
-    for (QAction *action :
-         {AclRAdd, AclRDel, AclLAdd, AclLDel, AclShowList, AclLow, AclHigh, AclAmount, AclEach})
+    for (QAction *action : {AclRAdd, AclRDel, AclLAdd, AclLDel, AclShowList, AclLow, AclHigh, AclAmount,
+                            AclEach, AclSelectGroup})
         action->setEnabled(editing);
 }
 
@@ -620,13 +661,13 @@ void TForm_Sal_Clause::AclRDelExecute()
     // An item that documents dated inside the saved condition used stays.
     const QVariant drecno = ADO_Items->value(QStringLiteral("DRecNo"));
     if (!drecno.isNull() && !vNew && !ADO_Clause->isEmpty()) {
-        const QString first = fSqlValue(
+        const QString first = fFirstUse(
             QStringLiteral("SELECT coalesce(FirstDate, '') FROM Sal.Fun_BelongUseDates(?, ?, ?, ?, ?, ?, ?)"),
             {Session.CompanyCode, vRefBelong, ADO_Clause->value(QStringLiteral("StartDate")),
              ADO_Clause->value(QStringLiteral("EndDate")), vRelation,
              ADO_Items->value(QStringLiteral("RefRecNo")),
              ADO_Items->value(QStringLiteral("KindOfService"))});
-        if (!first.isEmpty() && first != QLatin1String("0")) {
+        if (!first.isEmpty()) {
             pMsgError(QStringLiteral("از عامل فوق برای این کالا در اسناد فروش استفاده شده است."));
             return;
         }
@@ -656,10 +697,43 @@ void TForm_Sal_Clause::AclLAddExecute()
     fSetFocus(MyDBGrid_Left);
 }
 
+void TForm_Sal_Clause::pGiveTier(int item)
+{
+    // An item without a tier gets an empty one to fill in, as the bulk values fill every tier.
+    if (item != vShownAuto && vTiers.value(item).isEmpty())
+        vTiers[item].append(QVariantMap{{QStringLiteral("eachbelong"), QStringLiteral("1")}});
+}
+
 void TForm_Sal_Clause::AclLDelExecute()
 {
     if (!fEditing() || ADO_Tiers->isEmpty()) return;
     ADO_Tiers->deleteRecord();
+}
+
+void TForm_Sal_Clause::pEnterNext(TMyDBGrid *grid)
+{
+    if (!fEditing() || vBusy) return;
+    DataSet *rows = grid->DataSource();
+    const QModelIndex at = grid->currentIndex();
+    const TColumn *current = at.isValid() ? grid->ColumnOfField(at.column()) : nullptr;
+    if (!current || rows->isEmpty()) return;
+    // A code whose thing was not found, a gift without its warehouse or a unit not chosen keeps the cursor.
+    const QString field = current->FieldName();
+    if ((field == QLatin1String("Code") && rows->value(QStringLiteral("Name")).toString().isEmpty()) ||
+        (field == QLatin1String("CellarCode") && rows->value(QStringLiteral("RefCellar")).isNull()) ||
+        (field == QLatin1String("ScrupleName") && rows->value(QStringLiteral("RefScruple")).isNull()))
+        return;
+    for (int i = current->Index() + 1; i < grid->Columns().Count(); ++i) {
+        const TColumn *next = grid->Columns().Items(i);
+        if (!next->Visible() || next->ReadOnly()) continue;
+        grid->setCurrentIndex(rows->index(at.row(), rows->fieldIndex(next->FieldName())));
+        return;
+    }
+    // Past the last column a new row starts.
+    if (grid == MyDBGrid_Right)
+        AclRAddExecute();
+    else
+        AclLAddExecute();
 }
 
 void TForm_Sal_Clause::AclChangeGridExecute()
@@ -818,6 +892,7 @@ void TForm_Sal_Clause::pPickItems()
         QString(), vRelation >= 2 && vRelation <= 4);
     if (list.exec() != QDialog::Accepted) return;
     const QList<int> chosen = list.fChosenRecNos();
+    pKeepTiers();
     bool first = true;
     vBusy = true;
     for (int recNo : chosen) {
@@ -830,9 +905,93 @@ void TForm_Sal_Clause::pPickItems()
                     list.ADO_MultiList->value(QStringLiteral("Code")).toString(),
                     list.ADO_MultiList->value(QStringLiteral("Name")).toString());
         ADO_Items->post();
+        pGiveTier(fCurrentAuto());
         first = false;
     }
     vBusy = false;
+    vShownAuto = 0;
+    pShowTiers();
+}
+
+void TForm_Sal_Clause::AclSelectGroupExecute()
+{
+    if (!fEditing() || vRelation < 2 || vRelation > 4) return;
+    const int kind = vRelation == 3 ? 0 : fKind();
+    if (vRelation != 3 && kind == 0) {
+        pMsgError(QStringLiteral("نوع محصول را مشخص کنید!"));
+        return;
+    }
+    // The groups of the kind; a chosen group brings every member of its subtree.
+    const QString groups = vRelation == 3 ? QStringLiteral("Sal.Tbl_GroupCustomer")
+                           : kind == 1    ? QStringLiteral("Sal.Tbl_GroupObject")
+                                          : QStringLiteral("Sal.Tbl_GroupService");
+    TForm_MultiList list(this);
+    list.FormInit(
+        QStringLiteral("(SELECT RecNo, Company, GroupCode, GroupName, Router FROM %1 WHERE Company = %2"
+                       " AND RNChild <> 0%3) AS Tbl")
+            .arg(groups)
+            .arg(Session.CompanyCode)
+            .arg(vRelation == 3 ? QStringLiteral(" AND IndexKind = 1") : QString()),
+        QStringLiteral("لیست گروه ها"), QStringLiteral("GroupCode"), QStringLiteral("کد"),
+        QStringLiteral("GroupName"), QStringLiteral("عنوان"), QString(), false);
+    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+    pAddGroupMembers(list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt());
+}
+
+void TForm_Sal_Clause::pAddGroupMembers(int group)
+{
+    if (!fEditing() || vRelation < 2 || vRelation > 4) return;
+    const int kind = vRelation == 3 ? 0 : fKind();
+    QString sql;
+    if (vRelation == 3)
+        sql = QStringLiteral(
+            "SELECT DISTINCT c.RecNo, c.CustomerCode, c.CustomerName, p.GroupName FROM Sal.Tbl_GroupCustomer "
+            "p"
+            " JOIN Sal.Tbl_GroupCustomer g ON g.Company = p.Company AND g.IndexKind = p.IndexKind AND "
+            "g.Router LIKE"
+            " p.Router || '%' JOIN Sal.Tbl_GroupCustomerDetail d ON d.Company = g.Company AND d.RefGroup = "
+            "g.RecNo"
+            " JOIN Sal.View_DefineCustomer c ON c.Company = d.Company AND c.RecNo = d.RefCustomer"
+            " WHERE p.Company = ? AND p.RecNo = ? ORDER BY c.CustomerCode");
+    else if (kind == 1)
+        sql = QStringLiteral(
+            "SELECT DISTINCT o.RecNo, o.CodeObject, o.NameObject, p.GroupName FROM Sal.Tbl_GroupObject p"
+            " JOIN Sal.Tbl_GroupObject g ON g.Company = p.Company AND g.Router LIKE p.Router || '%'"
+            " JOIN Sal.Tbl_GroupObjectDetail d ON d.Company = g.Company AND d.RefGroup = g.RecNo"
+            " JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RefObject"
+            " WHERE p.Company = ? AND p.RecNo = ? ORDER BY o.CodeObject");
+    else
+        sql = QStringLiteral(
+            "SELECT DISTINCT s.RecNo, s.ServiceCode, s.ServiceName, p.GroupName FROM Sal.Tbl_GroupService p"
+            " JOIN Sal.Tbl_GroupService g ON g.Company = p.Company AND g.Router LIKE p.Router || '%'"
+            " JOIN Sal.Tbl_GroupServiceDetail d ON d.Company = g.Company AND d.RefGroup = g.RecNo"
+            " JOIN Sal.Tbl_DefineService s ON s.Company = d.Company AND s.RecNo = d.RefService"
+            " WHERE p.Company = ? AND p.RecNo = ? ORDER BY s.ServiceCode");
+    QSqlQuery members = fOpenQuery(sql, {Session.CompanyCode, group});
+    // What the condition names already is not named twice.
+    QSet<int> named;
+    ADO_Items->checkBrowseMode();
+    for (int row = 0; row < ADO_Items->recordCount(); ++row)
+        if (!ADO_Items->valueAt(row, QStringLiteral("RefRecNo")).isNull())
+            named.insert(ADO_Items->valueAt(row, QStringLiteral("RefRecNo")).toInt());
+    pKeepTiers();
+    vBusy = true;
+    while (members.next()) {
+        if (named.contains(members.value(0).toInt())) continue;
+        // An empty row takes the first member.
+        if (ADO_Items->isEmpty() || !ADO_Items->value(QStringLiteral("Name")).toString().isEmpty()) {
+            ADO_Items->append();
+            ADO_Items->setValue(QStringLiteral("AutoNumber"), ++vNextAuto);
+        }
+        pSetItemRow(members.value(0), kind, members.value(1).toString(), members.value(2).toString());
+        ADO_Items->setValue(QStringLiteral("GroupName"), members.value(3));
+        ADO_Items->post();
+        pGiveTier(fCurrentAuto());
+    }
+    vBusy = false;
+    vShownAuto = 0;
+    pShowTiers();
 }
 
 void TForm_Sal_Clause::pPickTierItem()
@@ -1087,10 +1246,10 @@ void TForm_Sal_Clause::pSave()
 bool TForm_Sal_Clause::fInUse()
 {
     const QString first =
-        fSqlValue(QStringLiteral("SELECT coalesce(FirstDate, '') FROM Sal.Fun_BelongUseDates(?, ?, ?, ?)"),
+        fFirstUse(QStringLiteral("SELECT coalesce(FirstDate, '') FROM Sal.Fun_BelongUseDates(?, ?, ?, ?)"),
                   {Session.CompanyCode, vRefBelong, ADO_Clause->value(QStringLiteral("StartDate")),
                    ADO_Clause->value(QStringLiteral("EndDate"))});
-    if (first.isEmpty() || first == QLatin1String("0")) return false;
+    if (first.isEmpty()) return false;
     pMsgError(QStringLiteral("از عامل فوق در اسناد فروش استفاده شده است."));
     return true;
 }

@@ -15,6 +15,7 @@
 #include <QJsonArray>
 
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QToolBar;
 class TMyDBGrid;
@@ -59,6 +60,7 @@ public:
     QAction *AclShowList;
     QAction *AclChangeGrid;
     QAction *AclSelectCustomer;
+    QAction *AclSelectGroup;
     QAction *AclLow;
     QAction *AclHigh;
     QAction *AclAmount;
@@ -72,6 +74,13 @@ public:
     void AclShowListExecute();
     void AclChangeGridExecute();
     void AclSelectCustomerExecute();
+    // Every member of a chosen group (goods, services or customers, with the group's subtree) becomes an
+    // item, once.
+    void AclSelectGroupExecute();
+    void pAddGroupMembers(int group);
+    void pGiveTier(int item);
+    // Enter in a grid: the next column the user may type in, or a new row past the last.
+    void pEnterNext(TMyDBGrid *grid);
     // The bulk values: into every tier of every item.
     void AclLowExecute();
     void AclHighExecute();
@@ -84,6 +93,10 @@ public:
     QString fValueTitle() const;
     // The items and tiers as the save function takes them.
     QJsonArray fItemsJson();
+    // A typed code looked up by the relation, as leaving its cell does: the row takes the thing's key, name
+    // and unit (a gift's warehouse, item and unit).
+    void pLookupItem();
+    void pLookupTier();
 
 protected:
     void AclSearchExecute() override;
@@ -103,9 +116,6 @@ private:
     void pKeepTiers();
     void pShowTiers();
     void pItemChanged();
-    // A typed code looked up by the relation; the row takes the thing's key, name and unit.
-    void pLookupItem();
-    void pLookupTier();
     // The pick lists: the chosen rows' key, code and name (several for the items' codes).
     void pPickItems();
     void pPickTierItem();
@@ -132,4 +142,5 @@ private:
     // The tiers of every item, by the item's AutoNumber, while another item is on screen.
     QHash<int, QList<QVariantMap>> vTiers;
     QToolBar *vToolBar;
+    QFormLayout *vHeadLayout = nullptr;
 };

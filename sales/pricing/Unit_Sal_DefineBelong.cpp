@@ -116,6 +116,13 @@ void pSetEditable(QWidget *field, bool editable)
         field->setEnabled(editable);
 }
 
+// Whether the query finds a row; a query that fails throws, so a check that cannot run lets nothing through.
+bool fFound(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q = fOpenQuery(sql, values);
+    return q.next();
+}
+
 const char *const GroupCodeIndex = "tbl_definegroupbelong_code";
 const char *const GroupNameIndex = "tbl_definegroupbelong_name";
 const char *const BelongCodeIndex = "tbl_definebelong_code";
@@ -185,9 +192,8 @@ void TForm_Sal_DefineGroupBelong::pReadList()
 bool TForm_Sal_DefineGroupBelong::fHasFactors() const
 {
     return fRecNo() != 0 &&
-           !fSqlIsEmpty(
-               QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineBelong WHERE Company = ? AND RefGroup = ?"),
-               {Session.CompanyCode, fRecNo()});
+           fFound(QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineBelong WHERE Company = ? AND RefGroup = ?"),
+                  {Session.CompanyCode, fRecNo()});
 }
 
 void TForm_Sal_DefineGroupBelong::AclNewExecute()
@@ -223,10 +229,9 @@ bool TForm_Sal_DefineGroupBelong::fErrorInsert()
         return refuse(MyEdit_Code);
     }
     const int self = vNew ? 0 : fRecNo();
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineGroupBelong WHERE Company = ? AND GroupCode = ?"
-                           " AND RecNo <> ?"),
-            {Session.CompanyCode, code, self})) {
+    if (fFound(QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineGroupBelong WHERE Company = ? AND GroupCode = ?"
+                              " AND RecNo <> ?"),
+               {Session.CompanyCode, code, self})) {
         pMsgDuplicate(QStringLiteral("کد"));
         return refuse(MyEdit_Code);
     }
@@ -235,10 +240,9 @@ bool TForm_Sal_DefineGroupBelong::fErrorInsert()
         pMsgEnter(QStringLiteral("عنوان"));
         return refuse(MyEdit_Name);
     }
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineGroupBelong WHERE Company = ? AND GroupName = ?"
-                           " AND RecNo <> ?"),
-            {Session.CompanyCode, MyEdit_Name->text(), self})) {
+    if (fFound(QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineGroupBelong WHERE Company = ? AND GroupName = ?"
+                              " AND RecNo <> ?"),
+               {Session.CompanyCode, MyEdit_Name->text(), self})) {
         pMsgDuplicate(QStringLiteral("عنوان"));
         return refuse(MyEdit_Name);
     }
@@ -419,7 +423,9 @@ TForm_Sal_DefineBelong::TForm_Sal_DefineBelong(QWidget *parent)
     showLayout->addWidget(CheckBox_SaleShow);
     showLayout->addWidget(CheckBox_Factor);
     showLayout->addWidget(CheckBox_AccountingShow);
-    showLayout->addWidget(new QLabel(QStringLiteral("تاثیر عامل خنثی در سند حسابداری :"), show));
+    auto *effect = new QLabel(QStringLiteral("تاثیر عامل خنثی در سند حسابداری :"), show);
+    effect->setObjectName(QStringLiteral("Label_IndexEffect"));
+    showLayout->addWidget(effect);
     showLayout->addWidget(RadioGroup_IndexEffect);
     showLayout->addStretch();
     vFieldsLayout->addRow(show);
@@ -537,7 +543,7 @@ void TForm_Sal_DefineBelong::pApplyRules()
     pEnableEntry(RadioGroup_CalType, 0, onTotal);
     if (editing && !onTotal && RadioGroup_CalType->currentIndex() == 0)
         RadioGroup_CalType->setCurrentIndex(1);
-    pSetEditable(RadioGroup_Cost, editing && onTotal && RadioGroup_CalType->currentIndex() == 0);
+    pSetEditable(RadioGroup_Cost, editing && onTotal);
     // A unit price belongs to a row.
     const bool unitPrice = rial && RadioGroup_CalType->currentIndex() == 1;
     pEnableEntry(RadioGroup_Value, 2, unitPrice);
@@ -545,6 +551,8 @@ void TForm_Sal_DefineBelong::pApplyRules()
     const bool neutral = RadioGroup_BelongType->currentIndex() == 2;
     CheckBox_AccountingShow->setVisible(neutral);
     RadioGroup_IndexEffect->setVisible(neutral && CheckBox_AccountingShow->isChecked());
+    if (auto *label = findChild<QLabel *>(QStringLiteral("Label_IndexEffect")))
+        label->setVisible(neutral && CheckBox_AccountingShow->isChecked());
     vApplying = false;
 }
 
@@ -605,15 +613,15 @@ bool TForm_Sal_DefineBelong::fErrorInsert()
         return refuse(MyEdit_Name);
     }
     const int self = vNew ? 0 : fRecNo();
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineBelong WHERE Company = ? AND BelongCode = ?"
-                                    " AND RecNo <> ?"),
-                     {Session.CompanyCode, fFullCode(), self})) {
+    if (fFound(QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineBelong WHERE Company = ? AND BelongCode = ?"
+                              " AND RecNo <> ?"),
+               {Session.CompanyCode, fFullCode(), self})) {
         pMsgDuplicate(QStringLiteral("کد عامل"));
         return refuse(MyEdit_Code);
     }
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineBelong WHERE Company = ? AND BelongName = ?"
-                                    " AND RecNo <> ?"),
-                     {Session.CompanyCode, MyEdit_Name->text(), self})) {
+    if (fFound(QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineBelong WHERE Company = ? AND BelongName = ?"
+                              " AND RecNo <> ?"),
+               {Session.CompanyCode, MyEdit_Name->text(), self})) {
         pMsgDuplicate(QStringLiteral("عنوان عامل"));
         return refuse(MyEdit_Name);
     }

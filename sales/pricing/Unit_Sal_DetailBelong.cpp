@@ -82,10 +82,10 @@ void TForm_Sal_DetailBelong::pFillLines(const QList<SaleFactorLine> &lines)
         number->setData(line.RowKey, KeyRole);
         auto *parameter = fCell(line.Amount.toString(), editable);
         parameter->setData(line.Amount.toString(), KeyRole);
-        ADO_Exportation->appendRow({number, fCell(row ? row->Code : QString()), fCell(row ? row->Name : QString()),
-                                    fCell(row ? fFormatNumber(row->Qty) : QString()),
-                                    fCell(fFormatThousands(line.SumAmount)), parameter,
-                                    fCell(fFormatThousands(line.AmountBelong))});
+        ADO_Exportation->appendRow(
+            {number, fCell(row ? row->Code : QString()), fCell(row ? row->Name : QString()),
+             fCell(row ? fFormatNumber(row->Qty) : QString()), fCell(fFormatThousands(line.SumAmount)),
+             parameter, fCell(fFormatThousands(line.AmountBelong))});
     }
     MyDBGrid_Exportation->horizontalHeader()->setSectionResizeMode(ColName, QHeaderView::Stretch);
     AclAmount->setEnabled(editable && factor.IndexValue != 0);
@@ -105,7 +105,8 @@ bool TForm_Sal_DetailBelong::fTypedChoices(int belong, QList<SaleFactorChoice> &
         }
         if (typed == was) continue;
         const int key = ADO_Exportation->item(r, ColRow)->data(KeyRole).toInt();
-        choices.removeIf([&](const SaleFactorChoice &c) { return c.Belong == belong && c.Key == key && c.Parameter; });
+        choices.removeIf(
+            [&](const SaleFactorChoice &c) { return c.Belong == belong && c.Key == key && c.Parameter; });
         SaleFactorChoice choice;
         choice.Belong = belong;
         choice.Key = key;

@@ -65,7 +65,8 @@ void TForm_Sal_DetailQtyBelong::pReadNames(const QList<SaleFactorLine> &lines)
         {Session.CompanyCode, fSqlIntArray(goods), Session.CompanyCode, fSqlIntArray(services),
          Session.CompanyCode, fSqlIntArray(units), Session.CompanyCode, fSqlIntArray(cellars)});
     while (q.next()) {
-        const QString kind = q.value(0).toString() == QLatin1String("s") ? QStringLiteral("o") : q.value(0).toString();
+        const QString kind =
+            q.value(0).toString() == QLatin1String("s") ? QStringLiteral("o") : q.value(0).toString();
         vNames.insert(kind + u':' + q.value(1).toString(), {q.value(2).toString(), q.value(3).toString()});
     }
 }
@@ -76,9 +77,10 @@ void TForm_Sal_DetailQtyBelong::pFillLines(const QList<SaleFactorLine> &lines)
     pReadNames(lines);
     ADO_Exportation->clear();
     ADO_Exportation->setHorizontalHeaderLabels(
-        {QStringLiteral("رديف"), QStringLiteral("کد کالا"), QStringLiteral("عنوان کالا"), QStringLiteral("مقدار"),
-         QStringLiteral("مبلغ"), QStringLiteral("کد انبار"), QStringLiteral("کد کالا"), QStringLiteral("عنوان کالا"),
-         QStringLiteral("واحد سنجش"), QStringLiteral("مقدار"), QStringLiteral("فی"), QStringLiteral("ارزش")});
+        {QStringLiteral("رديف"), QStringLiteral("کد کالا"), QStringLiteral("عنوان کالا"),
+         QStringLiteral("مقدار"), QStringLiteral("مبلغ"), QStringLiteral("کد انبار"),
+         QStringLiteral("کد کالا"), QStringLiteral("عنوان کالا"), QStringLiteral("واحد سنجش"),
+         QStringLiteral("مقدار"), QStringLiteral("فی"), QStringLiteral("ارزش")});
     const bool definitive = factor.IndexAmountType == 1;
     bool missing = false;
     for (const SaleFactorLine &line : lines) {
@@ -87,21 +89,26 @@ void TForm_Sal_DetailQtyBelong::pFillLines(const QList<SaleFactorLine> &lines)
         number->setData(line.RowKey, KeyRole);
         number->setData(line.Gift, GiftRole);
         const Named item = vNames.value(fGiftNameKey("o", line.RefObject));
-        auto *cellar = fCell(vNames.value(fGiftNameKey("c", line.RefCellar)).code, vEditingLines && line.KindOfService == 1);
+        auto *cellar = fCell(vNames.value(fGiftNameKey("c", line.RefCellar)).code,
+                             vEditingLines && line.KindOfService == 1);
         cellar->setData(line.RefCellar, KeyRole);
         auto *qty = fCell(line.Qty.toString(), vEditingLines && !definitive);
         qty->setData(line.Qty.toString(), KeyRole);
         auto *rate = fCell(line.RateGift ? line.RateGift->toString() : QString(), vEditingLines);
         rate->setData(line.RateGift ? line.RateGift->toString() : QString(), KeyRole);
         missing = missing || !line.RateGift;
-        ADO_Exportation->appendRow({number, fCell(row ? row->Code : QString()), fCell(row ? row->Name : QString()),
-                                    fCell(row ? fFormatNumber(row->Qty) : QString()),
-                                    fCell(fFormatThousands(line.SumAmount)), cellar, fCell(item.code),
-                                    fCell(item.name), fCell(vNames.value(fGiftNameKey("u", line.RefScruple)).name), qty, rate,
-                                    fCell(fFormatThousands(line.AmountBelong))});
+        ADO_Exportation->appendRow(
+            {number, fCell(row ? row->Code : QString()), fCell(row ? row->Name : QString()),
+             fCell(row ? fFormatNumber(row->Qty) : QString()), fCell(fFormatThousands(line.SumAmount)),
+             cellar, fCell(item.code), fCell(item.name),
+             fCell(vNames.value(fGiftNameKey("u", line.RefScruple)).name), qty, rate,
+             fCell(fFormatThousands(line.AmountBelong))});
     }
     MyDBGrid_Exportation->horizontalHeader()->setSectionResizeMode(ColGiftName, QHeaderView::Stretch);
-    Label_Price->setText(missing ? QStringLiteral("قیمت اشانتیون‌های بدون قیمت را وارد کنید.") : QString());
+    Label_Price->setText(
+        missing
+            ? QStringLiteral("قیمت اشانتیون‌های بدون قیمت را وارد کنید.")
+            : QString());
 }
 
 bool TForm_Sal_DetailQtyBelong::fTypedChoices(int belong, QList<SaleFactorChoice> &choices)
@@ -125,9 +132,9 @@ bool TForm_Sal_DetailQtyBelong::fTypedChoices(int belong, QList<SaleFactorChoice
         int cellarKey = cellar->data(KeyRole).toInt();
         const QString cellarCode = cellar->text().trimmed();
         if (cellarCode != vNames.value(fGiftNameKey("c", cellarKey)).code) {
-            const QString found =
-                fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_DefineCellar WHERE Company = ? AND CodeCellar = ?"),
-                          {Session.CompanyCode, cellarCode});
+            const QString found = fSqlValue(
+                QStringLiteral("SELECT RecNo FROM Tbl_Clr_DefineCellar WHERE Company = ? AND CodeCellar = ?"),
+                {Session.CompanyCode, cellarCode});
             if (found.toInt() == 0) {
                 pMsgInvalid(QStringLiteral("کد انبار"));
                 MyDBGrid_Exportation->setCurrentIndex(cellar->index());
@@ -135,13 +142,15 @@ bool TForm_Sal_DetailQtyBelong::fTypedChoices(int belong, QList<SaleFactorChoice
             }
             cellarKey = found.toInt();
         }
-        const bool changed = cellarKey != cellar->data(KeyRole).toInt() ||
-                             typedQty->toString() != qty->data(KeyRole).toString() ||
-                             (!typedRate->isZero() && typedRate->toString() != rate->data(KeyRole).toString());
+        const bool changed =
+            cellarKey != cellar->data(KeyRole).toInt() ||
+            typedQty->toString() != qty->data(KeyRole).toString() ||
+            (!typedRate->isZero() && typedRate->toString() != rate->data(KeyRole).toString());
         if (!changed) continue;
         const int key = ADO_Exportation->item(r, ColRow)->data(KeyRole).toInt();
         const int gift = ADO_Exportation->item(r, ColRow)->data(GiftRole).toInt();
-        choices.removeIf([&](const SaleFactorChoice &c) { return c.Belong == belong && c.Key == key && c.Gift == gift; });
+        choices.removeIf(
+            [&](const SaleFactorChoice &c) { return c.Belong == belong && c.Key == key && c.Gift == gift; });
         SaleFactorChoice choice;
         choice.Belong = belong;
         choice.Key = key;

@@ -1,11 +1,11 @@
 #include "pricing/Unit_Sal_DocumentFactors.h"
 
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
-#include "data/DataSet.h"
 #include "text/Unit_Numbers.h"
 
 #include <QAction>
@@ -30,7 +30,9 @@ QString fAmountTypeText(int type)
 
 QString fBelongTypeText(int type)
 {
-    return type == 1 ? QStringLiteral("افزاينده") : type == 2 ? QStringLiteral("كاهنده") : QStringLiteral("خنثي");
+    return type == 1   ? QStringLiteral("افزاينده")
+           : type == 2 ? QStringLiteral("كاهنده")
+                       : QStringLiteral("خنثي");
 }
 } // namespace
 
@@ -41,13 +43,15 @@ QStandardItem *TForm_Sal_DocumentFactors::fCell(const QString &text, bool editab
     return item;
 }
 
-TForm_Sal_DocumentFactors::TForm_Sal_DocumentFactors(int effect, QWidget *parent) : TFormBase(parent), vEffect(effect)
+TForm_Sal_DocumentFactors::TForm_Sal_DocumentFactors(int effect, QWidget *parent)
+    : TFormBase(parent), vEffect(effect)
 {
     setLayoutDirection(Qt::RightToLeft);
     pNoQuestionOnLeaving();
     for (QAction *hidden : {AclFirst, AclBack, AclNext, AclLast, AclPrinting})
         hidden->setVisible(false);
-    AclSelectBelong = fAddAction("AclSelectBelong", QStringLiteral("انتخاب عامل"), [this] { AclNewExecute(); });
+    AclSelectBelong =
+        fAddAction("AclSelectBelong", QStringLiteral("انتخاب عامل"), [this] { AclNewExecute(); });
     AclSelectBelong->setVisible(false);
 
     auto *toolBar = new QToolBar(this);
@@ -92,7 +96,8 @@ TForm_Sal_DocumentFactors::TForm_Sal_DocumentFactors(int effect, QWidget *parent
     resize(960, 600);
 }
 
-void TForm_Sal_DocumentFactors::pManagerForm(const SaleFactorDocument &document, const QList<SaleFactorRow> &rows,
+void TForm_Sal_DocumentFactors::pManagerForm(const SaleFactorDocument &document,
+                                             const QList<SaleFactorRow> &rows,
                                              const QList<SaleFactorChoice> &choices, bool temporary)
 {
     vDocument = document;
@@ -153,10 +158,10 @@ void TForm_Sal_DocumentFactors::pRefresh()
         if (line.LineKind != 0 || gifts.contains(line.RefBelong) != (vEffect == 1)) continue;
         auto *code = fCell(line.BelongCode);
         code->setData(line.RefBelong, KeyRole);
-        ADO_DefineBelong->appendRow({code, fCell(line.BelongName), fCell(QString::number(line.CalOrdering)),
-                                     fCell(fFactorUseText(line.IndexDocumentUse)), fCell(fAmountTypeText(line.IndexAmountType)),
-                                     fCell(fFormatThousands(line.AmountBelong)),
-                                     fCell(fBelongTypeText(line.IndexType))});
+        ADO_DefineBelong->appendRow(
+            {code, fCell(line.BelongName), fCell(QString::number(line.CalOrdering)),
+             fCell(fFactorUseText(line.IndexDocumentUse)), fCell(fAmountTypeText(line.IndexAmountType)),
+             fCell(fFormatThousands(line.AmountBelong)), fCell(fBelongTypeText(line.IndexType))});
         if (line.RefBelong == shown) row = ADO_DefineBelong->rowCount() - 1;
     }
     if (row < 0 && ADO_DefineBelong->rowCount() > 0) row = 0;
@@ -219,20 +224,22 @@ void TForm_Sal_DocumentFactors::AclNewExecute()
         chosen << QString::number(line.RefBelong);
     TForm_MultiList list(this);
     list.ColumnClear();
-    list.ColumnAdd(QStringLiteral("BelongCode"), QStringLiteral("کد"), QStringLiteral("90"), QStringLiteral("Char"),
-                   QStringLiteral("edNone"), QStringLiteral("20"));
+    list.ColumnAdd(QStringLiteral("BelongCode"), QStringLiteral("کد"), QStringLiteral("90"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("20"));
     list.ColumnAdd(QStringLiteral("BelongName"), QStringLiteral("عنوان"), QStringLiteral("300"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    list.FormInit(QStringLiteral("Sal.Tbl_DefineBelong T1"), QStringLiteral("لیست عوامل"),
-                  QStringLiteral(" AND T1.IsActive = 1 AND T1.IndexDocumentUse = 2"
-                                 " AND NOT (T1.RecNo = ANY (?::integer[]))"
-                                 " AND EXISTS (SELECT 1 FROM Sal.Tbl_DefineGroupBelong g WHERE g.Company = T1.Company"
-                                 " AND g.RecNo = T1.RefGroup AND g.IndexEffectType = ?)"
-                                 " AND EXISTS (SELECT 1 FROM Sal.Tbl_HeadClause h WHERE h.Company = T1.Company"
-                                 " AND h.RefBelong = T1.RecNo AND h.StartDate COLLATE \"C\" <= ?"
-                                 " AND h.EndDate COLLATE \"C\" >= ?) ORDER BY T1.BelongCode"),
-                  QVariantList{QVariant(u'{' + chosen.join(u',') + u'}'), QVariant(vEffect), QVariant(vDocument.Date), QVariant(vDocument.Date)}, false, 0, 0,
-                  false);
+    list.FormInit(
+        QStringLiteral("Sal.Tbl_DefineBelong T1"), QStringLiteral("لیست عوامل"),
+        QStringLiteral(" AND T1.IsActive = 1 AND T1.IndexDocumentUse = 2"
+                       " AND NOT (T1.RecNo = ANY (?::integer[]))"
+                       " AND EXISTS (SELECT 1 FROM Sal.Tbl_DefineGroupBelong g WHERE g.Company = T1.Company"
+                       " AND g.RecNo = T1.RefGroup AND g.IndexEffectType = ?)"
+                       " AND EXISTS (SELECT 1 FROM Sal.Tbl_HeadClause h WHERE h.Company = T1.Company"
+                       " AND h.RefBelong = T1.RecNo AND h.StartDate COLLATE \"C\" <= ?"
+                       " AND h.EndDate COLLATE \"C\" >= ?) ORDER BY T1.BelongCode"),
+        QVariantList{QVariant(u'{' + chosen.join(u',') + u'}'), QVariant(vEffect), QVariant(vDocument.Date),
+                     QVariant(vDocument.Date)},
+        false, 0, 0, false);
     if (list.exec() != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return;
     const int belong = list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
     QList<SaleFactorChoice> choices = vChoices;

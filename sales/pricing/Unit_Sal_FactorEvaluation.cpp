@@ -11,7 +11,10 @@
 
 namespace {
 // Exact numbers travel as texts: a JSON number would pass through a double.
-template <int Places> QJsonValue fExact(const FixedDecimal<Places> &value) { return value.toString(); }
+template <int Places> QJsonValue fExact(const FixedDecimal<Places> &value)
+{
+    return value.toString();
+}
 
 void pKey(QJsonObject &object, const char *name, int value)
 {
@@ -31,6 +34,8 @@ QString fSaleFactorDocumentJson(const SaleFactorDocument &document)
     pKey(object, "SaleCenter", document.SaleCenter);
     pKey(object, "SaleMethod", document.SaleMethod);
     pKey(object, "DeliverySite", document.DeliverySite);
+    pKey(object, "Process", document.Process);
+    pKey(object, "CustomerGroup", document.CustomerGroup);
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
@@ -77,15 +82,17 @@ QString fSaleFactorChoicesJson(const QList<SaleFactorChoice> &choices)
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 
-QList<SaleFactorLine> fEvaluateSaleFactors(const SaleFactorDocument &document, const QList<SaleFactorRow> &rows,
+QList<SaleFactorLine> fEvaluateSaleFactors(const SaleFactorDocument &document,
+                                           const QList<SaleFactorRow> &rows,
                                            const QList<SaleFactorChoice> &choices)
 {
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT LineKind, RowKey, RefBelong, BelongCode, BelongName, IndexType, IndexDocumentUse,"
-                       " IndexAmountType, IndexValue, CalOrdering, SumAmount, Amount, AmountBelong,"
-                       " CurAmountBelong, IsChange, Gift, RefCellar, RefObject, KindOfService, RefScruple,"
-                       " PriScruple, ForScruple, Qty, PriQty, ForQty, RateGift"
-                       " FROM Sal.SP_BelongTODetailDocument(?, ?::jsonb, ?::jsonb, ?::jsonb)"),
+        QStringLiteral(
+            "SELECT LineKind, RowKey, RefBelong, BelongCode, BelongName, IndexType, IndexDocumentUse,"
+            " IndexAmountType, IndexValue, CalOrdering, SumAmount, Amount, AmountBelong,"
+            " CurAmountBelong, IsChange, Gift, RefCellar, RefObject, KindOfService, RefScruple,"
+            " PriScruple, ForScruple, Qty, PriQty, ForQty, RateGift"
+            " FROM Sal.SP_BelongTODetailDocument(?, ?::jsonb, ?::jsonb, ?::jsonb)"),
         {Session.CompanyCode, fSaleFactorDocumentJson(document), fSaleFactorRowsJson(rows),
          fSaleFactorChoicesJson(choices)});
     QList<SaleFactorLine> lines;

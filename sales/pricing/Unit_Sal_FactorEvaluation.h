@@ -19,6 +19,8 @@ struct SaleFactorDocument
     int SaleCenter = 0;
     int SaleMethod = 0;
     int DeliverySite = 0;
+    int Process = 0; // with the customer's group, chooses a gift's declared price
+    int CustomerGroup = 0;
 };
 
 // A sold row. Key is the caller's own, unique among the rows (the buffer's AutoNumber, a stored DRecNo);
@@ -94,7 +96,8 @@ struct SaleFactorLine
 
 // The lines, in calculation order; throws SqlError with the server's refusal (a factor of another company,
 // a definitive factor's value, a document amount over rows whose quantities or amounts sum to zero, ...).
-QList<SaleFactorLine> fEvaluateSaleFactors(const SaleFactorDocument &document, const QList<SaleFactorRow> &rows,
+QList<SaleFactorLine> fEvaluateSaleFactors(const SaleFactorDocument &document,
+                                           const QList<SaleFactorRow> &rows,
                                            const QList<SaleFactorChoice> &choices = {});
 
 // The JSON texts the server function takes (numbers as exact decimal texts).

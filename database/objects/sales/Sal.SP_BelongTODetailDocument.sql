@@ -5,7 +5,9 @@
 -- user's session never does). Exact in numeric; no rate lives here, every value comes from the tiers of the
 -- condition valid on the document's date.
 --
--- p_document: {"Date": "1403/01/15", "Customer": k, "SaleCenter": k, "SaleMethod": k, "DeliverySite": k}.
+-- p_document: {"Date": "1403/01/15", "Customer": k, "SaleCenter": k, "SaleMethod": k, "DeliverySite": k,
+--   "Process": k, "CustomerGroup": k} (the process and the customer's group only choose a gift's declared
+--   price).
 -- p_rows: the sold rows, [{"Key": k (the caller's key of the row, unique: the buffer's AutoNumber in the
 --   window, the row's DRecNo in the save), "Row": n (row order), "Kind": 1 goods | 2 service | 3 fixed asset,
 --   "Object": k, "Scruple": unit typed, "PriScruple", "ForScruple": the item's units, "Qty", "PriQty",
@@ -24,12 +26,13 @@
 -- of AmountBelong on the gift row in Sal.Tbl_DetailBelong: Sal.Fun_SaleFactorGifts gives the gift rows);
 -- LineKind 0, a factor's total over the document (RowKey null).
 --
--- How values are found. A factor applies when active and mandatory, or chosen; its condition holds on the
--- date (ends inclusive); its group's district fits the row's kind (4: goods and services); its relation
--- holds (2 and 4 the row's item and kind, 3 and 4 the customer, 5 to 7 the row's site, centre or method).
--- A tier of base 1 measures the row's quantity in the condition item's unit (the main unit where none),
--- base 2 the row's amount; on the document total the sums over the factor's district rows. An amount of a
--- base-1 tier is given once per EachBelong units, a gift likewise; a percentage is of the row's base: its
+-- How values are found. A factor applies when active and mandatory, or chosen (a default factor counts as
+-- optional); its condition holds on the date (ends inclusive); its group's district fits the row's kind
+-- (4: goods and services); its relation holds (2 and 4 the row's item and kind, 3 and 4 the customer, 5 to 7
+-- the row's site, centre or method). A tier of base 1 measures the row's quantity in the condition item's
+-- unit (the main unit where none), base 2 the row's amount; on the document total the sums over the factor's
+-- district rows. An amount of a base-1 tier is given once per EachBelong units, a gift likewise (a
+-- document-total quantity factor gives one gift, on its first row); a percentage is of the row's base: its
 -- amount plus the signed factors of lower calculation priority on it, which also is every line's SumAmount.
 -- Where more than one tier of a factor holds for a row, an amount tier wins over a quantity tier, a tier
 -- in the secondary unit over one in the main unit, a later tier over an earlier one.
@@ -37,9 +40,10 @@
 -- each share rounded to the rial and the difference to the total put on the row with the largest share (the
 -- last of them in row order), so the shares sum to the total exactly: 100 over three rows gives 33, 33, 34.
 -- Rows whose quantities or amounts sum to zero cannot take a spread amount: refused, never divided by one.
--- A gift's unit price is the one the user typed, else a sold row's price of the same item and unit; where
--- neither exists RateGift is null and the gift's amount 0, so the window asks for a price and the save
--- refuses the gift (Sal.Fun_SaleFactorGifts).
+-- A gift's unit price is the one the user typed, else a sold row's price of the same item and unit, else
+-- the item's declared price in that unit (Sal.Fun_SalePrices); where none exists RateGift is null and the
+-- gift's amount 0, so the window asks for a price and the save refuses the gift (Sal.Fun_SaleFactorGifts);
+-- never a made-up price.
 CREATE OR REPLACE FUNCTION Sal.SP_BelongTODetailDocument(p_company integer, p_document jsonb, p_rows jsonb,
                                                          p_choices jsonb DEFAULT '[]')
 RETURNS TABLE (LineKind integer, RowKey integer, RefBelong integer, BelongCode varchar, BelongName varchar,
@@ -57,6 +61,8 @@ DECLARE
     v_centre integer := (p_document->>'SaleCenter')::integer;
     v_method integer := (p_document->>'SaleMethod')::integer;
     v_site integer := (p_document->>'DeliverySite')::integer;
+    v_process integer := (p_document->>'Process')::integer;
+    v_group integer := (p_document->>'CustomerGroup')::integer;
     v_choices jsonb := coalesce(p_choices, '[]');
     v_choice record;
 BEGIN
@@ -109,20 +115,21 @@ BEGIN
     WITH RECURSIVE
     -- The sold rows.
     r AS MATERIALIZED (
-        SELECT x.k, x.ord, x.kind, x.obj, x.unit, x.pri, x.sec, x.q_typed, x.q_pri, x.q_for, x.rate,
-               coalesce(x.amt, round(x.q_typed * x.rate, 0)) AS amt, x.cur, x.centre, x.method, x.site
-          FROM (SELECT (e->>'Key')::integer AS k, coalesce((e->>'Row')::integer, o::integer) AS ord,
-                       coalesce((e->>'Kind')::integer, 1) AS kind, (e->>'Object')::integer AS obj,
-                       (e->>'Scruple')::integer AS unit, (e->>'PriScruple')::integer AS pri,
-                       (e->>'ForScruple')::integer AS sec, coalesce((e->>'Qty')::numeric, 0) AS q_typed,
-                       coalesce((e->>'PriQty')::numeric, (e->>'Qty')::numeric, 0) AS q_pri,
-                       coalesce((e->>'ForQty')::numeric, 0) AS q_for, coalesce((e->>'Rate')::numeric, 0) AS rate,
-                       (e->>'Amount')::numeric AS amt, coalesce((e->>'CurEqualRate')::numeric, 0) AS cur,
-                       coalesce((e->>'SaleCenter')::integer, v_centre) AS centre,
-                       coalesce((e->>'SaleMethod')::integer, v_method) AS method,
-                       coalesce((e->>'DeliverySite')::integer, v_site) AS site
-                  FROM jsonb_array_elements(p_rows) WITH ORDINALITY AS a(e, o)
-                 WHERE coalesce((e->>'IsGift')::integer, 0) <> 1) x),
+        SELECT x."Key" AS k, coalesce(x."Row", x.o::integer) AS ord, coalesce(x."Kind", 1) AS kind,
+               x."Object" AS obj, x."Scruple" AS unit, x."PriScruple" AS pri, x."ForScruple" AS sec,
+               coalesce(x."Qty", 0) AS q_typed, coalesce(x."PriQty", x."Qty", 0) AS q_pri,
+               coalesce(x."ForQty", 0) AS q_for, coalesce(x."Rate", 0) AS rate,
+               coalesce(x."Amount", round(coalesce(x."Qty", 0) * coalesce(x."Rate", 0), 0)) AS amt,
+               coalesce(x."CurEqualRate", 0) AS cur, coalesce(x."SaleCenter", v_centre) AS centre,
+               coalesce(x."SaleMethod", v_method) AS method, coalesce(x."DeliverySite", v_site) AS site
+          FROM ROWS FROM (jsonb_to_recordset(p_rows) AS ("Key" integer, "Row" integer, "Kind" integer,
+               "Object" integer, "Scruple" integer, "PriScruple" integer, "ForScruple" integer, "Qty" numeric,
+               "PriQty" numeric, "ForQty" numeric, "Rate" numeric, "Amount" numeric, "CurEqualRate" numeric,
+               "SaleCenter" integer, "SaleMethod" integer, "DeliverySite" integer, "IsGift" integer))
+               WITH ORDINALITY AS x("Key", "Row", "Kind", "Object", "Scruple", "PriScruple", "ForScruple", "Qty",
+               "PriQty", "ForQty", "Rate", "Amount", "CurEqualRate", "SaleCenter", "SaleMethod", "DeliverySite",
+               "IsGift", o)
+         WHERE coalesce(x."IsGift", 0) <> 1),
     ch AS MATERIALIZED (
         SELECT (e->>'Belong')::integer AS belong, (e->>'Key')::integer AS k, (e->>'Parameter')::numeric AS param,
                (e->>'Gift')::integer AS gift, (e->>'Object')::integer AS obj, (e->>'Cellar')::integer AS cellar,
@@ -139,17 +146,21 @@ BEGIN
           JOIN Sal.Tbl_DefineGroupBelong g ON g.Company = b.Company AND g.RecNo = b.RefGroup
          WHERE b.Company = v_company AND b.IsActive = 1
            AND (b.IndexDocumentUse = 1 OR b.RecNo IN (SELECT ch.belong FROM ch))),
-    -- Each factor with the rows of its district.
+    -- The rows of each factor's district, for the factors valued on the document total or chosen with one
+    -- parameter for all rows.
     fr AS MATERIALIZED (
-        SELECT f.*, r.*
-          FROM f JOIN r ON r.kind = f.district OR (f.district = 4 AND r.kind IN (1, 2))),
+        SELECT f.belong, f.name, f.btype, f.caltype, f.cost, f.relation, f.valuekind, f.cal, f.sgn, r.k, r.ord,
+               r.obj, r.kind, r.q_pri, r.amt, r.cur
+          FROM f JOIN r ON r.kind = f.district OR (f.district = 4 AND r.kind IN (1, 2))
+         WHERE f.caltype = 1 OR f.belong IN (SELECT ch.belong FROM ch WHERE ch.k IS NULL AND ch.param IS NOT NULL)),
     -- The tiers of the conditions valid on the date, with what their item names.
     c AS MATERIALIZED (
-        SELECT f.belong, h.IndexTypeBase AS base, d.RefObject AS iobj, d.KindOfService AS ikind,
-               d.RefScruple AS iunit, d.RefDeliverySite AS isite, d.RefSaleCenter AS icentre,
-               d.RefSaleMethod AS imethod, s.RecNo AS tier, s.Low AS low, s.High AS high, s.EachBelong AS each,
-               s.Amount AS tamount, s.RefCellar AS fcellar, s.RefObject AS fobj, s.KindOfService AS fkind,
-               s.RefScruple AS funit
+        SELECT f.belong, f.relation, f.caltype, f.effect, f.valuekind, f.district, f.cal, f.sgn,
+               h.IndexTypeBase AS base,
+               d.RefObject AS iobj, d.KindOfService AS ikind, d.RefScruple AS iunit, d.RefDeliverySite AS isite,
+               d.RefSaleCenter AS icentre, d.RefSaleMethod AS imethod, s.RecNo AS tier, s.Low AS low, s.High AS high,
+               s.EachBelong AS each, s.Amount AS tamount, s.RefCellar AS fcellar, s.RefObject AS fobj,
+               s.KindOfService AS fkind, s.RefScruple AS funit
           FROM f
           JOIN Sal.Tbl_HeadClause h ON h.Company = v_company AND h.RefBelong = f.belong
                AND h.StartDate COLLATE "C" <= v_date AND h.EndDate COLLATE "C" >= v_date
@@ -157,23 +168,19 @@ BEGIN
           JOIN Sal.Tbl_DetailStepwise s ON s.Company = v_company AND s.RefDRecNo = d.DRecNo
          WHERE CASE f.relation WHEN 3 THEN d.RefCustomer = v_customer WHEN 4 THEN h.HRefCustomer = v_customer
                                ELSE true END),
-    -- Tiers that hold for a row (factors on the row total).
-    -- (An item's tiers are found by the item, the others by the factor alone.)
+    -- Tiers that hold for a row (factors on the row total). An item's tiers are found by the item, the
+    -- others by the row's kind.
     rc AS (
-        SELECT fr.belong, fr.k, fr.effect, fr.valuekind, fr.relation, fr.sec, fr.q_pri, fr.q_for, fr.amt, fr.site,
-               fr.centre, fr.method, c.base, c.tier, c.tamount, c.fcellar, c.fobj, c.fkind, c.funit, c.iunit, c.low,
-               c.high, c.each, c.isite, c.icentre, c.imethod
-          FROM fr JOIN c ON c.belong = fr.belong AND c.iobj = fr.obj AND c.ikind = fr.kind
-         WHERE fr.caltype = 2 AND fr.relation IN (2, 4)
+        SELECT c.*, r.k, r.sec, r.q_pri, r.q_for, r.amt, r.cur, r.site, r.centre, r.method
+          FROM c JOIN r ON r.obj = c.iobj AND r.kind = c.ikind
+         WHERE c.caltype = 2 AND c.relation IN (2, 4) AND (c.district = r.kind OR c.district = 4)
         UNION ALL
-        SELECT fr.belong, fr.k, fr.effect, fr.valuekind, fr.relation, fr.sec, fr.q_pri, fr.q_for, fr.amt, fr.site,
-               fr.centre, fr.method, c.base, c.tier, c.tamount, c.fcellar, c.fobj, c.fkind, c.funit, c.iunit, c.low,
-               c.high, c.each, c.isite, c.icentre, c.imethod
-          FROM fr JOIN c ON c.belong = fr.belong
-         WHERE fr.caltype = 2 AND fr.relation NOT IN (2, 4)),
+        SELECT c.*, r.k, r.sec, r.q_pri, r.q_for, r.amt, r.cur, r.site, r.centre, r.method
+          FROM c JOIN r ON r.kind = c.district OR (c.district = 4 AND r.kind IN (1, 2))
+         WHERE c.caltype = 2 AND c.relation NOT IN (2, 4)),
     rm AS (
-        SELECT rc.belong, rc.k, rc.effect, rc.valuekind, rc.base, rc.tier, rc.tamount, rc.fcellar, rc.fobj, rc.fkind,
-               rc.funit, m.q, (rc.iunit IS NOT NULL AND rc.iunit = rc.sec) AS in_sec,
+        SELECT rc.belong, rc.k, rc.effect, rc.valuekind, rc.cal, rc.sgn, rc.amt, rc.cur, rc.base, rc.tier,
+               rc.tamount, rc.fcellar, rc.fobj, rc.fkind, rc.funit, m.q, (rc.iunit IS NOT NULL AND rc.iunit = rc.sec) AS in_sec,
                CASE WHEN rc.base = 1 THEN floor(m.q / rc.each) ELSE 1 END AS times
           FROM rc
           CROSS JOIN LATERAL (SELECT CASE WHEN rc.iunit IS NOT NULL AND rc.iunit = rc.sec THEN rc.q_for
@@ -221,11 +228,12 @@ BEGIN
           FROM dch JOIN f ON f.belong = dch.belong
          WHERE f.valuekind = 1 AND f.relation NOT IN (2, 4)),
     sw AS (
-        SELECT total.belong, total.t, total.changed, fr.k, fr.ord, fr.name, fr.cost, fr.btype,
+        SELECT total.belong, total.t, total.changed, fr.k, fr.ord, fr.name, fr.cost, fr.btype, fr.cal, fr.sgn,
+               fr.cur,
                CASE fr.cost WHEN 1 THEN fr.q_pri WHEN 2 THEN fr.amt ELSE 1 END AS w, fr.amt
           FROM total JOIN fr ON fr.belong = total.belong),
     shares AS (
-        SELECT sw.belong, sw.t, sw.changed, sw.k, sw.ord,
+        SELECT sw.belong, sw.t, sw.changed, sw.k, sw.ord, sw.cal, sw.sgn, sw.amt, sw.cur,
                CASE WHEN sw.t = 0 THEN 0
                     WHEN sw.changed = 1 AND sw.btype = 2 AND sw.t > sum(sw.amt) OVER (PARTITION BY sw.belong) THEN
                         Sal.Fun_FactorRefusal('مبلغ تخفیف نمی تواند از جمع مبلغ فاکتور بیشتر باشد!')
@@ -246,12 +254,13 @@ BEGIN
         SELECT rch.k, rch.belong, rch.param,
                CASE WHEN f.valuekind = 2 THEN rch.param END AS pct,
                CASE f.valuekind WHEN 1 THEN round(rch.param, 0) WHEN 3 THEN round(rch.param * r.q_pri, 0) END AS fixed,
-               1 AS changed
+               1 AS changed, f.cal, f.sgn, r.amt AS a, r.cur
           FROM rch JOIN f ON f.belong = rch.belong JOIN r ON r.k = rch.k
         UNION ALL
         SELECT fr.k, fr.belong, dch.param,
                CASE WHEN fr.valuekind = 2 THEN dch.param END,
-               CASE fr.valuekind WHEN 1 THEN round(dch.param, 0) WHEN 3 THEN round(dch.param * fr.q_pri, 0) END, 1
+               CASE fr.valuekind WHEN 1 THEN round(dch.param, 0) WHEN 3 THEN round(dch.param * fr.q_pri, 0) END, 1,
+               fr.cal, fr.sgn, fr.amt, fr.cur
           FROM dch JOIN fr ON fr.belong = dch.belong
          WHERE (fr.valuekind IN (2, 3) OR fr.relation IN (2, 4)) AND fr.amt <> 0
            AND (fr.relation NOT IN (2, 4) OR EXISTS (SELECT 1 FROM c WHERE c.belong = fr.belong
@@ -260,42 +269,43 @@ BEGIN
         UNION ALL
         SELECT spread.k, spread.belong,
                spread.share + CASE WHEN spread.place = 1 THEN spread.t - spread.shares ELSE 0 END, NULL,
-               spread.share + CASE WHEN spread.place = 1 THEN spread.t - spread.shares ELSE 0 END, spread.changed
+               spread.share + CASE WHEN spread.place = 1 THEN spread.t - spread.shares ELSE 0 END, spread.changed,
+               spread.cal, spread.sgn, spread.amt, spread.cur
           FROM spread
          WHERE NOT EXISTS (SELECT 1 FROM rch WHERE rch.belong = spread.belong AND rch.k = spread.k)
         UNION ALL
         SELECT rpick.k, rpick.belong, rpick.tamount,
                CASE WHEN rpick.valuekind = 2 THEN rpick.tamount END,
                CASE rpick.valuekind WHEN 1 THEN round(rpick.tamount * rpick.times, 0)
-                                    WHEN 3 THEN round(rpick.tamount * rpick.q, 0) END, 0
+                                    WHEN 3 THEN round(rpick.tamount * rpick.q, 0) END, 0,
+               rpick.cal, rpick.sgn, rpick.amt, rpick.cur
           FROM rpick
          WHERE rpick.belong NOT IN (SELECT dch.belong FROM dch)
            AND NOT EXISTS (SELECT 1 FROM rch WHERE rch.belong = rpick.belong AND rch.k = rpick.k)
         UNION ALL
-        SELECT fr.k, fr.belong, dpick.tamount, dpick.tamount, NULL, 0
+        SELECT fr.k, fr.belong, dpick.tamount, dpick.tamount, NULL, 0, fr.cal, fr.sgn, fr.amt, fr.cur
           FROM dpick JOIN fr ON fr.belong = dpick.belong
          WHERE dpick.valuekind = 2 AND dpick.belong NOT IN (SELECT dch.belong FROM dch)
            AND NOT EXISTS (SELECT 1 FROM rch WHERE rch.belong = fr.belong AND rch.k = fr.k)),
     -- Each row's lines in calculation order; a percentage sees the lines of lower priority before it.
     l AS (
-        SELECT lines.*, f.cal, f.sgn, r.amt AS a,
-               row_number() OVER (PARTITION BY lines.k ORDER BY f.cal, lines.belong) AS n
-          FROM lines JOIN f ON f.belong = lines.belong JOIN r ON r.k = lines.k),
-    cas (k, n, cal, before, lvl, v) AS (
-        SELECT l.k, l.n, l.cal, 0::numeric, l.sgn * x.v, x.v
+        SELECT lines.*, row_number() OVER (PARTITION BY lines.k ORDER BY lines.cal, lines.belong) AS n FROM lines),
+    cas (k, n, cal, before, lvl, v, belong, param, changed, a, cur) AS (
+        SELECT l.k, l.n, l.cal, 0::numeric, l.sgn * x.v, x.v, l.belong, l.param, l.changed, l.a, l.cur
           FROM l CROSS JOIN LATERAL (SELECT coalesce(l.fixed, round(l.a * l.pct / 100, 0)) AS v) x
          WHERE l.n = 1
         UNION ALL
-        SELECT l.k, l.n, l.cal, b.before, CASE WHEN l.cal > cas.cal THEN 0 ELSE cas.lvl END + l.sgn * x.v, x.v
+        SELECT l.k, l.n, l.cal, b.before, CASE WHEN l.cal > cas.cal THEN 0 ELSE cas.lvl END + l.sgn * x.v, x.v,
+               l.belong, l.param, l.changed, l.a, l.cur
           FROM cas
           JOIN l ON l.k = cas.k AND l.n = cas.n + 1
           CROSS JOIN LATERAL (SELECT CASE WHEN l.cal > cas.cal THEN cas.before + cas.lvl ELSE cas.before END
                                          AS before) b
           CROSS JOIN LATERAL (SELECT coalesce(l.fixed, round((l.a + b.before) * l.pct / 100, 0)) AS v) x),
     amounts AS (
-        SELECT l.k, l.belong, l.a + cas.before AS base, l.param, cas.v, l.changed
-          FROM l JOIN cas ON cas.k = l.k AND cas.n = l.n
-         WHERE cas.v <> 0 OR l.changed = 1),
+        SELECT cas.k, cas.belong, cas.a + cas.before AS base, cas.param, cas.v, cas.changed, cas.cur
+          FROM cas
+         WHERE cas.v <> 0 OR cas.changed = 1),
     -- Gifts: per row and factor one tier for each free item, the document-total factors' on the first row.
     gpick AS (
         SELECT DISTINCT ON (rm.belong, rm.k, rm.fobj, rm.fkind) rm.belong, rm.k, rm.tier, rm.fcellar, rm.fobj,
@@ -317,8 +327,12 @@ BEGIN
           FROM (SELECT * FROM gpick UNION ALL SELECT * FROM gdpick) p
           LEFT JOIN LATERAL (SELECT ch.* FROM ch WHERE ch.belong = p.belong AND ch.k = p.k AND ch.gift = p.fobj
                               LIMIT 1) gc ON true),
-    gu AS (
-        SELECT gifts.*, coalesce(gifts.unit, u.main) AS gunit, u.main, u.second, u.each, u.equal
+    gu AS MATERIALIZED (
+        SELECT gifts.*, coalesce(gifts.unit, u.main) AS gunit, u.main, u.second, u.each, u.equal,
+               row_number() OVER ()::integer AS gid,
+               coalesce(gifts.grate, (SELECT s.rate FROM r s WHERE s.obj = gifts.obj AND s.kind = gifts.kind
+                                         AND s.unit = coalesce(gifts.unit, u.main) AND s.rate > 0
+                                       ORDER BY s.ord LIMIT 1)) AS known
           FROM gifts
           LEFT JOIN LATERAL (
               SELECT o.RNScruple AS main, o.RNSecScruple AS second, o.Each AS each, o.Equal AS equal
@@ -330,22 +344,33 @@ BEGIN
                WHERE gifts.kind = 2 AND s.Company = v_company AND s.RecNo = gifts.obj
               LIMIT 1) u ON true
          WHERE gifts.gq > 0),
+    -- The declared prices of the gifts whose price neither the user typed nor a sold row gives
+    -- (Sal.Fun_SalePrices, one call).
+    declared AS (
+        SELECT d.Idx, d.Rate
+          FROM Sal.Fun_SalePrices(coalesce(
+                   (SELECT jsonb_agg(jsonb_build_object('Idx', gu.gid, 'KindOfService', gu.kind, 'RNObject', gu.obj,
+                                                        'RNScruple', gu.gunit, 'Qty', gu.gq, 'DocumentDate', v_date,
+                                                        'RefCustomer', v_customer, 'GroupCustomer', v_group,
+                                                        'RefSaleCenter', v_centre, 'RefSaleMethod', v_method,
+                                                        'RefProcess', v_process))
+                      FROM gu WHERE gu.known IS NULL), '[]'), v_company) d
+         WHERE d.Rate > 0),
     gconv AS MATERIALIZED (
         SELECT gu.*, r.amt AS sold, r.cur,
                CASE WHEN gu.second IS NOT NULL AND gu.gunit = gu.second THEN round(gu.each * gu.gq / gu.equal, 3)
                     ELSE gu.gq END AS pq,
                CASE WHEN gu.second IS NULL THEN 0 WHEN gu.gunit = gu.second THEN gu.gq
                     ELSE round(gu.gq * gu.equal / gu.each, 3) END AS fq,
-               coalesce(gu.grate, (SELECT s.rate FROM r s WHERE s.obj = gu.obj AND s.kind = gu.kind
-                                      AND s.unit = gu.gunit AND s.rate > 0 ORDER BY s.ord LIMIT 1)) AS price
+               coalesce(gu.known, (SELECT declared.Rate FROM declared WHERE declared.Idx = gu.gid)) AS price
           FROM gu JOIN r ON r.k = gu.k),
     out AS (
         SELECT 1 AS linekind, amounts.k, amounts.belong, amounts.base, amounts.param, amounts.v,
                amounts.changed, NULL::integer AS gift, NULL::integer AS cellar, NULL::integer AS obj,
                NULL::integer AS kind, NULL::integer AS unit, NULL::integer AS main, NULL::integer AS second,
                NULL::numeric AS gq, NULL::numeric AS pq, NULL::numeric AS fq, NULL::numeric AS price,
-               r.cur
-          FROM amounts JOIN r ON r.k = amounts.k
+               amounts.cur
+          FROM amounts
         UNION ALL
         SELECT 2, g.k, g.belong, g.sold, g.price, coalesce(round(g.gq * g.price, 0), 0), g.changed, g.gift,
                g.cellar, g.obj, g.kind, g.gunit, g.main, g.second, g.gq, g.pq, g.fq, g.price, g.cur

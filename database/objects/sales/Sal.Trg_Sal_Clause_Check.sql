@@ -3,8 +3,9 @@
 -- - a condition has valid solar dates, a customer exactly when its factor is of relation 4, and overlaps no
 --   other condition of its factor for the same things (Sal.Fun_ClauseOverlap);
 -- - an item names what its factor's relation names (one item naming nothing for relation 1), goods or
---   services as the group's district allows;
--- - a tier is whole (Sal.Fun_TierError), and an amount factor's tiers of one item do not overlap.
+--   services as the group's district allows, each an item or service of the company;
+-- - a tier is whole (Sal.Fun_TierError), its gift an item or service of the company, and an amount factor's
+--   tiers of one item do not overlap.
 -- The factors are locked first, so two writers of one factor's conditions see each other's work.
 CREATE OR REPLACE FUNCTION Sal.Trg_Sal_Clause_Check()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, Main, pg_temp AS $$
@@ -48,6 +49,11 @@ BEGIN
             ELSIF r.IndexRelation IN (2, 4) AND ((r.IndexDistrictSale = 1 AND r.KindOfService <> 1)
                                                OR (r.IndexDistrictSale = 2 AND r.KindOfService <> 2)) THEN
                 RAISE EXCEPTION 'نوع محصول را مشخص کنید!' USING ERRCODE = 'check_violation';
+            ELSIF r.RefObject IS NOT NULL AND NOT Sal.Fun_ProductExists(r.Company, r.RefObject, r.KindOfService) THEN
+                RAISE EXCEPTION 'کالا یا خدمت انتخابی یافت نشد.' USING ERRCODE = 'foreign_key_violation';
+            ELSIF r.RefScruple IS NOT NULL
+                  AND NOT Sal.Fun_ProductExists(r.Company, r.RefObject, r.KindOfService, r.RefScruple) THEN
+                RAISE EXCEPTION 'واحد سنجش نامعتبر مي باشد.' USING ERRCODE = 'foreign_key_violation';
             ELSIF (r.IndexRelation = 3 AND r.RefCustomer IS NULL) OR (r.IndexRelation = 5 AND r.RefDeliverySite IS NULL)
                   OR (r.IndexRelation = 6 AND r.RefSaleCenter IS NULL)
                   OR (r.IndexRelation = 7 AND r.RefSaleMethod IS NULL) THEN
@@ -75,6 +81,12 @@ BEGIN
                                          r.EachBelong, r.Amount, r.KindOfService, r.RefCellar, r.RefObject);
             IF v_error IS NOT NULL THEN
                 RAISE EXCEPTION '%', v_error USING ERRCODE = 'check_violation';
+            END IF;
+            IF r.RefObject IS NOT NULL AND NOT Sal.Fun_ProductExists(r.Company, r.RefObject, r.KindOfService) THEN
+                RAISE EXCEPTION 'کالا یا خدمت انتخابی یافت نشد.' USING ERRCODE = 'foreign_key_violation';
+            ELSIF r.RefScruple IS NOT NULL
+                  AND NOT Sal.Fun_ProductExists(r.Company, r.RefObject, r.KindOfService, r.RefScruple) THEN
+                RAISE EXCEPTION 'واحد سنجش نامعتبر مي باشد.' USING ERRCODE = 'foreign_key_violation';
             END IF;
             -- Both bounds count: 1-10 and 10-20 overlap.
             IF r.IndexEffectType = 2 AND EXISTS (

@@ -1,9 +1,9 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
-#include "data/Session.h"
-#include "data/Unit_Sql.h"
 #include "data/DataSet.h"
+#include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
 #include "pricing/Unit_Sal_DetailBelong.h"
 #include "pricing/Unit_Sal_DetailQtyBelong.h"
@@ -24,9 +24,9 @@ const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Clerk = 3;    // a sales clerk of company 1
 constexpr int Stranger = 4; // a clerk of company 2
 
-// Company 1: goods 1 (screw), 2 (nut), 3 (pipe: main unit 101, secondary 102, 1 = 12) and service 5; warehouse
-// 500. Factor groups 1 (rial, goods and services), 2 (gifts of goods), 3 (taxes, goods and services).
-// Factors, all of 1403 unless said (inactive here; each case switches its own on):
+// Company 1: goods 1 (screw), 2 (nut), 3 (pipe: main unit 101, secondary 102, 1 = 12) and service 5;
+// warehouse 500. Factor groups 1 (rial, goods and services), 2 (gifts of goods), 3 (taxes, goods and
+// services). Factors, all of 1403 unless said (inactive here; each case switches its own on):
 //  11 5 % off each row (amount tier);
 //  12 off per row for goods 1 and 3: goods 1 by its quantity, 1-9 units 100 a unit, 10-20 1,000 per 5 units;
 //     goods 3 in the secondary unit, 12-24 50 per 12;
@@ -37,10 +37,14 @@ constexpr int Stranger = 4; // a clerk of company 2
 //  18 1,001 off the document total for 1-1,000 units per 3 units, spread by amount;
 //  21 a gift of goods 2 (warehouse 500) for goods 1, 10-20 units, one per 5;
 //  22 an optional 100 off the document total, spread equally.
+//  23 3 % off each row sold by method 1 (in person);
+//  24 two of goods 2 free with a document of any amount.
+// Goods 2 is declared at 480 from 1403/06/01.
 // Company 2 has a factor 11 of its own: 1 % off each row.
 const QString Fixture = QStringLiteral(
     "DELETE FROM Sal.Tbl_HeadDocument; DELETE FROM Sal.Tbl_HeadClause; DELETE FROM Sal.Tbl_DefineBelong;"
-    "DELETE FROM Sal.Tbl_DefineGroupBelong; DELETE FROM Tbl_Clr_DefineObject; DELETE FROM Sal.Tbl_DefineService;"
+    "DELETE FROM Sal.Tbl_DefineGroupBelong; DELETE FROM Tbl_Clr_DefineObject; DELETE FROM "
+    "Sal.Tbl_DefineService;"
     "DELETE FROM Tbl_Clr_DefineCellar;"
     "INSERT INTO Tbl_Clr_DefineScruple (Company, RecNo, NameScruple) VALUES (1, 101, 'عدد'), (1, 102, 'بسته')"
     " ON CONFLICT DO NOTHING;"
@@ -49,7 +53,22 @@ const QString Fixture = QStringLiteral(
     " (1, 3, '1003', 'لوله', 101, 102, 1, 12);"
     "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple) VALUES"
     " (1, 5, '01', 'نصب', 101);"
-    "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar) VALUES (500, 1, '101', 'انبار');"
+    "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar) VALUES (500, 1, '101', "
+    "'انبار');"
+    "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) VALUES"
+    " (1, 1, '1403/01/01', '1403/12/30');"
+    "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) VALUES"
+    " (1, 1, 'ریال', 1, '01');"
+    "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, RefValuta, "
+    "RefIssuant,"
+    " IndexStatus) VALUES (1, 60, '1403/01/01', 1, '1403/06/01', 1, 1, 1);"
+    "INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, KindOfService, RefObject, "
+    "RefScruple,"
+    " LowQty, HighQty, Rate, IndexTypePrice) VALUES (1, 6001, 60, 1, 1, 2, 101, 1, 1000, 480, 1);"
+    "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE Company = 1 AND RecNo = 60;"
+    "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName) VALUES (1, 1, '01', "
+    "'حضوری'),"
+    " (1, 2, '02', 'تلفنی') ON CONFLICT DO NOTHING;"
     "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexEffectType,"
     " IndexDistrictSale) VALUES (1, 1, '1', 'تخفیفات', 2, 4), (1, 2, '2', 'اشانتیون', 1, 1),"
     " (1, 3, '3', 'مالیات', 2, 4), (2, 1, '1', 'تخفیفات', 2, 4);"
@@ -65,6 +84,8 @@ const QString Fixture = QStringLiteral(
     " (1, 18, 1, '106', 'تخفیف مبلغی', 1, 2, 1, 1, 2, 2, 1, 1, 1, 0),"
     " (1, 21, 2, '201', 'اشانتیون پیچ', 1, 1, 2, 1, 1, 2, 2, 1, 1, 0),"
     " (1, 22, 1, '107', 'تخفیف ویژه', 1, 2, 1, 2, 3, 2, 1, 1, 1, 0),"
+    " (1, 23, 1, '108', 'تخفیف فروش حضوری', 1, 2, 2, 1, 1, 2, 7, 2, 1, 0),"
+    " (1, 24, 2, '202', 'اشانتیون فاکتور', 1, 1, 1, 1, 1, 2, 1, 1, 1, 0),"
     " (2, 11, 1, '101', 'تخفیف دو', 1, 2, 2, 1, 1, 2, 1, 2, 1, 1);"
     "INSERT INTO Sal.Tbl_HeadClause (Company, RecNo, RefBelong, StartDate, EndDate, IndexTypeBase) VALUES"
     " (1, 111, 11, '1403/01/01', '1403/12/30', 2), (1, 121, 12, '1403/01/01', '1403/12/30', 1),"
@@ -72,12 +93,16 @@ const QString Fixture = QStringLiteral(
     " (1, 151, 15, '1402/01/01', '1402/12/29', 2), (1, 152, 15, '1403/01/01', '1403/12/30', 2),"
     " (1, 171, 17, '1403/01/01', '1403/12/30', 2), (1, 181, 18, '1403/01/01', '1403/12/30', 1),"
     " (1, 211, 21, '1403/01/01', '1403/12/30', 1), (1, 221, 22, '1403/01/01', '1403/12/30', 2),"
+    " (1, 231, 23, '1403/01/01', '1403/12/30', 2), (1, 241, 24, '1403/01/01', '1403/12/30', 2),"
     " (2, 911, 11, '1403/01/01', '1403/12/30', 2);"
-    "INSERT INTO Sal.Tbl_DetailClause (Company, DRecNo, RefRecNo, RefObject, KindOfService, RefScruple) VALUES"
+    "INSERT INTO Sal.Tbl_DetailClause (Company, DRecNo, RefRecNo, RefObject, KindOfService, RefScruple) "
+    "VALUES"
     " (1, 1111, 111, NULL, NULL, NULL), (1, 1211, 121, 1, 1, 101), (1, 1212, 121, 3, 1, 102),"
     " (1, 1311, 131, NULL, NULL, NULL), (1, 1411, 141, NULL, NULL, NULL), (1, 1511, 151, NULL, NULL, NULL),"
     " (1, 1521, 152, NULL, NULL, NULL), (1, 1711, 171, NULL, NULL, NULL), (1, 1811, 181, NULL, NULL, NULL),"
-    " (1, 2111, 211, 1, 1, 101), (1, 2211, 221, NULL, NULL, NULL), (2, 9111, 911, NULL, NULL, NULL);"
+    " (1, 2111, 211, 1, 1, 101), (1, 2211, 221, NULL, NULL, NULL), (1, 2411, 241, NULL, NULL, NULL),"
+    " (2, 9111, 911, NULL, NULL, NULL);"
+    "INSERT INTO Sal.Tbl_DetailClause (Company, DRecNo, RefRecNo, RefSaleMethod) VALUES (1, 2311, 231, 1);"
     "INSERT INTO Sal.Tbl_DetailStepwise (Company, RecNo, RefDRecNo, Low, High, EachBelong, Amount, RefCellar,"
     " RefObject, KindOfService, RefScruple) VALUES"
     " (1, 11111, 1111, 1, 999999999999, 1, 5, NULL, NULL, NULL, NULL),"
@@ -92,6 +117,8 @@ const QString Fixture = QStringLiteral(
     " (1, 18111, 1811, 1, 1000, 3, 1001, NULL, NULL, NULL, NULL),"
     " (1, 21111, 2111, 10, 20, 5, 1, 500, 2, 1, 101),"
     " (1, 22111, 2211, 1, 999999999999, 1, 100, NULL, NULL, NULL, NULL),"
+    " (1, 23111, 2311, 1, 999999999999, 1, 3, NULL, NULL, NULL, NULL),"
+    " (1, 24111, 2411, 1, 999999999999, 1, 2, 500, 2, 1, 101),"
     " (2, 91111, 9111, 1, 999999999999, 1, 1, NULL, NULL, NULL, NULL);");
 
 // The lines of an evaluation, one text: "kind:row:factor=amount" for amount lines, gifts with their item,
@@ -159,9 +186,10 @@ void pActivate(const QList<int> &factors)
     QStringList keys;
     for (int f : factors)
         keys << QString::number(f);
-    QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineBelong SET IsActive = (RecNo = ANY('{%1}'::integer[]))::integer"
-                                " WHERE Company = 1")
-                     .arg(keys.join(u','))));
+    QVERIFY(fRun(
+        QStringLiteral("UPDATE Sal.Tbl_DefineBelong SET IsActive = (RecNo = ANY('{%1}'::integer[]))::integer"
+                       " WHERE Company = 1")
+            .arg(keys.join(u','))));
 }
 } // namespace
 
@@ -216,13 +244,15 @@ private Q_SLOTS:
             << QStringLiteral("[]") << QString();
         QTest::newRow("stepwise, first tier: 100 a unit")
             << QList<int>{12} << date
-            << QStringLiteral("[{\"Key\": 1, \"Object\": 1, \"Scruple\": 101, \"PriScruple\": 101, \"Qty\": 9,"
-                              " \"Rate\": 100}]")
+            << QStringLiteral(
+                   "[{\"Key\": 1, \"Object\": 1, \"Scruple\": 101, \"PriScruple\": 101, \"Qty\": 9,"
+                   " \"Rate\": 100}]")
             << QStringLiteral("[]") << QStringLiteral("1:1:12=900");
         QTest::newRow("stepwise, second tier: 1,000 per 5 units of 17")
             << QList<int>{12} << date
-            << QStringLiteral("[{\"Key\": 1, \"Object\": 1, \"Scruple\": 101, \"PriScruple\": 101, \"Qty\": 17,"
-                              " \"Rate\": 100}]")
+            << QStringLiteral(
+                   "[{\"Key\": 1, \"Object\": 1, \"Scruple\": 101, \"PriScruple\": 101, \"Qty\": 17,"
+                   " \"Rate\": 100}]")
             << QStringLiteral("[]") << QStringLiteral("1:1:12=3000");
         QTest::newRow("stepwise, above the tiers")
             << QList<int>{12} << date
@@ -235,8 +265,9 @@ private Q_SLOTS:
         // Two main units of the pipe are 24 in the secondary unit its tier counts: 2 x 50.
         QTest::newRow("quantity basis in the secondary unit")
             << QList<int>{12} << date
-            << QStringLiteral("[{\"Key\": 1, \"Object\": 3, \"Scruple\": 101, \"PriScruple\": 101,"
-                              " \"ForScruple\": 102, \"Qty\": 2, \"PriQty\": 2, \"ForQty\": 24, \"Rate\": 1000}]")
+            << QStringLiteral(
+                   "[{\"Key\": 1, \"Object\": 3, \"Scruple\": 101, \"PriScruple\": 101,"
+                   " \"ForScruple\": 102, \"Qty\": 2, \"PriQty\": 2, \"ForQty\": 24, \"Rate\": 1000}]")
             << QStringLiteral("[]") << QStringLiteral("1:1:12=100");
         QTest::newRow("document total spread 2:3 by quantity")
             << QList<int>{13} << date
@@ -292,6 +323,10 @@ private Q_SLOTS:
             << QList<int>{21} << date
             << QStringLiteral("[{\"Key\": 1, \"Object\": 1, \"Scruple\": 101, \"Qty\": 17, \"Rate\": 100}]")
             << QStringLiteral("[]") << QStringLiteral("2:1:21 item2 3x?=0");
+        QTest::newRow("a gift priced by its declaration from 1403/06/01")
+            << QList<int>{21} << QStringLiteral("1403/07/01")
+            << QStringLiteral("[{\"Key\": 1, \"Object\": 1, \"Scruple\": 101, \"Qty\": 17, \"Rate\": 100}]")
+            << QStringLiteral("[]") << QStringLiteral("2:1:21 item2 3x480=1440");
         QTest::newRow("no gift for 9 units")
             << QList<int>{21} << date
             << QStringLiteral("[{\"Key\": 1, \"Object\": 1, \"Scruple\": 101, \"Qty\": 9, \"Rate\": 100}]")
@@ -307,8 +342,8 @@ private Q_SLOTS:
             << QStringLiteral("[{\"Belong\": 21, \"Key\": 1, \"Gift\": 2, \"Qty\": 0}]") << QString();
         QTest::newRow("an optional factor not chosen")
             << QList<int>{22} << date
-            << QStringLiteral("[{\"Key\": 1, \"Object\": 1, \"Qty\": 1, \"Rate\": 100}]") << QStringLiteral("[]")
-            << QString();
+            << QStringLiteral("[{\"Key\": 1, \"Object\": 1, \"Qty\": 1, \"Rate\": 100}]")
+            << QStringLiteral("[]") << QString();
         QTest::newRow("an optional factor chosen, valued by its tier")
             << QList<int>{22} << date
             << QStringLiteral("[{\"Key\": 1, \"Object\": 1, \"Qty\": 1, \"Rate\": 100},"
@@ -345,6 +380,43 @@ private Q_SLOTS:
         QCOMPARE(fEvaluate(fDocument(date), rows, choices), lines);
     }
 
+    // What a factor's condition names is taken from the row where the row says it, else from the document;
+    // a gift on the document total goes once, on the first row in row order.
+    void relationsAndDocumentGifts_data()
+    {
+        QTest::addColumn<QList<int>>("factors");
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("lines");
+        const QString rows =
+            QStringLiteral("[{\"Key\": 8, \"Row\": 2, \"Object\": 1, \"Qty\": 1, \"Rate\": 1000},"
+                           " {\"Key\": 9, \"Row\": 1, \"Object\": 3, \"Qty\": 1, \"Rate\": 2000}]");
+        QTest::newRow("method of the document")
+            << QList<int>{23} << QStringLiteral("{\"Date\": \"1403/05/01\", \"SaleMethod\": 1}") << rows
+            << QStringLiteral("1:8:23=30; 1:9:23=60");
+        QTest::newRow("another method")
+            << QList<int>{23} << QStringLiteral("{\"Date\": \"1403/05/01\", \"SaleMethod\": 2}") << rows
+            << QString();
+        QTest::newRow("a row's own method")
+            << QList<int>{23} << QStringLiteral("{\"Date\": \"1403/05/01\", \"SaleMethod\": 2}")
+            << QStringLiteral("[{\"Key\": 8, \"Object\": 1, \"Qty\": 1, \"Rate\": 1000, \"SaleMethod\": 1},"
+                              " {\"Key\": 9, \"Object\": 3, \"Qty\": 1, \"Rate\": 2000}]")
+            << QStringLiteral("1:8:23=30");
+        QTest::newRow("a document's gift on its first row")
+            << QList<int>{24} << QStringLiteral("{\"Date\": \"1403/05/01\"}") << rows
+            << QStringLiteral("2:9:24 item2 2x?=0");
+    }
+
+    void relationsAndDocumentGifts()
+    {
+        QFETCH(QList<int>, factors);
+        QFETCH(QString, document);
+        QFETCH(QString, rows);
+        QFETCH(QString, lines);
+        pActivate(factors);
+        QCOMPARE(fEvaluate(document, rows), lines);
+    }
+
     // Each factor's total over the document comes with its lines: the shares add up to the tier's amount.
     void documentTotals()
     {
@@ -364,16 +436,22 @@ private Q_SLOTS:
         QTest::addColumn<int>("factor");
         QTest::addColumn<QString>("rows");
         QTest::addColumn<QString>("message");
-        QTest::newRow("by quantity") << 13
-                                     << QStringLiteral("[{\"Key\": 1, \"Kind\": 2, \"Object\": 5, \"Qty\": 0,"
-                                                       " \"Amount\": 5000}]")
-                                     << QStringLiteral("جمع مقدار ردیف‌های سند صفر است و مبلغ عامل «هزینه حمل» بر "
-                                                       "آنها تسهیم نمی‌شود.");
-        QTest::newRow("by amount") << 18
-                                   << QStringLiteral("[{\"Key\": 1, \"Object\": 1, \"Qty\": 1, \"Rate\": 0},"
-                                                     " {\"Key\": 2, \"Object\": 2, \"Qty\": 2, \"Rate\": 0}]")
-                                   << QStringLiteral("جمع مبلغ ردیف‌های سند صفر است و مبلغ عامل «تخفیف مبلغی» بر "
-                                                     "آنها تسهیم نمی‌شود.");
+        QTest::newRow("by quantity")
+            << 13
+            << QStringLiteral("[{\"Key\": 1, \"Kind\": 2, \"Object\": 5, \"Qty\": 0,"
+                              " \"Amount\": 5000}]")
+            << QStringLiteral("جمع مقدار ردیف‌های سند صفر است و مبلغ عامل "
+                              "«هزینه "
+                              "حمل» بر "
+                              "آنها تسهیم نمی‌شود.");
+        QTest::newRow("by amount")
+            << 18
+            << QStringLiteral("[{\"Key\": 1, \"Object\": 1, \"Qty\": 1, \"Rate\": 0},"
+                              " {\"Key\": 2, \"Object\": 2, \"Qty\": 2, \"Rate\": 0}]")
+            << QStringLiteral(
+                   "جمع مبلغ ردیف‌های سند صفر است و مبلغ عامل «تخفیف "
+                   "مبلغی» بر "
+                   "آنها تسهیم نمی‌شود.");
     }
 
     void zeroSumRefused()
@@ -421,11 +499,12 @@ private Q_SLOTS:
     // given another company's factor; the clerk of company 1 gets company 1's.
     void companyOfTheSession()
     {
-        pActivate({11});
+        pActivate({11, 21});
         const QString document = fDocument(QStringLiteral("1403/05/01"));
-        const QString rows = QStringLiteral("[{\"Key\": 1, \"Object\": 1, \"Qty\": 1, \"Rate\": 10000}]");
+        const QString rows = QStringLiteral("[{\"Key\": 1, \"Object\": 1, \"Scruple\": 101, \"Qty\": 10,"
+                                            " \"Rate\": 1000}]");
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
-        QCOMPARE(fEvaluate(document, rows), QStringLiteral("1:1:11=500"));
+        QCOMPARE(fEvaluate(document, rows), QStringLiteral("1:1:11=500; 2:1:21 item2 2x?=0"));
         QCOMPARE(fConnectAs(2, Stranger, Password), QString());
         QCOMPARE(fEvaluate(document, rows), QStringLiteral("1:1:11=100"));
         QCOMPARE(fEvaluate(document, rows, QStringLiteral("[{\"Belong\": 22}]")),
@@ -433,8 +512,8 @@ private Q_SLOTS:
         // The conditions and tiers themselves stay out of its reach.
         QCOMPARE(fEvaluate(document, QStringLiteral("[]"), QStringLiteral("[]")), QString());
         QString count;
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DetailStepwise WHERE Company = 1"), {},
-                              &count),
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DetailStepwise WHERE Company = 1"),
+                              {}, &count),
                  QString());
         QCOMPARE(count, QStringLiteral("0"));
     }
@@ -455,8 +534,12 @@ private Q_SLOTS:
         QList<SaleFactorLine> lines = fEvaluateSaleFactors(document, {row});
         QStringList texts;
         for (const SaleFactorLine &line : lines)
-            texts << QStringLiteral("%1:%2:%3=%4/%5 on %6").arg(line.LineKind).arg(line.RowKey).arg(line.RefBelong)
-                         .arg(line.AmountBelong.toString(), line.CurAmountBelong.toString(), line.SumAmount.toString());
+            texts << QStringLiteral("%1:%2:%3=%4/%5 on %6")
+                         .arg(line.LineKind)
+                         .arg(line.RowKey)
+                         .arg(line.RefBelong)
+                         .arg(line.AmountBelong.toString(), line.CurAmountBelong.toString(),
+                              line.SumAmount.toString());
         QCOMPARE(texts.join(u' '), QStringLiteral("0:0:11=500/125 on 10000 1:5:11=500/125 on 10000 "
                                                   "0:0:15=950/237.5 on 9500 1:5:15=950/237.5 on 9500"));
         QCOMPARE(fSaleFactorsNet(lines).toString(), QStringLiteral("450"));
@@ -506,7 +589,8 @@ private Q_SLOTS:
         form.pSelectBelong(11);
         form.AclDelete->trigger();
         QCOMPARE(ScriptedResponder::shownTexts(),
-                 QStringList({QStringLiteral("عامل انتخابی قطعی می باشد."), QStringLiteral("عامل انتخابی اجباری می باشد.")}));
+                 QStringList({QStringLiteral("عامل انتخابی قطعی می باشد."),
+                              QStringLiteral("عامل انتخابی اجباری می باشد.")}));
         ScriptedResponder::clear();
         form.pManagerForm({QStringLiteral("1403/05/01"), 7}, fWindowRows(), {}, false);
         form.AclEdit->trigger();
@@ -530,7 +614,9 @@ private Q_SLOTS:
         QCOMPARE(fColumn(form, TForm_Sal_DetailQtyBelong::ColCellarCode), QStringLiteral("101"));
         QCOMPARE(fColumn(form, TForm_Sal_DetailQtyBelong::ColGiftQty), QStringLiteral("3"));
         QCOMPARE(fColumn(form, TForm_Sal_DetailQtyBelong::ColRateGift), QString());
-        QCOMPARE(form.Label_Price->text(), QStringLiteral("قیمت اشانتیون‌های بدون قیمت را وارد کنید."));
+        QCOMPARE(
+            form.Label_Price->text(),
+            QStringLiteral("قیمت اشانتیون‌های بدون قیمت را وارد کنید."));
         form.AclEdit->trigger();
         form.ADO_Exportation->item(0, TForm_Sal_DetailQtyBelong::ColGiftQty)->setText(QStringLiteral("2"));
         form.ADO_Exportation->item(0, TForm_Sal_DetailQtyBelong::ColRateGift)->setText(QStringLiteral("450"));
@@ -540,8 +626,11 @@ private Q_SLOTS:
         QCOMPARE(form.Label_Price->text(), QString());
         QCOMPARE(form.fChoices().size(), 1);
         const SaleFactorChoice gift = form.fChoices().first();
-        QCOMPARE(QStringLiteral("%1 %2 %3 %4 %5").arg(gift.Belong).arg(gift.Key).arg(gift.Gift).arg(gift.Qty->toString(),
-                                                                                                gift.Rate->toString()),
+        QCOMPARE(QStringLiteral("%1 %2 %3 %4 %5")
+                     .arg(gift.Belong)
+                     .arg(gift.Key)
+                     .arg(gift.Gift)
+                     .arg(gift.Qty->toString(), gift.Rate->toString()),
                  QStringLiteral("21 101 2 2 450"));
         QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
         ScriptedResponder::stop();
@@ -553,20 +642,23 @@ private Q_SLOTS:
     {
         pActivate({21});
         const QString document = fDocument(QStringLiteral("1403/05/01"));
-        const QString sql = QStringLiteral(
-            "SELECT string_agg(concat_ws(' ', RowKey, RefBelong, Gift, RNObject, RNCellar, RNScruple, trim_scale(Qty),"
-            " trim_scale(PriQty), trim_scale(Rate), trim_scale(Amount), trim_scale(AmountBelong), Des), ' / ')"
-            " FROM Sal.Fun_SaleFactorGifts(1, ?::jsonb, ?::jsonb, '[]')");
+        const QString sql = QStringLiteral("SELECT string_agg(concat_ws(' ', RowKey, RefBelong, Gift, "
+                                           "RNObject, RNCellar, RNScruple, trim_scale(Qty),"
+                                           " trim_scale(PriQty), trim_scale(Rate), trim_scale(Amount), "
+                                           "trim_scale(AmountBelong), Des), ' / ')"
+                                           " FROM Sal.Fun_SaleFactorGifts(1, ?::jsonb, ?::jsonb, '[]')");
         QString value;
-        QCOMPARE(fUserMessage(sql,
-                              {document, QStringLiteral("[{\"Key\": 40, \"Row\": 4, \"Object\": 1, \"Scruple\": 101,"
-                                                        " \"Qty\": 17, \"Rate\": 100}, {\"Key\": 41, \"Row\": 5,"
-                                                        " \"Object\": 2, \"Scruple\": 101, \"Qty\": 1, \"Rate\": 500}]")},
-                              &value),
-                 QString());
+        QCOMPARE(
+            fUserMessage(
+                sql,
+                {document, QStringLiteral("[{\"Key\": 40, \"Row\": 4, \"Object\": 1, \"Scruple\": 101,"
+                                          " \"Qty\": 17, \"Rate\": 100}, {\"Key\": 41, \"Row\": 5,"
+                                          " \"Object\": 2, \"Scruple\": 101, \"Qty\": 1, \"Rate\": 500}]")},
+                &value),
+            QString());
         QCOMPARE(value, QStringLiteral("40 21 2 2 500 101 3 3 500 1500 1500 تخفیف ردیف 4"));
         QCOMPARE(fUserMessage(sql, {document, QStringLiteral("[{\"Key\": 40, \"Object\": 1, \"Scruple\": 101,"
-                                                            " \"Qty\": 17, \"Rate\": 100}]")}),
+                                                             " \"Qty\": 17, \"Rate\": 100}]")}),
                  QStringLiteral("قیمت اشانتیون «مهره» مشخص نیست؛ قیمت آن را وارد کنید."));
     }
 
@@ -576,12 +668,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("removal");
         QTest::addColumn<QString>("left");
-        QTest::newRow("the factor row") << QStringLiteral("DELETE FROM Sal.Tbl_DetailQtyBelong WHERE RecNo = 1")
-                                        << QStringLiteral("501,503 0 0");
-        QTest::newRow("the gift row") << QStringLiteral("DELETE FROM Sal.Tbl_DetailDocument WHERE DRecNo = 502")
-                                      << QStringLiteral("501,503 0 0");
-        QTest::newRow("the sold row") << QStringLiteral("DELETE FROM Sal.Tbl_DetailDocument WHERE DRecNo = 501")
-                                      << QStringLiteral("503 0 0");
+        QTest::newRow("the factor row")
+            << QStringLiteral("DELETE FROM Sal.Tbl_DetailQtyBelong WHERE RecNo = 1")
+            << QStringLiteral("501,503 0 0");
+        QTest::newRow("the gift row")
+            << QStringLiteral("DELETE FROM Sal.Tbl_DetailDocument WHERE DRecNo = 502")
+            << QStringLiteral("501,503 0 0");
+        QTest::newRow("the sold row")
+            << QStringLiteral("DELETE FROM Sal.Tbl_DetailDocument WHERE DRecNo = 501")
+            << QStringLiteral("503 0 0");
         QTest::newRow("the factor row names no gift row any more")
             << QStringLiteral("UPDATE Sal.Tbl_DetailQtyBelong SET RefBaseDRecNo = NULL WHERE RecNo = 1")
             << QStringLiteral("501,503 1 0");
@@ -594,17 +689,22 @@ private Q_SLOTS:
         QVERIFY(fRunAsSteps(QStringLiteral(
             "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentDate, IndexStatus)"
             " VALUES (1, 50, '1403/01/01', '1403/05/01', 1);"
-            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, Qty, Rate,"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, "
+            "Qty, Rate,"
             " DIndexStatus, IsGift, IsGiftForDRecNo) VALUES (1, 501, 50, 1, 1, 1, 17, 100, 1, 0, NULL),"
             " (1, 502, 50, 2, 1, 2, 3, 500, 1, 1, 501), (1, 503, 50, 3, 1, 2, 1, 500, 1, 0, NULL);"
-            "INSERT INTO Sal.Tbl_DetailQtyBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBaseDRecNo, RefBelong,"
-            " RefCellar, RefObject, RefScruple, Qty, PriQty, RateGift) VALUES (1, 1, 50, 501, 502, 21, 500, 2, 101,"
+            "INSERT INTO Sal.Tbl_DetailQtyBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBaseDRecNo, "
+            "RefBelong,"
+            " RefCellar, RefObject, RefScruple, Qty, PriQty, RateGift) VALUES (1, 1, 50, 501, 502, 21, 500, "
+            "2, 101,"
             " 3, 3, 500);"
-            "INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, IndexType, SumAmount,"
+            "INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, IndexType, "
+            "SumAmount,"
             " Amount, AmountBelong) VALUES (1, 1, 50, 502, 21, 2, 1700, 500, 1500);")));
         QVERIFY(fRun(removal));
         const QString held = QStringLiteral(
-            "SELECT concat_ws(' ', (SELECT string_agg(DRecNo::text, ',' ORDER BY DRecNo) FROM Sal.Tbl_DetailDocument"
+            "SELECT concat_ws(' ', (SELECT string_agg(DRecNo::text, ',' ORDER BY DRecNo) FROM "
+            "Sal.Tbl_DetailDocument"
             " WHERE RefRecNo = 50), (SELECT count(*) FROM Sal.Tbl_DetailQtyBelong WHERE RefRecNo = 50),"
             " (SELECT count(*) FROM Sal.Tbl_DetailBelong WHERE RefRecNo = 50))");
         QCOMPARE(fValue(held), left);

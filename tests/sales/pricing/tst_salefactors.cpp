@@ -428,6 +428,22 @@ private Q_SLOTS:
         service.insert(QStringLiteral("KindOfService"), 2);
         QCOMPARE(fSave(0, 3, QStringLiteral("1404/01/01"), QStringLiteral("1404/12/29"), {service}, 1),
                  QStringLiteral("نوع محصول را مشخص کنید!"));
+        // An item's unit is one of its own.
+        QJsonObject unit = fItem(2, tiers);
+        unit.insert(QStringLiteral("RefScruple"), 999);
+        QCOMPARE(fSave(0, 2, QStringLiteral("1404/01/01"), QStringLiteral("1404/12/29"), {unit}, 1),
+                 QStringLiteral("واحد سنجش نامعتبر مي باشد."));
+        // What is named is the company's: no key made up.
+        QCOMPARE(
+            fSave(0, 2, QStringLiteral("1404/01/01"), QStringLiteral("1404/12/29"), {fItem(99, tiers)}, 1),
+            QStringLiteral("کالا یا خدمت انتخابی یافت نشد."));
+        QCOMPARE(fSave(0, 3, QStringLiteral("1404/01/01"), QStringLiteral("1404/12/29"),
+                       {fItem(1, {fTier(1, 10, QStringLiteral("1"),
+                                        {{QStringLiteral("RefCellar"), 500},
+                                         {QStringLiteral("RefObject"), 99},
+                                         {QStringLiteral("KindOfService"), 1}})})},
+                       1),
+                 QStringLiteral("کالا یا خدمت انتخابی یافت نشد."));
         pRestoreInstallation();
     }
 
@@ -641,6 +657,93 @@ private Q_SLOTS:
         QVERIFY2(outcome.contains(QStringLiteral("قبلا شرایطی")), qPrintable(outcome));
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadClause")), QStringLiteral("1"));
+    }
+
+    // A document being saved with a factor holds the factor: a clerk changing its calculation at that moment
+    // waits, and is refused once the document is in; so is a clerk deleting a condition the document falls
+    // in.
+    void documentHoldsItsFactor_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("factor changed") << "UPDATE Sal.Tbl_DefineBelong SET CalOrdering = 7 WHERE RecNo = 2"
+                                        << "از عامل انتخابی در اسناد فروش استفاده شده است.";
+        QTest::newRow("condition deleted")
+            << "SELECT Sal.SP_DeleteClause(1, (SELECT max(RecNo) FROM Sal.Tbl_HeadClause))"
+            << "از عامل فوق در اسناد فروش استفاده شده است.";
+    }
+    void documentHoldsItsFactor()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, message);
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fSave(0, 2, QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29"),
+                       {fItem(1, {fTier(1, 10, QStringLiteral("500"))})}, 1),
+                 QString());
+        pRestoreInstallation();
+        QSqlDatabase db = QSqlDatabase::database(Connection::Main);
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("BEGIN")));
+        for (const QString &statement : fDocumentWith(100, QStringLiteral("1402/03/10"), 2).split(u';'))
+            QVERIFY2(QSqlQuery(db).exec(statement), qPrintable(statement));
+        const QString outcome = fSecondSessionAfterWait(
+            1, Clerk, Password, sql, [&] { return QSqlQuery(db).exec(QStringLiteral("COMMIT")); });
+        QVERIFY2(outcome.contains(message), qPrintable(outcome));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT CalOrdering || ',' || (SELECT count(*) FROM Sal.Tbl_HeadClause) FROM"
+                     " Sal.Tbl_DefineBelong WHERE Company = 1 AND RecNo = 2")),
+                 QStringLiteral("1,1"));
+    }
+
+    // A goods item that a condition names, or gives as a gift, stays with the item window's message.
+    void namedItemsStay()
+    {
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fSave(0, 3, QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30"),
+                       {fItem(1, {fTier(1, 10, QStringLiteral("1"),
+                                        {{QStringLiteral("RefCellar"), 500},
+                                         {QStringLiteral("RefObject"), 2},
+                                         {QStringLiteral("KindOfService"), 1}})})},
+                       1),
+                 QString());
+        pRestoreInstallation();
+        for (const char *item : {"1", "2"})
+            QVERIFY2(fInstallationMessage(
+                         QStringLiteral("DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = %1")
+                             .arg(item))
+                         .contains(QStringLiteral("کالای انتخابی در عوامل فروش استفاده شده است.")),
+                     item);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DefineObject")), QStringLiteral("2"));
+    }
+
+    // A gift a document received counts as a use of its factor as well.
+    void giftIsAUse()
+    {
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QString key;
+        QCOMPARE(fSave(0, 3, QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30"),
+                       {fItem(1, {fTier(1, 10, QStringLiteral("1"),
+                                        {{QStringLiteral("RefCellar"), 500},
+                                         {QStringLiteral("RefObject"), 2},
+                                         {QStringLiteral("KindOfService"), 1}})})},
+                       1, 1, &key),
+                 QString());
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, "
+                           "IndexDocument, IndexStatus,"
+                           " DocumentDate) VALUES (1, 100, '1403/01/01', 100, 3002, 1, '1403/06/01');"
+                           "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, "
+                           "KindOfService, RNObject, DIndexStatus)"
+                           " VALUES (1, 100, 100, 1, 1, 1, 1);"
+                           "INSERT INTO Sal.Tbl_DetailQtyBelong (Company, RecNo, RefRecNo, RefDRecNo, "
+                           "RefBelong, RefCellar, RefObject,"
+                           " Qty) VALUES (1, 1, 100, 100, 3, 500, 2, 1)")));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_DeleteClause(1, ?)"), {key}),
+                 QStringLiteral("از عامل فوق در اسناد فروش استفاده شده است."));
+        QCOMPARE(fUserStatement(QStringLiteral("DELETE FROM Sal.Tbl_DefineBelong WHERE RecNo = 3")),
+                 QStringLiteral("از عامل انتخابی در اسناد فروش استفاده شده است."));
+        pRestoreInstallation();
     }
 };
 
