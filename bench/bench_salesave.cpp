@@ -8,7 +8,9 @@
 // rows and 100 factor rows into logged, trigger-free copies of the document tables with their indexes by the same
 // roles: both commit through the same disk, the saves as the program commits. The cases run in rounds, one
 // after another in each round. Aims: one client at 0.8 of the plain inserts or better; eight clients at three
-// times one client's rate or better. Then the same invoice saved again (every row sent with its key, one
+// times one client's rate or better. For what the tables themselves cost, the same rows are also inserted
+// plainly into the sale document tables with their triggers (history, rights, states, locks, keys), by the
+// installation's role, one client. Then the same invoice saved again (every row sent with its key, one
 // price changed) against its save as new, by one client (aim: about 1).
 // Works in a company and roles of its own, keyed apart from every other, and removes them at the end.
 // Needs a Tarvanel database and its installation role:
@@ -84,7 +86,7 @@ ConnectionTarget fUserTarget(int client)
     return target;
 }
 
-double fInvoicesPerSecond(int clients, const Save &save)
+double fInvoicesPerSecond(int clients, const Save &save, bool asInstallation = false)
 {
     pExecSQL(QStringLiteral("VACUUM (ANALYZE) Sal.Tbl_HeadDocument, Sal.Tbl_DetailDocument, Sal.Tbl_DetailBelong, "
                             "public.bench_sale_head, public.bench_sale_detail, public.bench_sale_belong"));
@@ -99,7 +101,7 @@ double fInvoicesPerSecond(int clients, const Save &save)
                 one(db, client);
             return 0;
         },
-        fUserTarget);
+        asInstallation ? BenchTarget() : BenchTarget(fUserTarget));
 }
 
 void pDropReference()
@@ -277,6 +279,37 @@ int main(int argc, char **argv)
              {Company, recNo, recNo, recNo, Rows});
         pRun(db, QStringLiteral("COMMIT"));
     };
+    // The same header, rows and factors straight into the document tables, with every trigger they carry
+    // (the header without a number, which the saves' series would otherwise pass).
+    std::atomic<int> tableKey{0};
+    const Save tables = [&](const QSqlDatabase &db, int) {
+        const int recNo = 100000000 + ++tableKey;
+        pRun(db, QStringLiteral("BEGIN"));
+        pRun(db,
+             QStringLiteral("INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, "
+                            "IndexDocument, DocumentDate, DayNo, RefForm, RefProcess, RefCustomer, RefGroupCustomer, "
+                            "RefCellar, RefSaleCenter, RefSaleMethod, RefDeliverySite, IndexRcptMethod, IndexStatus, "
+                            "SumAmount, SumAdd, SumDeduct, SumTot, IssuantID, IndexDeliveryStatus, FullDes, "
+                            "ModifyUser, ModifyDate) VALUES (?, ?, ?, NULL, NULL, 3001, '1403/02/01', 1, 20, "
+                            "1, 100, 2, 500, 1, 1, 1, 1, 1, 150050, 13500, 0, 163550, 0, 1, 'فاکتور آزمایشی', "
+                            "session_user, localtimestamp)"),
+             {Company, recNo, Year});
+        pRun(db,
+             QStringLiteral("INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, "
+                            "RNObject, RNScruple, RNCellar, Qty, PriQty, Rate, DRefSaleMethod, DRefDeliverySite, "
+                            "DIndexRcptMethod, DRefSaleCenter, Des, DIndexStatus) SELECT ?, ? * 100 + g, ?, g, 1, g, "
+                            "101, 500, 2, 2, 1500.5, 1, 1, 1, 1, 'ردیف', 1 FROM generate_series(1, ?) g"),
+             {Company, 5000000 + recNo % 10000000, recNo, Rows});
+        pRun(db,
+             QStringLiteral("INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, "
+                            "IndexType, SumAmount, Amount, AmountBelong, CurAmountBelong) SELECT ?, ? * 200 + g, ?, "
+                            "? * 100 + (g + 1) / 2, CASE WHEN g % 2 = 0 THEN 15 ELSE 22 END, CASE WHEN g % 2 = 0 "
+                            "THEN 1 ELSE 2 END, 3001, 100, CASE WHEN g % 2 = 0 THEN 290 ELSE 100 END, 0 FROM "
+                            "generate_series(1, ? * 2) g"),
+             {Company, 3000000 + recNo % 10000000, recNo, 5000000 + recNo % 10000000, Rows});
+        pRun(db, QStringLiteral("COMMIT"));
+    };
+
     // Committed as the program commits: sent with its begin and commit, durable before it is reported.
     const Save saved = [&](const QSqlDatabase &db, int) {
         const PgResult r = fExecCommitted(db, QStringLiteral("SELECT Sal.SP_SaveDocument(?::jsonb, ?::jsonb, ?::jsonb)"),
@@ -287,13 +320,14 @@ int main(int argc, char **argv)
     int status = 0;
     const int rounds =
         qEnvironmentVariableIntValue("BENCH_ROUNDS") > 0 ? qEnvironmentVariableIntValue("BENCH_ROUNDS") : 3;
-    Rates one, eight, oneRatio, eightRatio, scale;
+    Rates one, eight, oneRatio, eightRatio, scale, tableRatio;
     for (int round = 1; round <= rounds && status == 0; ++round) {
         const double base1 = fInvoicesPerSecond(1, plain);
         const double save1 = fInvoicesPerSecond(1, saved);
         const double base8 = fInvoicesPerSecond(8, plain);
         const double save8 = fInvoicesPerSecond(8, saved);
-        if (base1 <= 0 || save1 <= 0 || base8 <= 0 || save8 <= 0) {
+        const double table1 = fInvoicesPerSecond(1, tables, true);
+        if (base1 <= 0 || save1 <= 0 || base8 <= 0 || save8 <= 0 || table1 <= 0) {
             std::fprintf(stderr, "a run failed\n");
             status = 1;
             break;
@@ -301,6 +335,10 @@ int main(int argc, char **argv)
         std::printf("round %d: plain INSERT 1 client %.0f/s, 8 clients %.0f/s; Sal.SP_SaveDocument 1 client %.0f/s "
                     "(%.2f of plain), 8 clients %.0f/s (%.2f of plain, %.2f times one client)\n",
                     round, base1, base8, save1, save1 / base1, save8, save8 / base8, save8 / save1);
+        std::printf("round %d: plain INSERT into the document tables with their triggers 1 client %.0f/s (%.2f of the "
+                    "trigger-free copies); the save %.2f of it\n",
+                    round, table1, table1 / base1, save1 / table1);
+        tableRatio.add(save1 / table1);
         one.add(save1);
         eight.add(save8);
         oneRatio.add(save1 / base1);
@@ -312,6 +350,8 @@ int main(int argc, char **argv)
                     qPrintable(one.text(0)), qPrintable(oneRatio.text(2)));
         std::printf("8 clients %s invoices/s, %s of plain INSERT, %s times one client (aim: 3)\n",
                     qPrintable(eight.text(0)), qPrintable(eightRatio.text(2)), qPrintable(scale.text(2)));
+        std::printf("1 client, the save against plain INSERT into the document tables themselves: %s\n",
+                    qPrintable(tableRatio.text(2)));
     }
 
     // The same invoice saved again: every row with its key, the first row's price changed each time.
