@@ -326,6 +326,38 @@ BEGIN
                                                            WHEN 'SaleMethodName' THEN 'نحوه فروش را مشخص کنيد.'
                                                            ELSE 'مکان فروش را مشخص کنيد.' END, v_bad.Line, v_bad.Field);
     END IF;
+    -- Rows taken from a warehouse document in a chain that had a sale form before: when they come from the
+    -- delivery of a sale document with quantity gifts, every row of that sale document comes along, at its
+    -- quantity, and nothing else, whichever row is first.
+    IF EXISTS (SELECT 1 FROM pg_temp.tmp_sal_lines l WHERE l.IndexAdvert BETWEEN 1000 AND 1163)
+       AND (v_process.RefStartProcess IS NOT NULL AND v_process.RefStartProcess <> 0
+            OR EXISTS (SELECT 1 FROM Sal.Tbl_ProcessForm s JOIN Sal.Tbl_DefineForm f ON f.Company = s.Company AND f.RecNo = s.RefForm
+                        WHERE s.Company = v_company AND s.RefProcess = h.RefProcess AND s.Priority < v_step.Priority
+                          AND f.IndexKind BETWEEN 3000 AND 3499)) THEN
+        SELECT g.RefRecNo INTO v_key
+          FROM pg_temp.tmp_sal_lines l
+          JOIN Tbl_Clr_DetailDocument w ON w.Company = v_company AND w.DRecNo = l.RecNoAdvert
+          JOIN Sal.Tbl_DetailDocument g ON g.Company = v_company AND g.DRecNo = w.RecNoAdvert
+         WHERE l.IndexAdvert BETWEEN 1000 AND 1163 AND w.IndexAdvert BETWEEN 3000 AND 3499
+           AND EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument x
+                        WHERE x.Company = g.Company AND x.RefRecNo = g.RefRecNo AND x.IsGift = 1)
+         ORDER BY l.Line LIMIT 1;
+        IF v_key IS NOT NULL THEN
+            IF EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument s
+                        WHERE s.Company = v_company AND s.RefRecNo = v_key
+                          AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument w JOIN pg_temp.tmp_sal_lines l
+                                            ON l.RecNoAdvert = w.DRecNo AND l.IndexAdvert BETWEEN 1000 AND 1163
+                                         WHERE w.Company = v_company AND w.RecNoAdvert = s.DRecNo AND l.Qty = s.Qty)) THEN
+                PERFORM Sal.SP_RaiseDocumentError('سند داراي کالا از نوع اشانتيون تعدادي است.' || E'\r' || repeat(' ', 7)
+                                                  || 'بايد تمام آيتمهاي مبنا با هم انتخاب شوند.');
+            ELSIF (SELECT count(*) FROM Sal.Tbl_DetailDocument s WHERE s.Company = v_company AND s.RefRecNo = v_key)
+                  <> (SELECT count(*) FROM pg_temp.tmp_sal_lines) THEN
+                PERFORM Sal.SP_RaiseDocumentError('سند داراي کالا از نوع اشانتيون تعدادي است.' || E'\r' || repeat(' ', 7)
+                                                  || 'بعضي از رکوردها براي اسناد ديگر مي باشند.');
+            END IF;
+        END IF;
+        v_key := NULL;
+    END IF;
     -- The document is not dated before the documents its rows were built on.
     SELECT l.Line INTO v_bad FROM pg_temp.tmp_sal_lines l
      WHERE l.RecNoAdvert IS NOT NULL

@@ -720,6 +720,44 @@ private Q_SLOTS:
                  QStringLiteral("1 9, 2 5"));
     }
 
+    // Rows taken from a warehouse delivery of a sale document with a quantity gift: every row of that
+    // document comes along at its quantity, and nothing else.
+    void quantityGiftBasisWhole()
+    {
+        QVERIFY(fRunAsSteps(
+            fDocumentSql(100, 1, 50) +
+            QStringLiteral(
+                "UPDATE Sal.Tbl_DetailDocument SET IsGift = 1, Rate = 0 WHERE DRecNo = 1002;"
+                "UPDATE Sal.Tbl_DetailDocument SET DIndexStatus = 2 WHERE RefRecNo = 100;"
+                "UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 2 WHERE RecNo = 100;"
+                "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo,"
+                " DocumentDate, IndexState, RefSale) VALUES (1, 800, '1403/01/01', 1124, 1, '1403/02/01',"
+                " 2, 100);"
+                "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RecNoAdvert, "
+                "IndexAdvert,"
+                " RNObject, DIndexState, DIndexDocument, DDocumentDate) VALUES (1, 8001, 800, 1, 1001, 3001,"
+                " 1, 2, 1124, '1403/02/01'), (1, 8002, 800, 2, 1002, 3001, 2, 2, 1124, '1403/02/01')")));
+        const auto taken = [](int row, int item, const char *qty, int basis) {
+            QVariantMap line = fLine(row, item, QString::fromLatin1(qty), QStringLiteral("1000"));
+            line.insert(QStringLiteral("RecNoAdvert"), basis);
+            line.insert(QStringLiteral("IndexAdvert"), 1124);
+            return line;
+        };
+        const QVariantMap header =
+            fHeader({{QStringLiteral("RefForm"), 21},
+                     {QStringLiteral("Accept"), QStringList{QStringLiteral("RepeatedItem")}}});
+        const QString whole = QStringLiteral("سند داراي کالا از نوع اشانتيون تعدادي است.\r       ");
+        QCOMPARE(fSaveOutcome(header, {taken(1, 1, "2", 8001)}),
+                 whole + QStringLiteral("بايد تمام آيتمهاي مبنا با هم انتخاب شوند.|0||"));
+        QCOMPARE(fSaveOutcome(header, {taken(1, 1, "1", 8001), taken(2, 2, "1", 8002)}),
+                 whole + QStringLiteral("بايد تمام آيتمهاي مبنا با هم انتخاب شوند.|0||"));
+        QCOMPARE(
+            fSaveOutcome(header, {taken(1, 1, "2", 8001), taken(2, 2, "1", 8002), fLine(3, 3, "1", "10")}),
+            whole + QStringLiteral("بعضي از رکوردها براي اسناد ديگر مي باشند.|0||"));
+        QCOMPARE(fSaveOutcome(header, {taken(1, 1, "2", 8001), taken(2, 2, "1", 8002)}),
+                 QStringLiteral("saved"));
+    }
+
     // A document past temporary, posted or changed meanwhile is not saved; a confirmed row keeps what it
     // holds through the save and by hand, for the installation's role too.
     void stateForbidden()
