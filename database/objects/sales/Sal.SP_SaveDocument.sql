@@ -1,8 +1,9 @@
 -- Saves a sale document, header, rows and factors, in the caller's transaction and one call: the process's
 -- state and the session user's process rights, the stored state read again under the header's lock, every
 -- check of the header and of the rows, the master rows the document names locked FOR KEY SHARE (a delete of
--- one waits for this save, or this save finds it gone), the rows' prices as typed and the factors, keys from
--- the key counter, and last the numbers under their locks. Any refusal leaves nothing written.
+-- one waits for this save, or this save finds it gone), the rows' typed prices weighed against the
+-- declarations, the factors valued again, keys from the key counter, and last the numbers under their locks.
+-- Any refusal leaves nothing written.
 --
 -- p_header: the columns of Sal.Tbl_HeadDocument by name in any letter case. RecNo null or 0 for a new
 --   document; DocumentNo null or 0 for the next number; IndexStatus the status the caller loaded; "Accept" a
@@ -16,7 +17,7 @@
 --   again by that function over the rows saved, with these choices (null: the choices its stored factors
 --   hold, their factors and the parameters set by hand), whenever the process values factors itself, choices
 --   are sent or the document has factors; the gift rows of quantity factors are the evaluation's, those sent
---   are dropped. A price the declarations fix (Sal.Fun_SalePrices, final) is held unless the user may change
+--   are dropped. A price the declarations fix (Sal.Fun_SalePricesHeld) is held unless the user may change
 --   prices (right 3340); a row's RefSalePrice is the declaration row its price came from.
 -- Refusals: Sal.SP_RaiseDocumentError (SQLSTATE TS001, the message, the row and column at fault, or a
 -- question). What the server keeps is not the client's: the issuer, confirmer, voucher reference, status,
@@ -411,6 +412,21 @@ BEGIN
          ORDER BY d.Row LIMIT 1;
         IF FOUND THEN
             PERFORM Sal.SP_RaiseDocumentError('ردیف ' || v_bad.Row || ' در اسناد بعدی استفاده شده است و قابل حذف نیست.');
+        END IF;
+        -- And such a row keeps its item and unit.
+        SELECT l.Line, d.Row INTO v_bad FROM pg_temp.tmp_sal_lines l
+          JOIN Sal.Tbl_DetailDocument d ON d.Company = v_company AND d.DRecNo = l.DRecNo
+         WHERE (d.KindOfService, d.RNObject, d.RNScruple) IS DISTINCT FROM (l.KindOfService, l.RNObject, l.RNScruple)
+           AND (EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument x
+                         WHERE x.Company = d.Company AND x.RecNoAdvert = d.DRecNo AND x.IndexAdvert = v_old.IndexDocument)
+                OR EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument x
+                            WHERE x.Company = d.Company AND x.RecNoAdvert = d.DRecNo AND x.IndexAdvert = v_old.IndexDocument)
+                OR EXISTS (SELECT 1 FROM Clr.Tbl_DetailWeight x
+                            WHERE x.Company = d.Company AND x.RecNoAdvert = d.DRecNo AND x.IndexAdvert = v_old.IndexDocument))
+         ORDER BY l.Line LIMIT 1;
+        IF FOUND THEN
+            PERFORM Sal.SP_RaiseDocumentError('ردیف ' || v_bad.Row || ' در اسناد بعدی استفاده شده است و کالا و واحد آن قابل تغییر نیست.',
+                                              v_bad.Line, 'CodeObject');
         END IF;
     END IF;
 

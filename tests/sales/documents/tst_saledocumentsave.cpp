@@ -712,6 +712,12 @@ private Q_SLOTS:
                     .startsWith(QStringLiteral("ردیف 1 در اسناد بعدی استفاده شده است و قابل حذف نیست.")));
         QVariantMap kept = TwoLines.at(0);
         kept.insert(QStringLiteral("DRecNo"), row);
+        // Nor does it change its item.
+        QVariantMap other = kept;
+        other.insert(QStringLiteral("RNObject"), 3);
+        QCOMPARE(fSaveOutcome(again, {other}),
+                 QStringLiteral(
+                     "ردیف 1 در اسناد بعدی استفاده شده است و کالا و واحد آن قابل تغییر نیست.|1|CodeObject|"));
         QCOMPARE(SaleDocumentsData::fSave(again, QList<QVariantMap>{kept}).FinalNo,
                  QStringLiteral("1403/R- 9"));
         QCOMPARE(fValue(QStringLiteral(
