@@ -249,12 +249,14 @@ private Q_SLOTS:
     // kept row's key, and the gone row's factor goes with it.
     void saveAndSaveAgain()
     {
+        QCOMPARE(SaleDocumentsData::fProposedDocumentNo(20, 1, 1, 1), 1);
         const SaleSavedDocument saved = SaleDocumentsData::fSave(
             fHeader({{QStringLiteral("SumTot"), 1}, {QStringLiteral("IssuantID"), 99}}), TwoLines, Special);
         QCOMPARE(saved.DocumentNo, 1);
         QCOMPARE(saved.FinalNo, QStringLiteral("1403/R- 1"));
         QCOMPARE(saved.DayNo, 1);
         QCOMPARE(saved.IndexStatus, 1);
+        QCOMPARE(SaleDocumentsData::fProposedDocumentNo(20, 1, 1, 1), 2);
         const QString header = QStringLiteral(
             "SELECT concat_ws(' ', DocumentNo, FinalNo, IssuantID, IndexStatus, trim_scale(SumAmount), "
             "trim_scale(SumAdd), trim_scale(SumDeduct), trim_scale(SumTot)) FROM Sal.Tbl_HeadDocument "
