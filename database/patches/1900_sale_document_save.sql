@@ -22,3 +22,8 @@ UPDATE Sal.Tbl_CustomerUse SET RowLocked = 1 WHERE SchemaName = 'sal' AND TableN
 -- Rights of the sale document window: editing a stored document, copying one.
 SELECT Main.SP_AddRights('[[3183, 3180, "ويرايش", 4], [3186, 3180, "کپی از سند انتخابی", 5]]'::jsonb);
 
+
+-- A new document's date is weighed against the form's latest of the year, and its day number is the next of
+-- its form, process and date: both by this index, whatever the year holds.
+CREATE INDEX IF NOT EXISTS Tbl_HeadDocument_FormDate
+    ON Sal.Tbl_HeadDocument (Company, RefForm, FiscalYear, (DocumentDate COLLATE "C"));

@@ -94,9 +94,10 @@ QString SaleDocumentsData::fJson(const QList<QVariantMap> &rows)
 bool SaleDocumentsData::fBufferInUse()
 {
     // The buffer's row security keeps a user's role to its own session's rows.
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Tbl_TempExportation WHERE Company = ? AND UserID = ? "
-                                       "AND SessionPid = pg_backend_pid() LIMIT 1"),
-                        {Session.CompanyCode, Session.UserCode});
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Sal.Tbl_TempExportation WHERE Company = ? AND UserID = ? "
+                       "AND SessionPid = pg_backend_pid() LIMIT 1"),
+        {Session.CompanyCode, Session.UserCode});
 }
 
 void SaleDocumentsData::pClearBuffer()
@@ -107,15 +108,17 @@ void SaleDocumentsData::pClearBuffer()
 QVariantMap SaleDocumentsData::fLoad(int recNo)
 {
     const PgResult result = fCall(
-        QStringLiteral("SELECT to_jsonb(h) FROM (SELECT Sal.SP_DetailDocument(?, '{DelTemp}{Fetch}', ?)) f "
-                       "CROSS JOIN LATERAL (SELECT * FROM Sal.Tbl_HeadDocument d WHERE d.Company = ? AND d.RecNo = ? "
-                       "AND Sal.Fun_ProcessRight(d.RefProcess, d.RefForm, 'view')) h"),
+        QStringLiteral(
+            "SELECT to_jsonb(h) FROM (SELECT Sal.SP_DetailDocument(?, '{DelTemp}{Fetch}', ?)) f "
+            "CROSS JOIN LATERAL (SELECT * FROM Sal.Tbl_HeadDocument d WHERE d.Company = ? AND d.RecNo = ? "
+            "AND Sal.Fun_ProcessRight(d.RefProcess, d.RefForm, 'view')) h"),
         {recNo, Session.CompanyCode, Session.CompanyCode, recNo});
     if (result.rows() == 0) return {};
     return QJsonDocument::fromJson(result.text(0, 0).toUtf8()).object().toVariantMap();
 }
 
-SaleSavedDocument SaleDocumentsData::fSave(const QVariantMap &header, const std::optional<QList<QVariantMap>> &lines,
+SaleSavedDocument SaleDocumentsData::fSave(const QVariantMap &header,
+                                           const std::optional<QList<QVariantMap>> &lines,
                                            const std::optional<QList<SaleFactorChoice>> &choices)
 {
     QJsonObject headerObject = fJsonRow(header);
@@ -126,7 +129,8 @@ SaleSavedDocument SaleDocumentsData::fSave(const QVariantMap &header, const std:
                                 {::fJsonText(headerObject), fJsonArg(lines), choicesText})));
 }
 
-std::optional<SaleDocumentRefused> SaleDocumentsData::fCheckRow(const QVariantMap &header, const QVariantMap &line)
+std::optional<SaleDocumentRefused> SaleDocumentsData::fCheckRow(const QVariantMap &header,
+                                                                const QVariantMap &line)
 {
     QJsonObject headerObject = fJsonRow(header);
     headerObject.insert(QStringLiteral("company"), Session.CompanyCode);
@@ -148,21 +152,22 @@ QString SaleDocumentsData::fDeleteRefusal(int recNo)
 
 void SaleDocumentsData::pDelete(int recNo, int loadedStatus)
 {
-    fCall(QStringLiteral("SELECT Sal.SP_DeleteDocument(?, ?, ?)"), {recNo, loadedStatus, Session.CompanyCode});
+    fCall(QStringLiteral("SELECT Sal.SP_DeleteDocument(?, ?, ?)"),
+          {recNo, loadedStatus, Session.CompanyCode});
 }
 
 SaleCopyResult SaleDocumentsData::fCopy(int recNo, const QString &documentDate, int refCustomer,
                                         int refGroupCustomer)
 {
-    const QJsonObject o =
-        fObject(fCall(QStringLiteral("SELECT Sal.SP_SaveCopyDocument(?, ?, ?, ?, ?, ?)"),
-                      {recNo, Session.FiscalYearStart, documentDate, refCustomer, refGroupCustomer,
-                       Session.CompanyCode}));
+    const QJsonObject o = fObject(fCall(
+        QStringLiteral("SELECT Sal.SP_SaveCopyDocument(?, ?, ?, ?, ?, ?)"),
+        {recNo, Session.FiscalYearStart, documentDate, refCustomer, refGroupCustomer, Session.CompanyCode}));
     SaleCopyResult copy;
     copy.Saved = fSaved(o);
     for (const QJsonValue &value : o.value(QLatin1String("errors")).toArray()) {
         const QJsonObject e = value.toObject();
-        copy.Errors.append({e.value(QLatin1String("rndocument")).toInt(), e.value(QLatin1String("nodetection")).toString(),
+        copy.Errors.append({e.value(QLatin1String("rndocument")).toInt(),
+                            e.value(QLatin1String("nodetection")).toString(),
                             e.value(QLatin1String("datedetection")).toString(),
                             e.value(QLatin1String("deserror")).toString()});
     }
@@ -171,8 +176,8 @@ SaleCopyResult SaleDocumentsData::fCopy(int recNo, const QString &documentDate, 
 
 int SaleDocumentsData::fProposedDocumentNo(int refForm, int refProcess, int refSaleCenter, int refSaleMethod)
 {
-    const PgResult result = fCall(QStringLiteral("SELECT Sal.Fun_ProposedDocumentNo(?, ?, ?, ?, ?, ?)"),
-                                  {Session.CompanyCode, refForm, refProcess, refSaleCenter, refSaleMethod,
-                                   Session.FiscalYearStart});
+    const PgResult result = fCall(
+        QStringLiteral("SELECT Sal.Fun_ProposedDocumentNo(?, ?, ?, ?, ?, ?)"),
+        {Session.CompanyCode, refForm, refProcess, refSaleCenter, refSaleMethod, Session.FiscalYearStart});
     return result.rows() > 0 ? result.text(0, 0).toInt() : 0;
 }

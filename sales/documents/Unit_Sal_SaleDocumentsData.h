@@ -117,7 +117,8 @@ public:
     // A new temporary document of the same form and process copied from a stored one, for a customer and
     // date, with its own numbers; refusals come back as error rows (and are also in the user's error list
     // Tbl_Clr_TempAccounting, which the copy dialog shows).
-    static SaleCopyResult fCopy(int recNo, const QString &documentDate, int refCustomer, int refGroupCustomer);
+    static SaleCopyResult fCopy(int recNo, const QString &documentDate, int refCustomer,
+                                int refGroupCustomer);
 
     // The number a new document would take now, as a proposal only (the save takes the real one last,
     // under the series' lock); 0 without a numbering row.

@@ -15,6 +15,7 @@
 #include "text/Unit_SolarDate.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -149,6 +150,34 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
     header->addWidget(MyEdit_FullDes, 3, 1, 1, 5);
     for (int column : {1, 3, 5})
         header->setColumnStretch(column, 1);
+    CheckBox_ChangeValuta = new QCheckBox(QStringLiteral("تغيير قيمت ها بر مبناي تغييرات نرخ ارز"), this);
+    ComboBox_ForeignValuta = new QComboBox(this);
+    MyEdit_RateS = new TMyEdit(this);
+    MyEdit_RateS->SetEditMode(edReal);
+    AclApplyRate =
+        fAddAction("AclApplyRate", QStringLiteral("اعمال تغييرات"), [this] { AclApplyRateExecute(); });
+    auto *rateBar = new QToolBar(this);
+    rateBar->addAction(AclApplyRate);
+    auto *ratePanel = new QHBoxLayout;
+    ratePanel->addWidget(CheckBox_ChangeValuta);
+    ratePanel->addWidget(ComboBox_ForeignValuta);
+    auto *rateLabel = new QLabel(QStringLiteral("نرخ ارز:"), this);
+    auto *rialLabel = new QLabel(QStringLiteral("ريالي"), this);
+    ratePanel->addWidget(rateLabel);
+    ratePanel->addWidget(MyEdit_RateS);
+    ratePanel->addWidget(rialLabel);
+    ratePanel->addWidget(rateBar);
+    ratePanel->addStretch();
+    header->addLayout(ratePanel, 4, 0, 1, 6);
+    // The foreign currency and its rate show only while the prices follow it.
+    const auto followRate = [this, rateLabel, rialLabel](bool on) {
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{ComboBox_ForeignValuta, MyEdit_RateS, rateLabel, rialLabel})
+            w->setVisible(on);
+        AclApplyRate->setVisible(on);
+    };
+    connect(CheckBox_ChangeValuta, &QCheckBox::toggled, this, followRate);
+    followRate(false);
 
     // The row being entered: its item, unit, customer group or customer, range, price and type.
     ComboBox_Kind = new QComboBox(this);
@@ -272,13 +301,14 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
     layout->addWidget(PageControl, 1);
 
     pFillLists(true);
-    addEditControls({MyEdit_StartDate, ComboBox_Valuta, ComboBox_SaleCenter, ComboBox_SaleMethod,
-                     ComboBox_Process, MyEdit_FullDes, ComboBox_Kind, MyEdit_ObjectCode, ComboBox_Scruple,
-                     ComboBox_Group, MyEdit_Customer, MyEdit_LowQty, MyEdit_HighQty, MyEdit_Rate,
-                     ComboBox_TypePrice});
+    addEditControls({CheckBox_ChangeValuta, ComboBox_ForeignValuta, MyEdit_RateS, MyEdit_StartDate,
+                     ComboBox_Valuta, ComboBox_SaleCenter, ComboBox_SaleMethod, ComboBox_Process,
+                     MyEdit_FullDes, ComboBox_Kind, MyEdit_ObjectCode, ComboBox_Scruple, ComboBox_Group,
+                     MyEdit_Customer, MyEdit_LowQty, MyEdit_HighQty, MyEdit_Rate, ComboBox_TypePrice});
     addBrowseControls({MyDBGrid_HeadDocument});
     setDataSet(ADO_HeadDocument);
-    for (QAction *action : {AclInsert, AclChangeRow, AclDel, AclCopyLow, AclCopyHigh, AclCopyTypePrice}) {
+    for (QAction *action :
+         {AclInsert, AclChangeRow, AclDel, AclCopyLow, AclCopyHigh, AclCopyTypePrice, AclApplyRate}) {
         action->setEnabled(false);
         connect(AclOk, &QAction::enabledChanged, action, &QAction::setEnabled);
     }
@@ -321,6 +351,11 @@ void TForm_Sal_SalePrice::pFillLists(bool activeOnly)
           QStringLiteral(
               "SELECT RecNo, NameValuta FROM Tbl_Acc_DefineValuta WHERE Company = ? ORDER BY CodeValuta"),
           {Session.CompanyCode});
+    pFill(ComboBox_ForeignValuta, QString(),
+          QStringLiteral(
+              "SELECT RecNo, NameValuta FROM Tbl_Acc_DefineValuta WHERE Company = ? AND CodeValuta <> 1 "
+              "ORDER BY CodeValuta"),
+          {Session.CompanyCode});
     pFill(ComboBox_Group, QStringLiteral("همه گروه ها"),
           QStringLiteral(
               "SELECT RecNo, GroupName FROM Sal.Tbl_GroupCustomer WHERE Company = ? AND IndexKind = 1 "
@@ -352,6 +387,12 @@ void TForm_Sal_SalePrice::AclSearchExecute()
     Label_Issuant->setText(shown ? value("IssuantName").toString() : QString());
     Label_Seconder->setText(shown ? value("SeconderName").toString() : QString());
     Label_Status->setText(shown ? value("Status").toString() : QString());
+    CheckBox_ChangeValuta->setChecked(shown && value("ChangeValuta").toInt() == 1);
+    pSelect(ComboBox_ForeignValuta, shown ? value("RNValuta") : QVariant());
+    sRateS = shown && !value("RateS").isNull()
+                 ? Money::fromText(value("RateS").toString()).value_or(Money()).toString()
+                 : QString();
+    MyEdit_RateS->setText(sRateS);
     pLoadRows(fRecNo());
     pFollowStatus();
 }
@@ -420,6 +461,9 @@ void TForm_Sal_SalePrice::AclNewExecute()
     Label_Issuant->setText(Session.UserFullName);
     Label_Seconder->clear();
     Label_Status->setText(QStringLiteral("موقت"));
+    CheckBox_ChangeValuta->setChecked(false);
+    sRateS.clear();
+    MyEdit_RateS->clear();
     pLoadRows(0);
 }
 
@@ -427,6 +471,13 @@ void TForm_Sal_SalePrice::AclEditExecute()
 {
     if (fRecNo() != 0 && ADO_HeadDocument->value(QStringLiteral("IndexStatus")).toInt() != 1) {
         pMsgError(QStringLiteral("فقط اعلامیه موقت قابل ویرایش است."));
+        return;
+    }
+    // A later sale or declaration of its items holds it: told before the edit, not at the save.
+    const QString held = fSqlValue(QStringLiteral("SELECT Message FROM Sal.Fun_SalePriceHeld(?, ?)"),
+                                   {fRecNo(), Session.CompanyCode});
+    if (!held.isEmpty()) {
+        pMsgError(held);
         return;
     }
     TFormBase::AclEditExecute();
@@ -439,13 +490,21 @@ void TForm_Sal_SalePrice::AclCopyExecute()
     const QVariantList header{ADO_HeadDocument->value(QStringLiteral("RefSaleCenter")),
                               ADO_HeadDocument->value(QStringLiteral("RefSaleMethod")),
                               ADO_HeadDocument->value(QStringLiteral("RefProcess")),
-                              ADO_HeadDocument->value(QStringLiteral("FullDes"))};
+                              ADO_HeadDocument->value(QStringLiteral("FullDes")),
+                              ADO_HeadDocument->value(QStringLiteral("ChangeValuta")),
+                              ADO_HeadDocument->value(QStringLiteral("RNValuta")),
+                              ADO_HeadDocument->value(QStringLiteral("RateS"))};
     AclNewExecute();
     if (!fEditing()) return;
     pSelect(ComboBox_SaleCenter, header.at(0));
     pSelect(ComboBox_SaleMethod, header.at(1));
     pSelect(ComboBox_Process, header.at(2));
     MyEdit_FullDes->setText(header.at(3).toString());
+    CheckBox_ChangeValuta->setChecked(header.at(4).toInt() == 1);
+    pSelect(ComboBox_ForeignValuta, header.at(5));
+    sRateS = header.at(6).isNull() ? QString()
+                                   : Money::fromText(header.at(6).toString()).value_or(Money()).toString();
+    MyEdit_RateS->setText(sRateS);
     pLoadRows(source, true);
 }
 
@@ -473,13 +532,17 @@ bool TForm_Sal_SalePrice::fErrorInsert()
 
 void TForm_Sal_SalePrice::pSave()
 {
+    const bool follow = CheckBox_ChangeValuta->isChecked() && ComboBox_ForeignValuta->currentIndex() >= 0;
     QSqlQuery q = fOpenQuery(
         QStringLiteral(
-            "SELECT RecNo FROM Sal.SP_SaveSalePrice(?, ?, ?, ?, ?, ?, ?, 0::smallint, NULL, NULL, NULL, "
+            "SELECT RecNo FROM Sal.SP_SaveSalePrice(?, ?, ?, ?, ?, ?, ?, ?::smallint, ?, ?, ?::numeric, "
             "?, ?)"),
         {vNew ? 0 : fRecNo(), Session.FiscalYearStart, MyEdit_StartDate->text(),
          ComboBox_Valuta->currentData(), ComboBox_SaleCenter->currentData(),
-         ComboBox_SaleMethod->currentData(), ComboBox_Process->currentData(), MyEdit_FullDes->text(),
+         ComboBox_SaleMethod->currentData(), ComboBox_Process->currentData(), follow ? 1 : 0,
+         follow ? ComboBox_ForeignValuta->currentData() : QVariant(),
+         follow ? QVariant(ComboBox_ForeignValuta->currentText()) : QVariant(),
+         follow && !sRateS.isEmpty() ? QVariant(sRateS) : QVariant(), MyEdit_FullDes->text(),
          Session.CompanyCode});
     vSavedRecNo = q.next() ? q.value(0).toInt() : 0;
 }
@@ -714,6 +777,33 @@ void TForm_Sal_SalePrice::AclCopyColumnExecute(const QString &column)
     ADO_Detail->close();
     ADO_Detail->open();
     if (!ADO_Detail->isEmpty()) ADO_Detail->setRecNo(std::max(1, std::min(at, ADO_Detail->recordCount())));
+}
+
+void TForm_Sal_SalePrice::AclApplyRateExecute()
+{
+    if (!fEditing() || !CheckBox_ChangeValuta->isChecked()) return;
+    const std::optional<Money> rate = fTypedNumber(MyEdit_RateS);
+    if (!rate || !(Money() < *rate)) {
+        pMsgEnter(QStringLiteral("نرخ ارز"));
+        fSetFocus(MyEdit_RateS);
+        return;
+    }
+    const std::optional<Money> last = Money::fromText(sRateS);
+    if (last && Money() < *last && *last != *rate) {
+        // Exact on the server: the new price is the old one times the new rate over the last, rounded once.
+        pExecSQL(
+            QStringLiteral("UPDATE Sal.Tbl_TempSalePrice SET Rate = round(Rate * ?::numeric / ?::numeric, 4) "
+                           "WHERE Company = ? AND UserID = %1 AND UseRecNo = 0 AND DIndexStatus = 1 AND "
+                           "Rate IS NOT NULL")
+                .arg(ScratchUser),
+            {rate->toString(), last->toString(), Session.CompanyCode});
+        const int at = ADO_Detail->recNo();
+        ADO_Detail->close();
+        ADO_Detail->open();
+        if (!ADO_Detail->isEmpty())
+            ADO_Detail->setRecNo(std::max(1, std::min(at, ADO_Detail->recordCount())));
+    }
+    sRateS = rate->toString();
 }
 
 void pRegisterSalPricingForms()

@@ -8,6 +8,7 @@
 #include "forms/FormBase.h"
 
 class DataSet;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QTabWidget;
@@ -35,6 +36,11 @@ public:
     QComboBox *ComboBox_Process;
     QComboBox *ComboBox_Valuta;
     TMyEdit *MyEdit_FullDes;
+    // The prices following a foreign currency's rate in rials.
+    QCheckBox *CheckBox_ChangeValuta;
+    QComboBox *ComboBox_ForeignValuta;
+    TMyEdit *MyEdit_RateS;
+    QAction *AclApplyRate;
     QLabel *Label_Issuant;
     QLabel *Label_Seconder;
     QLabel *Label_Status;
@@ -72,6 +78,9 @@ public:
     void AclCopyColumnExecute(const QString &column);
     // A new declaration with the shown one's header and rows.
     void AclCopyExecute();
+    // Every row's price times the new rate over the last one applied (the first rate applied changes
+    // nothing).
+    void AclApplyRateExecute();
     // A status step on the shown declaration ('confirm', 'reconfirm', 'void', 'resume').
     void pStep(const QString &action, const QString &message);
 
@@ -95,6 +104,7 @@ private:
     bool fTypedRow(QVariantList &values);
     void pWriteRow(bool append);
     int vSavedRecNo = 0;
+    QString sRateS; // the rate last applied to the rows
     int vBaseValuta = 0;
 };
 

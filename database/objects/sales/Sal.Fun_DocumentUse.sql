@@ -1,6 +1,7 @@
 -- What keeps a sale document from being deleted: the message of the first later use found, null when none.
 -- In order: a receipt or settlement names it; a row of a later sale document, of a warehouse document other
--- than its own delivery, or of a weighing is built on one of its rows; a goods request was issued from it;
+-- than its own delivery, or of a weighing is built on one of its rows; a goods request was issued from it (a
+-- request whose base is a sale document, IndexBase 3);
 -- it was issued from a shop invoice. Its own warehouse delivery is a use too: the delivery is deleted first,
 -- then the document. Tables and columns not made yet (the receipts' document column, the shop's documents)
 -- are passed over until their modules bring them; a probe that fails raises, so a check that cannot run
@@ -38,7 +39,8 @@ BEGIN
         RETURN 'از سند فوق در اسناد انبار استفاده شده است.';
     END IF;
     IF EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument w
-                WHERE w.Company = p_company AND w.IndexDocument = 1163 AND w.RefIndexBase = p_recno) THEN
+                WHERE w.Company = p_company AND w.IndexDocument = 1163 AND w.RefIndexBase = p_recno
+                  AND coalesce(w.IndexBase, 3) = 3) THEN
         RETURN 'از سند فوق دردرخواست انبار استفاده شده است.';
     END IF;
     IF EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument d

@@ -1,8 +1,9 @@
 -- Saves a sale document, header, rows and factors, in the caller's transaction and one call: the process's
 -- state and the session user's process rights, the stored state read again under the header's lock, every
 -- check of the header and of the rows, the master rows the document names locked FOR KEY SHARE (a delete of
--- one waits for this save, or this save finds it gone), the rows' prices as typed and the factors, keys from
--- the key counter, and last the numbers under their locks. Any refusal leaves nothing written.
+-- one waits for this save, or this save finds it gone), the rows' typed prices weighed against the
+-- declarations, the factors valued again, keys from the key counter, and last the numbers under their locks.
+-- Any refusal leaves nothing written.
 --
 -- p_header: the columns of Sal.Tbl_HeadDocument by name in any letter case. RecNo null or 0 for a new
 --   document; DocumentNo null or 0 for the next number; IndexStatus the status the caller loaded; "Accept" a
@@ -16,7 +17,7 @@
 --   again by that function over the rows saved, with these choices (null: the choices its stored factors
 --   hold, their factors and the parameters set by hand), whenever the process values factors itself, choices
 --   are sent or the document has factors; the gift rows of quantity factors are the evaluation's, those sent
---   are dropped. A price the declarations fix (Sal.Fun_SalePrices, final) is held unless the user may change
+--   are dropped. A price the declarations fix (Sal.Fun_SalePricesHeld) is held unless the user may change
 --   prices (right 3340); a row's RefSalePrice is the declaration row its price came from.
 -- Refusals: Sal.SP_RaiseDocumentError (SQLSTATE TS001, the message, the row and column at fault, or a
 -- question). What the server keeps is not the client's: the issuer, confirmer, voucher reference, status,
@@ -58,12 +59,16 @@ DECLARE
     v_choices jsonb;
     v_eval_document jsonb;
     v_eval_rows jsonb;
+    v_prices jsonb;
+    v_base_currency integer;
 BEGIN
     v_actor := Clr.Fun_Actor(nullif(v_h ->> 'company', '')::integer);
     v_company := v_actor.Company;
     v_user := v_actor.UserID;
     h := jsonb_populate_record(NULL::Sal.Tbl_HeadDocument, v_h);
     h.Company := v_company;
+    SELECT v.RecNo INTO v_base_currency FROM Tbl_Acc_DefineValuta v
+     WHERE v.Company = v_company AND v.CodeValuta = 1 ORDER BY v.RecNo LIMIT 1;
 
     -- The stored document, under its lock: a save keeps its form and process, and the status it was loaded in.
     IF NOT v_new THEN
@@ -325,6 +330,38 @@ BEGIN
                                                            WHEN 'SaleMethodName' THEN 'نحوه فروش را مشخص کنيد.'
                                                            ELSE 'مکان فروش را مشخص کنيد.' END, v_bad.Line, v_bad.Field);
     END IF;
+    -- Rows taken from a warehouse document in a chain that had a sale form before: when they come from the
+    -- delivery of a sale document with quantity gifts, every row of that sale document comes along, at its
+    -- quantity, and nothing else, whichever row is first.
+    IF EXISTS (SELECT 1 FROM pg_temp.tmp_sal_lines l WHERE l.IndexAdvert BETWEEN 1000 AND 1163)
+       AND (v_process.RefStartProcess IS NOT NULL AND v_process.RefStartProcess <> 0
+            OR EXISTS (SELECT 1 FROM Sal.Tbl_ProcessForm s JOIN Sal.Tbl_DefineForm f ON f.Company = s.Company AND f.RecNo = s.RefForm
+                        WHERE s.Company = v_company AND s.RefProcess = h.RefProcess AND s.Priority < v_step.Priority
+                          AND f.IndexKind BETWEEN 3000 AND 3499)) THEN
+        SELECT g.RefRecNo INTO v_key
+          FROM pg_temp.tmp_sal_lines l
+          JOIN Tbl_Clr_DetailDocument w ON w.Company = v_company AND w.DRecNo = l.RecNoAdvert
+          JOIN Sal.Tbl_DetailDocument g ON g.Company = v_company AND g.DRecNo = w.RecNoAdvert
+         WHERE l.IndexAdvert BETWEEN 1000 AND 1163 AND w.IndexAdvert BETWEEN 3000 AND 3499
+           AND EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument x
+                        WHERE x.Company = g.Company AND x.RefRecNo = g.RefRecNo AND x.IsGift = 1)
+         ORDER BY l.Line LIMIT 1;
+        IF v_key IS NOT NULL THEN
+            IF EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument s
+                        WHERE s.Company = v_company AND s.RefRecNo = v_key
+                          AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument w JOIN pg_temp.tmp_sal_lines l
+                                            ON l.RecNoAdvert = w.DRecNo AND l.IndexAdvert BETWEEN 1000 AND 1163
+                                         WHERE w.Company = v_company AND w.RecNoAdvert = s.DRecNo AND l.Qty = s.Qty)) THEN
+                PERFORM Sal.SP_RaiseDocumentError('سند داراي کالا از نوع اشانتيون تعدادي است.' || E'\r' || repeat(' ', 7)
+                                                  || 'بايد تمام آيتمهاي مبنا با هم انتخاب شوند.');
+            ELSIF (SELECT count(*) FROM Sal.Tbl_DetailDocument s WHERE s.Company = v_company AND s.RefRecNo = v_key)
+                  <> (SELECT count(*) FROM pg_temp.tmp_sal_lines) THEN
+                PERFORM Sal.SP_RaiseDocumentError('سند داراي کالا از نوع اشانتيون تعدادي است.' || E'\r' || repeat(' ', 7)
+                                                  || 'بعضي از رکوردها براي اسناد ديگر مي باشند.');
+            END IF;
+        END IF;
+        v_key := NULL;
+    END IF;
     -- The document is not dated before the documents its rows were built on.
     SELECT l.Line INTO v_bad FROM pg_temp.tmp_sal_lines l
      WHERE l.RecNoAdvert IS NOT NULL
@@ -365,48 +402,81 @@ BEGIN
             PERFORM Sal.SP_RaiseDocumentError('ردیف ' || v_bad.Row || ' در وضعیت "' || Sal.Fun_StatusName(v_bad.DIndexStatus)
                                               || '" می باشد و قابل حذف نیست.');
         END IF;
+        -- Nor does a row a later sale, warehouse or weighing row is built on.
+        SELECT d.Row INTO v_bad FROM Sal.Tbl_DetailDocument d
+         WHERE d.Company = v_company AND d.RefRecNo = v_recno
+           AND NOT EXISTS (SELECT 1 FROM pg_temp.tmp_sal_lines l WHERE l.DRecNo = d.DRecNo)
+           AND (EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument x
+                         WHERE x.Company = d.Company AND x.RecNoAdvert = d.DRecNo AND x.IndexAdvert = v_old.IndexDocument)
+                OR EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument x
+                            WHERE x.Company = d.Company AND x.RecNoAdvert = d.DRecNo AND x.IndexAdvert = v_old.IndexDocument)
+                OR EXISTS (SELECT 1 FROM Clr.Tbl_DetailWeight x
+                            WHERE x.Company = d.Company AND x.RecNoAdvert = d.DRecNo AND x.IndexAdvert = v_old.IndexDocument))
+         ORDER BY d.Row LIMIT 1;
+        IF FOUND THEN
+            PERFORM Sal.SP_RaiseDocumentError('ردیف ' || v_bad.Row || ' در اسناد بعدی استفاده شده است و قابل حذف نیست.');
+        END IF;
+        -- And such a row keeps its item and unit.
+        SELECT l.Line, d.Row INTO v_bad FROM pg_temp.tmp_sal_lines l
+          JOIN Sal.Tbl_DetailDocument d ON d.Company = v_company AND d.DRecNo = l.DRecNo
+         WHERE (d.KindOfService, d.RNObject, d.RNScruple) IS DISTINCT FROM (l.KindOfService, l.RNObject, l.RNScruple)
+           AND (EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument x
+                         WHERE x.Company = d.Company AND x.RecNoAdvert = d.DRecNo AND x.IndexAdvert = v_old.IndexDocument)
+                OR EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument x
+                            WHERE x.Company = d.Company AND x.RecNoAdvert = d.DRecNo AND x.IndexAdvert = v_old.IndexDocument)
+                OR EXISTS (SELECT 1 FROM Clr.Tbl_DetailWeight x
+                            WHERE x.Company = d.Company AND x.RecNoAdvert = d.DRecNo AND x.IndexAdvert = v_old.IndexDocument))
+         ORDER BY l.Line LIMIT 1;
+        IF FOUND THEN
+            PERFORM Sal.SP_RaiseDocumentError('ردیف ' || v_bad.Row || ' در اسناد بعدی استفاده شده است و کالا و واحد آن قابل تغییر نیست.',
+                                              v_bad.Line, 'CodeObject');
+        END IF;
     END IF;
 
-    -- Prices: each row's declared price again (Sal.Fun_SalePrices); a final one holds the row's price (its
-    -- currency price on a currency row) unless the user may change prices.
-    SELECT l.Line, l.Rate, l.CurRate, p.DRecNo, p.IndexTypePrice, p.Rate AS Declared,
-           l.RNValuta IS NOT NULL AND l.RNValuta IS DISTINCT FROM v.RecNo AS Foreign
-      INTO v_bad
-      FROM Sal.Fun_SalePrices(
+    -- Prices: each row's typed price against the declarations again (Sal.Fun_SalePricesHeld): a final price
+    -- holds the row's price (its currency price on a currency row) unless the user may change prices, and a
+    -- row names the declaration row its price came from (none when it was typed over).
+    SELECT coalesce(jsonb_agg(to_jsonb(p)), '[]') INTO v_prices
+      FROM Sal.Fun_SalePricesHeld(
                (SELECT coalesce(jsonb_agg(jsonb_build_object(
                            'Idx', l.Line, 'KindOfService', l.KindOfService, 'RNObject', l.RNObject,
                            'RNScruple', l.RNScruple, 'Qty', l.Qty, 'DocumentDate', h.DocumentDate,
                            'RefCustomer', h.RefCustomer, 'GroupCustomer', h.RefGroupCustomer,
                            'RefSaleCenter', l.DRefSaleCenter, 'RefSaleMethod', l.DRefSaleMethod,
-                           'RefProcess', h.RefProcess, 'RNValuta', l.RNValuta, 'MasterRNObject', l.MasterRNObject)),
-                                '[]')
-                  FROM pg_temp.tmp_sal_lines l WHERE l.IsGift = 0 AND l.KindOfService IN (1, 2)), v_company) p
-      JOIN pg_temp.tmp_sal_lines l ON l.Line = p.Idx
-      LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = v_company AND v.CodeValuta = 1
-     WHERE p.IndexTypePrice = 1
-       AND p.Rate IS DISTINCT FROM CASE WHEN l.RNValuta IS NOT NULL AND l.RNValuta IS DISTINCT FROM v.RecNo
-                                        THEN l.CurRate ELSE l.Rate END
-     ORDER BY l.Line LIMIT 1;
+                           'RefProcess', h.RefProcess, 'RNValuta', l.RNValuta, 'MasterRNObject', l.MasterRNObject,
+                           'Rate', CASE WHEN x.Foreign THEN l.CurRate ELSE l.Rate END,
+                           'RefSalePrice', coalesce(l.RefSalePrice, 0))), '[]')
+                  FROM pg_temp.tmp_sal_lines l
+                 CROSS JOIN LATERAL (SELECT l.RNValuta IS NOT NULL AND l.RNValuta IS DISTINCT FROM v_base_currency AS Foreign) x
+                 WHERE l.IsGift = 0 AND l.KindOfService IN (1, 2)), v_company) p
+     WHERE p.DRecNo IS NOT NULL;
+    -- A row that names no declaration row takes the one its price came from.
+    UPDATE pg_temp.tmp_sal_lines l
+       SET RefSalePrice = CASE WHEN p.rate = CASE WHEN l.RNValuta IS NOT NULL AND l.RNValuta IS DISTINCT FROM v_base_currency
+                                                  THEN l.CurRate ELSE l.Rate END
+                               THEN p.drecno END
+      FROM jsonb_to_recordset(v_prices) p(idx integer, drecno integer, rate numeric)
+     WHERE l.Line = p.idx AND l.IsGift = 0 AND l.RefSalePrice IS NULL;
+    -- The row still off its final price, or naming another declaration row than the one chosen now.
+    SELECT p.idx AS Line, p.message INTO v_bad
+      FROM jsonb_to_recordset(v_prices) p(idx integer, drecno integer, indextypeprice smallint, rate numeric,
+                                          message text)
+      JOIN pg_temp.tmp_sal_lines l ON l.Line = p.idx
+     WHERE p.indextypeprice = 1
+       AND (p.rate IS DISTINCT FROM CASE WHEN l.RNValuta IS NOT NULL AND l.RNValuta IS DISTINCT FROM v_base_currency
+                                         THEN l.CurRate ELSE l.Rate END
+            OR l.RefSalePrice IS DISTINCT FROM p.drecno)
+     ORDER BY p.idx LIMIT 1;
     IF FOUND AND NOT Main.Fun_IsInstallationRole() AND NOT Main.Fun_HasRight(3340) THEN
-        PERFORM Sal.SP_RaiseDocumentError('في ردیف با نرخ قطعی اعلامیه قیمت برابر نیست (' || trim_scale(v_bad.Declared)
-                                          || ').', v_bad.Line, CASE WHEN v_bad.Foreign THEN 'CurRate' ELSE 'Rate' END);
+        PERFORM Sal.SP_RaiseDocumentError(v_bad.message, v_bad.Line, 'Rate');
+    ELSIF FOUND THEN
+        -- A price changed by a user who may change prices comes from no declaration row.
+        UPDATE pg_temp.tmp_sal_lines l SET RefSalePrice = NULL
+          FROM jsonb_to_recordset(v_prices) p(idx integer, rate numeric)
+         WHERE l.Line = p.idx AND p.rate IS DISTINCT FROM CASE WHEN l.RNValuta IS NOT NULL
+                                                                AND l.RNValuta IS DISTINCT FROM v_base_currency
+                                                               THEN l.CurRate ELSE l.Rate END;
     END IF;
-    UPDATE pg_temp.tmp_sal_lines l SET RefSalePrice = p.DRecNo
-      FROM (SELECT x.Idx, CASE WHEN x.Rate = CASE WHEN t.RNValuta IS NOT NULL AND t.RNValuta IS DISTINCT FROM v.RecNo
-                                                  THEN t.CurRate ELSE t.Rate END THEN x.DRecNo END AS DRecNo
-              FROM Sal.Fun_SalePrices(
-                       (SELECT coalesce(jsonb_agg(jsonb_build_object(
-                                   'Idx', l2.Line, 'KindOfService', l2.KindOfService, 'RNObject', l2.RNObject,
-                                   'RNScruple', l2.RNScruple, 'Qty', l2.Qty, 'DocumentDate', h.DocumentDate,
-                                   'RefCustomer', h.RefCustomer, 'GroupCustomer', h.RefGroupCustomer,
-                                   'RefSaleCenter', l2.DRefSaleCenter, 'RefSaleMethod', l2.DRefSaleMethod,
-                                   'RefProcess', h.RefProcess, 'RNValuta', l2.RNValuta,
-                                   'MasterRNObject', l2.MasterRNObject)), '[]')
-                          FROM pg_temp.tmp_sal_lines l2 WHERE l2.IsGift = 0 AND l2.KindOfService IN (1, 2)),
-                       v_company) x
-              JOIN pg_temp.tmp_sal_lines t ON t.Line = x.Idx
-              LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = v_company AND v.CodeValuta = 1) p
-     WHERE l.Line = p.Idx AND l.RefSalePrice IS DISTINCT FROM p.DRecNo;
 
     -- Factors: valued again over the rows as they will be stored, with the user's choices (rows named by
     -- their Line for the evaluation).
@@ -637,7 +707,8 @@ BEGIN
                                                                 || h.RefProcess || '|' || h.FiscalYear || '|'
                                                                 || h.DocumentDate)));
         SELECT coalesce(max(d.DayNo), 0) + 1 INTO h.DayNo FROM Sal.Tbl_HeadDocument d
-         WHERE d.Company = v_company AND d.FiscalYear = h.FiscalYear AND d.DocumentDate = h.DocumentDate
+         WHERE d.Company = v_company AND d.FiscalYear = h.FiscalYear
+           AND d.DocumentDate COLLATE "C" = h.DocumentDate COLLATE "C"
            AND d.RefForm = h.RefForm AND d.RefProcess = h.RefProcess AND d.RecNo <> h.RecNo;
     END IF;
     IF v_serial_due THEN
@@ -682,6 +753,18 @@ BEGIN
             END IF;
         END;
     END LOOP;
+
+    -- A stored document's new number goes into the warehouse rows built on its rows (their copy of the
+    -- basis number), the company's alone; the warehouse's own row rights do not ask the seller.
+    IF NOT v_new AND h.DocumentNo IS DISTINCT FROM v_old.DocumentNo THEN
+        PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_clr_detaildocument', true);
+        UPDATE Tbl_Clr_DetailDocument x SET AdvertNo = h.DocumentNo
+         WHERE x.Company = v_company AND x.IndexAdvert = h.IndexDocument
+           AND x.RecNoAdvert IN (SELECT d.DRecNo FROM Sal.Tbl_DetailDocument d
+                                  WHERE d.Company = v_company AND d.RefRecNo = h.RecNo)
+           AND x.AdvertNo IS DISTINCT FROM h.DocumentNo;
+        PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_clr_detaildocument', false);
+    END IF;
 
     IF v_staging THEN
         UPDATE Sal.Tbl_TempExportation t SET DRecNo = l.DRecNo, SaveRecord = 0, IsChange = 0, Rate = l.Rate,

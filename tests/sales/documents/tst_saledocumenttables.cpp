@@ -574,7 +574,8 @@ private Q_SLOTS:
         // The buffer is each session's own: the clerk's next session starts with none of the rows the
         // first one left (they stay the old session's, untouched by the second clerk).
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
-        QCOMPARE(fCountAs(QStringLiteral("SELECT count(*) FROM Sal.Tbl_TempExportation")), QStringLiteral("0"));
+        QCOMPARE(fCountAs(QStringLiteral("SELECT count(*) FROM Sal.Tbl_TempExportation")),
+                 QStringLiteral("0"));
         QCOMPARE(fConnectAs(2, Stranger, Password), QString());
         QCOMPARE(fCountAs(QStringLiteral("SELECT count(*) FROM Sal.Tbl_TempExportation")),
                  QStringLiteral("0"));

@@ -500,8 +500,15 @@ private Q_SLOTS:
                   "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate,"
                   " RefValuta, RefIssuant) VALUES (1, 50, '1402/01/01', 50, '1402/05/01', 1, 2)"),
               QStringLiteral("INSERT INTO Sal.Tbl_DetailSalePrice_Object VALUES (1, 1, 101, 10)"),
-              QStringLiteral("SELECT Main.SP_SwitchRule('TableRights.sal.tbl_headsaleprice', true)")})
+              QStringLiteral("SELECT Main.SP_SwitchRule('TableRights.sal.tbl_headsaleprice', true)"),
+              QStringLiteral("INSERT INTO Main.Tbl_RuleSwitch (Pid, Txid, Rule) VALUES (pg_backend_pid(), "
+                             "txid_current(), 'Sal.DeleteConfirmed')")})
             QVERIFY2(fUserMessage(sql).startsWith(QLatin1String("permission denied")), qPrintable(sql));
+        // Scratch rows are each user's own.
+        QVERIFY(
+            fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_TempSalePrice (Company, UserID) VALUES (1, ?)"),
+                         {Second})
+                .contains(QLatin1String("row-level security")));
         QCOMPARE(fConnectAs(1, Viewer, Password), QString());
         QCOMPARE(fSave(0, "1402/05/02", "0,1,11,101,,,1,10,5,1"),
                  QStringLiteral("کاربر اجازه اين عمل را ندارد"));
@@ -557,6 +564,11 @@ private Q_SLOTS:
         // A later declaration of the item holds it, of any status.
         QCOMPARE(fSave(0, "1402/06/01", "0,1,10,101,,,1,10,1200,1").section(u'/', 1), QStringLiteral("2"));
         QCOMPARE(fStep(1, "confirm"), QStringLiteral("1:false:2"));
+        QString held;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Reason || ':' || Message FROM Sal.Fun_SalePriceHeld(1)"),
+                              {}, &held),
+                 QString());
+        QCOMPARE(held, QStringLiteral("2:برای کالای \"1001 پیچ\" اعلامیه قیمت به شماره \"2\" صادر شده است."));
         QCOMPARE(fSave(1, "1402/05/01", "101,1,10,101,,,1,10,1100,1"),
                  QStringLiteral("برای کالای \"1001 پیچ\" اعلامیه قیمت به شماره \"2\" صادر شده است."));
         // Dating a new declaration before it is refused for the same item, not for another.
@@ -646,6 +658,46 @@ private Q_SLOTS:
         if (!message.isEmpty()) QCOMPARE(fHeld(1), before);
     }
 
+    void pricesHeld_data()
+    {
+        QTest::addColumn<int>("object");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<int>("refSalePrice");
+        QTest::addColumn<QString>("expected"); // held, or the message
+        QTest::newRow("the final price typed") << 10 << "1000" << 101 << "held";
+        QTest::newRow("the final price with its zeros") << 10 << "1000.0000" << 101 << "held";
+        QTest::newRow("another price for a final one")
+            << 10 << "999" << 101 << "فی ردیف 1 بر اساس اعلامیه قیمت قطعی است و باید 1000 باشد.";
+        QTest::newRow("a final price naming no declaration row")
+            << 10 << "1000" << 0 << "فی ردیف 1 بر اساس اعلامیه قیمت قطعی است و باید 1000 باشد.";
+        QTest::newRow("a price that is not final stays editable") << 11 << "75" << 0 << "held";
+        QTest::newRow("no declared price") << 12 << "5" << 0 << "held";
+    }
+
+    // A typed price checked again the way a sale save checks it: a final price holds its rate and its
+    // declaration row; a price that is not final, or none, leaves the typed rate.
+    void pricesHeld()
+    {
+        QFETCH(int, object);
+        QFETCH(QString, rate);
+        QFETCH(int, refSalePrice);
+        QFETCH(QString, expected);
+        QCOMPARE(fAsInstallation(
+                     fDeclaration(1, 1, 1, "1402/05/01", "1,1,10,101,,,1,10,1000,1;2,1,11,101,,,1,10,60,2")),
+                 QString());
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QString answer;
+        QCOMPARE(
+            fUserMessage(
+                QStringLiteral("SELECT CASE WHEN Held THEN 'held' ELSE Message END FROM "
+                               "Sal.Fun_SalePricesHeld(jsonb_build_array(jsonb_build_object('Idx', 1, "
+                               "'RNObject', ?::integer, 'RNScruple', 101, 'Qty', 5, 'DocumentDate', "
+                               "'1402/05/20', 'Rate', ?::numeric, 'RefSalePrice', nullif(?::integer, 0))))"),
+                {object, rate, refSalePrice}, &answer),
+            QString());
+        QCOMPARE(answer, expected);
+    }
+
     // The last declared price: the general row of the latest confirmed declaration in the same unit and
     // currency, on or strictly before the date.
     void lastPrice()
@@ -692,6 +744,30 @@ private Q_SLOTS:
                      "SELECT string_agg(DocumentNo || ':' || RefIssuant, ',' ORDER BY DocumentNo)"
                      " FROM Sal.Tbl_HeadSalePrice")),
                  QStringLiteral("1:%1,2:%2").arg(Clerk).arg(Second));
+    }
+
+    // A sale row being saved names a row of a temporary declaration while the clerk deletes that
+    // declaration: the delete waits for the sale and is then refused, so no sale row names a row that is
+    // gone.
+    void deleteWhileASaleNamesIt()
+    {
+        QCOMPARE(fAsInstallation(fDeclaration(1, 1, 1, "1402/05/01", "1,1,10,101,,,1,10,1000,1", 1)),
+                 QString());
+        const QSqlDatabase installation = QSqlDatabase::database(TestDatabase::Installation, false);
+        QCOMPARE(
+            fAsInstallation(QStringLiteral(
+                "BEGIN; SELECT Main.SP_SwitchRule('Sal.DeleteConfirmed', true);"
+                "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, DocumentNo, DocumentDate, IndexStatus)"
+                " VALUES (1, 70, 1, '1402/05/01', 1);"
+                "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
+                " RNScruple, Qty, RefSalePrice) VALUES (1, 700, 70, 1, 1, 10, 101, 1, 101);")),
+            QString());
+        const QString outcome =
+            fSecondSessionAfterWait(1, Clerk, Password, QStringLiteral("SELECT Sal.SP_DeleteSalePrice(1)"),
+                                    [&] { return fExecText(installation, "COMMIT").ok(); });
+        // The sale row's key lock on the declaration row made the delete wait; then it sees the sale row.
+        QVERIFY2(outcome.contains(QStringLiteral("رکورد انتخابی استفاده شده است.")), qPrintable(outcome));
+        QCOMPARE(fHeld(1), QStringLiteral("1/1402/05/01/-/1:10:1-10:1000:1"));
     }
 
     // What a declaration names stays named: its currencies, its sale centre, a customer of its rows, the

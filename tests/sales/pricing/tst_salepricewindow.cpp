@@ -10,6 +10,7 @@
 #include "session/Unit_DM_Main.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QTest>
 
@@ -141,6 +142,40 @@ private Q_SLOTS:
         QCOMPARE(fValue(Rows, {2}), QStringLiteral("1:10:101:1-10:1500:1:1,2:10:102:1-5:17000:2:1"));
     }
 
+    // Prices that follow the dollar's rate: the first rate applied changes nothing and is kept with the
+    // declaration; a later one multiplies every row's price by the new rate over the last.
+    void pricesFollowARate()
+    {
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        TForm_Sal_SalePrice form;
+        form.show();
+        form.AclNew->trigger();
+        form.MyEdit_StartDate->setText(QStringLiteral("1402/04/01"));
+        form.CheckBox_ChangeValuta->setChecked(true);
+        QVERIFY(form.ComboBox_ForeignValuta->isVisibleTo(&form));
+        form.ComboBox_ForeignValuta->setCurrentIndex(form.ComboBox_ForeignValuta->findData(2));
+        form.MyEdit_RateS->setText(QStringLiteral("50,000"));
+        form.AclApplyRate->trigger();
+        pType(form, QStringLiteral("1002"), QStringLiteral("1"), QStringLiteral("10"),
+              QStringLiteral("1000"));
+        form.AclInsert->trigger();
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        const QString number = form.MyEdit_DocumentNo->text();
+        const QString header =
+            QStringLiteral("SELECT ChangeValuta || ':' || RNValuta || ':' || NameValuta || ':' || "
+                           "RateS::float8 FROM Sal.Tbl_HeadSalePrice WHERE DocumentNo = ?");
+        QCOMPARE(fValue(header, {number}), QStringLiteral("1:2:دلار:50000"));
+        form.AclEdit->trigger();
+        QVERIFY(form.AclOk->isEnabled());
+        form.MyEdit_RateS->setText(QStringLiteral("55000"));
+        form.AclApplyRate->trigger();
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(header, {number}), QStringLiteral("1:2:دلار:55000"));
+        QCOMPARE(fValue(Rows, {number}), QStringLiteral("1:11:101:1-10:1100:1:1"));
+    }
+
     // A row a sale row names: the window will not change or delete it, and neither will the save when the
     // clerk's scratch rows are changed directly; a declaration holding it is not deleted. Rows whose ranges
     // overlap are refused by the save with nothing written.
@@ -197,8 +232,26 @@ private Q_SLOTS:
                  QStringList{
                      QStringLiteral("بازه مقدار ردیف 2 با ردیف 1 برای همان کالا، واحد، گروه مشتری و مشتری هم "
                                     "پوشانی دارد.")});
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadSalePrice")), QStringLiteral("2"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadSalePrice")), QStringLiteral("3"));
         form.AclUndo->trigger();
+
+        // A later declaration of its item holds the first one: the edit is refused before it starts.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, RefValuta,"
+            " RefIssuant) VALUES (1, 900, '1402/01/01', 9, '1402/06/01', 1, 1);"
+            "INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, RefObject, RefScruple, "
+            "LowQty,"
+            " HighQty, Rate) VALUES (1, 90001, 900, 1, 10, 101, 1, 10, 5)")));
+        pRestoreInstallation();
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        TForm_Sal_SalePrice again;
+        again.show();
+        QVERIFY(again.ADO_HeadDocument->locate({QStringLiteral("DocumentNo")}, {1}));
+        ScriptedResponder::clear();
+        again.AclEdit->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral(
+                                       "برای کالای \"1001 پیچ\" اعلامیه قیمت به شماره \"9\" صادر شده است.")});
+        QVERIFY(!again.AclOk->isEnabled());
     }
 };
 
