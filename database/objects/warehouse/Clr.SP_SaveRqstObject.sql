@@ -175,8 +175,8 @@ BEGIN
        AND (h.DocumentNo < v_numbering.StartNumber OR h.DocumentNo > v_numbering.EndNumber) THEN
         RAISE EXCEPTION 'شماره رسید در محدوده تعریف شده نمی باشد.' USING ERRCODE = 'check_violation';
     END IF;
-    -- The day sequence of the (empty) confirmation date, taken for a new request only, after the keys, in
-    -- the order every warehouse document writer takes their locks (dbo.SP_Clr_SaveDocument).
+    -- The day sequence of the (empty) confirmation date, taken for a new request only, after the keys
+    -- (dbo.SP_Clr_SaveDocument).
     IF v_new THEN
         h.RecNo := Main.Fun_TakeKeysByBlock(v_company, 'dbo', 'Tbl_Clr_HeadDocument');
         h.DayNo := Clr.Fun_NextDayNo(v_company, h.FiscalYear, '', h.RecNo);

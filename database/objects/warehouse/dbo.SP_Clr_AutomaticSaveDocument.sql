@@ -3,7 +3,7 @@
 -- a consignment issue (1125) a consignment return (1045) into the warehouse whose CodeCellarage is the
 -- counterpart account's code, from that account. The receipt copies the issue's header and rows, each row
 -- based on its issue row and kept in the receiving warehouse's root place; it is numbered past the receiving
--- warehouse's highest number of the year, under the numbering locks of its series and date. Runs in the confirmation's transaction
+-- warehouse's highest number of the year, under its series' numbering lock. Runs in the confirmation's transaction
 -- (so a refused confirmation leaves no receipt) for the functions that check the caller first; returns the
 -- message to show.
 CREATE OR REPLACE FUNCTION dbo.SP_Clr_AutomaticSaveDocument(p_company integer, p_kind integer, p_recno integer)
@@ -44,8 +44,8 @@ BEGIN
     h.RNFormal := v_cellar.Formal;
     h.LockPid := NULL;
     h.LockUserID := NULL;
-    -- The number's series lock (its kind's in the warehouse), the keys, then the day sequence, in the order
-    -- every warehouse document writer takes their locks (dbo.SP_Clr_SaveDocument).
+    -- The number's series lock (its kind's in the warehouse), then the keys, in the order every warehouse
+    -- document writer takes their locks (dbo.SP_Clr_SaveDocument), then the day sequence.
     PERFORM Clr.SP_LockNumberSeries(p_company, Clr.Fun_NumberSeries(p_company, h.FiscalYear, h.IndexDocument,
                                                                     h.RNCellar));
     SELECT coalesce(max(d.DocumentNo), 0) + 1 INTO h.DocumentNo FROM Tbl_Clr_HeadDocument d

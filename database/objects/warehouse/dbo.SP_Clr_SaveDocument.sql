@@ -1,5 +1,5 @@
 -- Saves a warehouse document, header and rows, in the caller's transaction: the checks of the whole document
--- and of every row, the number and day sequence under their series' numbering locks, the header, the rows (keys
+-- and of every row, the number under its series' numbering lock and the day sequence, the header, the rows (keys
 -- taken from the session's key blocks), the on-hand stock and the stock per attribute text, which move by delta, and the
 -- rows' serials and special sets from the user's scratch serials and sets (Clr.SP_SaveRowSerials,
 -- Clr.SP_SaveRowSpecials; a row's attribute text follows its attached values). Any refusal leaves nothing written.
@@ -476,11 +476,11 @@ BEGIN
     v_special_moves := Clr.SP_LockSpecialStock(v_company, h.RecNo, v_kind, h.RNCellar);
 
     -- Number, keys and day sequence last of what the header and rows need, after every check and the
-    -- stock's move. Their locks are held to the commit (numbers without gaps), each as briefly as it can
-    -- be and keyed by its series (Clr.Fun_NumberSeries: year, kind and warehouse), the key counter or the
-    -- date, so that the saves of other warehouses are not kept waiting for the number; the locks every
-    -- save shares (a key block's refill, the date's) come last. Every writer of these documents takes
-    -- them in this order.
+    -- stock's move. The number's lock is held to the commit (numbers without gaps), keyed by its series
+    -- (Clr.Fun_NumberSeries: year, kind and warehouse), so that the saves of other warehouses are not kept
+    -- waiting; a key block's refill locks the counter to the commit, and so comes after it, as in every
+    -- writer of these documents; the day sequence number of the date, which every save of the date shares,
+    -- is claimed without waiting (Clr.Fun_NextDayNo).
     IF v_number_due THEN
         h.DocumentNo := Clr.Fun_NextDocumentNo(v_company, h.FiscalYear, v_kind, h.RNCellar, v_numbering.StartNumber);
     ELSIF v_given_changed THEN

@@ -1278,21 +1278,23 @@ private Q_SLOTS:
     }
 
     // Saves into two warehouses at once by sessions holding key blocks (each saved before): numbers run per
-    // kind, year and warehouse, so the second saver does not wait for the first's number; on one date both
-    // take the date's day sequence, and the second waits for it.
+    // kind, year and warehouse, so the second saver does not wait for the first's number; on one date the
+    // second claims the date's next day sequence number without waiting either. A user who gives up the
+    // claim by hand before the commit does not get the number twice: the later commit is refused.
     void numbersOfOtherWarehouses_data()
     {
         QTest::addColumn<QString>("secondDate");
-        QTest::addColumn<bool>("waits");
+        QTest::addColumn<bool>("claimGivenUp");
         QTest::addColumn<QString>("numbers");
         QTest::newRow("another date") << "1403/02/02" << false << "500:2/1 501:2/1";
-        QTest::newRow("the same date") << "1403/02/01" << true << "500:2/1 501:2/2";
+        QTest::newRow("the same date") << "1403/02/01" << false << "500:2/1 501:2/2";
+        QTest::newRow("the claim given up") << "1403/02/01" << true << "501:2/1";
     }
 
     void numbersOfOtherWarehouses()
     {
         QFETCH(QString, secondDate);
-        QFETCH(bool, waits);
+        QFETCH(bool, claimGivenUp);
         QFETCH(QString, numbers);
         const auto receipt = [](int cellar, const QString &date) {
             return QStringLiteral(
@@ -1328,13 +1330,20 @@ private Q_SLOTS:
             QTest::qWait(10);
         QVERIFY(main.transaction());
         QVERIFY2(first.exec(receipt(Cellar, QStringLiteral("1403/02/01"))), qPrintable(first.lastError().text()));
+        if (claimGivenUp) QVERIFY(first.exec(QStringLiteral("SELECT pg_advisory_unlock_all()")));
         step = 2;
         const auto done = [&] { return step == 3; };
-        const bool waiting = fAwaitLockWait(done);
-        QVERIFY(main.commit());
+        QVERIFY(!fAwaitLockWait(done));
         second.join();
-        QCOMPARE(waiting, waits);
         QCOMPARE(secondError, QString());
+        if (claimGivenUp) {
+            QVERIFY(!main.commit());
+            QVERIFY2(main.lastError().text().contains(QStringLiteral("شماره روزانه سند تکراری است")),
+                     qPrintable(main.lastError().text()));
+            main.rollback();
+        } else {
+            QVERIFY(main.commit());
+        }
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RNCellar || ':' || DocumentNo || '/' || DayNo, ' ' "
                                        "ORDER BY RNCellar) FROM Tbl_Clr_HeadDocument "
                                        "WHERE DocumentDate IN ('1403/02/01', '1403/02/02')")),
