@@ -193,7 +193,8 @@ int main(int argc, char **argv)
         if (clients == 1)
             single = through;
         else if (single > 0)
-            std::printf("8 clients into 8 warehouses: %.2f times one client's saves (aim 3)\n", through / single);
+            std::printf("8 clients into 8 warehouses: %.2f times one client's saves (aim 3)\n",
+                        through / single);
     }
     // Receipts saved one by one into a warehouse of their own and then deleted one by one through the
     // document delete, each committed: the median of each. Aim: a delete about as dear as a save (1).
@@ -217,8 +218,8 @@ int main(int argc, char **argv)
             }
             std::sort(saves.begin(), saves.end());
             std::sort(deletes.begin(), deletes.end());
-            std::printf("%d rows, one at a time: save %.1f ms (= 1); delete %.1f ms (%.2f; aim about 1)\n", Rows,
-                        saves.at(DeleteRuns / 2), deletes.at(DeleteRuns / 2),
+            std::printf("%d rows, one at a time: save %.1f ms (= 1); delete %.1f ms (%.2f; aim about 1)\n",
+                        Rows, saves.at(DeleteRuns / 2), deletes.at(DeleteRuns / 2),
                         deletes.at(DeleteRuns / 2) / saves.at(DeleteRuns / 2));
         } catch (const SqlError &e) {
             std::fprintf(stderr, "%s\n", qPrintable(e.text));
@@ -226,9 +227,9 @@ int main(int argc, char **argv)
         }
     }
     // Every receipt of the run cleared at once, as an import's undo or a company's clearing would.
-    const int left = fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE Company = ?"),
-                               {Company})
-                         .toInt();
+    const int left =
+        fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE Company = ?"), {Company})
+            .toInt();
     clock.restart();
     pClean();
     std::printf("%d receipts of %d rows cleared in %.2f s\n", left, Rows, clock.elapsed() / 1000.0);

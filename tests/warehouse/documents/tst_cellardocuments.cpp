@@ -1297,17 +1297,18 @@ private Q_SLOTS:
         QFETCH(bool, claimGivenUp);
         QFETCH(QString, numbers);
         const auto receipt = [](int cellar, const QString &date) {
-            return QStringLiteral(
-                       "SELECT dbo.SP_Clr_SaveDocument('{\"IndexDocument\":1002,\"FiscalYear\":\"1403/01/01\","
-                       "\"DocumentDate\":\"%1\",\"RNCellar\":%2,\"RNFormal\":7}', "
-                       "'[{\"RNObject\":1,\"RNScruple\":101,\"Value\":\"1\"}]')")
+            return QStringLiteral("SELECT dbo.SP_Clr_SaveDocument('{\"IndexDocument\":1002,"
+                                  "\"FiscalYear\":\"1403/01/01\",\"DocumentDate\":\"%1\","
+                                  "\"RNCellar\":%2,\"RNFormal\":7}', "
+                                  "'[{\"RNObject\":1,\"RNScruple\":101,\"Value\":\"1\"}]')")
                 .arg(date)
                 .arg(cellar);
         };
         asKeeper();
         QSqlDatabase main = QSqlDatabase::database(Connection::Main);
         QSqlQuery first(main);
-        QVERIFY2(first.exec(receipt(Cellar, QStringLiteral("1403/02/10"))), qPrintable(first.lastError().text()));
+        QVERIFY2(first.exec(receipt(Cellar, QStringLiteral("1403/02/10"))),
+                 qPrintable(first.lastError().text()));
         // The racer's connection is its thread's own: it saves once, then again when told to.
         std::atomic<int> step = 0; // 1 warmed up, 2 go, 3 done
         QString secondError = QStringLiteral("not run");
@@ -1329,7 +1330,8 @@ private Q_SLOTS:
         while (step < 1)
             QTest::qWait(10);
         QVERIFY(main.transaction());
-        QVERIFY2(first.exec(receipt(Cellar, QStringLiteral("1403/02/01"))), qPrintable(first.lastError().text()));
+        QVERIFY2(first.exec(receipt(Cellar, QStringLiteral("1403/02/01"))),
+                 qPrintable(first.lastError().text()));
         if (claimGivenUp) QVERIFY(first.exec(QStringLiteral("SELECT pg_advisory_unlock_all()")));
         step = 2;
         const auto done = [&] { return step == 3; };
@@ -1363,8 +1365,8 @@ private Q_SLOTS:
         });
         QVERIFY2(refusal.contains(QStringLiteral("tbl_clr_detaildocument_place")), qPrintable(refusal));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument")), QStringLiteral("0"));
-        const ClrSavedDocument saved = CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")),
-                                                                  QList<QVariantMap>{fLine(1, QStringLiteral("1"))});
+        const ClrSavedDocument saved = CellarDocumentsData::fSave(
+            fHeader(1002, QStringLiteral("1403/02/01")), QList<QVariantMap>{fLine(1, QStringLiteral("1"))});
         QCOMPARE(saved.DocumentNo, 1);
         QCOMPARE(fValue(QStringLiteral("SELECT DayNo FROM Tbl_Clr_HeadDocument")), QStringLiteral("1"));
     }
