@@ -7,7 +7,8 @@ CREATE FUNCTION Clr.Fun_NextDocumentNo(p_company integer, p_fiscal_year text, p_
                                        p_cellar integer, p_start integer)
 RETURNS integer LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
-    PERFORM Clr.SP_LockNumberSeries(p_company, Clr.Fun_NumberSeries(p_company, p_fiscal_year, p_kind, p_cellar));
+    PERFORM Main.SP_LockNumberSeries(p_company, 'Tbl_Clr_HeadDocument.DocumentNo',
+                                     Clr.Fun_NumberSeries(p_company, p_fiscal_year, p_kind, p_cellar));
     RETURN (SELECT greatest(coalesce(max(d.DocumentNo), 0) + 1, coalesce(p_start, 1))
               FROM Tbl_Clr_HeadDocument d
              WHERE d.Company = p_company AND d.FiscalYear = p_fiscal_year AND d.IndexDocument = p_kind

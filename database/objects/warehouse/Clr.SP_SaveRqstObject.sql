@@ -153,7 +153,8 @@ BEGIN
       JOIN Tbl_Main_DocumentNumber k ON k.Company = n.Company AND k.RecNo = n.RecNo
      WHERE n.Company = v_company AND n.StartFiscalYear = h.FiscalYear AND k.IndexDocument = 1163
      LIMIT 1;
-    PERFORM Clr.SP_LockNumberSeries(v_company, Clr.Fun_NumberSeries(v_company, h.FiscalYear, 1163, h.RNCellar));
+    PERFORM Main.SP_LockNumberSeries(v_company, 'Tbl_Clr_HeadDocument.DocumentNo',
+                                     Clr.Fun_NumberSeries(v_company, h.FiscalYear, 1163, h.RNCellar));
     IF coalesce(v_numbering.Automatic, 1) = 1 THEN
         IF v_new THEN
             SELECT greatest(coalesce(max(d.DocumentNo), 0) + 1, coalesce(v_numbering.StartNumber, 1)) INTO h.DocumentNo

@@ -14,7 +14,8 @@ BEGIN
                       AND c.DocumentDate = NEW.DocumentDate AND c.DayNo = NEW.DayNo) THEN
         RETURN NULL;
     END IF;
-    PERFORM Clr.SP_LockNumberSeries(NEW.Company, 'Day|' || NEW.FiscalYear || '|' || coalesce(NEW.DocumentDate, ''));
+    PERFORM Main.SP_LockNumberSeries(NEW.Company, 'Tbl_Clr_HeadDocument.DayNo',
+                                     NEW.FiscalYear || '|' || coalesce(NEW.DocumentDate, ''));
     IF EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument d
                 WHERE d.Company = NEW.Company AND d.FiscalYear = NEW.FiscalYear
                   AND d.DocumentDate = NEW.DocumentDate AND d.DayNo = NEW.DayNo AND d.RecNo <> NEW.RecNo) THEN

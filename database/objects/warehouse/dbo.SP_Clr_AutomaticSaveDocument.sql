@@ -46,8 +46,8 @@ BEGIN
     h.LockUserID := NULL;
     -- The number's series lock (its kind's in the warehouse), then the keys, in the order every warehouse
     -- document writer takes their locks (dbo.SP_Clr_SaveDocument), then the day sequence.
-    PERFORM Clr.SP_LockNumberSeries(p_company, Clr.Fun_NumberSeries(p_company, h.FiscalYear, h.IndexDocument,
-                                                                    h.RNCellar));
+    PERFORM Main.SP_LockNumberSeries(p_company, 'Tbl_Clr_HeadDocument.DocumentNo',
+                                     Clr.Fun_NumberSeries(p_company, h.FiscalYear, h.IndexDocument, h.RNCellar));
     SELECT coalesce(max(d.DocumentNo), 0) + 1 INTO h.DocumentNo FROM Tbl_Clr_HeadDocument d
      WHERE d.Company = p_company AND d.FiscalYear = h.FiscalYear AND d.RNCellar = h.RNCellar;
     h.RecNo := Main.Fun_TakeKeysByBlock(p_company, 'dbo', 'Tbl_Clr_HeadDocument');

@@ -484,7 +484,8 @@ BEGIN
     IF v_number_due THEN
         h.DocumentNo := Clr.Fun_NextDocumentNo(v_company, h.FiscalYear, v_kind, h.RNCellar, v_numbering.StartNumber);
     ELSIF v_given_changed THEN
-        PERFORM Clr.SP_LockNumberSeries(v_company, Clr.Fun_NumberSeries(v_company, h.FiscalYear, v_kind, h.RNCellar));
+        PERFORM Main.SP_LockNumberSeries(v_company, 'Tbl_Clr_HeadDocument.DocumentNo',
+                                         Clr.Fun_NumberSeries(v_company, h.FiscalYear, v_kind, h.RNCellar));
         IF Clr.Fun_DocumentNoTaken(v_company, h.FiscalYear, v_kind, h.RNCellar, v_given, h.RecNo) THEN
             RAISE EXCEPTION '%', 'کد خطا:8  شماره سند تکراری است' USING ERRCODE = 'unique_violation';
         END IF;
