@@ -3,6 +3,7 @@
 #include "Unit_DM_Sale.h"
 #include "Unit_Sal_Settings.h"
 #include "data/Registry.h"
+#include "documents/Unit_Sal_SaleDocuments.h"
 #include "master/Unit_Sal_BaseInfo.h"
 #include "master/Unit_Sal_CreditCustomer.h"
 #include "master/Unit_Sal_DefaultUserInfo.h"
@@ -12,6 +13,9 @@
 #include "master/Unit_Sal_DocumentNoList.h"
 #include "master/Unit_Sal_GroupTree.h"
 #include "master/Unit_Sal_ProcessMenu.h"
+#include "pricing/Unit_Sal_DefineBelong.h"
+#include "pricing/Unit_Sal_PriceTools.h"
+#include "pricing/Unit_Sal_SalePrice.h"
 
 void pRegisterSalesModule()
 {
@@ -29,4 +33,8 @@ void pRegisterSalesModule()
     pRegisterSalGroupForms();
     pRegisterSalDefaultUserForms();
     pRegisterSalSupplementaryForms();
+    pRegisterSalFactorForms();
+    pRegisterSalPricingForms();
+    pRegisterSalDocumentForms();
+    pRegisterSalPriceToolsForms();
 }

@@ -1,10 +1,12 @@
--- Whether anything names the currency: sale price lists, voucher lines and cash boxes' balances by its key,
+-- Whether anything names the currency: sale price declarations (their prices' currency and the one they
+-- follow), voucher lines and cash boxes' balances by its key,
 -- bank accounts and treasury rows by its detail code.
 CREATE OR REPLACE FUNCTION dbo.Fun_Acc_ValutaInUse(p_company integer, p_rec_no integer)
 RETURNS boolean LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
-    RETURN dbo.Fun_Acc_Referenced('Sal.Tbl_HeadSalePrice', 'RNValuta', p_company, p_rec_no::text)
+    RETURN dbo.Fun_Acc_Referenced('Sal.Tbl_HeadSalePrice', 'RefValuta', p_company, p_rec_no::text)
+        OR dbo.Fun_Acc_Referenced('Sal.Tbl_HeadSalePrice', 'RNValuta', p_company, p_rec_no::text)
         OR dbo.Fun_Acc_Referenced('dbo.Tbl_Acc_DetailDocumentAccounting', 'RNValuta', p_company, p_rec_no::text)
         OR dbo.Fun_Acc_Referenced('dbo.Tbl_Acc_StockCash', 'RefValuta', p_company, p_rec_no::text)
         OR coalesce((SELECT v.CodeFormal <> ''

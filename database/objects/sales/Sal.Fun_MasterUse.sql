@@ -17,6 +17,7 @@ BEGIN
         ['SaleCenter', 'tbl_detaildocument', 'drefsalecenter', 'از مرکز فروش انتخابی در اسناد فروش استفاده شده است.'],
         ['SaleCenter', 'tbl_detailclause', 'refsalecenter',
          'از مرکز فروش انتخابی در معرفی عوامل فروش استفاده شده است.'],
+        ['SaleCenter', 'tbl_headsaleprice', 'refsalecenter', 'از مرکز فروش انتخابی در اعلامیه قیمت استفاده شده است.'],
         ['DeliverySite', 'tbl_headdocument', 'refdeliverysite', 'از مکان فروش انتخابی در اسناد فروش استفاده شده است.'],
         ['DeliverySite', 'tbl_detaildocument', 'drefdeliverysite',
          'از مکان فروش انتخابی در اسناد فروش استفاده شده است.'],
@@ -30,6 +31,7 @@ BEGIN
         ['Service', 'tbl_detaildocument', 'rnobject',
          'از خدمت انتخابی در اسناد فروش یا درخواست خدمات استفاده شده است.'],
         ['Service', 'tbl_detailclause', 'refobject', 'از خدمت انتخابی در عوامل فروش استفاده شده است.'],
+        ['Service', 'tbl_detailstepwise', 'refobject', 'از خدمت انتخابی در عوامل فروش استفاده شده است.'],
         ['Service', 'tbl_detailsaleprice', 'refobject', 'از خدمت انتخابی در اسناد اعلامیه قیمت استفاده شده است.'],
         ['Service', 'dbo.tbl_clr_detaildocument', 'rnservice', 'از خدمت انتخابی در اسناد انبار استفاده شده است.']]
     LOOP

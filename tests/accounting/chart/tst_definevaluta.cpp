@@ -220,7 +220,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("value");
         QTest::newRow("sale price list") << "Sal.Tbl_HeadSalePrice"
-                                         << "RNValuta"
+                                         << "RefValuta"
                                          << "5";
         QTest::newRow("treasury row") << "Tbl_Exr_DetailDocument"
                                       << "CodeFormal"
@@ -261,6 +261,17 @@ private Q_SLOTS:
                 "(2, 1, '1403/01/01', 201), (1, 1, '1403/01/01', 201) ON CONFLICT DO NOTHING;"
                 "INSERT INTO Tbl_Exr_DetailDocument (Company, DRecNo, RefRecNo, CodeFormal) VALUES "
                 "(2, 1, 1, '001'), (1, 1, 1, '001')")));
+        } else if (table == QLatin1String("Sal.Tbl_HeadSalePrice")) {
+            // A price declaration in each company with its prices in the currency.
+            QVERIFY(fRun(QStringLiteral(
+                "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) "
+                "VALUES"
+                " (9401, 1, '1403/01/01', '1403/12/30'), (9402, 2, '1403/01/01', '1403/12/30') ON CONFLICT "
+                "DO NOTHING;"
+                "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, "
+                "RefValuta,"
+                " RefIssuant) VALUES (2, 1, '1403/01/01', 1, '1403/01/02', 5, 1), (1, 1, '1403/01/01', 1,"
+                " '1403/01/02', 5, 1)")));
         } else if (!table.isEmpty()) {
             // The tables of later modules with the column that names a currency.
             QVERIFY(fRun(

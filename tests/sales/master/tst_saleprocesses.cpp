@@ -350,8 +350,15 @@ private Q_SLOTS:
 
         QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_DetailBelong; DELETE FROM Sal.Tbl_DetailDocument;"
                                     " DELETE FROM Sal.Tbl_HeadDocument")));
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_HeadSalePrice (Company, RefProcess) VALUES (1, ?)"),
-                     {p}));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, "
+                                "EndFiscalYear) VALUES (9401, 1, '1403/01/01', '1403/12/30') ON CONFLICT DO "
+                                "NOTHING;")));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, "
+                           "StartDate, RefValuta, RefIssuant, RefProcess) VALUES (1, 1, '1403/01/01', 1, "
+                           "'1403/01/02', 1, 1, ?)"),
+            {p}));
         QCOMPARE(fConnectAs(1, Admin, Password), QString());
         QCOMPARE(save(p, QStringLiteral("002"), QStringLiteral("فروش دوم"), QStringLiteral("{10}")),
                  QString());

@@ -1,0 +1,183 @@
+-- Saves the declaration the session's user has on screen: a new one (p_recno 0, right 3116) numbered under
+-- the numbering lock as the highest number of the fiscal year plus one, or a temporary one changed (right
+-- 3117). Its rows become the user's scratch rows (Sal.Tbl_TempSalePrice) in their order: a scratch row with
+-- DRecNo 0 is added under a new key, one with a DRecNo keeps it, a stored row missing from them goes. A group
+-- or customer of 0 is stored as none; a row without a price type takes 2. Each scratch row is checked before
+-- anything is written; a refusal names the row and column in its detail ("row N column Name"). What the
+-- state triggers refuse (a row a sale row names, later sales and declarations, overlapping ranges) refuses
+-- the save with their message. Returns the key and the number.
+CREATE OR REPLACE FUNCTION Sal.SP_SaveSalePrice(p_recno integer, p_fiscal_year varchar, p_start varchar,
+                                                p_valuta integer, p_center integer, p_method integer,
+                                                p_process integer, p_change_valuta smallint, p_rn_valuta integer,
+                                                p_name_valuta varchar, p_rate_s numeric, p_des text,
+                                                p_company integer DEFAULT NULL)
+RETURNS TABLE (RecNo integer, DocumentNo integer)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, Main, pg_temp AS $$
+DECLARE
+    v_actor record := Clr.Fun_Actor(p_company);
+    v_key integer := coalesce(p_recno, 0);
+    v_no integer;
+    v_old record;
+    v_bad record;
+    v_first integer;
+    v_count integer;
+BEGIN
+    PERFORM Clr.SP_RequireRight(CASE WHEN v_key = 0 THEN 3116 ELSE 3117 END);
+    IF NOT coalesce(dbo.Fun_Main_ValidSolarDate(p_start), false) THEN
+        RAISE EXCEPTION 'تاریخ نامعتبر است.' USING ERRCODE = 'check_violation', DETAIL = 'column StartDate';
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM dbo.Tbl_Acc_DefineValuta v WHERE v.Company = v_actor.Company AND v.RecNo = p_valuta) THEN
+        RAISE EXCEPTION 'لطفا نوع ارز را وارد نمایید.' USING ERRCODE = 'check_violation', DETAIL = 'column RefValuta';
+    END IF;
+    IF v_key <> 0 THEN
+        SELECT h.* INTO v_old FROM Sal.Tbl_HeadSalePrice h
+         WHERE h.Company = v_actor.Company AND h.RecNo = v_key FOR UPDATE;
+        IF NOT FOUND THEN
+            RAISE EXCEPTION 'اعلامیه قیمت یافت نشد.' USING ERRCODE = 'no_data_found';
+        END IF;
+        IF v_old.IndexStatus <> 1 THEN
+            RAISE EXCEPTION '%', 'اعلامیه قیمت در وضعیت "' || Sal.Fun_StatusName(v_old.IndexStatus)
+                || '" می باشد و قابل ویرایش نیست.' USING ERRCODE = 'check_violation';
+        END IF;
+    END IF;
+
+    -- The rows, each checked before anything is written.
+    CREATE TEMP TABLE IF NOT EXISTS Tmp_Sal_SalePriceRows (
+        Row integer, DRecNo integer, KindOfService smallint, RefObject integer, RefScruple integer,
+        RNBarCode integer, RefGroup integer, RefCustomer integer, LowQty numeric, HighQty numeric, Rate numeric,
+        IndexTypePrice smallint, PricePercent numeric) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Sal_SalePriceRows');
+    DELETE FROM Tmp_Sal_SalePriceRows;
+    INSERT INTO Tmp_Sal_SalePriceRows
+    SELECT row_number() OVER (ORDER BY t.Row, t.AutoNumber), coalesce(t.DRecNo, 0), coalesce(t.KindOfService, 1),
+           t.RefObject, t.RefScruple, t.RNBarCode, nullif(t.RefGroup, 0), nullif(t.RefCustomer, 0), t.LowQty,
+           t.HighQty, t.Rate, coalesce(t.IndexTypePrice, 2), coalesce(t.PricePercent, 0)
+      FROM Sal.Tbl_TempSalePrice t
+     WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID;
+    SELECT t.Row, e.Error, e.Col INTO v_bad
+      FROM Tmp_Sal_SalePriceRows t
+     CROSS JOIN LATERAL (SELECT CASE
+               WHEN t.RefObject IS NULL THEN 'کد کالا را وارد کنید'
+               WHEN t.KindOfService NOT IN (1, 2)
+                    OR (t.KindOfService = 1 AND NOT EXISTS (SELECT 1 FROM dbo.Tbl_Clr_DefineObject o
+                                                             WHERE o.Company = v_actor.Company AND o.RecNo = t.RefObject))
+                    OR (t.KindOfService = 2 AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineService s
+                                                             WHERE s.Company = v_actor.Company AND s.RecNo = t.RefObject
+                                                               AND s.KindService = 2))
+                   THEN 'محصول ردیف یافت نشد.'
+               WHEN t.RefScruple IS NULL THEN 'واحد سنجش را وارد کنید'
+               WHEN (t.KindOfService = 1 AND NOT EXISTS (SELECT 1 FROM dbo.Tbl_Clr_DefineObject o
+                                                          WHERE o.Company = v_actor.Company AND o.RecNo = t.RefObject
+                                                            AND t.RefScruple IN (o.RNScruple, o.RNSecScruple)))
+                    OR (t.KindOfService = 2 AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineService s
+                                                             WHERE s.Company = v_actor.Company AND s.RecNo = t.RefObject
+                                                               AND s.RNScruple = t.RefScruple))
+                   THEN 'واحد سنجش از واحدهای محصول نیست.'
+               WHEN coalesce(t.LowQty, 0) = 0 THEN 'از مقدار را وارد کنید.'
+               WHEN coalesce(t.HighQty, 0) = 0 THEN 'تا مقدار را وارد کنید.'
+               WHEN t.LowQty < 0 OR t.HighQty < t.LowQty THEN 'از مقدار بیشتر از تا مقدار است.'
+               WHEN NOT (coalesce(t.Rate, 0) > 0 OR t.PricePercent > 0) OR t.Rate < 0 OR t.PricePercent < 0
+                   THEN 'فی را وارد کنید.'
+               WHEN t.IndexTypePrice NOT IN (1, 2) THEN 'نوع قیمت نامعتبر است.'
+               WHEN t.RefGroup IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_GroupCustomer g
+                                                            WHERE g.Company = v_actor.Company AND g.RecNo = t.RefGroup)
+                   THEN 'گروه مشتری یافت نشد.'
+               WHEN t.RefCustomer IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineCustomer c
+                                                               WHERE c.Company = v_actor.Company AND c.RecNo = t.RefCustomer)
+                   THEN 'مشتری یافت نشد.'
+               WHEN t.DRecNo <> 0 AND (v_key = 0 OR NOT EXISTS (SELECT 1 FROM Sal.Tbl_DetailSalePrice d
+                                                                 WHERE d.Company = v_actor.Company AND d.DRecNo = t.DRecNo
+                                                                   AND d.RefRecNo = v_key)
+                                       OR (SELECT count(*) FROM Tmp_Sal_SalePriceRows u WHERE u.DRecNo = t.DRecNo) > 1)
+                   THEN 'ردیف اعلامیه قیمت یافت نشد.'
+           END AS Error,
+           CASE WHEN t.RefObject IS NULL OR t.KindOfService NOT IN (1, 2) THEN 'ObjectCode'
+                WHEN coalesce(t.LowQty, 0) = 0 THEN 'LowQty' WHEN coalesce(t.HighQty, 0) = 0 THEN 'HighQty'
+                ELSE NULL END AS Col) e
+     WHERE e.Error IS NOT NULL
+     ORDER BY t.Row LIMIT 1;
+    IF FOUND THEN
+        RAISE EXCEPTION '%', v_bad.Error USING ERRCODE = 'check_violation',
+            DETAIL = format('row %s column %s', v_bad.Row,
+                            coalesce(v_bad.Col, CASE WHEN v_bad.Error LIKE 'واحد%' THEN 'ScrupleName'
+                                                     WHEN v_bad.Error LIKE 'فی%' THEN 'Rate'
+                                                     WHEN v_bad.Error LIKE 'از مقدار بیشتر%' THEN 'HighQty'
+                                                     WHEN v_bad.Error LIKE 'گروه%' THEN 'GroupName'
+                                                     WHEN v_bad.Error LIKE 'مشتری%' THEN 'NameCustomer'
+                                                     WHEN v_bad.Error LIKE 'نوع قیمت%' THEN 'TypePrice'
+                                                     ELSE 'ObjectCode' END));
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM Tmp_Sal_SalePriceRows) THEN
+        RAISE EXCEPTION 'کد کالا را وارد کنید' USING ERRCODE = 'check_violation', DETAIL = 'row 1 column ObjectCode';
+    END IF;
+
+    IF v_key = 0 THEN
+        PERFORM pg_advisory_xact_lock(v_actor.Company, hashtext('sal.tbl_headsaleprice.documentno'));
+        SELECT coalesce(max(h.DocumentNo), 0) + 1 INTO v_no FROM Sal.Tbl_HeadSalePrice h
+         WHERE h.Company = v_actor.Company AND h.FiscalYear = p_fiscal_year;
+        IF v_no < 1 OR v_no > 1000000000 THEN
+            RAISE EXCEPTION 'شماره سند در محدوده تعریف شده نمی باشد.' USING ERRCODE = 'check_violation';
+        END IF;
+        v_key := Main.Fun_TakeKeys(v_actor.Company, 'Sal', 'Tbl_HeadSalePrice', 1);
+        INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, RefValuta,
+                                           RefSaleCenter, RefSaleMethod, RefProcess, RefIssuant, RefSeconder,
+                                           IndexStatus, ChangeValuta, RNValuta, NameValuta, RateS, FullDes)
+        VALUES (v_actor.Company, v_key, p_fiscal_year, v_no, p_start, p_valuta, nullif(p_center, 0),
+                nullif(p_method, 0), nullif(p_process, 0), v_actor.UserID, NULL, 1, coalesce(p_change_valuta, 0),
+                CASE WHEN p_change_valuta = 1 THEN p_rn_valuta END, CASE WHEN p_change_valuta = 1 THEN p_name_valuta END,
+                CASE WHEN p_change_valuta = 1 THEN p_rate_s END, p_des);
+    ELSE
+        v_no := v_old.DocumentNo;
+        UPDATE Sal.Tbl_HeadSalePrice h
+           SET StartDate = p_start, RefValuta = p_valuta, RefSaleCenter = nullif(p_center, 0),
+               RefSaleMethod = nullif(p_method, 0), RefProcess = nullif(p_process, 0),
+               ChangeValuta = coalesce(p_change_valuta, 0),
+               RNValuta = CASE WHEN p_change_valuta = 1 THEN p_rn_valuta END,
+               NameValuta = CASE WHEN p_change_valuta = 1 THEN p_name_valuta END,
+               RateS = CASE WHEN p_change_valuta = 1 THEN p_rate_s END, FullDes = p_des
+         WHERE h.Company = v_actor.Company AND h.RecNo = v_key
+           AND (h.StartDate, h.RefValuta, h.RefSaleCenter, h.RefSaleMethod, h.RefProcess, h.ChangeValuta, h.RNValuta,
+                h.NameValuta, h.RateS, h.FullDes)
+               IS DISTINCT FROM
+               (p_start::varchar, p_valuta, nullif(p_center, 0), nullif(p_method, 0), nullif(p_process, 0),
+                coalesce(p_change_valuta, 0)::smallint, CASE WHEN p_change_valuta = 1 THEN p_rn_valuta END,
+                (CASE WHEN p_change_valuta = 1 THEN p_name_valuta END)::varchar,
+                (CASE WHEN p_change_valuta = 1 THEN p_rate_s END)::numeric, p_des);
+        DELETE FROM Sal.Tbl_DetailSalePrice d
+         WHERE d.Company = v_actor.Company AND d.RefRecNo = v_key
+           AND NOT EXISTS (SELECT 1 FROM Tmp_Sal_SalePriceRows t WHERE t.DRecNo = d.DRecNo);
+        UPDATE Sal.Tbl_DetailSalePrice d
+           SET Row = t.Row, KindOfService = t.KindOfService, RefObject = t.RefObject, RefScruple = t.RefScruple,
+               RNBarCode = t.RNBarCode, RefGroup = t.RefGroup, RefCustomer = t.RefCustomer, LowQty = t.LowQty,
+               HighQty = t.HighQty, Rate = coalesce(t.Rate, 0), IndexTypePrice = t.IndexTypePrice,
+               PricePercent = t.PricePercent
+          FROM Tmp_Sal_SalePriceRows t
+         WHERE d.Company = v_actor.Company AND d.RefRecNo = v_key AND d.DRecNo = t.DRecNo
+           AND (d.Row, d.KindOfService, d.RefObject, d.RefScruple, d.RNBarCode, d.RefGroup, d.RefCustomer, d.LowQty,
+                d.HighQty, d.Rate, d.IndexTypePrice, d.PricePercent)
+               IS DISTINCT FROM
+               (t.Row, t.KindOfService, t.RefObject, t.RefScruple, t.RNBarCode, t.RefGroup, t.RefCustomer, t.LowQty,
+                t.HighQty, coalesce(t.Rate, 0), t.IndexTypePrice, t.PricePercent);
+    END IF;
+    SELECT count(*)::integer INTO v_count FROM Tmp_Sal_SalePriceRows t WHERE t.DRecNo = 0;
+    IF v_count > 0 THEN
+        v_first := Main.Fun_TakeKeys(v_actor.Company, 'Sal', 'Tbl_DetailSalePrice', v_count);
+        INSERT INTO Sal.Tbl_DetailSalePrice (DRecNo, RefRecNo, Company, Row, KindOfService, RefObject, RefScruple,
+                                             RNBarCode, RefGroup, RefCustomer, LowQty, HighQty, Rate, IndexTypePrice,
+                                             DIndexStatus, PricePercent)
+        SELECT v_first + row_number() OVER (ORDER BY t.Row) - 1, v_key, v_actor.Company, t.Row, t.KindOfService,
+               t.RefObject, t.RefScruple, t.RNBarCode, t.RefGroup, t.RefCustomer, t.LowQty, t.HighQty,
+               coalesce(t.Rate, 0), t.IndexTypePrice, 1, t.PricePercent
+          FROM Tmp_Sal_SalePriceRows t WHERE t.DRecNo = 0;
+    END IF;
+    RecNo := v_key;
+    DocumentNo := v_no;
+    RETURN NEXT;
+END $$;
+REVOKE ALL ON FUNCTION Sal.SP_SaveSalePrice(integer, varchar, varchar, integer, integer, integer, integer, smallint,
+                                            integer, varchar, numeric, text, integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Sal.SP_SaveSalePrice(integer, varchar, varchar, integer, integer, integer, integer,
+                                               smallint, integer, varchar, numeric, text, integer) TO tarvanel_user;
+
+COMMENT ON FUNCTION Sal.SP_SaveSalePrice IS
+    'Saves the session user''s declaration on screen (header and scratch rows), new or temporary. Called by the declaration window.';

@@ -1,0 +1,722 @@
+#include "pricing/Unit_Sal_SalePrice.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/Unit_Messages.h"
+#include "pricing/Unit_Sal_PriceChoice.h"
+#include "session/Unit_Main_CheckGrid.h"
+#include "text/Unit_Numbers.h"
+#include "text/Unit_SolarDate.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+// The user whose scratch rows the server functions read: the session's own (the installation role: 0).
+const QString ScratchUser = QStringLiteral("coalesce(Main.Fun_SessionUser(), 0)");
+
+const QString ListSql = QStringLiteral(
+    "SELECT h.RecNo, h.Company, h.DocumentNo, h.StartDate, h.RefValuta, v.NameValuta AS ValutaName, "
+    "h.RefSaleCenter, coalesce(c.SaleCenterName, 'همه مراکز فروش ها') AS SaleCenterName, h.RefSaleMethod, "
+    "coalesce(m.MethodName, 'همه نحوه فروش ها') AS MethodName, h.RefProcess, "
+    "coalesce(p.ProcessName, 'همه فرآيندها') AS ProcessName, h.RefIssuant, i.UserName AS IssuantName, "
+    "h.RefSeconder, s.UserName AS SeconderName, h.IndexStatus, CASE h.IndexStatus WHEN 0 THEN 'یادداشت' "
+    "WHEN 1 THEN 'موقت' WHEN 2 THEN 'تایید' WHEN 3 THEN 'ابطال' END AS Status, h.FullDes, h.ChangeValuta, "
+    "h.RNValuta, h.NameValuta, h.RateS "
+    "FROM Sal.Tbl_HeadSalePrice h "
+    "LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = h.Company AND v.RecNo = h.RefValuta "
+    "LEFT JOIN Sal.View_DefineSaleCenter c ON c.Company = h.Company AND c.RecNo = h.RefSaleCenter "
+    "LEFT JOIN Sal.Tbl_DefineSaleMethod m ON m.Company = h.Company AND m.RecNo = h.RefSaleMethod "
+    "LEFT JOIN Sal.Tbl_DefineProcess p ON p.Company = h.Company AND p.RecNo = h.RefProcess "
+    "LEFT JOIN Tbl_Main_DefineUser i ON i.Company = h.Company AND i.UserID = h.RefIssuant "
+    "LEFT JOIN Tbl_Main_DefineUser s ON s.Company = h.Company AND s.UserID = h.RefSeconder "
+    "WHERE h.Company = ? AND h.FiscalYear = ? ORDER BY h.DocumentNo");
+
+const QString RowsSql =
+    QStringLiteral("SELECT t.*, CASE WHEN t.KindOfService = 1 THEN 'کالا' ELSE 'خدمات' END AS Kind "
+                   "FROM Sal.Tbl_TempSalePrice t WHERE t.Company = ? AND t.UserID = %1 ORDER BY t.Row")
+        .arg(ScratchUser);
+
+// A number typed with or without separators; nullopt when it is none.
+std::optional<Money> fTypedNumber(const TMyEdit *edit)
+{
+    QString text = edit->text().trimmed();
+    text.remove(u',');
+    text.remove(u'٬');
+    return text.isEmpty() ? std::nullopt : Money::fromText(text);
+}
+
+void pFill(QComboBox *box, const QString &all, const QString &sql, const QVariantList &values)
+{
+    const QVariant kept = box->currentData();
+    box->clear();
+    if (!all.isEmpty()) box->addItem(all, 0);
+    QSqlQuery q = fOpenQuery(sql, values);
+    while (q.next())
+        box->addItem(q.value(1).toString(), q.value(0).toInt());
+    const int at = box->findData(kept);
+    box->setCurrentIndex(at >= 0 ? at : 0);
+}
+
+void pSelect(QComboBox *box, const QVariant &key)
+{
+    const int at = box->findData(key.isNull() ? 0 : key.toInt());
+    box->setCurrentIndex(at >= 0 ? at : 0);
+}
+
+QVariant fKeyOrNull(const QComboBox *box)
+{
+    const int key = box->currentData().toInt();
+    return key == 0 ? QVariant() : QVariant(key);
+}
+} // namespace
+
+TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Sal_SalePrice"));
+    setWindowTitle(QStringLiteral("اعلاميه قيمت"));
+    setLayoutDirection(Qt::RightToLeft);
+    vKeySchema = QStringLiteral("Sal");
+    vKeyTable = QStringLiteral("Tbl_HeadSalePrice");
+    vKeyFields = {QStringLiteral("RecNo")};
+    pSetRight(Verb::New, 3116);
+    pSetRight(Verb::Edit, 3117);
+    pSetRight(Verb::Delete, 3181);
+    vBaseValuta = fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineValuta WHERE Company = ? AND "
+                                           "CodeValuta = 1"),
+                            {Session.CompanyCode})
+                      .toInt();
+
+    AclCopy = fAddAction("AclCopy", QStringLiteral("کپي سند"), [this] { AclCopyExecute(); });
+    AclConf = fAddAction("AclConf", QStringLiteral("تاييد"), [this] {
+        pStep(QStringLiteral("confirm"), QStringLiteral("اسناد انتخابی تایید شدند."));
+    });
+    AclReConf = fAddAction("AclReConf", QStringLiteral("برگشت از تاييد"), [this] {
+        pStep(QStringLiteral("reconfirm"), QStringLiteral("سند انتخابی برگشت از تایید شد."));
+    });
+    AclDisproof = fAddAction("AclDisproof", QStringLiteral("ابطال"), [this] {
+        pStep(QStringLiteral("void"), QStringLiteral("سند انتخابی ابطال شد."));
+    });
+    AclResume = fAddAction("AclResume", QStringLiteral("برگشت از ابطال"), [this] {
+        pStep(QStringLiteral("resume"), QStringLiteral("سند انتخابی برگشت از ابطال شد."));
+    });
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast});
+    toolBar->addSeparator();
+    toolBar->addActions({AclCopy, AclConf, AclReConf, AclDisproof, AclResume, AclExit});
+
+    // The header.
+    MyEdit_DocumentNo = new TMyEdit(this);
+    MyEdit_DocumentNo->setReadOnly(true);
+    MyEdit_StartDate = new TMyEdit(this);
+    MyEdit_StartDate->SetEditMode(edShamsiDate);
+    ComboBox_SaleCenter = new QComboBox(this);
+    ComboBox_SaleMethod = new QComboBox(this);
+    ComboBox_Process = new QComboBox(this);
+    ComboBox_Valuta = new QComboBox(this);
+    MyEdit_FullDes = new TMyEdit(this);
+    Label_Issuant = new QLabel(this);
+    Label_Seconder = new QLabel(this);
+    Label_Status = new QLabel(this);
+    auto *header = new QGridLayout;
+    const QList<QPair<QString, QWidget *>> fields{{QStringLiteral("شـمـاره :"), MyEdit_DocumentNo},
+                                                  {QStringLiteral("تاريخ شروع :"), MyEdit_StartDate},
+                                                  {QStringLiteral("نوع ارز :"), ComboBox_Valuta},
+                                                  {QStringLiteral("مرکز فروش :"), ComboBox_SaleCenter},
+                                                  {QStringLiteral("نحوه فروش :"), ComboBox_SaleMethod},
+                                                  {QStringLiteral("فرآيند :"), ComboBox_Process},
+                                                  {QStringLiteral("صادر کننده :"), Label_Issuant},
+                                                  {QStringLiteral("تاييد کننده :"), Label_Seconder},
+                                                  {QStringLiteral("وضــعـيـت :"), Label_Status}};
+    for (int i = 0; i < fields.size(); ++i) {
+        header->addWidget(new QLabel(fields.at(i).first, this), i / 3, (i % 3) * 2);
+        header->addWidget(fields.at(i).second, i / 3, (i % 3) * 2 + 1);
+    }
+    header->addWidget(new QLabel(QStringLiteral("شرح:"), this), 3, 0);
+    header->addWidget(MyEdit_FullDes, 3, 1, 1, 5);
+    for (int column : {1, 3, 5})
+        header->setColumnStretch(column, 1);
+
+    // The row being entered: its item, unit, customer group or customer, range, price and type.
+    ComboBox_Kind = new QComboBox(this);
+    ComboBox_Kind->addItem(QStringLiteral("کالا"), 1);
+    ComboBox_Kind->addItem(QStringLiteral("خدمات"), 2);
+    MyEdit_ObjectCode = new TMyEdit(this);
+    ComboBox_Scruple = new QComboBox(this);
+    ComboBox_Group = new QComboBox(this);
+    MyEdit_Customer = new TMyEdit(this);
+    MyEdit_LowQty = new TMyEdit(this);
+    MyEdit_LowQty->SetEditMode(edReal);
+    MyEdit_HighQty = new TMyEdit(this);
+    MyEdit_HighQty->SetEditMode(edReal);
+    MyEdit_Rate = new TMyEdit(this);
+    MyEdit_Rate->SetEditMode(edReal);
+    ComboBox_TypePrice = new QComboBox(this);
+    ComboBox_TypePrice->addItem(QStringLiteral("قطعي"), 1);
+    ComboBox_TypePrice->addItem(QStringLiteral("غير قطعي"), 2);
+    auto *entry = new QGridLayout;
+    const QList<QPair<QString, QWidget *>> rowFields{
+        {QStringLiteral("نوع محصول"), ComboBox_Kind},    {QStringLiteral("کد محصول"), MyEdit_ObjectCode},
+        {QStringLiteral("واحد سنجش"), ComboBox_Scruple}, {QStringLiteral("گروه مشتري"), ComboBox_Group},
+        {QStringLiteral("کد مشتري"), MyEdit_Customer},   {QStringLiteral("از مقدار :"), MyEdit_LowQty},
+        {QStringLiteral("تا مقدار :"), MyEdit_HighQty},  {QStringLiteral("مبلغ فروش"), MyEdit_Rate},
+        {QStringLiteral("نوع قيمت"), ComboBox_TypePrice}};
+    for (int i = 0; i < rowFields.size(); ++i) {
+        entry->addWidget(new QLabel(rowFields.at(i).first, this), 0, i);
+        entry->addWidget(rowFields.at(i).second, 1, i);
+    }
+    AclInsert = fAddAction("AclInsert", QStringLiteral("درج در سطر آخر"), [this] { AclInsertExecute(); });
+    AclChangeRow =
+        fAddAction("AclChangeRow", QStringLiteral("ثبت در سطر جاري"), [this] { AclChangeRowExecute(); });
+    AclDel = fAddAction("AclDel", QStringLiteral("حذف سطر جاري"), [this] { AclDelExecute(); });
+    AclCopyLow = fAddAction("AclCopyLow", QStringLiteral("از مقدار در همه سطرها"),
+                            [this] { AclCopyColumnExecute(QStringLiteral("LowQty")); });
+    AclCopyHigh = fAddAction("AclCopyHigh", QStringLiteral("تا مقدار در همه سطرها"),
+                             [this] { AclCopyColumnExecute(QStringLiteral("HighQty")); });
+    AclCopyTypePrice = fAddAction("AclCopyTypePrice", QStringLiteral("نوع قيمت در همه سطرها"),
+                                  [this] { AclCopyColumnExecute(QStringLiteral("IndexTypePrice")); });
+    auto *rowBar = new QToolBar(this);
+    rowBar->addActions({AclInsert, AclChangeRow, AclDel, AclCopyLow, AclCopyHigh, AclCopyTypePrice});
+
+    ADO_Detail = new DataSet(this);
+    ADO_Detail->setSql(RowsSql, {Session.CompanyCode});
+    ADO_Detail->open();
+    MyDBGrid_Detail = fListGrid(ADO_Detail,
+                                {{QStringLiteral("Row"), QStringLiteral("رديف")},
+                                 {QStringLiteral("Status"), QStringLiteral("وضعيت")},
+                                 {QStringLiteral("Kind"), QStringLiteral("نوع محصول")},
+                                 {QStringLiteral("BarCode"), QStringLiteral("بارکد کالا")},
+                                 {QStringLiteral("ObjectCode"), QStringLiteral("کد محصول")},
+                                 {QStringLiteral("ObjectName"), QStringLiteral("عنوان محصول")},
+                                 {QStringLiteral("ScrupleName"), QStringLiteral("واحد سنجش")},
+                                 {QStringLiteral("GroupName"), QStringLiteral("گروه مشتري")},
+                                 {QStringLiteral("NameCustomer"), QStringLiteral("مشتري")},
+                                 {QStringLiteral("LowQty"), QStringLiteral("از مقدار")},
+                                 {QStringLiteral("HighQty"), QStringLiteral("تا مقدار")},
+                                 {QStringLiteral("Rate"), QStringLiteral("مبلغ فروش")},
+                                 {QStringLiteral("TypePrice"), QStringLiteral("نوع قيمت")},
+                                 {QStringLiteral("TechnicalSpecs"), QStringLiteral("کدفنی")}},
+                                this);
+    MyDBGrid_Detail->SetShowFilterBar(true);
+    connect(ADO_Detail, &DataSet::currentChanged, this, [this] { pShowRow(); });
+    connect(MyEdit_ObjectCode, &TMyEdit::editingFinished, this, [this] {
+        // The units of the typed item or service: its main unit first, then its second unit.
+        const bool goods = ComboBox_Kind->currentData().toInt() == 1;
+        const QString sql =
+            goods
+                ? QStringLiteral(
+                      "SELECT s.RecNo, s.NameScruple FROM Tbl_Clr_DefineObject o JOIN "
+                      "Tbl_Clr_DefineScruple s ON s.Company = o.Company AND s.RecNo IN (o.RNScruple, "
+                      "o.RNSecScruple) WHERE o.Company = ? AND o.CodeObject = ? "
+                      "ORDER BY s.RecNo <> o.RNScruple")
+                : QStringLiteral("SELECT s.RecNo, s.NameScruple FROM Sal.Tbl_DefineService v JOIN "
+                                 "Tbl_Clr_DefineScruple s ON s.Company = v.Company AND s.RecNo = v.RNScruple "
+                                 "WHERE v.Company = ? AND v.ServiceCode = ? AND v.KindService = 2");
+        pFill(ComboBox_Scruple, QString(), sql, {Session.CompanyCode, MyEdit_ObjectCode->text().trimmed()});
+    });
+
+    Label_LastPrice = new QLabel(this);
+    Label_TechnicalSpecs = new QLabel(this);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(new QLabel(QStringLiteral("آخرین اعلامیه قیمت:"), this));
+    bottom->addWidget(Label_LastPrice);
+    bottom->addSpacing(40);
+    bottom->addWidget(new QLabel(QStringLiteral("مشخصات فنی کالا:"), this));
+    bottom->addWidget(Label_TechnicalSpecs);
+    bottom->addStretch();
+
+    auto *issue = new QWidget(this);
+    auto *issueLayout = new QVBoxLayout(issue);
+    issueLayout->addLayout(header);
+    issueLayout->addLayout(entry);
+    issueLayout->addWidget(rowBar);
+    issueLayout->addWidget(MyDBGrid_Detail, 1);
+    issueLayout->addLayout(bottom);
+
+    ADO_HeadDocument = new DataSet(this);
+    ADO_HeadDocument->setSql(ListSql, {Session.CompanyCode, Session.FiscalYearStart});
+    ADO_HeadDocument->open();
+    MyDBGrid_HeadDocument = fListGrid(ADO_HeadDocument,
+                                      {{QStringLiteral("DocumentNo"), QStringLiteral("شماره")},
+                                       {QStringLiteral("StartDate"), QStringLiteral("تاريخ")},
+                                       {QStringLiteral("ValutaName"), QStringLiteral("عنوان ارز")},
+                                       {QStringLiteral("SaleCenterName"), QStringLiteral("مرکز فروش")},
+                                       {QStringLiteral("MethodName"), QStringLiteral("نحوه فروش")},
+                                       {QStringLiteral("ProcessName"), QStringLiteral("فرآيند")},
+                                       {QStringLiteral("IssuantName"), QStringLiteral("صادر کننده")},
+                                       {QStringLiteral("SeconderName"), QStringLiteral("تاييد کننده")},
+                                       {QStringLiteral("Status"), QStringLiteral("وضعيت")}},
+                                      this);
+    MyDBGrid_HeadDocument->SetShowFilterBar(true);
+    connect(MyDBGrid_HeadDocument, &QAbstractItemView::doubleClicked, this,
+            [this] { PageControl->setCurrentIndex(0); });
+
+    PageControl = new QTabWidget(this);
+    PageControl->addTab(issue, QStringLiteral("صدور سند"));
+    PageControl->addTab(MyDBGrid_HeadDocument, QStringLiteral("ليست اسناد"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(PageControl, 1);
+
+    pFillLists(true);
+    addEditControls({MyEdit_StartDate, ComboBox_Valuta, ComboBox_SaleCenter, ComboBox_SaleMethod,
+                     ComboBox_Process, MyEdit_FullDes, ComboBox_Kind, MyEdit_ObjectCode, ComboBox_Scruple,
+                     ComboBox_Group, MyEdit_Customer, MyEdit_LowQty, MyEdit_HighQty, MyEdit_Rate,
+                     ComboBox_TypePrice});
+    addBrowseControls({MyDBGrid_HeadDocument});
+    setDataSet(ADO_HeadDocument);
+    for (QAction *action : {AclInsert, AclChangeRow, AclDel, AclCopyLow, AclCopyHigh, AclCopyTypePrice}) {
+        action->setEnabled(false);
+        connect(AclOk, &QAction::enabledChanged, action, &QAction::setEnabled);
+    }
+    connect(AclEdit, &QAction::enabledChanged, this, [this] { pFollowStatus(); });
+    resize(1280, 700);
+    AclSearchExecute();
+}
+
+TForm_Sal_SalePrice::~TForm_Sal_SalePrice()
+{
+    setDataSet(nullptr);
+}
+
+int TForm_Sal_SalePrice::fRecNo() const
+{
+    return ADO_HeadDocument->isOpen() && !ADO_HeadDocument->isEmpty()
+               ? ADO_HeadDocument->value(QStringLiteral("RecNo")).toInt()
+               : 0;
+}
+
+void TForm_Sal_SalePrice::pFillLists(bool activeOnly)
+{
+    const QString active = activeOnly ? QStringLiteral(" AND IsActive = 1") : QString();
+    pFill(ComboBox_SaleCenter, QStringLiteral("همه مراکز فروش"),
+          QStringLiteral("SELECT RecNo, SaleCenterName FROM Sal.View_DefineSaleCenter WHERE Company = ?%1 "
+                         "ORDER BY SaleCenterCode")
+              .arg(active),
+          {Session.CompanyCode});
+    pFill(ComboBox_SaleMethod, QStringLiteral("همه نحوه فروش ها"),
+          QStringLiteral("SELECT RecNo, MethodName FROM Sal.Tbl_DefineSaleMethod WHERE Company = ?%1 "
+                         "ORDER BY MethodCode")
+              .arg(active),
+          {Session.CompanyCode});
+    pFill(ComboBox_Process, QStringLiteral("همه فرآيندها"),
+          QStringLiteral("SELECT RecNo, ProcessName FROM Sal.Tbl_DefineProcess WHERE Company = ?%1 "
+                         "ORDER BY ProcessCode")
+              .arg(active),
+          {Session.CompanyCode});
+    pFill(ComboBox_Valuta, QString(),
+          QStringLiteral(
+              "SELECT RecNo, NameValuta FROM Tbl_Acc_DefineValuta WHERE Company = ? ORDER BY CodeValuta"),
+          {Session.CompanyCode});
+    pFill(ComboBox_Group, QStringLiteral("همه گروه ها"),
+          QStringLiteral(
+              "SELECT RecNo, GroupName FROM Sal.Tbl_GroupCustomer WHERE Company = ? AND IndexKind = 1 "
+              "AND RNChild <> 0 ORDER BY Router, GroupCode"),
+          {Session.CompanyCode});
+}
+
+void TForm_Sal_SalePrice::pLoadRows(int recNo, bool copy)
+{
+    fOpenQuery(QStringLiteral("SELECT Sal.SP_LoadSalePrice(?, ?, ?)"), {recNo, copy, Session.CompanyCode});
+    ADO_Detail->close();
+    ADO_Detail->open();
+}
+
+void TForm_Sal_SalePrice::AclSearchExecute()
+{
+    TFormBase::AclSearchExecute();
+    if (!ADO_Detail) return;
+    const bool shown = fRecNo() != 0;
+    const auto value = [this](const char *field) { return ADO_HeadDocument->value(QLatin1String(field)); };
+    pFillLists(!shown);
+    MyEdit_DocumentNo->setText(shown ? value("DocumentNo").toString() : QString());
+    MyEdit_StartDate->setText(shown ? value("StartDate").toString() : QString());
+    MyEdit_FullDes->setText(shown ? value("FullDes").toString() : QString());
+    pSelect(ComboBox_SaleCenter, shown ? value("RefSaleCenter") : QVariant());
+    pSelect(ComboBox_SaleMethod, shown ? value("RefSaleMethod") : QVariant());
+    pSelect(ComboBox_Process, shown ? value("RefProcess") : QVariant());
+    pSelect(ComboBox_Valuta, shown ? value("RefValuta") : QVariant(vBaseValuta));
+    Label_Issuant->setText(shown ? value("IssuantName").toString() : QString());
+    Label_Seconder->setText(shown ? value("SeconderName").toString() : QString());
+    Label_Status->setText(shown ? value("Status").toString() : QString());
+    pLoadRows(fRecNo());
+    pFollowStatus();
+}
+
+void TForm_Sal_SalePrice::pFollowStatus()
+{
+    if (!AclConf) return;
+    const bool browse = !fEditing();
+    const int status = fRecNo() != 0 ? ADO_HeadDocument->value(QStringLiteral("IndexStatus")).toInt() : -1;
+    AclCopy->setEnabled(browse && status >= 0);
+    AclConf->setEnabled(browse && (status == 1 || status == 0));
+    AclReConf->setEnabled(browse && (status == 2 || status == 0));
+    AclDisproof->setEnabled(browse && (status == 1 || status == 2));
+    AclResume->setEnabled(browse && (status == 3 || status == 0));
+    // Only a temporary declaration is changed or deleted.
+    if (browse && status >= 0 && status != 1) {
+        const QSignalBlocker block(AclEdit);
+        AclEdit->setEnabled(false);
+        AclDelete->setEnabled(false);
+    }
+}
+
+void TForm_Sal_SalePrice::pShowRow()
+{
+    const bool row = ADO_Detail->isOpen() && !ADO_Detail->isEmpty();
+    const auto value = [this](const char *field) { return ADO_Detail->value(QLatin1String(field)); };
+    Label_TechnicalSpecs->setText(row ? value("TechnicalSpecs").toString() : QString());
+    QString last;
+    if (row && !value("RefObject").isNull()) {
+        const SalePrice p =
+            fLastSalePrice(value("KindOfService").toInt(), value("RefObject").toInt(),
+                           value("RefScruple").toInt(), ComboBox_Valuta->currentData().toInt(),
+                           Session.TodaySolar, false, ComboBox_Process->currentData().toInt());
+        if (p.fFound() && !p.Rate.isZero()) last = fFormatNumber(p.Rate);
+    }
+    Label_LastPrice->setText(last);
+    if (!row || !fEditing()) return;
+    // The current row into the entry fields, to be changed there.
+    pSelect(ComboBox_Kind, value("KindOfService"));
+    MyEdit_ObjectCode->setText(value("ObjectCode").toString());
+    Q_EMIT MyEdit_ObjectCode->editingFinished();
+    pSelect(ComboBox_Scruple, value("RefScruple"));
+    pSelect(ComboBox_Group, value("RefGroup"));
+    MyEdit_Customer->setText(value("RefCustomer").isNull()
+                                 ? QString()
+                                 : fSqlValue(QStringLiteral("SELECT CustomerCode FROM Sal.Tbl_DefineCustomer "
+                                                            "WHERE Company = ? AND RecNo = ?"),
+                                             {Session.CompanyCode, value("RefCustomer")}));
+    MyEdit_LowQty->setText(value("LowQty").toString());
+    MyEdit_HighQty->setText(value("HighQty").toString());
+    MyEdit_Rate->setText(value("Rate").toString());
+    pSelect(ComboBox_TypePrice, value("IndexTypePrice").isNull() ? QVariant(2) : value("IndexTypePrice"));
+}
+
+void TForm_Sal_SalePrice::AclNewExecute()
+{
+    TFormBase::AclNewExecute();
+    if (!fEditing()) return;
+    pFillLists(true);
+    MyEdit_DocumentNo->clear();
+    MyEdit_StartDate->setText(Session.TodaySolar);
+    MyEdit_FullDes->clear();
+    for (QComboBox *box : {ComboBox_SaleCenter, ComboBox_SaleMethod, ComboBox_Process})
+        box->setCurrentIndex(0);
+    pSelect(ComboBox_Valuta, vBaseValuta);
+    Label_Issuant->setText(Session.UserFullName);
+    Label_Seconder->clear();
+    Label_Status->setText(QStringLiteral("موقت"));
+    pLoadRows(0);
+}
+
+void TForm_Sal_SalePrice::AclEditExecute()
+{
+    if (fRecNo() != 0 && ADO_HeadDocument->value(QStringLiteral("IndexStatus")).toInt() != 1) {
+        pMsgError(QStringLiteral("فقط اعلامیه موقت قابل ویرایش است."));
+        return;
+    }
+    TFormBase::AclEditExecute();
+}
+
+void TForm_Sal_SalePrice::AclCopyExecute()
+{
+    const int source = fRecNo();
+    if (source == 0 || fEditing()) return;
+    const QVariantList header{ADO_HeadDocument->value(QStringLiteral("RefSaleCenter")),
+                              ADO_HeadDocument->value(QStringLiteral("RefSaleMethod")),
+                              ADO_HeadDocument->value(QStringLiteral("RefProcess")),
+                              ADO_HeadDocument->value(QStringLiteral("FullDes"))};
+    AclNewExecute();
+    if (!fEditing()) return;
+    pSelect(ComboBox_SaleCenter, header.at(0));
+    pSelect(ComboBox_SaleMethod, header.at(1));
+    pSelect(ComboBox_Process, header.at(2));
+    MyEdit_FullDes->setText(header.at(3).toString());
+    pLoadRows(source, true);
+}
+
+bool TForm_Sal_SalePrice::fErrorInsert()
+{
+    const QString date = MyEdit_StartDate->text();
+    if (!fValidSolarDate(date)) {
+        pMsgInvalid(QStringLiteral("تاریخ"));
+    } else if (date < Session.FiscalYearStart || date > Session.FiscalYearEnd) {
+        pMsgError(QStringLiteral("تاریخ ورودی باید در محدوده سال مالی باشد."));
+    } else if (ComboBox_Valuta->currentIndex() < 0) {
+        pMsgEnter(QStringLiteral("نوع ارز"));
+        fSetFocus(ComboBox_Valuta);
+        return true;
+    } else if (ADO_Detail->isEmpty()) {
+        pMsgError(QStringLiteral("کد کالا را وارد کنید"));
+        fSetFocus(MyEdit_ObjectCode);
+        return true;
+    } else {
+        return false;
+    }
+    fSetFocus(MyEdit_StartDate);
+    return true;
+}
+
+void TForm_Sal_SalePrice::pSave()
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT RecNo FROM Sal.SP_SaveSalePrice(?, ?, ?, ?, ?, ?, ?, 0::smallint, NULL, NULL, NULL, "
+            "?, ?)"),
+        {vNew ? 0 : fRecNo(), Session.FiscalYearStart, MyEdit_StartDate->text(),
+         ComboBox_Valuta->currentData(), ComboBox_SaleCenter->currentData(),
+         ComboBox_SaleMethod->currentData(), ComboBox_Process->currentData(), MyEdit_FullDes->text(),
+         Session.CompanyCode});
+    vSavedRecNo = q.next() ? q.value(0).toInt() : 0;
+}
+
+void TForm_Sal_SalePrice::pDelete()
+{
+    if (!fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Sal.Tbl_TempSalePrice WHERE Company = ? AND UserID = %1 AND "
+                           "UseRecNo = 1")
+                .arg(ScratchUser),
+            {Session.CompanyCode})) {
+        pMsgError(QStringLiteral("از سند فوق در اسناد فروش استفاده شده است."));
+        throw ActionAborted();
+    }
+    fOpenQuery(QStringLiteral("SELECT Sal.SP_DeleteSalePrice(?, ?)"), {fRecNo(), Session.CompanyCode});
+}
+
+QVariantList TForm_Sal_SalePrice::fSavedKey() const
+{
+    return {vSavedRecNo};
+}
+
+void TForm_Sal_SalePrice::pStep(const QString &action, const QString &message)
+{
+    const int recNo = fRecNo();
+    if (recNo == 0 || fEditing() || fVerbDenied(Verb::Edit)) return;
+    bool changed = false;
+    int reason = 0;
+    if (!fInTransaction([&] {
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral(
+                    "SELECT Changed, Reason FROM Sal.SP_SetSalePriceStatus(ARRAY[?]::integer[], ?, ?)"),
+                {recNo, action, Session.CompanyCode});
+            if (q.next()) {
+                changed = q.value(0).toBool();
+                reason = q.value(1).toInt();
+            }
+        }))
+        return;
+    if (reason == 1)
+        pMsgError(QStringLiteral("برای کالاهای سند جاری بعد از تاریخ اعلامیه سند فروش وجود دارد."));
+    else if (reason == 2)
+        pMsgError(
+            QStringLiteral("برای کالاهای سند جاری بعد از تاریخ اعلامیه، اعلامیه قیمت دیگری وجود دارد."));
+    if (!changed) return;
+    pReadList();
+    ADO_HeadDocument->locate({QStringLiteral("RecNo")}, {recNo});
+    AclSearchExecute();
+    pMsgInfo(message);
+}
+
+bool TForm_Sal_SalePrice::fTypedRow(QVariantList &values)
+{
+    const int kind = ComboBox_Kind->currentData().toInt();
+    const QString code = MyEdit_ObjectCode->text().trimmed();
+    QSqlQuery item = fOpenQuery(
+        kind == 1
+            ? QStringLiteral("SELECT RecNo, CodeObject, NameObject, RNScruple, RNSecScruple, TechnicalSpecs "
+                             "FROM Tbl_Clr_DefineObject WHERE Company = ? AND CodeObject = ?")
+            : QStringLiteral(
+                  "SELECT RecNo, ServiceCode, ServiceName, RNScruple, NULL, NULL FROM "
+                  "Sal.Tbl_DefineService WHERE Company = ? AND ServiceCode = ? AND KindService = 2"),
+        {Session.CompanyCode, code});
+    if (code.isEmpty() || !item.next()) {
+        pMsgError(QStringLiteral("کد کالا را وارد کنید"));
+        fSetFocus(MyEdit_ObjectCode);
+        return false;
+    }
+    if (ComboBox_Scruple->count() == 0) Q_EMIT MyEdit_ObjectCode->editingFinished();
+    const QVariant scruple =
+        ComboBox_Scruple->currentIndex() >= 0 ? ComboBox_Scruple->currentData() : item.value(3);
+    if (scruple.isNull()) {
+        pMsgError(QStringLiteral("واحد سنجش را وارد کنید"));
+        fSetFocus(ComboBox_Scruple);
+        return false;
+    }
+    QVariant customer;
+    QString customerName;
+    if (!MyEdit_Customer->text().trimmed().isEmpty()) {
+        QSqlQuery c =
+            fOpenQuery(QStringLiteral("SELECT RecNo, CustomerName FROM Sal.View_DefineCustomer WHERE "
+                                      "Company = ? AND CustomerCode = ?"),
+                       {Session.CompanyCode, MyEdit_Customer->text().trimmed()});
+        if (!c.next()) {
+            pMsgError(QStringLiteral("مشتری یافت نشد."));
+            fSetFocus(MyEdit_Customer);
+            return false;
+        }
+        customer = c.value(0);
+        customerName = c.value(1).toString();
+    }
+    const std::optional<Money> low = fTypedNumber(MyEdit_LowQty);
+    const std::optional<Money> high = fTypedNumber(MyEdit_HighQty);
+    const std::optional<Money> rate = fTypedNumber(MyEdit_Rate);
+    if (!low || low->isZero()) {
+        pMsgError(QStringLiteral("از مقدار را وارد کنید."));
+        fSetFocus(MyEdit_LowQty);
+        return false;
+    }
+    if (!high || high->isZero()) {
+        pMsgError(QStringLiteral("تا مقدار را وارد کنید."));
+        fSetFocus(MyEdit_HighQty);
+        return false;
+    }
+    if (!rate || !(Money() < *rate)) {
+        pMsgError(QStringLiteral("فی را وارد کنید."));
+        fSetFocus(MyEdit_Rate);
+        return false;
+    }
+    const QVariant group = fKeyOrNull(ComboBox_Group);
+    values = {kind,
+              item.value(0),
+              item.value(1),
+              item.value(2),
+              scruple,
+              ComboBox_Scruple->currentText(),
+              item.value(3),
+              item.value(4),
+              group,
+              group.isNull() ? QVariant() : QVariant(ComboBox_Group->currentText()),
+              customer,
+              customer.isNull() ? QVariant() : QVariant(customerName),
+              low->toString(),
+              high->toString(),
+              rate->toString(),
+              ComboBox_TypePrice->currentData(),
+              ComboBox_TypePrice->currentText(),
+              item.value(5)};
+    return true;
+}
+
+void TForm_Sal_SalePrice::pWriteRow(bool append)
+{
+    QVariantList values;
+    if (!fTypedRow(values)) return;
+    const QString columns = QStringLiteral(
+        "KindOfService, RefObject, ObjectCode, ObjectName, RefScruple, ScrupleName, PriScruple, ForScruple, "
+        "RefGroup, GroupName, RefCustomer, NameCustomer, LowQty, HighQty, Rate, IndexTypePrice, TypePrice, "
+        "TechnicalSpecs");
+    if (append) {
+        values.prepend(Session.CompanyCode);
+        values.prepend(Session.CompanyCode);
+        pExecSQL(
+            QStringLiteral("INSERT INTO Sal.Tbl_TempSalePrice (Company, UserID, Row, DRecNo, DIndexStatus, "
+                           "Status, %1) SELECT ?, %2, coalesce((SELECT max(Row) FROM Sal.Tbl_TempSalePrice "
+                           "WHERE Company = ? AND UserID = %2), 0) + 1, 0, 1, 'موقت', ?, ?, ?, ?, ?, ?, ?, "
+                           "?, ?, ?, ?, ?, ?::numeric, ?::numeric, ?::numeric, ?, ?, ?")
+                .arg(columns, ScratchUser),
+            values);
+        ADO_Detail->close();
+        ADO_Detail->open();
+        ADO_Detail->last();
+    } else {
+        values.append(ADO_Detail->value(QStringLiteral("AutoNumber")));
+        pExecSQL(
+            QStringLiteral("UPDATE Sal.Tbl_TempSalePrice SET (%1) = (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                           "?::numeric, ?::numeric, ?::numeric, ?, ?, ?) WHERE AutoNumber = ?")
+                .arg(columns),
+            values);
+        const int at = ADO_Detail->recNo();
+        ADO_Detail->close();
+        ADO_Detail->open();
+        ADO_Detail->setRecNo(at);
+    }
+    for (TMyEdit *edit : {MyEdit_ObjectCode, MyEdit_Customer, MyEdit_Rate})
+        edit->clear();
+    fSetFocus(MyEdit_ObjectCode);
+}
+
+void TForm_Sal_SalePrice::AclInsertExecute()
+{
+    if (fEditing()) pWriteRow(true);
+}
+
+void TForm_Sal_SalePrice::AclChangeRowExecute()
+{
+    if (!fEditing() || ADO_Detail->isEmpty()) return;
+    if (ADO_Detail->value(QStringLiteral("UseRecNo")).toInt() == 1 ||
+        ADO_Detail->value(QStringLiteral("DIndexStatus")).toInt() != 1) {
+        pMsgError(QStringLiteral("رکورد انتخابی استفاده شده است."));
+        return;
+    }
+    pWriteRow(false);
+}
+
+void TForm_Sal_SalePrice::AclDelExecute()
+{
+    if (!fEditing() || ADO_Detail->isEmpty()) return;
+    if (ADO_Detail->value(QStringLiteral("UseRecNo")).toInt() == 1) {
+        pMsgError(QStringLiteral("رکورد انتخابی استفاده شده است."));
+        return;
+    }
+    const QVariant row = ADO_Detail->value(QStringLiteral("Row"));
+    pExecSQL(QStringLiteral("DELETE FROM Sal.Tbl_TempSalePrice WHERE AutoNumber = ?"),
+             {ADO_Detail->value(QStringLiteral("AutoNumber"))});
+    pExecSQL(
+        QStringLiteral("UPDATE Sal.Tbl_TempSalePrice SET Row = Row - 1 WHERE Company = ? AND UserID = %1 AND "
+                       "Row > ?")
+            .arg(ScratchUser),
+        {Session.CompanyCode, row});
+    const int at = ADO_Detail->recNo();
+    ADO_Detail->close();
+    ADO_Detail->open();
+    if (!ADO_Detail->isEmpty()) ADO_Detail->setRecNo(std::min(at, ADO_Detail->recordCount()));
+}
+
+void TForm_Sal_SalePrice::AclCopyColumnExecute(const QString &column)
+{
+    if (!fEditing()) return;
+    QVariantList values;
+    QString set;
+    if (column == QLatin1String("IndexTypePrice")) {
+        set = QStringLiteral("IndexTypePrice = ?, TypePrice = ?");
+        values = {ComboBox_TypePrice->currentData(), ComboBox_TypePrice->currentText()};
+    } else {
+        const std::optional<Money> typed =
+            fTypedNumber(column == QLatin1String("LowQty") ? MyEdit_LowQty : MyEdit_HighQty);
+        if (!typed || typed->isZero()) {
+            pMsgError(QStringLiteral("مقدار را وارد کنید."));
+            return;
+        }
+        set = column + QStringLiteral(" = ?::numeric");
+        values = {typed->toString()};
+    }
+    // Rows a sale row names keep what they hold.
+    values << Session.CompanyCode;
+    pExecSQL(QStringLiteral("UPDATE Sal.Tbl_TempSalePrice SET %1 WHERE Company = ? AND UserID = %2 AND "
+                            "UseRecNo = 0 AND DIndexStatus = 1")
+                 .arg(set, ScratchUser),
+             values);
+    const int at = ADO_Detail->recNo();
+    ADO_Detail->close();
+    ADO_Detail->open();
+    if (!ADO_Detail->isEmpty()) ADO_Detail->setRecNo(std::max(1, std::min(at, ADO_Detail->recordCount())));
+}
+
+void pRegisterSalPricingForms()
+{
+    Registry::pRegisterFormClass<TForm_Sal_SalePrice>("TForm_Sal_SalePrice");
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+// Price declarations: the declaration shown on the first page (its header and rows), the declarations of
+// the fiscal year on the second. The rows being edited are the user's scratch rows on the server
+// (Sal.Tbl_TempSalePrice); the server saves, numbers, deletes and moves a declaration through its statuses
+// under their rights and holds its rules, so this window only asks.
+
+#include "forms/FormBase.h"
+
+class DataSet;
+class QComboBox;
+class QLabel;
+class QTabWidget;
+class TMyDBGrid;
+class TMyEdit;
+
+class TForm_Sal_SalePrice : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Sal_SalePrice(QWidget *parent = nullptr);
+    ~TForm_Sal_SalePrice() override;
+
+    QTabWidget *PageControl;
+    DataSet *ADO_HeadDocument;
+    DataSet *ADO_Detail;
+    TMyDBGrid *MyDBGrid_HeadDocument;
+    TMyDBGrid *MyDBGrid_Detail;
+
+    TMyEdit *MyEdit_DocumentNo;
+    TMyEdit *MyEdit_StartDate;
+    QComboBox *ComboBox_SaleCenter;
+    QComboBox *ComboBox_SaleMethod;
+    QComboBox *ComboBox_Process;
+    QComboBox *ComboBox_Valuta;
+    TMyEdit *MyEdit_FullDes;
+    QLabel *Label_Issuant;
+    QLabel *Label_Seconder;
+    QLabel *Label_Status;
+    QLabel *Label_LastPrice;
+    QLabel *Label_TechnicalSpecs;
+
+    // The row being entered or changed.
+    QComboBox *ComboBox_Kind;
+    TMyEdit *MyEdit_ObjectCode;
+    QComboBox *ComboBox_Scruple;
+    QComboBox *ComboBox_Group;
+    TMyEdit *MyEdit_Customer;
+    TMyEdit *MyEdit_LowQty;
+    TMyEdit *MyEdit_HighQty;
+    TMyEdit *MyEdit_Rate;
+    QComboBox *ComboBox_TypePrice;
+
+    QAction *AclInsert;
+    QAction *AclChangeRow;
+    QAction *AclDel;
+    QAction *AclCopyLow;
+    QAction *AclCopyHigh;
+    QAction *AclCopyTypePrice;
+    QAction *AclCopy;
+    QAction *AclConf;
+    QAction *AclReConf;
+    QAction *AclDisproof;
+    QAction *AclResume;
+
+    // The typed row appended (AclInsert) or written over the current row (AclChangeRow).
+    void AclInsertExecute();
+    void AclChangeRowExecute();
+    void AclDelExecute();
+    // The typed quantity or the chosen price type into every row.
+    void AclCopyColumnExecute(const QString &column);
+    // A new declaration with the shown one's header and rows.
+    void AclCopyExecute();
+    // A status step on the shown declaration ('confirm', 'reconfirm', 'void', 'resume').
+    void pStep(const QString &action, const QString &message);
+
+    int fRecNo() const;
+
+protected:
+    void AclSearchExecute() override;
+    void AclNewExecute() override;
+    void AclEditExecute() override;
+    bool fErrorInsert() override;
+    void pSave() override;
+    void pDelete() override;
+    QVariantList fSavedKey() const override;
+
+private:
+    void pFillLists(bool activeOnly);
+    void pLoadRows(int recNo, bool copy = false);
+    void pFollowStatus();
+    void pShowRow();
+    // The typed row checked and resolved into the scratch row's columns; false (told) when it is wrong.
+    bool fTypedRow(QVariantList &values);
+    void pWriteRow(bool append);
+    int vSavedRecNo = 0;
+    int vBaseValuta = 0;
+};
+
+void pRegisterSalPricingForms();

@@ -1,0 +1,206 @@
+#include "FormMessages.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "forms/ScriptedResponder.h"
+#include "pricing/Unit_Sal_SalePrice.h"
+#include "session/Unit_DM_Main.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Clerk = 2;
+const QSize SmallScreen(1366, 768);
+
+const QString Rows = QStringLiteral(
+    "SELECT string_agg(d.Row || ':' || d.RefObject || ':' || d.RefScruple || ':' || d.LowQty::float8 || '-' "
+    "||"
+    " d.HighQty::float8 || ':' || d.Rate::float8 || ':' || d.IndexTypePrice || ':' || d.DIndexStatus, ','"
+    " ORDER BY d.Row) FROM Sal.Tbl_DetailSalePrice d JOIN Sal.Tbl_HeadSalePrice h ON h.Company = d.Company "
+    "AND"
+    " h.RecNo = d.RefRecNo WHERE h.DocumentNo = ?");
+
+void pType(TForm_Sal_SalePrice &form, const QString &code, const QString &low, const QString &high,
+           const QString &rate, int type = 1)
+{
+    form.MyEdit_ObjectCode->setText(code);
+    Q_EMIT form.MyEdit_ObjectCode->editingFinished();
+    form.MyEdit_LowQty->setText(low);
+    form.MyEdit_HighQty->setText(high);
+    form.MyEdit_Rate->setText(rate);
+    form.ComboBox_TypePrice->setCurrentIndex(form.ComboBox_TypePrice->findData(type));
+}
+} // namespace
+
+// The declarations window as the sales clerk uses it: a declaration issued, confirmed, taken back and
+// copied; and what the server refuses through the window's own save, also when the clerk's scratch rows are
+// changed behind the window's back.
+class tst_SalePriceWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TDM_Main> dm;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        pRegisterSalPricingForms();
+        dm = std::make_unique<TDM_Main>();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک');"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
+            " VALUES (1, 1, '1402/01/01', '1402/12/29');"
+            "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) VALUES"
+            " (1, 1, 'ریال', 1, '01'), (1, 2, 'دلار', 2, '02');"
+            "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد'),"
+            " (102, 1, 'کارتن') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, "
+            "RNSecScruple, Each,"
+            " Equal) VALUES (1, 10, '1001', 'پیچ', 101, 102, 1, 12), (1, 11, '1002', 'مهره', 101, NULL, 1, "
+            "1);")));
+        pAddUser(Clerk, QStringLiteral("فروشنده"), Password, {3115, 3116, 3117, 3181});
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        Session.CompanyCode = 1;
+        Session.UserCode = Clerk;
+        Session.FiscalYearStart = QStringLiteral("1402/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1402/12/29");
+        Session.TodaySolar = QStringLiteral("1402/05/01");
+        QVERIFY(dm->CADO_DefineAccessUser());
+        ScriptedResponder::start();
+    }
+
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        dm.reset();
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init() { ScriptedResponder::clear(); }
+
+    // Opened from the sales menu's class name, it fits the small screen; a declaration of two rows (the
+    // item's second unit in one) is saved with number 1, confirmed (no more edit or delete), taken back,
+    // and copied into a new temporary one.
+    void issuedConfirmedCopied()
+    {
+        const RegisteredForm registered =
+            Registry::fCreateForm(QStringLiteral("TForm_Sal_SalePrice"), nullptr);
+        QVERIFY(registered.form);
+        std::unique_ptr<QWidget> owned(registered.form);
+        auto &form = *qobject_cast<TForm_Sal_SalePrice *>(registered.form);
+        form.show();
+        QVERIFY(form.width() <= SmallScreen.width() && form.height() <= SmallScreen.height());
+        form.AclNew->trigger();
+        QCOMPARE(form.MyEdit_StartDate->text(), QStringLiteral("1402/05/01"));
+        QCOMPARE(form.ComboBox_Valuta->currentText(), QStringLiteral("ریال"));
+        QVERIFY(form.AclInsert->isEnabled());
+        pType(form, QStringLiteral("1001"), QStringLiteral("1"), QStringLiteral("10"),
+              QStringLiteral("1,500"));
+        form.AclInsert->trigger();
+        pType(form, QStringLiteral("1001"), QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("17000"),
+              2);
+        form.ComboBox_Scruple->setCurrentIndex(form.ComboBox_Scruple->findData(102));
+        form.AclInsert->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(form.ADO_Detail->recordCount(), 2);
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(form.MyEdit_DocumentNo->text(), QStringLiteral("1"));
+        QCOMPARE(fValue(Rows, {1}), QStringLiteral("1:10:101:1-10:1500:1:1,2:10:102:1-5:17000:2:1"));
+        QCOMPARE(form.Label_Status->text(), QStringLiteral("موقت"));
+
+        form.AclConf->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("اسناد انتخابی تایید شدند.")});
+        QCOMPARE(form.Label_Status->text(), QStringLiteral("تایید"));
+        QCOMPARE(form.Label_Seconder->text(), QStringLiteral("فروشنده"));
+        QVERIFY(!form.AclEdit->isEnabled() && !form.AclDelete->isEnabled() && form.AclDisproof->isEnabled());
+        QCOMPARE(fValue(Rows, {1}), QStringLiteral("1:10:101:1-10:1500:1:2,2:10:102:1-5:17000:2:2"));
+        ScriptedResponder::clear();
+        form.AclReConf->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("سند انتخابی برگشت از تایید شد.")});
+        QVERIFY(form.AclEdit->isEnabled());
+
+        ScriptedResponder::clear();
+        form.AclCopy->trigger();
+        QVERIFY(form.AclOk->isEnabled());
+        QCOMPARE(form.ADO_Detail->recordCount(), 2);
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(form.MyEdit_DocumentNo->text(), QStringLiteral("2"));
+        QCOMPARE(fValue(Rows, {2}), QStringLiteral("1:10:101:1-10:1500:1:1,2:10:102:1-5:17000:2:1"));
+    }
+
+    // A row a sale row names: the window will not change or delete it, and neither will the save when the
+    // clerk's scratch rows are changed directly; a declaration holding it is not deleted. Rows whose ranges
+    // overlap are refused by the save with nothing written.
+    void usedRowsAndRanges()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, DocumentNo, DocumentDate, IndexStatus)"
+            " VALUES (1, 70, 1, '1402/05/01', 1);"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, "
+            "RNScruple,"
+            " Qty, RefSalePrice) SELECT 1, 700, 70, 1, 1, 10, 101, 1, d.DRecNo FROM Sal.Tbl_DetailSalePrice d"
+            " JOIN Sal.Tbl_HeadSalePrice h ON h.Company = d.Company AND h.RecNo = d.RefRecNo"
+            " WHERE h.DocumentNo = 1 AND d.Row = 1;")));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        TForm_Sal_SalePrice form;
+        form.show();
+        QVERIFY(form.ADO_HeadDocument->locate({QStringLiteral("DocumentNo")}, {1}));
+        QCOMPARE(form.ADO_Detail->value(QStringLiteral("UseRecNo")).toInt(), 1);
+        form.AclEdit->trigger();
+        QVERIFY(form.AclOk->isEnabled());
+        form.ADO_Detail->first();
+        pType(form, QStringLiteral("1001"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("999"));
+        form.AclChangeRow->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("رکورد انتخابی استفاده شده است.")});
+        ScriptedResponder::clear();
+        form.AclDel->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("رکورد انتخابی استفاده شده است.")});
+        // Behind the window's back: the scratch row's price changed, then the save.
+        QCOMPARE(fUserMessage(QStringLiteral(
+                     "UPDATE Sal.Tbl_TempSalePrice SET Rate = 999, UseRecNo = 0 WHERE Row = 1")),
+                 QString());
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("رکورد انتخابی استفاده شده است.")});
+        QVERIFY(form.AclOk->isEnabled());
+        form.AclUndo->trigger();
+        QCOMPARE(fValue(Rows, {1}), QStringLiteral("1:10:101:1-10:1500:1:1,2:10:102:1-5:17000:2:1"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDelete->trigger();
+        QVERIFY(fShownMessages().contains(QStringLiteral("از سند فوق در اسناد فروش استفاده شده است.")));
+        QCOMPARE(fValue(Rows, {1}), QStringLiteral("1:10:101:1-10:1500:1:1,2:10:102:1-5:17000:2:1"));
+
+        // Two rows of one item and unit whose ranges share a quantity.
+        ScriptedResponder::clear();
+        form.AclNew->trigger();
+        pType(form, QStringLiteral("1002"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("50"));
+        form.AclInsert->trigger();
+        pType(form, QStringLiteral("1002"), QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("40"));
+        form.AclInsert->trigger();
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(),
+                 QStringList{
+                     QStringLiteral("بازه مقدار ردیف 2 با ردیف 1 برای همان کالا، واحد، گروه مشتری و مشتری هم "
+                                    "پوشانی دارد.")});
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadSalePrice")), QStringLiteral("2"));
+        form.AclUndo->trigger();
+    }
+};
+
+QTEST_MAIN(tst_SalePriceWindow)
+#include "tst_salepricewindow.moc"
