@@ -10,17 +10,14 @@ CREATE OR REPLACE FUNCTION Clr.Fun_NextDayNo(p_company integer, p_fiscal_year te
 RETURNS integer LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     c_tag constant bigint := 31027;
-    v_owner oid;
     v_no integer;
     v_key bigint;
 BEGIN
-    SELECT c.relowner INTO v_owner FROM pg_class c WHERE c.oid = to_regclass('pg_temp.tmp_clr_daynoclaim');
-    IF NOT FOUND THEN
+    IF to_regclass('pg_temp.tmp_clr_daynoclaim') IS NULL THEN
         CREATE TEMP TABLE Tmp_Clr_DayNoClaim (Company integer, FiscalYear text, DocumentDate text,
                                               DayNo integer, ClaimKey bigint) ON COMMIT DELETE ROWS;
-    ELSIF v_owner IS DISTINCT FROM (SELECT r.oid FROM pg_roles r WHERE r.rolname = current_user) THEN
-        RAISE EXCEPTION 'permission denied: pg_temp.tmp_clr_daynoclaim' USING ERRCODE = 'insufficient_privilege';
     END IF;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_DayNoClaim');
     -- Claims of the session's earlier transactions: those of the open one stay listed.
     PERFORM pg_advisory_unlock((l.classid::bigint << 32) | l.objid::bigint)
        FROM pg_locks l

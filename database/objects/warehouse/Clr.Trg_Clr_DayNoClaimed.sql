@@ -9,6 +9,7 @@ BEGIN
     IF to_regclass('pg_temp.tmp_clr_daynoclaim') IS NULL THEN
         RETURN NULL;
     END IF;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_DayNoClaim');
     IF NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Clr_DayNoClaim c
                     WHERE c.Company = NEW.Company AND c.FiscalYear = NEW.FiscalYear
                       AND c.DocumentDate = NEW.DocumentDate AND c.DayNo = NEW.DayNo) THEN
