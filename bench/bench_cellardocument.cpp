@@ -2,8 +2,11 @@
 // on (rights, numbers, row checks, stock kept by delta), for one client and for eight at once (each a thread
 // with a connection and a warehouse of its own), against plain INSERTs of the same header and rows into
 // logged, trigger-free copies of the document tables with their indexes over the same connections, in one
-// run: both commit through the same disk, the saves as the program commits. Aim: 0.8 or better.
+// run: both commit through the same disk, the saves as the program commits. Aim: 0.5 or better, and eight
+// clients into eight warehouses at least three times one client's saves (the number series are kept apart).
 // Then one receipt of 500 rows saved again with every row rewritten, against its first save. Aim: about 1.
+// Then receipts saved and deleted one at a time (aim: a delete about as dear as a save), and every receipt of
+// the run cleared at once.
 // Works in a company of its own and removes it at the end.
 // Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_cellardocument
@@ -12,6 +15,7 @@
 #include "data/Unit_Transactions.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -19,6 +23,7 @@ namespace {
 const double Seconds = 3.0;
 const int Company = 9902;
 const int Rows = 500;
+const int DeleteRuns = 9;
 const QString Year = QStringLiteral("1403/01/01");
 using Save = std::function<void(const QSqlDatabase &, int client, int receipt)>;
 
@@ -173,6 +178,7 @@ int main(int argc, char **argv)
         std::printf("%d rows: saved new %.3f s (= 1); saved again %.3f s (%.2f)\n", Rows, fresh, resaved,
                     resaved / fresh);
     }
+    double single = 0;
     for (const int clients : {1, 8}) {
         const double base = fReceiptsPerSecond(clients, plain);
         const double through = fReceiptsPerSecond(clients, saved);
@@ -181,10 +187,51 @@ int main(int argc, char **argv)
             status = 1;
             break;
         }
-        std::printf(
-            "%d client(s): plain INSERT %.1f receipts/s (= 1); SP_Clr_SaveDocument %.1f receipts/s (%.2f)\n",
-            clients, base, through, through / base);
+        std::printf("%d client(s): plain INSERT %.1f receipts/s (= 1); SP_Clr_SaveDocument %.1f receipts/s "
+                    "(%.2f; aim 0.5)\n",
+                    clients, base, through, through / base);
+        if (clients == 1)
+            single = through;
+        else if (single > 0)
+            std::printf("8 clients into 8 warehouses: %.2f times one client's saves (aim 3)\n",
+                        through / single);
     }
+    // Receipts saved one by one into a warehouse of their own and then deleted one by one through the
+    // document delete, each committed: the median of each. Aim: a delete about as dear as a save (1).
+    if (status == 0) {
+        try {
+            const QSqlDatabase db = QSqlDatabase::database(Connection::Main);
+            QList<double> saves;
+            QList<double> deletes;
+            QList<int> receipts;
+            for (int i = 0; i < DeleteRuns; ++i) {
+                clock.restart();
+                receipts << fSqlValue(QStringLiteral("SELECT dbo.SP_Clr_SaveDocument(?::jsonb, ?::jsonb)"),
+                                      {fHeader(8), Lines})
+                                .toInt();
+                saves << clock.nsecsElapsed() / 1e6;
+            }
+            for (const int receipt : receipts) {
+                clock.restart();
+                pRun(db, QStringLiteral("SELECT Clr.SP_DeleteDocument(?, 1, ?)"), {receipt, Company});
+                deletes << clock.nsecsElapsed() / 1e6;
+            }
+            std::sort(saves.begin(), saves.end());
+            std::sort(deletes.begin(), deletes.end());
+            std::printf("%d rows, one at a time: save %.1f ms (= 1); delete %.1f ms (%.2f; aim about 1)\n",
+                        Rows, saves.at(DeleteRuns / 2), deletes.at(DeleteRuns / 2),
+                        deletes.at(DeleteRuns / 2) / saves.at(DeleteRuns / 2));
+        } catch (const SqlError &e) {
+            std::fprintf(stderr, "%s\n", qPrintable(e.text));
+            status = 1;
+        }
+    }
+    // Every receipt of the run cleared at once, as an import's undo or a company's clearing would.
+    const int left =
+        fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE Company = ?"), {Company})
+            .toInt();
+    clock.restart();
     pClean();
+    std::printf("%d receipts of %d rows cleared in %.2f s\n", left, Rows, clock.elapsed() / 1000.0);
     return status;
 }

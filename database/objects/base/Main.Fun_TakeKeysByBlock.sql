@@ -33,9 +33,11 @@ BEGIN
     IF FOUND THEN
         RETURN v_first;
     END IF;
-    v_first := Main.Fun_TakeKeys(p_company, v_schema, v_table, greatest(p_count, c_block));
+    -- A block serves at least eight such calls: a large document's save would otherwise refill, and hold
+    -- the counter to its commit, every second time.
+    v_first := Main.Fun_TakeKeys(p_company, v_schema, v_table, greatest(8 * p_count, c_block));
     INSERT INTO pg_temp.tmp_main_keyblock AS b (Company, SchemaName, TableName, NextKey, LastKey)
-    VALUES (p_company, v_schema, v_table, v_first + p_count, v_first + greatest(p_count, c_block) - 1)
+    VALUES (p_company, v_schema, v_table, v_first + p_count, v_first + greatest(8 * p_count, c_block) - 1)
     ON CONFLICT (Company, SchemaName, TableName)
     DO UPDATE SET NextKey = excluded.NextKey, LastKey = excluded.LastKey;
     RETURN v_first;

@@ -29,6 +29,7 @@ BEGIN
     END IF;
     IF EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_DetailDocument b
                  ON b.Company = d.Company AND b.RecNoAdvert = d.DRecNo AND b.IndexAdvert = d.DIndexDocument
+                    AND b.RecNoAdvert > 0
                 WHERE d.Company = v_company AND d.RefRecNo = v_recno) THEN
         RAISE EXCEPTION 'از سند فوق در عملیات های بعدی استفاده شده است.' USING ERRCODE = 'check_violation';
     END IF;

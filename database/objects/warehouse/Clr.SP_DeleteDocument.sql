@@ -24,8 +24,11 @@ BEGIN
         RAISE EXCEPTION ' سند انتخابی بر مبنای فاکتور فروش اتوماتیک صادر شده است،امکان تغییر/حذف وجود ندارد.'
             USING ERRCODE = 'check_violation';
     END IF;
+    -- RecNoAdvert > 0 lets the takers be found by the base index (partial), whatever the planner's estimates:
+    -- without it, a company whose rows the statistics do not know yet reads all its rows for each row here.
     IF EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_DetailDocument b
                  ON b.Company = d.Company AND b.RecNoAdvert = d.DRecNo AND b.IndexAdvert = d.DIndexDocument
+                    AND b.RecNoAdvert > 0
                 WHERE d.Company = v_actor.Company AND d.RefRecNo = p_recno) THEN
         RAISE EXCEPTION 'از سند فوق در عملیات های بعدی استفاده شده است.' USING ERRCODE = 'check_violation';
     END IF;

@@ -25,7 +25,11 @@ BEGIN
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_Lines');
     DELETE FROM pg_temp.Tmp_Clr_Lines;
     -- Keys in lower case: in JSON's text a quote that ends a key is never escaped, one inside a value always.
-    FOR v_key IN SELECT DISTINCT m[1] FROM regexp_matches(v_text, '"([A-Za-z0-9_]*[A-Z][A-Za-z0-9_]*)":', 'g') m LOOP
+    -- The keys are read from the parsed argument, a few times faster than matching them in its text.
+    FOR v_key IN SELECT DISTINCT k.Name
+                   FROM jsonb_array_elements(CASE jsonb_typeof(p_lines) WHEN 'array' THEN p_lines ELSE '[]' END) e,
+                        jsonb_object_keys(CASE jsonb_typeof(e) WHEN 'object' THEN e ELSE '{}' END) k(Name)
+                  WHERE k.Name <> lower(k.Name) LOOP
         v_text := replace(v_text, '"' || v_key || '":', '"' || lower(v_key) || '":');
     END LOOP;
     INSERT INTO pg_temp.Tmp_Clr_Lines

@@ -147,14 +147,15 @@ BEGIN
         RAISE EXCEPTION 'از رکورد فوق در عملیات های بعدی استفاده شده است.' USING ERRCODE = 'check_violation';
     END IF;
 
-    -- The number, under the lock every writer of document numbers takes, held to the commit; with the
-    -- numbering's "Request" set, numbers run separately per requester.
+    -- The number, under its series' lock every writer of these numbers takes, held to the commit; with the
+    -- numbering's "Request" set, numbers run separately per requester (Clr.Fun_NumberSeries).
     SELECT n.Automatic, n.StartNumber, n.EndNumber, n.Request = 1 AS ByRequester INTO v_numbering
       FROM Tbl_Main_FiscalYearNumber n
       JOIN Tbl_Main_DocumentNumber k ON k.Company = n.Company AND k.RecNo = n.RecNo
      WHERE n.Company = v_company AND n.StartFiscalYear = h.FiscalYear AND k.IndexDocument = 1163
      LIMIT 1;
-    PERFORM pg_advisory_xact_lock(v_company, hashtext(lower('Tbl_Clr_HeadDocument.DocumentNo')));
+    PERFORM Main.SP_LockNumberSeries(v_company, 'Tbl_Clr_HeadDocument.DocumentNo',
+                                     Clr.Fun_NumberSeries(v_company, h.FiscalYear, 1163, h.RNCellar));
     IF coalesce(v_numbering.Automatic, 1) = 1 THEN
         IF v_new THEN
             SELECT greatest(coalesce(max(d.DocumentNo), 0) + 1, coalesce(v_numbering.StartNumber, 1)) INTO h.DocumentNo
@@ -176,12 +177,11 @@ BEGIN
        AND (h.DocumentNo < v_numbering.StartNumber OR h.DocumentNo > v_numbering.EndNumber) THEN
         RAISE EXCEPTION 'شماره رسید در محدوده تعریف شده نمی باشد.' USING ERRCODE = 'check_violation';
     END IF;
-    -- The day sequence of the (empty) confirmation date, taken for a new request only.
+    -- The day sequence of the (empty) confirmation date, taken for a new request only, after the keys
+    -- (dbo.SP_Clr_SaveDocument).
     IF v_new THEN
-        PERFORM pg_advisory_xact_lock(v_company, hashtext(lower('Tbl_Clr_HeadDocument.DayNo')));
-        SELECT coalesce(max(d.DayNo), 0) + 1 INTO h.DayNo FROM Tbl_Clr_HeadDocument d
-         WHERE d.Company = v_company AND d.FiscalYear = h.FiscalYear AND d.DocumentDate = '';
         h.RecNo := Main.Fun_TakeKeysByBlock(v_company, 'dbo', 'Tbl_Clr_HeadDocument');
+        h.DayNo := Clr.Fun_NextDayNo(v_company, h.FiscalYear, '', h.RecNo);
         h.IssuantID := v_actor.UserID;
     ELSE
         h.RecNo := v_recno;

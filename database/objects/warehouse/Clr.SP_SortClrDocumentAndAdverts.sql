@@ -1,9 +1,10 @@
 -- Renumbers the documents of one kind in one warehouse and fiscal year by their date and day sequence,
 -- from the kind's first number of the year (1 where the year has no numbering), in one transaction under
--- the numbering lock every writer of these numbers takes, so that no save takes a number in between; the
--- base numbers held by rows based on them or drawing on them follow. Refused while a document of them is
--- incomplete or posted (its voucher names its number), or under another live session's edit lock. Needs
--- right 11002; the session's company. Result: the number of documents whose number changed.
+-- the series' numbering lock every writer of these numbers takes (Main.SP_LockNumberSeries), so that no save
+-- takes a number in between; the base numbers held by rows based on them or drawing on them follow.
+-- Refused while a document of them is incomplete or posted (its voucher names its number), or under
+-- another live session's edit lock. Needs right 11002; the session's company. Result: the number of
+-- documents whose number changed.
 DROP FUNCTION IF EXISTS Clr.SP_SortClrDocumentAndAdverts(text, integer, integer);
 CREATE FUNCTION Clr.SP_SortClrDocumentAndAdverts(p_year text, p_kind integer, p_cellar integer)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -16,7 +17,8 @@ BEGIN
     IF coalesce(p_cellar, 0) = 0 THEN
         RAISE EXCEPTION 'انبار انتخاب نشده است' USING ERRCODE = 'check_violation';
     END IF;
-    PERFORM pg_advisory_xact_lock(v_company, hashtext(lower('Tbl_Clr_HeadDocument.DocumentNo')));
+    PERFORM Main.SP_LockNumberSeries(v_company, 'Tbl_Clr_HeadDocument.DocumentNo',
+                                     Clr.Fun_NumberSeries(v_company, p_year, p_kind, p_cellar));
     PERFORM 1 FROM Tbl_Clr_HeadDocument h
      WHERE h.Company = v_company AND h.FiscalYear = p_year AND h.IndexDocument = p_kind AND h.RNCellar = p_cellar
      ORDER BY h.RecNo FOR UPDATE;

@@ -15,7 +15,8 @@ BEGIN
           LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = p.Company AND o.RecNo = p.RNObject
          WHERE Clr.Fun_WarehouseBase(p.DIndexDocument)
            AND EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument b
-                        WHERE b.Company = p.Company AND b.RecNoAdvert = p.DRecNo AND b.IndexAdvert = p.DIndexDocument)
+                        WHERE b.Company = p.Company AND b.RecNoAdvert = p.DRecNo AND b.IndexAdvert = p.DIndexDocument
+                          AND b.RecNoAdvert > 0)
          ORDER BY p.Row LIMIT 1;
         IF FOUND THEN
             RAISE EXCEPTION USING ERRCODE = 'TL001', DETAIL = v_bad.Row::text, HINT = '119',

@@ -57,8 +57,11 @@ BEGIN
 END $$;
 REVOKE ALL ON FUNCTION Clr.Trg_Clr_DetailDocument_State() FROM PUBLIC;
 
+-- Fired only for the rows it holds: an open document's rows (the most a save or delete writes) pass by the
+-- trigger's condition without a call each.
 CREATE OR REPLACE TRIGGER Trg_Clr_DetailDocument_State BEFORE UPDATE OR DELETE ON Tbl_Clr_DetailDocument
-    FOR EACH ROW EXECUTE FUNCTION Clr.Trg_Clr_DetailDocument_State();
+    FOR EACH ROW WHEN (NOT coalesce(OLD.DIndexState < 2, false))
+    EXECUTE FUNCTION Clr.Trg_Clr_DetailDocument_State();
 
 COMMENT ON FUNCTION Clr.Trg_Clr_DetailDocument_State IS
     'Holds confirmed, priced and posted warehouse document rows for every writer; lets their state back only through its own step. Trigger function of Trg_Clr_DetailDocument_State.';

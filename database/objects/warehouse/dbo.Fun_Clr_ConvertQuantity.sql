@@ -2,9 +2,12 @@
 -- panel computes it: Each of the main unit equal Equal of the second; each figure rounded once to six
 -- places, halves away from zero. The second unit's figure is 0 for an item without one; from the second
 -- unit an Equal of 0 takes the quantity times Each. Server checks of document rows convert with it.
-CREATE OR REPLACE FUNCTION dbo.Fun_Clr_ConvertQuantity(p_quantity numeric, p_in_main boolean, p_each numeric,
-                                                       p_equal numeric, p_has_second boolean,
-                                                       OUT PriValue numeric, OUT ForValue numeric)
+-- One row as a table, so that the planner writes it into the statement that reads it (FROM, LATERAL)
+-- rather than calling it for each of a document's rows.
+DROP FUNCTION IF EXISTS dbo.Fun_Clr_ConvertQuantity(numeric, boolean, numeric, numeric, boolean);
+CREATE FUNCTION dbo.Fun_Clr_ConvertQuantity(p_quantity numeric, p_in_main boolean, p_each numeric,
+                                            p_equal numeric, p_has_second boolean)
+RETURNS TABLE (PriValue numeric, ForValue numeric)
 LANGUAGE sql IMMUTABLE AS $$
     SELECT CASE WHEN p_in_main THEN round(p_quantity, 6)
                 WHEN p_equal = 0 THEN round(p_quantity * p_each, 6)

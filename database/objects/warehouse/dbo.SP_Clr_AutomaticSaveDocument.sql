@@ -3,7 +3,7 @@
 -- a consignment issue (1125) a consignment return (1045) into the warehouse whose CodeCellarage is the
 -- counterpart account's code, from that account. The receipt copies the issue's header and rows, each row
 -- based on its issue row and kept in the receiving warehouse's root place; it is numbered past the receiving
--- warehouse's highest number of the year, under the numbering locks. Runs in the confirmation's transaction
+-- warehouse's highest number of the year, under its series' numbering lock. Runs in the confirmation's transaction
 -- (so a refused confirmation leaves no receipt) for the functions that check the caller first; returns the
 -- message to show.
 CREATE OR REPLACE FUNCTION dbo.SP_Clr_AutomaticSaveDocument(p_company integer, p_kind integer, p_recno integer)
@@ -44,19 +44,21 @@ BEGIN
     h.RNFormal := v_cellar.Formal;
     h.LockPid := NULL;
     h.LockUserID := NULL;
-    PERFORM pg_advisory_xact_lock(p_company, hashtext(lower('Tbl_Clr_HeadDocument.DocumentNo')));
+    -- The number's series lock (its kind's in the warehouse), then the keys, in the order every warehouse
+    -- document writer takes their locks (dbo.SP_Clr_SaveDocument), then the day sequence.
+    PERFORM Main.SP_LockNumberSeries(p_company, 'Tbl_Clr_HeadDocument.DocumentNo',
+                                     Clr.Fun_NumberSeries(p_company, h.FiscalYear, h.IndexDocument, h.RNCellar));
     SELECT coalesce(max(d.DocumentNo), 0) + 1 INTO h.DocumentNo FROM Tbl_Clr_HeadDocument d
      WHERE d.Company = p_company AND d.FiscalYear = h.FiscalYear AND d.RNCellar = h.RNCellar;
-    PERFORM pg_advisory_xact_lock(p_company, hashtext(lower('Tbl_Clr_HeadDocument.DayNo')));
-    SELECT coalesce(max(d.DayNo), 0) + 1 INTO h.DayNo FROM Tbl_Clr_HeadDocument d
-     WHERE d.Company = p_company AND d.FiscalYear = h.FiscalYear AND d.DocumentDate = h.DocumentDate;
-    -- Keys after the numbering locks, as every warehouse document writer takes them.
     h.RecNo := Main.Fun_TakeKeysByBlock(p_company, 'dbo', 'Tbl_Clr_HeadDocument');
-    INSERT INTO Tbl_Clr_HeadDocument SELECT h.*;
 
     SELECT count(*) INTO v_count FROM Tbl_Clr_DetailDocument d WHERE d.Company = p_company AND d.RefRecNo = p_recno;
     IF v_count > 0 THEN
         v_key := Main.Fun_TakeKeysByBlock(p_company, 'dbo', 'Tbl_Clr_DetailDocument', v_count);
+    END IF;
+    h.DayNo := Clr.Fun_NextDayNo(p_company, h.FiscalYear, h.DocumentDate, h.RecNo);
+    INSERT INTO Tbl_Clr_HeadDocument SELECT h.*;
+    IF v_count > 0 THEN
         INSERT INTO Tbl_Clr_DetailDocument
         SELECT (jsonb_populate_record(d, jsonb_build_object(
                    'drecno', v_key + row_number() OVER (ORDER BY d.Row, d.DRecNo) - 1, 'refrecno', h.RecNo,

@@ -1,5 +1,5 @@
 -- Saves a warehouse document, header and rows, in the caller's transaction: the checks of the whole document
--- and of every row, the number and day sequence under the shared numbering locks, the header, the rows (keys
+-- and of every row, the number under its series' numbering lock and the day sequence, the header, the rows (keys
 -- taken from the session's key blocks), the on-hand stock and the stock per attribute text, which move by delta, and the
 -- rows' serials and special sets from the user's scratch serials and sets (Clr.SP_SaveRowSerials,
 -- Clr.SP_SaveRowSpecials; a row's attribute text follows its attached values). Any refusal leaves nothing written.
@@ -369,7 +369,7 @@ BEGIN
            AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Clr_Lines l WHERE l.DRecNo = d.DRecNo)
            AND (d.DIndexState >= 2 OR EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument b
                                                WHERE b.Company = d.Company AND b.RecNoAdvert = d.DRecNo
-                                                 AND b.IndexAdvert = v_kind))
+                                                 AND b.IndexAdvert = v_kind AND b.RecNoAdvert > 0))
          LIMIT 1;
         IF FOUND THEN
             RAISE EXCEPTION '%', CASE WHEN v_bad.DIndexState >= 2 THEN 'رکورد انتخابی در وضعیت  قیمت گذاری می باشد.'
@@ -476,19 +476,30 @@ BEGIN
 
     v_special_moves := Clr.SP_LockSpecialStock(v_company, h.RecNo, v_kind, h.RNCellar);
 
-    -- Number and day sequence, under the locks every writer of these numbers takes and holds to the commit
-    -- (numbers without gaps): taken after the stock's locks, so that their holder waits for no other save,
-    -- and before the header and rows, which carry them.
-    IF v_number_due OR v_given_changed THEN
-        PERFORM pg_advisory_xact_lock(v_company, hashtext(lower('Tbl_Clr_HeadDocument.DocumentNo')));
+    -- Number, keys and day sequence last of what the header and rows need, after every check and the
+    -- stock's move. The number's lock is held to the commit (numbers without gaps), keyed by its series
+    -- (Clr.Fun_NumberSeries: year, kind and warehouse), so that the saves of other warehouses are not kept
+    -- waiting; a key block's refill locks the counter to the commit, and so comes after it, as in every
+    -- writer of these documents; the day sequence number of the date, which every save of the date shares,
+    -- is claimed without waiting (Clr.Fun_NextDayNo).
+    IF v_number_due THEN
+        h.DocumentNo := Clr.Fun_NextDocumentNo(v_company, h.FiscalYear, v_kind, h.RNCellar, v_numbering.StartNumber);
+    ELSIF v_given_changed THEN
+        PERFORM Main.SP_LockNumberSeries(v_company, 'Tbl_Clr_HeadDocument.DocumentNo',
+                                         Clr.Fun_NumberSeries(v_company, h.FiscalYear, v_kind, h.RNCellar));
+        IF Clr.Fun_DocumentNoTaken(v_company, h.FiscalYear, v_kind, h.RNCellar, v_given, h.RecNo) THEN
+            RAISE EXCEPTION '%', 'کد خطا:8  شماره سند تکراری است' USING ERRCODE = 'unique_violation';
+        END IF;
+    ELSIF v_given IS NULL THEN
+        h.DocumentNo := v_old.DocumentNo;
     END IF;
-    IF v_day_due THEN
-        PERFORM pg_advisory_xact_lock(v_company, hashtext(lower('Tbl_Clr_HeadDocument.DayNo')));
+    IF v_numbering.StartNumber IS NOT NULL
+       AND (h.DocumentNo < v_numbering.StartNumber OR h.DocumentNo > v_numbering.EndNumber) THEN
+        RAISE EXCEPTION '%', 'کد خطا:9  شماره سند در محدوده تعریف شده نمی باشد.' USING ERRCODE = 'check_violation';
     END IF;
-    -- Keys come from blocks kept by the session, so that concurrent saves do not queue on the key counter;
-    -- a block's refill locks the counter to the commit, so it comes after the numbering locks, as in every
-    -- writer of these documents. New rows take one run of keys, v_key to v_key + v_count - 1, which no
-    -- stored row holds.
+    -- Keys come from blocks kept by the session, so that concurrent saves do not queue on the key counter
+    -- (a block's refill locks it to the commit). New rows take one run of keys, v_key to v_key + v_count - 1,
+    -- which no stored row holds.
     IF v_new THEN
         h.RecNo := Main.Fun_TakeKeysByBlock(v_company, 'dbo', 'Tbl_Clr_HeadDocument');
     END IF;
@@ -500,24 +511,8 @@ BEGIN
                  WHERE t.DRecNo = 0) k
          WHERE k.Line = l.Line;
     END IF;
-    IF v_number_due OR v_given_changed THEN
-        IF v_number_due THEN
-            h.DocumentNo := Clr.Fun_NextDocumentNo(v_company, h.FiscalYear, v_kind, h.RNCellar,
-                                                   v_numbering.StartNumber);
-        ELSIF Clr.Fun_DocumentNoTaken(v_company, h.FiscalYear, v_kind, h.RNCellar, v_given, h.RecNo) THEN
-            RAISE EXCEPTION '%', 'کد خطا:8  شماره سند تکراری است' USING ERRCODE = 'unique_violation';
-        END IF;
-    ELSIF v_given IS NULL THEN
-        h.DocumentNo := v_old.DocumentNo;
-    END IF;
-    IF v_numbering.StartNumber IS NOT NULL
-       AND (h.DocumentNo < v_numbering.StartNumber OR h.DocumentNo > v_numbering.EndNumber) THEN
-        RAISE EXCEPTION '%', 'کد خطا:9  شماره سند در محدوده تعریف شده نمی باشد.' USING ERRCODE = 'check_violation';
-    END IF;
     IF v_day_due THEN
-        SELECT coalesce(max(d.DayNo), 0) + 1 INTO h.DayNo FROM Tbl_Clr_HeadDocument d
-         WHERE d.Company = v_company AND d.FiscalYear = h.FiscalYear AND d.DocumentDate = h.DocumentDate
-           AND d.RecNo <> h.RecNo;
+        h.DayNo := Clr.Fun_NextDayNo(v_company, h.FiscalYear, h.DocumentDate, h.RecNo);
     ELSE
         h.DayNo := v_old.DayNo;
     END IF;

@@ -1,5 +1,6 @@
 #include "../StockDrift.h"
 #include "TestDatabase.h"
+#include "TwoSessions.h"
 #include "UserRoles.h"
 #include "data/Session.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
@@ -1274,6 +1275,100 @@ private Q_SLOTS:
                 "ORDER BY h.DocumentNo, d.Row) FROM Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d "
                 "ON d.Company = h.Company AND d.RefRecNo = h.RecNo")),
             QStringLiteral("1:1/1 1:77/1 2:2/2 2:77/2"));
+    }
+
+    // Saves into two warehouses at once by sessions holding key blocks (each saved before): numbers run per
+    // kind, year and warehouse, so the second saver does not wait for the first's number; on one date the
+    // second claims the date's next day sequence number without waiting either. A user who gives up the
+    // claim by hand before the commit does not get the number twice: the later commit is refused.
+    void numbersOfOtherWarehouses_data()
+    {
+        QTest::addColumn<QString>("secondDate");
+        QTest::addColumn<bool>("claimGivenUp");
+        QTest::addColumn<QString>("numbers");
+        QTest::newRow("another date") << "1403/02/02" << false << "500:2/1 501:2/1";
+        QTest::newRow("the same date") << "1403/02/01" << false << "500:2/1 501:2/2";
+        QTest::newRow("the claim given up") << "1403/02/01" << true << "501:2/1";
+    }
+
+    void numbersOfOtherWarehouses()
+    {
+        QFETCH(QString, secondDate);
+        QFETCH(bool, claimGivenUp);
+        QFETCH(QString, numbers);
+        const auto receipt = [](int cellar, const QString &date) {
+            return QStringLiteral("SELECT dbo.SP_Clr_SaveDocument('{\"IndexDocument\":1002,"
+                                  "\"FiscalYear\":\"1403/01/01\",\"DocumentDate\":\"%1\","
+                                  "\"RNCellar\":%2,\"RNFormal\":7}', "
+                                  "'[{\"RNObject\":1,\"RNScruple\":101,\"Value\":\"1\"}]')")
+                .arg(date)
+                .arg(cellar);
+        };
+        asKeeper();
+        QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QSqlQuery first(main);
+        QVERIFY2(first.exec(receipt(Cellar, QStringLiteral("1403/02/10"))),
+                 qPrintable(first.lastError().text()));
+        // The racer's connection is its thread's own: it saves once, then again when told to.
+        std::atomic<int> step = 0; // 1 warmed up, 2 go, 3 done
+        QString secondError = QStringLiteral("not run");
+        std::thread second([&] {
+            {
+                secondError = fConnectAs(1, ConsignmentKeeper, Password, QStringLiteral("racer"));
+                QSqlQuery q(QSqlDatabase::database(QStringLiteral("racer"), false));
+                if (secondError.isEmpty() && !q.exec(receipt(OtherCellar, QStringLiteral("1403/02/11"))))
+                    secondError = q.lastError().text();
+                step = 1;
+                while (step < 2)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                if (secondError.isEmpty() && !q.exec(receipt(OtherCellar, secondDate)))
+                    secondError = q.lastError().text();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("racer"));
+            step = 3;
+        });
+        while (step < 1)
+            QTest::qWait(10);
+        QVERIFY(main.transaction());
+        QVERIFY2(first.exec(receipt(Cellar, QStringLiteral("1403/02/01"))),
+                 qPrintable(first.lastError().text()));
+        if (claimGivenUp) QVERIFY(first.exec(QStringLiteral("SELECT pg_advisory_unlock_all()")));
+        step = 2;
+        const auto done = [&] { return step == 3; };
+        QVERIFY(!fAwaitLockWait(done));
+        second.join();
+        QCOMPARE(secondError, QString());
+        if (claimGivenUp) {
+            QVERIFY(!main.commit());
+            QVERIFY2(main.lastError().text().contains(QStringLiteral("شماره روزانه سند تکراری است")),
+                     qPrintable(main.lastError().text()));
+            main.rollback();
+        } else {
+            QVERIFY(main.commit());
+        }
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RNCellar || ':' || DocumentNo || '/' || DayNo, ' ' "
+                                       "ORDER BY RNCellar) FROM Tbl_Clr_HeadDocument "
+                                       "WHERE DocumentDate IN ('1403/02/01', '1403/02/02')")),
+                 numbers);
+        QCOMPARE(fStockDrift(), QString());
+    }
+
+    // A save refused after it took its number gives the number back: the next save of the series takes it.
+    void numberOfRefusedSave()
+    {
+        asKeeper();
+        // The place is refused by its foreign key, when the rows are written after the number was taken.
+        const QString refusal = fRefusal([&] {
+            QVariantMap line = fLine(1, QStringLiteral("1"));
+            line.insert(QStringLiteral("RNPhysical"), 999);
+            CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")), QList<QVariantMap>{line});
+        });
+        QVERIFY2(refusal.contains(QStringLiteral("tbl_clr_detaildocument_place")), qPrintable(refusal));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument")), QStringLiteral("0"));
+        const ClrSavedDocument saved = CellarDocumentsData::fSave(
+            fHeader(1002, QStringLiteral("1403/02/01")), QList<QVariantMap>{fLine(1, QStringLiteral("1"))});
+        QCOMPARE(saved.DocumentNo, 1);
+        QCOMPARE(fValue(QStringLiteral("SELECT DayNo FROM Tbl_Clr_HeadDocument")), QStringLiteral("1"));
     }
 
     // A session's key block may lie below the keys of rows another session stored later: an edit adding a
