@@ -11,4 +11,4 @@ END $$;
 REVOKE ALL ON FUNCTION Main.SP_LockNumberSeries(integer, text, text) FROM PUBLIC;
 
 COMMENT ON FUNCTION Main.SP_LockNumberSeries IS
-    'Takes the numbering lock of a series of document numbers. Called by the warehouse document writers (Clr.Fun_NextDocumentNo and others).';
+    'Takes the numbering lock of a series of document numbers. Called by the warehouse document writers (Clr.Fun_NextDocumentNo and others) and the sale document writers (Sal.Fun_NextDocumentNo, Sal.SP_SaveDocument, Sal.SP_SortDocument).';

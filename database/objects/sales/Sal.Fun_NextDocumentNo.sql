@@ -21,7 +21,7 @@ BEGIN
     IF NumberSeries IS NULL THEN
         RAISE EXCEPTION 'فرم و سال مالی سند مشخص نشده است.' USING ERRCODE = 'check_violation';
     END IF;
-    PERFORM Sal.SP_LockNumberSeries(p_company, NumberSeries);
+    PERFORM Main.SP_LockNumberSeries(p_company, 'Sal.Tbl_HeadDocument.DocumentNo', NumberSeries);
     SELECT max(h.DocumentNo) INTO v_max FROM Sal.Tbl_HeadDocument h
      WHERE h.Company = p_company AND h.NumberSeries = Fun_NextDocumentNo.NumberSeries;
     DocumentNo := greatest(coalesce(v_max, 0) + 1, coalesce(r.MinNo, 1));

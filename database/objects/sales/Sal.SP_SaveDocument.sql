@@ -727,7 +727,7 @@ BEGIN
         BEGIN
             IF v_number_due THEN
                 IF v_given IS NOT NULL AND coalesce(v_numbering.Automatic, 0) = 0 THEN
-                    PERFORM Sal.SP_LockNumberSeries(v_company, v_series);
+                    PERFORM Main.SP_LockNumberSeries(v_company, 'Sal.Tbl_HeadDocument.DocumentNo', v_series);
                     h.DocumentNo := v_given;
                 ELSE
                     SELECT n.DocumentNo INTO h.DocumentNo

@@ -29,7 +29,7 @@ BEGIN
                      WHERE h.Company = v_company AND h.RefForm = p_form AND h.FiscalYear = p_fiscal_year
                        AND h.NumberSeries IS NOT NULL
                      ORDER BY 1 LOOP
-        PERFORM Sal.SP_LockNumberSeries(v_company, v_series);
+        PERFORM Main.SP_LockNumberSeries(v_company, 'Sal.Tbl_HeadDocument.DocumentNo', v_series);
     END LOOP;
     PERFORM 1 FROM Sal.Tbl_HeadDocument h
      WHERE h.Company = v_company AND h.RefForm = p_form AND h.FiscalYear = p_fiscal_year

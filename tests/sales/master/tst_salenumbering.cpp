@@ -549,7 +549,8 @@ private Q_SLOTS:
             << denied;
         QTest::newRow("take a number")
             << "SELECT Sal.Fun_NextDocumentNo(1, 10, 1, 5, 7, '1402/01/01')" << denied;
-        QTest::newRow("hold a series") << "SELECT Sal.SP_LockNumberSeries(1, 'F10|Y1402/01/01')" << denied;
+        QTest::newRow("hold a series") << "SELECT Main.SP_LockNumberSeries(1, 'Sal.Tbl_HeadDocument.DocumentNo', 'F10|Y1402/01/01')"
+                                      << denied;
         QTest::newRow("switch the range off")
             << "SELECT Main.SP_SwitchRule('Sal.SortDocument', true)" << denied;
         QTest::newRow("re-sort") << "SELECT Sal.SP_SortDocument('1402/01/01', 1, 10, 1)" << NoRight;
