@@ -28,6 +28,7 @@ const QString Fixture = QStringLiteral(
     "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو') ON CONFLICT DO NOTHING;"
     "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, EndFiscalYear)"
     " VALUES (1, 1, '1403', '1403/01/01', '1403/12/29'), (2, 2, '1403', '1403/01/01', '1403/12/29');"
+    "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) VALUES (1, 1, 'ریال', 1, '01');"
     "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple) VALUES"
     " (1, 1, '1001', 'گوشی', 101), (2, 1, '1002', 'قاب', 101);"
     "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal, Active, IsAmani)"
@@ -284,14 +285,20 @@ private Q_SLOTS:
         rows.MyDBGrid_Exportation->SetDataSource(&rows.ADO_Exportation);
         rows.MyDBGrid_Exportation->SetReadOnly(false);
         DataSet &r = rows.ADO_Exportation;
-        const auto order = [&r] {
+        const auto order = [&r]() -> QString {
             QString text;
             for (int i = 0; i < r.recordCount(); ++i)
                 text += r.valueAt(i, QStringLiteral("NameObject")).toString() +
                         r.valueAt(i, QStringLiteral("Row")).toString();
             return text + QLatin1Char('/') + r.value(QStringLiteral("NameObject")).toString();
         };
-        r.first();
+        // The user's own moves between rows check the row left; these rows hold no item.
+        const auto go = [&rows, &r](int recNo) {
+            rows.MyDBGrid_Exportation->SetReadOnly(true);
+            r.setRecNo(recNo);
+            rows.MyDBGrid_Exportation->SetReadOnly(false);
+        };
+        go(1);
         rows.AclShiftUp->trigger();
         QCOMPARE(order(), QStringLiteral("A1B2C3/A"));
         QCOMPARE(r.value(QStringLiteral("SaveRecord")).toInt(), 0);
@@ -304,10 +311,10 @@ private Q_SLOTS:
         QCOMPARE(order(), QStringLiteral("B1C2A3/A"));
         rows.AclShiftDown->trigger();
         QCOMPARE(order(), QStringLiteral("B1C2A3/A"));
-        r.first();
+        go(1);
         rows.AclShiftUp->trigger();
         QCOMPARE(order(), QStringLiteral("B1C2A3/B"));
-        r.setRecNo(2);
+        go(2);
         rows.AclShiftUp->trigger();
         QCOMPARE(order(), QStringLiteral("C1B2A3/C"));
         // A document shown, not edited, keeps its order.
