@@ -3,6 +3,7 @@
 #include "controls/MyEdit.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "forms/Unit_Notifier.h"
 #include "text/Unit_Numbers.h"
 #include "trade/Unit_Sal_TradeFigures.h"
 #include "trade/Unit_Sal_TradeRows.h"
@@ -35,6 +36,9 @@ TSal_SaleDocumentFigures::TSal_SaleDocumentFigures(TSal_TradeRows *rows, QWidget
     layout->addWidget(MyEdit_CustomerAccount);
     connect(rows, &TSal_TradeRows::rowChanged, this, [this] { pShowRow(false); });
     connect(Figures, &TSal_TradeFigures::refreshAsked, this, [this] { pShowRow(true); });
+    connect(Figures, &TSal_TradeFigures::otherStock, this, [](const QString &title, const QString &lines) {
+        pShowBalloon(title, lines, BalloonFlags::bfInfo);
+    });
 }
 
 void TSal_SaleDocumentFigures::pShowRow(bool manual)

@@ -370,7 +370,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, Rows->AclInsert, Rows->AclRelocation,
-                         Rows->AclDel, AclFirst, AclBack, AclNext, AclLast, AclSelectForm, AclExit});
+                         Rows->AclDel, Rows->AclShiftDown, Rows->AclShiftUp, AclFirst, AclBack, AclNext, AclLast, AclSelectForm, AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
