@@ -35,6 +35,7 @@ TSal_SaleDocumentFigures::TSal_SaleDocumentFigures(TSal_TradeRows *rows, QWidget
     MyEdit_CustomerAccount->setMaximumWidth(150);
     layout->addWidget(MyEdit_CustomerAccount);
     connect(rows, &TSal_TradeRows::rowChanged, this, [this] { pShowRow(false); });
+    connect(rows, &TSal_TradeRows::itemEntered, this, [this] { pShowRow(false); });
     connect(Figures, &TSal_TradeFigures::refreshAsked, this, [this] { pShowRow(true); });
     connect(Figures, &TSal_TradeFigures::otherStock, this, [](const QString &title, const QString &lines) {
         pShowBalloon(title, lines, BalloonFlags::bfInfo);
