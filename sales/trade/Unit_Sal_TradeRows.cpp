@@ -171,6 +171,17 @@ bool fChoose(TForm_MultiList &list, const TMyDBGrid *grid)
 }
 } // namespace
 
+QString TSal_TradeRows::fGoodsListSource(bool stock, int cellar, QVariantList &values)
+{
+    if (!stock) return QStringLiteral("Tbl_Clr_DefineObject");
+    // The kept stock as the user reads it: its row security hides the warehouses the user holds no right for.
+    values << cellar << cellar;
+    return QStringLiteral("(SELECT o.*, s.Stock FROM Tbl_Clr_DefineObject o"
+                          " LEFT JOIN LATERAL (SELECT sum(t.Qty) AS Stock FROM Clr.Tbl_Stock t"
+                          " WHERE t.Company = o.Company AND t.RNObject = o.RecNo"
+                          " AND (?::integer = 0 OR t.RNCellar = ?::integer)) s ON true) AS T1");
+}
+
 QStringList TSal_TradeRows::fRowFields()
 {
     QStringList names;
@@ -1810,8 +1821,12 @@ void TSal_TradeRows::pObject(bool byName)
                            QStringLiteral("50"));
             list.ColumnAdd(QStringLiteral("NameObject"), QStringLiteral("عنوان کالا"), QStringLiteral("250"),
                            QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-            list.FormInit(QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("لیست کالاها"), term, values,
-                          true, 0, 0, false);
+            if (vSettings.listStock)
+                list.ColumnAdd(QStringLiteral("Stock"), QStringLiteral("مقدار موجودی"), QStringLiteral("100"),
+                               QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
+            QVariantList sourceValues;
+            const QString source = fGoodsListSource(vSettings.listStock, vDefaults.rnCellar, sourceValues);
+            list.FormInit(source, QStringLiteral("لیست کالاها"), term, sourceValues + values, true, 0, 0, false);
         } else {
             list.ColumnClear();
             list.ColumnAdd(QStringLiteral("ServiceCode"), QStringLiteral("کد خدمات"), QStringLiteral("100"),

@@ -142,6 +142,10 @@ public:
     // null where the source has no column of its name (names compare in lower case), in Row order.
     static QString fRowsSql(const QString &source);
 
+    // The goods list's source: the items, with their kept stock on hand as the user reads it (column Stock,
+    // in one warehouse when cellar is not 0) when stock is asked; its values appended.
+    static QString fGoodsListSource(bool stock, int cellar, QVariantList &values);
+
     // Lays the grid out for the settings (columns, titles, the first column).
     void pSetSettings(const TradeRowSettings &settings);
     const TradeRowSettings &fSettings() const { return vSettings; }

@@ -193,6 +193,27 @@ private Q_SLOTS:
         QCOMPARE(panel.Figures->MyEdit_SaleInv->text(), QStringLiteral("30"));
     }
 
+    // The goods list's stock column reads the kept stock as the user: the keeper's item 1 in every
+    // warehouse it reads is 52.6 (not the hidden 502's 100), in 500 40; without the column the plain items.
+    void goodsListStock()
+    {
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        const auto stock = [](int cellar) {
+            QVariantList values;
+            const QString source = TSal_TradeRows::fGoodsListSource(true, cellar, values);
+            values << 1;
+            QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Stock FROM %1 WHERE Company = 1 AND RecNo = ?").arg(source),
+                                     values);
+            return q.next() ? Money::fromText(q.value(0).toString()).value_or(Money()).toString() : QString();
+        };
+        QCOMPARE(stock(0), QStringLiteral("52.6"));
+        QCOMPARE(stock(500), QStringLiteral("40"));
+        QCOMPARE(stock(502), QStringLiteral("0"));
+        QVariantList none;
+        QCOMPARE(TSal_TradeRows::fGoodsListSource(false, 500, none), QStringLiteral("Tbl_Clr_DefineObject"));
+        QVERIFY(none.isEmpty());
+    }
+
     // Customer 100: invoice 200 of 1,000,000 on 1403/02/01, invoice 201 of 250,000 on 1403/03/10, return
     // 202 of 100,000 on 1403/04/01, all confirmed (the kept balance is then 1,150,000); a temporary
     // invoice 203 of 7,000,000 on 1403/02/05 counts nowhere. The balance of a date leaves out what later
