@@ -67,7 +67,8 @@ TSal_TradeFigures::TSal_TradeFigures(QWidget *parent) : QWidget(parent)
     grid->setContentsMargins(0, 0, 0, 0);
     int column = 0;
     const auto add = [&](const char *name, const QString &caption, bool refresh) {
-        auto *label = new QLabel(refresh ? QStringLiteral("<a href=\"#\">%1</a>").arg(caption) : caption, this);
+        auto *label =
+            new QLabel(refresh ? QStringLiteral("<a href=\"#\">%1</a>").arg(caption) : caption, this);
         auto *edit = new TMyEdit(this);
         edit->setObjectName(QLatin1String(name));
         edit->setReadOnly(true);
@@ -97,7 +98,8 @@ TSal_TradeFigures::TSal_TradeFigures(QWidget *parent) : QWidget(parent)
 
 void TSal_TradeFigures::pClear()
 {
-    for (TMyEdit *edit : {MyEdit_CountCompanyP, MyEdit_CountCellarP, MyEdit_RsvInv, MyEdit_SaleInv, MyEdit_RateBuy})
+    for (TMyEdit *edit :
+         {MyEdit_CountCompanyP, MyEdit_CountCellarP, MyEdit_RsvInv, MyEdit_SaleInv, MyEdit_RateBuy})
         edit->clear();
     vOthers.clear();
 }
@@ -113,8 +115,9 @@ void TSal_TradeFigures::pShowRow(const DataSet &rows, int headerCellar, bool man
     if (vItem == 0 || !(manual || vAutoStock)) return;
     int cellar = rows.value(QStringLiteral("RNCellar")).toInt();
     if (cellar == 0) cellar = headerCellar;
-    const TradeStockFigures f = fStockFigures(fItemStock(vItem, rows.value(QStringLiteral("SerialObject")).toString()),
-                                              cellar, rows.value(QStringLiteral("NameScruple")).toString());
+    const TradeStockFigures f =
+        fStockFigures(fItemStock(vItem, rows.value(QStringLiteral("SerialObject")).toString()), cellar,
+                      rows.value(QStringLiteral("NameScruple")).toString());
     MyEdit_CountCompanyP->setText(fQtyText(f.company));
     MyEdit_CountCellarP->setText(fQtyText(f.cellar));
     MyEdit_RsvInv->setText(fQtyText(f.reserved));

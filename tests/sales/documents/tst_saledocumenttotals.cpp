@@ -25,10 +25,12 @@ constexpr int Stranger = 6; // a user of company 2
 // process 1 reserves with its pro-forma form 10 from row status 1; form 11 an invoice, 12 a return;
 // customer 100.
 const QString Fixture = QStringLiteral(
-    "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو') ON CONFLICT DO NOTHING;"
+    "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو') ON CONFLICT DO "
+    "NOTHING;"
     "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, EndFiscalYear)"
     " VALUES (1, 1, '1403', '1403/01/01', '1403/12/29'), (2, 2, '1403', '1403/01/01', '1403/12/29');"
-    "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) VALUES (1, 1, 'ریال', 1, '01');"
+    "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) VALUES (1, 1, "
+    "'ریال', 1, '01');"
     "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple) VALUES"
     " (1, 1, '1001', 'گوشی', 101), (2, 1, '1002', 'قاب', 101);"
     "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal, Active, IsAmani)"
@@ -42,14 +44,16 @@ const QString Fixture = QStringLiteral(
     "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, RNSpecial, SpecType, IsCompulsory,"
     " ControlStock, IsBarCode) VALUES (1, 7, 1, 2, 1, 1, 1), (1, 8, 1, 2, 1, 1, 0);"
     "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial) VALUES"
-    " (1, 10, '010', 'پیش فاکتور', 3001, 1), (1, 11, '011', 'فاکتور', 3002, 2), (1, 12, '012', 'برگشت', 3003, 3);"
+    " (1, 10, '010', 'پیش فاکتور', 3001, 1), (1, 11, '011', 'فاکتور', 3002, 2), (1, 12, '012', 'برگشت', "
+    "3003, 3);"
     "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive, RefFormRsv,"
     " ReserveStatus) VALUES (1, 1, '001', 'فروش', 1, 10, 1);"
     "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive) VALUES (1, 100, '100', 1);");
 
 // The sale documents of the reservations: pro-forma 100 reserves (rows: 8 in 500; 5 in 500 of which a
 // warehouse issue took 3; 4 in 500 void; 50 in 502; 1 in no warehouse); invoice 101 of 6 in 500 is no
-// reserving form; pro-forma 102 does not reserve. The kept stock is set after the issue row, whatever it took.
+// reserving form; pro-forma 102 does not reserve. The kept stock is set after the issue row, whatever it
+// took.
 const QString Reservations = QStringLiteral(
     "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, IndexDocument, DocumentDate,"
     " RefForm, RefProcess, Reserve, IndexStatus) VALUES"
@@ -66,7 +70,8 @@ const QString Reservations = QStringLiteral(
     "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
     " IndexDocument, IndexState, RNCellar) VALUES (1, 800, 1, '1403/01/01', '1403/02/02', 1, 1101, 1, 500);"
     "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, DRNCellar, PriValue,"
-    " RecNoAdvert, IndexAdvert, DIndexState, DIndexDocument) VALUES (1, 8001, 800, 1, 1, 500, 3, 1002, 3001, 1, 1101);"
+    " RecNoAdvert, IndexAdvert, DIndexState, DIndexDocument) VALUES (1, 8001, 800, 1, 1, 500, 3, 1002, 3001, "
+    "1, 1101);"
     "DELETE FROM Clr.Tbl_Stock;"
     "INSERT INTO Clr.Tbl_Stock (Company, RNCellar, RNObject, RNPhysical, Qty) VALUES"
     " (1, 500, 1, 0, 30), (1, 500, 1, 7, 10), (1, 501, 1, 0, 12.6), (1, 502, 1, 0, 100), (1, 501, 2, 0, 0.4),"
@@ -98,7 +103,8 @@ private Q_SLOTS:
         pAddUser(Manager, QStringLiteral("مدیر"), Password, {3194});
         pAddUser(Stranger, QStringLiteral("دیگری"), Password, {3194}, 2);
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, Show_Pricing,"
+            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, "
+            "Show_Pricing,"
             " Active) VALUES (1, 1, 500, 3, 1, 1, 1), (2, 1, 501, 3, 1, 0, 1), (3, 1, 500, 4, 1, 0, 1),"
             " (4, 1, 500, 5, 1, 1, 1), (5, 1, 501, 5, 1, 1, 1), (6, 1, 502, 5, 1, 1, 1)")));
     }
@@ -110,10 +116,7 @@ private Q_SLOTS:
         TestDatabase::pDrop();
     }
 
-    void init()
-    {
-        pRestoreInstallation();
-    }
+    void init() { pRestoreInstallation(); }
 
     // Worked by hand for item 1 as each user reads it. On hand: 500 holds 30 + 10 (two places), 501 12.6,
     // 502 100. Reserved in 500: 8 + (5 - 3 issued) = 10; the void row, the invoice and the pro-forma
@@ -128,20 +131,34 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reserved");
         QTest::addColumn<QString>("saleable");
         QTest::addColumn<QStringList>("others");
-        QTest::newRow("keeper, warehouse 500")
-            << Keeper << 500 << "52.6" << "40" << "10" << "30" << QStringList{QStringLiteral("انبار ب: 12.6 عدد")};
-        QTest::newRow("keeper, warehouse 501") << Keeper << 501 << "52.6" << "12.6" << "0" << "12.6"
-                                               << QStringList{QStringLiteral("انبار الف: 40 عدد")};
+        QTest::newRow("keeper, warehouse 500") << Keeper << 500 << "52.6"
+                                               << "40"
+                                               << "10"
+                                               << "30" << QStringList{QStringLiteral("انبار ب: 12.6 عدد")};
+        QTest::newRow("keeper, warehouse 501") << Keeper << 501 << "52.6"
+                                               << "12.6"
+                                               << "0"
+                                               << "12.6" << QStringList{QStringLiteral("انبار الف: 40 عدد")};
         // No warehouse on the row or header: the company's stock, every reservation the user reads.
-        QTest::newRow("keeper, no warehouse") << Keeper << 0 << "52.6" << "52.6" << "11" << "41.6" << QStringList();
-        QTest::newRow("seller reads 500 only") << Seller << 500 << "40" << "40" << "10" << "30" << QStringList();
+        QTest::newRow("keeper, no warehouse") << Keeper << 0 << "52.6"
+                                              << "52.6"
+                                              << "11"
+                                              << "41.6" << QStringList();
+        QTest::newRow("seller reads 500 only") << Seller << 500 << "40"
+                                               << "40"
+                                               << "10"
+                                               << "30" << QStringList();
         // The hidden warehouse's reading user, on the hidden one.
         QTest::newRow("hidden from the keeper")
-            << Keeper << 502 << "52.6" << "0" << "0" << "0"
-            << QStringList{QStringLiteral("انبار الف: 40 عدد"), QStringLiteral("انبار ب: 12.6 عدد")};
+            << Keeper << 502 << "52.6"
+            << "0"
+            << "0"
+            << "0" << QStringList{QStringLiteral("انبار الف: 40 عدد"), QStringLiteral("انبار ب: 12.6 عدد")};
         QTest::newRow("manager, warehouse 502")
-            << Manager << 502 << "152.6" << "100" << "50" << "50"
-            << QStringList{QStringLiteral("انبار الف: 40 عدد"), QStringLiteral("انبار ب: 12.6 عدد")};
+            << Manager << 502 << "152.6"
+            << "100"
+            << "50"
+            << "50" << QStringList{QStringLiteral("انبار الف: 40 عدد"), QStringLiteral("انبار ب: 12.6 عدد")};
     }
 
     void stockFigures()
@@ -202,8 +219,8 @@ private Q_SLOTS:
             QVariantList values;
             const QString source = TSal_TradeRows::fGoodsListSource(true, cellar, values);
             values << 1;
-            QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Stock FROM %1 WHERE Company = 1 AND RecNo = ?").arg(source),
-                                     values);
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral("SELECT Stock FROM %1 WHERE Company = 1 AND RecNo = ?").arg(source), values);
             return q.next() ? Money::fromText(q.value(0).toString()).value_or(Money()).toString() : QString();
         };
         QCOMPARE(stock(0), QStringLiteral("52.6"));
@@ -222,11 +239,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("balance");
-        QTest::newRow("before every document") << "1403/01/15" << "0";
-        QTest::newRow("the first invoice's date") << "1403/02/01" << "1000000";
-        QTest::newRow("between the invoices") << "1403/02/15" << "1000000";
-        QTest::newRow("second invoice, before the return") << "1403/03/10" << "1250000";
-        QTest::newRow("after everything: the kept balance") << "1403/05/01" << "1150000";
+        QTest::newRow("before every document") << "1403/01/15"
+                                               << "0";
+        QTest::newRow("the first invoice's date") << "1403/02/01"
+                                                  << "1000000";
+        QTest::newRow("between the invoices") << "1403/02/15"
+                                              << "1000000";
+        QTest::newRow("second invoice, before the return") << "1403/03/10"
+                                                           << "1250000";
+        QTest::newRow("after everything: the kept balance") << "1403/05/01"
+                                                            << "1150000";
     }
 
     void balanceAtDate()
@@ -240,9 +262,10 @@ private Q_SLOTS:
                 " (1, 201, '1403/01/01', 12, 3002, '1403/03/10', 11, 1, 100, 2, 250000),"
                 " (1, 202, '1403/01/01', 13, 3003, '1403/04/01', 12, 1, 100, 2, 100000),"
                 " (1, 203, '1403/01/01', 14, 3002, '1403/02/05', 11, 1, 100, 1, 7000000)")));
-            QCOMPARE(fValue(QStringLiteral("SELECT sum(RialAmount)::numeric(19,0) FROM Sal.Tbl_CustomerBalance"
-                                           " WHERE Company = 1 AND RefCustomer = 100")),
-                     QStringLiteral("1150000"));
+            QCOMPARE(
+                fValue(QStringLiteral("SELECT sum(RialAmount)::numeric(19,0) FROM Sal.Tbl_CustomerBalance"
+                                      " WHERE Company = 1 AND RefCustomer = 100")),
+                QStringLiteral("1150000"));
             documents = true;
         }
         QFETCH(QString, date);
@@ -263,11 +286,14 @@ private Q_SLOTS:
         static bool receipts = false;
         if (!receipts) {
             QVERIFY(fRunAsSteps(QStringLiteral(
-                "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
-                " IndexDocument, IndexState, RNCellar) VALUES (1, 810, 11, '1403/01/01', '1403/02/01', 1, 1001, 3, 500),"
+                "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, "
+                "DayNo,"
+                " IndexDocument, IndexState, RNCellar) VALUES (1, 810, 11, '1403/01/01', '1403/02/01', 1, "
+                "1001, 3, 500),"
                 " (1, 811, 12, '1403/01/01', '1403/03/01', 1, 1001, 3, 502),"
                 " (1, 812, 13, '1403/01/01', '1403/04/01', 1, 1001, 2, 500);"
-                "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, DRNCellar, PriValue,"
+                "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, DRNCellar, "
+                "PriValue,"
                 " ForValue, DIndexState, DIndexDocument) VALUES (1, 8101, 810, 1, 1, 500, 10, 2, 3, 1001),"
                 " (1, 8111, 811, 1, 1, 502, 1, 1, 3, 1001), (1, 8121, 812, 1, 1, 500, 4, 1, 2, 1001);"
                 "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Tot) VALUES"
@@ -291,7 +317,8 @@ private Q_SLOTS:
         QCOMPARE(fConnectAs(1, Seller, Password), QString());
         QCOMPARE(rate(true), QStringLiteral("0"));
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE Company = 1 AND UserID = 4")));
+        QVERIFY(
+            fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE Company = 1 AND UserID = 4")));
     }
 
     // Rows A, B, C: up on the first and down on the last change nothing; a move swaps the numbers of the
@@ -300,8 +327,9 @@ private Q_SLOTS:
     {
         TSal_TradeRows rows;
         rows.ADO_Exportation.setCachedUpdates(true);
-        rows.ADO_Exportation.setSql(TSal_TradeRows::fRowsSql(QStringLiteral(
-            "SELECT * FROM (VALUES (1, 1, 'A'), (2, 2, 'B'), (3, 3, 'C')) AS t(AutoNumber, Row, NameObject)")));
+        rows.ADO_Exportation.setSql(
+            TSal_TradeRows::fRowsSql(QStringLiteral("SELECT * FROM (VALUES (1, 1, 'A'), (2, 2, 'B'), (3, 3, "
+                                                    "'C')) AS t(AutoNumber, Row, NameObject)")));
         rows.ADO_Exportation.open();
         rows.MyDBGrid_Exportation->SetDataSource(&rows.ADO_Exportation);
         rows.MyDBGrid_Exportation->SetReadOnly(false);
@@ -352,11 +380,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("serial");
         QTest::addColumn<QString>("qty");
         QTest::addColumn<int>("faults");
-        QTest::newRow("two of a barcode item") << 1 << "SN-1" << "2" << 1;
-        QTest::newRow("one") << 1 << "SN-1" << "1" << 0;
-        QTest::newRow("1.9 taken whole") << 1 << "SN-1" << "1.9" << 0;
-        QTest::newRow("no attribute code") << 1 << "" << "5" << 0;
-        QTest::newRow("attribute is no barcode") << 2 << "SN-1" << "5" << 0;
+        QTest::newRow("two of a barcode item") << 1 << "SN-1"
+                                               << "2" << 1;
+        QTest::newRow("one") << 1 << "SN-1"
+                             << "1" << 0;
+        QTest::newRow("1.9 taken whole") << 1 << "SN-1"
+                                         << "1.9" << 0;
+        QTest::newRow("no attribute code") << 1 << ""
+                                           << "5" << 0;
+        QTest::newRow("attribute is no barcode") << 2 << "SN-1"
+                                                 << "5" << 0;
     }
 
     void serialCheck()
@@ -367,16 +400,17 @@ private Q_SLOTS:
         QFETCH(int, faults);
         QCOMPARE(fConnectAs(1, Seller, Password), QString());
         TSal_TradeRows rows;
-        rows.ADO_Exportation.setSql(
-            TSal_TradeRows::fRowsSql(QStringLiteral("SELECT 1 AS AutoNumber, 1 AS Row, ?::integer AS RNObject,"
-                                                    " 'گوشی' AS NameObject, ?::varchar AS SerialObject,"
-                                                    " ?::numeric AS Qty")),
-            {item, serial, qty});
+        rows.ADO_Exportation.setSql(TSal_TradeRows::fRowsSql(QStringLiteral(
+                                        "SELECT 1 AS AutoNumber, 1 AS Row, ?::integer AS RNObject,"
+                                        " 'گوشی' AS NameObject, ?::varchar AS SerialObject,"
+                                        " ?::numeric AS Qty")),
+                                    {item, serial, qty});
         rows.ADO_Exportation.open();
         const QStringList lines = rows.fSerialFaults();
         QCOMPARE(lines.size(), faults);
         if (faults > 0)
-            QCOMPARE(lines.first(), QStringLiteral("مقدار در کالای بارکد پذیر \"گوشی\" نمیتواند بیش از 1 واحد باشد!"));
+            QCOMPARE(lines.first(),
+                     QStringLiteral("مقدار در کالای بارکد پذیر \"گوشی\" نمیتواند بیش از 1 واحد باشد!"));
     }
 };
 
