@@ -13,11 +13,11 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Sal_Functions.h"
+#include "documents/Unit_Sal_SaleDocumentTotals.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "forms/Unit_WindowPlaces.h"
-#include "documents/Unit_Sal_SaleDocumentTotals.h"
 #include "pricing/Unit_Sal_PriceChoice.h"
 #include "shell/Unit_Main.h"
 #include "text/Money.h"
@@ -370,7 +370,8 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, Rows->AclInsert, Rows->AclRelocation,
-                         Rows->AclDel, Rows->AclShiftDown, Rows->AclShiftUp, AclFirst, AclBack, AclNext, AclLast, AclSelectForm, AclExit});
+                         Rows->AclDel, Rows->AclShiftDown, Rows->AclShiftUp, AclFirst, AclBack, AclNext,
+                         AclLast, AclSelectForm, AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);

@@ -308,9 +308,10 @@ TSal_TradeRows::TSal_TradeRows(QWidget *parent) : QWidget(parent)
     AclDBack = action("AclDBack", QStringLiteral("سطر قبل"), {}, [this] { ADO_Exportation.prior(); });
     AclDNext = action("AclDNext", QStringLiteral("سطر بعد"), {}, [this] { ADO_Exportation.next(); });
     AclDLast = action("AclDLast", QStringLiteral("سطر آخر"), {}, [this] { ADO_Exportation.last(); });
-    AclShiftDown = action("AclShiftDown", QStringLiteral("جابجایی با سطر پایین"), {},
-                          [this] { AclShiftDownExecute(); });
-    AclShiftUp = action("AclShiftUp", QStringLiteral("جابجایی با سطر بالا"), {}, [this] { AclShiftUpExecute(); });
+    AclShiftDown =
+        action("AclShiftDown", QStringLiteral("جابجایی با سطر پایین"), {}, [this] { AclShiftDownExecute(); });
+    AclShiftUp =
+        action("AclShiftUp", QStringLiteral("جابجایی با سطر بالا"), {}, [this] { AclShiftUpExecute(); });
     Panel_ScrupleAclOne =
         action("Panel_ScrupleAclOne", QStringLiteral("واحد اصلي"), QKeySequence(Qt::ALT | Qt::Key_Period),
                [this] { Panel_SelectScruple->Panel_ScrupleAclOneExecute(); });
@@ -810,13 +811,15 @@ QStringList TSal_TradeRows::fSerialFaults() const
     QStringList marks(items.size(), QStringLiteral("?"));
     QVariantList values{Session.CompanyCode};
     values << items;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT DISTINCT g.RNObject FROM Tbl_Clr_GroupObject g"
-                                            " JOIN Clr.Tbl_DefineGroupObjectSpec s ON s.Company = g.Company"
-                                            " AND s.RNGroup = g.RNGroup AND s.SpecType = 2 AND s.IsBarCode = 1"
-                                            " WHERE g.Company = ? AND g.RNObject IN (%1)")
-                                 .arg(marks.join(QLatin1Char(','))),
-                             values);
-    while (q.next()) barcoded.insert(q.value(0).toInt());
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT DISTINCT g.RNObject FROM Tbl_Clr_GroupObject g"
+                                  " JOIN Clr.Tbl_DefineGroupObjectSpec s ON s.Company = g.Company"
+                                  " AND s.RNGroup = g.RNGroup AND s.SpecType = 2 AND s.IsBarCode = 1"
+                                  " WHERE g.Company = ? AND g.RNObject IN (%1)")
+                       .arg(marks.join(QLatin1Char(','))),
+                   values);
+    while (q.next())
+        barcoded.insert(q.value(0).toInt());
     for (int r = 0; r < ADO_Exportation.recordCount(); ++r) {
         if (ADO_Exportation.valueAt(r, QStringLiteral("SerialObject")).toString().trimmed().isEmpty() ||
             !barcoded.contains(ADO_Exportation.valueAt(r, QStringLiteral("RNObject")).toInt()))
@@ -849,8 +852,8 @@ bool TSal_TradeRows::fErrorAllRow()
         Form_MyMsgDialog()->MyDialog(QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"),
                                      QStringLiteral("عملیات ثبت به دلیل خطاهای زیر لغو شده است"),
                                      serials.join(QLatin1Char('\n')), QString::number(Session.UserCode),
-                                     QString::number(Session.CompanyCode), TypeAlarm::msgError, TypeBtn::BtnOk,
-                                     false);
+                                     QString::number(Session.CompanyCode), TypeAlarm::msgError,
+                                     TypeBtn::BtnOk, false);
         return true;
     }
     return false;
@@ -1826,7 +1829,8 @@ void TSal_TradeRows::pObject(bool byName)
                                QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
             QVariantList sourceValues;
             const QString source = fGoodsListSource(vSettings.listStock, vDefaults.rnCellar, sourceValues);
-            list.FormInit(source, QStringLiteral("لیست کالاها"), term, sourceValues + values, true, 0, 0, false);
+            list.FormInit(source, QStringLiteral("لیست کالاها"), term, sourceValues + values, true, 0, 0,
+                          false);
         } else {
             list.ColumnClear();
             list.ColumnAdd(QStringLiteral("ServiceCode"), QStringLiteral("کد خدمات"), QStringLiteral("100"),
