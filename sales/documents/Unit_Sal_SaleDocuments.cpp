@@ -13,6 +13,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Sal_Functions.h"
+#include "documents/Unit_Sal_SaleDocumentTotals.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -318,6 +319,13 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     auto *detail = new QVBoxLayout(entry);
     detail->addLayout(header);
     detail->addWidget(Rows, 1);
+    Panel_Figures = new TSal_SaleDocumentFigures(Rows, entry);
+    Panel_Figures->headerCellar = [this] { return vRNCellar; };
+    Panel_Figures->customer = [this] { return vCostCenter ? 0 : vRNCustomer; };
+    Panel_Figures->documentDate = [this] { return MyEdit_DocumentDate->text(); };
+    connect(MyEdit_DocumentDate, &QLineEdit::editingFinished, Panel_Figures,
+            &TSal_SaleDocumentFigures::pShowCustomerAccount);
+    detail->addWidget(Panel_Figures);
     detail->addLayout(bottom);
 
     // The list page: the date-limited list's controls over the documents.
@@ -362,7 +370,8 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, Rows->AclInsert, Rows->AclRelocation,
-                         Rows->AclDel, AclFirst, AclBack, AclNext, AclLast, AclSelectForm, AclExit});
+                         Rows->AclDel, Rows->AclShiftDown, Rows->AclShiftUp, AclFirst, AclBack, AclNext,
+                         AclLast, AclSelectForm, AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
@@ -495,6 +504,7 @@ void TForm_Sal_SaleDocuments::pManageForm(int form, int process)
             for (int c = 0; c < defaults.record().count(); ++c)
                 vDefaults.insert(defaults.record().fieldName(c).toLower(), defaults.value(c));
         vAutoStock = vDefaults.value(QStringLiteral("isautostock")).toInt() == 1;
+        Panel_Figures->Figures->vAutoStock = vAutoStock;
         DatePicker_1->setText(Session.TodaySolar);
         DatePicker_2->setText(Session.TodaySolar);
         CADO_HeadDocument();
@@ -827,6 +837,7 @@ void TForm_Sal_SaleDocuments::AclFetchExecute()
     MyEdit_SellerName->setText(text("SellerName"));
     vActiveSeller = true;
     vRNCellar = h.value(QStringLiteral("RefCellar")).toInt();
+    Panel_Figures->pShowCustomerAccount();
     MyEdit_CellarCode->setText(text("CellarCode"));
     MyEdit_CellarName->setText(text("CellarName"));
     vRNTreaty = h.value(QStringLiteral("RefTreaty")).toInt();
@@ -960,6 +971,7 @@ void TForm_Sal_SaleDocuments::pFindCustomer()
         break;
     }
     if (!vCostCenter) pFilterGroupCustomer();
+    Panel_Figures->pShowCustomerAccount();
 }
 
 void TForm_Sal_SaleDocuments::pRefreshLookups(bool onlyActive)

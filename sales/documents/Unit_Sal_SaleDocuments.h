@@ -151,6 +151,8 @@ public:
     // The totals under the rows.
     QWidget *Panel_Amount;
     TMyEdit *MyEdit_SumAmount;
+    // The current row's stock and the customer's balance, under the rows.
+    class TSal_SaleDocumentFigures *Panel_Figures;
     TMyEdit *MyEdit_SumAdd;
     TMyEdit *MyEdit_SumDeduct;
     TMyEdit *MyEdit_SumTot;

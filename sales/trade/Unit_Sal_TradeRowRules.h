@@ -106,6 +106,8 @@ struct TradeRowSettings
     bool useTolerance = true;
     // Enter in the description column adds a row (the sale window does; a kind may turn it off).
     bool descriptionAppends = true;
+    // The goods list shows each item's stock on hand, in the header's warehouse when one is chosen.
+    bool listStock = false;
     // The serials' and attributes' windows: the rows' system (2 sale rows) and the document kind.
     int tagSystem = 2;
     int documentKind = 0;

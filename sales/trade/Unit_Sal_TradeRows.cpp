@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QSet>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QToolButton>
@@ -170,6 +171,17 @@ bool fChoose(TForm_MultiList &list, const TMyDBGrid *grid)
 }
 } // namespace
 
+QString TSal_TradeRows::fGoodsListSource(bool stock, int cellar, QVariantList &values)
+{
+    if (!stock) return QStringLiteral("Tbl_Clr_DefineObject");
+    // The kept stock as the user reads it: its row security hides the warehouses the user holds no right for.
+    values << cellar << cellar;
+    return QStringLiteral("(SELECT o.*, s.Stock FROM Tbl_Clr_DefineObject o"
+                          " LEFT JOIN LATERAL (SELECT sum(t.Qty) AS Stock FROM Clr.Tbl_Stock t"
+                          " WHERE t.Company = o.Company AND t.RNObject = o.RecNo"
+                          " AND (?::integer = 0 OR t.RNCellar = ?::integer)) s ON true) AS T1");
+}
+
 QStringList TSal_TradeRows::fRowFields()
 {
     QStringList names;
@@ -296,6 +308,10 @@ TSal_TradeRows::TSal_TradeRows(QWidget *parent) : QWidget(parent)
     AclDBack = action("AclDBack", QStringLiteral("سطر قبل"), {}, [this] { ADO_Exportation.prior(); });
     AclDNext = action("AclDNext", QStringLiteral("سطر بعد"), {}, [this] { ADO_Exportation.next(); });
     AclDLast = action("AclDLast", QStringLiteral("سطر آخر"), {}, [this] { ADO_Exportation.last(); });
+    AclShiftDown =
+        action("AclShiftDown", QStringLiteral("جابجایی با سطر پایین"), {}, [this] { AclShiftDownExecute(); });
+    AclShiftUp =
+        action("AclShiftUp", QStringLiteral("جابجایی با سطر بالا"), {}, [this] { AclShiftUpExecute(); });
     Panel_ScrupleAclOne =
         action("Panel_ScrupleAclOne", QStringLiteral("واحد اصلي"), QKeySequence(Qt::ALT | Qt::Key_Period),
                [this] { Panel_SelectScruple->Panel_ScrupleAclOneExecute(); });
@@ -545,6 +561,48 @@ void TSal_TradeRows::AclRelocationExecute()
     pGoTo(vSettings.startColumn);
 }
 
+void TSal_TradeRows::pShiftRow(int step)
+{
+    if (!fEditing() || ADO_Exportation.isEmpty()) return;
+    ADO_Exportation.checkBrowseMode();
+    const int here = ADO_Exportation.recNo();
+    const int r1 = ADO_Exportation.value(F_Row).toInt();
+    // The neighbour by Row, whatever order the grid shows.
+    int other = 0;
+    int r2 = 0;
+    for (int r = 1; r <= ADO_Exportation.recordCount(); ++r) {
+        const int number = ADO_Exportation.valueAt(r - 1, F_Row).toInt();
+        if (r == here || (step > 0 ? number <= r1 : number >= r1)) continue;
+        if (other == 0 || (step > 0 ? number < r2 : number > r2)) {
+            other = r;
+            r2 = number;
+        }
+    }
+    if (other == 0 || r2 == r1) return;
+    const int key = ADO_Exportation.value(F_Auto).toInt();
+    {
+        const QScopedValueRollback<bool> completing(vCompleting, true);
+        ADO_Exportation.setRecNo(other);
+        pSetValues({{F_Row, r1}, {QStringLiteral("SaveRecord"), 1}});
+        ADO_Exportation.setRecNo(here);
+        pSetValues({{F_Row, r2}, {QStringLiteral("SaveRecord"), 1}});
+        // The rows come in Row order; the grid follows the numbers now changed.
+        ADO_Exportation.setSort(QStringLiteral("Row, AutoNumber"));
+        ADO_Exportation.locate({F_Auto}, {key});
+    }
+    pMovedTo();
+}
+
+void TSal_TradeRows::AclShiftDownExecute()
+{
+    pShiftRow(1);
+}
+
+void TSal_TradeRows::AclShiftUpExecute()
+{
+    pShiftRow(-1);
+}
+
 void TSal_TradeRows::AclDelExecute()
 {
     if (!fEditing() || ADO_Exportation.isEmpty() || (vSettings.firstForm == 2 && vSettings.giftBasis)) return;
@@ -738,6 +796,42 @@ void TSal_TradeRows::pDropBlankRows()
     Q_EMIT totalsChanged();
 }
 
+QStringList TSal_TradeRows::fSerialFaults() const
+{
+    QStringList lines;
+    if (!ADO_Exportation.isOpen() || ADO_Exportation.isEmpty()) return lines;
+    QVariantList items;
+    for (int r = 0; r < ADO_Exportation.recordCount(); ++r)
+        if (!ADO_Exportation.valueAt(r, QStringLiteral("SerialObject")).toString().trimmed().isEmpty() &&
+            ADO_Exportation.valueAt(r, QStringLiteral("RNObject")).toInt() != 0)
+            items << ADO_Exportation.valueAt(r, QStringLiteral("RNObject")).toInt();
+    if (items.isEmpty()) return lines;
+    // The items whose group keeps an attribute that is the item's barcode: one unit a row.
+    QSet<int> barcoded;
+    QStringList marks(items.size(), QStringLiteral("?"));
+    QVariantList values{Session.CompanyCode};
+    values << items;
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT DISTINCT g.RNObject FROM Tbl_Clr_GroupObject g"
+                                  " JOIN Clr.Tbl_DefineGroupObjectSpec s ON s.Company = g.Company"
+                                  " AND s.RNGroup = g.RNGroup AND s.SpecType = 2 AND s.IsBarCode = 1"
+                                  " WHERE g.Company = ? AND g.RNObject IN (%1)")
+                       .arg(marks.join(QLatin1Char(','))),
+                   values);
+    while (q.next())
+        barcoded.insert(q.value(0).toInt());
+    for (int r = 0; r < ADO_Exportation.recordCount(); ++r) {
+        if (ADO_Exportation.valueAt(r, QStringLiteral("SerialObject")).toString().trimmed().isEmpty() ||
+            !barcoded.contains(ADO_Exportation.valueAt(r, QStringLiteral("RNObject")).toInt()))
+            continue;
+        // The quantity taken as a whole number.
+        if (static_cast<qint64>(ADO_Exportation.valueAt(r, QStringLiteral("Qty")).toString().toDouble()) > 1)
+            lines << QStringLiteral("مقدار در کالای بارکد پذیر \"%1\" نمیتواند بیش از 1 واحد باشد!")
+                         .arg(ADO_Exportation.valueAt(r, QStringLiteral("NameObject")).toString());
+    }
+    return lines;
+}
+
 bool TSal_TradeRows::fErrorAllRow()
 {
     if (!ADO_Exportation.isOpen()) return false;
@@ -753,6 +847,15 @@ bool TSal_TradeRows::fErrorAllRow()
     }
     if (current > 0 && current <= ADO_Exportation.recordCount()) ADO_Exportation.setRecNo(current);
     pMovedTo();
+    const QStringList serials = fSerialFaults();
+    if (!serials.isEmpty()) {
+        Form_MyMsgDialog()->MyDialog(QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"),
+                                     QStringLiteral("عملیات ثبت به دلیل خطاهای زیر لغو شده است"),
+                                     serials.join(QLatin1Char('\n')), QString::number(Session.UserCode),
+                                     QString::number(Session.CompanyCode), TypeAlarm::msgError,
+                                     TypeBtn::BtnOk, false);
+        return true;
+    }
     return false;
 }
 
@@ -1721,8 +1824,13 @@ void TSal_TradeRows::pObject(bool byName)
                            QStringLiteral("50"));
             list.ColumnAdd(QStringLiteral("NameObject"), QStringLiteral("عنوان کالا"), QStringLiteral("250"),
                            QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-            list.FormInit(QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("لیست کالاها"), term, values,
-                          true, 0, 0, false);
+            if (vSettings.listStock)
+                list.ColumnAdd(QStringLiteral("Stock"), QStringLiteral("مقدار موجودی"), QStringLiteral("100"),
+                               QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
+            QVariantList sourceValues;
+            const QString source = fGoodsListSource(vSettings.listStock, vDefaults.rnCellar, sourceValues);
+            list.FormInit(source, QStringLiteral("لیست کالاها"), term, sourceValues + values, true, 0, 0,
+                          false);
         } else {
             list.ColumnClear();
             list.ColumnAdd(QStringLiteral("ServiceCode"), QStringLiteral("کد خدمات"), QStringLiteral("100"),

@@ -142,6 +142,10 @@ public:
     // null where the source has no column of its name (names compare in lower case), in Row order.
     static QString fRowsSql(const QString &source);
 
+    // The goods list's source: the items, with their kept stock on hand as the user reads it (column Stock,
+    // in one warehouse when cellar is not 0) when stock is asked; its values appended.
+    static QString fGoodsListSource(bool stock, int cellar, QVariantList &values);
+
     // Lays the grid out for the settings (columns, titles, the first column).
     void pSetSettings(const TradeRowSettings &settings);
     const TradeRowSettings &fSettings() const { return vSettings; }
@@ -170,6 +174,10 @@ public:
     QAction *AclDBack;
     QAction *AclDNext;
     QAction *AclDLast;
+    // The current row changes place with the row below ("جابجایی با سطر پایین") or above ("جابجایی با سطر
+    // بالا"); the cursor stays on the moved row.
+    QAction *AclShiftDown;
+    QAction *AclShiftUp;
     QAction *Panel_ScrupleAclOne;
     QAction *Panel_ScrupleAclTwo;
 
@@ -178,6 +186,8 @@ public:
 
     void AclInsertExecute();
     void AclRelocationExecute();
+    void AclShiftDownExecute();
+    void AclShiftUpExecute();
     // Deletes the current row (not one a later document was built on) and renumbers the rows after it.
     void AclDelExecute();
     // Appends a copy of the current row (its saved key and basis link left behind).
@@ -195,6 +205,9 @@ public:
     // close up; then every row in turn, stopping at the first that fails (the grid then on it).
     bool fErrorAllRow();
     void pDropBlankRows();
+    // Before a save: the rows of an item whose attributes carry its barcode (one unit a row) with a
+    // quantity above 1, each as a message line; empty when none.
+    QStringList fSerialFaults() const;
 
     // A scanned or typed barcode: the current row when it names nothing yet, else a new row, completed
     // from the barcode; a second scan of a barcode adds its quantity to its row. False (the user told)
@@ -264,6 +277,8 @@ private:
     void pAfterItem();
     void pGoTo(int column);
     void pRunPicker(const std::function<void()> &picker);
+    // Swaps the current row's Row with the next row's (step 1) or the previous one's (-1).
+    void pShiftRow(int step);
     void pCompleteRow(int column);
     // The current row priced through the hook; a failing price choice throws SqlError.
     void pPriceRow();

@@ -1,0 +1,43 @@
+#pragma once
+
+// The figures under the sale document's rows: the current row's stock (the trade rows' figures) and the
+// customer's balance as it stood on the document's date (not today's): the kept balance less what
+// documents dated after it put in (Sal.Fun_CustomerBalanceAt).
+
+#include "text/Money.h"
+
+#include <QWidget>
+#include <functional>
+
+class TMyEdit;
+class TSal_TradeFigures;
+class TSal_TradeRows;
+
+// The customer's open balance in rials at the end of the date. Throws SqlError.
+Money fCustomerBalanceAt(int customer, const QString &date);
+
+class TSal_SaleDocumentFigures : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Follows the rows: their current row's stock when another row becomes current (by hand on a label's
+    // click).
+    TSal_SaleDocumentFigures(TSal_TradeRows *rows, QWidget *parent);
+
+    // What the header holds now (the window's own fields).
+    std::function<int()> headerCellar;
+    std::function<int()> customer; // 0: none, or a cost-centre document
+    std::function<QString()> documentDate;
+
+    void pShowRow(bool manual);
+    // The header's customer's balance at the document's date (called when the customer or the date
+    // changes and when a document is shown).
+    void pShowCustomerAccount();
+
+    TSal_TradeFigures *Figures;
+    TMyEdit *MyEdit_CustomerAccount;
+
+private:
+    TSal_TradeRows *vRows;
+};

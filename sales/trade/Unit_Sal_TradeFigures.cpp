@@ -1,0 +1,140 @@
+#include "trade/Unit_Sal_TradeFigures.h"
+
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "text/Unit_Numbers.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QSqlQuery>
+
+namespace {
+Money fMoneyOf(const QVariant &value)
+{
+    return Money::fromText(value.toString()).value_or(Money());
+}
+
+QString fQtyText(const Money &qty)
+{
+    return qty == Money() ? QStringLiteral("0") : fFormatNumber(qty);
+}
+} // namespace
+
+QList<TradeCellarStock> fItemStock(int item, const QString &serial)
+{
+    QList<TradeCellarStock> stock;
+    if (item == 0) return stock;
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RNCellar, CodeCellar, NameCellar, OnHand, Reserved"
+                                            " FROM Sal.Fun_RowStock(?, ?)"),
+                             {item, serial.trimmed().isEmpty() ? QVariant() : QVariant(serial.trimmed())});
+    while (q.next())
+        stock.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), fMoneyOf(q.value(3)),
+                      fMoneyOf(q.value(4))});
+    return stock;
+}
+
+TradeStockFigures fStockFigures(const QList<TradeCellarStock> &stock, int cellar, const QString &unitName)
+{
+    TradeStockFigures f;
+    for (const TradeCellarStock &s : stock) {
+        f.company += s.onHand;
+        if (cellar == 0 || s.cellar == cellar) {
+            if (cellar != 0) f.cellar += s.onHand;
+            f.reserved += s.reserved;
+        } else if (s.cellar != 0 && Exact(s.onHand).convert(0) != Money()) {
+            f.others << QStringLiteral("%1: %2 %3").arg(s.name, fQtyText(s.onHand), unitName).trimmed();
+        }
+    }
+    if (cellar == 0) f.cellar = f.company;
+    f.saleable = f.cellar - f.reserved;
+    return f;
+}
+
+std::optional<Money> fLastPurchaseRate(int item, bool mainUnit)
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Sal.Fun_LastPurchaseRate(?, ?)"), {item, mainUnit});
+    if (!q.next() || q.value(0).isNull()) return std::nullopt;
+    return fMoneyOf(q.value(0));
+}
+
+TSal_TradeFigures::TSal_TradeFigures(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Panel_Stock"));
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    int column = 0;
+    const auto add = [&](const char *name, const QString &caption, bool refresh) {
+        auto *label =
+            new QLabel(refresh ? QStringLiteral("<a href=\"#\">%1</a>").arg(caption) : caption, this);
+        auto *edit = new TMyEdit(this);
+        edit->setObjectName(QLatin1String(name));
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::NoFocus);
+        edit->setMaximumWidth(110);
+        grid->addWidget(label, 0, column++);
+        grid->addWidget(edit, 0, column++);
+        if (refresh) connect(label, &QLabel::linkActivated, this, [this] { Q_EMIT refreshAsked(); });
+        return std::pair{label, edit};
+    };
+    MyEdit_CountCompanyP = add("MyEdit_CountCompanyP", QStringLiteral("موجودی شرکت :"), true).second;
+    MyEdit_CountCellarP = add("MyEdit_CountCellarP", QStringLiteral("موجودی انبار :"), true).second;
+    MyEdit_RsvInv = add("MyEdit_RsvInv", QStringLiteral("رزرو :"), true).second;
+    MyEdit_SaleInv = add("MyEdit_SaleInv", QStringLiteral("قابل فروش :"), true).second;
+    QLabel *rateBuy = add("MyEdit_RateBuy", QStringLiteral("في آخرين خريد "), false).first;
+    MyEdit_RateBuy = findChild<TMyEdit *>(QStringLiteral("MyEdit_RateBuy"));
+    rateBuy->setText(QStringLiteral("<a href=\"#\">في آخرين خريد </a>"));
+    connect(rateBuy, &QLabel::linkActivated, this, [this] {
+        try {
+            pShowRateBuy();
+        } catch (const SqlError &error) {
+            pMsgSqlError(error);
+        }
+    });
+    grid->setColumnStretch(column, 1);
+}
+
+void TSal_TradeFigures::pClear()
+{
+    for (TMyEdit *edit :
+         {MyEdit_CountCompanyP, MyEdit_CountCellarP, MyEdit_RsvInv, MyEdit_SaleInv, MyEdit_RateBuy})
+        edit->clear();
+    vOthers.clear();
+}
+
+void TSal_TradeFigures::pShowRow(const DataSet &rows, int headerCellar, bool manual)
+{
+    pClear();
+    vItem = rows.isEmpty() || rows.value(QStringLiteral("DRefServiceName")).toInt() > 1
+                ? 0
+                : rows.value(QStringLiteral("RNObject")).toInt();
+    const int mainUnit = rows.isEmpty() ? 0 : rows.value(QStringLiteral("PriScruple")).toInt();
+    vMainUnit = mainUnit == 0 || rows.value(QStringLiteral("RNScruple")).toInt() == mainUnit;
+    if (vItem == 0 || !(manual || vAutoStock)) return;
+    int cellar = rows.value(QStringLiteral("RNCellar")).toInt();
+    if (cellar == 0) cellar = headerCellar;
+    const TradeStockFigures f =
+        fStockFigures(fItemStock(vItem, rows.value(QStringLiteral("SerialObject")).toString()), cellar,
+                      rows.value(QStringLiteral("NameScruple")).toString());
+    MyEdit_CountCompanyP->setText(fQtyText(f.company));
+    MyEdit_CountCellarP->setText(fQtyText(f.cellar));
+    MyEdit_RsvInv->setText(fQtyText(f.reserved));
+    MyEdit_SaleInv->setText(fQtyText(f.saleable));
+    vOthers = f.others;
+    if (!f.others.isEmpty())
+        Q_EMIT otherStock(QStringLiteral("موجودي کالا در انبارهاي ديگر: "), f.others.join(QLatin1Char('\n')));
+}
+
+void TSal_TradeFigures::pShowRateBuy()
+{
+    MyEdit_RateBuy->clear();
+    if (vItem == 0) return;
+    const std::optional<Money> rate = fLastPurchaseRate(vItem, vMainUnit);
+    if (!rate) {
+        pMsgError(QStringLiteral("شما مجوز نمايش قيمت خريد را نداريد."));
+        return;
+    }
+    MyEdit_RateBuy->setText(fQtyText(*rate));
+}
