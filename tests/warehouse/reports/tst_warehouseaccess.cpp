@@ -240,6 +240,8 @@ const QMap<QString, QString> FunctionsNotCalled{
      QStringLiteral("the count documents a cancellation takes, only for a document of a readable warehouse")},
     {QStringLiteral("clr.fun_pricingmustrun"), QStringLiteral("whether a pricing run is due")},
     {QStringLiteral("clr.fun_pricelastdate"), QStringLiteral("a date")},
+    {QStringLiteral("sal.fun_lastpurchaserate"),
+     QStringLiteral("one price, under right 3194 and the warehouses' price view (tst_saledocumenttotals)")},
     // The pricing runs' own lists, under the pricing rights of the warehouses they run for.
     {QStringLiteral("clr.fun_pricingitems"), QStringLiteral("pricing run")},
     {QStringLiteral("clr.fun_pricingunpriced"), QStringLiteral("pricing run")},
@@ -305,6 +307,7 @@ const QList<Call> &fCalls()
             {"item information", "Clr.Fun_InfoObject(1, NULL, '1403/01/01')", All},
             {"item information in B", "Clr.Fun_InfoObject(1, 501, '1403/01/01')", B},
             {"item stock per warehouse", "Clr.Fun_ObjectStock(1, '1403/01/01')", All},
+            {"stock under a sale row", "Sal.Fun_RowStock(1)", All},
             {"money card", "Clr.Fun_CardexPrice(1, NULL, %p)", All},
             {"money card of B", "Clr.Fun_CardexPrice(1, 501, %p)", B},
             {"money card with layers",
