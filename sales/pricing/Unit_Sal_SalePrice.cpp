@@ -290,6 +290,7 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
                                        {QStringLiteral("Status"), QStringLiteral("وضعيت")}},
                                       this);
     MyDBGrid_HeadDocument->SetShowFilterBar(true);
+    MyDBGrid_HeadDocument->SetOptions(MyDBGrid_HeadDocument->Options() | dgMultiSelect);
     connect(MyDBGrid_HeadDocument, &QAbstractItemView::doubleClicked, this,
             [this] { PageControl->setCurrentIndex(0); });
 
@@ -569,24 +570,32 @@ void TForm_Sal_SalePrice::pStep(const QString &action, const QString &message)
 {
     const int recNo = fRecNo();
     if (recNo == 0 || fEditing() || fVerbDenied(Verb::Edit)) return;
+    // The declarations selected in the list, or the shown one.
+    QStringList keys = MyDBGrid_HeadDocument->fChosenValues(QStringLiteral("RecNo"));
+    if (keys.isEmpty()) keys << QString::number(recNo);
+    const bool several = keys.size() > 1;
     bool changed = false;
-    int reason = 0;
+    bool laterSale = false;
+    bool laterDeclaration = false;
     if (!fInTransaction([&] {
             QSqlQuery q = fOpenQuery(
-                QStringLiteral(
-                    "SELECT Changed, Reason FROM Sal.SP_SetSalePriceStatus(ARRAY[?]::integer[], ?, ?)"),
-                {recNo, action, Session.CompanyCode});
-            if (q.next()) {
-                changed = q.value(0).toBool();
-                reason = q.value(1).toInt();
+                QStringLiteral("SELECT Changed, Reason FROM Sal.SP_SetSalePriceStatus(?::integer[], ?, ?)"),
+                {QStringLiteral("{%1}").arg(keys.join(u',')), action, Session.CompanyCode});
+            while (q.next()) {
+                changed = changed || q.value(0).toBool();
+                laterSale = laterSale || q.value(1).toInt() == 1;
+                laterDeclaration = laterDeclaration || q.value(1).toInt() == 2;
             }
         }))
         return;
-    if (reason == 1)
-        pMsgError(QStringLiteral("برای کالاهای سند جاری بعد از تاریخ اعلامیه سند فروش وجود دارد."));
-    else if (reason == 2)
-        pMsgError(
-            QStringLiteral("برای کالاهای سند جاری بعد از تاریخ اعلامیه، اعلامیه قیمت دیگری وجود دارد."));
+    if (laterSale)
+        pMsgError(several ? QStringLiteral("برای برخی از کالاها بعد از تاریخ اعلامیه سند فروش وجود دارد.")
+                          : QStringLiteral("برای کالاهای سند جاری بعد از تاریخ اعلامیه سند فروش وجود دارد."));
+    if (laterDeclaration)
+        pMsgError(several ? QStringLiteral(
+                                "برای برخی از کالاها بعد از تاریخ اعلامیه، اعلامیه قیمت دیگری وجود دارد.")
+                          : QStringLiteral(
+                                "برای کالاهای سند جاری بعد از تاریخ اعلامیه، اعلامیه قیمت دیگری وجود دارد."));
     if (!changed) return;
     pReadList();
     ADO_HeadDocument->locate({QStringLiteral("RecNo")}, {recNo});

@@ -9,9 +9,11 @@
 #include "pricing/Unit_Sal_SalePrice.h"
 #include "session/Unit_DM_Main.h"
 
+#include "controls/MyDBGrid.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QTest>
 
 using namespace UserRoles;
@@ -140,6 +142,51 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages(), QStringList());
         QCOMPARE(form.MyEdit_DocumentNo->text(), QStringLiteral("2"));
         QCOMPARE(fValue(Rows, {2}), QStringLiteral("1:10:101:1-10:1500:1:1,2:10:102:1-5:17000:2:1"));
+    }
+
+    // Two declarations selected in the list and confirmed: the one a later sale holds stays, the other is
+    // confirmed, and the message says some items have later sales.
+    void confirmTwoSelected()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, RefValuta,"
+            " RefIssuant) VALUES (1, 800, '1402/01/01', 80, '1402/07/01', 1, 1), (1, 801, '1402/01/01', 81,"
+            " '1402/07/01', 1, 1);"
+            "INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, RefObject, RefScruple, "
+            "LowQty,"
+            " HighQty, Rate) VALUES (1, 80001, 800, 1, 11, 101, 1, 10, 5), (1, 80101, 801, 1, 10, 101, 1, "
+            "10, 6)")));
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, DocumentNo, DocumentDate, IndexStatus)"
+            " VALUES (1, 80, 80, '1402/07/10', 1);"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, "
+            "RNScruple,"
+            " Qty) VALUES (1, 8000, 80, 1, 1, 11, 101, 1);")));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        TForm_Sal_SalePrice form;
+        form.show();
+        QVERIFY(form.ADO_HeadDocument->locate({QStringLiteral("DocumentNo")}, {80}));
+        const int first = form.ADO_HeadDocument->recNo() - 1;
+        QVERIFY(form.ADO_HeadDocument->locate({QStringLiteral("DocumentNo")}, {81}));
+        const int second = form.ADO_HeadDocument->recNo() - 1;
+        auto *selection = form.MyDBGrid_HeadDocument->selectionModel();
+        selection->clearSelection();
+        selection->select(form.ADO_HeadDocument->index(first, 0),
+                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        selection->select(form.ADO_HeadDocument->index(second, 0),
+                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        form.AclConf->trigger();
+        QCOMPARE(fShownMessages(),
+                 (QStringList{QStringLiteral("برای برخی از کالاها بعد از تاریخ اعلامیه سند فروش وجود دارد."),
+                              QStringLiteral("اسناد انتخابی تایید شدند.")}));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(DocumentNo || ':' || IndexStatus, ',' ORDER BY DocumentNo) "
+                     "FROM Sal.Tbl_HeadSalePrice WHERE DocumentNo IN (80, 81)")),
+                 QStringLiteral("80:1,81:2"));
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Sal.Tbl_HeadDocument WHERE RecNo = 80;"
+                                           "DELETE FROM Sal.Tbl_HeadSalePrice WHERE RecNo IN (800, 801);")));
     }
 
     // Prices that follow the dollar's rate: the first rate applied changes nothing and is kept with the
