@@ -9,6 +9,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
 #include "pricing/Unit_Sal_PriceChoice.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_Numbers.h"
@@ -207,6 +208,8 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
         entry->addWidget(new QLabel(rowFields.at(i).first, this), 0, i);
         entry->addWidget(rowFields.at(i).second, 1, i);
     }
+    AclShowList = fAddAction(
+        "AclShowList", QStringLiteral("لیست محصولات"), [this] { AclShowListExecute(); }, Qt::Key_F7);
     AclInsert = fAddAction("AclInsert", QStringLiteral("درج در سطر آخر"), [this] { AclInsertExecute(); });
     AclChangeRow =
         fAddAction("AclChangeRow", QStringLiteral("ثبت در سطر جاري"), [this] { AclChangeRowExecute(); });
@@ -218,7 +221,8 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
     AclCopyTypePrice = fAddAction("AclCopyTypePrice", QStringLiteral("نوع قيمت در همه سطرها"),
                                   [this] { AclCopyColumnExecute(QStringLiteral("IndexTypePrice")); });
     auto *rowBar = new QToolBar(this);
-    rowBar->addActions({AclInsert, AclChangeRow, AclDel, AclCopyLow, AclCopyHigh, AclCopyTypePrice});
+    rowBar->addActions(
+        {AclShowList, AclInsert, AclChangeRow, AclDel, AclCopyLow, AclCopyHigh, AclCopyTypePrice});
 
     ADO_Detail = new DataSet(this);
     ADO_Detail->setSql(RowsSql, {Session.CompanyCode});
@@ -308,8 +312,8 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
                      MyEdit_Customer, MyEdit_LowQty, MyEdit_HighQty, MyEdit_Rate, ComboBox_TypePrice});
     addBrowseControls({MyDBGrid_HeadDocument});
     setDataSet(ADO_HeadDocument);
-    for (QAction *action :
-         {AclInsert, AclChangeRow, AclDel, AclCopyLow, AclCopyHigh, AclCopyTypePrice, AclApplyRate}) {
+    for (QAction *action : {AclShowList, AclInsert, AclChangeRow, AclDel, AclCopyLow, AclCopyHigh,
+                            AclCopyTypePrice, AclApplyRate}) {
         action->setEnabled(false);
         connect(AclOk, &QAction::enabledChanged, action, &QAction::setEnabled);
     }
@@ -719,6 +723,25 @@ void TForm_Sal_SalePrice::pWriteRow(bool append)
     for (TMyEdit *edit : {MyEdit_ObjectCode, MyEdit_Customer, MyEdit_Rate})
         edit->clear();
     fSetFocus(MyEdit_ObjectCode);
+}
+
+void TForm_Sal_SalePrice::AclShowListExecute()
+{
+    if (!fEditing()) return;
+    const bool goods = ComboBox_Kind->currentData().toInt() == 1;
+    const QString code = goods ? QStringLiteral("CodeObject") : QStringLiteral("ServiceCode");
+    TForm_MultiList list(this);
+    list.FormInit(
+        goods ? QStringLiteral("Tbl_Clr_DefineObject") : QStringLiteral("Sal.Tbl_DefineService"),
+        goods ? QStringLiteral("لیست محصولات") : QStringLiteral("لیست خدمات"), code,
+        QStringLiteral("کد محصول"), goods ? QStringLiteral("NameObject") : QStringLiteral("ServiceName"),
+        QStringLiteral("عنوان محصول"),
+        goods ? QStringLiteral(" And Active = 1") : QStringLiteral(" And KindService = 2 And Active = 1"),
+        false);
+    if (list.exec() != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return;
+    MyEdit_ObjectCode->setText(list.ADO_MultiList->value(code).toString());
+    Q_EMIT MyEdit_ObjectCode->editingFinished();
+    fSetFocus(MyEdit_LowQty);
 }
 
 void TForm_Sal_SalePrice::AclInsertExecute()

@@ -58,6 +58,7 @@ public:
     TMyEdit *MyEdit_Rate;
     QComboBox *ComboBox_TypePrice;
 
+    QAction *AclShowList;
     QAction *AclInsert;
     QAction *AclChangeRow;
     QAction *AclDel;
@@ -70,6 +71,8 @@ public:
     QAction *AclDisproof;
     QAction *AclResume;
 
+    // The pick list of the kind's active items or services; the chosen one's code into the row.
+    void AclShowListExecute();
     // The typed row appended (AclInsert) or written over the current row (AclChangeRow).
     void AclInsertExecute();
     void AclChangeRowExecute();

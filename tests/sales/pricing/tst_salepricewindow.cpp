@@ -6,15 +6,18 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 #include "pricing/Unit_Sal_SalePrice.h"
 #include "session/Unit_DM_Main.h"
 
 #include "controls/MyDBGrid.h"
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QTest>
+#include <QTimer>
 
 using namespace UserRoles;
 
@@ -108,6 +111,23 @@ private Q_SLOTS:
         QCOMPARE(form.MyEdit_StartDate->text(), QStringLiteral("1402/05/01"));
         QCOMPARE(form.ComboBox_Valuta->currentText(), QStringLiteral("ریال"));
         QVERIFY(form.AclInsert->isEnabled());
+        // The item picked from the list of items fills the code and its units.
+        QStringList offered;
+        QTimer::singleShot(0, qApp, [&offered] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!list) return;
+            for (int row = 1; row <= list->ADO_MultiList->recordCount(); ++row) {
+                list->ADO_MultiList->setRecNo(row);
+                offered << list->ADO_MultiList->value(QStringLiteral("CodeObject")).toString();
+            }
+            list->ADO_MultiList->locate({QStringLiteral("CodeObject")}, {QStringLiteral("1001")});
+            list->AclOk->trigger();
+        });
+        form.AclShowList->trigger();
+        offered.sort();
+        QCOMPARE(offered, (QStringList{QStringLiteral("1001"), QStringLiteral("1002")}));
+        QCOMPARE(form.MyEdit_ObjectCode->text(), QStringLiteral("1001"));
+        QCOMPARE(form.ComboBox_Scruple->count(), 2);
         pType(form, QStringLiteral("1001"), QStringLiteral("1"), QStringLiteral("10"),
               QStringLiteral("1,500"));
         form.AclInsert->trigger();
