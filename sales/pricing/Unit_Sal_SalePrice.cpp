@@ -8,6 +8,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "pricing/Unit_Sal_PriceChoice.h"
@@ -103,6 +104,10 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
                       .toInt();
 
     AclCopy = fAddAction("AclCopy", QStringLiteral("کپي سند"), [this] { AclCopyExecute(); });
+    // The rows shown, to a workbook (right 30 asked by the export).
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به"), [this] {
+        pExportList(this, ADO_Detail, MyDBGrid_Detail, windowTitle(), QStringLiteral("SalePrice"));
+    });
     AclConf = fAddAction("AclConf", QStringLiteral("تاييد"), [this] {
         pStep(QStringLiteral("confirm"), QStringLiteral("اسناد انتخابی تایید شدند."));
     });
@@ -118,7 +123,7 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast});
     toolBar->addSeparator();
-    toolBar->addActions({AclCopy, AclConf, AclReConf, AclDisproof, AclResume, AclExit});
+    toolBar->addActions({AclCopy, AclConf, AclReConf, AclDisproof, AclResume, AclExportTo, AclExit});
 
     // The header.
     MyEdit_DocumentNo = new TMyEdit(this);

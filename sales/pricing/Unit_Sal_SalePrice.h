@@ -66,6 +66,7 @@ public:
     QAction *AclCopyHigh;
     QAction *AclCopyTypePrice;
     QAction *AclCopy;
+    QAction *AclExportTo;
     QAction *AclConf;
     QAction *AclReConf;
     QAction *AclDisproof;
