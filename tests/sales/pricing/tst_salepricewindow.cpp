@@ -142,6 +142,15 @@ private Q_SLOTS:
         QCOMPARE(form.MyEdit_DocumentNo->text(), QStringLiteral("1"));
         QCOMPARE(fValue(Rows, {1}), QStringLiteral("1:10:101:1-10:1500:1:1,2:10:102:1-5:17000:2:1"));
         QCOMPARE(form.Label_Status->text(), QStringLiteral("موقت"));
+        // All centres, methods and processes: stored as none, listed as all.
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat_ws(',', RefSaleCenter, RefSaleMethod, RefProcess, 'none') FROM "
+                     "Sal.Tbl_HeadSalePrice WHERE DocumentNo = 1")),
+                 QStringLiteral("none"));
+        QCOMPARE(form.ADO_HeadDocument->value(QStringLiteral("SaleCenterName")).toString() + u'/' +
+                     form.ADO_HeadDocument->value(QStringLiteral("MethodName")).toString() + u'/' +
+                     form.ADO_HeadDocument->value(QStringLiteral("ProcessName")).toString(),
+                 QStringLiteral("همه مراکز فروش ها/همه نحوه فروش ها/همه فرآيندها"));
 
         form.AclConf->trigger();
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("اسناد انتخابی تایید شدند.")});
