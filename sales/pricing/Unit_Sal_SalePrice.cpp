@@ -22,6 +22,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
@@ -543,18 +544,28 @@ bool TForm_Sal_SalePrice::fErrorInsert()
 void TForm_Sal_SalePrice::pSave()
 {
     const bool follow = CheckBox_ChangeValuta->isChecked() && ComboBox_ForeignValuta->currentIndex() >= 0;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT RecNo FROM Sal.SP_SaveSalePrice(?, ?, ?, ?, ?, ?, ?, ?::smallint, ?, ?, ?::numeric, "
-            "?, ?)"),
-        {vNew ? 0 : fRecNo(), Session.FiscalYearStart, MyEdit_StartDate->text(),
-         ComboBox_Valuta->currentData(), ComboBox_SaleCenter->currentData(),
-         ComboBox_SaleMethod->currentData(), ComboBox_Process->currentData(), follow ? 1 : 0,
-         follow ? ComboBox_ForeignValuta->currentData() : QVariant(),
-         follow ? QVariant(ComboBox_ForeignValuta->currentText()) : QVariant(),
-         follow && !sRateS.isEmpty() ? QVariant(sRateS) : QVariant(), MyEdit_FullDes->text(),
-         Session.CompanyCode});
-    vSavedRecNo = q.next() ? q.value(0).toInt() : 0;
+    try {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT RecNo FROM Sal.SP_SaveSalePrice(?, ?, ?, ?, ?, ?, ?, ?::smallint, ?, ?, "
+                           "?::numeric, ?, ?)"),
+            {vNew ? 0 : fRecNo(), Session.FiscalYearStart, MyEdit_StartDate->text(),
+             ComboBox_Valuta->currentData(), ComboBox_SaleCenter->currentData(),
+             ComboBox_SaleMethod->currentData(), ComboBox_Process->currentData(), follow ? 1 : 0,
+             follow ? ComboBox_ForeignValuta->currentData() : QVariant(),
+             follow ? QVariant(ComboBox_ForeignValuta->currentText()) : QVariant(),
+             follow && !sRateS.isEmpty() ? QVariant(sRateS) : QVariant(), MyEdit_FullDes->text(),
+             Session.CompanyCode});
+        vSavedRecNo = q.next() ? q.value(0).toInt() : 0;
+    } catch (const SqlError &e) {
+        // The server names the refused row and column: the grid shows them.
+        static const QRegularExpression named(QStringLiteral("row (\\d+) column (\\w+)"));
+        if (const auto m = named.match(e.text); m.hasMatch()) {
+            if (ADO_Detail->locate({QStringLiteral("Row")}, {m.captured(1).toInt()}))
+                MyDBGrid_Detail->setCurrentIndex(
+                    ADO_Detail->index(ADO_Detail->recNo() - 1, ADO_Detail->fieldIndex(m.captured(2))));
+        }
+        throw;
+    }
 }
 
 void TForm_Sal_SalePrice::pDelete()

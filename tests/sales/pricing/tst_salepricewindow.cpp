@@ -309,6 +309,16 @@ private Q_SLOTS:
                      QStringLiteral("بازه مقدار ردیف 2 با ردیف 1 برای همان کالا، واحد، گروه مشتری و مشتری هم "
                                     "پوشانی دارد.")});
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadSalePrice")), QStringLiteral("3"));
+        // A row the server refuses is the grid's current row after the refusal.
+        QCOMPARE(fUserMessage(QStringLiteral(
+                     "UPDATE Sal.Tbl_TempSalePrice SET LowQty = 20, HighQty = 30 WHERE Row = 2;"
+                     "UPDATE Sal.Tbl_TempSalePrice SET HighQty = 0 WHERE Row = 1")),
+                 QString());
+        form.ADO_Detail->last();
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("تا مقدار را وارد کنید.")});
+        QCOMPARE(form.ADO_Detail->value(QStringLiteral("Row")).toInt(), 1);
         form.AclUndo->trigger();
 
         // A later declaration of its item holds the first one: the edit is refused before it starts.
