@@ -360,6 +360,32 @@ private Q_SLOTS:
         QCOMPARE(text(prices.at(2)), QStringLiteral("1000/1"));
     }
 
+    // One row of the sale document being edited, by its values: its buffer row's master item chooses the
+    // price linked to it.
+    void saleDocumentRow()
+    {
+        QCOMPARE(
+            fAsInstallation(fDeclaration(1, 11, 11, "1402/02/01", "1,1,11,101,,,1,10,50,1") +
+                            fDeclaration(1, 12, 12, "1402/03/01", "1,1,11,101,,,1,10,60,2") +
+                            "INSERT INTO Sal.Tbl_DetailSalePrice_Object (Company, RecNo, RefDRecNo, RNObject)"
+                            " VALUES (1, 1, 1101, 10);"),
+            QString());
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(
+            fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_TempExportation"
+                                        " (Company, UserID, DRecNo, MasterRNObject) VALUES (1, ?, 55, 10)"),
+                         {Clerk}),
+            QString());
+        const QString sql = QStringLiteral("SELECT Rate::float8 || '/' || IndexTypePrice FROM "
+                                           "Sal.SP_SaleDocuments_SalePrice(1, ?, ?, 0, 0, 1, 11,"
+                                           " 101, 0, '1402/05/01', 1, 1, 0, 0)");
+        QString answer;
+        QCOMPARE(fUserMessage(sql, {Clerk, 55}, &answer), QString());
+        QCOMPARE(answer, QStringLiteral("50/1"));
+        QCOMPARE(fUserMessage(sql, {Clerk, 56}, &answer), QString());
+        QCOMPARE(answer, QStringLiteral("60/2"));
+    }
+
     // Another company's declarations are not seen, not priced and not named; the function will not price
     // for another company even when asked to.
     void otherCompany()
