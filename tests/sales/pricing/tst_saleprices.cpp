@@ -175,8 +175,9 @@ private Q_SLOTS:
         pRestoreInstallation();
         // Confirmed declarations and used rows are kept from deletes: the tests' own clean-up empties them,
         // and the sale rows that name them.
-        QVERIFY(fRunAsSteps(
-            QStringLiteral("DELETE FROM Sal.Tbl_DetailDocument; DELETE FROM Sal.Tbl_HeadDocument;")));
+        QVERIFY(
+            fRunAsSteps(QStringLiteral("DELETE FROM Sal.Tbl_DetailDocument; DELETE FROM Sal.Tbl_HeadDocument;"
+                                       "DELETE FROM Sal.Tbl_TempExportation;")));
         QVERIFY(fRun(QStringLiteral("TRUNCATE Sal.Tbl_HeadSalePrice, Sal.Tbl_DetailSalePrice, "
                                     "Sal.Tbl_DetailSalePrice_Object, Sal.Tbl_TempSalePrice CASCADE;")));
     }
