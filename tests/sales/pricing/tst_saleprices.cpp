@@ -747,6 +747,12 @@ private Q_SLOTS:
         QCOMPARE(last(102, 0, "1402/08/01", false), QStringLiteral("-"));
         QCOMPARE(last(101, 2, "1402/08/01", false), QStringLiteral("-"));
         QCOMPARE(last(101, 0, "1402/04/30", false), QStringLiteral("-"));
+        // The general price for a quantity, as print queries read it: no customer's price, 0 when none.
+        const QString general = QStringLiteral(
+            "SELECT Price::float8 || '/' || TypePrice FROM dbo.Fun_Sal_SalPrice(1, 10, 101, ?, ?, 1)");
+        QCOMPARE(fValue(general, {QStringLiteral("1402/06/20"), 5}), QStringLiteral("1100/1"));
+        QCOMPARE(fValue(general, {QStringLiteral("1402/06/20"), 15}), QStringLiteral("900/2"));
+        QCOMPARE(fValue(general, {QStringLiteral("1402/04/20"), 5}), QStringLiteral("0/0"));
     }
 
     // Two clerks issuing declarations at once take numbers one after the other: the second waits for the
