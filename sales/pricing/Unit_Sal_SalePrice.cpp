@@ -433,11 +433,15 @@ void TForm_Sal_SalePrice::pShowRow()
     Label_TechnicalSpecs->setText(row ? value("TechnicalSpecs").toString() : QString());
     QString last;
     if (row && !value("RefObject").isNull()) {
-        const SalePrice p =
-            fLastSalePrice(value("KindOfService").toInt(), value("RefObject").toInt(),
-                           value("RefScruple").toInt(), ComboBox_Valuta->currentData().toInt(),
-                           Session.TodaySolar, false, ComboBox_Process->currentData().toInt());
-        if (p.fFound() && !p.Rate.isZero()) last = fFormatNumber(p.Rate);
+        // Only a hint: a failure leaves it empty rather than ending the move to the row.
+        try {
+            const SalePrice p =
+                fLastSalePrice(value("KindOfService").toInt(), value("RefObject").toInt(),
+                               value("RefScruple").toInt(), ComboBox_Valuta->currentData().toInt(),
+                               Session.TodaySolar, false, ComboBox_Process->currentData().toInt());
+            if (p.fFound() && !p.Rate.isZero()) last = fFormatNumber(p.Rate);
+        } catch (const SqlError &) {
+        }
     }
     Label_LastPrice->setText(last);
     if (!row || !fEditing()) return;
@@ -452,9 +456,12 @@ void TForm_Sal_SalePrice::pShowRow()
                                  : fSqlValue(QStringLiteral("SELECT CustomerCode FROM Sal.Tbl_DefineCustomer "
                                                             "WHERE Company = ? AND RecNo = ?"),
                                              {Session.CompanyCode, value("RefCustomer")}));
-    MyEdit_LowQty->setText(value("LowQty").toString());
-    MyEdit_HighQty->setText(value("HighQty").toString());
-    MyEdit_Rate->setText(value("Rate").toString());
+    const auto plain = [](const QVariant &number) {
+        return number.isNull() ? QString() : Money::fromText(number.toString()).value_or(Money()).toString();
+    };
+    MyEdit_LowQty->setText(plain(value("LowQty")));
+    MyEdit_HighQty->setText(plain(value("HighQty")));
+    MyEdit_Rate->setText(plain(value("Rate")));
     pSelect(ComboBox_TypePrice, value("IndexTypePrice").isNull() ? QVariant(2) : value("IndexTypePrice"));
 }
 
