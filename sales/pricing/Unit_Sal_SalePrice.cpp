@@ -229,6 +229,8 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
     auto *rowBar = new QToolBar(this);
     rowBar->addActions(
         {AclShowList, AclInsert, AclChangeRow, AclDel, AclCopyLow, AclCopyHigh, AclCopyTypePrice});
+    CheckBox_WithoutPrice = new QCheckBox(QStringLiteral("فقط کالاهای فاقد قیمت"), this);
+    rowBar->addWidget(CheckBox_WithoutPrice);
 
     ADO_Detail = new DataSet(this);
     ADO_Detail->setSql(RowsSql, {Session.CompanyCode});
@@ -312,10 +314,11 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
     layout->addWidget(PageControl, 1);
 
     pFillLists(true);
-    addEditControls({CheckBox_ChangeValuta, ComboBox_ForeignValuta, MyEdit_RateS, MyEdit_StartDate,
-                     ComboBox_Valuta, ComboBox_SaleCenter, ComboBox_SaleMethod, ComboBox_Process,
-                     MyEdit_FullDes, ComboBox_Kind, MyEdit_ObjectCode, ComboBox_Scruple, ComboBox_Group,
-                     MyEdit_Customer, MyEdit_LowQty, MyEdit_HighQty, MyEdit_Rate, ComboBox_TypePrice});
+    addEditControls({CheckBox_WithoutPrice, CheckBox_ChangeValuta, ComboBox_ForeignValuta, MyEdit_RateS,
+                     MyEdit_StartDate, ComboBox_Valuta, ComboBox_SaleCenter, ComboBox_SaleMethod,
+                     ComboBox_Process, MyEdit_FullDes, ComboBox_Kind, MyEdit_ObjectCode, ComboBox_Scruple,
+                     ComboBox_Group, MyEdit_Customer, MyEdit_LowQty, MyEdit_HighQty, MyEdit_Rate,
+                     ComboBox_TypePrice});
     addBrowseControls({MyDBGrid_HeadDocument});
     setDataSet(ADO_HeadDocument);
     for (QAction *action : {AclShowList, AclInsert, AclChangeRow, AclDel, AclCopyLow, AclCopyHigh,
@@ -753,14 +756,22 @@ void TForm_Sal_SalePrice::AclShowListExecute()
     if (!fEditing()) return;
     const bool goods = ComboBox_Kind->currentData().toInt() == 1;
     const QString code = goods ? QStringLiteral("CodeObject") : QStringLiteral("ServiceCode");
+    const QString table =
+        goods ? QStringLiteral("Tbl_Clr_DefineObject") : QStringLiteral("Sal.Tbl_DefineService");
+    QString condition =
+        goods ? QStringLiteral(" And Active = 1") : QStringLiteral(" And KindService = 2 And Active = 1");
+    if (CheckBox_WithoutPrice->isChecked())
+        condition +=
+            QStringLiteral(
+                " And NOT EXISTS (SELECT 1 FROM Sal.Tbl_DetailSalePrice d WHERE d.Company = %1.Company"
+                " AND d.RefObject = %1.RecNo AND d.KindOfService = %2)")
+                .arg(table)
+                .arg(goods ? 1 : 2);
     TForm_MultiList list(this);
-    list.FormInit(
-        goods ? QStringLiteral("Tbl_Clr_DefineObject") : QStringLiteral("Sal.Tbl_DefineService"),
-        goods ? QStringLiteral("لیست محصولات") : QStringLiteral("لیست خدمات"), code,
-        QStringLiteral("کد محصول"), goods ? QStringLiteral("NameObject") : QStringLiteral("ServiceName"),
-        QStringLiteral("عنوان محصول"),
-        goods ? QStringLiteral(" And Active = 1") : QStringLiteral(" And KindService = 2 And Active = 1"),
-        false);
+    list.FormInit(table, goods ? QStringLiteral("لیست محصولات") : QStringLiteral("لیست خدمات"), code,
+                  QStringLiteral("کد محصول"),
+                  goods ? QStringLiteral("NameObject") : QStringLiteral("ServiceName"),
+                  QStringLiteral("عنوان محصول"), condition, false);
     if (list.exec() != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return;
     MyEdit_ObjectCode->setText(list.ADO_MultiList->value(code).toString());
     Q_EMIT MyEdit_ObjectCode->editingFinished();

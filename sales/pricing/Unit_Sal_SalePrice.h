@@ -59,6 +59,7 @@ public:
     QComboBox *ComboBox_TypePrice;
 
     QAction *AclShowList;
+    QCheckBox *CheckBox_WithoutPrice; // the pick list offers only items no declaration prices
     QAction *AclInsert;
     QAction *AclChangeRow;
     QAction *AclDel;

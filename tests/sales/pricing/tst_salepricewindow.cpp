@@ -72,7 +72,7 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, "
             "RNSecScruple, Each,"
             " Equal) VALUES (1, 10, '1001', 'پیچ', 101, 102, 1, 12), (1, 11, '1002', 'مهره', 101, NULL, 1, "
-            "1);")));
+            "1), (1, 12, '1003', 'واشر', 101, NULL, 1, 1);")));
         pAddUser(Clerk, QStringLiteral("فروشنده"), Password, {3115, 3116, 3117, 3181});
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         Session.CompanyCode = 1;
@@ -125,7 +125,8 @@ private Q_SLOTS:
         });
         form.AclShowList->trigger();
         offered.sort();
-        QCOMPARE(offered, (QStringList{QStringLiteral("1001"), QStringLiteral("1002")}));
+        QCOMPARE(offered,
+                 (QStringList{QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003")}));
         QCOMPARE(form.MyEdit_ObjectCode->text(), QStringLiteral("1001"));
         QCOMPARE(form.ComboBox_Scruple->count(), 2);
         pType(form, QStringLiteral("1001"), QStringLiteral("1"), QStringLiteral("10"),
@@ -295,6 +296,24 @@ private Q_SLOTS:
         form.AclDelete->trigger();
         QVERIFY(fShownMessages().contains(QStringLiteral("از سند فوق در اسناد فروش استفاده شده است.")));
         QCOMPARE(fValue(Rows, {1}), QStringLiteral("1:10:101:1-10:1500:1:1,2:10:102:1-5:17000:2:1"));
+
+        // The pick list offers only the items no declaration prices when asked.
+        form.AclNew->trigger();
+        form.CheckBox_WithoutPrice->setChecked(true);
+        QStringList offered;
+        QTimer::singleShot(0, qApp, [&offered] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!list) return;
+            for (int row = 1; row <= list->ADO_MultiList->recordCount(); ++row) {
+                list->ADO_MultiList->setRecNo(row);
+                offered << list->ADO_MultiList->value(QStringLiteral("CodeObject")).toString();
+            }
+            list->reject();
+        });
+        form.AclShowList->trigger();
+        QCOMPARE(offered, QStringList{QStringLiteral("1003")});
+        form.CheckBox_WithoutPrice->setChecked(false);
+        form.AclUndo->trigger();
 
         // Two rows of one item and unit whose ranges share a quantity.
         ScriptedResponder::clear();
