@@ -395,11 +395,12 @@ private Q_SLOTS:
                                  fDeclaration(2, 20, 1, "1402/05/02", "1,1,10,101,,,1,10,7777,1")),
                  QString());
         QCOMPARE(fConnectAs(2, Stranger, Password), QString());
-        QCOMPARE(fUserMessage(
-                     QStringLiteral("SELECT count(*) || '/' || (SELECT count(*) FROM Sal.Tbl_DetailSalePrice)"
-                                    " FROM Sal.Tbl_HeadSalePrice")),
-                 QString());
         QString seen;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT string_agg(Company || ':' || DRecNo, ',') FROM "
+                                             "Sal.Tbl_DetailSalePrice"),
+                              {}, &seen),
+                 QString());
+        QCOMPARE(seen, QStringLiteral("2:2001"));
         fUserMessage(
             QStringLiteral("SELECT string_agg(Company || ':' || RecNo, ',') FROM Sal.Tbl_HeadSalePrice"), {},
             &seen);
