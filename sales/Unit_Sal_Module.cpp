@@ -3,6 +3,8 @@
 #include "Unit_DM_Sale.h"
 #include "Unit_Sal_Settings.h"
 #include "data/Registry.h"
+#include "documents/Unit_Sal_SaleDocuments.h"
+#include "master/Unit_Sal_BaseInfo.h"
 #include "master/Unit_Sal_CreditCustomer.h"
 #include "master/Unit_Sal_DefaultUserInfo.h"
 #include "master/Unit_Sal_DefineCustomer.h"
@@ -11,6 +13,8 @@
 #include "master/Unit_Sal_DocumentNoList.h"
 #include "master/Unit_Sal_GroupTree.h"
 #include "master/Unit_Sal_ProcessMenu.h"
+#include "pricing/Unit_Sal_DefineBelong.h"
+#include "pricing/Unit_Sal_PriceTools.h"
 #include "pricing/Unit_Sal_SalePrice.h"
 
 void pRegisterSalesModule()
@@ -28,5 +32,9 @@ void pRegisterSalesModule()
     pRegisterSalCreditForms();
     pRegisterSalGroupForms();
     pRegisterSalDefaultUserForms();
+    pRegisterSalSupplementaryForms();
+    pRegisterSalFactorForms();
     pRegisterSalPricingForms();
+    pRegisterSalDocumentForms();
+    pRegisterSalPriceToolsForms();
 }

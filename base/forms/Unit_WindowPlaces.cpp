@@ -79,7 +79,10 @@ public:
             place(window);
         } else if (type == QEvent::Hide && window->property(PlacedProperty).toBool() &&
                    !window->isMinimized() && !window->isMaximized()) {
-            UserDefaultsSettings().setValue(fSettingsKey(fWindowPlaceKey(window)), window->pos());
+            // The client area's corner, not pos(): a window placed before its frame is known would
+            // otherwise creep up by its title bar at every showing.
+            UserDefaultsSettings().setValue(fSettingsKey(fWindowPlaceKey(window)),
+                                            window->geometry().topLeft());
         }
         return false;
     }
@@ -101,7 +104,7 @@ private:
         const QSize frame = window->frameGeometry().size().expandedTo(window->size());
         if (const std::optional<QPoint> at = fRememberedWindowPlace(fWindowPlaceKey(window));
             at && fOnAScreen(QRect(*at, frame))) {
-            window->move(*at);
+            window->setGeometry(QRect(*at, window->size()));
             return;
         }
         const QRect free = fAvailable(window);

@@ -6,7 +6,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_MyMsgDialog.h"
-#include "master/Unit_Sal_InfoCustomer.h"
+#include "master/Unit_Sal_BaseInfo.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QAction>
@@ -141,7 +141,7 @@ void TForm_Sal_CustomerAddress::AclBaseInfoExecute()
         return;
     }
     if (!q.next()) return;
-    if (!Form_InfoCustomer) Form_InfoCustomer = new TForm_Sal_InfoCustomer(this);
+    if (!Form_InfoCustomer) Form_InfoCustomer = new TForm_Sal_BaseInfo(this);
     Form_InfoCustomer->pManagerForm(q.value(0).toInt(), q.value(4).toInt(), q.value(1).toInt(),
                                     q.value(2).toString(), q.value(3).toString());
     fShowFormModal(*Form_InfoCustomer);

@@ -10,7 +10,7 @@
 class DataSet;
 class QAction;
 class QLabel;
-class TForm_Sal_InfoCustomer;
+class TForm_Sal_BaseInfo;
 class TMyDBGrid;
 
 class TForm_Sal_CustomerAddress : public QDialog
@@ -48,5 +48,5 @@ protected:
 
 private:
     void pShowRow();
-    QPointer<TForm_Sal_InfoCustomer> Form_InfoCustomer;
+    QPointer<TForm_Sal_BaseInfo> Form_InfoCustomer;
 };

@@ -15,9 +15,9 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "master/Unit_Sal_BaseInfo.h"
 #include "master/Unit_Sal_CreditCustomer.h"
 #include "master/Unit_Sal_CustomerAddress.h"
-#include "master/Unit_Sal_InfoCustomer.h"
 #include "master/Unit_Sal_OtherAddress.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -559,7 +559,7 @@ TForm_Main_Filter &TForm_Sal_DefineCustomer::fFilterDialog()
 void TForm_Sal_DefineCustomer::pBaseInfoExecute()
 {
     if (fEditing() || ADO_DefineCustomer->isEmpty() || vRecNo == 0) return;
-    if (!Form_InfoCustomer) Form_InfoCustomer = new TForm_Sal_InfoCustomer(this);
+    if (!Form_InfoCustomer) Form_InfoCustomer = new TForm_Sal_BaseInfo(this);
     Form_InfoCustomer->pManagerForm(vRecNo, vStateFormal, vRefFormal, MyEdit_CustomerCode->text(),
                                     MyEdit_CustomerName->text());
     fShowFormModal(*Form_InfoCustomer);
@@ -643,7 +643,7 @@ void TForm_Sal_DefineCustomer::AclExportToExecute()
 void pRegisterSalCustomerForms()
 {
     Registry::pRegisterFormClass<TForm_Sal_DefineCustomer>("TForm_Sal_DefineCustomer");
-    Registry::pRegisterFormClass<TForm_Sal_InfoCustomer>("TForm_Sal_InfoCustomer");
+    Registry::pRegisterFormClass<TForm_Sal_BaseInfo>("TForm_Sal_BaseInfo");
     Registry::pRegisterFormClass<TForm_Sal_CustomerAddress>("TForm_Sal_CustomerAddress");
     Registry::pRegisterFormClass<TForm_Sal_OtherAddress>("TForm_Sal_OtherAddress");
 }

@@ -15,7 +15,7 @@
 
 class QCheckBox;
 class QComboBox;
-class TForm_Sal_InfoCustomer;
+class TForm_Sal_BaseInfo;
 class TMyDBGrid;
 class TMyEdit;
 
@@ -116,7 +116,7 @@ private:
 
     FilterClause vFilter;
     int vSavedRecNo = 0;
-    QPointer<TForm_Sal_InfoCustomer> Form_InfoCustomer;
+    QPointer<TForm_Sal_BaseInfo> Form_InfoCustomer;
 };
 
 void pRegisterSalCustomerForms();

@@ -25,7 +25,7 @@
 #include <QToolButton>
 
 namespace {
-// The supplementary-data window of a centre, offered by the module that keeps it: (RecNo, code, name).
+// The supplementary-data window of a centre: (RecNo, code, name, -, -, the window over which it shows).
 const QString BaseInfoHook = QStringLiteral("TForm_Sal_BaseInfo.SaleCenter");
 } // namespace
 
@@ -322,7 +322,8 @@ void TForm_Sal_DefineSaleCenter::AclBaseInfoExecute()
 {
     if (ADO_List->isEmpty() || fEditing()) return;
     Registry::fCallHook(BaseInfoHook, {fRecNo(), ADO_List->value(QStringLiteral("SaleCenterCode")),
-                                       ADO_List->value(QStringLiteral("SaleCenterName"))});
+                                       ADO_List->value(QStringLiteral("SaleCenterName")), QVariant(),
+                                       QVariant(), QVariant::fromValue<QObject *>(this)});
 }
 
 void pRegisterSalCentreForms()

@@ -49,17 +49,8 @@ TForm_Sal_GroupCustomer::TForm_Sal_GroupCustomer(QWidget *parent)
                   {QStringLiteral("NameFormal"), QStringLiteral("نام مشتري")},
                   {QStringLiteral("RouterName"), QStringLiteral("مسير گروه")}});
     MyEdit_Code->setReadOnly(true);
-    MyEdit_NameEN = new TMyEdit(this);
-    MyEdit_NameEN->setMaxLength(100);
-    Layout_Fields->addRow(QStringLiteral("عنوان لاتين :"), MyEdit_NameEN);
-    addEditControls({MyEdit_NameEN});
-    AclExpand = fAddAction(
-        "AclExpand", QStringLiteral("باز کردن تمامي محل هاي فيزيکي"), [this] { TreeView->expandAll(); },
-        QKeySequence(Qt::CTRL | Qt::Key_E));
-    AclCollapse = fAddAction(
-        "AclCollapse", QStringLiteral("بستن تمامي محل هاي فيزيکي"), [this] { TreeView->collapseAll(); },
-        QKeySequence(Qt::CTRL | Qt::Key_D));
-    ToolBar_Tree->addActions({AclExpand, AclCollapse});
+    pAddNameEN();
+    pAddExpandCollapse();
     AclMoeinEdit = fAddAction("AclMoeinEdit", QStringLiteral("ويرايش"), [this] { AclMoeinEditExecute(); });
     AclMoeinOk = fAddAction("AclMoeinOk", QStringLiteral("تاييد"), [this] { AclMoeinOkExecute(); });
     AclMoeinUndo = fAddAction("AclMoeinUndo", QStringLiteral("لغو"), [this] { AclMoeinUndoExecute(); });
@@ -219,22 +210,14 @@ QList<int> TForm_Sal_GroupCustomer::fPickMembers()
 
 void TForm_Sal_GroupCustomer::pNewGroupColumns(QStringList &columns, QVariantList &values) const
 {
-    columns << QStringLiteral("IndexKind") << QStringLiteral("GroupNameEN");
-    values << vIndexKind << MyEdit_NameEN->text().trimmed();
-}
-
-void TForm_Sal_GroupCustomer::pEditColumns(QStringList &columns, QVariantList &values) const
-{
-    columns << QStringLiteral("GroupNameEN");
-    values << MyEdit_NameEN->text().trimmed();
+    columns << QStringLiteral("IndexKind");
+    values << vIndexKind;
+    TForm_Sal_GroupTree::pNewGroupColumns(columns, values);
 }
 
 void TForm_Sal_GroupCustomer::AclSearchExecute()
 {
     TForm_Sal_GroupTree::AclSearchExecute();
-    const QModelIndex current = TreeView->currentIndex();
-    MyEdit_NameEN->setText(
-        current.isValid() ? Model->fValue(current, QStringLiteral("GroupNameEN")).toString() : QString());
     pShowMoein();
 }
 

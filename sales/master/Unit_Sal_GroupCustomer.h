@@ -20,15 +20,12 @@ public:
     void pManagerForm(int vIndex);
 
     QTabWidget *PageControl;
-    TMyEdit *MyEdit_NameEN;
     std::array<TMyEdit *, 5> MyEdit_Moein{};
     std::array<QLabel *, 5> Label_Moein{};
     QAction *AclMoeinEdit;
     QAction *AclMoeinOk;
     QAction *AclMoeinUndo;
     QAction *AclCopyMoein;
-    QAction *AclExpand;
-    QAction *AclCollapse;
     int vIndexKind = 1;
     int vRefCustomer = 0;
 
@@ -42,7 +39,6 @@ protected:
     QString fMembersSql(QVariantList &values) const override;
     QList<int> fPickMembers() override;
     void pNewGroupColumns(QStringList &columns, QVariantList &values) const override;
-    void pEditColumns(QStringList &columns, QVariantList &values) const override;
     void AclSearchExecute() override;
     // Opened without a mode (a menu that gives none): the main grouping.
     void showEvent(QShowEvent *event) override;

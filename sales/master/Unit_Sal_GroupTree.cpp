@@ -115,6 +115,30 @@ void TForm_Sal_GroupTree::pBuildLayout(const QList<QPair<QString, QString>> &mem
     addBrowseControls({TreeView, MyDBGrid_Members, Edit_Search});
 }
 
+void TForm_Sal_GroupTree::pAddNameEN()
+{
+    MyEdit_NameEN = new TMyEdit(this);
+    MyEdit_NameEN->setObjectName(QStringLiteral("MyEdit_NameEN"));
+    MyEdit_NameEN->setMaxLength(100);
+    MyEdit_NameEN->SetEnterLanguage(TLanguage::EN);
+    Layout_Fields->addRow(QStringLiteral("عنوان لاتين :"), MyEdit_NameEN);
+    addEditControls({MyEdit_NameEN});
+}
+
+void TForm_Sal_GroupTree::pAddExpandCollapse()
+{
+    AclExpand = fAddAction(
+        "AclExpand", QStringLiteral("باز کردن تمامي محل هاي فيزيکي"), [this] { TreeView->expandAll(); },
+        QKeySequence(Qt::CTRL | Qt::Key_E));
+    AclCollapse = fAddAction(
+        "AclCollapse", QStringLiteral("بستن تمامي محل هاي فيزيکي"), [this] { TreeView->collapseAll(); },
+        QKeySequence(Qt::CTRL | Qt::Key_D));
+    ToolBar_Tree->addActions({AclExpand, AclCollapse});
+    auto *separator = new QAction(this);
+    separator->setSeparator(true);
+    TreeView->addActions({separator, AclExpand, AclCollapse});
+}
+
 void TForm_Sal_GroupTree::pSetTreeRights(int newRight, int editRight, int deleteRight, int addRight,
                                          int removeRight)
 {
@@ -175,6 +199,9 @@ void TForm_Sal_GroupTree::AclSearchExecute()
     MyEdit_Code->setText(code.mid(parentCode.size()));
     MyEdit_Name->setText(current.isValid() ? Model->fValue(current, QStringLiteral("GroupName")).toString()
                                            : QString());
+    if (MyEdit_NameEN)
+        MyEdit_NameEN->setText(
+            current.isValid() ? Model->fValue(current, QStringLiteral("GroupNameEN")).toString() : QString());
     pOpenMembers();
     pLock(true);
     const bool any = current.isValid();
@@ -234,9 +261,22 @@ int TForm_Sal_GroupTree::fMemberOfRow() const
     return ADO_Members->value(vSpec.memberColumn).toInt();
 }
 
-void TForm_Sal_GroupTree::pNewGroupColumns(QStringList &, QVariantList &) const {}
+void TForm_Sal_GroupTree::pNameENColumn(QStringList &columns, QVariantList &values) const
+{
+    if (!MyEdit_NameEN) return;
+    columns << QStringLiteral("GroupNameEN");
+    values << MyEdit_NameEN->text().trimmed();
+}
 
-void TForm_Sal_GroupTree::pEditColumns(QStringList &, QVariantList &) const {}
+void TForm_Sal_GroupTree::pNewGroupColumns(QStringList &columns, QVariantList &values) const
+{
+    pNameENColumn(columns, values);
+}
+
+void TForm_Sal_GroupTree::pEditColumns(QStringList &columns, QVariantList &values) const
+{
+    pNameENColumn(columns, values);
+}
 
 void TForm_Sal_GroupTree::AclNewExecute()
 {
@@ -249,6 +289,7 @@ void TForm_Sal_GroupTree::AclNewExecute()
     MyEdit_Code->clear();
     MyEdit_Code->setReadOnly(!vCodeEditable);
     MyEdit_Name->clear();
+    if (MyEdit_NameEN) MyEdit_NameEN->clear();
     fSetFocus(MyEdit_Name);
 }
 
@@ -467,11 +508,16 @@ void TForm_Sal_GroupTree::AclPrintPreviewExecute()
 
 #include "data/Registry.h"
 #include "forms/Unit_Application.h"
+#include "master/Unit_Sal_DefineService.h"
 #include "master/Unit_Sal_GroupCustomer.h"
 #include "master/Unit_Sal_GroupObject.h"
+#include "master/Unit_Sal_GroupService.h"
 
 void pRegisterSalGroupForms()
 {
+    Registry::pRegisterFormClass<TForm_Sal_GroupService>("TForm_Sal_GroupService");
+    // The services of the service groups, of the kind its opener sets (vKindService).
+    Registry::pRegisterFormClass<TForm_Sal_DefineService>("TForm_Sal_DefineService");
     Registry::pRegisterFormClass<TForm_Sal_GroupObject>("TForm_Sal_GroupObject");
     Registry::pRegisterFormClass<TForm_Sal_GroupCustomer>("TForm_Sal_GroupCustomer");
     Registry::pRegisterHook(

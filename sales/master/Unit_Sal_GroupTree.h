@@ -1,6 +1,6 @@
 #pragma once
 
-// What the group trees of sales share (goods groups, the customer groupings, later the service groups): a
+// What the group trees of sales share (goods groups, the customer groupings, the service groups): a
 // tree of groups on one side, edited with new, edit, delete, OK and undo, and the members of the selected
 // group and of every group below it on the other, added from a pick list and removed. The server holds the
 // rules (a group has members or sub-groups, never both; a group or member on an issued invoice stays; codes
@@ -54,6 +54,11 @@ public:
     QAction *AclNextFind;
     QAction *AclBackFind;
     QAction *AclPrintPreview;
+    // The Latin name and the expand and collapse actions of the trees that have them (pAddNameEN,
+    // pAddExpandCollapse); null in the others.
+    TMyEdit *MyEdit_NameEN = nullptr;
+    QAction *AclExpand = nullptr;
+    QAction *AclCollapse = nullptr;
 
     // Selects the group of that key; false when the tree has none.
     bool fSelectNode(int recNo);
@@ -78,6 +83,10 @@ protected:
     void pBuildLayout(const QList<QPair<QString, QString>> &memberColumns);
     QFormLayout *Layout_Fields = nullptr;
     QVBoxLayout *Layout_Side = nullptr;
+    // The Latin name "عنوان لاتين :" (GroupNameEN) under the name, shown, written and edited with it.
+    void pAddNameEN();
+    // Expand all (Ctrl+E) and collapse all (Ctrl+D) on the tree bar.
+    void pAddExpandCollapse();
     // The rights of the five verbs (new, edit, delete, add, remove).
     void pSetTreeRights(int newRight, int editRight, int deleteRight, int addRight, int removeRight);
     // The tree's rows of the company (and grouping).
@@ -87,9 +96,10 @@ protected:
     virtual QString fMembersSql(QVariantList &values) const = 0;
     // The pick list of new members; the chosen keys. Empty when the user chose none.
     virtual QList<int> fPickMembers() = 0;
-    // The columns of a new group beyond key, company, parent, code and name (a grouping).
+    // The columns of a new group beyond key, company, parent, code and name (a grouping); by default the
+    // Latin name where the window has it.
     virtual void pNewGroupColumns(QStringList &columns, QVariantList &values) const;
-    // The columns an edit writes beyond the code and the name.
+    // The columns an edit writes beyond the code and the name; by default the Latin name where there is one.
     virtual void pEditColumns(QStringList &columns, QVariantList &values) const;
     // The member that a member row names (to ask whether it is issued).
     int fMemberOfRow() const;
@@ -123,9 +133,11 @@ protected:
     int vFoundAt = -1;
 
 private:
+    void pNameENColumn(QStringList &columns, QVariantList &values) const;
     void pOpenMembers();
     void pFoundSelect();
 };
 
-// The group tree windows under the class names the menus open, and the mode entry of the customer groups.
+// The group tree windows and the services window under the class names the menus open, and the mode entry
+// of the customer groups.
 void pRegisterSalGroupForms();

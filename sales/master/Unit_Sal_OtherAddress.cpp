@@ -4,7 +4,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_MyMsgDialog.h"
-#include "master/Unit_Sal_InfoCustomer.h"
+#include "master/Unit_Sal_BaseInfo.h"
 
 #include <QAction>
 #include <QBoxLayout>

@@ -5,6 +5,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "forms/Unit_WindowPlaces.h"
 #include "master/Unit_Sal_SelectIcons.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 
 namespace {
 QPointer<TForm_Sal_TableDocuments> processWindow;
+QPointer<QWidget> saleWindow;
 const QString SaleDocuments = QStringLiteral("TForm_Sal_SaleDocuments");
 } // namespace
 
@@ -87,14 +89,30 @@ void TForm_Sal_TableDocuments::ListView_DocumentsDblClick()
         pMsgError(QStringLiteral("پنجره اسناد فروش در این نسخه از برنامه نصب نشده است."));
         return;
     }
+    // One sale document window at a time: the rows being entered are the user's; the open one is closed
+    // first (which asks before leaving an edit).
+    if (saleWindow && !saleWindow->close()) return;
     const RegisteredForm created = Registry::fCreateForm(SaleDocuments, parentWidget());
     QPointer<QWidget> window = created.form;
     if (!window) return;
     bool error = true;
     if (QMetaObject::invokeMethod(window, "pManageForm", Q_ARG(int, form), Q_ARG(int, vProcess)))
         QMetaObject::invokeMethod(window, "fErrorProcess", Q_RETURN_ARG(bool, error));
-    if (!error) {
-        if (auto *dialog = qobject_cast<QDialog *>(window.data())) dialog->exec();
+    if (!window) return;
+    if (error) {
+        delete window.data();
+        return;
     }
-    delete window.data();
+    // Minimised and restored by itself, in front of this window, freed when closed.
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    pMakeChildWindow(window);
+    saleWindow = window;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+QWidget *TForm_Sal_TableDocuments::fSaleWindow()
+{
+    return saleWindow;
 }

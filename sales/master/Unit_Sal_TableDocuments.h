@@ -4,7 +4,8 @@
 // whose form is a user sale form (kinds 3000..3499), in chain order, each with its form's title and icon.
 // Double-clicking an icon opens the sale document window ("TForm_Sal_SaleDocuments", through the registry)
 // for that form of the process: its pManageForm(form, process), then, when its fErrorProcess() finds no
-// error, shown modally; freed in any case. One window serves every process item and is refilled by each.
+// error, shown as a window of its own (one at a time, freed when closed); freed at once otherwise. One
+// window serves every process item and is refilled by each.
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
@@ -27,6 +28,8 @@ public:
     int fProcess() const { return vProcess; }
     // The current icon's form opened; nothing without a current icon.
     void ListView_DocumentsDblClick();
+    // The sale document window it opened last, while open.
+    static QWidget *fSaleWindow();
 
 private:
     int vProcess = 0;

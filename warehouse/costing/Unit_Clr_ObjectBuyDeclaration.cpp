@@ -37,7 +37,7 @@ const QString RowsSql = QStringLiteral(
 
 TForm_Clr_ObjectBuyDeclaration::TForm_Clr_ObjectBuyDeclaration(QWidget *parent)
     : TForm_Clr_List({"Form_Clr_ObjectBuyDeclaration", QStringLiteral("اعلامیه بهای خرید تعدیل شده"),
-                      QStringLiteral("Tbl_Clr_HeadObjectBuyDeclaration"), 3116, 3117, 3118, QString(), false},
+                      QStringLiteral("Tbl_Clr_HeadObjectBuyDeclaration"), 3116, 3117, 3181, QString(), false},
                      parent)
 {
     MyEdit_DocumentNo = new TMyEdit(this);

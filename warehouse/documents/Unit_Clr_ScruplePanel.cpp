@@ -18,10 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString Value = QStringLiteral("Value");
-const QString PriValue = QStringLiteral("PriValue");
-const QString ForValue = QStringLiteral("ForValue");
-
 // Figures as the panel shows them: "," groups, zero as an empty box.
 QString fShown(Decimal value)
 {
@@ -120,6 +116,14 @@ TClr_ScruplePanel::TClr_ScruplePanel(QWidget *parent) : QFrame(parent)
     hide();
 }
 
+void TClr_ScruplePanel::pSetQuantityFields(const QString &value, const QString &priValue,
+                                           const QString &forValue)
+{
+    vValueField = value;
+    vPriValueField = priValue;
+    vForValueField = forValue;
+}
+
 bool TClr_ScruplePanel::fTolerance() const
 {
     return Panel_ScrupleCheckBox_Tolerance->isChecked();
@@ -173,7 +177,7 @@ bool TClr_ScruplePanel::fManagerPanel_Scruple(DataSet *rows, int documentState, 
 
 void TClr_ScruplePanel::Panel_ScruplepCalNum()
 {
-    const Decimal q = fQuantityFromText(vRows->asString(Value));
+    const Decimal q = fQuantityFromText(vRows->asString(vValueField));
     const bool inMain = fInMainUnit();
     const Decimal other = fFixedOther(q, inMain, vRatio);
     vOneFix = inMain ? fConvertQuantity(q, true, vRatio).primary : other;
@@ -185,8 +189,8 @@ void TClr_ScruplePanel::Panel_ScruplepCalNum()
     const int unit = vRows->value(QStringLiteral("RNScruple")).toInt();
     SpeedButtonMainSC->setEnabled(unit != vPriScruple);
     SpeedButtonSlaveSCR->setEnabled(unit != vForScruple);
-    Panel_ScrupleMyEdit_One->setText(fShown(fQuantityFromText(vRows->asString(PriValue))));
-    Panel_ScrupleMyEdit_Two->setText(fShown(fQuantityFromText(vRows->asString(ForValue))));
+    Panel_ScrupleMyEdit_One->setText(fShown(fQuantityFromText(vRows->asString(vPriValueField))));
+    Panel_ScrupleMyEdit_Two->setText(fShown(fQuantityFromText(vRows->asString(vForValueField))));
     // A box the user may not change shows the exact conversion.
     const bool oneOff = Panel_ScrupleMyEdit_One->isReadOnly() &&
                         fQuantityFromText(Panel_ScrupleMyEdit_One->text()) != vOneFix;
@@ -213,17 +217,17 @@ bool TClr_ScruplePanel::Panel_ScruplefErrorValue()
     const Decimal value =
         fQuantityFromText((checkTwo ? Panel_ScrupleMyEdit_Two : Panel_ScrupleMyEdit_One)->text());
     if (!value.isZero() && (checkTwo ? vTwoRange : vOneRange).contains(value)) return false;
-    pMsgError(QStringLiteral("مقدار ورودی نا معتبر است."));
+    pMsgError(vTexts.invalid);
     return true;
 }
 
 void TClr_ScruplePanel::Panel_ScrupleConfNum()
 {
     const UnitQuantities both =
-        fConvertQuantity(fQuantityFromText(vRows->asString(Value)), fInMainUnit(), vRatio);
+        fConvertQuantity(fQuantityFromText(vRows->asString(vValueField)), fInMainUnit(), vRatio);
     vRows->edit();
-    vRows->setValue(PriValue, both.primary.toString());
-    vRows->setValue(ForValue, both.second.toString());
+    vRows->setValue(vPriValueField, both.primary.toString());
+    vRows->setValue(vForValueField, both.second.toString());
     vRows->post();
 }
 
@@ -233,7 +237,7 @@ void TClr_ScruplePanel::Panel_ScrupleChangeScruple(int vRNScruple, const QString
     vRows->setValue(QStringLiteral("RNScruple"), vRNScruple);
     vRows->setValue(QStringLiteral("NameScruple"), vNameScruple);
     vRows->setValue(
-        Value,
+        vValueField,
         fQuantityFromText((main ? Panel_ScrupleMyEdit_One : Panel_ScrupleMyEdit_Two)->text()).toString());
     vRows->post();
     Panel_ScrupleConfNum();
@@ -261,8 +265,8 @@ void TClr_ScruplePanel::Panel_ScrupleAclOkExecute()
         vUpdateTwoFlag = two == vTwoFix;
         vUpdateOneFlag = one == vOneFix;
         vRows->edit();
-        vRows->setValue(PriValue, one.toString());
-        vRows->setValue(ForValue, two.toString());
+        vRows->setValue(vPriValueField, one.toString());
+        vRows->setValue(vForValueField, two.toString());
         vRows->post();
     }
     try {
@@ -313,9 +317,7 @@ void TClr_ScruplePanel::TimerToleranceTimer()
     vBlinkRed = !vBlinkRed;
     blinking->setStyleSheet(vBlinkRed ? QStringLiteral("font-weight: bold; color: red")
                                       : QStringLiteral("font-weight: bold; color: black"));
-    blinking->setToolTip(
-        second ? QStringLiteral("بدلیل تعریف تولرانس، می توانید مقدار واحد فرعی را تغییر دهید")
-               : QStringLiteral("بدلیل تعریف تولرانس، می توانید مقدار واحد اصلی را تغییر دهید"));
+    blinking->setToolTip(second ? vTexts.hintSecond : vTexts.hintMain);
     still->setStyleSheet(QStringLiteral("color: black"));
     still->setToolTip(QString());
 }

@@ -23,6 +23,19 @@ class TClr_ScruplePanel : public QFrame
 public:
     explicit TClr_ScruplePanel(QWidget *parent = nullptr);
 
+    // The row fields of the quantity as typed and in the main and second unit ("Value", "PriValue",
+    // "ForValue" on warehouse rows; other documents' rows name them their way).
+    void pSetQuantityFields(const QString &value, const QString &priValue, const QString &forValue);
+    // The panel's texts: the refusal of a quantity outside its band and the hints of the quantity the
+    // user may change (each document's own wording).
+    struct Texts
+    {
+        QString invalid = QStringLiteral("مقدار ورودی نا معتبر است.");
+        QString hintSecond = QStringLiteral("بدلیل تعریف تولرانس، می توانید مقدار واحد فرعی را تغییر دهید");
+        QString hintMain = QStringLiteral("بدلیل تعریف تولرانس، می توانید مقدار واحد اصلی را تغییر دهید");
+    };
+    Texts vTexts;
+
     // Prepares the panel for the rows' current row and shows it; false (the panel hidden) when the item
     // has no second unit, the document is confirmed (state 2 or above) or the item takes its quantity from
     // an attribute of kind 7. Throws SqlError when the item cannot be read.
@@ -77,6 +90,9 @@ private:
     bool fTolerance() const;
 
     DataSet *vRows = nullptr;
+    QString vValueField = QStringLiteral("Value");
+    QString vPriValueField = QStringLiteral("PriValue");
+    QString vForValueField = QStringLiteral("ForValue");
     int vPriScruple = 0;
     int vForScruple = 0;
     QString vPriName, vForName;

@@ -19,6 +19,7 @@ BEGIN
     v_user := COALESCE(Main.Fun_SessionUserID(p_company), 0);
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Acc_Relation (Pos bigint, DRecNo integer, Debtor numeric, Creditor numeric)
         ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Acc_Relation');
     DELETE FROM Tmp_Acc_Relation;
     INSERT INTO Tmp_Acc_Relation
     SELECT s.Pos, v.DRecNo, greatest(v.Debtor_Remain, 0), greatest(v.Creditor_Remain, 0)

@@ -40,6 +40,7 @@ BEGIN
 
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Acc_CashAssigned (DRecNo integer, Amount numeric, Debit boolean)
         ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Acc_CashAssigned');
     DELETE FROM Tmp_Acc_CashAssigned;
     INSERT INTO Tmp_Acc_CashAssigned
     SELECT t.Drecno, sum(t.ValueCash), NULL

@@ -12,7 +12,6 @@ DECLARE
     c_block constant integer := 1000;
     v_schema text := lower(btrim(p_schema, '[] '));
     v_table text := lower(btrim(p_table, '[] '));
-    v_owner oid;
     v_first bigint;
 BEGIN
     IF p_count IS NULL OR p_count < 1 THEN
@@ -21,14 +20,12 @@ BEGIN
     IF EXISTS (SELECT 1 FROM Main.Fun_ServerKeyRange(p_company, v_schema)) THEN
         RETURN Main.Fun_TakeKeys(p_company, v_schema, v_table, p_count);
     END IF;
-    SELECT c.relowner INTO v_owner FROM pg_class c WHERE c.oid = to_regclass('pg_temp.tmp_main_keyblock');
-    IF NOT FOUND THEN
+    IF to_regclass('pg_temp.tmp_main_keyblock') IS NULL THEN
         CREATE TEMP TABLE tmp_main_keyblock (Company integer, SchemaName text, TableName text,
                                              NextKey bigint NOT NULL, LastKey bigint NOT NULL,
                                              PRIMARY KEY (Company, SchemaName, TableName));
-    ELSIF v_owner IS DISTINCT FROM (SELECT r.oid FROM pg_roles r WHERE r.rolname = current_user) THEN
-        RAISE EXCEPTION 'permission denied: pg_temp.tmp_main_keyblock' USING ERRCODE = 'insufficient_privilege';
     END IF;
+    PERFORM Main.SP_RequireOwnTempTable('tmp_main_keyblock');
     UPDATE pg_temp.tmp_main_keyblock b SET NextKey = b.NextKey + p_count
      WHERE b.Company = p_company AND b.SchemaName = v_schema AND b.TableName = v_table
        AND b.LastKey - b.NextKey + 1 >= p_count

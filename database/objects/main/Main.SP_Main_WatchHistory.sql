@@ -13,7 +13,8 @@ BEGIN
                  'dbo.Tbl_Acc_DefineMoein', 'dbo.Tbl_Acc_DefinePersona', 'dbo.Tbl_Acc_DefineTotal',
                  'dbo.Tbl_Acc_DefineValuta', 'dbo.Tbl_Acc_DefineCostCenter', 'dbo.Tbl_Acc_DefineProject',
                  'dbo.Tbl_Clr_HeadDocument', 'dbo.Tbl_Clr_DetailDocument', 'sal.Tbl_DetailDocument',
-                 'sal.Tbl_HeadDocument', 'dbo.Tbl_Exr_HeadDocument', 'dbo.Tbl_Exr_DetailDocument',
+                 'sal.Tbl_HeadDocument', 'sal.Tbl_HeadSalePrice', 'sal.Tbl_DetailSalePrice',
+                 'dbo.Tbl_Exr_HeadDocument', 'dbo.Tbl_Exr_DetailDocument',
                  'dbo.Tbl_Ass_HeadAsset', 'dbo.Tbl_Ass_DetailAsset', 'dbo.Tbl_Fee_BehoofDetail']) AS n
               WHERE to_regclass(n) IS NOT NULL
     LOOP

@@ -3,9 +3,10 @@
 -- null when none is. Goods and service groups count the goods rows of their items; customer groups the documents that
 -- name both the group and the member customer. Runs as its owner so that every document of the company
 -- counts, whatever the caller may read; it answers only for the session's company. With p_lock (the rules
--- triggers) the sale documents are share-locked until the transaction ends, after the writers still open
--- (a document being issued at the same moment is seen here, or waits for the change): the check and the
--- change are one step.
+-- triggers) the group's row, and the member's rows, are locked first (FOR UPDATE, which waits for the
+-- writers of sale documents that hold them FOR KEY SHARE: Sal.Trg_HeadDocument_MasterLock), so a document
+-- being issued at the same moment is seen here, or waits for the change: the check and the change are one
+-- step.
 CREATE OR REPLACE FUNCTION Sal.Fun_GroupIssued(p_kind text, p_company integer, p_group integer,
                                                p_member integer DEFAULT NULL, p_lock boolean DEFAULT false)
 RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, Main, pg_temp AS $$
@@ -14,7 +15,18 @@ DECLARE
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
     IF p_lock THEN
-        LOCK TABLE Sal.Tbl_HeadDocument, Sal.Tbl_DetailDocument IN SHARE MODE;
+        EXECUTE format('SELECT 1 FROM Sal.%I WHERE Company = $1 AND RecNo = $2 FOR UPDATE',
+                       CASE p_kind WHEN 'Object' THEN 'tbl_groupobject' WHEN 'Service' THEN 'tbl_groupservice'
+                                   ELSE 'tbl_groupcustomer' END)
+           USING p_company, p_group;
+        IF p_member IS NOT NULL THEN
+            EXECUTE format('SELECT 1 FROM Sal.%I WHERE Company = $1 AND RefGroup = $2 AND %I = $3 ORDER BY RecNo FOR UPDATE',
+                           CASE p_kind WHEN 'Object' THEN 'tbl_groupobjectdetail' WHEN 'Service' THEN 'tbl_groupservicedetail'
+                                       ELSE 'tbl_groupcustomerdetail' END,
+                           CASE p_kind WHEN 'Object' THEN 'refobject' WHEN 'Service' THEN 'refservice'
+                                       ELSE 'refcustomer' END)
+               USING p_company, p_group, p_member;
+        END IF;
     END IF;
     IF p_kind = 'Object' THEN
         SELECT bool_or(coalesce(h.AdvertNo, 0) <> 0) INTO v_posted

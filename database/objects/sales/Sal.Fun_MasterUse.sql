@@ -31,6 +31,7 @@ BEGIN
         ['Service', 'tbl_detaildocument', 'rnobject',
          'از خدمت انتخابی در اسناد فروش یا درخواست خدمات استفاده شده است.'],
         ['Service', 'tbl_detailclause', 'refobject', 'از خدمت انتخابی در عوامل فروش استفاده شده است.'],
+        ['Service', 'tbl_detailstepwise', 'refobject', 'از خدمت انتخابی در عوامل فروش استفاده شده است.'],
         ['Service', 'tbl_detailsaleprice', 'refobject', 'از خدمت انتخابی در اسناد اعلامیه قیمت استفاده شده است.'],
         ['Service', 'dbo.tbl_clr_detaildocument', 'rnservice', 'از خدمت انتخابی در اسناد انبار استفاده شده است.']]
     LOOP

@@ -1,6 +1,6 @@
 -- The code proposed for a new service of a group: the group's code followed by one more than the largest
 -- running number among the company's services whose code begins with it, padded with 0 to the service-code
--- length SalLenService (the group code and the number together). Null when the number no longer fits that
+-- length (Sal.Fun_ServiceCodeLength: the group code and the number together). Null when the number no longer fits that
 -- length. Takes a lock per group until the transaction ends, so the caller inserts the service in the same
 -- transaction and two users get different codes; the unique index on the code backs it.
 CREATE OR REPLACE FUNCTION Sal.Fun_NextServiceCode(p_company integer, p_group integer)
@@ -16,10 +16,7 @@ BEGIN
     IF v_code IS NULL THEN
         RAISE EXCEPTION 'گروه انتخابی یافت نشد.' USING ERRCODE = 'foreign_key_violation';
     END IF;
-    v_length := coalesce((SELECT m.SalLenService FROM Main.Tbl_SystemManager m WHERE m.Company = p_company), 0);
-    IF v_length <= length(v_code) THEN
-        v_length := length(v_code) + 4;
-    END IF;
+    v_length := Sal.Fun_ServiceCodeLength(p_company, v_code);
     SELECT max(substr(s.ServiceCode, length(v_code) + 1)::numeric) INTO v_number
       FROM Sal.Tbl_DefineService s
      WHERE s.Company = p_company AND left(s.ServiceCode, length(v_code)) = v_code

@@ -46,6 +46,7 @@ BEGIN
         Row integer, DRecNo integer, KindOfService smallint, RefObject integer, RefScruple integer,
         RNBarCode integer, RefGroup integer, RefCustomer integer, LowQty numeric, HighQty numeric, Rate numeric,
         IndexTypePrice smallint, PricePercent numeric) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Sal_SalePriceRows');
     DELETE FROM Tmp_Sal_SalePriceRows;
     INSERT INTO Tmp_Sal_SalePriceRows
     SELECT row_number() OVER (ORDER BY t.Row, t.AutoNumber), coalesce(t.DRecNo, 0), coalesce(t.KindOfService, 1),

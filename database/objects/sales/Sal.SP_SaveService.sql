@@ -1,6 +1,7 @@
 -- Saves a service of the session's company from a window of one kind (p_kind 0, 1 or 2): a new one (p_recno
 -- 0) under right 3053 with its membership in p_group in the same transaction, so the creating user needs no
--- right of the group window; an empty code takes the group's next code under its lock. An edit under right
+-- right of the group window; an empty code takes the group's next code under its lock, a typed one must be
+-- the group's code and a running number of the group's code length. An edit under right
 -- 3054 reaches only a service of the window's own kind. Returns the service's key.
 CREATE OR REPLACE FUNCTION Sal.SP_SaveService(p_company integer, p_recno integer, p_kind integer, p_group integer,
                                               p_code text, p_name text, p_name_en text, p_scruple integer,
@@ -9,6 +10,7 @@ RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, Ma
 DECLARE
     v_recno integer := coalesce(p_recno, 0);
     v_code text := nullif(btrim(coalesce(p_code, '')), '');
+    v_group_code text;
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
     IF p_kind IS NULL OR p_kind NOT IN (0, 1, 2) THEN
@@ -32,6 +34,13 @@ BEGIN
     v_code := coalesce(v_code, Sal.Fun_NextServiceCode(p_company, p_group));
     IF v_code IS NULL THEN
         RAISE EXCEPTION 'کد خدمات در این گروه به پایان رسیده است.' USING ERRCODE = 'check_violation';
+    END IF;
+    -- A typed code is the group's code followed by digits, of the length of the group's service codes.
+    SELECT g.GroupCode INTO v_group_code FROM Sal.Tbl_GroupService g WHERE g.Company = p_company AND g.RecNo = p_group;
+    IF left(v_code, length(v_group_code)) <> v_group_code OR substr(v_code, length(v_group_code) + 1) !~ '^[0-9]+$'
+       OR length(v_code) <> Sal.Fun_ServiceCodeLength(p_company, v_group_code) THEN
+        RAISE EXCEPTION '%', 'فرمت استاندارد ' || (Sal.Fun_ServiceCodeLength(p_company, v_group_code) - length(v_group_code))
+                             || ' رقمي مي باشد.' USING ERRCODE = 'check_violation';
     END IF;
     v_recno := Main.Fun_TakeKeys(p_company, 'Sal', 'Tbl_DefineService', 1);
     INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, ServiceNameEN, RNScruple, Active,

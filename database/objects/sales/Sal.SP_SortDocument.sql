@@ -37,6 +37,7 @@ BEGIN
 
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Sal_Sort (RecNo integer PRIMARY KEY, Series text, OldNo integer,
                                                   NewNo integer) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Sal_Sort');
     TRUNCATE pg_temp.Tmp_Sal_Sort;
     WITH renumbered AS (
         SELECT h.RecNo, h.NumberSeries AS Series, h.DocumentNo,

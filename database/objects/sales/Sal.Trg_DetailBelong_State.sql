@@ -1,6 +1,7 @@
 -- The amount and quantity factors of a posted sale document (Sal.Fun_DocumentPosted) are added, changed
 -- and deleted by no writer, the installation role's direct statements too, but by the posting's take-back
--- ('Sal.TakeBackPosting'); nor is a factor row moved into a posted document.
+-- ('Sal.TakeBackPosting'); nor is a factor row moved into a posted document. Added rows are checked once a
+-- statement (Sal.Trg_SaleRows_PostedInsert).
 CREATE OR REPLACE FUNCTION Sal.Trg_DetailBelong_State()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, Main, pg_temp AS $$
 BEGIN
@@ -16,9 +17,9 @@ BEGIN
 END $$;
 REVOKE ALL ON FUNCTION Sal.Trg_DetailBelong_State() FROM PUBLIC;
 
-CREATE OR REPLACE TRIGGER Trg_DetailBelong_State BEFORE INSERT OR UPDATE OR DELETE ON Sal.Tbl_DetailBelong
+CREATE OR REPLACE TRIGGER Trg_DetailBelong_State BEFORE UPDATE OR DELETE ON Sal.Tbl_DetailBelong
     FOR EACH ROW EXECUTE FUNCTION Sal.Trg_DetailBelong_State();
-CREATE OR REPLACE TRIGGER Trg_DetailQtyBelong_State BEFORE INSERT OR UPDATE OR DELETE ON Sal.Tbl_DetailQtyBelong
+CREATE OR REPLACE TRIGGER Trg_DetailQtyBelong_State BEFORE UPDATE OR DELETE ON Sal.Tbl_DetailQtyBelong
     FOR EACH ROW EXECUTE FUNCTION Sal.Trg_DetailBelong_State();
 
 COMMENT ON FUNCTION Sal.Trg_DetailBelong_State IS

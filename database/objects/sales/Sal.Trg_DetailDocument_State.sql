@@ -1,6 +1,7 @@
 -- A sale document row is held for every writer, the installation role's direct statements too:
--- - of a posted document (Sal.Fun_DocumentPosted): none is added, changed or deleted, but by the posting's
---   take-back ('Sal.TakeBackPosting'); nor is a row moved into a posted document;
+-- - of a posted document (Sal.Fun_DocumentPosted): none is changed or deleted, but by the posting's
+--   take-back ('Sal.TakeBackPosting'); nor is a row moved into a posted document; none is added either
+--   (checked once a statement, Sal.Trg_SaleRows_PostedInsert);
 -- - confirmed or beyond (DIndexStatus 2 void 3 closed 4): its document and key, item (kind, item, barcode),
 --   quantities (typed, main, second unit, tolerances), unit and ratio, price, currency and its rate,
 --   warehouse and basis row never change; a step that must change them takes the row back to temporary
@@ -58,7 +59,7 @@ BEGIN
 END $$;
 REVOKE ALL ON FUNCTION Sal.Trg_DetailDocument_State() FROM PUBLIC;
 
-CREATE OR REPLACE TRIGGER Trg_DetailDocument_State BEFORE INSERT OR UPDATE OR DELETE ON Sal.Tbl_DetailDocument
+CREATE OR REPLACE TRIGGER Trg_DetailDocument_State BEFORE UPDATE OR DELETE ON Sal.Tbl_DetailDocument
     FOR EACH ROW EXECUTE FUNCTION Sal.Trg_DetailDocument_State();
 
 COMMENT ON FUNCTION Sal.Trg_DetailDocument_State IS

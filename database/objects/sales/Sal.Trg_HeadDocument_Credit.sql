@@ -15,6 +15,13 @@ BEGIN
        AND OLD.RecieptStatusIndex IS NOT DISTINCT FROM NEW.RecieptStatusIndex THEN
         RETURN NULL;
     END IF;
+    -- A document that neither counted nor counts now (only a confirmed or closed one puts anything in, and
+    -- what it put in is taken out when it stops counting) leaves the balances and their locks alone, so
+    -- temporary documents of one customer are saved side by side.
+    IF (TG_OP = 'INSERT' OR coalesce(OLD.IndexStatus, 0) NOT IN (2, 4))
+       AND (TG_OP = 'DELETE' OR coalesce(NEW.IndexStatus, 0) NOT IN (2, 4)) THEN
+        RETURN NULL;
+    END IF;
     IF TG_OP <> 'DELETE' AND NEW.IndexStatus = 2
        AND (TG_OP = 'INSERT' OR coalesce(OLD.IndexStatus, 0) NOT IN (2, 4)) THEN
         PERFORM Sal.SP_RequireCreditCustomer(NEW.Company, NEW.RecNo);

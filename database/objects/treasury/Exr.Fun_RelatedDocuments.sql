@@ -8,6 +8,7 @@ RETURNS SETOF integer LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $
 BEGIN
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Exr_Instruments (Series varchar, Serial bigint, Agreement varchar)
         ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Exr_Instruments');
     DELETE FROM pg_temp.Tmp_Exr_Instruments;
     INSERT INTO pg_temp.Tmp_Exr_Instruments
     SELECT DISTINCT coalesce(x.Series, ''), x.Serial, nullif(btrim(coalesce(x.AggreementNumber, '')), '')

@@ -20,6 +20,7 @@ DECLARE
     v_deposit boolean := p_head.IndexKind = 0;
     v_state integer;
 BEGIN
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Exr_Lines');
     IF p_head.IndexKind NOT IN (0, 1) OR p_head.IndexKind1 NOT BETWEEN 0 AND 4 THEN
         RAISE EXCEPTION 'نوع عملیات صحیح نمی باشد' USING ERRCODE = 'check_violation';
     END IF;

@@ -16,6 +16,7 @@ DECLARE
     v_revaluation boolean := p_head.IndexKind1 = 4;
     v_party text;
 BEGIN
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Exr_Lines');
     SELECT c.RecNo INTO v_box FROM Tbl_Acc_DefineCash c
      WHERE c.Company = p_company AND c.CodeCash = p_head.CodeCash AND c.Active = 1;
     IF v_box IS NULL THEN

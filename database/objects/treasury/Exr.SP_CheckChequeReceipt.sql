@@ -17,6 +17,7 @@ DECLARE
     v_note boolean := p_head.IndexDocument = 237;
     v_word text := CASE WHEN p_head.IndexDocument = 237 THEN 'سفته' ELSE 'چک' END;
 BEGIN
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Exr_Lines');
     v_payers := num_nonnulls(p_head.RNPersona, p_head.RNCompany, p_head.RNAccountBank_Formal);
     IF v_payers > 1
        OR (v_payers = 0 AND NOT (p_head.Established = 1 AND coalesce(p_head.IndexNow, 1) = 1))

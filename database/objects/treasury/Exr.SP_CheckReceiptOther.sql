@@ -10,6 +10,7 @@ DECLARE
     v_line record;
     v_message text;
 BEGIN
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Exr_Lines');
     IF num_nonnulls(p_head.RNPersona, p_head.RNCompany) <> 1
        OR NOT EXISTS (SELECT 1 FROM View_Acc_ListFormal f
                        WHERE f.Company = p_company AND f.RecNo = coalesce(p_head.RNPersona, p_head.RNCompany)

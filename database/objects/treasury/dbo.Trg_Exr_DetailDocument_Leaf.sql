@@ -18,6 +18,7 @@ DECLARE
 BEGIN
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Exr_LeafLines (Company integer, Series varchar, Serial bigint, Issued boolean)
         ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Exr_LeafLines');
     DELETE FROM pg_temp.Tmp_Exr_LeafLines;
     IF TG_OP <> 'DELETE' THEN
         INSERT INTO pg_temp.Tmp_Exr_LeafLines

@@ -14,6 +14,7 @@ BEGIN
         RAISE EXCEPTION 'تاريخ اجرا نامعتبر مي باشد.' USING ERRCODE = 'check_violation';
     END IF;
     CREATE TEMP TABLE IF NOT EXISTS Tmp_ConfirmPairs (RNCellar integer, IndexDocument integer) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_ConfirmPairs');
     DELETE FROM Tmp_ConfirmPairs;
     INSERT INTO Tmp_ConfirmPairs
     SELECT DISTINCT (e ->> 'RNCellar')::integer, (e ->> 'IndexDocument')::integer

@@ -31,6 +31,7 @@ BEGIN
         RETURN v_msg;
     END IF;
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_PricingPairs (RNCellar integer, RNObject integer) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_PricingPairs');
     TRUNCATE Tmp_Clr_PricingPairs;
     INSERT INTO Tmp_Clr_PricingPairs SELECT * FROM unnest(p_cellars, p_objects);
     -- The rows of the pairs, with what the messages name.
@@ -43,6 +44,7 @@ BEGIN
       LEFT JOIN Tbl_Clr_SetupDocuments k ON k.Company = d.Company AND k.IndexKind = d.DIndexDocument
       LEFT JOIN Tbl_Clr_DefineCellar c ON c.Company = h.Company AND c.RecNo = h.RNCellar
      WHERE false;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_PricingRows');
     TRUNCATE Tmp_Clr_PricingRows;
     INSERT INTO Tmp_Clr_PricingRows
     SELECT d.DIndexDocument, d.DIndexState, h.DocumentDate, h.DocumentNo, h.AutoPrice, h.IndexBase,

@@ -16,6 +16,7 @@ DECLARE
     v_count integer;
 BEGIN
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Pairs (RNCellar integer, IndexDocument integer) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Pairs');
     DELETE FROM Tmp_Pairs;
     INSERT INTO Tmp_Pairs SELECT * FROM Clr.Fun_ConfirmPairs(v_actor.Company, v_actor.UserID, 1269, 'NotConfValue',
                                                              p_date, p_pairs);
@@ -56,6 +57,7 @@ BEGIN
     -- The system's count documents of the ticked count kinds' warehouses from the date, and the balances
     -- of the year without them.
     CREATE TEMP TABLE IF NOT EXISTS Tmp_CountDocs (RecNo integer PRIMARY KEY) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_CountDocs');
     DELETE FROM Tmp_CountDocs;
     INSERT INTO Tmp_CountDocs
     SELECT h.RecNo FROM Tbl_Clr_HeadDocument h
@@ -85,6 +87,7 @@ BEGIN
     END IF;
 
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Heads (RecNo integer PRIMARY KEY) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Heads');
     DELETE FROM Tmp_Heads;
     INSERT INTO Tmp_Heads
     SELECT h.RecNo FROM Tbl_Clr_HeadDocument h

@@ -25,6 +25,7 @@ DECLARE
 BEGIN
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_BaseTakes (Line integer, IndexAdvert integer, RecNoAdvert integer,
         RNObject integer, Pri numeric, Sec numeric, Weighed boolean) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_BaseTakes');
     TRUNCATE pg_temp.Tmp_Clr_BaseTakes;
     INSERT INTO pg_temp.Tmp_Clr_BaseTakes
     SELECT (e ->> 'line')::integer, (e ->> 'indexadvert')::integer, (e ->> 'recnoadvert')::integer,

@@ -18,6 +18,7 @@ BEGIN
     PERFORM pg_advisory_xact_lock(v_actor.Company, hashtext('tbl_clr_realrate'));
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_RealReceipts (RNObject integer, MethodsCode integer, RNStation integer)
         ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_RealReceipts');
     DELETE FROM Tmp_Clr_RealReceipts;
     INSERT INTO Tmp_Clr_RealReceipts
     SELECT DISTINCT d.RNObject, coalesce(d.MethodsCode, 0), coalesce(d.RNDCostCenter, 0)

@@ -74,6 +74,7 @@ BEGIN
     -- Each line's own state and confirmed quantity.
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_OrderBuyConfirm (Line integer, DRecNo integer, DIndexStatus integer,
         Qty numeric, Des varchar(200), HasDes boolean) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_OrderBuyConfirm');
     TRUNCATE pg_temp.Tmp_Clr_OrderBuyConfirm;
     INSERT INTO pg_temp.Tmp_Clr_OrderBuyConfirm
     SELECT x.n, (e ->> 'drecno')::integer, nullif(e ->> 'dindexstatus', '')::integer,

@@ -34,6 +34,7 @@ BEGIN
 
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_RqstConfirm (Line integer, DRecNo integer, Value numeric,
         IndexReceipt integer) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_RqstConfirm');
     TRUNCATE pg_temp.Tmp_Clr_RqstConfirm;
     INSERT INTO pg_temp.Tmp_Clr_RqstConfirm
     SELECT x.n, (e ->> 'drecno')::integer, coalesce(nullif(replace(e ->> 'value', ',', ''), '')::numeric, 0),

@@ -10,6 +10,7 @@ DECLARE
     v_count integer;
 BEGIN
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Pairs (RNCellar integer, IndexDocument integer) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Pairs');
     DELETE FROM Tmp_Pairs;
     INSERT INTO Tmp_Pairs SELECT * FROM Clr.Fun_ConfirmPairs(v_actor.Company, v_actor.UserID, 1268, 'ConfValue',
                                                              p_date, p_pairs);
@@ -24,6 +25,7 @@ BEGIN
         RAISE EXCEPTION 'تمامی اسناد سال قبل تایید نشده است.' USING ERRCODE = 'check_violation';
     END IF;
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Heads (RecNo integer PRIMARY KEY) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Heads');
     DELETE FROM Tmp_Heads;
     INSERT INTO Tmp_Heads
     SELECT h.RecNo FROM Tbl_Clr_HeadDocument h

@@ -26,6 +26,7 @@ BEGIN
     END LOOP;
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_ContractorRates (Line integer, DRecNo integer, DIndexState integer,
         DocumentDate varchar, RNObject integer, Value numeric, ReatCost numeric) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_ContractorRates');
     TRUNCATE pg_temp.Tmp_Clr_ContractorRates;
     INSERT INTO pg_temp.Tmp_Clr_ContractorRates
     SELECT l.n, r.DRecNo, r.DIndexState, r.DocumentDate, r.RNObject, r.Value, r.ReatCost

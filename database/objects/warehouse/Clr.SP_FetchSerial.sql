@@ -37,6 +37,7 @@ BEGIN
 
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_Offer (RowID integer, RNSerialBarcode integer, SerialFix varchar,
                                                    SerialCounter bigint, Selected smallint) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_Offer');
     DELETE FROM Tmp_Clr_Offer;
     -- The row's own stored serials.
     IF coalesce(p_drecno, 0) > 0 AND (p_statusform = 2 OR NOT p_kind BETWEEN 1041 AND 1044) THEN

@@ -22,6 +22,7 @@ BEGIN
 
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_CostRateImport (
         RowNo integer, RNObject integer, PriRate numeric, ForRate numeric, Error text) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_CostRateImport');
     DELETE FROM Tmp_Clr_CostRateImport;
     INSERT INTO Tmp_Clr_CostRateImport
     SELECT s.RowNo, o.RecNo, Clr.Fun_RateNumber(s.PriActualRate), Clr.Fun_RateNumber(s.ForActualRate),
@@ -43,6 +44,7 @@ BEGIN
     -- The rate rows a row would write: the item's, of the period or of each period of the year.
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_CostRateTarget (RowNo integer, RateKey integer, RNPeriod integer,
                                                             PriOld numeric, ForOld numeric) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_CostRateTarget');
     DELETE FROM Tmp_Clr_CostRateTarget;
     EXECUTE format(
         'INSERT INTO Tmp_Clr_CostRateTarget

@@ -23,6 +23,7 @@ BEGIN
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_RateImport (
         RowNo integer, RNObject integer, PriStandardRate numeric, ForStandardRate numeric,
         PriActualRate numeric, ForActualRate numeric, Error text) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_RateImport');
     DELETE FROM Tmp_Clr_RateImport;
     INSERT INTO Tmp_Clr_RateImport
     SELECT s.RowNo, o.RecNo, Clr.Fun_RateNumber(s.PriStandardRate), Clr.Fun_RateNumber(s.ForStandardRate),
@@ -49,6 +50,7 @@ BEGIN
     -- The rate rows a row would write: those of the period, or of each period of the year.
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_RateImportTarget (RowNo integer, RecNo integer, RNPeriod integer)
         ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_RateImportTarget');
     DELETE FROM Tmp_Clr_RateImportTarget;
     INSERT INTO Tmp_Clr_RateImportTarget
     SELECT t.RowNo, r.RecNo, r.RNPeriod

@@ -22,6 +22,7 @@ BEGIN
             StylePrice integer, CodeMoein text, PriValue numeric, ForValue numeric, AccRNMoein integer
         ) ON COMMIT DELETE ROWS;
     END IF;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_Lines');
     DELETE FROM pg_temp.Tmp_Clr_Lines;
     -- Keys in lower case: in JSON's text a quote that ends a key is never escaped, one inside a value always.
     FOR v_key IN SELECT DISTINCT m[1] FROM regexp_matches(v_text, '"([A-Za-z0-9_]*[A-Z][A-Za-z0-9_]*)":', 'g') m LOOP

@@ -87,6 +87,7 @@ BEGIN
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_AutoBase (DRecNo integer, Row integer, RNObject integer,
         RNScruple integer, PriScruple integer, ForScruple integer, Each numeric, Equal numeric, Qty numeric,
         RefFormula integer) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_AutoBase');
     TRUNCATE pg_temp.Tmp_Clr_AutoBase;
     INSERT INTO pg_temp.Tmp_Clr_AutoBase
     SELECT r.DRecNo, r.RowNo, r.RNObject, r.RNScruple, r.PriScruple, r.ForScruple, r.Each, r.Equal, r.Qty,
@@ -115,6 +116,7 @@ BEGIN
 
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_AutoLines (Line integer, DRecNo integer, RNObject integer,
         RNScruple integer, Value numeric, RefFormula integer) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_AutoLines');
     TRUNCATE pg_temp.Tmp_Clr_AutoLines;
     IF v_set.IndexItems = 1 THEN
         INSERT INTO pg_temp.Tmp_Clr_AutoLines

@@ -55,6 +55,7 @@ BEGIN
         Row integer, KindOfService smallint, RefObject integer, RefScruple integer, RefBarCode integer,
         RefGroup integer, RefPersona integer, RefCompany integer, LowQty numeric, HighQty numeric, Rate numeric,
         IndexTypePrice smallint) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_BuyDeclarationRows');
     DELETE FROM Tmp_Clr_BuyDeclarationRows;
     INSERT INTO Tmp_Clr_BuyDeclarationRows
     SELECT e.n, coalesce((e.v ->> 'KindOfService')::smallint, 1), (e.v ->> 'RefObject')::integer,

@@ -20,6 +20,7 @@ BEGIN
     PERFORM Clr.Fun_LockedTag(v_company, p_header);
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_CountEntries (Line integer, RNObject integer, DRecNo integer, ID integer,
         PriText text, ForText text, Refusal text) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_CountEntries');
     TRUNCATE pg_temp.Tmp_Clr_CountEntries;
     INSERT INTO pg_temp.Tmp_Clr_CountEntries
     SELECT * FROM Clr.Fun_CountEntryLines(v_company, p_header, p_count, p_rows);

@@ -19,6 +19,7 @@ BEGIN
     PERFORM Clr.SP_CheckCountEditable(v_company, p_header, p_count);
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_CountRows (DRecNo integer, Tag integer, RNObject integer,
         PriValue numeric(19,3), ForValue numeric(19,3), SerialObject text) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_CountRows');
     TRUNCATE pg_temp.Tmp_Clr_CountRows;
     INSERT INTO pg_temp.Tmp_Clr_CountRows
     SELECT nullif(r.DRecNo, 0), r.Tag, r.RNObject,

@@ -95,6 +95,7 @@ BEGIN
 
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_FormulaRows (Line integer, RNObject integer, RNScruple integer,
         Cent numeric, Value numeric, IsBase integer) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_FormulaRows');
     TRUNCATE pg_temp.Tmp_Clr_FormulaRows;
     INSERT INTO pg_temp.Tmp_Clr_FormulaRows
     SELECT x.n, o.RecNo,

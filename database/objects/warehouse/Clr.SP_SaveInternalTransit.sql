@@ -67,6 +67,7 @@ BEGIN
         PhysicalPlaceId integer, Plaque varchar(50), CertificateNo varchar(100), ManifestNo varchar(20),
         ManifestDate varchar(10), Nocontainer varchar(50), NameEmployee varchar(100), NationalityEmployee varchar(100))
         ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_TransitLines');
     TRUNCATE pg_temp.Tmp_Clr_TransitLines;
     INSERT INTO pg_temp.Tmp_Clr_TransitLines
     SELECT l.n, nullif(l.e ->> 'defineobjectid', '')::integer, nullif(nullif(l.e ->> 'definescrupleid', '')::integer, 0),

@@ -83,6 +83,7 @@ BEGIN
         AdvertNo integer, RNBarCode integer, RNObject integer, RNScruple integer, RqstQty numeric,
         PriRqstQty numeric, ForRqstQty numeric, DRefCostCenter integer, DRefProject integer, Des varchar(200))
         ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_OrderBuyLines');
     TRUNCATE pg_temp.Tmp_Clr_OrderBuyLines;
     INSERT INTO pg_temp.Tmp_Clr_OrderBuyLines (Line, DRecNo, RecNoAdvert, RNBarCode, RNObject, RNScruple, RqstQty,
                                                DRefCostCenter, DRefProject, Des)

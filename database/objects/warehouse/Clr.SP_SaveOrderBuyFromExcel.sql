@@ -35,6 +35,7 @@ BEGIN
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_OrderBuyImport (Row integer, NoDetection text, DateDetection text,
         Number integer, RefFormal integer, RefCostCenter integer, RefProject integer, RNObject integer,
         RNScruple integer, Qty numeric, Des text, Error text) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_OrderBuyImport');
     TRUNCATE pg_temp.Tmp_Clr_OrderBuyImport;
     INSERT INTO pg_temp.Tmp_Clr_OrderBuyImport
     SELECT r.Row, r.No, r.Date,

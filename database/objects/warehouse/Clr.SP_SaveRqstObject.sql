@@ -106,6 +106,7 @@ BEGIN
     -- The rows, with the item's units.
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_RqstLines (Line integer, DRecNo integer, RNBarCode integer,
         RNObject integer, RNScruple integer, ValueTotal numeric, Des varchar(200)) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_RqstLines');
     TRUNCATE pg_temp.Tmp_Clr_RqstLines;
     INSERT INTO pg_temp.Tmp_Clr_RqstLines
     SELECT l.n, coalesce(nullif(l.e ->> 'drecno', '')::integer, 0), nullif(nullif(l.e ->> 'rnbarcode', '')::integer, 0),

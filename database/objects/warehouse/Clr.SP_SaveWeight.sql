@@ -72,6 +72,7 @@ BEGIN
         IndexAdvert integer, AdvertNo integer, RNObject integer, RNScruple integer, FirstWeight numeric,
         LastWeight numeric, LessWeight numeric, NetWeight numeric, FinalWeight numeric, PriWeight numeric,
         ForWeight numeric, Des varchar(500), Found boolean, BaseFound boolean) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_WeightLines');
     TRUNCATE pg_temp.Tmp_Clr_WeightLines;
     INSERT INTO pg_temp.Tmp_Clr_WeightLines (Line, DRecNo, RecNoAdvert, RNObject, RNScruple, FirstWeight, LastWeight,
                                              LessWeight, Des)

@@ -27,6 +27,7 @@ BEGIN
      WHERE t.Company = v_company AND t.UserID = v_user AND t.TagSystem = 1 AND t.RefDRecNo = 0
        AND t.RNObject = p_rnobject;
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_Variants (SerialObject text, Qty numeric) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_Variants');
     DELETE FROM Tmp_Clr_Variants;
     IF coalesce(p_base, 0) > 0 THEN
         INSERT INTO Tmp_Clr_Variants

@@ -1,7 +1,7 @@
--- The steps of a declaration of the session's company: p_action 'confirm' (1 to 2, right 3119), 'reconfirm'
--- (2 to 1, right 3119), 'void' (1 or 2 to 3, right 3120), 'resume' (3 to 1, right 3120), 'delete' (a
--- temporary one, with its rows, right 3118) and 'copy' (a new temporary declaration dated p_start with the
--- description and rows of this one, rights 3121 and 3116; its key is returned). The confirmer is the user
+-- The steps of a declaration of the session's company, under the rights of the sale declarations beside it:
+-- p_action 'confirm' (1 to 2), 'reconfirm' (2 to 1), 'void' (1 or 2 to 3), 'resume' (3 to 1), each right 3117,
+-- 'delete' (a temporary one, with its rows, right 3181) and 'copy' (a new temporary declaration dated p_start
+-- with the description and rows of this one, rights 3117 and 3116; its key is returned). The confirmer is the user
 -- who confirmed or voided, and none once back at 1.
 CREATE OR REPLACE FUNCTION Clr.SP_SetBuyDeclarationStatus(p_recno integer, p_action text, p_start text DEFAULT NULL,
                                                           p_company integer DEFAULT NULL)
@@ -12,9 +12,10 @@ DECLARE
     v_to smallint;
     v_rows jsonb;
 BEGIN
-    PERFORM Clr.SP_RequireRight(CASE p_action WHEN 'confirm' THEN 3119 WHEN 'reconfirm' THEN 3119
-                                              WHEN 'void' THEN 3120 WHEN 'resume' THEN 3120
-                                              WHEN 'delete' THEN 3118 WHEN 'copy' THEN 3121 END);
+    PERFORM Clr.SP_RequireRight(CASE p_action WHEN 'delete' THEN 3181
+                                              WHEN 'confirm' THEN 3117 WHEN 'reconfirm' THEN 3117
+                                              WHEN 'void' THEN 3117 WHEN 'resume' THEN 3117
+                                              WHEN 'copy' THEN 3117 END);
     SELECT h.*, y.StartFiscalYear INTO v_head FROM Tbl_Clr_HeadObjectBuyDeclaration h
       JOIN Tbl_Main_DefineFiscalYear y ON y.Company = h.Company AND y.RecNo = h.RNFiscalYear
      WHERE h.Company = v_actor.Company AND h.RecNo = p_recno FOR UPDATE OF h;

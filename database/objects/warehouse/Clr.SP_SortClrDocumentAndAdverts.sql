@@ -39,6 +39,7 @@ BEGIN
      LIMIT 1;
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_Renumber (RecNo integer PRIMARY KEY, OldNo integer, NewNo integer)
         ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_Renumber');
     TRUNCATE pg_temp.Tmp_Clr_Renumber;
     INSERT INTO pg_temp.Tmp_Clr_Renumber
     SELECT h.RecNo, h.DocumentNo,

@@ -60,6 +60,7 @@ BEGIN
     -- Each row's difference, in the unit it was counted in.
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_Conflict (Kind integer, RNObject integer, RNScruple integer,
         Value numeric, SerialObject text, Row integer) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_Conflict');
     TRUNCATE pg_temp.Tmp_Clr_Conflict;
     INSERT INTO pg_temp.Tmp_Clr_Conflict
     SELECT CASE WHEN x.Diff > 0 THEN 1012 ELSE 1133 END, x.RNObject, x.Scruple, abs(x.Diff), x.SerialObject,

@@ -34,6 +34,7 @@ BEGIN
     -- Serials held and counted, side by side, per serial-numbered item of the tag.
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_SerialConflict (Kind integer, RNObject integer, RNScruple integer,
         RNSerialBarcode integer, SerialFix varchar(100), SerialCounter bigint) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_SerialConflict');
     TRUNCATE pg_temp.Tmp_Clr_SerialConflict;
     WITH items AS (
         SELECT DISTINCT o.RecNo AS RNObject, o.RNScruple,

@@ -47,6 +47,7 @@ BEGIN
     -- The rate rows the run is about, locked.
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_ActualRun (Id integer, RNObject integer, CodeObject text,
         NameObject text, Each numeric, Equal numeric, PriActualRate numeric, FromCosts boolean) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_ActualRun');
     DELETE FROM Tmp_Clr_ActualRun;
     INSERT INTO Tmp_Clr_ActualRun
     SELECT r.Id, r.RNObject, o.CodeObject, o.NameObject, o.Each, o.Equal, r.PriActualRate, r.FromCosts
@@ -60,6 +61,7 @@ BEGIN
     IF p_mode = 1 THEN
         CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_ActualFromReal (Id integer, Rate numeric, Received numeric)
             ON COMMIT DROP;
+        PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_ActualFromReal');
         DELETE FROM Tmp_Clr_ActualFromReal;
         INSERT INTO Tmp_Clr_ActualFromReal
         SELECT t.Id,

@@ -22,6 +22,7 @@ BEGIN
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_CarryImport (Row integer, DocumentNo text, DocumentDate text,
         RefRecNo integer, RNObject integer, RNScruple integer, RNCompany integer, RNEmployee integer, Skip boolean,
         Carry jsonb, Error text) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_CarryImport');
     TRUNCATE pg_temp.Tmp_Clr_CarryImport;
     INSERT INTO pg_temp.Tmp_Clr_CarryImport
     SELECT r.Row, r.No, r.Date, h.RecNo, o.RecNo, d.RNScruple, f.RecNo, em.RecNo,

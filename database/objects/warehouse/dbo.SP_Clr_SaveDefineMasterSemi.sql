@@ -20,6 +20,7 @@ BEGIN
     END IF;
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_MasterSemi (Line integer, RNObject integer, Ratio numeric,
         Overheadtime numeric, Timewage numeric) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_MasterSemi');
     TRUNCATE pg_temp.Tmp_Clr_MasterSemi;
     INSERT INTO pg_temp.Tmp_Clr_MasterSemi
     SELECT x.n, o.RecNo, coalesce(Clr.Fun_Number(x.r ->> 'ratio'), 0), coalesce(Clr.Fun_Number(x.r ->> 'overheadtime'), 0),

@@ -47,6 +47,7 @@ BEGIN
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_Products (Line integer, Key text, RefDRecNo integer, RNCellar integer,
         RNObject integer, RNScruple integer, Value numeric, Des text, MethodsCode integer, Receipt integer,
         DRecNo integer) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_Products');
     TRUNCATE pg_temp.Tmp_Clr_Products;
     INSERT INTO pg_temp.Tmp_Clr_Products
     SELECT x.n, coalesce(x.r ->> 'key', x.n::text), nullif(x.r ->> 'refdrecno', '')::integer,

@@ -187,6 +187,7 @@ BEGIN
                                     FROM Tbl_Clr_TempExportation t
                                    WHERE t.Company = v_company AND t.UserID = v_user)
                              ELSE p_lines END);
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_Lines');
     PERFORM Clr.SP_RowSpecialKeys(v_company, v_user);
     SELECT count(*) INTO v_count FROM pg_temp.Tmp_Clr_Lines;
     IF v_count = 0 THEN

@@ -54,6 +54,7 @@ BEGIN
         RNProject integer, RNGroupFormal integer, RNGroupCostFormal integer, RNGroupProjectFormal integer,
         RNObject integer, RNScruple integer, RNBarCode integer, RNPhysical integer, Qty numeric, Des text,
         Error text, Price jsonb, Invoice jsonb) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_DocumentImport');
     TRUNCATE pg_temp.Tmp_Clr_DocumentImport;
     INSERT INTO pg_temp.Tmp_Clr_DocumentImport
     SELECT r.Row, r.No, r.Date, r.TrackNo, r.TrackDate,

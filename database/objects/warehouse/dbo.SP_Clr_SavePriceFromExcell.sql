@@ -36,6 +36,7 @@ BEGIN
         Rate numeric, Amount numeric, Carry numeric, RialDiscount numeric, CentDiscount numeric, Other numeric,
         Tax numeric, Toll numeric, CurRate numeric, CurAmount numeric, CurEqualRate numeric, Valuta text,
         InvoiceNo text, InvoiceDate text, Error text) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_PriceImport');
     DELETE FROM Tmp_Clr_PriceImport;
     INSERT INTO Tmp_Clr_PriceImport
     SELECT (e ->> 'row')::integer, e ->> 'nodetection', e ->> 'datedetection', btrim(coalesce(e ->> 'codeobject', '')),

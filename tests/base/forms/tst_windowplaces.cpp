@@ -68,9 +68,15 @@ private Q_SLOTS:
         QCOMPARE(form->size(), QSize(500, 400));
         QCOMPARE(form->frameGeometry().center(), mainWindow->frameGeometry().center());
         form->move(40, 50);
+        // The client area's corner is kept: a frame the window manager adds later does not move it.
+        const QPoint client = form->geometry().topLeft();
         form->close();
-        QCOMPARE(fRememberedWindowPlace(FormName), QPoint(40, 50));
+        QCOMPARE(fRememberedWindowPlace(FormName), client);
 
+        form = fForm(mainWindow.get());
+        form->show();
+        QCOMPARE(form->pos(), QPoint(40, 50));
+        form->close();
         form = fForm(mainWindow.get());
         form->show();
         QCOMPARE(form->pos(), QPoint(40, 50));

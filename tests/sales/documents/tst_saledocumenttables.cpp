@@ -23,6 +23,14 @@ constexpr int Stranger = 4; // a clerk of company 2 with the same rights
 const QString Fixture = QStringLiteral(
     "DELETE FROM Sal.Tbl_TempExportation; DELETE FROM Sal.Tbl_HeadDocument;"
     "DELETE FROM Sal.Tbl_DefineSaleMethod; DELETE FROM Sal.Tbl_DefineDeliverySite;"
+    // The factors the factor rows name.
+    "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName) VALUES (1, 1, '1', "
+    "'تخفیف'),"
+    " (2, 1, '1', 'تخفیف') ON CONFLICT DO NOTHING;"
+    "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering) VALUES"
+    " (1, 1, 1, '101', 'یک', 1), (1, 2, 1, '102', 'دو', 2), (1, 3, 1, '103', 'سه', 3), (2, 1, 1, '101', "
+    "'یک', 1),"
+    " (2, 2, 1, '102', 'دو', 2) ON CONFLICT DO NOTHING;"
     "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName, MethodNameEN)"
     " VALUES (1, 1, '01', 'حضوری', 'In person'), (2, 1, '01', 'تلفنی', 'By phone');"
     "INSERT INTO Sal.Tbl_DefineDeliverySite (Company, RecNo, SiteCode, SiteName, SiteNameEN)"
@@ -538,8 +546,8 @@ private Q_SLOTS:
         QCOMPARE(fCountAs(all), other);
     }
 
-    // The row buffer: each user reads, changes and deletes only its own rows, and writes none for another
-    // user or company.
+    // The row buffer: each user's session reads, changes and deletes only its own rows, and writes none for
+    // another user or company.
     void rowBufferOwnRows()
     {
         const QString add = QStringLiteral("INSERT INTO Sal.Tbl_TempExportation (Company, UserID, Row, "
@@ -563,11 +571,11 @@ private Q_SLOTS:
             QString());
         QVERIFY(!fUserMessage(QStringLiteral("UPDATE Sal.Tbl_TempExportation SET UserID = %1").arg(Clerk))
                      .isEmpty());
+        // The buffer is each session's own: the clerk's next session starts with none of the rows the
+        // first one left (they stay the old session's, untouched by the second clerk).
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
-        QCOMPARE(fCountAs(QStringLiteral(
-                     "SELECT string_agg(concat_ws(' ', Row, trim_scale(Qty), trim_scale(Rate)), "
-                     "', ' ORDER BY Row) FROM Sal.Tbl_TempExportation")),
-                 QStringLiteral("1 2.5 1000.25, 2 2.5 1000.25"));
+        QCOMPARE(fCountAs(QStringLiteral("SELECT count(*) FROM Sal.Tbl_TempExportation")),
+                 QStringLiteral("0"));
         QCOMPARE(fConnectAs(2, Stranger, Password), QString());
         QCOMPARE(fCountAs(QStringLiteral("SELECT count(*) FROM Sal.Tbl_TempExportation")),
                  QStringLiteral("0"));

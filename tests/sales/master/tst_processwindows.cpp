@@ -382,8 +382,7 @@ private Q_SLOTS:
     }
 
     // The process window shows the user sale forms of the chain in order, 90 pixels each and 50; it is one
-    // window for every process item. Without the sale document window it says so; with it, it asks the
-    // window for the form and the process.
+    // window for every process item. It asks the sale document window for the form and the process.
     void processWindow()
     {
         const int p = process(QStringLiteral("001"), QStringLiteral("فروش"), QStringLiteral("{11,13,10}"));
@@ -400,13 +399,12 @@ private Q_SLOTS:
         QCOMPARE(window->height(), 230);
         window->ListView_Documents->setCurrentRow(1);
         ScriptedResponder::clear();
-        window->ListView_DocumentsDblClick();
-        QCOMPARE(fShownMessages(),
-                 QStringList{QStringLiteral("پنجره اسناد فروش در این نسخه از برنامه نصب نشده است.")});
-
+        // The sale document window in its place answers through the registry; one that finds an error is
+        // never shown.
         Registry::pRegisterFormClass<StandInSaleDocuments>("TForm_Sal_SaleDocuments");
         window->ListView_DocumentsDblClick();
         QCOMPARE(StandInSaleDocuments::asked, QStringList{QStringLiteral("10:%1").arg(p)});
+        QVERIFY(!TForm_Sal_TableDocuments::fSaleWindow());
 
         Registry::fService<ISalesProcessMenu>()->pOpenProcess(QStringLiteral("انبار"), q,
                                                               session.mainWindow.get());

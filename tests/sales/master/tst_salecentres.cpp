@@ -115,10 +115,6 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_DefineCellar (Company, RecNo, CodeCellar, NameCellar, Active) VALUES"
             " (1, 500, '01', 'انبار یک', 1), (1, 501, '02', 'انبار دو', 1), (1, 502, '03', 'انبار بسته', 0),"
             " (1, 503, '04', 'انبار چهار', 1), (2, 600, '01', 'انبار دیگری', 1);"
-            // The factor conditions come with the pricing; their columns as the use checks probe them.
-            "CREATE TABLE IF NOT EXISTS Sal.Tbl_DetailClause (Company integer NOT NULL, RefSaleCenter "
-            "integer,"
-            " RefDeliverySite integer, RefSaleMethod integer);"
             // A failure after a delete, for the tests that a delete goes whole or not at all.
             "CREATE FUNCTION Sal.Test_Fail() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION "
             "'failed'; END $$;")));
@@ -170,7 +166,17 @@ private Q_SLOTS:
             QStringLiteral(";INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, "
                            "KindOfService, RNObject, DIndexStatus, %1) VALUES (1, 1, 100, 1, 1, 1, "
                            "1, 1)");
-        const QString clause = QStringLiteral("INSERT INTO Sal.Tbl_DetailClause (Company, %1) VALUES (1, 1)");
+        // A condition of a factor whose relation names the kind (5 sites, 6 centres, 7 methods), with a tier.
+        const QString clause = QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName) VALUES (1, 1, '1', "
+            "'تخفیف') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
+            " IndexRelation) VALUES (1, %2, 1, '10%2', 'عامل %2', 1, %2) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_HeadClause (Company, RecNo, RefBelong, StartDate, EndDate, IndexTypeBase)"
+            " VALUES (1, %2, %2, '1403/01/01', '1403/12/30', 2) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_DetailClause (Company, DRecNo, RefRecNo, %1) VALUES (1, %2, %2, 1);"
+            "INSERT INTO Sal.Tbl_DetailStepwise (Company, RecNo, RefDRecNo, Low, High, Amount)"
+            " VALUES (1, %2, %2, 1, 100, 5)");
         const QString centreDoc = QStringLiteral("از مرکز فروش انتخابی در اسناد فروش استفاده شده است.");
         const QString siteDoc = QStringLiteral("از مکان فروش انتخابی در اسناد فروش استفاده شده است.");
         const QString methodDoc = QStringLiteral("از نحوه فروش انتخابی در اسناد فروش استفاده شده است.");
@@ -179,21 +185,21 @@ private Q_SLOTS:
         QTest::newRow("centre on a row")
             << "SaleCenter" << row.arg(QStringLiteral("DRefSaleCenter")) << centreDoc;
         QTest::newRow("centre in a condition")
-            << "SaleCenter" << clause.arg(QStringLiteral("RefSaleCenter"))
+            << "SaleCenter" << clause.arg(QStringLiteral("RefSaleCenter"), QStringLiteral("6"))
             << QStringLiteral("از مرکز فروش انتخابی در معرفی عوامل فروش استفاده شده است.");
         QTest::newRow("site on a header")
             << "DeliverySite" << head.arg(QStringLiteral("RefDeliverySite")) << siteDoc;
         QTest::newRow("site on a row only")
             << "DeliverySite" << row.arg(QStringLiteral("DRefDeliverySite")) << siteDoc;
         QTest::newRow("site in a condition")
-            << "DeliverySite" << clause.arg(QStringLiteral("RefDeliverySite"))
+            << "DeliverySite" << clause.arg(QStringLiteral("RefDeliverySite"), QStringLiteral("5"))
             << QStringLiteral("از مکان تحویل انتخابی در معرفی عوامل فروش استفاده شده است.");
         QTest::newRow("method on a header")
             << "SaleMethod" << head.arg(QStringLiteral("RefSaleMethod")) << methodDoc;
         QTest::newRow("method on a row")
             << "SaleMethod" << row.arg(QStringLiteral("DRefSaleMethod")) << methodDoc;
         QTest::newRow("method in a condition")
-            << "SaleMethod" << clause.arg(QStringLiteral("RefSaleMethod"))
+            << "SaleMethod" << clause.arg(QStringLiteral("RefSaleMethod"), QStringLiteral("7"))
             << QStringLiteral("از نحوه فروش انتخابی در معرفی عوامل فروش استفاده شده است.");
         QTest::newRow("method in a price declaration")
             << "SaleMethod"

@@ -8,9 +8,9 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
+#include "master/Unit_Sal_BaseInfo.h"
 #include "master/Unit_Sal_CustomerAddress.h"
 #include "master/Unit_Sal_DefineCustomer.h"
-#include "master/Unit_Sal_InfoCustomer.h"
 #include "master/Unit_Sal_OtherAddress.h"
 
 #include <QCheckBox>
@@ -457,7 +457,7 @@ private Q_SLOTS:
             QStringLiteral("INSERT INTO Sal.Tbl_InfoCustomer (Company, RecNo, RefCustomer, Original,"
                            " Transport, BranchCode, RefCity, ID) VALUES (1, 50, %1, 1, 1, 'B1', 48, 123)")
                 .arg(recNo)));
-        TForm_Sal_InfoCustomer form;
+        TForm_Sal_BaseInfo form;
         form.pManagerForm(recNo, 2, 101, QStringLiteral("000101"), QStringLiteral("علی رضایی"));
         form.AclNew->trigger();
         QVERIFY(form.AclOk->isEnabled());

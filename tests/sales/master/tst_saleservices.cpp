@@ -175,8 +175,9 @@ private Q_SLOTS:
         QTest::newRow("service into a group with sub-groups")
             << "INSERT INTO Sal.Tbl_GroupServiceDetail VALUES (9, 1, 3, 10)"
             << "برای شاخه انتخابی زیر شاخه معرفی شده است.";
-        QTest::newRow("group with sub-groups deleted") << "DELETE FROM Sal.Tbl_GroupService WHERE RecNo = 10"
-                                                       << "برای شاخه انتخابی زیر شاخه معرفی شده است.";
+        QTest::newRow("group with sub-groups deleted")
+            << "DELETE FROM Sal.Tbl_GroupService WHERE Company = 1 AND RecNo = 10"
+            << "برای شاخه انتخابی زیر شاخه معرفی شده است.";
         QTest::newRow("group with services deleted") << "DELETE FROM Sal.Tbl_GroupService WHERE RecNo = 12"
                                                      << "برای شاخه انتخابی خدمات معرفی شده است.";
         QTest::newRow("group with an account deleted")
@@ -323,6 +324,35 @@ private Q_SLOTS:
         QVERIFY(fUserStatement(
                     QStringLiteral("SELECT Sal.SP_SaveService(1, 0, 2, 11, '', 'y', NULL, 101, 1::smallint)"))
                     .contains(QStringLiteral("permission denied")));
+    }
+
+    // A typed code is the group's code and digits to the group's code length, whoever calls the save.
+    void typedCodeChecked_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("the group's") << "1010009"
+                                     << "rows 1";
+        QTest::newRow("another group's") << "2010009"
+                                         << "فرمت استاندارد 4 رقمي مي باشد.";
+        QTest::newRow("not digits") << "10100A9"
+                                    << "فرمت استاندارد 4 رقمي مي باشد.";
+        QTest::newRow("too long") << "10100009"
+                                  << "فرمت استاندارد 4 رقمي مي باشد.";
+    }
+    void typedCodeChecked()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, outcome);
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Main.Tbl_SystemManager WHERE Company = 1;"
+                           "INSERT INTO Main.Tbl_SystemManager (Company, SalLenService) VALUES (1, 7)")));
+        QCOMPARE(fConnectAs(1, Manager, Password), QString());
+        QCOMPARE(fUserStatement(
+                     QStringLiteral("SELECT Sal.SP_SaveService(1, 0, 2, 11, '%1', 'نصب پریز', NULL, 101,"
+                                    " 1::smallint)")
+                         .arg(code)),
+                 outcome);
     }
 
     // A deleted service takes its membership with it in the same statement.

@@ -79,9 +79,9 @@ private Q_SLOTS:
             "101);"
             "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
             " VALUES (1, 1, '101', 'الف', '001');")));
-        pAddUser(Buyer, QStringLiteral("خریدار"), Password, {1047, 3116, 3117, 3118, 3119, 3120, 3121});
+        pAddUser(Buyer, QStringLiteral("خریدار"), Password, {1047, 3116, 3117, 3181});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {1047});
-        pAddUser(Stranger, QStringLiteral("غریبه"), Password, {1047, 3116, 3117, 3118, 3119, 3120, 3121}, 2);
+        pAddUser(Stranger, QStringLiteral("غریبه"), Password, {1047, 3116, 3117, 3181}, 2);
     }
 
     void cleanupTestCase()

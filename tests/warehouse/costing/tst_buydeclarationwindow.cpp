@@ -40,7 +40,7 @@ private Q_SLOTS:
             " VALUES (1, 1, '1403/01/01', '1403/12/30');"
             "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple)"
             " VALUES (1, 1, '1001', 'پیچ', 101), (2, 1, '1002', 'مهره', 101)")));
-        pAddUser(Buyer, QStringLiteral("خریدار"), Password, {1047, 3116, 3117, 3118, 3119, 3120, 3121});
+        pAddUser(Buyer, QStringLiteral("خریدار"), Password, {1047, 3116, 3117, 3181});
         QCOMPARE(fConnectAs(1, Buyer, Password), QString());
         Session.CompanyCode = 1;
         Session.UserCode = Buyer;

@@ -178,6 +178,8 @@ const QMap<QString, QString> Unrestricted{
     {QStringLiteral("dbo.tbl_clr_permissioncellar"), QStringLiteral("the rights themselves")},
     {QStringLiteral("dbo.tbl_clr_selectcellar"), QStringLiteral("a count period's warehouses, no figures")},
     {QStringLiteral("sal.tbl_cellarofsalecenter"), QStringLiteral("a sale centre's warehouses, no figures")},
+    {QStringLiteral("sal.tbl_detailstepwise"),
+     QStringLiteral("the warehouse of a factor tier's gift, no figures")},
     // The ledger names a warehouse as a detail account: read under the accounting rights.
     {QStringLiteral("acc.view_alldocument"), QStringLiteral("ledger")},
     {QStringLiteral("dbo.tbl_acc_detaildocumentaccounting"), QStringLiteral("ledger")},
@@ -227,6 +229,7 @@ const QMap<QString, QString> FunctionsNotCalled{
     {QStringLiteral("dbo.fun_clr_endrqst"), QStringLiteral("a request's state")},
     {QStringLiteral("main.fun_numberinginuse"), QStringLiteral("whether used")},
     {QStringLiteral("sal.fun_masteruse"), QStringLiteral("where a master row is used")},
+    {QStringLiteral("sal.fun_documentuse"), QStringLiteral("whether a sale document is used")},
     {QStringLiteral("clr.fun_clr_getstatuseclosedocument"), QStringLiteral("a closing's state")},
     {QStringLiteral("clr.fun_documentsexist"), QStringLiteral("whether documents exist")},
     {QStringLiteral("clr.fun_isbasereturndocumentused"), QStringLiteral("whether used")},

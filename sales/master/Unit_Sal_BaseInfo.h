@@ -1,10 +1,11 @@
 #pragma once
 
-// The supplementary rows of one customer: addresses with their telephones and postal data, branch data
-// and the shop sign. Opened from the customers window and the customer address window with the customer,
-// its detail-account kind and account, code and title. Rights 3015 (new), 3016 (edit), 3017 (delete),
-// held by the server as well, which also keeps one main address, one freight address and distinct branch
-// codes per customer. The copy from the detail account runs on the server (Sal.SP_SaveInfoCustomer).
+// The supplementary rows of one owner (a customer, a seller or a sale centre): addresses with their
+// telephones and postal data, branch data and a person's identity data. One window serves the three
+// owners, each on its own table (Sal.Tbl_InfoCustomer, Sal.Tbl_InfoSeller, Sal.Tbl_InfoSaleCenter) under
+// its own rights, held by the server as well, which also keeps one main address and distinct branch codes
+// per owner. Customers alone have a freight address (one per customer), the shop sign and the copy from the
+// detail account, which runs on the server (Sal.SP_SaveInfoCustomer).
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
@@ -24,20 +25,28 @@ struct PickedPlace
 };
 PickedPlace fPickPlace(QWidget *owner);
 
-class TForm_Sal_InfoCustomer : public TFormBase
+enum class SalInfoOwner
+{
+    Customer,
+    Seller,
+    SaleCenter
+};
+
+class TForm_Sal_BaseInfo : public TFormBase
 {
     Q_OBJECT
 
 public:
-    explicit TForm_Sal_InfoCustomer(QWidget *parent = nullptr);
-    ~TForm_Sal_InfoCustomer() override;
+    explicit TForm_Sal_BaseInfo(QWidget *parent = nullptr, SalInfoOwner owner = SalInfoOwner::Customer);
+    ~TForm_Sal_BaseInfo() override;
 
-    // The customer whose rows are shown next, read when the window shows.
+    // The owner whose rows are shown next: its key, its detail-account kind (2 a person, 3 a company, 4 a
+    // sale centre), its detail account, code and title.
     void pManagerForm(int vRecNo, int vState, int vRefFormal, const QString &code, const QString &title);
     bool CADO_BaseInfo();
     // The choice of a city, as the city button makes it.
     void pTakeCity(const PickedPlace &place);
-    // Copies the detail account's data into a new row (after the question).
+    // Copies the detail account's data into a new row (customers, after the question).
     void AclTransferExecute();
 
     DataSet *ADO_BaseInfo;
@@ -70,6 +79,7 @@ public:
     QAction *AclExportPlace;
     QAction *AclTransfer;
 
+    const SalInfoOwner vOwner;
     int vRefRecNo = 0;
     int vStateFormal = 0;
     int vRefFormal = 0;
@@ -89,5 +99,14 @@ protected:
     void pReadList() override { CADO_BaseInfo(); }
 
 private:
+    bool fCustomer() const { return vOwner == SalInfoOwner::Customer; }
+    // The owner's table ("Sal.Tbl_InfoSeller") and its owner column ("RefSeller"), from the owner kind.
+    QString fTable() const;
+    QString fOwnerColumn() const;
     int vSavedRecNo = 0;
 };
+
+// The supplementary data window of sellers and sale centres, opened by their windows through the hooks
+// "TForm_Sal_BaseInfo.Seller" (RecNo, code, name, detail-account kind, detail account) and
+// "TForm_Sal_BaseInfo.SaleCenter" (RecNo, code, name).
+void pRegisterSalSupplementaryForms();

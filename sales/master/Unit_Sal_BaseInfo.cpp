@@ -1,10 +1,13 @@
-#include "master/Unit_Sal_InfoCustomer.h"
+#include "master/Unit_Sal_BaseInfo.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
+#include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_Lookups.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
 #include "definitions/Unit_Main_Geography.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
@@ -44,19 +47,39 @@ QVariant fNullIfEmpty(const TMyEdit *edit)
     const QString text = edit->text().trimmed();
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
+
+// Each owner's table word and the rights of new, edit and delete of its rows.
+struct OwnerKind
+{
+    const char *word;
+    int rights[3];
+};
+OwnerKind fOwnerKind(SalInfoOwner owner)
+{
+    switch (owner) {
+    case SalInfoOwner::Seller:
+        return {"Seller", {3006, 3007, 3008}};
+    case SalInfoOwner::SaleCenter:
+        return {"SaleCenter", {3040, 3041, 3042}};
+    case SalInfoOwner::Customer:
+        break;
+    }
+    return {"Customer", {3015, 3016, 3017}};
+}
 } // namespace
 
-TForm_Sal_InfoCustomer::TForm_Sal_InfoCustomer(QWidget *parent) : TFormBase(parent)
+TForm_Sal_BaseInfo::TForm_Sal_BaseInfo(QWidget *parent, SalInfoOwner owner) : TFormBase(parent), vOwner(owner)
 {
-    setObjectName(QStringLiteral("Form_Sal_InfoCustomer"));
+    setObjectName(QStringLiteral("Form_Sal_BaseInfo"));
     setWindowTitle(QStringLiteral("اطلاعات تکميلي"));
     setLayoutDirection(Qt::RightToLeft);
+    const OwnerKind kind = fOwnerKind(owner);
     vKeySchema = QStringLiteral("Sal");
-    vKeyTable = QStringLiteral("Tbl_InfoCustomer");
+    vKeyTable = QStringLiteral("Tbl_Info") + QLatin1String(kind.word);
     vKeyFields = {QStringLiteral("RecNo")};
-    pSetRight(Verb::New, 3015);
-    pSetRight(Verb::Edit, 3016);
-    pSetRight(Verb::Delete, 3017);
+    pSetRight(Verb::New, kind.rights[0]);
+    pSetRight(Verb::Edit, kind.rights[1]);
+    pSetRight(Verb::Delete, kind.rights[2]);
 
     ADO_BaseInfo = new DataSet(this);
     MyEdit_Code = fEdit(this, 30);
@@ -130,6 +153,10 @@ TForm_Sal_InfoCustomer::TForm_Sal_InfoCustomer(QWidget *parent) : TFormBase(pare
     right->addRow(QStringLiteral("تلفن :"), MyEdit_Tel);
     right->addRow(QStringLiteral("دورنگار :"), MyEdit_Fax);
     right->addRow(QStringLiteral("تابلو :"), MyEdit_Tableau);
+    // The freight address, the shop sign and the copy from the detail account are the customers' alone.
+    right->setRowVisible(MyEdit_Tableau, fCustomer());
+    CheckBox_Transport->setVisible(fCustomer());
+    AclTransfer->setVisible(fCustomer());
     auto *person = new QFormLayout;
     const auto place = [this](TMyEdit *edit, QAction *action) {
         auto *row = new QHBoxLayout;
@@ -175,7 +202,7 @@ TForm_Sal_InfoCustomer::TForm_Sal_InfoCustomer(QWidget *parent) : TFormBase(pare
     vFields.bindText(MyEdit_Address, QStringLiteral("Address"));
     vFields.bindText(MyEdit_BranchCode, QStringLiteral("BranchCode"));
     vFields.bindText(MyEdit_BranchName, QStringLiteral("BranchName"));
-    vFields.bindText(MyEdit_Tableau, QStringLiteral("Tableau"));
+    if (fCustomer()) vFields.bindText(MyEdit_Tableau, QStringLiteral("Tableau"));
     vFields.bindText(MyEdit_BirthDate, QStringLiteral("BirthDate"));
     vFields.bindText(MyEdit_BirthPlace, QStringLiteral("BirthPlace"));
     vFields.bindText(MyEdit_ID, QStringLiteral("ID"));
@@ -183,7 +210,7 @@ TForm_Sal_InfoCustomer::TForm_Sal_InfoCustomer(QWidget *parent) : TFormBase(pare
     vFields.bindText(MyEdit_ExportPlace, QStringLiteral("ExportPlace"));
     vFields.bindText(MyEdit_FatherName, QStringLiteral("FatherName"));
     vFields.bindSwitch(CheckBox_Original, QStringLiteral("Original"), true);
-    vFields.bindSwitch(CheckBox_Transport, QStringLiteral("Transport"), true);
+    if (fCustomer()) vFields.bindSwitch(CheckBox_Transport, QStringLiteral("Transport"), true);
     QList<QWidget *> edits = vFields.fControls();
     edits.removeAll(MyEdit_Province);
     edits.removeAll(MyEdit_City);
@@ -197,14 +224,24 @@ TForm_Sal_InfoCustomer::TForm_Sal_InfoCustomer(QWidget *parent) : TFormBase(pare
     resize(1000, 640);
 }
 
-TForm_Sal_InfoCustomer::~TForm_Sal_InfoCustomer()
+TForm_Sal_BaseInfo::~TForm_Sal_BaseInfo()
 {
     MyDBGrid_BaseInfo->SetDataSource(nullptr);
     setDataSet(nullptr);
 }
 
-void TForm_Sal_InfoCustomer::pManagerForm(int vRecNo_, int vState, int vRefFormal_, const QString &code,
-                                          const QString &title)
+QString TForm_Sal_BaseInfo::fTable() const
+{
+    return QStringLiteral("Sal.Tbl_Info") + QLatin1String(fOwnerKind(vOwner).word);
+}
+
+QString TForm_Sal_BaseInfo::fOwnerColumn() const
+{
+    return QStringLiteral("Ref") + QLatin1String(fOwnerKind(vOwner).word);
+}
+
+void TForm_Sal_BaseInfo::pManagerForm(int vRecNo_, int vState, int vRefFormal_, const QString &code,
+                                      const QString &title)
 {
     vRefRecNo = vRecNo_;
     vStateFormal = vState;
@@ -215,13 +252,13 @@ void TForm_Sal_InfoCustomer::pManagerForm(int vRecNo_, int vState, int vRefForma
     AclSearchExecute();
 }
 
-void TForm_Sal_InfoCustomer::showEvent(QShowEvent *event)
+void TForm_Sal_BaseInfo::showEvent(QShowEvent *event)
 {
     TFormBase::showEvent(event);
     fSetFocus(MyDBGrid_BaseInfo);
 }
 
-bool TForm_Sal_InfoCustomer::CADO_BaseInfo()
+bool TForm_Sal_BaseInfo::CADO_BaseInfo()
 {
     try {
         ADO_BaseInfo->close();
@@ -229,12 +266,13 @@ bool TForm_Sal_InfoCustomer::CADO_BaseInfo()
             QStringLiteral(
                 "SELECT i.*, p.Name AS Province, c.Name AS City,"
                 " coalesce(i.Tel, '') || '-' || coalesce(i.Code, '') AS CodeTel"
-                " FROM Sal.Tbl_InfoCustomer i"
+                " FROM %1 i"
                 " LEFT JOIN Tbl_Main_Geography p ON p.Company = i.Company AND p.Parent = i.RefProvince"
                 " LEFT JOIN Tbl_Main_Geography c ON c.Company = i.Company AND c.Parent = i.RefCity"
-                " WHERE i.Company = ? AND i.RefCustomer = ? ORDER BY i.RecNo"),
+                " WHERE i.Company = ? AND i.%2 = ? ORDER BY i.RecNo")
+                .arg(fTable(), fOwnerColumn()),
             {Session.CompanyCode, vRefRecNo});
-        ADO_BaseInfo->setUniqueTable(QStringLiteral("Sal.Tbl_InfoCustomer"));
+        ADO_BaseInfo->setUniqueTable(fTable());
         ADO_BaseInfo->open();
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -243,7 +281,7 @@ bool TForm_Sal_InfoCustomer::CADO_BaseInfo()
     return true;
 }
 
-void TForm_Sal_InfoCustomer::AclFetchExecute()
+void TForm_Sal_BaseInfo::AclFetchExecute()
 {
     vRecNo = ADO_BaseInfo->value(QStringLiteral("RecNo")).toInt();
     vRefCity = ADO_BaseInfo->value(QStringLiteral("RefCity")).toInt();
@@ -251,7 +289,7 @@ void TForm_Sal_InfoCustomer::AclFetchExecute()
     TFormBase::AclFetchExecute();
 }
 
-void TForm_Sal_InfoCustomer::AclClearExecute()
+void TForm_Sal_BaseInfo::AclClearExecute()
 {
     TFormBase::AclClearExecute();
     vRecNo = 0;
@@ -260,7 +298,7 @@ void TForm_Sal_InfoCustomer::AclClearExecute()
 }
 
 // A person's e-mail and telephones are proposed for a new row.
-void TForm_Sal_InfoCustomer::AclNewExecute()
+void TForm_Sal_BaseInfo::AclNewExecute()
 {
     TFormBase::AclNewExecute();
     if (!fEditing() || vStateFormal != 2) return;
@@ -274,7 +312,7 @@ void TForm_Sal_InfoCustomer::AclNewExecute()
     MyEdit_Mobile->setText(q.value(2).toString());
 }
 
-void TForm_Sal_InfoCustomer::pTakeCity(const PickedPlace &place)
+void TForm_Sal_BaseInfo::pTakeCity(const PickedPlace &place)
 {
     if (!fEditing() || place.key == 0) return;
     vRefCity = place.key;
@@ -286,20 +324,23 @@ void TForm_Sal_InfoCustomer::pTakeCity(const PickedPlace &place)
                   {Session.CompanyCode, place.above}));
 }
 
-bool TForm_Sal_InfoCustomer::fErrorInsert()
+bool TForm_Sal_BaseInfo::fErrorInsert()
 {
     const auto other = [this](const QString &term, const QVariantList &values = {}) {
         return !fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Sal.Tbl_InfoCustomer WHERE Company = ? AND RefCustomer = ?"
-                           " AND RecNo <> ? AND ") +
+            QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND %2 = ? AND RecNo <> ? AND ")
+                    .arg(fTable(), fOwnerColumn()) +
                 term,
             QVariantList{Session.CompanyCode, vRefRecNo, vNew ? 0 : vRecNo} + values);
     };
+    const QString postalCode = MyEdit_PostalCode->text().trimmed();
     if (vRefCity == 0) {
         pMsgError(QStringLiteral("شهر را مشخص کنید."));
+        fSetFocus(MyEdit_City);
     } else if (CheckBox_Original->isChecked() && other(QStringLiteral("Original = 1"))) {
         pMsgError(QStringLiteral("نشانی اصلی معرفی شده است."));
-    } else if (CheckBox_Transport->isChecked() && other(QStringLiteral("Transport = 1"))) {
+        fSetFocus(CheckBox_Original);
+    } else if (fCustomer() && CheckBox_Transport->isChecked() && other(QStringLiteral("Transport = 1"))) {
         pMsgError(QStringLiteral("نشانی حمل معرفی شده است."));
         fSetFocus(CheckBox_Transport);
     } else if (const QString id = MyEdit_ID->text().trimmed();
@@ -310,78 +351,118 @@ bool TForm_Sal_InfoCustomer::fErrorInsert()
                other(QStringLiteral("BranchCode = ?"), {MyEdit_BranchCode->text().trimmed()})) {
         pMsgDuplicate(QStringLiteral("کد شعبه"));
         fSetFocus(MyEdit_BranchCode);
+    } else if (Session.AccCheckNationalCode && !postalCode.isEmpty() && !fCheckPostalCode(postalCode, true)) {
+        // An address without a postal code is kept without one; a typed one must be valid.
+        pMsgError(QStringLiteral("کد پستی وارد شده صحیح نمی باشد"));
+        fSetFocus(MyEdit_PostalCode);
     } else {
         return false;
     }
     return true;
 }
 
-void TForm_Sal_InfoCustomer::pSave()
+void TForm_Sal_BaseInfo::pSave()
 {
-    const QVariantList values{fNullIfEmpty(MyEdit_MailBox),
-                              fNullIfEmpty(MyEdit_PostalCode),
-                              fNullIfEmpty(MyEdit_Email),
-                              fNullIfEmpty(MyEdit_Mobile),
-                              vRefProvince ? QVariant(vRefProvince) : QVariant(),
-                              vRefCity ? QVariant(vRefCity) : QVariant(),
-                              fNullIfEmpty(MyEdit_Address),
-                              fNullIfEmpty(MyEdit_CodeCity),
-                              fNullIfEmpty(MyEdit_Tel),
-                              fNullIfEmpty(MyEdit_Fax),
-                              CheckBox_Original->isChecked() ? 1 : 0,
-                              CheckBox_Transport->isChecked() ? 1 : 0,
-                              fNullIfEmpty(MyEdit_BranchCode),
-                              fNullIfEmpty(MyEdit_BranchName),
-                              fNullIfEmpty(MyEdit_Tableau),
-                              fNullIfEmpty(MyEdit_BirthDate),
-                              fNullIfEmpty(MyEdit_BirthPlace),
-                              fNullIfEmpty(MyEdit_ExportDate),
-                              fNullIfEmpty(MyEdit_ExportPlace),
-                              fNullIfEmpty(MyEdit_FatherName),
-                              fNullIfEmpty(MyEdit_ID)};
-    if (vNew) {
-        vSavedRecNo = fSqlValue(QStringLiteral("SELECT Main.SP_GeneratePK(?, 'Sal', 'Tbl_InfoCustomer')"),
-                                {Session.CompanyCode})
-                          .toInt();
-        pExecSQL(QStringLiteral(
-                     "INSERT INTO Sal.Tbl_InfoCustomer (MailBox, PostalCode, Email, Mobile, RefProvince,"
-                     " RefCity, Address, Code, Tel, Fax, Original, Transport, BranchCode, BranchName,"
-                     " Tableau, BirthDate, BirthPlace, ExportDate, ExportPlace, FatherName, ID, Company,"
-                     " RecNo, RefCustomer) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-                     " ?, CAST(? AS bigint), ?, ?, ?)"),
-                 values + QVariantList{Session.CompanyCode, vSavedRecNo, vRefRecNo});
-    } else {
-        vSavedRecNo = vRecNo;
-        pExecSQL(QStringLiteral(
-                     "UPDATE Sal.Tbl_InfoCustomer SET MailBox = ?, PostalCode = ?, Email = ?, Mobile = ?,"
-                     " RefProvince = ?, RefCity = ?, Address = ?, Code = ?, Tel = ?, Fax = ?,"
-                     " Original = ?, Transport = ?, BranchCode = ?, BranchName = ?, Tableau = ?,"
-                     " BirthDate = ?, BirthPlace = ?, ExportDate = ?, ExportPlace = ?, FatherName = ?,"
-                     " ID = coalesce(CAST(? AS bigint), ID) WHERE Company = ? AND RecNo = ?"),
-                 values + QVariantList{Session.CompanyCode, vRecNo});
+    QStringList columns{
+        QStringLiteral("MailBox"),    QStringLiteral("PostalCode"),  QStringLiteral("Email"),
+        QStringLiteral("Mobile"),     QStringLiteral("RefProvince"), QStringLiteral("RefCity"),
+        QStringLiteral("Address"),    QStringLiteral("Code"),        QStringLiteral("Tel"),
+        QStringLiteral("Fax"),        QStringLiteral("Original"),    QStringLiteral("BranchCode"),
+        QStringLiteral("BranchName"), QStringLiteral("BirthDate"),   QStringLiteral("BirthPlace"),
+        QStringLiteral("ExportDate"), QStringLiteral("ExportPlace"), QStringLiteral("FatherName")};
+    QVariantList values{fNullIfEmpty(MyEdit_MailBox),
+                        fNullIfEmpty(MyEdit_PostalCode),
+                        fNullIfEmpty(MyEdit_Email),
+                        fNullIfEmpty(MyEdit_Mobile),
+                        vRefProvince ? QVariant(vRefProvince) : QVariant(),
+                        vRefCity ? QVariant(vRefCity) : QVariant(),
+                        fNullIfEmpty(MyEdit_Address),
+                        fNullIfEmpty(MyEdit_CodeCity),
+                        fNullIfEmpty(MyEdit_Tel),
+                        fNullIfEmpty(MyEdit_Fax),
+                        CheckBox_Original->isChecked() ? 1 : 0,
+                        fNullIfEmpty(MyEdit_BranchCode),
+                        fNullIfEmpty(MyEdit_BranchName),
+                        fNullIfEmpty(MyEdit_BirthDate),
+                        fNullIfEmpty(MyEdit_BirthPlace),
+                        fNullIfEmpty(MyEdit_ExportDate),
+                        fNullIfEmpty(MyEdit_ExportPlace),
+                        fNullIfEmpty(MyEdit_FatherName)};
+    if (fCustomer()) {
+        columns << QStringLiteral("Transport") << QStringLiteral("Tableau");
+        values << (CheckBox_Transport->isChecked() ? 1 : 0) << fNullIfEmpty(MyEdit_Tableau);
     }
+    if (vNew) {
+        vSavedRecNo = fGeneratePK(vKeySchema, vKeyTable);
+        QStringList marks(columns.size(), QStringLiteral("?"));
+        pExecSQL(QStringLiteral(
+                     "INSERT INTO %1 (%2, ID, Company, RecNo, %3) VALUES (%4, CAST(? AS bigint), ?, ?, ?)")
+                     .arg(fTable(), columns.join(QStringLiteral(", ")), fOwnerColumn(),
+                          marks.join(QStringLiteral(", "))),
+                 values + QVariantList{fNullIfEmpty(MyEdit_ID), Session.CompanyCode, vSavedRecNo, vRefRecNo});
+        return;
+    }
+    vSavedRecNo = vRecNo;
+    QStringList sets;
+    for (const QString &column : columns)
+        sets << column + QStringLiteral(" = ?");
+    // An empty identity number keeps the stored one.
+    pExecSQL(QStringLiteral("UPDATE %1 SET %2, ID = coalesce(CAST(? AS bigint), ID) WHERE Company = ? AND"
+                            " RecNo = ? AND %3 = ?")
+                 .arg(fTable(), sets.join(QStringLiteral(", ")), fOwnerColumn()),
+             values + QVariantList{fNullIfEmpty(MyEdit_ID), Session.CompanyCode, vRecNo, vRefRecNo});
 }
 
-void TForm_Sal_InfoCustomer::pDelete()
+void TForm_Sal_BaseInfo::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Sal.Tbl_InfoCustomer WHERE Company = ? AND RecNo = ?"),
-             {Session.CompanyCode, vRecNo});
+    pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RecNo = ? AND %2 = ?")
+                 .arg(fTable(), fOwnerColumn()),
+             {Session.CompanyCode, vRecNo, vRefRecNo});
 }
 
-QVariantList TForm_Sal_InfoCustomer::fSavedKey() const
+QVariantList TForm_Sal_BaseInfo::fSavedKey() const
 {
     return {vSavedRecNo};
 }
 
-void TForm_Sal_InfoCustomer::AclTransferExecute()
+void TForm_Sal_BaseInfo::AclTransferExecute()
 {
-    if (fEditing() || vRefRecNo == 0) return;
+    if (!fCustomer() || fEditing() || vRefRecNo == 0) return;
     if (fMsgYesNo(QStringLiteral("آیا اطلاعات تکمیلی مشتری از تفضیلی متناظر کپی شوند؟")) != mrYes) return;
-    if (!fInTransaction([this] {
-            pExecSQL(QStringLiteral("SELECT Sal.SP_SaveInfoCustomer(?, ?, ?)"),
-                     {Session.CompanyCode, vRefRecNo, vStateFormal});
+    int copied = 0;
+    if (!fInTransaction([&] {
+            QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Sal.SP_SaveInfoCustomer(?, ?, ?)"),
+                                     {Session.CompanyCode, vRefRecNo, vStateFormal});
+            copied = q.next() ? q.value(0).toInt() : 0;
         }))
         return;
     CADO_BaseInfo();
     AclSearchExecute();
+    // An account with nothing to copy, or whose data a row holds already, adds nothing: said so.
+    if (copied == 0)
+        pMsgInfo(QStringLiteral("اطلاعاتی برای انتقال از تفضیلی یافت نشد."));
+    else
+        pBalloonStatus(1);
+}
+
+namespace {
+// The window for one owner, shown modally over the opener and freed.
+void pShowBaseInfo(SalInfoOwner owner, const QVariantList &a, int state, int formal)
+{
+    TForm_Sal_BaseInfo form(qobject_cast<QWidget *>(a.value(5).value<QObject *>()), owner);
+    form.pManagerForm(a.value(0).toInt(), state, formal, a.value(1).toString(), a.value(2).toString());
+    fShowFormModal(form);
+}
+} // namespace
+
+void pRegisterSalSupplementaryForms()
+{
+    Registry::pRegisterHook(QStringLiteral("TForm_Sal_BaseInfo.Seller"), [](const QVariantList &a) {
+        pShowBaseInfo(SalInfoOwner::Seller, a, a.value(3).toInt(), a.value(4).toInt());
+        return QVariant();
+    });
+    Registry::pRegisterHook(QStringLiteral("TForm_Sal_BaseInfo.SaleCenter"), [](const QVariantList &a) {
+        pShowBaseInfo(SalInfoOwner::SaleCenter, a, 4, 0);
+        return QVariant();
+    });
 }

@@ -1,0 +1,28 @@
+-- Refuses to go on unless the session's temporary table of that name belongs to the role the caller runs as
+-- (inside a SECURITY DEFINER function: the installation role). A function that creates a temporary table
+-- IF NOT EXISTS, or works on one a caller made, would otherwise take a table the user made first, with the
+-- user's triggers, defaults, checks, rules or row policies, and run them under its own role. A table another
+-- role owns can get none of these from the user (they need ownership), only triggers through a TRIGGER grant,
+-- so such a grant to anyone but the owner is refused too. An unquoted name, as the callers write it.
+CREATE OR REPLACE FUNCTION Main.SP_RequireOwnTempTable(p_name text)
+RETURNS void LANGUAGE plpgsql STABLE SECURITY INVOKER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+    v_table record;
+BEGIN
+    SELECT c.oid, c.relkind, c.relowner, c.relacl INTO v_table
+      FROM pg_class c
+     WHERE c.relnamespace = pg_my_temp_schema() AND c.relname = lower(p_name);
+    IF NOT FOUND OR v_table.relkind <> 'r'
+       OR v_table.relowner IS DISTINCT FROM (SELECT r.oid FROM pg_roles r WHERE r.rolname = current_user)
+       OR EXISTS (SELECT 1 FROM aclexplode(v_table.relacl) a
+                   WHERE a.grantee <> v_table.relowner AND a.privilege_type = 'TRIGGER')
+       OR EXISTS (SELECT 1 FROM pg_trigger t WHERE t.tgrelid = v_table.oid AND NOT t.tgisinternal) THEN
+        RAISE EXCEPTION 'جدول موقت % در این نشست بیرون از برنامه ساخته شده است', p_name
+            USING ERRCODE = 'insufficient_privilege';
+    END IF;
+END $$;
+REVOKE ALL ON FUNCTION Main.SP_RequireOwnTempTable(text) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Main.SP_RequireOwnTempTable(text) TO tarvanel_user;
+
+COMMENT ON FUNCTION Main.SP_RequireOwnTempTable IS
+    'Refuses a temporary table of the session that the calling role did not make. Called by every function that reuses a temporary table by name.';

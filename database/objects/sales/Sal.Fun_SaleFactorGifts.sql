@@ -1,0 +1,49 @@
+-- The gift rows that the quantity factors of a sale document give, as the save writes them: one row of
+-- Sal.Tbl_DetailDocument (IsGift 1, IsGiftForDRecNo the sold row), one Sal.Tbl_DetailQtyBelong row naming the
+-- sold row (RefDRecNo) and the gift row (RefBaseDRecNo) with the factor, and the gift's deduction on the gift
+-- row in Sal.Tbl_DetailBelong (AmountBelong, IndexType 2). The arguments and the values are those of
+-- Sal.SP_BelongTODetailDocument (its lines of LineKind 2); RowKey is the sold row's key as the caller gave it.
+-- A gift whose price neither the user typed nor a sold row of the same item and unit gives is refused.
+-- Removing a factor removes its gifts: a gift row goes with its quantity-factor row and the other way round
+-- (Sal.Trg_DetailQtyBelong_Gift and the gift row's key), so a save that deletes the document's quantity-factor
+-- rows before writing these again leaves no gift behind.
+CREATE OR REPLACE FUNCTION Sal.Fun_SaleFactorGifts(p_company integer, p_document jsonb, p_rows jsonb,
+                                                   p_choices jsonb DEFAULT '[]')
+RETURNS TABLE (RowKey integer, RefBelong integer, Gift integer, SoldRow integer, KindOfService integer,
+               RNObject integer, RNCellar integer, RNScruple integer, PriScruple integer, ForScruple integer,
+               Qty numeric, PriQty numeric, ForQty numeric, Rate numeric, Amount numeric, AmountBelong numeric,
+               CurAmountBelong numeric, IsChange smallint, Des varchar)
+LANGUAGE plpgsql SET search_path = Sal, dbo, Main, pg_temp AS $$
+#variable_conflict use_column
+DECLARE
+    v_company integer := CASE WHEN Main.Fun_IsInstallationRole() THEN p_company ELSE Main.Fun_SessionCompany() END;
+BEGIN
+    RETURN QUERY
+    WITH g AS (
+        SELECT l.* FROM Sal.SP_BelongTODetailDocument(p_company, p_document, p_rows, p_choices) l
+         WHERE l.LineKind = 2),
+    sold AS (
+        SELECT (e->>'Key')::integer AS k, coalesce((e->>'Row')::integer, o::integer) AS ord
+          FROM jsonb_array_elements(p_rows) WITH ORDINALITY AS a(e, o)),
+    named AS (
+        SELECT g.*, sold.ord,
+               coalesce((SELECT ob.NameObject FROM dbo.Tbl_Clr_DefineObject ob
+                          WHERE g.KindOfService = 1 AND ob.Company = v_company AND ob.RecNo = g.RefObject),
+                        (SELECT sv.ServiceName FROM Sal.Tbl_DefineService sv
+                          WHERE g.KindOfService = 2 AND sv.Company = v_company AND sv.RecNo = g.RefObject),
+                        g.RefObject::text) AS name
+          FROM g JOIN sold ON sold.k = g.RowKey)
+    SELECT n.RowKey, n.RefBelong, n.Gift, n.ord, n.KindOfService, n.RefObject, n.RefCellar, n.RefScruple,
+           n.PriScruple, n.ForScruple, n.Qty, n.PriQty, n.ForQty,
+           CASE WHEN n.RateGift IS NULL THEN Sal.Fun_FactorRefusal(format(
+               'قیمت اشانتیون «%s» مشخص نیست؛ قیمت آن را وارد کنید.', n.name), 'check_violation') ELSE n.RateGift END,
+           n.AmountBelong, n.AmountBelong, n.CurAmountBelong, n.IsChange,
+           ('تخفیف ردیف ' || n.ord)::varchar
+      FROM named n
+     ORDER BY n.ord, n.CalOrdering, n.RefBelong, n.Gift;
+END $$;
+REVOKE ALL ON FUNCTION Sal.Fun_SaleFactorGifts(integer, jsonb, jsonb, jsonb) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Sal.Fun_SaleFactorGifts(integer, jsonb, jsonb, jsonb) TO tarvanel_user;
+
+COMMENT ON FUNCTION Sal.Fun_SaleFactorGifts IS
+    'The gift rows the quantity factors of a sale document give, refused where a gift has no price. Called by the sale document save.';

@@ -1,0 +1,1239 @@
+#include "documents/Unit_Sal_SaleDocuments.h"
+
+#include "Unit_DM_Sale.h"
+#include "Unit_Sal_Settings.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_Numbering.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "documents/Unit_Sal_Functions.h"
+#include "documents/Unit_Sal_SaleDocumentsData.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "forms/Unit_WindowPlaces.h"
+#include "pricing/Unit_Sal_PriceChoice.h"
+#include "shell/Unit_Main.h"
+#include "text/Money.h"
+#include "text/Unit_Numbers.h"
+#include "trade/Unit_Sal_TradeRows.h"
+
+#include <QApplication>
+#include <QSqlRecord>
+
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QShowEvent>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+QPointer<TForm_Sal_SaleDocuments> &openWindow()
+{
+    static QPointer<TForm_Sal_SaleDocuments> window;
+    return window;
+}
+
+// The sale system's number in the group rights of users (whose documents a user may change).
+constexpr int SaleSystem = 2000;
+// Changing prices on rows; changing a stored sale document.
+constexpr int ChangePriceRight = 3340;
+constexpr int EditDocumentRight = 3183;
+
+const QString HeadListSql = QStringLiteral("SELECT * FROM Sal.SP_ListDocuments(?, ?, ?, ?, ?, ?)");
+
+// The session's row buffer holds the rows of the document shown (loaded when it is shown): the header's key
+// only tells whether one is shown.
+const QString BufferSql =
+    QStringLiteral("SELECT * FROM Sal.Tbl_TempExportation WHERE Company = ? AND ?::integer IS NOT NULL");
+
+// The process's steps with their forms, in priority order, and the process's own fields.
+const QString PriorFormSql = QStringLiteral(
+    "SELECT s.RefForm, s.Priority, f.IndexKind, f.FormName, f.FormCode, f.MultiUse, f.Cellar, f.Treaty,"
+    " f.Amount, f.ReceiptMethod, f.CostCenter, s.Conf, s.Cancel, s.Finish,"
+    " p.ProcessCode, p.ProcessName, p.IsActive, p.IndexTypeProcess, p.RefStartForm, p.RefStartProcess,"
+    " t.FormName AS StartFormName, t.MultiUse AS StartMultiUse, t.IndexKind AS StartIndexKind,"
+    " t.CostCenter AS StartCostCenter, t.Cellar AS StartCellar"
+    " FROM Sal.Tbl_DefineProcess p"
+    " LEFT JOIN Sal.Tbl_ProcessForm s ON s.Company = p.Company AND s.RefProcess = p.RecNo"
+    " LEFT JOIN Sal.Tbl_DefineForm f ON f.Company = s.Company AND f.RecNo = s.RefForm"
+    " LEFT JOIN Sal.Tbl_DefineForm t ON t.Company = p.Company AND t.RecNo = p.RefStartForm"
+    " WHERE p.Company = ? AND p.RecNo = ? ORDER BY s.Priority, s.RecNo");
+
+QLabel *fLabel(const QString &text, QWidget *parent, const char *name = nullptr)
+{
+    auto *label = new QLabel(text, parent);
+    if (name) label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+TMyEdit *fEdit(const char *name, QWidget *parent, TEditMode mode = edNone)
+{
+    auto *edit = new TMyEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->SetEditMode(mode);
+    return edit;
+}
+
+TMyEdit *fNameBox(const char *name, QWidget *parent)
+{
+    TMyEdit *edit = fEdit(name, parent);
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::NoFocus);
+    return edit;
+}
+
+QComboBox *fCombo(const char *name, QWidget *parent)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
+void pWritable(QWidget *control, bool writable)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        edit->setReadOnly(!writable);
+    else
+        control->setEnabled(writable);
+}
+
+// A key of a combo box's current entry, null for none.
+QVariant fComboKey(const QComboBox *box)
+{
+    const int key = box->currentData().toInt();
+    return key == 0 ? QVariant() : QVariant(key);
+}
+
+void pSetComboKey(QComboBox *box, const QVariant &key)
+{
+    const int at = box->findData(key.toInt());
+    box->setCurrentIndex(at < 0 ? 0 : at);
+}
+
+// Fills a combo box from the rows (key, text) of a query, with an empty first entry.
+void pFillCombo(QComboBox *box, const QString &sql, const QVariantList &values)
+{
+    box->clear();
+    box->addItem(QString(), 0);
+    QSqlQuery q = fOpenQuery(sql, values);
+    while (q.next())
+        box->addItem(q.value(1).toString(), q.value(0).toInt());
+}
+
+QVariant fKey(int key)
+{
+    return key == 0 ? QVariant() : QVariant(key);
+}
+} // namespace
+
+TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Sal_SaleDocuments"));
+    setLayoutDirection(Qt::RightToLeft);
+    openWindow() = this;
+
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    TabSheet_Detail = new QWidget(PageControl);
+    TabSheet_Detail->setObjectName(QStringLiteral("TabSheet_Detail"));
+    TabSheet_Head = new QWidget(PageControl);
+    TabSheet_Head->setObjectName(QStringLiteral("TabSheet_Head"));
+    PageControl->addTab(TabSheet_Head, QStringLiteral("ليست اسناد"));
+    PageControl->addTab(TabSheet_Detail, QStringLiteral("صدور سند"));
+    QWidget *entry = TabSheet_Detail;
+
+    MyEdit_LDocumentNo = fNameBox("MyEdit_LDocumentNo", entry);
+    MyEdit_LDocumentNo->setMaximumWidth(90);
+    MyEdit_RDocumentNo = fEdit("MyEdit_RDocumentNo", entry, edDigit);
+    MyEdit_DocumentDate = fEdit("MyEdit_DocumentDate", entry, edShamsiDate);
+    StaticText_State = fLabel(QString(), entry, "StaticText_State");
+    StaticText_State->setStyleSheet(QStringLiteral("color: blue"));
+    Label_CustomerName = fLabel(QStringLiteral("مشتري :"), entry, "Label_CustomerName");
+    MyEdit_CustomerCode = fEdit("MyEdit_CustomerCode", entry);
+    MyEdit_CustomerName = fNameBox("MyEdit_CustomerName", entry);
+    Label_Seller = fLabel(SalSession.SalTitleSeller + QStringLiteral(" :"), entry, "Label_Seller");
+    MyEdit_SellerCode = fEdit("MyEdit_SellerCode", entry);
+    MyEdit_SellerName = fNameBox("MyEdit_SellerName", entry);
+    Label_Cellar = fLabel(QStringLiteral("انبار :"), entry, "Label_Cellar");
+    MyEdit_CellarCode = fEdit("MyEdit_CellarCode", entry);
+    MyEdit_CellarName = fNameBox("MyEdit_CellarName", entry);
+    CheckBox_Reserve = new QCheckBox(QStringLiteral("موجودي رزرو شود"), entry);
+    CheckBox_Reserve->setObjectName(QStringLiteral("CheckBox_Reserve"));
+    Label_SerialNo = fLabel(QStringLiteral("شماره سريال :"), entry, "Label_SerialNo");
+    MyEdit_SerialNo = fEdit("MyEdit_SerialNo", entry, edDigit);
+    Label_SaleCenter = fLabel(QStringLiteral("مرکز فروش :"), entry, "Label_SaleCenter");
+    DBLookupCombo_SaleCenter = fCombo("DBLookupCombo_SaleCenter", entry);
+    Label_SaleMethod = fLabel(QStringLiteral("نحوه فروش :"), entry, "Label_SaleMethod");
+    DBLookupCombo_SaleMethod = fCombo("DBLookupCombo_SaleMethod", entry);
+    Label_DeliverySite = fLabel(QStringLiteral("مکان تحويل :"), entry, "Label_DeliverySite");
+    DBLookupCombo_DeliverySite = fCombo("DBLookupCombo_DeliverySite", entry);
+    Label_RcptMethod = fLabel(QStringLiteral("نحوه دريافت :"), entry, "Label_RcptMethod");
+    ComboBox_RcptMethod = fCombo("ComboBox_RcptMethod", entry);
+    ComboBox_RcptMethod->addItems(
+        {QStringLiteral("نقدي"), QStringLiteral("نسیه"), QStringLiteral("نقدی/نسیه")});
+    Label_PreAmount = fLabel(QStringLiteral("مبلغ پيش دريافت :"), entry, "Label_PreAmount");
+    MyEdit_PreAmount = fEdit("MyEdit_PreAmount", entry, edReal);
+    Label_Form = fLabel(QStringLiteral("عنوان فرم :"), entry, "Label_Form");
+    MyEdit_Form = fNameBox("MyEdit_Form", entry);
+    Label_Document = fLabel(QStringLiteral("عطف حسابداري :"), entry, "Label_Document");
+    StaticText_Document = fLabel(QString(), entry, "StaticText_Document");
+    Label_Treaty = fLabel(QStringLiteral("قرارداد:"), entry, "Label_Treaty");
+    MyEdit_TreatyCode = fEdit("MyEdit_TreatyCode", entry);
+    MyEdit_TreatyName = fNameBox("MyEdit_TreatyName", entry);
+    Label_Project = fLabel(QStringLiteral("فعالیت:"), entry, "Label_Project");
+    MyEdit_Project = fEdit("MyEdit_Project", entry);
+    Label_NoDetection = fLabel(QStringLiteral("شـمـاره پيگيري:"), entry, "Label_NoDetection");
+    MyEdit_NoDetection = fEdit("MyEdit_NoDetection", entry);
+    Label_DateDetection = fLabel(QStringLiteral("تـاريـــخ پيگيري:"), entry, "Label_DateDetection");
+    MyEdit_DateDetection = fEdit("MyEdit_DateDetection", entry, edShamsiDate);
+    Label_DayNo = fLabel(QStringLiteral("شـمـاره روزانه:"), entry, "Label_DayNo");
+    MyEdit_DayNo = fEdit("MyEdit_DayNo", entry, edDigit);
+    Label_GroupCustomer = fLabel(QStringLiteral("گروه مشتری:"), entry, "Label_GroupCustomer");
+    DBLookupComboBox_GroupCustomer = fCombo("DBLookupComboBox_GroupCustomer", entry);
+    Label_Supplier = fLabel(QStringLiteral("تامین کننده:"), entry, "Label_Supplier");
+    MyEdit_SupplierCode = fEdit("MyEdit_SupplierCode", entry);
+    MyEdit_SupplierName = fNameBox("MyEdit_SupplierName", entry);
+    Label_DeliveryStatus = fLabel(QStringLiteral("وضعيت تحويل :"), entry, "Label_DeliveryStatus");
+    StaticText_DeliveryStatus = fLabel(QString(), entry, "StaticText_DeliveryStatus");
+    Label_SetNoTax = fLabel(QStringLiteral("شماره یکتای مالیاتی:"), entry, "Label_SetNoTax");
+    Edit_SetNoTax = fNameBox("Edit_SetNoTax", entry);
+    connect(MyEdit_CustomerCode, &QLineEdit::textEdited, this, [this] { pFindCustomer(); });
+    connect(MyEdit_CellarCode, &QLineEdit::textEdited, this, [this] {
+        pFindCellar();
+        pRowDefaults();
+    });
+    for (QComboBox *box : {DBLookupCombo_SaleCenter, DBLookupCombo_SaleMethod, DBLookupCombo_DeliverySite,
+                           ComboBox_RcptMethod})
+        connect(box, &QComboBox::currentIndexChanged, this, [this] { pRowDefaults(); });
+    // The centre's whole title as the box's hint.
+    connect(DBLookupCombo_SaleCenter, &QComboBox::currentTextChanged, DBLookupCombo_SaleCenter,
+            &QWidget::setToolTip);
+
+    // The header in four columns of label and editors, the number and date first.
+    auto *header = new QGridLayout;
+    header->setHorizontalSpacing(6);
+    header->setVerticalSpacing(3);
+    int cell = 0;
+    const auto add = [&](QWidget *label, const QList<QWidget *> &editors) {
+        auto *box = new QHBoxLayout;
+        box->setSpacing(2);
+        for (QWidget *w : editors)
+            box->addWidget(w, w == editors.first() && editors.size() > 1 ? 0 : 1);
+        header->addWidget(label, cell / 4, 2 * (cell % 4));
+        header->addLayout(box, cell / 4, 2 * (cell % 4) + 1);
+        ++cell;
+    };
+    add(fLabel(QStringLiteral("شـمـاره :"), entry), {MyEdit_LDocumentNo, MyEdit_RDocumentNo});
+    add(fLabel(QStringLiteral("تـاريـــخ :"), entry), {MyEdit_DocumentDate});
+    add(fLabel(QStringLiteral("وضــعـيـت :"), entry), {StaticText_State});
+    add(Label_SerialNo, {MyEdit_SerialNo});
+    add(Label_CustomerName, {MyEdit_CustomerCode, MyEdit_CustomerName});
+    add(Label_Seller, {MyEdit_SellerCode, MyEdit_SellerName});
+    add(Label_Cellar, {MyEdit_CellarCode, MyEdit_CellarName});
+    add(Label_GroupCustomer, {DBLookupComboBox_GroupCustomer});
+    add(Label_SaleCenter, {DBLookupCombo_SaleCenter});
+    add(Label_SaleMethod, {DBLookupCombo_SaleMethod});
+    add(Label_DeliverySite, {DBLookupCombo_DeliverySite});
+    add(Label_RcptMethod, {ComboBox_RcptMethod});
+    add(Label_Form, {MyEdit_Form});
+    add(Label_Treaty, {MyEdit_TreatyCode, MyEdit_TreatyName});
+    add(Label_Project, {MyEdit_Project});
+    add(Label_PreAmount, {MyEdit_PreAmount});
+    add(Label_NoDetection, {MyEdit_NoDetection});
+    add(Label_DateDetection, {MyEdit_DateDetection});
+    add(Label_DayNo, {MyEdit_DayNo});
+    add(Label_Supplier, {MyEdit_SupplierCode, MyEdit_SupplierName});
+    add(Label_Document, {StaticText_Document});
+    add(Label_DeliveryStatus, {StaticText_DeliveryStatus});
+    add(Label_SetNoTax, {Edit_SetNoTax});
+    add(fLabel(QString(), entry), {CheckBox_Reserve});
+    for (int c = 1; c < 8; c += 2)
+        header->setColumnStretch(c, 1);
+
+    // The rows, then the totals under them.
+    Rows = new TSal_TradeRows(entry);
+    MyDBGrid_Exportation = Rows->MyDBGrid_Exportation;
+    connect(Rows, &TSal_TradeRows::totalsChanged, this, [this] { pSumAmount(); });
+    Rows->vHooks.price = [this](const TradePriceRequest &request) { return fRowPrice(request); };
+
+    const auto total = [](const char *name, QWidget *parent) {
+        TMyEdit *edit = fNameBox(name, parent);
+        edit->setAlignment(Qt::AlignLeft);
+        edit->setMaximumWidth(150);
+        return edit;
+    };
+    Panel_Amount = new QWidget(entry);
+    Panel_Amount->setObjectName(QStringLiteral("Panel_Amount"));
+    auto *amounts = new QHBoxLayout(Panel_Amount);
+    amounts->setContentsMargins(0, 0, 0, 0);
+    MyEdit_SumAmount = total("MyEdit_SumAmount", Panel_Amount);
+    MyEdit_SumAdd = total("MyEdit_SumAdd", Panel_Amount);
+    MyEdit_SumDeduct = total("MyEdit_SumDeduct", Panel_Amount);
+    MyEdit_SumTot = total("MyEdit_SumTot", Panel_Amount);
+    const std::pair<const char *, TMyEdit *> sums[] = {{"جمع مبلغ :", MyEdit_SumAmount},
+                                                       {"افزاينده :", MyEdit_SumAdd},
+                                                       {"کاهنده :", MyEdit_SumDeduct},
+                                                       {"جمع کل :", MyEdit_SumTot}};
+    for (const auto &[caption, edit] : sums) {
+        amounts->addWidget(fLabel(QString::fromUtf8(caption), Panel_Amount));
+        amounts->addWidget(edit);
+    }
+    Panel_PreReceipt = new QWidget(entry);
+    Panel_PreReceipt->setObjectName(QStringLiteral("Panel_PreReceipt"));
+    auto *pre = new QHBoxLayout(Panel_PreReceipt);
+    pre->setContentsMargins(0, 0, 0, 0);
+    MyEdit_PreAmountTot = total("MyEdit_PreAmountTot", Panel_PreReceipt);
+    MyEdit_NetPrice = total("MyEdit_NetPrice", Panel_PreReceipt);
+    pre->addWidget(fLabel(QStringLiteral("پيش دريافت :"), Panel_PreReceipt));
+    pre->addWidget(MyEdit_PreAmountTot);
+    pre->addWidget(fLabel(QStringLiteral("قابل پرداخت :"), Panel_PreReceipt));
+    pre->addWidget(MyEdit_NetPrice);
+    Panel_Currency = new QWidget(entry);
+    Panel_Currency->setObjectName(QStringLiteral("Panel_Currency"));
+    auto *currency = new QHBoxLayout(Panel_Currency);
+    currency->setContentsMargins(0, 0, 0, 0);
+    MyEdit_SumCurAmount = total("MyEdit_SumCurAmount", Panel_Currency);
+    currency->addWidget(fLabel(QStringLiteral("جمع مبلغ ارزی:"), Panel_Currency));
+    currency->addWidget(MyEdit_SumCurAmount);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(Panel_Amount);
+    bottom->addWidget(Panel_PreReceipt);
+    bottom->addWidget(Panel_Currency);
+    bottom->addStretch();
+
+    auto *detail = new QVBoxLayout(entry);
+    detail->addLayout(header);
+    detail->addWidget(Rows, 1);
+    detail->addLayout(bottom);
+
+    // The list page: the date-limited list's controls over the documents.
+    CheckBox_UseAllDocementList = new QCheckBox(QStringLiteral("مشاهده لیست اسناد"), TabSheet_Head);
+    CheckBox_UseAllDocementList->setObjectName(QStringLiteral("CheckBox_UseAllDocementList"));
+    Label_Date1 = fLabel(QStringLiteral("از تاریخ:"), TabSheet_Head, "Label_Date1");
+    DatePicker_1 = fEdit("DatePicker_1", TabSheet_Head, edShamsiDate);
+    Label_Date2 = fLabel(QStringLiteral("تا تاریخ:"), TabSheet_Head, "Label_Date2");
+    DatePicker_2 = fEdit("DatePicker_2", TabSheet_Head, edShamsiDate);
+    for (TMyEdit *date : {DatePicker_1, DatePicker_2})
+        date->setMaximumWidth(110);
+    const auto reload = [this] {
+        if (fEditing()) return;
+        CADO_HeadDocument();
+        AclSearchExecute();
+    };
+    connect(CheckBox_UseAllDocementList, &QCheckBox::toggled, this, reload);
+    connect(DatePicker_1, &QLineEdit::returnPressed, this, reload);
+    connect(DatePicker_2, &QLineEdit::returnPressed, this, reload);
+    auto *dates = new QHBoxLayout;
+    dates->addWidget(CheckBox_UseAllDocementList);
+    dates->addWidget(Label_Date1);
+    dates->addWidget(DatePicker_1);
+    dates->addWidget(Label_Date2);
+    dates->addWidget(DatePicker_2);
+    dates->addStretch();
+    MyDBGrid_ListDocument = new TMyDBGrid(TabSheet_Head);
+    MyDBGrid_ListDocument->setObjectName(QStringLiteral("MyDBGrid_ListDocument"));
+    MyDBGrid_ListDocument->SetReadOnly(true);
+    TDBGridColumns &list = MyDBGrid_ListDocument->Columns();
+    for (int c = 0; c < SaleListColumnCount; ++c) {
+        TColumn *column = list.Add();
+        column->SetFieldName(QLatin1String(fSaleListColumn(c).field));
+        column->Title().SetCaption(QString::fromUtf8(fSaleListColumn(c).caption));
+    }
+    auto *head = new QVBoxLayout(TabSheet_Head);
+    head->addLayout(dates);
+    head->addWidget(MyDBGrid_ListDocument);
+
+    AclSelectForm = fAddAction("AclSelectForm", QStringLiteral("سند مبنا"), [] {});
+    AclSelectForm->setVisible(false);
+
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, Rows->AclInsert, Rows->AclRelocation,
+                         Rows->AclDel, AclFirst, AclBack, AclNext, AclLast, AclSelectForm, AclExit});
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(PageControl);
+
+    ADO_HeadDocument.setSql(HeadListSql, fHeadDocumentValues(0));
+    Rows->ADO_Exportation.setSql(TSal_TradeRows::fRowsSql(BufferSql), {Session.CompanyCode});
+    addEditControls({MyEdit_RDocumentNo, MyEdit_DocumentDate, MyEdit_CustomerCode, MyEdit_SellerCode,
+                     MyEdit_CellarCode, CheckBox_Reserve, MyEdit_SerialNo, DBLookupCombo_SaleCenter,
+                     DBLookupCombo_SaleMethod, DBLookupCombo_DeliverySite, ComboBox_RcptMethod,
+                     MyEdit_PreAmount, MyEdit_TreatyCode, MyEdit_Project, MyEdit_NoDetection,
+                     MyEdit_DateDetection, MyEdit_DayNo, DBLookupComboBox_GroupCustomer,
+                     MyEdit_SupplierCode});
+    addBrowseControls({MyDBGrid_ListDocument, CheckBox_UseAllDocementList, DatePicker_1, DatePicker_2});
+    vKeyFields = QStringList{QStringLiteral("RecNo")};
+    setDocument(&ADO_HeadDocument, &Rows->ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("RecNo"),
+                QString());
+    MyDBGrid_ListDocument->SetDataSource(&ADO_HeadDocument);
+    // A double click on a listed document shows it.
+    connect(MyDBGrid_ListDocument, &QAbstractItemView::doubleClicked, this, [this] {
+        vTag = 1;
+        AclSearchExecute();
+        PageControl->setCurrentWidget(TabSheet_Detail);
+    });
+    connect(AclOk, &QAction::enabledChanged, this, [this](bool) { pManageLockState(); });
+    connect(&ADO_HeadDocument, &DataSet::currentChanged, this, [this] { pManageLockState(); });
+    // Within a 1366x768 screen with the task bar.
+    resize(1300, 680);
+}
+
+TForm_Sal_SaleDocuments::~TForm_Sal_SaleDocuments()
+{
+    try {
+        SaleDocumentsData::pClearBuffer();
+    } catch (const SqlError &) {
+        // The buffer is the session's own and emptied by the next window.
+    }
+}
+
+TForm_Sal_SaleDocuments *TForm_Sal_SaleDocuments::fOpenWindow()
+{
+    return openWindow();
+}
+
+QVariantList TForm_Sal_SaleDocuments::fHeadDocumentValues(int recNo) const
+{
+    // Where the form offers the date-limited list, the list holds the documents between the two dates unless
+    // its box asks for the whole list.
+    const bool dated = vLayout.has(QStringLiteral("AllDocumentList")) && !vOneDocument &&
+                       !CheckBox_UseAllDocementList->isChecked();
+    return {vFiscalYear.isEmpty() ? Session.FiscalYearStart : vFiscalYear,
+            dated ? DatePicker_1->text().trimmed() : QString(),
+            dated ? DatePicker_2->text().trimmed() : QString(),
+            vRefProcess,
+            vRefForm,
+            recNo == 0 ? QVariant(QMetaType(QMetaType::Int)) : QVariant(recNo)};
+}
+
+void TForm_Sal_SaleDocuments::CADO_HeadDocument(int recNo)
+{
+    ADO_HeadDocument.close();
+    ADO_HeadDocument.clearFilter();
+    ADO_HeadDocument.setSql(HeadListSql, fHeadDocumentValues(recNo));
+    try {
+        ADO_HeadDocument.open();
+    } catch (const SqlError &error) {
+        ADO_HeadDocument.close();
+        pMsgSqlError(error);
+    }
+}
+
+void TForm_Sal_SaleDocuments::pManageForm(int form, int process)
+{
+    pScreenCursor(Qt::WaitCursor);
+    vRefForm = form;
+    vRefProcess = process;
+    try {
+        CADO_PriorForm();
+        vAccessChangePrice = !fAccessDenied({}, ChangePriceRight);
+        // The shared forms list stands on the form: the routines that complete rows read its switches there.
+        TDM_Sale &dm = DM_Sale();
+        if (dm.CADO_DefineForm()) dm.ADO_DefineForm.locate({QStringLiteral("RecNo")}, {form});
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT * FROM Sal.Tbl_DefineForm WHERE Company = ? AND RecNo = ?"),
+                       {Session.CompanyCode, form});
+        QVariantMap row;
+        if (q.next())
+            for (int c = 0; c < q.record().count(); ++c)
+                row.insert(q.record().fieldName(c), q.value(c));
+        vForm = SaleFormSwitches(row);
+        setWindowTitle(vProcess.name + QStringLiteral(" _ ") + vForm.text(QStringLiteral("FormName")));
+        vCostCenter = vForm.on(QStringLiteral("CostCenter"));
+        vIndexDocument = vForm.number(QStringLiteral("IndexKind"));
+        intKindOfService = vForm.number(QStringLiteral("DefaultService"));
+        if (intKindOfService < 1 || intKindOfService > 3) intKindOfService = 1;
+        if (vCostCenter) {
+            Label_CustomerName->setText(QStringLiteral("مرکز مسئوليت :"));
+            vRefField = QStringLiteral("RefCostCenter");
+            vFieldCode = QStringLiteral("CodeCostCenter");
+            vFieldName = QStringLiteral("NameCostCenter");
+            vCaptionCode = QStringLiteral("کد مرکز مسئوليت");
+            vCaptionName = QStringLiteral("عنوان مرکز مسئوليت");
+        } else {
+            Label_CustomerName->setText(QStringLiteral("مشتري :"));
+            vRefField = QStringLiteral("RefCustomer");
+            vFieldCode = QStringLiteral("CustomerCode");
+            vFieldName = QStringLiteral("CustomerName");
+            vCaptionCode = QStringLiteral("کد مشتري");
+            vCaptionName = QStringLiteral("عنوان مشتري");
+        }
+        TDBGridColumns &list = MyDBGrid_ListDocument->Columns();
+        list[LstPartyCode]->SetFieldName(vFieldCode);
+        list[LstPartyCode]->Title().SetCaption(vCaptionCode);
+        list[LstPartyName]->SetFieldName(vFieldName);
+        list[LstPartyName]->Title().SetCaption(vCaptionName);
+        list[LstSellerName]->Title().SetCaption(SalSession.SalTitleSeller);
+        Label_Seller->setText(SalSession.SalTitleSeller + QStringLiteral(" :"));
+
+        // The process does not yet deliver from the sale window.
+        vSendDocCellar = false;
+        vLayout = fSaleFormLayout(vForm, vPlace, fSaleFormsOfSpecial({1, 2, 3}), vSendDocCellar);
+        pManageVisible();
+        pOpenLists();
+        pManageDocument();
+        if (vLayout.has(QStringLiteral("Serial")))
+            pNumberingRangeOfSaleForm(vRefForm, vAutoSerial, MyEdit_SerialNo);
+        QSqlQuery defaults = fOpenQuery(QStringLiteral("SELECT * FROM Sal.Fun_UserDefaults(?, ?, ?)"),
+                                        {Session.CompanyCode, vRefForm, vRefProcess});
+        vDefaults.clear();
+        if (defaults.next())
+            for (int c = 0; c < defaults.record().count(); ++c)
+                vDefaults.insert(defaults.record().fieldName(c).toLower(), defaults.value(c));
+        vAutoStock = vDefaults.value(QStringLiteral("isautostock")).toInt() == 1;
+        DatePicker_1->setText(Session.TodaySolar);
+        DatePicker_2->setText(Session.TodaySolar);
+        CADO_HeadDocument();
+        ADO_HeadDocument.last();
+    } catch (const SqlError &error) {
+        pScreenCursor(Qt::ArrowCursor);
+        pMsgSqlError(error);
+        return;
+    }
+    pScreenCursor(Qt::ArrowCursor);
+    PageControl->setCurrentWidget(TabSheet_Detail);
+    AclSearchExecute();
+}
+
+void TForm_Sal_SaleDocuments::CADO_PriorForm()
+{
+    vProcess = SaleProcessChain();
+    vProcess.recNo = vRefProcess;
+    QSqlQuery q = fOpenQuery(PriorFormSql, {Session.CompanyCode, vRefProcess});
+    while (q.next()) {
+        const auto v = [&q](const char *field) { return q.value(QLatin1String(field)); };
+        vProcess.code = v("ProcessCode").toString();
+        vProcess.name = v("ProcessName").toString();
+        vProcess.active = v("IsActive").toInt() == 1;
+        vProcess.typeProcess = v("IndexTypeProcess").toInt();
+        vProcess.refStartForm = v("RefStartForm").toInt();
+        vProcess.refStartProcess = v("RefStartProcess").toInt();
+        vProcess.startFormName = v("StartFormName").toString();
+        vProcess.startMultiUse = v("StartMultiUse").toInt() == 1;
+        vProcess.startIndexKind = v("StartIndexKind").toInt();
+        if (v("RefForm").isNull()) continue;
+        SaleProcessStep step;
+        step.form = v("RefForm").toInt();
+        step.priority = v("Priority").toInt();
+        step.indexKind = v("IndexKind").toInt();
+        step.formName = v("FormName").toString();
+        step.formCode = v("FormCode").toString();
+        step.multiUse = v("MultiUse").toInt() == 1;
+        step.cellar = v("Cellar").toInt() == 1;
+        step.treaty = v("Treaty").toInt() == 1;
+        step.amount = v("Amount").toInt() == 1;
+        step.receiptMethod = v("ReceiptMethod").toInt() == 1;
+        step.costCenter = v("CostCenter").toInt() == 1;
+        step.conf = v("Conf").toInt() == 1;
+        step.cancel = v("Cancel").toInt() == 1;
+        step.finish = v("Finish").toInt() == 1;
+        vProcess.steps << step;
+    }
+    vPlace = fPlaceForm(vProcess, vRefForm);
+}
+
+void TForm_Sal_SaleDocuments::pManageDocument()
+{
+    const QString fiscalYear = vFiscalYear.isEmpty() ? Session.FiscalYearStart : vFiscalYear;
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT n.RecNo, n.Automatic, n.MinNo, n.MaxNo, n.StartFiscalYear,"
+                                  " EXISTS (SELECT 1 FROM Sal.Tbl_DocumentNo l WHERE l.Company = ?"
+                                  " AND l.RefForm = ? AND l.StartFiscalYear COLLATE \"C\" > ? COLLATE \"C\")"
+                                  " FROM Sal.Fun_NumberingRow(?, ?, ?) n"),
+                   {Session.CompanyCode, vRefForm, fiscalYear, Session.CompanyCode, vRefForm, fiscalYear});
+    const bool found = q.next() && !q.value(0).isNull();
+    vAutoDoc = found && q.value(1).toInt() == 1;
+    MyEdit_RDocumentNo->SetMinValue(found ? q.value(2).toDouble() : 0);
+    MyEdit_RDocumentNo->SetMaxValue(found ? q.value(3).toDouble() : 0);
+    vStartFiscal = found ? q.value(4).toString() : QString();
+    vEndFiscal = !found                ? QString()
+                 : q.value(5).toBool() ? Session.FiscalYearEnd
+                                       : QStringLiteral("9999/99/99");
+    QPalette palette = MyEdit_RDocumentNo->palette();
+    palette.setColor(
+        QPalette::Base,
+        QApplication::palette(MyEdit_RDocumentNo).color(vAutoDoc ? QPalette::Button : QPalette::Base));
+    MyEdit_RDocumentNo->setPalette(palette);
+}
+
+QList<QWidget *> TForm_Sal_SaleDocuments::fPart(const QString &part) const
+{
+    if (part == u"ReceiptMethod") return {Label_RcptMethod, ComboBox_RcptMethod};
+    if (part == u"PreReceipt") return {Label_PreAmount, MyEdit_PreAmount, Panel_PreReceipt};
+    if (part == u"Serial") return {Label_SerialNo, MyEdit_SerialNo};
+    if (part == u"NoDetection") return {Label_NoDetection, MyEdit_NoDetection};
+    if (part == u"DayNo") return {Label_DayNo, MyEdit_DayNo};
+    if (part == u"DateDetection") return {Label_DateDetection, MyEdit_DateDetection};
+    if (part == u"Cellar") return {Label_Cellar, MyEdit_CellarCode, MyEdit_CellarName};
+    if (part == u"Supplier") return {Label_Supplier, MyEdit_SupplierCode, MyEdit_SupplierName};
+    if (part == u"Treaty")
+        return {Label_Treaty, MyEdit_TreatyCode, MyEdit_TreatyName, Label_Project, MyEdit_Project};
+    if (part == u"Amount") return {Panel_Amount};
+    if (part == u"Currency") return {Panel_Currency};
+    if (part == u"AllDocumentList")
+        return {CheckBox_UseAllDocementList, Label_Date1, DatePicker_1, Label_Date2, DatePicker_2};
+    if (part == u"DeliveryStatus") return {Label_DeliveryStatus, StaticText_DeliveryStatus};
+    if (part == u"SelectForm") return {Label_Form, MyEdit_Form};
+    if (part == u"Document") return {Label_Document, StaticText_Document};
+    return {};
+}
+
+void TForm_Sal_SaleDocuments::pManageVisible()
+{
+    for (const char *part : {"ReceiptMethod", "PreReceipt", "Serial", "NoDetection", "DayNo", "DateDetection",
+                             "Cellar", "Supplier", "Treaty", "Amount", "Currency", "AllDocumentList",
+                             "DeliveryStatus", "SelectForm", "Document"}) {
+        const bool shown = vLayout.has(QLatin1String(part));
+        for (QWidget *w : fPart(QLatin1String(part)))
+            w->setVisible(shown);
+    }
+    AclSelectForm->setVisible(vLayout.has(QStringLiteral("SelectForm")));
+
+    TDBGridColumns &list = MyDBGrid_ListDocument->Columns();
+    for (int c = 0; c < SaleListColumnCount; ++c)
+        list[c]->SetVisible(vLayout.listColumns[c]);
+    vModifyAmount = vForm.on(QStringLiteral("ModifyAmount"));
+    vAddBelong = vForm.on(QStringLiteral("AddBelong"));
+    vDProject = vForm.on(QStringLiteral("DProject"));
+    vException = vLayout.exceptColumn;
+    vStartColumn = vLayout.startColumn;
+    pRowSettings();
+}
+
+void TForm_Sal_SaleDocuments::pRowSettings()
+{
+    TradeRowSettings settings;
+    for (int c = 0; c < TradeColumnCount; ++c)
+        settings.shown[c] = c < SaleRowColumnCount && vLayout.rowColumns[c];
+    settings.startColumn = vStartColumn;
+    settings.exceptColumn = vException;
+    settings.defaultKind = intKindOfService;
+    settings.firstForm = vPlace.firstForm;
+    settings.pricedEarlier = vPlace.amountForms;
+    settings.modifyPrices = vModifyAmount;
+    settings.changePriceRight = vAccessChangePrice;
+    settings.headerContract = vForm.on(QStringLiteral("Treaty"));
+    settings.noDuplicateObject = vForm.on(QStringLiteral("NoDuplicateObject"));
+    settings.barcodeInMainUnit = vForm.number(QStringLiteral("BaseScruple")) == 1;
+    settings.unitChoice = vForm.number(QStringLiteral("DScruple"));
+    settings.codeSpecial = vForm.on(QStringLiteral("CodeSpecial"));
+    settings.tagSystem = 2;
+    settings.documentKind = vIndexDocument;
+    Rows->pSetSettings(settings);
+}
+
+void TForm_Sal_SaleDocuments::pRowDefaults()
+{
+    TradeRowDefaults defaults;
+    defaults.rnCellar = vRNCellar;
+    defaults.codeCellar = vRNCellar ? MyEdit_CellarCode->text().trimmed() : QString();
+    defaults.nameCellar = vRNCellar ? MyEdit_CellarName->text() : QString();
+    defaults.refProject = vRNProject;
+    defaults.codeProject = vRNProject ? MyEdit_Project->text().trimmed() : QString();
+    defaults.refSaleCenter = DBLookupCombo_SaleCenter->currentData().toInt();
+    defaults.codeSaleCenter = defaults.refSaleCenter ? DBLookupCombo_SaleCenter->currentText() : QString();
+    defaults.refSaleMethod = DBLookupCombo_SaleMethod->currentData().toInt();
+    defaults.saleMethodName = defaults.refSaleMethod ? DBLookupCombo_SaleMethod->currentText() : QString();
+    defaults.refDeliverySite = DBLookupCombo_DeliverySite->currentData().toInt();
+    defaults.deliverySiteName =
+        defaults.refDeliverySite ? DBLookupCombo_DeliverySite->currentText() : QString();
+    // A header received in cash gives its rows cash; credit or both leave the row's own choice.
+    defaults.rcptMethod = ComboBox_RcptMethod->currentIndex() == 0 ? 1 : 0;
+    defaults.rcptMethodName = defaults.rcptMethod == 1 ? QStringLiteral("نقدي") : QString();
+    Rows->vDefaults = defaults;
+}
+
+std::optional<TradePrice> TForm_Sal_SaleDocuments::fRowPrice(const TradePriceRequest &request)
+{
+    if (request.item == 0 || request.unit == 0) return std::nullopt;
+    SalePriceRow row;
+    row.KindOfService = request.kind;
+    row.RNObject = request.item;
+    row.RNScruple = request.unit;
+    row.Qty = request.qty;
+    row.DocumentDate = MyEdit_DocumentDate->text();
+    row.RefCustomer = vCostCenter ? 0 : vRNCustomer;
+    row.GroupCustomer = DBLookupComboBox_GroupCustomer->currentData().toInt();
+    row.RefSaleCenter =
+        request.saleCenter ? request.saleCenter : DBLookupCombo_SaleCenter->currentData().toInt();
+    row.RefSaleMethod =
+        request.saleMethod ? request.saleMethod : DBLookupCombo_SaleMethod->currentData().toInt();
+    row.RefProcess = vRefProcess;
+    row.RNValuta = request.valuta;
+    const SalePrice found = fSalePrice(row);
+    if (!found.fFound()) return std::nullopt;
+    TradePrice price;
+    price.rate = found.Rate;
+    price.curRate = found.Rate;
+    price.refSalePrice = found.DRecNo;
+    // A final price is kept unless the user may change prices.
+    price.editRate = price.editCurRate = !found.fFinal() || vAccessChangePrice;
+    return price;
+}
+
+void TForm_Sal_SaleDocuments::pOpenLists()
+{
+    // The warehouses the user may issue documents from, of the inventory kinds the form sells.
+    ADO_Cellar.close();
+    ADO_Cellar.setSql(
+        QStringLiteral(
+            "SELECT c.RecNo, c.CodeCellar, c.NameCellar FROM Clr.Fun_UserCellars('InsertDocument') u"
+            " JOIN Tbl_Clr_DefineCellar c ON c.Company = ? AND c.RecNo = u.RecNo"
+            " WHERE c.Active = 1 AND EXISTS (SELECT 1 FROM Tbl_Clr_CellarKind k"
+            " JOIN Sal.Tbl_DetailForm f ON f.Company = k.Company AND f.RefCellarKind = k.RefKind"
+            " WHERE k.Company = c.Company AND k.RefCellar = c.RecNo AND f.RefRecNo = ?)"
+            " ORDER BY c.CodeCellar"),
+        {Session.CompanyCode, vRefForm});
+    if (vForm.on(QStringLiteral("Cellar"))) ADO_Cellar.open();
+    ADO_Customer.close();
+    if (vCostCenter)
+        ADO_Customer.setSql(QStringLiteral("SELECT RecNo, CodeCostCenter AS Code, NameCostCenter AS Name"
+                                           " FROM Tbl_Acc_DefineCostCenter WHERE Company = ? AND Active = 1"
+                                           " ORDER BY CodeCostCenter"),
+                            {Session.CompanyCode});
+    else
+        ADO_Customer.setSql(QStringLiteral("SELECT RecNo, CustomerCode AS Code, CustomerName AS Name"
+                                           " FROM Sal.View_DefineCustomer WHERE Company = ? AND IsActive = 1"
+                                           " AND IndexClass IN (3, 2, 1) ORDER BY CustomerCode"),
+                            {Session.CompanyCode});
+    pRefreshLookups(false);
+    pFilterGroupCustomer();
+}
+
+bool TForm_Sal_SaleDocuments::fErrorProcess()
+{
+    const QString error = fProcessError(vProcess, vRefForm);
+    if (error.isEmpty()) return false;
+    pMsgError(error);
+    return true;
+}
+
+bool TForm_Sal_SaleDocuments::fDisableProcess(bool show)
+{
+    if (vPlace.activeProcess) return false;
+    if (show) pMsgError(QStringLiteral("فرآينده \"%1\" غير فعال شده است.").arg(vProcess.name));
+    return true;
+}
+
+bool TForm_Sal_SaleDocuments::fAccessDeniedProcess(const QString &word, const QString &right)
+{
+    const bool held = fSqlValue(QStringLiteral("SELECT Sal.Fun_ProcessRight(?, ?, ?)"),
+                                {vRefProcess, vRefForm, right}) == QLatin1String("true");
+    if (!held) pMsgNoPermission(word);
+    return !held;
+}
+
+bool TForm_Sal_SaleDocuments::fErrorChange()
+{
+    if (!vActiveCustomer) {
+        QString party = Label_CustomerName->text();
+        party.chop(1);
+        pMsgError(party.trimmed() + QStringLiteral(" غير فعال است."));
+        return true;
+    }
+    if (!vActiveSeller && !MyEdit_SellerCode->text().trimmed().isEmpty()) {
+        pMsgError(SalSession.SalTitleSeller + QStringLiteral(" غير فعال است."));
+        return true;
+    }
+    return false;
+}
+
+void TForm_Sal_SaleDocuments::pManageLockState()
+{
+    const bool browse = !fEditing();
+    const bool empty = ADO_HeadDocument.isEmpty();
+    const auto readOnly = [](QWidget *w, bool locked) { pWritable(w, !locked); };
+    readOnly(MyEdit_RDocumentNo, browse || vAutoDoc);
+    // Sellers are picked once their list exists; until then the box is shown only.
+    readOnly(MyEdit_SellerCode, true);
+    readOnly(MyEdit_CellarCode, browse || vPlace.inherited(vPlace.tagCellar));
+    readOnly(MyEdit_TreatyCode, browse || vPlace.inherited(vPlace.tagTreaty));
+    readOnly(MyEdit_Project, browse || vPlace.inherited(vPlace.tagTreaty));
+    readOnly(MyEdit_PreAmount, browse || vPlace.tagRcptMethod > 0);
+    readOnly(MyEdit_SupplierCode, browse || vPlace.tagCustomer > 0);
+    readOnly(DBLookupCombo_SaleCenter, browse || vPlace.inherited(vPlace.tagSaleCenter));
+    readOnly(DBLookupCombo_SaleMethod, browse || vPlace.inherited(vPlace.tagSaleCenter));
+    readOnly(DBLookupCombo_DeliverySite, browse || vPlace.inherited(vPlace.tagDeliverySite));
+    readOnly(MyEdit_SerialNo, browse || vAutoSerial);
+    AclSelectForm->setEnabled(!browse);
+    MyDBGrid_Exportation->SetUseSort(browse);
+    // An inactive process is shown only; a stored document is changed while it is temporary, by a user who
+    // may change its issuer's documents.
+    const bool active = vPlace.activeProcess;
+    const bool shown =
+        browse && !empty && vTag == 1 && ADO_HeadDocument.value(QStringLiteral("IndexStatus")).toInt() == 1;
+    const QString issuer = QString::number(vIssuantID);
+    AclNew->setEnabled(browse && active && !vOneDocument);
+    AclEdit->setEnabled(active && shown && fGroupUserAccess(issuer, QStringLiteral("Edit"), SaleSystem));
+    AclDelete->setEnabled(active && shown && fGroupUserAccess(issuer, QStringLiteral("Delete"), SaleSystem));
+    TabSheet_Head->setEnabled(browse);
+}
+
+void TForm_Sal_SaleDocuments::AclSearchExecute()
+{
+    // Browsing (where a search always ends) shows whatever a stored document names, active or not.
+    if (DBLookupCombo_SaleCenter->property("onlyActive").toBool()) {
+        try {
+            pRefreshLookups(false);
+        } catch (const SqlError &error) {
+            pMsgSqlError(error);
+        }
+    }
+    // Browsing shows the list's current document.
+    if (!fEditing()) vTag = ADO_HeadDocument.isEmpty() ? 0 : 1;
+    TDocumentFormBase::AclSearchExecute();
+    pManageLockState();
+}
+
+void TForm_Sal_SaleDocuments::AclFetchExecute()
+{
+    const DataSet &h = ADO_HeadDocument;
+    const auto text = [&h](const char *field) { return h.asString(QLatin1String(field)); };
+    vRecNo = h.value(QStringLiteral("RecNo")).toInt();
+    MyEdit_RDocumentNo->setText(text("DocumentNo"));
+    const QString finalNo = text("FinalNo");
+    const QString number = text("DocumentNo");
+    MyEdit_LDocumentNo->setText(finalNo.left(std::max(0, int(finalNo.size() - number.size()))).trimmed());
+    MyEdit_DocumentDate->setText(text("DocumentDate"));
+    MyEdit_NoDetection->setText(text("NoDetection"));
+    MyEdit_DateDetection->setText(text("DateDetection"));
+    MyEdit_DayNo->setText(text("DayNo"));
+    vRNCustomer = h.value(vRefField).toInt();
+    MyEdit_CustomerCode->setText(h.asString(vFieldCode));
+    MyEdit_CustomerName->setText(h.asString(vFieldName));
+    vActiveCustomer =
+        vRNCustomer == 0 ||
+        !fSqlIsEmpty(vCostCenter ? QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineCostCenter WHERE Company = ?"
+                                                  " AND RecNo = ? AND Active = 1")
+                                 : QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineCustomer WHERE Company = ?"
+                                                  " AND RecNo = ? AND IsActive = 1"),
+                     {Session.CompanyCode, vRNCustomer});
+    vRNSeller = h.value(QStringLiteral("RefSeller")).toInt();
+    MyEdit_SellerCode->setText(text("SellerCode"));
+    MyEdit_SellerName->setText(text("SellerName"));
+    vActiveSeller = true;
+    vRNCellar = h.value(QStringLiteral("RefCellar")).toInt();
+    MyEdit_CellarCode->setText(text("CellarCode"));
+    MyEdit_CellarName->setText(text("CellarName"));
+    vRNTreaty = h.value(QStringLiteral("RefTreaty")).toInt();
+    MyEdit_TreatyCode->setText(text("TreatyNo"));
+    MyEdit_TreatyName->setText(text("TreatyName"));
+    vRefPriorForm = h.value(QStringLiteral("RefPriorForm")).toInt();
+    MyEdit_Form->setText(vRefPriorForm == 0 ? QString() : QString::number(vRefPriorForm));
+    CheckBox_Reserve->setChecked(h.value(QStringLiteral("Reserve")).toInt() == 1);
+    MyEdit_SerialNo->setText(text("SerialNo"));
+    MyEdit_PreAmount->setText(text("PreAmount"));
+    pSetComboKey(DBLookupCombo_SaleCenter, h.value(QStringLiteral("RefSaleCenter")));
+    pSetComboKey(DBLookupCombo_SaleMethod, h.value(QStringLiteral("RefSaleMethod")));
+    pSetComboKey(DBLookupCombo_DeliverySite, h.value(QStringLiteral("RefDeliverySite")));
+    if (!vCostCenter) pFilterGroupCustomer();
+    pSetComboKey(DBLookupComboBox_GroupCustomer, h.value(QStringLiteral("RefGroupCustomer")));
+    ComboBox_RcptMethod->setCurrentIndex(h.value(QStringLiteral("IndexRcptMethod")).toInt() - 1);
+    StaticText_Document->setText(text("Document"));
+    Edit_SetNoTax->setText(text("taxid"));
+    StaticText_State->setText(text("Status"));
+    vRNProject = h.value(QStringLiteral("RefProject")).toInt();
+    MyEdit_Project->setText(text("vCodeProject"));
+    vIssuantID = h.value(QStringLiteral("IssuantID")).toInt();
+    StaticText_DeliveryStatus->setText(text("DeliveryStatus"));
+    MyEdit_SupplierCode->setText(text("SupplierCode"));
+    MyEdit_SupplierName->setText(text("SupplierName"));
+    pShowSums();
+    pRowDefaults();
+    // The stored rows become the session's buffer rows, then the grid shows them.
+    try {
+        SaleDocumentsData::fLoad(vRecNo);
+        pReOpenDataSet(Rows->ADO_Exportation, QStringLiteral("AutoNumber"));
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TForm_Sal_SaleDocuments::pSumAmount()
+{
+    if (!fEditing()) return;
+    MyEdit_SumAmount->setText(fFormatNumber(Rows->fSumAmount()));
+    MyEdit_SumCurAmount->setText(fFormatNumber(Rows->fSumCurAmount()));
+}
+
+void TForm_Sal_SaleDocuments::pShowSums()
+{
+    const DataSet &h = ADO_HeadDocument;
+    const bool shown = !h.isEmpty() && vRecNo != 0;
+    const auto money = [&h](const char *field) {
+        return Money::fromText(h.asString(QLatin1String(field))).value_or(Money());
+    };
+    const auto sum = [&](TMyEdit *edit, const char *field) {
+        edit->setText(shown ? fFormatNumber(money(field)) : QString());
+    };
+    sum(MyEdit_SumAmount, "SumAmount");
+    sum(MyEdit_SumAdd, "SumAdd");
+    sum(MyEdit_SumDeduct, "SumDeduct");
+    sum(MyEdit_SumTot, "SumTot");
+    sum(MyEdit_PreAmountTot, "PreAmountTot");
+    MyEdit_NetPrice->setText(shown ? fFormatNumber(money("SumTot") - money("PreAmountTot")) : QString());
+}
+
+void TForm_Sal_SaleDocuments::AclClearExecute()
+{
+    for (TMyEdit *edit :
+         {MyEdit_LDocumentNo, MyEdit_RDocumentNo, MyEdit_DayNo, MyEdit_Project, MyEdit_TreatyCode,
+          MyEdit_TreatyName, MyEdit_SellerCode, MyEdit_SellerName, MyEdit_Form, MyEdit_PreAmount,
+          MyEdit_SupplierCode, MyEdit_SupplierName, Edit_SetNoTax, MyEdit_SerialNo, MyEdit_NoDetection,
+          MyEdit_DateDetection, MyEdit_SumCurAmount})
+        edit->clear();
+    StaticText_State->clear();
+    StaticText_Document->clear();
+    StaticText_DeliveryStatus->clear();
+    vRecNo = vRNSeller = vRNTreaty = vRNProject = vRefPriorForm = vIssuantID = 0;
+    vActiveCustomer = vActiveSeller = true;
+    pShowSums();
+    try {
+        MyEdit_DocumentDate->setText(
+            fSqlValue(QStringLiteral("SELECT Sal.Fun_ProposedDate(?, ?, ?, ?, ?)"),
+                      {Session.CompanyCode, vRefForm, vRefProcess,
+                       vFiscalYear.isEmpty() ? Session.FiscalYearStart : vFiscalYear, Session.TodaySolar}));
+    } catch (const SqlError &) {
+        MyEdit_DocumentDate->setText(Session.TodaySolar);
+    }
+    CheckBox_Reserve->setChecked(CheckBox_Reserve->isVisibleTo(this));
+    MyEdit_CellarCode->clear();
+    MyEdit_CellarName->clear();
+    MyEdit_CustomerCode->clear();
+    MyEdit_CustomerName->clear();
+    vRNCellar = vRNCustomer = 0;
+    // The user's defaults fill a new document of the process's first sale form.
+    if (!vDefaults.isEmpty() && vPlace.firstFormSal) {
+        pSetComboKey(DBLookupCombo_SaleCenter, vDefaults.value(QStringLiteral("refsalecenter")));
+        pSetComboKey(DBLookupCombo_SaleMethod, vDefaults.value(QStringLiteral("refsalemethod")));
+        pSetComboKey(DBLookupCombo_DeliverySite, vDefaults.value(QStringLiteral("refdeliverysite")));
+        ComboBox_RcptMethod->setCurrentIndex(vDefaults.value(QStringLiteral("indexrcptmethod")).toInt() - 1);
+        MyEdit_CellarCode->setText(vDefaults.value(QStringLiteral("cellarcode")).toString());
+        pFindCellar();
+        MyEdit_CustomerCode->setText(vDefaults.value(QStringLiteral("customercode")).toString());
+        pFindCustomer();
+    } else {
+        for (QComboBox *box :
+             {DBLookupCombo_SaleCenter, DBLookupCombo_SaleMethod, DBLookupCombo_DeliverySite})
+            box->setCurrentIndex(0);
+        ComboBox_RcptMethod->setCurrentIndex(-1);
+    }
+    if (vRNCustomer == 0) pFilterGroupCustomer();
+    pRowDefaults();
+    try {
+        SaleDocumentsData::pClearBuffer();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TForm_Sal_SaleDocuments::pFindCustomer()
+{
+    vRNCustomer = 0;
+    MyEdit_CustomerName->clear();
+    const QString code = MyEdit_CustomerCode->text().trimmed();
+    try {
+        if (!code.isEmpty() && !ADO_Customer.isOpen()) ADO_Customer.open();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    DataSet &list = ADO_Customer;
+    for (int r = 0; r < list.recordCount(); ++r) {
+        if (list.valueAt(r, QStringLiteral("Code")).toString() != code) continue;
+        vRNCustomer = list.valueAt(r, QStringLiteral("RecNo")).toInt();
+        MyEdit_CustomerName->setText(list.valueAt(r, QStringLiteral("Name")).toString());
+        break;
+    }
+    if (!vCostCenter) pFilterGroupCustomer();
+}
+
+void TForm_Sal_SaleDocuments::pRefreshLookups(bool onlyActive)
+{
+    const QString active = onlyActive ? QStringLiteral(" AND IsActive = 1") : QString();
+    DBLookupCombo_SaleCenter->setProperty("onlyActive", onlyActive);
+    const QVariantList keys{fComboKey(DBLookupCombo_SaleCenter), fComboKey(DBLookupCombo_SaleMethod),
+                            fComboKey(DBLookupCombo_DeliverySite)};
+    pFillCombo(
+        DBLookupCombo_SaleCenter,
+        QStringLiteral("SELECT RecNo, SaleCenterName FROM Sal.View_DefineSaleCenter WHERE Company = ?%1"
+                       " ORDER BY SaleCenterCode")
+            .arg(active),
+        {Session.CompanyCode});
+    pFillCombo(DBLookupCombo_SaleMethod,
+               QStringLiteral("SELECT RecNo, MethodName FROM Sal.Tbl_DefineSaleMethod WHERE Company = ?%1"
+                              " ORDER BY MethodCode")
+                   .arg(active),
+               {Session.CompanyCode});
+    pFillCombo(DBLookupCombo_DeliverySite,
+               QStringLiteral("SELECT RecNo, SiteName FROM Sal.Tbl_DefineDeliverySite WHERE Company = ?%1"
+                              " ORDER BY SiteCode")
+                   .arg(active),
+               {Session.CompanyCode});
+    pSetComboKey(DBLookupCombo_SaleCenter, keys[0]);
+    pSetComboKey(DBLookupCombo_SaleMethod, keys[1]);
+    pSetComboKey(DBLookupCombo_DeliverySite, keys[2]);
+}
+
+void TForm_Sal_SaleDocuments::pFilterGroupCustomer()
+{
+    const QVariant kept = DBLookupComboBox_GroupCustomer->currentData();
+    try {
+        pFillCombo(
+            DBLookupComboBox_GroupCustomer,
+            QStringLiteral("SELECT g.RecNo, g.GroupName FROM Sal.Tbl_GroupCustomerDetail m"
+                           " JOIN Sal.Tbl_GroupCustomer g ON g.Company = m.Company AND g.RecNo = m.RefGroup"
+                           " WHERE m.Company = ? AND m.RefCustomer = ? ORDER BY g.GroupCode"),
+            {Session.CompanyCode, vRNCustomer});
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    const int at = DBLookupComboBox_GroupCustomer->findData(kept);
+    DBLookupComboBox_GroupCustomer->setCurrentIndex(at > 0                                        ? at
+                                                    : DBLookupComboBox_GroupCustomer->count() > 1 ? 1
+                                                                                                  : 0);
+}
+
+void TForm_Sal_SaleDocuments::pFindCellar()
+{
+    vRNCellar = 0;
+    MyEdit_CellarName->clear();
+    const QString code = MyEdit_CellarCode->text().trimmed();
+    if (code.isEmpty() || !ADO_Cellar.isOpen()) return;
+    for (int r = 0; r < ADO_Cellar.recordCount(); ++r) {
+        if (ADO_Cellar.valueAt(r, QStringLiteral("CodeCellar")).toString() != code) continue;
+        vRNCellar = ADO_Cellar.valueAt(r, QStringLiteral("RecNo")).toInt();
+        MyEdit_CellarName->setText(ADO_Cellar.valueAt(r, QStringLiteral("NameCellar")).toString());
+        return;
+    }
+}
+
+void TForm_Sal_SaleDocuments::AclNewExecute()
+{
+    if (fDisableProcess(true) || fAccessDeniedProcess(QStringLiteral("ايجاد"), QStringLiteral("insert")))
+        return;
+    vTag = 0;
+    // A new document names active centres, methods and sites only; a stored one shows what it names.
+    try {
+        pRefreshLookups(true);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    TDocumentFormBase::AclNewExecute();
+    if (!fEditing()) pRefreshLookups(false);
+    if (!fEditing()) return;
+    PageControl->setCurrentWidget(TabSheet_Detail);
+    fSetFocus(vAutoDoc ? static_cast<QWidget *>(MyEdit_DocumentDate) : MyEdit_RDocumentNo);
+    pManageLockState();
+}
+
+void TForm_Sal_SaleDocuments::AclEditExecute()
+{
+    if (ADO_HeadDocument.isEmpty() || vTag != 1) return;
+    // A stored document is changed with the process's edit right and the sale documents' edit right, as the
+    // save asks them.
+    if (fDisableProcess(true) || fAccessDeniedProcess(QStringLiteral("ويرايش"), QStringLiteral("edit")) ||
+        fAccessDenied(QStringLiteral("ويرايش"), EditDocumentRight) || fErrorChange())
+        return;
+    TDocumentFormBase::AclEditExecute();
+    if (!fEditing()) return;
+    PageControl->setCurrentWidget(TabSheet_Detail);
+    fSetFocus(vAutoDoc ? static_cast<QWidget *>(MyEdit_DocumentDate) : MyEdit_RDocumentNo);
+    pManageLockState();
+}
+
+void TForm_Sal_SaleDocuments::AclDeleteExecute()
+{
+    if (ADO_HeadDocument.isEmpty() || vTag != 1) return;
+    if (fDisableProcess(true) || fAccessDeniedProcess(QStringLiteral("حذف"), QStringLiteral("delete")))
+        return;
+    const int recNo = ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+    const int status = ADO_HeadDocument.value(QStringLiteral("IndexStatus")).toInt();
+    try {
+        const QString refusal = SaleDocumentsData::fDeleteRefusal(recNo);
+        if (!refusal.isEmpty()) {
+            pMsgError(refusal);
+            return;
+        }
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    if (fMsgDelete() != mrYes) return;
+    if (!fInTransaction([&] { SaleDocumentsData::pDelete(recNo, status); })) return;
+    CADO_HeadDocument();
+    AclSearchExecute();
+    pBalloonStatus(8);
+}
+
+void TForm_Sal_SaleDocuments::AclOkExecute()
+{
+    // A check the user may pass is asked after its rollback, never while the save holds its locks; a Yes
+    // saves again with it accepted.
+    vAccept.clear();
+    for (;;) {
+        vQuestion.clear();
+        TDocumentFormBase::AclOkExecute();
+        if (vQuestion.isEmpty() || !fEditing()) break;
+        if (fMsgYesNo(vQuestionText) != mrYes) break;
+        vAccept << vQuestion;
+    }
+    vAccept.clear();
+    vQuestion.clear();
+    if (!fEditing()) vTag = ADO_HeadDocument.isEmpty() ? 0 : 1;
+    pManageLockState();
+}
+
+void TForm_Sal_SaleDocuments::AclUndoExecute()
+{
+    TDocumentFormBase::AclUndoExecute();
+    vTag = ADO_HeadDocument.isEmpty() ? 0 : 1;
+    pManageLockState();
+}
+
+QVariantMap TForm_Sal_SaleDocuments::fHeaderValues()
+{
+    const int rcpt = ComboBox_RcptMethod->currentIndex();
+    return {
+        {QStringLiteral("RefForm"), vRefForm},
+        {QStringLiteral("RefProcess"), vRefProcess},
+        {QStringLiteral("IndexDocument"), vIndexDocument},
+        {QStringLiteral("FiscalYear"), vFiscalYear.isEmpty() ? Session.FiscalYearStart : vFiscalYear},
+        {QStringLiteral("DocumentNo"), MyEdit_RDocumentNo->text().trimmed().isEmpty()
+                                           ? QVariant()
+                                           : QVariant(MyEdit_RDocumentNo->text().trimmed().toInt())},
+        {QStringLiteral("DocumentDate"), MyEdit_DocumentDate->text()},
+        {vCostCenter ? QStringLiteral("RefCostCenter") : QStringLiteral("RefCustomer"), fKey(vRNCustomer)},
+        {QStringLiteral("RefSeller"), fKey(vRNSeller)},
+        {QStringLiteral("RefCellar"), fKey(vRNCellar)},
+        {QStringLiteral("Reserve"), CheckBox_Reserve->isChecked() ? 1 : 0},
+        {QStringLiteral("SerialNo"), MyEdit_SerialNo->text().trimmed().isEmpty()
+                                         ? QVariant()
+                                         : QVariant(MyEdit_SerialNo->text().trimmed().toInt())},
+        {QStringLiteral("RefSaleCenter"), fComboKey(DBLookupCombo_SaleCenter)},
+        {QStringLiteral("RefSaleMethod"), fComboKey(DBLookupCombo_SaleMethod)},
+        {QStringLiteral("RefDeliverySite"), fComboKey(DBLookupCombo_DeliverySite)},
+        {QStringLiteral("RefGroupCustomer"), fComboKey(DBLookupComboBox_GroupCustomer)},
+        {QStringLiteral("IndexRcptMethod"), rcpt < 0 ? QVariant() : QVariant(rcpt + 1)},
+        {QStringLiteral("PreAmount"),
+         MyEdit_PreAmount->text().trimmed().isEmpty() ? QVariant() : QVariant(MyEdit_PreAmount->MainValue())},
+        {QStringLiteral("RefPriorForm"), fKey(vRefPriorForm)},
+        {QStringLiteral("RefTreaty"), fKey(vRNTreaty)},
+        {QStringLiteral("RefProject"), fKey(vRNProject)},
+        {QStringLiteral("NoDetection"), MyEdit_NoDetection->text().trimmed()},
+        {QStringLiteral("DateDetection"), MyEdit_DateDetection->text().trimmed()},
+        {QStringLiteral("DayNo"), MyEdit_DayNo->text().trimmed().isEmpty()
+                                      ? QVariant()
+                                      : QVariant(MyEdit_DayNo->text().trimmed().toInt())},
+        {QStringLiteral("ExternalSale"), vForm.on(QStringLiteral("ExternalSale")) ? 1 : 0}};
+}
+
+bool TForm_Sal_SaleDocuments::fErrorInsert()
+{
+    return Rows->fErrorAllRow();
+}
+
+void TForm_Sal_SaleDocuments::pSave()
+{
+    // A stored document keeps what the window shows but does not change (the description, the delivery
+    // address, the accounting groups, the chain number, the supplier...): the save writes the header as sent.
+    QVariantMap header;
+    if (!vNew)
+        for (const char *kept :
+             {"FiscalYear", "RefPriorIndex", "RefAddress", "PreCent", "IsPreTot", "PreAmountTot", "FullDes",
+              "RecieptClause", "DeliveryDate", "RNGroupFormal", "RNGroupProjectFormal", "RNGroupCostFormal",
+              "RNGroupSellerFormal", "DetectNumber", "RNPersona_Supplier", "RNCompany_Supplier", "TreatyNo",
+              "CodeProject", "IndexBelong"})
+            header.insert(QString::fromLatin1(kept).toLower(), ADO_HeadDocument.value(QLatin1String(kept)));
+    const QVariantMap typed = fHeaderValues();
+    for (auto i = typed.cbegin(); i != typed.cend(); ++i)
+        header.insert(i.key().toLower(), i.value());
+    header.insert(QStringLiteral("recno"), vNew ? 0 : vRecNo);
+    header.insert(QStringLiteral("indexstatus"),
+                  vNew ? QVariant() : ADO_HeadDocument.value(QStringLiteral("IndexStatus")));
+    // The rows' own check (fErrorInsert) has asked each row's price questions already; what else the save
+    // asks is asked once, after its rollback.
+    header.insert(QStringLiteral("accept"),
+                  QStringList{QStringLiteral("ZeroPrice"), QStringLiteral("ZeroCurPrice")} + vAccept);
+    // The rows as typed, in the grid's order; the empty row Enter leaves at the end is none of them.
+    QList<QVariantMap> lines;
+    const DataSet &rows = Rows->ADO_Exportation;
+    const QStringList fields = rows.fieldNames();
+    for (int row = 0; row < rows.recordCount(); ++row) {
+        if (rows.valueAt(row, QStringLiteral("RNObject")).toInt() == 0 &&
+            rows.valueAt(row, QStringLiteral("NameObject")).toString().trimmed().isEmpty())
+            continue;
+        QVariantMap line;
+        for (const QString &field : fields)
+            line.insert(field, rows.valueAt(row, field));
+        line.insert(QStringLiteral("row"), int(lines.size()) + 1);
+        lines << line;
+    }
+    try {
+        const SaleSavedDocument saved = SaleDocumentsData::fSave(header, lines);
+        vRecNo = saved.RecNo;
+        pSetSavedKey(saved.RecNo);
+    } catch (const SaleDocumentRefused &refused) {
+        if (!refused.Question.isEmpty()) {
+            vQuestion = refused.Question;
+            vQuestionText = refused.text;
+            throw ActionAborted();
+        }
+        if (refused.Line > 0) throw LineRefused{refused.Line, refused.text};
+        throw;
+    }
+}
+
+bool TForm_Sal_SaleDocuments::pShowDocument(int recNo, const QString &fiscalYear)
+{
+    vFiscalYear = fiscalYear == Session.FiscalYearStart ? QString() : fiscalYear;
+    vOneDocument = true;
+    CheckBox_UseAllDocementList->hide();
+    const int list = PageControl->indexOf(TabSheet_Head);
+    if (list >= 0) PageControl->removeTab(list);
+    for (QAction *move : {AclFirst, AclBack, AclNext, AclLast, AclNew})
+        move->setVisible(false);
+    try {
+        pManageDocument();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    CADO_HeadDocument(recNo);
+    vTag = ADO_HeadDocument.isEmpty() ? 0 : 1;
+    AclSearchExecute();
+    return !ADO_HeadDocument.isEmpty();
+}
+
+void pRegisterSalDocumentForms()
+{
+    Registry::pRegisterFormClass<TForm_Sal_SaleDocuments>("TForm_Sal_SaleDocuments");
+    // A stored sale document (form, process, RecNo, its fiscal year) shown by itself in a window of its own.
+    Registry::pRegisterHook(QStringLiteral("TForm_Sal_SaleDocuments.pShowDocument"),
+                            [](const QVariantList &a) {
+                                auto *window = new TForm_Sal_SaleDocuments(Form_Main());
+                                window->setAttribute(Qt::WA_DeleteOnClose);
+                                window->pManageForm(a.value(0).toInt(), a.value(1).toInt());
+                                if (!window->pShowDocument(a.value(2).toInt(), a.value(3).toString())) {
+                                    delete window;
+                                    return QVariant(false);
+                                }
+                                pMakeChildWindow(window);
+                                window->show();
+                                return QVariant(true);
+                            });
+}

@@ -1,0 +1,1262 @@
+#include "pricing/Unit_Sal_Clause.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
+#include "session/Unit_Main_CheckGrid.h"
+#include "text/Money.h"
+
+#include <QAbstractItemDelegate>
+#include <QAction>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QSet>
+#include <QSplitter>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+// The items of a saved condition, numbered as the window keeps them (AutoNumber), with what each names.
+const QString ItemsSql = QStringLiteral(
+    "SELECT (row_number() OVER (ORDER BY i.DRecNo))::integer AS AutoNumber, i.DRecNo,"
+    " coalesce(i.RefObject, i.RefCustomer, i.RefDeliverySite, i.RefSaleCenter, i.RefSaleMethod) AS RefRecNo,"
+    " i.KindOfService,"
+    " coalesce(o.CodeObject, s.ServiceCode, c.CustomerCode, d.SiteCode, sc.SaleCenterCode, "
+    "m.MethodCode)::varchar(100)"
+    "  AS Code,"
+    " coalesce(o.NameObject, s.ServiceName, c.CustomerName, d.SiteName, sc.SaleCenterName, "
+    "m.MethodName)::varchar(1000)"
+    "  AS Name,"
+    " i.RefScruple, u.NameScruple::varchar(100) AS ScrupleName,"
+    " (CASE WHEN i.KindOfService = 1 THEN (SELECT g.GroupName FROM Sal.Tbl_GroupObjectDetail x JOIN"
+    "   Sal.Tbl_GroupObject g ON g.Company = x.Company AND g.RecNo = x.RefGroup WHERE x.Company = i.Company "
+    "AND"
+    "   x.RefObject = i.RefObject)"
+    "  WHEN i.KindOfService = 2 THEN (SELECT g.GroupName FROM Sal.Tbl_GroupServiceDetail x JOIN"
+    "   Sal.Tbl_GroupService g ON g.Company = x.Company AND g.RecNo = x.RefGroup WHERE x.Company = i.Company "
+    "AND"
+    "   x.RefService = i.RefObject)"
+    "  WHEN i.RefCustomer IS NOT NULL THEN (SELECT min(g.GroupName) FROM Sal.Tbl_GroupCustomerDetail x JOIN"
+    "   Sal.Tbl_GroupCustomer g ON g.Company = x.Company AND g.RecNo = x.RefGroup AND g.IndexKind = 1 WHERE"
+    "   x.Company = i.Company AND x.RefCustomer = i.RefCustomer) END)::varchar(1000) AS GroupName,"
+    " coalesce(o.CodeObject, s.ServiceCode, c.CustomerCode, d.SiteCode, sc.SaleCenterCode, "
+    "m.MethodCode)::varchar(100)"
+    "  AS FoundCode"
+    " FROM Sal.Tbl_DetailClause i"
+    " LEFT JOIN Tbl_Clr_DefineObject o ON i.KindOfService = 1 AND o.Company = i.Company AND o.RecNo = "
+    "i.RefObject"
+    " LEFT JOIN Sal.Tbl_DefineService s ON i.KindOfService = 2 AND s.Company = i.Company AND s.RecNo = "
+    "i.RefObject"
+    " LEFT JOIN Sal.View_DefineCustomer c ON c.Company = i.Company AND c.RecNo = i.RefCustomer"
+    " LEFT JOIN Sal.Tbl_DefineDeliverySite d ON d.Company = i.Company AND d.RecNo = i.RefDeliverySite"
+    " LEFT JOIN Sal.View_DefineSaleCenter sc ON sc.Company = i.Company AND sc.RecNo = i.RefSaleCenter"
+    " LEFT JOIN Sal.Tbl_DefineSaleMethod m ON m.Company = i.Company AND m.RecNo = i.RefSaleMethod"
+    " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = i.Company AND u.RecNo = i.RefScruple"
+    " WHERE i.Company = ? AND i.RefRecNo = ? ORDER BY i.DRecNo");
+
+// The tiers of a saved condition with their item's key, the gift's warehouse, item and unit.
+const QString TiersSql = QStringLiteral(
+    "SELECT i.DRecNo AS ItemDRecNo, t.RecNo, t.Low, t.High, t.EachBelong, t.Amount, t.RefCellar,"
+    " cl.CodeCellar::varchar(100) AS CellarCode, t.RefObject AS RefRecNo, t.KindOfService,"
+    " coalesce(o.CodeObject, s.ServiceCode)::varchar(100) AS Code,"
+    " coalesce(o.NameObject, s.ServiceName)::varchar(1000) AS Name, t.RefScruple,"
+    " u.NameScruple::varchar(100) AS ScrupleName, t.PriLow, t.ForLow, t.PriHigh, t.ForHigh, t.PriAmount,"
+    " t.ForAmount, coalesce(o.CodeObject, s.ServiceCode)::varchar(100) AS FoundCode,"
+    " cl.CodeCellar::varchar(100) AS FoundCellar"
+    " FROM Sal.Tbl_DetailStepwise t"
+    " JOIN Sal.Tbl_DetailClause i ON i.Company = t.Company AND i.DRecNo = t.RefDRecNo"
+    " LEFT JOIN Tbl_Clr_DefineCellar cl ON cl.Company = t.Company AND cl.RecNo = t.RefCellar"
+    " LEFT JOIN Tbl_Clr_DefineObject o ON t.KindOfService = 1 AND o.Company = t.Company AND o.RecNo = "
+    "t.RefObject"
+    " LEFT JOIN Sal.Tbl_DefineService s ON t.KindOfService = 2 AND s.Company = t.Company AND s.RecNo = "
+    "t.RefObject"
+    " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = t.Company AND u.RecNo = t.RefScruple"
+    " WHERE i.Company = ? AND i.RefRecNo = ? ORDER BY i.DRecNo, t.Low, t.RecNo");
+
+// Where a code of each relation (and kind) is found: table, key, code and name columns, main unit.
+struct Lookup
+{
+    QString table, code, name, unit;
+};
+Lookup fLookup(int relation, int kind)
+{
+    if ((relation == 2 || relation == 4 || relation == 0) && kind == 1)
+        return {QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("CodeObject"),
+                QStringLiteral("NameObject"), QStringLiteral("RNScruple")};
+    if (relation == 2 || relation == 4 || relation == 0)
+        return {QStringLiteral("Sal.Tbl_DefineService"), QStringLiteral("ServiceCode"),
+                QStringLiteral("ServiceName"), QStringLiteral("RNScruple")};
+    if (relation == 3)
+        return {QStringLiteral("Sal.View_DefineCustomer"), QStringLiteral("CustomerCode"),
+                QStringLiteral("CustomerName"), QString()};
+    if (relation == 5)
+        return {QStringLiteral("Sal.Tbl_DefineDeliverySite"), QStringLiteral("SiteCode"),
+                QStringLiteral("SiteName"), QString()};
+    if (relation == 6)
+        return {QStringLiteral("Sal.View_DefineSaleCenter"), QStringLiteral("SaleCenterCode"),
+                QStringLiteral("SaleCenterName"), QString()};
+    return {QStringLiteral("Sal.Tbl_DefineSaleMethod"), QStringLiteral("MethodCode"),
+            QStringLiteral("MethodName"), QString()};
+}
+
+// The row of a code: key, name, main unit and its name; invalid key when the code is not found.
+struct Found
+{
+    QVariant ref;
+    QString name;
+    QVariant unit;
+    QString unitName;
+};
+Found fFind(int relation, int kind, const QString &code)
+{
+    const Lookup l = fLookup(relation, kind);
+    const QString unit = l.unit.isEmpty() ? QStringLiteral("NULL::integer") : QStringLiteral("t.") + l.unit;
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT t.RecNo, t.%1, %2, u.NameScruple FROM %3 t LEFT JOIN"
+                                  " Tbl_Clr_DefineScruple u ON u.Company = t.Company AND u.RecNo = %2"
+                                  " WHERE t.Company = ? AND t.%4 = ?")
+                       .arg(l.name, unit, l.table, l.code),
+                   {Session.CompanyCode, code});
+    if (!q.next()) return {};
+    return {q.value(0), q.value(1).toString(), q.value(2), q.value(3).toString()};
+}
+
+// The first date of a use, empty when none; a check that cannot run throws and lets nothing through.
+QString fFirstUse(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q = fOpenQuery(sql, values);
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+QJsonValue fJsonNumber(const QVariant &value)
+{
+    const QString text = value.toString().remove(u',').trimmed();
+    return text.isEmpty() ? QJsonValue() : QJsonValue(text);
+}
+
+QJsonValue fJsonInt(const QVariant &value)
+{
+    return value.isNull() || value.toString().isEmpty() ? QJsonValue() : QJsonValue(value.toInt());
+}
+
+QString fPlain(const QVariant &value)
+{
+    return value.toString().remove(u',').trimmed();
+}
+
+QVariant fNull()
+{
+    return QVariant(QMetaType(QMetaType::Int));
+}
+
+TMyDBGrid *fEditGrid(DataSet *rows, const QList<QPair<QString, QString>> &columns, QWidget *parent)
+{
+    TMyDBGrid *grid = fListGrid(rows, columns, parent);
+    grid->SetShowFilterBar(false);
+    grid->SetUseSort(false);
+    grid->SetOptions((grid->Options() & ~TDBGridOptions(dgRowSelect)) | dgEditing);
+    return grid;
+}
+
+TColumn *fColumn(TMyDBGrid *grid, const QString &field)
+{
+    for (int i = 0; i < grid->Columns().Count(); ++i)
+        if (grid->Columns().Items(i)->FieldName().compare(field, Qt::CaseInsensitive) == 0)
+            return grid->Columns().Items(i);
+    return nullptr;
+}
+} // namespace
+
+TForm_Sal_Clause::TForm_Sal_Clause(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Sal_Clause"));
+    setLayoutDirection(Qt::RightToLeft);
+    vKeyFields = {QStringLiteral("RecNo")};
+    pSetRight(Verb::New, 3119);
+    pSetRight(Verb::Edit, 3120);
+    pSetRight(Verb::Delete, 3121);
+    vBalloonNew = 1;
+    vBalloonChanged = 1;
+
+    ADO_Clause = new DataSet(this);
+    ADO_Items = new DataSet(this);
+    ADO_Items->setCachedUpdates(true);
+    ADO_Tiers = new DataSet(this);
+    ADO_Tiers->setCachedUpdates(true);
+
+    vToolBar = new QToolBar(this);
+    vToolBar->addActions(
+        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
+
+    MyDBGrid_Clause = fListGrid(ADO_Clause,
+                                {{QStringLiteral("Title"), QStringLiteral("عنوان")},
+                                 {QStringLiteral("StartDate"), QStringLiteral("از تاريخ")},
+                                 {QStringLiteral("EndDate"), QStringLiteral("تا تاريخ")},
+                                 {QStringLiteral("CustomerCode"), QStringLiteral("کد مشتري")},
+                                 {QStringLiteral("CustomerName"), QStringLiteral("عنوان مشتري")},
+                                 {QStringLiteral("TypeBase"), QStringLiteral("نوع مبنا")}},
+                                this);
+    MyDBGrid_Clause->setObjectName(QStringLiteral("MyDBGrid_Clause"));
+    MyDBGrid_Clause->SetShowFilterBar(false);
+
+    MyEdit_Title = new TMyEdit(this);
+    MyEdit_Title->setObjectName(QStringLiteral("MyEdit_Title"));
+    MyEdit_Title->setMaxLength(100);
+    MyEdit_StartDate = new TMyEdit(this);
+    MyEdit_StartDate->setObjectName(QStringLiteral("MyEdit_StartDate"));
+    MyEdit_EndDate = new TMyEdit(this);
+    MyEdit_EndDate->setObjectName(QStringLiteral("MyEdit_EndDate"));
+    for (TMyEdit *date : {MyEdit_StartDate, MyEdit_EndDate}) {
+        date->SetEditMode(edShamsiDate);
+        date->SetDateMode(dmYear4Digit);
+        date->setInputMask(QStringLiteral("9999/99/99"));
+        date->setMaximumWidth(110);
+    }
+    ComboBox_TypeBase = new QComboBox(this);
+    ComboBox_TypeBase->setObjectName(QStringLiteral("ComboBox_TypeBase"));
+    ComboBox_TypeBase->addItems({QStringLiteral("مقدار"), QStringLiteral("مبلغ")});
+    MyEdit_CustomerCode = new TMyEdit(this);
+    MyEdit_CustomerCode->setObjectName(QStringLiteral("MyEdit_CustomerCode"));
+    MyEdit_CustomerCode->setMaximumWidth(120);
+    Label_CustomerName = new QLabel(this);
+    AclSelectCustomer =
+        fAddAction("AclSelectCustomer", QStringLiteral("..."), [this] { AclSelectCustomerExecute(); });
+    vFields.bindText(MyEdit_Title, QStringLiteral("Title"));
+    vFields.bindText(MyEdit_StartDate, QStringLiteral("StartDate"));
+    vFields.bindText(MyEdit_EndDate, QStringLiteral("EndDate"));
+    vFields.bindList(ComboBox_TypeBase, QStringLiteral("IndexTypeBase"), 1, 1);
+    vFields.bindText(MyEdit_CustomerCode, QStringLiteral("CustomerCode"));
+
+    auto *head = new QFormLayout;
+    head->addRow(QStringLiteral("عنوان :"), MyEdit_Title);
+    auto *dates = new QHBoxLayout;
+    dates->addWidget(MyEdit_StartDate);
+    dates->addWidget(new QLabel(QStringLiteral("تا تاريخ  :"), this));
+    dates->addWidget(MyEdit_EndDate);
+    dates->addStretch();
+    head->addRow(QStringLiteral("از تاريخ  :"), dates);
+    head->addRow(QStringLiteral("نوع مبنا :"), ComboBox_TypeBase);
+    auto *customer = new QHBoxLayout;
+    customer->addWidget(MyEdit_CustomerCode);
+    auto *customerPick = fPickerButton("ToolButton_SelectCustomer", this);
+    customerPick->setDefaultAction(AclSelectCustomer);
+    customer->addWidget(customerPick);
+    customer->addWidget(Label_CustomerName, 1);
+    auto *customerRow = new QWidget(this);
+    customerRow->setObjectName(QStringLiteral("Panel_Customer"));
+    customerRow->setLayout(customer);
+    customer->setContentsMargins(0, 0, 0, 0);
+    head->addRow(QStringLiteral("مشتري :"), customerRow);
+    vHeadLayout = head;
+
+    // The bulk values, each with the button that writes it into every tier.
+    MyEdit_BulkLow = new TMyEdit(this);
+    MyEdit_BulkHigh = new TMyEdit(this);
+    MyEdit_BulkAmount = new TMyEdit(this);
+    MyEdit_BulkEach = new TMyEdit(this);
+    AclLow = fAddAction("AclLow", QStringLiteral("از"), [this] { AclLowExecute(); });
+    AclHigh = fAddAction("AclHigh", QStringLiteral("تا"), [this] { AclHighExecute(); });
+    AclAmount = fAddAction("AclAmount", QStringLiteral("مقدار"), [this] { AclAmountExecute(); });
+    AclEach = fAddAction("AclEach", QStringLiteral("هر"), [this] { AclEachExecute(); });
+    auto *bulk = new QHBoxLayout;
+    for (const auto &[edit, action] :
+         {std::pair{MyEdit_BulkLow, AclLow}, std::pair{MyEdit_BulkHigh, AclHigh},
+          std::pair{MyEdit_BulkEach, AclEach}, std::pair{MyEdit_BulkAmount, AclAmount}}) {
+        edit->SetEditMode(edReal);
+        edit->setMaximumWidth(110);
+        auto *button = fPickerButton("ToolButton_Bulk", this);
+        button->setDefaultAction(action);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        bulk->addWidget(button);
+        bulk->addWidget(edit);
+    }
+    bulk->addStretch();
+    head->addRow(bulk);
+
+    auto *top = new QHBoxLayout;
+    top->addLayout(head, 1);
+    top->addWidget(MyDBGrid_Clause, 1);
+
+    // The items and their tiers.
+    AclRAdd = fAddAction("AclRAdd", QStringLiteral("اضافه"), [this] { AclRAddExecute(); });
+    AclRDel = fAddAction("AclRDel", QStringLiteral("حذف"), [this] { AclRDelExecute(); });
+    AclLAdd = fAddAction("AclLAdd", QStringLiteral("اضافه"), [this] { AclLAddExecute(); });
+    AclLDel = fAddAction("AclLDel", QStringLiteral("حذف"), [this] { AclLDelExecute(); });
+    AclShowList = fAddAction(
+        "AclShowList", QStringLiteral("لیست"), [this] { AclShowListExecute(); }, QKeySequence(Qt::Key_F7));
+    AclChangeGrid = fAddAction(
+        "AclChangeGrid", QStringLiteral("تغییر جدول"), [this] { AclChangeGridExecute(); },
+        QKeySequence(Qt::Key_F12));
+    RadioGroup_KindOfService = new QComboBox(this);
+    RadioGroup_KindOfService->setObjectName(QStringLiteral("RadioGroup_KindOfService"));
+    RadioGroup_KindOfService->addItems({QStringLiteral("کالا"), QStringLiteral("خدمات")});
+    RadioGroup_KindOfService->setCurrentIndex(-1);
+    ComboBox_GiftKind = new QComboBox(this);
+    ComboBox_GiftKind->setObjectName(QStringLiteral("ComboBox_GiftKind"));
+    ComboBox_GiftKind->addItems({QStringLiteral("کالا"), QStringLiteral("خدمات")});
+    ComboBox_GiftKind->setCurrentIndex(0);
+
+    auto *items = new QGroupBox(this);
+    items->setObjectName(QStringLiteral("GroupBox_Items"));
+    auto *itemsBar = new QToolBar(items);
+    AclSelectGroup =
+        fAddAction("AclSelectGroup", QStringLiteral("گروه"), [this] { AclSelectGroupExecute(); });
+    itemsBar->addActions({AclRAdd, AclRDel, AclShowList, AclSelectGroup});
+    itemsBar->addWidget(RadioGroup_KindOfService)->setObjectName(QStringLiteral("AclKindOfService"));
+    MyDBGrid_Right = fEditGrid(ADO_Items,
+                               {{QStringLiteral("GroupName"), QStringLiteral("گروه")},
+                                {QStringLiteral("Code"), QStringLiteral("کد")},
+                                {QStringLiteral("Name"), QStringLiteral("عنوان")},
+                                {QStringLiteral("ScrupleName"), QStringLiteral("واحد سنجش")}},
+                               items);
+    MyDBGrid_Right->setObjectName(QStringLiteral("MyDBGrid_Right"));
+    auto *itemsLayout = new QVBoxLayout(items);
+    itemsLayout->addWidget(itemsBar);
+    itemsLayout->addWidget(MyDBGrid_Right);
+
+    auto *tiers = new QGroupBox(this);
+    tiers->setObjectName(QStringLiteral("GroupBox_Tiers"));
+    auto *tiersBar = new QToolBar(tiers);
+    tiersBar->addActions({AclLAdd, AclLDel});
+    tiersBar->addWidget(ComboBox_GiftKind)->setObjectName(QStringLiteral("AclGiftKind"));
+    MyDBGrid_Left = fEditGrid(ADO_Tiers,
+                              {{QStringLiteral("Low"), QStringLiteral("از مقدار")},
+                               {QStringLiteral("High"), QStringLiteral("تا مقدار")},
+                               {QStringLiteral("EachBelong"), QStringLiteral("هر")},
+                               {QStringLiteral("CellarCode"), QStringLiteral("کد انبار")},
+                               {QStringLiteral("Code"), QStringLiteral("کد کالا")},
+                               {QStringLiteral("Name"), QStringLiteral("عنوان کالا")},
+                               {QStringLiteral("ScrupleName"), QStringLiteral("واحد سنجش")},
+                               {QStringLiteral("Amount"), QStringLiteral("مقدار")}},
+                              tiers);
+    MyDBGrid_Left->setObjectName(QStringLiteral("MyDBGrid_Left"));
+    auto *tiersLayout = new QVBoxLayout(tiers);
+    tiersLayout->addWidget(tiersBar);
+    tiersLayout->addWidget(MyDBGrid_Left);
+
+    auto *lower = new QSplitter(Qt::Horizontal, this);
+    lower->addWidget(items);
+    lower->addWidget(tiers);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(vToolBar);
+    layout->addLayout(top);
+    layout->addWidget(lower, 1);
+
+    addEditControls(vFields.fControls() + QList<QWidget *>{customerPick, MyEdit_BulkLow, MyEdit_BulkHigh,
+                                                           MyEdit_BulkAmount, MyEdit_BulkEach,
+                                                           RadioGroup_KindOfService, ComboBox_GiftKind});
+    addBrowseControls({MyDBGrid_Clause});
+    setDataSet(ADO_Clause);
+
+    connect(ADO_Items, &DataSet::currentChanged, this, [this] { pItemChanged(); });
+    connect(MyDBGrid_Right->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
+                pLookupItem();
+                if (hint == QAbstractItemDelegate::SubmitModelCache) pEnterNext(MyDBGrid_Right);
+            });
+    connect(MyDBGrid_Left->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
+                pLookupTier();
+                if (hint == QAbstractItemDelegate::SubmitModelCache) pEnterNext(MyDBGrid_Left);
+            });
+    connect(ComboBox_TypeBase, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (vBusy || !fEditing()) {
+            pApplyLayout();
+            return;
+        }
+        // A base with several tiers, or with a gift named, stays as it is.
+        const bool named =
+            ADO_Tiers->recordCount() == 1 && !ADO_Tiers->valueAt(0, QStringLiteral("RefRecNo")).isNull();
+        if (ADO_Tiers->recordCount() > 1 || named) {
+            vBusy = true;
+            ComboBox_TypeBase->setCurrentIndex(1 - index);
+            vBusy = false;
+            return;
+        }
+        MyEdit_BulkLow->setText(QStringLiteral("1"));
+        MyEdit_BulkHigh->setText(QStringLiteral("1"));
+        MyEdit_BulkAmount->setText(QStringLiteral("0"));
+        pApplyLayout();
+    });
+    connect(ComboBox_GiftKind, &QComboBox::currentIndexChanged, this, [this] { pApplyLayout(); });
+    resize(1180, 680);
+}
+
+TForm_Sal_Clause::~TForm_Sal_Clause()
+{
+    setDataSet(nullptr);
+}
+
+QString TForm_Sal_Clause::fLowTitle() const
+{
+    return ComboBox_TypeBase->currentIndex() == 0 ? QStringLiteral("از مقدار") : QStringLiteral("از مبلغ");
+}
+
+QString TForm_Sal_Clause::fHighTitle() const
+{
+    return ComboBox_TypeBase->currentIndex() == 0 ? QStringLiteral("تا مقدار") : QStringLiteral("تا مبلغ");
+}
+
+QString TForm_Sal_Clause::fValueTitle() const
+{
+    static const QStringList words{QStringLiteral("مقدار"), QStringLiteral("مبلغ"), QStringLiteral("درصد"),
+                                   QStringLiteral("فی")};
+    return words.value(vIndex);
+}
+
+void TForm_Sal_Clause::pManagerForm(int refBelong, int valueKind, int relation, int districtPosition,
+                                    const QString &title)
+{
+    vRefBelong = refBelong;
+    vIndex = valueKind;
+    vRelation = relation;
+    vIndexDistrictSale = districtPosition;
+    vBelongTitle = title;
+    setWindowTitle(QStringLiteral("تعيين شرط(") + title + u')');
+    AclAmount->setText(fValueTitle() + QStringLiteral(" :"));
+    fColumn(MyDBGrid_Left, QStringLiteral("Amount"))->Title().SetCaption(fValueTitle());
+    if (vIndex == 2) fColumn(MyDBGrid_Left, QStringLiteral("Amount"))->SetLenDeci(5);
+    // The items' columns by what the relation names.
+    QString group, code, name;
+    if (relation == 2 || relation == 4) {
+        const QString word = districtPosition == 0   ? QStringLiteral("کالا")
+                             : districtPosition == 1 ? QStringLiteral("خدمات")
+                                                     : QStringLiteral("کالا/خدمات");
+        code = QStringLiteral("کد ") + word;
+        name = QStringLiteral("عنوان ") + word;
+    } else if (relation == 3) {
+        code = QStringLiteral("کد مشتری");
+        name = QStringLiteral("عنوان مشتری");
+    } else if (relation == 5) {
+        code = QStringLiteral("کد محل تحویل");
+        name = QStringLiteral("عنوان محل تحویل");
+    } else if (relation == 6) {
+        code = QStringLiteral("کد مرکز فروش");
+        name = QStringLiteral("عنوان مرکز فروش");
+    } else {
+        code = QStringLiteral("کد نحوه فروش");
+        name = QStringLiteral("عنوان نحوه فروش");
+    }
+    fColumn(MyDBGrid_Right, QStringLiteral("Code"))->Title().SetCaption(code);
+    fColumn(MyDBGrid_Right, QStringLiteral("Name"))->Title().SetCaption(name);
+    fColumn(MyDBGrid_Right, QStringLiteral("ScrupleName"))->SetVisible(relation == 2 || relation == 4);
+    fColumn(MyDBGrid_Right, QStringLiteral("GroupName"))->SetVisible(relation >= 2 && relation <= 4);
+    fColumn(MyDBGrid_Right, QStringLiteral("GroupName"))
+        ->Title()
+        .SetCaption(relation == 3           ? QStringLiteral("گروه مشتریان")
+                    : districtPosition == 0 ? QStringLiteral("گروه کالا")
+                    : districtPosition == 1 ? QStringLiteral("گروه خدمات")
+                                            : QStringLiteral("گروه کالا/خدمات"));
+    AclSelectGroup->setVisible(relation >= 2 && relation <= 4);
+    findChild<QWidget *>(QStringLiteral("GroupBox_Items"))->setVisible(relation != 1);
+    // A combo in a tool bar is shown and hidden through its tool bar action.
+    findChild<QAction *>(QStringLiteral("AclKindOfService"))
+        ->setVisible((relation == 2 || relation == 4) && districtPosition >= 2);
+    vHeadLayout->setRowVisible(findChild<QWidget *>(QStringLiteral("Panel_Customer")), relation == 4);
+    fColumn(MyDBGrid_Clause, QStringLiteral("CustomerCode"))->SetVisible(relation == 4);
+    fColumn(MyDBGrid_Clause, QStringLiteral("CustomerName"))->SetVisible(relation == 4);
+    findChild<QAction *>(QStringLiteral("AclGiftKind"))->setVisible(vIndex == 0);
+    pReadList();
+    AclSearchExecute();
+}
+
+void TForm_Sal_Clause::pReadList()
+{
+    ADO_Clause->close();
+    ADO_Clause->setSql(
+        QStringLiteral("SELECT h.*, c.CustomerCode, c.CustomerName, (CASE h.IndexTypeBase WHEN 1 THEN"
+                       " 'مقدار' ELSE 'مبلغ' END)::varchar(10) AS TypeBase FROM Sal.Tbl_HeadClause h"
+                       " LEFT JOIN Sal.View_DefineCustomer c ON c.Company = h.Company AND c.RecNo ="
+                       " h.HRefCustomer WHERE h.Company = ? AND h.RefBelong = ? ORDER BY h.StartDate,"
+                       " h.RecNo"),
+        {Session.CompanyCode, vRefBelong});
+    ADO_Clause->open();
+}
+
+QVariantList TForm_Sal_Clause::fSavedKey() const
+{
+    return {vSavedRecNo};
+}
+
+int TForm_Sal_Clause::fKind() const
+{
+    if (vIndexDistrictSale == 0) return 1;
+    if (vIndexDistrictSale == 1) return 2;
+    return RadioGroup_KindOfService->currentIndex() + 1;
+}
+
+int TForm_Sal_Clause::fCurrentAuto() const
+{
+    return ADO_Items->isOpen() && !ADO_Items->isEmpty()
+               ? ADO_Items->value(QStringLiteral("AutoNumber")).toInt()
+               : 0;
+}
+
+void TForm_Sal_Clause::pApplyLayout()
+{
+    const bool editing = fEditing();
+    const bool quantity = vIndex == 0;
+    const bool goodsGift = quantity && ComboBox_GiftKind->currentIndex() == 0;
+    fColumn(MyDBGrid_Left, QStringLiteral("Low"))->Title().SetCaption(fLowTitle());
+    fColumn(MyDBGrid_Left, QStringLiteral("High"))->Title().SetCaption(fHighTitle());
+    AclLow->setText(fLowTitle() + QStringLiteral(" :"));
+    AclHigh->setText(fHighTitle() + QStringLiteral(" :"));
+    fColumn(MyDBGrid_Left, QStringLiteral("CellarCode"))->SetVisible(goodsGift);
+    for (const char *field : {"Code", "Name", "ScrupleName"})
+        fColumn(MyDBGrid_Left, QLatin1String(field))->SetVisible(quantity);
+    fColumn(MyDBGrid_Left, QStringLiteral("Code"))
+        ->Title()
+        .SetCaption(goodsGift || !quantity ? QStringLiteral("کد کالا") : QStringLiteral("کد خدمات"));
+    fColumn(MyDBGrid_Left, QStringLiteral("Name"))
+        ->Title()
+        .SetCaption(goodsGift || !quantity ? QStringLiteral("عنوان کالا") : QStringLiteral("عنوان خدمات"));
+    MyDBGrid_Right->SetReadOnly(!editing);
+    MyDBGrid_Left->SetReadOnly(!editing);
+    fColumn(MyDBGrid_Right, QStringLiteral("GroupName"))->SetReadOnly(true);
+    for (const char *field : {"Name", "ScrupleName"}) {
+        fColumn(MyDBGrid_Right, QLatin1String(field))->SetReadOnly(true);
+        fColumn(MyDBGrid_Left, QLatin1String(field))->SetReadOnly(true);
+    }
+    for (QAction *action : {AclRAdd, AclRDel, AclLAdd, AclLDel, AclShowList, AclLow, AclHigh, AclAmount,
+                            AclEach, AclSelectGroup})
+        action->setEnabled(editing);
+}
+
+void TForm_Sal_Clause::AclSearchExecute()
+{
+    vBusy = true;
+    TFormBase::AclSearchExecute();
+    const bool any = ADO_Clause->isOpen() && !ADO_Clause->isEmpty();
+    Label_CustomerName->setText(any ? ADO_Clause->value(QStringLiteral("CustomerName")).toString()
+                                    : QString());
+    vBusy = false;
+    pLoadCondition(any ? ADO_Clause->value(QStringLiteral("RecNo")).toInt() : 0);
+    pApplyLayout();
+}
+
+void TForm_Sal_Clause::pLoadCondition(int recNo)
+{
+    vBusy = true;
+    ADO_Items->close();
+    ADO_Items->setSql(ItemsSql, {Session.CompanyCode, recNo});
+    ADO_Items->open();
+    vNextAuto = ADO_Items->recordCount();
+    QHash<int, int> autoOf;
+    for (int row = 0; row < ADO_Items->recordCount(); ++row)
+        autoOf.insert(ADO_Items->valueAt(row, QStringLiteral("DRecNo")).toInt(),
+                      ADO_Items->valueAt(row, QStringLiteral("AutoNumber")).toInt());
+    ADO_Tiers->close();
+    ADO_Tiers->setSql(TiersSql, {Session.CompanyCode, -1});
+    ADO_Tiers->open();
+    vTiers.clear();
+    QSqlQuery tiers = fOpenQuery(TiersSql, {Session.CompanyCode, recNo});
+    while (tiers.next()) {
+        QVariantMap tier;
+        const QSqlRecord record = tiers.record();
+        for (int i = 0; i < record.count(); ++i)
+            tier.insert(record.fieldName(i).toLower(), tiers.value(i));
+        vTiers[autoOf.value(tier.value(QStringLiteral("itemdrecno")).toInt())].append(tier);
+    }
+    vShownAuto = 0;
+    vBusy = false;
+    pShowTiers();
+}
+
+void TForm_Sal_Clause::pKeepTiers()
+{
+    if (vShownAuto == 0 || !ADO_Tiers->isOpen()) return;
+    ADO_Tiers->checkBrowseMode();
+    QList<QVariantMap> rows;
+    const QStringList fields = ADO_Tiers->fieldNames();
+    for (int row = 0; row < ADO_Tiers->recordCount(); ++row) {
+        QVariantMap tier;
+        for (const QString &field : fields)
+            tier.insert(field.toLower(), ADO_Tiers->valueAt(row, field));
+        rows.append(tier);
+    }
+    vTiers[vShownAuto] = rows;
+}
+
+void TForm_Sal_Clause::pShowTiers()
+{
+    vBusy = true;
+    vShownAuto = fCurrentAuto();
+    ADO_Tiers->clearRows();
+    const QStringList fields = ADO_Tiers->fieldNames();
+    for (const QVariantMap &tier : vTiers.value(vShownAuto)) {
+        ADO_Tiers->append();
+        for (const QString &field : fields) {
+            const QVariant value = tier.value(field.toLower());
+            if (!value.isNull()) ADO_Tiers->setValue(field, value);
+        }
+        ADO_Tiers->post();
+    }
+    if (!ADO_Tiers->isEmpty()) ADO_Tiers->first();
+    vBusy = false;
+}
+
+void TForm_Sal_Clause::pItemChanged()
+{
+    if (vBusy || fCurrentAuto() == vShownAuto) return;
+    pKeepTiers();
+    pShowTiers();
+}
+
+void TForm_Sal_Clause::AclNewExecute()
+{
+    TFormBase::AclNewExecute();
+    if (!fEditing()) return;
+    vBusy = true;
+    MyEdit_Title->setText(vBelongTitle);
+    ComboBox_TypeBase->setCurrentIndex(vRelation == 2 || vRelation == 4 ? 0 : 1);
+    Label_CustomerName->clear();
+    vBusy = false;
+    pLoadCondition(0);
+    pApplyLayout();
+    // A new condition starts with an item and its first tier to fill in.
+    AclRAddExecute();
+    fSetFocus(MyEdit_Title);
+}
+
+void TForm_Sal_Clause::AclEditExecute()
+{
+    TFormBase::AclEditExecute();
+    pApplyLayout();
+}
+
+void TForm_Sal_Clause::AclRAddExecute()
+{
+    if (!fEditing()) return;
+    if (vRelation == 1 && !ADO_Items->isEmpty()) return;
+    pKeepTiers();
+    vBusy = true;
+    ADO_Items->append();
+    ADO_Items->setValue(QStringLiteral("AutoNumber"), ++vNextAuto);
+    if (vRelation == 2 || vRelation == 4) {
+        const int kind = fKind();
+        if (kind > 0) ADO_Items->setValue(QStringLiteral("KindOfService"), kind);
+    }
+    ADO_Items->post();
+    vBusy = false;
+    pShowTiers();
+    AclLAddExecute();
+    fSetFocus(vRelation == 1 ? static_cast<QWidget *>(MyDBGrid_Left) : MyDBGrid_Right);
+}
+
+void TForm_Sal_Clause::AclRDelExecute()
+{
+    if (!fEditing() || ADO_Items->isEmpty() || vRelation == 1) return;
+    // An item that documents dated inside the saved condition used stays.
+    const QVariant drecno = ADO_Items->value(QStringLiteral("DRecNo"));
+    if (!drecno.isNull() && !vNew && !ADO_Clause->isEmpty()) {
+        const QString first = fFirstUse(
+            QStringLiteral("SELECT coalesce(FirstDate, '') FROM Sal.Fun_BelongUseDates(?, ?, ?, ?, ?, ?, ?)"),
+            {Session.CompanyCode, vRefBelong, ADO_Clause->value(QStringLiteral("StartDate")),
+             ADO_Clause->value(QStringLiteral("EndDate")), vRelation,
+             ADO_Items->value(QStringLiteral("RefRecNo")),
+             ADO_Items->value(QStringLiteral("KindOfService"))});
+        if (!first.isEmpty()) {
+            pMsgError(QStringLiteral("از عامل فوق برای این کالا در اسناد فروش استفاده شده است."));
+            return;
+        }
+    }
+    vTiers.remove(fCurrentAuto());
+    vShownAuto = 0;
+    ADO_Items->deleteRecord();
+    pShowTiers();
+}
+
+void TForm_Sal_Clause::AclLAddExecute()
+{
+    if (!fEditing() || ADO_Items->isEmpty()) return;
+    ADO_Tiers->checkBrowseMode();
+    // The next tier starts after the highest one.
+    std::optional<Decimal> highest;
+    for (int row = 0; row < ADO_Tiers->recordCount(); ++row)
+        if (const auto high = Decimal::fromText(fPlain(ADO_Tiers->valueAt(row, QStringLiteral("High")))))
+            if (!highest || *high > *highest) highest = high;
+    ADO_Tiers->append();
+    if (highest) {
+        const Money low = Exact(*highest).truncated().convert(0) + *Money::fromText(QStringLiteral("1"));
+        ADO_Tiers->setValue(QStringLiteral("Low"), low.toString());
+    }
+    ADO_Tiers->setValue(QStringLiteral("EachBelong"), QStringLiteral("1"));
+    ADO_Tiers->post();
+    fSetFocus(MyDBGrid_Left);
+}
+
+void TForm_Sal_Clause::pGiveTier(int item)
+{
+    // An item without a tier gets an empty one to fill in, as the bulk values fill every tier.
+    if (item != vShownAuto && vTiers.value(item).isEmpty())
+        vTiers[item].append(QVariantMap{{QStringLiteral("eachbelong"), QStringLiteral("1")}});
+}
+
+void TForm_Sal_Clause::AclLDelExecute()
+{
+    if (!fEditing() || ADO_Tiers->isEmpty()) return;
+    ADO_Tiers->deleteRecord();
+}
+
+void TForm_Sal_Clause::pEnterNext(TMyDBGrid *grid)
+{
+    if (!fEditing() || vBusy) return;
+    DataSet *rows = grid->DataSource();
+    const QModelIndex at = grid->currentIndex();
+    const TColumn *current = at.isValid() ? grid->ColumnOfField(at.column()) : nullptr;
+    if (!current || rows->isEmpty()) return;
+    // A code whose thing was not found, a gift without its warehouse or a unit not chosen keeps the cursor.
+    const QString field = current->FieldName();
+    if ((field == QLatin1String("Code") && rows->value(QStringLiteral("Name")).toString().isEmpty()) ||
+        (field == QLatin1String("CellarCode") && rows->value(QStringLiteral("RefCellar")).isNull()) ||
+        (field == QLatin1String("ScrupleName") && rows->value(QStringLiteral("RefScruple")).isNull()))
+        return;
+    for (int i = current->Index() + 1; i < grid->Columns().Count(); ++i) {
+        const TColumn *next = grid->Columns().Items(i);
+        if (!next->Visible() || next->ReadOnly()) continue;
+        grid->setCurrentIndex(rows->index(at.row(), rows->fieldIndex(next->FieldName())));
+        return;
+    }
+    // Past the last column a new row starts.
+    if (grid == MyDBGrid_Right)
+        AclRAddExecute();
+    else
+        AclLAddExecute();
+}
+
+void TForm_Sal_Clause::AclChangeGridExecute()
+{
+    if (MyDBGrid_Left->hasFocus() && MyDBGrid_Right->isVisible())
+        fSetFocus(MyDBGrid_Right);
+    else
+        fSetFocus(MyDBGrid_Left);
+}
+
+void TForm_Sal_Clause::pSetItemRow(const QVariant &ref, int kind, const QString &code, const QString &name)
+{
+    ADO_Items->setValue(QStringLiteral("RefRecNo"), ref);
+    ADO_Items->setValue(QStringLiteral("Code"), code);
+    ADO_Items->setValue(QStringLiteral("FoundCode"), code);
+    ADO_Items->setValue(QStringLiteral("Name"), name);
+    if (vRelation == 2 || vRelation == 4) {
+        ADO_Items->setValue(QStringLiteral("KindOfService"), kind);
+        const Found found = fFind(vRelation, kind, code);
+        ADO_Items->setValue(QStringLiteral("RefScruple"), found.unit.isNull() ? fNull() : found.unit);
+        ADO_Items->setValue(QStringLiteral("ScrupleName"), found.unitName);
+    }
+}
+
+void TForm_Sal_Clause::pLookupItem()
+{
+    if (vBusy || !fEditing() || ADO_Items->isEmpty()) return;
+    ADO_Items->checkBrowseMode();
+    const QString code = ADO_Items->value(QStringLiteral("Code")).toString().trimmed();
+    if (code == ADO_Items->value(QStringLiteral("FoundCode")).toString()) return;
+    int kind = ADO_Items->value(QStringLiteral("KindOfService")).toInt();
+    if (kind == 0) kind = fKind();
+    if ((vRelation == 2 || vRelation == 4) && kind == 0) {
+        pMsgError(QStringLiteral("نوع محصول را مشخص کنید!"));
+        return;
+    }
+    vBusy = true;
+    const Found found = fFind(vRelation, kind, code);
+    // A code that is not found leaves the name empty.
+    pSetItemRow(found.ref.isValid() ? found.ref : fNull(), kind, code, found.name);
+    ADO_Items->post();
+    vBusy = false;
+}
+
+void TForm_Sal_Clause::pLookupTier()
+{
+    if (vBusy || !fEditing() || ADO_Tiers->isEmpty()) return;
+    ADO_Tiers->checkBrowseMode();
+    vBusy = true;
+    const bool goods = ComboBox_GiftKind->currentIndex() == 0;
+    if (vIndex == 0) {
+        const QString cellar = ADO_Tiers->value(QStringLiteral("CellarCode")).toString().trimmed();
+        if (goods && cellar != ADO_Tiers->value(QStringLiteral("FoundCellar")).toString()) {
+            // A new warehouse clears the gift.
+            const QString recNo = fSqlValue(
+                QStringLiteral("SELECT RecNo FROM Tbl_Clr_DefineCellar WHERE Company = ? AND CodeCellar = ?"),
+                {Session.CompanyCode, cellar});
+            ADO_Tiers->setValue(QStringLiteral("RefCellar"),
+                                recNo.isEmpty() ? fNull() : QVariant(recNo.toInt()));
+            ADO_Tiers->setValue(QStringLiteral("FoundCellar"), cellar);
+            for (const char *field : {"RefRecNo", "RefScruple"})
+                ADO_Tiers->setValue(QLatin1String(field), fNull());
+            for (const char *field : {"Code", "Name", "ScrupleName", "FoundCode"})
+                ADO_Tiers->setValue(QLatin1String(field), QString());
+        }
+        const QString code = ADO_Tiers->value(QStringLiteral("Code")).toString().trimmed();
+        if (code != ADO_Tiers->value(QStringLiteral("FoundCode")).toString()) {
+            const Found found = fFind(0, goods ? 1 : 2, code);
+            ADO_Tiers->setValue(QStringLiteral("RefRecNo"), found.ref.isValid() ? found.ref : fNull());
+            ADO_Tiers->setValue(QStringLiteral("KindOfService"), goods ? 1 : 2);
+            ADO_Tiers->setValue(QStringLiteral("Name"), found.name);
+            ADO_Tiers->setValue(QStringLiteral("RefScruple"), found.unit.isNull() ? fNull() : found.unit);
+            ADO_Tiers->setValue(QStringLiteral("ScrupleName"), found.unitName);
+            ADO_Tiers->setValue(QStringLiteral("FoundCode"), code);
+            if (!goods) ADO_Tiers->setValue(QStringLiteral("RefCellar"), fNull());
+        }
+        pConvertTier();
+    }
+    if (ADO_Tiers->state() != DataSet::State::Browse) ADO_Tiers->post();
+    vBusy = false;
+}
+
+void TForm_Sal_Clause::pConvertTier()
+{
+    // With the gift's unit: its main unit gives Pri = v and For = v * Equal / Each, its secondary unit
+    // For = v and Pri = v * Each / Equal; without a secondary unit the other side is 0. Three decimals.
+    const QVariant object = ADO_Tiers->value(QStringLiteral("RefRecNo"));
+    if (object.isNull() || ADO_Tiers->value(QStringLiteral("KindOfService")).toInt() != 1) return;
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT RNScruple, RNSecScruple, Each, Equal FROM Tbl_Clr_DefineObject"
+                                  " WHERE Company = ? AND RecNo = ?"),
+                   {Session.CompanyCode, object});
+    if (!q.next()) return;
+    const bool main = ADO_Tiers->value(QStringLiteral("RefScruple")).toInt() == q.value(0).toInt();
+    const bool second = !q.value(1).isNull();
+    const auto each = Decimal::fromText(q.value(2).toString());
+    const auto equal = Decimal::fromText(q.value(3).toString());
+    for (const char *name : {"Low", "High", "Amount"}) {
+        const auto value = Decimal::fromText(fPlain(ADO_Tiers->value(QLatin1String(name))));
+        if (!value) continue;
+        Money pri = Exact(*value).convert(3), other;
+        if (second && each && equal && !each->isZero() && !equal->isZero())
+            other = (main ? Exact(*value) * Exact(*equal) / Exact(*each)
+                          : Exact(*value) * Exact(*each) / Exact(*equal))
+                        .convert(3);
+        ADO_Tiers->setValue(QStringLiteral("Pri") + QLatin1String(name), (main ? pri : other).toString());
+        ADO_Tiers->setValue(QStringLiteral("For") + QLatin1String(name), (main ? other : pri).toString());
+    }
+}
+
+void TForm_Sal_Clause::AclShowListExecute()
+{
+    if (!fEditing()) return;
+    if (MyDBGrid_Left->hasFocus() || vRelation == 1) {
+        const int column = MyDBGrid_Left->currentIndex().column();
+        const QString field = column >= 0 ? MyDBGrid_Left->Columns().Items(column)->FieldName() : QString();
+        if (vIndex != 0 || ADO_Tiers->isEmpty()) return;
+        if (field.compare(QLatin1String("CellarCode"), Qt::CaseInsensitive) == 0)
+            pPickCellar();
+        else if (field.compare(QLatin1String("ScrupleName"), Qt::CaseInsensitive) == 0)
+            pPickUnit(ADO_Tiers, ADO_Tiers->value(QStringLiteral("RefRecNo")).toInt(),
+                      ADO_Tiers->value(QStringLiteral("KindOfService")).toInt());
+        else
+            pPickTierItem();
+        return;
+    }
+    if (ADO_Items->isEmpty()) return;
+    const int column = MyDBGrid_Right->currentIndex().column();
+    if (column >= 0 && MyDBGrid_Right->Columns().Items(column)->FieldName() == QLatin1String("ScrupleName"))
+        pPickUnit(ADO_Items, ADO_Items->value(QStringLiteral("RefRecNo")).toInt(),
+                  ADO_Items->value(QStringLiteral("KindOfService")).toInt());
+    else
+        pPickItems();
+}
+
+void TForm_Sal_Clause::pPickItems()
+{
+    const int kind = vRelation == 2 || vRelation == 4 ? fKind() : 0;
+    if ((vRelation == 2 || vRelation == 4) && kind == 0) {
+        pMsgError(QStringLiteral("نوع محصول را مشخص کنید!"));
+        return;
+    }
+    const Lookup l = fLookup(vRelation, kind);
+    const QString title = vRelation == 2 || vRelation == 4 ? QStringLiteral("لیست کالا/خدمات")
+                          : vRelation == 3                 ? QStringLiteral("لیست مشتری ها")
+                          : vRelation == 5                 ? QStringLiteral("لیست مراکز تحویل")
+                          : vRelation == 6                 ? QStringLiteral("لیست مرکز فروش")
+                                                           : QStringLiteral("لیست نحوه فروش");
+    TForm_MultiList list(this);
+    list.FormInit(
+        QStringLiteral("(SELECT RecNo, Company, %1::varchar(100) AS Code, %2::varchar(1000) AS Name FROM %3"
+                       " WHERE Company = %4) AS Tbl")
+            .arg(l.code, l.name, l.table)
+            .arg(Session.CompanyCode),
+        title, QStringLiteral("Code"), QStringLiteral("کد"), QStringLiteral("Name"), QStringLiteral("عنوان"),
+        QString(), vRelation >= 2 && vRelation <= 4);
+    if (list.exec() != QDialog::Accepted) return;
+    const QList<int> chosen = list.fChosenRecNos();
+    pKeepTiers();
+    bool first = true;
+    vBusy = true;
+    for (int recNo : chosen) {
+        list.ADO_MultiList->setRecNo(recNo);
+        if (!first) {
+            ADO_Items->append();
+            ADO_Items->setValue(QStringLiteral("AutoNumber"), ++vNextAuto);
+        }
+        pSetItemRow(list.ADO_MultiList->value(QStringLiteral("RecNo")), kind,
+                    list.ADO_MultiList->value(QStringLiteral("Code")).toString(),
+                    list.ADO_MultiList->value(QStringLiteral("Name")).toString());
+        ADO_Items->post();
+        pGiveTier(fCurrentAuto());
+        first = false;
+    }
+    vBusy = false;
+    vShownAuto = 0;
+    pShowTiers();
+}
+
+void TForm_Sal_Clause::AclSelectGroupExecute()
+{
+    if (!fEditing() || vRelation < 2 || vRelation > 4) return;
+    const int kind = vRelation == 3 ? 0 : fKind();
+    if (vRelation != 3 && kind == 0) {
+        pMsgError(QStringLiteral("نوع محصول را مشخص کنید!"));
+        return;
+    }
+    // The groups of the kind; a chosen group brings every member of its subtree.
+    const QString groups = vRelation == 3 ? QStringLiteral("Sal.Tbl_GroupCustomer")
+                           : kind == 1    ? QStringLiteral("Sal.Tbl_GroupObject")
+                                          : QStringLiteral("Sal.Tbl_GroupService");
+    TForm_MultiList list(this);
+    list.FormInit(
+        QStringLiteral("(SELECT RecNo, Company, GroupCode, GroupName, Router FROM %1 WHERE Company = %2"
+                       " AND RNChild <> 0%3) AS Tbl")
+            .arg(groups)
+            .arg(Session.CompanyCode)
+            .arg(vRelation == 3 ? QStringLiteral(" AND IndexKind = 1") : QString()),
+        QStringLiteral("لیست گروه ها"), QStringLiteral("GroupCode"), QStringLiteral("کد"),
+        QStringLiteral("GroupName"), QStringLiteral("عنوان"), QString(), false);
+    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+    pAddGroupMembers(list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt());
+}
+
+void TForm_Sal_Clause::pAddGroupMembers(int group)
+{
+    if (!fEditing() || vRelation < 2 || vRelation > 4) return;
+    const int kind = vRelation == 3 ? 0 : fKind();
+    QString sql;
+    if (vRelation == 3)
+        sql = QStringLiteral(
+            "SELECT DISTINCT c.RecNo, c.CustomerCode, c.CustomerName, p.GroupName FROM Sal.Tbl_GroupCustomer "
+            "p"
+            " JOIN Sal.Tbl_GroupCustomer g ON g.Company = p.Company AND g.IndexKind = p.IndexKind AND "
+            "g.Router LIKE"
+            " p.Router || '%' JOIN Sal.Tbl_GroupCustomerDetail d ON d.Company = g.Company AND d.RefGroup = "
+            "g.RecNo"
+            " JOIN Sal.View_DefineCustomer c ON c.Company = d.Company AND c.RecNo = d.RefCustomer"
+            " WHERE p.Company = ? AND p.RecNo = ? ORDER BY c.CustomerCode");
+    else if (kind == 1)
+        sql = QStringLiteral(
+            "SELECT DISTINCT o.RecNo, o.CodeObject, o.NameObject, p.GroupName FROM Sal.Tbl_GroupObject p"
+            " JOIN Sal.Tbl_GroupObject g ON g.Company = p.Company AND g.Router LIKE p.Router || '%'"
+            " JOIN Sal.Tbl_GroupObjectDetail d ON d.Company = g.Company AND d.RefGroup = g.RecNo"
+            " JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RefObject"
+            " WHERE p.Company = ? AND p.RecNo = ? ORDER BY o.CodeObject");
+    else
+        sql = QStringLiteral(
+            "SELECT DISTINCT s.RecNo, s.ServiceCode, s.ServiceName, p.GroupName FROM Sal.Tbl_GroupService p"
+            " JOIN Sal.Tbl_GroupService g ON g.Company = p.Company AND g.Router LIKE p.Router || '%'"
+            " JOIN Sal.Tbl_GroupServiceDetail d ON d.Company = g.Company AND d.RefGroup = g.RecNo"
+            " JOIN Sal.Tbl_DefineService s ON s.Company = d.Company AND s.RecNo = d.RefService"
+            " WHERE p.Company = ? AND p.RecNo = ? ORDER BY s.ServiceCode");
+    QSqlQuery members = fOpenQuery(sql, {Session.CompanyCode, group});
+    // What the condition names already is not named twice.
+    QSet<int> named;
+    ADO_Items->checkBrowseMode();
+    for (int row = 0; row < ADO_Items->recordCount(); ++row)
+        if (!ADO_Items->valueAt(row, QStringLiteral("RefRecNo")).isNull())
+            named.insert(ADO_Items->valueAt(row, QStringLiteral("RefRecNo")).toInt());
+    pKeepTiers();
+    vBusy = true;
+    while (members.next()) {
+        if (named.contains(members.value(0).toInt())) continue;
+        // An empty row takes the first member.
+        if (ADO_Items->isEmpty() || !ADO_Items->value(QStringLiteral("Name")).toString().isEmpty()) {
+            ADO_Items->append();
+            ADO_Items->setValue(QStringLiteral("AutoNumber"), ++vNextAuto);
+        }
+        pSetItemRow(members.value(0), kind, members.value(1).toString(), members.value(2).toString());
+        ADO_Items->setValue(QStringLiteral("GroupName"), members.value(3));
+        ADO_Items->post();
+        pGiveTier(fCurrentAuto());
+    }
+    vBusy = false;
+    vShownAuto = 0;
+    pShowTiers();
+}
+
+void TForm_Sal_Clause::pPickTierItem()
+{
+    const bool goods = ComboBox_GiftKind->currentIndex() == 0;
+    const Lookup l = fLookup(0, goods ? 1 : 2);
+    TForm_MultiList list(this);
+    list.FormInit(
+        QStringLiteral("(SELECT RecNo, Company, %1::varchar(100) AS Code, %2::varchar(1000) AS Name FROM %3"
+                       " WHERE Company = %4) AS Tbl")
+            .arg(l.code, l.name, l.table)
+            .arg(Session.CompanyCode),
+        QStringLiteral("لیست کالا/خدمات"), QStringLiteral("Code"), QStringLiteral("کد"),
+        QStringLiteral("Name"), QStringLiteral("عنوان"), QString(), false);
+    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+    ADO_Tiers->setValue(QStringLiteral("Code"), list.ADO_MultiList->value(QStringLiteral("Code")));
+    pLookupTier();
+}
+
+void TForm_Sal_Clause::pPickCellar()
+{
+    TForm_MultiList list(this);
+    list.FormInit(QStringLiteral("Tbl_Clr_DefineCellar"), QStringLiteral("لیست انبارها"),
+                  QStringLiteral("CodeCellar"), QStringLiteral("کد"), QStringLiteral("NameCellar"),
+                  QStringLiteral("عنوان"), QString(), false);
+    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+    ADO_Tiers->setValue(QStringLiteral("CellarCode"),
+                        list.ADO_MultiList->value(QStringLiteral("CodeCellar")));
+    pLookupTier();
+}
+
+void TForm_Sal_Clause::pPickUnit(DataSet *rows, int object, int kind)
+{
+    if (object == 0) return;
+    TForm_MultiList list(this);
+    list.FormInit(
+        QStringLiteral("(SELECT u.RecNo, u.Company, u.NameScruple FROM Tbl_Clr_DefineScruple u WHERE"
+                       " u.Company = %1 AND u.RecNo IN (SELECT %2 FROM %3 WHERE Company = %1 AND RecNo = %4"
+                       " UNION ALL SELECT %5 FROM %3 WHERE Company = %1 AND RecNo = %4)) AS Tbl")
+            .arg(Session.CompanyCode)
+            .arg(QStringLiteral("RNScruple"),
+                 kind == 1 ? QStringLiteral("Tbl_Clr_DefineObject") : QStringLiteral("Sal.Tbl_DefineService"))
+            .arg(object)
+            .arg(kind == 1 ? QStringLiteral("RNSecScruple") : QStringLiteral("RNScruple")),
+        QStringLiteral("لیست واحد سنجش"), QString(), QString(), QStringLiteral("NameScruple"),
+        QStringLiteral("عنوان"), QString(), false);
+    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+    vBusy = true;
+    rows->setValue(QStringLiteral("RefScruple"), list.ADO_MultiList->value(QStringLiteral("RecNo")));
+    rows->setValue(QStringLiteral("ScrupleName"), list.ADO_MultiList->value(QStringLiteral("NameScruple")));
+    if (rows == ADO_Tiers) pConvertTier();
+    rows->post();
+    vBusy = false;
+}
+
+void TForm_Sal_Clause::AclSelectCustomerExecute()
+{
+    if (!fEditing() || vRelation != 4) return;
+    TForm_MultiList list(this);
+    list.FormInit(QStringLiteral("Sal.View_DefineCustomer"), QStringLiteral("لیست مشتری ها"),
+                  QStringLiteral("CustomerCode"), QStringLiteral("کد"), QStringLiteral("CustomerName"),
+                  QStringLiteral("عنوان"), QStringLiteral(" AND IsActive = 1"), false);
+    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+    MyEdit_CustomerCode->setText(list.ADO_MultiList->value(QStringLiteral("CustomerCode")).toString());
+    Label_CustomerName->setText(list.ADO_MultiList->value(QStringLiteral("CustomerName")).toString());
+}
+
+// ---- Bulk values ----
+
+void TForm_Sal_Clause::AclLowExecute()
+{
+    const auto low = Decimal::fromText(fPlain(MyEdit_BulkLow->text()));
+    if (!low || *low <= Decimal()) {
+        pMsgError(fLowTitle() + QStringLiteral(" را وارد کنید."));
+        return;
+    }
+    pKeepTiers();
+    std::optional<Decimal> smallest;
+    for (const auto &tiers : std::as_const(vTiers))
+        for (const QVariantMap &tier : tiers)
+            if (const auto high = Decimal::fromText(fPlain(tier.value(QStringLiteral("high")))))
+                if (*high < *low && (!smallest || *high < *smallest)) smallest = high;
+    if (smallest) {
+        pMsgError(fLowTitle() + QStringLiteral(" نمی تواند بزرگتر از ") + smallest->toString() +
+                  QStringLiteral(" باشد."));
+        return;
+    }
+    const QString value =
+        ComboBox_TypeBase->currentIndex() == 0 ? Exact(*low).convert(3).toString() : low->toString();
+    for (auto &tiers : vTiers)
+        for (QVariantMap &tier : tiers)
+            tier.insert(QStringLiteral("low"), value);
+    vShownAuto = 0;
+    pShowTiers();
+}
+
+void TForm_Sal_Clause::AclHighExecute()
+{
+    const auto high = Decimal::fromText(fPlain(MyEdit_BulkHigh->text()));
+    if (!high || *high <= Decimal()) {
+        pMsgError(fHighTitle() + QStringLiteral(" را وارد کنید."));
+        return;
+    }
+    pKeepTiers();
+    std::optional<Decimal> largest;
+    for (const auto &tiers : std::as_const(vTiers))
+        for (const QVariantMap &tier : tiers)
+            if (const auto low = Decimal::fromText(fPlain(tier.value(QStringLiteral("low")))))
+                if (*low > *high && (!largest || *low > *largest)) largest = low;
+    if (largest) {
+        pMsgError(fHighTitle() + QStringLiteral(" نمی تواند کوچکتر از ") + largest->toString() +
+                  QStringLiteral(" باشد."));
+        return;
+    }
+    const QString value =
+        ComboBox_TypeBase->currentIndex() == 0 ? Exact(*high).convert(3).toString() : high->toString();
+    for (auto &tiers : vTiers)
+        for (QVariantMap &tier : tiers)
+            tier.insert(QStringLiteral("high"), value);
+    vShownAuto = 0;
+    pShowTiers();
+}
+
+void TForm_Sal_Clause::AclAmountExecute()
+{
+    const auto amount = Decimal::fromText(fPlain(MyEdit_BulkAmount->text()));
+    if (!amount) {
+        pMsgError(fValueTitle() + QStringLiteral(" را وارد کنید."));
+        return;
+    }
+    pKeepTiers();
+    for (auto &tiers : vTiers)
+        for (QVariantMap &tier : tiers)
+            tier.insert(QStringLiteral("amount"), amount->toString());
+    vShownAuto = 0;
+    pShowTiers();
+}
+
+void TForm_Sal_Clause::AclEachExecute()
+{
+    const auto each = Decimal::fromText(fPlain(MyEdit_BulkEach->text()));
+    if (!each || *each <= Decimal()) {
+        pMsgError(QStringLiteral("هر را وارد کنید."));
+        return;
+    }
+    pKeepTiers();
+    for (auto &tiers : vTiers)
+        for (QVariantMap &tier : tiers)
+            tier.insert(QStringLiteral("eachbelong"), Exact(*each).convert(3).toString());
+    vShownAuto = 0;
+    pShowTiers();
+}
+
+// ---- Saving ----
+
+QJsonArray TForm_Sal_Clause::fItemsJson()
+{
+    ADO_Items->checkBrowseMode();
+    pKeepTiers();
+    QJsonArray items;
+    for (int row = 0; row < ADO_Items->recordCount(); ++row) {
+        QJsonArray tiers;
+        for (const QVariantMap &tier :
+             vTiers.value(ADO_Items->valueAt(row, QStringLiteral("AutoNumber")).toInt())) {
+            QJsonObject t;
+            for (const char *field : {"Low", "High", "EachBelong", "Amount", "PriLow", "ForLow", "PriHigh",
+                                      "ForHigh", "PriAmount", "ForAmount"})
+                t.insert(QLatin1String(field), fJsonNumber(tier.value(QString::fromLatin1(field).toLower())));
+            t.insert(QStringLiteral("RefCellar"), fJsonInt(tier.value(QStringLiteral("refcellar"))));
+            t.insert(QStringLiteral("RefObject"), fJsonInt(tier.value(QStringLiteral("refrecno"))));
+            t.insert(QStringLiteral("KindOfService"), fJsonInt(tier.value(QStringLiteral("kindofservice"))));
+            t.insert(QStringLiteral("RefScruple"), fJsonInt(tier.value(QStringLiteral("refscruple"))));
+            tiers.append(t);
+        }
+        items.append(QJsonObject{
+            {QStringLiteral("DRecNo"), fJsonInt(ADO_Items->valueAt(row, QStringLiteral("DRecNo")))},
+            {QStringLiteral("Ref"), fJsonInt(ADO_Items->valueAt(row, QStringLiteral("RefRecNo")))},
+            {QStringLiteral("KindOfService"),
+             fJsonInt(ADO_Items->valueAt(row, QStringLiteral("KindOfService")))},
+            {QStringLiteral("RefScruple"), fJsonInt(ADO_Items->valueAt(row, QStringLiteral("RefScruple")))},
+            {QStringLiteral("Tiers"), tiers}});
+    }
+    return items;
+}
+
+bool TForm_Sal_Clause::fErrorTier()
+{
+    // The tiers themselves are checked by the save (Sal.Fun_TierError), in the window's words.
+    return false;
+}
+
+bool TForm_Sal_Clause::fErrorInsert()
+{
+    ADO_Items->checkBrowseMode();
+    ADO_Tiers->checkBrowseMode();
+    // Every item names what its code says.
+    if (vRelation != 1)
+        for (int row = 0; row < ADO_Items->recordCount(); ++row) {
+            if (!ADO_Items->valueAt(row, QStringLiteral("Name")).toString().isEmpty()) continue;
+            ADO_Items->setRecNo(row + 1);
+            pMsgError(fColumn(MyDBGrid_Right, QStringLiteral("Code"))->Title().Caption() +
+                      QStringLiteral(" را وارد کنید."));
+            fSetFocus(MyDBGrid_Right);
+            return true;
+        }
+    if (vRelation == 4 && MyEdit_CustomerCode->text().trimmed().isEmpty()) {
+        pMsgEnter(QStringLiteral("کد مشتری"));
+        fSetFocus(MyEdit_CustomerCode);
+        return true;
+    }
+    if (!MyEdit_StartDate->CheckDate()) {
+        pMsgEnter(QStringLiteral("تاریخ شروع"));
+        fSetFocus(MyEdit_StartDate);
+        return true;
+    }
+    if (!MyEdit_EndDate->CheckDate()) {
+        pMsgEnter(QStringLiteral("تاریخ پایان"));
+        fSetFocus(MyEdit_EndDate);
+        return true;
+    }
+    if (MyEdit_StartDate->text() > MyEdit_EndDate->text()) {
+        pMsgError(QStringLiteral("تاریخ پایان نمی تواند کوچکتر از تاریخ شروع باشد."));
+        fSetFocus(MyEdit_EndDate);
+        return true;
+    }
+    return fErrorTier();
+}
+
+void TForm_Sal_Clause::pSave()
+{
+    QVariant customer = fNull();
+    if (vRelation == 4) {
+        const QString recNo =
+            fSqlValue(QStringLiteral(
+                          "SELECT RecNo FROM Sal.View_DefineCustomer WHERE Company = ? AND CustomerCode = ?"),
+                      {Session.CompanyCode, MyEdit_CustomerCode->text().trimmed()});
+        if (!recNo.isEmpty()) customer = recNo.toInt();
+    }
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT Sal.SP_SaveClause(?, ?, ?, ?, ?, ?, ?, ?, ?::jsonb)"),
+                   {Session.CompanyCode, vNew ? 0 : ADO_Clause->value(QStringLiteral("RecNo")).toInt(),
+                    vRefBelong, MyEdit_Title->text().trimmed(), MyEdit_StartDate->text(),
+                    MyEdit_EndDate->text(), ComboBox_TypeBase->currentIndex() + 1, customer,
+                    QString::fromUtf8(QJsonDocument(fItemsJson()).toJson(QJsonDocument::Compact))});
+    vSavedRecNo = q.next() ? q.value(0).toInt() : 0;
+}
+
+bool TForm_Sal_Clause::fInUse()
+{
+    const QString first =
+        fFirstUse(QStringLiteral("SELECT coalesce(FirstDate, '') FROM Sal.Fun_BelongUseDates(?, ?, ?, ?)"),
+                  {Session.CompanyCode, vRefBelong, ADO_Clause->value(QStringLiteral("StartDate")),
+                   ADO_Clause->value(QStringLiteral("EndDate"))});
+    if (first.isEmpty()) return false;
+    pMsgError(QStringLiteral("از عامل فوق در اسناد فروش استفاده شده است."));
+    return true;
+}
+
+void TForm_Sal_Clause::pDelete()
+{
+    pExecSQL(QStringLiteral("SELECT Sal.SP_DeleteClause(?, ?)"),
+             {Session.CompanyCode, ADO_Clause->value(QStringLiteral("RecNo"))});
+}

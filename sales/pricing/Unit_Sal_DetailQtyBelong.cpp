@@ -1,0 +1,164 @@
+#include "pricing/Unit_Sal_DetailQtyBelong.h"
+
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "text/Unit_Numbers.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSqlQuery>
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace {
+std::optional<Money> fTypedGiftValue(const QString &text)
+{
+    QString plain = text.trimmed();
+    plain.remove(u',');
+    if (plain.isEmpty()) return Money();
+    return Money::fromText(plain);
+}
+
+QString fGiftNameKey(const char *kind, int key)
+{
+    return QStringLiteral("%1:%2").arg(QLatin1String(kind)).arg(key);
+}
+} // namespace
+
+TForm_Sal_DetailQtyBelong::TForm_Sal_DetailQtyBelong(QWidget *parent) : TForm_Sal_DocumentFactors(1, parent)
+{
+    setObjectName(QStringLiteral("Form_Sal_DetailQtyBelong"));
+    setWindowTitle(QStringLiteral("ريز عوامل مقداري"));
+    pSetRight(Verb::New, 3119);
+    pSetRight(Verb::Edit, 3120);
+    pSetRight(Verb::Delete, 3121);
+    Label_Price = new QLabel(this);
+    static_cast<QVBoxLayout *>(layout())->insertWidget(3, Label_Price);
+}
+
+bool TForm_Sal_DetailQtyBelong::fMayChange(const SaleFactorLine &factor, bool edit)
+{
+    return TForm_Sal_DocumentFactors::fMayChange(factor, edit);
+}
+
+void TForm_Sal_DetailQtyBelong::pReadNames(const QList<SaleFactorLine> &lines)
+{
+    QList<int> goods, services, units, cellars;
+    for (const SaleFactorLine &line : lines) {
+        if (!vNames.contains(fGiftNameKey("o", line.RefObject)))
+            (line.KindOfService == 2 ? services : goods) << line.RefObject;
+        if (!vNames.contains(fGiftNameKey("u", line.RefScruple))) units << line.RefScruple;
+        if (line.RefCellar && !vNames.contains(fGiftNameKey("c", line.RefCellar))) cellars << line.RefCellar;
+    }
+    if (goods.isEmpty() && services.isEmpty() && units.isEmpty() && cellars.isEmpty()) return;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT 'o', RecNo, CodeObject, NameObject FROM Tbl_Clr_DefineObject"
+                       " WHERE Company = ? AND RecNo = ANY (?::integer[])"
+                       " UNION ALL SELECT 's', RecNo, ServiceCode, ServiceName FROM Sal.Tbl_DefineService"
+                       " WHERE Company = ? AND RecNo = ANY (?::integer[])"
+                       " UNION ALL SELECT 'u', RecNo, '', NameScruple FROM Tbl_Clr_DefineScruple"
+                       " WHERE Company = ? AND RecNo = ANY (?::integer[])"
+                       " UNION ALL SELECT 'c', RecNo, CodeCellar, NameCellar FROM Tbl_Clr_DefineCellar"
+                       " WHERE Company = ? AND RecNo = ANY (?::integer[])"),
+        {Session.CompanyCode, fSqlIntArray(goods), Session.CompanyCode, fSqlIntArray(services),
+         Session.CompanyCode, fSqlIntArray(units), Session.CompanyCode, fSqlIntArray(cellars)});
+    while (q.next()) {
+        const QString kind =
+            q.value(0).toString() == QLatin1String("s") ? QStringLiteral("o") : q.value(0).toString();
+        vNames.insert(kind + u':' + q.value(1).toString(), {q.value(2).toString(), q.value(3).toString()});
+    }
+}
+
+void TForm_Sal_DetailQtyBelong::pFillLines(const QList<SaleFactorLine> &lines)
+{
+    const SaleFactorLine factor = fFactor(fCurrentBelong());
+    pReadNames(lines);
+    ADO_Exportation->clear();
+    ADO_Exportation->setHorizontalHeaderLabels(
+        {QStringLiteral("رديف"), QStringLiteral("کد کالا"), QStringLiteral("عنوان کالا"),
+         QStringLiteral("مقدار"), QStringLiteral("مبلغ"), QStringLiteral("کد انبار"),
+         QStringLiteral("کد کالا"), QStringLiteral("عنوان کالا"), QStringLiteral("واحد سنجش"),
+         QStringLiteral("مقدار"), QStringLiteral("فی"), QStringLiteral("ارزش")});
+    const bool definitive = factor.IndexAmountType == 1;
+    bool missing = false;
+    for (const SaleFactorLine &line : lines) {
+        const SaleFactorRow *row = fRow(line.RowKey);
+        auto *number = fCell(row ? QString::number(row->Row) : QString());
+        number->setData(line.RowKey, KeyRole);
+        number->setData(line.Gift, GiftRole);
+        const Named item = vNames.value(fGiftNameKey("o", line.RefObject));
+        auto *cellar = fCell(vNames.value(fGiftNameKey("c", line.RefCellar)).code,
+                             vEditingLines && line.KindOfService == 1);
+        cellar->setData(line.RefCellar, KeyRole);
+        auto *qty = fCell(line.Qty.toString(), vEditingLines && !definitive);
+        qty->setData(line.Qty.toString(), KeyRole);
+        auto *rate = fCell(line.RateGift ? line.RateGift->toString() : QString(), vEditingLines);
+        rate->setData(line.RateGift ? line.RateGift->toString() : QString(), KeyRole);
+        missing = missing || !line.RateGift;
+        ADO_Exportation->appendRow(
+            {number, fCell(row ? row->Code : QString()), fCell(row ? row->Name : QString()),
+             fCell(row ? fFormatNumber(row->Qty) : QString()), fCell(fFormatThousands(line.SumAmount)),
+             cellar, fCell(item.code), fCell(item.name),
+             fCell(vNames.value(fGiftNameKey("u", line.RefScruple)).name), qty, rate,
+             fCell(fFormatThousands(line.AmountBelong))});
+    }
+    MyDBGrid_Exportation->horizontalHeader()->setSectionResizeMode(ColGiftName, QHeaderView::Stretch);
+    Label_Price->setText(
+        missing
+            ? QStringLiteral("قیمت اشانتیون‌های بدون قیمت را وارد کنید.")
+            : QString());
+}
+
+bool TForm_Sal_DetailQtyBelong::fTypedChoices(int belong, QList<SaleFactorChoice> &choices)
+{
+    for (int r = 0; r < ADO_Exportation->rowCount(); ++r) {
+        QStandardItem *cellar = ADO_Exportation->item(r, ColCellarCode);
+        QStandardItem *qty = ADO_Exportation->item(r, ColGiftQty);
+        QStandardItem *rate = ADO_Exportation->item(r, ColRateGift);
+        const std::optional<Money> typedQty = fTypedGiftValue(qty->text());
+        const std::optional<Money> typedRate = fTypedGiftValue(rate->text());
+        if (!typedQty || typedQty->isNegative()) {
+            pMsgInvalid(QStringLiteral("مقدار"));
+            MyDBGrid_Exportation->setCurrentIndex(qty->index());
+            return false;
+        }
+        if (!typedRate || typedRate->isNegative()) {
+            pMsgInvalid(QStringLiteral("فی"));
+            MyDBGrid_Exportation->setCurrentIndex(rate->index());
+            return false;
+        }
+        int cellarKey = cellar->data(KeyRole).toInt();
+        const QString cellarCode = cellar->text().trimmed();
+        if (cellarCode != vNames.value(fGiftNameKey("c", cellarKey)).code) {
+            const QString found = fSqlValue(
+                QStringLiteral("SELECT RecNo FROM Tbl_Clr_DefineCellar WHERE Company = ? AND CodeCellar = ?"),
+                {Session.CompanyCode, cellarCode});
+            if (found.toInt() == 0) {
+                pMsgInvalid(QStringLiteral("کد انبار"));
+                MyDBGrid_Exportation->setCurrentIndex(cellar->index());
+                return false;
+            }
+            cellarKey = found.toInt();
+        }
+        const bool changed =
+            cellarKey != cellar->data(KeyRole).toInt() ||
+            typedQty->toString() != qty->data(KeyRole).toString() ||
+            (!typedRate->isZero() && typedRate->toString() != rate->data(KeyRole).toString());
+        if (!changed) continue;
+        const int key = ADO_Exportation->item(r, ColRow)->data(KeyRole).toInt();
+        const int gift = ADO_Exportation->item(r, ColRow)->data(GiftRole).toInt();
+        choices.removeIf(
+            [&](const SaleFactorChoice &c) { return c.Belong == belong && c.Key == key && c.Gift == gift; });
+        SaleFactorChoice choice;
+        choice.Belong = belong;
+        choice.Key = key;
+        choice.Gift = gift;
+        choice.Cellar = cellarKey;
+        if (typedQty->toString() != qty->data(KeyRole).toString()) choice.Qty = typedQty;
+        if (!typedRate->isZero()) choice.Rate = typedRate;
+        choices << choice;
+    }
+    return true;
+}

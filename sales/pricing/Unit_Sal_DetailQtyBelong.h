@@ -1,0 +1,53 @@
+#pragma once
+
+// The quantity factors of a sale document ("ريز عوامل مقداري"): the goods or services a sold row earns
+// free, each to become a gift row of the document. The user adds an optional quantity factor, removes one
+// (a mandatory factor stays), and changes a gift's warehouse and price, and, for a factor that is not
+// definitive, its quantity (0 drops the gift); a gift without a known price shows an empty price for the user
+// to type, and the save refuses it until then. Rights 3119 (new), 3120 (edit), 3121 (delete). The server
+// values each change (Unit_Sal_DocumentFactors tells how the sale window opens it).
+
+#include "pricing/Unit_Sal_DocumentFactors.h"
+
+#include <QHash>
+
+class TForm_Sal_DetailQtyBelong : public TForm_Sal_DocumentFactors
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Sal_DetailQtyBelong(QWidget *parent = nullptr);
+
+    QLabel *Label_Price;
+
+    enum Column
+    {
+        ColRow,
+        ColCode,
+        ColName,
+        ColQty,
+        ColAmount,
+        ColCellarCode,
+        ColGiftCode,
+        ColGiftName,
+        ColScrupleName,
+        ColGiftQty,
+        ColRateGift,
+        ColAmountBelong
+    };
+
+protected:
+    void pFillLines(const QList<SaleFactorLine> &lines) override;
+    bool fTypedChoices(int belong, QList<SaleFactorChoice> &choices) override;
+    bool fMayChange(const SaleFactorLine &factor, bool edit) override;
+
+private:
+    struct Named
+    {
+        QString code;
+        QString name;
+    };
+    // Codes and names of the gifts' items, units and warehouses, read once per key.
+    void pReadNames(const QList<SaleFactorLine> &lines);
+    QHash<QString, Named> vNames;
+};

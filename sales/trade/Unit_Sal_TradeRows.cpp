@@ -1,0 +1,1909 @@
+#include "trade/Unit_Sal_TradeRows.h"
+
+#include "Unit_Clr_Functions.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/Session.h"
+#include "data/Unit_Lookups.h"
+#include "data/Unit_Sql.h"
+#include "documents/Unit_Clr_BarcodeBox.h"
+#include "documents/Unit_Clr_CellarDocuments.h"
+#include "documents/Unit_Clr_ScruplePanel.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "specials/Unit_Clr_DefineSerialObject.h"
+#include "specials/Unit_Clr_DetailDocumentSpecial.h"
+
+#include <QAbstractItemDelegate>
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+struct RowField
+{
+    const char *name;
+    const char *type;
+};
+
+// The fields of a row and their types (quantities keep the six decimals of both units).
+const RowField RowFields[] = {
+    {"AutoNumber", "integer"},
+    {"Company", "integer"},
+    {"Row", "integer"},
+    {"Status", "varchar(10)"},
+    {"DIndexStatus", "integer"},
+    {"DRecNo", "integer"},
+    {"RecNoAdvert", "integer"},
+    {"IndexAdvert", "integer"},
+    {"AdvertNo", "varchar(100)"},
+    {"UseRecNo", "integer"},
+    {"DRefServiceName", "integer"},
+    {"ServiceName", "varchar(100)"},
+    {"RNObject", "integer"},
+    {"CodeObject", "varchar(100)"},
+    {"NameObject", "varchar(4000)"},
+    {"RNBarCode", "integer"},
+    {"BarCode", "varchar(300)"},
+    {"RNCellar", "integer"},
+    {"CodeCellar", "varchar(50)"},
+    {"NameCellar", "varchar(300)"},
+    {"RNScruple", "integer"},
+    {"NameScruple", "varchar(300)"},
+    {"PriScruple", "integer"},
+    {"ForScruple", "integer"},
+    {"Each", "numeric(19,8)"},
+    {"Equal", "numeric(19,8)"},
+    {"Qty", "numeric(19,8)"},
+    {"PriQty", "numeric(19,8)"},
+    {"ForQty", "numeric(19,8)"},
+    {"ToleranceQty", "numeric(19,8)"},
+    {"PriTlcQty", "numeric(19,8)"},
+    {"ForTlcQty", "numeric(19,8)"},
+    {"Rate", "numeric(19,4)"},
+    {"Amount", "numeric(19,4)"},
+    {"RNValuta", "integer"},
+    {"NameValuta", "varchar(300)"},
+    {"CurRate", "numeric(19,4)"},
+    {"CurAmount", "numeric(19,4)"},
+    {"CurEqualRate", "numeric(19,8)"},
+    {"EditRate", "integer"},
+    {"EditCurRate", "integer"},
+    {"RefSalePrice", "integer"},
+    {"IsGift", "integer"},
+    {"IsGiftForDRecNo", "integer"},
+    {"IsChange", "integer"},
+    {"SaveRecord", "integer"},
+    {"DRefSaleMethod", "integer"},
+    {"SaleMethodName", "varchar(300)"},
+    {"DRefDeliverySite", "integer"},
+    {"DeliverySiteName", "varchar(300)"},
+    {"DIndexRcptMethod", "integer"},
+    {"RcptMethodName", "varchar(300)"},
+    {"DRefSaleCenter", "integer"},
+    {"DCodeSaleCenter", "varchar(100)"},
+    {"DRefProject", "integer"},
+    {"DCodeProject", "varchar(100)"},
+    {"DRefSeller", "integer"},
+    {"DRNGroupProjectFormal", "integer"},
+    {"DRNGroupCostFormal", "integer"},
+    {"DAmount", "numeric(19,4)"},
+    {"DAmountBelong", "numeric(19,4)"},
+    {"Discount", "numeric(19,4)"},
+    {"Addition", "numeric(19,4)"},
+    {"Des", "varchar(200)"},
+    {"SerialObject", "varchar(1000)"},
+    {"DateDetection", "varchar(50)"},
+    {"NoDetection", "varchar(50)"},
+    {"MasterRNObject", "integer"},
+    {"MasterAmount", "numeric(19,8)"},
+    {"CodeSpecial", "varchar(200)"},
+    {"MasterObjectName", "varchar(4000)"},
+    {"MasterScruple", "varchar(300)"},
+};
+
+const QString F_Row = QStringLiteral("Row");
+const QString F_Auto = QStringLiteral("AutoNumber");
+
+// The receipt methods of a row.
+QString fRcptMethodName(int method)
+{
+    switch (method) {
+    case 1:
+        return QStringLiteral("نقدي");
+    case 2:
+        return QStringLiteral("موقت");
+    case 3:
+        return QStringLiteral("دائمي");
+    default:
+        return {};
+    }
+}
+
+bool fWholeAboveZero(Decimal value)
+{
+    return Exact(value).convert(0) > Money();
+}
+
+// The text of a picker's chosen row.
+QVariant fChosen(TForm_MultiList &list, const QString &field)
+{
+    return list.ADO_MultiList->value(field);
+}
+
+// A row's pick list opens under the grid's current cell, its right edge at the cell's (the window reads
+// right to left), kept on the screen.
+void pPlaceAtCell(QWidget &list, const TMyDBGrid *grid)
+{
+    const QModelIndex cell = grid->currentIndex();
+    if (!cell.isValid() || !grid->isVisible() || !grid->screen()) return;
+    const QRect rect = grid->visualRect(cell);
+    const QPoint top = grid->viewport()->mapToGlobal(rect.topRight());
+    const QPoint below = grid->viewport()->mapToGlobal(rect.bottomRight());
+    const QSize size = list.size().expandedTo(list.sizeHint());
+    const QRect screen = grid->screen()->availableGeometry();
+    const int x = std::clamp(below.x() - size.width(), screen.left(),
+                             std::max(screen.left(), screen.right() - size.width()));
+    const int y = below.y() + size.height() <= screen.bottom()
+                      ? below.y()
+                      : std::max(screen.top(), top.y() - size.height());
+    list.move(x, y);
+}
+
+bool fChoose(TForm_MultiList &list, const TMyDBGrid *grid)
+{
+    pPlaceAtCell(list, grid);
+    if (fShowFormModal(list) != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return false;
+    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+    return true;
+}
+} // namespace
+
+QStringList TSal_TradeRows::fRowFields()
+{
+    QStringList names;
+    for (const RowField &f : RowFields)
+        names << QLatin1String(f.name);
+    return names;
+}
+
+QString TSal_TradeRows::fRowsSql(const QString &source)
+{
+    QStringList definitions;
+    QStringList columns;
+    for (const RowField &f : RowFields) {
+        const QString name = QLatin1String(f.name);
+        definitions << name + u' ' + QLatin1String(f.type);
+        if (name == F_Auto)
+            // Rows of a source without keys of their own are told apart by their place.
+            columns << QStringLiteral("coalesce(r.AutoNumber, (row_number() OVER (ORDER BY r.Row, r.DRecNo))"
+                                      "::integer) AS AutoNumber");
+        else if (name == QLatin1String("CodeSpecial"))
+            columns << QStringLiteral(
+                "coalesce(r.CodeSpecial, o.CodeSpecialObject)::varchar(200) AS CodeSpecial");
+        else if (name == QLatin1String("MasterObjectName"))
+            columns << QStringLiteral("coalesce(r.MasterObjectName, m.NameObject)::varchar(4000) AS "
+                                      "MasterObjectName");
+        else if (name == QLatin1String("MasterScruple"))
+            columns << QStringLiteral(
+                "coalesce(r.MasterScruple, mu.NameScruple)::varchar(300) AS MasterScruple");
+        else
+            columns << u"r." + name;
+    }
+    // The attribute code of the row's item and the goods item a service row belongs to are joined once,
+    // not asked row by row.
+    return QStringLiteral(
+               "SELECT %1 FROM (%2) s CROSS JOIN LATERAL jsonb_to_record(to_jsonb(s)) AS r(%3) "
+               "LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company AND o.RecNo = r.RNObject "
+               "AND r.DRefServiceName = 1 "
+               "LEFT JOIN Tbl_Clr_DefineObject m ON m.Company = r.Company AND m.RecNo = r.MasterRNObject "
+               "LEFT JOIN Tbl_Clr_DefineScruple mu ON mu.Company = m.Company AND mu.RecNo = m.RNScruple "
+               "ORDER BY r.Row, r.AutoNumber")
+        .arg(columns.join(QStringLiteral(", ")), source, definitions.join(QStringLiteral(", ")));
+}
+
+TSal_TradeRows::TSal_TradeRows(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TradeRows"));
+    setLayoutDirection(Qt::RightToLeft);
+
+    Edit_Barcode = new TClr_BarcodeBox(this);
+    Edit_Barcode->setObjectName(QStringLiteral("Edit_Barcode"));
+    connect(Edit_Barcode, &TClr_BarcodeBox::scanned, this, [this](const QString &code) {
+        if (!pBarcodeManage(code)) Edit_Barcode->setText(code);
+    });
+
+    MyDBGrid_Exportation = new TMyDBGrid(this);
+    MyDBGrid_Exportation->setObjectName(QStringLiteral("MyDBGrid_Exportation"));
+    MyDBGrid_Exportation->SetReadOnly(true);
+    Panel_SelectScruple = new TClr_ScruplePanel(this);
+    Panel_SelectScruple->pSetQuantityFields(QStringLiteral("Qty"), QStringLiteral("PriQty"),
+                                            QStringLiteral("ForQty"));
+    Panel_SelectScruple->vTexts = {
+        QStringLiteral("مقدار ورودي نا معتبر است."),
+        QStringLiteral("!بدليل تعريف تلورانس، مي توانيد مقدار واحد فرعي را تغيير دهيد"),
+        QStringLiteral("!بدليل تعريف تلورانس، مي توانيد مقدار واحد اصلي را تغيير دهيد")};
+    // Installed after the panel's own, so these see the keys first.
+    Panel_SelectScruple->Panel_ScrupleMyEdit_One->installEventFilter(this);
+    Panel_SelectScruple->Panel_ScrupleMyEdit_Two->installEventFilter(this);
+    connect(Panel_SelectScruple, &TClr_ScruplePanel::done, this, &TSal_TradeRows::pScrupleDone);
+
+    Label_OtherScruple = new QLabel(this);
+    Label_OtherValue = new QLabel(this);
+    ToolButton_Specials = new QToolButton(this);
+    ToolButton_Specials->setObjectName(QStringLiteral("ToolButton_Specials"));
+    ToolButton_Specials->setText(QStringLiteral("ویژگی ها"));
+    connect(ToolButton_Specials, &QToolButton::clicked, this,
+            [this] { pRunPicker([this] { pGetSpecialObject(); }); });
+    AdvGlowButton_SerialObject = new QToolButton(this);
+    AdvGlowButton_SerialObject->setObjectName(QStringLiteral("AdvGlowButton_SerialObject"));
+    AdvGlowButton_SerialObject->setText(QStringLiteral("سریال"));
+    connect(AdvGlowButton_SerialObject, &QToolButton::clicked, this,
+            [this] { pRunPicker([this] { pGetSerialObject(); }); });
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(ToolButton_Specials);
+    bottom->addWidget(AdvGlowButton_SerialObject);
+    bottom->addWidget(Label_OtherScruple);
+    bottom->addWidget(Label_OtherValue);
+    bottom->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Edit_Barcode);
+    layout->addWidget(MyDBGrid_Exportation, 1);
+    layout->addWidget(Panel_SelectScruple);
+    layout->addLayout(bottom);
+
+    auto action = [this](const char *name, const QString &text, const QKeySequence &key,
+                         const std::function<void()> &run) {
+        auto *a = new QAction(text, this);
+        a->setObjectName(QLatin1String(name));
+        a->setToolTip(text);
+        if (!key.isEmpty()) a->setShortcut(key);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(a, &QAction::triggered, this, [this, run] { pRunPicker(run); });
+        addAction(a);
+        return a;
+    };
+    AclInsert = action("AclInsert", QStringLiteral("درج در سطر آخر"), QKeySequence(Qt::ALT | Qt::Key_Insert),
+                       [this] { AclInsertExecute(); });
+    AclRelocation =
+        action("AclRelocation", QStringLiteral("درج در سطر جاري"), {}, [this] { AclRelocationExecute(); });
+    AclDel = action("AclDel", QStringLiteral("حذف سطر جاري"), QKeySequence(Qt::ALT | Qt::Key_Delete),
+                    [this] { AclDelExecute(); });
+    AclDCopyRow = action("AclDCopyRow", QStringLiteral("کپی سطر"), QKeySequence(Qt::Key_F5),
+                         [this] { AclDCopyRowExecute(); });
+    AclShowList = action("AclShowList", QStringLiteral("نمايش فرم انتخاب"), QKeySequence(Qt::Key_F7), [this] {
+        // F7 serves the basis, product, unit and quantity columns, the currency and the row's method, site,
+        // receipt and description; the cell buttons serve the sale centre and project too.
+        const int column = MyDBGrid_Exportation->SelectedIndex();
+        if ((column >= tcAdvertNo && column <= tcQty) || column == tcNameValuta ||
+            (column >= tcSaleMethodName && column <= tcDes))
+            AclShowListExecute();
+    });
+    AclDFirst = action("AclDFirst", QStringLiteral("سطر اول"), {}, [this] { ADO_Exportation.first(); });
+    AclDBack = action("AclDBack", QStringLiteral("سطر قبل"), {}, [this] { ADO_Exportation.prior(); });
+    AclDNext = action("AclDNext", QStringLiteral("سطر بعد"), {}, [this] { ADO_Exportation.next(); });
+    AclDLast = action("AclDLast", QStringLiteral("سطر آخر"), {}, [this] { ADO_Exportation.last(); });
+    Panel_ScrupleAclOne =
+        action("Panel_ScrupleAclOne", QStringLiteral("واحد اصلي"), QKeySequence(Qt::ALT | Qt::Key_Period),
+               [this] { Panel_SelectScruple->Panel_ScrupleAclOneExecute(); });
+    Panel_ScrupleAclTwo =
+        action("Panel_ScrupleAclTwo", QStringLiteral("واحد فرعي"), QKeySequence(Qt::ALT | Qt::Key_Comma),
+               [this] { Panel_SelectScruple->Panel_ScrupleAclTwoExecute(); });
+
+    connect(&ADO_Exportation, &DataSet::currentChanged, this, &TSal_TradeRows::pCurrentChanged);
+    connect(&ADO_Exportation, &QAbstractItemModel::modelReset, this, [this] { vLastKey = 0; });
+    connect(&ADO_Exportation, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft) { pRowEdited(topLeft); });
+    connect(MyDBGrid_Exportation->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
+                pEditorClosed(hint == QAbstractItemDelegate::SubmitModelCache);
+            });
+    connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this,
+            [this] { pRunPicker([this] { AclShowListExecute(); }); });
+    connect(MyDBGrid_Exportation, &TMyDBGrid::OnColEnter, this, [this] { pManageGrid(); });
+    connect(MyDBGrid_Exportation, &QAbstractItemView::doubleClicked, this, [this] {
+        if (!fEditing() || ADO_Exportation.isEmpty()) return;
+        const TradeRowState row = fRowState();
+        if (row.isGift)
+            pMsgInfo(QStringLiteral("کالا انتخابي اشانتيون مي باشد."));
+        else if (row.status != 1)
+            pMsgInfo(QStringLiteral("کالاي انتخابي در وضيت موقت نمي باشد."));
+        else if (const int column = MyDBGrid_Exportation->SelectedIndex();
+                 row.usedLater && column >= 0 && column < TradeColumnCount &&
+                 !fOpenColumns(vSettings, row)[column])
+            pMsgInfo(QStringLiteral("به دليل صدور اسناد بعدي بر مبناي اين سند امکان ويرايش وجود ندارد."));
+    });
+    MyDBGrid_Exportation->installEventFilter(this);
+
+    Form_DefineSerialObject = new TForm_Clr_DefineSerialObject(this);
+    pSetSettings(TradeRowSettings());
+}
+
+TSal_TradeRows::~TSal_TradeRows() = default;
+
+bool TSal_TradeRows::fEditing() const
+{
+    return ADO_Exportation.isOpen() && !MyDBGrid_Exportation->ReadOnly();
+}
+
+void TSal_TradeRows::pSetSettings(const TradeRowSettings &settings)
+{
+    vSettings = settings;
+    TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
+    columns.Clear();
+    // Columns a picker serves carry its button.
+    static const QList<int> pickers{tcAdvertNo,        tcServiceName,  tcCodeCellar,     tcNameCellar,
+                                    tcBarCode,         tcCodeObject,   tcNameObject,     tcNameValuta,
+                                    tcDCodeSaleCenter, tcDCodeProject, tcSaleMethodName, tcDeliverySiteName,
+                                    tcRcptMethodName,  tcDes};
+    for (int c = 0; c < TradeColumnCount; ++c) {
+        TColumn *column = columns.Add();
+        column->SetFieldName(fTradeColumnField(c));
+        column->Title().SetCaption(fTradeColumnTitle(c));
+        column->SetVisible(vSettings.shown[c]);
+        if (pickers.contains(c)) column->SetButtonStyle(TColumnButtonStyle::cbsEllipsis);
+    }
+    pManageGrid();
+}
+
+// Row values.
+
+Decimal TSal_TradeRows::fDecimal(const QString &field) const
+{
+    return fQuantityFromText(ADO_Exportation.asString(field));
+}
+
+Money TSal_TradeRows::fMoney(const QString &field) const
+{
+    QString text = ADO_Exportation.asString(field);
+    text.remove(u',');
+    return Money::fromText(text.trimmed()).value_or(Money());
+}
+
+void TSal_TradeRows::pSetValues(const QList<std::pair<QString, QVariant>> &values)
+{
+    const QScopedValueRollback<bool> completing(vCompleting, true);
+    ADO_Exportation.edit();
+    for (const auto &[field, value] : values)
+        ADO_Exportation.setValue(field, value);
+    ADO_Exportation.post();
+}
+
+void TSal_TradeRows::pSetValue(const QString &field, const QVariant &value)
+{
+    pSetValues({{field, value}});
+}
+
+TradeRowState TSal_TradeRows::fRowState() const
+{
+    TradeRowState row;
+    if (!ADO_Exportation.isOpen() || ADO_Exportation.isEmpty()) return row;
+    row.kind = ADO_Exportation.value(QStringLiteral("DRefServiceName")).toInt();
+    if (row.kind == 0) row.kind = tkGoods;
+    row.named = !ADO_Exportation.asString(QStringLiteral("NameObject")).trimmed().isEmpty();
+    row.usedLater = ADO_Exportation.value(QStringLiteral("UseRecNo")).toInt() != 0;
+    row.hasMainUnit = ADO_Exportation.value(QStringLiteral("PriScruple")).toInt() != 0;
+    const QVariant editRate = ADO_Exportation.value(QStringLiteral("EditRate"));
+    const QVariant editCurRate = ADO_Exportation.value(QStringLiteral("EditCurRate"));
+    row.editRate = editRate.isNull() || editRate.toInt() != 0;
+    row.editCurRate = editCurRate.isNull() || editCurRate.toInt() != 0;
+    row.isGift = ADO_Exportation.value(QStringLiteral("IsGift")).toInt() != 0;
+    const QVariant status = ADO_Exportation.value(QStringLiteral("DIndexStatus"));
+    row.status = status.isNull() ? 1 : status.toInt();
+    const int item = ADO_Exportation.value(QStringLiteral("RNObject")).toInt();
+    if (row.kind == tkGoods && item != 0) {
+        auto cached = vSpecialKind7.constFind(item);
+        if (cached == vSpecialKind7.constEnd())
+            cached = vSpecialKind7.insert(item, fObjectSpecialKind7(QString::number(item)));
+        row.quantityFromSpecial = *cached;
+    }
+    // The row's item given as a gift on another row.
+    if (!row.isGift && item != 0) {
+        const int own = ADO_Exportation.value(F_Row).toInt();
+        for (int r = 0; r < ADO_Exportation.recordCount(); ++r)
+            if (ADO_Exportation.valueAt(r, F_Row).toInt() != own &&
+                ADO_Exportation.valueAt(r, QStringLiteral("IsGift")).toInt() != 0 &&
+                ADO_Exportation.valueAt(r, QStringLiteral("RNObject")).toInt() == item &&
+                std::max(ADO_Exportation.valueAt(r, QStringLiteral("DRefServiceName")).toInt(),
+                         int(tkGoods)) == row.kind)
+                row.giftElsewhere = true;
+    }
+    return row;
+}
+
+void TSal_TradeRows::pManageGrid()
+{
+    TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
+    const TradeRowState row = fRowState();
+    const bool editing = fEditing() && !ADO_Exportation.isEmpty();
+    for (int c = 0; c < columns.Count() && c < TradeColumnCount; ++c)
+        columns[c]->SetReadOnly(!fCellEditable(vSettings, row, c, editing) || fPickOnlyColumn(c));
+    // The other unit's quantity under the rows.
+    if (ADO_Exportation.isEmpty() || ADO_Exportation.value(QStringLiteral("ForScruple")).toInt() == 0) {
+        Label_OtherScruple->clear();
+        Label_OtherValue->clear();
+        return;
+    }
+    const bool inMain = ADO_Exportation.value(QStringLiteral("RNScruple")).toInt() ==
+                        ADO_Exportation.value(QStringLiteral("PriScruple")).toInt();
+    Label_OtherScruple->setText(inMain ? QStringLiteral("مقـدار به واحــد  فرعی:")
+                                       : QStringLiteral("مقـدار به واحــد اصــلـي :"));
+    Label_OtherValue->setText(
+        InsertComma(fDecimal(inMain ? QStringLiteral("ForQty") : QStringLiteral("PriQty")).toString()));
+}
+
+// New rows, deleting and renumbering.
+
+int TSal_TradeRows::fNextRowNo() const
+{
+    int last = 0;
+    for (int r = 0; r < ADO_Exportation.recordCount(); ++r)
+        last = std::max(last, ADO_Exportation.valueAt(r, F_Row).toInt());
+    return last + 1;
+}
+
+int TSal_TradeRows::fRowKey()
+{
+    if (vHooks.rowKey) return vHooks.rowKey();
+    int last = 0;
+    for (int r = 0; r < ADO_Exportation.recordCount(); ++r)
+        last = std::max(last, ADO_Exportation.valueAt(r, F_Auto).toInt());
+    return last + 1;
+}
+
+void TSal_TradeRows::pNewRecord()
+{
+    // A new row: not saved, temporary, its price open, of the form's kind with the header's warehouse on a
+    // first form, and the header's project.
+    ADO_Exportation.setValue(F_Auto, fRowKey());
+    ADO_Exportation.setValue(QStringLiteral("Company"), Session.CompanyCode);
+    ADO_Exportation.setValue(F_Row, fNextRowNo());
+    ADO_Exportation.setValue(QStringLiteral("RecNoAdvert"), 0);
+    ADO_Exportation.setValue(QStringLiteral("DIndexStatus"), 1);
+    ADO_Exportation.setValue(QStringLiteral("Status"), QStringLiteral("موقت"));
+    ADO_Exportation.setValue(QStringLiteral("UseRecNo"), 0);
+    ADO_Exportation.setValue(QStringLiteral("IsGift"), 0);
+    for (const char *flag : {"IsChange", "EditRate", "EditCurRate", "SaveRecord"})
+        ADO_Exportation.setValue(QLatin1String(flag), 1);
+    if (vSettings.firstForm == 1 || vSettings.firstForm == 4) {
+        const int kind = vSettings.defaultKind == 0 ? tkGoods : vSettings.defaultKind;
+        ADO_Exportation.setValue(QStringLiteral("DRefServiceName"), kind);
+        ADO_Exportation.setValue(QStringLiteral("ServiceName"), fTradeKindName(kind));
+        if (kind == tkGoods && vDefaults.rnCellar != 0) {
+            ADO_Exportation.setValue(QStringLiteral("RNCellar"), vDefaults.rnCellar);
+            ADO_Exportation.setValue(QStringLiteral("CodeCellar"), vDefaults.codeCellar);
+            ADO_Exportation.setValue(QStringLiteral("NameCellar"), vDefaults.nameCellar);
+        }
+    }
+    if (vSettings.shown[tcDCodeProject] || vDefaults.refProject != 0) {
+        if (vDefaults.refProject != 0) {
+            ADO_Exportation.setValue(QStringLiteral("DRefProject"), vDefaults.refProject);
+            ADO_Exportation.setValue(QStringLiteral("DCodeProject"), vDefaults.codeProject);
+        }
+        if (vDefaults.groupProjectFormal != 0)
+            ADO_Exportation.setValue(QStringLiteral("DRNGroupProjectFormal"), vDefaults.groupProjectFormal);
+    }
+}
+
+void TSal_TradeRows::pAppendRow()
+{
+    const QScopedValueRollback<bool> completing(vCompleting, true);
+    ADO_Exportation.checkBrowseMode();
+    ADO_Exportation.append();
+    pNewRecord();
+    ADO_Exportation.post();
+    pMovedTo();
+}
+
+void TSal_TradeRows::AclInsertExecute()
+{
+    if (!fEditing() || (vSettings.firstForm == 2 && vSettings.giftBasis)) return;
+    {
+        const QScopedValueRollback<bool> completing(vCompleting, true);
+        MyDBGrid_Exportation->ClearFilter();
+    }
+    pAppendRow();
+    pGoTo(vSettings.startColumn);
+    MyDBGrid_Exportation->setFocus();
+}
+
+void TSal_TradeRows::AclRelocationExecute()
+{
+    if (!fEditing() || (vSettings.firstForm == 2 && vSettings.giftBasis)) return;
+    if (ADO_Exportation.isEmpty()) return AclInsertExecute();
+    ADO_Exportation.checkBrowseMode();
+    if (!fBlankRow() && fErrorRow()) return;
+    const QScopedValueRollback<bool> completing(vCompleting, true);
+    MyDBGrid_Exportation->ClearFilter();
+    const int row = ADO_Exportation.value(F_Row).toInt();
+    // The rows from the current one on move down one place.
+    for (int r = 0; r < ADO_Exportation.recordCount(); ++r) {
+        const int number = ADO_Exportation.valueAt(r, F_Row).toInt();
+        if (number < row) continue;
+        ADO_Exportation.setRecNo(r + 1);
+        pSetValues({{F_Row, number + 1}, {QStringLiteral("SaveRecord"), 1}});
+    }
+    ADO_Exportation.locate({F_Row}, {row + 1});
+    ADO_Exportation.insert();
+    pNewRecord();
+    ADO_Exportation.setValue(F_Row, row);
+    ADO_Exportation.post();
+    pMovedTo();
+    pGoTo(vSettings.startColumn);
+}
+
+void TSal_TradeRows::AclDelExecute()
+{
+    if (!fEditing() || ADO_Exportation.isEmpty() || (vSettings.firstForm == 2 && vSettings.giftBasis)) return;
+    ADO_Exportation.checkBrowseMode();
+    if (ADO_Exportation.value(QStringLiteral("UseRecNo")).toInt() != 0) {
+        pMsgError(QStringLiteral("به دليل صدور اسناد بعدي بر مبناي اين سند امکان حذف وجود ندارد."));
+        return;
+    }
+    const int row = ADO_Exportation.value(F_Row).toInt();
+    {
+        const QScopedValueRollback<bool> completing(vCompleting, true);
+        ADO_Exportation.deleteRecord();
+        // The rows after it close up, and are saved again with their new numbers.
+        const int keep = ADO_Exportation.recNo();
+        for (int r = 0; r < ADO_Exportation.recordCount(); ++r) {
+            const int number = ADO_Exportation.valueAt(r, F_Row).toInt();
+            if (number <= row) continue;
+            ADO_Exportation.setRecNo(r + 1);
+            pSetValues({{F_Row, number - 1}, {QStringLiteral("SaveRecord"), 1}});
+        }
+        if (keep > 0 && keep <= ADO_Exportation.recordCount()) ADO_Exportation.setRecNo(keep);
+        pMovedTo();
+    }
+    Panel_SelectScruple->hide();
+    if (ADO_Exportation.isEmpty()) pAppendRow();
+    pManageGrid();
+    Q_EMIT totalsChanged();
+    Q_EMIT rowChanged();
+}
+
+void TSal_TradeRows::AclDCopyRowExecute()
+{
+    if (!fEditing() || ADO_Exportation.isEmpty() || (vSettings.firstForm == 2 && vSettings.giftBasis)) return;
+    ADO_Exportation.checkBrowseMode();
+    QList<std::pair<QString, QVariant>> values;
+    for (const QString &field : ADO_Exportation.fieldNames())
+        values.append({field, ADO_Exportation.value(field)});
+    const QScopedValueRollback<bool> completing(vCompleting, true);
+    ADO_Exportation.append();
+    for (const auto &[field, value] : values)
+        ADO_Exportation.setValue(field, value);
+    // The copy is a new row of its own: no saved key, basis, serials or later documents.
+    ADO_Exportation.setValue(F_Auto, fRowKey());
+    ADO_Exportation.setValue(F_Row, fNextRowNo());
+    for (const char *field : {"DRecNo", "SerialObject", "AdvertNo", "IsGiftForDRecNo"})
+        ADO_Exportation.setValue(QLatin1String(field), QVariant());
+    ADO_Exportation.setValue(QStringLiteral("RecNoAdvert"), 0);
+    ADO_Exportation.setValue(QStringLiteral("UseRecNo"), 0);
+    ADO_Exportation.setValue(QStringLiteral("DIndexStatus"), 1);
+    ADO_Exportation.setValue(QStringLiteral("SaveRecord"), 1);
+    ADO_Exportation.setValue(QStringLiteral("IsChange"), 1);
+    ADO_Exportation.post();
+    pMovedTo();
+    pManageGrid();
+    Q_EMIT totalsChanged();
+}
+
+// Leaving a row: it must pass its check first.
+
+bool TSal_TradeRows::fBlankRow() const
+{
+    // A row with nothing typed in it yet (the empty row at the end) is no row of the document.
+    for (const char *field : {"RNObject", "CodeObject", "NameObject", "BarCode"})
+        if (!ADO_Exportation.asString(QLatin1String(field)).trimmed().isEmpty() &&
+            ADO_Exportation.asString(QLatin1String(field)) != QLatin1String("0"))
+            return false;
+    return fDecimal(QStringLiteral("Qty")).isZero();
+}
+
+void TSal_TradeRows::pCurrentChanged()
+{
+    // Moves made by the rows' own steps are announced by the step once it is done.
+    if (vCompleting) return;
+    // A document being entered always has a row to type into.
+    if (ADO_Exportation.isEmpty() && fEditing()) {
+        pAppendRow();
+        return;
+    }
+    const int key = ADO_Exportation.isEmpty() ? 0 : ADO_Exportation.value(F_Auto).toInt();
+    if (fEditing() && vLastKey != 0 && key != vLastKey) {
+        const QScopedValueRollback<bool> completing(vCompleting, true);
+        if (ADO_Exportation.locate({F_Auto}, {vLastKey})) {
+            if (!fBlankRow() && fErrorRow()) {
+                // The row at fault stays current.
+                pManageGrid();
+                return;
+            }
+            ADO_Exportation.locate({F_Auto}, {key});
+        }
+    }
+    vLastKey = key;
+    Panel_SelectScruple->hide();
+    pManageGrid();
+    Q_EMIT rowChanged();
+}
+
+void TSal_TradeRows::pMovedTo()
+{
+    vLastKey = ADO_Exportation.isEmpty() ? 0 : ADO_Exportation.value(F_Auto).toInt();
+    pManageGrid();
+    Q_EMIT rowChanged();
+}
+
+bool TSal_TradeRows::fErrorRow()
+{
+    if (ADO_Exportation.isEmpty()) return false;
+    ADO_Exportation.checkBrowseMode();
+    TradeRowValues row;
+    row.isGift = ADO_Exportation.value(QStringLiteral("IsGift")).toInt() != 0;
+    row.nameObject = ADO_Exportation.asString(QStringLiteral("NameObject"));
+    row.rnScruple = ADO_Exportation.value(QStringLiteral("RNScruple")).toInt();
+    row.qty = fDecimal(QStringLiteral("Qty"));
+    row.priQty = fDecimal(QStringLiteral("PriQty"));
+    row.forQty = fDecimal(QStringLiteral("ForQty"));
+    row.rate = fMoney(QStringLiteral("Rate"));
+    row.curRate = fMoney(QStringLiteral("CurRate"));
+    row.curEqualRate = fDecimal(QStringLiteral("CurEqualRate"));
+    row.nameValuta = ADO_Exportation.asString(QStringLiteral("NameValuta"));
+    int after = 0;
+    while (const std::optional<TradeRowFault> fault = fRowFault(vSettings, row, after)) {
+        after = fault->step;
+        if (fault->kind == TradeRowFault::Error) {
+            pMsgError(fault->message);
+        } else if (fMsgYesNo(fault->message) == mrYes) {
+            continue;
+        }
+        pGoTo(fault->column);
+        return true;
+    }
+    // The rial price of a currency price at its exchange rate.
+    if (!row.curRate.isZero() && row.curEqualRate > Decimal() && vSettings.shown[tcCurEqualRate])
+        pAmounts(QStringLiteral("CurEqualRate"));
+    // The header's values where the row has none (or hides its column).
+    QList<std::pair<QString, QVariant>> values;
+    auto none = [](int key) { return key == 0 ? QVariant() : QVariant(key); };
+    if (ADO_Exportation.asString(QStringLiteral("SaleMethodName")).isEmpty() ||
+        !vSettings.shown[tcSaleMethodName]) {
+        values.append({QStringLiteral("DRefSaleMethod"), none(vDefaults.refSaleMethod)});
+        values.append({QStringLiteral("SaleMethodName"), vDefaults.saleMethodName});
+    }
+    if (ADO_Exportation.asString(QStringLiteral("DeliverySiteName")).isEmpty() ||
+        !vSettings.shown[tcDeliverySiteName]) {
+        values.append({QStringLiteral("DRefDeliverySite"), none(vDefaults.refDeliverySite)});
+        values.append({QStringLiteral("DeliverySiteName"), vDefaults.deliverySiteName});
+    }
+    if (ADO_Exportation.asString(QStringLiteral("RcptMethodName")).isEmpty()) {
+        values.append({QStringLiteral("DIndexRcptMethod"), none(vDefaults.rcptMethod)});
+        values.append({QStringLiteral("RcptMethodName"), vDefaults.rcptMethodName.isEmpty()
+                                                             ? fRcptMethodName(vDefaults.rcptMethod)
+                                                             : vDefaults.rcptMethodName});
+    }
+    if (ADO_Exportation.value(QStringLiteral("DRefSaleCenter")).toInt() == 0 ||
+        !vSettings.shown[tcDCodeSaleCenter]) {
+        values.append({QStringLiteral("DRefSaleCenter"), none(vDefaults.refSaleCenter)});
+        values.append({QStringLiteral("DCodeSaleCenter"), vDefaults.codeSaleCenter});
+        values.append({QStringLiteral("DRNGroupCostFormal"), none(vDefaults.groupCostFormal)});
+    }
+    if (ADO_Exportation.value(QStringLiteral("DRefProject")).toInt() == 0 && vDefaults.refProject != 0) {
+        values.append({QStringLiteral("DRefProject"), vDefaults.refProject});
+        values.append({QStringLiteral("DCodeProject"), vDefaults.codeProject});
+    }
+    if (ADO_Exportation.value(QStringLiteral("DRNGroupProjectFormal")).toInt() == 0 &&
+        vDefaults.groupProjectFormal != 0)
+        values.append({QStringLiteral("DRNGroupProjectFormal"), vDefaults.groupProjectFormal});
+    if (!values.isEmpty()) pSetValues(values);
+    return false;
+}
+
+void TSal_TradeRows::pDropBlankRows()
+{
+    if (!ADO_Exportation.isOpen()) return;
+    ADO_Exportation.checkBrowseMode();
+    const QScopedValueRollback<bool> completing(vCompleting, true);
+    for (int r = ADO_Exportation.recordCount(); r >= 1; --r) {
+        ADO_Exportation.setRecNo(r);
+        if (fBlankRow() && ADO_Exportation.value(QStringLiteral("DRecNo")).toInt() == 0)
+            ADO_Exportation.deleteRecord();
+    }
+    // The rows close up.
+    QList<std::pair<int, int>> order;
+    for (int r = 0; r < ADO_Exportation.recordCount(); ++r)
+        order.append({ADO_Exportation.valueAt(r, F_Row).toInt(), r});
+    std::sort(order.begin(), order.end());
+    for (int i = 0; i < order.size(); ++i) {
+        if (order[i].first == i + 1) continue;
+        ADO_Exportation.setRecNo(order[i].second + 1);
+        pSetValues({{F_Row, i + 1}, {QStringLiteral("SaveRecord"), 1}});
+    }
+    if (!ADO_Exportation.isEmpty()) ADO_Exportation.first();
+    pMovedTo();
+    Q_EMIT totalsChanged();
+}
+
+bool TSal_TradeRows::fErrorAllRow()
+{
+    if (!ADO_Exportation.isOpen()) return false;
+    pDropBlankRows();
+    const QScopedValueRollback<bool> completing(vCompleting, true);
+    const int current = ADO_Exportation.recNo();
+    for (int r = 1; r <= ADO_Exportation.recordCount(); ++r) {
+        ADO_Exportation.setRecNo(r);
+        if (fErrorRow()) {
+            pMovedTo();
+            return true;
+        }
+    }
+    if (current > 0 && current <= ADO_Exportation.recordCount()) ADO_Exportation.setRecNo(current);
+    pMovedTo();
+    return false;
+}
+
+// Typing into a cell.
+
+void TSal_TradeRows::pRowEdited(const QModelIndex &topLeft)
+{
+    // The grid writes each keystroke; the row is completed once the cell's editor closes.
+    if (vCompleting || !fEditing()) return;
+    const int column = fTradeColumnOfField(ADO_Exportation.fieldNames().value(topLeft.column()));
+    if (column >= 0) vEditedColumn = column;
+}
+
+void TSal_TradeRows::pEditorClosed(bool enter)
+{
+    const int column = vEditedColumn;
+    vEditedColumn = -1;
+    if (!fEditing()) return;
+    vStayPut = false;
+    if (column >= 0) pManageData(column);
+    if (enter && !vStayPut) pManageJump();
+    vStayPut = false;
+}
+
+void TSal_TradeRows::pManageData(int column)
+{
+    // Called from the grid's events: a read that fails is shown, never thrown through them.
+    try {
+        pCompleteRow(column);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TSal_TradeRows::pCompleteRow(int column)
+{
+    if (!fEditing() || ADO_Exportation.isEmpty()) return;
+    ADO_Exportation.checkBrowseMode();
+    pSetValue(QStringLiteral("SaveRecord"), 1);
+    bool found = true;
+    switch (column) {
+    case tcCodeCellar:
+        found = fFillRow(QStringLiteral("Cellar"));
+        break;
+    case tcNameCellar:
+        found = fFillRow(QStringLiteral("NameCellar"));
+        break;
+    case tcBarCode:
+        found = fFillRow(QStringLiteral("BarCode"));
+        break;
+    case tcCodeObject:
+        found = fFillRow(QStringLiteral("Object"));
+        break;
+    case tcNameObject:
+        found = fFillRow(QStringLiteral("NameObject"));
+        break;
+    case tcQty:
+        pAmounts(QStringLiteral("Rate"));
+        pAmounts(QStringLiteral("CurRate"));
+        pAmounts(QStringLiteral("CurEqualRate"));
+        break;
+    case tcRate:
+        pAmounts(QStringLiteral("Rate"));
+        break;
+    case tcAmount:
+        pAmounts(QStringLiteral("Amount"));
+        break;
+    case tcCurRate:
+        pAmounts(QStringLiteral("CurRate"));
+        break;
+    case tcCurAmount:
+        pAmounts(QStringLiteral("CurAmount"));
+        break;
+    case tcCurEqualRate:
+        pAmounts(QStringLiteral("CurEqualRate"));
+        break;
+    case tcDCodeSaleCenter:
+        fFillRow(QStringLiteral("SaleCenter"));
+        break;
+    case tcDCodeProject:
+        fFillRow(QStringLiteral("Project"));
+        break;
+    default:
+        break;
+    }
+    const bool product = column == tcBarCode || column == tcCodeObject || column == tcNameObject;
+    if (product && found) {
+        // A product already on another row of a form that lists each once: this row goes.
+        if (fRepeatedItem()) {
+            vStayPut = true;
+            return;
+        }
+        vJumpQty = true;
+        pAfterItem();
+    }
+    // Both units' quantities first: the price is chosen for them.
+    if (column >= tcBarCode && column <= tcToleranceQty) pConfValue();
+    if (vSettings.pricedEarlier == 0 && ((column >= tcCodeCellar && column <= tcQty) ||
+                                         column == tcNameValuta || column == tcDCodeSaleCenter))
+        pSalePrice();
+    for (int c :
+         {tcAdvertNo, tcCodeCellar, tcNameCellar, tcCodeObject, tcNameObject, tcQty, tcRate, tcCurRate})
+        if (c == column) pSetValue(QStringLiteral("IsChange"), 1);
+    pRowFactors();
+    pManageGrid();
+    Q_EMIT totalsChanged();
+}
+
+bool TSal_TradeRows::fRepeatedItem()
+{
+    if (!vSettings.noDuplicateObject) return false;
+    const QString code = ADO_Exportation.asString(QStringLiteral("CodeObject")).trimmed();
+    const QString barcode = ADO_Exportation.asString(QStringLiteral("BarCode")).trimmed();
+    if (code.isEmpty() && barcode.isEmpty()) return false;
+    const int own = ADO_Exportation.value(F_Row).toInt();
+    for (int r = 0; r < ADO_Exportation.recordCount(); ++r) {
+        if (ADO_Exportation.valueAt(r, F_Row).toInt() == own) continue;
+        const bool same =
+            code.isEmpty()
+                ? ADO_Exportation.valueAt(r, QStringLiteral("BarCode")).toString().trimmed() == barcode
+                : ADO_Exportation.valueAt(r, QStringLiteral("CodeObject")).toString().trimmed() == code;
+        if (!same) continue;
+        const int other = ADO_Exportation.valueAt(r, F_Auto).toInt();
+        pMsgError(QStringLiteral("کالا تکراري ميباشد."));
+        {
+            const QScopedValueRollback<bool> completing(vCompleting, true);
+            AclDelExecute();
+            ADO_Exportation.locate({F_Auto}, {other});
+            pMovedTo();
+        }
+        Panel_SelectScruple->hide();
+        pManageGrid();
+        pGoTo(tcQty);
+        return true;
+    }
+    return false;
+}
+
+void TSal_TradeRows::pManageJump()
+{
+    if (!fEditing() || ADO_Exportation.isEmpty()) return;
+    ADO_Exportation.checkBrowseMode();
+    const int column = MyDBGrid_Exportation->SelectedIndex();
+    const bool nameFound = !ADO_Exportation.asString(QStringLiteral("NameObject")).trimmed().isEmpty();
+    QString code;
+    bool found = true;
+    switch (column) {
+    case tcCodeCellar:
+        code = ADO_Exportation.asString(QStringLiteral("CodeCellar"));
+        found = !ADO_Exportation.asString(QStringLiteral("NameCellar")).trimmed().isEmpty();
+        break;
+    case tcNameCellar:
+        code = ADO_Exportation.asString(QStringLiteral("CodeCellar"));
+        break;
+    case tcBarCode:
+        code = ADO_Exportation.asString(QStringLiteral("BarCode"));
+        found = nameFound;
+        break;
+    case tcCodeObject:
+        code = ADO_Exportation.asString(QStringLiteral("CodeObject"));
+        found = nameFound;
+        break;
+    case tcNameObject:
+        code = ADO_Exportation.asString(QStringLiteral("CodeObject"));
+        break;
+    case tcNameValuta:
+        code = ADO_Exportation.asString(QStringLiteral("NameValuta"));
+        break;
+    case tcDCodeProject:
+        code = ADO_Exportation.asString(QStringLiteral("DCodeProject"));
+        break;
+    case tcDes:
+        if (vSettings.descriptionAppends) {
+            vJumpQty = false;
+            AclInsertExecute();
+            return;
+        }
+        break;
+    case tcQty:
+        pScruple();
+        return;
+    default:
+        break;
+    }
+    if (!fEnterMovesOn(column, code, found)) return;
+    const std::array<bool, TradeColumnCount> open = fOpenColumns(vSettings, fRowState());
+    if (vJumpQty && (column == tcBarCode || column == tcCodeObject || column == tcNameObject) &&
+        open[tcQty]) {
+        vJumpQty = false;
+        pGoTo(tcQty);
+        return;
+    }
+    vJumpQty = false;
+    if (column == tcServiceName && vSettings.startColumn != tcServiceName) {
+        pGoTo(vSettings.startColumn);
+        return;
+    }
+    const int next = fNextOpenColumn(vSettings, open, column);
+    if (next >= 0) {
+        pGoTo(next);
+        return;
+    }
+    // After the last row a new one (its check waits for the row being left by a move, or the save).
+    if (ADO_Exportation.recNo() == ADO_Exportation.recordCount()) {
+        AclInsertExecute();
+        return;
+    }
+    ADO_Exportation.next();
+    pGoTo(fFirstRowColumn(vSettings));
+}
+
+void TSal_TradeRows::pGoTo(int column)
+{
+    if (column < 0 || column >= TradeColumnCount) return;
+    MyDBGrid_Exportation->SetSelectedIndex(column);
+}
+
+// The unit panel.
+
+void TSal_TradeRows::pScruple()
+{
+    bool shown = false;
+    try {
+        const TradeRowState row = fRowState();
+        shown =
+            row.kind == tkGoods && row.named &&
+            Panel_SelectScruple->fManagerPanel_Scruple(&ADO_Exportation, row.status, row.quantityFromSpecial);
+    } catch (const SqlError &error) {
+        Panel_SelectScruple->hide();
+        pMsgSqlError(error);
+        return;
+    }
+    if (shown) {
+        Panel_SelectScruple->Panel_ScrupleMyEdit_One->setFocus();
+        return;
+    }
+    Panel_SelectScruple->hide();
+    pScrupleDone();
+}
+
+void TSal_TradeRows::pScrupleDone()
+{
+    MyDBGrid_Exportation->setFocus();
+    pManageGrid();
+    Q_EMIT totalsChanged();
+    const int next = fNextOpenColumn(vSettings, fOpenColumns(vSettings, fRowState()), tcQty);
+    if (next >= 0) {
+        pGoTo(next);
+    } else if (ADO_Exportation.recNo() == ADO_Exportation.recordCount()) {
+        AclInsertExecute();
+    } else {
+        ADO_Exportation.next();
+        pGoTo(fFirstRowColumn(vSettings));
+    }
+}
+
+bool TSal_TradeRows::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == MyDBGrid_Exportation && event->type() == QEvent::FocusIn && fEditing() &&
+        vHooks.headerComplete && !vInHeaderCheck) {
+        const QScopedValueRollback<bool> checking(vInHeaderCheck, true);
+        vHooks.headerComplete();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    TClr_ScruplePanel *panel = Panel_SelectScruple;
+    if (watched == panel->Panel_ScrupleMyEdit_One || watched == panel->Panel_ScrupleMyEdit_Two) {
+        if (!enter) {
+            // Without tolerances a changed quantity is taken only through a unit switch.
+            if (!vSettings.useTolerance && !key->text().isEmpty()) panel->SpeedButton1->setEnabled(false);
+            return false;
+        }
+        const bool one = watched == panel->Panel_ScrupleMyEdit_One;
+        if (one && vSettings.unitChoice == 2 && panel->SpeedButtonSlaveSCR->isEnabled()) {
+            // The second unit, then the price.
+            panel->Panel_ScrupleAclTwoExecute();
+            panel->Panel_ScrupleAclOkExecute();
+            if (!panel->isVisible()) pGoTo(tcRate);
+            return true;
+        }
+        if (!one && vSettings.unitChoice == 1) panel->Panel_ScrupleAclOneExecute();
+        if (!one && vSettings.unitChoice == 2) panel->Panel_ScrupleAclTwoExecute();
+        panel->Panel_ScrupleAclOkExecute();
+        return true;
+    }
+    // Enter on a cell that is not being edited moves on as after an edit.
+    if (watched == MyDBGrid_Exportation && enter && fEditing() &&
+        QApplication::focusWidget() == MyDBGrid_Exportation) {
+        pManageJump();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TSal_TradeRows::pConfValue()
+{
+    if (ADO_Exportation.isEmpty()) return;
+    const ItemRatio ratio{fDecimal(QStringLiteral("Each")), fDecimal(QStringLiteral("Equal")),
+                          ADO_Exportation.value(QStringLiteral("ForScruple")).toInt() != 0};
+    const bool inMain = ADO_Exportation.value(QStringLiteral("RNScruple")).toInt() ==
+                        ADO_Exportation.value(QStringLiteral("PriScruple")).toInt();
+    const UnitQuantities qty = fRowQuantities(fDecimal(QStringLiteral("Qty")), inMain, ratio);
+    const UnitQuantities tolerance = fRowQuantities(fDecimal(QStringLiteral("ToleranceQty")), inMain, ratio);
+    QList<std::pair<QString, QVariant>> values;
+    // A quantity the unit panel confirmed off its exact conversion stays.
+    if (Panel_SelectScruple->vUpdateOneFlag) {
+        values.append({QStringLiteral("PriQty"), qty.primary.toString()});
+        values.append({QStringLiteral("PriTlcQty"), tolerance.primary.toString()});
+    }
+    if (Panel_SelectScruple->vUpdateTwoFlag) {
+        values.append({QStringLiteral("ForQty"), qty.second.toString()});
+        values.append({QStringLiteral("ForTlcQty"), tolerance.second.toString()});
+    }
+    if (!values.isEmpty()) pSetValues(values);
+}
+
+// Amounts and prices.
+
+void TSal_TradeRows::pAmounts(const QString &word)
+{
+    if (ADO_Exportation.isEmpty()) return;
+    const Decimal qty = fDecimal(QStringLiteral("Qty"));
+    const Money rate = fMoney(QStringLiteral("Rate"));
+    const Money curRate = fMoney(QStringLiteral("CurRate"));
+    const Decimal exchange = fDecimal(QStringLiteral("CurEqualRate"));
+    auto rial = [&](Money cur) {
+        const Money r = fRialRate(cur, exchange);
+        return QList<std::pair<QString, QVariant>>{{QStringLiteral("Rate"), r.toString()},
+                                                   {QStringLiteral("Amount"), fRowAmount(qty, r).toString()}};
+    };
+    if (word == QLatin1String("Rate")) {
+        pSetValue(QStringLiteral("Amount"), fRowAmount(qty, rate).toString());
+    } else if (word == QLatin1String("Amount")) {
+        if (const std::optional<Money> r = fRateOfAmount(fMoney(QStringLiteral("Amount")), qty))
+            pSetValue(QStringLiteral("Rate"), r->toString());
+    } else if (word == QLatin1String("CurRate") || word == QLatin1String("CurAmount")) {
+        Money cur = curRate;
+        QList<std::pair<QString, QVariant>> values;
+        if (word == QLatin1String("CurRate")) {
+            values.append({QStringLiteral("CurAmount"), fRowCurAmount(qty, cur).toString()});
+            if (cur <= Money()) values.append({QStringLiteral("CurEqualRate"), QStringLiteral("0")});
+        } else if (const std::optional<Money> r =
+                       fCurRateOfAmount(fMoney(QStringLiteral("CurAmount")), qty)) {
+            cur = *r;
+            values.append({QStringLiteral("CurRate"), cur.toString()});
+        }
+        if (fWholeAboveZero(exchange) && !(word == QLatin1String("CurRate") && cur <= Money()))
+            values += rial(cur);
+        pSetValues(values);
+    } else if (word == QLatin1String("CurEqualRate")) {
+        if (!fWholeAboveZero(exchange)) return;
+        if (curRate <= Money()) {
+            pSetValue(QStringLiteral("CurEqualRate"), QStringLiteral("0"));
+            return;
+        }
+        pSetValues(rial(curRate));
+    }
+}
+
+TradePriceRequest TSal_TradeRows::fPriceRequest() const
+{
+    TradePriceRequest request;
+    request.row = ADO_Exportation.value(F_Row).toInt();
+    request.kind = ADO_Exportation.value(QStringLiteral("DRefServiceName")).toInt();
+    request.item = ADO_Exportation.value(QStringLiteral("RNObject")).toInt();
+    request.unit = ADO_Exportation.value(QStringLiteral("RNScruple")).toInt();
+    request.cellar = ADO_Exportation.value(QStringLiteral("RNCellar")).toInt();
+    request.qty = fDecimal(QStringLiteral("Qty"));
+    request.priQty = fDecimal(QStringLiteral("PriQty"));
+    request.forQty = fDecimal(QStringLiteral("ForQty"));
+    request.valuta = ADO_Exportation.value(QStringLiteral("RNValuta")).toInt();
+    request.saleMethod = ADO_Exportation.value(QStringLiteral("DRefSaleMethod")).toInt();
+    request.deliverySite = ADO_Exportation.value(QStringLiteral("DRefDeliverySite")).toInt();
+    request.saleCenter = ADO_Exportation.value(QStringLiteral("DRefSaleCenter")).toInt();
+    return request;
+}
+
+void TSal_TradeRows::pSalePrice()
+{
+    try {
+        pPriceRow();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TSal_TradeRows::pPriceRow()
+{
+    if (!vHooks.price || vSettings.pricedEarlier != 0 || ADO_Exportation.isEmpty()) return;
+    if (ADO_Exportation.value(QStringLiteral("RNObject")).toInt() == 0) return;
+    const TradePriceRequest request = fPriceRequest();
+    const std::optional<TradePrice> price = vHooks.price(request);
+    if (!price) return;
+    pSetValues({{QStringLiteral("Rate"), price->rate.toString()},
+                {QStringLiteral("CurRate"), price->curRate.toString()},
+                {QStringLiteral("RefSalePrice"),
+                 price->refSalePrice == 0 ? QVariant() : QVariant(price->refSalePrice)},
+                {QStringLiteral("EditRate"), price->editRate ? 1 : 0},
+                {QStringLiteral("EditCurRate"), price->editCurRate ? 1 : 0}});
+    pAmounts(QStringLiteral("Rate"));
+    pAmounts(QStringLiteral("CurRate"));
+}
+
+void TSal_TradeRows::pRowFactors()
+{
+    if (!vHooks.rowFactors || ADO_Exportation.isEmpty()) return;
+    if (ADO_Exportation.value(QStringLiteral("RNObject")).toInt() == 0) return;
+    const Money amount = fMoney(QStringLiteral("Amount"));
+    const std::optional<TradeRowFactors> factors = vHooks.rowFactors(fPriceRequest(), amount);
+    if (!factors) return;
+    pSetValues({{QStringLiteral("Discount"), factors->discount.toString()},
+                {QStringLiteral("Addition"), factors->addition.toString()}});
+}
+
+void TSal_TradeRows::pRefreshPrices()
+{
+    if (!ADO_Exportation.isOpen() || ADO_Exportation.isEmpty()) return;
+    ADO_Exportation.checkBrowseMode();
+    const QScopedValueRollback<bool> completing(vCompleting, true);
+    const int current = ADO_Exportation.recNo();
+    for (int r = 1; r <= ADO_Exportation.recordCount(); ++r) {
+        ADO_Exportation.setRecNo(r);
+        if (ADO_Exportation.value(QStringLiteral("IsGift")).toInt() != 0 ||
+            ADO_Exportation.value(QStringLiteral("DIndexStatus")).toInt() > 1)
+            continue;
+        try {
+            pPriceRow();
+            pRowFactors();
+        } catch (const SqlError &error) {
+            // One message for the rows, not one per row.
+            pMsgSqlError(error);
+            break;
+        }
+    }
+    if (current > 0) ADO_Exportation.setRecNo(current);
+    pMovedTo();
+    Q_EMIT totalsChanged();
+}
+
+namespace {
+Money fSum(const DataSet &rows, const QString &field)
+{
+    Money sum;
+    if (!rows.isOpen()) return sum;
+    for (int r = 0; r < rows.recordCount(); ++r) {
+        QString text = rows.valueAt(r, field).toString();
+        text.remove(u',');
+        sum += Money::fromText(text.trimmed()).value_or(Money());
+    }
+    return sum;
+}
+} // namespace
+
+Money TSal_TradeRows::fSumAmount() const
+{
+    return fSum(ADO_Exportation, QStringLiteral("Amount"));
+}
+
+Money TSal_TradeRows::fSumCurAmount() const
+{
+    return fSum(ADO_Exportation, QStringLiteral("CurAmount"));
+}
+
+Money TSal_TradeRows::fSumDiscount() const
+{
+    return fSum(ADO_Exportation, QStringLiteral("Discount"));
+}
+
+Money TSal_TradeRows::fSumAddition() const
+{
+    return fSum(ADO_Exportation, QStringLiteral("Addition"));
+}
+
+// Completing a row from what was typed.
+
+QString TSal_TradeRows::fItemTerm(const QString &keyColumn, QVariantList &values) const
+{
+    if (!vHooks.itemFilter) return {};
+    const QString term = vHooks.itemFilter(keyColumn, values);
+    return term.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(term);
+}
+
+QString TSal_TradeRows::fCellarTerm(const QString &keyColumn, QVariantList &values) const
+{
+    if (!vHooks.cellarFilter) return {};
+    const QString term = vHooks.cellarFilter(keyColumn, values);
+    return term.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(term);
+}
+
+bool TSal_TradeRows::fFillRow(const QString &word)
+{
+    if (!ADO_Exportation.isOpen() || ADO_Exportation.isEmpty()) return false;
+    ADO_Exportation.checkBrowseMode();
+    try {
+        if (word == QLatin1String("BarCode")) return fFillBarcode();
+        if (word == QLatin1String("Cellar") || word == QLatin1String("NameCellar"))
+            return fFillCellar(word == QLatin1String("NameCellar"));
+        if (word == QLatin1String("Object") || word == QLatin1String("NameObject"))
+            return fFillObject(word == QLatin1String("NameObject"));
+        if (word == QLatin1String("Scruple")) {
+            // The unit among the item's own units whose name was typed.
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral(
+                    "SELECT s.RecNo FROM Tbl_Clr_DefineScruple s WHERE s.Company = ? AND s.NameScruple = ? "
+                    "AND s.RecNo IN (?, ?)"),
+                {Session.CompanyCode, ADO_Exportation.asString(QStringLiteral("NameScruple")),
+                 ADO_Exportation.value(QStringLiteral("PriScruple")).toInt(),
+                 ADO_Exportation.value(QStringLiteral("ForScruple")).toInt()});
+            const bool found = q.next();
+            pSetValue(QStringLiteral("RNScruple"), found ? q.value(0) : QVariant());
+            if (found) pRowBarcode();
+            return found;
+        }
+        if (word == QLatin1String("Project")) {
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral("SELECT RecNo, CodeFormal FROM View_Acc_ListFormal WHERE "
+                               "Company = ? AND StateFormal = 5 AND Active = 1 AND CodeFormal = ?"),
+                {Session.CompanyCode, ADO_Exportation.asString(QStringLiteral("DCodeProject")).trimmed()});
+            const bool found = q.next();
+            pSetValues({{QStringLiteral("DRefProject"), found ? q.value(0) : QVariant()},
+                        {QStringLiteral("DCodeProject"), found ? q.value(1) : QVariant()}});
+            return found;
+        }
+        if (word == QLatin1String("SaleCenter")) {
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral(
+                    "SELECT RecNo, SaleCenterCode FROM Sal.Tbl_DefineSaleCenter WHERE Company = ? AND "
+                    "IsActive = 1 AND SaleCenterCode = ?"),
+                {Session.CompanyCode, ADO_Exportation.asString(QStringLiteral("DCodeSaleCenter")).trimmed()});
+            const bool found = q.next();
+            pSetValues({{QStringLiteral("DRefSaleCenter"), found ? q.value(0) : QVariant()},
+                        {QStringLiteral("DCodeSaleCenter"), found ? q.value(1) : QVariant()}});
+            return found;
+        }
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return false;
+    }
+    pAmounts(word);
+    return true;
+}
+
+void TSal_TradeRows::pUnitFields(int unit, const QString &unitName, int mainUnit, int secondUnit,
+                                 const QVariant &each, const QVariant &equal)
+{
+    pSetValues({{QStringLiteral("RNScruple"), unit == 0 ? QVariant() : QVariant(unit)},
+                {QStringLiteral("NameScruple"), unitName},
+                {QStringLiteral("PriScruple"), mainUnit == 0 ? QVariant() : QVariant(mainUnit)},
+                {QStringLiteral("ForScruple"), secondUnit},
+                {QStringLiteral("Each"), each},
+                {QStringLiteral("Equal"), equal}});
+}
+
+bool TSal_TradeRows::fFillBarcode()
+{
+    const int kind = ADO_Exportation.value(QStringLiteral("DRefServiceName")).toInt();
+    if (kind != 0 && kind != tkGoods) return false;
+    const QString code = ADO_Exportation.asString(QStringLiteral("BarCode")).trimmed();
+    if (code.isEmpty()) return false;
+    QVariantList values{Session.CompanyCode, code};
+    const QString term = fItemTerm(QStringLiteral("o.RecNo"), values);
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT b.RecNo, o.RecNo, o.CodeObject, o.NameObject, coalesce(b.DefaultValue, 0), "
+            "b.RNScruple, bs.NameScruple, o.RNScruple, s1.NameScruple, coalesce(o.RNSecScruple, 0), "
+            "o.Each, o.Equal, o.CodeSpecialObject FROM Tbl_Clr_ObjectBarCode b "
+            "JOIN Tbl_Clr_DefineObject o ON o.Company = b.Company AND o.RecNo = b.RNObject "
+            "LEFT JOIN Tbl_Clr_DefineScruple bs ON bs.Company = b.Company AND bs.RecNo = b.RNScruple "
+            "LEFT JOIN Tbl_Clr_DefineScruple s1 ON s1.Company = o.Company AND s1.RecNo = o.RNScruple "
+            "WHERE b.Company = ? AND b.BarCode = ? AND o.Active = 1") +
+            term + QStringLiteral(" ORDER BY b.Priority, b.RecNo LIMIT 1"),
+        values);
+    if (!q.next()) {
+        // The barcode stays as typed, with no item, so the row cannot pass as the item it named before.
+        pSetValues({{QStringLiteral("RNBarCode"), QVariant()},
+                    {QStringLiteral("RNObject"), QVariant()},
+                    {QStringLiteral("NameObject"), QVariant()}});
+        pMsgNotExist(QStringLiteral("بارکد"));
+        return false;
+    }
+    QList<std::pair<QString, QVariant>> row{{QStringLiteral("DRefServiceName"), int(tkGoods)},
+                                            {QStringLiteral("ServiceName"), fTradeKindName(tkGoods)},
+                                            {QStringLiteral("RNBarCode"), q.value(0)},
+                                            {QStringLiteral("RNObject"), q.value(1)},
+                                            {QStringLiteral("CodeObject"), q.value(2)},
+                                            {QStringLiteral("NameObject"), q.value(3)},
+                                            {QStringLiteral("CodeSpecial"), q.value(12)}};
+    if (fDecimal(QStringLiteral("Qty")).isZero()) {
+        const Decimal quantity = fQuantityFromText(q.value(4).toString());
+        row.append(
+            {QStringLiteral("Qty"), (quantity.isZero() ? *Decimal::fromText(u"1") : quantity).toString()});
+    }
+    pSetValues(row);
+    const bool mainUnit = vSettings.barcodeInMainUnit || q.value(5).isNull();
+    pUnitFields(mainUnit ? q.value(7).toInt() : q.value(5).toInt(),
+                mainUnit ? q.value(8).toString() : q.value(6).toString(), q.value(7).toInt(),
+                q.value(9).toInt(), q.value(10), q.value(11));
+    return true;
+}
+
+bool TSal_TradeRows::fFillObject(bool byName)
+{
+    int kind = ADO_Exportation.value(QStringLiteral("DRefServiceName")).toInt();
+    if (kind == 0) kind = tkGoods;
+    const QString code = ADO_Exportation.asString(QStringLiteral("CodeObject")).trimmed();
+    const QString name = ADO_Exportation.asString(QStringLiteral("NameObject")).trimmed();
+    if ((byName ? name : code).isEmpty()) return false;
+    const QVariant none;
+    QList<std::pair<QString, QVariant>> row;
+    if (kind == tkGoods) {
+        QVariantList values{byName ? name : code, Session.CompanyCode, code, byName ? name : QString()};
+        const QString term = fItemTerm(QStringLiteral("o.RecNo"), values);
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral(
+                "SELECT o.RecNo, o.CodeObject, o.NameObject, o.RNScruple, s1.NameScruple, "
+                "coalesce(o.RNSecScruple, 0), s2.NameScruple, o.Each, o.Equal, o.CodeSpecialObject, "
+                "(o.%1 = ?) AS exact FROM Tbl_Clr_DefineObject o "
+                "LEFT JOIN Tbl_Clr_DefineScruple s1 ON s1.Company = o.Company AND s1.RecNo = o.RNScruple "
+                "LEFT JOIN Tbl_Clr_DefineScruple s2 ON s2.Company = o.Company AND s2.RecNo = o.RNSecScruple "
+                "WHERE o.Company = ? AND o.Active = 1 AND (o.CodeObject = ? OR o.NameObject = ?)")
+                    .arg(byName ? QStringLiteral("NameObject") : QStringLiteral("CodeObject")) +
+                term + QStringLiteral(" ORDER BY exact DESC, o.RecNo LIMIT 1"),
+            values);
+        if (!q.next()) {
+            pSetValues({{QStringLiteral("RNObject"), none}, {QStringLiteral("NameObject"), none}});
+            pMsgNotExist(QStringLiteral("کالا"));
+            return false;
+        }
+        row = {{QStringLiteral("RNObject"), q.value(0)},
+               {QStringLiteral("CodeObject"), q.value(1)},
+               {QStringLiteral("NameObject"), q.value(2)},
+               {QStringLiteral("CodeSpecial"), q.value(9)},
+               {QStringLiteral("DRefServiceName"), int(tkGoods)},
+               {QStringLiteral("ServiceName"), fTradeKindName(tkGoods)}};
+        pSetValues(row);
+        // The second unit (or the main one where there is none) on forms that sell in it.
+        const bool second = vSettings.unitChoice == 2 && q.value(5).toInt() != 0;
+        pUnitFields(second ? q.value(5).toInt() : q.value(3).toInt(),
+                    second ? q.value(6).toString() : q.value(4).toString(), q.value(3).toInt(),
+                    q.value(5).toInt(), q.value(7), q.value(8));
+        // A barcode of another item goes; the item's barcode in the row's unit comes.
+        pSetValues({{QStringLiteral("RNBarCode"), none}, {QStringLiteral("BarCode"), none}});
+        pRowBarcode();
+        return true;
+    }
+    if (kind == tkService) {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral(
+                "SELECT v.RecNo, v.ServiceCode, v.ServiceName, v.RNScruple, s.NameScruple, "
+                "(v.%1 = ?) AS exact FROM Sal.Tbl_DefineService v "
+                "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = v.Company AND s.RecNo = v.RNScruple "
+                "WHERE v.Company = ? AND v.Active = 1 AND (v.ServiceCode = ? OR v.ServiceName = ?) "
+                "ORDER BY exact DESC, v.RecNo LIMIT 1")
+                .arg(byName ? QStringLiteral("ServiceName") : QStringLiteral("ServiceCode")),
+            {byName ? name : code, Session.CompanyCode, code, byName ? name : QString()});
+        if (!q.next()) {
+            pSetValues({{QStringLiteral("RNObject"), none}, {QStringLiteral("NameObject"), none}});
+            pMsgNotExist(QStringLiteral("خدمات"));
+            return false;
+        }
+        row = {{QStringLiteral("RNObject"), q.value(0)},
+               {QStringLiteral("CodeObject"), q.value(1)},
+               {QStringLiteral("NameObject"), q.value(2)}};
+        pSetValues(row);
+        pUnitFields(q.value(3).toInt(), q.value(4).toString(), q.value(3).toInt(), 0, none, none);
+    } else {
+        const std::optional<TradeAsset> asset =
+            vHooks.findAsset ? vHooks.findAsset(code, byName ? name : QString()) : std::nullopt;
+        if (!asset) {
+            pSetValues({{QStringLiteral("RNObject"), none}, {QStringLiteral("NameObject"), none}});
+            pMsgNotExist(QStringLiteral("دارایی ثابت"));
+            return false;
+        }
+        pSetValues({{QStringLiteral("RNObject"), asset->key},
+                    {QStringLiteral("CodeObject"), asset->plaque},
+                    {QStringLiteral("NameObject"), asset->name}});
+        // Assets are sold by the piece.
+        pUnitFields(101, QStringLiteral("عدد"), 101, 0, none, none);
+    }
+    // Services and assets come from no warehouse and carry no barcode.
+    pSetValues({{QStringLiteral("RNCellar"), none},
+                {QStringLiteral("CodeCellar"), none},
+                {QStringLiteral("NameCellar"), none},
+                {QStringLiteral("RNBarCode"), none},
+                {QStringLiteral("BarCode"), none}});
+    return true;
+}
+
+bool TSal_TradeRows::fFillCellar(bool byName)
+{
+    if (ADO_Exportation.value(QStringLiteral("DRefServiceName")).toInt() > tkGoods) return false;
+    const QString typed =
+        ADO_Exportation.asString(byName ? QStringLiteral("NameCellar") : QStringLiteral("CodeCellar"))
+            .trimmed();
+    QVariantList values{Session.CompanyCode, typed};
+    QString term = fUserCellarsCondition(QStringLiteral("InsertDocument"), values);
+    term += fCellarTerm(QStringLiteral("RecNo"), values);
+    // Consignment goods are not sold.
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT RecNo, CodeCellar, NameCellar FROM Tbl_Clr_DefineCellar "
+                                  "WHERE Company = ? AND %1 = ? AND Active = 1 AND IsAmani = 0")
+                           .arg(byName ? QStringLiteral("NameCellar") : QStringLiteral("CodeCellar")) +
+                       term,
+                   values);
+    if (!q.next()) {
+        pSetValues({{QStringLiteral("RNCellar"), QVariant()},
+                    {byName ? QStringLiteral("CodeCellar") : QStringLiteral("NameCellar"), QVariant()}});
+        return false;
+    }
+    pSetValues({{QStringLiteral("RNCellar"), q.value(0)},
+                {QStringLiteral("CodeCellar"), q.value(1)},
+                {QStringLiteral("NameCellar"), q.value(2)}});
+    return true;
+}
+
+void TSal_TradeRows::pRowBarcode()
+{
+    if (ADO_Exportation.value(QStringLiteral("DRefServiceName")).toInt() != tkGoods) return;
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT RecNo, BarCode FROM Tbl_Clr_ObjectBarCode WHERE Company = ? "
+                                  "AND RNObject = ? AND RNScruple = ? ORDER BY Priority, RecNo LIMIT 1"),
+                   {Session.CompanyCode, ADO_Exportation.value(QStringLiteral("RNObject")).toInt(),
+                    ADO_Exportation.value(QStringLiteral("RNScruple")).toInt()});
+    if (q.next())
+        pSetValues({{QStringLiteral("RNBarCode"), q.value(0)}, {QStringLiteral("BarCode"), q.value(1)}});
+}
+
+void TSal_TradeRows::pAfterItem()
+{
+    // The project related to the product, unless the header's contract names the project.
+    if (!vSettings.headerContract) {
+        const QScopedValueRollback<bool> completing(vCompleting, true);
+        pRelatedProject(ADO_Exportation, 2);
+        if (ADO_Exportation.state() != DataSet::State::Browse) ADO_Exportation.post();
+    }
+    Q_EMIT itemEntered();
+    const int item = ADO_Exportation.value(QStringLiteral("RNObject")).toInt();
+    if (item == 0 || ADO_Exportation.value(QStringLiteral("DRefServiceName")).toInt() != tkGoods) return;
+    const bool specials = vSettings.codeSpecial && fObjectSpecType2(QString::number(item));
+    const bool serials = fObjectSerialBarcode(QString::number(item));
+    if (!specials && !serials) return;
+    // After the cell's editor has closed.
+    QTimer::singleShot(0, this, [this, specials, serials] {
+        if (specials) pRunPicker([this] { pGetSpecialObject(); });
+        if (serials) pRunPicker([this] { pGetSerialObject(); });
+    });
+}
+
+bool TSal_TradeRows::pBarcodeManage(const QString &code)
+{
+    if (!fEditing() || code.trimmed().isEmpty() || (vSettings.firstForm == 2 && vSettings.giftBasis))
+        return false;
+    ADO_Exportation.checkBrowseMode();
+    if (ADO_Exportation.isEmpty()) pAppendRow();
+    // A second scan of a barcode adds one more of it to its row.
+    const QString barcode = code.trimmed();
+    for (int r = 0; r < ADO_Exportation.recordCount(); ++r) {
+        if (ADO_Exportation.valueAt(r, QStringLiteral("BarCode")).toString().trimmed() != barcode ||
+            ADO_Exportation.valueAt(r, QStringLiteral("RNObject")).toInt() == 0 ||
+            ADO_Exportation.valueAt(r, QStringLiteral("DIndexStatus")).toInt() > 1 ||
+            ADO_Exportation.valueAt(r, QStringLiteral("UseRecNo")).toInt() != 0 ||
+            ADO_Exportation.valueAt(r, QStringLiteral("IsGift")).toInt() != 0)
+            continue;
+        {
+            const QScopedValueRollback<bool> completing(vCompleting, true);
+            ADO_Exportation.setRecNo(r + 1);
+            pMovedTo();
+        }
+        QVariantList values{Session.CompanyCode, barcode};
+        const Decimal step = fQuantityFromText(
+            fSqlValue(QStringLiteral("SELECT coalesce(max(DefaultValue), 0) FROM "
+                                     "Tbl_Clr_ObjectBarCode WHERE Company = ? AND BarCode = ?"),
+                      values));
+        const Decimal more = step.isZero() ? *Decimal::fromText(u"1") : step;
+        pSetValue(QStringLiteral("Qty"), (fDecimal(QStringLiteral("Qty")) + more).toString());
+        pManageData(tcQty);
+        return true;
+    }
+    // The current row when it holds nothing yet, else a new one.
+    bool appended = false;
+    if (!fBlankRow()) {
+        pAppendRow();
+        appended = true;
+    }
+    pSetValues({{QStringLiteral("DRefServiceName"), int(tkGoods)},
+                {QStringLiteral("ServiceName"), fTradeKindName(tkGoods)},
+                {QStringLiteral("BarCode"), barcode}});
+    if (vDefaults.rnCellar != 0 && ADO_Exportation.value(QStringLiteral("RNCellar")).toInt() == 0)
+        pSetValues({{QStringLiteral("RNCellar"), vDefaults.rnCellar},
+                    {QStringLiteral("CodeCellar"), vDefaults.codeCellar},
+                    {QStringLiteral("NameCellar"), vDefaults.nameCellar}});
+    pManageData(tcBarCode);
+    if (ADO_Exportation.value(QStringLiteral("RNObject")).toInt() == 0) {
+        // A code that names nothing leaves no row behind: the scanner box keeps it.
+        if (appended) {
+            const QScopedValueRollback<bool> completing(vCompleting, true);
+            ADO_Exportation.deleteRecord();
+            pMovedTo();
+        } else {
+            pSetValues({{QStringLiteral("BarCode"), QVariant()}, {QStringLiteral("RNBarCode"), QVariant()}});
+        }
+        pManageGrid();
+        return false;
+    }
+    Edit_Barcode->setFocus();
+    return true;
+}
+
+// Pickers.
+
+void TSal_TradeRows::pRunPicker(const std::function<void()> &picker)
+{
+    try {
+        picker();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    pManageGrid();
+}
+
+void TSal_TradeRows::AclShowListExecute()
+{
+    // A list that cannot be read says why and leaves the row as it was.
+    pRunPicker([this] { pShowList(); });
+}
+
+void TSal_TradeRows::pShowList()
+{
+    if (!fEditing() || ADO_Exportation.isEmpty()) return;
+    const int column = MyDBGrid_Exportation->SelectedIndex();
+    if (!fCellEditable(vSettings, fRowState(), column, true)) return;
+    ADO_Exportation.checkBrowseMode();
+    switch (column) {
+    case tcAdvertNo:
+        if (vHooks.basisRows) vHooks.basisRows();
+        break;
+    case tcServiceName:
+        pKindOfService();
+        break;
+    case tcCodeCellar:
+    case tcNameCellar:
+        pCellar();
+        break;
+    case tcBarCode:
+        pBarCode();
+        break;
+    case tcCodeObject:
+    case tcNameObject:
+        pObject(column == tcNameObject);
+        break;
+    case tcNameScruple:
+    case tcQty:
+        pScruple();
+        return;
+    case tcNameValuta:
+        pValuta();
+        break;
+    case tcDCodeSaleCenter:
+        pSaleCenter();
+        break;
+    case tcDCodeProject:
+        pProject();
+        break;
+    case tcSaleMethodName:
+        pSaleMethod();
+        break;
+    case tcDeliverySiteName:
+        pDeliverySite();
+        break;
+    case tcRcptMethodName:
+        pRcptMethod();
+        break;
+    case tcDes:
+        pDes();
+        return;
+    default:
+        return;
+    }
+    pManageJump();
+}
+
+void TSal_TradeRows::pKindOfService()
+{
+    TForm_MultiList list(this);
+    list.FormInit(
+        QStringLiteral("(SELECT 1 AS RecNo, ?::integer AS Company, 'کالا'::text AS ServiceName "
+                       "UNION ALL SELECT 2, ?, 'خدمات' UNION ALL SELECT 3, ?, 'دارایی  ثابت') AS t"),
+        QStringLiteral("ليست محصولات قابل فروش"), QStringLiteral("RecNo"), QStringLiteral("کد"),
+        QStringLiteral("ServiceName"), QStringLiteral("عنوان"), QString(),
+        {Session.CompanyCode, Session.CompanyCode, Session.CompanyCode}, false);
+    if (!fChoose(list, MyDBGrid_Exportation)) return;
+    pSetKind(fChosen(list, QStringLiteral("RecNo")).toInt());
+}
+
+void TSal_TradeRows::pSetKind(int kind)
+{
+    if (ADO_Exportation.isEmpty()) return;
+    QList<std::pair<QString, QVariant>> values{{QStringLiteral("DRefServiceName"), kind},
+                                               {QStringLiteral("ServiceName"), fTradeKindName(kind)}};
+    // Goods come from the header's warehouse, services from none; an asset keeps the row's.
+    if (kind == tkGoods) {
+        values.append({QStringLiteral("RNCellar"),
+                       vDefaults.rnCellar == 0 ? QVariant() : QVariant(vDefaults.rnCellar)});
+        values.append({QStringLiteral("CodeCellar"), vDefaults.codeCellar});
+        values.append({QStringLiteral("NameCellar"), vDefaults.nameCellar});
+    } else if (kind == tkService) {
+        values.append({QStringLiteral("RNCellar"), QVariant()});
+        values.append({QStringLiteral("CodeCellar"), QVariant()});
+        values.append({QStringLiteral("NameCellar"), QVariant()});
+    }
+    pSetValues(values);
+}
+
+void TSal_TradeRows::pCellar()
+{
+    QVariantList values;
+    QString term = fUserCellarsCondition(QStringLiteral("InsertDocument"), values);
+    term += QStringLiteral(" AND Active = 1 AND IsAmani = 0") + fCellarTerm(QStringLiteral("RecNo"), values);
+    TForm_MultiList list(this);
+    list.pPopupForm(QStringLiteral("Clr_DefineCellar"));
+    list.FormInit(QStringLiteral("Tbl_Clr_DefineCellar"), QStringLiteral("لیست انبارها"),
+                  QStringLiteral("CodeCellar"), QStringLiteral("کد"), QStringLiteral("NameCellar"),
+                  QStringLiteral("عنوان"), term, values, false);
+    if (!fChoose(list, MyDBGrid_Exportation)) return;
+    pSetValue(QStringLiteral("CodeCellar"), fChosen(list, QStringLiteral("CodeCellar")));
+    fFillCellar(false);
+    pManageData(tcCodeCellar);
+}
+
+void TSal_TradeRows::pBarCode()
+{
+    QVariantList values;
+    const QString term = fItemTerm(QStringLiteral("RNObject"), values);
+    const QStringList codes = fPickItemBarcodes(this, QStringLiteral(" AND Active = 1") + term, values);
+    // Each barcode chosen becomes a row; the first the current one.
+    for (int i = 0; i < codes.size(); ++i) {
+        if (i > 0) pAppendRow();
+        pSetValue(QStringLiteral("BarCode"), codes[i]);
+        pManageData(tcBarCode);
+    }
+}
+
+void TSal_TradeRows::pObject(bool byName)
+{
+    int kind = ADO_Exportation.value(QStringLiteral("DRefServiceName")).toInt();
+    if (kind == 0) kind = tkGoods;
+    QStringList codes;
+    if (kind == tkAsset) {
+        const std::optional<TradeAsset> asset = vHooks.pickAsset ? vHooks.pickAsset(this) : std::nullopt;
+        if (!asset) return;
+        codes << asset->plaque;
+    } else {
+        TForm_MultiList list(this);
+        QVariantList values;
+        QString term = QStringLiteral(" AND Active = 1");
+        if (kind == tkGoods) {
+            term += fItemTerm(QStringLiteral("RecNo"), values);
+            list.pPopupForm(QStringLiteral("Clr_DefineObject"));
+            list.ColumnClear();
+            list.ColumnAdd(QStringLiteral("CodeObject"), QStringLiteral("کد کالا"), QStringLiteral("100"),
+                           QStringLiteral("Char"), QStringLiteral("edDigit"), QStringLiteral("30"));
+            list.ColumnAdd(QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی کالا"),
+                           QStringLiteral("90"), QStringLiteral("Char"), QStringLiteral("edNone"),
+                           QStringLiteral("50"));
+            list.ColumnAdd(QStringLiteral("NameObject"), QStringLiteral("عنوان کالا"), QStringLiteral("250"),
+                           QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+            list.FormInit(QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("لیست کالاها"), term, values,
+                          true, 0, 0, false);
+        } else {
+            list.ColumnClear();
+            list.ColumnAdd(QStringLiteral("ServiceCode"), QStringLiteral("کد خدمات"), QStringLiteral("100"),
+                           QStringLiteral("Char"), QStringLiteral("edDigit"), QStringLiteral("40"));
+            list.ColumnAdd(QStringLiteral("ServiceName"), QStringLiteral("عنوان خدمات"),
+                           QStringLiteral("250"), QStringLiteral("Char"), QStringLiteral("edNone"),
+                           QStringLiteral("150"));
+            list.FormInit(QStringLiteral("Sal.Tbl_DefineService"), QStringLiteral("لیست خدمات"), term, values,
+                          true, 0, 0, false);
+        }
+        list.ConfigForm(600);
+        list.pSetFocusDefault(byName ? (kind == tkGoods ? 2 : 1) : 0);
+        pPlaceAtCell(list, MyDBGrid_Exportation);
+        if (fShowFormModal(list) != QDialog::Accepted) return;
+        for (int recNo : list.fChosenRecNos()) {
+            list.ADO_MultiList->setRecNo(recNo);
+            codes << list.ADO_MultiList->asString(kind == tkGoods ? QStringLiteral("CodeObject")
+                                                                  : QStringLiteral("ServiceCode"));
+        }
+    }
+    // Each entry chosen becomes a row of the same kind, completed as if its code had been typed.
+    const int first = ADO_Exportation.recNo();
+    for (int i = 0; i < codes.size(); ++i) {
+        if (i > 0) {
+            pAppendRow();
+            pSetValues({{QStringLiteral("DRefServiceName"), kind},
+                        {QStringLiteral("ServiceName"), fTradeKindName(kind)}});
+        }
+        pSetValue(QStringLiteral("CodeObject"), codes[i]);
+        pManageData(tcCodeObject);
+    }
+    if (codes.size() > 1 && first > 0 && first <= ADO_Exportation.recordCount()) {
+        const QScopedValueRollback<bool> completing(vCompleting, true);
+        ADO_Exportation.setRecNo(first);
+        pMovedTo();
+    }
+}
+
+void TSal_TradeRows::pValuta()
+{
+    TForm_MultiList list(this);
+    list.FormInit(QStringLiteral("Tbl_Acc_DefineValuta"), QStringLiteral("لیست ارزها"),
+                  QStringLiteral("RecNo"), QStringLiteral("کد"), QStringLiteral("NameValuta"),
+                  QStringLiteral("عنوان"), QString(), false);
+    if (!fChoose(list, MyDBGrid_Exportation)) return;
+    pSetValues({{QStringLiteral("RNValuta"), fChosen(list, QStringLiteral("RecNo"))},
+                {QStringLiteral("NameValuta"), fChosen(list, QStringLiteral("NameValuta"))}});
+    pManageData(tcNameValuta);
+}
+
+void TSal_TradeRows::pSaleCenter()
+{
+    TForm_MultiList list(this);
+    list.FormInit(QStringLiteral("Sal.Tbl_DefineSaleCenter"), QStringLiteral("لیست مراکز فروش"),
+                  QStringLiteral("SaleCenterCode"), QStringLiteral("کد"), QStringLiteral("SaleCenterCode"),
+                  QStringLiteral("کد مرکز"), QStringLiteral(" AND IsActive = 1"), false);
+    if (!fChoose(list, MyDBGrid_Exportation)) return;
+    pSetValue(QStringLiteral("DCodeSaleCenter"), fChosen(list, QStringLiteral("SaleCenterCode")));
+    pManageData(tcDCodeSaleCenter);
+}
+
+void TSal_TradeRows::pProject()
+{
+    TForm_MultiList list(this);
+    list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست فعالیت ها"),
+                  QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
+                  QStringLiteral("عنوان"), QStringLiteral(" AND StateFormal = 5 AND Active = 1"), false);
+    if (!fChoose(list, MyDBGrid_Exportation)) return;
+    pSetValue(QStringLiteral("DCodeProject"), fChosen(list, QStringLiteral("CodeFormal")));
+    pManageData(tcDCodeProject);
+}
+
+void TSal_TradeRows::pSaleMethod()
+{
+    TForm_MultiList list(this);
+    list.FormInit(QStringLiteral("Sal.Tbl_DefineSaleMethod"), QStringLiteral("لیست نحوه فروش"),
+                  QStringLiteral("MethodCode"), QStringLiteral("کد"), QStringLiteral("MethodName"),
+                  QStringLiteral("عنوان"), QStringLiteral(" AND IsActive = 1"), false);
+    if (!fChoose(list, MyDBGrid_Exportation)) return;
+    pSetValues({{QStringLiteral("DRefSaleMethod"), fChosen(list, QStringLiteral("RecNo"))},
+                {QStringLiteral("SaleMethodName"), fChosen(list, QStringLiteral("MethodName"))}});
+    pSalePrice();
+}
+
+void TSal_TradeRows::pDeliverySite()
+{
+    TForm_MultiList list(this);
+    list.FormInit(QStringLiteral("Sal.Tbl_DefineDeliverySite"), QStringLiteral("لیست مکان های تحویل"),
+                  QStringLiteral("SiteCode"), QStringLiteral("کد"), QStringLiteral("SiteName"),
+                  QStringLiteral("عنوان"), QStringLiteral(" AND IsActive = 1"), false);
+    if (!fChoose(list, MyDBGrid_Exportation)) return;
+    pSetValues({{QStringLiteral("DRefDeliverySite"), fChosen(list, QStringLiteral("RecNo"))},
+                {QStringLiteral("DeliverySiteName"), fChosen(list, QStringLiteral("SiteName"))}});
+    pSalePrice();
+}
+
+void TSal_TradeRows::pRcptMethod()
+{
+    TForm_MultiList list(this);
+    list.FormInit(QStringLiteral("(SELECT 1 AS RecNo, ?::integer AS Company, 'نقدي'::text AS RcptMethodName "
+                                 "UNION ALL SELECT 2, ?, 'موقت' UNION ALL SELECT 3, ?, 'دائمي') AS t"),
+                  QStringLiteral("ليست نحوه دريافت"), QStringLiteral("RecNo"), QStringLiteral("کد"),
+                  QStringLiteral("RcptMethodName"), QStringLiteral("عنوان"), QString(),
+                  {Session.CompanyCode, Session.CompanyCode, Session.CompanyCode}, false);
+    if (!fChoose(list, MyDBGrid_Exportation)) return;
+    pSetValues({{QStringLiteral("DIndexRcptMethod"), fChosen(list, QStringLiteral("RecNo"))},
+                {QStringLiteral("RcptMethodName"), fChosen(list, QStringLiteral("RcptMethodName"))}});
+}
+
+void TSal_TradeRows::pDes()
+{
+    TForm_MultiList list(this);
+    list.pPopupForm(QStringLiteral("Main.StandardDes"));
+    list.FormInit(QStringLiteral("Tbl_Main_StandardDes"), QStringLiteral("ليست شرح هاي استاندارد"),
+                  QStringLiteral("DesName"), QStringLiteral("عنوان"), QStringLiteral("Description"),
+                  QStringLiteral("شرح"), QStringLiteral(" AND SystemCode = 6"), false);
+    list.pSetFocusDefault(1);
+    if (!fChoose(list, MyDBGrid_Exportation)) return;
+    pSetValue(QStringLiteral("Des"), fChosen(list, QStringLiteral("Description")));
+}
+
+// The warehouse's attribute and serial windows for the current row.
+
+void TSal_TradeRows::pGetSpecialObject()
+{
+    if (ADO_Exportation.isEmpty()) return;
+    const int item = ADO_Exportation.value(QStringLiteral("RNObject")).toInt();
+    if (item == 0 || ADO_Exportation.value(QStringLiteral("DRefServiceName")).toInt() != tkGoods ||
+        !fObjectSpecType2(QString::number(item)))
+        return;
+    const bool editing = fEditing();
+    const int key = ADO_Exportation.value(F_Auto).toInt();
+    const int dRecNo = ADO_Exportation.value(QStringLiteral("DRecNo")).toInt();
+    TForm_Clr_DetailDocumentSpecial form(this);
+    form.BitBtn_OkAndPost->setEnabled(editing &&
+                                      ADO_Exportation.value(QStringLiteral("DIndexStatus")).toInt() <= 1);
+    const int cellar = ADO_Exportation.value(QStringLiteral("RNCellar")).toInt();
+    form.pManagerForm(vSettings.tagSystem, QString::number(item), QString::number(vSettings.documentKind),
+                      QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                      QString::number(cellar != 0 ? cellar : vDefaults.rnCellar),
+                      ADO_Exportation.asString(QStringLiteral("NameObject")),
+                      ADO_Exportation.asString(QStringLiteral("CodeObject")), dRecNo > 0, QStringLiteral("0"),
+                      editing ? 0 : 2, 0, dRecNo, 0, key, {}, {},
+                      ADO_Exportation.asString(QStringLiteral("SerialObject")), QString::number(item), 1, 0);
+    fShowFormModal(form);
+    if (!editing || !form.FNotSaveInTableSpecial) return;
+    QList<std::pair<QString, QVariant>> values{
+        {QStringLiteral("SerialObject"),
+         form.vSerialObject.isEmpty() ? QVariant() : QVariant(form.vSerialObject)}};
+    if (fQuantityFromText(form.vScrupleValue) > Decimal())
+        values.append({QStringLiteral("Qty"), form.vScrupleValue});
+    pSetValues(values);
+    pConfValue();
+    pAmounts(QStringLiteral("Rate"));
+    Q_EMIT totalsChanged();
+}
+
+void TSal_TradeRows::pGetSerialObject()
+{
+    if (ADO_Exportation.isEmpty()) return;
+    const int item = ADO_Exportation.value(QStringLiteral("RNObject")).toInt();
+    if (item == 0 || ADO_Exportation.value(QStringLiteral("DRefServiceName")).toInt() != tkGoods) return;
+    const bool editing = fEditing();
+    const int key = ADO_Exportation.value(F_Auto).toInt();
+    Form_DefineSerialObject->pManagerForm(
+        vSettings.tagSystem, key, item, vSettings.documentKind, editing ? 1 : 2,
+        fDecimal(QStringLiteral("Qty")).toString().section(u'.', 0, 0).toInt(), QStringLiteral("0"),
+        QStringLiteral("0"), QStringLiteral("0"),
+        QString::number(ADO_Exportation.value(QStringLiteral("RNCellar")).toInt()), QString(),
+        ADO_Exportation.asString(QStringLiteral("NameObject")),
+        ADO_Exportation.asString(QStringLiteral("CodeObject")));
+    const int base = ADO_Exportation.value(QStringLiteral("RecNoAdvert")).toInt();
+    if (base > 0) {
+        Form_DefineSerialObject->vRecNoAdvert = base;
+        Form_DefineSerialObject->vIndexAdvert = ADO_Exportation.value(QStringLiteral("IndexAdvert")).toInt();
+    }
+    fShowFormModal(*Form_DefineSerialObject);
+    if (!editing || !Form_DefineSerialObject->vAclPostOk) return;
+    // The row's quantity is the number of serials confirmed.
+    pSetValue(QStringLiteral("Qty"), QString::number(Form_DefineSerialObject->fSerialCount()));
+    pConfValue();
+    pAmounts(QStringLiteral("Rate"));
+    Q_EMIT totalsChanged();
+}

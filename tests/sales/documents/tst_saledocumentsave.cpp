@@ -1,0 +1,1005 @@
+#include "TestDatabase.h"
+#include "TwoSessions.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "documents/Unit_Sal_SaleDocumentsData.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+#include <functional>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Clerk = 3;    // a sales clerk of company 1 with every right of process 1's invoice form
+constexpr int Second = 5;   // another such clerk
+constexpr int Viewer = 6;   // may only view the process's documents
+constexpr int Stranger = 4; // a clerk of company 2
+
+// Company 1: the invoice form 20 of process 1 (confirmed by its own step, numbered automatically with the
+// date switch on, prefix "1403/R-"), warehouse 500 and the consignment warehouse 501, items 1-3, service 5,
+// sale centre, method and site 1, customers 100 and 101 in group 2 and 102 in none; the clerks' rights.
+const QString Fixture = QStringLiteral(
+    "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو') ON CONFLICT DO "
+    "NOTHING;"
+    "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, EndFiscalYear)"
+    " VALUES (1, 1, '1403', '1403/01/01', '1403/12/29'), (2, 2, '1403', '1403/01/01', '1403/12/29');"
+    "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) VALUES"
+    " (1, 1, 'ریال', 1, '01'), (1, 2, 'دلار', 2, '02');"
+    "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice) VALUES"
+    " (1, 1, '1001', 'پیچ', 101, 1), (2, 1, '1002', 'مهره', 101, 1), (3, 1, '1003', 'واشر', 101, 1);"
+    "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple)"
+    " VALUES (1, 5, '01', 'نصب', 101);"
+    "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal, Active, IsAmani)"
+    " VALUES (500, 1, '101', 'انبار الف', '001', 1, 0), (501, 1, '102', 'انبار امانی', '002', 1, 1);"
+    "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, IndexTypeTask)"
+    " VALUES (1, 8, '801', 'فروش شمال', 1);"
+    "INSERT INTO Sal.Tbl_DefineSaleCenter (Company, RecNo, RefFormal, SaleCenterCode) VALUES (1, 1, 8, '01');"
+    "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName) VALUES (1, 1, '01', "
+    "'حضوری');"
+    "INSERT INTO Sal.Tbl_DefineDeliverySite (Company, RecNo, SiteCode, SiteName)"
+    " VALUES (1, 1, '01', 'انبار مرکزی');"
+    "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive) VALUES (1, 100, '100', 1),"
+    " (1, 101, '101', 1), (1, 102, '102', 1);"
+    "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, GroupName, IndexKind, RNChild, GroupCode) VALUES"
+    " (1, 1, 'همه', 1, 0, ''), (1, 2, 'عمده', 1, 1, '01');"
+    "INSERT INTO Sal.Tbl_GroupCustomerDetail (Company, RecNo, RefGroup, RefCustomer) VALUES (1, 1, 2, 100),"
+    " (1, 2, 2, 101);"
+    "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial, Cellar,"
+    " ReceiptMethod) VALUES (1, 20, '20', 'فاکتور', 3001, 2, 1, 1), (1, 21, '21', 'برگشت', 3002, 3, 1, 0),"
+    " (1, 22, '22', 'پیش فاکتور', 3003, 1, 1, 0);"
+    "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive)"
+    " VALUES (1, 1, 'P1', 'فروش', 1);"
+    "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, Priority, Conf) VALUES"
+    " (1, 1, 1, 20, 1, 1), (1, 2, 1, 21, 2, 1), (1, 3, 1, 22, 3, 1);"
+    "INSERT INTO Sal.Tbl_DocumentNo (Company, RecNo, RefForm, StartFiscalYear, MinNo, MaxNo, Automatic, Date,"
+    " Title1, Separator1, Title2, Separator2) VALUES (1, 1, 20, '1403/01/01', 1, 99999, 1, 1, 2, 2, 5, 1),"
+    " (1, 2, 21, '1403/01/01', 1, 99999, 1, 1, 0, 0, 0, 0), (1, 3, 22, '1403/01/01', 1, 99999, 1, 1, 0, 0, "
+    "0, 0);"
+    "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView, IsInsert, "
+    "IsEdit,"
+    " IsDelete, ShowDoc, IsOK, IsNotOK) VALUES (1, 1, 1, 20, 3, 1, 1, 1, 1, 1, 1, 1),"
+    " (1, 2, 1, 20, 5, 1, 1, 1, 1, 1, 1, 1), (1, 3, 1, 20, 6, 1, 0, 0, 0, 1, 0, 0),"
+    " (1, 4, 1, 21, 3, 1, 1, 1, 1, 1, 1, 1), (1, 5, 1, 22, 3, 1, 1, 1, 1, 1, 1, 1),"
+    " (1, 6, 1, 22, 5, 1, 1, 1, 1, 1, 1, 1);"
+    "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, InsertDocument,"
+    " ConfValue, NotConfValue, Pricing, Del_Pricing, Show_Pricing, Active)"
+    " SELECT row_number() OVER (), 1, c, u, 1, 1, 0, 0, 0, 0, 0, 1 FROM unnest(ARRAY[500, 501]) c,"
+    " unnest(ARRAY[3, 5, 6]) u;"
+    // Factors: 15 value-added tax of 10 % on every row (definitive, after the others), 22 an optional 100 off
+    // the document total spread equally, 21 a gift of item 2 for 10-20 units of item 1, one per 5 (off until
+    // a test switches it on).
+    "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexEffectType,"
+    " IndexDistrictSale) VALUES (1, 1, '1', 'تخفیفات', 2, 4), (1, 2, '2', 'اشانتیون', 1, 1),"
+    " (1, 3, '3', 'مالیات', 2, 4);"
+    "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
+    " IndexBelongType, IndexCalType, IndexDocumentUse, IndexCost, IndexAmountType, IndexRelation, IndexValue,"
+    " IndexSpecial, IsActive) VALUES (1, 15, 3, '301', 'مالیات بر ارزش افزوده', 2, 1, 2, 1, 1, 1, 1, 2, 2, "
+    "1),"
+    " (1, 22, 1, '107', 'تخفیف ویژه', 1, 2, 1, 2, 3, 2, 1, 1, 1, 1),"
+    " (1, 21, 2, '201', 'اشانتیون پیچ', 1, 1, 2, 1, 1, 2, 2, 1, 1, 0);"
+    "INSERT INTO Sal.Tbl_HeadClause (Company, RecNo, RefBelong, StartDate, EndDate, IndexTypeBase) VALUES"
+    " (1, 152, 15, '1403/01/01', '1403/12/30', 2), (1, 221, 22, '1403/01/01', '1403/12/30', 2),"
+    " (1, 211, 21, '1403/01/01', '1403/12/30', 1);"
+    "INSERT INTO Sal.Tbl_DetailClause (Company, DRecNo, RefRecNo, RefObject, KindOfService, RefScruple) "
+    "VALUES"
+    " (1, 1521, 152, NULL, NULL, NULL), (1, 2211, 221, NULL, NULL, NULL), (1, 2111, 211, 1, 1, 101);"
+    "INSERT INTO Sal.Tbl_DetailStepwise (Company, RecNo, RefDRecNo, Low, High, EachBelong, Amount, RefCellar,"
+    " RefObject, KindOfService, RefScruple) VALUES (1, 15211, 1521, 1, 999999999999, 1, 10, NULL, NULL, NULL,"
+    " NULL), (1, 22111, 2211, 1, 999999999999, 1, 100, NULL, NULL, NULL, NULL),"
+    " (1, 21111, 2111, 10, 20, 5, 1, 500, 2, 1, 101);");
+
+// What every test starts from: no documents, no buffer rows.
+const QString Clear = QStringLiteral(
+    "DELETE FROM Sal.Tbl_TempExportation; DELETE FROM Sal.Tbl_HeadDocument; DELETE FROM "
+    "Tbl_Clr_DetailDocument;"
+    "DELETE FROM Tbl_Clr_HeadDocument;"
+    "DELETE FROM Clr.Tbl_DetailWeight; DELETE FROM Clr.Tbl_HeadWeight;"
+    "UPDATE Sal.Tbl_DefineProcess SET IsActive = 1; UPDATE Sal.Tbl_DefineCustomer SET IsActive = 1;"
+    "UPDATE Sal.Tbl_DefineForm SET CostCenter = 0;"
+    "UPDATE Sal.Tbl_DocumentNo SET Date = 1, Automatic = 1; UPDATE Sal.Tbl_DefineBelong SET IsActive = 0"
+    " WHERE RecNo = 21; UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 1 WHERE IndexStatus = 2;"
+    "DELETE FROM Sal.Tbl_HeadSalePrice; DELETE FROM Clr.Tbl_DetailTempSpecial;");
+
+QVariantMap fHeader(const QVariantMap &changes = {})
+{
+    QVariantMap h{{QStringLiteral("RecNo"), 0},
+                  {QStringLiteral("FiscalYear"), QStringLiteral("1403/01/01")},
+                  {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
+                  {QStringLiteral("RefForm"), 20},
+                  {QStringLiteral("RefProcess"), 1},
+                  {QStringLiteral("RefCustomer"), 100},
+                  {QStringLiteral("RefGroupCustomer"), 2},
+                  {QStringLiteral("RefCellar"), 500},
+                  {QStringLiteral("RefSaleCenter"), 1},
+                  {QStringLiteral("RefSaleMethod"), 1},
+                  {QStringLiteral("RefDeliverySite"), 1},
+                  {QStringLiteral("IndexRcptMethod"), 1}};
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+        h.insert(it.key(), it.value());
+    return h;
+}
+
+QVariantMap fLine(int row, int item, const QString &qty, const QString &rate, int kind = 1)
+{
+    return {{QStringLiteral("Row"), row},       {QStringLiteral("DRefServiceName"), kind},
+            {QStringLiteral("RNObject"), item}, {QStringLiteral("RNScruple"), 101},
+            {QStringLiteral("Qty"), qty},       {QStringLiteral("PriQty"), qty},
+            {QStringLiteral("Rate"), rate}};
+}
+
+const QList<QVariantMap> TwoLines{fLine(1, 1, QStringLiteral("2"), QStringLiteral("1500.5")),
+                                  fLine(2, 5, QStringLiteral("1"), QStringLiteral("250000"), 2)};
+// The optional discount chosen: 100 off spread over the rows, then the tax on what is left.
+const QList<SaleFactorChoice> Special{{22}};
+
+// A document's factors, "row:factor=amount" in row and factor order.
+const QString Factors = QStringLiteral(
+    "SELECT string_agg(concat(d.Row, ':', b.RefBelong, '=', trim_scale(b.AmountBelong)), ', ' ORDER BY "
+    "d.Row, "
+    "b.RefBelong) FROM Sal.Tbl_DetailBelong b JOIN Sal.Tbl_DetailDocument d ON d.Company = b.Company AND "
+    "d.DRecNo = b.RefDRecNo WHERE b.RefRecNo = %1");
+
+// The refusal's message, with its row and column ("message|line|field|question"), or "saved".
+QString fSaveOutcome(const QVariantMap &header, const QList<QVariantMap> &lines)
+{
+    try {
+        SaleDocumentsData::fSave(header, lines);
+    } catch (const SaleDocumentRefused &refused) {
+        return QStringLiteral("%1|%2|%3|%4")
+            .arg(refused.text)
+            .arg(refused.Line)
+            .arg(refused.Field, refused.Question);
+    } catch (const SqlError &error) {
+        return QStringLiteral("<") + error.text + u'>';
+    }
+    return QStringLiteral("saved");
+}
+
+// What a user's role sees of a value (or the refusal, in angle brackets).
+QString fCountAs(const QString &sql)
+{
+    QString value;
+    const QString error = fUserMessage(sql, {}, &value);
+    return error.isEmpty() ? value : u'<' + error + u'>';
+}
+
+QString fRefusal(const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (const SaleDocumentRefused &refused) {
+        return refused.text;
+    } catch (const SqlError &error) {
+        return QStringLiteral("<") + error.text + u'>';
+    }
+    return QStringLiteral("done");
+}
+
+// A header and its rows as the installation's role writes them, for fixtures the save would not make.
+QString fDocumentSql(int recNo, int status, int number, const QString &date = QStringLiteral("1403/02/01"))
+{
+    return QStringLiteral(
+               "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, "
+               "IndexDocument,"
+               " DocumentDate, RefForm, RefProcess, RefCustomer, RefGroupCustomer, RefCellar, RefSaleCenter,"
+               " RefSaleMethod, RefDeliverySite, IndexRcptMethod, IndexStatus, IssuantID) VALUES"
+               " (1, %1, '1403/01/01', %3, 'F %3', 3001, '%4', 20, 1, 100, 2, 500, 1, 1, 1, 1, %2, 3);"
+               "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
+               " RNScruple, RNCellar, Qty, PriQty, Rate, DIndexStatus) VALUES"
+               " (1, %1 * 10 + 1, %1, 1, 1, 1, 101, 500, 2, 2, 1000, %2),"
+               " (1, %1 * 10 + 2, %1, 2, 1, 2, 101, 500, 1, 1, 500, %2);")
+        .arg(recNo)
+        .arg(status)
+        .arg(number)
+        .arg(date);
+}
+
+// The save function's call text for a second session.
+QString fSaveSql(int customer, int form = 20)
+{
+    QVariantMap header =
+        fHeader({{QStringLiteral("RefCustomer"), customer}, {QStringLiteral("RefForm"), form}});
+    header.insert(QStringLiteral("Company"), 1);
+    return QStringLiteral("SELECT Sal.SP_SaveDocument(%1::jsonb, %2::jsonb)")
+        .arg(fQuoted(SaleDocumentsData::fJson(header)), fQuoted(SaleDocumentsData::fJson(TwoLines)));
+}
+} // namespace
+
+// The save, load, delete and copy of sale documents through their server functions: rights, the process's
+// state, the checks with their messages and rows, numbers under the lock, master rows held against deletes,
+// and each session's own row buffer.
+class tst_SaleDocumentSave : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        QVERIFY(fRun(Fixture));
+        // Editing and copying documents; deleting customers and taking them out of their group.
+        pAddUser(Clerk, QStringLiteral("فروشنده"), Password, {3183, 3186, 3013, 3023});
+        pAddUser(Second, QStringLiteral("فروشنده دوم"), Password, {3183, 3186, 3013, 3023});
+        pAddUser(Viewer, QStringLiteral("بیننده"), Password, {3183, 3186});
+        pAddUser(Stranger, QStringLiteral("فروشنده دیگر"), Password, {3183, 3186}, 2);
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(Clear));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+    }
+
+    // A new invoice: numbered in its series with its prefix, its rows, factors and totals as the server
+    // keeps them, its issuer; saved again with a row gone and a price changed, it keeps its number and the
+    // kept row's key, and the gone row's factor goes with it.
+    void saveAndSaveAgain()
+    {
+        QCOMPARE(SaleDocumentsData::fProposedDocumentNo(20, 1, 1, 1), 1);
+        const SaleSavedDocument saved = SaleDocumentsData::fSave(
+            fHeader({{QStringLiteral("SumTot"), 1}, {QStringLiteral("IssuantID"), 99}}), TwoLines, Special);
+        QCOMPARE(saved.DocumentNo, 1);
+        QCOMPARE(saved.FinalNo, QStringLiteral("1403/R- 1"));
+        QCOMPARE(saved.DayNo, 1);
+        QCOMPARE(saved.IndexStatus, 1);
+        QCOMPARE(SaleDocumentsData::fProposedDocumentNo(20, 1, 1, 1), 2);
+        const QString header = QStringLiteral(
+            "SELECT concat_ws(' ', DocumentNo, FinalNo, IssuantID, IndexStatus, trim_scale(SumAmount), "
+            "trim_scale(SumAdd), trim_scale(SumDeduct), trim_scale(SumTot)) FROM Sal.Tbl_HeadDocument "
+            "WHERE RecNo = %1");
+        QCOMPARE(fValue(header.arg(saved.RecNo)), QStringLiteral("1 1403/R- 1 3 1 253001 25290 100 278191"));
+        const QString rows = QStringLiteral(
+            "SELECT string_agg(concat_ws(' ', d.Row, d.RNObject, d.RNCellar, d.DRefSaleMethod, "
+            "d.DIndexRcptMethod, trim_scale(d.Rate)), ', ' ORDER BY d.Row) FROM Sal.Tbl_DetailDocument d "
+            "WHERE d.RefRecNo = %1");
+        QCOMPARE(fValue(rows.arg(saved.RecNo)), QStringLiteral("1 1 500 1 1 1500.5, 2 5 1 1 250000"));
+        // The discount comes off each row before the tax of what is left.
+        QCOMPARE(fValue(Factors.arg(saved.RecNo)), QStringLiteral("1:15=295, 1:22=50, 2:15=24995, 2:22=50"));
+
+        // Saved again without the second row and at another price, with no choices sent: the discount the
+        // document held is chosen again and valued on what is left.
+        const QString kept =
+            fValue(QStringLiteral("SELECT DRecNo FROM Sal.Tbl_DetailDocument WHERE RefRecNo = %1 AND Row = 1")
+                       .arg(saved.RecNo));
+        QVariantMap line = TwoLines.at(0);
+        line.insert(QStringLiteral("DRecNo"), kept);
+        line.insert(QStringLiteral("Rate"), QStringLiteral("2000"));
+        const SaleSavedDocument again = SaleDocumentsData::fSave(
+            fHeader({{QStringLiteral("RecNo"), saved.RecNo}, {QStringLiteral("IndexStatus"), 1}}), {{line}});
+        QCOMPARE(again.DocumentNo, 1);
+        QCOMPARE(fValue(rows.arg(saved.RecNo)), QStringLiteral("1 1 500 1 1 2000"));
+        QCOMPARE(fValue(QStringLiteral("SELECT DRecNo FROM Sal.Tbl_DetailDocument WHERE RefRecNo = %1")
+                            .arg(saved.RecNo)),
+                 kept);
+        QCOMPARE(fValue(Factors.arg(saved.RecNo)), QStringLiteral("1:15=390, 1:22=100"));
+        QCOMPARE(fValue(header.arg(saved.RecNo)), QStringLiteral("1 1403/R- 1 3 1 4000 390 100 4290"));
+        // A definitive factor's value is not the user's to set: the save refuses and keeps what was stored.
+        QCOMPARE(
+            fRefusal([&] {
+                SaleDocumentsData::fSave(
+                    fHeader({{QStringLiteral("RecNo"), saved.RecNo}, {QStringLiteral("IndexStatus"), 1}}),
+                    {{line}},
+                    QList<SaleFactorChoice>{{15, 0, Decimal::fromText(QStringLiteral("1")).value()}});
+            }),
+            QStringLiteral("عامل انتخابی قطعی می باشد."));
+        QCOMPARE(fValue(Factors.arg(saved.RecNo)), QStringLiteral("1:15=390, 1:22=100"));
+    }
+
+    // A price the declarations fix holds the row's price, and the row names the declaration row it came
+    // from; a price the declaration leaves open may be typed over.
+    void declaredPrices()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, RefValuta,"
+            " RefIssuant, IndexStatus) VALUES (1, 60, '1403/01/01', 1, '1403/01/10', 1, 3, 1);"
+            "INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, KindOfService, RefObject,"
+            " RefScruple, LowQty, HighQty, Rate, IndexTypePrice) VALUES (1, 601, 60, 1, 1, 1, 101, 1, 100, "
+            "1500.5, 1),"
+            " (1, 602, 60, 2, 2, 5, 101, 1, 100, 240000, 2);"
+            "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE RecNo = 60;")));
+        QVariantMap typed = TwoLines.at(0);
+        typed.insert(QStringLiteral("Rate"), QStringLiteral("2000"));
+        QCOMPARE(fSaveOutcome(fHeader(), {typed, TwoLines.at(1)}),
+                 QStringLiteral("فی ردیف 1 بر اساس اعلامیه قیمت قطعی است و باید 1500.5 باشد.|1|Rate|"));
+        // Nor does a row claim another declaration row than the one that fixes its price.
+        QVariantMap claimed = TwoLines.at(0);
+        claimed.insert(QStringLiteral("RefSalePrice"), 602);
+        QCOMPARE(fSaveOutcome(fHeader(), {claimed}),
+                 QStringLiteral("فی ردیف 1 بر اساس اعلامیه قیمت قطعی است و باید 1500.5 باشد.|1|Rate|"));
+        const SaleSavedDocument saved = SaleDocumentsData::fSave(fHeader(), TwoLines);
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT string_agg(concat_ws(' ', Row, RefSalePrice), ', ' ORDER BY Row) FROM "
+                            "Sal.Tbl_DetailDocument WHERE RefRecNo = %1")
+                            .arg(saved.RecNo)),
+                 QStringLiteral("1 601, 2"));
+    }
+
+    // A quantity factor's gift is the server's: a gift row with its factor row and deduction, given once,
+    // also when the document comes back through the buffer with its gift row and is saved again.
+    void giftsValuedAgain()
+    {
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineBelong SET IsActive = 1 WHERE RecNo = 21")));
+        const QList<QVariantMap> lines{fLine(1, 1, QStringLiteral("10"), QStringLiteral("1000")),
+                                       fLine(2, 2, QStringLiteral("1"), QStringLiteral("300"))};
+        const SaleSavedDocument saved = SaleDocumentsData::fSave(fHeader(), lines);
+        const QString gifts = QStringLiteral(
+            "SELECT string_agg(concat_ws(' ', g.Row, g.RNObject, trim_scale(g.Qty), trim_scale(g.Rate), "
+            "s.Row, "
+            "q.RefBelong, (SELECT trim_scale(b.AmountBelong) FROM Sal.Tbl_DetailBelong b WHERE b.Company = 1 "
+            "AND "
+            "b.RefDRecNo = g.DRecNo)), ', ') FROM Sal.Tbl_DetailDocument g JOIN Sal.Tbl_DetailDocument s ON "
+            "s.Company = g.Company AND s.DRecNo = g.IsGiftForDRecNo JOIN Sal.Tbl_DetailQtyBelong q ON "
+            "q.Company = "
+            "g.Company AND q.RefBaseDRecNo = g.DRecNo WHERE g.RefRecNo = %1 AND g.IsGift = 1");
+        QCOMPARE(fValue(gifts.arg(saved.RecNo)), QStringLiteral("3 2 2 300 1 21 600"));
+        SaleDocumentsData::fLoad(saved.RecNo);
+        QCOMPARE(fCountAs(QStringLiteral("SELECT count(*) FROM Sal.Tbl_TempExportation")),
+                 QStringLiteral("3"));
+        SaleDocumentsData::fSave(
+            fHeader({{QStringLiteral("RecNo"), saved.RecNo}, {QStringLiteral("IndexStatus"), 1}}));
+        QCOMPARE(fValue(gifts.arg(saved.RecNo)), QStringLiteral("3 2 2 300 1 21 600"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DetailDocument WHERE RefRecNo = %1")
+                            .arg(saved.RecNo)),
+                 QStringLiteral("3"));
+    }
+
+    // A row's item attributes come from the user's scratch set of its buffer row, and go with the row.
+    void rowAttributes()
+    {
+        const SaleSavedDocument saved = SaleDocumentsData::fSave(fHeader(), TwoLines);
+        SaleDocumentsData::fLoad(saved.RecNo);
+        QVERIFY(
+            fRun(QStringLiteral(
+                     "INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, TagSystem, RNObject, "
+                     "RefDRecNoSale, Selected)"
+                     " SELECT 1, %1, 2, RNObject, AutoNumber, 1 FROM Sal.Tbl_TempExportation WHERE Row = 1;"
+                     "INSERT INTO Clr.Tbl_DetailTempSpecialAndValue (Company, UserID, refRecNo, SpecialID, "
+                     "SpecialValue)"
+                     " SELECT 1, %1, AutoNumber, 7, ' قرمز ' FROM Clr.Tbl_DetailTempSpecial")
+                     .arg(Clerk)));
+        SaleDocumentsData::fSave(
+            fHeader({{QStringLiteral("RecNo"), saved.RecNo}, {QStringLiteral("IndexStatus"), 1}}));
+        const QString stored =
+            QStringLiteral("SELECT string_agg(concat_ws(' ', d.Row, v.SpecialID, v.SpecialValue), ', ') FROM "
+                           "Clr.Tbl_DetailDocumentSpecial s JOIN Sal.Tbl_DetailDocument d ON d.Company = "
+                           "s.Company AND d.DRecNo = "
+                           "s.RefDRecNoSale JOIN Clr.Tbl_DetailDocumentSpecialAndValue v ON v.Company = "
+                           "s.Company AND v.refRecNo = "
+                           "s.RecNo WHERE s.TagSystem = 2");
+        QCOMPARE(fValue(stored), QStringLiteral("1 7 قرمز"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_DetailTempSpecial")),
+                 QStringLiteral("0"));
+        // Row 1 gone: its attributes go with it.
+        QVERIFY(fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_TempExportation WHERE Row = 1")).isEmpty());
+        SaleDocumentsData::fSave(
+            fHeader({{QStringLiteral("RecNo"), saved.RecNo}, {QStringLiteral("IndexStatus"), 1}}));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_DetailDocumentSpecial")),
+                 QStringLiteral("0"));
+    }
+
+    // The buffer path: a loaded document's rows go into the session's buffer with their display columns; a
+    // save without lines takes the buffer rows and writes their keys back.
+    void bufferLoadAndSave()
+    {
+        const SaleSavedDocument saved = SaleDocumentsData::fSave(fHeader(), TwoLines, Special);
+        const QVariantMap header = SaleDocumentsData::fLoad(saved.RecNo);
+        QCOMPARE(header.value(QStringLiteral("finalno")).toString(), QStringLiteral("1403/R- 1"));
+        const QString buffer = QStringLiteral("SELECT string_agg(concat_ws(' ', Row, ServiceName, "
+                                              "CodeObject, NameObject, NameScruple, CodeCellar, "
+                                              "trim_scale(Amount), SaleMethodName, RcptMethodName, Status, "
+                                              "DRecNo > 0), ', ' ORDER BY Row) FROM "
+                                              "Sal.Tbl_TempExportation");
+        QCOMPARE(fCountAs(buffer), QStringLiteral("1 کالا 1001 پیچ عدد 101 3001 حضوری نقدي موقت t, "
+                                                  "2 خدمات 01 نصب عدد 250000 حضوری نقدي موقت t"));
+        // A new row in the buffer, then the save of the buffer.
+        QCOMPARE(
+            fUserMessage(
+                QStringLiteral(
+                    "INSERT INTO Sal.Tbl_TempExportation (Company, UserID, Row, DRefServiceName, RNObject, "
+                    "RNScruple, Qty, PriQty, Rate) VALUES (1, %1, 3, 1, 3, 101, 4, 4, 10)")
+                    .arg(Clerk)),
+            QString());
+        QVariantMap again =
+            fHeader({{QStringLiteral("RecNo"), saved.RecNo}, {QStringLiteral("IndexStatus"), 1}});
+        SaleDocumentsData::fSave(again);
+        QCOMPARE(fCountAs(QStringLiteral("SELECT count(*) FROM Sal.Tbl_TempExportation t JOIN "
+                                         "Sal.Tbl_DetailDocument d ON d.Company = t.Company AND d.DRecNo = "
+                                         "t.DRecNo AND t.SaveRecord = 0")),
+                 QStringLiteral("3"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT trim_scale(SumAmount) FROM Sal.Tbl_HeadDocument WHERE RecNo = %1")
+                       .arg(saved.RecNo)),
+            QStringLiteral("253041"));
+        SaleDocumentsData::pClearBuffer();
+        QVERIFY(!SaleDocumentsData::fBufferInUse());
+    }
+
+    // Two sessions of one user each keep their own buffer: loading in the second leaves the first's rows.
+    void bufferPerSession()
+    {
+        const SaleSavedDocument first = SaleDocumentsData::fSave(fHeader(), TwoLines);
+        const SaleSavedDocument second = SaleDocumentsData::fSave(fHeader(), {{TwoLines.at(0)}});
+        SaleDocumentsData::fLoad(first.RecNo);
+        const QString other = QStringLiteral("clerk_second_session");
+        QCOMPARE(fConnectAs(1, Clerk, Password, other), QString());
+        {
+            QSqlQuery q(QSqlDatabase::database(other));
+            QVERIFY(q.exec(
+                QStringLiteral("SELECT Sal.SP_DetailDocument(%1, '{DelTemp}{Fetch}', 1)").arg(second.RecNo)));
+            QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM Sal.Tbl_TempExportation")) && q.next());
+            QCOMPARE(q.value(0).toInt(), 1);
+        }
+        QSqlDatabase::removeDatabase(other);
+        QCOMPARE(fCountAs(QStringLiteral("SELECT count(*) FROM Sal.Tbl_TempExportation")),
+                 QStringLiteral("2"));
+    }
+
+    // A user's role writes no document table by hand, with the process's rights or without.
+    void directWritesRefused_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("header") << QStringLiteral(
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, RefForm, RefProcess) VALUES (1, 77, 20, 1)");
+        QTest::newRow("row") << QStringLiteral(
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo) VALUES (1, 77, 1)");
+        QTest::newRow("number") << QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET DocumentNo = 9");
+        QTest::newRow("price") << QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET Rate = 1");
+        QTest::newRow("factor") << QStringLiteral("UPDATE Sal.Tbl_DetailBelong SET AmountBelong = 0");
+        QTest::newRow("gift") << QStringLiteral("DELETE FROM Sal.Tbl_DetailQtyBelong");
+        QTest::newRow("delete") << QStringLiteral("DELETE FROM Sal.Tbl_HeadDocument");
+    }
+
+    void directWritesRefused()
+    {
+        QFETCH(QString, sql);
+        SaleDocumentsData::fSave(fHeader(), TwoLines, Special);
+        const QString held =
+            fValue(QStringLiteral("SELECT md5(concat((SELECT jsonb_agg(h) FROM Sal.Tbl_HeadDocument h),"
+                                  "(SELECT jsonb_agg(d) FROM Sal.Tbl_DetailDocument d),"
+                                  "(SELECT jsonb_agg(b) FROM Sal.Tbl_DetailBelong b)))"));
+        for (int user : {Clerk, Viewer}) {
+            QCOMPARE(fConnectAs(1, user, Password), QString());
+            QVERIFY2(fUserMessage(sql).contains(QStringLiteral("permission denied")), qPrintable(sql));
+        }
+        QCOMPARE(fValue(QStringLiteral("SELECT md5(concat((SELECT jsonb_agg(h) FROM Sal.Tbl_HeadDocument h),"
+                                       "(SELECT jsonb_agg(d) FROM Sal.Tbl_DetailDocument d),"
+                                       "(SELECT jsonb_agg(b) FROM Sal.Tbl_DetailBelong b)))")),
+                 held);
+    }
+
+    // Without the process's right of the step, each step is refused through its function; a user of another
+    // company reaches none of company 1's documents.
+    void processRightRefused()
+    {
+        const SaleSavedDocument saved = SaleDocumentsData::fSave(fHeader(), TwoLines);
+        const QVariantMap edit =
+            fHeader({{QStringLiteral("RecNo"), saved.RecNo}, {QStringLiteral("IndexStatus"), 1}});
+        const QString denied = QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید");
+        QCOMPARE(fConnectAs(1, Viewer, Password), QString());
+        QCOMPARE(fRefusal([] { SaleDocumentsData::fSave(fHeader(), TwoLines); }), denied);
+        QCOMPARE(fRefusal([&] { SaleDocumentsData::fSave(edit, TwoLines); }), denied);
+        QCOMPARE(fRefusal([&] { SaleDocumentsData::pDelete(saved.RecNo, 1); }), denied);
+        QCOMPARE(SaleDocumentsData::fDeleteRefusal(saved.RecNo), denied);
+        QCOMPARE(
+            fRefusal([&] { SaleDocumentsData::fCopy(saved.RecNo, QStringLiteral("1403/02/05"), 100, 2); }),
+            denied);
+        // The edit right 3183 besides the process's.
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE Company = 1 AND UserID = %1 "
+                                    "AND StateIndex = 3183")
+                         .arg(Second)));
+        QCOMPARE(fConnectAs(1, Second, Password), QString());
+        QCOMPARE(fRefusal([&] { SaleDocumentsData::fSave(edit, TwoLines); }), denied);
+        QCOMPARE(fRefusal([] { SaleDocumentsData::fSave(fHeader(), TwoLines); }), QStringLiteral("done"));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, %1, 3183)").arg(Second)));
+        QCOMPARE(fConnectAs(2, Stranger, Password), QString());
+        Session.CompanyCode = 2;
+        QVERIFY(SaleDocumentsData::fLoad(saved.RecNo).isEmpty());
+        QVERIFY(fRefusal([&] { SaleDocumentsData::pDelete(saved.RecNo, 1); }) != QLatin1String("done"));
+        Session.CompanyCode = 1;
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument WHERE Company = 1")),
+                 QStringLiteral("2"));
+    }
+
+    // An inactive process refuses a new document, an edit, a delete and a copy, with its name.
+    void inactiveProcess()
+    {
+        const SaleSavedDocument saved = SaleDocumentsData::fSave(fHeader(), TwoLines);
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET IsActive = 0")));
+        const QString message = QStringLiteral("فرآينده \"فروش\" غير فعال شده است.");
+        QCOMPARE(fRefusal([] { SaleDocumentsData::fSave(fHeader(), TwoLines); }), message);
+        QCOMPARE(fRefusal([&] {
+                     SaleDocumentsData::fSave(fHeader({{QStringLiteral("RecNo"), saved.RecNo},
+                                                       {QStringLiteral("IndexStatus"), 1}}),
+                                              TwoLines);
+                 }),
+                 message);
+        QCOMPARE(fRefusal([&] { SaleDocumentsData::pDelete(saved.RecNo, 1); }), message);
+        QCOMPARE(
+            fRefusal([&] { SaleDocumentsData::fCopy(saved.RecNo, QStringLiteral("1403/02/05"), 100, 2); }),
+            QStringLiteral("فرآيند انتخابي غير فعال مي باشد."));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument")), QStringLiteral("1"));
+    }
+
+    // Every check of the save with its message, the row and the column at fault; a question only until
+    // the user accepts it.
+    void checks_data()
+    {
+        QTest::addColumn<QString>("prepare");
+        QTest::addColumn<QVariantMap>("header");
+        QTest::addColumn<QList<QVariantMap>>("lines");
+        QTest::addColumn<QString>("outcome");
+        const auto with = [](QVariantMap line, const char *key, const QVariant &value) {
+            line.insert(QString::fromLatin1(key), value);
+            return line;
+        };
+        const QVariantMap line = TwoLines.at(0);
+        QTest::newRow("no customer") << QString() << fHeader({{QStringLiteral("RefCustomer"), 0}}) << TwoLines
+                                     << QStringLiteral("لطفا مشتري را وارد کنيد.|0|RefCustomer|");
+        QTest::newRow("unknown customer")
+            << QString() << fHeader({{QStringLiteral("RefCustomer"), 999}}) << TwoLines
+            << QStringLiteral("لطفا مشتري را وارد کنيد.|0|RefCustomer|");
+        QTest::newRow("customer without the group")
+            << QString() << fHeader({{QStringLiteral("RefCustomer"), 102}}) << TwoLines
+            << QStringLiteral("برای مشتری \"\" گروه بندی مشتری انجام نشده است!|0|RefGroupCustomer|");
+        QTest::newRow("invalid date")
+            << QString() << fHeader({{QStringLiteral("DocumentDate"), QStringLiteral("1403/13/01")}})
+            << TwoLines << QStringLiteral("تاريخ نامعتبر مي باشد.|0|DocumentDate|");
+        QTest::newRow("outside the year")
+            << QString() << fHeader({{QStringLiteral("DocumentDate"), QStringLiteral("1402/12/01")}})
+            << TwoLines << QStringLiteral("تاريخ ورودي بايد در محدوده سال مالي باشد.|0|DocumentDate|");
+        QTest::newRow("no warehouse") << QString() << fHeader({{QStringLiteral("RefCellar"), 0}}) << TwoLines
+                                      << QStringLiteral("لطفا انبار را وارد کنيد.|0|RefCellar|");
+        QTest::newRow("no sale centre")
+            << QString() << fHeader({{QStringLiteral("RefSaleCenter"), 0}}) << TwoLines
+            << QStringLiteral("مرکز فروش را مشخص کنيد.|0|RefSaleCenter|");
+        QTest::newRow("no receipt method")
+            << QString() << fHeader({{QStringLiteral("IndexRcptMethod"), 0}}) << TwoLines
+            << QStringLiteral("لطفا نحوه دريافت را وارد کنيد.|0|IndexRcptMethod|");
+        QTest::newRow("no rows") << QString() << fHeader() << QList<QVariantMap>{}
+                                 << QStringLiteral("هیچ ردیف اطلاعاتی برای ثبت وجود ندارد!|0||");
+        QTest::newRow("unknown item")
+            << QString() << fHeader() << QList<QVariantMap>{line, with(line, "RNObject", 999)}
+            << QStringLiteral("کد کالا را وارد کنيد|2|CodeObject|");
+        QTest::newRow("no unit") << QString() << fHeader()
+                                 << QList<QVariantMap>{with(line, "RNScruple", QVariant())}
+                                 << QStringLiteral("واحد سنجش را وارد کنيد|1|NameScruple|");
+        QTest::newRow("no quantity") << QString() << fHeader()
+                                     << QList<QVariantMap>{with(with(line, "Qty", 0), "PriQty", 0)}
+                                     << QStringLiteral("مقدار کالا را وارد کنيد|1|Qty|");
+        QTest::newRow("negative price")
+            << QString() << fHeader() << QList<QVariantMap>{with(line, "Rate", -1)}
+            << QStringLiteral("في ريالي را وارد کنيد.|1|Rate|");
+        QTest::newRow("zero price asks")
+            << QString() << fHeader() << QList<QVariantMap>{line, with(line, "Rate", 0)}
+            << QStringLiteral("مبلغ وارد نشده است آيا مايل به ادامه هستيد؟|2|Rate|ZeroPrice");
+        QTest::newRow("zero price accepted")
+            << QString() << fHeader({{QStringLiteral("Accept"), QStringList{QStringLiteral("ZeroPrice")}}})
+            << QList<QVariantMap>{with(line, "Rate", 0)} << QStringLiteral("saved");
+        QTest::newRow("gift without price")
+            << QString() << fHeader() << QList<QVariantMap>{with(with(line, "Rate", 0), "IsGift", 1)}
+            << QStringLiteral("saved");
+        QTest::newRow("quantity not converted")
+            << QString() << fHeader() << QList<QVariantMap>{with(line, "PriQty", 5)}
+            << QStringLiteral("مقدار رديف را دوباره وارد کنيد.|1|Qty|");
+        QTest::newRow("second unit") << QString() << fHeader()
+                                     << QList<QVariantMap>{with(with(line, "PriQty", 24), "ForQty", 2)}
+                                     << QStringLiteral("saved");
+        QTest::newRow("currency without rate")
+            << QString() << fHeader() << QList<QVariantMap>{with(with(line, "RNValuta", 2), "CurRate", 10)}
+            << QStringLiteral("نرخ برابری ارز را وارد کنيد.|1|CurEqualRate|");
+        QTest::newRow("consignment warehouse")
+            << QString() << fHeader() << QList<QVariantMap>{with(line, "RNCellar", 501)}
+            << QStringLiteral("نمی توان از کالای امانی برای فروش استفاده کرد.|1|CodeCellar|");
+        QTest::newRow("repeated item asks")
+            << QString() << fHeader() << QList<QVariantMap>{line, TwoLines.at(1), with(line, "Row", 3)}
+            << QStringLiteral("کد کالاي \"1001\" تکراري مي باشدآياسند ثبت شود.|3|Qty|RepeatedItem");
+        QTest::newRow("repeated item accepted")
+            << QString() << fHeader({{QStringLiteral("Accept"), QStringList{QStringLiteral("RepeatedItem")}}})
+            << QList<QVariantMap>{line, with(line, "Row", 2)} << QStringLiteral("saved");
+        QTest::newRow("advance beyond the total")
+            << QString() << fHeader({{QStringLiteral("PreAmountTot"), 999999}}) << TwoLines
+            << QStringLiteral("مبلغ پيش دريافت بيشتر از جمع کل مي باشد.|0|PreAmountTot|");
+        QTest::newRow("inactive customer")
+            << QStringLiteral("UPDATE Sal.Tbl_DefineCustomer SET IsActive = 0 WHERE RecNo = 100") << fHeader()
+            << TwoLines << QStringLiteral("مشتري غير فعال است.|0|RefCustomer|");
+        QTest::newRow("a shop sale's document")
+            << QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET Des = 'فروش  فروشگاهي' WHERE RefRecNo = 100")
+            << fHeader({{QStringLiteral("RecNo"), 100}, {QStringLiteral("IndexStatus"), 1}}) << TwoLines
+            << QStringLiteral("از سند فوق در اسناد فروشگاه استفاده شده است.|0||");
+        QTest::newRow("basis form of another party")
+            << QStringLiteral("UPDATE Sal.Tbl_DefineForm SET CostCenter = 1 WHERE RecNo = 20")
+            << fHeader({{QStringLiteral("RefForm"), 21}}) << TwoLines
+            << QStringLiteral("فرم \"فاکتور\" و \"برگشت\" در مشتري و مرکز مسئوليت تفاوت دارند.|0||");
+        QTest::newRow("another document's row")
+            << QString() << fHeader() << QList<QVariantMap>{with(line, "DRecNo", 1001)}
+            << QStringLiteral("ردیف در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.|1||");
+    }
+
+    void checks()
+    {
+        QFETCH(QString, prepare);
+        QFETCH(QVariantMap, header);
+        QFETCH(QList<QVariantMap>, lines);
+        QFETCH(QString, outcome);
+        QVERIFY(fRun(fDocumentSql(100, 1, 50, QStringLiteral("1403/01/15"))));
+        if (!prepare.isEmpty()) QVERIFY(fRun(prepare));
+        const QString before = fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument"));
+        QCOMPARE(fSaveOutcome(header, lines), outcome);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument")),
+                 outcome == QLatin1String("saved") ? QString::number(before.toInt() + 1) : before);
+    }
+
+    // The grid's row check is the save's: the same refusal or question for one row, nothing when it passes.
+    void rowCheck()
+    {
+        QVariantMap line = TwoLines.at(0);
+        QVERIFY(!SaleDocumentsData::fCheckRow(fHeader(), line));
+        line.insert(QStringLiteral("Rate"), 0);
+        const std::optional<SaleDocumentRefused> refused = SaleDocumentsData::fCheckRow(fHeader(), line);
+        QVERIFY(refused);
+        QCOMPARE(refused->Question, QStringLiteral("ZeroPrice"));
+        QCOMPARE(refused->Line, 1);
+    }
+
+    // With the numbering row's date switch on, a new document is not dated before the form's latest, and a
+    // stored one's date does not pass another's; with it off, any date of the year goes.
+    void dateOrder()
+    {
+        const auto dated = [](const char *date) {
+            return fHeader({{QStringLiteral("DocumentDate"), QString::fromLatin1(date)}});
+        };
+        const SaleSavedDocument first = SaleDocumentsData::fSave(dated("1403/03/10"), TwoLines);
+        QCOMPARE(fSaveOutcome(dated("1403/03/09"), TwoLines),
+                 QStringLiteral("تاريخ آخرين سند 1403/03/10 مي باشد.|0|DocumentDate|"));
+        SaleDocumentsData::fSave(dated("1403/03/15"), TwoLines);
+        QVariantMap moved = dated("1403/03/12");
+        moved.insert(QStringLiteral("RecNo"), first.RecNo);
+        moved.insert(QStringLiteral("IndexStatus"), 1);
+        QCOMPARE(fSaveOutcome(moved, TwoLines), QStringLiteral("saved"));
+        moved.insert(QStringLiteral("DocumentDate"), QStringLiteral("1403/03/20"));
+        QCOMPARE(fSaveOutcome(moved, TwoLines),
+                 QStringLiteral("امکان تغيير تاريخ سند وجود ندارد.|0|DocumentDate|"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DocumentNo SET Date = 0, Automatic = 0")));
+        QVariantMap byHand = dated("1403/03/01");
+        byHand.insert(QStringLiteral("DocumentNo"), 7);
+        QCOMPARE(fSaveOutcome(byHand, TwoLines), QStringLiteral("saved"));
+        // A number given by hand is the form's once.
+        QCOMPARE(fSaveOutcome(byHand, TwoLines), QStringLiteral("شماره تکراري مي باشد|0|DocumentNo|"));
+    }
+
+    // A form numbered by hand: a stored document's new number reaches the warehouse rows built on its rows,
+    // its company's only; a row something is built on is not dropped.
+    void renumberedBasisRows()
+    {
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DocumentNo SET Date = 0, Automatic = 0")));
+        const SaleSavedDocument saved =
+            SaleDocumentsData::fSave(fHeader({{QStringLiteral("DocumentNo"), 5}}), TwoLines);
+        QCOMPARE(saved.DocumentNo, 5);
+        const QString row =
+            fValue(QStringLiteral("SELECT DRecNo FROM Sal.Tbl_DetailDocument WHERE RefRecNo = %1 AND Row = 1")
+                       .arg(saved.RecNo));
+        QVERIFY(fRunAsSteps(
+            QStringLiteral(
+                "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+                "DocumentDate,"
+                " IndexState, RefSale) VALUES (1, 800, '1403/01/01', 1124, 1, '1403/02/02', 1, %1),"
+                " (2, 800, '1403/01/01', 1124, 1, '1403/02/02', 1, %1);"
+                "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RecNoAdvert, "
+                "IndexAdvert, AdvertNo,"
+                " RNObject, DIndexState, DIndexDocument) VALUES (1, 8001, 800, 1, %2, 3001, 5, 1, 1, 1124),"
+                " (2, 8001, 800, 1, %2, 3001, 5, NULL, 1, 1124)")
+                .arg(saved.RecNo)
+                .arg(row)));
+        QVariantMap again = fHeader({{QStringLiteral("RecNo"), saved.RecNo},
+                                     {QStringLiteral("IndexStatus"), 1},
+                                     {QStringLiteral("DocumentNo"), 9}});
+        // A row the delivery is built on stays while the delivery does.
+        const QList<QVariantMap> dropped{TwoLines.at(1)};
+        QVERIFY(fSaveOutcome(again, dropped)
+                    .startsWith(QStringLiteral("ردیف 1 در اسناد بعدی استفاده شده است و قابل حذف نیست.")));
+        QVariantMap kept = TwoLines.at(0);
+        kept.insert(QStringLiteral("DRecNo"), row);
+        // Nor does it change its item.
+        QVariantMap other = kept;
+        other.insert(QStringLiteral("RNObject"), 3);
+        QCOMPARE(fSaveOutcome(again, {other}),
+                 QStringLiteral(
+                     "ردیف 1 در اسناد بعدی استفاده شده است و کالا و واحد آن قابل تغییر نیست.|1|CodeObject|"));
+        QCOMPARE(SaleDocumentsData::fSave(again, QList<QVariantMap>{kept}).FinalNo,
+                 QStringLiteral("1403/R- 9"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat_ws(' ', Company, AdvertNo), ', ' ORDER BY Company) FROM "
+                     "Tbl_Clr_DetailDocument WHERE DRecNo = 8001")),
+                 QStringLiteral("1 9, 2 5"));
+    }
+
+    // Rows taken from a warehouse delivery of a sale document with a quantity gift: every row of that
+    // document comes along at its quantity, and nothing else.
+    void quantityGiftBasisWhole()
+    {
+        QVERIFY(fRunAsSteps(
+            fDocumentSql(100, 1, 50) +
+            QStringLiteral(
+                "UPDATE Sal.Tbl_DetailDocument SET IsGift = 1, Rate = 0 WHERE DRecNo = 1002;"
+                "UPDATE Sal.Tbl_DetailDocument SET DIndexStatus = 2 WHERE RefRecNo = 100;"
+                "UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 2 WHERE RecNo = 100;"
+                "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo,"
+                " DocumentDate, IndexState, RefSale) VALUES (1, 800, '1403/01/01', 1124, 1, '1403/02/01',"
+                " 2, 100);"
+                "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RecNoAdvert, "
+                "IndexAdvert,"
+                " RNObject, DIndexState, DIndexDocument, DDocumentDate) VALUES (1, 8001, 800, 1, 1001, 3001,"
+                " 1, 2, 1124, '1403/02/01'), (1, 8002, 800, 2, 1002, 3001, 2, 2, 1124, '1403/02/01')")));
+        const auto taken = [](int row, int item, const char *qty, int basis) {
+            QVariantMap line = fLine(row, item, QString::fromLatin1(qty), QStringLiteral("1000"));
+            line.insert(QStringLiteral("RecNoAdvert"), basis);
+            line.insert(QStringLiteral("IndexAdvert"), 1124);
+            return line;
+        };
+        const QVariantMap header =
+            fHeader({{QStringLiteral("RefForm"), 21},
+                     {QStringLiteral("Accept"), QStringList{QStringLiteral("RepeatedItem")}}});
+        const QString whole = QStringLiteral("سند داراي کالا از نوع اشانتيون تعدادي است.\r       ");
+        QCOMPARE(fSaveOutcome(header, {taken(1, 1, "2", 8001)}),
+                 whole + QStringLiteral("بايد تمام آيتمهاي مبنا با هم انتخاب شوند.|0||"));
+        QCOMPARE(fSaveOutcome(header, {taken(1, 1, "1", 8001), taken(2, 2, "1", 8002)}),
+                 whole + QStringLiteral("بايد تمام آيتمهاي مبنا با هم انتخاب شوند.|0||"));
+        QCOMPARE(
+            fSaveOutcome(header, {taken(1, 1, "2", 8001), taken(2, 2, "1", 8002), fLine(3, 3, "1", "10")}),
+            whole + QStringLiteral("بعضي از رکوردها براي اسناد ديگر مي باشند.|0||"));
+        QCOMPARE(fSaveOutcome(header, {taken(1, 1, "2", 8001), taken(2, 2, "1", 8002)}),
+                 QStringLiteral("saved"));
+    }
+
+    // A document past temporary, posted or changed meanwhile is not saved; a confirmed row keeps what it
+    // holds through the save and by hand, for the installation's role too.
+    void stateForbidden()
+    {
+        QVERIFY(fRunAsSteps(
+            fDocumentSql(200, 2, 60) + fDocumentSql(300, 1, 61) +
+            QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET DIndexStatus = 2 WHERE DRecNo = 3001;"
+                           "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo,"
+                           " RefForm, RefProcess, IndexStatus) VALUES (1, 400, '1403/01/01', 62, 20,"
+                           " 1, 1); SELECT Main.SP_SwitchRule('Sal.Posting', true);"
+                           "UPDATE Sal.Tbl_HeadDocument SET AdvertNo = 5 WHERE RecNo = 400;")));
+        const auto edit = [](int recNo, int status) {
+            return fHeader({{QStringLiteral("RecNo"), recNo}, {QStringLiteral("IndexStatus"), status}});
+        };
+        QCOMPARE(fSaveOutcome(edit(200, 2), TwoLines),
+                 QStringLiteral("سند در وضعیت \"تایید\" می باشد و قابل ویرایش نیست.|0||"));
+        QCOMPARE(fSaveOutcome(edit(300, 2), TwoLines),
+                 QStringLiteral("وضعیت این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد|0||"));
+        QCOMPARE(fSaveOutcome(edit(400, 1), TwoLines),
+                 QStringLiteral("به دلیل صدور سند حسابداری، سند قابل تغییر نیست.|0||"));
+        // The temporary document's confirmed row: its quantity stays, and it stays.
+        QVariantMap confirmed = fLine(1, 1, QStringLiteral("3"), QStringLiteral("1000"));
+        confirmed.insert(QStringLiteral("DRecNo"), 3001);
+        confirmed.insert(QStringLiteral("RNCellar"), 500);
+        QVERIFY(
+            fSaveOutcome(edit(300, 1), {confirmed}).startsWith(QStringLiteral("ردیف 1 در وضعیت \"تایید\"")));
+        QVERIFY(fSaveOutcome(edit(300, 1), {TwoLines.at(1)})
+                    .startsWith(QStringLiteral("ردیف 1 در وضعیت \"تایید\" می باشد و قابل حذف نیست.")));
+        QVERIFY(fRun(QStringLiteral("SELECT 1")));
+        QVERIFY(!fRun(QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET Qty = 9 WHERE DRecNo = 3001")));
+        QVERIFY(!fRun(QStringLiteral("DELETE FROM Sal.Tbl_HeadDocument WHERE RecNo = 200")));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT trim_scale(Qty) FROM Sal.Tbl_DetailDocument WHERE DRecNo = 3001")),
+            QStringLiteral("2"));
+    }
+
+    // Two clerks saving invoices of one form at once: the second waits for the first's number and takes
+    // the next.
+    void twoClerksDistinctNumbers()
+    {
+        pRestoreInstallation();
+        QCOMPARE(fSecondOfTwoSessions(fSaveSql(100), fSaveSql(101), Clerk, Second, Password),
+                 QStringLiteral("saved"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(concat_ws(' ', RefCustomer, DocumentNo, FinalNo), ', ' "
+                                  "ORDER BY DocumentNo) FROM Sal.Tbl_HeadDocument")),
+            QStringLiteral("100 1 1403/R- 1, 101 2 1403/R- 2"));
+    }
+
+    // A number another writer took outside the numbering lock, not yet committed when the save numbers: the
+    // save waits on the number's index, then takes the next one.
+    void takenNumberRetried()
+    {
+        pRestoreInstallation();
+        const QSqlDatabase installation = QSqlDatabase::database(TestDatabase::Installation, false);
+        QVERIFY(fExecText(installation, QStringLiteral("BEGIN;") + fDocumentSql(100, 1, 1)).ok());
+        const QString outcome = fSecondSessionAfterWait(1, Clerk, Password, fSaveSql(100), [&] {
+            return fExecText(installation, QStringLiteral("COMMIT")).ok();
+        });
+        QCOMPARE(outcome, QStringLiteral("done"));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DocumentNo::text, ',' ORDER BY DocumentNo) FROM "
+                                       "Sal.Tbl_HeadDocument")),
+                 QStringLiteral("1,2"));
+    }
+
+    // A save and a delete of the customer it names (on a pro-forma, which leaves its customer's group
+    // membership free): whichever comes first, not both succeed.
+    void saveAndDeleteOfTheCustomer()
+    {
+        pRestoreInstallation();
+        const QString deleteCustomer =
+            QStringLiteral("DELETE FROM Sal.Tbl_GroupCustomerDetail WHERE Company = 1 AND RefCustomer = %1;"
+                           "DELETE FROM Sal.Tbl_DefineCustomer WHERE Company = 1 AND RecNo = %1");
+        // The save first: the delete waits for it and then sees the document.
+        QString outcome =
+            fSecondOfTwoSessions(fSaveSql(101, 22), deleteCustomer.arg(101), Clerk, Second, Password);
+        QVERIFY2(outcome.contains(QStringLiteral("از مشتری انتخابی در اسناد فروش استفاده شده است.")),
+                 qPrintable(outcome));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DefineCustomer WHERE RecNo = 101")),
+                 QStringLiteral("1"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument WHERE RefCustomer = 101")),
+                 QStringLiteral("1"));
+        // The delete first: the save waits for it and finds the customer gone.
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode) "
+                                "VALUES (1, 103, '103'); INSERT INTO Sal.Tbl_GroupCustomerDetail (Company, "
+                                "RecNo, RefGroup, RefCustomer) VALUES (1, 3, 2, 103)")));
+        outcome = fSecondOfTwoSessions(deleteCustomer.arg(103), fSaveSql(103, 22), Second, Clerk, Password);
+        QVERIFY2(outcome.contains(QStringLiteral("لطفا مشتري را وارد کنيد.")), qPrintable(outcome));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument WHERE RefCustomer = 103")),
+                 QStringLiteral("0"));
+    }
+
+    // A copy is a new temporary document of the same form with its own numbers, the source's number as its
+    // follow-up number, its rows and amount factors on the rows of the same Row; a refused copy leaves
+    // nothing and lists why.
+    void copy()
+    {
+        const SaleSavedDocument source = SaleDocumentsData::fSave(fHeader(), TwoLines, Special);
+        const SaleCopyResult copy =
+            SaleDocumentsData::fCopy(source.RecNo, QStringLiteral("1403/02/05"), 101, 2);
+        QVERIFY(copy.Errors.isEmpty());
+        QCOMPARE(copy.Saved.FinalNo, QStringLiteral("1403/R- 2"));
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(' ', DocumentNo, FinalNo, NoDetection, RefCustomer, "
+                                       "DocumentDate, IndexStatus, IssuantID, trim_scale(SumTot)) FROM "
+                                       "Sal.Tbl_HeadDocument WHERE RecNo = %1")
+                            .arg(copy.Saved.RecNo)),
+                 QStringLiteral("2 1403/R- 2 1403/R- 1 101 1403/02/05 1 3 278191"));
+        QCOMPARE(fValue(Factors.arg(copy.Saved.RecNo)),
+                 QStringLiteral("1:15=295, 1:22=50, 2:15=24995, 2:22=50"));
+        // Refusals, each listed, nothing written.
+        const QString before = fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument"));
+        SaleCopyResult refused = SaleDocumentsData::fCopy(source.RecNo, QStringLiteral("1403/02/01"), 101, 2);
+        QCOMPARE(refused.Saved.RecNo, 0);
+        QCOMPARE(refused.Errors.value(0).DesError,
+                 QStringLiteral("فاکتوری با تاریخ جلور از تاریخ وارد شده موجود است"));
+        refused = SaleDocumentsData::fCopy(source.RecNo, QStringLiteral("1403/02/40"), 101, 2);
+        QCOMPARE(refused.Errors.value(0).DesError, QStringLiteral("تاریخ وارد شده نامعتبر است."));
+        refused = SaleDocumentsData::fCopy(source.RecNo, QStringLiteral("1403/02/06"), 102, 2);
+        QCOMPARE(refused.Errors.value(0).DesError,
+                 QStringLiteral("برای مشتری \"\" گروه بندی مشتری انجام نشده است!"));
+        QCOMPARE(fCountAs(QStringLiteral("SELECT DesError FROM Tbl_Clr_TempAccounting")),
+                 QStringLiteral("برای مشتری \"\" گروه بندی مشتری انجام نشده است!"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET RefPriorForm = %1 WHERE RecNo = %2")
+                         .arg(source.RecNo)
+                         .arg(copy.Saved.RecNo)));
+        refused = SaleDocumentsData::fCopy(copy.Saved.RecNo, QStringLiteral("1403/02/07"), 101, 2);
+        QCOMPARE(refused.Errors.value(0).DesError,
+                 QStringLiteral("فاکتور های که مبنا دارند قابلیت کپی ندارند"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument")), before);
+    }
+
+    // A delete removes the document with its rows, factors and one-off buyer, and opens its basis for
+    // delivery again; a refused delete leaves it all.
+    void deleteWhole()
+    {
+        const SaleSavedDocument basis = SaleDocumentsData::fSave(fHeader(), TwoLines);
+        const SaleSavedDocument saved = SaleDocumentsData::fSave(
+            fHeader({{QStringLiteral("RefPriorForm"), basis.RecNo}, {QStringLiteral("RefPriorIndex"), 3001}}),
+            TwoLines, Special);
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexDeliveryStatus = 2 WHERE RecNo = %1;"
+                           "INSERT INTO Sal.Tbl_OtherAddress (Company, RecNo, RefRecNo, CustomerName)"
+                           " VALUES (1, 1, %2, 'رهگذر');"
+                           "INSERT INTO Sal.Tbl_DetailQtyBelong (Company, RecNo, RefRecNo, RefDRecNo,"
+                           " RefBelong) SELECT 1, 1, %2, min(DRecNo), 21 FROM Sal.Tbl_DetailDocument"
+                           " WHERE RefRecNo = %2")
+                .arg(basis.RecNo)
+                .arg(saved.RecNo)));
+        const QString hanging =
+            QStringLiteral(
+                "SELECT concat_ws(' ', (SELECT count(*) FROM Sal.Tbl_DetailDocument WHERE RefRecNo = %1),"
+                " (SELECT count(*) FROM Sal.Tbl_DetailBelong WHERE RefRecNo = %1),"
+                " (SELECT count(*) FROM Sal.Tbl_DetailQtyBelong WHERE RefRecNo = %1),"
+                " (SELECT count(*) FROM Sal.Tbl_OtherAddress WHERE RefRecNo = %1),"
+                " (SELECT count(*) FROM Sal.Tbl_HeadDocument WHERE RecNo = %1))")
+                .arg(saved.RecNo);
+        QCOMPARE(fValue(hanging), QStringLiteral("2 4 1 1 1"));
+        // A confirmed row refuses, and nothing goes.
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET DIndexStatus = 2 WHERE RefRecNo = %1 "
+                           "AND Row = 2")
+                .arg(saved.RecNo)));
+        QCOMPARE(fRefusal([&] { SaleDocumentsData::pDelete(saved.RecNo, 1); }),
+                 QStringLiteral("سند دارای ردیف در وضعیت \"تایید\" یا پس از آن است و قابل حذف نیست."));
+        QCOMPARE(fValue(hanging), QStringLiteral("2 4 1 1 1"));
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET DIndexStatus = 1 WHERE RefRecNo = %1")
+                .arg(saved.RecNo)));
+        QCOMPARE(fRefusal([&] { SaleDocumentsData::pDelete(saved.RecNo, 2); }),
+                 QStringLiteral("وضعیت این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد"));
+        SaleDocumentsData::pDelete(saved.RecNo, 1);
+        QCOMPARE(fValue(hanging), QStringLiteral("0 0 0 0 0"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT IndexDeliveryStatus FROM Sal.Tbl_HeadDocument WHERE RecNo = %1")
+                       .arg(basis.RecNo)),
+            QStringLiteral("1"));
+    }
+
+    // A document used by a later one is not deleted: each use with its message, asked before and again by
+    // the delete itself.
+    void deleteRefusals_data()
+    {
+        QTest::addColumn<QString>("use");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("later sale document")
+            << QStringLiteral(
+                   "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, RefForm, RefProcess, "
+                   "IndexStatus) VALUES (1, 900, '1403/01/01', 21, 1, 1); INSERT INTO "
+                   "Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, RecNoAdvert, IndexAdvert) "
+                   "VALUES (1, 9001, 900, 1, 1001, 3001)")
+            << QStringLiteral("از سند فوق در اسناد فروش استفاده شده است.");
+        const QString warehouse =
+            QStringLiteral("INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, "
+                           "DocumentNo, DocumentDate,"
+                           " IndexState, RefSale, RefIndexBase) VALUES (1, 800, '1403/01/01', %1, 1, "
+                           "'1403/02/02', 1, %2, %3);"
+                           "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RecNoAdvert, "
+                           "IndexAdvert, RNObject,"
+                           " DIndexState, DIndexDocument) VALUES (1, 8001, 800, 1, 1001, 3001, 1, 1, %1)");
+        QTest::newRow("warehouse document")
+            << warehouse.arg(1081).arg(QStringLiteral("NULL"), QStringLiteral("NULL"))
+            << QStringLiteral("از سند فوق در اسناد انبار استفاده شده است.");
+        QTest::newRow("its delivery")
+            << warehouse.arg(1124).arg(QStringLiteral("100"), QStringLiteral("NULL"))
+            << QStringLiteral("حواله فروش این سند صادر شده است؛ ابتدا حواله را حذف کنید.");
+        QTest::newRow("goods request")
+            << QStringLiteral(
+                   "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, "
+                   "DocumentNo, DocumentDate, IndexState, RefIndexBase) VALUES (1, 800, '1403/01/01', "
+                   "1163, 1, '1403/02/02', 1, 100)")
+            << QStringLiteral("از سند فوق دردرخواست انبار استفاده شده است.");
+        QTest::newRow("weighing")
+            << QStringLiteral(
+                   "INSERT INTO Clr.Tbl_HeadWeight (Company, RecNo, FiscalYear, DocumentNo, DocumentDate, "
+                   "IndexBase, IndexStatus) VALUES (1, 700, '1403/01/01', 1, '1403/02/02', 1, 1); INSERT "
+                   "INTO Clr.Tbl_DetailWeight (Company, DRecNo, "
+                   "RefRecNo, Row, RecNoAdvert, IndexAdvert, RNObject) VALUES (1, 7001, 700, 1, 1001, "
+                   "3001, 1)")
+            << QStringLiteral("از سند فوق در اسناد توزين استفاده شده است.");
+    }
+
+    void deleteRefusals()
+    {
+        QFETCH(QString, use);
+        QFETCH(QString, message);
+        QVERIFY(fRun(fDocumentSql(100, 1, 50)));
+        QVERIFY(fRunAsSteps(use));
+        QCOMPARE(SaleDocumentsData::fDeleteRefusal(100), message);
+        QCOMPARE(fRefusal([] { SaleDocumentsData::pDelete(100, 1); }), message);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DetailDocument WHERE RefRecNo = 100")),
+                 QStringLiteral("2"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_SaleDocumentSave)
+#include "tst_saledocumentsave.moc"

@@ -1,0 +1,1002 @@
+#include "AdministratorSession.h"
+#include "FormMessages.h"
+#include "TestDatabase.h"
+#include "Unit_Acc_Module.h"
+#include "Unit_Clr_Module.h"
+#include "Unit_Sal_Module.h"
+#include "UserRoles.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/Registry.h"
+#include "data/Services.h"
+#include "data/Session.h"
+#include "definitions/Unit_Main_Definitions.h"
+#include "documents/Unit_Sal_Functions.h"
+#include "documents/Unit_Sal_SaleDocumentSettings.h"
+#include "documents/Unit_Sal_SaleDocuments.h"
+#include "forms/ScriptedResponder.h"
+#include "items/Unit_Clr_Quantity.h"
+#include "master/Unit_Sal_TableDocuments.h"
+#include "session/Unit_Main_Administration.h"
+#include "session/Unit_Main_Dictionary.h"
+#include "trade/Unit_Sal_TradeRows.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+
+using namespace UserRoles;
+
+Q_DECLARE_METATYPE(QList<int>)
+
+namespace {
+// A step of a process: form, priority, kind, code, and the switches the opening reads.
+SaleProcessStep step(int form, int priority, int kind, bool cellar = false, bool costCenter = false)
+{
+    SaleProcessStep s;
+    s.form = form;
+    s.priority = priority;
+    s.indexKind = kind;
+    s.formName = QStringLiteral("فرم %1").arg(form);
+    s.formCode = QString::number(kind);
+    s.cellar = cellar;
+    s.costCenter = costCenter;
+    return s;
+}
+
+// Every switch of a sale form the layout reads, off.
+const QString SwitchesOff = QStringLiteral(
+    "UPDATE Sal.Tbl_DefineForm SET ReceiptMethod = 0, PreReceipt = 0, Serial = 0, NoDetection = 0, DayNo = 0,"
+    " DateDetection = 0, Cellar = 0, DCellar = 0, BarCode = 0, UseSupplier = 0, Treaty = 0, Amount = 0,"
+    " ExternalSale = 0, Tolerance = 0, DSaleMethod = 0, DDeliverySite = 0, DReceiptMethod = 0, DProject = 0,"
+    " ReciveVoucher = 0, RowSerial = 0, CodeSpecial = 0, DSaleCenter = 0, UseAllDocementList = 0,"
+    " UseDeliveryStatus = 0, RejectDes = 0, StartColumn = 4 WHERE Company = 1 AND RecNo = 15");
+} // namespace
+
+// The sale document window as a new installation's first administrator opens it from a process of the
+// sales menu. Forms of company 1: 10 pro-forma, 11 invoice, 12 a warehouse form (kind 1101), 13 an
+// invoice of cost centres, 14 a return, 15 the form whose switches the layout cases set. Processes: 1 (10,
+// 11), 2 (12, 11), 3 inactive (10), 4 starting from form 11 of process 1 (14), 5 (10, 13), 6 (15).
+class tst_SaleDocumentWindow : public QObject
+{
+    Q_OBJECT
+
+    AdministratorSession session;
+    static constexpr int Clerk = 6;
+    const QString Password = QStringLiteral("Pass 1234!");
+    int vAdministrator = 0;
+
+    std::unique_ptr<TForm_Sal_SaleDocuments> open(int form, int process)
+    {
+        auto window = std::make_unique<TForm_Sal_SaleDocuments>(session.mainWindow.get());
+        window->pManageForm(form, process);
+        return window;
+    }
+
+    static bool shown(const QWidget *window, const char *name)
+    {
+        // Hidden by the layout itself, whichever page it stands on.
+        const auto *w = window->findChild<QWidget *>(QLatin1String(name));
+        return w && !w->isHidden();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        pRegisterAdministrationForms();
+        pRegisterDictionaryForms();
+        pRegisterDefinitionForms();
+        pRegisterAccountingModule();
+        pRegisterWarehouseModule();
+        pRegisterSalesModule();
+        QVERIFY(session.fOpen());
+        vAdministrator = Session.UserCode;
+        // A fresh installation has no fiscal year yet: the session works in 1403.
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        Session.TodaySolar = QStringLiteral("1403/05/01");
+        const QString year = Session.FiscalYearStart;
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial, "
+            "CostCenter,"
+            " Cellar, Amount)"
+            " VALUES (1, 10, '010', 'پیش فاکتور', 3001, 1, 0, 1, 1), (1, 11, '011', 'فاکتور فروش', 3002, 2, "
+            "0, 1, 1),"
+            " (1, 12, '1101', 'حواله انبار', 1101, NULL, 0, 1, 0), (1, 13, '013', 'فاکتور مرکز', 3004, 2, 1, "
+            "1, 1),"
+            " (1, 14, '014', 'برگشت از فروش', 3003, 3, 0, 1, 1), (1, 15, '015', 'فرم آزمون', 3005, 1, 0, 0, "
+            "0);"
+            "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive, "
+            "RefStartForm,"
+            " RefStartProcess) VALUES (1, 1, '001', 'فروش نقدی', 1, NULL, NULL), (1, 2, '002', 'فروش از "
+            "حواله', 1,"
+            " NULL, NULL), (1, 3, '003', 'فروش قدیم', 0, NULL, NULL), (1, 4, '004', 'برگشت', 1, 11, 1),"
+            " (1, 5, '005', 'فروش مرکز', 1, NULL, NULL), (1, 6, '006', 'آزمون', 1, NULL, NULL);"
+            "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, Priority, Conf, Cancel, "
+            "Finish)"
+            " VALUES (1, 1, 1, 10, 1, 1, 0, 0), (1, 2, 1, 11, 2, 1, 1, 0), (1, 3, 2, 12, 1, 0, 0, 0),"
+            " (1, 4, 2, 11, 2, 1, 0, 0), (1, 5, 3, 10, 1, 1, 0, 0), (1, 6, 4, 14, 1, 1, 0, 1),"
+            " (1, 7, 5, 10, 1, 0, 0, 0), (1, 8, 5, 13, 2, 0, 0, 0), (1, 9, 6, 15, 1, 0, 0, 0);"
+            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, IndexClass) VALUES"
+            " (1, 7, '000007', 1, 1), (2, 7, '000007', 1, 1);"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active, "
+            "IndexTypeTask)"
+            " VALUES (1, 60, '60', 'مرکز شمال', 1, 1);"
+            "INSERT INTO Sal.Tbl_DefineSaleCenter (Company, RecNo, RefFormal, SaleCenterCode, IsActive)"
+            " VALUES (1, 1, 60, '01', 1);"
+            "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, IndexKind, RNChild, GroupCode, GroupName) "
+            "VALUES"
+            " (1, 20, 1, 0, '', 'مشتري'), (1, 21, 1, 20, '01', 'عمده');"
+            "INSERT INTO Sal.Tbl_GroupCustomerDetail (Company, RecNo, RefGroup, RefCustomer) VALUES (1, 1, "
+            "21, 7);"
+            "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName, IsActive)"
+            " VALUES (1, 1, '01', 'حضوری', 1);"
+            "INSERT INTO Sal.Tbl_DefineDeliverySite (Company, RecNo, SiteCode, SiteName, IsActive)"
+            " VALUES (1, 1, '01', 'فروشگاه', 1);"
+            // Serial numbers of kind 3005 typed from 100 to 999; document numbers of form 11 issued from 1
+            // to 500 this year and by another row from next year, of form 10 by a row of last year.
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+            "EndFiscalYear)"
+            " VALUES (91, 1, '1402', '1402/01/01', '1402/12/29'), (92, 1, '1403', '1403/01/01', "
+            "'1403/12/30'),"
+            " (93, 1, '1404', '1404/01/01', '1404/12/29');"
+            "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber,"
+            " EndNumber) VALUES (1, 51, '1403/01/01', 0, 100, 999);"
+            "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 51, 3005);"
+            "INSERT INTO Sal.Tbl_DocumentNo (Company, RecNo, RefForm, StartFiscalYear, Automatic, Date, "
+            "MinNo,"
+            " MaxNo) VALUES (1, 1, 11, '1403/01/01', 1, 1, 1, 500), (1, 2, 11, '1404/01/01', 1, 1, 1, 900),"
+            " (1, 3, 10, '1402/01/01', 1, 1, 10, 20);")));
+        QVERIFY(
+            fRun(QStringLiteral(
+                     "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo,"
+                     " IndexDocument, DocumentDate, RefForm, RefProcess, RefCustomer, IndexStatus, SumAmount,"
+                     " SumTot, PreAmountTot, IssuantID) VALUES"
+                     " (1, 100, ?, 1, 'R 1', 3002, '1403/02/01', 11, 1, 7, 1, 1500, 1650, 150, ?),"
+                     " (1, 101, ?, 2, 'R 2', 3002, '1403/03/01', 11, 1, 7, 2, 3000, 3000, 0, ?),"
+                     " (1, 300, ?, 10, '10', 3001, '1403/02/01', 10, 3, 7, 1, 10, 10, 0, ?),"
+                     " (2, 900, ?, 1, '1', 3002, '1403/02/01', 11, 1, 7, 1, 10, 10, 0, 1);"),
+                 {year, vAdministrator, year, vAdministrator, year, vAdministrator, year}));
+        pAddUser(Clerk, QStringLiteral("فروشنده"), Password);
+    }
+
+    void init() { ScriptedResponder::clear(); }
+
+    void cleanupTestCase() { session.pClose(); }
+
+    // Where a form stands in its process: first form, a form on a sale form, on a warehouse form, a first
+    // form on another process's form; the next kind, the basis, and which header values it inherits.
+    void placeInProcess_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<int>("startForm");
+        QTest::addColumn<int>("startProcess");
+        QTest::addColumn<int>("firstForm");
+        QTest::addColumn<int>("nextDocument");
+        QTest::addColumn<int>("priorDocument");
+        QTest::addColumn<int>("basisProcess");
+        QTest::addColumn<bool>("firstFormSal");
+        QTest::addColumn<int>("tagCellar");
+        QTest::addColumn<bool>("cellarLocked");
+        QTest::addColumn<int>("tagDeliverySite");
+        // Chain: 20 warehouse kind 1101 (code 1101, warehouse), 21 sale 3001 (warehouse), 22 sale 3002.
+        QTest::newRow("first form") << 20 << 0 << 0 << 1 << 3001 << 0 << 0 << true << 0 << false << 0;
+        QTest::newRow("on a warehouse form")
+            << 21 << 0 << 0 << 3 << 3002 << 1101 << 9 << true << 1 << true << 0;
+        QTest::newRow("on a sale form, last")
+            << 22 << 0 << 0 << 2 << 0 << 3001 << 9 << false << 2 << true << 1;
+        QTest::newRow("start form of another process")
+            << 20 << 40 << 8 << 4 << 3001 << 3010 << 8 << false << 2 << false << 1;
+        QTest::newRow("start form, any process")
+            << 20 << 40 << 0 << 4 << 3001 << 3010 << 0 << true << 0 << false << 0;
+    }
+    void placeInProcess()
+    {
+        QFETCH(int, form);
+        QFETCH(int, startForm);
+        QFETCH(int, startProcess);
+        SaleProcessChain process;
+        process.recNo = 9;
+        process.active = true;
+        process.refStartForm = startForm;
+        process.refStartProcess = startProcess;
+        process.startIndexKind = startForm ? 3010 : 0;
+        process.steps = {step(20, 1, 1101, true), step(21, 2, 3001, true), step(22, 3, 3002)};
+        const SaleFormPlace place = fPlaceForm(process, form);
+        QVERIFY(place.found);
+        QTEST(place.firstForm, "firstForm");
+        QTEST(place.nextDocument, "nextDocument");
+        QTEST(place.priorDocument, "priorDocument");
+        QTEST(place.basisProcess, "basisProcess");
+        QTEST(place.firstFormSal, "firstFormSal");
+        QTEST(place.tagCellar, "tagCellar");
+        QTEST(place.inherited(place.tagCellar), "cellarLocked");
+        QTEST(place.tagDeliverySite, "tagDeliverySite");
+        QCOMPARE(place.tagCustomer, place.firstForm >= 2 ? 1 : 0);
+        QCOMPARE(fPlaceForm(process, 99).found, false);
+    }
+
+    // The form's switches lay out the window: each case sets them on form 15 and opens it; the parts
+    // named show, the others hide, and so do the row columns; the cursor's first column follows.
+    void layout_data()
+    {
+        QTest::addColumn<QString>("switches");
+        QTest::addColumn<QStringList>("shownControls");
+        QTest::addColumn<QStringList>("hiddenControls");
+        QTest::addColumn<QList<int>>("shownColumns");
+        QTest::addColumn<QList<int>>("hiddenColumns");
+        QTest::addColumn<int>("startColumn");
+        const QStringList all{"MyEdit_CellarCode",    "ComboBox_RcptMethod",
+                              "MyEdit_PreAmount",     "MyEdit_SerialNo",
+                              "MyEdit_NoDetection",   "MyEdit_DayNo",
+                              "MyEdit_DateDetection", "MyEdit_SupplierCode",
+                              "MyEdit_TreatyCode",    "MyEdit_Project",
+                              "Panel_Amount",         "Panel_Currency",
+                              "Panel_PreReceipt",     "CheckBox_UseAllDocementList",
+                              "DatePicker_1",         "StaticText_DeliveryStatus",
+                              "MyEdit_Form",          "StaticText_Document"};
+        const QList<int> rowSwitched{
+            ColAdvertNo,       ColCodeCellar,      ColNameCellar,   ColBarCode,          ColToleranceQty,
+            ColRate,           ColAmount,          ColNameValuta,   ColCurRate,          ColCurAmount,
+            ColCurEqualRate,   ColDCodeSaleCenter, ColDCodeProject, ColSaleMethodName,   ColDeliverySiteName,
+            ColRcptMethodName, ColSerialObject,    ColCodeSpecial,  ColMasterObjectName, ColMasterAmount,
+            ColMasterScruple};
+        const auto without = [](QList<int> list, const QList<int> &taken) {
+            for (int t : taken)
+                list.removeAll(t);
+            return list;
+        };
+        const auto others = [&all](const QStringList &shown) {
+            QStringList rest = all;
+            for (const QString &s : shown)
+                rest.removeAll(s);
+            return rest;
+        };
+        // A form of role 1 shows the accounting reference.
+        QTest::newRow("all off") << QString() << QStringList{"StaticText_Document"}
+                                 << others({"StaticText_Document"})
+                                 << QList<int>{ColCodeObject, ColQty, ColDes} << rowSwitched
+                                 << int(ColCodeObject);
+        QTest::newRow("amounts without currency")
+            << "Amount = 1, ExternalSale = 0" << QStringList{"Panel_Amount"} << QStringList{"Panel_Currency"}
+            << QList<int>{ColRate, ColAmount}
+            << QList<int>{ColNameValuta, ColCurRate, ColCurAmount, ColCurEqualRate} << int(ColCodeObject);
+        QTest::newRow("currency needs amounts")
+            << "Amount = 0, ExternalSale = 1" << QStringList{}
+            << QStringList{"Panel_Amount", "Panel_Currency"} << QList<int>{}
+            << QList<int>{ColRate, ColAmount, ColNameValuta, ColCurRate} << int(ColCodeObject);
+        QTest::newRow("currency") << "Amount = 1, ExternalSale = 1"
+                                  << QStringList{"Panel_Amount", "Panel_Currency"} << QStringList{}
+                                  << QList<int>{ColRate, ColNameValuta, ColCurRate, ColCurAmount,
+                                                ColCurEqualRate}
+                                  << QList<int>{} << int(ColCodeObject);
+        QTest::newRow("header warehouse only")
+            << "Cellar = 1, StartColumn = 3" << QStringList{"MyEdit_CellarCode"} << QStringList{}
+            << QList<int>{} << QList<int>{ColCodeCellar, ColNameCellar} << 3;
+        QTest::newRow("warehouse per row")
+            << "Cellar = 1, DCellar = 1" << QStringList{"MyEdit_CellarCode"} << QStringList{}
+            << QList<int>{ColCodeCellar, ColNameCellar} << QList<int>{} << int(ColCodeCellar);
+        QTest::newRow("row warehouse needs the header's")
+            << "DCellar = 1, StartColumn = 5" << QStringList{} << QStringList{"MyEdit_CellarCode"}
+            << QList<int>{} << QList<int>{ColCodeCellar, ColNameCellar} << int(ColCodeObject);
+        QTest::newRow("barcode keeps its start column")
+            << "BarCode = 1, StartColumn = 6" << QStringList{} << QStringList{} << QList<int>{ColBarCode}
+            << QList<int>{} << int(ColBarCode);
+        QTest::newRow("header parts")
+            << "ReceiptMethod = 1, PreReceipt = 1, Serial = 1, NoDetection = 1, DayNo = 1, DateDetection = 1,"
+               " UseSupplier = 1, Treaty = 1, UseAllDocementList = 1, UseDeliveryStatus = 1"
+            << QStringList{"ComboBox_RcptMethod",
+                           "MyEdit_PreAmount",
+                           "Panel_PreReceipt",
+                           "MyEdit_SerialNo",
+                           "MyEdit_NoDetection",
+                           "MyEdit_DayNo",
+                           "MyEdit_DateDetection",
+                           "MyEdit_SupplierCode",
+                           "MyEdit_TreatyCode",
+                           "MyEdit_Project",
+                           "CheckBox_UseAllDocementList",
+                           "DatePicker_1",
+                           "StaticText_DeliveryStatus"}
+            << QStringList{"MyEdit_CellarCode", "Panel_Amount"} << QList<int>{} << rowSwitched
+            << int(ColCodeObject);
+        QTest::newRow("row switches")
+            << "Tolerance = 1, DSaleMethod = 1, DDeliverySite = 1, DReceiptMethod = 1, DProject = 1,"
+               " ReciveVoucher = 1, RowSerial = 1, CodeSpecial = 1, DSaleCenter = 1, RejectDes = 1"
+            << QStringList{} << QStringList{}
+            << QList<int>{ColToleranceQty, ColSaleMethodName,   ColDeliverySiteName, ColRcptMethodName,
+                          ColDCodeProject, ColMasterObjectName, ColMasterAmount,     ColMasterScruple,
+                          ColSerialObject, ColCodeSpecial,      ColDCodeSaleCenter}
+            << without(rowSwitched, {ColToleranceQty, ColSaleMethodName, ColDeliverySiteName,
+                                     ColRcptMethodName, ColDCodeProject, ColMasterObjectName, ColMasterAmount,
+                                     ColMasterScruple, ColSerialObject, ColCodeSpecial, ColDCodeSaleCenter})
+            << int(ColCodeObject);
+    }
+    void layout()
+    {
+        QFETCH(QString, switches);
+        QVERIFY(fRun(SwitchesOff));
+        if (!switches.isEmpty())
+            QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineForm SET %1 WHERE Company = 1 AND RecNo = 15")
+                             .arg(switches)));
+        const auto window = open(15, 6);
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(window->windowTitle(), QStringLiteral("آزمون _ فرم آزمون"));
+        QFETCH(QStringList, shownControls);
+        QFETCH(QStringList, hiddenControls);
+        for (const QString &name : shownControls)
+            QVERIFY2(shown(window.get(), qPrintable(name)), qPrintable(name));
+        for (const QString &name : hiddenControls)
+            QVERIFY2(!shown(window.get(), qPrintable(name)), qPrintable(name));
+        TDBGridColumns &columns = window->MyDBGrid_Exportation->Columns();
+        QFETCH(QList<int>, shownColumns);
+        QFETCH(QList<int>, hiddenColumns);
+        for (int c : shownColumns)
+            QVERIFY2(columns[c]->Visible(), qPrintable(QString::number(c)));
+        for (int c : hiddenColumns)
+            QVERIFY2(!columns[c]->Visible(), qPrintable(QString::number(c)));
+        QTEST(window->vStartColumn, "startColumn");
+        if (switches.contains(QRegularExpression(QStringLiteral("(^|, )Serial = 1")))) {
+            QVERIFY(!window->vAutoSerial);
+            QCOMPARE(window->MyEdit_SerialNo->MinValue(), 100.0);
+        }
+        QCOMPARE(window->vException, switches.contains(QStringLiteral("RejectDes")) ? int(ColDes) : -1);
+    }
+
+    // A later form of a process inherits its party, warehouse and centre from the basis: in edit mode those
+    // boxes stay locked, and the basis document shows; a first form keeps them open.
+    void inheritedValuesLock()
+    {
+        const auto invoice = open(11, 1);
+        QCOMPARE(invoice->vPlace.firstForm, 2);
+        QVERIFY(shown(invoice.get(), "MyEdit_Form"));
+        invoice->AclNew->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QVERIFY(invoice->AclOk->isEnabled());
+        QVERIFY(invoice->MyEdit_CellarCode->isReadOnly());
+        QVERIFY(!invoice->DBLookupCombo_SaleCenter->isEnabled());
+        QVERIFY(!invoice->MyEdit_DocumentDate->isReadOnly());
+        QVERIFY(!invoice->MyEdit_CustomerCode->isReadOnly());
+        invoice->AclUndo->trigger();
+
+        const auto proforma = open(10, 1);
+        QCOMPARE(proforma->vPlace.firstForm, 1);
+        QVERIFY(!shown(proforma.get(), "MyEdit_Form"));
+        proforma->AclNew->trigger();
+        QVERIFY(!proforma->MyEdit_CellarCode->isReadOnly());
+        QVERIFY(proforma->DBLookupCombo_SaleCenter->isEnabled());
+        proforma->AclUndo->trigger();
+        QVERIFY(proforma->MyEdit_CellarCode->isReadOnly());
+    }
+
+    // The list holds the form's documents of the process in the fiscal year, none of another company's; a
+    // temporary document may be changed, a confirmed one not.
+    void listAndModes()
+    {
+        const auto window = open(11, 1);
+        QCOMPARE(window->ADO_HeadDocument.recordCount(), 2);
+        QVERIFY(window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {100}));
+        QCOMPARE(window->MyEdit_RDocumentNo->text(), QStringLiteral("1"));
+        QCOMPARE(window->MyEdit_LDocumentNo->text(), QStringLiteral("R"));
+        QCOMPARE(window->MyEdit_CustomerCode->text(), QStringLiteral("000007"));
+        QCOMPARE(window->StaticText_State->text(), QStringLiteral("موقت"));
+        QCOMPARE(window->MyEdit_NetPrice->text(), QStringLiteral("1,500"));
+        QVERIFY(window->AclEdit->isEnabled());
+        QVERIFY(window->AclDelete->isEnabled());
+        QVERIFY(window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {101}));
+        QCOMPARE(window->StaticText_State->text(), QStringLiteral("تایید"));
+        QVERIFY(!window->AclEdit->isEnabled());
+        QVERIFY(!window->AclDelete->isEnabled());
+        QVERIFY(window->AclNew->isEnabled());
+        // The navigation goes over the list, each document shown as it is reached.
+        window->AclFirst->trigger();
+        QCOMPARE(window->vRecNo, 100);
+        QVERIFY(!window->AclBack->isEnabled());
+        window->AclNext->trigger();
+        QCOMPARE(window->vRecNo, 101);
+        QCOMPARE(window->MyEdit_RDocumentNo->text(), QStringLiteral("2"));
+        QVERIFY(!window->AclNext->isEnabled());
+    }
+
+    // A form with the date-limited list lists the documents between the two dates (today's at first), and
+    // the whole list once its box is ticked.
+    void datedList()
+    {
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineForm SET UseAllDocementList = 1 WHERE Company = 1"
+                                    " AND RecNo = 11")));
+        const auto window = open(11, 1);
+        QVERIFY(shown(window.get(), "CheckBox_UseAllDocementList"));
+        QCOMPARE(window->DatePicker_1->text(), Session.TodaySolar);
+        QCOMPARE(window->ADO_HeadDocument.recordCount(), 0);
+        window->DatePicker_1->setText(QStringLiteral("1403/02/15"));
+        window->DatePicker_2->setText(QStringLiteral("1403/03/30"));
+        Q_EMIT window->DatePicker_2->returnPressed();
+        QCOMPARE(window->ADO_HeadDocument.recordCount(), 1);
+        QCOMPARE(window->vRecNo, 101);
+        window->CheckBox_UseAllDocementList->setChecked(true);
+        QCOMPARE(window->ADO_HeadDocument.recordCount(), 2);
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineForm SET UseAllDocementList = 0 WHERE Company = 1"
+                                    " AND RecNo = 11")));
+    }
+
+    // An inactive process shows its documents only: new, edit and delete are off, and a new document asked
+    // for all the same is refused with the process's name.
+    void inactiveProcessReadOnly()
+    {
+        const auto window = open(10, 3);
+        QCOMPARE(window->ADO_HeadDocument.recordCount(), 1);
+        QCOMPARE(window->StaticText_State->text(), QStringLiteral("موقت"));
+        QVERIFY(!window->AclNew->isEnabled());
+        QVERIFY(!window->AclEdit->isEnabled());
+        QVERIFY(!window->AclDelete->isEnabled());
+        // Whatever path reaches it.
+        window->AclNew->setEnabled(true);
+        window->AclNew->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("فرآينده \"فروش قدیم\" غير فعال شده است.")});
+        QVERIFY(!window->AclOk->isEnabled());
+    }
+
+    // A form is not opened in a process where its basis form has the other kind of party; the process
+    // window then shows the message and no window. An accepted form opens the sale document window.
+    void openFromProcessWindow()
+    {
+        Registry::fService<ISalesProcessMenu>()->pOpenProcess(QStringLiteral("فروش مرکز"), 5,
+                                                              session.mainWindow.get());
+        TForm_Sal_TableDocuments *chooser = TForm_Sal_TableDocuments::pCreateForm(session.mainWindow.get());
+        QCOMPARE(chooser->ListView_Documents->count(), 2);
+        bool listed = false;
+        for (const SaleProcess &p : Registry::fService<ISalesProcessMenu>()->fViewableProcesses())
+            listed = listed || p.RecNo == 5;
+        QVERIFY(listed);
+        chooser->ListView_Documents->setCurrentRow(1);
+        chooser->ListView_DocumentsDblClick();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral(
+                                       "فرم پیش فاکتور و فاکتور مرکز در مشتري و مرکز مسئوليت تفاوت دارند.")});
+        QVERIFY(!TForm_Sal_TableDocuments::fSaleWindow());
+
+        ScriptedResponder::clear();
+        Registry::fService<ISalesProcessMenu>()->pOpenProcess(QStringLiteral("فروش نقدی"), 1,
+                                                              session.mainWindow.get());
+        chooser->ListView_Documents->setCurrentRow(1);
+        chooser->ListView_DocumentsDblClick();
+        QCOMPARE(fShownMessages(), QStringList());
+        auto *window = qobject_cast<TForm_Sal_SaleDocuments *>(TForm_Sal_TableDocuments::fSaleWindow());
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->vRefForm, 11);
+        QCOMPARE(window->ADO_HeadDocument.recordCount(), 2);
+        // Within a 1366x768 screen, its whole tool bar and header showing.
+        QVERIFY2(window->frameGeometry().width() <= 1366, qPrintable(QString::number(window->width())));
+        QVERIFY2(window->frameGeometry().height() <= 768, qPrintable(QString::number(window->height())));
+        QVERIFY(window->minimumSizeHint().width() <= 1366);
+        QVERIFY(window->minimumSizeHint().height() <= 740);
+        QPointer<QWidget> closed = window;
+        window->close();
+        QTRY_VERIFY(!closed);
+        chooser->close();
+    }
+
+    // The numbering row of the form for the fiscal year: the latest that starts at or before it, as the
+    // server's numbering takes it; a number is unique up to the year before a later row starts.
+    void numbering()
+    {
+        const auto invoice = open(11, 1);
+        QVERIFY(invoice->vAutoDoc);
+        QCOMPARE(invoice->MyEdit_RDocumentNo->MaxValue(), 500.0);
+        QCOMPARE(invoice->vStartFiscal, QStringLiteral("1403/01/01"));
+        QCOMPARE(invoice->vEndFiscal, Session.FiscalYearEnd);
+        invoice->AclNew->trigger();
+        QVERIFY(invoice->MyEdit_RDocumentNo->isReadOnly());
+        QVERIFY(!invoice->MyEdit_DocumentDate->isReadOnly());
+        invoice->AclUndo->trigger();
+        const auto proforma = open(10, 1);
+        QVERIFY(proforma->vAutoDoc);
+        QCOMPARE(proforma->MyEdit_RDocumentNo->MinValue(), 10.0);
+        QCOMPARE(proforma->vEndFiscal, QStringLiteral("9999/99/99"));
+        const auto free = open(15, 6);
+        QVERIFY(!free->vAutoDoc);
+        QCOMPARE(free->vEndFiscal, QString());
+        free->AclNew->trigger();
+        QVERIFY(!free->MyEdit_RDocumentNo->isReadOnly());
+        free->AclUndo->trigger();
+    }
+
+    // A document typed in the window (a customer by its code, a service row by its code with quantity and
+    // price), saved, the window closed, and opened again: the list holds it with its number, and its rows
+    // come back as stored; changed and saved again, it keeps what the window does not change.
+    void typedSavedReopened()
+    {
+        QVERIFY(fRun(SwitchesOff +
+                     QStringLiteral(";UPDATE Sal.Tbl_DefineForm SET Amount = 1 WHERE Company = 1"
+                                    " AND RecNo = 15;"
+                                    "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode,"
+                                    " ServiceName, RNScruple, KindService, Active)"
+                                    " VALUES (1, 7, 'SV1', 'نصب', 101, 0, 1)")));
+        // As a sales clerk of the process, with the process's rights on the form and no other.
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser,"
+                           " IsView, IsInsert, IsEdit, IsDelete) VALUES (1, 61, 6, 15, ?, 1, 0, 1, 1)"),
+            {Clerk}));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        Session.UserCode = Clerk;
+        const auto administrator = qScopeGuard([this] {
+            QCOMPARE(fConnectAs(1, vAdministrator, AdministratorSession::Password), QString());
+            Session.UserCode = vAdministrator;
+            QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_ProcessAccess")));
+        });
+        {
+            // Without the process's insert right a new document is refused.
+            const auto window = open(15, 6);
+            ScriptedResponder::clear();
+            window->AclNew->trigger();
+            QCOMPARE(fShownMessages().size(), 1);
+            QVERIFY(!window->AclOk->isEnabled());
+        }
+        // The step asks for confirmation, so a saved document stays temporary and may be changed (with the
+        // edit right of sale documents).
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_ProcessAccess SET IsInsert = 1 WHERE RecNo = 61;"
+                                    "UPDATE Sal.Tbl_ProcessForm SET Conf = 1 WHERE Company = 1 AND RecNo = 9;"
+                                    "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, %1, 3183)")
+                         .arg(Clerk)));
+        QVERIFY(session.dm->CADO_DefineAccessUser());
+        {
+            const auto window = open(15, 6);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            QCOMPARE(window->ADO_HeadDocument.recordCount(), 0);
+            window->AclNew->trigger();
+            QVERIFY(window->AclOk->isEnabled());
+            window->MyEdit_RDocumentNo->setText(QStringLiteral("41"));
+            window->MyEdit_DocumentDate->setText(QStringLiteral("1403/04/10"));
+            window->MyEdit_CustomerCode->setFocus();
+            QTest::keyClicks(window->MyEdit_CustomerCode, QStringLiteral("000007"));
+            // The customer's groups are offered, its only one chosen.
+            QCOMPARE(window->DBLookupComboBox_GroupCustomer->count(), 2);
+            QCOMPARE(window->DBLookupComboBox_GroupCustomer->currentText(), QStringLiteral("عمده"));
+            for (QComboBox *box : {window->DBLookupCombo_SaleCenter, window->DBLookupCombo_SaleMethod,
+                                   window->DBLookupCombo_DeliverySite})
+                box->setCurrentIndex(box->findData(1));
+            window->ComboBox_RcptMethod->setCurrentIndex(0);
+            window->Rows->AclInsertExecute();
+            DataSet &r = window->Rows->ADO_Exportation;
+            QVERIFY(!r.isEmpty());
+            r.edit();
+            r.setValue(QStringLiteral("DRefServiceName"), 2);
+            r.setValue(QStringLiteral("CodeObject"), QStringLiteral("SV1"));
+            r.post();
+            window->Rows->pManageData(tcCodeObject);
+            QCOMPARE(r.asString(QStringLiteral("NameObject")), QStringLiteral("نصب"));
+            r.edit();
+            r.setValue(QStringLiteral("Qty"), QStringLiteral("3"));
+            r.post();
+            window->Rows->pManageData(tcQty);
+            r.edit();
+            r.setValue(QStringLiteral("Rate"), QStringLiteral("1250.5"));
+            r.post();
+            window->Rows->pManageData(tcRate);
+            ScriptedResponder::clear();
+            window->AclOk->trigger();
+            QCOMPARE(fShownMessages().join(u'|'), QString());
+            QVERIFY(!window->AclOk->isEnabled());
+            QCOMPARE(window->ADO_HeadDocument.recordCount(), 1);
+            QCOMPARE(window->MyEdit_RDocumentNo->text(), QStringLiteral("41"));
+            window->close();
+        }
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat_ws(',', h.DocumentNo, h.RefCustomer, h.IndexStatus, h.IssuantID,"
+                     " d.Row, d.KindOfService, d.RNObject, d.Qty::numeric(19,2), d.Rate::numeric(19,2))"
+                     " FROM Sal.Tbl_HeadDocument h JOIN Sal.Tbl_DetailDocument d"
+                     " ON d.Company = h.Company AND d.RefRecNo = h.RecNo"
+                     " WHERE h.Company = 1 AND h.RefForm = 15")),
+                 QStringLiteral("41,7,1,%1,1,2,7,3.00,1250.50").arg(Clerk));
+
+        // A row without a price is asked about once, before the save, and saved on Yes.
+        {
+            const auto window = open(15, 6);
+            window->show();
+            window->AclNew->trigger();
+            window->MyEdit_RDocumentNo->setText(QStringLiteral("42"));
+            window->MyEdit_DocumentDate->setText(QStringLiteral("1403/04/11"));
+            window->MyEdit_CustomerCode->setFocus();
+            QTest::keyClicks(window->MyEdit_CustomerCode, QStringLiteral("000007"));
+            for (QComboBox *box : {window->DBLookupCombo_SaleCenter, window->DBLookupCombo_SaleMethod,
+                                   window->DBLookupCombo_DeliverySite})
+                box->setCurrentIndex(box->findData(1));
+            window->ComboBox_RcptMethod->setCurrentIndex(0);
+            window->Rows->AclInsertExecute();
+            DataSet &r = window->Rows->ADO_Exportation;
+            r.edit();
+            r.setValue(QStringLiteral("DRefServiceName"), 2);
+            r.setValue(QStringLiteral("CodeObject"), QStringLiteral("SV1"));
+            r.post();
+            window->Rows->pManageData(tcCodeObject);
+            r.edit();
+            r.setValue(QStringLiteral("Qty"), QStringLiteral("1"));
+            r.post();
+            window->Rows->pManageData(tcQty);
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            window->AclOk->trigger();
+            QCOMPARE(fShownMessages(),
+                     QStringList{QStringLiteral("مبلغ وارد نشده است آيا مايل به ادامه هستيد؟")});
+            QVERIFY(!window->AclOk->isEnabled());
+            QCOMPARE(window->ADO_HeadDocument.recordCount(), 2);
+            QVERIFY(fRunAsSteps(
+                QStringLiteral("DELETE FROM Sal.Tbl_DetailDocument WHERE Company = 1 AND RefRecNo IN"
+                               " (SELECT RecNo FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND"
+                               " RefForm = 15 AND DocumentNo = 42);"
+                               "DELETE FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 15"
+                               " AND DocumentNo = 42")));
+            window->close();
+        }
+
+        const auto again = open(15, 6);
+        QCOMPARE(again->ADO_HeadDocument.recordCount(), 1);
+        QCOMPARE(again->MyEdit_RDocumentNo->text(), QStringLiteral("41"));
+        QCOMPARE(again->MyEdit_DocumentDate->text(), QStringLiteral("1403/04/10"));
+        QCOMPARE(again->MyEdit_CustomerCode->text(), QStringLiteral("000007"));
+        const DataSet &rows = again->Rows->ADO_Exportation;
+        QCOMPARE(rows.recordCount(), 1);
+        QCOMPARE(rows.asString(QStringLiteral("CodeObject")), QStringLiteral("SV1"));
+        QCOMPARE(fQuantityFromText(rows.asString(QStringLiteral("Qty"))).toString(), QStringLiteral("3"));
+        QCOMPARE(again->MyEdit_SumAmount->text(), QStringLiteral("3,752"));
+
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET FullDes = 'تحویل در محل', DetectNumber = 41,"
+                                " RNCompany_Supplier = 77 WHERE Company = 1 AND RefForm = 15")));
+        again->CADO_HeadDocument();
+        again->ADO_HeadDocument.first();
+        QVERIFY(again->AclEdit->isEnabled());
+        again->AclEdit->trigger();
+        QVERIFY(again->AclOk->isEnabled());
+        again->MyEdit_NoDetection->setText(QStringLiteral("P-9"));
+        ScriptedResponder::clear();
+        again->AclOk->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), QString());
+        QVERIFY(!again->AclOk->isEnabled());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat_ws(',', NoDetection, FullDes, DetectNumber, RNCompany_Supplier,"
+                     " DocumentNo) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 15")),
+                 QStringLiteral("P-9,تحویل در محل,41,77,41"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DetailDocument d JOIN Sal.Tbl_HeadDocument h"
+                                  " ON h.Company = d.Company AND h.RecNo = d.RefRecNo WHERE h.RefForm = 15")),
+            QStringLiteral("1"));
+        // Without the sale documents' edit right the stored document is not opened for a change.
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE Company = 1 AND UserID = %1"
+                                    " AND StateIndex = 3183")
+                         .arg(Clerk)));
+        QVERIFY(session.dm->CADO_DefineAccessUser());
+        ScriptedResponder::clear();
+        again->AclEdit->trigger();
+        QCOMPARE(fShownMessages().size(), 1);
+        QVERIFY(!again->AclOk->isEnabled());
+    }
+
+    // A temporary document is edited; leaving the edit asks first (cancel stays, no leaves without saving);
+    // an inactive customer keeps the document from being edited.
+    void editAndLeave()
+    {
+        TForm_Sal_SaleDocuments window(session.mainWindow.get());
+        window.pManageForm(11, 1);
+        window.show();
+        QVERIFY(window.ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {100}));
+        QVERIFY(window.AclEdit->isEnabled());
+        window.AclEdit->trigger();
+        QVERIFY(window.AclOk->isEnabled());
+        QVERIFY(!window.MyEdit_DocumentDate->isReadOnly());
+        window.MyEdit_NoDetection->setText(QStringLiteral("پیگیری ۷"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Cancel"));
+        window.close();
+        QCOMPARE(ScriptedResponder::shown().size(), 1);
+        QVERIFY(window.isVisible());
+        QVERIFY(window.AclOk->isEnabled());
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        window.close();
+        QVERIFY(!window.isVisible());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT coalesce(NoDetection, '') FROM Sal.Tbl_HeadDocument WHERE Company = 1"
+                     " AND RecNo = 100")),
+                 QString());
+
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Sal.Tbl_DefineCustomer SET IsActive = 0 WHERE Company = 1 AND RecNo = 7")));
+        TForm_Sal_SaleDocuments again(session.mainWindow.get());
+        again.pManageForm(11, 1);
+        QVERIFY(again.ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {100}));
+        ScriptedResponder::clear();
+        again.AclEdit->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("مشتري غير فعال است.")});
+        QVERIFY(!again.AclOk->isEnabled());
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Sal.Tbl_DefineCustomer SET IsActive = 1 WHERE Company = 1 AND RecNo = 7")));
+    }
+
+    // The widest header (every switch on) still fits the screen.
+    void widestHeaderFits()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Sal.Tbl_DefineForm SET ReceiptMethod = 1, PreReceipt = 1, Serial = 1, NoDetection = 1,"
+            " DayNo = 1, DateDetection = 1, Cellar = 1, DCellar = 1, BarCode = 1, UseSupplier = 1, Treaty = "
+            "1,"
+            " Amount = 1, ExternalSale = 1, UseAllDocementList = 1, UseDeliveryStatus = 1 WHERE Company = 1"
+            " AND RecNo = 15")));
+        const auto window = open(15, 6);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY2(window->minimumSizeHint().width() <= 1366,
+                 qPrintable(QString::number(window->minimumSizeHint().width())));
+        QVERIFY2(window->minimumSizeHint().height() <= 740,
+                 qPrintable(QString::number(window->minimumSizeHint().height())));
+        QVERIFY(window->frameGeometry().width() <= 1366);
+        for (const QToolBar *bar : window->findChildren<QToolBar *>())
+            QVERIFY2(bar->sizeHint().width() <= 1366, qPrintable(QString::number(bar->sizeHint().width())));
+        window->close();
+    }
+
+    // One stored document shown from another window: the list holds it alone, the list page and the
+    // document navigation go.
+    void showOneDocument()
+    {
+        TForm_Sal_SaleDocuments window(session.mainWindow.get());
+        window.pManageForm(11, 1);
+        QVERIFY(window.pShowDocument(100, Session.FiscalYearStart));
+        QCOMPARE(window.ADO_HeadDocument.recordCount(), 1);
+        QCOMPARE(window.vRecNo, 100);
+        QCOMPARE(window.PageControl->indexOf(window.TabSheet_Head), -1);
+        QVERIFY(!window.AclNext->isVisible());
+        QVERIFY(!window.AclNew->isVisible());
+        QVERIFY(!window.pShowDocument(900, Session.FiscalYearStart));
+
+        // A document of last year is shown in that year's list; the session's year stays.
+        QVERIFY(fRun(QStringLiteral(
+                         "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo,"
+                         " IndexDocument, DocumentDate, RefForm, RefProcess, RefCustomer, IndexStatus,"
+                         " IssuantID) VALUES (1, 130, '1402/01/01', 7, '7', 3002, '1402/11/05', 11, 1, 7,"
+                         " 2, ?)"),
+                     {vAdministrator}));
+        QVERIFY(!window.pShowDocument(130, Session.FiscalYearStart));
+        QVERIFY(Registry::fCallHook(QStringLiteral("TForm_Sal_SaleDocuments.pShowDocument"),
+                                    {11, 1, 130, QStringLiteral("1402/01/01")})
+                    .toBool());
+        auto *shown = TForm_Sal_SaleDocuments::fOpenWindow();
+        QVERIFY(shown && shown->isVisible());
+        QCOMPARE(shown->vRecNo, 130);
+        QCOMPARE(shown->MyEdit_DocumentDate->text(), QStringLiteral("1402/11/05"));
+        QCOMPARE(Session.FiscalYearStart, QStringLiteral("1403/01/01"));
+        QPointer<QWidget> closing = shown;
+        shown->close();
+        QTRY_VERIFY(!closing);
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("DELETE FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RecNo = 130")));
+    }
+
+    // The list function reads for the session's user and company only, and only with the process right; its
+    // texts stay values.
+    void listFunctionRights()
+    {
+        const QString list =
+            QStringLiteral("SELECT count(*) FROM Sal.SP_ListDocuments(?, ?, ?, 1, 11, NULL, ?)");
+        const QVariantList values{Session.FiscalYearStart, QString(), QString(), 2};
+        QString read;
+        // The administrator holds every process right; the company is the session's, not the argument's.
+        QCOMPARE(fUserMessage(list, values, &read), QString());
+        QCOMPARE(read, QStringLiteral("2"));
+        QCOMPARE(
+            fUserMessage(list, {Session.FiscalYearStart, QStringLiteral("1403/02/15"), QString(), 1}, &read),
+            QString());
+        QCOMPARE(read, QStringLiteral("1"));
+        const QString stored = fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument"));
+        const QString hostile = QStringLiteral("x'); DROP TABLE Sal.Tbl_HeadDocument; --");
+        QCOMPARE(fUserMessage(list, {Session.FiscalYearStart, hostile, hostile, 1}, &read), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument")), stored);
+
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fUserMessage(list, values, &read), QString());
+        QCOMPARE(read, QStringLiteral("0"));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser,"
+                           " IsView) VALUES (1, 1, 1, 11, ?, 1), (1, 2, 1, 10, ?, 0)"),
+            {Clerk, Clerk}));
+        QCOMPARE(fUserMessage(list, values, &read), QString());
+        QCOMPARE(read, QStringLiteral("2"));
+        // A form of the process the user holds no row of gives nothing.
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Sal.SP_ListDocuments(?, '', '', 1, 10)"),
+                              {Session.FiscalYearStart}, &read),
+                 QString());
+        QCOMPARE(read, QStringLiteral("0"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_ProcessAccess")));
+        QCOMPARE(fConnectAs(1, vAdministrator, AdministratorSession::Password), QString());
+    }
+
+    // Goods scanned as a sales clerk into a form with a header warehouse: the header's warehouse code takes
+    // one of the clerk's warehouses of the form's inventory kinds, a scanned barcode makes the row of its
+    // item in that warehouse, a second scan adds to it, and the document is saved so.
+    void scannedGoods()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar, IsAsset)"
+            " VALUES (5, 1, '1', 'کالا', 0, 0);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, Active) VALUES"
+            " (500, 1, '500', 'انبار فروش', 1), (501, 1, '501', 'انبار دوم', 1);"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 5), (2, "
+            "1, 501, 5);"
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, "
+            "RNSecScruple, Each,"
+            " Equal, ActiveTolerance, Tolerance, Active) VALUES (1, 3, 'S1', 'پیچ', 101, NULL, 0, 0, 0, 0, "
+            "1);"
+            "INSERT INTO Tbl_Clr_ObjectBarCode (Company, RecNo, RNObject, RNScruple, BarCode, Priority, "
+            "DefaultValue)"
+            " VALUES (1, 4, 3, 101, 'SC-1', 1, NULL);"
+            "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial, "
+            "Cellar,"
+            " DCellar, BarCode, Amount) VALUES (1, 16, '016', 'فاکتور کالا', 3006, 1, 1, 1, 1, 1);"
+            "INSERT INTO Sal.Tbl_DetailForm (Company, DRecNo, RefRecNo, RefCellarKind) VALUES (1, 1, 16, 5);"
+            "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive)"
+            " VALUES (1, 7, '007', 'فروش کالا', 1);"
+            "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, Priority, Conf, Cancel, "
+            "Finish)"
+            " VALUES (1, 10, 7, 16, 1, 1, 0, 0);")));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID,"
+                                    " ViewDocument, InsertDocument, Active) VALUES (61, 1, 500, ?, 1, 1, 1),"
+                                    " (62, 1, 501, ?, 1, 0, 1)"),
+                     {Clerk, Clerk}));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser,"
+                           " IsView, IsInsert, IsEdit, IsDelete) VALUES (1, 71, 7, 16, ?, 1, 1, 1, 1)"),
+            {Clerk}));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        Session.UserCode = Clerk;
+        const auto administrator = qScopeGuard([this] {
+            QCOMPARE(fConnectAs(1, vAdministrator, AdministratorSession::Password), QString());
+            Session.UserCode = vAdministrator;
+            QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_ProcessAccess")));
+        });
+        const auto window = open(16, 7);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(shown(window.get(), "Edit_Barcode"));
+        window->AclNew->trigger();
+        QVERIFY(window->AclOk->isEnabled());
+        window->MyEdit_RDocumentNo->setText(QStringLiteral("5"));
+        window->MyEdit_DocumentDate->setText(QStringLiteral("1403/04/12"));
+        // The warehouse the clerk may not issue from is not taken.
+        window->MyEdit_CellarCode->setFocus();
+        QTest::keyClicks(window->MyEdit_CellarCode, QStringLiteral("501"));
+        QCOMPARE(window->MyEdit_CellarName->text(), QString());
+        window->MyEdit_CellarCode->clear();
+        QTest::keyClicks(window->MyEdit_CellarCode, QStringLiteral("500"));
+        QCOMPARE(window->MyEdit_CellarName->text(), QStringLiteral("انبار فروش"));
+        window->MyEdit_CustomerCode->setFocus();
+        QTest::keyClicks(window->MyEdit_CustomerCode, QStringLiteral("000007"));
+        for (QComboBox *box : {window->DBLookupCombo_SaleCenter, window->DBLookupCombo_SaleMethod,
+                               window->DBLookupCombo_DeliverySite})
+            box->setCurrentIndex(box->findData(1));
+        window->ComboBox_RcptMethod->setCurrentIndex(0);
+        ScriptedResponder::clear();
+        QVERIFY(window->Rows->pBarcodeManage(QStringLiteral("SC-1")));
+        QVERIFY(window->Rows->pBarcodeManage(QStringLiteral("SC-1")));
+        DataSet &r = window->Rows->ADO_Exportation;
+        QCOMPARE(r.recordCount(), 1);
+        QCOMPARE(r.value(QStringLiteral("RNObject")).toInt(), 3);
+        QCOMPARE(r.value(QStringLiteral("RNCellar")).toInt(), 500);
+        QCOMPARE(fQuantityFromText(r.asString(QStringLiteral("Qty"))).toString(), QStringLiteral("2"));
+        r.edit();
+        r.setValue(QStringLiteral("Rate"), QStringLiteral("700"));
+        r.post();
+        window->Rows->pManageData(tcRate);
+        window->AclOk->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), QString());
+        QVERIFY(!window->AclOk->isEnabled());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat_ws(',', h.RefCellar, d.RNCellar, d.RNObject, d.RNBarCode,"
+                     " d.Qty::numeric(19,2), d.Rate::numeric(19,2)) FROM Sal.Tbl_HeadDocument h"
+                     " JOIN Sal.Tbl_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo"
+                     " WHERE h.Company = 1 AND h.RefForm = 16")),
+                 QStringLiteral("500,500,3,4,2.00,700.00"));
+    }
+
+    // A stored document shows the inactive sale method it names; a new one is offered active methods only.
+    void inactiveLookups()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName,"
+                           " IsActive) VALUES (1, 2, '02', 'تلفنی', 0)")));
+        QVERIFY(fRun(QStringLiteral(
+                         "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo,"
+                         " IndexDocument, DocumentDate, RefForm, RefProcess, RefCustomer, RefSaleMethod,"
+                         " IndexStatus, IssuantID) VALUES (1, 120, ?, 11, '11', 3001, '1403/03/05', 10, 1,"
+                         " 7, 2, 1, ?)"),
+                     {Session.FiscalYearStart, vAdministrator}));
+        const auto window = open(10, 1);
+        QVERIFY(window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {120}));
+        QCOMPARE(window->DBLookupCombo_SaleMethod->currentText(), QStringLiteral("تلفنی"));
+        window->AclNew->trigger();
+        QVERIFY(window->AclOk->isEnabled());
+        QCOMPARE(window->DBLookupCombo_SaleMethod->findData(2), -1);
+        QVERIFY(window->DBLookupCombo_SaleMethod->findData(1) > 0);
+        window->AclUndo->trigger();
+        QVERIFY(!window->AclOk->isEnabled());
+        QCOMPARE(window->DBLookupCombo_SaleMethod->currentText(), QStringLiteral("تلفنی"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RecNo = 120")));
+    }
+
+    // A temporary document is deleted with its rows after the question; the list no longer holds it.
+    void deleteDocument()
+    {
+        QVERIFY(fRun(QStringLiteral(
+                         "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo,"
+                         " IndexDocument, DocumentDate, RefForm, RefProcess, RefCustomer, IndexStatus,"
+                         " IssuantID) VALUES (1, 110, ?, 3, 'R 3', 3002, '1403/03/05', 11, 1, 7, 1, ?)"),
+                     {Session.FiscalYearStart, vAdministrator}));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService,"
+            " RNObject, RNScruple, Qty, Rate, DIndexStatus) VALUES (1, 1101, 110, 1, 2, 7, 101,"
+            " 1, 10, 1)")));
+        const auto window = open(11, 1);
+        QVERIFY(window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {110}));
+        QCOMPARE(window->Rows->ADO_Exportation.recordCount(), 1);
+        QVERIFY(window->AclDelete->isEnabled());
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        window->AclDelete->trigger();
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RecNo = 110")),
+                 QStringLiteral("1"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->AclDelete->trigger();
+        QCOMPARE(fShownMessages(), (QStringList{QStringLiteral("آيا اطلاعات حذف شود؟"),
+                                                QStringLiteral("آيا اطلاعات حذف شود؟")}));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) FROM Sal.Tbl_HeadDocument h LEFT JOIN Sal.Tbl_DetailDocument d"
+                     " ON d.Company = h.Company AND d.RefRecNo = h.RecNo WHERE h.Company = 1"
+                     " AND h.RecNo = 110")),
+                 QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) FROM Sal.Tbl_DetailDocument WHERE Company = 1 AND DRecNo = 1101")),
+                 QStringLiteral("0"));
+        QVERIFY(!window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {110}));
+        QCOMPARE(window->ADO_HeadDocument.recordCount(), 2);
+    }
+
+    // The shared routines: sale kinds, the forms of roles, the units of an item, Enter's next column, and
+    // references that fail closed.
+    void sharedRoutines()
+    {
+        QVERIFY(fIsSaleIndex(3000) && fIsSaleIndex(3499) && !fIsSaleIndex(2999) && !fIsSaleIndex(3500));
+        QCOMPARE(fSaleFormsOfSpecial({2, 3}), (QList<int>{3002, 3003, 3004}));
+        QCOMPARE(fSaleFormsOfSpecial({9}), QList<int>{});
+        QCOMPARE(fObjectScruples(QStringLiteral("1' OR '1'='1")), QList<int>{});
+        QCOMPARE(fNextEditableColumn({true, false, true, true, false}, 0, 2), 3);
+        QCOMPARE(fNextEditableColumn({true, false, true, false}, 2, -1), -1);
+        QVERIFY(!fMissingReference(SaleReference::Customer, 7));
+        QVERIFY(fMissingReference(SaleReference::Customer, 8));
+        QVERIFY(!fMissingReference(SaleReference::Customer, 0));
+        QVERIFY(fMissingReference(SaleReference::Object, 0));
+        QVERIFY(fEmptyCustomerGroup(1));
+        QVERIFY(!fEmptyCustomerGroup(21));
+        // A serial proposal is raised to the range's start; a number outside the range says so.
+        TMyEdit serial;
+        serial.SetMinValue(100);
+        serial.SetMaxValue(999);
+        QCOMPARE(fNextSaleSerialNo(&serial, 1, 11), qint64(100));
+        serial.setText(QStringLiteral("5"));
+        ScriptedResponder::clear();
+        QVERIFY(fErrorNumberRange(&serial, true));
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("شماره سند در محدوده تعریف شده نمی باشد.")});
+        serial.setText(QStringLiteral("500"));
+        QVERIFY(!fErrorNumberRange(&serial, true));
+    }
+};
+
+QTEST_MAIN(tst_SaleDocumentWindow)
+#include "tst_saledocumentwindow.moc"

@@ -1,0 +1,423 @@
+#include "FormMessages.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/ScriptedResponder.h"
+#include "pricing/Unit_Sal_Clause.h"
+#include "pricing/Unit_Sal_DefineBelong.h"
+#include "session/Unit_DM_Main.h"
+
+#include <QAbstractItemDelegate>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTest>
+#include <QTimer>
+
+using namespace UserRoles;
+
+// The factor windows walked as a fresh first administrator: groups, factors under a group with the rules
+// between their choices, what a used group or factor keeps, and the conditions of a factor with their items
+// and tiers saved whole; each window fits a 1366x768 screen.
+class tst_SaleFactorWindows : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TDM_Main> dm;
+
+    static void pFits(QWidget &form)
+    {
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::qWait(20);
+        QVERIFY2(form.frameGeometry().width() <= 1366 && form.frameGeometry().height() <= 768,
+                 qPrintable(QStringLiteral("%1x%2")
+                                .arg(form.frameGeometry().width())
+                                .arg(form.frameGeometry().height())));
+    }
+
+    static QString fFactors()
+    {
+        return fValue(
+            QStringLiteral("SELECT string_agg(BelongCode || ':' || BelongName || ':' || IndexCalType || "
+                           "IndexRelation, ' ' ORDER BY BelongCode) FROM Sal.Tbl_DefineBelong WHERE "
+                           "Company = 1"));
+    }
+
+    // Types a tier into the current row of the tiers grid.
+    static void pTier(TForm_Sal_Clause &form, const QString &low, const QString &high, const QString &amount)
+    {
+        form.ADO_Tiers->setValue(QStringLiteral("Low"), low);
+        form.ADO_Tiers->setValue(QStringLiteral("High"), high);
+        form.ADO_Tiers->setValue(QStringLiteral("Amount"), amount);
+        form.ADO_Tiers->post();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        Session.UserCode = 1;
+        Session.CompanyIsPrimary = true;
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک') "
+                           "ON CONFLICT DO NOTHING")));
+    }
+
+    void cleanupTestCase() { TestDatabase::pDrop(); }
+
+    void init()
+    {
+        ScriptedResponder::start();
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "DELETE FROM Sal.Tbl_HeadDocument; DELETE FROM Sal.Tbl_HeadClause; DELETE FROM "
+            "Sal.Tbl_DefineBelong;"
+            " DELETE FROM Sal.Tbl_DefineGroupBelong; DELETE FROM Tbl_Clr_DefineObject; TRUNCATE "
+            "Tbl_Main_DefineAccessUser;"
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) VALUES"
+            " (1, 1, '1000001', 'پیچ', 101), (1, 2, '1000002', 'مهره', 101);"
+            "INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, 1, RecNo FROM Main.Tbl_SystemActionForms WHERE "
+            "RecNo > 0")));
+        dm = std::make_unique<TDM_Main>();
+        QVERIFY(dm->CADO_DefineAccessUser());
+    }
+
+    void cleanup()
+    {
+        dm.reset();
+        ScriptedResponder::stop();
+    }
+
+    // A group is made with its presets; one that factors belong to opens but changes nothing, and stays.
+    void groups()
+    {
+        TForm_Sal_DefineGroupBelong form;
+        pFits(form);
+        form.AclNew->trigger();
+        QVERIFY(form.fEditing());
+        QCOMPARE(form.ComboBox_EffectType->currentText(), QStringLiteral("ريالي"));
+        QCOMPARE(form.ComboBox_DistrictSale->currentText(), QStringLiteral("دارایی ثابت"));
+        form.MyEdit_Name->setText(QStringLiteral("کسورات"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("لطفا کد را وارد کنيد.")});
+        ScriptedResponder::clear();
+        form.MyEdit_Code->setText(QStringLiteral("1"));
+        form.ComboBox_DistrictSale->setCurrentIndex(3);
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QVERIFY(!form.fEditing());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT GroupCode || GroupName || IndexOperationType || IndexEffectType ||"
+                                  " IndexDistrictSale FROM Sal.Tbl_DefineGroupBelong")),
+            QStringLiteral("1کسورات124"));
+        // The same code again is a duplicate.
+        form.AclNew->trigger();
+        form.MyEdit_Code->setText(QStringLiteral("1"));
+        form.MyEdit_Name->setText(QStringLiteral("جوایز"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("کد تکراري مي باشد")});
+        form.AclUndo->trigger();
+        ScriptedResponder::clear();
+
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode,"
+                                    " BelongName, CalOrdering) SELECT 1, 1, RecNo, '101', 'تخفیف', 1 FROM"
+                                    " Sal.Tbl_DefineGroupBelong")));
+        form.AclEdit->trigger();
+        QVERIFY(form.fEditing());
+        QVERIFY(form.MyEdit_Name->isReadOnly());
+        QVERIFY(!form.ComboBox_EffectType->isEnabled());
+        form.AclUndo->trigger();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDelete->trigger();
+        QCOMPARE(fShownMessages().value(0),
+                 QStringLiteral("از گروه عامل انتخابی در معرفی عوامل استفاده شده است."));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DefineGroupBelong")),
+                 QStringLiteral("1"));
+    }
+
+    // Factors go under the group chosen in the filter, their code the group's and their own; the choices
+    // follow one another; a factor with conditions keeps its code and type but takes a new title.
+    void factors()
+    {
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName,"
+                                " IndexEffectType, IndexDistrictSale) VALUES (1, 1, '1', 'کسورات', 2, 4),"
+                                " (1, 2, '2', 'جوایز', 1, 1); SELECT dbo.ManageDuplicatePK(1, 'Sal', "
+                                "'Tbl_DefineBelong')")));
+        TForm_Sal_DefineBelong form;
+        pFits(form);
+        QCOMPARE(form.ComboBox_Filter->count(), 3);
+        form.AclNew->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("گروه عامل را مشخص کنید.")});
+        QVERIFY(!form.fEditing());
+        ScriptedResponder::clear();
+
+        form.ComboBox_Filter->setCurrentIndex(1);
+        QCOMPARE(form.MyEdit_GroupCode->text(), QStringLiteral("1"));
+        form.AclNew->trigger();
+        QVERIFY(form.fEditing());
+        QCOMPARE(form.RadioGroup_DocumentUse->currentText(), QStringLiteral("اختياري"));
+        form.MyEdit_Code->setText(QStringLiteral("01"));
+        form.MyEdit_Name->setText(QStringLiteral("تخفیف کالا"));
+        // Goods are looked at per row: the document total and its spreading are closed.
+        form.RadioGroup_Relation->setCurrentIndex(1);
+        QCOMPARE(form.RadioGroup_CalType->currentIndex(), 1);
+        QVERIFY(!form.RadioGroup_Cost->isEnabled());
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("لطفا اولویت محاسبه را وارد کنيد.")});
+        ScriptedResponder::clear();
+        form.MyEdit_CalOrdering->setText(QStringLiteral("2"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fFactors(), QStringLiteral("101:تخفیف کالا:22"));
+
+        // The same own code under the other group is another factor; a quantity factor only adds.
+        form.ComboBox_Filter->setCurrentIndex(2);
+        form.AclNew->trigger();
+        form.RadioGroup_BelongType->setCurrentIndex(1);
+        QCOMPARE(form.RadioGroup_BelongType->currentIndex(), 0);
+        form.MyEdit_Code->setText(QStringLiteral("01"));
+        form.MyEdit_Name->setText(QStringLiteral("اشانتیون"));
+        form.MyEdit_CalOrdering->setText(QStringLiteral("1"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fFactors(), QStringLiteral("101:تخفیف کالا:22 201:اشانتیون:11"));
+
+        // With conditions: the title changes, the code and the type stay.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_HeadClause (Company, RecNo, RefBelong, StartDate, EndDate, IndexTypeBase) "
+            "SELECT 1, 1,"
+            " RecNo, '1403/01/01', '1403/12/30', 1 FROM Sal.Tbl_DefineBelong WHERE BelongCode = '101';"
+            "INSERT INTO Sal.Tbl_DetailClause (Company, DRecNo, RefRecNo, RefObject, KindOfService) VALUES"
+            " (1, 1, 1, 1, 1);"
+            "INSERT INTO Sal.Tbl_DetailStepwise (Company, RecNo, RefDRecNo, Low, High, Amount) VALUES"
+            " (1, 1, 1, 1, 10, 500)")));
+        form.ComboBox_Filter->setCurrentIndex(0);
+        QVERIFY(form.ADO_List->locate({QStringLiteral("BelongCode")}, {QStringLiteral("101")}));
+        form.AclEdit->trigger();
+        QVERIFY(form.MyEdit_Code->isReadOnly());
+        QVERIFY(!form.RadioGroup_BelongType->isEnabled());
+        QVERIFY(!form.MyEdit_Name->isReadOnly());
+        form.MyEdit_Name->setText(QStringLiteral("تخفیف پیچ"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fFactors(), QStringLiteral("101:تخفیف پیچ:22 201:اشانتیون:11"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDelete->trigger();
+        QCOMPARE(fShownMessages().value(0), QStringLiteral("روش محاسبه عوامل انتخابی مشخص شده است."));
+        QVERIFY(form.AclClause->isVisible());
+        // The conditions window opens on the factor, with its condition.
+        QString caption;
+        int conditions = -1;
+        QTimer::singleShot(0, this, [&] {
+            auto *clause = qobject_cast<TForm_Sal_Clause *>(QApplication::activeModalWidget());
+            if (!clause) return;
+            caption = clause->windowTitle();
+            conditions = clause->ADO_Clause->recordCount();
+            clause->done(QDialog::Rejected);
+        });
+        form.AclClause->trigger();
+        QCOMPARE(caption, QStringLiteral("تعيين شرط(تخفیف پیچ)"));
+        QCOMPARE(conditions, 1);
+    }
+
+    // The conditions of the value-added tax: 1402 at 9 % and 1403 at 10 %, a third touching the second
+    // refused with the server's message, and a goods discount with an item, its tiers and an overlap.
+    void conditions()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexDistrictSale) "
+            "VALUES"
+            " (1, 1, '1', 'کسورات', 1);"
+            "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
+            " IndexCalType, IndexRelation, IndexValue, IndexSpecial) VALUES (1, 1, 1, '101', 'مالیات بر ارزش "
+            "افزوده',"
+            " 9, 2, 1, 2, 2), (1, 2, 1, '102', 'تخفیف کالا', 1, 2, 2, 1, 1)")));
+        TForm_Sal_Clause vat;
+        vat.pManagerForm(1, 2, 1, 0, QStringLiteral("مالیات بر ارزش افزوده"));
+        pFits(vat);
+        QCOMPARE(vat.windowTitle(), QStringLiteral("تعيين شرط(مالیات بر ارزش افزوده)"));
+        const auto save = [&](const QString &start, const QString &end, const QString &rate) {
+            vat.AclNew->trigger();
+            QVERIFY(vat.fEditing());
+            QCOMPARE(vat.MyEdit_Title->text(), QStringLiteral("مالیات بر ارزش افزوده"));
+            QCOMPARE(vat.ADO_Tiers->recordCount(), 1);
+            vat.MyEdit_StartDate->setText(start);
+            vat.MyEdit_EndDate->setText(end);
+            pTier(vat, QStringLiteral("1"), QStringLiteral("999999999999"), rate);
+            vat.AclOk->trigger();
+        };
+        save(QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29"), QStringLiteral("9"));
+        save(QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30"), QStringLiteral("10"));
+        QCOMPARE(fShownMessages().join(u'|'), QString());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(h.StartDate || '=' || t.Amount::numeric(5,2), ' ' ORDER BY"
+                     " h.StartDate) FROM Sal.Tbl_HeadClause h JOIN Sal.Tbl_DetailClause i ON"
+                     " i.RefRecNo = h.RecNo JOIN Sal.Tbl_DetailStepwise t ON t.RefDRecNo = i.DRecNo")),
+                 QStringLiteral("1402/01/01=9.00 1403/01/01=10.00"));
+        save(QStringLiteral("1403/12/30"), QStringLiteral("1404/12/29"), QStringLiteral("12"));
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral(
+                     "قبلا شرایطی \" در بازه \"1403/01/01\" تا \"1403/12/30\" تعریف شده است.")});
+        QVERIFY(vat.fEditing());
+        vat.AclUndo->trigger();
+        ScriptedResponder::clear();
+        QCOMPARE(vat.ADO_Clause->recordCount(), 2);
+
+        // A goods discount: an item typed by its code, two tiers; overlapping tiers are refused.
+        TForm_Sal_Clause discount;
+        discount.pManagerForm(2, 1, 2, 0, QStringLiteral("تخفیف کالا"));
+        pFits(discount);
+        discount.AclNew->trigger();
+        QCOMPARE(discount.ComboBox_TypeBase->currentText(), QStringLiteral("مقدار"));
+        discount.MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
+        discount.MyEdit_EndDate->setText(QStringLiteral("1403/12/30"));
+        discount.ADO_Items->setValue(QStringLiteral("Code"), QStringLiteral("1000001"));
+        discount.ADO_Items->post();
+        discount.pLookupItem();
+        QCOMPARE(discount.ADO_Items->value(QStringLiteral("Name")).toString(), QStringLiteral("پیچ"));
+        pTier(discount, QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("500"));
+        // Enter past the value, the last column, starts the next tier.
+        discount.MyDBGrid_Left->setCurrentIndex(
+            discount.ADO_Tiers->index(0, discount.ADO_Tiers->fieldIndex(QStringLiteral("Amount"))));
+        Q_EMIT discount.MyDBGrid_Left->itemDelegate()->closeEditor(nullptr,
+                                                                   QAbstractItemDelegate::SubmitModelCache);
+        QCOMPARE(discount.ADO_Tiers->recordCount(), 2);
+        QCOMPARE(discount.ADO_Tiers->value(QStringLiteral("Low")).toString(), QStringLiteral("11"));
+        pTier(discount, QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("700"));
+        discount.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("بازه ورودی تداخل دارد.")});
+        ScriptedResponder::clear();
+        // The rows stay as edited: the second tier corrected, the save goes through.
+        QCOMPARE(discount.ADO_Tiers->recordCount(), 2);
+        discount.ADO_Tiers->last();
+        pTier(discount, QStringLiteral("11"), QStringLiteral("20"), QStringLiteral("700"));
+        discount.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(t.Low::int || '-' || t.High::int || ':' || t.Amount::int,"
+                     " ' ' ORDER BY t.Low) FROM Sal.Tbl_HeadClause h JOIN Sal.Tbl_DetailClause i"
+                     " ON i.RefRecNo = h.RecNo JOIN Sal.Tbl_DetailStepwise t ON t.RefDRecNo ="
+                     " i.DRecNo WHERE h.RefBelong = 2 AND i.RefObject = 1")),
+                 QStringLiteral("1-10:500 11-20:700"));
+        // Moving between conditions shows each one's rows; deleting one takes its items and tiers along.
+        QCOMPARE(discount.ADO_Items->recordCount(), 1);
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        discount.AclDelete->trigger();
+        // Only the question was asked.
+        QCOMPARE(fShownMessages().join(u'|'), QStringLiteral("آيا اطلاعات حذف شود؟"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DetailClause i JOIN Sal.Tbl_HeadClause h ON"
+                                  " h.RecNo = i.RefRecNo WHERE h.RefBelong = 2")),
+            QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DetailStepwise")), QStringLiteral("2"));
+    }
+
+    // A gift: the condition's goods item, and per tier the warehouse and the free item typed by their codes;
+    // the free quantity is kept in the item's main unit too.
+    void gifts()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellar (Company, RecNo, CodeCellar, NameCellar, Active) VALUES"
+            " (1, 500, '01', 'انبار یک', 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexEffectType,"
+            " IndexDistrictSale) VALUES (1, 2, '2', 'جوایز', 1, 1);"
+            "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
+            " IndexCalType, IndexRelation) VALUES (1, 3, 2, '201', 'اشانتیون', 1, 2, 2)")));
+        TForm_Sal_Clause form;
+        form.pManagerForm(3, 0, 2, 0, QStringLiteral("اشانتیون"));
+        pFits(form);
+        form.AclNew->trigger();
+        form.MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
+        form.MyEdit_EndDate->setText(QStringLiteral("1403/12/30"));
+        form.ADO_Items->setValue(QStringLiteral("Code"), QStringLiteral("1000001"));
+        form.ADO_Items->post();
+        form.pLookupItem();
+        // The warehouse first: a new warehouse clears the gift.
+        form.ADO_Tiers->setValue(QStringLiteral("CellarCode"), QStringLiteral("01"));
+        form.ADO_Tiers->post();
+        form.pLookupTier();
+        form.ADO_Tiers->setValue(QStringLiteral("Code"), QStringLiteral("1000002"));
+        pTier(form, QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("2"));
+        form.pLookupTier();
+        QCOMPARE(form.ADO_Tiers->value(QStringLiteral("Name")).toString(), QStringLiteral("مهره"));
+        // A gift of the same range again: quantity factors may give two.
+        form.AclLAddExecute();
+        // The warehouse first: a new warehouse clears the gift.
+        form.ADO_Tiers->setValue(QStringLiteral("CellarCode"), QStringLiteral("01"));
+        form.ADO_Tiers->post();
+        form.pLookupTier();
+        form.ADO_Tiers->setValue(QStringLiteral("Code"), QStringLiteral("1000001"));
+        pTier(form, QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("1"));
+        form.pLookupTier();
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat_ws(',', t.RefCellar, t.RefObject, t.KindOfService,"
+                     " t.RefScruple, t.Amount::int, t.PriAmount::int, t.ForAmount::int), ' ' ORDER BY"
+                     " t.RefObject DESC) FROM Sal.Tbl_DetailStepwise t")),
+                 QStringLiteral("500,2,1,101,2,2,0 500,1,1,101,1,1,0"));
+        // Without its warehouse a goods gift is refused by the server's words.
+        form.AclEdit->trigger();
+        form.ADO_Tiers->first();
+        form.ADO_Tiers->setValue(QStringLiteral("CellarCode"), QString());
+        form.ADO_Tiers->post();
+        form.pLookupTier();
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("انبار را مشخص کنید.")});
+    }
+
+    // A goods group brings each of its items once, each with a tier; the bulk values fill every tier.
+    void groupAndBulk()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Sal.Tbl_GroupObjectDetail; DELETE FROM Sal.Tbl_GroupObject;"
+            "INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, RNChild, GroupCode, GroupName) VALUES"
+            " (1, 1, 0, '', 'گروه كالا'), (1, 10, 1, '01', 'ابزار');"
+            "INSERT INTO Sal.Tbl_GroupObjectDetail (Company, RecNo, RefObject, RefGroup) VALUES (1, 1, 1, "
+            "10),"
+            " (1, 2, 2, 10);"
+            "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexDistrictSale) "
+            "VALUES"
+            " (1, 1, '1', 'کسورات', 1);"
+            "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
+            " IndexCalType, IndexRelation, IndexValue) VALUES (1, 2, 1, '102', 'تخفیف کالا', 1, 2, 2, 2)")));
+        TForm_Sal_Clause form;
+        form.pManagerForm(2, 2, 2, 0, QStringLiteral("تخفیف کالا"));
+        pFits(form);
+        form.AclNew->trigger();
+        form.MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
+        form.MyEdit_EndDate->setText(QStringLiteral("1403/12/30"));
+        form.pAddGroupMembers(10);
+        form.pAddGroupMembers(10);
+        QCOMPARE(form.ADO_Items->recordCount(), 2);
+        QCOMPARE(form.ADO_Items->valueAt(1, QStringLiteral("GroupName")).toString(), QStringLiteral("ابزار"));
+        form.MyEdit_BulkLow->setText(QStringLiteral("5"));
+        form.AclLow->trigger();
+        form.MyEdit_BulkHigh->setText(QStringLiteral("3"));
+        form.AclHigh->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("تا مقدار نمی تواند کوچکتر از 5 باشد.")});
+        ScriptedResponder::clear();
+        form.MyEdit_BulkHigh->setText(QStringLiteral("50"));
+        form.AclHigh->trigger();
+        form.MyEdit_BulkAmount->setText(QStringLiteral("2.5"));
+        form.AclAmount->trigger();
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(i.RefObject || ':' || t.Low::int || '-' || t.High::int ||"
+                     " ':' || t.Amount::numeric(5,2), ' ' ORDER BY i.RefObject) FROM"
+                     " Sal.Tbl_DetailClause i JOIN Sal.Tbl_DetailStepwise t ON t.RefDRecNo ="
+                     " i.DRecNo")),
+                 QStringLiteral("1:5-50:2.50 2:5-50:2.50"));
+    }
+};
+
+QTEST_MAIN(tst_SaleFactorWindows)
+#include "tst_salefactorwindows.moc"
