@@ -12,6 +12,9 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "pricing/Unit_Sal_PriceChoice.h"
+#include "pricing/Unit_Sal_PriceTools.h"
+#include "pricing/Unit_Sal_ReportSalePrice.h"
+#include "pricing/Unit_Sal_SetPrice.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_Numbers.h"
 #include "text/Unit_SolarDate.h"
@@ -121,10 +124,16 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
     AclResume = fAddAction("AclResume", QStringLiteral("برگشت از ابطال"), [this] {
         pStep(QStringLiteral("resume"), QStringLiteral("سند انتخابی برگشت از ابطال شد."));
     });
+    AclSetPrice = fAddAction("AclSetPrice", QStringLiteral("عملکرد قيمت"), [this] { AclSetPriceExecute(); });
+    AclReportSalePrice = fAddAction("AclReportSalePrice", QStringLiteral("گزارش اعلاميه قيمت"),
+                                    [this] { AclReportSalePriceExecute(); });
+    AclImportExcel = fAddAction("ToolButton_ImportFromExcell", QStringLiteral("ورودی از اکسل"),
+                                [this] { AclImportExcelExecute(); });
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast});
     toolBar->addSeparator();
-    toolBar->addActions({AclCopy, AclConf, AclReConf, AclDisproof, AclResume, AclExportTo, AclExit});
+    toolBar->addActions({AclCopy, AclConf, AclReConf, AclDisproof, AclResume, AclSetPrice, AclReportSalePrice,
+                         AclImportExcel, AclExportTo, AclExit});
 
     // The header.
     MyEdit_DocumentNo = new TMyEdit(this);
@@ -322,11 +331,15 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
     addBrowseControls({MyDBGrid_HeadDocument});
     setDataSet(ADO_HeadDocument);
     for (QAction *action : {AclShowList, AclInsert, AclChangeRow, AclDel, AclCopyLow, AclCopyHigh,
-                            AclCopyTypePrice, AclApplyRate}) {
+                            AclCopyTypePrice, AclApplyRate, AclSetPrice}) {
         action->setEnabled(false);
         connect(AclOk, &QAction::enabledChanged, action, &QAction::setEnabled);
     }
     connect(AclEdit, &QAction::enabledChanged, this, [this] { pFollowStatus(); });
+    // Only the rows of a declaration being issued come from a workbook.
+    AclImportExcel->setEnabled(false);
+    connect(AclOk, &QAction::enabledChanged, AclImportExcel,
+            [this](bool editing) { AclImportExcel->setEnabled(editing && vNew); });
     resize(1280, 700);
     AclSearchExecute();
 }
@@ -870,6 +883,72 @@ void TForm_Sal_SalePrice::AclApplyRateExecute()
             ADO_Detail->setRecNo(std::max(1, std::min(at, ADO_Detail->recordCount())));
     }
     sRateS = rate->toString();
+}
+
+void TForm_Sal_SalePrice::AclSetPriceExecute()
+{
+    if (!fEditing() || fVerbDenied(Verb::Edit)) return;
+    SalePriceTools::BulkTarget target;
+    target.recNo = vNew ? 0 : fRecNo();
+    target.scratch = true;
+    target.startDate = MyEdit_StartDate->text();
+    target.valuta = ComboBox_Valuta->currentData().toInt();
+    target.center = ComboBox_SaleCenter->currentData().toInt();
+    target.method = ComboBox_SaleMethod->currentData().toInt();
+    target.process = ComboBox_Process->currentData().toInt();
+    TForm_Sal_SetPrice dialog(this);
+    dialog.pSetTarget(target, ComboBox_Valuta->currentText());
+    dialog.exec();
+    const int at = ADO_Detail->recNo();
+    ADO_Detail->close();
+    ADO_Detail->open();
+    if (!ADO_Detail->isEmpty()) ADO_Detail->setRecNo(std::max(1, std::min(at, ADO_Detail->recordCount())));
+}
+
+void TForm_Sal_SalePrice::AclReportSalePriceExecute()
+{
+    TForm_Sal_ReportSalePrice report(this);
+    report.exec();
+    if (!report.fCopied() || report.fCopiedRows().isEmpty()) return;
+    if (!fEditing()) AclNewExecute();
+    if (!fEditing() || !vNew) return;
+    // The report's lines in its order, as new rows of this declaration.
+    pExecSQL(QStringLiteral("DELETE FROM Sal.Tbl_TempSalePrice WHERE Company = ? AND UserID = %1")
+                 .arg(ScratchUser),
+             {Session.CompanyCode});
+    int row = 0;
+    for (const QVariantMap &line : report.fCopiedRows()) {
+        const QVariant type = line.value(QStringLiteral("IndexTypePrice")).isNull()
+                                  ? QVariant(2)
+                                  : line.value(QStringLiteral("IndexTypePrice"));
+        pExecSQL(
+            QStringLiteral("INSERT INTO Sal.Tbl_TempSalePrice (Company, UserID, Row, DRecNo, KindOfService, "
+                           "RefObject, ObjectCode, ObjectName, RefScruple, ScrupleName, RNBarCode, BarCode, "
+                           "RefGroup, GroupName, RefCustomer, NameCustomer, LowQty, HighQty, Rate, "
+                           "IndexTypePrice, TypePrice, DIndexStatus, Status) VALUES (?, %1, ?, 0, "
+                           "coalesce(?::smallint, 1), ?, ?, ?, ?, ?, ?, ?, nullif(?::integer, 0), ?, "
+                           "nullif(?::integer, 0), ?, ?::numeric, ?::numeric, ?::numeric, ?, ?, 1, 'موقت')")
+                .arg(ScratchUser),
+            {Session.CompanyCode, ++row, line.value(QStringLiteral("KindOfService")),
+             line.value(QStringLiteral("RefObject")), line.value(QStringLiteral("CodeObject")),
+             line.value(QStringLiteral("NameObject")), line.value(QStringLiteral("RefScruple")),
+             line.value(QStringLiteral("NameScruple")), line.value(QStringLiteral("RNBarCode")),
+             line.value(QStringLiteral("BarCode")), line.value(QStringLiteral("RefGroupCustomer")),
+             line.value(QStringLiteral("CustomerGroupName")), line.value(QStringLiteral("RefCustomer")),
+             line.value(QStringLiteral("CustomerName")), line.value(QStringLiteral("LowQty")).toString(),
+             line.value(QStringLiteral("HighQty")).toString(), line.value(QStringLiteral("Rate")).toString(),
+             type, type.toInt() == 1 ? QStringLiteral("قطعي") : QStringLiteral("غير قطعي")});
+    }
+    ADO_Detail->close();
+    ADO_Detail->open();
+}
+
+void TForm_Sal_SalePrice::AclImportExcelExecute()
+{
+    if (!fEditing() || !vNew) return;
+    if (!SalePriceTools::fRunImport(this)) return;
+    ADO_Detail->close();
+    ADO_Detail->open();
 }
 
 void pRegisterSalPricingForms()

@@ -68,6 +68,9 @@ public:
     QAction *AclCopyTypePrice;
     QAction *AclCopy;
     QAction *AclExportTo;
+    QAction *AclSetPrice;
+    QAction *AclReportSalePrice;
+    QAction *AclImportExcel;
     QAction *AclConf;
     QAction *AclReConf;
     QAction *AclDisproof;
@@ -86,6 +89,12 @@ public:
     // Every row's price times the new rate over the last one applied (the first rate applied changes
     // nothing).
     void AclApplyRateExecute();
+    // The bulk price change over the rows being edited.
+    void AclSetPriceExecute();
+    // The price report; its copied lines become the rows of a new declaration.
+    void AclReportSalePriceExecute();
+    // Rows of a new declaration from a workbook.
+    void AclImportExcelExecute();
     // A status step on the shown declaration ('confirm', 'reconfirm', 'void', 'resume').
     void pStep(const QString &action, const QString &message);
 

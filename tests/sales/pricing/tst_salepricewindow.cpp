@@ -8,6 +8,7 @@
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_MultiList.h"
 #include "pricing/Unit_Sal_SalePrice.h"
+#include "pricing/Unit_Sal_SetPrice.h"
 #include "session/Unit_DM_Main.h"
 
 #include "controls/MyDBGrid.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QItemSelectionModel>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -357,6 +359,35 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral(
                                        "برای کالای \"1001 پیچ\" اعلامیه قیمت به شماره \"9\" صادر شده است.")});
         QVERIFY(!again.AclOk->isEnabled());
+    }
+
+    // The bulk change opened from the window works on the rows being edited: a fixed price in every row,
+    // stored with the save.
+    void bulkChangeOfTheRowsEdited()
+    {
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        TForm_Sal_SalePrice form;
+        form.show();
+        form.AclNew->trigger();
+        form.MyEdit_StartDate->setText(QStringLiteral("1402/09/01"));
+        pType(form, QStringLiteral("1003"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("40"));
+        form.AclInsert->trigger();
+        QVERIFY(form.AclSetPrice->isEnabled());
+        QTimer::singleShot(0, qApp, [] {
+            auto *dialog = qobject_cast<TForm_Sal_SetPrice *>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            dialog->RadioButton_FixedPrice->setChecked(true);
+            dialog->MyEdit_Amount->setText(QStringLiteral("75"));
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            dialog->AclOk->trigger();
+            if (dialog->isVisible()) dialog->reject();
+        });
+        form.AclSetPrice->trigger();
+        QCOMPARE(form.ADO_Detail->value(QStringLiteral("Rate")).toString().toDouble(), 75.0);
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(Rows, {form.MyEdit_DocumentNo->text()}), QStringLiteral("1:12:101:1-10:75:1:1"));
     }
 };
 
