@@ -154,15 +154,17 @@ int main(int argc, char **argv)
                  "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, ?, 'عدد') "
                  "ON CONFLICT DO NOTHING"),
              {Company});
-    pExecSQL(QStringLiteral(
-                 "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode) SELECT ?, c, c::text "
-                 "FROM generate_series(1, 50) c ON CONFLICT DO NOTHING"),
-             {Company});
-    pExecSQL(QStringLiteral(
-                 "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, IndexKind, RNChild, GroupCode, "
-                 "GroupName) SELECT ?, 100, 1, 0, '', 'مشتري' UNION ALL SELECT ?, g, 1, 100, "
-                 "lpad(g::text, 2, '0'), 'گروه ' || g FROM generate_series(1, 10) g ON CONFLICT DO NOTHING"),
-             {Company, Company});
+    pExecSQL(
+        QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode) SELECT ?::integer, c, c::text "
+            "FROM generate_series(1, 50) c ON CONFLICT DO NOTHING"),
+        {Company});
+    pExecSQL(
+        QStringLiteral(
+            "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, IndexKind, RNChild, GroupCode, "
+            "GroupName) SELECT ?::integer, 100, 1, 0, '', 'مشتري' UNION ALL SELECT ?::integer, g, 1, 100, "
+            "lpad(g::text, 2, '0'), 'گروه ' || g FROM generate_series(1, 10) g ON CONFLICT DO NOTHING"),
+        {Company, Company});
     // The items stay for the next run: deleting a hundred thousand items asks each one's uses.
     pExecSQL(
         QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple) "

@@ -8,8 +8,13 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
 #include "pricing/Unit_Sal_PriceChoice.h"
+#include "pricing/Unit_Sal_PriceTools.h"
+#include "pricing/Unit_Sal_ReportSalePrice.h"
+#include "pricing/Unit_Sal_SetPrice.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_Numbers.h"
 #include "text/Unit_SolarDate.h"
@@ -20,6 +25,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
@@ -102,6 +108,10 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
                       .toInt();
 
     AclCopy = fAddAction("AclCopy", QStringLiteral("کپي سند"), [this] { AclCopyExecute(); });
+    // The rows shown, to a workbook (right 30 asked by the export).
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به"), [this] {
+        pExportList(this, ADO_Detail, MyDBGrid_Detail, windowTitle(), QStringLiteral("SalePrice"));
+    });
     AclConf = fAddAction("AclConf", QStringLiteral("تاييد"), [this] {
         pStep(QStringLiteral("confirm"), QStringLiteral("اسناد انتخابی تایید شدند."));
     });
@@ -114,10 +124,16 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
     AclResume = fAddAction("AclResume", QStringLiteral("برگشت از ابطال"), [this] {
         pStep(QStringLiteral("resume"), QStringLiteral("سند انتخابی برگشت از ابطال شد."));
     });
+    AclSetPrice = fAddAction("AclSetPrice", QStringLiteral("عملکرد قيمت"), [this] { AclSetPriceExecute(); });
+    AclReportSalePrice = fAddAction("AclReportSalePrice", QStringLiteral("گزارش اعلاميه قيمت"),
+                                    [this] { AclReportSalePriceExecute(); });
+    AclImportExcel = fAddAction("ToolButton_ImportFromExcell", QStringLiteral("ورودی از اکسل"),
+                                [this] { AclImportExcelExecute(); });
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast});
     toolBar->addSeparator();
-    toolBar->addActions({AclCopy, AclConf, AclReConf, AclDisproof, AclResume, AclExit});
+    toolBar->addActions({AclCopy, AclConf, AclReConf, AclDisproof, AclResume, AclSetPrice, AclReportSalePrice,
+                         AclImportExcel, AclExportTo, AclExit});
 
     // The header.
     MyEdit_DocumentNo = new TMyEdit(this);
@@ -207,6 +223,8 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
         entry->addWidget(new QLabel(rowFields.at(i).first, this), 0, i);
         entry->addWidget(rowFields.at(i).second, 1, i);
     }
+    AclShowList = fAddAction(
+        "AclShowList", QStringLiteral("لیست محصولات"), [this] { AclShowListExecute(); }, Qt::Key_F7);
     AclInsert = fAddAction("AclInsert", QStringLiteral("درج در سطر آخر"), [this] { AclInsertExecute(); });
     AclChangeRow =
         fAddAction("AclChangeRow", QStringLiteral("ثبت در سطر جاري"), [this] { AclChangeRowExecute(); });
@@ -218,7 +236,10 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
     AclCopyTypePrice = fAddAction("AclCopyTypePrice", QStringLiteral("نوع قيمت در همه سطرها"),
                                   [this] { AclCopyColumnExecute(QStringLiteral("IndexTypePrice")); });
     auto *rowBar = new QToolBar(this);
-    rowBar->addActions({AclInsert, AclChangeRow, AclDel, AclCopyLow, AclCopyHigh, AclCopyTypePrice});
+    rowBar->addActions(
+        {AclShowList, AclInsert, AclChangeRow, AclDel, AclCopyLow, AclCopyHigh, AclCopyTypePrice});
+    CheckBox_WithoutPrice = new QCheckBox(QStringLiteral("فقط کالاهای فاقد قیمت"), this);
+    rowBar->addWidget(CheckBox_WithoutPrice);
 
     ADO_Detail = new DataSet(this);
     ADO_Detail->setSql(RowsSql, {Session.CompanyCode});
@@ -290,6 +311,7 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
                                        {QStringLiteral("Status"), QStringLiteral("وضعيت")}},
                                       this);
     MyDBGrid_HeadDocument->SetShowFilterBar(true);
+    MyDBGrid_HeadDocument->SetOptions(MyDBGrid_HeadDocument->Options() | dgMultiSelect);
     connect(MyDBGrid_HeadDocument, &QAbstractItemView::doubleClicked, this,
             [this] { PageControl->setCurrentIndex(0); });
 
@@ -301,18 +323,23 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
     layout->addWidget(PageControl, 1);
 
     pFillLists(true);
-    addEditControls({CheckBox_ChangeValuta, ComboBox_ForeignValuta, MyEdit_RateS, MyEdit_StartDate,
-                     ComboBox_Valuta, ComboBox_SaleCenter, ComboBox_SaleMethod, ComboBox_Process,
-                     MyEdit_FullDes, ComboBox_Kind, MyEdit_ObjectCode, ComboBox_Scruple, ComboBox_Group,
-                     MyEdit_Customer, MyEdit_LowQty, MyEdit_HighQty, MyEdit_Rate, ComboBox_TypePrice});
+    addEditControls({CheckBox_WithoutPrice, CheckBox_ChangeValuta, ComboBox_ForeignValuta, MyEdit_RateS,
+                     MyEdit_StartDate, ComboBox_Valuta, ComboBox_SaleCenter, ComboBox_SaleMethod,
+                     ComboBox_Process, MyEdit_FullDes, ComboBox_Kind, MyEdit_ObjectCode, ComboBox_Scruple,
+                     ComboBox_Group, MyEdit_Customer, MyEdit_LowQty, MyEdit_HighQty, MyEdit_Rate,
+                     ComboBox_TypePrice});
     addBrowseControls({MyDBGrid_HeadDocument});
     setDataSet(ADO_HeadDocument);
-    for (QAction *action :
-         {AclInsert, AclChangeRow, AclDel, AclCopyLow, AclCopyHigh, AclCopyTypePrice, AclApplyRate}) {
+    for (QAction *action : {AclShowList, AclInsert, AclChangeRow, AclDel, AclCopyLow, AclCopyHigh,
+                            AclCopyTypePrice, AclApplyRate, AclSetPrice}) {
         action->setEnabled(false);
         connect(AclOk, &QAction::enabledChanged, action, &QAction::setEnabled);
     }
     connect(AclEdit, &QAction::enabledChanged, this, [this] { pFollowStatus(); });
+    // Only the rows of a declaration being issued come from a workbook.
+    AclImportExcel->setEnabled(false);
+    connect(AclOk, &QAction::enabledChanged, AclImportExcel,
+            [this](bool editing) { AclImportExcel->setEnabled(editing && vNew); });
     resize(1280, 700);
     AclSearchExecute();
 }
@@ -422,11 +449,15 @@ void TForm_Sal_SalePrice::pShowRow()
     Label_TechnicalSpecs->setText(row ? value("TechnicalSpecs").toString() : QString());
     QString last;
     if (row && !value("RefObject").isNull()) {
-        const SalePrice p =
-            fLastSalePrice(value("KindOfService").toInt(), value("RefObject").toInt(),
-                           value("RefScruple").toInt(), ComboBox_Valuta->currentData().toInt(),
-                           Session.TodaySolar, false, ComboBox_Process->currentData().toInt());
-        if (p.fFound() && !p.Rate.isZero()) last = fFormatNumber(p.Rate);
+        // Only a hint: a failure leaves it empty rather than ending the move to the row.
+        try {
+            const SalePrice p =
+                fLastSalePrice(value("KindOfService").toInt(), value("RefObject").toInt(),
+                               value("RefScruple").toInt(), ComboBox_Valuta->currentData().toInt(),
+                               Session.TodaySolar, false, ComboBox_Process->currentData().toInt());
+            if (p.fFound() && !p.Rate.isZero()) last = fFormatNumber(p.Rate);
+        } catch (const SqlError &) {
+        }
     }
     Label_LastPrice->setText(last);
     if (!row || !fEditing()) return;
@@ -441,9 +472,12 @@ void TForm_Sal_SalePrice::pShowRow()
                                  : fSqlValue(QStringLiteral("SELECT CustomerCode FROM Sal.Tbl_DefineCustomer "
                                                             "WHERE Company = ? AND RecNo = ?"),
                                              {Session.CompanyCode, value("RefCustomer")}));
-    MyEdit_LowQty->setText(value("LowQty").toString());
-    MyEdit_HighQty->setText(value("HighQty").toString());
-    MyEdit_Rate->setText(value("Rate").toString());
+    const auto plain = [](const QVariant &number) {
+        return number.isNull() ? QString() : Money::fromText(number.toString()).value_or(Money()).toString();
+    };
+    MyEdit_LowQty->setText(plain(value("LowQty")));
+    MyEdit_HighQty->setText(plain(value("HighQty")));
+    MyEdit_Rate->setText(plain(value("Rate")));
     pSelect(ComboBox_TypePrice, value("IndexTypePrice").isNull() ? QVariant(2) : value("IndexTypePrice"));
 }
 
@@ -533,18 +567,28 @@ bool TForm_Sal_SalePrice::fErrorInsert()
 void TForm_Sal_SalePrice::pSave()
 {
     const bool follow = CheckBox_ChangeValuta->isChecked() && ComboBox_ForeignValuta->currentIndex() >= 0;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT RecNo FROM Sal.SP_SaveSalePrice(?, ?, ?, ?, ?, ?, ?, ?::smallint, ?, ?, ?::numeric, "
-            "?, ?)"),
-        {vNew ? 0 : fRecNo(), Session.FiscalYearStart, MyEdit_StartDate->text(),
-         ComboBox_Valuta->currentData(), ComboBox_SaleCenter->currentData(),
-         ComboBox_SaleMethod->currentData(), ComboBox_Process->currentData(), follow ? 1 : 0,
-         follow ? ComboBox_ForeignValuta->currentData() : QVariant(),
-         follow ? QVariant(ComboBox_ForeignValuta->currentText()) : QVariant(),
-         follow && !sRateS.isEmpty() ? QVariant(sRateS) : QVariant(), MyEdit_FullDes->text(),
-         Session.CompanyCode});
-    vSavedRecNo = q.next() ? q.value(0).toInt() : 0;
+    try {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT RecNo FROM Sal.SP_SaveSalePrice(?, ?, ?, ?, ?, ?, ?, ?::smallint, ?, ?, "
+                           "?::numeric, ?, ?)"),
+            {vNew ? 0 : fRecNo(), Session.FiscalYearStart, MyEdit_StartDate->text(),
+             ComboBox_Valuta->currentData(), ComboBox_SaleCenter->currentData(),
+             ComboBox_SaleMethod->currentData(), ComboBox_Process->currentData(), follow ? 1 : 0,
+             follow ? ComboBox_ForeignValuta->currentData() : QVariant(),
+             follow ? QVariant(ComboBox_ForeignValuta->currentText()) : QVariant(),
+             follow && !sRateS.isEmpty() ? QVariant(sRateS) : QVariant(), MyEdit_FullDes->text(),
+             Session.CompanyCode});
+        vSavedRecNo = q.next() ? q.value(0).toInt() : 0;
+    } catch (const SqlError &e) {
+        // The server names the refused row and column: the grid shows them.
+        static const QRegularExpression named(QStringLiteral("row (\\d+) column (\\w+)"));
+        if (const auto m = named.match(e.text); m.hasMatch()) {
+            if (ADO_Detail->locate({QStringLiteral("Row")}, {m.captured(1).toInt()}))
+                MyDBGrid_Detail->setCurrentIndex(
+                    ADO_Detail->index(ADO_Detail->recNo() - 1, ADO_Detail->fieldIndex(m.captured(2))));
+        }
+        throw;
+    }
 }
 
 void TForm_Sal_SalePrice::pDelete()
@@ -569,24 +613,32 @@ void TForm_Sal_SalePrice::pStep(const QString &action, const QString &message)
 {
     const int recNo = fRecNo();
     if (recNo == 0 || fEditing() || fVerbDenied(Verb::Edit)) return;
+    // The declarations selected in the list, or the shown one.
+    QStringList keys = MyDBGrid_HeadDocument->fChosenValues(QStringLiteral("RecNo"));
+    if (keys.isEmpty()) keys << QString::number(recNo);
+    const bool several = keys.size() > 1;
     bool changed = false;
-    int reason = 0;
+    bool laterSale = false;
+    bool laterDeclaration = false;
     if (!fInTransaction([&] {
             QSqlQuery q = fOpenQuery(
-                QStringLiteral(
-                    "SELECT Changed, Reason FROM Sal.SP_SetSalePriceStatus(ARRAY[?]::integer[], ?, ?)"),
-                {recNo, action, Session.CompanyCode});
-            if (q.next()) {
-                changed = q.value(0).toBool();
-                reason = q.value(1).toInt();
+                QStringLiteral("SELECT Changed, Reason FROM Sal.SP_SetSalePriceStatus(?::integer[], ?, ?)"),
+                {QStringLiteral("{%1}").arg(keys.join(u',')), action, Session.CompanyCode});
+            while (q.next()) {
+                changed = changed || q.value(0).toBool();
+                laterSale = laterSale || q.value(1).toInt() == 1;
+                laterDeclaration = laterDeclaration || q.value(1).toInt() == 2;
             }
         }))
         return;
-    if (reason == 1)
-        pMsgError(QStringLiteral("برای کالاهای سند جاری بعد از تاریخ اعلامیه سند فروش وجود دارد."));
-    else if (reason == 2)
-        pMsgError(
-            QStringLiteral("برای کالاهای سند جاری بعد از تاریخ اعلامیه، اعلامیه قیمت دیگری وجود دارد."));
+    if (laterSale)
+        pMsgError(several ? QStringLiteral("برای برخی از کالاها بعد از تاریخ اعلامیه سند فروش وجود دارد.")
+                          : QStringLiteral("برای کالاهای سند جاری بعد از تاریخ اعلامیه سند فروش وجود دارد."));
+    if (laterDeclaration)
+        pMsgError(several ? QStringLiteral(
+                                "برای برخی از کالاها بعد از تاریخ اعلامیه، اعلامیه قیمت دیگری وجود دارد.")
+                          : QStringLiteral(
+                                "برای کالاهای سند جاری بعد از تاریخ اعلامیه، اعلامیه قیمت دیگری وجود دارد."));
     if (!changed) return;
     pReadList();
     ADO_HeadDocument->locate({QStringLiteral("RecNo")}, {recNo});
@@ -712,6 +764,33 @@ void TForm_Sal_SalePrice::pWriteRow(bool append)
     fSetFocus(MyEdit_ObjectCode);
 }
 
+void TForm_Sal_SalePrice::AclShowListExecute()
+{
+    if (!fEditing()) return;
+    const bool goods = ComboBox_Kind->currentData().toInt() == 1;
+    const QString code = goods ? QStringLiteral("CodeObject") : QStringLiteral("ServiceCode");
+    const QString table =
+        goods ? QStringLiteral("Tbl_Clr_DefineObject") : QStringLiteral("Sal.Tbl_DefineService");
+    QString condition =
+        goods ? QStringLiteral(" And Active = 1") : QStringLiteral(" And KindService = 2 And Active = 1");
+    if (CheckBox_WithoutPrice->isChecked())
+        condition +=
+            QStringLiteral(
+                " And NOT EXISTS (SELECT 1 FROM Sal.Tbl_DetailSalePrice d WHERE d.Company = %1.Company"
+                " AND d.RefObject = %1.RecNo AND d.KindOfService = %2)")
+                .arg(table)
+                .arg(goods ? 1 : 2);
+    TForm_MultiList list(this);
+    list.FormInit(table, goods ? QStringLiteral("لیست محصولات") : QStringLiteral("لیست خدمات"), code,
+                  QStringLiteral("کد محصول"),
+                  goods ? QStringLiteral("NameObject") : QStringLiteral("ServiceName"),
+                  QStringLiteral("عنوان محصول"), condition, false);
+    if (list.exec() != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return;
+    MyEdit_ObjectCode->setText(list.ADO_MultiList->value(code).toString());
+    Q_EMIT MyEdit_ObjectCode->editingFinished();
+    fSetFocus(MyEdit_LowQty);
+}
+
 void TForm_Sal_SalePrice::AclInsertExecute()
 {
     if (fEditing()) pWriteRow(true);
@@ -804,6 +883,72 @@ void TForm_Sal_SalePrice::AclApplyRateExecute()
             ADO_Detail->setRecNo(std::max(1, std::min(at, ADO_Detail->recordCount())));
     }
     sRateS = rate->toString();
+}
+
+void TForm_Sal_SalePrice::AclSetPriceExecute()
+{
+    if (!fEditing() || fVerbDenied(Verb::Edit)) return;
+    SalePriceTools::BulkTarget target;
+    target.recNo = vNew ? 0 : fRecNo();
+    target.scratch = true;
+    target.startDate = MyEdit_StartDate->text();
+    target.valuta = ComboBox_Valuta->currentData().toInt();
+    target.center = ComboBox_SaleCenter->currentData().toInt();
+    target.method = ComboBox_SaleMethod->currentData().toInt();
+    target.process = ComboBox_Process->currentData().toInt();
+    TForm_Sal_SetPrice dialog(this);
+    dialog.pSetTarget(target, ComboBox_Valuta->currentText());
+    dialog.exec();
+    const int at = ADO_Detail->recNo();
+    ADO_Detail->close();
+    ADO_Detail->open();
+    if (!ADO_Detail->isEmpty()) ADO_Detail->setRecNo(std::max(1, std::min(at, ADO_Detail->recordCount())));
+}
+
+void TForm_Sal_SalePrice::AclReportSalePriceExecute()
+{
+    TForm_Sal_ReportSalePrice report(this);
+    report.exec();
+    if (!report.fCopied() || report.fCopiedRows().isEmpty()) return;
+    if (!fEditing()) AclNewExecute();
+    if (!fEditing() || !vNew) return;
+    // The report's lines in its order, as new rows of this declaration.
+    pExecSQL(QStringLiteral("DELETE FROM Sal.Tbl_TempSalePrice WHERE Company = ? AND UserID = %1")
+                 .arg(ScratchUser),
+             {Session.CompanyCode});
+    int row = 0;
+    for (const QVariantMap &line : report.fCopiedRows()) {
+        const QVariant type = line.value(QStringLiteral("IndexTypePrice")).isNull()
+                                  ? QVariant(2)
+                                  : line.value(QStringLiteral("IndexTypePrice"));
+        pExecSQL(
+            QStringLiteral("INSERT INTO Sal.Tbl_TempSalePrice (Company, UserID, Row, DRecNo, KindOfService, "
+                           "RefObject, ObjectCode, ObjectName, RefScruple, ScrupleName, RNBarCode, BarCode, "
+                           "RefGroup, GroupName, RefCustomer, NameCustomer, LowQty, HighQty, Rate, "
+                           "IndexTypePrice, TypePrice, DIndexStatus, Status) VALUES (?, %1, ?, 0, "
+                           "coalesce(?::smallint, 1), ?, ?, ?, ?, ?, ?, ?, nullif(?::integer, 0), ?, "
+                           "nullif(?::integer, 0), ?, ?::numeric, ?::numeric, ?::numeric, ?, ?, 1, 'موقت')")
+                .arg(ScratchUser),
+            {Session.CompanyCode, ++row, line.value(QStringLiteral("KindOfService")),
+             line.value(QStringLiteral("RefObject")), line.value(QStringLiteral("CodeObject")),
+             line.value(QStringLiteral("NameObject")), line.value(QStringLiteral("RefScruple")),
+             line.value(QStringLiteral("NameScruple")), line.value(QStringLiteral("RNBarCode")),
+             line.value(QStringLiteral("BarCode")), line.value(QStringLiteral("RefGroupCustomer")),
+             line.value(QStringLiteral("CustomerGroupName")), line.value(QStringLiteral("RefCustomer")),
+             line.value(QStringLiteral("CustomerName")), line.value(QStringLiteral("LowQty")).toString(),
+             line.value(QStringLiteral("HighQty")).toString(), line.value(QStringLiteral("Rate")).toString(),
+             type, type.toInt() == 1 ? QStringLiteral("قطعي") : QStringLiteral("غير قطعي")});
+    }
+    ADO_Detail->close();
+    ADO_Detail->open();
+}
+
+void TForm_Sal_SalePrice::AclImportExcelExecute()
+{
+    if (!fEditing() || !vNew) return;
+    if (!SalePriceTools::fRunImport(this)) return;
+    ADO_Detail->close();
+    ADO_Detail->open();
 }
 
 void pRegisterSalPricingForms()

@@ -58,6 +58,8 @@ public:
     TMyEdit *MyEdit_Rate;
     QComboBox *ComboBox_TypePrice;
 
+    QAction *AclShowList;
+    QCheckBox *CheckBox_WithoutPrice; // the pick list offers only items no declaration prices
     QAction *AclInsert;
     QAction *AclChangeRow;
     QAction *AclDel;
@@ -65,11 +67,17 @@ public:
     QAction *AclCopyHigh;
     QAction *AclCopyTypePrice;
     QAction *AclCopy;
+    QAction *AclExportTo;
+    QAction *AclSetPrice;
+    QAction *AclReportSalePrice;
+    QAction *AclImportExcel;
     QAction *AclConf;
     QAction *AclReConf;
     QAction *AclDisproof;
     QAction *AclResume;
 
+    // The pick list of the kind's active items or services; the chosen one's code into the row.
+    void AclShowListExecute();
     // The typed row appended (AclInsert) or written over the current row (AclChangeRow).
     void AclInsertExecute();
     void AclChangeRowExecute();
@@ -81,6 +89,12 @@ public:
     // Every row's price times the new rate over the last one applied (the first rate applied changes
     // nothing).
     void AclApplyRateExecute();
+    // The bulk price change over the rows being edited.
+    void AclSetPriceExecute();
+    // The price report; its copied lines become the rows of a new declaration.
+    void AclReportSalePriceExecute();
+    // Rows of a new declaration from a workbook.
+    void AclImportExcelExecute();
     // A status step on the shown declaration ('confirm', 'reconfirm', 'void', 'resume').
     void pStep(const QString &action, const QString &message);
 

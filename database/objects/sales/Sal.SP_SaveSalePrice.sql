@@ -54,58 +54,55 @@ BEGIN
            t.HighQty, t.Rate, coalesce(t.IndexTypePrice, 2), coalesce(t.PricePercent, 0)
       FROM Sal.Tbl_TempSalePrice t
      WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID;
+    -- The first failing check of the first failing row, with the column the window shows it in.
     SELECT t.Row, e.Error, e.Col INTO v_bad
       FROM Tmp_Sal_SalePriceRows t
-     CROSS JOIN LATERAL (SELECT CASE
-               WHEN t.RefObject IS NULL THEN 'کد کالا را وارد کنید'
-               WHEN t.KindOfService NOT IN (1, 2)
-                    OR (t.KindOfService = 1 AND NOT EXISTS (SELECT 1 FROM dbo.Tbl_Clr_DefineObject o
-                                                             WHERE o.Company = v_actor.Company AND o.RecNo = t.RefObject))
-                    OR (t.KindOfService = 2 AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineService s
-                                                             WHERE s.Company = v_actor.Company AND s.RecNo = t.RefObject
-                                                               AND s.KindService = 2))
-                   THEN 'محصول ردیف یافت نشد.'
-               WHEN t.RefScruple IS NULL THEN 'واحد سنجش را وارد کنید'
-               WHEN (t.KindOfService = 1 AND NOT EXISTS (SELECT 1 FROM dbo.Tbl_Clr_DefineObject o
-                                                          WHERE o.Company = v_actor.Company AND o.RecNo = t.RefObject
-                                                            AND t.RefScruple IN (o.RNScruple, o.RNSecScruple)))
-                    OR (t.KindOfService = 2 AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineService s
-                                                             WHERE s.Company = v_actor.Company AND s.RecNo = t.RefObject
-                                                               AND s.RNScruple = t.RefScruple))
-                   THEN 'واحد سنجش از واحدهای محصول نیست.'
-               WHEN coalesce(t.LowQty, 0) = 0 THEN 'از مقدار را وارد کنید.'
-               WHEN coalesce(t.HighQty, 0) = 0 THEN 'تا مقدار را وارد کنید.'
-               WHEN t.LowQty < 0 OR t.HighQty < t.LowQty THEN 'از مقدار بیشتر از تا مقدار است.'
-               WHEN NOT (coalesce(t.Rate, 0) > 0 OR t.PricePercent > 0) OR t.Rate < 0 OR t.PricePercent < 0
-                   THEN 'فی را وارد کنید.'
-               WHEN t.IndexTypePrice NOT IN (1, 2) THEN 'نوع قیمت نامعتبر است.'
-               WHEN t.RefGroup IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_GroupCustomer g
-                                                            WHERE g.Company = v_actor.Company AND g.RecNo = t.RefGroup)
-                   THEN 'گروه مشتری یافت نشد.'
-               WHEN t.RefCustomer IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineCustomer c
-                                                               WHERE c.Company = v_actor.Company AND c.RecNo = t.RefCustomer)
-                   THEN 'مشتری یافت نشد.'
-               WHEN t.DRecNo <> 0 AND (v_key = 0 OR NOT EXISTS (SELECT 1 FROM Sal.Tbl_DetailSalePrice d
-                                                                 WHERE d.Company = v_actor.Company AND d.DRecNo = t.DRecNo
-                                                                   AND d.RefRecNo = v_key)
-                                       OR (SELECT count(*) FROM Tmp_Sal_SalePriceRows u WHERE u.DRecNo = t.DRecNo) > 1)
-                   THEN 'ردیف اعلامیه قیمت یافت نشد.'
-           END AS Error,
-           CASE WHEN t.RefObject IS NULL OR t.KindOfService NOT IN (1, 2) THEN 'ObjectCode'
-                WHEN coalesce(t.LowQty, 0) = 0 THEN 'LowQty' WHEN coalesce(t.HighQty, 0) = 0 THEN 'HighQty'
-                ELSE NULL END AS Col) e
-     WHERE e.Error IS NOT NULL
+     CROSS JOIN LATERAL (
+           SELECT c.Error, c.Col
+             FROM (VALUES
+                   (1, t.RefObject IS NULL, 'کد کالا را وارد کنید', 'ObjectCode'),
+                   (2, t.KindOfService NOT IN (1, 2)
+                       OR (t.KindOfService = 1 AND NOT EXISTS (SELECT 1 FROM dbo.Tbl_Clr_DefineObject o
+                                                                WHERE o.Company = v_actor.Company
+                                                                  AND o.RecNo = t.RefObject))
+                       OR (t.KindOfService = 2 AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineService s
+                                                                WHERE s.Company = v_actor.Company
+                                                                  AND s.RecNo = t.RefObject AND s.KindService = 2)),
+                    'محصول ردیف یافت نشد.', 'ObjectCode'),
+                   (3, t.RefScruple IS NULL, 'واحد سنجش را وارد کنید', 'ScrupleName'),
+                   (4, (t.KindOfService = 1 AND NOT EXISTS (SELECT 1 FROM dbo.Tbl_Clr_DefineObject o
+                                                             WHERE o.Company = v_actor.Company AND o.RecNo = t.RefObject
+                                                               AND t.RefScruple IN (o.RNScruple, o.RNSecScruple)))
+                       OR (t.KindOfService = 2 AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineService s
+                                                                WHERE s.Company = v_actor.Company
+                                                                  AND s.RecNo = t.RefObject
+                                                                  AND s.RNScruple = t.RefScruple)),
+                    'واحد سنجش از واحدهای محصول نیست.', 'ScrupleName'),
+                   (5, coalesce(t.LowQty, 0) = 0, 'از مقدار را وارد کنید.', 'LowQty'),
+                   (6, coalesce(t.HighQty, 0) = 0, 'تا مقدار را وارد کنید.', 'HighQty'),
+                   (7, t.LowQty < 0 OR t.HighQty < t.LowQty, 'از مقدار بیشتر از تا مقدار است.', 'HighQty'),
+                   (8, NOT (coalesce(t.Rate, 0) > 0 OR t.PricePercent > 0) OR t.Rate < 0 OR t.PricePercent < 0,
+                    'فی را وارد کنید.', 'Rate'),
+                   (9, t.IndexTypePrice NOT IN (1, 2), 'نوع قیمت نامعتبر است.', 'TypePrice'),
+                   (10, t.RefGroup IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_GroupCustomer g
+                                                                WHERE g.Company = v_actor.Company
+                                                                  AND g.RecNo = t.RefGroup),
+                    'گروه مشتری یافت نشد.', 'GroupName'),
+                   (11, t.RefCustomer IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineCustomer c
+                                                                   WHERE c.Company = v_actor.Company
+                                                                     AND c.RecNo = t.RefCustomer),
+                    'مشتری یافت نشد.', 'NameCustomer'),
+                   (12, t.DRecNo <> 0 AND (v_key = 0 OR NOT EXISTS (SELECT 1 FROM Sal.Tbl_DetailSalePrice d
+                                                                     WHERE d.Company = v_actor.Company
+                                                                       AND d.DRecNo = t.DRecNo AND d.RefRecNo = v_key)
+                                           OR (SELECT count(*) FROM Tmp_Sal_SalePriceRows u WHERE u.DRecNo = t.DRecNo) > 1),
+                    'ردیف اعلامیه قیمت یافت نشد.', 'Row')) AS c(n, Bad, Error, Col)
+            WHERE coalesce(c.Bad, false)
+            ORDER BY c.n LIMIT 1) e
      ORDER BY t.Row LIMIT 1;
     IF FOUND THEN
         RAISE EXCEPTION '%', v_bad.Error USING ERRCODE = 'check_violation',
-            DETAIL = format('row %s column %s', v_bad.Row,
-                            coalesce(v_bad.Col, CASE WHEN v_bad.Error LIKE 'واحد%' THEN 'ScrupleName'
-                                                     WHEN v_bad.Error LIKE 'فی%' THEN 'Rate'
-                                                     WHEN v_bad.Error LIKE 'از مقدار بیشتر%' THEN 'HighQty'
-                                                     WHEN v_bad.Error LIKE 'گروه%' THEN 'GroupName'
-                                                     WHEN v_bad.Error LIKE 'مشتری%' THEN 'NameCustomer'
-                                                     WHEN v_bad.Error LIKE 'نوع قیمت%' THEN 'TypePrice'
-                                                     ELSE 'ObjectCode' END));
+            DETAIL = format('row %s column %s', v_bad.Row, v_bad.Col);
     END IF;
     IF NOT EXISTS (SELECT 1 FROM Tmp_Sal_SalePriceRows) THEN
         RAISE EXCEPTION 'کد کالا را وارد کنید' USING ERRCODE = 'check_violation', DETAIL = 'row 1 column ObjectCode';

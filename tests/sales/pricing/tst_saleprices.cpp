@@ -175,8 +175,9 @@ private Q_SLOTS:
         pRestoreInstallation();
         // Confirmed declarations and used rows are kept from deletes: the tests' own clean-up empties them,
         // and the sale rows that name them.
-        QVERIFY(fRunAsSteps(
-            QStringLiteral("DELETE FROM Sal.Tbl_DetailDocument; DELETE FROM Sal.Tbl_HeadDocument;")));
+        QVERIFY(
+            fRunAsSteps(QStringLiteral("DELETE FROM Sal.Tbl_DetailDocument; DELETE FROM Sal.Tbl_HeadDocument;"
+                                       "DELETE FROM Sal.Tbl_TempExportation;")));
         QVERIFY(fRun(QStringLiteral("TRUNCATE Sal.Tbl_HeadSalePrice, Sal.Tbl_DetailSalePrice, "
                                     "Sal.Tbl_DetailSalePrice_Object, Sal.Tbl_TempSalePrice CASCADE;")));
     }
@@ -360,6 +361,32 @@ private Q_SLOTS:
         QCOMPARE(text(prices.at(2)), QStringLiteral("1000/1"));
     }
 
+    // One row of the sale document being edited, by its values: its buffer row's master item chooses the
+    // price linked to it.
+    void saleDocumentRow()
+    {
+        QCOMPARE(
+            fAsInstallation(fDeclaration(1, 11, 11, "1402/02/01", "1,1,11,101,,,1,10,50,1") +
+                            fDeclaration(1, 12, 12, "1402/03/01", "1,1,11,101,,,1,10,60,2") +
+                            "INSERT INTO Sal.Tbl_DetailSalePrice_Object (Company, RecNo, RefDRecNo, RNObject)"
+                            " VALUES (1, 1, 1101, 10);"),
+            QString());
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(
+            fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_TempExportation"
+                                        " (Company, UserID, DRecNo, MasterRNObject) VALUES (1, ?, 55, 10)"),
+                         {Clerk}),
+            QString());
+        const QString sql = QStringLiteral("SELECT Rate::float8 || '/' || IndexTypePrice FROM "
+                                           "Sal.SP_SaleDocuments_SalePrice(1, ?, ?, 0, 0, 1, 11,"
+                                           " 101, 0, '1402/05/01', 1, 1, 0, 0)");
+        QString answer;
+        QCOMPARE(fUserMessage(sql, {Clerk, 55}, &answer), QString());
+        QCOMPARE(answer, QStringLiteral("50/1"));
+        QCOMPARE(fUserMessage(sql, {Clerk, 56}, &answer), QString());
+        QCOMPARE(answer, QStringLiteral("60/2"));
+    }
+
     // Another company's declarations are not seen, not priced and not named; the function will not price
     // for another company even when asked to.
     void otherCompany()
@@ -368,11 +395,12 @@ private Q_SLOTS:
                                  fDeclaration(2, 20, 1, "1402/05/02", "1,1,10,101,,,1,10,7777,1")),
                  QString());
         QCOMPARE(fConnectAs(2, Stranger, Password), QString());
-        QCOMPARE(fUserMessage(
-                     QStringLiteral("SELECT count(*) || '/' || (SELECT count(*) FROM Sal.Tbl_DetailSalePrice)"
-                                    " FROM Sal.Tbl_HeadSalePrice")),
-                 QString());
         QString seen;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT string_agg(Company || ':' || DRecNo, ',') FROM "
+                                             "Sal.Tbl_DetailSalePrice"),
+                              {}, &seen),
+                 QString());
+        QCOMPARE(seen, QStringLiteral("2:2001"));
         fUserMessage(
             QStringLiteral("SELECT string_agg(Company || ':' || RecNo, ',') FROM Sal.Tbl_HeadSalePrice"), {},
             &seen);
@@ -720,6 +748,12 @@ private Q_SLOTS:
         QCOMPARE(last(102, 0, "1402/08/01", false), QStringLiteral("-"));
         QCOMPARE(last(101, 2, "1402/08/01", false), QStringLiteral("-"));
         QCOMPARE(last(101, 0, "1402/04/30", false), QStringLiteral("-"));
+        // The general price for a quantity, as print queries read it: no customer's price, 0 when none.
+        const QString general = QStringLiteral(
+            "SELECT Price::float8 || '/' || TypePrice FROM dbo.Fun_Sal_SalPrice(1, 10, 101, ?, ?, 1)");
+        QCOMPARE(fValue(general, {QStringLiteral("1402/06/20"), 5}), QStringLiteral("1100/1"));
+        QCOMPARE(fValue(general, {QStringLiteral("1402/06/20"), 15}), QStringLiteral("900/2"));
+        QCOMPARE(fValue(general, {QStringLiteral("1402/04/20"), 5}), QStringLiteral("0/0"));
     }
 
     // Two clerks issuing declarations at once take numbers one after the other: the second waits for the

@@ -6,13 +6,20 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 #include "pricing/Unit_Sal_SalePrice.h"
+#include "pricing/Unit_Sal_SetPrice.h"
 #include "session/Unit_DM_Main.h"
 
+#include "controls/MyDBGrid.h"
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QItemSelectionModel>
+#include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace UserRoles;
 
@@ -67,7 +74,7 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, "
             "RNSecScruple, Each,"
             " Equal) VALUES (1, 10, '1001', 'پیچ', 101, 102, 1, 12), (1, 11, '1002', 'مهره', 101, NULL, 1, "
-            "1);")));
+            "1), (1, 12, '1003', 'واشر', 101, NULL, 1, 1);")));
         pAddUser(Clerk, QStringLiteral("فروشنده"), Password, {3115, 3116, 3117, 3181});
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         Session.CompanyCode = 1;
@@ -106,6 +113,24 @@ private Q_SLOTS:
         QCOMPARE(form.MyEdit_StartDate->text(), QStringLiteral("1402/05/01"));
         QCOMPARE(form.ComboBox_Valuta->currentText(), QStringLiteral("ریال"));
         QVERIFY(form.AclInsert->isEnabled());
+        // The item picked from the list of items fills the code and its units.
+        QStringList offered;
+        QTimer::singleShot(0, qApp, [&offered] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!list) return;
+            for (int row = 1; row <= list->ADO_MultiList->recordCount(); ++row) {
+                list->ADO_MultiList->setRecNo(row);
+                offered << list->ADO_MultiList->value(QStringLiteral("CodeObject")).toString();
+            }
+            list->ADO_MultiList->locate({QStringLiteral("CodeObject")}, {QStringLiteral("1001")});
+            list->AclOk->trigger();
+        });
+        form.AclShowList->trigger();
+        offered.sort();
+        QCOMPARE(offered,
+                 (QStringList{QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003")}));
+        QCOMPARE(form.MyEdit_ObjectCode->text(), QStringLiteral("1001"));
+        QCOMPARE(form.ComboBox_Scruple->count(), 2);
         pType(form, QStringLiteral("1001"), QStringLiteral("1"), QStringLiteral("10"),
               QStringLiteral("1,500"));
         form.AclInsert->trigger();
@@ -120,6 +145,15 @@ private Q_SLOTS:
         QCOMPARE(form.MyEdit_DocumentNo->text(), QStringLiteral("1"));
         QCOMPARE(fValue(Rows, {1}), QStringLiteral("1:10:101:1-10:1500:1:1,2:10:102:1-5:17000:2:1"));
         QCOMPARE(form.Label_Status->text(), QStringLiteral("موقت"));
+        // All centres, methods and processes: stored as none, listed as all.
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat_ws(',', RefSaleCenter, RefSaleMethod, RefProcess, 'none') FROM "
+                     "Sal.Tbl_HeadSalePrice WHERE DocumentNo = 1")),
+                 QStringLiteral("none"));
+        QCOMPARE(form.ADO_HeadDocument->value(QStringLiteral("SaleCenterName")).toString() + u'/' +
+                     form.ADO_HeadDocument->value(QStringLiteral("MethodName")).toString() + u'/' +
+                     form.ADO_HeadDocument->value(QStringLiteral("ProcessName")).toString(),
+                 QStringLiteral("همه مراکز فروش ها/همه نحوه فروش ها/همه فرآيندها"));
 
         form.AclConf->trigger();
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("اسناد انتخابی تایید شدند.")});
@@ -140,6 +174,51 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages(), QStringList());
         QCOMPARE(form.MyEdit_DocumentNo->text(), QStringLiteral("2"));
         QCOMPARE(fValue(Rows, {2}), QStringLiteral("1:10:101:1-10:1500:1:1,2:10:102:1-5:17000:2:1"));
+    }
+
+    // Two declarations selected in the list and confirmed: the one a later sale holds stays, the other is
+    // confirmed, and the message says some items have later sales.
+    void confirmTwoSelected()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, RefValuta,"
+            " RefIssuant) VALUES (1, 800, '1402/01/01', 80, '1402/07/01', 1, 1), (1, 801, '1402/01/01', 81,"
+            " '1402/07/01', 1, 1);"
+            "INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, RefObject, RefScruple, "
+            "LowQty,"
+            " HighQty, Rate) VALUES (1, 80001, 800, 1, 11, 101, 1, 10, 5), (1, 80101, 801, 1, 10, 101, 1, "
+            "10, 6)")));
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, DocumentNo, DocumentDate, IndexStatus)"
+            " VALUES (1, 80, 80, '1402/07/10', 1);"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, "
+            "RNScruple,"
+            " Qty) VALUES (1, 8000, 80, 1, 1, 11, 101, 1);")));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        TForm_Sal_SalePrice form;
+        form.show();
+        QVERIFY(form.ADO_HeadDocument->locate({QStringLiteral("DocumentNo")}, {80}));
+        const int first = form.ADO_HeadDocument->recNo() - 1;
+        QVERIFY(form.ADO_HeadDocument->locate({QStringLiteral("DocumentNo")}, {81}));
+        const int second = form.ADO_HeadDocument->recNo() - 1;
+        auto *selection = form.MyDBGrid_HeadDocument->selectionModel();
+        selection->clearSelection();
+        selection->select(form.ADO_HeadDocument->index(first, 0),
+                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        selection->select(form.ADO_HeadDocument->index(second, 0),
+                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        form.AclConf->trigger();
+        QCOMPARE(fShownMessages(),
+                 (QStringList{QStringLiteral("برای برخی از کالاها بعد از تاریخ اعلامیه سند فروش وجود دارد."),
+                              QStringLiteral("اسناد انتخابی تایید شدند.")}));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(DocumentNo || ':' || IndexStatus, ',' ORDER BY DocumentNo) "
+                     "FROM Sal.Tbl_HeadSalePrice WHERE DocumentNo IN (80, 81)")),
+                 QStringLiteral("80:1,81:2"));
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Sal.Tbl_HeadDocument WHERE RecNo = 80;"
+                                           "DELETE FROM Sal.Tbl_HeadSalePrice WHERE RecNo IN (800, 801);")));
     }
 
     // Prices that follow the dollar's rate: the first rate applied changes nothing and is kept with the
@@ -220,6 +299,24 @@ private Q_SLOTS:
         QVERIFY(fShownMessages().contains(QStringLiteral("از سند فوق در اسناد فروش استفاده شده است.")));
         QCOMPARE(fValue(Rows, {1}), QStringLiteral("1:10:101:1-10:1500:1:1,2:10:102:1-5:17000:2:1"));
 
+        // The pick list offers only the items no declaration prices when asked.
+        form.AclNew->trigger();
+        form.CheckBox_WithoutPrice->setChecked(true);
+        QStringList offered;
+        QTimer::singleShot(0, qApp, [&offered] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!list) return;
+            for (int row = 1; row <= list->ADO_MultiList->recordCount(); ++row) {
+                list->ADO_MultiList->setRecNo(row);
+                offered << list->ADO_MultiList->value(QStringLiteral("CodeObject")).toString();
+            }
+            list->reject();
+        });
+        form.AclShowList->trigger();
+        QCOMPARE(offered, QStringList{QStringLiteral("1003")});
+        form.CheckBox_WithoutPrice->setChecked(false);
+        form.AclUndo->trigger();
+
         // Two rows of one item and unit whose ranges share a quantity.
         ScriptedResponder::clear();
         form.AclNew->trigger();
@@ -233,6 +330,16 @@ private Q_SLOTS:
                      QStringLiteral("بازه مقدار ردیف 2 با ردیف 1 برای همان کالا، واحد، گروه مشتری و مشتری هم "
                                     "پوشانی دارد.")});
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadSalePrice")), QStringLiteral("3"));
+        // A row the server refuses is the grid's current row after the refusal.
+        QCOMPARE(fUserMessage(QStringLiteral(
+                     "UPDATE Sal.Tbl_TempSalePrice SET LowQty = 20, HighQty = 30 WHERE Row = 2;"
+                     "UPDATE Sal.Tbl_TempSalePrice SET HighQty = 0 WHERE Row = 1")),
+                 QString());
+        form.ADO_Detail->last();
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("تا مقدار را وارد کنید.")});
+        QCOMPARE(form.ADO_Detail->value(QStringLiteral("Row")).toInt(), 1);
         form.AclUndo->trigger();
 
         // A later declaration of its item holds the first one: the edit is refused before it starts.
@@ -252,6 +359,35 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral(
                                        "برای کالای \"1001 پیچ\" اعلامیه قیمت به شماره \"9\" صادر شده است.")});
         QVERIFY(!again.AclOk->isEnabled());
+    }
+
+    // The bulk change opened from the window works on the rows being edited: a fixed price in every row,
+    // stored with the save.
+    void bulkChangeOfTheRowsEdited()
+    {
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        TForm_Sal_SalePrice form;
+        form.show();
+        form.AclNew->trigger();
+        form.MyEdit_StartDate->setText(QStringLiteral("1402/09/01"));
+        pType(form, QStringLiteral("1003"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("40"));
+        form.AclInsert->trigger();
+        QVERIFY(form.AclSetPrice->isEnabled());
+        QTimer::singleShot(0, qApp, [] {
+            auto *dialog = qobject_cast<TForm_Sal_SetPrice *>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            dialog->RadioButton_FixedPrice->setChecked(true);
+            dialog->MyEdit_Amount->setText(QStringLiteral("75"));
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            dialog->AclOk->trigger();
+            if (dialog->isVisible()) dialog->reject();
+        });
+        form.AclSetPrice->trigger();
+        QCOMPARE(form.ADO_Detail->value(QStringLiteral("Rate")).toString().toDouble(), 75.0);
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(Rows, {form.MyEdit_DocumentNo->text()}), QStringLiteral("1:12:101:1-10:75:1:1"));
     }
 };
 
