@@ -71,6 +71,10 @@ TSal_SaleDocumentList::TSal_SaleDocumentList(QWidget *window, DataSet *list, TMy
     AclPrintPreview = printAction("AclPrintPreview", QStringLiteral("پيش نمايش"), 2);
     AclPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrintSetup = printAction("AclPrintSetup", QStringLiteral("طراحي"), 3);
+    AclPrint_Amount = new QAction(QStringLiteral("ذخیره و چاپ ریالی"), window);
+    AclPrint_Amount->setObjectName(QStringLiteral("AclPrint_Amount"));
+    AclPrint_Amount->setShortcut(QKeySequence(Qt::Key_F9));
+    connect(AclPrint_Amount, &QAction::triggered, this, [this] { AclPrint_AmountExecute(); });
 
     // The next page when the list is scrolled to its end.
     if (vListGrid)
@@ -257,7 +261,14 @@ void TSal_SaleDocumentList::pPrint(int mode, int kind, bool merged)
 {
     const QList<int> documents = vContext.documents ? vContext.documents() : QList<int>();
     if (documents.isEmpty()) return;
-    pReportRows(vWindow, mode, fTemplate(kind),
+    const QString own = vContext.formTemplate ? vContext.formTemplate(kind).trimmed() : QString();
+    pReportRows(vWindow, mode, own.isEmpty() ? fTemplate(kind) : own,
                 QStringLiteral("گزارش چاپ ") + vWindow->windowTitle(), fPrintSql(),
                 {fArray(documents), vContext.process(), vContext.form(), merged});
+}
+
+void TSal_SaleDocumentList::AclPrint_AmountExecute()
+{
+    if (vContext.saveEntered && !vContext.saveEntered()) return;
+    pPrint(1, 2);
 }

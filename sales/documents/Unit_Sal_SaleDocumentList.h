@@ -48,6 +48,10 @@ public:
         std::function<void()> reload;
         // True while the document page is shown: the export takes the rows then.
         std::function<bool()> onDocumentPage;
+        // The template the form names for a print kind (its PrintFile1..3), empty for the default.
+        std::function<QString(int kind)> formTemplate;
+        // Saves the document being entered; false when it is still unsaved (refused or answered No).
+        std::function<bool()> saveEntered;
         bool showProject = false;
         bool showDelivery = false;
     };
@@ -81,12 +85,16 @@ public:
     void AclExportToExecute();
     // 1 print, 2 preview, 3 design of kind 1..3; merged prints the repeated items merged.
     void pPrint(int mode, int kind, bool merged = false);
+    // F9: the document being entered saved first, then its amounts printed; nothing printed when the save
+    // did not go through.
+    void AclPrint_AmountExecute();
 
     QAction *AclFilter;
     QAction *AclExportTo;
     QAction *AclPrinting;
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
+    QAction *AclPrint_Amount;
     QMenu *PopupMenu_Print;
     QPointer<TForm_Main_Filter> Form_Filter;
 

@@ -385,10 +385,17 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     };
     listContext.reload = [this] { CADO_HeadDocument(); };
     listContext.onDocumentPage = [this] { return PageControl->currentWidget() == TabSheet_Detail; };
+    listContext.formTemplate = [this](int kind) {
+        return vForm.text(QStringLiteral("PrintFile%1").arg(kind));
+    };
+    listContext.saveEntered = [this] {
+        if (fEditing()) AclOkExecute();
+        return !fEditing();
+    };
     List = new TSal_SaleDocumentList(this, &ADO_HeadDocument, MyDBGrid_ListDocument, &Rows->ADO_Exportation,
                                      MyDBGrid_Exportation, std::move(listContext));
     for (QAction *action : {List->AclFilter, List->AclExportTo, List->AclPrinting, List->AclPrintPreview,
-                            List->AclPrintSetup})
+                            List->AclPrintSetup, List->AclPrint_Amount})
         addAction(action);
     // Enter on a code box opens its picker, offering what the save takes.
     const auto picker = [this](TMyEdit *code, SaleHeaderPicks::Kind kind, const QString &caption) {

@@ -5,6 +5,7 @@
 #include "Unit_Clr_Module.h"
 #include "Unit_Sal_Module.h"
 #include "UserRoles.h"
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "documents/Unit_Sal_HeaderPickers.h"
@@ -15,6 +16,7 @@
 #include "session/Unit_Main_Dictionary.h"
 #include "session/Unit_Main_PrintManagement.h"
 
+#include <QAction>
 #include <QDir>
 #include <QScopeGuard>
 #include <QScreen>
@@ -314,6 +316,30 @@ private Q_SLOTS:
         QCOMPARE(window->ADO_Cellar.valueAt(0, QStringLiteral("CodeCellar")).toString(), QStringLiteral("500"));
         window->ADO_Customer.open();
         QCOMPARE(window->ADO_Customer.recordCount(), 1);
+    }
+
+    // F9 prints only after the document being entered was saved: a refused save prints nothing.
+    void printAfterSaveOnly()
+    {
+        QWidget window;
+        DataSet list;
+        int asked = 0;
+        bool saves = false;
+        TSal_SaleDocumentList::Context context;
+        context.process = [] { return 1; };
+        context.form = [] { return 11; };
+        context.documents = [&asked] {
+            ++asked;
+            return QList<int>();
+        };
+        context.saveEntered = [&saves] { return saves; };
+        TSal_SaleDocumentList pages(&window, &list, nullptr, nullptr, nullptr, context);
+        pages.AclPrint_Amount->trigger();
+        QCOMPARE(asked, 0);
+        saves = true;
+        pages.AclPrint_Amount->trigger();
+        QCOMPARE(asked, 1);
+        QCOMPARE(pages.AclPrint_Amount->shortcut(), QKeySequence(Qt::Key_F9));
     }
 
     // The window's prints are registered under their codes, each with its shipped template, and the
