@@ -5,6 +5,7 @@
 #include "Unit_Clr_Module.h"
 #include "Unit_Sal_Module.h"
 #include "UserRoles.h"
+#include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "definitions/Unit_Main_Definitions.h"
@@ -186,6 +187,30 @@ private Q_SLOTS:
         const QString stored = fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument"));
         QCOMPARE(listed(filter), documents);
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument")), stored);
+    }
+
+    // What the user types in the search dialog reaches the list as values: "%" and "'" in a text, a
+    // number range.
+    void dialogToList()
+    {
+        TForm_Main_Filter dialog;
+        dialog.pClearItems();
+        dialog.pAddItemStr(QStringLiteral("FullDes"), QStringLiteral("توضيحات"));
+        dialog.pAddItemInt(QStringLiteral("DocumentNo"), QStringLiteral("شماره سند"));
+        dialog.show();
+        const QStringList fields{QStringLiteral("FullDes"), QStringLiteral("DocumentNo")};
+        QCOMPARE(TSal_SaleDocumentList::fFilterJson(dialog, fields), QStringLiteral("[]"));
+        const auto edit = [&dialog](const char *name) {
+            return dialog.findChild<TMyEdit *>(QLatin1String(name));
+        };
+        QVERIFY(edit("MyEdit_Des0") && edit("MyEdit_Low1") && edit("MyEdit_High1"));
+        edit("MyEdit_Des0")->setText(QStringLiteral("10%"));
+        QCOMPARE(listed(TSal_SaleDocumentList::fFilterJson(dialog, fields)), QStringLiteral("100"));
+        edit("MyEdit_Des0")->setText(QStringLiteral("O'Neil"));
+        QCOMPARE(listed(TSal_SaleDocumentList::fFilterJson(dialog, fields)), QStringLiteral("101"));
+        edit("MyEdit_Des0")->clear();
+        edit("MyEdit_Low1")->setText(QStringLiteral("3"));
+        QCOMPARE(listed(TSal_SaleDocumentList::fFilterJson(dialog, fields)), QStringLiteral("102,103"));
     }
 
     // The server takes only the fields it knows: a column or condition of the caller's is refused.
