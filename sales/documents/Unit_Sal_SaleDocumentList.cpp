@@ -28,6 +28,16 @@ struct BusyCursor
     ~BusyCursor() { QApplication::restoreOverrideCursor(); }
 };
 
+// The rows' columns that hold prices or amounts.
+bool fAmountField(const QString &field)
+{
+    static const QStringList fields{QStringLiteral("rate"),      QStringLiteral("amount"),
+                                    QStringLiteral("currate"),   QStringLiteral("curamount"),
+                                    QStringLiteral("curequalrate"), QStringLiteral("damount"),
+                                    QStringLiteral("damountbelong"), QStringLiteral("masteramount")};
+    return fields.contains(field.toLower());
+}
+
 QJsonValue fJsonValue(const QVariant &value)
 {
     return value.isValid() && !value.isNull() ? QJsonValue(value.toString()) : QJsonValue();
@@ -235,7 +245,26 @@ void TSal_SaleDocumentList::AclExportToExecute()
     BusyCursor busy;
     if (vContext.onDocumentPage && vContext.onDocumentPage()) {
         const QString title = vContext.documentTitle ? vContext.documentTitle() : QString();
+        // The rows' prices and amounts go out only to a user who may see them.
+        QList<TColumn *> hidden;
+        bool amounts = false;
+        try {
+            amounts = fSqlValue(QStringLiteral("SELECT Sal.Fun_ShowsSaleAmounts()")) == QLatin1String("true");
+        } catch (const SqlError &error) {
+            pMsgSqlError(error);
+            return;
+        }
+        if (!amounts && vRowsGrid) {
+            TDBGridColumns &columns = vRowsGrid->Columns();
+            for (int c = 0; c < columns.Count(); ++c)
+                if (fAmountField(columns[c]->FieldName()) && columns[c]->Visible()) {
+                    columns[c]->SetVisible(false);
+                    hidden << columns[c];
+                }
+        }
         pExportList(vWindow, vRows, vRowsGrid, title, vWindow->windowTitle());
+        for (TColumn *column : hidden)
+            column->SetVisible(true);
         return;
     }
     // The whole list, not just the pages read.
