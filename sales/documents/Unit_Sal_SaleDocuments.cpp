@@ -409,6 +409,26 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     };
     picker(MyEdit_CustomerCode, SaleHeaderPicks::Kind::Customer, QStringLiteral("لیست مشتریان"));
     picker(MyEdit_CellarCode, SaleHeaderPicks::Kind::Cellar, QStringLiteral("ليست انبارها"));
+    picker(MyEdit_SellerCode, SaleHeaderPicks::Kind::Seller, QStringLiteral("لیست واسط فروش"));
+    connect(MyEdit_SellerCode, &QLineEdit::textEdited, this, [this] {
+        vRNSeller = 0;
+        MyEdit_SellerName->clear();
+        const QString code = MyEdit_SellerCode->text().trimmed();
+        if (!code.isEmpty()) {
+            try {
+                QSqlQuery q = fOpenQuery(
+                    QStringLiteral("SELECT RecNo, Name FROM (") + SaleHeaderPicks::fSql() + QStringLiteral(") p WHERE Code = ?"),
+                    SaleHeaderPicks::fValues(SaleHeaderPicks::Kind::Seller, vRefProcess, vRefForm) << code);
+                if (q.next()) {
+                    vRNSeller = q.value(0).toInt();
+                    MyEdit_SellerName->setText(q.value(1).toString());
+                }
+            } catch (const SqlError &error) {
+                pMsgSqlError(error);
+            }
+        }
+        pWritable(MyEdit_CustomerCode, fEditing() && vRNSeller == 0);
+    });
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, Rows->AclInsert, Rows->AclRelocation,
@@ -800,8 +820,9 @@ void TForm_Sal_SaleDocuments::pManageLockState()
     const bool empty = ADO_HeadDocument.isEmpty();
     const auto readOnly = [](QWidget *w, bool locked) { pWritable(w, !locked); };
     readOnly(MyEdit_RDocumentNo, browse || vAutoDoc);
-    // Sellers are picked once their list exists; until then the box is shown only.
-    readOnly(MyEdit_SellerCode, true);
+    readOnly(MyEdit_SellerCode, browse);
+    // Once a seller is chosen the customer is fixed.
+    if (!browse && vRNSeller != 0) readOnly(MyEdit_CustomerCode, true);
     readOnly(MyEdit_CellarCode, browse || vPlace.inherited(vPlace.tagCellar));
     readOnly(MyEdit_TreatyCode, browse || vPlace.inherited(vPlace.tagTreaty));
     readOnly(MyEdit_Project, browse || vPlace.inherited(vPlace.tagTreaty));

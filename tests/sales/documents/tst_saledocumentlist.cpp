@@ -116,6 +116,7 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 5),"
             " (2, 1, 501, 5), (3, 1, 502, 5), (4, 1, 503, 5), (5, 1, 504, 6), (6, 2, 505, 5);"
             "INSERT INTO Sal.Tbl_DetailForm (Company, DRecNo, RefRecNo, RefCellarKind) VALUES (1, 1, 11, 5);"
+            "INSERT INTO Sal.Tbl_DefineSeller (Company, RecNo) VALUES (1, 30), (2, 31);"
             "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName, IsActive)"
             " VALUES (1, 1, '01', 'حضوری', 1), (1, 2, '02', 'قدیم', 0), (2, 3, '03', 'دیگر', 1);")));
         pAddUser(Clerk, QStringLiteral("فروشنده"), Password);
@@ -300,6 +301,7 @@ private Q_SLOTS:
         QTest::newRow("customers") << int(K::Customer) << 1 << QStringLiteral("7");
         QTest::newRow("customer's groups") << int(K::GroupCustomer) << 1 << QStringLiteral("21");
         QTest::newRow("sale methods") << int(K::SaleMethod) << 1 << QStringLiteral("1");
+        QTest::newRow("sellers") << int(K::Seller) << 1 << QStringLiteral("30");
         QTest::newRow("warehouses, inactive process") << int(K::Cellar) << 3 << QString();
         QTest::newRow("customers, inactive process") << int(K::Customer) << 3 << QString();
         QTest::newRow("methods, inactive process") << int(K::SaleMethod) << 3 << QString();
