@@ -2,23 +2,30 @@
 
 #include "data/DataSet.h"
 #include "data/Unit_Sql.h"
-#include "forms/Unit_MultiList.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 
-namespace SaleHeaderPicks
-{
+namespace SaleHeaderPicks {
 QString fKindName(Kind kind)
 {
     switch (kind) {
-    case Kind::Customer: return QStringLiteral("customer");
-    case Kind::CostCenter: return QStringLiteral("costcenter");
-    case Kind::GroupCustomer: return QStringLiteral("groupcustomer");
-    case Kind::Seller: return QStringLiteral("seller");
-    case Kind::Cellar: return QStringLiteral("cellar");
-    case Kind::SaleCenter: return QStringLiteral("salecenter");
-    case Kind::SaleMethod: return QStringLiteral("salemethod");
-    case Kind::DeliverySite: return QStringLiteral("deliverysite");
+    case Kind::Customer:
+        return QStringLiteral("customer");
+    case Kind::CostCenter:
+        return QStringLiteral("costcenter");
+    case Kind::GroupCustomer:
+        return QStringLiteral("groupcustomer");
+    case Kind::Seller:
+        return QStringLiteral("seller");
+    case Kind::Cellar:
+        return QStringLiteral("cellar");
+    case Kind::SaleCenter:
+        return QStringLiteral("salecenter");
+    case Kind::SaleMethod:
+        return QStringLiteral("salemethod");
+    case Kind::DeliverySite:
+        return QStringLiteral("deliverysite");
     }
     return {};
 }
@@ -47,7 +54,8 @@ std::optional<Pick> fPick(QWidget *owner, Kind kind, int process, int form, int 
         if (chosen.isEmpty()) return std::nullopt;
         DataSet *rows = list.ADO_MultiList;
         rows->setRecNo(chosen.first());
-        return Pick{rows->value(QStringLiteral("RecNo")).toInt(), rows->value(QStringLiteral("Code")).toString(),
+        return Pick{rows->value(QStringLiteral("RecNo")).toInt(),
+                    rows->value(QStringLiteral("Code")).toString(),
                     rows->value(QStringLiteral("Name")).toString()};
     } catch (const SqlError &error) {
         pMsgSqlError(error);

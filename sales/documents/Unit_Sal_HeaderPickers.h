@@ -10,8 +10,7 @@
 
 class QWidget;
 
-namespace SaleHeaderPicks
-{
+namespace SaleHeaderPicks {
 enum class Kind
 {
     Customer,

@@ -20,8 +20,7 @@
 #include <QScrollBar>
 #include <QWidget>
 
-namespace
-{
+namespace {
 struct BusyCursor
 {
     BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -31,9 +30,9 @@ struct BusyCursor
 // The rows' columns that hold prices or amounts.
 bool fAmountField(const QString &field)
 {
-    static const QStringList fields{QStringLiteral("rate"),      QStringLiteral("amount"),
-                                    QStringLiteral("currate"),   QStringLiteral("curamount"),
-                                    QStringLiteral("curequalrate"), QStringLiteral("damount"),
+    static const QStringList fields{QStringLiteral("rate"),          QStringLiteral("amount"),
+                                    QStringLiteral("currate"),       QStringLiteral("curamount"),
+                                    QStringLiteral("curequalrate"),  QStringLiteral("damount"),
                                     QStringLiteral("damountbelong"), QStringLiteral("masteramount")};
     return fields.contains(field.toLower());
 }
@@ -44,8 +43,8 @@ QJsonValue fJsonValue(const QVariant &value)
 }
 } // namespace
 
-TSal_SaleDocumentList::TSal_SaleDocumentList(QWidget *window, DataSet *list, TMyDBGrid *listGrid, DataSet *rows,
-                                             TMyDBGrid *rowsGrid, Context context)
+TSal_SaleDocumentList::TSal_SaleDocumentList(QWidget *window, DataSet *list, TMyDBGrid *listGrid,
+                                             DataSet *rows, TMyDBGrid *rowsGrid, Context context)
     : QObject(window), vWindow(window), vList(list), vListGrid(listGrid), vRows(rows), vRowsGrid(rowsGrid),
       vContext(std::move(context))
 {
@@ -116,7 +115,8 @@ QString TSal_SaleDocumentList::fFilterJson(const TForm_Main_Filter &filter, cons
                 checked.append(value);
             item.insert(QStringLiteral("Checked"), checked);
         }
-        if (!choice.chosen.isEmpty()) item.insert(QStringLiteral("Chosen"), QJsonArray::fromStringList(choice.chosen));
+        if (!choice.chosen.isEmpty())
+            item.insert(QStringLiteral("Chosen"), QJsonArray::fromStringList(choice.chosen));
         items.append(item);
     }
     return QString::fromUtf8(QJsonDocument(items).toJson(QJsonDocument::Compact));
@@ -138,9 +138,12 @@ QString TSal_SaleDocumentList::fArray(const QList<int> &keys)
 QString TSal_SaleDocumentList::fTemplate(int kind)
 {
     switch (kind) {
-    case 1: return QStringLiteral("Rep_Sal_SaleDocumentsQty");
-    case 3: return QStringLiteral("Rep_Sal_SaleDocumentsDetail");
-    default: return QStringLiteral("Rep_Sal_SaleDocuments");
+    case 1:
+        return QStringLiteral("Rep_Sal_SaleDocumentsQty");
+    case 3:
+        return QStringLiteral("Rep_Sal_SaleDocumentsDetail");
+    default:
+        return QStringLiteral("Rep_Sal_SaleDocuments");
     }
 }
 
@@ -178,19 +181,21 @@ void TSal_SaleDocumentList::pAddItems(TForm_Main_Filter &filter)
     vFields << QStringLiteral("DocumentDate");
     list(QStringLiteral("RefCustomer"), QStringLiteral("مشتري"), QStringLiteral("Sal.View_DefineCustomer"),
          QStringLiteral("RecNo,CustomerCode,CustomerName"));
-    list(QStringLiteral("RefGroupCustomer"), QStringLiteral("گروه مشتري"), QStringLiteral("Sal.Tbl_GroupCustomer"),
-         QStringLiteral("RecNo,GroupCode,GroupName"));
+    list(QStringLiteral("RefGroupCustomer"), QStringLiteral("گروه مشتري"),
+         QStringLiteral("Sal.Tbl_GroupCustomer"), QStringLiteral("RecNo,GroupCode,GroupName"));
     if (vContext.showProject)
         list(QStringLiteral("RefProject"), QStringLiteral("فعالیت"), QStringLiteral("Tbl_Acc_DefineProject"),
              QStringLiteral("RecNo,CodeProject,NameProject"));
     list(QStringLiteral("RefCellar"), QStringLiteral("انبار"), QStringLiteral("Tbl_Clr_DefineCellar"),
          QStringLiteral("RecNo,CodeCellar,NameCellar"));
-    list(QStringLiteral("RefSaleCenter"), QStringLiteral("مرکز فروش"), QStringLiteral("Sal.View_DefineSaleCenter"),
-         QStringLiteral("RecNo,SaleCenterCode,SaleCenterName"));
-    list(QStringLiteral("RefSaleMethod"), QStringLiteral("نحوه فروش"), QStringLiteral("Sal.Tbl_DefineSaleMethod"),
-         QStringLiteral("RecNo,MethodName"), {}, QStringLiteral("رديف,عنوان"), QStringLiteral("0,280"));
-    list(QStringLiteral("RefDeliverySite"), QStringLiteral("مکان  تحويل"), QStringLiteral("Sal.Tbl_DefineDeliverySite"),
-         QStringLiteral("RecNo,SiteName"), {}, QStringLiteral("رديف,عنوان"), QStringLiteral("0,280"));
+    list(QStringLiteral("RefSaleCenter"), QStringLiteral("مرکز فروش"),
+         QStringLiteral("Sal.View_DefineSaleCenter"), QStringLiteral("RecNo,SaleCenterCode,SaleCenterName"));
+    list(QStringLiteral("RefSaleMethod"), QStringLiteral("نحوه فروش"),
+         QStringLiteral("Sal.Tbl_DefineSaleMethod"), QStringLiteral("RecNo,MethodName"), {},
+         QStringLiteral("رديف,عنوان"), QStringLiteral("0,280"));
+    list(QStringLiteral("RefDeliverySite"), QStringLiteral("مکان  تحويل"),
+         QStringLiteral("Sal.Tbl_DefineDeliverySite"), QStringLiteral("RecNo,SiteName"), {},
+         QStringLiteral("رديف,عنوان"), QStringLiteral("0,280"));
     filter.pAddItemCheck(QStringLiteral("IndexRcptMethod"), QStringLiteral("نحوه دريافت"),
                          QStringLiteral("نقدي,موقت,دائمي"), QStringLiteral("1,2,3"));
     vFields << QStringLiteral("IndexRcptMethod");

@@ -417,7 +417,8 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
         if (!code.isEmpty()) {
             try {
                 QSqlQuery q = fOpenQuery(
-                    QStringLiteral("SELECT RecNo, Name FROM (") + SaleHeaderPicks::fSql() + QStringLiteral(") p WHERE Code = ?"),
+                    QStringLiteral("SELECT RecNo, Name FROM (") + SaleHeaderPicks::fSql() +
+                        QStringLiteral(") p WHERE Code = ?"),
                     SaleHeaderPicks::fValues(SaleHeaderPicks::Kind::Seller, vRefProcess, vRefForm) << code);
                 if (q.next()) {
                     vRNSeller = q.value(0).toInt();
@@ -491,7 +492,8 @@ QVariantList TForm_Sal_SaleDocuments::fHeadDocumentValues(int recNo) const
             vRefForm,
             recNo == 0 ? QVariant(QMetaType(QMetaType::Int)) : QVariant(recNo),
             recNo == 0 && List ? List->filterJson() : QStringLiteral("[]"),
-            recNo == 0 && List && List->limit() > 0 ? QVariant(List->limit()) : QVariant(QMetaType(QMetaType::Int))};
+            recNo == 0 && List && List->limit() > 0 ? QVariant(List->limit())
+                                                    : QVariant(QMetaType(QMetaType::Int))};
 }
 
 void TForm_Sal_SaleDocuments::CADO_HeadDocument(int recNo)

@@ -42,11 +42,11 @@ class tst_SaleDocumentList : public QObject
     QString listed(const QString &filter, const QString &column = QStringLiteral("RecNo"))
     {
         QString read;
-        const QString error = fUserMessage(
-            QStringLiteral("SELECT coalesce(string_agg(%1::text, ',' ORDER BY RecNo), '') FROM"
-                           " Sal.SP_ListDocuments(?, '', '', 1, 11, NULL, NULL, ?::jsonb, NULL)")
-                .arg(column),
-            {Session.FiscalYearStart, filter}, &read);
+        const QString error =
+            fUserMessage(QStringLiteral("SELECT coalesce(string_agg(%1::text, ',' ORDER BY RecNo), '') FROM"
+                                        " Sal.SP_ListDocuments(?, '', '', 1, 11, NULL, NULL, ?::jsonb, NULL)")
+                             .arg(column),
+                         {Session.FiscalYearStart, filter}, &read);
         return error.isEmpty() ? read : QStringLiteral("<") + error + u'>';
     }
 
@@ -62,10 +62,12 @@ class tst_SaleDocumentList : public QObject
 
     void actAsClerk(bool amounts)
     {
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND StateIndex = 3341"),
-                     {Clerk}));
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND StateIndex = 3341"),
+            {Clerk}));
         if (amounts)
-            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, 3341)"), {Clerk}));
+            QVERIFY(
+                fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, 3341)"), {Clerk}));
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         Session.UserCode = Clerk;
     }
@@ -91,17 +93,21 @@ private Q_SLOTS:
         Session.FiscalYearEnd = QStringLiteral("1403/12/30");
         Session.TodaySolar = QStringLiteral("1403/05/01");
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial, CostCenter,"
+            "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial, "
+            "CostCenter,"
             " Cellar, Amount) VALUES (1, 11, '011', 'فاکتور فروش', 3002, 2, 0, 1, 1);"
             "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive)"
             " VALUES (1, 1, '001', 'فروش نقدی', 1), (1, 3, '003', 'فروش قدیم', 0);"
-            "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, Priority, Conf, Cancel, Finish)"
+            "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, Priority, Conf, Cancel, "
+            "Finish)"
             " VALUES (1, 1, 1, 11, 1, 1, 0, 0), (1, 2, 3, 11, 1, 1, 0, 0);"
             // Customers: 7 active in a group, 8 inactive in the group, 9 active in no group, another
             // company's 70 in its own group.
             "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, IndexClass) VALUES"
-            " (1, 7, '000007', 1, 1), (1, 8, '000008', 0, 1), (1, 9, '000009', 1, 1), (2, 70, '000070', 1, 1);"
-            "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, IndexKind, RNChild, GroupCode, GroupName) VALUES"
+            " (1, 7, '000007', 1, 1), (1, 8, '000008', 0, 1), (1, 9, '000009', 1, 1), (2, 70, '000070', 1, "
+            "1);"
+            "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, IndexKind, RNChild, GroupCode, GroupName) "
+            "VALUES"
             " (1, 20, 1, 0, '', 'مشتري'), (1, 21, 1, 20, '01', 'عمده'), (2, 22, 1, 0, '', 'مشتري'),"
             " (2, 23, 1, 22, '01', 'دیگر');"
             "INSERT INTO Sal.Tbl_GroupCustomerDetail (Company, RecNo, RefGroup, RefCustomer) VALUES"
@@ -110,7 +116,8 @@ private Q_SLOTS:
             // 503 consignment, 504 of another kind, 505 another company's.
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar, IsAsset)"
             " VALUES (5, 1, '1', 'کالا', 0, 0), (6, 1, '2', 'مواد', 0, 0), (5, 2, '1', 'کالا', 0, 0);"
-            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, Active, IsAmani) VALUES"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, Active, IsAmani) "
+            "VALUES"
             " (500, 1, '500', 'فروش', 1, 0), (501, 1, '501', 'دیدنی', 1, 0), (502, 1, '502', 'بسته', 0, 0),"
             " (503, 1, '503', 'امانی', 1, 1), (504, 1, '504', 'مواد', 1, 0), (505, 2, '505', 'دیگر', 1, 0);"
             "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 5),"
@@ -120,30 +127,33 @@ private Q_SLOTS:
             "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName, IsActive)"
             " VALUES (1, 1, '01', 'حضوری', 1), (1, 2, '02', 'قدیم', 0), (2, 3, '03', 'دیگر', 1);")));
         pAddUser(Clerk, QStringLiteral("فروشنده"), Password);
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID,"
-                                    " ViewDocument, InsertDocument, Active) VALUES (61, 1, 500, ?, 1, 1, 1),"
-                                    " (62, 1, 501, ?, 1, 0, 1), (63, 1, 502, ?, 1, 1, 1), (64, 1, 503, ?, 1, 1, 1),"
-                                    " (65, 1, 504, ?, 1, 1, 1)"),
-                     {Clerk, Clerk, Clerk, Clerk, Clerk}));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID,"
+                           " ViewDocument, InsertDocument, Active) VALUES (61, 1, 500, ?, 1, 1, 1),"
+                           " (62, 1, 501, ?, 1, 0, 1), (63, 1, 502, ?, 1, 1, 1), (64, 1, 503, ?, 1, 1, 1),"
+                           " (65, 1, 504, ?, 1, 1, 1)"),
+            {Clerk, Clerk, Clerk, Clerk, Clerk}));
         QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm,"
                                     " RefUser, IsView, IsInsert, IsEdit) VALUES (1, 1, 1, 11, ?, 1, 1, 1),"
                                     " (1, 2, 3, 11, ?, 1, 1, 1)"),
                      {Clerk, Clerk}));
         const QString year = Session.FiscalYearStart;
+        QVERIFY(fRun(
+            QStringLiteral(
+                "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo,"
+                " IndexDocument, DocumentDate, RefForm, RefProcess, RefCustomer, RefCellar, IndexStatus,"
+                " SumAmount, SumTot, PreAmountTot, FullDes) VALUES"
+                " (1, 100, ?, 1, '1', 3002, '1403/02/01', 11, 1, 7, 500, 1, 1500, 1650, 150,"
+                " 'تخفیف 10% نقدی'),"
+                " (1, 101, ?, 2, '2', 3002, '1403/03/01', 11, 1, 7, 500, 1, 3000, 3000, 0, 'آقای O''Neil'),"
+                " (1, 102, ?, 3, '3', 3002, '1403/03/05', 11, 1, 7, 501, 1, 10, 10, 0, 'ساده 10 نقدی'),"
+                " (1, 103, ?, 4, '4', 3002, '1403/04/01', 11, 1, 7, 500, 1, 20, 20, 0, NULL),"
+                " (2, 900, ?, 1, '1', 3002, '1403/02/01', 11, 1, 70, 505, 1, 10, 10, 0, 'تخفیف 10% نقدی')"),
+            {year, year, year, year, year}));
         QVERIFY(fRun(QStringLiteral(
-                         "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo,"
-                         " IndexDocument, DocumentDate, RefForm, RefProcess, RefCustomer, RefCellar, IndexStatus,"
-                         " SumAmount, SumTot, PreAmountTot, FullDes) VALUES"
-                         " (1, 100, ?, 1, '1', 3002, '1403/02/01', 11, 1, 7, 500, 1, 1500, 1650, 150,"
-                         " 'تخفیف 10% نقدی'),"
-                         " (1, 101, ?, 2, '2', 3002, '1403/03/01', 11, 1, 7, 500, 1, 3000, 3000, 0, 'آقای O''Neil'),"
-                         " (1, 102, ?, 3, '3', 3002, '1403/03/05', 11, 1, 7, 501, 1, 10, 10, 0, 'ساده 10 نقدی'),"
-                         " (1, 103, ?, 4, '4', 3002, '1403/04/01', 11, 1, 7, 500, 1, 20, 20, 0, NULL),"
-                         " (2, 900, ?, 1, '1', 3002, '1403/02/01', 11, 1, 70, 505, 1, 10, 10, 0, 'تخفیف 10% نقدی')"),
-                     {year, year, year, year, year}));
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, Qty,"
-                         " Rate, Des) VALUES (1, 1, 100, 1, 2, 2, 750, 'ردیف 50%'), (1, 2, 101, 1, 2, 3, 1000,"
-                         " 'ردیف عادی')")));
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, Qty,"
+            " Rate, Des) VALUES (1, 1, 100, 1, 2, 2, 750, 'ردیف 50%'), (1, 2, 101, 1, 2, 3, 1000,"
+            " 'ردیف عادی')")));
     }
 
     void init() { ScriptedResponder::clear(); }
@@ -160,21 +170,26 @@ private Q_SLOTS:
             return QStringLiteral("[{\"Field\": \"%1\", \"Text\": \"%2\"}]").arg(QLatin1String(field), typed);
         };
         QTest::newRow("percent") << text("FullDes", QStringLiteral("%")) << QStringLiteral("100");
-        QTest::newRow("percent after digits") << text("FullDes", QStringLiteral("10%")) << QStringLiteral("100");
+        QTest::newRow("percent after digits")
+            << text("FullDes", QStringLiteral("10%")) << QStringLiteral("100");
         QTest::newRow("underscore") << text("FullDes", QStringLiteral("10_")) << QString();
         QTest::newRow("quote") << text("FullDes", QStringLiteral("O'N")) << QStringLiteral("101");
-        QTest::newRow("quote, any case") << text("FullDes", QStringLiteral("o'neil")) << QStringLiteral("101");
-        QTest::newRow("statement") << text("FullDes", QStringLiteral("x'); DELETE FROM Sal.Tbl_HeadDocument; --"))
+        QTest::newRow("quote, any case")
+            << text("FullDes", QStringLiteral("o'neil")) << QStringLiteral("101");
+        QTest::newRow("statement") << text("FullDes",
+                                           QStringLiteral("x'); DELETE FROM Sal.Tbl_HeadDocument; --"))
                                    << QString();
         QTest::newRow("plain") << text("FullDes", QStringLiteral("نقدی")) << QStringLiteral("100,102");
         QTest::newRow("row text") << text("Des", QStringLiteral("50%")) << QStringLiteral("100");
         QTest::newRow("none") << QStringLiteral("[]") << QStringLiteral("100,101,102,103");
-        QTest::newRow("number range") << QStringLiteral("[{\"Field\": \"DocumentNo\", \"Low\": \"2\", \"High\": \"3\"}]")
-                                      << QStringLiteral("101,102");
-        QTest::newRow("date from") << QStringLiteral("[{\"Field\": \"DocumentDate\", \"Low\": \"1403/03/02\"}]")
+        QTest::newRow("number range")
+            << QStringLiteral("[{\"Field\": \"DocumentNo\", \"Low\": \"2\", \"High\": \"3\"}]")
+            << QStringLiteral("101,102");
+        QTest::newRow("date from") << QStringLiteral(
+                                          "[{\"Field\": \"DocumentDate\", \"Low\": \"1403/03/02\"}]")
                                    << QStringLiteral("102,103");
-        QTest::newRow("chosen warehouse") << QStringLiteral("[{\"Field\": \"RefCellar\", \"Chosen\": [\"501\"]}]")
-                                          << QStringLiteral("102");
+        QTest::newRow("chosen warehouse")
+            << QStringLiteral("[{\"Field\": \"RefCellar\", \"Chosen\": [\"501\"]}]") << QStringLiteral("102");
         QTest::newRow("another company's customer")
             << QStringLiteral("[{\"Field\": \"RefCustomer\", \"Chosen\": [\"70\"]}]") << QString();
         QTest::newRow("two items") << QStringLiteral("[{\"Field\": \"RefCellar\", \"Chosen\": [\"500\"]},"
@@ -238,9 +253,10 @@ private Q_SLOTS:
                               {Session.FiscalYearStart}, &read),
                  QString());
         QCOMPARE(read, QStringLiteral("100,101"));
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT string_agg(RecNo::text, ',' ORDER BY DocumentNo) FROM"
-                                             " Sal.SP_ListDocuments(?, '', '', 1, 11, NULL, NULL, '[]', 2, 2, 101)"),
-                              {Session.FiscalYearStart}, &read),
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT string_agg(RecNo::text, ',' ORDER BY DocumentNo) FROM"
+                                    " Sal.SP_ListDocuments(?, '', '', 1, 11, NULL, NULL, '[]', 2, 2, 101)"),
+                     {Session.FiscalYearStart}, &read),
                  QString());
         QCOMPARE(read, QStringLiteral("102,103"));
         // The window opens with the first page and reads on when asked.
@@ -273,12 +289,14 @@ private Q_SLOTS:
         if (amounts) QCOMPARE(bySum, QStringLiteral("100,101"));
 
         QString read;
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT string_agg(concat_ws('/', Qty, Rate, Amount, SumTot), ','"
-                                             " ORDER BY RecNo) FROM Sal.SP_PrintDocuments('{100,101}', 1, 11)"),
-                              {}, &read),
-                 QString());
-        QCOMPARE(read, amounts ? QStringLiteral("2.0000/750.0000/1500/1650.0000,3.0000/1000.0000/3000/3000.0000")
-                               : QStringLiteral("2.0000,3.0000"));
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT string_agg(concat_ws('/', Qty, Rate, Amount, SumTot), ','"
+                                        " ORDER BY RecNo) FROM Sal.SP_PrintDocuments('{100,101}', 1, 11)"),
+                         {}, &read),
+            QString());
+        QCOMPARE(read, amounts
+                           ? QStringLiteral("2.0000/750.0000/1500/1650.0000,3.0000/1000.0000/3000/3000.0000")
+                           : QStringLiteral("2.0000,3.0000"));
 
         // The window's list, which the export writes, holds what the server gave.
         const auto window = std::make_unique<TForm_Sal_SaleDocuments>(session.mainWindow.get());
@@ -320,16 +338,19 @@ private Q_SLOTS:
     // unknown picker is refused.
     void pickersNeedProcessRight()
     {
-        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_ProcessAccess SET IsInsert = 0, IsEdit = 0 WHERE RecNo = 1")));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Sal.Tbl_ProcessAccess SET IsInsert = 0, IsEdit = 0 WHERE RecNo = 1")));
         actAsClerk(false);
         const auto administrator = qScopeGuard([this] {
             actAsAdministrator();
-            QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_ProcessAccess SET IsInsert = 1, IsEdit = 1 WHERE RecNo = 1")));
+            QVERIFY(fRun(
+                QStringLiteral("UPDATE Sal.Tbl_ProcessAccess SET IsInsert = 1, IsEdit = 1 WHERE RecNo = 1")));
         });
         QCOMPARE(picks(SaleHeaderPicks::Kind::Cellar, 1), QString());
         QCOMPARE(picks(SaleHeaderPicks::Kind::Customer, 1), QString());
-        QVERIFY(fUserMessage(QStringLiteral("SELECT * FROM Sal.Fun_HeaderPicks('Tbl_Clr_DefineCellar', 1, 11)"))
-                    .contains(QStringLiteral("unknown picker")));
+        QVERIFY(
+            fUserMessage(QStringLiteral("SELECT * FROM Sal.Fun_HeaderPicks('Tbl_Clr_DefineCellar', 1, 11)"))
+                .contains(QStringLiteral("unknown picker")));
     }
 
     // The window's own lists come from the pickers: a warehouse code the clerk may not use finds nothing.
@@ -340,7 +361,8 @@ private Q_SLOTS:
         const auto window = std::make_unique<TForm_Sal_SaleDocuments>(session.mainWindow.get());
         window->pManageForm(11, 1);
         QCOMPARE(window->ADO_Cellar.recordCount(), 1);
-        QCOMPARE(window->ADO_Cellar.valueAt(0, QStringLiteral("CodeCellar")).toString(), QStringLiteral("500"));
+        QCOMPARE(window->ADO_Cellar.valueAt(0, QStringLiteral("CodeCellar")).toString(),
+                 QStringLiteral("500"));
         window->ADO_Customer.open();
         QCOMPARE(window->ADO_Customer.recordCount(), 1);
     }
@@ -377,14 +399,16 @@ private Q_SLOTS:
         const QDir shipped(qEnvironmentVariable("TARVANEL_REPORTS"));
         for (int code : {3024, 3025, 3026}) {
             const QString name =
-                fValue(QStringLiteral("SELECT FormName FROM Tbl_Main_PrintManagement WHERE Company = 1 AND Code = ?"),
+                fValue(QStringLiteral(
+                           "SELECT FormName FROM Tbl_Main_PrintManagement WHERE Company = 1 AND Code = ?"),
                        {code});
             QCOMPARE(name, TSal_SaleDocumentList::fTemplate(code - 3023));
             QVERIFY2(shipped.exists(name + QStringLiteral(".fr3")), qPrintable(name));
         }
         const auto window = std::make_unique<TForm_Sal_SaleDocuments>(session.mainWindow.get());
         window->pManageForm(11, 1);
-        for (const char *name : {"AclFilter", "AclExportTo", "AclPrinting", "AclPrintPreview", "AclPrintSetup"})
+        for (const char *name :
+             {"AclFilter", "AclExportTo", "AclPrinting", "AclPrintPreview", "AclPrintSetup"})
             QVERIFY2(window->findChild<QAction *>(QLatin1String(name)), name);
         window->resize(1366, 768);
         window->show();
