@@ -13,6 +13,8 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Sal_Functions.h"
+#include "documents/Unit_Sal_HeaderPickers.h"
+#include "documents/Unit_Sal_SaleDocumentList.h"
 #include "documents/Unit_Sal_SaleDocumentTotals.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
 #include "forms/Unit_Messages.h"
@@ -54,7 +56,7 @@ constexpr int SaleSystem = 2000;
 constexpr int ChangePriceRight = 3340;
 constexpr int EditDocumentRight = 3183;
 
-const QString HeadListSql = QStringLiteral("SELECT * FROM Sal.SP_ListDocuments(?, ?, ?, ?, ?, ?)");
+const QString HeadListSql = TSal_SaleDocumentList::fListSql();
 
 // The session's row buffer holds the rows of the document shown (loaded when it is shown): the header's key
 // only tells whether one is shown.
@@ -339,6 +341,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
         date->setMaximumWidth(110);
     const auto reload = [this] {
         if (fEditing()) return;
+        List->pResetPage();
         CADO_HeadDocument();
         AclSearchExecute();
     };
@@ -368,10 +371,96 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     AclSelectForm = fAddAction("AclSelectForm", QStringLiteral("سند مبنا"), [] {});
     AclSelectForm->setVisible(false);
 
+    TSal_SaleDocumentList::Context listContext;
+    listContext.process = [this] { return vRefProcess; };
+    listContext.form = [this] { return vRefForm; };
+    listContext.documents = [this] {
+        QList<int> keys;
+        const QModelIndexList chosen = MyDBGrid_ListDocument->selectionModel()
+                                           ? MyDBGrid_ListDocument->selectionModel()->selectedRows()
+                                           : QModelIndexList();
+        if (chosen.size() > 1 && ADO_HeadDocument.isOpen())
+            for (const QModelIndex &at : chosen)
+                keys << ADO_HeadDocument.valueAt(at.row(), QStringLiteral("RecNo")).toInt();
+        else if (ADO_HeadDocument.isOpen() && !ADO_HeadDocument.isEmpty())
+            keys << ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+        return keys;
+    };
+    listContext.documentTitle = [this] {
+        return QStringLiteral("شماره : ") + MyEdit_RDocumentNo->text() + QStringLiteral(" / تاريخ : ") +
+               MyEdit_DocumentDate->text() + QStringLiteral(" / ") + Label_CustomerName->text() + u' ' +
+               MyEdit_CustomerName->text();
+    };
+    listContext.reload = [this] { CADO_HeadDocument(); };
+    listContext.onDocumentPage = [this] { return PageControl->currentWidget() == TabSheet_Detail; };
+    listContext.formTemplate = [this](int kind) {
+        return vForm.text(QStringLiteral("PrintFile%1").arg(kind));
+    };
+    listContext.saveEntered = [this] {
+        if (fEditing()) AclOkExecute();
+        return !fEditing();
+    };
+    List = new TSal_SaleDocumentList(this, &ADO_HeadDocument, MyDBGrid_ListDocument, &Rows->ADO_Exportation,
+                                     MyDBGrid_Exportation, std::move(listContext));
+    for (QAction *action : {List->AclFilter, List->AclExportTo, List->AclPrinting, List->AclPrintPreview,
+                            List->AclPrintSetup, List->AclPrint_Amount})
+        addAction(action);
+    // Enter on a code box opens its picker, offering what the save takes.
+    const auto picker = [this](TMyEdit *code, SaleHeaderPicks::Kind kind, const QString &caption) {
+        connect(code, &QLineEdit::returnPressed, this, [this, code, kind, caption] {
+            if (code->isReadOnly() || !fEditing()) return;
+            const auto pick = SaleHeaderPicks::fPick(this, kind, vRefProcess, vRefForm, vRNCustomer, caption);
+            if (!pick) return;
+            code->setText(pick->code);
+            Q_EMIT code->textEdited(pick->code);
+        });
+    };
+    picker(MyEdit_CustomerCode, SaleHeaderPicks::Kind::Customer, QStringLiteral("لیست مشتریان"));
+    picker(MyEdit_CellarCode, SaleHeaderPicks::Kind::Cellar, QStringLiteral("ليست انبارها"));
+    picker(MyEdit_SellerCode, SaleHeaderPicks::Kind::Seller, QStringLiteral("لیست واسط فروش"));
+    connect(MyEdit_SellerCode, &QLineEdit::textEdited, this, [this] {
+        vRNSeller = 0;
+        MyEdit_SellerName->clear();
+        const QString code = MyEdit_SellerCode->text().trimmed();
+        if (!code.isEmpty()) {
+            try {
+                QSqlQuery q = fOpenQuery(
+                    QStringLiteral("SELECT RecNo, Name FROM (") + SaleHeaderPicks::fSql() +
+                        QStringLiteral(") p WHERE Code = ?"),
+                    SaleHeaderPicks::fValues(SaleHeaderPicks::Kind::Seller, vRefProcess, vRefForm) << code);
+                if (q.next()) {
+                    vRNSeller = q.value(0).toInt();
+                    MyEdit_SellerName->setText(q.value(1).toString());
+                }
+            } catch (const SqlError &error) {
+                pMsgSqlError(error);
+            }
+        }
+        pWritable(MyEdit_CustomerCode, fEditing() && vRNSeller == 0);
+    });
+
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, Rows->AclInsert, Rows->AclRelocation,
-                         Rows->AclDel, Rows->AclShiftDown, Rows->AclShiftUp, AclFirst, AclBack, AclNext,
-                         AclLast, AclSelectForm, AclExit});
+    toolBar->addActions({AclNew,
+                         AclEdit,
+                         AclOk,
+                         AclUndo,
+                         AclDelete,
+                         Rows->AclInsert,
+                         Rows->AclRelocation,
+                         Rows->AclDel,
+                         Rows->AclShiftDown,
+                         Rows->AclShiftUp,
+                         AclFirst,
+                         AclBack,
+                         AclNext,
+                         AclLast,
+                         AclSelectForm,
+                         List->AclFilter,
+                         List->AclExportTo,
+                         List->AclPrinting,
+                         List->AclPrintPreview,
+                         List->AclPrintSetup,
+                         AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
@@ -426,7 +515,10 @@ QVariantList TForm_Sal_SaleDocuments::fHeadDocumentValues(int recNo) const
             dated ? DatePicker_2->text().trimmed() : QString(),
             vRefProcess,
             vRefForm,
-            recNo == 0 ? QVariant(QMetaType(QMetaType::Int)) : QVariant(recNo)};
+            recNo == 0 ? QVariant(QMetaType(QMetaType::Int)) : QVariant(recNo),
+            recNo == 0 && List ? List->filterJson() : QStringLiteral("[]"),
+            recNo == 0 && List && List->limit() > 0 ? QVariant(List->limit())
+                                                    : QVariant(QMetaType(QMetaType::Int))};
 }
 
 void TForm_Sal_SaleDocuments::CADO_HeadDocument(int recNo)
@@ -699,27 +791,15 @@ void TForm_Sal_SaleDocuments::pOpenLists()
 {
     // The warehouses the user may issue documents from, of the inventory kinds the form sells.
     ADO_Cellar.close();
-    ADO_Cellar.setSql(
-        QStringLiteral(
-            "SELECT c.RecNo, c.CodeCellar, c.NameCellar FROM Clr.Fun_UserCellars('InsertDocument') u"
-            " JOIN Tbl_Clr_DefineCellar c ON c.Company = ? AND c.RecNo = u.RecNo"
-            " WHERE c.Active = 1 AND EXISTS (SELECT 1 FROM Tbl_Clr_CellarKind k"
-            " JOIN Sal.Tbl_DetailForm f ON f.Company = k.Company AND f.RefCellarKind = k.RefKind"
-            " WHERE k.Company = c.Company AND k.RefCellar = c.RecNo AND f.RefRecNo = ?)"
-            " ORDER BY c.CodeCellar"),
-        {Session.CompanyCode, vRefForm});
+    ADO_Cellar.setSql(QStringLiteral("SELECT RecNo, Code AS CodeCellar, Name AS NameCellar FROM (") +
+                          SaleHeaderPicks::fSql() + QStringLiteral(") p"),
+                      SaleHeaderPicks::fValues(SaleHeaderPicks::Kind::Cellar, vRefProcess, vRefForm));
     if (vForm.on(QStringLiteral("Cellar"))) ADO_Cellar.open();
     ADO_Customer.close();
-    if (vCostCenter)
-        ADO_Customer.setSql(QStringLiteral("SELECT RecNo, CodeCostCenter AS Code, NameCostCenter AS Name"
-                                           " FROM Tbl_Acc_DefineCostCenter WHERE Company = ? AND Active = 1"
-                                           " ORDER BY CodeCostCenter"),
-                            {Session.CompanyCode});
-    else
-        ADO_Customer.setSql(QStringLiteral("SELECT RecNo, CustomerCode AS Code, CustomerName AS Name"
-                                           " FROM Sal.View_DefineCustomer WHERE Company = ? AND IsActive = 1"
-                                           " AND IndexClass IN (3, 2, 1) ORDER BY CustomerCode"),
-                            {Session.CompanyCode});
+    ADO_Customer.setSql(SaleHeaderPicks::fSql(),
+                        SaleHeaderPicks::fValues(vCostCenter ? SaleHeaderPicks::Kind::CostCenter
+                                                             : SaleHeaderPicks::Kind::Customer,
+                                                 vRefProcess, vRefForm));
     pRefreshLookups(false);
     pFilterGroupCustomer();
 }
@@ -768,8 +848,9 @@ void TForm_Sal_SaleDocuments::pManageLockState()
     const bool empty = ADO_HeadDocument.isEmpty();
     const auto readOnly = [](QWidget *w, bool locked) { pWritable(w, !locked); };
     readOnly(MyEdit_RDocumentNo, browse || vAutoDoc);
-    // Sellers are picked once their list exists; until then the box is shown only.
-    readOnly(MyEdit_SellerCode, true);
+    readOnly(MyEdit_SellerCode, browse);
+    // Once a seller is chosen the customer is fixed.
+    if (!browse && vRNSeller != 0) readOnly(MyEdit_CustomerCode, true);
     readOnly(MyEdit_CellarCode, browse || vPlace.inherited(vPlace.tagCellar));
     readOnly(MyEdit_TreatyCode, browse || vPlace.inherited(vPlace.tagTreaty));
     readOnly(MyEdit_Project, browse || vPlace.inherited(vPlace.tagTreaty));
@@ -980,6 +1061,23 @@ void TForm_Sal_SaleDocuments::pRefreshLookups(bool onlyActive)
     DBLookupCombo_SaleCenter->setProperty("onlyActive", onlyActive);
     const QVariantList keys{fComboKey(DBLookupCombo_SaleCenter), fComboKey(DBLookupCombo_SaleMethod),
                             fComboKey(DBLookupCombo_DeliverySite)};
+    if (onlyActive) {
+        // A document being entered offers what the save takes.
+        using SaleHeaderPicks::Kind;
+        const QList<std::pair<QComboBox *, Kind>> boxes{{DBLookupCombo_SaleCenter, Kind::SaleCenter},
+                                                        {DBLookupCombo_SaleMethod, Kind::SaleMethod},
+                                                        {DBLookupCombo_DeliverySite, Kind::DeliverySite}};
+        for (int b = 0; b < boxes.size(); ++b) {
+            QSqlQuery q = fOpenQuery(SaleHeaderPicks::fSql(),
+                                     SaleHeaderPicks::fValues(boxes[b].second, vRefProcess, vRefForm));
+            boxes[b].first->clear();
+            boxes[b].first->addItem(QString(), 0);
+            while (q.next())
+                boxes[b].first->addItem(q.value(2).toString(), q.value(0).toInt());
+            pSetComboKey(boxes[b].first, keys[b]);
+        }
+        return;
+    }
     pFillCombo(
         DBLookupCombo_SaleCenter,
         QStringLiteral("SELECT RecNo, SaleCenterName FROM Sal.View_DefineSaleCenter WHERE Company = ?%1"
@@ -1234,6 +1332,10 @@ bool TForm_Sal_SaleDocuments::pShowDocument(int recNo, const QString &fiscalYear
 void pRegisterSalDocumentForms()
 {
     Registry::pRegisterFormClass<TForm_Sal_SaleDocuments>("TForm_Sal_SaleDocuments");
+    Registry::pRegisterHook(QStringLiteral("TForm_Sal_Main.ConfigPrintTable"), [](const QVariantList &) {
+        TSal_SaleDocumentList::pRegisterPrints();
+        return QVariant();
+    });
     // A stored sale document (form, process, RecNo, its fiscal year) shown by itself in a window of its own.
     Registry::pRegisterHook(QStringLiteral("TForm_Sal_SaleDocuments.pShowDocument"),
                             [](const QVariantList &a) {

@@ -23,6 +23,7 @@ class QLabel;
 class QTabWidget;
 class TMyDBGrid;
 class TMyEdit;
+class TSal_SaleDocumentList;
 class TSal_TradeRows;
 struct TradePrice;
 struct TradePriceRequest;
@@ -96,6 +97,8 @@ public:
     TMyDBGrid *MyDBGrid_ListDocument;
     // The document's rows (the shared rows of trade documents, over the session's row buffer), their grid.
     TSal_TradeRows *Rows;
+    // The list page's filter, export and prints.
+    TSal_SaleDocumentList *List = nullptr;
     TMyDBGrid *MyDBGrid_Exportation;
 
     TMyEdit *MyEdit_LDocumentNo;

@@ -165,7 +165,8 @@ private Q_SLOTS:
                      " (1, 300, ?, 10, '10', 3001, '1403/02/01', 10, 3, 7, 1, 10, 10, 0, ?),"
                      " (2, 900, ?, 1, '1', 3002, '1403/02/01', 11, 1, 7, 1, 10, 10, 0, 1);"),
                  {year, vAdministrator, year, vAdministrator, year, vAdministrator, year}));
-        pAddUser(Clerk, QStringLiteral("فروشنده"), Password);
+        // The clerk may see the documents' amounts (right 3341).
+        pAddUser(Clerk, QStringLiteral("فروشنده"), Password, {3341});
     }
 
     void init() { ScriptedResponder::clear(); }

@@ -1,0 +1,422 @@
+#include "AdministratorSession.h"
+#include "FormMessages.h"
+#include "TestDatabase.h"
+#include "Unit_Acc_Module.h"
+#include "Unit_Clr_Module.h"
+#include "Unit_Sal_Module.h"
+#include "UserRoles.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "definitions/Unit_Main_Definitions.h"
+#include "documents/Unit_Sal_HeaderPickers.h"
+#include "documents/Unit_Sal_SaleDocumentList.h"
+#include "documents/Unit_Sal_SaleDocuments.h"
+#include "forms/ScriptedResponder.h"
+#include "session/Unit_Main_Administration.h"
+#include "session/Unit_Main_Dictionary.h"
+#include "session/Unit_Main_PrintManagement.h"
+
+#include <QAction>
+#include <QDir>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QTest>
+
+using namespace UserRoles;
+
+// The list page of the sale document window and its header pickers, as the first administrator and as a
+// sales clerk. Company 1: form 11 (invoice with a warehouse) in process 1 (active) and process 3
+// (inactive); documents 100..103 of form 11 in process 1 with descriptions holding "%" and "'".
+class tst_SaleDocumentList : public QObject
+{
+    Q_OBJECT
+
+    AdministratorSession session;
+    static constexpr int Clerk = 6;
+    const QString Password = QStringLiteral("Pass 1234!");
+    int vAdministrator = 0;
+
+    // The documents the list function gives for a filter, as "RecNo,RecNo"; the server's message when
+    // it refuses.
+    QString listed(const QString &filter, const QString &column = QStringLiteral("RecNo"))
+    {
+        QString read;
+        const QString error =
+            fUserMessage(QStringLiteral("SELECT coalesce(string_agg(%1::text, ',' ORDER BY RecNo), '') FROM"
+                                        " Sal.SP_ListDocuments(?, '', '', 1, 11, NULL, NULL, ?::jsonb, NULL)")
+                             .arg(column),
+                         {Session.FiscalYearStart, filter}, &read);
+        return error.isEmpty() ? read : QStringLiteral("<") + error + u'>';
+    }
+
+    QString picks(SaleHeaderPicks::Kind kind, int process, int customer = 0)
+    {
+        QString read;
+        const QString error = fUserMessage(
+            QStringLiteral("SELECT coalesce(string_agg(RecNo::text, ',' ORDER BY RecNo), '') FROM (") +
+                SaleHeaderPicks::fSql() + QStringLiteral(") p"),
+            SaleHeaderPicks::fValues(kind, process, 11, customer), &read);
+        return error.isEmpty() ? read : QStringLiteral("<") + error + u'>';
+    }
+
+    void actAsClerk(bool amounts)
+    {
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND StateIndex = 3341"),
+            {Clerk}));
+        if (amounts)
+            QVERIFY(
+                fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, 3341)"), {Clerk}));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        Session.UserCode = Clerk;
+    }
+
+    void actAsAdministrator()
+    {
+        QCOMPARE(fConnectAs(1, vAdministrator, AdministratorSession::Password), QString());
+        Session.UserCode = vAdministrator;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        pRegisterAdministrationForms();
+        pRegisterDictionaryForms();
+        pRegisterDefinitionForms();
+        pRegisterAccountingModule();
+        pRegisterWarehouseModule();
+        pRegisterSalesModule();
+        QVERIFY(session.fOpen());
+        vAdministrator = Session.UserCode;
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        Session.TodaySolar = QStringLiteral("1403/05/01");
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial, "
+            "CostCenter,"
+            " Cellar, Amount) VALUES (1, 11, '011', 'فاکتور فروش', 3002, 2, 0, 1, 1);"
+            "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive)"
+            " VALUES (1, 1, '001', 'فروش نقدی', 1), (1, 3, '003', 'فروش قدیم', 0);"
+            "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, Priority, Conf, Cancel, "
+            "Finish)"
+            " VALUES (1, 1, 1, 11, 1, 1, 0, 0), (1, 2, 3, 11, 1, 1, 0, 0);"
+            // Customers: 7 active in a group, 8 inactive in the group, 9 active in no group, another
+            // company's 70 in its own group.
+            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, IndexClass) VALUES"
+            " (1, 7, '000007', 1, 1), (1, 8, '000008', 0, 1), (1, 9, '000009', 1, 1), (2, 70, '000070', 1, "
+            "1);"
+            "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, IndexKind, RNChild, GroupCode, GroupName) "
+            "VALUES"
+            " (1, 20, 1, 0, '', 'مشتري'), (1, 21, 1, 20, '01', 'عمده'), (2, 22, 1, 0, '', 'مشتري'),"
+            " (2, 23, 1, 22, '01', 'دیگر');"
+            "INSERT INTO Sal.Tbl_GroupCustomerDetail (Company, RecNo, RefGroup, RefCustomer) VALUES"
+            " (1, 1, 21, 7), (1, 2, 21, 8), (2, 3, 23, 70);"
+            // Warehouses of the form's kind: 500 the clerk's, 501 the clerk may only view, 502 inactive,
+            // 503 consignment, 504 of another kind, 505 another company's.
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar, IsAsset)"
+            " VALUES (5, 1, '1', 'کالا', 0, 0), (6, 1, '2', 'مواد', 0, 0), (5, 2, '1', 'کالا', 0, 0);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, Active, IsAmani) "
+            "VALUES"
+            " (500, 1, '500', 'فروش', 1, 0), (501, 1, '501', 'دیدنی', 1, 0), (502, 1, '502', 'بسته', 0, 0),"
+            " (503, 1, '503', 'امانی', 1, 1), (504, 1, '504', 'مواد', 1, 0), (505, 2, '505', 'دیگر', 1, 0);"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 5),"
+            " (2, 1, 501, 5), (3, 1, 502, 5), (4, 1, 503, 5), (5, 1, 504, 6), (6, 2, 505, 5);"
+            "INSERT INTO Sal.Tbl_DetailForm (Company, DRecNo, RefRecNo, RefCellarKind) VALUES (1, 1, 11, 5);"
+            "INSERT INTO Sal.Tbl_DefineSeller (Company, RecNo) VALUES (1, 30), (2, 31);"
+            "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName, IsActive)"
+            " VALUES (1, 1, '01', 'حضوری', 1), (1, 2, '02', 'قدیم', 0), (2, 3, '03', 'دیگر', 1);")));
+        pAddUser(Clerk, QStringLiteral("فروشنده"), Password);
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID,"
+                           " ViewDocument, InsertDocument, Active) VALUES (61, 1, 500, ?, 1, 1, 1),"
+                           " (62, 1, 501, ?, 1, 0, 1), (63, 1, 502, ?, 1, 1, 1), (64, 1, 503, ?, 1, 1, 1),"
+                           " (65, 1, 504, ?, 1, 1, 1)"),
+            {Clerk, Clerk, Clerk, Clerk, Clerk}));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm,"
+                                    " RefUser, IsView, IsInsert, IsEdit) VALUES (1, 1, 1, 11, ?, 1, 1, 1),"
+                                    " (1, 2, 3, 11, ?, 1, 1, 1)"),
+                     {Clerk, Clerk}));
+        const QString year = Session.FiscalYearStart;
+        QVERIFY(fRun(
+            QStringLiteral(
+                "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo,"
+                " IndexDocument, DocumentDate, RefForm, RefProcess, RefCustomer, RefCellar, IndexStatus,"
+                " SumAmount, SumTot, PreAmountTot, FullDes) VALUES"
+                " (1, 100, ?, 1, '1', 3002, '1403/02/01', 11, 1, 7, 500, 1, 1500, 1650, 150,"
+                " 'تخفیف 10% نقدی'),"
+                " (1, 101, ?, 2, '2', 3002, '1403/03/01', 11, 1, 7, 500, 1, 3000, 3000, 0, 'آقای O''Neil'),"
+                " (1, 102, ?, 3, '3', 3002, '1403/03/05', 11, 1, 7, 501, 1, 10, 10, 0, 'ساده 10 نقدی'),"
+                " (1, 103, ?, 4, '4', 3002, '1403/04/01', 11, 1, 7, 500, 1, 20, 20, 0, NULL),"
+                " (2, 900, ?, 1, '1', 3002, '1403/02/01', 11, 1, 70, 505, 1, 10, 10, 0, 'تخفیف 10% نقدی')"),
+            {year, year, year, year, year}));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, Qty,"
+            " Rate, Des) VALUES (1, 1, 100, 1, 2, 2, 750, 'ردیف 50%'), (1, 2, 101, 1, 2, 3, 1000,"
+            " 'ردیف عادی')")));
+    }
+
+    void init() { ScriptedResponder::clear(); }
+
+    void cleanupTestCase() { session.pClose(); }
+
+    // Typed text is matched as typed, "%", "_" and "'" included, anywhere in the column; no text becomes
+    // part of a statement.
+    void typedText_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("documents");
+        const auto text = [](const char *field, const QString &typed) {
+            return QStringLiteral("[{\"Field\": \"%1\", \"Text\": \"%2\"}]").arg(QLatin1String(field), typed);
+        };
+        QTest::newRow("percent") << text("FullDes", QStringLiteral("%")) << QStringLiteral("100");
+        QTest::newRow("percent after digits")
+            << text("FullDes", QStringLiteral("10%")) << QStringLiteral("100");
+        QTest::newRow("underscore") << text("FullDes", QStringLiteral("10_")) << QString();
+        QTest::newRow("quote") << text("FullDes", QStringLiteral("O'N")) << QStringLiteral("101");
+        QTest::newRow("quote, any case")
+            << text("FullDes", QStringLiteral("o'neil")) << QStringLiteral("101");
+        QTest::newRow("statement") << text("FullDes",
+                                           QStringLiteral("x'); DELETE FROM Sal.Tbl_HeadDocument; --"))
+                                   << QString();
+        QTest::newRow("plain") << text("FullDes", QStringLiteral("نقدی")) << QStringLiteral("100,102");
+        QTest::newRow("row text") << text("Des", QStringLiteral("50%")) << QStringLiteral("100");
+        QTest::newRow("none") << QStringLiteral("[]") << QStringLiteral("100,101,102,103");
+        QTest::newRow("number range")
+            << QStringLiteral("[{\"Field\": \"DocumentNo\", \"Low\": \"2\", \"High\": \"3\"}]")
+            << QStringLiteral("101,102");
+        QTest::newRow("date from") << QStringLiteral(
+                                          "[{\"Field\": \"DocumentDate\", \"Low\": \"1403/03/02\"}]")
+                                   << QStringLiteral("102,103");
+        QTest::newRow("chosen warehouse")
+            << QStringLiteral("[{\"Field\": \"RefCellar\", \"Chosen\": [\"501\"]}]") << QStringLiteral("102");
+        QTest::newRow("another company's customer")
+            << QStringLiteral("[{\"Field\": \"RefCustomer\", \"Chosen\": [\"70\"]}]") << QString();
+        QTest::newRow("two items") << QStringLiteral("[{\"Field\": \"RefCellar\", \"Chosen\": [\"500\"]},"
+                                                     " {\"Field\": \"FullDes\", \"Text\": \"نقدی\"}]")
+                                   << QStringLiteral("100");
+    }
+    void typedText()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, documents);
+        const QString stored = fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument"));
+        QCOMPARE(listed(filter), documents);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument")), stored);
+    }
+
+    // What the user types in the search dialog reaches the list as values: "%" and "'" in a text, a
+    // number range.
+    void dialogToList()
+    {
+        TForm_Main_Filter dialog;
+        dialog.pClearItems();
+        dialog.pAddItemStr(QStringLiteral("FullDes"), QStringLiteral("توضيحات"));
+        dialog.pAddItemInt(QStringLiteral("DocumentNo"), QStringLiteral("شماره سند"));
+        dialog.show();
+        const QStringList fields{QStringLiteral("FullDes"), QStringLiteral("DocumentNo")};
+        QCOMPARE(TSal_SaleDocumentList::fFilterJson(dialog, fields), QStringLiteral("[]"));
+        const auto edit = [&dialog](const char *name) {
+            return dialog.findChild<TMyEdit *>(QLatin1String(name));
+        };
+        QVERIFY(edit("MyEdit_Des0") && edit("MyEdit_Low1") && edit("MyEdit_High1"));
+        edit("MyEdit_Des0")->setText(QStringLiteral("10%"));
+        QCOMPARE(listed(TSal_SaleDocumentList::fFilterJson(dialog, fields)), QStringLiteral("100"));
+        edit("MyEdit_Des0")->setText(QStringLiteral("O'Neil"));
+        QCOMPARE(listed(TSal_SaleDocumentList::fFilterJson(dialog, fields)), QStringLiteral("101"));
+        edit("MyEdit_Des0")->clear();
+        edit("MyEdit_Low1")->setText(QStringLiteral("3"));
+        QCOMPARE(listed(TSal_SaleDocumentList::fFilterJson(dialog, fields)), QStringLiteral("102,103"));
+    }
+
+    // The server takes only the fields it knows: a column or condition of the caller's is refused.
+    void unknownFieldRefused_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("qualified column") << QStringLiteral("T20.DocumentNo");
+        QTest::newRow("condition") << QStringLiteral("1=1) OR (true");
+        QTest::newRow("another column") << QStringLiteral("IssuantID");
+    }
+    void unknownFieldRefused()
+    {
+        QFETCH(QString, field);
+        const QString filter = QStringLiteral("[{\"Field\": \"%1\", \"Low\": \"1\"}]").arg(field);
+        QVERIFY(listed(filter).contains(QStringLiteral("unknown sale document filter field")));
+    }
+
+    // The list reads a page at a time in number order, the next page after the last document read.
+    void pages()
+    {
+        QString read;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT string_agg(RecNo::text, ',' ORDER BY DocumentNo) FROM"
+                                             " Sal.SP_ListDocuments(?, '', '', 1, 11, NULL, NULL, '[]', 2)"),
+                              {Session.FiscalYearStart}, &read),
+                 QString());
+        QCOMPARE(read, QStringLiteral("100,101"));
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT string_agg(RecNo::text, ',' ORDER BY DocumentNo) FROM"
+                                    " Sal.SP_ListDocuments(?, '', '', 1, 11, NULL, NULL, '[]', 2, 2, 101)"),
+                     {Session.FiscalYearStart}, &read),
+                 QString());
+        QCOMPARE(read, QStringLiteral("102,103"));
+        // The window opens with the first page and reads on when asked.
+        const auto window = std::make_unique<TForm_Sal_SaleDocuments>(session.mainWindow.get());
+        window->pManageForm(11, 1);
+        QCOMPARE(window->ADO_HeadDocument.recordCount(), 4);
+        QCOMPARE(window->List->limit(), TSal_SaleDocumentList::FirstPage);
+    }
+
+    // Without the amounts right a user sees no amount in the list, its export or the prints, and may not
+    // search by one; with it, the amounts are there.
+    void amountsHidden_data()
+    {
+        QTest::addColumn<bool>("amounts");
+        QTest::newRow("without the right") << false;
+        QTest::newRow("with the right") << true;
+    }
+    void amountsHidden()
+    {
+        QFETCH(bool, amounts);
+        actAsClerk(amounts);
+        const auto administrator = qScopeGuard([this] { actAsAdministrator(); });
+        const QString none = QStringLiteral(",,,");
+        QCOMPARE(listed(QStringLiteral("[]"), QStringLiteral("coalesce(SumTot::text, '')")),
+                 amounts ? QStringLiteral("1650.0000,3000.0000,10.0000,20.0000") : none);
+        QCOMPARE(listed(QStringLiteral("[]"), QStringLiteral("coalesce(PreAmountTot::text, '')")),
+                 amounts ? QStringLiteral("150.0000,0.0000,0.0000,0.0000") : none);
+        const QString bySum = listed(QStringLiteral("[{\"Field\": \"SumTot\", \"Low\": \"1000\"}]"));
+        QCOMPARE(bySum.startsWith(u'<'), !amounts);
+        if (amounts) QCOMPARE(bySum, QStringLiteral("100,101"));
+
+        QString read;
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT string_agg(concat_ws('/', Qty, Rate, Amount, SumTot), ','"
+                                        " ORDER BY RecNo) FROM Sal.SP_PrintDocuments('{100,101}', 1, 11)"),
+                         {}, &read),
+            QString());
+        QCOMPARE(read, amounts
+                           ? QStringLiteral("2.0000/750.0000/1500/1650.0000,3.0000/1000.0000/3000/3000.0000")
+                           : QStringLiteral("2.0000,3.0000"));
+
+        // The window's list, which the export writes, holds what the server gave.
+        const auto window = std::make_unique<TForm_Sal_SaleDocuments>(session.mainWindow.get());
+        window->pManageForm(11, 1);
+        QCOMPARE(window->ADO_HeadDocument.recordCount(), 4);
+        for (int r = 0; r < 4; ++r)
+            QCOMPARE(window->ADO_HeadDocument.valueAt(r, QStringLiteral("SumTot")).isNull(), !amounts);
+    }
+
+    // The pickers offer the clerk only what the save takes: its own active, not consignment warehouses of
+    // the form's kinds, the company's active customers in a group, active sale methods; nothing at all in
+    // an inactive process.
+    void pickers_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("process");
+        QTest::addColumn<QString>("offered");
+        using K = SaleHeaderPicks::Kind;
+        QTest::newRow("warehouses") << int(K::Cellar) << 1 << QStringLiteral("500");
+        QTest::newRow("customers") << int(K::Customer) << 1 << QStringLiteral("7");
+        QTest::newRow("customer's groups") << int(K::GroupCustomer) << 1 << QStringLiteral("21");
+        QTest::newRow("sale methods") << int(K::SaleMethod) << 1 << QStringLiteral("1");
+        QTest::newRow("sellers") << int(K::Seller) << 1 << QStringLiteral("30");
+        QTest::newRow("warehouses, inactive process") << int(K::Cellar) << 3 << QString();
+        QTest::newRow("customers, inactive process") << int(K::Customer) << 3 << QString();
+        QTest::newRow("methods, inactive process") << int(K::SaleMethod) << 3 << QString();
+    }
+    void pickers()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, process);
+        QFETCH(QString, offered);
+        actAsClerk(false);
+        const auto administrator = qScopeGuard([this] { actAsAdministrator(); });
+        QCOMPARE(picks(SaleHeaderPicks::Kind(kind), process, 7), offered);
+    }
+
+    // Without the right to enter or change documents of the form in the process nothing is offered; an
+    // unknown picker is refused.
+    void pickersNeedProcessRight()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Sal.Tbl_ProcessAccess SET IsInsert = 0, IsEdit = 0 WHERE RecNo = 1")));
+        actAsClerk(false);
+        const auto administrator = qScopeGuard([this] {
+            actAsAdministrator();
+            QVERIFY(fRun(
+                QStringLiteral("UPDATE Sal.Tbl_ProcessAccess SET IsInsert = 1, IsEdit = 1 WHERE RecNo = 1")));
+        });
+        QCOMPARE(picks(SaleHeaderPicks::Kind::Cellar, 1), QString());
+        QCOMPARE(picks(SaleHeaderPicks::Kind::Customer, 1), QString());
+        QVERIFY(
+            fUserMessage(QStringLiteral("SELECT * FROM Sal.Fun_HeaderPicks('Tbl_Clr_DefineCellar', 1, 11)"))
+                .contains(QStringLiteral("unknown picker")));
+    }
+
+    // The window's own lists come from the pickers: a warehouse code the clerk may not use finds nothing.
+    void windowListsArePicks()
+    {
+        actAsClerk(false);
+        const auto administrator = qScopeGuard([this] { actAsAdministrator(); });
+        const auto window = std::make_unique<TForm_Sal_SaleDocuments>(session.mainWindow.get());
+        window->pManageForm(11, 1);
+        QCOMPARE(window->ADO_Cellar.recordCount(), 1);
+        QCOMPARE(window->ADO_Cellar.valueAt(0, QStringLiteral("CodeCellar")).toString(),
+                 QStringLiteral("500"));
+        window->ADO_Customer.open();
+        QCOMPARE(window->ADO_Customer.recordCount(), 1);
+    }
+
+    // F9 prints only after the document being entered was saved: a refused save prints nothing.
+    void printAfterSaveOnly()
+    {
+        QWidget window;
+        DataSet list;
+        int asked = 0;
+        bool saves = false;
+        TSal_SaleDocumentList::Context context;
+        context.process = [] { return 1; };
+        context.form = [] { return 11; };
+        context.documents = [&asked] {
+            ++asked;
+            return QList<int>();
+        };
+        context.saveEntered = [&saves] { return saves; };
+        TSal_SaleDocumentList pages(&window, &list, nullptr, nullptr, nullptr, context);
+        pages.AclPrint_Amount->trigger();
+        QCOMPARE(asked, 0);
+        saves = true;
+        pages.AclPrint_Amount->trigger();
+        QCOMPARE(asked, 1);
+        QCOMPARE(pages.AclPrint_Amount->shortcut(), QKeySequence(Qt::Key_F9));
+    }
+
+    // The window's prints are registered under their codes, each with its shipped template, and the
+    // window fits the smallest screen.
+    void printsAndSize()
+    {
+        pConfigAllPrintTables();
+        const QDir shipped(qEnvironmentVariable("TARVANEL_REPORTS"));
+        for (int code : {3024, 3025, 3026}) {
+            const QString name =
+                fValue(QStringLiteral(
+                           "SELECT FormName FROM Tbl_Main_PrintManagement WHERE Company = 1 AND Code = ?"),
+                       {code});
+            QCOMPARE(name, TSal_SaleDocumentList::fTemplate(code - 3023));
+            QVERIFY2(shipped.exists(name + QStringLiteral(".fr3")), qPrintable(name));
+        }
+        const auto window = std::make_unique<TForm_Sal_SaleDocuments>(session.mainWindow.get());
+        window->pManageForm(11, 1);
+        for (const char *name :
+             {"AclFilter", "AclExportTo", "AclPrinting", "AclPrintPreview", "AclPrintSetup"})
+            QVERIFY2(window->findChild<QAction *>(QLatin1String(name)), name);
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(window->minimumSizeHint().width() <= 1366);
+        QVERIFY(window->minimumSizeHint().height() <= 768);
+    }
+};
+
+QTEST_MAIN(tst_SaleDocumentList)
+#include "tst_saledocumentlist.moc"
