@@ -440,29 +440,16 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew,
-                         AclEdit,
-                         AclOk,
-                         AclUndo,
-                         AclDelete,
-                         Rows->AclInsert,
-                         Rows->AclRelocation,
-                         Rows->AclDel,
-                         Rows->AclShiftDown,
-                         Rows->AclShiftUp,
-                         AclFirst,
-                         AclBack,
-                         AclNext,
-                         AclLast,
-                         AclSelectForm,
-                         List->AclFilter,
-                         List->AclExportTo,
-                         List->AclPrinting,
-                         List->AclPrintPreview,
-                         List->AclPrintSetup,
-                         AclExit});
+    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclFirst, AclBack, AclNext, AclLast,
+                         AclSelectForm, List->AclFilter, List->AclExportTo, List->AclPrinting,
+                         List->AclPrintPreview, List->AclPrintSetup, AclExit});
+    // The rows' own actions on a line of their own, so that both lines fit a small screen.
+    auto *rowsBar = new QToolBar(this);
+    rowsBar->addActions(
+        {Rows->AclInsert, Rows->AclRelocation, Rows->AclDel, Rows->AclShiftDown, Rows->AclShiftUp});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
+    layout->addWidget(rowsBar);
     layout->addWidget(PageControl);
 
     ADO_HeadDocument.setSql(HeadListSql, fHeadDocumentValues(0));
