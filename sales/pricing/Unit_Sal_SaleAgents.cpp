@@ -31,6 +31,8 @@
 #include <QListWidget>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -965,8 +967,254 @@ void TForm_Sal_ConditionCommission::AclUndoExecute()
     pLoad();
 }
 
+
+// ---------------------------------------------------------------------------------------------------------
+// Agents of a customer
+
+TForm_Sal_SellerCustomer::TForm_Sal_SellerCustomer(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Sal_SellerCustomer"));
+    setWindowTitle(QStringLiteral("واسط هاي فروش"));
+    setLayoutDirection(Qt::RightToLeft);
+    pSetRight(Verb::New, 4077);
+    pSetRight(Verb::Edit, 4078);
+    pSetRight(Verb::Delete, 4079);
+    AclNew->setText(QStringLiteral("واسط اصلي"));
+    AclEdit->setText(QStringLiteral("ويرايش شاخه انتخابي"));
+    AclNewSec = fAddAction("AclNewSec", QStringLiteral("واسط فرعي"), [this] {
+        if (fVerbDenied(Verb::New)) return;
+        if (TreeView->topLevelItemCount() == 0) {
+            pMsgError(QStringLiteral("ابتدا واسط اصلی را معرفی کنید."));
+            return;
+        }
+        if (vRecNo) pStartEdit(true, vRecNo);
+    });
+    AclSelectSeller = fAddAction("AclSelectSeller", QStringLiteral("..."), [this] { pSelectSeller(); });
+    TreeView = new QTreeWidget(this);
+    TreeView->setObjectName(QStringLiteral("TreeView"));
+    TreeView->setHeaderHidden(true);
+    MyEdit_SellerCode = new TMyEdit(this);
+    MyEdit_SellerCode->setReadOnly(true);
+    MyEdit_SellerName = new TMyEdit(this);
+    MyEdit_SellerName->setReadOnly(true);
+    MyEdit_Search = new TMyEdit(this);
+    MyEdit_Search->setObjectName(QStringLiteral("MyEdit_Search"));
+    auto *bar = new QToolBar(this);
+    bar->addActions({AclNew, AclNewSec, AclEdit, AclDelete, AclOk, AclUndo, AclExit});
+    auto *agent = new QHBoxLayout;
+    agent->addWidget(new QLabel(QStringLiteral("واسط فروش :"), this));
+    agent->addWidget(MyEdit_SellerCode);
+    auto *choose = new QToolButton(this);
+    choose->setDefaultAction(AclSelectSeller);
+    agent->addWidget(choose);
+    agent->addWidget(MyEdit_SellerName, 1);
+    auto *search = new QHBoxLayout;
+    search->addWidget(new QLabel(QStringLiteral("جستجو :"), this));
+    search->addWidget(MyEdit_Search, 1);
+    auto *find = new QToolButton(this);
+    find->setDefaultAction(fAddAction("AclFind", QStringLiteral("جستجو"), [this] { fFind(MyEdit_Search->text()); }));
+    auto *prior = new QToolButton(this);
+    prior->setDefaultAction(fAddAction("AclPrior", QStringLiteral("قبلي"), [this] { pFindNext(-1); }));
+    auto *next = new QToolButton(this);
+    next->setDefaultAction(fAddAction("AclNextFound", QStringLiteral("بعدي"), [this] { pFindNext(1); }));
+    search->addWidget(find);
+    search->addWidget(prior);
+    search->addWidget(next);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(bar);
+    layout->addLayout(agent);
+    layout->addWidget(TreeView, 1);
+    layout->addLayout(search);
+    addEditControls({choose});
+    addBrowseControls({TreeView, MyEdit_Search, find, prior, next});
+    connect(TreeView, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
+        if (fEditing()) return;
+        vRecNo = item ? item->data(0, Qt::UserRole).toInt() : 0;
+        MyEdit_SellerCode->setText(item ? item->data(0, Qt::UserRole + 2).toString() : QString());
+        MyEdit_SellerCode->setProperty("seller", item ? item->data(0, Qt::UserRole + 1) : QVariant());
+        MyEdit_SellerName->setText(item ? item->text(0) : QString());
+        pBrowse();
+    });
+    resize(560, 520);
+}
+
+void TForm_Sal_SellerCustomer::pManagerForm(int customer, const QString &name)
+{
+    vRefCustomer = customer;
+    setWindowTitle(QStringLiteral("واسط های فروش به ") + name);
+    pLoad();
+}
+
+QTreeWidgetItem *TForm_Sal_SellerCustomer::fNode(int recNo) const
+{
+    for (QTreeWidgetItemIterator it(TreeView); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).toInt() == recNo) return *it;
+    return nullptr;
+}
+
+void TForm_Sal_SellerCustomer::pLoad(int select)
+{
+    TreeView->clear();
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT c.RecNo, c.RNChild, c.RefSeller, s.SellerCode, s.SellerName FROM Sal.Tbl_SellerCustomer c"
+                       " JOIN Sal.View_DefineSeller s ON s.Company = c.Company AND s.RecNo = c.RefSeller"
+                       " WHERE c.Company = ? AND c.RefCustomer = ? ORDER BY c.Router"),
+        {Session.CompanyCode, vRefCustomer});
+    // Ordered by path, a parent comes before its children.
+    while (q.next()) {
+        QTreeWidgetItem *parent = q.value(1).toInt() ? fNode(q.value(1).toInt()) : nullptr;
+        auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(TreeView);
+        item->setText(0, q.value(4).toString());
+        item->setData(0, Qt::UserRole, q.value(0));
+        item->setData(0, Qt::UserRole + 1, q.value(2));
+        item->setData(0, Qt::UserRole + 2, q.value(3));
+    }
+    TreeView->expandAll();
+    pLock(true);
+    QTreeWidgetItem *chosen = select ? fNode(select) : TreeView->topLevelItem(0);
+    TreeView->setCurrentItem(chosen);
+    if (!chosen) {
+        vRecNo = 0;
+        MyEdit_SellerCode->clear();
+        MyEdit_SellerName->clear();
+    }
+    pBrowse();
+}
+
+void TForm_Sal_SellerCustomer::pBrowse()
+{
+    if (fEditing()) return;
+    const QTreeWidgetItem *item = TreeView->currentItem();
+    AclNew->setEnabled(vRefCustomer != 0);
+    AclNewSec->setEnabled(vRefCustomer != 0);
+    AclEdit->setEnabled(item != nullptr);
+    // Only a node without children is deleted.
+    AclDelete->setEnabled(item && item->childCount() == 0);
+}
+
+void TForm_Sal_SellerCustomer::pStartEdit(bool isNew, int parent)
+{
+    vAdding = isNew;
+    vRNChild = parent;
+    pLock(false);
+    AclNewSec->setEnabled(false);
+    if (isNew) {
+        MyEdit_SellerCode->clear();
+        MyEdit_SellerCode->setProperty("seller", QVariant());
+        MyEdit_SellerName->clear();
+    }
+}
+
+void TForm_Sal_SellerCustomer::AclNewExecute()
+{
+    if (vRefCustomer == 0 || fVerbDenied(Verb::New)) return;
+    pStartEdit(true, 0);
+}
+
+void TForm_Sal_SellerCustomer::AclEditExecute()
+{
+    if (vRecNo == 0 || fVerbDenied(Verb::Edit)) return;
+    pStartEdit(false, 0);
+}
+
+void TForm_Sal_SellerCustomer::pSelectSeller()
+{
+    if (!fEditing()) return;
+    // The company's agents not yet this customer's; the edited node's own agent stays in the list.
+    const QVariantList row = fPickOne(
+        this,
+        QStringLiteral("(SELECT s.RecNo, s.Company, s.SellerCode, s.SellerName FROM Sal.View_DefineSeller s"
+                       " WHERE s.Company = %1 AND s.IsActive = 1 AND s.SellerCode IS NOT NULL AND NOT EXISTS (SELECT 1"
+                       " FROM Sal.Tbl_SellerCustomer c WHERE c.Company = s.Company AND c.RefCustomer = %2"
+                       " AND c.RefSeller = s.RecNo AND c.RecNo <> %3)) AS Tbl")
+            .arg(Session.CompanyCode)
+            .arg(vRefCustomer)
+            .arg(vAdding ? 0 : vRecNo),
+        QStringLiteral("لیست واسط فروش"), QStringLiteral("SellerCode"), QStringLiteral("SellerName"));
+    if (row.isEmpty()) return;
+    MyEdit_SellerCode->setProperty("seller", row.value(0));
+    MyEdit_SellerCode->setText(row.value(1).toString());
+    MyEdit_SellerName->setText(row.value(2).toString());
+}
+
+void TForm_Sal_SellerCustomer::AclOkExecute()
+{
+    const QVariant seller = MyEdit_SellerCode->property("seller");
+    if (seller.isNull() || !seller.isValid()) {
+        pMsgEnter(QStringLiteral("واسط فروش"));
+        return;
+    }
+    int saved = vRecNo;
+    if (!fInTransaction([&] {
+            if (vAdding) {
+                QSqlQuery q = fOpenQuery(
+                    QStringLiteral("INSERT INTO Sal.Tbl_SellerCustomer (Company, RecNo, RefCustomer, RefSeller, RNChild)"
+                                   " VALUES (?, Main.SP_GeneratePK(?, 'Sal', 'Tbl_SellerCustomer'), ?, ?, ?)"
+                                   " RETURNING RecNo"),
+                    {Session.CompanyCode, Session.CompanyCode, vRefCustomer, seller, vRNChild});
+                saved = q.next() ? q.value(0).toInt() : 0;
+            } else {
+                pExecSQL(QStringLiteral("UPDATE Sal.Tbl_SellerCustomer SET RefSeller = ? WHERE Company = ? AND RecNo = ?"),
+                         {seller, Session.CompanyCode, vRecNo});
+            }
+        }))
+        return;
+    pLoad(saved);
+}
+
+void TForm_Sal_SellerCustomer::AclUndoExecute()
+{
+    pLoad(vRecNo);
+}
+
+void TForm_Sal_SellerCustomer::AclDeleteExecute()
+{
+    const QTreeWidgetItem *item = TreeView->currentItem();
+    if (!item || item->childCount() > 0 || fVerbDenied(Verb::Delete)) return;
+    const int recNo = vRecNo;
+    if (fInTransaction([&] {
+            pExecSQL(QStringLiteral("DELETE FROM Sal.Tbl_SellerCustomer WHERE Company = ? AND RecNo = ?"),
+                     {Session.CompanyCode, recNo});
+        }))
+        pLoad();
+}
+
+bool TForm_Sal_SellerCustomer::fFind(const QString &text)
+{
+    vFound.clear();
+    vFoundAt = -1;
+    QString pattern = text;
+    pattern.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT c.RecNo FROM Sal.Tbl_SellerCustomer c JOIN Sal.View_DefineSeller s ON s.Company = c.Company"
+                       " AND s.RecNo = c.RefSeller WHERE c.Company = ? AND c.RefCustomer = ?"
+                       " AND s.SellerName LIKE '%' || ? || '%' ORDER BY c.Router"),
+        {Session.CompanyCode, vRefCustomer, pattern});
+    while (q.next())
+        vFound << q.value(0).toInt();
+    if (vFound.isEmpty()) return false;
+    vFoundAt = 0;
+    TreeView->setCurrentItem(fNode(vFound.first()));
+    return true;
+}
+
+void TForm_Sal_SellerCustomer::pFindNext(int step)
+{
+    if (vFound.isEmpty()) return;
+    vFoundAt = (vFoundAt + step + int(vFound.size())) % int(vFound.size());
+    TreeView->setCurrentItem(fNode(vFound.at(vFoundAt)));
+}
+
 void pRegisterSalAgentForms()
 {
     Registry::pRegisterFormClass<TForm_Sal_DefineSeller>("TForm_Sal_DefineSeller");
     Registry::pRegisterFormClass<TForm_Sal_DefineCommission>("TForm_Sal_DefineCommission");
+    Registry::pRegisterFormClass<TForm_Sal_SellerCustomer>("TForm_Sal_SellerCustomer");
+    // The customer window opens a customer's agents: (customer, name, the window over which it shows).
+    Registry::pRegisterHook(QStringLiteral("TForm_Sal_SellerCustomer.pManagerForm"), [](const QVariantList &a) {
+        TForm_Sal_SellerCustomer form(qobject_cast<QWidget *>(a.value(2).value<QObject *>()));
+        form.pManagerForm(a.value(0).toInt(), a.value(1).toString());
+        fShowFormModal(form);
+        return QVariant();
+    });
 }

@@ -11,6 +11,8 @@ class QCheckBox;
 class QComboBox;
 class QListWidget;
 class QTableWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
 class TMyEdit;
 
 class TForm_Sal_DefineSeller : public TForm_Clr_List
@@ -189,6 +191,49 @@ private:
     int vPeriod;
     int vCalculation;
     bool vReadOnly = false;
+};
+
+// The agents of one customer as a tree of main agents and sub-agents (Sal.Tbl_SellerCustomer, written under
+// rights 4077-4079; the server writes each node's path and keeps a node with children).
+class TForm_Sal_SellerCustomer : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Sal_SellerCustomer(QWidget *parent = nullptr);
+
+    void pManagerForm(int customer, const QString &name);
+    // Selects the agents whose name holds the text (bound, with % and _ taken literally); false when none.
+    bool fFind(const QString &text);
+    void pFindNext(int step);
+
+    QTreeWidget *TreeView;
+    TMyEdit *MyEdit_SellerCode;
+    TMyEdit *MyEdit_SellerName;
+    TMyEdit *MyEdit_Search;
+    QAction *AclNewSec;
+    QAction *AclSelectSeller;
+
+    int vRefCustomer = 0;
+    int vRecNo = 0;
+    int vRNChild = 0;
+
+protected:
+    void AclNewExecute() override;
+    void AclEditExecute() override;
+    void AclDeleteExecute() override;
+    void AclOkExecute() override;
+    void AclUndoExecute() override;
+
+private:
+    void pLoad(int select = 0);
+    void pSelectSeller();
+    void pBrowse();
+    void pStartEdit(bool isNew, int parent);
+    QTreeWidgetItem *fNode(int recNo) const;
+    QList<int> vFound;
+    int vFoundAt = -1;
+    bool vAdding = false;
 };
 
 void pRegisterSalAgentForms();

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QTest>
 
 using namespace UserRoles;
@@ -243,6 +244,50 @@ private Q_SLOTS:
         agents.AclEdit->trigger();
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("از دوره انتخابی در محاسبه پورسانت استفاده شده است.")});
         QVERIFY(!agents.fEditing());
+    }
+
+    // A customer's agents: a main agent and a sub-agent under it; the main one cannot go while the sub-agent
+    // is there; the search takes "%" as a letter.
+    void customerTree()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Sal.Tbl_SellerCustomer; DELETE FROM Sal.Tbl_DefineCustomer WHERE RecNo = 21;"
+            "INSERT INTO Sal.Tbl_DefineSeller (Company, RecNo, SellerCode, RNPersona) VALUES (1, 1, '000001', 11),"
+            " (1, 2, '000002', 12);"
+            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, RefFormal) VALUES (1, 21, '000021', 12);"
+            "SELECT dbo.ManageDuplicatePK(1, 'Sal', 'Tbl_SellerCustomer')")));
+        QVERIFY(Registry::fHasHook(QStringLiteral("TForm_Sal_SellerCustomer.pManagerForm")));
+        TForm_Sal_SellerCustomer form;
+        form.pManagerForm(21, QStringLiteral("مینا کریمی"));
+        pFits(form);
+        QCOMPARE(form.windowTitle(), QStringLiteral("واسط های فروش به مینا کریمی"));
+        form.AclNewSec->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("ابتدا واسط اصلی را معرفی کنید.")});
+        ScriptedResponder::clear();
+        form.AclNew->trigger();
+        QVERIFY(form.fEditing());
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("لطفا واسط فروش را وارد کنيد.")});
+        ScriptedResponder::clear();
+        form.MyEdit_SellerCode->setProperty("seller", 1);
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(form.TreeView->topLevelItemCount(), 1);
+        form.AclNewSec->trigger();
+        form.MyEdit_SellerCode->setProperty("seller", 2);
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(form.TreeView->topLevelItem(0)->childCount(), 1);
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RefSeller || '=' || (Router = '{' || RecNo || '}'), ','"
+                                       " ORDER BY Router) FROM Sal.Tbl_SellerCustomer")),
+                 QStringLiteral("1=true,2=false"));
+        form.TreeView->setCurrentItem(form.TreeView->topLevelItem(0));
+        QVERIFY(!form.AclDelete->isEnabled());
+        QVERIFY(form.fFind(QStringLiteral("کریمی")));
+        QCOMPARE(form.TreeView->currentItem()->text(0), QStringLiteral("مینا کریمی"));
+        QVERIFY(!form.fFind(QStringLiteral("%")));
+        form.AclDelete->trigger();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_SellerCustomer")), QStringLiteral("1"));
     }
 };
 
