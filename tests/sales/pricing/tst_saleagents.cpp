@@ -363,6 +363,38 @@ private Q_SLOTS:
         }
     }
 
+    // Two sessions at once: a first calculation being written holds the period, so a change of its agents
+    // waits and is then refused; a period being switched off holds a calculation being written until it is
+    // off, which then refuses it.
+    void twoSessions()
+    {
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QVERIFY(fExecSQL(QStringLiteral("BEGIN")));
+        QCOMPARE(fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_HeadCommission (Company, RecNo, FiscalYear,"
+                                             " RefCommission, StartDate, EndDate) VALUES (1, 1, '1403/01/01', 1,"
+                                             " '1403/01/01', '1403/01/31')")),
+                 QString());
+        QString second = fSecondSessionAfterWait(1, Clerk, Password,
+                                                 QStringLiteral("SELECT Sal.SP_SellerCommission(1, 1, '{}')"),
+                                                 [] { return fExecSQL(QStringLiteral("COMMIT")); });
+        QVERIFY2(second.contains(QStringLiteral("از دوره انتخابی در محاسبه پورسانت استفاده شده است.")),
+                 qPrintable(second));
+
+        QVERIFY(fExecSQL(QStringLiteral("BEGIN")));
+        QCOMPARE(fUserMessage(QStringLiteral("UPDATE Sal.Tbl_DefineCommission SET IsActive = 0 WHERE RecNo = 2")),
+                 QString());
+        second = fSecondSessionAfterWait(1, Clerk, Password,
+                                         QStringLiteral("INSERT INTO Sal.Tbl_HeadCommission (Company, RecNo,"
+                                                        " FiscalYear, RefCommission, StartDate, EndDate) VALUES"
+                                                        " (1, 2, '1403/01/01', 2, '1403/01/01', '1403/01/31')"),
+                                         [] { return fExecSQL(QStringLiteral("COMMIT")); });
+        QVERIFY2(second.contains(QStringLiteral("دوره انتخابی غیر فعال می باشد.")), qPrintable(second));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_SellerCommission WHERE RefRecNo = 1")),
+                 QStringLiteral("1"));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RecNo::text, ',') FROM Sal.Tbl_HeadCommission")),
+                 QStringLiteral("1"));
+    }
+
     // An inactive period takes no new, changed or deleted calculation, from any writer.
     void inactivePeriodCalculations()
     {
