@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+#include <thread>
 
 using namespace UserRoles;
 
@@ -368,29 +369,43 @@ private Q_SLOTS:
     // off, which then refuses it.
     void twoSessions()
     {
-        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
-        QVERIFY(fExecSQL(QStringLiteral("BEGIN")));
-        QCOMPARE(fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_HeadCommission (Company, RecNo, FiscalYear,"
-                                             " RefCommission, StartDate, EndDate) VALUES (1, 1, '1403/01/01', 1,"
-                                             " '1403/01/01', '1403/01/31')")),
-                 QString());
-        QString second = fSecondSessionAfterWait(1, Clerk, Password,
-                                                 QStringLiteral("SELECT Sal.SP_SellerCommission(1, 1, '{}')"),
-                                                 [] { return fExecSQL(QStringLiteral("COMMIT")); });
+        const QSqlDatabase installation = QSqlDatabase::database(TestDatabase::Installation, false);
+        QVERIFY(fExecText(installation,
+                          QStringLiteral("BEGIN; INSERT INTO Sal.Tbl_HeadCommission (Company, RecNo, FiscalYear,"
+                                         " RefCommission, StartDate, EndDate) VALUES (1, 1, '1403/01/01', 1,"
+                                         " '1403/01/01', '1403/01/31')"))
+                    .ok());
+        const QString second = fSecondSessionAfterWait(
+            1, Clerk, Password, QStringLiteral("SELECT Sal.SP_SellerCommission(1, 1, '{}')"),
+            [&installation] { return fExecText(installation, QStringLiteral("COMMIT")).ok(); });
         QVERIFY2(second.contains(QStringLiteral("از دوره انتخابی در محاسبه پورسانت استفاده شده است.")),
                  qPrintable(second));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_SellerCommission WHERE RefRecNo = 1")),
+                 QStringLiteral("1"));
 
+        // The other way round: a period being switched off holds a calculation being written, then refuses it.
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         QVERIFY(fExecSQL(QStringLiteral("BEGIN")));
         QCOMPARE(fUserMessage(QStringLiteral("UPDATE Sal.Tbl_DefineCommission SET IsActive = 0 WHERE RecNo = 2")),
                  QString());
-        second = fSecondSessionAfterWait(1, Clerk, Password,
-                                         QStringLiteral("INSERT INTO Sal.Tbl_HeadCommission (Company, RecNo,"
-                                                        " FiscalYear, RefCommission, StartDate, EndDate) VALUES"
-                                                        " (1, 2, '1403/01/01', 2, '1403/01/01', '1403/01/31')"),
-                                         [] { return fExecSQL(QStringLiteral("COMMIT")); });
-        QVERIFY2(second.contains(QStringLiteral("دوره انتخابی غیر فعال می باشد.")), qPrintable(second));
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_SellerCommission WHERE RefRecNo = 1")),
-                 QStringLiteral("1"));
+        QString outcome;
+        std::thread writer([&outcome] {
+            {
+                QSqlDatabase db = QSqlDatabase::cloneDatabase(TestDatabase::Installation, QStringLiteral("writer"));
+                if (!db.open()) return;
+                outcome = fExecText(db, QStringLiteral("INSERT INTO Sal.Tbl_HeadCommission (Company, RecNo,"
+                                                       " FiscalYear, RefCommission, StartDate, EndDate) VALUES"
+                                                       " (1, 2, '1403/01/01', 2, '1403/01/01', '1403/01/31')"))
+                              .error();
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+        });
+        const bool waited = fAwaitLockWait();
+        QVERIFY(fExecSQL(QStringLiteral("COMMIT")));
+        writer.join();
+        QVERIFY(waited);
+        QVERIFY2(outcome.contains(QStringLiteral("دوره انتخابی غیر فعال می باشد.")), qPrintable(outcome));
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RecNo::text, ',') FROM Sal.Tbl_HeadCommission")),
                  QStringLiteral("1"));
     }
@@ -402,25 +417,28 @@ private Q_SLOTS:
                                     " StartDate, EndDate, Des) VALUES (1, 1, '1403/01/01', 1, '1403/01/01',"
                                     " '1403/01/31', 'فروردین');"
                                     "UPDATE Sal.Tbl_DefineCommission SET IsActive = 0 WHERE RecNo = 1")));
+        // The rule is the table's, so it is shown as the installation's role meets it; a user's role gets no
+        // further (its writes go through the calculation's functions, which meet the same rule).
         const QString inactive = QStringLiteral("دوره انتخابی غیر فعال می باشد.");
+        const QString insert = QStringLiteral("INSERT INTO Sal.Tbl_HeadCommission (Company, RecNo, FiscalYear,"
+                                              " RefCommission, StartDate, EndDate) VALUES (1, 2, '1403/01/01', 1,"
+                                              " '1403/02/01', '1403/02/31')");
+        const QString update = QStringLiteral("UPDATE Sal.Tbl_HeadCommission SET Des = 'x' WHERE RecNo = 1");
+        const QString remove = QStringLiteral("DELETE FROM Sal.Tbl_HeadCommission WHERE RecNo = 1");
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
-        QCOMPARE(fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_HeadCommission (Company, RecNo, FiscalYear,"
-                                             " RefCommission, StartDate, EndDate) VALUES (1, 2, '1403/01/01', 1,"
-                                             " '1403/02/01', '1403/02/31')")),
-                 inactive);
-        QCOMPARE(fUserMessage(QStringLiteral("UPDATE Sal.Tbl_HeadCommission SET Des = 'x' WHERE RecNo = 1")), inactive);
-        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_HeadCommission WHERE RecNo = 1")), inactive);
+        for (const QString &sql : {insert, update, remove})
+            QVERIFY2(!fUserStatement(sql).startsWith(QStringLiteral("rows 1")), qPrintable(sql));
         pRestoreInstallation();
-        QCOMPARE(fInstallationMessage(QStringLiteral("DELETE FROM Sal.Tbl_HeadCommission WHERE RecNo = 1")), inactive);
+        for (const QString &sql : {insert, update, remove})
+            QCOMPARE(fInstallationMessage(sql), inactive);
         QCOMPARE(fInstallationMessage(QStringLiteral("UPDATE Sal.Tbl_HeadCommission SET RefCommission = 2")),
                  QStringLiteral("محاسبه به دوره دیگری منتقل نمی شود."));
-        // Active again, the calculation is written under its rights.
+        // Active again, the calculation changes.
         QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineCommission SET IsActive = 1 WHERE RecNo = 1")));
+        QCOMPARE(fInstallationMessage(update), QString());
+        QCOMPARE(fInstallationMessage(remove), QString());
         QCOMPARE(fConnectAs(1, NoRight, Password), QString());
-        QVERIFY(fUserStatement(QStringLiteral("DELETE FROM Sal.Tbl_HeadCommission WHERE RecNo = 1")) !=
-                QStringLiteral("rows 1"));
-        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
-        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_HeadCommission WHERE RecNo = 1")), QString());
+        QVERIFY(fUserStatement(insert) != QStringLiteral("rows 1"));
     }
 
     // Periods are found by overlap with the fiscal year: one spanning the whole year is listed, one without
