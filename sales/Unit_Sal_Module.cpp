@@ -15,6 +15,7 @@
 #include "master/Unit_Sal_ProcessMenu.h"
 #include "pricing/Unit_Sal_DefineBelong.h"
 #include "pricing/Unit_Sal_PriceTools.h"
+#include "pricing/Unit_Sal_SaleAgents.h"
 #include "pricing/Unit_Sal_SalePrice.h"
 
 void pRegisterSalesModule()
@@ -37,4 +38,5 @@ void pRegisterSalesModule()
     pRegisterSalPricingForms();
     pRegisterSalDocumentForms();
     pRegisterSalPriceToolsForms();
+    pRegisterSalAgentForms();
 }
