@@ -401,6 +401,7 @@ void TForm_Sal_CalCommission::pReadLists()
                        " WHERE w.Company = ? AND w.RefRecNo = ? AND w.RefSeller <> ALL (?::integer[])"
                        " ORDER BY v.SellerCode"),
         {Session.CompanyCode, vPeriod, chosen});
+    ADO_Sellers->close();
     ADO_Sellers->open();
     ADO_Chosen->setSql(
         QStringLiteral("SELECT w.RefSeller, v.SellerCode, v.SellerName, a.DRecNo, a.NetAmount, a.Amount"
@@ -411,6 +412,7 @@ void TForm_Sal_CalCommission::pReadLists()
                        " WHERE w.Company = ? AND w.RefRecNo = ? AND w.RefSeller = ANY (?::integer[])"
                        " ORDER BY v.SellerCode"),
         {vRecNo, Session.CompanyCode, vPeriod, chosen});
+    ADO_Chosen->close();
     ADO_Chosen->open();
 }
 
@@ -516,7 +518,17 @@ TForm_Sal_CommissionList::TForm_Sal_CommissionList(QWidget *parent) : TFormBase(
                                         SalCommission::fCalculationCaptions())),
         {Session.CompanyCode, Session.FiscalYearEnd, Session.FiscalYearStart});
     ADO_CommissionList->open();
+    // The calculations of the current period in the fiscal year, read again as the period changes.
     ADO_Commission = new DataSet(this);
+    ADO_Commission->setSql(
+        QStringLiteral(
+            "SELECT t.RecNo, t.Company, t.FiscalYear, t.RefCommission, t.IndexPeriod, t.StartDate, t.EndDate,"
+            " t.Des, sum(a.NetAmount) AS NetAmount, sum(a.Amount) AS Amount FROM Sal.Tbl_HeadCommission t"
+            " LEFT JOIN Sal.Tbl_DetailCommission a ON a.Company = t.Company AND a.RefRecNo = t.RecNo"
+            " WHERE t.Company = ? AND t.FiscalYear = ? AND t.RefCommission = ?"
+            " GROUP BY t.RecNo, t.Company ORDER BY t.StartDate, t.RecNo"),
+        {Session.CompanyCode, Session.FiscalYearStart});
+    ADO_Commission->setMasterSource(ADO_CommissionList, {QStringLiteral("RecNo")});
     MyDBGrid_CommissionList = fGrid(this, ADO_CommissionList,
                                     {{"CourseName", QStringLiteral("عنوان دوره"), false},
                                      {"StartDate", QStringLiteral("تاريخ شروع"), false},
@@ -551,22 +563,14 @@ TForm_Sal_CommissionList::TForm_Sal_CommissionList(QWidget *parent) : TFormBase(
     layout->addWidget(MyDBGrid_Commission, 1);
     addBrowseControls({MyDBGrid_CommissionList, MyDBGrid_Commission});
     setDataSet(ADO_CommissionList);
-    connect(ADO_CommissionList, &DataSet::currentChanged, this, [this] { pReadCalculations(); });
+    connect(ADO_Commission, &DataSet::currentChanged, this, [this] { pActions(); });
     pReadCalculations();
     resize(900, 600);
 }
 
 void TForm_Sal_CommissionList::pReadCalculations(int recNo)
 {
-    ADO_Commission->setSql(
-        QStringLiteral(
-            "SELECT t.RecNo, t.Company, t.FiscalYear, t.RefCommission, t.IndexPeriod, t.StartDate, t.EndDate,"
-            " t.Des, sum(a.NetAmount) AS NetAmount, sum(a.Amount) AS Amount FROM Sal.Tbl_HeadCommission t"
-            " LEFT JOIN Sal.Tbl_DetailCommission a ON a.Company = t.Company AND a.RefRecNo = t.RecNo"
-            " WHERE t.Company = ? AND t.FiscalYear = ? AND t.RefCommission = ?"
-            " GROUP BY t.RecNo, t.Company ORDER BY t.StartDate, t.RecNo"),
-        {Session.CompanyCode, Session.FiscalYearStart,
-         ADO_CommissionList->value(QStringLiteral("RecNo")).toInt()});
+    ADO_Commission->close();
     ADO_Commission->open();
     if (recNo) ADO_Commission->locate({QStringLiteral("RecNo")}, {recNo});
     pActions();

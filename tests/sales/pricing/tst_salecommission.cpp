@@ -1,8 +1,16 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "forms/ScriptedResponder.h"
+#include "pricing/Unit_Sal_Commission.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -367,6 +375,95 @@ private Q_SLOTS:
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_DeleteCommission(1, %1)").arg(key)), QString());
         pRestoreInstallation();
+    }
+
+    // Sub-periods of a range clipped to the fiscal year, with their captions; 1403 is a leap year.
+    void subPeriods_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<int>("indexPeriod");
+        QTest::addColumn<QString>("periods");
+        QTest::newRow("two-monthly from mid-month")
+            << "1403/01/15"
+            << "1403/06/31" << 3
+            << "1:1403/01/15-1403/02/31 دو ماهه اول|2:1403/03/01-1403/04/31 دو ماهه دوم|"
+               "3:1403/05/01-1403/06/31 دو ماهه سوم";
+        QTest::newRow("monthly to a leap Esfand")
+            << "1403/11/10"
+            << "1404/02/01" << 2 << "1:1403/11/10-1403/11/30 بهمن|2:1403/12/01-1403/12/30 اسفند";
+        QTest::newRow("yearly clipped") << "1402/10/01"
+                                        << "1404/03/31" << 6 << "1:1403/01/01-1403/12/30 سالانه";
+        QTest::newRow("three-monthly ending early")
+            << "1403/01/01"
+            << "1403/04/10" << 4 << "1:1403/01/01-1403/03/31 سه ماهه اول|2:1403/04/01-1403/04/10 سه ماهه دوم";
+        QTest::newRow("daily has none") << "1403/01/01"
+                                        << "1403/01/10" << 1 << "";
+    }
+    void subPeriods()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(int, indexPeriod);
+        QFETCH(QString, periods);
+        QStringList shown;
+        for (const SalCommission::SubPeriod &sub : SalCommission::fSubPeriods(
+                 start, end, indexPeriod, QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30")))
+            shown << QStringLiteral("%1:%2-%3 %4").arg(sub.number).arg(sub.start, sub.end, sub.caption);
+        QCOMPARE(shown.join(u'|'), periods);
+    }
+
+    // The windows: the list shows the period, a new calculation of its second month stores the agents'
+    // figures, the details show the hit and its rows, and the list deletes the calculation; each window fits
+    // a small screen.
+    void windows()
+    {
+        QVERIFY(fRun(fPeriod(500, 2, 2, 1, 1, 0, false, QStringLiteral("(1, 0, 1000, 10, NULL, NULL)"))));
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        pSetRightsLookup([](int, int, int) { return true; });
+        ScriptedResponder::start();
+        const QSize small(1366, 768 - 32);
+        const auto fits = [&](QWidget *window) {
+            window->setAttribute(Qt::WA_DontShowOnScreen);
+            window->show();
+            QApplication::processEvents();
+            return window->width() <= small.width() && window->height() <= small.height();
+        };
+        TForm_Sal_CommissionList list;
+        QVERIFY(fits(&list));
+        QVERIFY(list.ADO_CommissionList->locate({QStringLiteral("RecNo")}, {500}));
+        QVERIFY(list.ADO_Commission->isEmpty());
+        {
+            TForm_Sal_CalCommission calculation(&list, 1);
+            QVERIFY(fits(&calculation));
+            QCOMPARE(calculation.ComboBox_Period->count(), 6);
+            QCOMPARE(calculation.MyEdit_StartDate->text() + u'-' + calculation.MyEdit_EndDate->text(),
+                     QStringLiteral("1403/01/01-1403/01/31"));
+            calculation.ComboBox_Period->setCurrentIndex(1);
+            QCOMPARE(calculation.MyEdit_StartDate->text() + u'-' + calculation.MyEdit_EndDate->text(),
+                     QStringLiteral("1403/02/01-1403/02/31"));
+            QVERIFY(!calculation.AclCalculationExecute());
+            calculation.AclSelectAll->trigger();
+            QCOMPARE(calculation.ADO_Chosen->recordCount(), 2);
+            QVERIFY(calculation.AclCalculationExecute());
+            QVERIFY(ScriptedResponder::shownTexts().contains(QStringLiteral("محاسبه پورسانت انجام شد.")));
+            QCOMPARE(fFigures(calculation.fRecNo()), QStringLiteral("1:90.00/9.00 2:200.00/20.00"));
+            QVERIFY(calculation.ADO_Chosen->locate({QStringLiteral("RefSeller")}, {1}));
+            TForm_Sal_SubCommission details(calculation.ADO_Chosen->value(QStringLiteral("DRecNo")).toInt(),
+                                            QStringLiteral("000001"), QStringLiteral("یک"), 2, 1, false);
+            QVERIFY(fits(&details));
+            QCOMPARE(details.ADO_Hits->recordCount(), 1);
+            QCOMPARE(details.ADO_Documents->recordCount(), 3);
+        }
+        QCOMPARE(list.ADO_Commission->recordCount(), 1);
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        list.AclDelete->trigger();
+        QVERIFY(list.ADO_Commission->isEmpty());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadCommission WHERE RefCommission = 500")),
+            QStringLiteral("0"));
+        ScriptedResponder::stop();
     }
 
     // Another company's session neither reads nor calculates company 1's commissions.
