@@ -119,7 +119,6 @@ BEGIN
     SELECT p_company, v_key + (s.n - 1)::integer, v_recno, s.Seller, 0, 0
       FROM unnest(v_sellers) WITH ORDINALITY s(Seller, n);
 
-    DROP TABLE IF EXISTS Tmp_Sal_CommissionHits;
     CREATE TEMP TABLE Tmp_Sal_CommissionHits ON COMMIT DROP AS
     WITH Forms AS (
         SELECT f.RecNo, CASE WHEN f.IndexSpecial = 2 THEN 1 ELSE -1 END AS Sign
