@@ -16,6 +16,7 @@
 #include "pricing/Unit_Sal_Commission.h"
 #include "pricing/Unit_Sal_DefineBelong.h"
 #include "pricing/Unit_Sal_PriceTools.h"
+#include "pricing/Unit_Sal_SaleAgents.h"
 #include "pricing/Unit_Sal_SalePrice.h"
 
 void pRegisterSalesModule()
@@ -39,4 +40,5 @@ void pRegisterSalesModule()
     pRegisterSalDocumentForms();
     pRegisterSalPriceToolsForms();
     pRegisterSalCommissionForms();
+    pRegisterSalAgentForms();
 }

@@ -115,7 +115,10 @@ CREATE TABLE IF NOT EXISTS Sal.Tbl_ConditionCommission (
         Row > 0 AND Low >= 0 AND High >= Low AND Amount > 0 AND (RefScruple IS NULL OR RefObject IS NOT NULL)
         AND (RefScrupleA IS NULL OR RefObjectA IS NOT NULL))
 );
-CREATE UNIQUE INDEX IF NOT EXISTS Tbl_ConditionCommission_Row ON Sal.Tbl_ConditionCommission (Company, RefRecNo, Row);
+-- Row numbers are unique at the end of a save, which may renumber rows.
+ALTER TABLE Sal.Tbl_ConditionCommission DROP CONSTRAINT IF EXISTS Tbl_ConditionCommission_Row;
+ALTER TABLE Sal.Tbl_ConditionCommission ADD CONSTRAINT Tbl_ConditionCommission_Row UNIQUE (Company, RefRecNo, Row)
+    DEFERRABLE INITIALLY DEFERRED;
 CREATE INDEX IF NOT EXISTS Tbl_ConditionCommission_Customer ON Sal.Tbl_ConditionCommission (Company, RefCustomer);
 CREATE INDEX IF NOT EXISTS Tbl_ConditionCommission_Object ON Sal.Tbl_ConditionCommission (Company, RefObject);
 
@@ -195,9 +198,9 @@ SELECT Main.SP_AddRights('[[3002, 3001, "ايجاد", 5], [3003, 3001, "ويرا
                           [3159, 3158, "ايجاد", 5], [3160, 3158, "ويرايش", 4], [3161, 3158, "حذف", 4]]');
 
 -- Agents are written through Sal.SP_SaveSeller / Sal.SP_DeleteSeller (their rights and the primary company
--- rule); the persons window still makes a person a seller under its own right.
+-- rule). Making a person a seller in the persons window is making an agent: it asks the agents' new right.
 REVOKE UPDATE, DELETE, TRUNCATE ON Sal.Tbl_DefineSeller FROM tarvanel_user, PUBLIC;
-SELECT Main.SP_ProtectTable('Sal', 'Tbl_DefineSeller', 416, 3003, 3004, 'Company', true);
+SELECT Main.SP_ProtectTable('Sal', 'Tbl_DefineSeller', 3002, 3003, 3004, 'Company', true);
 -- The rest is written by users under their rights; the triggers hold the rules.
 GRANT SELECT, INSERT, UPDATE, DELETE ON Sal.Tbl_SellerCustomer, Sal.Tbl_DefineCommission,
     Sal.Tbl_ConditionCommission, Sal.Tbl_SellerCommission, Sal.Tbl_BelongCommission, Sal.Tbl_HeadCommission

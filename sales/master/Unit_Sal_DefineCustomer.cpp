@@ -100,12 +100,24 @@ TForm_Sal_DefineCustomer::TForm_Sal_DefineCustomer(QWidget *parent) : TFormBase(
     AclBaseInfo = fAddAction("AclBaseInfo", QStringLiteral("اطلاعات تکميلي"), [this] { pBaseInfoExecute(); });
     AclCreditCustomer =
         fAddAction("AclCreditCustomer", QStringLiteral("اعتبار مشتري"), [this] { pCreditCustomerExecute(); });
+    // The customer's agents, a window of the agents' unit reached through its hook.
+    QAction *AclSellerCustomer = fAddAction("AclSellerCustomer", QStringLiteral("واسط هاي فروش"), [this] {
+        if (fEditing() || ADO_DefineCustomer->isEmpty() || vRecNo == 0) return;
+        if (ComboBox_State->currentIndex() <= 0) {
+            pMsgInfo(QStringLiteral("وضعیت فروش مشتری مستقیم می باشد."));
+            return;
+        }
+        Registry::fCallHook(QStringLiteral("TForm_Sal_SellerCustomer.pManagerForm"),
+                            {vRecNo, MyEdit_CustomerName->text(), QVariant::fromValue<QObject *>(this)});
+    });
+    AclSellerCustomer->setVisible(Registry::fHasHook(QStringLiteral("TForm_Sal_SellerCustomer.pManagerForm")));
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast});
     toolBar->addSeparator();
     toolBar->addActions(
-        {AclBaseInfo, AclCreditCustomer, AclImportFromCompanyAndPersona, AclFilter, AclExportTo, AclExit});
+        {AclBaseInfo, AclCreditCustomer, AclSellerCustomer, AclImportFromCompanyAndPersona, AclFilter, AclExportTo,
+         AclExit});
 
     auto *fields = new QFormLayout;
     auto *code = new QHBoxLayout;

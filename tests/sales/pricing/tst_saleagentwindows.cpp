@@ -1,0 +1,295 @@
+#include "FormMessages.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "Unit_Sal_Settings.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/ScriptedResponder.h"
+#include "pricing/Unit_Sal_SaleAgents.h"
+#include "session/Unit_DM_Main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QTest>
+
+using namespace UserRoles;
+
+// The agents and commission period windows walked as a fresh first administrator: an agent made from a
+// person with the codes of its record, an agent in use opening only its active flag, a period saved and,
+// once linked, opening only its active flag, and its agents, factors and conditions saved whole; each
+// window fits a 1366x768 screen.
+class tst_SaleAgentWindows : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TDM_Main> dm;
+
+    static void pFits(QWidget &form)
+    {
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::qWait(20);
+        QVERIFY2(form.frameGeometry().width() <= 1366 && form.frameGeometry().height() <= 768,
+                 qPrintable(QStringLiteral("%1x%2").arg(form.frameGeometry().width()).arg(form.frameGeometry().height())));
+    }
+
+    static void pSetCell(QTableWidget *grid, int row, int column, const QString &text)
+    {
+        grid->setItem(row, column, new QTableWidgetItem(text));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        Session.UserCode = 1;
+        Session.CompanyIsPrimary = true;
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, IsPrimary) VALUES"
+                                    " (1, 'یک', 1) ON CONFLICT (CompanyID) DO UPDATE SET IsPrimary = 1")));
+        pRegisterSalAgentForms();
+    }
+
+    void cleanupTestCase() { TestDatabase::pDrop(); }
+
+    void init()
+    {
+        ScriptedResponder::start();
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "DELETE FROM Sal.Tbl_HeadCommission; DELETE FROM Sal.Tbl_ConditionCommission;"
+            " DELETE FROM Sal.Tbl_SellerCommission; DELETE FROM Sal.Tbl_BelongCommission;"
+            " DELETE FROM Sal.Tbl_DefineCommission; DELETE FROM Sal.Tbl_HeadDocument; DELETE FROM Sal.Tbl_DefineSeller;"
+            " DELETE FROM Sal.Tbl_DefineBelong; DELETE FROM Sal.Tbl_DefineGroupBelong;"
+            " DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo IN (11, 12); TRUNCATE Tbl_Main_DefineAccessUser;"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona, NationalCode)"
+            " VALUES (1, 11, '11', 'علی', 'رضایی', '0012345678'), (1, 12, '12', 'مینا', 'کریمی', NULL);"
+            "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName) VALUES (1, 1, '1', 'اضافات');"
+            "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
+            " IndexBelongType) VALUES (1, 1, 1, '101', 'حمل', 1, 1), (1, 2, 1, '102', 'تخفیف', 2, 2);"
+            "INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, 1, RecNo FROM Main.Tbl_SystemActionForms WHERE RecNo > 0;"
+            "SELECT dbo.ManageDuplicatePK(1, 'Sal', t) FROM unnest(ARRAY['Tbl_DefineSeller', 'Tbl_DefineCommission',"
+            " 'Tbl_ConditionCommission', 'Tbl_BelongCommission']) t")));
+        dm = std::make_unique<TDM_Main>();
+        QVERIFY(dm->CADO_DefineAccessUser());
+    }
+
+    void cleanup()
+    {
+        dm.reset();
+        ScriptedResponder::stop();
+    }
+
+    // The sales menu opens both windows by the names it asks, and the rights it shows them under are the
+    // first administrator's.
+    void reachableFromMenu()
+    {
+        QVERIFY(Registry::fHasForm(QStringLiteral("TForm_Sal_DefineSeller")));
+        QVERIFY(Registry::fHasForm(QStringLiteral("TForm_Sal_DefineCommission")));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Main.Tbl_SystemActionForms WHERE RecNo IN"
+                                       " (3153, 3001, 3154, 3002, 3155, 3162, 3165, 3167)")),
+                 QStringLiteral("8"));
+    }
+
+    // An agent is made from a person: the person's national code comes and locks; a code of the wrong
+    // length is refused; the company's word for an agent is the caption.
+    void sellerWindow()
+    {
+        SalSession.SalTitleSeller = QStringLiteral("بازاریاب");
+        TForm_Sal_DefineSeller form;
+        pFits(form);
+        QCOMPARE(form.windowTitle(), QStringLiteral("معرفي بازاریاب"));
+        form.AclNew->trigger();
+        QVERIFY(form.fEditing());
+        form.MyEdit_SellerCode->setText(QStringLiteral("000001"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("بازاریاب را انتخاب کنيد.")});
+        ScriptedResponder::clear();
+        form.pSetFormal(2, 11);
+        QCOMPARE(form.MyEdit_Name->text(), QStringLiteral("علی رضایی"));
+        QCOMPARE(form.MyEdit_NationalCode->text(), QStringLiteral("0012345678"));
+        QVERIFY(form.MyEdit_NationalCode->isReadOnly());
+        form.MyEdit_SellerCode->setText(QStringLiteral("00001"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("فرمت استاندارد کد 6 رقمي مي باشد.")});
+        ScriptedResponder::clear();
+        form.MyEdit_SellerCode->setText(QStringLiteral("000001"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QVERIFY(!form.fEditing());
+        QCOMPARE(fValue(QStringLiteral("SELECT SellerCode || ':' || RNPersona || ':' || NationalCode || ':' ||"
+                                       " LockNational FROM Sal.Tbl_DefineSeller")),
+                 QStringLiteral("000001:11:0012345678:1"));
+
+        // In use by a period, only the active flag opens; the server keeps the rest as well.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineCommission (Company, RecNo, CourseName, StartDate, EndDate) VALUES"
+            " (1, 90, 'آزمون', '1403/01/01', '1403/12/29');"
+            "INSERT INTO Sal.Tbl_SellerCommission (Company, RefRecNo, RefSeller) SELECT 1, 90, RecNo FROM"
+            " Sal.Tbl_DefineSeller")));
+        form.AclEdit->trigger();
+        QVERIFY(form.fEditing());
+        QVERIFY(form.MyEdit_SellerCode->isReadOnly());
+        QVERIFY(!form.ComboBox_Kind->isEnabled());
+        QVERIFY(form.CheckBox_IsActive->isEnabled());
+        form.CheckBox_IsActive->setChecked(false);
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(QStringLiteral("SELECT IsActive FROM Sal.Tbl_DefineSeller")), QStringLiteral("0"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDelete->trigger();
+        QCOMPARE(fShownMessages().value(0), QStringLiteral("واسط انتخابی در دوره پورسانت استفاده شده است."));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DefineSeller")), QStringLiteral("1"));
+        SalSession.SalTitleSeller = QStringLiteral("عامل فروش");
+    }
+
+    // A period is saved; with agents it opens only its active flag; its agents, factors and conditions are
+    // saved from their windows, and refused once a calculation exists.
+    void periodWindows()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_DefineSeller (Company, RecNo, SellerCode, RNPersona)"
+                                    " VALUES (1, 1, '000001', 11), (1, 2, '000002', 12)")));
+        TForm_Sal_DefineCommission form;
+        pFits(form);
+        form.AclNew->trigger();
+        form.MyEdit_CourseName->setText(QStringLiteral("بهار"));
+        form.MyEdit_StartDate->setText(QStringLiteral("1403/03/01"));
+        form.MyEdit_EndDate->setText(QStringLiteral("1403/01/01"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("تاریخ پایان باید بزرگتر از تاریخ شروع باشد.")});
+        ScriptedResponder::clear();
+        form.MyEdit_EndDate->setText(QStringLiteral("1403/03/31"));
+        form.ComboBox_Calculation->setCurrentIndex(0);
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(QStringLiteral("SELECT CourseName || StartDate || EndDate || IsActive || IsTerminate ||"
+                                       " IsDisproof || IndexPeriod || IndexCalculation FROM Sal.Tbl_DefineCommission")),
+                 QStringLiteral("بهار1403/03/011403/03/3111111"));
+        const int period = fValue(QStringLiteral("SELECT RecNo FROM Sal.Tbl_DefineCommission")).toInt();
+
+        {
+            TForm_Sal_SellerCommission agents(period, QStringLiteral("بهار"), &form);
+            pFits(agents);
+            QCOMPARE(agents.windowTitle(), QStringLiteral("واسط های مرتبط با دوره بهار"));
+            QCOMPARE(agents.ListBox_All->count(), 2);
+            agents.AclEdit->trigger();
+            agents.AclSelectAll->trigger();
+            agents.AclOk->trigger();
+            QCOMPARE(fShownMessages(), QStringList());
+            QCOMPARE(agents.ListBox_Chosen->count(), 2);
+        }
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_SellerCommission")), QStringLiteral("2"));
+        {
+            TForm_Sal_BelongCommission factors(period, &form);
+            pFits(factors);
+            QCOMPARE(factors.CheckListBox_Add->count(), 1);
+            QCOMPARE(factors.CheckListBox_Sub->count(), 1);
+            factors.AclEdit->trigger();
+            factors.CheckListBox_Sub->item(0)->setCheckState(Qt::Checked);
+            factors.AclOk->trigger();
+            QCOMPARE(fShownMessages(), QStringList());
+        }
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RefBelong::text, ',') FROM Sal.Tbl_BelongCommission")),
+                 QStringLiteral("2"));
+        {
+            TForm_Sal_ConditionCommission conditions(period, 1, QStringLiteral("بهار"), 2, 1, &form);
+            pFits(conditions);
+            conditions.AclEdit->trigger();
+            QCOMPARE(conditions.Grid_Condition->rowCount(), 1);
+            pSetCell(conditions.Grid_Condition, 0, TForm_Sal_ConditionCommission::ColLow, QStringLiteral("0"));
+            pSetCell(conditions.Grid_Condition, 0, TForm_Sal_ConditionCommission::ColHigh, QStringLiteral("1,000,000"));
+            pSetCell(conditions.Grid_Condition, 0, TForm_Sal_ConditionCommission::ColAmount, QStringLiteral("2"));
+            conditions.AclAdd->trigger();
+            QCOMPARE(conditions.Grid_Condition->item(1, TForm_Sal_ConditionCommission::ColHigh)->text(),
+                     QStringLiteral("1,000,000"));
+            QCOMPARE(conditions.Grid_Condition->item(1, TForm_Sal_ConditionCommission::ColRow)->text(),
+                     QStringLiteral("2"));
+            pSetCell(conditions.Grid_Condition, 1, TForm_Sal_ConditionCommission::ColAmount, QStringLiteral("100.5"));
+            conditions.AclOk->trigger();
+            QCOMPARE(fShownMessages().value(0), QStringLiteral("درصد نمی تواند بزرگتر از 100 باشد."));
+            ScriptedResponder::clear();
+            QVERIFY(conditions.fEditing());
+            pSetCell(conditions.Grid_Condition, 1, TForm_Sal_ConditionCommission::ColAmount, QStringLiteral("3"));
+            conditions.AclOk->trigger();
+            QCOMPARE(fShownMessages(), QStringList());
+            QCOMPARE(conditions.Grid_Condition->rowCount(), 2);
+        }
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(Row || ':' || High::float8 || ':' || Amount::float8, ','"
+                                       " ORDER BY Row) FROM Sal.Tbl_ConditionCommission")),
+                 QStringLiteral("1:1000000:2,2:1000000:3"));
+
+        // Linked, the period opens only its active flag, and stays.
+        form.AclEdit->trigger();
+        QVERIFY(form.fEditing());
+        QVERIFY(form.MyEdit_CourseName->isReadOnly());
+        QVERIFY(!form.ComboBox_Period->isEnabled());
+        form.AclUndo->trigger();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDelete->trigger();
+        QCOMPARE(fShownMessages().value(0), QStringLiteral("اطلاعات آیتم برای دوره پورسانت وارد شده است."));
+        ScriptedResponder::clear();
+
+        // Calculated, its agents and conditions refuse an edit.
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_HeadCommission (Company, RecNo, FiscalYear, RefCommission,"
+                                    " StartDate, EndDate) VALUES (1, 1, '1403/01/01', %1, '1403/03/01', '1403/03/31')")
+                         .arg(period)));
+        TForm_Sal_SellerCommission agents(period, QStringLiteral("بهار"), &form);
+        agents.AclEdit->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("از دوره انتخابی در محاسبه پورسانت استفاده شده است.")});
+        QVERIFY(!agents.fEditing());
+    }
+
+    // A customer's agents: a main agent and a sub-agent under it; the main one cannot go while the sub-agent
+    // is there; the search takes "%" as a letter.
+    void customerTree()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Sal.Tbl_SellerCustomer; DELETE FROM Sal.Tbl_DefineCustomer WHERE RecNo = 21;"
+            "INSERT INTO Sal.Tbl_DefineSeller (Company, RecNo, SellerCode, RNPersona) VALUES (1, 1, '000001', 11),"
+            " (1, 2, '000002', 12);"
+            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, RefFormal) VALUES (1, 21, '000021', 12);"
+            "SELECT dbo.ManageDuplicatePK(1, 'Sal', 'Tbl_SellerCustomer')")));
+        QVERIFY(Registry::fHasHook(QStringLiteral("TForm_Sal_SellerCustomer.pManagerForm")));
+        TForm_Sal_SellerCustomer form;
+        form.pManagerForm(21, QStringLiteral("مینا کریمی"));
+        pFits(form);
+        QCOMPARE(form.windowTitle(), QStringLiteral("واسط های فروش به مینا کریمی"));
+        form.AclNewSec->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("ابتدا واسط اصلی را معرفی کنید.")});
+        ScriptedResponder::clear();
+        form.AclNew->trigger();
+        QVERIFY(form.fEditing());
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("لطفا واسط فروش را وارد کنيد.")});
+        ScriptedResponder::clear();
+        form.MyEdit_SellerCode->setProperty("seller", 1);
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(form.TreeView->topLevelItemCount(), 1);
+        form.AclNewSec->trigger();
+        form.MyEdit_SellerCode->setProperty("seller", 2);
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(form.TreeView->topLevelItem(0)->childCount(), 1);
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RefSeller || '=' || (Router = '{' || RecNo || '}'), ','"
+                                       " ORDER BY Router) FROM Sal.Tbl_SellerCustomer")),
+                 QStringLiteral("1=true,2=false"));
+        form.TreeView->setCurrentItem(form.TreeView->topLevelItem(0));
+        QVERIFY(!form.AclDelete->isEnabled());
+        QVERIFY(form.fFind(QStringLiteral("کریمی")));
+        QCOMPARE(form.TreeView->currentItem()->text(0), QStringLiteral("مینا کریمی"));
+        QVERIFY(!form.fFind(QStringLiteral("%")));
+        form.AclDelete->trigger();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_SellerCustomer")), QStringLiteral("1"));
+    }
+};
+
+QTEST_MAIN(tst_SaleAgentWindows)
+#include "tst_saleagentwindows.moc"
