@@ -1,7 +1,7 @@
 -- The figures of commission calculations (the header is patch 1840's): one row per agent with its net sales
 -- and commission, and one hit per agent, condition and (daily) day with the sale rows behind it. Users' roles
--- read their company's rows and write none of them, the header included: Sal.SP_CalCommission computes and
--- stores a calculation, Sal.SP_DeleteCommission takes it away with its agents and hits. An inactive period's calculations are
+-- read their company's rows and write none of them: Sal.SP_CalCommission computes and stores a calculation,
+-- Sal.SP_DeleteCommission takes it away with its agents and hits. An inactive period's calculations are
 -- held for every writer (Sal.Trg_Sal_HeadCommission_Period, Sal.Trg_Sal_Commission_Period).
 
 -- The agents of a calculation; they go with it.
@@ -42,11 +42,10 @@ CREATE TABLE IF NOT EXISTS Sal.Tbl_SubCommission (
 CREATE INDEX IF NOT EXISTS Tbl_SubCommission_Seller ON Sal.Tbl_SubCommission (Company, RefDRecNo);
 CREATE INDEX IF NOT EXISTS Tbl_SubCommission_Condition ON Sal.Tbl_SubCommission (Company, RefCondition);
 
-GRANT SELECT ON Sal.Tbl_HeadCommission, Sal.Tbl_DetailCommission, Sal.Tbl_SubCommission TO tarvanel_user;
-REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON Sal.Tbl_HeadCommission, Sal.Tbl_DetailCommission,
-    Sal.Tbl_SubCommission FROM tarvanel_user, PUBLIC;
--- The header (patch 1840, rights 3159-3161 on it, also when a definer function writes it) is written only
--- with its figures, by the calculation's functions; agents and hits follow their calculation.
+GRANT SELECT ON Sal.Tbl_DetailCommission, Sal.Tbl_SubCommission TO tarvanel_user;
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON Sal.Tbl_DetailCommission, Sal.Tbl_SubCommission FROM tarvanel_user, PUBLIC;
+-- The header answers to rights 3159-3161 (patch 1840), also when the calculation's functions write it; its
+-- figures are written only by those functions and go with it.
 SELECT Main.SP_ProtectTable('Sal', t, NULL, NULL, NULL, 'Company', true)
   FROM unnest(ARRAY['Tbl_DetailCommission', 'Tbl_SubCommission']) t;
 

@@ -503,20 +503,14 @@ TForm_Sal_CommissionList::TForm_Sal_CommissionList(QWidget *parent) : TFormBase(
     // The periods that overlap the fiscal year and have agents and conditions.
     ADO_CommissionList = new DataSet(this);
     ADO_CommissionList->setSql(
-        QStringLiteral(
-            "SELECT t.*, %1 AS Period, %2 AS Operation, %3 AS Calculation FROM Sal.Tbl_DefineCommission t"
-            " WHERE t.Company = ? AND t.StartDate COLLATE \"C\" <= ? AND t.EndDate COLLATE \"C\" >= ?"
-            " AND EXISTS (SELECT 1 FROM Sal.Tbl_SellerCommission s WHERE s.Company = t.Company AND "
-            "s.RefRecNo = t.RecNo)"
-            " AND EXISTS (SELECT 1 FROM Sal.Tbl_ConditionCommission c WHERE c.Company = t.Company AND "
-            "c.RefRecNo = t.RecNo)"
-            " ORDER BY t.StartDate, t.CourseName")
+        QStringLiteral("SELECT t.*, %1 AS Period, %2 AS Operation, %3 AS Calculation FROM "
+                       "Sal.Fun_CommissionPeriods(?, ?) t")
             .arg(SalBelong::fCaptionSql(QStringLiteral("t.IndexPeriod"), SalCommission::fPeriodCaptions()),
                  SalBelong::fCaptionSql(QStringLiteral("t.IndexOperation"),
                                         SalCommission::fOperationCaptions()),
                  SalBelong::fCaptionSql(QStringLiteral("t.IndexCalculation"),
                                         SalCommission::fCalculationCaptions())),
-        {Session.CompanyCode, Session.FiscalYearEnd, Session.FiscalYearStart});
+        {Session.FiscalYearStart, Session.FiscalYearEnd});
     ADO_CommissionList->open();
     // The calculations of the current period in the fiscal year, read again as the period changes.
     ADO_Commission = new DataSet(this);

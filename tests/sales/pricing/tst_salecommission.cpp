@@ -309,15 +309,22 @@ private Q_SLOTS:
                 .arg(key);
         QCOMPARE(fValue(parts), QStringLiteral("1/2/2"));
 
+        // Without the delete right neither the function nor a direct delete goes through; with it, the
+        // figures are still written only by the functions.
         QCOMPARE(fConnectAs(1, Viewer, Password), QString());
-        QVERIFY(fUserMessage(QStringLiteral("SELECT Sal.SP_DeleteCommission(1, ?)"), {key})
-                    .contains(QStringLiteral("permission denied")));
+        for (const QString &sql :
+             {QStringLiteral("SELECT Sal.SP_DeleteCommission(1, %1)").arg(key),
+              QStringLiteral("DELETE FROM Sal.Tbl_HeadCommission WHERE RecNo = %1").arg(key)})
+            QVERIFY2(fUserMessage(sql).contains(QStringLiteral("permission denied")), qPrintable(sql));
         pRestoreInstallation();
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
-        for (const QString &sql : {QStringLiteral("DELETE FROM Sal.Tbl_SubCommission"),
-                                   QStringLiteral("DELETE FROM Sal.Tbl_DetailCommission"),
-                                   QStringLiteral("DELETE FROM Sal.Tbl_HeadCommission"),
-                                   QStringLiteral("UPDATE Sal.Tbl_DetailCommission SET Amount = Amount + 1")})
+        for (const QString &sql :
+             {QStringLiteral("DELETE FROM Sal.Tbl_SubCommission"),
+              QStringLiteral("DELETE FROM Sal.Tbl_DetailCommission"),
+              QStringLiteral("UPDATE Sal.Tbl_DetailCommission SET Amount = Amount + 1"),
+              QStringLiteral("INSERT INTO Sal.Tbl_DetailCommission (Company, DRecNo, RefRecNo,"
+                             " RefSeller) VALUES (1, 99999, %1, 1)")
+                  .arg(key)})
             QVERIFY2(fUserMessage(sql).contains(QStringLiteral("permission denied")), qPrintable(sql));
         QCOMPARE(fValue(parts), QStringLiteral("1/2/2"));
         QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_DeleteCommission(1, ?)"), {key}), QString());
@@ -423,6 +430,7 @@ private Q_SLOTS:
         Session.FiscalYearEnd = QStringLiteral("1403/12/30");
         pSetRightsLookup([](int, int, int) { return true; });
         ScriptedResponder::start();
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         const QSize small(1366, 768 - 32);
         const auto fits = [&](QWidget *window) {
             window->setAttribute(Qt::WA_DontShowOnScreen);
