@@ -110,14 +110,14 @@ TForm_Sal_DefineCustomer::TForm_Sal_DefineCustomer(QWidget *parent) : TFormBase(
         Registry::fCallHook(QStringLiteral("TForm_Sal_SellerCustomer.pManagerForm"),
                             {vRecNo, MyEdit_CustomerName->text(), QVariant::fromValue<QObject *>(this)});
     });
-    AclSellerCustomer->setVisible(Registry::fHasHook(QStringLiteral("TForm_Sal_SellerCustomer.pManagerForm")));
+    AclSellerCustomer->setVisible(
+        Registry::fHasHook(QStringLiteral("TForm_Sal_SellerCustomer.pManagerForm")));
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast});
     toolBar->addSeparator();
-    toolBar->addActions(
-        {AclBaseInfo, AclCreditCustomer, AclSellerCustomer, AclImportFromCompanyAndPersona, AclFilter, AclExportTo,
-         AclExit});
+    toolBar->addActions({AclBaseInfo, AclCreditCustomer, AclSellerCustomer, AclImportFromCompanyAndPersona,
+                         AclFilter, AclExportTo, AclExit});
 
     auto *fields = new QFormLayout;
     auto *code = new QHBoxLayout;

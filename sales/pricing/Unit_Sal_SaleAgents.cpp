@@ -31,10 +31,10 @@
 #include <QListWidget>
 #include <QSqlQuery>
 #include <QTableWidget>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 const QString BaseInfoHook = QStringLiteral("TForm_Sal_BaseInfo.Seller");
@@ -51,8 +51,9 @@ QString fKeyArray(const QList<int> &keys)
 
 bool fPeriodCalculated(int period)
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Tbl_HeadCommission WHERE Company = ? AND RefCommission = ?"),
-                        {Session.CompanyCode, period});
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Sal.Tbl_HeadCommission WHERE Company = ? AND RefCommission = ?"),
+        {Session.CompanyCode, period});
 }
 
 // One row chosen in the shared list over a query of the company's rows (RecNo, a code and a name); the
@@ -61,7 +62,8 @@ QVariantList fPickOne(QWidget *owner, const QString &table, const QString &title
                       const QString &nameField)
 {
     TForm_MultiList list(owner);
-    list.FormInit(table, title, codeField, QStringLiteral("کد"), nameField, QStringLiteral("عنوان"), QString(), false);
+    list.FormInit(table, title, codeField, QStringLiteral("کد"), nameField, QStringLiteral("عنوان"),
+                  QString(), false);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return {};
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
     return {list.ADO_MultiList->value(QStringLiteral("RecNo")), list.ADO_MultiList->value(codeField),
@@ -74,8 +76,7 @@ QVariantList fPickOne(QWidget *owner, const QString &table, const QString &title
 
 TForm_Sal_DefineSeller::TForm_Sal_DefineSeller(QWidget *parent)
     : TForm_Clr_List({"Form_Sal_DefineSeller", QStringLiteral("معرفي ") + SalSession.SalTitleSeller,
-                      QStringLiteral("Sal.Tbl_DefineSeller"), 3002, 3003, 3004, QString(),
-                      true},
+                      QStringLiteral("Sal.Tbl_DefineSeller"), 3002, 3003, 3004, QString(), true},
                      parent)
 {
     vKeySchema = QStringLiteral("Sal");
@@ -100,7 +101,8 @@ TForm_Sal_DefineSeller::TForm_Sal_DefineSeller(QWidget *parent)
     CheckBox_IsActive = new QCheckBox(QStringLiteral("فعال"), this);
     CheckBox_IsActive->setObjectName(QStringLiteral("CheckBox_IsActive"));
 
-    AclSelectFormal = fAddAction("AclSelectFormal", QStringLiteral("..."), [this] { AclSelectFormalExecute(); });
+    AclSelectFormal =
+        fAddAction("AclSelectFormal", QStringLiteral("..."), [this] { AclSelectFormalExecute(); });
     auto *picker = new QToolButton(this);
     picker->setDefaultAction(AclSelectFormal);
     auto *code = new QHBoxLayout;
@@ -121,8 +123,10 @@ TForm_Sal_DefineSeller::TForm_Sal_DefineSeller(QWidget *parent)
     vFields.bindList(ComboBox_Kind, QStringLiteral("IndexKind"), 1, 0);
     vFields.bindSwitch(CheckBox_IsActive, QStringLiteral("IsActive"), true);
 
-    AclBaseInfo = fAddAction("AclBaseInfo", QStringLiteral("اطلاعات تکميلي"), [this] { AclBaseInfoExecute(); });
-    AclBaseInfo->setVisible(Registry::fHasHook(BaseInfoHook) && !fAccessDenied(QString(), 3005, 0, false, {}, false));
+    AclBaseInfo =
+        fAddAction("AclBaseInfo", QStringLiteral("اطلاعات تکميلي"), [this] { AclBaseInfoExecute(); });
+    AclBaseInfo->setVisible(Registry::fHasHook(BaseInfoHook) &&
+                            !fAccessDenied(QString(), 3005, 0, false, {}, false));
     vToolBar->addAction(AclBaseInfo);
     pAddExchangeActions(QStringLiteral("Seller"));
     vToolBar->addAction(AclExit);
@@ -196,14 +200,16 @@ void TForm_Sal_DefineSeller::AclNewExecute()
 void TForm_Sal_DefineSeller::AclEditExecute()
 {
     vLockBox = fRecNo() != 0 &&
-               !fSqlValue(QStringLiteral("SELECT Sal.Fun_SellerUse(?, ?)"), {Session.CompanyCode, fRecNo()}).isEmpty();
+               !fSqlValue(QStringLiteral("SELECT Sal.Fun_SellerUse(?, ?)"), {Session.CompanyCode, fRecNo()})
+                    .isEmpty();
     TForm_Clr_List::AclEditExecute();
     if (fEditing()) pOpenEditors();
 }
 
 bool TForm_Sal_DefineSeller::fInUse()
 {
-    const QString use = fSqlValue(QStringLiteral("SELECT Sal.Fun_SellerUse(?, ?)"), {Session.CompanyCode, fRecNo()});
+    const QString use =
+        fSqlValue(QStringLiteral("SELECT Sal.Fun_SellerUse(?, ?)"), {Session.CompanyCode, fRecNo()});
     if (use.isEmpty()) return false;
     pMsgError(use);
     return true;
@@ -238,11 +244,12 @@ bool TForm_Sal_DefineSeller::fErrorInsert()
 
 void TForm_Sal_DefineSeller::pSave()
 {
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT Sal.SP_SaveSeller(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {Session.CompanyCode, vNew ? 0 : fRecNo(), MyEdit_SellerCode->text().trimmed(), vStateFormal, vRefFormal,
-         MyEdit_NationalCode->text().trimmed(), MyEdit_EconomicCode->text().trimmed(), vLockNational, vLockEconomic,
-         ComboBox_Kind->currentIndex() + 1, CheckBox_IsActive->isChecked(), SalSession.SalTitleSeller});
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Sal.SP_SaveSeller(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                             {Session.CompanyCode, vNew ? 0 : fRecNo(), MyEdit_SellerCode->text().trimmed(),
+                              vStateFormal, vRefFormal, MyEdit_NationalCode->text().trimmed(),
+                              MyEdit_EconomicCode->text().trimmed(), vLockNational, vLockEconomic,
+                              ComboBox_Kind->currentIndex() + 1, CheckBox_IsActive->isChecked(),
+                              SalSession.SalTitleSeller});
     vSavedKey = q.next() ? q.value(0).toInt() : 0;
 }
 
@@ -258,9 +265,10 @@ void TForm_Sal_DefineSeller::pDelete()
 
 void TForm_Sal_DefineSeller::pSetFormal(int kind, int recNo)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT CodeFormal, NameFormal, NameFormalEN, Caption FROM"
-                                            " View_Acc_ListFormal WHERE Company = ? AND RecNo = ? AND StateFormal = ?"),
-                             {Session.CompanyCode, recNo, kind});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT CodeFormal, NameFormal, NameFormalEN, Caption FROM"
+                                  " View_Acc_ListFormal WHERE Company = ? AND RecNo = ? AND StateFormal = ?"),
+                   {Session.CompanyCode, recNo, kind});
     if (!q.next()) return;
     vStateFormal = kind;
     vRefFormal = recNo;
@@ -270,17 +278,19 @@ void TForm_Sal_DefineSeller::pSetFormal(int kind, int recNo)
     MyEdit_Name->setText(name);
     MyEdit_NameEN->setText(q.value(2).toString());
     if (kind == 2) {
-        const QString national = fSqlValue(
-            QStringLiteral("SELECT coalesce(NationalCode, '') FROM Tbl_Acc_DefinePersona WHERE Company = ? AND RecNo = ?"),
-            {Session.CompanyCode, recNo});
+        const QString national =
+            fSqlValue(QStringLiteral("SELECT coalesce(NationalCode, '') FROM Tbl_Acc_DefinePersona WHERE "
+                                     "Company = ? AND RecNo = ?"),
+                      {Session.CompanyCode, recNo});
         MyEdit_NationalCode->setText(national);
         MyEdit_EconomicCode->clear();
         vLockNational = !national.isEmpty();
         vLockEconomic = false;
     } else {
-        const QString economic = fSqlValue(
-            QStringLiteral("SELECT coalesce(CodeEconomic, '') FROM Tbl_Acc_DefineCompany WHERE Company = ? AND RecNo = ?"),
-            {Session.CompanyCode, recNo});
+        const QString economic =
+            fSqlValue(QStringLiteral("SELECT coalesce(CodeEconomic, '') FROM Tbl_Acc_DefineCompany WHERE "
+                                     "Company = ? AND RecNo = ?"),
+                      {Session.CompanyCode, recNo});
         MyEdit_NationalCode->clear();
         MyEdit_EconomicCode->setText(economic);
         vLockNational = true;
@@ -295,28 +305,29 @@ void TForm_Sal_DefineSeller::AclSelectFormalExecute()
     // Persons and companies of the company that are no other agent's; the own agent's stays in the list.
     const QVariantList row = fPickOne(
         this,
-        QStringLiteral("(SELECT f.RecNo, f.Company, f.CodeFormal, f.NameFormal, f.StateFormal FROM View_Acc_ListFormal f"
-                       " WHERE f.Company = %1 AND f.StateFormal IN (2, 3) AND NOT EXISTS (SELECT 1 FROM"
-                       " Sal.Tbl_DefineSeller s WHERE s.Company = f.Company AND coalesce(s.RNPersona, s.RNCompany) ="
-                       " f.RecNo AND s.RecNo <> %2)) AS Tbl")
+        QStringLiteral(
+            "(SELECT f.RecNo, f.Company, f.CodeFormal, f.NameFormal, f.StateFormal FROM View_Acc_ListFormal f"
+            " WHERE f.Company = %1 AND f.StateFormal IN (2, 3) AND NOT EXISTS (SELECT 1 FROM"
+            " Sal.Tbl_DefineSeller s WHERE s.Company = f.Company AND coalesce(s.RNPersona, s.RNCompany) ="
+            " f.RecNo AND s.RecNo <> %2)) AS Tbl")
             .arg(Session.CompanyCode)
             .arg(vNew ? 0 : fRecNo()),
         QStringLiteral("لیست اشخاص و شرکتها"), QStringLiteral("CodeFormal"), QStringLiteral("NameFormal"));
     if (row.isEmpty()) return;
-    const int kind = fSqlValue(QStringLiteral("SELECT StateFormal FROM View_Acc_ListFormal WHERE Company = ? AND RecNo = ?"
-                                              " AND StateFormal IN (2, 3)"),
-                               {Session.CompanyCode, row.value(0)})
-                         .toInt();
+    const int kind =
+        fSqlValue(QStringLiteral("SELECT StateFormal FROM View_Acc_ListFormal WHERE Company = ? AND RecNo = ?"
+                                 " AND StateFormal IN (2, 3)"),
+                  {Session.CompanyCode, row.value(0)})
+            .toInt();
     if (kind) pSetFormal(kind, row.value(0).toInt());
 }
 
 void TForm_Sal_DefineSeller::AclBaseInfoExecute()
 {
     if (fRecNo() == 0 || fEditing()) return;
-    Registry::fCallHook(BaseInfoHook,
-                        {fRecNo(), ADO_List->value(QStringLiteral("SellerCode")),
-                         ADO_List->value(QStringLiteral("SellerName")), vStateFormal, vRefFormal,
-                         QVariant::fromValue<QObject *>(this)});
+    Registry::fCallHook(BaseInfoHook, {fRecNo(), ADO_List->value(QStringLiteral("SellerCode")),
+                                       ADO_List->value(QStringLiteral("SellerName")), vStateFormal,
+                                       vRefFormal, QVariant::fromValue<QObject *>(this)});
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -345,7 +356,8 @@ TForm_Sal_DefineCommission::TForm_Sal_DefineCommission(QWidget *parent)
     ComboBox_Period = new QComboBox(this);
     ComboBox_Period->setObjectName(QStringLiteral("ComboBox_Period"));
     ComboBox_Period->addItems({QStringLiteral("روزانه"), QStringLiteral("ماهانه"), QStringLiteral("دو ماهه"),
-                               QStringLiteral("سه ماهه"), QStringLiteral("شش ماهه"), QStringLiteral("سالانه")});
+                               QStringLiteral("سه ماهه"), QStringLiteral("شش ماهه"),
+                               QStringLiteral("سالانه")});
     ComboBox_Operation = new QComboBox(this);
     ComboBox_Operation->setObjectName(QStringLiteral("ComboBox_Operation"));
     ComboBox_Operation->addItems({QStringLiteral("مقداري"), QStringLiteral("مبلغي")});
@@ -384,8 +396,8 @@ TForm_Sal_DefineCommission::TForm_Sal_DefineCommission(QWidget *parent)
 
     AclConditionCommission = fAddAction("AclConditionCommission", QStringLiteral("جزئيات دوره"),
                                         [this] { AclConditionCommissionExecute(); });
-    AclSellerCommission =
-        fAddAction("AclSellerCommission", QStringLiteral("واسط  مرتبط"), [this] { AclSellerCommissionExecute(); });
+    AclSellerCommission = fAddAction("AclSellerCommission", QStringLiteral("واسط  مرتبط"),
+                                     [this] { AclSellerCommissionExecute(); });
     AclBelong = fAddAction("AclBelong", QStringLiteral("عوامل مرتبط"), [this] { AclBelongExecute(); });
     AclConditionCommission->setVisible(!fAccessDenied(QString(), 3162, 0, false, {}, false));
     AclSellerCommission->setVisible(!fAccessDenied(QString(), 3165, 0, false, {}, false));
@@ -397,8 +409,9 @@ TForm_Sal_DefineCommission::TForm_Sal_DefineCommission(QWidget *parent)
     vToolBar->addAction(AclExit);
     layout()->addWidget(links);
 
-    pOpenList(QStringLiteral("SELECT * FROM Sal.Tbl_DefineCommission WHERE Company = ? ORDER BY StartDate, RecNo"),
-              {Session.CompanyCode});
+    pOpenList(
+        QStringLiteral("SELECT * FROM Sal.Tbl_DefineCommission WHERE Company = ? ORDER BY StartDate, RecNo"),
+        {Session.CompanyCode});
     pAddGrid({{QStringLiteral("CourseName"), QStringLiteral("عنوان دوره")},
               {QStringLiteral("StartDate"), QStringLiteral("تاريخ شروع")},
               {QStringLiteral("EndDate"), QStringLiteral("تاريخ پايان")}});
@@ -434,14 +447,14 @@ void TForm_Sal_DefineCommission::AclEditExecute()
 {
     vLinked = fRecNo() != 0 && !fSqlValue(QStringLiteral("SELECT Sal.Fun_CommissionLinks(?, ?)"),
                                           {Session.CompanyCode, fRecNo()})
-                                   .isEmpty();
+                                    .isEmpty();
     TForm_Clr_List::AclEditExecute();
     if (!fEditing() || !vLinked) return;
     // A period with links changes only its active flag (the server holds the same).
     for (TMyEdit *edit : {MyEdit_CourseName, MyEdit_StartDate, MyEdit_EndDate})
         edit->setReadOnly(true);
-    for (QWidget *w : QList<QWidget *>{CheckBox_IsReSale, CheckBox_IsInterim, CheckBox_IsSeconder, ComboBox_Period,
-                                       ComboBox_Operation, ComboBox_Calculation})
+    for (QWidget *w : QList<QWidget *>{CheckBox_IsReSale, CheckBox_IsInterim, CheckBox_IsSeconder,
+                                       ComboBox_Period, ComboBox_Operation, ComboBox_Calculation})
         w->setEnabled(false);
     fSetFocus(CheckBox_IsActive);
 }
@@ -459,9 +472,10 @@ bool TForm_Sal_DefineCommission::fErrorInsert()
 {
     const QString title = MyEdit_CourseName->text().trimmed();
     if (title.isEmpty() ||
-        !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineCommission WHERE Company = ? AND CourseName = ?"
-                                    " AND RecNo <> ?"),
-                     {Session.CompanyCode, title, vNew ? 0 : fRecNo()})) {
+        !fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineCommission WHERE Company = ? AND CourseName = ?"
+                           " AND RecNo <> ?"),
+            {Session.CompanyCode, title, vNew ? 0 : fRecNo()})) {
         // The window's own message for a duplicate title is the please-enter one; a clearer one is kept.
         if (title.isEmpty())
             pMsgEnter(QStringLiteral("عنوان دوره"));
@@ -715,8 +729,9 @@ constexpr int KeyRole = Qt::UserRole;
 constexpr int DRecNoRole = Qt::UserRole + 1;
 } // namespace
 
-TForm_Sal_ConditionCommission::TForm_Sal_ConditionCommission(int period, int calculation, const QString &title,
-                                                             int operation, int timeBasis, QWidget *parent)
+TForm_Sal_ConditionCommission::TForm_Sal_ConditionCommission(int period, int calculation,
+                                                             const QString &title, int operation,
+                                                             int timeBasis, QWidget *parent)
     : TFormBase(parent), vPeriod(period), vCalculation(calculation)
 {
     setObjectName(QStringLiteral("Form_Sal_ConditionCommission"));
@@ -724,8 +739,9 @@ TForm_Sal_ConditionCommission::TForm_Sal_ConditionCommission(int period, int cal
     setLayoutDirection(Qt::RightToLeft);
     pSetRight(Verb::Edit, 3163);
     pSetRight(Verb::Delete, 3164);
-    static const QStringList periods{QStringLiteral("روزانه"), QStringLiteral("ماهانه"), QStringLiteral("دو ماهه"),
-                                     QStringLiteral("سه ماهه"), QStringLiteral("شش ماهه"), QStringLiteral("سالانه")};
+    static const QStringList periods{QStringLiteral("روزانه"),  QStringLiteral("ماهانه"),
+                                     QStringLiteral("دو ماهه"), QStringLiteral("سه ماهه"),
+                                     QStringLiteral("شش ماهه"), QStringLiteral("سالانه")};
     static const QStringList calculations{QStringLiteral("درصدي از فروش"), QStringLiteral("مبلغ واحد"),
                                           QStringLiteral("کالا"), QStringLiteral("مبلغ ثابت")};
     static const QStringList rates{QStringLiteral("درصدي از فروش"), QStringLiteral("مبلغ واحد"),
@@ -743,18 +759,18 @@ TForm_Sal_ConditionCommission::TForm_Sal_ConditionCommission(int period, int cal
     const QString unitWord = operation == 1 ? QStringLiteral("مقدار ") : QStringLiteral("مبلغ ");
     Grid_Condition = new QTableWidget(0, ColCount, this);
     Grid_Condition->setObjectName(QStringLiteral("Grid_Condition"));
-    Grid_Condition->setHorizontalHeaderLabels({QStringLiteral("رديف"), QStringLiteral("مراکز فروش"),
-                                               QStringLiteral("مشتري"), QStringLiteral("کالا"),
-                                               QStringLiteral("از") + unitWord, QStringLiteral("تا") + unitWord,
-                                               QStringLiteral("کالا"), QStringLiteral("واحد سنجش"),
-                                               rates.value(calculation - 1)});
+    Grid_Condition->setHorizontalHeaderLabels(
+        {QStringLiteral("رديف"), QStringLiteral("مراکز فروش"), QStringLiteral("مشتري"),
+         QStringLiteral("کالا"), QStringLiteral("از") + unitWord, QStringLiteral("تا") + unitWord,
+         QStringLiteral("کالا"), QStringLiteral("واحد سنجش"), rates.value(calculation - 1)});
     Grid_Condition->setColumnHidden(ColObjectA, calculation != 3);
     Grid_Condition->setColumnHidden(ColScrupleA, calculation != 3);
     Grid_Condition->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
     AclAdd = fAddAction("AclAdd", QStringLiteral("افزودن"), [this] { pAddRow(); });
     AclDel = fAddAction("AclDel", QStringLiteral("حذف رديف"), [this] {
-        if (fEditing() && Grid_Condition->currentRow() >= 0) Grid_Condition->removeRow(Grid_Condition->currentRow());
+        if (fEditing() && Grid_Condition->currentRow() >= 0)
+            Grid_Condition->removeRow(Grid_Condition->currentRow());
     });
     AclShowList = fAddAction(
         "AclShowList", QStringLiteral("لیست"),
@@ -764,26 +780,29 @@ TForm_Sal_ConditionCommission::TForm_Sal_ConditionCommission(int period, int cal
             const int column = Grid_Condition->currentColumn();
             QVariantList chosen;
             if (column == ColSaleCenter)
-                chosen = fPickOne(this,
-                                  QStringLiteral("(SELECT RecNo, Company, SaleCenterCode, SaleCenterName FROM"
-                                                 " Sal.View_DefineSaleCenter WHERE Company = %1 AND IsActive = 1) AS Tbl")
-                                      .arg(Session.CompanyCode),
-                                  QStringLiteral("لیست مراکز فروش"), QStringLiteral("SaleCenterCode"),
-                                  QStringLiteral("SaleCenterName"));
+                chosen = fPickOne(
+                    this,
+                    QStringLiteral("(SELECT RecNo, Company, SaleCenterCode, SaleCenterName FROM"
+                                   " Sal.View_DefineSaleCenter WHERE Company = %1 AND IsActive = 1) AS Tbl")
+                        .arg(Session.CompanyCode),
+                    QStringLiteral("لیست مراکز فروش"), QStringLiteral("SaleCenterCode"),
+                    QStringLiteral("SaleCenterName"));
             else if (column == ColCustomer)
-                chosen = fPickOne(this,
-                                  QStringLiteral("(SELECT RecNo, Company, CustomerCode, CustomerName FROM"
-                                                 " Sal.View_DefineCustomer WHERE Company = %1 AND IsActive = 1) AS Tbl")
-                                      .arg(Session.CompanyCode),
-                                  QStringLiteral("لیست مشتریان"), QStringLiteral("CustomerCode"),
-                                  QStringLiteral("CustomerName"));
+                chosen = fPickOne(
+                    this,
+                    QStringLiteral("(SELECT RecNo, Company, CustomerCode, CustomerName FROM"
+                                   " Sal.View_DefineCustomer WHERE Company = %1 AND IsActive = 1) AS Tbl")
+                        .arg(Session.CompanyCode),
+                    QStringLiteral("لیست مشتریان"), QStringLiteral("CustomerCode"),
+                    QStringLiteral("CustomerName"));
             else if (column == ColObject || column == ColObjectA)
-                chosen = fPickOne(this,
-                                  QStringLiteral("(SELECT RecNo, Company, CodeObject, NameObject FROM"
-                                                 " Tbl_Clr_DefineObject WHERE Company = %1 AND Active = 1) AS Tbl")
-                                      .arg(Session.CompanyCode),
-                                  QStringLiteral("لیست کالاها"), QStringLiteral("CodeObject"),
-                                  QStringLiteral("NameObject"));
+                chosen =
+                    fPickOne(this,
+                             QStringLiteral("(SELECT RecNo, Company, CodeObject, NameObject FROM"
+                                            " Tbl_Clr_DefineObject WHERE Company = %1 AND Active = 1) AS Tbl")
+                                 .arg(Session.CompanyCode),
+                             QStringLiteral("لیست کالاها"), QStringLiteral("CodeObject"),
+                             QStringLiteral("NameObject"));
             else if (column == ColScrupleA && Grid_Condition->item(row, ColObjectA))
                 chosen = fPickOne(
                     this,
@@ -834,16 +853,17 @@ void TForm_Sal_ConditionCommission::pLoad()
 {
     Grid_Condition->setRowCount(0);
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT c.DRecNo, c.Row, c.RefSaleCenter, sc.SaleCenterName, c.RefCustomer, cu.CustomerName,"
-                       " c.RefObject, o.NameObject, c.Low::float8, c.High::float8, c.RefObjectA, oa.NameObject,"
-                       " c.RefScrupleA, s.NameScruple, c.Amount::float8"
-                       " FROM Sal.Tbl_ConditionCommission c"
-                       " LEFT JOIN Sal.View_DefineSaleCenter sc ON sc.Company = c.Company AND sc.RecNo = c.RefSaleCenter"
-                       " LEFT JOIN Sal.View_DefineCustomer cu ON cu.Company = c.Company AND cu.RecNo = c.RefCustomer"
-                       " LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = c.Company AND o.RecNo = c.RefObject"
-                       " LEFT JOIN Tbl_Clr_DefineObject oa ON oa.Company = c.Company AND oa.RecNo = c.RefObjectA"
-                       " LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = c.Company AND s.RecNo = c.RefScrupleA"
-                       " WHERE c.Company = ? AND c.RefRecNo = ? ORDER BY c.Row"),
+        QStringLiteral(
+            "SELECT c.DRecNo, c.Row, c.RefSaleCenter, sc.SaleCenterName, c.RefCustomer, cu.CustomerName,"
+            " c.RefObject, o.NameObject, c.Low::float8, c.High::float8, c.RefObjectA, oa.NameObject,"
+            " c.RefScrupleA, s.NameScruple, c.Amount::float8"
+            " FROM Sal.Tbl_ConditionCommission c"
+            " LEFT JOIN Sal.View_DefineSaleCenter sc ON sc.Company = c.Company AND sc.RecNo = c.RefSaleCenter"
+            " LEFT JOIN Sal.View_DefineCustomer cu ON cu.Company = c.Company AND cu.RecNo = c.RefCustomer"
+            " LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = c.Company AND o.RecNo = c.RefObject"
+            " LEFT JOIN Tbl_Clr_DefineObject oa ON oa.Company = c.Company AND oa.RecNo = c.RefObjectA"
+            " LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = c.Company AND s.RecNo = c.RefScrupleA"
+            " WHERE c.Company = ? AND c.RefRecNo = ? ORDER BY c.Row"),
         {Session.CompanyCode, vPeriod});
     const auto keyed = [](const QVariant &key, const QVariant &name) {
         auto *item = new QTableWidgetItem(name.toString());
@@ -861,11 +881,14 @@ void TForm_Sal_ConditionCommission::pLoad()
         if (!q.value(2).isNull()) Grid_Condition->setItem(row, ColSaleCenter, keyed(q.value(2), q.value(3)));
         if (!q.value(4).isNull()) Grid_Condition->setItem(row, ColCustomer, keyed(q.value(4), q.value(5)));
         if (!q.value(6).isNull()) Grid_Condition->setItem(row, ColObject, keyed(q.value(6), q.value(7)));
-        Grid_Condition->setItem(row, ColLow, new QTableWidgetItem(QLocale::c().toString(q.value(8).toDouble(), 'f', 0)));
-        Grid_Condition->setItem(row, ColHigh, new QTableWidgetItem(QLocale::c().toString(q.value(9).toDouble(), 'f', 0)));
+        Grid_Condition->setItem(row, ColLow,
+                                new QTableWidgetItem(QLocale::c().toString(q.value(8).toDouble(), 'f', 0)));
+        Grid_Condition->setItem(row, ColHigh,
+                                new QTableWidgetItem(QLocale::c().toString(q.value(9).toDouble(), 'f', 0)));
         if (!q.value(10).isNull()) Grid_Condition->setItem(row, ColObjectA, keyed(q.value(10), q.value(11)));
         if (!q.value(12).isNull()) Grid_Condition->setItem(row, ColScrupleA, keyed(q.value(12), q.value(13)));
-        Grid_Condition->setItem(row, ColAmount, new QTableWidgetItem(QString::number(q.value(14).toDouble(), 'g', 15)));
+        Grid_Condition->setItem(row, ColAmount,
+                                new QTableWidgetItem(QString::number(q.value(14).toDouble(), 'g', 15)));
     }
     pLock(true);
     Grid_Condition->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -881,7 +904,8 @@ void TForm_Sal_ConditionCommission::pAddRow()
     const int last = Grid_Condition->rowCount() - 1;
     int number = 0;
     for (int r = 0; r <= last; ++r)
-        if (Grid_Condition->item(r, ColRow)) number = qMax(number, Grid_Condition->item(r, ColRow)->text().toInt());
+        if (Grid_Condition->item(r, ColRow))
+            number = qMax(number, Grid_Condition->item(r, ColRow)->text().toInt());
     Grid_Condition->insertRow(last + 1);
     auto *item = new QTableWidgetItem(QString::number(number + 1));
     item->setData(DRecNoRole, 0);
@@ -967,7 +991,6 @@ void TForm_Sal_ConditionCommission::AclUndoExecute()
     pLoad();
 }
 
-
 // ---------------------------------------------------------------------------------------------------------
 // Agents of a customer
 
@@ -1012,7 +1035,8 @@ TForm_Sal_SellerCustomer::TForm_Sal_SellerCustomer(QWidget *parent) : TFormBase(
     search->addWidget(new QLabel(QStringLiteral("جستجو :"), this));
     search->addWidget(MyEdit_Search, 1);
     auto *find = new QToolButton(this);
-    find->setDefaultAction(fAddAction("AclFind", QStringLiteral("جستجو"), [this] { fFind(MyEdit_Search->text()); }));
+    find->setDefaultAction(
+        fAddAction("AclFind", QStringLiteral("جستجو"), [this] { fFind(MyEdit_Search->text()); }));
     auto *prior = new QToolButton(this);
     prior->setDefaultAction(fAddAction("AclPrior", QStringLiteral("قبلي"), [this] { pFindNext(-1); }));
     auto *next = new QToolButton(this);
@@ -1056,9 +1080,10 @@ void TForm_Sal_SellerCustomer::pLoad(int select)
 {
     TreeView->clear();
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT c.RecNo, c.RNChild, c.RefSeller, s.SellerCode, s.SellerName FROM Sal.Tbl_SellerCustomer c"
-                       " JOIN Sal.View_DefineSeller s ON s.Company = c.Company AND s.RecNo = c.RefSeller"
-                       " WHERE c.Company = ? AND c.RefCustomer = ? ORDER BY c.Router"),
+        QStringLiteral(
+            "SELECT c.RecNo, c.RNChild, c.RefSeller, s.SellerCode, s.SellerName FROM Sal.Tbl_SellerCustomer c"
+            " JOIN Sal.View_DefineSeller s ON s.Company = c.Company AND s.RecNo = c.RefSeller"
+            " WHERE c.Company = ? AND c.RefCustomer = ? ORDER BY c.Router"),
         {Session.CompanyCode, vRefCustomer});
     // Ordered by path, a parent comes before its children.
     while (q.next()) {
@@ -1123,10 +1148,11 @@ void TForm_Sal_SellerCustomer::pSelectSeller()
     // The company's agents not yet this customer's; the edited node's own agent stays in the list.
     const QVariantList row = fPickOne(
         this,
-        QStringLiteral("(SELECT s.RecNo, s.Company, s.SellerCode, s.SellerName FROM Sal.View_DefineSeller s"
-                       " WHERE s.Company = %1 AND s.IsActive = 1 AND s.SellerCode IS NOT NULL AND NOT EXISTS (SELECT 1"
-                       " FROM Sal.Tbl_SellerCustomer c WHERE c.Company = s.Company AND c.RefCustomer = %2"
-                       " AND c.RefSeller = s.RecNo AND c.RecNo <> %3)) AS Tbl")
+        QStringLiteral(
+            "(SELECT s.RecNo, s.Company, s.SellerCode, s.SellerName FROM Sal.View_DefineSeller s"
+            " WHERE s.Company = %1 AND s.IsActive = 1 AND s.SellerCode IS NOT NULL AND NOT EXISTS (SELECT 1"
+            " FROM Sal.Tbl_SellerCustomer c WHERE c.Company = s.Company AND c.RefCustomer = %2"
+            " AND c.RefSeller = s.RecNo AND c.RecNo <> %3)) AS Tbl")
             .arg(Session.CompanyCode)
             .arg(vRefCustomer)
             .arg(vAdding ? 0 : vRecNo),
@@ -1148,14 +1174,17 @@ void TForm_Sal_SellerCustomer::AclOkExecute()
     if (!fInTransaction([&] {
             if (vAdding) {
                 QSqlQuery q = fOpenQuery(
-                    QStringLiteral("INSERT INTO Sal.Tbl_SellerCustomer (Company, RecNo, RefCustomer, RefSeller, RNChild)"
-                                   " VALUES (?, Main.SP_GeneratePK(?, 'Sal', 'Tbl_SellerCustomer'), ?, ?, ?)"
-                                   " RETURNING RecNo"),
+                    QStringLiteral(
+                        "INSERT INTO Sal.Tbl_SellerCustomer (Company, RecNo, RefCustomer, RefSeller, RNChild)"
+                        " VALUES (?, Main.SP_GeneratePK(?, 'Sal', 'Tbl_SellerCustomer'), ?, ?, ?)"
+                        " RETURNING RecNo"),
                     {Session.CompanyCode, Session.CompanyCode, vRefCustomer, seller, vRNChild});
                 saved = q.next() ? q.value(0).toInt() : 0;
             } else {
-                pExecSQL(QStringLiteral("UPDATE Sal.Tbl_SellerCustomer SET RefSeller = ? WHERE Company = ? AND RecNo = ?"),
-                         {seller, Session.CompanyCode, vRecNo});
+                pExecSQL(
+                    QStringLiteral(
+                        "UPDATE Sal.Tbl_SellerCustomer SET RefSeller = ? WHERE Company = ? AND RecNo = ?"),
+                    {seller, Session.CompanyCode, vRecNo});
             }
         }))
         return;
@@ -1184,12 +1213,15 @@ bool TForm_Sal_SellerCustomer::fFind(const QString &text)
     vFound.clear();
     vFoundAt = -1;
     QString pattern = text;
-    pattern.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT c.RecNo FROM Sal.Tbl_SellerCustomer c JOIN Sal.View_DefineSeller s ON s.Company = c.Company"
-                       " AND s.RecNo = c.RefSeller WHERE c.Company = ? AND c.RefCustomer = ?"
-                       " AND s.SellerName LIKE '%' || ? || '%' ORDER BY c.Router"),
-        {Session.CompanyCode, vRefCustomer, pattern});
+    pattern.replace(u'\\', QStringLiteral("\\\\"))
+        .replace(u'%', QStringLiteral("\\%"))
+        .replace(u'_', QStringLiteral("\\_"));
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT c.RecNo FROM Sal.Tbl_SellerCustomer c JOIN Sal.View_DefineSeller s "
+                                  "ON s.Company = c.Company"
+                                  " AND s.RecNo = c.RefSeller WHERE c.Company = ? AND c.RefCustomer = ?"
+                                  " AND s.SellerName LIKE '%' || ? || '%' ORDER BY c.Router"),
+                   {Session.CompanyCode, vRefCustomer, pattern});
     while (q.next())
         vFound << q.value(0).toInt();
     if (vFound.isEmpty()) return false;
@@ -1211,10 +1243,11 @@ void pRegisterSalAgentForms()
     Registry::pRegisterFormClass<TForm_Sal_DefineCommission>("TForm_Sal_DefineCommission");
     Registry::pRegisterFormClass<TForm_Sal_SellerCustomer>("TForm_Sal_SellerCustomer");
     // The customer window opens a customer's agents: (customer, name, the window over which it shows).
-    Registry::pRegisterHook(QStringLiteral("TForm_Sal_SellerCustomer.pManagerForm"), [](const QVariantList &a) {
-        TForm_Sal_SellerCustomer form(qobject_cast<QWidget *>(a.value(2).value<QObject *>()));
-        form.pManagerForm(a.value(0).toInt(), a.value(1).toString());
-        fShowFormModal(form);
-        return QVariant();
-    });
+    Registry::pRegisterHook(
+        QStringLiteral("TForm_Sal_SellerCustomer.pManagerForm"), [](const QVariantList &a) {
+            TForm_Sal_SellerCustomer form(qobject_cast<QWidget *>(a.value(2).value<QObject *>()));
+            form.pManagerForm(a.value(0).toInt(), a.value(1).toString());
+            fShowFormModal(form);
+            return QVariant();
+        });
 }

@@ -152,8 +152,8 @@ class TForm_Sal_ConditionCommission : public TFormBase
     Q_OBJECT
 
 public:
-    TForm_Sal_ConditionCommission(int period, int calculation, const QString &title, int operation, int timeBasis,
-                                  QWidget *parent = nullptr);
+    TForm_Sal_ConditionCommission(int period, int calculation, const QString &title, int operation,
+                                  int timeBasis, QWidget *parent = nullptr);
 
     QTableWidget *Grid_Condition;
     QAction *AclAdd;

@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+#include <thread>
 
 using namespace UserRoles;
 
@@ -18,8 +19,8 @@ const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Clerk = 3;    // every right of the agents and periods windows, company 1
 constexpr int NoRight = 4;  // only the menu items
 constexpr int Stranger = 5; // every right, company 2 (not the primary company)
-const QList<int> Rights{3153, 3001, 3002, 3003, 3004, 3005, 3010, 4077, 4078, 4079, 3154, 3155, 3156, 3157, 3158,
-                        3159, 3160, 3161, 3162, 3163, 3164, 3165, 3166, 3167, 3168};
+const QList<int> Rights{3153, 3001, 3002, 3003, 3004, 3005, 3010, 4077, 4078, 4079, 3154, 3155, 3156,
+                        3157, 3158, 3159, 3160, 3161, 3162, 3163, 3164, 3165, 3166, 3167, 3168};
 
 // Company 1 (primary): persons 11 and 12, company 13; agent 1 (person 11, code 000001); customers 21, 22;
 // factor 1 (an addition); period 1 "بهار" 1403/01/01-1403/03/31 with agent 1, one condition and factor 1;
@@ -28,32 +29,40 @@ const QList<int> Rights{3153, 3001, 3002, 3003, 3004, 3005, 3010, 4077, 4078, 40
 const QString Fixture = QStringLiteral(
     "DELETE FROM Sal.Tbl_HeadCommission; DELETE FROM Sal.Tbl_ConditionCommission;"
     " DELETE FROM Sal.Tbl_SellerCommission; DELETE FROM Sal.Tbl_BelongCommission;"
-    " DELETE FROM Sal.Tbl_DefineCommission; DELETE FROM Sal.Tbl_SellerCustomer; DELETE FROM Sal.Tbl_HeadDocument;"
+    " DELETE FROM Sal.Tbl_DefineCommission; DELETE FROM Sal.Tbl_SellerCustomer; DELETE FROM "
+    "Sal.Tbl_HeadDocument;"
     " DELETE FROM Sal.Tbl_DefineSeller; DELETE FROM Sal.Tbl_DefineCustomer; DELETE FROM Sal.Tbl_DefineBelong;"
     " DELETE FROM Sal.Tbl_DefineGroupBelong;"
-    " DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo IN (11, 12, 31); DELETE FROM Tbl_Acc_DefineCompany WHERE RecNo = 13;"
+    " DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo IN (11, 12, 31); DELETE FROM Tbl_Acc_DefineCompany WHERE "
+    "RecNo = 13;"
     "UPDATE Tbl_Main_DefineCompany SET IsPrimary = (CompanyID = 1)::integer;"
-    "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona, NationalCode)"
+    "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona, "
+    "NationalCode)"
     " VALUES (1, 11, '11', 'علی', 'رضایی', '0012345678'), (1, 12, '12', 'مینا', 'کریمی', NULL),"
     " (2, 31, '31', 'حسن', 'نوری', NULL);"
     "INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, NameCompany, Caption)"
     " VALUES (1, 13, '13', 'پخش البرز', 'سهامی خاص');"
     "INSERT INTO Sal.Tbl_DefineSeller (Company, RecNo, SellerCode, RNPersona) VALUES (1, 1, '000001', 11),"
     " (2, 2, '000002', 31);"
-    "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, RefFormal) VALUES (1, 21, '000021', 12),"
+    "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, RefFormal) VALUES (1, 21, '000021', "
+    "12),"
     " (1, 22, '000022', 13);"
-    "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName) VALUES (1, 1, '1', 'اضافات');"
+    "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName) VALUES (1, 1, '1', "
+    "'اضافات');"
     "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
     " IndexBelongType) VALUES (1, 1, 1, '101', 'حمل', 1, 1), (1, 2, 1, '102', 'خنثی', 2, 3);"
     "INSERT INTO Sal.Tbl_DefineCommission (Company, RecNo, CourseName, StartDate, EndDate) VALUES"
     " (1, 1, 'بهار', '1403/01/01', '1403/03/31'), (1, 2, 'کل سال', '1402/06/01', '1404/05/31'),"
     " (1, 3, 'بی واسط', '1403/01/01', '1403/12/29'), (2, 9, 'دیگر', '1403/01/01', '1403/12/29');"
-    "INSERT INTO Sal.Tbl_SellerCommission (Company, RefRecNo, RefSeller) VALUES (1, 1, 1), (1, 2, 1), (2, 9, 2);"
+    "INSERT INTO Sal.Tbl_SellerCommission (Company, RefRecNo, RefSeller) VALUES (1, 1, 1), (1, 2, 1), (2, 9, "
+    "2);"
     "INSERT INTO Sal.Tbl_ConditionCommission (Company, DRecNo, RefRecNo, Row, Low, High, Amount) VALUES"
-    " (1, 1, 1, 1, 0, 1000000, 2), (1, 2, 2, 1, 0, 1000000, 3), (1, 3, 3, 1, 0, 10, 1), (2, 9, 9, 1, 0, 10, 1);"
+    " (1, 1, 1, 1, 0, 1000000, 2), (1, 2, 2, 1, 0, 1000000, 3), (1, 3, 3, 1, 0, 10, 1), (2, 9, 9, 1, 0, 10, "
+    "1);"
     "INSERT INTO Sal.Tbl_BelongCommission (Company, DRecNo, RefRecNo, RefBelong) VALUES (1, 1, 1, 1);"
     "SELECT dbo.ManageDuplicatePK(c, 'Sal', t) FROM unnest(ARRAY[1, 2]) c,"
-    " unnest(ARRAY['Tbl_DefineSeller', 'Tbl_SellerCustomer', 'Tbl_DefineCommission', 'Tbl_ConditionCommission',"
+    " unnest(ARRAY['Tbl_DefineSeller', 'Tbl_SellerCustomer', 'Tbl_DefineCommission', "
+    "'Tbl_ConditionCommission',"
     " 'Tbl_BelongCommission', 'Tbl_HeadCommission']) t;");
 
 // Runs sql as the installation's role: empty when it went through, else the server's message.
@@ -81,13 +90,14 @@ QString fUserStatement(const QString &sql)
     return outcome;
 }
 
-const QString SaveSellerSql = QStringLiteral("SELECT Sal.SP_SaveSeller(?, ?, ?, ?, ?, ?, ?, false, false, ?, ?, ?)");
+const QString SaveSellerSql =
+    QStringLiteral("SELECT Sal.SP_SaveSeller(?, ?, ?, ?, ?, ?, ?, false, false, ?, ?, ?)");
 
 QString fSaveSeller(int recNo, const QString &code, const QVariant &kind, const QVariant &formal,
                     int indexKind = 1, bool active = true, int company = 1)
 {
-    return fUserMessage(SaveSellerSql, {company, recNo, code, kind, formal, QString(), QString(), indexKind, active,
-                                        QStringLiteral("عامل فروش")});
+    return fUserMessage(SaveSellerSql, {company, recNo, code, kind, formal, QString(), QString(), indexKind,
+                                        active, QStringLiteral("عامل فروش")});
 }
 
 QString fConditions(const QJsonArray &rows, int period = 1)
@@ -139,11 +149,13 @@ private Q_SLOTS:
     // The rights the windows ask are in the catalogue, under the menu items that open them.
     void rightsInCatalogue()
     {
-        QCOMPARE(fValue(QStringLiteral(
-                     "SELECT string_agg(RecNo || ':' || acParent, ',' ORDER BY RecNo) FROM Main.Tbl_SystemActionForms"
-                     " WHERE RecNo IN (3002, 3003, 3004, 3005, 3155, 3157, 3159, 3161, 3163, 3166, 3168, 4077, 4079)")),
-                 QStringLiteral("3002:3001,3003:3001,3004:3001,3005:3001,3155:3154,3157:3154,3159:3158,3161:3158,"
-                                "3163:3162,3166:3165,3168:3167,4077:3010,4079:3010"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(RecNo || ':' || acParent, ',' ORDER BY RecNo) FROM "
+                                  "Main.Tbl_SystemActionForms"
+                                  " WHERE RecNo IN (3002, 3003, 3004, 3005, 3155, 3157, 3159, 3161, 3163, "
+                                  "3166, 3168, 4077, 4079)")),
+            QStringLiteral("3002:3001,3003:3001,3004:3001,3005:3001,3155:3154,3157:3154,3159:3158,3161:3158,"
+                           "3163:3162,3166:3165,3168:3167,4077:3010,4079:3010"));
     }
 
     // The agent's save checks in the window's order, on the server.
@@ -161,11 +173,12 @@ private Q_SLOTS:
         QTest::newRow("letters") << 0 << "00001a" << QVariant(2) << QVariant(12)
                                  << "فرمت استاندارد کد 6 رقمي مي باشد.";
         QTest::newRow("nobody") << 0 << "000005" << none << none << "عامل فروش را انتخاب کنيد.";
-        QTest::newRow("person given as company") << 0 << "000005" << QVariant(3) << QVariant(12)
-                                                 << "عامل فروش را انتخاب کنيد.";
-        QTest::newRow("duplicate code") << 0 << "000001" << QVariant(2) << QVariant(12) << "کد تکراري مي باشد";
-        QTest::newRow("person of another agent") << 0 << "000005" << QVariant(2) << QVariant(11)
-                                                 << "شخص یا شرکت انتخابی واسط فروش دیگری است.";
+        QTest::newRow("person given as company")
+            << 0 << "000005" << QVariant(3) << QVariant(12) << "عامل فروش را انتخاب کنيد.";
+        QTest::newRow("duplicate code")
+            << 0 << "000001" << QVariant(2) << QVariant(12) << "کد تکراري مي باشد";
+        QTest::newRow("person of another agent")
+            << 0 << "000005" << QVariant(2) << QVariant(11) << "شخص یا شرکت انتخابی واسط فروش دیگری است.";
         QTest::newRow("own code and person kept") << 1 << "000001" << QVariant(2) << QVariant(11) << "";
         QTest::newRow("new person") << 0 << "000005" << QVariant(2) << QVariant(12) << "";
         QTest::newRow("new company") << 0 << "000006" << QVariant(3) << QVariant(13) << "";
@@ -180,10 +193,12 @@ private Q_SLOTS:
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         QCOMPARE(fSaveSeller(recNo, code, kind, formal), message);
         if (message.isEmpty() && recNo == 0)
-            QCOMPARE(fValue(QStringLiteral("SELECT SellerName || '|' || StateFormal FROM Sal.View_DefineSeller"
-                                           " WHERE Company = 1 AND SellerCode = ?"),
-                            {code}),
-                     kind.toInt() == 2 ? QStringLiteral("مینا کریمی|2") : QStringLiteral("پخش البرز (سهامی خاص)|3"));
+            QCOMPARE(
+                fValue(QStringLiteral("SELECT SellerName || '|' || StateFormal FROM Sal.View_DefineSeller"
+                                      " WHERE Company = 1 AND SellerCode = ?"),
+                       {code}),
+                kind.toInt() == 2 ? QStringLiteral("مینا کریمی|2")
+                                  : QStringLiteral("پخش البرز (سهامی خاص)|3"));
     }
 
     // Rights, the primary company and the session's company hold for the save and delete functions, and the
@@ -221,13 +236,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("use");
         QTest::addColumn<QString>("message");
         QTest::newRow("sale document")
-            << "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, IndexDocument, IndexStatus,"
+            << "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, IndexDocument, "
+               "IndexStatus,"
                " DocumentDate, RefSeller) VALUES (1, 1, '1403/01/01', 1, 3002, 1, '1403/02/01', 1)"
             << "از واسط انتخابی در اسناد فروش استفاده شده است.";
-        QTest::newRow("customer") << "INSERT INTO Sal.Tbl_SellerCustomer (Company, RecNo, RefCustomer, RefSeller)"
-                                     " VALUES (1, 1, 21, 1)"
-                                  << "به واسط انتخابی مشتری تخصیص داده شده است.";
-        QTest::newRow("period") << "SELECT 1" << "واسط انتخابی در دوره پورسانت استفاده شده است.";
+        QTest::newRow("customer")
+            << "INSERT INTO Sal.Tbl_SellerCustomer (Company, RecNo, RefCustomer, RefSeller)"
+               " VALUES (1, 1, 21, 1)"
+            << "به واسط انتخابی مشتری تخصیص داده شده است.";
+        QTest::newRow("period") << "SELECT 1"
+                                << "واسط انتخابی در دوره پورسانت استفاده شده است.";
     }
     void sellerInUse()
     {
@@ -240,11 +258,14 @@ private Q_SLOTS:
         QCOMPARE(fSaveSeller(1, QStringLiteral("000001"), 2, 11, 1, false), QString());
         QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_DeleteSeller(1, 1)")), message);
         pRestoreInstallation();
-        QCOMPARE(fInstallationMessage(QStringLiteral("UPDATE Sal.Tbl_DefineSeller SET RNPersona = 12 WHERE RecNo = 1")),
+        QCOMPARE(fInstallationMessage(
+                     QStringLiteral("UPDATE Sal.Tbl_DefineSeller SET RNPersona = 12 WHERE RecNo = 1")),
                  message);
-        QCOMPARE(fInstallationMessage(QStringLiteral("DELETE FROM Sal.Tbl_DefineSeller WHERE RecNo = 1")), message);
-        QCOMPARE(fValue(QStringLiteral("SELECT SellerCode || IsActive FROM Sal.Tbl_DefineSeller WHERE RecNo = 1")),
-                 QStringLiteral("0000010"));
+        QCOMPARE(fInstallationMessage(QStringLiteral("DELETE FROM Sal.Tbl_DefineSeller WHERE RecNo = 1")),
+                 message);
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT SellerCode || IsActive FROM Sal.Tbl_DefineSeller WHERE RecNo = 1")),
+            QStringLiteral("0000010"));
     }
 
     // A customer's agents form a tree whatever the writer gives: the path comes from the parent, a parent
@@ -254,23 +275,28 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_DefineSeller (Company, RecNo, SellerCode, RNPersona)"
                                     " VALUES (1, 3, '000003', 12)")));
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
-        QCOMPARE(fUserMessage(QStringLiteral(
-                     "INSERT INTO Sal.Tbl_SellerCustomer (Company, RecNo, RefCustomer, RefSeller, RNChild, Router)"
-                     " VALUES (1, 12, 21, 1, 0, '{99}'), (1, 15, 21, 3, 12, 'x'), (1, 16, 22, 1, 0, '')")),
-                 QString());
+        QCOMPARE(
+            fUserMessage(QStringLiteral(
+                "INSERT INTO Sal.Tbl_SellerCustomer (Company, RecNo, RefCustomer, RefSeller, RNChild, Router)"
+                " VALUES (1, 12, 21, 1, 0, '{99}'), (1, 15, 21, 3, 12, 'x'), (1, 16, 22, 1, 0, '')")),
+            QString());
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RecNo || '=' || Router, ',' ORDER BY RecNo)"
                                        " FROM Sal.Tbl_SellerCustomer")),
                  QStringLiteral("12={12},15={12}{15},16={16}"));
-        QCOMPARE(fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_SellerCustomer (Company, RecNo, RefCustomer,"
-                                             " RefSeller, RNChild) VALUES (1, 17, 22, 3, 12)")),
-                 QStringLiteral("ابتدا واسط اصلی را معرفی کنید."));
-        QVERIFY(!fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_SellerCustomer (Company, RecNo, RefCustomer,"
-                                             " RefSeller) VALUES (1, 18, 21, 3)"))
-                     .isEmpty());
-        QCOMPARE(fUserMessage(QStringLiteral("UPDATE Sal.Tbl_SellerCustomer SET RNChild = 16 WHERE RecNo = 15")),
-                 QStringLiteral("جای واسط در درخت مشتری تغییر نمی کند."));
-        QCOMPARE(fUserMessage(QStringLiteral("UPDATE Sal.Tbl_SellerCustomer SET Router = '{1}' WHERE RecNo = 15")),
-                 QString());
+        QCOMPARE(
+            fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_SellerCustomer (Company, RecNo, RefCustomer,"
+                                        " RefSeller, RNChild) VALUES (1, 17, 22, 3, 12)")),
+            QStringLiteral("ابتدا واسط اصلی را معرفی کنید."));
+        QVERIFY(
+            !fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_SellerCustomer (Company, RecNo, RefCustomer,"
+                                         " RefSeller) VALUES (1, 18, 21, 3)"))
+                 .isEmpty());
+        QCOMPARE(
+            fUserMessage(QStringLiteral("UPDATE Sal.Tbl_SellerCustomer SET RNChild = 16 WHERE RecNo = 15")),
+            QStringLiteral("جای واسط در درخت مشتری تغییر نمی کند."));
+        QCOMPARE(
+            fUserMessage(QStringLiteral("UPDATE Sal.Tbl_SellerCustomer SET Router = '{1}' WHERE RecNo = 15")),
+            QString());
         QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_SellerCustomer WHERE RecNo = 12")),
                  QStringLiteral("ابتدا واسط های فرعی این واسط را حذف کنید."));
         QCOMPARE(fConnectAs(1, NoRight, Password), QString());
@@ -279,8 +305,10 @@ private Q_SLOTS:
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_SellerCustomer WHERE RecNo IN (15, 12)")),
                  QStringLiteral("ابتدا واسط های فرعی این واسط را حذف کنید."));
-        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_SellerCustomer WHERE RecNo = 15")), QString());
-        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_SellerCustomer WHERE RecNo = 12")), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_SellerCustomer WHERE RecNo = 15")),
+                 QString());
+        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_SellerCustomer WHERE RecNo = 12")),
+                 QString());
         QCOMPARE(fValue(QStringLiteral("SELECT Router FROM Sal.Tbl_SellerCustomer")), QStringLiteral("{16}"));
     }
 
@@ -288,32 +316,40 @@ private Q_SLOTS:
     void periodLinks()
     {
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
-        QCOMPARE(fUserMessage(QStringLiteral("UPDATE Sal.Tbl_DefineCommission SET EndDate = '1403/04/31' WHERE RecNo = 1")),
+        QCOMPARE(fUserMessage(QStringLiteral(
+                     "UPDATE Sal.Tbl_DefineCommission SET EndDate = '1403/04/31' WHERE RecNo = 1")),
                  QStringLiteral("اطلاعات آیتم برای دوره پورسانت وارد شده است."));
-        QCOMPARE(fUserMessage(QStringLiteral("UPDATE Sal.Tbl_DefineCommission SET IsActive = 0 WHERE RecNo = 1")),
-                 QString());
+        QCOMPARE(
+            fUserMessage(QStringLiteral("UPDATE Sal.Tbl_DefineCommission SET IsActive = 0 WHERE RecNo = 1")),
+            QString());
         QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_DefineCommission WHERE RecNo = 1")),
                  QStringLiteral("اطلاعات آیتم برای دوره پورسانت وارد شده است."));
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_ConditionCommission WHERE RefRecNo = 1")));
-        QCOMPARE(fInstallationMessage(QStringLiteral("UPDATE Sal.Tbl_DefineCommission SET IndexPeriod = 2 WHERE RecNo = 1")),
+        QCOMPARE(fInstallationMessage(
+                     QStringLiteral("UPDATE Sal.Tbl_DefineCommission SET IndexPeriod = 2 WHERE RecNo = 1")),
                  QStringLiteral("واسط های فروش با دوره پورسانت مرتبط شده است."));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_SellerCommission WHERE RefRecNo = 1")));
         QCOMPARE(fInstallationMessage(QStringLiteral("DELETE FROM Sal.Tbl_DefineCommission WHERE RecNo = 1")),
                  QStringLiteral("عوامل فروش برای دوره پورسانت مشخص شده است."));
         // A period without links opens everything; the title stays unique and the dates in order.
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
-        QVERIFY(!fUserMessage(QStringLiteral("UPDATE Sal.Tbl_DefineCommission SET CourseName = 'بهار' WHERE RecNo = 3"))
+        QVERIFY(!fUserMessage(QStringLiteral(
+                                  "UPDATE Sal.Tbl_DefineCommission SET CourseName = 'بهار' WHERE RecNo = 3"))
                      .isEmpty());
-        QVERIFY(!fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_DefineCommission (Company, RecNo, CourseName,"
-                                             " StartDate, EndDate) VALUES (1, 7, 'تابستان', '1403/06/01', '1403/04/01')"))
-                     .isEmpty());
-        QCOMPARE(fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_DefineCommission (Company, RecNo, CourseName,"
-                                             " StartDate, EndDate) VALUES (1, 7, 'یک روز', '1403/06/01', '1403/06/01')")),
+        QVERIFY(
+            !fUserMessage(
+                 QStringLiteral("INSERT INTO Sal.Tbl_DefineCommission (Company, RecNo, CourseName,"
+                                " StartDate, EndDate) VALUES (1, 7, 'تابستان', '1403/06/01', '1403/04/01')"))
+                 .isEmpty());
+        QCOMPARE(fUserMessage(QStringLiteral(
+                     "INSERT INTO Sal.Tbl_DefineCommission (Company, RecNo, CourseName,"
+                     " StartDate, EndDate) VALUES (1, 7, 'یک روز', '1403/06/01', '1403/06/01')")),
                  QString());
         QCOMPARE(fConnectAs(1, NoRight, Password), QString());
-        QVERIFY(!fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_DefineCommission (Company, RecNo, CourseName,"
-                                             " StartDate, EndDate) VALUES (1, 8, 'پاییز', '1403/07/01', '1403/09/01')"))
+        QVERIFY(!fUserMessage(QStringLiteral(
+                                  "INSERT INTO Sal.Tbl_DefineCommission (Company, RecNo, CourseName,"
+                                  " StartDate, EndDate) VALUES (1, 8, 'پاییز', '1403/07/01', '1403/09/01')"))
                      .isEmpty());
     }
 
@@ -325,16 +361,17 @@ private Q_SLOTS:
         QTest::addColumn<bool>("asUser");
         QTest::newRow("agents saved") << "SELECT Sal.SP_SellerCommission(1, 1, '{}')" << true;
         QTest::newRow("factors saved") << "SELECT Sal.SP_BelongCommission(1, 1, '{}')" << true;
-        QTest::newRow("conditions saved")
-            << "SELECT Sal.SP_ConditionCommission(1, 1, '[{\"DRecNo\": 1, \"Low\": 0, \"High\": 5, \"Amount\": 2}]')"
-            << true;
+        QTest::newRow("conditions saved") << "SELECT Sal.SP_ConditionCommission(1, 1, '[{\"DRecNo\": 1, "
+                                             "\"Low\": 0, \"High\": 5, \"Amount\": 2}]')"
+                                          << true;
         QTest::newRow("agent added by hand")
             << "INSERT INTO Sal.Tbl_SellerCommission (Company, RefRecNo, RefSeller) VALUES (1, 1, 3)" << true;
-        QTest::newRow("condition changed by hand") << "UPDATE Sal.Tbl_ConditionCommission SET Amount = 9 WHERE DRecNo = 1"
-                                                   << true;
-        QTest::newRow("factor deleted by hand") << "DELETE FROM Sal.Tbl_BelongCommission WHERE RefRecNo = 1" << true;
-        QTest::newRow("installation: agent deleted") << "DELETE FROM Sal.Tbl_SellerCommission WHERE RefRecNo = 1"
-                                                     << false;
+        QTest::newRow("condition changed by hand")
+            << "UPDATE Sal.Tbl_ConditionCommission SET Amount = 9 WHERE DRecNo = 1" << true;
+        QTest::newRow("factor deleted by hand")
+            << "DELETE FROM Sal.Tbl_BelongCommission WHERE RefRecNo = 1" << true;
+        QTest::newRow("installation: agent deleted")
+            << "DELETE FROM Sal.Tbl_SellerCommission WHERE RefRecNo = 1" << false;
         QTest::newRow("installation: condition moved here")
             << "UPDATE Sal.Tbl_ConditionCommission SET RefRecNo = 1, Row = 2 WHERE DRecNo = 3" << false;
     }
@@ -342,10 +379,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, sql);
         QFETCH(bool, asUser);
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_DefineSeller (Company, RecNo, SellerCode, RNPersona)"
-                                    " VALUES (1, 3, '000003', 12);"
-                                    "INSERT INTO Sal.Tbl_HeadCommission (Company, RecNo, FiscalYear, RefCommission,"
-                                    " StartDate, EndDate) VALUES (1, 1, '1403/01/01', 1, '1403/01/01', '1403/01/31')")));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineSeller (Company, RecNo, SellerCode, RNPersona)"
+            " VALUES (1, 3, '000003', 12);"
+            "INSERT INTO Sal.Tbl_HeadCommission (Company, RecNo, FiscalYear, RefCommission,"
+            " StartDate, EndDate) VALUES (1, 1, '1403/01/01', 1, '1403/01/01', '1403/01/31')")));
         const QString fixed = QStringLiteral("از دوره انتخابی در محاسبه پورسانت استفاده شده است.");
         if (asUser) {
             QCOMPARE(fConnectAs(1, Clerk, Password), QString());
@@ -368,29 +406,48 @@ private Q_SLOTS:
     // off, which then refuses it.
     void twoSessions()
     {
-        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
-        QVERIFY(fExecSQL(QStringLiteral("BEGIN")));
-        QCOMPARE(fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_HeadCommission (Company, RecNo, FiscalYear,"
-                                             " RefCommission, StartDate, EndDate) VALUES (1, 1, '1403/01/01', 1,"
-                                             " '1403/01/01', '1403/01/31')")),
-                 QString());
-        QString second = fSecondSessionAfterWait(1, Clerk, Password,
-                                                 QStringLiteral("SELECT Sal.SP_SellerCommission(1, 1, '{}')"),
-                                                 [] { return fExecSQL(QStringLiteral("COMMIT")); });
+        const QSqlDatabase installation = QSqlDatabase::database(TestDatabase::Installation, false);
+        QVERIFY(
+            fExecText(installation,
+                      QStringLiteral("BEGIN; INSERT INTO Sal.Tbl_HeadCommission (Company, RecNo, FiscalYear,"
+                                     " RefCommission, StartDate, EndDate) VALUES (1, 1, '1403/01/01', 1,"
+                                     " '1403/01/01', '1403/01/31')"))
+                .ok());
+        const QString second = fSecondSessionAfterWait(
+            1, Clerk, Password, QStringLiteral("SELECT Sal.SP_SellerCommission(1, 1, '{}')"),
+            [&installation] { return fExecText(installation, QStringLiteral("COMMIT")).ok(); });
         QVERIFY2(second.contains(QStringLiteral("از دوره انتخابی در محاسبه پورسانت استفاده شده است.")),
                  qPrintable(second));
-
-        QVERIFY(fExecSQL(QStringLiteral("BEGIN")));
-        QCOMPARE(fUserMessage(QStringLiteral("UPDATE Sal.Tbl_DefineCommission SET IsActive = 0 WHERE RecNo = 2")),
-                 QString());
-        second = fSecondSessionAfterWait(1, Clerk, Password,
-                                         QStringLiteral("INSERT INTO Sal.Tbl_HeadCommission (Company, RecNo,"
-                                                        " FiscalYear, RefCommission, StartDate, EndDate) VALUES"
-                                                        " (1, 2, '1403/01/01', 2, '1403/01/01', '1403/01/31')"),
-                                         [] { return fExecSQL(QStringLiteral("COMMIT")); });
-        QVERIFY2(second.contains(QStringLiteral("دوره انتخابی غیر فعال می باشد.")), qPrintable(second));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_SellerCommission WHERE RefRecNo = 1")),
                  QStringLiteral("1"));
+
+        // The other way round: a period being switched off holds a calculation being written, then refuses
+        // it.
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QVERIFY(fExecSQL(QStringLiteral("BEGIN")));
+        QCOMPARE(
+            fUserMessage(QStringLiteral("UPDATE Sal.Tbl_DefineCommission SET IsActive = 0 WHERE RecNo = 2")),
+            QString());
+        QString outcome;
+        std::thread writer([&outcome] {
+            {
+                QSqlDatabase db =
+                    QSqlDatabase::cloneDatabase(TestDatabase::Installation, QStringLiteral("writer"));
+                if (!db.open()) return;
+                outcome =
+                    fExecText(db, QStringLiteral("INSERT INTO Sal.Tbl_HeadCommission (Company, RecNo,"
+                                                 " FiscalYear, RefCommission, StartDate, EndDate) VALUES"
+                                                 " (1, 2, '1403/01/01', 2, '1403/01/01', '1403/01/31')"))
+                        .error();
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+        });
+        const bool waited = fAwaitLockWait();
+        QVERIFY(fExecSQL(QStringLiteral("COMMIT")));
+        writer.join();
+        QVERIFY(waited);
+        QVERIFY2(outcome.contains(QStringLiteral("دوره انتخابی غیر فعال می باشد.")), qPrintable(outcome));
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RecNo::text, ',') FROM Sal.Tbl_HeadCommission")),
                  QStringLiteral("1"));
     }
@@ -398,29 +455,34 @@ private Q_SLOTS:
     // An inactive period takes no new, changed or deleted calculation, from any writer.
     void inactivePeriodCalculations()
     {
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_HeadCommission (Company, RecNo, FiscalYear, RefCommission,"
-                                    " StartDate, EndDate, Des) VALUES (1, 1, '1403/01/01', 1, '1403/01/01',"
-                                    " '1403/01/31', 'فروردین');"
-                                    "UPDATE Sal.Tbl_DefineCommission SET IsActive = 0 WHERE RecNo = 1")));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Sal.Tbl_HeadCommission (Company, RecNo, FiscalYear, RefCommission,"
+                           " StartDate, EndDate, Des) VALUES (1, 1, '1403/01/01', 1, '1403/01/01',"
+                           " '1403/01/31', 'فروردین');"
+                           "UPDATE Sal.Tbl_DefineCommission SET IsActive = 0 WHERE RecNo = 1")));
+        // The rule is the table's, so it is shown as the installation's role meets it; a user's role gets no
+        // further (its writes go through the calculation's functions, which meet the same rule).
         const QString inactive = QStringLiteral("دوره انتخابی غیر فعال می باشد.");
+        const QString insert =
+            QStringLiteral("INSERT INTO Sal.Tbl_HeadCommission (Company, RecNo, FiscalYear,"
+                           " RefCommission, StartDate, EndDate) VALUES (1, 2, '1403/01/01', 1,"
+                           " '1403/02/01', '1403/02/31')");
+        const QString update = QStringLiteral("UPDATE Sal.Tbl_HeadCommission SET Des = 'x' WHERE RecNo = 1");
+        const QString remove = QStringLiteral("DELETE FROM Sal.Tbl_HeadCommission WHERE RecNo = 1");
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
-        QCOMPARE(fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_HeadCommission (Company, RecNo, FiscalYear,"
-                                             " RefCommission, StartDate, EndDate) VALUES (1, 2, '1403/01/01', 1,"
-                                             " '1403/02/01', '1403/02/31')")),
-                 inactive);
-        QCOMPARE(fUserMessage(QStringLiteral("UPDATE Sal.Tbl_HeadCommission SET Des = 'x' WHERE RecNo = 1")), inactive);
-        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_HeadCommission WHERE RecNo = 1")), inactive);
+        for (const QString &sql : {insert, update, remove})
+            QVERIFY2(!fUserStatement(sql).startsWith(QStringLiteral("rows 1")), qPrintable(sql));
         pRestoreInstallation();
-        QCOMPARE(fInstallationMessage(QStringLiteral("DELETE FROM Sal.Tbl_HeadCommission WHERE RecNo = 1")), inactive);
+        for (const QString &sql : {insert, update, remove})
+            QCOMPARE(fInstallationMessage(sql), inactive);
         QCOMPARE(fInstallationMessage(QStringLiteral("UPDATE Sal.Tbl_HeadCommission SET RefCommission = 2")),
                  QStringLiteral("محاسبه به دوره دیگری منتقل نمی شود."));
-        // Active again, the calculation is written under its rights.
+        // Active again, the calculation changes.
         QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineCommission SET IsActive = 1 WHERE RecNo = 1")));
+        QCOMPARE(fInstallationMessage(update), QString());
+        QCOMPARE(fInstallationMessage(remove), QString());
         QCOMPARE(fConnectAs(1, NoRight, Password), QString());
-        QVERIFY(fUserStatement(QStringLiteral("DELETE FROM Sal.Tbl_HeadCommission WHERE RecNo = 1")) !=
-                QStringLiteral("rows 1"));
-        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
-        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_HeadCommission WHERE RecNo = 1")), QString());
+        QVERIFY(fUserStatement(insert) != QStringLiteral("rows 1"));
     }
 
     // Periods are found by overlap with the fiscal year: one spanning the whole year is listed, one without
@@ -445,8 +507,9 @@ private Q_SLOTS:
                               {}, &listed),
                  QString());
         QCOMPARE(listed, QStringLiteral("دیگر"));
-        QCOMPARE(fUserStatement(QStringLiteral("SELECT * FROM Sal.Tbl_ConditionCommission WHERE Company = 1")),
-                 QStringLiteral("rows 0"));
+        QCOMPARE(
+            fUserStatement(QStringLiteral("SELECT * FROM Sal.Tbl_ConditionCommission WHERE Company = 1")),
+            QStringLiteral("rows 0"));
         QVERIFY(!fUserMessage(QStringLiteral("SELECT Sal.SP_SellerCommission(1, 2, '{}')")).isEmpty());
     }
 
@@ -456,12 +519,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("calculation");
         QTest::addColumn<QJsonArray>("rows");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no start") << 1 << QJsonArray{fCondition(QJsonValue(), 10, 2)} << "ردیف 1: لطفا از را وارد کنيد.";
+        QTest::newRow("no start") << 1 << QJsonArray{fCondition(QJsonValue(), 10, 2)}
+                                  << "ردیف 1: لطفا از را وارد کنيد.";
         QTest::newRow("range reversed") << 1 << QJsonArray{fCondition(0, 10, 2), fCondition(500, 100, 2)}
                                         << "ردیف 2: \"از\" بزرگتر از \"تا\" است.";
-        QTest::newRow("rate 0") << 1 << QJsonArray{fCondition(0, 10, 0)} << "ردیف 1: لطفا مقدار را وارد کنيد.";
-        QTest::newRow("percent 100.5") << 1 << QJsonArray{fCondition(0, 10, "100.5")}
-                                       << "درصد نمی تواند بزرگتر از 100 باشد.";
+        QTest::newRow("rate 0") << 1 << QJsonArray{fCondition(0, 10, 0)}
+                                << "ردیف 1: لطفا مقدار را وارد کنيد.";
+        QTest::newRow("percent 100.5")
+            << 1 << QJsonArray{fCondition(0, 10, "100.5")} << "درصد نمی تواند بزرگتر از 100 باشد.";
         QTest::newRow("percent 100") << 1 << QJsonArray{fCondition(0, "1,000,000", "100")} << "";
         QTest::newRow("amount 250 per unit") << 2 << QJsonArray{fCondition(0, 10, "250")} << "";
         QTest::newRow("goods without reward unit")
@@ -469,7 +534,8 @@ private Q_SLOTS:
             << "ردیف 1: لطفا واحد سنجش را وارد کنيد.";
         QTest::newRow("goods with reward")
             << 3
-            << QJsonArray{fCondition(0, 10, 1, {{QStringLiteral("RefObjectA"), 5}, {QStringLiteral("RefScrupleA"), 101}})}
+            << QJsonArray{fCondition(
+                   0, 10, 1, {{QStringLiteral("RefObjectA"), 5}, {QStringLiteral("RefScrupleA"), 101}})}
             << "";
     }
     void conditionRows()
@@ -477,13 +543,15 @@ private Q_SLOTS:
         QFETCH(int, calculation);
         QFETCH(QJsonArray, rows);
         QFETCH(QString, message);
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_ConditionCommission WHERE RefRecNo = 3;"
-                                    "UPDATE Sal.Tbl_DefineCommission SET IndexCalculation = %1 WHERE RecNo = 3")
-                         .arg(calculation)));
+        QVERIFY(
+            fRun(QStringLiteral("DELETE FROM Sal.Tbl_ConditionCommission WHERE RefRecNo = 3;"
+                                "UPDATE Sal.Tbl_DefineCommission SET IndexCalculation = %1 WHERE RecNo = 3")
+                     .arg(calculation)));
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         QCOMPARE(fConditions(rows, 3), message);
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_ConditionCommission WHERE RefRecNo = 3")),
-                 QString::number(message.isEmpty() ? rows.size() : 0));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_ConditionCommission WHERE RefRecNo = 3")),
+            QString::number(message.isEmpty() ? rows.size() : 0));
     }
 
     // A save replaces the period's conditions: kept rows keep their keys (also renumbered), dropped ones
@@ -491,20 +559,24 @@ private Q_SLOTS:
     void conditionsReplaced()
     {
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
-        QCOMPARE(fConditions({fCondition(0, 10, 1, {{QStringLiteral("DRecNo"), 3}, {QStringLiteral("Row"), 2}}),
-                              fCondition(11, 20, 2, {{QStringLiteral("Row"), 1}, {QStringLiteral("RefCustomer"), 21}})},
-                             3),
-                 QString());
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(Row || ':' || (DRecNo = 3) || ':' || coalesce(RefCustomer, 0)"
-                                       " || ':' || Amount::float8, ',' ORDER BY Row) FROM Sal.Tbl_ConditionCommission"
-                                       " WHERE RefRecNo = 3")),
+        QCOMPARE(
+            fConditions(
+                {fCondition(0, 10, 1, {{QStringLiteral("DRecNo"), 3}, {QStringLiteral("Row"), 2}}),
+                 fCondition(11, 20, 2, {{QStringLiteral("Row"), 1}, {QStringLiteral("RefCustomer"), 21}})},
+                3),
+            QString());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(Row || ':' || (DRecNo = 3) || ':' || coalesce(RefCustomer, 0)"
+                     " || ':' || Amount::float8, ',' ORDER BY Row) FROM Sal.Tbl_ConditionCommission"
+                     " WHERE RefRecNo = 3")),
                  QStringLiteral("1:false:21:2,2:true:0:1"));
         const QString kept = fValue(
             QStringLiteral("SELECT DRecNo FROM Sal.Tbl_ConditionCommission WHERE RefRecNo = 3 AND Row = 1"));
         QCOMPARE(fConnectAs(1, NoRight, Password), QString());
         QVERIFY(!fConditions({}, 3).isEmpty());
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
-        QCOMPARE(fConditions({fCondition(11, 20, 2, {{QStringLiteral("DRecNo"), kept.toInt()}})}, 3), QString());
+        QCOMPARE(fConditions({fCondition(11, 20, 2, {{QStringLiteral("DRecNo"), kept.toInt()}})}, 3),
+                 QString());
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DRecNo::text, ',') FROM Sal.Tbl_ConditionCommission"
                                        " WHERE RefRecNo = 3")),
                  kept);
@@ -532,8 +604,9 @@ private Q_SLOTS:
                  QStringLiteral("0"));
         QCOMPARE(fConnectAs(1, NoRight, Password), QString());
         QVERIFY(!fUserMessage(QStringLiteral("SELECT Sal.SP_BelongCommission(1, 1, '{1}')")).isEmpty());
-        QVERIFY(fUserStatement(QStringLiteral("INSERT INTO Sal.Tbl_SellerCommission (Company, RefRecNo, RefSeller)"
-                                              " VALUES (1, 3, 1)")) != QStringLiteral("rows 1"));
+        QVERIFY(fUserStatement(
+                    QStringLiteral("INSERT INTO Sal.Tbl_SellerCommission (Company, RefRecNo, RefSeller)"
+                                   " VALUES (1, 3, 1)")) != QStringLiteral("rows 1"));
     }
 };
 

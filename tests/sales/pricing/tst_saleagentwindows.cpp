@@ -1,7 +1,7 @@
 #include "FormMessages.h"
 #include "TestDatabase.h"
-#include "UserRoles.h"
 #include "Unit_Sal_Settings.h"
+#include "UserRoles.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
@@ -17,8 +17,8 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QTableWidget>
-#include <QTreeWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace UserRoles;
 
@@ -38,7 +38,9 @@ class tst_SaleAgentWindows : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTest::qWait(20);
         QVERIFY2(form.frameGeometry().width() <= 1366 && form.frameGeometry().height() <= 768,
-                 qPrintable(QStringLiteral("%1x%2").arg(form.frameGeometry().width()).arg(form.frameGeometry().height())));
+                 qPrintable(QStringLiteral("%1x%2")
+                                .arg(form.frameGeometry().width())
+                                .arg(form.frameGeometry().height())));
     }
 
     static void pSetCell(QTableWidget *grid, int row, int column, const QString &text)
@@ -53,8 +55,9 @@ private Q_SLOTS:
         Session.CompanyCode = 1;
         Session.UserCode = 1;
         Session.CompanyIsPrimary = true;
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, IsPrimary) VALUES"
-                                    " (1, 'یک', 1) ON CONFLICT (CompanyID) DO UPDATE SET IsPrimary = 1")));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, IsPrimary) VALUES"
+                           " (1, 'یک', 1) ON CONFLICT (CompanyID) DO UPDATE SET IsPrimary = 1")));
         pRegisterSalAgentForms();
     }
 
@@ -66,16 +69,21 @@ private Q_SLOTS:
         QVERIFY(fRunAsSteps(QStringLiteral(
             "DELETE FROM Sal.Tbl_HeadCommission; DELETE FROM Sal.Tbl_ConditionCommission;"
             " DELETE FROM Sal.Tbl_SellerCommission; DELETE FROM Sal.Tbl_BelongCommission;"
-            " DELETE FROM Sal.Tbl_DefineCommission; DELETE FROM Sal.Tbl_HeadDocument; DELETE FROM Sal.Tbl_DefineSeller;"
+            " DELETE FROM Sal.Tbl_DefineCommission; DELETE FROM Sal.Tbl_HeadDocument; DELETE FROM "
+            "Sal.Tbl_DefineSeller;"
             " DELETE FROM Sal.Tbl_DefineBelong; DELETE FROM Sal.Tbl_DefineGroupBelong;"
             " DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo IN (11, 12); TRUNCATE Tbl_Main_DefineAccessUser;"
-            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona, NationalCode)"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona, "
+            "NationalCode)"
             " VALUES (1, 11, '11', 'علی', 'رضایی', '0012345678'), (1, 12, '12', 'مینا', 'کریمی', NULL);"
-            "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName) VALUES (1, 1, '1', 'اضافات');"
+            "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName) VALUES (1, 1, '1', "
+            "'اضافات');"
             "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
             " IndexBelongType) VALUES (1, 1, 1, '101', 'حمل', 1, 1), (1, 2, 1, '102', 'تخفیف', 2, 2);"
-            "INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, 1, RecNo FROM Main.Tbl_SystemActionForms WHERE RecNo > 0;"
-            "SELECT dbo.ManageDuplicatePK(1, 'Sal', t) FROM unnest(ARRAY['Tbl_DefineSeller', 'Tbl_DefineCommission',"
+            "INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, 1, RecNo FROM Main.Tbl_SystemActionForms WHERE "
+            "RecNo > 0;"
+            "SELECT dbo.ManageDuplicatePK(1, 'Sal', t) FROM unnest(ARRAY['Tbl_DefineSeller', "
+            "'Tbl_DefineCommission',"
             " 'Tbl_ConditionCommission', 'Tbl_BelongCommission']) t")));
         dm = std::make_unique<TDM_Main>();
         QVERIFY(dm->CADO_DefineAccessUser());
@@ -124,9 +132,10 @@ private Q_SLOTS:
         form.AclOk->trigger();
         QCOMPARE(fShownMessages(), QStringList());
         QVERIFY(!form.fEditing());
-        QCOMPARE(fValue(QStringLiteral("SELECT SellerCode || ':' || RNPersona || ':' || NationalCode || ':' ||"
-                                       " LockNational FROM Sal.Tbl_DefineSeller")),
-                 QStringLiteral("000001:11:0012345678:1"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT SellerCode || ':' || RNPersona || ':' || NationalCode || ':' ||"
+                                  " LockNational FROM Sal.Tbl_DefineSeller")),
+            QStringLiteral("000001:11:0012345678:1"));
 
         // In use by a period, only the active flag opens; the server keeps the rest as well.
         QVERIFY(fRun(QStringLiteral(
@@ -163,14 +172,16 @@ private Q_SLOTS:
         form.MyEdit_StartDate->setText(QStringLiteral("1403/03/01"));
         form.MyEdit_EndDate->setText(QStringLiteral("1403/01/01"));
         form.AclOk->trigger();
-        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("تاریخ پایان باید بزرگتر از تاریخ شروع باشد.")});
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("تاریخ پایان باید بزرگتر از تاریخ شروع باشد.")});
         ScriptedResponder::clear();
         form.MyEdit_EndDate->setText(QStringLiteral("1403/03/31"));
         form.ComboBox_Calculation->setCurrentIndex(0);
         form.AclOk->trigger();
         QCOMPARE(fShownMessages(), QStringList());
-        QCOMPARE(fValue(QStringLiteral("SELECT CourseName || StartDate || EndDate || IsActive || IsTerminate ||"
-                                       " IsDisproof || IndexPeriod || IndexCalculation FROM Sal.Tbl_DefineCommission")),
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT CourseName || StartDate || EndDate || IsActive || IsTerminate ||"
+                     " IsDisproof || IndexPeriod || IndexCalculation FROM Sal.Tbl_DefineCommission")),
                  QStringLiteral("بهار1403/03/011403/03/3111111"));
         const int period = fValue(QStringLiteral("SELECT RecNo FROM Sal.Tbl_DefineCommission")).toInt();
 
@@ -185,7 +196,8 @@ private Q_SLOTS:
             QCOMPARE(fShownMessages(), QStringList());
             QCOMPARE(agents.ListBox_Chosen->count(), 2);
         }
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_SellerCommission")), QStringLiteral("2"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_SellerCommission")),
+                 QStringLiteral("2"));
         {
             TForm_Sal_BelongCommission factors(period, &form);
             pFits(factors);
@@ -196,34 +208,41 @@ private Q_SLOTS:
             factors.AclOk->trigger();
             QCOMPARE(fShownMessages(), QStringList());
         }
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RefBelong::text, ',') FROM Sal.Tbl_BelongCommission")),
-                 QStringLiteral("2"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(RefBelong::text, ',') FROM Sal.Tbl_BelongCommission")),
+            QStringLiteral("2"));
         {
             TForm_Sal_ConditionCommission conditions(period, 1, QStringLiteral("بهار"), 2, 1, &form);
             pFits(conditions);
             conditions.AclEdit->trigger();
             QCOMPARE(conditions.Grid_Condition->rowCount(), 1);
-            pSetCell(conditions.Grid_Condition, 0, TForm_Sal_ConditionCommission::ColLow, QStringLiteral("0"));
-            pSetCell(conditions.Grid_Condition, 0, TForm_Sal_ConditionCommission::ColHigh, QStringLiteral("1,000,000"));
-            pSetCell(conditions.Grid_Condition, 0, TForm_Sal_ConditionCommission::ColAmount, QStringLiteral("2"));
+            pSetCell(conditions.Grid_Condition, 0, TForm_Sal_ConditionCommission::ColLow,
+                     QStringLiteral("0"));
+            pSetCell(conditions.Grid_Condition, 0, TForm_Sal_ConditionCommission::ColHigh,
+                     QStringLiteral("1,000,000"));
+            pSetCell(conditions.Grid_Condition, 0, TForm_Sal_ConditionCommission::ColAmount,
+                     QStringLiteral("2"));
             conditions.AclAdd->trigger();
             QCOMPARE(conditions.Grid_Condition->item(1, TForm_Sal_ConditionCommission::ColHigh)->text(),
                      QStringLiteral("1,000,000"));
             QCOMPARE(conditions.Grid_Condition->item(1, TForm_Sal_ConditionCommission::ColRow)->text(),
                      QStringLiteral("2"));
-            pSetCell(conditions.Grid_Condition, 1, TForm_Sal_ConditionCommission::ColAmount, QStringLiteral("100.5"));
+            pSetCell(conditions.Grid_Condition, 1, TForm_Sal_ConditionCommission::ColAmount,
+                     QStringLiteral("100.5"));
             conditions.AclOk->trigger();
             QCOMPARE(fShownMessages().value(0), QStringLiteral("درصد نمی تواند بزرگتر از 100 باشد."));
             ScriptedResponder::clear();
             QVERIFY(conditions.fEditing());
-            pSetCell(conditions.Grid_Condition, 1, TForm_Sal_ConditionCommission::ColAmount, QStringLiteral("3"));
+            pSetCell(conditions.Grid_Condition, 1, TForm_Sal_ConditionCommission::ColAmount,
+                     QStringLiteral("3"));
             conditions.AclOk->trigger();
             QCOMPARE(fShownMessages(), QStringList());
             QCOMPARE(conditions.Grid_Condition->rowCount(), 2);
         }
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(Row || ':' || High::float8 || ':' || Amount::float8, ','"
-                                       " ORDER BY Row) FROM Sal.Tbl_ConditionCommission")),
-                 QStringLiteral("1:1000000:2,2:1000000:3"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(Row || ':' || High::float8 || ':' || Amount::float8, ','"
+                                  " ORDER BY Row) FROM Sal.Tbl_ConditionCommission")),
+            QStringLiteral("1:1000000:2,2:1000000:3"));
 
         // Linked, the period opens only its active flag, and stays.
         form.AclEdit->trigger();
@@ -237,12 +256,14 @@ private Q_SLOTS:
         ScriptedResponder::clear();
 
         // Calculated, its agents and conditions refuse an edit.
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_HeadCommission (Company, RecNo, FiscalYear, RefCommission,"
-                                    " StartDate, EndDate) VALUES (1, 1, '1403/01/01', %1, '1403/03/01', '1403/03/31')")
-                         .arg(period)));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Sal.Tbl_HeadCommission (Company, RecNo, FiscalYear, RefCommission,"
+                           " StartDate, EndDate) VALUES (1, 1, '1403/01/01', %1, '1403/03/01', '1403/03/31')")
+                .arg(period)));
         TForm_Sal_SellerCommission agents(period, QStringLiteral("بهار"), &form);
         agents.AclEdit->trigger();
-        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("از دوره انتخابی در محاسبه پورسانت استفاده شده است.")});
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("از دوره انتخابی در محاسبه پورسانت استفاده شده است.")});
         QVERIFY(!agents.fEditing());
     }
 
@@ -252,9 +273,11 @@ private Q_SLOTS:
     {
         QVERIFY(fRun(QStringLiteral(
             "DELETE FROM Sal.Tbl_SellerCustomer; DELETE FROM Sal.Tbl_DefineCustomer WHERE RecNo = 21;"
-            "INSERT INTO Sal.Tbl_DefineSeller (Company, RecNo, SellerCode, RNPersona) VALUES (1, 1, '000001', 11),"
+            "INSERT INTO Sal.Tbl_DefineSeller (Company, RecNo, SellerCode, RNPersona) VALUES (1, 1, "
+            "'000001', 11),"
             " (1, 2, '000002', 12);"
-            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, RefFormal) VALUES (1, 21, '000021', 12);"
+            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, RefFormal) VALUES (1, 21, "
+            "'000021', 12);"
             "SELECT dbo.ManageDuplicatePK(1, 'Sal', 'Tbl_SellerCustomer')")));
         QVERIFY(Registry::fHasHook(QStringLiteral("TForm_Sal_SellerCustomer.pManagerForm")));
         TForm_Sal_SellerCustomer form;
@@ -278,9 +301,10 @@ private Q_SLOTS:
         form.AclOk->trigger();
         QCOMPARE(fShownMessages(), QStringList());
         QCOMPARE(form.TreeView->topLevelItem(0)->childCount(), 1);
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RefSeller || '=' || (Router = '{' || RecNo || '}'), ','"
-                                       " ORDER BY Router) FROM Sal.Tbl_SellerCustomer")),
-                 QStringLiteral("1=true,2=false"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(RefSeller || '=' || (Router = '{' || RecNo || '}'), ','"
+                                  " ORDER BY Router) FROM Sal.Tbl_SellerCustomer")),
+            QStringLiteral("1=true,2=false"));
         form.TreeView->setCurrentItem(form.TreeView->topLevelItem(0));
         QVERIFY(!form.AclDelete->isEnabled());
         QVERIFY(form.fFind(QStringLiteral("کریمی")));
