@@ -18,24 +18,30 @@ namespace {
 constexpr int Company = 990;
 
 const QString Fixture = QStringLiteral(
-    "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (990, 'آزمون') ON CONFLICT DO NOTHING;"
+    "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (990, 'آزمون') ON CONFLICT DO "
+    "NOTHING;"
     "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
     " SELECT coalesce(max(RecNo), 0) + 1, 990, '1403/01/01', '1403/12/30' FROM Tbl_Main_DefineFiscalYear;"
     "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial) VALUES"
     " (990, 11, '011', 'فاکتور فروش', 3002, 2), (990, 12, '012', 'فاکتور برگشت', 3003, 3);"
     "INSERT INTO Sal.Tbl_DefineSeller (Company, RecNo, SellerCode) SELECT 990, s, lpad(s::text, 6, '0')"
     " FROM generate_series(1, 50) s;"
-    "INSERT INTO Sal.Tbl_DefineCommission (Company, RecNo, CourseName, StartDate, EndDate, IsActive, IsReSale,"
-    " IndexPeriod, IndexOperation, IndexCalculation) VALUES (990, 1, 'دوره', '1403/01/01', '1403/12/30', 1, 1,"
+    "INSERT INTO Sal.Tbl_DefineCommission (Company, RecNo, CourseName, StartDate, EndDate, IsActive, "
+    "IsReSale,"
+    " IndexPeriod, IndexOperation, IndexCalculation) VALUES (990, 1, 'دوره', '1403/01/01', '1403/12/30', 1, "
+    "1,"
     " 2, 2, 1);"
-    "INSERT INTO Sal.Tbl_SellerCommission (Company, RefRecNo, RefSeller) SELECT 990, 1, s FROM generate_series(1,"
+    "INSERT INTO Sal.Tbl_SellerCommission (Company, RefRecNo, RefSeller) SELECT 990, 1, s FROM "
+    "generate_series(1,"
     " 50) s;"
     "INSERT INTO Sal.Tbl_ConditionCommission (Company, DRecNo, RefRecNo, Row, Low, High, Amount) VALUES"
     " (990, 1, 1, 1, 0, 200000000, 2), (990, 2, 1, 2, 200000000.01, 100000000000, 3);"
-    "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, DocumentDate, RefForm, RefSeller,"
+    "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, DocumentDate, RefForm, "
+    "RefSeller,"
     " IndexStatus) SELECT 990, h, '1403/01/01', h, '1403/02/' || lpad((1 + h % 31)::text, 2, '0'),"
     " CASE WHEN h % 10 = 0 THEN 12 ELSE 11 END, 1 + h % 50, 2 FROM generate_series(1, 10000) h;"
-    "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, Qty, PriQty,"
+    "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, Qty, "
+    "PriQty,"
     " Rate, DIndexStatus) SELECT 990, h * 10 + r, h, r, 1, r, 1 + (h + r) % 9, 1 + (h + r) % 9,"
     " 10000 * (1 + (h * r) % 50), 2 FROM generate_series(1, 10000) h, generate_series(1, 10) r;"
     "ANALYZE Sal.Tbl_HeadDocument; ANALYZE Sal.Tbl_DetailDocument;");
@@ -74,9 +80,10 @@ int main(int argc, char **argv)
                                                     " '1403/02/01', '1403/02/31', '', ?::integer[])"),
                                      {key.toInt(), agents});
         const double base = fBestRunMs(Baseline, {agents});
-        QSqlQuery figures = fOpenQuery(QStringLiteral("SELECT count(*), sum(Amount) FROM Sal.Tbl_DetailCommission"
-                                                      " WHERE Company = ? AND RefRecNo = ?"),
-                                       {Company, key.toInt()});
+        QSqlQuery figures =
+            fOpenQuery(QStringLiteral("SELECT count(*), sum(Amount) FROM Sal.Tbl_DetailCommission"
+                                      " WHERE Company = ? AND RefRecNo = ?"),
+                       {Company, key.toInt()});
         figures.next();
         std::printf("commission of 100,000 rows, 50 agents, 2 tiers: %.1f ms, %.2f x one GROUP BY of the same"
                     " sums (%.1f ms); %d agents, commission %s\n",
