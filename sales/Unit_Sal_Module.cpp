@@ -13,6 +13,7 @@
 #include "master/Unit_Sal_DocumentNoList.h"
 #include "master/Unit_Sal_GroupTree.h"
 #include "master/Unit_Sal_ProcessMenu.h"
+#include "pricing/Unit_Sal_Commission.h"
 #include "pricing/Unit_Sal_DefineBelong.h"
 #include "pricing/Unit_Sal_PriceTools.h"
 #include "pricing/Unit_Sal_SaleAgents.h"
@@ -38,5 +39,6 @@ void pRegisterSalesModule()
     pRegisterSalPricingForms();
     pRegisterSalDocumentForms();
     pRegisterSalPriceToolsForms();
+    pRegisterSalCommissionForms();
     pRegisterSalAgentForms();
 }

@@ -1,0 +1,647 @@
+#include "pricing/Unit_Sal_Commission.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
+#include "controls/MyEdit.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "pricing/Unit_Sal_DefineBelong.h"
+#include "session/Unit_Main_PrintSetup.h"
+#include "text/Unit_SolarCalendar.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSqlQuery>
+#include <QToolBar>
+
+namespace SalCommission {
+QStringList fPeriodCaptions()
+{
+    return {QStringLiteral("روزانه"),  QStringLiteral("ماهانه"),  QStringLiteral("دو ماهه"),
+            QStringLiteral("سه ماهه"), QStringLiteral("شش ماهه"), QStringLiteral("سالانه")};
+}
+QStringList fOperationCaptions()
+{
+    return {QStringLiteral("مقداري"), QStringLiteral("مبلغي")};
+}
+QStringList fCalculationCaptions()
+{
+    return {QStringLiteral("درصدي از فروش"), QStringLiteral("مبلغ واحد"), QStringLiteral("کالا"),
+            QStringLiteral("مبلغ ثابت")};
+}
+
+QList<SubPeriod> fSubPeriods(const QString &start, const QString &end, int indexPeriod,
+                             const QString &fiscalStart, const QString &fiscalEnd)
+{
+    static const int steps[] = {0, 0, 0, 1, 2, 5, 11};
+    static const QStringList ordinals{
+        QStringLiteral("اول"),  QStringLiteral("دوم"), QStringLiteral("سوم"),    QStringLiteral("چهارم"),
+        QStringLiteral("پنجم"), QStringLiteral("ششم"), QStringLiteral("هفتم"),   QStringLiteral("هشتم"),
+        QStringLiteral("نهم"),  QStringLiteral("دهم"), QStringLiteral("یازدهم"), QStringLiteral("دوازدهم")};
+    QList<SubPeriod> periods;
+    if (indexPeriod < 2 || indexPeriod > 6) return periods;
+    const QString first = start < fiscalStart ? fiscalStart : start;
+    const QString last = end > fiscalEnd ? fiscalEnd : end;
+    QString from = first;
+    for (int number = 1; from <= last && number <= 400; ++number) {
+        const QString moved =
+            fDateAdd(from, QStringLiteral("Month"), QStringLiteral("+"), steps[indexPeriod]);
+        const int year = moved.left(4).toInt(), month = moved.mid(5, 2).toInt();
+        QString to =
+            moved.left(8) + QStringLiteral("%1").arg(fSolarMonthDays(year, month), 2, 10, QLatin1Char('0'));
+        if (to > last) to = last;
+        QString caption;
+        if (indexPeriod == 2)
+            caption = fMonthName(from, QStringLiteral("FA"));
+        else if (indexPeriod == 6)
+            caption = QStringLiteral("سالانه");
+        else
+            caption = fPeriodCaptions().at(indexPeriod - 1) + u' ' +
+                      ordinals.value(number - 1, QString::number(number));
+        periods.append({number, from, to, caption});
+        if (to >= last) break;
+        from = fDateAdd(to, QStringLiteral("Day"), QStringLiteral("+"), 1);
+    }
+    return periods;
+}
+} // namespace SalCommission
+
+namespace {
+TMyDBGrid *fGrid(QWidget *parent, DataSet *data,
+                 const QList<std::tuple<const char *, QString, bool>> &columns)
+{
+    auto *grid = new TMyDBGrid(parent);
+    for (const auto &[field, caption, amount] : columns) {
+        TColumn *column = grid->Columns().Add();
+        column->SetFieldName(QLatin1String(field));
+        column->Title().SetCaption(caption);
+        if (amount) column->SetUseSaparator(true);
+    }
+    grid->SetDataSource(data);
+    return grid;
+}
+
+QToolBar *fToolBar(QWidget *parent, const QList<QAction *> &actions)
+{
+    auto *bar = new QToolBar(parent);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->addActions(actions);
+    return bar;
+}
+
+const QString Inactive = QStringLiteral("دوره انتخابی غیر فعال می باشد.");
+} // namespace
+
+// ---- Details ----
+
+TForm_Sal_SubCommission::TForm_Sal_SubCommission(int detailRecNo, const QString &sellerCode,
+                                                 const QString &sellerName, int operation, int calculation,
+                                                 bool daily, QWidget *parent)
+    : TFormBase(parent), vDetailRecNo(detailRecNo), vCalculation(calculation)
+{
+    setObjectName(QStringLiteral("Form_Sal_SubCommission"));
+    setWindowTitle(QStringLiteral("نمايش جزئيات پورسانت"));
+    pBrowseOnly();
+    pNoQuestionOnLeaving();
+    const bool amount = operation == 2;
+    ADO_Hits = new DataSet(this);
+    ADO_Hits->setSql(
+        QStringLiteral(
+            "SELECT s.*, c.Amount AS Value, o.CodeObject AS ObjectCode, o.NameObject AS ObjectName,"
+            " u.NameScruple AS ScrupleName FROM Sal.Tbl_SubCommission s"
+            " LEFT JOIN Sal.Tbl_ConditionCommission c ON c.Company = s.Company AND c.DRecNo = s.RefCondition"
+            " LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = s.Company AND o.RecNo = s.RefObject"
+            " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = s.Company AND u.RecNo = s.RefScruple"
+            " WHERE s.Company = ? AND s.RefDRecNo = ? ORDER BY s.Date, c.Row"),
+        {Session.CompanyCode, detailRecNo});
+    ADO_Hits->open();
+    // The rows of the current hit, each with its amount of the period's factors; the share of the
+    // commission a row carries by the calculation's own measure (per cent of the amount, the rate per unit).
+    ADO_Documents = new DataSet(this);
+    ADO_Documents->setSql(
+        QStringLiteral(
+            "SELECT d.DRecNo, h.FinalNo, h.DocumentDate, cu.CustomerCode, cu.CustomerName, d.Qty, d.Rate,"
+            " coalesce(d.Qty, 0) * coalesce(d.Rate, 0) AS Amount, o.CodeObject, o.NameObject, u.NameScruple"
+            " FROM Sal.Tbl_DetailDocument d JOIN Sal.Tbl_HeadDocument h ON h.Company = d.Company AND h.RecNo "
+            "= d.RefRecNo"
+            " LEFT JOIN Sal.View_DefineCustomer cu ON cu.Company = h.Company AND cu.RecNo = h.RefCustomer"
+            " LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject AND "
+            "coalesce(d.KindOfService, 1) = 1"
+            " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = d.Company AND u.RecNo = d.RNScruple"
+            " WHERE d.Company = ? AND d.DRecNo = ANY (?::integer[]) ORDER BY h.DocumentDate, d.DRecNo"),
+        {Session.CompanyCode});
+    ADO_Documents->setMasterSource(ADO_Hits, {QStringLiteral("ListDRecNo")});
+
+    const QString unit = amount ? QStringLiteral("مبلغ") : QStringLiteral("مقدار");
+    MyDBGrid_Hits = fGrid(
+        this, ADO_Hits,
+        {{"Date", QStringLiteral("تاريخ"), false},
+         {"SaleAmount", amount ? QStringLiteral("مبلغ فروش") : QStringLiteral("مقدار فروش"), true},
+         {"ReSaleAmount", unit + QStringLiteral(" برگشتی"), true},
+         {"NetAmount", unit + QStringLiteral(" خالص"), true},
+         {"ObjectCode", QStringLiteral("کد کالا"), false},
+         {"ObjectName", QStringLiteral("عنوان کالا"), false},
+         {"ScrupleName", QStringLiteral("واحد سنجش"), false},
+         {"Value", calculation == 1 ? QStringLiteral("درصد") : QStringLiteral("مبلغ واحد"), true},
+         {"Amount", calculation == 3 ? QStringLiteral("مقدار") : QStringLiteral("مبلغ پورسانت"), true}});
+    MyDBGrid_Hits->Columns().Items(0)->SetVisible(daily);
+    for (int i : {4, 5, 6})
+        MyDBGrid_Hits->Columns().Items(i)->SetVisible(calculation == 3);
+    MyDBGrid_Hits->Columns().Items(7)->SetVisible(calculation == 1 || calculation == 2);
+    MyDBGrid_Documents = fGrid(this, ADO_Documents,
+                               {{"FinalNo", QStringLiteral("شماره"), false},
+                                {"DocumentDate", QStringLiteral("تاريخ"), false},
+                                {"CustomerCode", QStringLiteral("کد مشتري"), false},
+                                {"CustomerName", QStringLiteral("عنوان مشتري"), false},
+                                {"CodeObject", QStringLiteral("کد کالا"), false},
+                                {"NameObject", QStringLiteral("عنوان کالا"), false},
+                                {"NameScruple", QStringLiteral("واحد سنجش"), false},
+                                {"Qty", QStringLiteral("مقدار"), true},
+                                {"Amount", QStringLiteral("مبلغ"), true}});
+    QSqlQuery totals =
+        fOpenQuery(QStringLiteral("SELECT sum(SaleAmount), sum(ReSaleAmount), sum(NetAmount), sum(Amount)"
+                                  " FROM Sal.Tbl_SubCommission WHERE Company = ? AND RefDRecNo = ?"),
+                   {Session.CompanyCode, detailRecNo});
+    Label_Totals = new QLabel(this);
+    if (totals.next() && !totals.value(0).isNull())
+        Label_Totals->setText(
+            QStringLiteral("جمع فروش : %1    جمع برگشتی : %2    جمع خالص : %3    جمع پورسانت : %4")
+                .arg(totals.value(0).toString(), totals.value(1).toString(), totals.value(2).toString(),
+                     totals.value(3).toString()));
+
+    AclPrinting->setText(QStringLiteral("چاپ"));
+    connect(AclPrinting, &QAction::triggered, this, [this] { AclPrintExecute(1); });
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("نمايش"), [this] { AclPrintExecute(2); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { AclPrintExecute(3); });
+    AclExit->setText(QStringLiteral("خروج"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(fToolBar(this, {AclPrinting, AclPrintPreview, AclPrintSetup, AclExit}));
+    layout->addWidget(
+        new QLabel(QStringLiteral("کد واسط : %1    عنوان واسط : %2").arg(sellerCode, sellerName), this));
+    layout->addWidget(MyDBGrid_Hits, 1);
+    layout->addWidget(Label_Totals);
+    layout->addWidget(MyDBGrid_Documents, 1);
+    setDataSet(ADO_Hits);
+    resize(1100, 640);
+}
+
+void TForm_Sal_SubCommission::AclPrintExecute(int mode)
+{
+    if (mode != 3 && fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
+    // The hits with their rows; the share of each row by the calculation's own measure.
+    DataSet rows;
+    rows.setSql(
+        QStringLiteral(
+            "SELECT s.RecNo, s.Date, s.SaleAmount, s.ReSaleAmount, s.NetAmount, s.Amount, c.Amount AS Value,"
+            " h.FinalNo, h.DocumentDate, o.CodeObject, o.NameObject, d.Qty, d.Rate,"
+            " coalesce(d.Qty, 0) * coalesce(d.Rate, 0) AS DocAmount,"
+            " CASE ? WHEN 1 THEN round(coalesce(d.Qty, 0) * coalesce(d.Rate, 0) * c.Amount / 100, 0)"
+            " WHEN 2 THEN coalesce(d.PriQty, 0) * c.Amount END AS TotalAmount"
+            " FROM Sal.Tbl_SubCommission s"
+            " JOIN Sal.Tbl_ConditionCommission c ON c.Company = s.Company AND c.DRecNo = s.RefCondition"
+            " JOIN Sal.Tbl_DetailDocument d ON d.Company = s.Company AND d.DRecNo = ANY (s.ListDRecNo)"
+            " JOIN Sal.Tbl_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo"
+            " LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject"
+            " WHERE s.Company = ? AND s.RefDRecNo = ? ORDER BY s.Date, s.RecNo, d.DRecNo"),
+        {vCalculation, Session.CompanyCode, vDetailRecNo});
+    rows.open();
+    pReportQuery(mode,
+                 vCalculation == 3 ? QStringLiteral("Rep_Sal_CommissionQty")
+                                   : QStringLiteral("Rep_Sal_CommissionAmount"),
+                 windowTitle(), rows);
+}
+
+// ---- Calculation ----
+
+TForm_Sal_CalCommission::TForm_Sal_CalCommission(TForm_Sal_CommissionList *list, int mode, QWidget *parent)
+    : TFormBase(parent), vList(list), vMode(mode)
+{
+    setObjectName(QStringLiteral("Form_Sal_CalCommission"));
+    setWindowTitle(QStringLiteral("محاسبه پورسانت"));
+    pBrowseOnly();
+    pNoQuestionOnLeaving();
+    const DataSet &period = *list->ADO_CommissionList;
+    vPeriod = period.value(QStringLiteral("RecNo")).toInt();
+    vIndexPeriod = period.value(QStringLiteral("IndexPeriod")).toInt();
+    vOperation = period.value(QStringLiteral("IndexOperation")).toInt();
+    vCalculation = period.value(QStringLiteral("IndexCalculation")).toInt();
+    vTitle = period.value(QStringLiteral("CourseName")).toString();
+    if (mode != 1) vRecNo = list->ADO_Commission->value(QStringLiteral("RecNo")).toInt();
+
+    auto *top = new QGroupBox(QStringLiteral("مشخصات دوره"), this);
+    auto *topLayout = new QGridLayout(top);
+    const QList<std::pair<QString, QString>> shown{
+        {QStringLiteral("عنوان دوره :"), vTitle},
+        {QStringLiteral("تاريخ شروع :"), period.value(QStringLiteral("StartDate")).toString()},
+        {QStringLiteral("تاريخ پايان :"), period.value(QStringLiteral("EndDate")).toString()},
+        {QStringLiteral("مبناي زماني :"), SalCommission::fPeriodCaptions().value(vIndexPeriod - 1)},
+        {QStringLiteral("مبناي عملکرد :"), SalCommission::fOperationCaptions().value(vOperation - 1)},
+        {QStringLiteral("مبناي محاسبه :"), SalCommission::fCalculationCaptions().value(vCalculation - 1)},
+        {QStringLiteral("تاثير فاکتور برگشتي :"), period.value(QStringLiteral("IsReSale")).toInt() == 1
+                                                      ? QStringLiteral("دارد")
+                                                      : QStringLiteral("ندارد")}};
+    for (int i = 0; i < shown.size(); ++i) {
+        topLayout->addWidget(new QLabel(shown[i].first, top), i / 4, (i % 4) * 2);
+        topLayout->addWidget(new QLabel(shown[i].second, top), i / 4, (i % 4) * 2 + 1);
+    }
+
+    MyEdit_StartDate = new TMyEdit(this);
+    MyEdit_EndDate = new TMyEdit(this);
+    for (TMyEdit *edit : {MyEdit_StartDate, MyEdit_EndDate}) {
+        edit->setInputMask(QStringLiteral("9999/99/99;_"));
+        edit->setMaximumWidth(110);
+    }
+    MyEdit_Des = new TMyEdit(this);
+    MyEdit_Des->setMaxLength(50);
+    ComboBox_Period = new QComboBox(this);
+    ComboBox_Period->setObjectName(QStringLiteral("ComboBox_Period"));
+    ComboBox_Period->setMaxVisibleItems(13);
+    const bool daily = vIndexPeriod == 1;
+    if (!daily) {
+        vSubPeriods =
+            SalCommission::fSubPeriods(period.value(QStringLiteral("StartDate")).toString(),
+                                       period.value(QStringLiteral("EndDate")).toString(), vIndexPeriod,
+                                       Session.FiscalYearStart, Session.FiscalYearEnd);
+        // A new calculation is offered the sub-periods without one; the server holds that again.
+        QList<int> taken;
+        if (mode == 1) {
+            QSqlQuery q =
+                fOpenQuery(QStringLiteral("SELECT IndexPeriod FROM Sal.Tbl_HeadCommission WHERE Company = ?"
+                                          " AND RefCommission = ? AND FiscalYear = ?"),
+                           {Session.CompanyCode, vPeriod, Session.FiscalYearStart});
+            while (q.next())
+                taken << q.value(0).toInt();
+        }
+        const int own = mode == 1 ? 0 : list->ADO_Commission->value(QStringLiteral("IndexPeriod")).toInt();
+        for (const SalCommission::SubPeriod &sub : vSubPeriods)
+            if (!taken.contains(sub.number)) ComboBox_Period->addItem(sub.caption, sub.number);
+        connect(ComboBox_Period, &QComboBox::currentIndexChanged, this, [this] {
+            const int number = ComboBox_Period->currentData().toInt();
+            for (const SalCommission::SubPeriod &sub : vSubPeriods)
+                if (sub.number == number) {
+                    MyEdit_StartDate->setText(sub.start);
+                    MyEdit_EndDate->setText(sub.end);
+                }
+        });
+        const int at = ComboBox_Period->findData(own);
+        ComboBox_Period->setCurrentIndex(-1);
+        ComboBox_Period->setCurrentIndex(at >= 0 ? at : 0);
+    }
+    if (mode == 1) {
+        MyEdit_Des->setText(fServerDate(10, QStringLiteral("FA")));
+        if (daily) {
+            MyEdit_StartDate->setText(period.value(QStringLiteral("StartDate")).toString());
+            MyEdit_EndDate->setText(period.value(QStringLiteral("StartDate")).toString());
+        }
+    } else {
+        MyEdit_StartDate->setText(list->ADO_Commission->value(QStringLiteral("StartDate")).toString());
+        MyEdit_EndDate->setText(list->ADO_Commission->value(QStringLiteral("EndDate")).toString());
+        MyEdit_Des->setText(list->ADO_Commission->value(QStringLiteral("Des")).toString());
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT RefSeller FROM Sal.Tbl_DetailCommission WHERE Company = ?"
+                                      " AND RefRecNo = ?"),
+                       {Session.CompanyCode, vRecNo});
+        while (q.next())
+            vChosen << q.value(0).toInt();
+    }
+    MyEdit_StartDate->setReadOnly(!(mode == 1 && daily));
+    MyEdit_EndDate->setReadOnly(!(mode == 1 && daily));
+    ComboBox_Period->setEnabled(mode == 1 && !daily);
+    ComboBox_Period->setVisible(!daily);
+    MyEdit_Des->setReadOnly(mode == 2);
+
+    ADO_Sellers = new DataSet(this);
+    ADO_Chosen = new DataSet(this);
+    MyDBGrid_Sellers = fGrid(this, ADO_Sellers,
+                             {{"SellerCode", QStringLiteral("کد واسط"), false},
+                              {"SellerName", QStringLiteral("نام واسط"), false}});
+    MyDBGrid_Chosen =
+        fGrid(this, ADO_Chosen,
+              {{"SellerCode", QStringLiteral("کد واسط"), false},
+               {"SellerName", QStringLiteral("نام واسط"), false},
+               {"NetAmount",
+                vCalculation == 3 ? QStringLiteral("تعداد کالا") : QStringLiteral("مبلغ خالص فروش"), true},
+               {"Amount", QStringLiteral("مبلغ پورسانت"), true}});
+
+    AclCalculation =
+        fAddAction("AclCalculation", QStringLiteral("محاسبه"), [this] { AclCalculationExecute(); });
+    AclSelectOne = fAddAction("AclSelectOne", QStringLiteral("افزودن يک رکورد"), [this] {
+        if (!ADO_Sellers->isEmpty()) pChoose({ADO_Sellers->value(QStringLiteral("RefSeller")).toInt()}, true);
+    });
+    AclSelectAll = fAddAction("AclSelectAll", QStringLiteral("افزودن تمام رکوردها"), [this] {
+        QList<int> all;
+        for (int i = 0; i < ADO_Sellers->recordCount(); ++i)
+            all << ADO_Sellers->valueAt(i, QStringLiteral("RefSeller")).toInt();
+        pChoose(all, true);
+    });
+    AclDeSelectOne = fAddAction("AclDeSelectOne", QStringLiteral("حذف يک رکورد"), [this] {
+        if (!ADO_Chosen->isEmpty()) pChoose({ADO_Chosen->value(QStringLiteral("RefSeller")).toInt()}, false);
+    });
+    AclDeSelectAll = fAddAction("AclDeSelectAll", QStringLiteral("حذف تمامي رکوردها"),
+                                [this] { pChoose(vChosen, false); });
+    AclSubCommission = fAddAction("AclSubCommission", QStringLiteral("نمايش جزئيات پورسانت"),
+                                  [this] { AclSubCommissionExecute(); });
+    AclPrinting->setText(QStringLiteral("چاپ"));
+    connect(AclPrinting, &QAction::triggered, this, [this] { AclPrintExecute(1); });
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("نمايش"), [this] { AclPrintExecute(2); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { AclPrintExecute(3); });
+    AclExit->setText(QStringLiteral("خروج"));
+    for (QAction *action : {AclCalculation, AclSelectOne, AclSelectAll, AclDeSelectOne, AclDeSelectAll})
+        action->setEnabled(mode != 2);
+
+    auto *range = new QHBoxLayout;
+    range->addWidget(new QLabel(QStringLiteral("دوره زماني :"), this));
+    range->addWidget(ComboBox_Period);
+    range->addWidget(new QLabel(QStringLiteral("از تاريخ :"), this));
+    range->addWidget(MyEdit_StartDate);
+    range->addWidget(new QLabel(QStringLiteral("تا تاريخ :"), this));
+    range->addWidget(MyEdit_EndDate);
+    range->addWidget(new QLabel(QStringLiteral("توضيحات :"), this));
+    range->addWidget(MyEdit_Des, 1);
+    auto *moves = fToolBar(this, {AclSelectOne, AclSelectAll, AclDeSelectOne, AclDeSelectAll});
+    moves->setOrientation(Qt::Vertical);
+    auto *lists = new QHBoxLayout;
+    auto *right = new QVBoxLayout;
+    right->addWidget(new QLabel(QStringLiteral("ليست واسط ها"), this));
+    right->addWidget(MyDBGrid_Sellers);
+    auto *left = new QVBoxLayout;
+    left->addWidget(new QLabel(QStringLiteral("ليست واسط هاي انتخابي"), this));
+    left->addWidget(MyDBGrid_Chosen);
+    lists->addLayout(right, 2);
+    lists->addWidget(moves);
+    lists->addLayout(left, 3);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(fToolBar(
+        this, {AclCalculation, AclSubCommission, AclPrinting, AclPrintPreview, AclPrintSetup, AclExit}));
+    layout->addWidget(top);
+    layout->addLayout(range);
+    layout->addLayout(lists, 1);
+    setDataSet(ADO_Chosen);
+    pReadLists();
+    resize(1000, 620);
+}
+
+void TForm_Sal_CalCommission::pReadLists()
+{
+    const QString chosen = fSqlIntArray(vChosen);
+    ADO_Sellers->setSql(
+        QStringLiteral("SELECT w.RefSeller, v.SellerCode, v.SellerName FROM Sal.Tbl_SellerCommission w"
+                       " JOIN Sal.View_DefineSeller v ON v.Company = w.Company AND v.RecNo = w.RefSeller"
+                       " WHERE w.Company = ? AND w.RefRecNo = ? AND w.RefSeller <> ALL (?::integer[])"
+                       " ORDER BY v.SellerCode"),
+        {Session.CompanyCode, vPeriod, chosen});
+    ADO_Sellers->close();
+    ADO_Sellers->open();
+    ADO_Chosen->setSql(
+        QStringLiteral("SELECT w.RefSeller, v.SellerCode, v.SellerName, a.DRecNo, a.NetAmount, a.Amount"
+                       " FROM Sal.Tbl_SellerCommission w"
+                       " JOIN Sal.View_DefineSeller v ON v.Company = w.Company AND v.RecNo = w.RefSeller"
+                       " LEFT JOIN Sal.Tbl_DetailCommission a ON a.Company = w.Company AND a.RefRecNo = ?"
+                       " AND a.RefSeller = w.RefSeller"
+                       " WHERE w.Company = ? AND w.RefRecNo = ? AND w.RefSeller = ANY (?::integer[])"
+                       " ORDER BY v.SellerCode"),
+        {vRecNo, Session.CompanyCode, vPeriod, chosen});
+    ADO_Chosen->close();
+    ADO_Chosen->open();
+}
+
+void TForm_Sal_CalCommission::pChoose(const QList<int> &sellers, bool add)
+{
+    for (int seller : sellers) {
+        if (add && !vChosen.contains(seller)) vChosen << seller;
+        if (!add) vChosen.removeAll(seller);
+    }
+    vChanged = true;
+    pReadLists();
+}
+
+bool TForm_Sal_CalCommission::AclCalculationExecute()
+{
+    if (vMode == 2) return false;
+    if (vChosen.isEmpty()) {
+        pMsgError(QStringLiteral("برای محاسبه پورسانت واسط انتخاب نشده است."));
+        return false;
+    }
+    if (vIndexPeriod != 1 && ComboBox_Period->currentIndex() < 0) {
+        pMsgSelect(QStringLiteral("دوره زماني"));
+        return false;
+    }
+    int saved = 0;
+    const bool done = fInTransaction([&] {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT Sal.SP_CalCommission(?, ?, ?, ?, ?, ?, ?, ?, ?::integer[])"),
+            {Session.CompanyCode, vRecNo, Session.FiscalYearStart, vPeriod,
+             vIndexPeriod == 1 ? 0 : ComboBox_Period->currentData().toInt(), MyEdit_StartDate->text(),
+             MyEdit_EndDate->text(), MyEdit_Des->text().trimmed(), fSqlIntArray(vChosen)});
+        saved = q.next() ? q.value(0).toInt() : 0;
+    });
+    if (!done) return false;
+    vRecNo = saved;
+    vMode = 0;
+    vChanged = false;
+    ComboBox_Period->setEnabled(false);
+    MyEdit_StartDate->setReadOnly(true);
+    MyEdit_EndDate->setReadOnly(true);
+    pReadLists();
+    vList->pReadCalculations(vRecNo);
+    pMsgInfo(QStringLiteral("محاسبه پورسانت انجام شد."));
+    return true;
+}
+
+void TForm_Sal_CalCommission::AclSubCommissionExecute()
+{
+    if (ADO_Chosen->isEmpty() || ADO_Chosen->value(QStringLiteral("DRecNo")).isNull()) return;
+    TForm_Sal_SubCommission details(ADO_Chosen->value(QStringLiteral("DRecNo")).toInt(),
+                                    ADO_Chosen->value(QStringLiteral("SellerCode")).toString(),
+                                    ADO_Chosen->value(QStringLiteral("SellerName")).toString(), vOperation,
+                                    vCalculation, vIndexPeriod == 1, this);
+    details.exec();
+}
+
+void TForm_Sal_CalCommission::AclPrintExecute(int mode)
+{
+    if (mode != 3 && fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
+    // The title and dates reach the report as bound values.
+    DataSet rows;
+    rows.setSql(
+        QStringLiteral("SELECT v.SellerCode, v.SellerName, a.NetAmount, a.Amount, ?::text AS Title,"
+                       " ?::text AS StartDate, ?::text AS EndDate FROM Sal.Tbl_DetailCommission a"
+                       " JOIN Sal.View_DefineSeller v ON v.Company = a.Company AND v.RecNo = a.RefSeller"
+                       " WHERE a.Company = ? AND a.RefRecNo = ? ORDER BY v.SellerCode"),
+        {vTitle, MyEdit_StartDate->text(), MyEdit_EndDate->text(), Session.CompanyCode, vRecNo});
+    rows.open();
+    pReportQuery(mode, QStringLiteral("Rep_Sal_CalCommission"), windowTitle(), rows);
+}
+
+void TForm_Sal_CalCommission::reject()
+{
+    if (vChanged && vMode != 2 &&
+        fMsgYesNo(QStringLiteral("اطلاعات تغییر کرده است.\r    آیا محاسبه انجام شود؟")) == mrYes &&
+        !AclCalculationExecute())
+        return;
+    TFormBase::reject();
+}
+
+// ---- List ----
+
+TForm_Sal_CommissionList::TForm_Sal_CommissionList(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Sal_CommissionList"));
+    setWindowTitle(QStringLiteral("پورسانت"));
+    pNoQuestionOnLeaving();
+    // The periods that overlap the fiscal year and have agents and conditions.
+    ADO_CommissionList = new DataSet(this);
+    ADO_CommissionList->setSql(
+        QStringLiteral("SELECT t.*, %1 AS Period, %2 AS Operation, %3 AS Calculation FROM "
+                       "Sal.Fun_CommissionPeriods(?, ?) t")
+            .arg(SalBelong::fCaptionSql(QStringLiteral("t.IndexPeriod"), SalCommission::fPeriodCaptions()),
+                 SalBelong::fCaptionSql(QStringLiteral("t.IndexOperation"),
+                                        SalCommission::fOperationCaptions()),
+                 SalBelong::fCaptionSql(QStringLiteral("t.IndexCalculation"),
+                                        SalCommission::fCalculationCaptions())),
+        {Session.FiscalYearStart, Session.FiscalYearEnd});
+    ADO_CommissionList->open();
+    // The calculations of the current period in the fiscal year, read again as the period changes.
+    ADO_Commission = new DataSet(this);
+    ADO_Commission->setSql(
+        QStringLiteral(
+            "SELECT t.RecNo, t.Company, t.FiscalYear, t.RefCommission, t.IndexPeriod, t.StartDate, t.EndDate,"
+            " t.Des, sum(a.NetAmount) AS NetAmount, sum(a.Amount) AS Amount FROM Sal.Tbl_HeadCommission t"
+            " LEFT JOIN Sal.Tbl_DetailCommission a ON a.Company = t.Company AND a.RefRecNo = t.RecNo"
+            " WHERE t.Company = ? AND t.FiscalYear = ? AND t.RefCommission = ?"
+            " GROUP BY t.RecNo, t.Company ORDER BY t.StartDate, t.RecNo"),
+        {Session.CompanyCode, Session.FiscalYearStart});
+    ADO_Commission->setMasterSource(ADO_CommissionList, {QStringLiteral("RecNo")});
+    MyDBGrid_CommissionList = fGrid(this, ADO_CommissionList,
+                                    {{"CourseName", QStringLiteral("عنوان دوره"), false},
+                                     {"StartDate", QStringLiteral("تاريخ شروع"), false},
+                                     {"EndDate", QStringLiteral("تاريخ پايان"), false},
+                                     {"Period", QStringLiteral("مبناي زماني"), false},
+                                     {"Calculation", QStringLiteral("مبناي محاسبه"), false},
+                                     {"Operation", QStringLiteral("مبناي عملکرد"), false}});
+    MyDBGrid_Commission = fGrid(this, ADO_Commission,
+                                {{"StartDate", QStringLiteral("تاريخ شروع"), false},
+                                 {"EndDate", QStringLiteral("تاريخ پايان"), false},
+                                 {"Des", QStringLiteral("توضيحات"), false},
+                                 {"NetAmount", QStringLiteral("مبلغ خالص فروش"), true},
+                                 {"Amount", QStringLiteral("مبلغ پورسانت"), true}});
+    pSetRight(Verb::New, 3159, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Edit, 3160);
+    pSetRight(Verb::Delete, 3161);
+    AclView = fAddAction("AclView", QStringLiteral("نمايش"), [this] { AclViewExecute(); });
+    AclPrinting->setText(QStringLiteral("چاپ"));
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("پيش نمايش"), [this] { AclPrintExecute(2); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { AclPrintExecute(3); });
+    AclExit->setText(QStringLiteral("خروج"));
+    AclOk->setVisible(false);
+    AclUndo->setVisible(false);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(fToolBar(
+        this, {AclNew, AclEdit, AclView, AclDelete, AclPrinting, AclPrintPreview, AclPrintSetup, AclExit}));
+    layout->addWidget(new QLabel(QStringLiteral("ليست دوره ها"), this));
+    layout->addWidget(MyDBGrid_CommissionList, 1);
+    layout->addWidget(new QLabel(QStringLiteral("دوره هاي محاسبه شده"), this));
+    layout->addWidget(MyDBGrid_Commission, 1);
+    addBrowseControls({MyDBGrid_CommissionList, MyDBGrid_Commission});
+    setDataSet(ADO_CommissionList);
+    connect(ADO_Commission, &DataSet::currentChanged, this, [this] { pActions(); });
+    pReadCalculations();
+    resize(900, 600);
+}
+
+void TForm_Sal_CommissionList::pReadCalculations(int recNo)
+{
+    ADO_Commission->close();
+    ADO_Commission->open();
+    if (recNo) ADO_Commission->locate({QStringLiteral("RecNo")}, {recNo});
+    pActions();
+}
+
+void TForm_Sal_CommissionList::pActions()
+{
+    AclNew->setEnabled(!ADO_CommissionList->isEmpty());
+    for (QAction *action : {AclEdit, AclView, AclDelete})
+        action->setEnabled(!ADO_Commission->isEmpty());
+}
+
+bool TForm_Sal_CommissionList::fInactive() const
+{
+    if (ADO_CommissionList->value(QStringLiteral("IsActive")).toInt() == 1) return false;
+    pMsgError(Inactive);
+    return true;
+}
+
+void TForm_Sal_CommissionList::pShowCalculation(int mode)
+{
+    TForm_Sal_CalCommission calculation(this, mode, this);
+    calculation.exec();
+    pReadCalculations(calculation.fRecNo());
+}
+
+void TForm_Sal_CommissionList::AclNewExecute()
+{
+    if (ADO_CommissionList->isEmpty() || fVerbDenied(Verb::New) || fInactive()) return;
+    pShowCalculation(1);
+}
+
+void TForm_Sal_CommissionList::AclEditExecute()
+{
+    if (ADO_Commission->isEmpty() || fVerbDenied(Verb::Edit) || fInactive()) return;
+    pShowCalculation(0);
+}
+
+void TForm_Sal_CommissionList::AclViewExecute()
+{
+    if (!ADO_Commission->isEmpty()) pShowCalculation(2);
+}
+
+void TForm_Sal_CommissionList::AclDeleteExecute()
+{
+    if (ADO_Commission->isEmpty() || fVerbDenied(Verb::Delete) || fInactive() || fMsgDelete() != mrYes)
+        return;
+    const int recNo = ADO_Commission->value(QStringLiteral("RecNo")).toInt();
+    if (!fInTransaction([&] {
+            pExecSQL(QStringLiteral("SELECT Sal.SP_DeleteCommission(?, ?)"), {Session.CompanyCode, recNo});
+        }))
+        return;
+    pReadCalculations();
+    pBalloonStatus(8);
+}
+
+void TForm_Sal_CommissionList::AclPrintExecute(int mode)
+{
+    if (mode != 3 && fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
+    // The calculations of the current period in every fiscal year, with their totals.
+    DataSet rows;
+    rows.setSql(
+        QStringLiteral(
+            "SELECT p.CourseName, p.StartDate AS ViewStartDate, p.EndDate AS ViewEndDate,"
+            " t.StartDate, t.EndDate, t.Des, sum(a.NetAmount) AS NetAmount, sum(a.Amount) AS Amount"
+            " FROM Sal.Tbl_DefineCommission p"
+            " JOIN Sal.Tbl_HeadCommission t ON t.Company = p.Company AND t.RefCommission = p.RecNo"
+            " JOIN Sal.Tbl_DetailCommission a ON a.Company = t.Company AND a.RefRecNo = t.RecNo"
+            " WHERE p.Company = ? AND p.RecNo = ?"
+            " GROUP BY p.RecNo, p.CourseName, p.StartDate, p.EndDate, t.RecNo, t.StartDate, t.EndDate, t.Des"
+            " ORDER BY t.StartDate"),
+        {Session.CompanyCode, ADO_CommissionList->value(QStringLiteral("RecNo")).toInt()});
+    rows.open();
+    pReportQuery(mode, QStringLiteral("Rep_Sal_CommissionList"), windowTitle(), rows);
+}
+
+void pRegisterSalCommissionForms()
+{
+    Registry::pRegisterFormClass<TForm_Sal_CommissionList>("TForm_Sal_CommissionList");
+}
