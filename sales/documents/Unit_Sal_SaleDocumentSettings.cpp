@@ -5,38 +5,6 @@
 #include <algorithm>
 
 namespace {
-constexpr SaleColumnText RowColumns[SaleRowColumnCount] = {
-    {"Row", "رديف"},
-    {"Status", "وضعيت"},
-    {"AdvertNo", "شماره سند مبنا"},
-    {"ServiceName", "نوع محصول"},
-    {"CodeCellar", "کد انبار"},
-    {"NameCellar", "عنوان انبار"},
-    {"BarCode", "بارکد کالا"},
-    {"CodeObject", "کد محصول"},
-    {"NameObject", "عنوان محصول"},
-    {"NameScruple", "واحد سنجش"},
-    {"Qty", "مقدار"},
-    {"ToleranceQty", "تلورانس"},
-    {"Rate", "في"},
-    {"Amount", "مبلغ"},
-    {"NameValuta", "نوع ارز"},
-    {"CurRate", "في ارزي"},
-    {"CurAmount", "مبلغ ارزي"},
-    {"CurEqualRate", "نرخ برابری ارز"},
-    {"DCodeSaleCenter", "مرکز فروش"},
-    {"DCodeProject", "فعالیت"},
-    {"SaleMethodName", "نحوه فروش"},
-    {"DeliverySiteName", "مکان تحويل"},
-    {"RcptMethodName", "نحوه دريافت"},
-    {"Des", "توضيحات"},
-    {"SerialObject", "سریال کالا"},
-    {"CodeSpecial", "کد ویژگی کالا"},
-    {"MasterObjectName", "کالای مرتبط با خدمت"},
-    {"MasterAmount", "مقدار اصلی"},
-    {"MasterScruple", "واحد"},
-};
-
 constexpr SaleColumnText ListColumns[SaleListColumnCount] = {
     {"DocumentNo", "شماره"},
     {"DocumentDate", "تاريخ"},
@@ -75,11 +43,6 @@ bool fWarehouseCode(const QString &code)
     return ok && number >= 1001 && number <= 1160;
 }
 } // namespace
-
-SaleColumnText fSaleRowColumn(int column)
-{
-    return RowColumns[column];
-}
 
 SaleColumnText fSaleListColumn(int column)
 {
@@ -187,23 +150,22 @@ SaleFormLayout fSaleFormLayout(const SaleFormSwitches &form, const SaleFormPlace
 
     bool *c = layout.rowColumns;
     std::fill(c, c + SaleRowColumnCount, true);
-    c[ColAdvertNo] = place.hasBasis();
-    c[ColCodeCellar] = c[ColNameCellar] =
+    c[tcAdvertNo] = place.hasBasis();
+    c[tcCodeCellar] = c[tcNameCellar] =
         form.on(QStringLiteral("Cellar")) && form.on(QStringLiteral("DCellar"));
-    c[ColBarCode] = form.on(QStringLiteral("BarCode"));
-    c[ColToleranceQty] = form.on(QStringLiteral("Tolerance"));
-    c[ColRate] = c[ColAmount] = amount;
-    for (int col : {ColNameValuta, ColCurRate, ColCurAmount, ColCurEqualRate})
+    c[tcBarCode] = form.on(QStringLiteral("BarCode"));
+    c[tcToleranceQty] = form.on(QStringLiteral("Tolerance"));
+    c[tcRate] = c[tcAmount] = amount;
+    for (int col : {tcNameValuta, tcCurRate, tcCurAmount, tcCurEqualRate})
         c[col] = currency;
-    c[ColDCodeSaleCenter] = form.on(QStringLiteral("DSaleCenter"));
-    c[ColDCodeProject] = form.on(QStringLiteral("DProject"));
-    c[ColSaleMethodName] = form.on(QStringLiteral("DSaleMethod"));
-    c[ColDeliverySiteName] = form.on(QStringLiteral("DDeliverySite"));
-    c[ColRcptMethodName] = form.on(QStringLiteral("DReceiptMethod"));
-    c[ColSerialObject] = form.on(QStringLiteral("RowSerial"));
-    c[ColCodeSpecial] = form.on(QStringLiteral("CodeSpecial"));
-    c[ColMasterObjectName] = c[ColMasterAmount] = c[ColMasterScruple] =
-        form.on(QStringLiteral("ReciveVoucher"));
+    c[tcDCodeSaleCenter] = form.on(QStringLiteral("DSaleCenter"));
+    c[tcDCodeProject] = form.on(QStringLiteral("DProject"));
+    c[tcSaleMethodName] = form.on(QStringLiteral("DSaleMethod"));
+    c[tcDeliverySiteName] = form.on(QStringLiteral("DDeliverySite"));
+    c[tcRcptMethodName] = form.on(QStringLiteral("DReceiptMethod"));
+    c[tcSerialObject] = form.on(QStringLiteral("RowSerial"));
+    c[tcCodeSpecial] = form.on(QStringLiteral("CodeSpecial"));
+    c[tcMasterObjectName] = c[tcMasterAmount] = c[tcMasterScruple] = form.on(QStringLiteral("ReciveVoucher"));
 
     bool *l = layout.listColumns;
     std::fill(l, l + SaleListColumnCount, true);
@@ -215,16 +177,16 @@ SaleFormLayout fSaleFormLayout(const SaleFormSwitches &form, const SaleFormPlace
     l[LstRqst] = form.on(QStringLiteral("RqstObject"));
     l[LstDeliveryStatus] = form.on(QStringLiteral("UseDeliveryStatus"));
 
-    layout.exceptColumn = form.on(QStringLiteral("RejectDes")) ? ColDes : -1;
+    layout.exceptColumn = form.on(QStringLiteral("RejectDes")) ? tcDes : -1;
     bool ok = false;
     const int start = form.text(QStringLiteral("StartColumn")).trimmed().toInt(&ok);
     layout.startColumn = ok ? start : 4;
     if (place.hasBasis())
-        layout.startColumn = ColAdvertNo;
+        layout.startColumn = tcAdvertNo;
     else if (!form.on(QStringLiteral("Cellar")) && (layout.startColumn == 3 || layout.startColumn == 4))
-        layout.startColumn = ColCodeObject;
-    else if (!c[ColBarCode] && layout.startColumn == 5)
-        layout.startColumn = ColCodeObject;
+        layout.startColumn = tcCodeObject;
+    else if (!c[tcBarCode] && layout.startColumn == 5)
+        layout.startColumn = tcCodeObject;
     return layout;
 }
 

@@ -5,45 +5,15 @@
 // from its basis document) and what they show. The window reads them once when it is prepared for a form
 // and process; the functions here decide, the window only applies.
 
+#include "trade/Unit_Sal_TradeRowRules.h"
+
 #include <QList>
 #include <QSet>
 #include <QString>
 #include <QVariantMap>
 
-// The row grid's columns by position: the editing rules and the form's switches address them so.
-enum SaleRowColumn
-{
-    ColRow,
-    ColStatus,
-    ColAdvertNo,
-    ColServiceName,
-    ColCodeCellar,
-    ColNameCellar,
-    ColBarCode,
-    ColCodeObject,
-    ColNameObject,
-    ColNameScruple,
-    ColQty,
-    ColToleranceQty,
-    ColRate,
-    ColAmount,
-    ColNameValuta,
-    ColCurRate,
-    ColCurAmount,
-    ColCurEqualRate,
-    ColDCodeSaleCenter,
-    ColDCodeProject,
-    ColSaleMethodName,
-    ColDeliverySiteName,
-    ColRcptMethodName,
-    ColDes,
-    ColSerialObject,
-    ColCodeSpecial,
-    ColMasterObjectName,
-    ColMasterAmount,
-    ColMasterScruple,
-    SaleRowColumnCount
-};
+// The rows' columns a sale form lays out: the trade rows' columns up to the master item's unit.
+constexpr int SaleRowColumnCount = tcMasterScruple + 1;
 
 // The field and caption of a row column.
 struct SaleColumnText
@@ -51,7 +21,6 @@ struct SaleColumnText
     const char *field;
     const char *caption;
 };
-SaleColumnText fSaleRowColumn(int column);
 
 // The document list's columns by position.
 enum SaleListColumn

@@ -244,12 +244,12 @@ private Q_SLOTS:
                               "Panel_PreReceipt",     "CheckBox_UseAllDocementList",
                               "DatePicker_1",         "StaticText_DeliveryStatus",
                               "MyEdit_Form",          "StaticText_Document"};
-        const QList<int> rowSwitched{
-            ColAdvertNo,       ColCodeCellar,      ColNameCellar,   ColBarCode,          ColToleranceQty,
-            ColRate,           ColAmount,          ColNameValuta,   ColCurRate,          ColCurAmount,
-            ColCurEqualRate,   ColDCodeSaleCenter, ColDCodeProject, ColSaleMethodName,   ColDeliverySiteName,
-            ColRcptMethodName, ColSerialObject,    ColCodeSpecial,  ColMasterObjectName, ColMasterAmount,
-            ColMasterScruple};
+        const QList<int> rowSwitched{tcAdvertNo,     tcCodeCellar,     tcNameCellar,       tcBarCode,
+                                     tcToleranceQty, tcRate,           tcAmount,           tcNameValuta,
+                                     tcCurRate,      tcCurAmount,      tcCurEqualRate,     tcDCodeSaleCenter,
+                                     tcDCodeProject, tcSaleMethodName, tcDeliverySiteName, tcRcptMethodName,
+                                     tcSerialObject, tcCodeSpecial,    tcMasterObjectName, tcMasterAmount,
+                                     tcMasterScruple};
         const auto without = [](QList<int> list, const QList<int> &taken) {
             for (int t : taken)
                 list.removeAll(t);
@@ -263,34 +263,32 @@ private Q_SLOTS:
         };
         // A form of role 1 shows the accounting reference.
         QTest::newRow("all off") << QString() << QStringList{"StaticText_Document"}
-                                 << others({"StaticText_Document"})
-                                 << QList<int>{ColCodeObject, ColQty, ColDes} << rowSwitched
-                                 << int(ColCodeObject);
+                                 << others({"StaticText_Document"}) << QList<int>{tcCodeObject, tcQty, tcDes}
+                                 << rowSwitched << int(tcCodeObject);
         QTest::newRow("amounts without currency")
             << "Amount = 1, ExternalSale = 0" << QStringList{"Panel_Amount"} << QStringList{"Panel_Currency"}
-            << QList<int>{ColRate, ColAmount}
-            << QList<int>{ColNameValuta, ColCurRate, ColCurAmount, ColCurEqualRate} << int(ColCodeObject);
+            << QList<int>{tcRate, tcAmount}
+            << QList<int>{tcNameValuta, tcCurRate, tcCurAmount, tcCurEqualRate} << int(tcCodeObject);
         QTest::newRow("currency needs amounts")
             << "Amount = 0, ExternalSale = 1" << QStringList{}
             << QStringList{"Panel_Amount", "Panel_Currency"} << QList<int>{}
-            << QList<int>{ColRate, ColAmount, ColNameValuta, ColCurRate} << int(ColCodeObject);
+            << QList<int>{tcRate, tcAmount, tcNameValuta, tcCurRate} << int(tcCodeObject);
         QTest::newRow("currency") << "Amount = 1, ExternalSale = 1"
                                   << QStringList{"Panel_Amount", "Panel_Currency"} << QStringList{}
-                                  << QList<int>{ColRate, ColNameValuta, ColCurRate, ColCurAmount,
-                                                ColCurEqualRate}
-                                  << QList<int>{} << int(ColCodeObject);
+                                  << QList<int>{tcRate, tcNameValuta, tcCurRate, tcCurAmount, tcCurEqualRate}
+                                  << QList<int>{} << int(tcCodeObject);
         QTest::newRow("header warehouse only")
             << "Cellar = 1, StartColumn = 3" << QStringList{"MyEdit_CellarCode"} << QStringList{}
-            << QList<int>{} << QList<int>{ColCodeCellar, ColNameCellar} << 3;
+            << QList<int>{} << QList<int>{tcCodeCellar, tcNameCellar} << 3;
         QTest::newRow("warehouse per row")
             << "Cellar = 1, DCellar = 1" << QStringList{"MyEdit_CellarCode"} << QStringList{}
-            << QList<int>{ColCodeCellar, ColNameCellar} << QList<int>{} << int(ColCodeCellar);
+            << QList<int>{tcCodeCellar, tcNameCellar} << QList<int>{} << int(tcCodeCellar);
         QTest::newRow("row warehouse needs the header's")
             << "DCellar = 1, StartColumn = 5" << QStringList{} << QStringList{"MyEdit_CellarCode"}
-            << QList<int>{} << QList<int>{ColCodeCellar, ColNameCellar} << int(ColCodeObject);
+            << QList<int>{} << QList<int>{tcCodeCellar, tcNameCellar} << int(tcCodeObject);
         QTest::newRow("barcode keeps its start column")
-            << "BarCode = 1, StartColumn = 6" << QStringList{} << QStringList{} << QList<int>{ColBarCode}
-            << QList<int>{} << int(ColBarCode);
+            << "BarCode = 1, StartColumn = 6" << QStringList{} << QStringList{} << QList<int>{tcBarCode}
+            << QList<int>{} << int(tcBarCode);
         QTest::newRow("header parts")
             << "ReceiptMethod = 1, PreReceipt = 1, Serial = 1, NoDetection = 1, DayNo = 1, DateDetection = 1,"
                " UseSupplier = 1, Treaty = 1, UseAllDocementList = 1, UseDeliveryStatus = 1"
@@ -308,18 +306,18 @@ private Q_SLOTS:
                            "DatePicker_1",
                            "StaticText_DeliveryStatus"}
             << QStringList{"MyEdit_CellarCode", "Panel_Amount"} << QList<int>{} << rowSwitched
-            << int(ColCodeObject);
+            << int(tcCodeObject);
         QTest::newRow("row switches")
             << "Tolerance = 1, DSaleMethod = 1, DDeliverySite = 1, DReceiptMethod = 1, DProject = 1,"
                " ReciveVoucher = 1, RowSerial = 1, CodeSpecial = 1, DSaleCenter = 1, RejectDes = 1"
             << QStringList{} << QStringList{}
-            << QList<int>{ColToleranceQty, ColSaleMethodName,   ColDeliverySiteName, ColRcptMethodName,
-                          ColDCodeProject, ColMasterObjectName, ColMasterAmount,     ColMasterScruple,
-                          ColSerialObject, ColCodeSpecial,      ColDCodeSaleCenter}
-            << without(rowSwitched, {ColToleranceQty, ColSaleMethodName, ColDeliverySiteName,
-                                     ColRcptMethodName, ColDCodeProject, ColMasterObjectName, ColMasterAmount,
-                                     ColMasterScruple, ColSerialObject, ColCodeSpecial, ColDCodeSaleCenter})
-            << int(ColCodeObject);
+            << QList<int>{tcToleranceQty, tcSaleMethodName,   tcDeliverySiteName, tcRcptMethodName,
+                          tcDCodeProject, tcMasterObjectName, tcMasterAmount,     tcMasterScruple,
+                          tcSerialObject, tcCodeSpecial,      tcDCodeSaleCenter}
+            << without(rowSwitched, {tcToleranceQty, tcSaleMethodName, tcDeliverySiteName, tcRcptMethodName,
+                                     tcDCodeProject, tcMasterObjectName, tcMasterAmount, tcMasterScruple,
+                                     tcSerialObject, tcCodeSpecial, tcDCodeSaleCenter})
+            << int(tcCodeObject);
     }
     void layout()
     {
@@ -349,7 +347,7 @@ private Q_SLOTS:
             QVERIFY(!window->vAutoSerial);
             QCOMPARE(window->MyEdit_SerialNo->MinValue(), 100.0);
         }
-        QCOMPARE(window->vException, switches.contains(QStringLiteral("RejectDes")) ? int(ColDes) : -1);
+        QCOMPARE(window->vException, switches.contains(QStringLiteral("RejectDes")) ? int(tcDes) : -1);
     }
 
     // A later form of a process inherits its party, warehouse and centre from the basis: in edit mode those
