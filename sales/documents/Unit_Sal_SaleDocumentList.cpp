@@ -9,6 +9,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
+#include "trade/Unit_Sal_TradeRowRules.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,11 +31,7 @@ struct BusyCursor
 // The rows' columns that hold prices or amounts.
 bool fAmountField(const QString &field)
 {
-    static const QStringList fields{QStringLiteral("rate"),          QStringLiteral("amount"),
-                                    QStringLiteral("currate"),       QStringLiteral("curamount"),
-                                    QStringLiteral("curequalrate"),  QStringLiteral("damount"),
-                                    QStringLiteral("damountbelong"), QStringLiteral("masteramount")};
-    return fields.contains(field.toLower());
+    return fTradeAmountColumn(fTradeColumnOfField(field));
 }
 
 QJsonValue fJsonValue(const QVariant &value)

@@ -28,7 +28,9 @@ TSal_SaleDocumentFigures::TSal_SaleDocumentFigures(TSal_TradeRows *rows, QWidget
     layout->setContentsMargins(0, 0, 0, 0);
     Figures = new TSal_TradeFigures(this);
     layout->addWidget(Figures, 1);
-    layout->addWidget(new QLabel(QStringLiteral("مانده حساب مشتری :"), this));
+    Label_CustomerAccount = new QLabel(QStringLiteral("مانده حساب مشتری :"), this);
+    Label_CustomerAccount->setObjectName(QStringLiteral("Label_CustomerAccount"));
+    layout->addWidget(Label_CustomerAccount);
     MyEdit_CustomerAccount = new TMyEdit(this);
     MyEdit_CustomerAccount->setObjectName(QStringLiteral("MyEdit_CustomerAccount"));
     MyEdit_CustomerAccount->setReadOnly(true);
@@ -53,11 +55,19 @@ void TSal_SaleDocumentFigures::pShowRow(bool manual)
     }
 }
 
+void TSal_SaleDocumentFigures::pShowAmounts(bool shown)
+{
+    vShowAmounts = shown;
+    Label_CustomerAccount->setVisible(shown);
+    MyEdit_CustomerAccount->setVisible(shown);
+    if (!shown) MyEdit_CustomerAccount->clear();
+}
+
 void TSal_SaleDocumentFigures::pShowCustomerAccount()
 {
     MyEdit_CustomerAccount->clear();
     const int key = customer ? customer() : 0;
-    if (key == 0) return;
+    if (key == 0 || !vShowAmounts) return;
     try {
         MyEdit_CustomerAccount->setText(
             fFormatNumber(fCustomerBalanceAt(key, documentDate ? documentDate() : QString())));

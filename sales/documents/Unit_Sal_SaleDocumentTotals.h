@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 
+class QLabel;
 class TMyEdit;
 class TSal_TradeFigures;
 class TSal_TradeRows;
@@ -31,13 +32,17 @@ public:
     std::function<QString()> documentDate;
 
     void pShowRow(bool manual);
+    // Whether the user may see amounts: without it the customer's balance is neither read nor shown.
+    void pShowAmounts(bool shown);
     // The header's customer's balance at the document's date (called when the customer or the date
     // changes and when a document is shown).
     void pShowCustomerAccount();
 
     TSal_TradeFigures *Figures;
+    QLabel *Label_CustomerAccount;
     TMyEdit *MyEdit_CustomerAccount;
 
 private:
     TSal_TradeRows *vRows;
+    bool vShowAmounts = true;
 };

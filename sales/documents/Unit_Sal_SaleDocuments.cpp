@@ -176,6 +176,8 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     MyEdit_CellarName = fNameBox("MyEdit_CellarName", entry);
     CheckBox_Reserve = new QCheckBox(QStringLiteral("موجودي رزرو شود"), entry);
     CheckBox_Reserve->setObjectName(QStringLiteral("CheckBox_Reserve"));
+    CheckBox_ShowStock = new QCheckBox(QStringLiteral("نمایش موجودی در لیست کالا"), entry);
+    CheckBox_ShowStock->setObjectName(QStringLiteral("CheckBox_ShowStock"));
     Label_SerialNo = fLabel(QStringLiteral("شماره سريال :"), entry, "Label_SerialNo");
     MyEdit_SerialNo = fEdit("MyEdit_SerialNo", entry, edDigit);
     Label_SaleCenter = fLabel(QStringLiteral("مرکز فروش :"), entry, "Label_SaleCenter");
@@ -264,6 +266,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     add(Label_DeliveryStatus, {StaticText_DeliveryStatus});
     add(Label_SetNoTax, {Edit_SetNoTax});
     add(fLabel(QString(), entry), {CheckBox_Reserve});
+    add(fLabel(QString(), entry), {CheckBox_ShowStock});
     for (int c = 1; c < 8; c += 2)
         header->setColumnStretch(c, 1);
 
@@ -272,6 +275,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     MyDBGrid_Exportation = Rows->MyDBGrid_Exportation;
     connect(Rows, &TSal_TradeRows::totalsChanged, this, [this] { pSumAmount(); });
     Rows->vHooks.price = [this](const TradePriceRequest &request) { return fRowPrice(request); };
+    connect(CheckBox_ShowStock, &QCheckBox::toggled, Rows, &TSal_TradeRows::pSetListStock);
 
     const auto total = [](const char *name, QWidget *parent) {
         TMyEdit *edit = fNameBox(name, parent);
@@ -529,6 +533,9 @@ void TForm_Sal_SaleDocuments::pManageForm(int form, int process)
     try {
         CADO_PriorForm();
         vAccessChangePrice = !fAccessDenied({}, ChangePriceRight);
+        vShowAmounts =
+            fSqlValue(QStringLiteral("SELECT Sal.Fun_ShowsSaleAmounts()")) == QLatin1String("true");
+        Panel_Figures->pShowAmounts(vShowAmounts);
         // The shared forms list stands on the form: the routines that complete rows read its switches there.
         TDM_Sale &dm = DM_Sale();
         if (dm.CADO_DefineForm()) dm.ADO_DefineForm.locate({QStringLiteral("RecNo")}, {form});
@@ -686,7 +693,9 @@ void TForm_Sal_SaleDocuments::pManageVisible()
     for (const char *part : {"ReceiptMethod", "PreReceipt", "Serial", "NoDetection", "DayNo", "DateDetection",
                              "Cellar", "Supplier", "Treaty", "Amount", "Currency", "AllDocumentList",
                              "DeliveryStatus", "SelectForm", "Document"}) {
-        const bool shown = vLayout.has(QLatin1String(part));
+        const QLatin1String name(part);
+        const bool amounts = name == u"PreReceipt" || name == u"Amount" || name == u"Currency";
+        const bool shown = vLayout.has(name) && (vShowAmounts || !amounts);
         for (QWidget *w : fPart(QLatin1String(part)))
             w->setVisible(shown);
     }
@@ -722,6 +731,8 @@ void TForm_Sal_SaleDocuments::pRowSettings()
     settings.codeSpecial = vForm.on(QStringLiteral("CodeSpecial"));
     settings.tagSystem = 2;
     settings.documentKind = vIndexDocument;
+    settings.listStock = CheckBox_ShowStock->isChecked();
+    settings.showAmounts = vShowAmounts;
     Rows->pSetSettings(settings);
 }
 
@@ -944,7 +955,7 @@ void TForm_Sal_SaleDocuments::AclFetchExecute()
 
 void TForm_Sal_SaleDocuments::pSumAmount()
 {
-    if (!fEditing()) return;
+    if (!fEditing() || !vShowAmounts) return;
     MyEdit_SumAmount->setText(fFormatNumber(Rows->fSumAmount()));
     MyEdit_SumCurAmount->setText(fFormatNumber(Rows->fSumCurAmount()));
 }
@@ -952,7 +963,7 @@ void TForm_Sal_SaleDocuments::pSumAmount()
 void TForm_Sal_SaleDocuments::pShowSums()
 {
     const DataSet &h = ADO_HeadDocument;
-    const bool shown = !h.isEmpty() && vRecNo != 0;
+    const bool shown = !h.isEmpty() && vRecNo != 0 && vShowAmounts;
     const auto money = [&h](const char *field) {
         return Money::fromText(h.asString(QLatin1String(field))).value_or(Money());
     };

@@ -70,6 +70,9 @@ public:
     // The user's defaults refresh the stock figures on every row move.
     bool vAutoStock = false;
     bool vAccessChangePrice = false;
+    // The user may see the documents' amounts (read once when the window is prepared): without it no
+    // price, amount, total, advance payment or customer balance is shown.
+    bool vShowAmounts = true;
     bool vSendDocCellar = false;
     bool vModifyAmount = false;
     bool vAddBelong = false;
@@ -115,6 +118,8 @@ public:
     TMyEdit *MyEdit_CellarCode;
     TMyEdit *MyEdit_CellarName;
     QCheckBox *CheckBox_Reserve;
+    // The goods list shows each item's stock (a choice of the user's, kept across documents).
+    QCheckBox *CheckBox_ShowStock;
     QLabel *Label_SerialNo;
     TMyEdit *MyEdit_SerialNo;
     QLabel *Label_SaleCenter;

@@ -61,6 +61,28 @@ int fTradeColumnOfField(const QString &field)
     return -1;
 }
 
+bool fTradeAmountColumn(int column)
+{
+    switch (column) {
+    case tcRate:
+    case tcAmount:
+    case tcCurRate:
+    case tcCurAmount:
+    case tcCurEqualRate:
+    case tcDiscount:
+    case tcAddition:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool fTradeColumnShown(const TradeRowSettings &settings, int column)
+{
+    return column >= 0 && column < TradeColumnCount && settings.shown[column] &&
+           (settings.showAmounts || !fTradeAmountColumn(column));
+}
+
 QString fTradeKindName(int kind)
 {
     switch (kind) {
@@ -89,7 +111,7 @@ std::array<bool, TradeColumnCount> fOpenColumns(const TradeRowSettings &s, const
     const bool first = s.firstForm == 1;
     const bool freeStart = s.firstForm == 1 || s.firstForm == 4;
     const bool priced = s.pricedEarlier == 0 || s.modifyPrices;
-    auto shown = [&](int c) { return s.shown[c]; };
+    auto shown = [&](int c) { return fTradeColumnShown(s, c); };
 
     open[tcAdvertNo] = s.firstForm >= 2 && s.firstForm <= 4 && free;
     open[tcServiceName] = freeStart && free && !row.named && shown(tcServiceName);

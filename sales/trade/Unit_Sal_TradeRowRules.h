@@ -57,6 +57,9 @@ QString fTradeColumnField(int column);
 QString fTradeColumnTitle(int column);
 // The column of a field (any letter case), -1 for a field no column shows.
 int fTradeColumnOfField(const QString &field);
+// The columns that hold a price or an amount (rial and currency prices and amounts, the exchange rate, a
+// row's discount and addition): hidden from a user who may not see the document's amounts.
+bool fTradeAmountColumn(int column);
 
 // Product kinds of a row (DRefServiceName): goods, services, fixed assets, and their names.
 enum TradeKind
@@ -108,12 +111,19 @@ struct TradeRowSettings
     bool descriptionAppends = true;
     // The goods list shows each item's stock on hand, in the header's warehouse when one is chosen.
     bool listStock = false;
+    // The user may see the document's prices and amounts; without it their columns are neither shown nor
+    // walked (the row's own check still asks what the form's columns ask).
+    bool showAmounts = true;
     // The serials' and attributes' windows: the rows' system (2 sale rows) and the document kind.
     int tagSystem = 2;
     int documentKind = 0;
 
     TradeRowSettings();
 };
+
+// Whether the grid shows the column: the settings show it and, for an amount column, the user may see
+// amounts.
+bool fTradeColumnShown(const TradeRowSettings &settings, int column);
 
 // What of the current row decides which cells are open.
 struct TradeRowState

@@ -369,7 +369,7 @@ void TSal_TradeRows::pSetSettings(const TradeRowSettings &settings)
         TColumn *column = columns.Add();
         column->SetFieldName(fTradeColumnField(c));
         column->Title().SetCaption(fTradeColumnTitle(c));
-        column->SetVisible(vSettings.shown[c]);
+        column->SetVisible(fTradeColumnShown(vSettings, c));
         if (pickers.contains(c)) column->SetButtonStyle(TColumnButtonStyle::cbsEllipsis);
     }
     pManageGrid();

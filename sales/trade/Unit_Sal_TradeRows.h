@@ -149,6 +149,8 @@ public:
     // Lays the grid out for the settings (columns, titles, the first column).
     void pSetSettings(const TradeRowSettings &settings);
     const TradeRowSettings &fSettings() const { return vSettings; }
+    // The goods list's stock column on or off (the grid stays as it is).
+    void pSetListStock(bool on) { vSettings.listStock = on; }
     TradeRowDefaults vDefaults;
     TradeRowHooks vHooks;
 

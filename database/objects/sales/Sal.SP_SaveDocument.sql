@@ -563,6 +563,13 @@ BEGIN
         h.RefMaster := v_old.RefMaster;
         h.taxid := v_old.taxid;
         h.NumberSeries := v_old.NumberSeries;
+        -- A user who may not see amounts was given none to send back: the stored advance payment stays.
+        IF NOT Sal.Fun_ShowsSaleAmounts() THEN
+            h.PreAmount := v_old.PreAmount;
+            h.PreCent := v_old.PreCent;
+            h.PreAmountTot := v_old.PreAmountTot;
+            h.IsPreTot := v_old.IsPreTot;
+        END IF;
     END IF;
     -- The totals, from the rows and the factors the document will hold (those sent, or the stored ones of
     -- the rows kept), so that the header is written with them once.

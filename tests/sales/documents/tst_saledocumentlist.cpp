@@ -5,17 +5,20 @@
 #include "Unit_Clr_Module.h"
 #include "Unit_Sal_Module.h"
 #include "UserRoles.h"
+#include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "documents/Unit_Sal_HeaderPickers.h"
 #include "documents/Unit_Sal_SaleDocumentList.h"
+#include "documents/Unit_Sal_SaleDocumentTotals.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "forms/ScriptedResponder.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
 #include "session/Unit_Main_PrintManagement.h"
+#include "trade/Unit_Sal_TradeRows.h"
 
 #include <QAction>
 #include <QDir>
@@ -304,6 +307,75 @@ private Q_SLOTS:
         QCOMPARE(window->ADO_HeadDocument.recordCount(), 4);
         for (int r = 0; r < 4; ++r)
             QCOMPARE(window->ADO_HeadDocument.valueAt(r, QStringLiteral("SumTot")).isNull(), !amounts);
+    }
+
+    // The document page shows the clerk without the amounts right no price or amount in the rows, no
+    // total under them and no customer balance; with the right all of them.
+    void windowAmountsHidden_data() { amountsHidden_data(); }
+    void windowAmountsHidden()
+    {
+        QFETCH(bool, amounts);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_CustomerBalance (Company, RefCustomer, RefValuta,"
+                                    " Amount, RialAmount) VALUES (1, 7, 0, 4200, 4200)")));
+        const auto balance = qScopeGuard([] {
+            QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_CustomerBalance WHERE RefCustomer = 7")));
+        });
+        actAsClerk(amounts);
+        const auto administrator = qScopeGuard([this] { actAsAdministrator(); });
+        const auto window = std::make_unique<TForm_Sal_SaleDocuments>(session.mainWindow.get());
+        window->pManageForm(11, 1);
+        window->AclFirst->trigger();
+        QCOMPARE(window->vRecNo, 100);
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+        // The stored row is there, its quantity shown, its price and amount only with the right.
+        QCOMPARE(window->Rows->ADO_Exportation.recordCount(), 1);
+        TDBGridColumns &columns = window->MyDBGrid_Exportation->Columns();
+        QVERIFY(columns[tcQty]->Visible());
+        for (int c : {tcRate, tcAmount})
+            QCOMPARE(columns[c]->Visible(), amounts);
+
+        // The totals and the balance: shown and filled with the right, hidden and empty without.
+        const QList<std::pair<TMyEdit *, QString>> figures{
+            {window->MyEdit_SumAmount, QStringLiteral("1,500")},
+            {window->MyEdit_SumTot, QStringLiteral("1,650")},
+            {window->Panel_Figures->MyEdit_CustomerAccount, QStringLiteral("4,200")}};
+        for (const auto &[edit, shown] : figures) {
+            QCOMPARE(edit->isVisibleTo(window.get()), amounts);
+            QCOMPARE(edit->text(), amounts ? shown : QString());
+        }
+        QCOMPARE(window->Panel_Figures->Label_CustomerAccount->isVisibleTo(window.get()), amounts);
+        QCOMPARE(window->MyEdit_PreAmountTot->text().isEmpty(), !amounts);
+        QVERIFY(!window->Panel_PreReceipt->isVisibleTo(window.get()) || amounts);
+
+        // A document being entered shows no running total either.
+        window->AclNew->trigger();
+        QVERIFY(window->fEditing());
+        DataSet &rows = window->Rows->ADO_Exportation;
+        rows.edit();
+        rows.setValue(QStringLiteral("Amount"), 250);
+        rows.post();
+        Q_EMIT window->Rows->totalsChanged();
+        QCOMPARE(window->MyEdit_SumAmount->text(), amounts ? QStringLiteral("250") : QString());
+        window->AclUndo->trigger();
+    }
+
+    // The header's box turns the goods list's stock column on and off; the form's layout keeps the choice.
+    void showStockBox()
+    {
+        const auto window = std::make_unique<TForm_Sal_SaleDocuments>(session.mainWindow.get());
+        window->pManageForm(11, 1);
+        QCOMPARE(window->CheckBox_ShowStock->text(), QStringLiteral("نمایش موجودی در لیست کالا"));
+        QVERIFY(window->CheckBox_ShowStock->isVisibleTo(window.get()));
+        QVERIFY(!window->Rows->fSettings().listStock);
+        window->CheckBox_ShowStock->setChecked(true);
+        QVERIFY(window->Rows->fSettings().listStock);
+        window->pManageForm(11, 1);
+        QVERIFY(window->Rows->fSettings().listStock);
+        window->CheckBox_ShowStock->setChecked(false);
+        QVERIFY(!window->Rows->fSettings().listStock);
     }
 
     // The pickers offer the clerk only what the save takes: its own active, not consignment warehouses of

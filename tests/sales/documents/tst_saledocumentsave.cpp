@@ -5,6 +5,7 @@
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
 
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -800,6 +801,48 @@ private Q_SLOTS:
         QCOMPARE(
             fValue(QStringLiteral("SELECT trim_scale(Qty) FROM Sal.Tbl_DetailDocument WHERE DRecNo = 3001")),
             QStringLiteral("2"));
+    }
+
+    // A clerk who may not see amounts was shown no advance payment and sends none back: the stored one
+    // stays. With the right, what the clerk sends is written (here: no advance payment).
+    void advancePaymentKept_data()
+    {
+        QTest::addColumn<bool>("amounts");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("without the amounts right") << false << QStringLiteral("100 100 1");
+        QTest::newRow("with the amounts right") << true << QString();
+    }
+    void advancePaymentKept()
+    {
+        QFETCH(bool, amounts);
+        QFETCH(QString, kept);
+        const SaleSavedDocument saved =
+            SaleDocumentsData::fSave(fHeader({{QStringLiteral("PreAmount"), 100},
+                                              {QStringLiteral("PreAmountTot"), 100},
+                                              {QStringLiteral("IsPreTot"), 1}}),
+                                     TwoLines);
+        pRestoreInstallation();
+        const auto right = qScopeGuard([] {
+            pRestoreInstallation();
+            QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE StateIndex = 3341")));
+        });
+        if (amounts)
+            QVERIFY(
+                fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, 3341)"), {Clerk}));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fCountAs(QStringLiteral("SELECT Sal.Fun_ShowsSaleAmounts()")),
+                 amounts ? QStringLiteral("true") : QStringLiteral("false"));
+        SaleDocumentsData::fSave(fHeader({{QStringLiteral("RecNo"), saved.RecNo},
+                                          {QStringLiteral("IndexStatus"), 1},
+                                          {QStringLiteral("PreAmount"), QVariant()},
+                                          {QStringLiteral("PreAmountTot"), QVariant()},
+                                          {QStringLiteral("IsPreTot"), QVariant()}}),
+                                 TwoLines);
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT concat_ws(' ', trim_scale(PreAmount), trim_scale(PreAmountTot),"
+                                  " IsPreTot) FROM Sal.Tbl_HeadDocument WHERE RecNo = %1")
+                       .arg(saved.RecNo)),
+            kept);
     }
 
     // Two clerks saving invoices of one form at once: the second waits for the first's number and takes

@@ -17,7 +17,7 @@ using namespace UserRoles;
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Keeper = 3;   // reads warehouses 500 and 501, sees 500's prices, may see purchase prices
-constexpr int Seller = 4;   // reads warehouse 500 only, without the purchase-price right
+constexpr int Seller = 4;   // reads warehouse 500 only, without the purchase-price right, sees sale amounts
 constexpr int Manager = 5;  // reads all three warehouses
 constexpr int Stranger = 6; // a user of company 2
 
@@ -99,9 +99,9 @@ private Q_SLOTS:
         QVERIFY(fRun(Fixture));
         QVERIFY(fRunAsSteps(Reservations));
         pAddUser(Keeper, QStringLiteral("انباردار"), Password, {3194});
-        pAddUser(Seller, QStringLiteral("فروشنده"), Password);
+        pAddUser(Seller, QStringLiteral("فروشنده"), Password, {3341});
         pAddUser(Manager, QStringLiteral("مدیر"), Password, {3194});
-        pAddUser(Stranger, QStringLiteral("دیگری"), Password, {3194}, 2);
+        pAddUser(Stranger, QStringLiteral("دیگری"), Password, {3194, 3341}, 2);
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, "
             "Show_Pricing,"
@@ -271,9 +271,19 @@ private Q_SLOTS:
         QFETCH(QString, date);
         QCOMPARE(fConnectAs(1, Seller, Password), QString());
         QTEST(fText(fCustomerBalanceAt(100, date)), "balance");
+        // A user who may not see sale amounts gets no balance at all.
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        const auto read = [&date] {
+            QString value;
+            const QString error = fUserMessage(
+                QStringLiteral("SELECT coalesce(Sal.Fun_CustomerBalanceAt(100, ?)::text, 'none')"), {date},
+                &value);
+            return error.isEmpty() ? value : error;
+        };
+        QCOMPARE(read(), QStringLiteral("none"));
         // Another company's user asks of the same key: its own company has no such customer.
         QCOMPARE(fConnectAs(2, Stranger, Password), QString());
-        QCOMPARE(fText(fCustomerBalanceAt(100, date)), QStringLiteral("0"));
+        QCOMPARE(read(), QStringLiteral("0"));
     }
 
     // Receipts of item 1: 10 main (2 second) units priced 12,345 in 500 on 1403/02/01; a later one priced

@@ -842,6 +842,27 @@ private Q_SLOTS:
         QCOMPARE(opened.join(u','), open);
     }
 
+    // Without the amounts right no price or amount column is shown or open, and Enter passes over them.
+    void amountColumnsHidden()
+    {
+        TradeRowSettings s = fSaleSettings();
+        for (int c : {tcNameValuta, tcCurRate, tcCurAmount, tcCurEqualRate, tcDiscount, tcAddition})
+            s.shown[c] = true;
+        TradeRowState named;
+        named.named = true;
+        named.hasMainUnit = true;
+        for (bool amounts : {true, false}) {
+            s.showAmounts = amounts;
+            const std::array<bool, TradeColumnCount> open = fOpenColumns(s, named);
+            for (int c : {tcRate, tcAmount, tcCurRate, tcCurAmount, tcCurEqualRate, tcDiscount, tcAddition}) {
+                QCOMPARE(fTradeColumnShown(s, c), amounts);
+                QCOMPARE(open[c], amounts);
+            }
+            QVERIFY(fTradeColumnShown(s, tcQty) && fTradeColumnShown(s, tcNameValuta));
+            QCOMPARE(fNextOpenColumn(s, open, tcQty), int(amounts ? tcRate : tcNameValuta));
+        }
+    }
+
     // A gift row, a row whose item is given elsewhere as a gift, a confirmed row and the rows of a gift
     // basis are not edited at all; nor is any row while the document is not being entered.
     void notEditable_data()
