@@ -85,7 +85,7 @@ SELECT Main.SP_AddRights('[[3142, 3141, "ايجاد", 5], [3143, 3141, "ويرا
                           [3132, 3131, "ويرايش", 4]]');
 
 -- Users write the trees under these rights, each company its own rows, for reads too. The customer trees'
--- rights depend on the grouping a row is in, so their rules trigger asks them (Sal.Fun_GroupRight).
+-- rights depend on the grouping a row is in, so their rules trigger asks them (Sal.SP_RequireGroupRight).
 GRANT SELECT, INSERT, UPDATE, DELETE ON Sal.Tbl_GroupObject, Sal.Tbl_GroupObjectDetail, Sal.Tbl_GroupCustomer,
     Sal.Tbl_GroupCustomerDetail TO tarvanel_user;
 REVOKE TRUNCATE ON Sal.Tbl_GroupObject, Sal.Tbl_GroupObjectDetail, Sal.Tbl_GroupCustomer,

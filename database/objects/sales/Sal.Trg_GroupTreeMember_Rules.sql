@@ -22,13 +22,16 @@ BEGIN
         END IF;
     END IF;
     IF v_kind = 'Customer' THEN
-        SELECT g.IndexKind INTO v_tree FROM Sal.Tbl_GroupCustomer g
-         WHERE g.Company = coalesce(NEW.Company, OLD.Company) AND g.RecNo = coalesce(NEW.RefGroup, OLD.RefGroup);
-        IF TG_OP = 'DELETE' THEN
-            IF v_tree IS NOT NULL THEN
-                PERFORM Sal.SP_RequireGroupRight(v_tree, 'Remove');
-            END IF;
-        ELSE
+        -- Leaving a group asks the removal right of its grouping, entering one the adding right of its own:
+        -- a member moved between the groupings asks both.
+        IF TG_OP <> 'INSERT' AND (TG_OP = 'DELETE' OR NEW.RefGroup IS DISTINCT FROM OLD.RefGroup) THEN
+            SELECT g.IndexKind INTO v_tree FROM Sal.Tbl_GroupCustomer g
+             WHERE g.Company = OLD.Company AND g.RecNo = OLD.RefGroup;
+            PERFORM Sal.SP_RequireGroupRight(coalesce(v_tree, 1), 'Remove');
+        END IF;
+        IF TG_OP <> 'DELETE' THEN
+            SELECT g.IndexKind INTO v_tree FROM Sal.Tbl_GroupCustomer g
+             WHERE g.Company = NEW.Company AND g.RecNo = NEW.RefGroup;
             PERFORM Sal.SP_RequireGroupRight(coalesce(v_tree, 1), 'Add');
         END IF;
     END IF;

@@ -40,6 +40,8 @@ BEGIN
               = (v_old - ARRAY['refmoein1', 'refmoein2', 'refmoein3', 'refmoein4', 'refmoein5']) THEN
             PERFORM Sal.SP_RequireGroupRight(v_tree, 'Edit', 3132);
         ELSE
+            -- A change of grouping asks the edit right of both.
+            PERFORM Sal.SP_RequireGroupRight((v_old ->> 'indexkind')::integer, 'Edit');
             PERFORM Sal.SP_RequireGroupRight(v_tree, 'Edit');
         END IF;
     END IF;

@@ -489,6 +489,12 @@ private Q_SLOTS:
             << MainOnly << "DELETE FROM Sal.Tbl_GroupCustomerDetail WHERE RecNo = 4" << true;
         QTest::newRow("sub grouping's member")
             << MainOnly << "DELETE FROM Sal.Tbl_GroupCustomerDetail WHERE RecNo = 3" << false;
+        QTest::newRow("sub grouping's member moved into the main grouping")
+            << MainOnly << "UPDATE Sal.Tbl_GroupCustomerDetail SET RefGroup = 23 WHERE RecNo = 3" << false;
+        QTest::newRow("main grouping's member moved within it")
+            << MainOnly << "UPDATE Sal.Tbl_GroupCustomerDetail SET RefGroup = 21 WHERE RecNo = 4" << true;
+        QTest::newRow("main group moved into the sub grouping")
+            << MainOnly << "UPDATE Sal.Tbl_GroupCustomer SET IndexKind = 2 WHERE RecNo = 23" << false;
         QTest::newRow("sub group renamed")
             << MainOnly << "UPDATE Sal.Tbl_GroupCustomer SET GroupName = 'x' WHERE RecNo = 31" << false;
         QTest::newRow("accounts with the accounts' right")
