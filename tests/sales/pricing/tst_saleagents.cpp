@@ -218,6 +218,12 @@ private Q_SLOTS:
         QCOMPARE(fUserStatement(QStringLiteral("SELECT * FROM Sal.View_DefineSeller WHERE Company = 2")),
                  QStringLiteral("rows 0"));
         QVERIFY(!fSaveSeller(2, QStringLiteral("000002"), 2, 31, 1, false, 2).isEmpty());
+        // The use checks read as their owner: they answer of the session's company only.
+        QVERIFY(fUserMessage(QStringLiteral("SELECT Sal.Fun_SellerUse(2, 2)"))
+                    .contains(QStringLiteral("permission denied")));
+        QVERIFY(fUserMessage(QStringLiteral("SELECT Sal.Fun_CommissionLinks(2, 1)"))
+                    .contains(QStringLiteral("permission denied")));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.Fun_SellerUse(1, 1)")), QString());
         // Company 2 is not the primary company: it edits its agents but neither adds nor deletes them.
         QCOMPARE(fConnectAs(2, Stranger, Password), QString());
         QCOMPARE(fSaveSeller(2, QStringLiteral("000002"), 2, 31, 1, false, 2), QString());
