@@ -295,7 +295,11 @@ private Q_SLOTS:
         {
             // In the order of their start dates, as later declarations hold earlier ones.
             const QString sql =
-                fDeclaration(1, 11, 11, "1402/02/01", "1,1,11,101,,,1,10,50,1") +
+                // A master item is linked while its declaration is temporary, as the window links it.
+                fDeclaration(1, 11, 11, "1402/02/01", "1,1,11,101,,,1,10,50,1", 1) +
+                "INSERT INTO Sal.Tbl_DetailSalePrice_Object (Company, RecNo, RefDRecNo, RNObject) VALUES"
+                " (1, 1, 1101, 10);"
+                "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE Company = 1 AND RecNo = 11;" +
                 fDeclaration(1, 7, 7, "1402/03/01", "1,1,10,101,,,1,10,3.5,1", 2, 2) +
                 fDeclaration(1, 12, 12, "1402/03/01", "1,1,11,101,,,1,10,60,2") +
                 fDeclaration(1, 4, 4, "1402/04/01",
@@ -313,9 +317,7 @@ private Q_SLOTS:
                 fDeclaration(1, 14, 14, "1402/07/15", "1,1,10,101,,,1,10,2200,1", 2, 1, "NULL", "NULL", "9") +
                 fDeclaration(1, 8, 8, "1402/08/01", "1,1,10,101,,,1,10,9999,1", 1) +
                 fDeclaration(1, 9, 9, "1402/08/01", "1,1,10,101,,,1,10,8888,1", 3) +
-                fDeclaration(2, 20, 1, "1402/01/02", "1,1,10,101,,,1,10,7777,1") +
-                "INSERT INTO Sal.Tbl_DetailSalePrice_Object (Company, RecNo, RefDRecNo, RNObject) VALUES"
-                " (1, 1, 1101, 10);";
+                fDeclaration(2, 20, 1, "1402/01/02", "1,1,10,101,,,1,10,7777,1");
             QCOMPARE(fAsInstallation(QStringLiteral("BEGIN;") + sql + QStringLiteral("COMMIT;")), QString());
         }
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
@@ -366,10 +368,11 @@ private Q_SLOTS:
     void saleDocumentRow()
     {
         QCOMPARE(
-            fAsInstallation(fDeclaration(1, 11, 11, "1402/02/01", "1,1,11,101,,,1,10,50,1") +
-                            fDeclaration(1, 12, 12, "1402/03/01", "1,1,11,101,,,1,10,60,2") +
+            fAsInstallation(fDeclaration(1, 11, 11, "1402/02/01", "1,1,11,101,,,1,10,50,1", 1) +
                             "INSERT INTO Sal.Tbl_DetailSalePrice_Object (Company, RecNo, RefDRecNo, RNObject)"
-                            " VALUES (1, 1, 1101, 10);"),
+                            " VALUES (1, 1, 1101, 10);"
+                            "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE RecNo = 11;" +
+                            fDeclaration(1, 12, 12, "1402/03/01", "1,1,11,101,,,1,10,60,2")),
             QString());
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         QCOMPARE(
