@@ -9,8 +9,8 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Sal_SaleDocumentList.h"
-#include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -301,10 +301,10 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
                                 {{QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
                                  {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")}},
                                 this);
-    AclAddMaster = fAddAction("AclAddMaster", QStringLiteral("افزودن کالای اصلی"),
-                              [this] { AclAddMasterExecute(); });
-    AclDelMaster = fAddAction("AclDelMaster", QStringLiteral("حذف کالای اصلی"),
-                              [this] { AclDelMasterExecute(); });
+    AclAddMaster =
+        fAddAction("AclAddMaster", QStringLiteral("افزودن کالای اصلی"), [this] { AclAddMasterExecute(); });
+    AclDelMaster =
+        fAddAction("AclDelMaster", QStringLiteral("حذف کالای اصلی"), [this] { AclDelMasterExecute(); });
     auto *masterBar = new QToolBar(this);
     masterBar->addActions({AclAddMaster, AclDelMaster});
     Panel_Master = new QWidget(this);
@@ -379,11 +379,12 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
     layout->addWidget(PageControl, 1);
 
     pFillLists(true);
-    addEditControls({CheckBox_WithoutPrice, CheckBox_ChangeValuta, ComboBox_ForeignValuta, MyEdit_RateS,
-                     MyEdit_StartDate, ComboBox_Valuta, ComboBox_SaleCenter, ComboBox_SaleMethod,
-                     ComboBox_Process, MyEdit_FullDes, ComboBox_Kind, MyEdit_ObjectCode, ComboBox_Scruple,
-                     ComboBox_Group, MyEdit_Customer, MyEdit_LowQty, MyEdit_HighQty, MyEdit_Rate,
-                     MyEdit_PricePercent, ComboBox_TypePrice});
+    addEditControls(
+        {CheckBox_WithoutPrice, CheckBox_ChangeValuta, ComboBox_ForeignValuta, MyEdit_RateS,
+         MyEdit_StartDate,      ComboBox_Valuta,       ComboBox_SaleCenter,    ComboBox_SaleMethod,
+         ComboBox_Process,      MyEdit_FullDes,        ComboBox_Kind,          MyEdit_ObjectCode,
+         ComboBox_Scruple,      ComboBox_Group,        MyEdit_Customer,        MyEdit_LowQty,
+         MyEdit_HighQty,        MyEdit_Rate,           MyEdit_PricePercent,    ComboBox_TypePrice});
     addBrowseControls({MyDBGrid_HeadDocument});
     setDataSet(ADO_HeadDocument);
     for (QAction *action : {AclShowList, AclInsert, AclChangeRow, AclDel, AclCopyLow, AclCopyHigh,
@@ -395,9 +396,8 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
     // Master items go on stored rows of the declaration being edited.
     for (QAction *action : {AclAddMaster, AclDelMaster}) {
         action->setEnabled(false);
-        connect(AclOk, &QAction::enabledChanged, action, [this, action](bool editing) {
-            action->setEnabled(editing && !vNew && vUseMaster);
-        });
+        connect(AclOk, &QAction::enabledChanged, action,
+                [this, action](bool editing) { action->setEnabled(editing && !vNew && vUseMaster); });
     }
     // Only the rows of a declaration being issued come from a workbook.
     AclImportExcel->setEnabled(false);
@@ -658,11 +658,10 @@ void TForm_Sal_SalePrice::pSave()
 
 void TForm_Sal_SalePrice::pDelete()
 {
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Sal.Tbl_TempSalePrice WHERE Company = ? AND %1 AND "
-                           "UseRecNo = 1")
-                .arg(ScratchOwn),
-            {Session.CompanyCode})) {
+    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Tbl_TempSalePrice WHERE Company = ? AND %1 AND "
+                                    "UseRecNo = 1")
+                         .arg(ScratchOwn),
+                     {Session.CompanyCode})) {
         pMsgError(QStringLiteral("از سند فوق در اسناد فروش استفاده شده است."));
         throw ActionAborted();
     }
@@ -895,11 +894,10 @@ void TForm_Sal_SalePrice::AclDelExecute()
     const QVariant row = ADO_Detail->value(QStringLiteral("Row"));
     pExecSQL(QStringLiteral("DELETE FROM Sal.Tbl_TempSalePrice WHERE AutoNumber = ?"),
              {ADO_Detail->value(QStringLiteral("AutoNumber"))});
-    pExecSQL(
-        QStringLiteral("UPDATE Sal.Tbl_TempSalePrice SET Row = Row - 1 WHERE Company = ? AND %1 AND "
-                       "Row > ?")
-            .arg(ScratchOwn),
-        {Session.CompanyCode, row});
+    pExecSQL(QStringLiteral("UPDATE Sal.Tbl_TempSalePrice SET Row = Row - 1 WHERE Company = ? AND %1 AND "
+                            "Row > ?")
+                 .arg(ScratchOwn),
+             {Session.CompanyCode, row});
     const int at = ADO_Detail->recNo();
     ADO_Detail->close();
     ADO_Detail->open();
@@ -991,8 +989,7 @@ void TForm_Sal_SalePrice::AclReportSalePriceExecute()
     if (!fEditing()) AclNewExecute();
     if (!fEditing() || !vNew) return;
     // The report's lines in its order, as new rows of this declaration.
-    pExecSQL(QStringLiteral("DELETE FROM Sal.Tbl_TempSalePrice WHERE Company = ? AND %1")
-                 .arg(ScratchOwn),
+    pExecSQL(QStringLiteral("DELETE FROM Sal.Tbl_TempSalePrice WHERE Company = ? AND %1").arg(ScratchOwn),
              {Session.CompanyCode});
     int row = 0;
     for (const QVariantMap &line : report.fCopiedRows()) {
@@ -1057,11 +1054,12 @@ void TForm_Sal_SalePrice::pReadMaster()
                            ? ADO_Detail->value(QStringLiteral("DRecNo")).toInt()
                            : 0;
     ADO_Master->close();
-    ADO_Master->setSql(QStringLiteral("SELECT l.RecNo, l.RNObject, o.CodeObject, o.NameObject "
-                                      "FROM Sal.Tbl_DetailSalePrice_Object l "
-                                      "JOIN Tbl_Clr_DefineObject o ON o.Company = l.Company AND o.RecNo = l.RNObject "
-                                      "WHERE l.Company = ? AND l.RefDRecNo = ? ORDER BY o.CodeObject"),
-                       {Session.CompanyCode, dRecNo});
+    ADO_Master->setSql(
+        QStringLiteral("SELECT l.RecNo, l.RNObject, o.CodeObject, o.NameObject "
+                       "FROM Sal.Tbl_DetailSalePrice_Object l "
+                       "JOIN Tbl_Clr_DefineObject o ON o.Company = l.Company AND o.RecNo = l.RNObject "
+                       "WHERE l.Company = ? AND l.RefDRecNo = ? ORDER BY o.CodeObject"),
+        {Session.CompanyCode, dRecNo});
     ADO_Master->open();
 }
 
@@ -1074,13 +1072,14 @@ void TForm_Sal_SalePrice::AclAddMasterExecute()
         return;
     }
     TForm_MultiList list(this);
-    list.FormInit(QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("لیست کالاها"),
-                  QStringLiteral("CodeObject"), QStringLiteral("کد کالا"), QStringLiteral("NameObject"),
-                  QStringLiteral("عنوان کالا"),
-                  QStringLiteral(" And Active = 1 And RecNo Not In (SELECT l.RNObject FROM "
-                                 "Sal.Tbl_DetailSalePrice_Object l WHERE l.Company = Tbl_Clr_DefineObject.Company "
-                                 "AND l.RefDRecNo = ?)"),
-                  {dRecNo}, true);
+    list.FormInit(
+        QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("لیست کالاها"), QStringLiteral("CodeObject"),
+        QStringLiteral("کد کالا"), QStringLiteral("NameObject"), QStringLiteral("عنوان کالا"),
+        QStringLiteral(" And Active = 1 And NOT EXISTS (SELECT 1 FROM Sal.Tbl_DetailSalePrice_Object l "
+                       "WHERE l.Company = Tbl_Clr_DefineObject.Company AND l.RNObject = "
+                       "Tbl_Clr_DefineObject.RecNo AND l.RefDRecNo = %1)")
+            .arg(dRecNo),
+        true);
     if (list.exec() != QDialog::Accepted) return;
     QStringList keys;
     for (int recNo : list.fChosenRecNos()) {
@@ -1122,7 +1121,8 @@ void TForm_Sal_SalePrice::AclFilterExecute()
             Form_Filter->pAddItemDate(QStringLiteral("StartDate"), QStringLiteral("تاریخ سند"));
             Form_Filter->pAddItemDBGrid(QStringLiteral("RefSaleCenter;RecNo"), QStringLiteral("مرکز فروش"),
                                         QStringLiteral("Sal.View_DefineSaleCenter"), QString(),
-                                        QStringLiteral("RecNo,SaleCenterCode,SaleCenterName"), titles, widths);
+                                        QStringLiteral("RecNo,SaleCenterCode,SaleCenterName"), titles,
+                                        widths);
             Form_Filter->pAddItemDBGrid(QStringLiteral("RefSaleMethod;RecNo"), QStringLiteral("نحوه فروش"),
                                         QStringLiteral("Sal.Tbl_DefineSaleMethod"), QString(),
                                         QStringLiteral("RecNo,MethodName"), QStringLiteral("رديف,عنوان"),
@@ -1130,12 +1130,13 @@ void TForm_Sal_SalePrice::AclFilterExecute()
             Form_Filter->pAddItemDBGrid(QStringLiteral("RefObject;RecNo"), QStringLiteral("کالا"),
                                         QStringLiteral("Tbl_Clr_DefineObject"), QString(),
                                         QStringLiteral("RecNo,CodeObject,NameObject"), titles, widths);
-            Form_Filter->pAddItemDBGrid(QStringLiteral("RNBarCode;RecNo"), QStringLiteral("بارکد"),
-                                        QStringLiteral("(SELECT b.RecNo, b.Company, b.BarCode, o.NameObject "
-                                                       "FROM Tbl_Clr_ObjectBarCode b JOIN Tbl_Clr_DefineObject o "
-                                                       "ON o.Company = b.Company AND o.RecNo = b.RNObject) A"),
-                                        QString(), QStringLiteral("RecNo,BarCode,NameObject"),
-                                        QStringLiteral("رديف,بارکد کالا,نام کالا"), widths);
+            Form_Filter->pAddItemDBGrid(
+                QStringLiteral("RNBarCode;RecNo"), QStringLiteral("بارکد"),
+                QStringLiteral("(SELECT b.RecNo, b.Company, b.BarCode, o.NameObject "
+                               "FROM Tbl_Clr_ObjectBarCode b JOIN Tbl_Clr_DefineObject o "
+                               "ON o.Company = b.Company AND o.RecNo = b.RNObject) A"),
+                QString(), QStringLiteral("RecNo,BarCode,NameObject"),
+                QStringLiteral("رديف,بارکد کالا,نام کالا"), widths);
             vFilterFields = {QStringLiteral("DocumentNo"),    QStringLiteral("StartDate"),
                              QStringLiteral("RefSaleCenter"), QStringLiteral("RefSaleMethod"),
                              QStringLiteral("RefObject"),     QStringLiteral("RNBarCode")};

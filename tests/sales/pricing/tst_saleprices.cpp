@@ -858,25 +858,29 @@ private Q_SLOTS:
             QVERIFY(q.exec(QStringLiteral("UPDATE Sal.Tbl_TempSalePrice SET Rate = 7")));
             QCOMPARE(q.numRowsAffected(), 1);
             // The first session's rows are not this one's to write, whatever the row says.
-            QVERIFY(!q.exec(QStringLiteral("INSERT INTO Sal.Tbl_TempSalePrice (Company, UserID, SessionPid, Row,"
-                                           " RefObject, RefScruple, LowQty, HighQty, Rate) VALUES (1, %1, %2, 3,"
-                                           " 12, 101, 1, 10, 5)")
-                                .arg(Clerk)
-                                .arg(firstPid)));
+            QVERIFY(
+                !q.exec(QStringLiteral("INSERT INTO Sal.Tbl_TempSalePrice (Company, UserID, SessionPid, Row,"
+                                       " RefObject, RefScruple, LowQty, HighQty, Rate) VALUES (1, %1, %2, 3,"
+                                       " 12, 101, 1, 10, 5)")
+                            .arg(Clerk)
+                            .arg(firstPid)));
             QVERIFY(q.lastError().databaseText().contains(QLatin1String("row-level security")));
-            QVERIFY(q.exec(QStringLiteral("SELECT RecNo FROM Sal.SP_SaveSalePrice(2, '1402/01/01', '1402/05/02',"
-                                          " 1, 0, 0, 0, 0::smallint, NULL, NULL, NULL, 'دوم')")));
+            QVERIFY(
+                q.exec(QStringLiteral("SELECT RecNo FROM Sal.SP_SaveSalePrice(2, '1402/01/01', '1402/05/02',"
+                                      " 1, 0, 0, 0, 0::smallint, NULL, NULL, NULL, 'دوم')")));
         }
         QSqlDatabase::removeDatabase(other);
         QString rows;
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT string_agg(RefObject || ':' || Rate::float8, ',' ORDER BY "
-                                             "Row) FROM Sal.Tbl_TempSalePrice"),
-                              {}, &rows),
-                 QString());
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT string_agg(RefObject || ':' || Rate::float8, ',' ORDER BY "
+                                        "Row) FROM Sal.Tbl_TempSalePrice"),
+                         {}, &rows),
+            QString());
         QCOMPARE(rows, QStringLiteral("10:1000,11:2000"));
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT RecNo FROM Sal.SP_SaveSalePrice(1, '1402/01/01', "
-                                             "'1402/05/01', 1, 0, 0, 0, 0::smallint, NULL, NULL, NULL, 'یک')")),
-                 QString());
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT RecNo FROM Sal.SP_SaveSalePrice(1, '1402/01/01', "
+                                        "'1402/05/01', 1, 0, 0, 0, 0::smallint, NULL, NULL, NULL, 'یک')")),
+            QString());
         QCOMPARE(fHeld(1), QStringLiteral("1/1402/05/01/-/1:10:1-10:1000:1,2:11:1-10:2000:1"));
         QCOMPARE(fHeld(2), QStringLiteral("1/1402/05/02/-/1:12:1-10:7:1"));
     }
@@ -891,15 +895,21 @@ private Q_SLOTS:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("add");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("a row of a temporary declaration") << Clerk << 1 << 101 << "{11,12,11}" << "3";
-        QTest::newRow("an item already linked is passed over") << Clerk << 1 << 101 << "{10}" << "1";
+        QTest::newRow("a row of a temporary declaration") << Clerk << 1 << 101 << "{11,12,11}"
+                                                          << "3";
+        QTest::newRow("an item already linked is passed over") << Clerk << 1 << 101 << "{10}"
+                                                               << "1";
         QTest::newRow("a confirmed declaration")
             << Clerk << 1 << 201 << "{11}"
             << "اعلامیه قیمت در وضعیت \"تایید\" می باشد و ردیف های آن قابل تغییر نیست.";
-        QTest::newRow("a row a sale row names") << Clerk << 1 << 102 << "{12}" << "رکورد انتخابی استفاده شده است.";
-        QTest::newRow("an item of no such key") << Clerk << 1 << 101 << "{99}" << "کالا یافت نشد.";
-        QTest::newRow("another company's row") << Stranger << 2 << 101 << "{11}" << "ردیف اعلامیه قیمت یافت نشد.";
-        QTest::newRow("without the edit right") << Viewer << 1 << 101 << "{11}" << "کاربر اجازه اين عمل را ندارد";
+        QTest::newRow("a row a sale row names") << Clerk << 1 << 102 << "{12}"
+                                                << "رکورد انتخابی استفاده شده است.";
+        QTest::newRow("an item of no such key") << Clerk << 1 << 101 << "{99}"
+                                                << "کالا یافت نشد.";
+        QTest::newRow("another company's row") << Stranger << 2 << 101 << "{11}"
+                                               << "ردیف اعلامیه قیمت یافت نشد.";
+        QTest::newRow("without the edit right") << Viewer << 1 << 101 << "{11}"
+                                                << "کاربر اجازه اين عمل را ندارد";
     }
 
     void masterItems()
@@ -909,21 +919,22 @@ private Q_SLOTS:
         QFETCH(int, row);
         QFETCH(QString, add);
         QFETCH(QString, expected);
-        QCOMPARE(fAsInstallation(fDeclaration(1, 1, 1, "1402/05/01",
-                                              "1,1,10,101,,,1,10,1000,1;2,1,11,101,,,1,10,2000,1", 1) +
-                                 fDeclaration(1, 2, 2, "1402/05/02", "1,1,12,101,,,1,10,300,1", 1) +
-                                 "INSERT INTO Sal.Tbl_DetailSalePrice_Object (Company, RecNo, RefDRecNo, RNObject)"
-                                 " VALUES (1, 900, 101, 10), (1, 901, 201, 10);"
-                                 "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE RecNo = 2;"),
-                 QString());
+        QCOMPARE(
+            fAsInstallation(
+                fDeclaration(1, 1, 1, "1402/05/01", "1,1,10,101,,,1,10,1000,1;2,1,11,101,,,1,10,2000,1", 1) +
+                fDeclaration(1, 2, 2, "1402/05/02", "1,1,12,101,,,1,10,300,1", 1) +
+                "INSERT INTO Sal.Tbl_DetailSalePrice_Object (Company, RecNo, RefDRecNo, RNObject)"
+                " VALUES (1, 900, 101, 10), (1, 901, 201, 10);"
+                "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE RecNo = 2;"),
+            QString());
         QVERIFY(fRunAsSteps(QStringLiteral(
             "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, DocumentNo, DocumentDate, IndexStatus)"
             " VALUES (1, 70, 1, '1402/05/01', 1);"
             "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
             " RNScruple, Qty, RefSalePrice) VALUES (1, 700, 70, 1, 1, 11, 101, 1, 102);")));
-        const QString links = QStringLiteral(
-            "SELECT string_agg(RefDRecNo || ':' || RNObject, ',' ORDER BY RefDRecNo, RNObject)"
-            " FROM Sal.Tbl_DetailSalePrice_Object");
+        const QString links =
+            QStringLiteral("SELECT string_agg(RefDRecNo || ':' || RNObject, ',' ORDER BY RefDRecNo, RNObject)"
+                           " FROM Sal.Tbl_DetailSalePrice_Object");
         const QString before = fValue(links);
         QCOMPARE(fConnectAs(company, user, Password), QString());
         QString count;
@@ -933,7 +944,8 @@ private Q_SLOTS:
             QCOMPARE(error, QString());
             QCOMPARE(count, expected);
             QCOMPARE(fValue(links).section(u',', 0, expected.toInt() - 1),
-                     expected == QLatin1String("3") ? QStringLiteral("101:10,101:11,101:12") : QStringLiteral("101:10"));
+                     expected == QLatin1String("3") ? QStringLiteral("101:10,101:11,101:12")
+                                                    : QStringLiteral("101:10"));
             // The link chosen is removed, the others stay.
             QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_SaveSalePriceObject(101, '{}', '{900}')"), {},
                                   &count),
@@ -955,24 +967,27 @@ private Q_SLOTS:
         QTest::newRow("removed from a confirmed declaration")
             << "DELETE FROM Sal.Tbl_DetailSalePrice_Object WHERE RecNo = 901"
             << "اعلامیه قیمت در وضعیت \"تایید\" می باشد و ردیف های آن قابل تغییر نیست.";
-        QTest::newRow("moved to another row") << "UPDATE Sal.Tbl_DetailSalePrice_Object SET RefDRecNo = 102"
-                                              << "کالای اصلی ردیف اعلامیه قیمت تغییر نمی کند؛ حذف و دوباره افزوده شود.";
-        QTest::newRow("a temporary declaration deleted takes its links") << "DELETE FROM Sal.Tbl_HeadSalePrice "
-                                                                           "WHERE RecNo = 1"
-                                                                        << "";
+        QTest::newRow("moved to another row")
+            << "UPDATE Sal.Tbl_DetailSalePrice_Object SET RefDRecNo = 102"
+            << "کالای اصلی ردیف اعلامیه قیمت تغییر نمی کند؛ حذف و دوباره افزوده شود.";
+        QTest::newRow("a temporary declaration deleted takes its links")
+            << "DELETE FROM Sal.Tbl_HeadSalePrice "
+               "WHERE RecNo = 1"
+            << "";
     }
 
     void masterItemsDirect()
     {
         QFETCH(QString, sql);
         QFETCH(QString, expected);
-        QCOMPARE(fAsInstallation(fDeclaration(1, 1, 1, "1402/05/01",
-                                              "1,1,10,101,,,1,10,1000,1;2,1,11,101,,,1,10,2000,1", 1) +
-                                 fDeclaration(1, 2, 2, "1402/05/02", "1,1,12,101,,,1,10,300,1", 1) +
-                                 "INSERT INTO Sal.Tbl_DetailSalePrice_Object (Company, RecNo, RefDRecNo, RNObject)"
-                                 " VALUES (1, 900, 101, 10), (1, 901, 201, 10);"
-                                 "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE RecNo = 2;"),
-                 QString());
+        QCOMPARE(
+            fAsInstallation(
+                fDeclaration(1, 1, 1, "1402/05/01", "1,1,10,101,,,1,10,1000,1;2,1,11,101,,,1,10,2000,1", 1) +
+                fDeclaration(1, 2, 2, "1402/05/02", "1,1,12,101,,,1,10,300,1", 1) +
+                "INSERT INTO Sal.Tbl_DetailSalePrice_Object (Company, RecNo, RefDRecNo, RNObject)"
+                " VALUES (1, 900, 101, 10), (1, 901, 201, 10);"
+                "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE RecNo = 2;"),
+            QString());
         QCOMPARE(fAsInstallation(sql), expected);
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RecNo::text, ',' ORDER BY RecNo) FROM "
                                        "Sal.Tbl_DetailSalePrice_Object")),
@@ -1007,11 +1022,12 @@ private Q_SLOTS:
         QVERIFY(fUserMessage(found, {QStringLiteral("[{\"Field\":\"1=1) OR (true\",\"Low\":\"1\"}]")})
                     .contains(QLatin1String("unknown price declaration filter field")));
         QString lines;
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT string_agg(DocumentNo || ':' || \"Row\" || ':' || CodeObject "
-                                             "|| ':' || Rate::float8 || ':' || TypePrice || ':' || Status || ':' "
-                                             "|| SaleCenterName, ',') FROM Sal.Fun_PrintSalePrice('{3,1}', 1)"),
-                              {}, &lines),
-                 QString());
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT string_agg(DocumentNo || ':' || \"Row\" || ':' || CodeObject "
+                                        "|| ':' || Rate::float8 || ':' || TypePrice || ':' || Status || ':' "
+                                        "|| SaleCenterName, ',') FROM Sal.Fun_PrintSalePrice('{3,1}', 1)"),
+                         {}, &lines),
+            QString());
         QCOMPARE(lines, QStringLiteral("1:1:1001:1000:قطعي:موقت:همه مراکز فروش ها,1:2:1002:2000:قطعي:موقت:"
                                        "همه مراکز فروش ها,3:1:1002:2500:غير قطعي:تایید:همه مراکز فروش ها"));
         QCOMPARE(fConnectAs(2, Stranger, Password), QString());

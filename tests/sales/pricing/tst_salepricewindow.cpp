@@ -389,6 +389,70 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages(), QStringList());
         QCOMPARE(fValue(Rows, {form.MyEdit_DocumentNo->text()}), QStringLiteral("1:12:101:1-10:75:1:1"));
     }
+
+    // With the company's master items on: a percent row takes its price from the last row of plain price,
+    // the master items of a stored row are added and removed at once, and the window still fits the small
+    // screen with its master-item panel.
+    void percentRowsAndMasterItems()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Main.Tbl_SystemManager SET UseMasterObject = 1 WHERE Company = 1;"
+                           "INSERT INTO Main.Tbl_SystemManager (Company, UseMasterObject) SELECT 1, 1"
+                           " WHERE NOT EXISTS (SELECT 1 FROM Main.Tbl_SystemManager WHERE Company = 1)")));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        TForm_Sal_SalePrice form;
+        form.resize(SmallScreen);
+        form.show();
+        QVERIFY(form.Panel_Master->isVisibleTo(&form) && form.MyEdit_PricePercent->isVisibleTo(&form));
+        QVERIFY(form.minimumSizeHint().width() <= SmallScreen.width() &&
+                form.minimumSizeHint().height() <= SmallScreen.height());
+        form.AclNew->trigger();
+        form.MyEdit_StartDate->setText(QStringLiteral("1402/10/01"));
+        // A percent row before any row of plain price keeps what was typed.
+        pType(form, QStringLiteral("1002"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("70"));
+        form.MyEdit_PricePercent->setText(QStringLiteral("5"));
+        form.AclInsert->trigger();
+        pType(form, QStringLiteral("1003"), QStringLiteral("1"), QStringLiteral("10"),
+              QStringLiteral("1,000"));
+        form.AclInsert->trigger();
+        pType(form, QStringLiteral("1001"), QStringLiteral("1"), QStringLiteral("10"), QString());
+        form.MyEdit_PricePercent->setText(QStringLiteral("12.5"));
+        form.AclInsert->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        const QString number = form.MyEdit_DocumentNo->text();
+        QCOMPARE(
+            fValue(
+                QStringLiteral(
+                    "SELECT string_agg(d.Row || ':' || d.Rate::float8 || ':' || d.PricePercent::float8, ','"
+                    " ORDER BY d.Row) FROM Sal.Tbl_DetailSalePrice d JOIN Sal.Tbl_HeadSalePrice h ON"
+                    " h.Company = d.Company AND h.RecNo = d.RefRecNo WHERE h.DocumentNo = ?"),
+                {number}),
+            QStringLiteral("1:70:5,2:1000:0,3:1125:12.5"));
+
+        // Master items of the stored third row: two added from the list, one removed.
+        form.AclEdit->trigger();
+        QVERIFY(form.AclAddMaster->isEnabled());
+        QVERIFY(form.ADO_Detail->locate({QStringLiteral("Row")}, {3}));
+        QTimer::singleShot(0, qApp, [] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!list) return;
+            list->AclSelectAll->trigger();
+            list->AclOk->trigger();
+        });
+        form.AclAddMaster->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(form.ADO_Master->recordCount(), 3);
+        form.ADO_Master->first();
+        form.AclDelMaster->trigger();
+        QCOMPARE(form.ADO_Master->recordCount(), 2);
+        form.AclUndo->trigger();
+        pRestoreInstallation();
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Main.Tbl_SystemManager SET UseMasterObject = 0 WHERE Company = 1")));
+    }
 };
 
 QTEST_MAIN(tst_SalePriceWindow)
