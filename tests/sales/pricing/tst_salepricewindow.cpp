@@ -7,6 +7,7 @@
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_MultiList.h"
+#include "pricing/Unit_Sal_ReportSalePrice.h"
 #include "pricing/Unit_Sal_SalePrice.h"
 #include "pricing/Unit_Sal_SetPrice.h"
 #include "session/Unit_DM_Main.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QItemSelectionModel>
 #include <QRadioButton>
 #include <QTest>
@@ -452,6 +454,32 @@ private Q_SLOTS:
         pRestoreInstallation();
         QVERIFY(
             fRun(QStringLiteral("UPDATE Main.Tbl_SystemManager SET UseMasterObject = 0 WHERE Company = 1")));
+    }
+
+    // The declaration print is registered under its code with its shipped template, and its lines are the
+    // chosen declarations' rows with the texts of the list.
+    void printRegistered()
+    {
+        pRestoreInstallation();
+        pRegisterSalePriceReportPrints();
+        const QString name = fValue(QStringLiteral(
+            "SELECT FormName FROM Tbl_Main_PrintManagement WHERE Company = 1 AND Code = 3027"));
+        QCOMPARE(name, QStringLiteral("Rep_Sal_SalePrice"));
+        QVERIFY(QDir(qEnvironmentVariable("TARVANEL_REPORTS")).exists(name + QStringLiteral(".fr3")));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        TForm_Sal_SalePrice form;
+        form.show();
+        for (const char *action : {"AclFilter", "AclPrinting", "AclPrintPreview", "AclPrintSetup"})
+            QVERIFY2(form.findChild<QAction *>(QLatin1String(action)), action);
+        QVERIFY(form.ADO_HeadDocument->locate({QStringLiteral("DocumentNo")}, {1}));
+        QString lines;
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT string_agg(\"Row\" || ':' || CodeObject || ':' || NameScruple"
+                                        " || ':' || Rate::float8 || ':' || TypePrice, ',') FROM (") +
+                             TForm_Sal_SalePrice::fPrintSql() + QStringLiteral(") p"),
+                         {QStringLiteral("{%1}").arg(form.fRecNo()), 1}, &lines),
+            QString());
+        QCOMPARE(lines, QStringLiteral("1:1001:عدد:1500:قطعي,2:1001:لیتر:17000:غير قطعي"));
     }
 };
 
