@@ -233,7 +233,7 @@ QString TForm_Sal_SubCommission::fDetailSql()
         " coalesce(o.CodeObject, sv.ServiceCode) AS CodeObject, coalesce(o.NameObject, sv.ServiceName) AS "
         "NameObject,"
         " u.NameScruple, d.Qty, d.Rate, coalesce(d.Qty, 0) * coalesce(d.Rate, 0) AS DocAmount,"
-        " CASE ? WHEN 1 THEN round(coalesce(d.Qty, 0) * coalesce(d.Rate, 0) * c.Amount / 100, 0)"
+        " CASE ?::integer WHEN 1 THEN round(coalesce(d.Qty, 0) * coalesce(d.Rate, 0) * c.Amount / 100, 0)"
         " WHEN 2 THEN coalesce(d.PriQty, 0) * c.Amount END AS TotalAmount"
         " FROM Sal.Tbl_SubCommission s"
         " JOIN Sal.Tbl_ConditionCommission c ON c.Company = s.Company AND c.DRecNo = s.RefCondition"
@@ -747,7 +747,9 @@ const QString PeriodResultsSql = QStringLiteral(
     " JOIN Sal.Tbl_HeadCommission t ON t.Company = p.Company AND t.RefCommission = p.RecNo"
     " JOIN Sal.Tbl_DetailCommission a ON a.Company = t.Company AND a.RefRecNo = t.RecNo"
     " WHERE p.Company = ? AND p.RecNo = ANY (?::integer[])"
-    " GROUP BY p.RecNo, p.CourseName, p.StartDate, p.EndDate, t.RecNo, t.StartDate, t.EndDate, t.Des"
+    " GROUP BY p.RecNo, p.CourseName, p.StartDate, p.EndDate, p.IndexPeriod, p.IndexOperation, "
+    "p.IndexCalculation,"
+    " t.RecNo, t.StartDate, t.EndDate, t.Des"
     " ORDER BY p.CourseName, p.RecNo, t.StartDate, t.RecNo");
 } // namespace
 

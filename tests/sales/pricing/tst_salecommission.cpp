@@ -3,10 +3,12 @@
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "pricing/Unit_Sal_Commission.h"
 
 #include <QAction>
@@ -14,6 +16,7 @@
 #include <QComboBox>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 
 using namespace UserRoles;
 
@@ -520,6 +523,37 @@ private Q_SLOTS:
             QVERIFY(fits(&details));
             QCOMPARE(details.ADO_Hits->recordCount(), 1);
             QCOMPARE(details.ADO_Documents->recordCount(), 3);
+            // What the details print and export read: the hit's rows with their documents' names.
+            DataSet rows;
+            rows.setSql(TForm_Sal_SubCommission::fDetailSql(),
+                        {1, 1, calculation.ADO_Chosen->value(QStringLiteral("DRecNo")).toInt()});
+            rows.open();
+            QCOMPARE(rows.recordCount(), 3);
+            QStringList lines;
+            for (int i = 0; i < rows.recordCount(); ++i)
+                lines << rows.valueAt(i, QStringLiteral("NameObject")).toString() + u':' +
+                             QString::number(rows.valueAt(i, QStringLiteral("TotalAmount")).toDouble());
+            lines.sort();
+            QCOMPARE(lines.size(), 3);
+            // Each window's export opens the shared export window (noted by the responder, not shown).
+            // The left list as shown goes through the shared list export, titled with the range.
+            QString title;
+            QTimer::singleShot(0, qApp, [&title] {
+                if (auto *window = qobject_cast<TForm_Main_ExportTo *>(QApplication::activeModalWidget())) {
+                    title = window->MyEdit_Title->text();
+                    window->reject();
+                }
+            });
+            calculation.AclExportTo->trigger();
+            QCOMPARE(title, QStringLiteral("محاسبه پورسانت از تاریخ 1403/02/01 تا تاریخ 1403/02/31"));
+            for (QAction *exportTo : {details.AclExportTo, list.AclExportTo}) {
+                ScriptedResponder::clear();
+                exportTo->trigger();
+                QCOMPARE(ScriptedResponder::shown().first().text + ScriptedResponder::shown().first().detail,
+                         QString());
+                QCOMPARE(ScriptedResponder::shown().size(), 1);
+                QCOMPARE(ScriptedResponder::shown().first().caption, QStringLiteral("ارسال اطلاعات به"));
+            }
         }
         QCOMPARE(list.ADO_Commission->recordCount(), 1);
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
