@@ -18,6 +18,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "pricing/Unit_Sal_Commission.h"
 #include "session/Unit_Main_PrintManagement.h"
+#include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_SolarDate.h"
 
 #include <QAction>
@@ -132,6 +133,16 @@ TForm_Sal_DefineSeller::TForm_Sal_DefineSeller(QWidget *parent)
     AclBaseInfo->setVisible(Registry::fHasHook(BaseInfoHook) &&
                             !fAccessDenied(QString(), 3005, 0, false, {}, false));
     vToolBar->addAction(AclBaseInfo);
+    // Print straight and design beside the list's preview, over the same template and rows.
+    AclPrintPreview->setText(QStringLiteral("نمايش"));
+    AclPrinting->setText(QStringLiteral("چاپ"));
+    connect(AclPrinting, &QAction::triggered, this, [this] {
+        if (!fAccessDenied(QStringLiteral("خروجی پرینت"), 31))
+            pReportQuery(1, vSpec.printTemplate, windowTitle(), *ADO_List);
+    });
+    QAction *design = fAddAction("AclPrintSetup", QStringLiteral("طراحي"),
+                                 [this] { pReportQuery(3, vSpec.printTemplate, windowTitle(), *ADO_List); });
+    vToolBar->addActions({AclPrinting, design});
     AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به"), [this] { AclExportToExecute(); });
     vToolBar->addAction(AclExportTo);
     pAddExchangeActions(QStringLiteral("Seller"));
