@@ -1142,13 +1142,17 @@ void TForm_Sal_SalePrice::AclFilterExecute()
                              QStringLiteral("RefObject"),     QStringLiteral("RNBarCode")};
         }
         if (Form_Filter->exec() != QDialog::Accepted) return;
-        vFilterJson = TSal_SaleDocumentList::fFilterJson(*Form_Filter, vFilterFields);
-        pSetListSql();
-        pReadList();
+        pApplyFilter(TSal_SaleDocumentList::fFilterJson(*Form_Filter, vFilterFields));
     } catch (const SqlError &e) {
         pMsgSqlError(e);
-        return;
     }
+}
+
+void TForm_Sal_SalePrice::pApplyFilter(const QString &filterJson)
+{
+    vFilterJson = filterJson.isEmpty() ? QStringLiteral("[]") : filterJson;
+    pSetListSql();
+    pReadList();
     AclSearchExecute();
 }
 

@@ -123,6 +123,8 @@ public:
     void AclFilterExecute();
     // Print (1), preview (2) or design (3) of the declarations chosen in the list, or the shown one.
     void AclPrintExecute(int mode);
+    // The list kept to the declarations the filter (as the server reads it) keeps; "[]" keeps them all.
+    void pApplyFilter(const QString &filterJson);
     // The filter as the server reads it (the list's last search), and the print lines' query.
     QString fFilterJson() const { return vFilterJson; }
     static QString fPrintSql();

@@ -471,6 +471,22 @@ private Q_SLOTS:
         form.show();
         for (const char *action : {"AclFilter", "AclPrinting", "AclPrintPreview", "AclPrintSetup"})
             QVERIFY2(form.findChild<QAction *>(QLatin1String(action)), action);
+        // The advanced search keeps the declarations with a row of the chosen item; none again keeps all.
+        const int all = form.ADO_HeadDocument->recordCount();
+        form.pApplyFilter(QStringLiteral("[{\"Field\":\"RefObject\",\"Chosen\":[12]}]"));
+        QStringList kept;
+        for (int i = 0; i < form.ADO_HeadDocument->recordCount(); ++i)
+            kept << form.ADO_HeadDocument->valueAt(i, QStringLiteral("DocumentNo")).toString();
+        const QString expected = fValue(
+            QStringLiteral("SELECT string_agg(h.DocumentNo::text, ',' ORDER BY h.DocumentNo) FROM "
+                           "Sal.Tbl_HeadSalePrice h WHERE"
+                           " h.Company = 1 AND h.FiscalYear = '1402/01/01' AND EXISTS (SELECT 1 FROM "
+                           "Sal.Tbl_DetailSalePrice d"
+                           " WHERE d.Company = h.Company AND d.RefRecNo = h.RecNo AND d.RefObject = 12)"));
+        QVERIFY(!expected.isEmpty() && kept.size() < all);
+        QCOMPARE(kept.join(u','), expected);
+        form.pApplyFilter(QStringLiteral("[]"));
+        QCOMPARE(form.ADO_HeadDocument->recordCount(), all);
         QVERIFY(form.ADO_HeadDocument->locate({QStringLiteral("DocumentNo")}, {1}));
         QString lines;
         QCOMPARE(
