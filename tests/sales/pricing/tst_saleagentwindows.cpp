@@ -1,4 +1,5 @@
 #include "FormMessages.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "Unit_Sal_Settings.h"
 #include "UserRoles.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -246,6 +248,17 @@ private Q_SLOTS:
                             TForm_Sal_DefineSeller::fExportSql() + QStringLiteral(") e"),
                         {1}),
                  QStringLiteral("000001|علی رضایی|فعال|0411|تبریز|خیابان امام"));
+        // Printed over the shipped template.
+        {
+            QTemporaryDir dir;
+            const QString pdf = dir.filePath(QStringLiteral("agents.pdf"));
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(pdf);
+            form.AclPrinting->trigger();
+            const QString text = fPdfText(pdf).simplified();
+            for (const QString &shown : QStringList{"معرفي واسط فروش", "000001", "علی رضایی", "فعال"})
+                QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
+        }
         // The export window opens over those rows (the responder notes it instead of showing it).
         ScriptedResponder::clear();
         form.AclExportTo->trigger();

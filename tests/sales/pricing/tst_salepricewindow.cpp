@@ -1,4 +1,5 @@
 #include "FormMessages.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QItemSelectionModel>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -496,6 +498,21 @@ private Q_SLOTS:
                          {QStringLiteral("{%1}").arg(form.fRecNo()), 1}, &lines),
             QString());
         QCOMPARE(lines, QStringLiteral("1:1001:عدد:1500:قطعي,2:1001:لیتر:17000:غير قطعي"));
+
+        // Printed over the shipped template: the declaration's header and its rows on the page.
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, %1, 31)").arg(Clerk)));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QVERIFY(dm->CADO_DefineAccessUser());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("declaration.pdf"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(pdf);
+        form.AclPrinting->trigger();
+        const QString text = fPdfText(pdf).simplified();
+        for (const QString &shown :
+             QStringList{"اعلاميه قيمت", "پیچ", "17,000", "غير قطعي", "همه مراکز فروش ها"})
+            QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
     }
 };
 
