@@ -56,6 +56,7 @@ QString fSaleFactorRowsJson(const QList<SaleFactorRow> &rows)
         pKey(object, "SaleCenter", row.SaleCenter);
         pKey(object, "SaleMethod", row.SaleMethod);
         pKey(object, "DeliverySite", row.DeliverySite);
+        pKey(object, "DRecNo", row.DRecNo);
         if (row.PriQty) object.insert(QStringLiteral("PriQty"), fExact(*row.PriQty));
         if (row.ForQty) object.insert(QStringLiteral("ForQty"), fExact(*row.ForQty));
         if (row.Amount) object.insert(QStringLiteral("Amount"), fExact(*row.Amount));

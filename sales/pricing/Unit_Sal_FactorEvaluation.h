@@ -43,6 +43,7 @@ struct SaleFactorRow
     int SaleCenter = 0; // 0: the document's
     int SaleMethod = 0;
     int DeliverySite = 0;
+    int DRecNo = 0; // a stored row's key: its locked factor rows keep their amounts
     QString Code;
     QString Name;
     QString ScrupleName;

@@ -12,8 +12,8 @@
 --   window, the row's DRecNo in the save), "Row": n (row order), "Kind": 1 goods | 2 service | 3 fixed asset,
 --   "Object": k, "Scruple": unit typed, "PriScruple", "ForScruple": the item's units, "Qty", "PriQty",
 --   "ForQty", "Rate", "Amount" (default round(Qty x Rate)), "CurEqualRate", and the row's own "SaleCenter",
---   "SaleMethod", "DeliverySite" (default the document's)}]. Rows with "IsGift": 1 are passed over: gifts are
---   what this function gives.
+--   "SaleMethod", "DeliverySite" (default the document's), "DRecNo" (a stored row's key)}]. Rows with
+--   "IsGift": 1 are passed over: gifts are what this function gives.
 -- p_choices: what the user chose in the factor windows, [{"Belong": k} adds an optional factor, valued by
 --   its conditions; with "Parameter": p and no "Key" one parameter for all the factor's rows (a percentage
 --   or unit price for each, an amount as the document's total spread by the factor's distribution); with
@@ -25,6 +25,10 @@
 -- gift of sold row RowKey (one gift row of the document, its Sal.Tbl_DetailQtyBelong row, and a deduction
 -- of AmountBelong on the gift row in Sal.Tbl_DetailBelong: Sal.Fun_SaleFactorGifts gives the gift rows);
 -- LineKind 0, a factor's total over the document (RowKey null).
+--
+-- Locked factor rows (Sal.Tbl_DetailBelong.IsLock) of the stored rows named by "DRecNo" keep their amounts:
+-- they come back as they are stored, a factor locked on any of them is valued on no other row, and a choice
+-- that would change one is refused. A percentage of higher priority sees their stored amounts.
 --
 -- How values are found. A factor applies when active and mandatory, or chosen (a default factor counts as
 -- optional); its condition holds on the date (ends inclusive); its group's district fits the row's kind
@@ -65,6 +69,7 @@ DECLARE
     v_group integer := (p_document->>'CustomerGroup')::integer;
     v_choices jsonb := coalesce(p_choices, '[]');
     v_choice record;
+    v_locked text;
 BEGIN
     IF v_company IS NULL THEN
         RAISE EXCEPTION 'کاربر نامعتبر است' USING ERRCODE = 'insufficient_privilege';
@@ -111,6 +116,20 @@ BEGIN
         END IF;
     END LOOP;
 
+    -- A locked factor's parameter and gifts stay as they are.
+    SELECT b.BelongName INTO v_locked
+      FROM jsonb_array_elements(v_choices) e
+      JOIN Sal.Tbl_DetailBelong d ON d.Company = v_company AND d.RefBelong = (e->>'Belong')::integer AND d.IsLock = 1
+      JOIN Sal.Tbl_DefineBelong b ON b.Company = d.Company AND b.RecNo = d.RefBelong
+     WHERE e ?| ARRAY['Parameter', 'Object', 'Scruple', 'Qty', 'Rate', 'Cellar']
+       AND d.RefDRecNo IN (SELECT (x->>'DRecNo')::integer FROM jsonb_array_elements(p_rows) x
+                            WHERE (x->>'DRecNo')::integer > 0)
+     LIMIT 1;
+    IF FOUND THEN
+        RAISE EXCEPTION '%', 'عامل انتخابی قابل تغییر نمی باشد.' USING ERRCODE = 'check_violation',
+            DETAIL = format('factor %s is locked on the document', v_locked);
+    END IF;
+
     RETURN QUERY
     WITH RECURSIVE
     -- The sold rows.
@@ -121,15 +140,22 @@ BEGIN
                coalesce(x."ForQty", 0) AS q_for, coalesce(x."Rate", 0) AS rate,
                coalesce(x."Amount", round(coalesce(x."Qty", 0) * coalesce(x."Rate", 0), 0)) AS amt,
                coalesce(x."CurEqualRate", 0) AS cur, coalesce(x."SaleCenter", v_centre) AS centre,
-               coalesce(x."SaleMethod", v_method) AS method, coalesce(x."DeliverySite", v_site) AS site
+               coalesce(x."SaleMethod", v_method) AS method, coalesce(x."DeliverySite", v_site) AS site,
+               x."DRecNo" AS drecno
           FROM ROWS FROM (jsonb_to_recordset(p_rows) AS ("Key" integer, "Row" integer, "Kind" integer,
                "Object" integer, "Scruple" integer, "PriScruple" integer, "ForScruple" integer, "Qty" numeric,
                "PriQty" numeric, "ForQty" numeric, "Rate" numeric, "Amount" numeric, "CurEqualRate" numeric,
-               "SaleCenter" integer, "SaleMethod" integer, "DeliverySite" integer, "IsGift" integer))
+               "SaleCenter" integer, "SaleMethod" integer, "DeliverySite" integer, "IsGift" integer,
+               "DRecNo" integer))
                WITH ORDINALITY AS x("Key", "Row", "Kind", "Object", "Scruple", "PriScruple", "ForScruple", "Qty",
                "PriQty", "ForQty", "Rate", "Amount", "CurEqualRate", "SaleCenter", "SaleMethod", "DeliverySite",
-               "IsGift", o)
+               "IsGift", "DRecNo", o)
          WHERE coalesce(x."IsGift", 0) <> 1),
+    -- The locked factor rows of the stored rows, as they are stored.
+    lk AS MATERIALIZED (
+        SELECT r.k, b.RefBelong AS belong, b.Amount AS param, b.AmountBelong AS v, b.IsChange AS changed
+          FROM r JOIN Sal.Tbl_DetailBelong b ON b.Company = v_company AND b.RefDRecNo = r.drecno AND b.IsLock = 1
+         WHERE r.drecno > 0),
     ch AS MATERIALIZED (
         SELECT (e->>'Belong')::integer AS belong, (e->>'Key')::integer AS k, (e->>'Parameter')::numeric AS param,
                (e->>'Gift')::integer AS gift, (e->>'Object')::integer AS obj, (e->>'Cellar')::integer AS cellar,
@@ -141,18 +167,21 @@ BEGIN
                b.IndexBelongType AS btype, b.IndexCalType AS caltype, b.IndexDocumentUse AS use,
                b.IndexCost AS cost, b.IndexAmountType AS amounttype, b.IndexRelation AS relation,
                b.IndexValue AS valuekind, g.IndexEffectType AS effect,
-               CASE b.IndexBelongType WHEN 1 THEN 1 WHEN 2 THEN -1 ELSE 0 END AS sgn, g.IndexDistrictSale AS district
+               CASE b.IndexBelongType WHEN 1 THEN 1 WHEN 2 THEN -1 ELSE 0 END AS sgn, g.IndexDistrictSale AS district,
+               b.RecNo IN (SELECT lk.belong FROM lk) AS locked
           FROM Sal.Tbl_DefineBelong b
           JOIN Sal.Tbl_DefineGroupBelong g ON g.Company = b.Company AND g.RecNo = b.RefGroup
-         WHERE b.Company = v_company AND b.IsActive = 1
-           AND (b.IndexDocumentUse = 1 OR b.RecNo IN (SELECT ch.belong FROM ch))),
+         WHERE b.Company = v_company
+           AND ((b.IsActive = 1 AND (b.IndexDocumentUse = 1 OR b.RecNo IN (SELECT ch.belong FROM ch)))
+                OR b.RecNo IN (SELECT lk.belong FROM lk))),
     -- The rows of each factor's district, for the factors valued on the document total or chosen with one
     -- parameter for all rows.
     fr AS MATERIALIZED (
         SELECT f.belong, f.name, f.btype, f.caltype, f.cost, f.relation, f.valuekind, f.cal, f.sgn, r.k, r.ord,
                r.obj, r.kind, r.q_pri, r.amt, r.cur
           FROM f JOIN r ON r.kind = f.district OR (f.district = 4 AND r.kind IN (1, 2))
-         WHERE f.caltype = 1 OR f.belong IN (SELECT ch.belong FROM ch WHERE ch.k IS NULL AND ch.param IS NOT NULL)),
+         WHERE NOT f.locked
+           AND (f.caltype = 1 OR f.belong IN (SELECT ch.belong FROM ch WHERE ch.k IS NULL AND ch.param IS NOT NULL))),
     -- The tiers of the conditions valid on the date, with what their item names.
     c AS MATERIALIZED (
         SELECT f.belong, f.relation, f.caltype, f.effect, f.valuekind, f.district, f.cal, f.sgn,
@@ -166,7 +195,8 @@ BEGIN
                AND h.StartDate COLLATE "C" <= v_date AND h.EndDate COLLATE "C" >= v_date
           JOIN Sal.Tbl_DetailClause d ON d.Company = v_company AND d.RefRecNo = h.RecNo
           JOIN Sal.Tbl_DetailStepwise s ON s.Company = v_company AND s.RefDRecNo = d.DRecNo
-         WHERE CASE f.relation WHEN 3 THEN d.RefCustomer = v_customer WHEN 4 THEN h.HRefCustomer = v_customer
+         WHERE NOT f.locked
+           AND CASE f.relation WHEN 3 THEN d.RefCustomer = v_customer WHEN 4 THEN h.HRefCustomer = v_customer
                                ELSE true END),
     -- Tiers that hold for a row (factors on the row total). An item's tiers are found by the item, the
     -- others by the row's kind.
@@ -212,11 +242,11 @@ BEGIN
     -- What the user chose for a whole factor, and for one row.
     dch AS (
         SELECT DISTINCT ON (ch.belong) ch.belong, ch.param
-          FROM ch JOIN f ON f.belong = ch.belong AND f.effect = 2
+          FROM ch JOIN f ON f.belong = ch.belong AND f.effect = 2 AND NOT f.locked
          WHERE ch.k IS NULL AND ch.param IS NOT NULL),
     rch AS (
         SELECT DISTINCT ON (ch.belong, ch.k) ch.belong, ch.k, ch.param
-          FROM ch JOIN f ON f.belong = ch.belong AND f.effect = 2
+          FROM ch JOIN f ON f.belong = ch.belong AND f.effect = 2 AND NOT f.locked
          WHERE ch.k IS NOT NULL AND ch.param IS NOT NULL),
     -- Document amounts to spread: a tier's total, or the one parameter typed for the whole factor.
     total AS (
@@ -248,13 +278,17 @@ BEGIN
         SELECT shares.*, sum(shares.share) OVER (PARTITION BY shares.belong) AS shares,
                row_number() OVER (PARTITION BY shares.belong ORDER BY shares.share DESC, shares.ord DESC) AS place
           FROM shares),
-    -- The amount lines before the percentages are weighed: rows chosen by hand, then the whole-factor
-    -- choices, then the conditions' values.
+    -- The amount lines before the percentages are weighed: the locked ones, rows chosen by hand, then the
+    -- whole-factor choices, then the conditions' values.
     lines AS (
+        SELECT lk.k, lk.belong, lk.param, NULL::numeric AS pct, lk.v AS fixed, lk.changed::integer AS changed,
+               f.cal, f.sgn, r.amt AS a, r.cur
+          FROM lk JOIN f ON f.belong = lk.belong JOIN r ON r.k = lk.k
+        UNION ALL
         SELECT rch.k, rch.belong, rch.param,
-               CASE WHEN f.valuekind = 2 THEN rch.param END AS pct,
-               CASE f.valuekind WHEN 1 THEN round(rch.param, 0) WHEN 3 THEN round(rch.param * r.q_pri, 0) END AS fixed,
-               1 AS changed, f.cal, f.sgn, r.amt AS a, r.cur
+               CASE WHEN f.valuekind = 2 THEN rch.param END,
+               CASE f.valuekind WHEN 1 THEN round(rch.param, 0) WHEN 3 THEN round(rch.param * r.q_pri, 0) END,
+               1, f.cal, f.sgn, r.amt, r.cur
           FROM rch JOIN f ON f.belong = rch.belong JOIN r ON r.k = rch.k
         UNION ALL
         SELECT fr.k, fr.belong, dch.param,
