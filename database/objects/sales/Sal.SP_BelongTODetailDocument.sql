@@ -26,9 +26,9 @@
 -- of AmountBelong on the gift row in Sal.Tbl_DetailBelong: Sal.Fun_SaleFactorGifts gives the gift rows);
 -- LineKind 0, a factor's total over the document (RowKey null).
 --
--- Locked factor rows (Sal.Tbl_DetailBelong.IsLock) of the stored rows named by "DRecNo" keep their amounts:
--- they come back as they are stored, a factor locked on any of them is valued on no other row, and a choice
--- that would change one is refused. A percentage of higher priority sees their stored amounts.
+-- A factor with a locked row (Sal.Tbl_DetailBelong.IsLock) on the stored rows named by "DRecNo" is not valued
+-- again: its stored rows on them come back as they are stored, it is given to no other row, and a choice
+-- that would change it is refused. A percentage of higher priority sees their stored amounts.
 --
 -- How values are found. A factor applies when active and mandatory, or chosen (a default factor counts as
 -- optional); its condition holds on the date (ends inclusive); its group's district fits the row's kind
@@ -151,11 +151,15 @@ BEGIN
                "PriQty", "ForQty", "Rate", "Amount", "CurEqualRate", "SaleCenter", "SaleMethod", "DeliverySite",
                "IsGift", "DRecNo", o)
          WHERE coalesce(x."IsGift", 0) <> 1),
-    -- The locked factor rows of the stored rows, as they are stored.
-    lk AS MATERIALIZED (
-        SELECT r.k, b.RefBelong AS belong, b.Amount AS param, b.AmountBelong AS v, b.IsChange AS changed
-          FROM r JOIN Sal.Tbl_DetailBelong b ON b.Company = v_company AND b.RefDRecNo = r.drecno AND b.IsLock = 1
+    -- A factor locked on any stored row keeps its stored rows as they are, and is valued on no other.
+    sb AS MATERIALIZED (
+        SELECT r.k, b.RefBelong AS belong, b.Amount AS param, b.AmountBelong AS v, b.IsChange AS changed,
+               b.IsLock AS lock
+          FROM r JOIN Sal.Tbl_DetailBelong b ON b.Company = v_company AND b.RefDRecNo = r.drecno
          WHERE r.drecno > 0),
+    lk AS MATERIALIZED (
+        SELECT sb.k, sb.belong, sb.param, sb.v, sb.changed
+          FROM sb WHERE sb.belong IN (SELECT sb.belong FROM sb WHERE sb.lock = 1)),
     ch AS MATERIALIZED (
         SELECT (e->>'Belong')::integer AS belong, (e->>'Key')::integer AS k, (e->>'Parameter')::numeric AS param,
                (e->>'Gift')::integer AS gift, (e->>'Object')::integer AS obj, (e->>'Cellar')::integer AS cellar,

@@ -516,7 +516,10 @@ BEGIN
                     SELECT jsonb_build_object('Belong', b.RefBelong, 'Key', l.Line, 'Parameter', b.Amount)
                       FROM Sal.Tbl_DetailBelong b JOIN pg_temp.tmp_sal_lines l ON l.DRecNo = b.RefDRecNo
                      WHERE NOT v_new AND b.Company = v_company AND b.RefRecNo = v_recno AND b.IsChange = 1
-                       AND b.IsLock = 0 AND l.IsGift = 0) x;
+                       AND l.IsGift = 0
+                       AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DetailBelong k
+                                        WHERE k.Company = b.Company AND k.RefRecNo = b.RefRecNo
+                                          AND k.RefBelong = b.RefBelong AND k.IsLock = 1)) x;
         END IF;
         v_eval_document := jsonb_build_object('Date', h.DocumentDate, 'Customer', h.RefCustomer,
                                               'SaleCenter', h.RefSaleCenter, 'SaleMethod', h.RefSaleMethod,
