@@ -12,6 +12,8 @@
 #include <QString>
 #include <optional>
 
+class QWidget;
+
 struct SaleFactorDocument
 {
     QString Date; // "yyyy/mm/dd"
@@ -109,3 +111,18 @@ QString fSaleFactorChoicesJson(const QList<SaleFactorChoice> &choices);
 // The signed sum of the amount factors' lines (additions less deductions), and one kind's sum.
 Money fSaleFactorsNet(const QList<SaleFactorLine> &lines);
 Money fSaleFactorsSum(const QList<SaleFactorLine> &lines, int indexType);
+
+// What a quantity factor's gift may give (Sal.Fun_GiftItems, read as the user): the company's active goods
+// (kind 1, with a warehouse only those kept in its places, in a warehouse the user may see) or services (2).
+struct SaleGiftItem
+{
+    int RecNo = 0;
+    QString Code;
+    QString Name;
+    int Scruple = 0; // the main unit
+    int SecScruple = 0;
+};
+// The gift item of that code; none when the list holds none.
+std::optional<SaleGiftItem> fGiftItem(int kind, int cellar, const QString &code);
+// The gift item the user chose in the list "لیست کالاها" (or "لیست خدمات"); none when nothing was chosen.
+std::optional<SaleGiftItem> fPickGiftItem(QWidget *owner, int kind, int cellar);

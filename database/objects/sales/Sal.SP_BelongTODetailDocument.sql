@@ -19,7 +19,8 @@
 --   or unit price for each, an amount as the document's total spread by the factor's distribution); with
 --   "Key" and "Parameter" that row's parameter set by hand; for a quantity factor "Key", "Gift" (the free
 --   item its tier names) with "Cellar", "Object", "Scruple", "Qty" (0 drops the gift) and "Rate" changes
---   one gift]. Only the session company's active factors can be named.
+--   one gift]. Only the session company's active factors can be named; a gift's item only one a gift may give
+--   (Sal.Fun_GiftItems, in the warehouse chosen), its warehouse only an active one the user may see.
 --
 -- Result lines: LineKind 1, an amount factor of row RowKey (one Sal.Tbl_DetailBelong row); LineKind 2, a
 -- gift of sold row RowKey (one gift row of the document, its Sal.Tbl_DetailQtyBelong row, and a deduction
@@ -86,7 +87,8 @@ BEGIN
     -- The user's choices name the company's own active factors and the document's own rows.
     FOR v_choice IN
         SELECT (e->>'Belong')::integer AS belong, (e->>'Key')::integer AS k, (e->>'Parameter')::numeric AS param,
-               (e->>'Qty')::numeric AS qty, (e->>'Rate')::numeric AS rate,
+               (e->>'Qty')::numeric AS qty, (e->>'Rate')::numeric AS rate, (e->>'Object')::integer AS obj,
+               (e->>'Cellar')::integer AS cellar,
                e ?| ARRAY['Object', 'Scruple', 'Qty'] AS gift_changed, b.RecNo AS found, b.IsActive AS active,
                b.IndexAmountType AS amounttype, b.BelongName AS name, g.IndexEffectType AS effect,
                (SELECT coalesce((x->>'Amount')::numeric,
@@ -111,6 +113,20 @@ BEGIN
         ELSIF v_choice.effect = 2 AND v_choice.k IS NOT NULL AND v_choice.param IS NOT NULL
               AND v_choice.row_amount = 0 THEN
             RAISE EXCEPTION '%', 'برای کالاهای بدون مبلغ نمی توان عامل تعریف کرد' USING ERRCODE = 'check_violation';
+        ELSIF v_choice.cellar IS NOT NULL
+              AND NOT EXISTS (SELECT 1 FROM dbo.Tbl_Clr_DefineCellar c
+                               WHERE c.Company = v_company AND c.RecNo = v_choice.cellar AND c.Active = 1
+                                 AND (Main.Fun_IsInstallationRole()
+                                      OR EXISTS (SELECT 1 FROM dbo.Tbl_Clr_PermissionCellar p
+                                                  WHERE p.Company = c.Company AND p.RNCellar = c.RecNo
+                                                    AND p.UserID = Main.Fun_SessionUserID(v_company)
+                                                    AND p.Active = 1 AND p.ViewDocument = 1))) THEN
+            RAISE EXCEPTION 'انبار انتخابی برای اشانتیون «%» مجاز نیست.', v_choice.name USING ERRCODE = 'check_violation';
+        ELSIF v_choice.obj IS NOT NULL
+              AND NOT EXISTS (SELECT 1 FROM Sal.Fun_GiftItems(1, v_choice.cellar, v_company) gi
+                               WHERE gi.RecNo = v_choice.obj)
+              AND NOT EXISTS (SELECT 1 FROM Sal.Fun_GiftItems(2, NULL, v_company) gi WHERE gi.RecNo = v_choice.obj) THEN
+            RAISE EXCEPTION 'کالای انتخابی برای اشانتیون «%» مجاز نیست.', v_choice.name USING ERRCODE = 'check_violation';
         ELSIF v_choice.param < 0 OR v_choice.qty < 0 OR v_choice.rate < 0 THEN
             RAISE EXCEPTION 'مقدار منفی برای عامل «%» پذیرفته نیست.', v_choice.name USING ERRCODE = 'check_violation';
         END IF;
