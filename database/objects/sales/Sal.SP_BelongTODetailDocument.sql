@@ -399,8 +399,8 @@ BEGIN
               LIMIT 1) u ON true
          WHERE gifts.gq > 0),
     -- The declared prices of the gifts whose price neither the user typed nor a sold row gives
-    -- (Sal.Fun_SalePrices, one call).
-    declared AS (
+    -- (Sal.Fun_SalePrices, one call: kept, or it would run again for every gift that looks its price up).
+    declared AS MATERIALIZED (
         SELECT d.Idx, d.Rate
           FROM Sal.Fun_SalePrices(coalesce(
                    (SELECT jsonb_agg(jsonb_build_object('Idx', gu.gid, 'KindOfService', gu.kind, 'RNObject', gu.obj,
