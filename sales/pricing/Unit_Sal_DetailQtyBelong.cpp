@@ -68,7 +68,24 @@ int TForm_Sal_DetailQtyBelong::fRowCellar(int row) const
 
 bool TForm_Sal_DetailQtyBelong::fMayChange(const SaleFactorLine &factor, bool edit)
 {
-    return TForm_Sal_DocumentFactors::fMayChange(factor, edit);
+    if (!TForm_Sal_DocumentFactors::fMayChange(factor, edit)) return false;
+    if (vDocument.Form == 0 || vDocument.Process == 0) return true;
+    // The form and process say whether gifts may be changed; the save asks the same.
+    switch (fSqlValue(QStringLiteral("SELECT Sal.Fun_PermissionsAddBelong(?, ?, ?)"),
+                      {Session.CompanyCode, vDocument.Process, vDocument.Form})
+                .toInt()) {
+    case 1:
+    case 2:
+        return true;
+    case 0:
+        pMsgError(QStringLiteral("امکان تغییر اشانتیون وجود ندارد."));
+        return false;
+    case 3:
+        pMsgError(QStringLiteral("امکان تغییر عوامل مقداری در این فرم وجود ندارد!"));
+        return false;
+    default:
+        return false;
+    }
 }
 
 void TForm_Sal_DetailQtyBelong::pReadNames(const QList<SaleFactorLine> &lines)

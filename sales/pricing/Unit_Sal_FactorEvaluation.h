@@ -22,6 +22,7 @@ struct SaleFactorDocument
     int SaleMethod = 0;
     int DeliverySite = 0;
     int Process = 0; // with the customer's group, chooses a gift's declared price
+    int Form = 0;    // with the process, what the user may change (Sal.Fun_PermissionsAddBelong); 0 unknown
     int CustomerGroup = 0;
 };
 

@@ -627,6 +627,51 @@ private Q_SLOTS:
             QStringLiteral("21 2 1 101"));
     }
 
+    // The quantity window asks the form and process before a gift is changed.
+    void quantityWindowPermission_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("invoice") << 31 << QString() << QString();
+        QTest::newRow("return") << 30 << QString()
+                                << QStringLiteral("امکان تغییر عوامل مقداری در این فرم وجود ندارد!");
+        QTest::newRow("inactive process")
+            << 31 << QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET IsActive = 0")
+            << QStringLiteral("امکان تغییر اشانتیون وجود ندارد.");
+    }
+
+    void quantityWindowPermission()
+    {
+        QFETCH(int, form);
+        QFETCH(QString, setup);
+        QFETCH(QString, shown);
+        pActivate({21});
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial, "
+            "Cellar)"
+            " VALUES (1, 30, '30', 'برگشت', 3002, 3, 1), (1, 31, '31', 'فاکتور', 3001, 2, 1);"
+            "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive)"
+            " VALUES (1, 1, 'P1', 'فروش', 1);")));
+        const auto undo = qScopeGuard([] {
+            QVERIFY(
+                fRun(QStringLiteral("DELETE FROM Sal.Tbl_DefineProcess; DELETE FROM Sal.Tbl_DefineForm")));
+        });
+        if (!setup.isEmpty()) QVERIFY(fRun(setup));
+        pSetRightsLookup([](int, int, int) { return true; });
+        ScriptedResponder::start();
+        TForm_Sal_DetailQtyBelong window;
+        SaleFactorDocument document{QStringLiteral("1403/05/01"), 7};
+        document.Process = 1;
+        document.Form = form;
+        window.pManagerForm(document, fWindowRows(), {}, true);
+        window.show();
+        window.AclEdit->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), shown.isEmpty() ? QStringList() : QStringList{shown});
+        QCOMPARE(window.AclOk->isEnabled(), shown.isEmpty());
+        ScriptedResponder::stop();
+    }
+
     // A user's role evaluates with its own company's factors, whatever company it names, and cannot be
     // given another company's factor; the clerk of company 1 gets company 1's.
     void companyOfTheSession()
