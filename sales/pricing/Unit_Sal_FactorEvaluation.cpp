@@ -94,7 +94,7 @@ QList<SaleFactorLine> fEvaluateSaleFactors(const SaleFactorDocument &document,
             "SELECT LineKind, RowKey, RefBelong, BelongCode, BelongName, IndexType, IndexDocumentUse,"
             " IndexAmountType, IndexValue, CalOrdering, SumAmount, Amount, AmountBelong,"
             " CurAmountBelong, IsChange, Gift, RefCellar, RefObject, KindOfService, RefScruple,"
-            " PriScruple, ForScruple, Qty, PriQty, ForQty, RateGift"
+            " PriScruple, ForScruple, Qty, PriQty, ForQty, RateGift, IsLock"
             " FROM Sal.SP_BelongTODetailDocument(?, ?::jsonb, ?::jsonb, ?::jsonb)"),
         {Session.CompanyCode, fSaleFactorDocumentJson(document), fSaleFactorRowsJson(rows),
          fSaleFactorChoicesJson(choices)});
@@ -127,6 +127,7 @@ QList<SaleFactorLine> fEvaluateSaleFactors(const SaleFactorDocument &document,
         line.PriQty = fNumber<4>(q.value(23));
         line.ForQty = fNumber<4>(q.value(24));
         if (!q.value(25).isNull()) line.RateGift = fNumber<4>(q.value(25));
+        line.IsLock = q.value(26).toInt() == 1;
         lines << line;
     }
     return lines;

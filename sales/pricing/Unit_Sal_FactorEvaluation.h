@@ -96,6 +96,7 @@ struct SaleFactorLine
     Money PriQty;
     Money ForQty;
     std::optional<Money> RateGift; // none while no price is known
+    bool IsLock = false;           // a locked factor's line: it stays as stored
 };
 
 // The lines, in calculation order; throws SqlError with the server's refusal (a factor of another company,

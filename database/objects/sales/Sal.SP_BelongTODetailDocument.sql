@@ -25,7 +25,8 @@
 -- Result lines: LineKind 1, an amount factor of row RowKey (one Sal.Tbl_DetailBelong row); LineKind 2, a
 -- gift of sold row RowKey (one gift row of the document, its Sal.Tbl_DetailQtyBelong row, and a deduction
 -- of AmountBelong on the gift row in Sal.Tbl_DetailBelong: Sal.Fun_SaleFactorGifts gives the gift rows);
--- LineKind 0, a factor's total over the document (RowKey null).
+-- LineKind 0, a factor's total over the document (RowKey null). IsLock 1 on the lines of a locked factor
+-- (and its total).
 --
 -- A factor with a locked row (Sal.Tbl_DetailBelong.IsLock) on the stored rows named by "DRecNo" is not valued
 -- again: its stored rows on them come back as they are stored, it is given to no other row, and a choice
@@ -49,6 +50,7 @@
 -- the item's declared price in that unit (Sal.Fun_SalePrices); where none exists RateGift is null and the
 -- gift's amount 0, so the window asks for a price and the save refuses the gift (Sal.Fun_SaleFactorGifts);
 -- never a made-up price.
+DROP FUNCTION IF EXISTS Sal.SP_BelongTODetailDocument(integer, jsonb, jsonb, jsonb);
 CREATE OR REPLACE FUNCTION Sal.SP_BelongTODetailDocument(p_company integer, p_document jsonb, p_rows jsonb,
                                                          p_choices jsonb DEFAULT '[]')
 RETURNS TABLE (LineKind integer, RowKey integer, RefBelong integer, BelongCode varchar, BelongName varchar,
@@ -56,7 +58,7 @@ RETURNS TABLE (LineKind integer, RowKey integer, RefBelong integer, BelongCode v
                CalOrdering integer, SumAmount numeric, Amount numeric, AmountBelong numeric,
                CurAmountBelong numeric, IsChange smallint, Gift integer, RefCellar integer, RefObject integer,
                KindOfService integer, RefScruple integer, PriScruple integer, ForScruple integer, Qty numeric,
-               PriQty numeric, ForQty numeric, RateGift numeric)
+               PriQty numeric, ForQty numeric, RateGift numeric, IsLock smallint)
 LANGUAGE plpgsql SET search_path = Sal, dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
@@ -302,19 +304,19 @@ BEGIN
     -- whole-factor choices, then the conditions' values.
     lines AS (
         SELECT lk.k, lk.belong, lk.param, NULL::numeric AS pct, lk.v AS fixed, lk.changed::integer AS changed,
-               f.cal, f.sgn, r.amt AS a, r.cur
+               f.cal, f.sgn, r.amt AS a, r.cur, 1 AS lock
           FROM lk JOIN f ON f.belong = lk.belong JOIN r ON r.k = lk.k
         UNION ALL
         SELECT rch.k, rch.belong, rch.param,
                CASE WHEN f.valuekind = 2 THEN rch.param END,
                CASE f.valuekind WHEN 1 THEN round(rch.param, 0) WHEN 3 THEN round(rch.param * r.q_pri, 0) END,
-               1, f.cal, f.sgn, r.amt, r.cur
+               1, f.cal, f.sgn, r.amt, r.cur, 0
           FROM rch JOIN f ON f.belong = rch.belong JOIN r ON r.k = rch.k
         UNION ALL
         SELECT fr.k, fr.belong, dch.param,
                CASE WHEN fr.valuekind = 2 THEN dch.param END,
                CASE fr.valuekind WHEN 1 THEN round(dch.param, 0) WHEN 3 THEN round(dch.param * fr.q_pri, 0) END, 1,
-               fr.cal, fr.sgn, fr.amt, fr.cur
+               fr.cal, fr.sgn, fr.amt, fr.cur, 0
           FROM dch JOIN fr ON fr.belong = dch.belong
          WHERE (fr.valuekind IN (2, 3) OR fr.relation IN (2, 4)) AND fr.amt <> 0
            AND (fr.relation NOT IN (2, 4) OR EXISTS (SELECT 1 FROM c WHERE c.belong = fr.belong
@@ -324,7 +326,7 @@ BEGIN
         SELECT spread.k, spread.belong,
                spread.share + CASE WHEN spread.place = 1 THEN spread.t - spread.shares ELSE 0 END, NULL,
                spread.share + CASE WHEN spread.place = 1 THEN spread.t - spread.shares ELSE 0 END, spread.changed,
-               spread.cal, spread.sgn, spread.amt, spread.cur
+               spread.cal, spread.sgn, spread.amt, spread.cur, 0
           FROM spread
          WHERE NOT EXISTS (SELECT 1 FROM rch WHERE rch.belong = spread.belong AND rch.k = spread.k)
         UNION ALL
@@ -332,34 +334,34 @@ BEGIN
                CASE WHEN rpick.valuekind = 2 THEN rpick.tamount END,
                CASE rpick.valuekind WHEN 1 THEN round(rpick.tamount * rpick.times, 0)
                                     WHEN 3 THEN round(rpick.tamount * rpick.q, 0) END, 0,
-               rpick.cal, rpick.sgn, rpick.amt, rpick.cur
+               rpick.cal, rpick.sgn, rpick.amt, rpick.cur, 0
           FROM rpick
          WHERE rpick.belong NOT IN (SELECT dch.belong FROM dch)
            AND NOT EXISTS (SELECT 1 FROM rch WHERE rch.belong = rpick.belong AND rch.k = rpick.k)
         UNION ALL
-        SELECT fr.k, fr.belong, dpick.tamount, dpick.tamount, NULL, 0, fr.cal, fr.sgn, fr.amt, fr.cur
+        SELECT fr.k, fr.belong, dpick.tamount, dpick.tamount, NULL, 0, fr.cal, fr.sgn, fr.amt, fr.cur, 0
           FROM dpick JOIN fr ON fr.belong = dpick.belong
          WHERE dpick.valuekind = 2 AND dpick.belong NOT IN (SELECT dch.belong FROM dch)
            AND NOT EXISTS (SELECT 1 FROM rch WHERE rch.belong = fr.belong AND rch.k = fr.k)),
     -- Each row's lines in calculation order; a percentage sees the lines of lower priority before it.
     l AS (
         SELECT lines.*, row_number() OVER (PARTITION BY lines.k ORDER BY lines.cal, lines.belong) AS n FROM lines),
-    cas (k, n, cal, before, lvl, v, belong, param, changed, a, cur) AS (
-        SELECT l.k, l.n, l.cal, 0::numeric, l.sgn * x.v, x.v, l.belong, l.param, l.changed, l.a, l.cur
+    cas (k, n, cal, before, lvl, v, belong, param, changed, a, cur, lock) AS (
+        SELECT l.k, l.n, l.cal, 0::numeric, l.sgn * x.v, x.v, l.belong, l.param, l.changed, l.a, l.cur, l.lock
           FROM l CROSS JOIN LATERAL (SELECT coalesce(l.fixed, round(l.a * l.pct / 100, 0)) AS v) x
          WHERE l.n = 1
         UNION ALL
         SELECT l.k, l.n, l.cal, b.before, CASE WHEN l.cal > cas.cal THEN 0 ELSE cas.lvl END + l.sgn * x.v, x.v,
-               l.belong, l.param, l.changed, l.a, l.cur
+               l.belong, l.param, l.changed, l.a, l.cur, l.lock
           FROM cas
           JOIN l ON l.k = cas.k AND l.n = cas.n + 1
           CROSS JOIN LATERAL (SELECT CASE WHEN l.cal > cas.cal THEN cas.before + cas.lvl ELSE cas.before END
                                          AS before) b
           CROSS JOIN LATERAL (SELECT coalesce(l.fixed, round((l.a + b.before) * l.pct / 100, 0)) AS v) x),
     amounts AS (
-        SELECT cas.k, cas.belong, cas.a + cas.before AS base, cas.param, cas.v, cas.changed, cas.cur
+        SELECT cas.k, cas.belong, cas.a + cas.before AS base, cas.param, cas.v, cas.changed, cas.cur, cas.lock
           FROM cas
-         WHERE cas.v <> 0 OR cas.changed = 1),
+         WHERE cas.v <> 0 OR cas.changed = 1 OR cas.lock = 1),
     -- Gifts: per row and factor one tier for each free item, the document-total factors' on the first row.
     gpick AS (
         SELECT DISTINCT ON (rm.belong, rm.k, rm.fobj, rm.fkind) rm.belong, rm.k, rm.tier, rm.fcellar, rm.fobj,
@@ -423,22 +425,22 @@ BEGIN
                amounts.changed, NULL::integer AS gift, NULL::integer AS cellar, NULL::integer AS obj,
                NULL::integer AS kind, NULL::integer AS unit, NULL::integer AS main, NULL::integer AS second,
                NULL::numeric AS gq, NULL::numeric AS pq, NULL::numeric AS fq, NULL::numeric AS price,
-               amounts.cur
+               amounts.cur, amounts.lock
           FROM amounts
         UNION ALL
         SELECT 2, g.k, g.belong, g.sold, g.price, coalesce(round(g.gq * g.price, 0), 0), g.changed, g.gift,
-               g.cellar, g.obj, g.kind, g.gunit, g.main, g.second, g.gq, g.pq, g.fq, g.price, g.cur
+               g.cellar, g.obj, g.kind, g.gunit, g.main, g.second, g.gq, g.pq, g.fq, g.price, g.cur, 0
           FROM gconv g)
     SELECT o.linekind, o.k, o.belong, f.code, f.name, CASE WHEN o.linekind = 2 THEN 2 ELSE f.btype END,
            f.use, f.amounttype, f.valuekind, f.cal, o.base, o.param, o.v,
            CASE WHEN o.cur > 0 THEN round(o.v / o.cur, 4) ELSE 0 END, o.changed::smallint, o.gift, o.cellar,
-           o.obj, o.kind, o.unit, o.main, o.second, o.gq, o.pq, o.fq, o.price
+           o.obj, o.kind, o.unit, o.main, o.second, o.gq, o.pq, o.fq, o.price, o.lock::smallint
       FROM out o JOIN f ON f.belong = o.belong
     UNION ALL
     SELECT 0, NULL, o.belong, f.code, f.name, CASE WHEN f.effect = 1 THEN 2 ELSE f.btype END, f.use,
            f.amounttype, f.valuekind, f.cal, sum(o.base), NULL, sum(o.v),
            sum(CASE WHEN o.cur > 0 THEN round(o.v / o.cur, 4) ELSE 0 END), max(o.changed)::smallint, NULL, NULL,
-           NULL, NULL, NULL, NULL, NULL, sum(o.gq), sum(o.pq), sum(o.fq), NULL
+           NULL, NULL, NULL, NULL, NULL, sum(o.gq), sum(o.pq), sum(o.fq), NULL, max(o.lock)::smallint
       FROM out o JOIN f ON f.belong = o.belong
      GROUP BY o.belong, f.code, f.name, f.effect, f.btype, f.use, f.amounttype, f.valuekind, f.cal
      ORDER BY 10, 3, 1, 2;

@@ -672,6 +672,51 @@ private Q_SLOTS:
         ScriptedResponder::stop();
     }
 
+    // A factor locked on a stored row comes back as it is stored, marked, and the windows neither change
+    // nor remove it.
+    void lockedFactorInWindows()
+    {
+        pActivate({22});
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentDate, IndexStatus)"
+            " VALUES (1, 700, '1403/01/01', '1403/05/01', 1);"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
+            " RNScruple, Qty, PriQty, Rate, DIndexStatus) VALUES (1, 7001, 700, 1, 1, 1, 101, 17, 17, 1000, "
+            "1);"
+            "INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, IndexType,"
+            " SumAmount, Amount, AmountBelong, CurAmountBelong, IsChange, IsLock)"
+            " VALUES (1, 70011, 700, 7001, 22, 2, 17000, 77, 77, 0, 1, 1);")));
+        const auto undo =
+            qScopeGuard([] { QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Sal.Tbl_HeadDocument"))); });
+        QList<SaleFactorRow> rows = fWindowRows();
+        rows[0].DRecNo = 7001;
+        // The discount of 100 spread equally would give the rows 33, 33 and 34: locked, row 1 keeps its 77
+        // and the others get none.
+        QStringList lines;
+        for (const SaleFactorLine &line :
+             fEvaluateSaleFactors({QStringLiteral("1403/05/01"), 7}, rows, {{22}}))
+            lines << QStringLiteral("%1:%2:%3=%4%5")
+                         .arg(line.LineKind)
+                         .arg(line.RowKey)
+                         .arg(line.RefBelong)
+                         .arg(line.AmountBelong.toString(),
+                              line.IsLock ? QStringLiteral(" locked") : QString());
+        QCOMPARE(lines.join(u' '), QStringLiteral("0:0:22=77 locked 1:101:22=77 locked"));
+        pSetRightsLookup([](int, int, int) { return true; });
+        ScriptedResponder::start();
+        TForm_Sal_DetailBelong form;
+        form.pManagerForm({QStringLiteral("1403/05/01"), 7}, rows, {{22}}, true);
+        form.show();
+        form.pSelectBelong(22);
+        form.AclEdit->trigger();
+        form.AclDelete->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 (QStringList{QStringLiteral("عامل انتخابی قابل تغییر نمی باشد."),
+                              QStringLiteral("عامل انتخابی قابل حذف نمی باشد.")}));
+        QVERIFY(!form.vChangeBelong);
+        ScriptedResponder::stop();
+    }
+
     // A user's role evaluates with its own company's factors, whatever company it names, and cannot be
     // given another company's factor; the clerk of company 1 gets company 1's.
     void companyOfTheSession()
