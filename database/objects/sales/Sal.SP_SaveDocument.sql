@@ -484,6 +484,19 @@ BEGIN
                   OR (NOT v_new AND EXISTS (SELECT 1 FROM Sal.Tbl_DetailBelong b
                                              WHERE b.Company = v_company AND b.RefRecNo = v_recno));
     IF v_evaluate THEN
+        -- Gifts are changed by hand only where the form and process let the user (Sal.Fun_PermissionsAddBelong).
+        IF p_choices IS NOT NULL AND jsonb_typeof(p_choices) = 'array'
+           AND EXISTS (SELECT 1 FROM jsonb_array_elements(p_choices) c
+                        WHERE jsonb_typeof(c) = 'object' AND c ?| ARRAY['Gift', 'Cellar', 'Object', 'Scruple', 'Qty', 'Rate']) THEN
+            CASE Sal.Fun_PermissionsAddBelong(v_company, h.RefProcess, h.RefForm)
+                WHEN 1, 2 THEN
+                    NULL;
+                WHEN 3 THEN
+                    PERFORM Sal.SP_RaiseDocumentError('امکان تغییر عوامل مقداری در این فرم وجود ندارد!');
+                ELSE
+                    PERFORM Sal.SP_RaiseDocumentError('امکان تغییر اشانتیون وجود ندارد.');
+            END CASE;
+        END IF;
         IF p_choices IS NOT NULL AND jsonb_typeof(p_choices) = 'array' THEN
             SELECT coalesce(jsonb_agg(CASE WHEN c ? 'Key'
                                            THEN c || jsonb_build_object('Key', coalesce(
@@ -503,7 +516,10 @@ BEGIN
                     SELECT jsonb_build_object('Belong', b.RefBelong, 'Key', l.Line, 'Parameter', b.Amount)
                       FROM Sal.Tbl_DetailBelong b JOIN pg_temp.tmp_sal_lines l ON l.DRecNo = b.RefDRecNo
                      WHERE NOT v_new AND b.Company = v_company AND b.RefRecNo = v_recno AND b.IsChange = 1
-                       AND l.IsGift = 0) x;
+                       AND l.IsGift = 0
+                       AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DetailBelong k
+                                        WHERE k.Company = b.Company AND k.RefRecNo = b.RefRecNo
+                                          AND k.RefBelong = b.RefBelong AND k.IsLock = 1)) x;
         END IF;
         v_eval_document := jsonb_build_object('Date', h.DocumentDate, 'Customer', h.RefCustomer,
                                               'SaleCenter', h.RefSaleCenter, 'SaleMethod', h.RefSaleMethod,
@@ -513,7 +529,7 @@ BEGIN
                    'PriScruple', coalesce(o.RNScruple, s.RNScruple, l.RNScruple), 'ForScruple', o.RNSecScruple,
                    'Qty', l.Qty, 'PriQty', l.PriQty, 'ForQty', l.ForQty, 'Rate', coalesce(l.Rate, 0),
                    'CurEqualRate', l.CurEqualRate, 'SaleCenter', l.DRefSaleCenter, 'SaleMethod', l.DRefSaleMethod,
-                   'DeliverySite', l.DRefDeliverySite) ORDER BY l.Line), '[]')
+                   'DeliverySite', l.DRefDeliverySite, 'DRecNo', l.DRecNo) ORDER BY l.Line), '[]')
           INTO v_eval_rows
           FROM pg_temp.tmp_sal_lines l
           LEFT JOIN Tbl_Clr_DefineObject o ON l.KindOfService = 1 AND o.Company = v_company AND o.RecNo = l.RNObject
@@ -590,6 +606,9 @@ BEGIN
            AND b.RefDRecNo IN (SELECT l.DRecNo FROM pg_temp.tmp_sal_lines l WHERE l.Stored);
     END IF;
     h.SumTot := h.SumAmount + h.SumAdd - h.SumDeduct;
+    IF h.SumTot < 0 THEN
+        PERFORM Sal.SP_RaiseDocumentError('مبلغ سند منفی می شود.');
+    END IF;
     IF coalesce(h.PreAmountTot, 0) > h.SumTot THEN
         PERFORM Sal.SP_RaiseDocumentError('مبلغ پيش دريافت بيشتر از جمع کل مي باشد.', 0, 'PreAmountTot');
     END IF;
