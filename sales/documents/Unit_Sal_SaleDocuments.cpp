@@ -12,6 +12,7 @@
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "documents/Unit_Sal_BasisDocuments.h"
 #include "documents/Unit_Sal_Functions.h"
 #include "documents/Unit_Sal_HeaderPickers.h"
 #include "documents/Unit_Sal_SaleDocumentList.h"
@@ -275,6 +276,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     MyDBGrid_Exportation = Rows->MyDBGrid_Exportation;
     connect(Rows, &TSal_TradeRows::totalsChanged, this, [this] { pSumAmount(); });
     Rows->vHooks.price = [this](const TradePriceRequest &request) { return fRowPrice(request); };
+    Rows->vHooks.basisRows = [this] { SaleBasis::pAdvertNo(this); };
     connect(CheckBox_ShowStock, &QCheckBox::toggled, Rows, &TSal_TradeRows::pSetListStock);
 
     const auto total = [](const char *name, QWidget *parent) {
@@ -372,7 +374,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     head->addLayout(dates);
     head->addWidget(MyDBGrid_ListDocument);
 
-    AclSelectForm = fAddAction("AclSelectForm", QStringLiteral("سند مبنا"), [] {});
+    AclSelectForm = fAddAction("AclSelectForm", QStringLiteral("سند مبنا"), [this] { SaleBasis::pSelectSalForm(this); });
     AclSelectForm->setVisible(false);
 
     TSal_SaleDocumentList::Context listContext;

@@ -199,6 +199,7 @@ protected:
     bool fErrorInsert() override;
 
 private:
+    friend class TSal_BasisPicker;
     // The process's steps and the form's place among them; the numbering row of the form for the year.
     void CADO_PriorForm();
     void pManageDocument();

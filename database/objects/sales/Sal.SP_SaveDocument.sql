@@ -378,6 +378,7 @@ BEGIN
     IF FOUND THEN
         PERFORM Sal.SP_RaiseDocumentError('تاريخ سند از تاريخ اسناد مبنا کوچکتر است.', 0, 'DocumentDate');
     END IF;
+    PERFORM Sal.SP_CheckBasisRows(v_company, v_recno, h, v_process, v_step);
     -- A stored row past temporary keeps what it holds, and stays, as the rows' state trigger holds for every
     -- writer; said here with its row.
     SELECT l.Line, d.Row, d.DIndexStatus INTO v_bad FROM pg_temp.tmp_sal_lines l
