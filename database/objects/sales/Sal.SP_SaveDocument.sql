@@ -544,7 +544,7 @@ BEGIN
         h.IndexStatus := CASE WHEN v_step.Conf = 1 THEN 1 ELSE 2 END;
         h.IndexDeliveryStatus := 1;
         h.IndexSell := coalesce(h.IndexSell, 1);
-        h.IndexBelong := coalesce(h.IndexBelong, 1);
+        h.IndexBelong := 1;
         h.ReqstedObject := 0;
         h.RefMaster := NULL;
         h.taxid := NULL;
@@ -558,7 +558,8 @@ BEGIN
         h.IndexStatus := v_old.IndexStatus;
         h.IndexDeliveryStatus := v_old.IndexDeliveryStatus;
         h.IndexSell := v_old.IndexSell;
-        h.IndexBelong := coalesce(h.IndexBelong, v_old.IndexBelong);
+        -- Factors computed by the factor action are to be computed again once the document changed.
+        h.IndexBelong := CASE WHEN coalesce(v_old.IndexBelong, 1) = 1 THEN 1 ELSE 2 END;
         h.ReqstedObject := v_old.ReqstedObject;
         h.RecieptStatusIndex := v_old.RecieptStatusIndex;
         h.RefMaster := v_old.RefMaster;
