@@ -168,9 +168,10 @@ public:
     // warehouse and customer group; a warehouse basis only its number.
     static void pTakeHeader(TForm_Sal_SaleDocuments *w, int basis, const QString &number)
     {
-        w->vRefPriorForm = basis;
         w->MyEdit_Form->setText(number);
+        // The header names a sale basis document; a warehouse basis is named by the rows alone.
         if (w->vPlace.priorDocument < 3000 || w->vPlace.priorDocument > 3499) return;
+        w->vRefPriorForm = basis;
         QSqlQuery q = fOpenQuery(
             QStringLiteral(
                 "SELECT coalesce(c.CustomerCode, cc.CodeCostCenter), h.RefSeller, h.RefTreaty,"

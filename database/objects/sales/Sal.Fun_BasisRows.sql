@@ -65,7 +65,8 @@ BEGIN
                s.RNScruple, sc.NameScruple::varchar, b.Quantity, b.OpenQty, CASE WHEN v_amounts THEN s.Rate END
           FROM Sal.Tbl_HeadDocument sh
           JOIN Sal.Tbl_DetailDocument s ON s.Company = sh.Company AND s.RefRecNo = sh.RecNo
-         CROSS JOIN LATERAL Sal.Fun_BasisOpen(sh.Company, v_basis.Kind, ARRAY[s.DRecNo], v_except) b
+         CROSS JOIN LATERAL Sal.Fun_BasisOpen(sh.Company, v_basis.Kind, ARRAY[s.DRecNo], v_except,
+                                             coalesce(v_process.IndexTypeProcess, 1) = 2) b
           LEFT JOIN Sal.Tbl_DefineCustomer cu ON cu.Company = sh.Company AND cu.RecNo = sh.RefCustomer
           LEFT JOIN View_Acc_ListFormal lf ON lf.Company = cu.Company AND lf.RecNo = cu.RefFormal
           LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = sh.Company AND cc.RecNo = sh.RefCostCenter
@@ -100,7 +101,8 @@ BEGIN
                coalesce(w.RNScruple, o.RNScruple), sc.NameScruple::varchar, b.Quantity, b.OpenQty, NULL::numeric
           FROM Tbl_Clr_HeadDocument wh
           JOIN Tbl_Clr_DetailDocument w ON w.Company = wh.Company AND w.RefRecNo = wh.RecNo
-         CROSS JOIN LATERAL Sal.Fun_BasisOpen(wh.Company, v_basis.Kind, ARRAY[w.DRecNo], v_except) b
+         CROSS JOIN LATERAL Sal.Fun_BasisOpen(wh.Company, v_basis.Kind, ARRAY[w.DRecNo], v_except,
+                                             coalesce(v_process.IndexTypeProcess, 1) = 2) b
           LEFT JOIN Sal.Tbl_HeadDocument sd ON sd.Company = wh.Company AND sd.RecNo = wh.RefSale
           LEFT JOIN LATERAL (SELECT x.* FROM Sal.Tbl_DefineCustomer x
                               WHERE x.Company = wh.Company

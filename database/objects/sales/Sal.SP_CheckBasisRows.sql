@@ -88,7 +88,8 @@ BEGIN
       FROM (SELECT l.IndexAdvert, l.RecNoAdvert, sum(l.Qty) AS Qty, min(l.Line) AS Line,
                    (array_agg(l.Row ORDER BY l.Line))[1] AS Row
               FROM pg_temp.tmp_sal_lines l WHERE l.RecNoAdvert IS NOT NULL GROUP BY l.IndexAdvert, l.RecNoAdvert) t
-     CROSS JOIN LATERAL Sal.Fun_BasisOpen(p_company, t.IndexAdvert, ARRAY[t.RecNoAdvert], p_recno) o
+     CROSS JOIN LATERAL Sal.Fun_BasisOpen(p_company, t.IndexAdvert, ARRAY[t.RecNoAdvert], p_recno,
+                                    coalesce(p_process.IndexTypeProcess, 1) = 2) o
       LEFT JOIN LATERAL (SELECT fm.MultiUse FROM Sal.Tbl_DetailDocument s
                            JOIN Sal.Tbl_HeadDocument sh ON sh.Company = s.Company AND sh.RecNo = s.RefRecNo
                            JOIN Sal.Tbl_DefineForm fm ON fm.Company = sh.Company AND fm.RecNo = sh.RefForm

@@ -1,7 +1,8 @@
 -- No writer takes more from a basis row than it holds: after a statement writes sale rows built on basis
 -- rows, those basis rows are locked (FOR NO KEY UPDATE, in key order, as the save locks them) and what is
--- open on each (Sal.Fun_BasisOpen, every row not void counted) must not be below zero. The save refuses
--- first with the row's own message (Sal.SP_CheckBasisRows); this holds for direct writes of every role.
+-- open on each (Sal.Fun_BasisOpen, every row not void counted, returns against returns) must not be below
+-- zero. The save refuses first with the row's own message (Sal.SP_CheckBasisRows); this holds for direct
+-- writes of every role.
 CREATE OR REPLACE FUNCTION Sal.Trg_DetailDocument_Basis()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -17,7 +18,10 @@ BEGIN
      ORDER BY w.Company, w.DRecNo FOR NO KEY UPDATE OF w;
     SELECT n.Row, n.DRecNo, n.RefRecNo, o.OpenQty INTO v_bad
       FROM new_rows n
-     CROSS JOIN LATERAL Sal.Fun_BasisOpen(n.Company, n.IndexAdvert, ARRAY[n.RecNoAdvert], 0) o
+      LEFT JOIN Sal.Tbl_HeadDocument nh ON nh.Company = n.Company AND nh.RecNo = n.RefRecNo
+      LEFT JOIN Sal.Tbl_DefineProcess np ON np.Company = nh.Company AND np.RecNo = nh.RefProcess
+     CROSS JOIN LATERAL Sal.Fun_BasisOpen(n.Company, n.IndexAdvert, ARRAY[n.RecNoAdvert], 0,
+                                          coalesce(np.IndexTypeProcess, 1) = 2) o
      WHERE n.RecNoAdvert IS NOT NULL AND coalesce(n.DIndexStatus, 1) <> 3 AND o.OpenQty < 0
      ORDER BY n.Company, n.RefRecNo, n.Row LIMIT 1;
     IF FOUND THEN

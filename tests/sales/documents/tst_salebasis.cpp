@@ -46,25 +46,32 @@ const QString Fixture = QStringLiteral(
     " (1, 2, 2, 101);"
     "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial, Cellar,"
     " ReceiptMethod, MultiUse) VALUES (1, 20, '20', 'فاکتور', 3001, 2, 1, 1, 1),"
-    " (1, 22, '22', 'پیش فاکتور', 3003, 1, 1, 0, 1);"
-    "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive)"
-    " VALUES (1, 1, 'P1', 'فروش', 1);"
+    " (1, 22, '22', 'پیش فاکتور', 3003, 1, 1, 0, 1), (1, 21, '21', 'برگشت', 3002, 3, 1, 0, 1),"
+    " (1, 23, '23', 'حواله فروش', 1124, 0, 1, 0, 1);"
+    "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive,"
+    " IndexTypeProcess, RefStartForm, RefStartProcess) VALUES (1, 1, 'P1', 'فروش', 1, 1, NULL, NULL),"
+    " (1, 2, 'P2', 'برگشت از فروش', 1, 2, 20, 1), (1, 3, 'P3', 'فروش از حواله', 1, 1, NULL, NULL);"
     "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, Priority, Conf) VALUES"
-    " (1, 1, 1, 22, 1, 1), (1, 2, 1, 20, 2, 1);"
+    " (1, 1, 1, 22, 1, 1), (1, 2, 1, 20, 2, 1), (1, 3, 2, 21, 1, 1), (1, 4, 3, 23, 1, 1), (1, 5, 3, 20, 2, "
+    "1);"
     "INSERT INTO Sal.Tbl_DocumentNo (Company, RecNo, RefForm, StartFiscalYear, MinNo, MaxNo, Automatic, Date,"
     " Title1, Separator1, Title2, Separator2) VALUES (1, 1, 20, '1403/01/01', 1, 99999, 1, 0, 0, 0, 0, 0),"
-    " (1, 2, 22, '1403/01/01', 1, 99999, 1, 0, 0, 0, 0, 0);"
+    " (1, 2, 22, '1403/01/01', 1, 99999, 1, 0, 0, 0, 0, 0), (1, 3, 21, '1403/01/01', 1, 99999, 1, 0, 0, 0, "
+    "0, 0);"
     "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView, IsInsert, "
     "IsEdit, IsDelete, ShowDoc, IsOK, IsNotOK) VALUES (1, 1, 1, 20, 3, 1, 1, 1, 1, 1, 1, 1),"
     " (1, 2, 1, 22, 3, 1, 1, 1, 1, 1, 1, 1), (1, 3, 1, 20, 5, 1, 1, 1, 1, 1, 1, 1),"
-    " (1, 4, 1, 22, 5, 1, 1, 1, 1, 1, 1, 1);"
+    " (1, 4, 1, 22, 5, 1, 1, 1, 1, 1, 1, 1), (1, 5, 2, 21, 3, 1, 1, 1, 1, 1, 1, 1),"
+    " (1, 6, 3, 20, 3, 1, 1, 1, 1, 1, 1, 1);"
     "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, InsertDocument,"
     " ConfValue, NotConfValue, Pricing, Del_Pricing, Show_Pricing, Active)"
     " SELECT row_number() OVER (), 1, 500, u, 1, 1, 0, 0, 0, 0, 0, 1 FROM unnest(ARRAY[3, 5]) u;");
 
 // What every test starts from: the confirmed pro-forma 100 (and company 2's 900), no other documents.
 const QString Clear = QStringLiteral(
-    "DELETE FROM Sal.Tbl_TempExportation; DELETE FROM Sal.Tbl_HeadDocument;"
+    "DELETE FROM Sal.Tbl_TempExportation; DELETE FROM Sal.Tbl_HeadDocument; DELETE FROM "
+    "Tbl_Clr_DetailDocument;"
+    "DELETE FROM Tbl_Clr_HeadDocument;"
     "UPDATE Sal.Tbl_DefineForm SET MultiUse = 1;"
     "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, IndexDocument,"
     " DocumentDate, RefForm, RefProcess, RefCustomer, RefGroupCustomer, RefCellar, RefSaleCenter,"
@@ -120,11 +127,11 @@ QString fSaveOutcome(const QVariantMap &header, const std::optional<QList<QVaria
 }
 
 // The rows offered for the invoice, "row:open" in their order.
-QString fOffered(const SaleBasisFilter &filter)
+QString fOffered(const SaleBasisFilter &filter, int process = 1, int form = 20)
 {
     QSqlQuery q = fOpenQuery(QStringLiteral("SELECT DRecNo, trim_scale(OpenQty) FROM (") +
                                  SaleBasis::fRowsSql() + QStringLiteral(") b"),
-                             SaleBasis::fRowsValues(1, 20, filter));
+                             SaleBasis::fRowsValues(process, form, filter));
     QStringList rows;
     while (q.next())
         rows << q.value(0).toString() + u':' + q.value(1).toString();
@@ -140,6 +147,20 @@ const QString TookFour = QStringLiteral(
     "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, RNScruple,"
     " RNCellar, Qty, PriQty, Rate, DIndexStatus, RecNoAdvert, IndexAdvert) VALUES"
     " (1, 2001, 200, 1, 1, 1, 101, 500, 4, 4, 333.5, %1, 1001, 3003);");
+// A sale delivery (warehouse kind 1124) of `qty` of sale row `row` of kind `kind`.
+QString fDelivery(int row, int kind, int qty)
+{
+    return QStringLiteral(
+               "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+               "DocumentDate,"
+               " IndexState, RNCellar) VALUES (1, 800, '1403/01/01', 1124, 1, '1403/02/03', 2, 500);"
+               "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RecNoAdvert, "
+               "IndexAdvert, RNObject,"
+               " PriValue, DIndexState, DIndexDocument) VALUES (1, 8001, 800, 1, %1, %2, 1, %3, 2, 1124);")
+        .arg(row)
+        .arg(kind)
+        .arg(qty);
+}
 } // namespace
 
 // Sale documents built on basis documents: the basis rows offered with what is open on each, their taking
@@ -186,6 +207,9 @@ private Q_SLOTS:
                                    << "1001:10,1002:4";
         QTest::newRow("4 of 10 taken") << TookFour.arg(1) << 100 << "1403/02/05"
                                        << "1001:6,1002:4";
+        QTest::newRow("4 invoiced, 3 delivered")
+            << TookFour.arg(1) + fDelivery(1001, 3003, 3) << 100 << "1403/02/05"
+            << "1001:3,1002:4";
         QTest::newRow("taken by a void invoice") << TookFour.arg(3) << 100 << "1403/02/05"
                                                  << "1001:10,1002:4";
         QTest::newRow("served once")
@@ -340,6 +364,52 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT trim_scale(sum(Qty)) FROM Sal.Tbl_DetailDocument WHERE RecNoAdvert = 1001")),
                  QStringLiteral("4"));
+    }
+
+    // A return weighs against what was returned before, not against the delivery: a delivered invoice row
+    // may be returned, once.
+    void returnAfterDelivery()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(TookFour.arg(2) + fDelivery(2001, 3001, 4)));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        SaleBasisFilter filter;
+        filter.date = QStringLiteral("1403/02/05");
+        filter.party = 100;
+        QCOMPARE(fOffered(filter, 2, 21), QStringLiteral("2001:4"));
+        const QVariantMap header = fHeader({{QStringLiteral("RefForm"), 21},
+                                            {QStringLiteral("RefProcess"), 2},
+                                            {QStringLiteral("RefPriorForm"), 200}});
+        QCOMPARE(fSaveOutcome(header, QList<QVariantMap>{fTaken(1, 1, QStringLiteral("3"), 2001, 3001)}),
+                 QStringLiteral("saved"));
+        QCOMPARE(fOffered(filter, 2, 21), QStringLiteral("2001:1"));
+        QCOMPARE(fSaveOutcome(header, QList<QVariantMap>{fTaken(1, 1, QStringLiteral("2"), 2001, 3001)}),
+                 QStringLiteral("مقدار ردیف 1 بیشتر از مانده ردیف مبنا (1) است.|Qty"));
+    }
+
+    // A sale form after a warehouse form takes the warehouse rows: offered at what is open, into the buffer,
+    // saved with the link, and then no longer open.
+    void warehouseBasis()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(fDelivery(1001, 3003, 5)));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        SaleBasisFilter filter;
+        filter.date = QStringLiteral("1403/02/05");
+        QCOMPARE(fOffered(filter, 3, 20), QStringLiteral("8001:5"));
+        const QVariantMap header =
+            fHeader({{QStringLiteral("RefProcess"), 3},
+                     {QStringLiteral("RefPriorForm"), QVariant()},
+                     {QStringLiteral("Accept"), QStringList{QStringLiteral("ZeroPrice")}}});
+        QCOMPARE(fSaveOutcome(header, QList<QVariantMap>{fTaken(1, 1, QStringLiteral("6"), 8001, 1124)}),
+                 QStringLiteral("مقدار ردیف 1 بیشتر از مانده ردیف مبنا (5) است.|Qty"));
+        QCOMPARE(SaleBasis::fTakeRows(3, 20, {8001}, filter), 1);
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(' ', RecNoAdvert, IndexAdvert, AdvertNo, RNObject, "
+                                       "trim_scale(Qty), trim_scale(PriQty)) FROM Sal.Tbl_TempExportation")),
+                 QStringLiteral("8001 1124 1 1 5 5"));
+        // Unpriced, as the warehouse row is: the declarations price it on the window.
+        QCOMPARE(fSaveOutcome(header, std::nullopt), QStringLiteral("saved"));
+        QCOMPARE(fOffered(filter, 3, 20), QString());
     }
 
     // Two clerks take the last 6 of one basis row at once: the second waits for the first and is refused,
