@@ -6,7 +6,6 @@
 #include "data/Unit_DataSetHelpers.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
-#include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -128,7 +127,7 @@ public:
         list.FormInit(SaleBasis::fRowsSql(), QStringLiteral("ليست ") + w->vPlace.formName, QString(),
                       SaleBasis::fRowsValues(w->vRefProcess, w->vRefForm, filter), true, 0, 10, false, true);
         list.ConfigForm(std::max(600, w->width() - 20));
-        fShowFormModal(list);
+        if (list.exec() != QDialog::Accepted) return;
         QList<int> rows;
         for (int recNo : list.fChosenRecNos()) {
             list.ADO_MultiList->setRecNo(recNo);
@@ -146,7 +145,7 @@ public:
         pColumns(list, w, false);
         list.FormInit(SaleBasis::fDocumentsSql(), QStringLiteral("ليست ") + w->vPlace.formName, QString(),
                       SaleBasis::fRowsValues(w->vRefProcess, w->vRefForm, filter), false, 0, 10, false, true);
-        fShowFormModal(list);
+        if (list.exec() != QDialog::Accepted) return;
         const QList<int> chosen = list.fChosenRecNos();
         if (chosen.isEmpty()) return;
         list.ADO_MultiList->setRecNo(chosen.first());

@@ -15,6 +15,7 @@
 #include "documents/Unit_Sal_SaleDocumentSettings.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 #include "items/Unit_Clr_Quantity.h"
 #include "master/Unit_Sal_TableDocuments.h"
 #include "session/Unit_Main_Administration.h"
@@ -31,6 +32,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 using namespace UserRoles;
@@ -348,6 +350,70 @@ private Q_SLOTS:
             QCOMPARE(window->MyEdit_SerialNo->MinValue(), 100.0);
         }
         QCOMPARE(window->vException, switches.contains(QStringLiteral("RejectDes")) ? int(tcDes) : -1);
+    }
+
+    // An invoice built from a confirmed pro-forma: the basis action lists the pro-forma, and the one chosen
+    // gives the new header its customer and centre and the buffer its open rows, whose basis the save keeps.
+    void invoiceFromProforma()
+    {
+        QVERIFY(fRunAsSteps(
+            QStringLiteral(
+                "UPDATE Sal.Tbl_DefineForm SET Cellar = 0, MultiUse = 1 WHERE Company = 1 AND RecNo IN (10, "
+                "11);"
+                "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple,"
+                " KindService, Active) VALUES (1, 8, 'SV8', 'حمل', 101, 0, 1);"
+                "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo,"
+                " IndexDocument, DocumentDate, RefForm, RefProcess, RefCustomer, RefGroupCustomer,"
+                " RefSaleCenter, RefSaleMethod, RefDeliverySite, IndexRcptMethod, IndexStatus, IssuantID)"
+                " VALUES (1, 400, '%1', 12, 'P 12', 3001, '1403/02/01', 10, 1, 7, 21, 1, 1, 1, 1, 2, %2);"
+                "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
+                " RNScruple, Qty, PriQty, Rate, DIndexStatus) VALUES (1, 4001, 400, 1, 2, 8, 101, 5, 5, "
+                "2000, 2)")
+                .arg(Session.FiscalYearStart)
+                .arg(vAdministrator)));
+        const auto restore = qScopeGuard([] {
+            QVERIFY(fRunAsSteps(QStringLiteral(
+                "DELETE FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND (RecNo = 400 OR RefPriorForm = 400);"
+                "DELETE FROM Sal.Tbl_DefineService WHERE Company = 1 AND RecNo = 8;"
+                "UPDATE Sal.Tbl_DefineForm SET Cellar = 1 WHERE Company = 1 AND RecNo IN (10, 11)")));
+        });
+        const auto window = open(11, 1);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->AclNew->trigger();
+        QVERIFY(window->AclOk->isEnabled());
+        QStringList offered;
+        QTimer::singleShot(0, qApp, [&offered] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!list) return;
+            for (int row = 1; row <= list->ADO_MultiList->recordCount(); ++row) {
+                list->ADO_MultiList->setRecNo(row);
+                offered << list->ADO_MultiList->value(QStringLiteral("BasisNo")).toString();
+            }
+            list->ADO_MultiList->setRecNo(1);
+            list->AclOk->trigger();
+        });
+        ScriptedResponder::clear();
+        window->AclSelectForm->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), QString());
+        QCOMPARE(offered, QStringList{QStringLiteral("P 12")});
+        QCOMPARE(window->MyEdit_CustomerCode->text(), QStringLiteral("000007"));
+        QCOMPARE(window->MyEdit_Form->text(), QStringLiteral("P 12"));
+        QCOMPARE(window->DBLookupCombo_SaleCenter->currentData().toInt(), 1);
+        const DataSet &rows = window->Rows->ADO_Exportation;
+        QCOMPARE(rows.recordCount(), 1);
+        QCOMPARE(rows.asString(QStringLiteral("AdvertNo")), QStringLiteral("P 12"));
+        QCOMPARE(rows.asString(QStringLiteral("NameObject")), QStringLiteral("حمل"));
+        ScriptedResponder::clear();
+        window->AclOk->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), QString());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat_ws(',', h.RefPriorForm, h.RefCustomer, d.RecNoAdvert, d.IndexAdvert,"
+                     " trim_scale(d.Qty), trim_scale(d.Rate)) FROM Sal.Tbl_HeadDocument h"
+                     " JOIN Sal.Tbl_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo"
+                     " WHERE h.Company = 1 AND h.RefPriorForm = 400")),
+                 QStringLiteral("400,7,4001,3001,5,2000"));
+        window->close();
     }
 
     // A later form of a process inherits its party, warehouse and centre from the basis: in edit mode those
