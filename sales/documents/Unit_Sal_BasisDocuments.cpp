@@ -4,6 +4,7 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
 #include "forms/Unit_Messages.h"
@@ -58,6 +59,18 @@ int SaleBasis::fTakeRows(int process, int form, const QList<int> &rows, const Sa
         QVariantList{process, form, QString(u'{' + keys.join(u',') + u'}'), filter.fJson(),
                      Session.CompanyCode});
     return result.text(0, 0).toInt();
+}
+
+QString SaleBasis::fAdvertNo(int recNo)
+{
+    if (recNo == 0) return {};
+    try {
+        return fSqlValue(
+            QStringLiteral("SELECT FinalNo FROM Sal.Tbl_HeadDocument WHERE Company = ? AND RecNo = ?"),
+            {Session.CompanyCode, recNo});
+    } catch (const SqlError &) {
+        return {};
+    }
 }
 
 // The window's side of the basis: what narrows the list, the pick lists, the header taken.

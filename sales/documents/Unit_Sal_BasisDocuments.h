@@ -42,6 +42,10 @@ QString fDocumentsSql();
 // rows added. A row no longer open throws SaleDocumentRefused.
 int fTakeRows(int process, int form, const QList<int> &rows, const SaleBasisFilter &filter);
 
+// The number of a document's basis document (its RecNo; 0 none): empty when there is none or the user may
+// not read it.
+QString fAdvertNo(int recNo);
+
 // The window's side: the basis-row list of the row grid's basis number column (several rows, from any
 // basis documents), and the choice of one whole basis document from the header, whose header values the
 // new document takes. Both refresh the rows and the totals.

@@ -906,7 +906,7 @@ void TForm_Sal_SaleDocuments::AclFetchExecute()
     MyEdit_TreatyCode->setText(text("TreatyNo"));
     MyEdit_TreatyName->setText(text("TreatyName"));
     vRefPriorForm = h.value(QStringLiteral("RefPriorForm")).toInt();
-    MyEdit_Form->setText(vRefPriorForm == 0 ? QString() : QString::number(vRefPriorForm));
+    MyEdit_Form->setText(SaleBasis::fAdvertNo(vRefPriorForm));
     CheckBox_Reserve->setChecked(h.value(QStringLiteral("Reserve")).toInt() == 1);
     MyEdit_SerialNo->setText(text("SerialNo"));
     MyEdit_PreAmount->setText(text("PreAmount"));

@@ -15,6 +15,7 @@ namespace {
 const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Clerk = 3;  // enters pro-formas and invoices of process 1
 constexpr int Second = 5; // another such clerk
+constexpr int Viewer = 6; // may only view invoices
 
 // Company 1: process 1 of a pro-forma (form 22, kind 3003, served once or more as the test sets it) and
 // then an invoice (form 20, kind 3001); items 1-3 in unit 101, warehouse 500, customers 100 and 101 in
@@ -62,7 +63,7 @@ const QString Fixture = QStringLiteral(
     "IsEdit, IsDelete, ShowDoc, IsOK, IsNotOK) VALUES (1, 1, 1, 20, 3, 1, 1, 1, 1, 1, 1, 1),"
     " (1, 2, 1, 22, 3, 1, 1, 1, 1, 1, 1, 1), (1, 3, 1, 20, 5, 1, 1, 1, 1, 1, 1, 1),"
     " (1, 4, 1, 22, 5, 1, 1, 1, 1, 1, 1, 1), (1, 5, 2, 21, 3, 1, 1, 1, 1, 1, 1, 1),"
-    " (1, 6, 3, 20, 3, 1, 1, 1, 1, 1, 1, 1);"
+    " (1, 6, 3, 20, 3, 1, 1, 1, 1, 1, 1, 1), (1, 7, 1, 20, 6, 1, 0, 0, 0, 1, 0, 0);"
     "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, InsertDocument,"
     " ConfValue, NotConfValue, Pricing, Del_Pricing, Show_Pricing, Active)"
     " SELECT row_number() OVER (), 1, 500, u, 1, 1, 0, 0, 0, 0, 0, 1 FROM unnest(ARRAY[3, 5]) u;");
@@ -179,6 +180,7 @@ private Q_SLOTS:
         QVERIFY(fRun(Fixture));
         pAddUser(Clerk, QStringLiteral("فروشنده"), Password, {3183, 3341});
         pAddUser(Second, QStringLiteral("فروشنده دوم"), Password, {3183, 3341});
+        pAddUser(Viewer, QStringLiteral("بیننده"), Password, {3183, 3341});
     }
 
     void cleanupTestCase()
@@ -328,6 +330,21 @@ private Q_SLOTS:
         QVERIFY(setup.isEmpty() || fRunAsSteps(setup));
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         QCOMPARE(fSaveOutcome(header, QList<QVariantMap>{line}), outcome);
+    }
+
+    // Without the right to enter or change the form's documents a user is offered no basis rows and takes
+    // none into the buffer.
+    void rightsRefused()
+    {
+        QCOMPARE(fConnectAs(1, Viewer, Password), QString());
+        const QString refused = QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید");
+        QVERIFY(fUserMessage(QStringLiteral("SELECT count(*) FROM Sal.Fun_BasisRows(1, 20, '{}')"))
+                    .contains(refused));
+        QVERIFY(
+            fUserMessage(QStringLiteral("SELECT Sal.SP_BasisIntoBuffer(1, 20, '{1001}')")).contains(refused));
+        QVERIFY(
+            !fUserMessage(QStringLiteral("SELECT * FROM Sal.Fun_BasisOpen(1, 3003, '{1001}')")).isEmpty());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_TempExportation")), QStringLiteral("0"));
     }
 
     // Two rows of one document on one basis row count together; a stored document saved again does not
