@@ -153,6 +153,15 @@ public:
     static void pSelectSalForm(TForm_Sal_SaleDocuments *w)
     {
         if (!w->fEditing()) return;
+        // A basis that keeps no warehouse takes the header's.
+        bool basisCellar = false;
+        for (const SaleProcessStep &step : w->vProcess.steps)
+            if (step.form == w->vPlace.basisForm) basisCellar = step.cellar;
+        if (w->vForm.on(QStringLiteral("Cellar")) && w->vRNCellar == 0 && !basisCellar &&
+            w->vPlace.priorDocument >= 3000 && w->vPlace.priorDocument <= 3499) {
+            pMsgError(QStringLiteral("انبار مورد نظر را انتخاب کنيد."));
+            return;
+        }
         SaleBasisFilter filter = fFilter(w, false);
         TForm_MultiList list(w);
         pColumns(list, w, false);

@@ -281,6 +281,33 @@ private Q_SLOTS:
         }
     }
 
+    // Rows of two basis documents taken at once, each with its own basis number, saved in one invoice.
+    void rowsOfTwoBases()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, "
+            "IndexDocument,"
+            " DocumentDate, RefForm, RefProcess, RefCustomer, RefGroupCustomer, RefCellar, RefSaleCenter,"
+            " RefSaleMethod, RefDeliverySite, IndexRcptMethod, IndexStatus, IssuantID) VALUES"
+            " (1, 110, '1403/01/01', 8, 'P 8', 3003, '1403/02/03', 22, 1, 100, 2, 500, 1, 1, 1, 1, 2, 3);"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
+            " RNScruple, RNCellar, Qty, PriQty, Rate, DIndexStatus) VALUES"
+            " (1, 1101, 110, 1, 1, 3, 101, 500, 2, 2, 50, 2);")));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        SaleBasisFilter filter;
+        filter.date = QStringLiteral("1403/02/05");
+        filter.party = 100;
+        QCOMPARE(fOffered(filter), QStringLiteral("1001:10,1002:4,1101:2"));
+        QCOMPARE(SaleBasis::fTakeRows(1, 20, {1101, 1001}, filter), 2);
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat_ws(' ', Row, AdvertNo, RecNoAdvert), ', ' ORDER BY "
+                     "Row) FROM Sal.Tbl_TempExportation")),
+                 QStringLiteral("1 P 8 1101, 2 P 7 1001"));
+        QCOMPARE(fSaveOutcome(fHeader(), std::nullopt), QStringLiteral("saved"));
+        QCOMPARE(fOffered(filter), QStringLiteral("1002:4"));
+    }
+
     // A row that contradicts its basis row, or takes more than is open on it, is refused with its message,
     // through the save as the clerk.
     void refused_data()
