@@ -2,7 +2,8 @@
 -- row (p_rows: the basis rows' DRecNo, in the order to add them) that Sal.Fun_BasisRows offers now with the
 -- same filter becomes a buffer row after the buffer's last, with its open quantity (the main and second
 -- unit quantities in the same proportion), its price, currency, per-row choices, project and serials, and
--- its link (RecNoAdvert, IndexAdvert, AdvertNo the basis number). A chosen row no longer offered refuses the
+-- its link (RecNoAdvert, IndexAdvert, AdvertNo the basis number), and its item attributes and serials as
+-- the new row's scratch ones. A chosen row no longer offered refuses the
 -- whole take. The save checks every row against its basis again, under the basis rows' locks. Returns the
 -- rows added.
 CREATE OR REPLACE FUNCTION Sal.SP_BasisIntoBuffer(p_process integer, p_form integer, p_rows integer[],
@@ -94,7 +95,44 @@ BEGIN
       LEFT JOIN Tbl_Clr_DefineScruple sc ON sc.Company = w.Company AND sc.RecNo = coalesce(w.RNScruple, o.RNScruple)
      WHERE x.IndexAdvert NOT BETWEEN 3000 AND 3499
      ORDER BY x.Position;
-    RETURN v_count + (SELECT count(*) FROM pg_temp.tmp_sal_basis x WHERE x.IndexAdvert NOT BETWEEN 3000 AND 3499);
+    v_count := v_count + (SELECT count(*) FROM pg_temp.tmp_sal_basis x WHERE x.IndexAdvert NOT BETWEEN 3000 AND 3499);
+
+    -- The basis rows' item attributes and serials become the new rows' scratch ones (by buffer AutoNumber),
+    -- which the save stores with the rows: a sale row's (TagSystem 2) or a warehouse row's (TagSystem 1).
+    CREATE TEMP TABLE IF NOT EXISTS tmp_sal_basis_rows (AutoNumber integer, IndexAdvert integer, DRecNo integer,
+                                                        RNObject integer) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('tmp_sal_basis_rows');
+    DELETE FROM pg_temp.tmp_sal_basis_rows;
+    INSERT INTO pg_temp.tmp_sal_basis_rows
+    SELECT t.AutoNumber, t.IndexAdvert, t.RecNoAdvert, t.RNObject FROM Sal.Tbl_TempExportation t
+     WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.SessionPid = pg_backend_pid()
+       AND t.Row > v_row;
+    WITH s AS (
+        SELECT r.AutoNumber, r.RNObject, r.DRecNo, d.RecNo, d.RNGroup
+          FROM pg_temp.tmp_sal_basis_rows r
+          JOIN Clr.Tbl_DetailDocumentSpecial d ON d.Company = v_actor.Company AND d.RNObject = r.RNObject
+               AND CASE WHEN r.IndexAdvert BETWEEN 3000 AND 3499 THEN d.TagSystem = 2 AND d.RefDRecNoSale = r.DRecNo
+                        ELSE d.TagSystem = 1 AND d.RefDRecNo = r.DRecNo END),
+    t AS (
+        INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, TagSystem, RNGroup, RNObject, RefDRecNoSale, Selected,
+                                               SourceDRecNo)
+        SELECT v_actor.Company, v_actor.UserID, 2, s.RNGroup, s.RNObject, s.AutoNumber, 1, s.DRecNo FROM s
+        RETURNING AutoNumber, RefDRecNoSale)
+    INSERT INTO Clr.Tbl_DetailTempSpecialAndValue (Company, UserID, refRecNo, SpecialID, SpecialValue)
+    SELECT DISTINCT ON (t.AutoNumber, v.SpecialID) v_actor.Company, v_actor.UserID, t.AutoNumber, v.SpecialID,
+           coalesce(v.SpecialValue, '')
+      FROM t JOIN s ON s.AutoNumber = t.RefDRecNoSale
+      JOIN Clr.Tbl_DetailDocumentSpecialAndValue v ON v.Company = v_actor.Company AND v.refRecNo = s.RecNo
+     ORDER BY t.AutoNumber, v.SpecialID;
+    INSERT INTO Tbl_Clr_TempSerialObject (Company, UserID, TagSystem, RNSerialBarcode, RNObject, RefDRecNo, SerialFix,
+                                          SerialCounter, Selected)
+    SELECT v_actor.Company, v_actor.UserID, 2, o.RNSerialBarcode, o.RNObject, r.AutoNumber, o.SerialFix,
+           o.SerialCounter, 1
+      FROM pg_temp.tmp_sal_basis_rows r
+      JOIN Tbl_Clr_SerialObject o ON o.Company = v_actor.Company AND o.RNObject = r.RNObject
+           AND CASE WHEN r.IndexAdvert BETWEEN 3000 AND 3499 THEN o.TagSystem = 2 AND o.RefDRecNoSale = r.DRecNo
+                    ELSE o.TagSystem = 1 AND o.RefDRecNoClr = r.DRecNo END;
+    RETURN v_count;
 END $$;
 REVOKE ALL ON FUNCTION Sal.SP_BasisIntoBuffer(integer, integer, integer[], jsonb, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Sal.SP_BasisIntoBuffer(integer, integer, integer[], jsonb, integer) TO tarvanel_user;

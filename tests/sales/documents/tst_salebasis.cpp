@@ -252,7 +252,13 @@ private Q_SLOTS:
         pRestoreInstallation();
         QVERIFY(fRunAsSteps(
             TookFour.arg(1) +
-            QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET Qty = 7, PriQty = 7 WHERE DRecNo = 2001")));
+            QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET Qty = 7, PriQty = 7 WHERE DRecNo = 2001;"
+                           "INSERT INTO Clr.Tbl_DetailDocumentSpecial (RecNo, Company, TagSystem, "
+                           "RefDRecNoSale, RNObject)"
+                           " VALUES (50, 1, 2, 1001, 1);"
+                           "INSERT INTO Clr.Tbl_DetailDocumentSpecialAndValue (Company, refRecNo, SpecialID, "
+                           "SpecialValue)"
+                           " VALUES (1, 50, 7, 'قرمز')")));
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         SaleBasisFilter filter;
         filter.date = QStringLiteral("1403/02/05");
@@ -265,6 +271,14 @@ private Q_SLOTS:
                  QStringLiteral("1 1002 3003 P 7 2 4 1000 4000, 2 1001 3003 P 7 1 3 333.5 1001"));
         QCOMPARE(fOffered(filter), QString());
         SaleDocumentsData::fSave(fHeader());
+        // The basis row's attributes went with it.
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat_ws(' ', d.RecNoAdvert, v.SpecialID, v.SpecialValue), ', ')"
+                     " FROM Clr.Tbl_DetailDocumentSpecial s JOIN Sal.Tbl_DetailDocument d ON d.Company ="
+                     " s.Company AND d.DRecNo = s.RefDRecNoSale JOIN Clr.Tbl_DetailDocumentSpecialAndValue"
+                     " v ON v.Company = s.Company AND v.refRecNo = s.RecNo WHERE s.TagSystem = 2"
+                     " AND d.RecNoAdvert IS NOT NULL")),
+                 QStringLiteral("1001 7 قرمز"));
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT string_agg(concat_ws(' ', RecNoAdvert, IndexAdvert, trim_scale(Qty)),"
                      " ', ' ORDER BY Row) FROM Sal.Tbl_DetailDocument d JOIN Sal.Tbl_HeadDocument"
