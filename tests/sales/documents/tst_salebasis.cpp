@@ -455,6 +455,14 @@ private Q_SLOTS:
         SaleBasisFilter filter;
         filter.date = QStringLiteral("1403/02/05");
         QCOMPARE(fOffered(filter, 3, 20), QStringLiteral("8001:5"));
+        // Nor are a warehouse's rows offered to a clerk who may not view its documents.
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET ViewDocument = 0 WHERE UserID = 3")));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fOffered(filter, 3, 20), QString());
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET ViewDocument = 1 WHERE UserID = 3")));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         const QVariantMap header =
             fHeader({{QStringLiteral("RefProcess"), 3},
                      {QStringLiteral("RefPriorForm"), QVariant()},
