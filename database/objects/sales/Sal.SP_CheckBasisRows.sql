@@ -70,8 +70,9 @@ BEGIN
                                           WHERE c.Company = wh.Company AND c.RefFormal = wh.RNFormal
                                             AND c.RecNo = h.RefCustomer),
                                         CASE WHEN wh.RNFormal IS NOT NULL THEN -1 END, sd.RefCustomer) END,
-                     coalesce(w.KindOfService, 1), w.RNObject, w.RNScruple
+                     coalesce(w.KindOfService, 1), w.RNObject, coalesce(w.RNScruple, o.RNScruple)
                 FROM Tbl_Clr_DetailDocument w
+                LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = w.Company AND o.RecNo = w.RNObject
                 JOIN Tbl_Clr_HeadDocument wh ON wh.Company = w.Company AND wh.RecNo = w.RefRecNo
                 LEFT JOIN Sal.Tbl_HeadDocument sd ON sd.Company = wh.Company AND sd.RecNo = wh.RefSale
                WHERE l.IndexAdvert NOT BETWEEN 3000 AND 3499 AND w.Company = p_company AND w.DRecNo = l.RecNoAdvert

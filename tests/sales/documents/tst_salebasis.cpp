@@ -357,6 +357,22 @@ private Q_SLOTS:
                    QStringLiteral("UPDATE Sal.Tbl_DefineForm SET MultiUse = 0 WHERE RecNo = 22;")
             << fHeader() << fTaken(1, 1, QStringLiteral("1"))
             << QStringLiteral("ردیف مبنای ردیف 1 در سند دیگری استفاده شده است.|AdvertNo");
+        const QVariantMap fromCellar =
+            fHeader({{QStringLiteral("RefProcess"), 3}, {QStringLiteral("RefPriorForm"), QVariant()}});
+        const QString delivered =
+            fDelivery(1001, 3003, 5) + QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET RefSale = 100;");
+        QTest::newRow("a warehouse basis of another customer")
+            << delivered
+            << fHeader({{QStringLiteral("RefProcess"), 3},
+                        {QStringLiteral("RefPriorForm"), QVariant()},
+                        {QStringLiteral("RefCustomer"), 101}})
+            << fTaken(1, 1, four, 8001, 1124)
+            << QStringLiteral("مشتري سند مبنای ردیف 1 با مشتري این سند یکی نیست.|AdvertNo");
+        QVariantMap cellarUnit = fTaken(1, 1, four, 8001, 1124);
+        cellarUnit.insert(QStringLiteral("RNScruple"), 102);
+        QTest::newRow("a warehouse basis in another unit")
+            << delivered << fromCellar << cellarUnit
+            << QStringLiteral("واحد سنجش ردیف 1 با واحد ردیف مبنای آن یکی نیست.|AdvertNo");
         QTest::newRow("the whole open quantity")
             << TookFour.arg(1) << fHeader() << fTaken(1, 1, QStringLiteral("6")) << QStringLiteral("saved");
     }
@@ -457,11 +473,13 @@ private Q_SLOTS:
         QCOMPARE(fOffered(filter, 3, 20), QStringLiteral("8001:5"));
         // Nor are a warehouse's rows offered to a clerk who may not view its documents.
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET ViewDocument = 0 WHERE UserID = 3")));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET ViewDocument = 0 WHERE UserID = 3")));
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         QCOMPARE(fOffered(filter, 3, 20), QString());
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET ViewDocument = 1 WHERE UserID = 3")));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET ViewDocument = 1 WHERE UserID = 3")));
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         const QVariantMap header =
             fHeader({{QStringLiteral("RefProcess"), 3},
