@@ -76,7 +76,8 @@ BEGIN
           LEFT JOIN Sal.Tbl_DefineService sv ON s.KindOfService = 2 AND sv.Company = s.Company AND sv.RecNo = s.RNObject
           LEFT JOIN Tbl_Clr_DefineScruple sc ON sc.Company = s.Company AND sc.RecNo = s.RNScruple
          WHERE sh.Company = v_actor.Company AND sh.IndexDocument = v_basis.Kind AND sh.RefForm = v_basis.Form
-           AND coalesce(sh.RefProcess, v_basis.Process) = v_basis.Process AND s.DIndexStatus = 2 AND s.IsGift = 0
+           AND (v_basis.Process IS NULL OR coalesce(sh.RefProcess, v_basis.Process) = v_basis.Process)
+           AND s.DIndexStatus = 2 AND s.IsGift = 0
            AND (v_one IS NULL OR sh.RecNo = v_one)
            AND (v_date IS NULL OR sh.DocumentDate COLLATE "C" <= v_date COLLATE "C")
            AND (v_party IS NULL OR (CASE WHEN v_cost THEN sh.RefCostCenter ELSE sh.RefCustomer END) = v_party)

@@ -1,11 +1,11 @@
 -- Takes basis rows into the session's row buffer of a new document of a form in a process: each chosen
 -- row (p_rows: the basis rows' DRecNo, in the order to add them) that Sal.Fun_BasisRows offers now with the
 -- same filter becomes a buffer row after the buffer's last, with its open quantity (the main and second
--- unit quantities in the same proportion), its price, currency, per-row choices, project and serials, and
--- its link (RecNoAdvert, IndexAdvert, AdvertNo the basis number), and its item attributes and serials as
--- the new row's scratch ones. A chosen row no longer offered refuses the
--- whole take. The save checks every row against its basis again, under the basis rows' locks. Returns the
--- rows added.
+-- unit quantities in the same proportion), its price (also for a user who is shown no amounts: the row keeps
+-- its basis price, as a loaded document's rows keep theirs), currency, per-row choices and project, its link
+-- (RecNoAdvert, IndexAdvert, AdvertNo the basis number), and its item attributes and serials as the new
+-- row's scratch ones. A chosen row no longer offered refuses the whole take. The save checks every row
+-- against its basis again, under the basis rows' locks. Returns the rows added.
 CREATE OR REPLACE FUNCTION Sal.SP_BasisIntoBuffer(p_process integer, p_form integer, p_rows integer[],
                                                   p_filter jsonb DEFAULT '{}', p_company integer DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -13,7 +13,6 @@ DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
     v_row integer;
     v_count integer;
-    v_amounts boolean := Sal.Fun_ShowsSaleAmounts();
 BEGIN
     CREATE TEMP TABLE IF NOT EXISTS tmp_sal_basis (Position integer, IndexAdvert integer, DRecNo integer,
                                                    BasisNo varchar, OpenQty numeric, Quantity numeric)
@@ -48,9 +47,9 @@ BEGIN
            CASE WHEN d.KindOfService = 1 THEN o.RNSecScruple END, d.Each, d.Equal, x.OpenQty,
            CASE WHEN x.OpenQty = x.Quantity THEN d.PriQty ELSE round(d.PriQty * x.OpenQty / nullif(x.Quantity, 0), 4) END,
            CASE WHEN x.OpenQty = x.Quantity THEN d.ForQty ELSE round(d.ForQty * x.OpenQty / nullif(x.Quantity, 0), 4) END,
-           CASE WHEN v_amounts THEN d.Rate END, CASE WHEN v_amounts THEN round(x.OpenQty * coalesce(d.Rate, 0), 0) END,
-           d.RNValuta, v.NameValuta, CASE WHEN v_amounts THEN d.CurRate END,
-           CASE WHEN v_amounts THEN round(x.OpenQty * coalesce(d.CurRate, 0), 0) END, d.CurEqualRate,
+           d.Rate, round(x.OpenQty * coalesce(d.Rate, 0), 0),
+           d.RNValuta, v.NameValuta, d.CurRate,
+           round(x.OpenQty * coalesce(d.CurRate, 0), 0), d.CurEqualRate,
            d.RefSalePrice, 0, 1, 1, d.DRefSaleMethod, m.MethodName, d.DRefDeliverySite, ds.SiteName,
            d.DIndexRcptMethod, CASE d.DIndexRcptMethod WHEN 1 THEN 'نقدي' WHEN 2 THEN 'موقت' WHEN 3 THEN 'دائمي' END,
            d.DRefSaleCenter, ce.SaleCenterCode, d.DRefProject, coalesce(pr.CodeProject, d.DCodeProject), d.DRefSeller,

@@ -42,7 +42,8 @@ BEGIN
                                   SELECT 1 FROM Sal.Tbl_ProcessForm s
                                    WHERE s.Company = p_company AND s.RefProcess = h.RefProcess
                                      AND s.RefForm = b.RefForm AND s.Priority < p_step.Priority))
-                             OR (b.RefProcess = p_process.RefStartProcess AND b.RefForm = p_process.RefStartForm))
+                             OR ((p_process.RefStartProcess IS NULL OR b.RefProcess = p_process.RefStartProcess)
+                                 AND b.RefForm = p_process.RefStartForm))
                     THEN 'سند مبنای ردیف ' || l.Row || ' از فرمهای قبلی این فرآیند نیست.'
                     WHEN b.Party IS NOT NULL AND b.Party IS DISTINCT FROM coalesce(h.RefCustomer, h.RefCostCenter)
                     THEN v_party || ' سند مبنای ردیف ' || l.Row || ' با ' || v_party || ' این سند یکی نیست.'
