@@ -378,6 +378,7 @@ BEGIN
     IF FOUND THEN
         PERFORM Sal.SP_RaiseDocumentError('تاريخ سند از تاريخ اسناد مبنا کوچکتر است.', 0, 'DocumentDate');
     END IF;
+    PERFORM Sal.SP_CheckBasisRows(v_company, v_recno, h, v_process, v_step);
     -- A stored row past temporary keeps what it holds, and stays, as the rows' state trigger holds for every
     -- writer; said here with its row.
     SELECT l.Line, d.Row, d.DIndexStatus INTO v_bad FROM pg_temp.tmp_sal_lines l
@@ -559,7 +560,7 @@ BEGIN
         h.IndexStatus := CASE WHEN v_step.Conf = 1 THEN 1 ELSE 2 END;
         h.IndexDeliveryStatus := 1;
         h.IndexSell := coalesce(h.IndexSell, 1);
-        h.IndexBelong := coalesce(h.IndexBelong, 1);
+        h.IndexBelong := 1;
         h.ReqstedObject := 0;
         h.RefMaster := NULL;
         h.taxid := NULL;
@@ -573,7 +574,8 @@ BEGIN
         h.IndexStatus := v_old.IndexStatus;
         h.IndexDeliveryStatus := v_old.IndexDeliveryStatus;
         h.IndexSell := v_old.IndexSell;
-        h.IndexBelong := coalesce(h.IndexBelong, v_old.IndexBelong);
+        -- Factors computed by the factor action are to be computed again once the document changed.
+        h.IndexBelong := CASE WHEN coalesce(v_old.IndexBelong, 1) = 1 THEN 1 ELSE 2 END;
         h.ReqstedObject := v_old.ReqstedObject;
         h.RecieptStatusIndex := v_old.RecieptStatusIndex;
         h.RefMaster := v_old.RefMaster;

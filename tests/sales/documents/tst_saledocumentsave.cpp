@@ -976,8 +976,9 @@ private Q_SLOTS:
                 " 2, 100);"
                 "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RecNoAdvert, "
                 "IndexAdvert,"
-                " RNObject, DIndexState, DIndexDocument, DDocumentDate) VALUES (1, 8001, 800, 1, 1001, 3001,"
-                " 1, 2, 1124, '1403/02/01'), (1, 8002, 800, 2, 1002, 3001, 2, 2, 1124, '1403/02/01')")));
+                " RNObject, PriValue, DIndexState, DIndexDocument, DDocumentDate) VALUES (1, 8001, 800, 1, 1001,"
+                " 3001, 1, 2, 2, 1124, '1403/02/01'), (1, 8002, 800, 2, 1002, 3001, 2, 1, 2, 1124, "
+                "'1403/02/01')")));
         const auto taken = [](int row, int item, const char *qty, int basis) {
             QVariantMap line = fLine(row, item, QString::fromLatin1(qty), QStringLiteral("1000"));
             line.insert(QStringLiteral("RecNoAdvert"), basis);
