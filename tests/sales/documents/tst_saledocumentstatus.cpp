@@ -386,6 +386,7 @@ private Q_SLOTS:
              {QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET Qty = 3, PriQty = 3 WHERE DRecNo = 901"),
               QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET DIndexStatus = 1 WHERE DRecNo = 901"),
               QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 1 WHERE RecNo = 90"),
+              QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET RefCustomer = 101, SumTot = 1 WHERE RecNo = 90"),
               QStringLiteral("DELETE FROM Sal.Tbl_DetailDocument WHERE DRecNo = 901")}) {
             QVERIFY2(!fUserMessage(write).isEmpty(), qPrintable(write));
             QVERIFY(fUserMessage(
@@ -398,6 +399,8 @@ private Q_SLOTS:
         QVERIFY(!fRun(
             QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET Qty = 3, PriQty = 3 WHERE DRecNo = 901")));
         QVERIFY(!fRun(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 1 WHERE RecNo = 90")));
+        QVERIFY(!fRun(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET RefCustomer = 101 WHERE RecNo = 90")));
+        QVERIFY(!fRun(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET SumTot = 1 WHERE RecNo = 90")));
         QCOMPARE(fValue(quantity), QStringLiteral("2"));
         QCOMPARE(fStatuses(90), QStringLiteral("2 3|2,2"));
     }
