@@ -16,6 +16,7 @@ const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Clerk = 3;  // every right of process 1's forms and of the status steps
 constexpr int Second = 5; // another such clerk
 constexpr int Viewer = 6; // views the process's documents; holds the steps' rights but no process permission
+constexpr int Stranger = 4; // a clerk of company 2 with the steps' rights
 
 // Company 1: the pro-forma 22 (kind 3003) and the invoice 20 (kind 3001, its process's reserving form, which
 // reserves from confirmation on) of process 1, both with a confirmation step; warehouse 500 holding 5 of
@@ -174,6 +175,7 @@ private Q_SLOTS:
         pAddUser(Clerk, QStringLiteral("فروشنده"), Password, steps);
         pAddUser(Second, QStringLiteral("فروشنده دوم"), Password, steps);
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, steps);
+        pAddUser(Stranger, QStringLiteral("فروشنده دیگر"), Password, steps, 2);
     }
 
     void cleanupTestCase()
@@ -341,6 +343,19 @@ private Q_SLOTS:
         }
     }
 
+    // Another company's clerk finds none of company 1's documents, whichever company the call names.
+    void otherCompany()
+    {
+        QVERIFY(fRunAsSteps(fDocumentSql(90, 1)));
+        QCOMPARE(fConnectAs(2, Stranger, Password), QString());
+        QCOMPARE(fStep(90, SaleStatusStep::Confirm),
+                 QStringLiteral("رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد."));
+        QCOMPARE(fStep(90, SaleStatusStep::Void, 901),
+                 QStringLiteral("رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد."));
+        pRestoreInstallation();
+        QCOMPARE(fStatuses(90), QStringLiteral("1 |1,1"));
+    }
+
     // A confirmed invoice's quantity changes for no writer: not through the save, not by a user's direct
     // statement (whatever the session set), not by the installation role's; its status goes back only
     // through the return from confirmation.
@@ -386,7 +401,8 @@ private Q_SLOTS:
              {QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET Qty = 3, PriQty = 3 WHERE DRecNo = 901"),
               QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET DIndexStatus = 1 WHERE DRecNo = 901"),
               QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 1 WHERE RecNo = 90"),
-              QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET RefCustomer = 101, SumTot = 1 WHERE RecNo = 90"),
+              QStringLiteral(
+                  "UPDATE Sal.Tbl_HeadDocument SET RefCustomer = 101, SumTot = 1 WHERE RecNo = 90"),
               QStringLiteral("DELETE FROM Sal.Tbl_DetailDocument WHERE DRecNo = 901")}) {
             QVERIFY2(!fUserMessage(write).isEmpty(), qPrintable(write));
             QVERIFY(fUserMessage(
