@@ -18,8 +18,8 @@ DECLARE
     v_free constant text[] := ARRAY['recieptstatusindex', 'reqstedobject', 'indexsell', 'indexdeliverystatus'];
     v_kept constant text[] := ARRAY['recieptstatusindex', 'reqstedobject', 'indexsell', 'indexdeliverystatus',
                                     'indexstatus', 'seconderid', 'advertno', 'documentno', 'finalno',
-                                    'detectnumber', 'numberseries', 'modifyuser', 'modifydate', 'taxid',
-                                    'refmaster'];
+                                    'detectnumber', 'numberseries', 'dayno', 'serialno', 'modifyuser',
+                                    'modifydate', 'taxid', 'refmaster'];
     v_posted boolean;
 BEGIN
     IF TG_OP = 'INSERT' THEN

@@ -6,6 +6,7 @@
 #include "documents/Unit_Sal_SaleDocumentStatus.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
 
+#include <QScopeGuard>
 #include <QTest>
 #include <functional>
 
@@ -571,6 +572,57 @@ private Q_SLOTS:
         QCOMPARE(fStep(90, SaleStatusStep::CancelConfirm), QStringLiteral("done"));
         QCOMPARE(fStep(91, SaleStatusStep::Void), QStringLiteral("done"));
         QCOMPARE(fReserved(1), QStringLiteral("0"));
+        QCOMPARE(fReservedMismatch(), QString());
+    }
+
+    // A form without a confirmation step confirms its documents as they are saved: the save reserves their
+    // goods under the same limit.
+    void saveReservesWithinStock()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Sal.Tbl_ProcessForm SET Conf = 0 WHERE Company = 1 AND RefForm = 20")));
+        const auto restore = qScopeGuard([] {
+            pRestoreInstallation();
+            fRun(
+                QStringLiteral("UPDATE Sal.Tbl_ProcessForm SET Conf = 1 WHERE Company = 1 AND RefForm = 20"));
+        });
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        const QVariantMap header{{QStringLiteral("RecNo"), 0},
+                                 {QStringLiteral("FiscalYear"), QStringLiteral("1403/01/01")},
+                                 {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
+                                 {QStringLiteral("RefForm"), 20},
+                                 {QStringLiteral("RefProcess"), 1},
+                                 {QStringLiteral("RefCustomer"), 100},
+                                 {QStringLiteral("RefGroupCustomer"), 2},
+                                 {QStringLiteral("RefCellar"), 500},
+                                 {QStringLiteral("RefSaleCenter"), 1},
+                                 {QStringLiteral("RefSaleMethod"), 1},
+                                 {QStringLiteral("RefDeliverySite"), 1},
+                                 {QStringLiteral("IndexRcptMethod"), 1},
+                                 {QStringLiteral("Reserve"), 1}};
+        const auto line = [](const QString &qty) {
+            return QVariantMap{
+                {QStringLiteral("Row"), 1},        {QStringLiteral("DRefServiceName"), 1},
+                {QStringLiteral("RNObject"), 1},   {QStringLiteral("RNScruple"), 101},
+                {QStringLiteral("RNCellar"), 500}, {QStringLiteral("Qty"), qty},
+                {QStringLiteral("PriQty"), qty},   {QStringLiteral("Rate"), QStringLiteral("400")}};
+        };
+        QString refusal;
+        try {
+            SaleDocumentsData::fSave(header, {{line(QStringLiteral("6"))}});
+        } catch (const SqlError &error) {
+            refusal = error.text;
+        }
+        QVERIFY2(refusal.contains(QStringLiteral("برای رزرو کافی نیست")), qPrintable(refusal));
+        QCOMPARE(fReserved(1), QStringLiteral("0"));
+        SaleSavedDocument saved;
+        try {
+            saved = SaleDocumentsData::fSave(header, {{line(QStringLiteral("5"))}});
+        } catch (const SqlError &error) {
+            QFAIL(qPrintable(error.text));
+        }
+        QCOMPARE(saved.IndexStatus, 2);
+        QCOMPARE(fReserved(1), QStringLiteral("5"));
         QCOMPARE(fReservedMismatch(), QString());
     }
 
