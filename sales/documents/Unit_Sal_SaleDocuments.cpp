@@ -17,6 +17,7 @@
 #include "documents/Unit_Sal_HeaderPickers.h"
 #include "documents/Unit_Sal_SaleDocumentList.h"
 #include "documents/Unit_Sal_SaleDocumentPrices.h"
+#include "documents/Unit_Sal_SaleDocumentStatusActions.h"
 #include "documents/Unit_Sal_SaleDocumentTotals.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
 #include "forms/Unit_Messages.h"
@@ -26,6 +27,7 @@
 #include "shell/Unit_Main.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
+#include "trade/Unit_Sal_TradeFigures.h"
 #include "trade/Unit_Sal_TradeRows.h"
 
 #include <QApplication>
@@ -38,11 +40,13 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QShowEvent>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -462,6 +466,20 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     auto *rowsBar = new QToolBar(this);
     rowsBar->addActions(
         {Rows->AclInsert, Rows->AclRelocation, Rows->AclDel, Rows->AclShiftDown, Rows->AclShiftUp});
+    // The status steps under one button each, for the document and for its current row: their captions
+    // ("تاييد" among them) would otherwise read like the save's, and the bars would not fit a small screen.
+    Status = new TSal_SaleDocumentStatusActions(this);
+    const auto statusMenu = [](QToolBar *bar, const QString &caption, const QList<QAction *> &actions) {
+        auto *button = new QToolButton(bar);
+        button->setText(caption);
+        button->setPopupMode(QToolButton::InstantPopup);
+        auto *menu = new QMenu(button);
+        menu->addActions(actions);
+        button->setMenu(menu);
+        bar->addWidget(button);
+    };
+    statusMenu(toolBar, QStringLiteral("وضعیت سند"), Status->fHeaderActions());
+    statusMenu(rowsBar, QStringLiteral("وضعیت ردیف"), Status->fRowActions());
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(rowsBar);
@@ -853,6 +871,7 @@ void TForm_Sal_SaleDocuments::pManageLockState()
     AclEdit->setEnabled(active && shown && fGroupUserAccess(issuer, QStringLiteral("Edit"), SaleSystem));
     AclDelete->setEnabled(active && shown && fGroupUserAccess(issuer, QStringLiteral("Delete"), SaleSystem));
     TabSheet_Head->setEnabled(browse);
+    if (Status) Status->pManageState();
 }
 
 void TForm_Sal_SaleDocuments::AclSearchExecute()
