@@ -3,10 +3,9 @@
 -- only what delivers that sale row (a row's own step: other rows' notes stay). Nothing goes unless all of
 -- it may: a note or row past temporary (confirmed, priced or posted) is not taken back, nor one a later
 -- warehouse row is based on, one an automatic document was issued from, or one in a warehouse the user may
--- not issue documents in. A whole note goes through the warehouse's own delete (Clr.SP_DeleteDocument, its
--- kind's delete right), a row out of a note that keeps others under the kind's edit right; the stock comes
--- back by the rows' trigger. The sale header's delivery marks follow: none left, not delivered (IndexSell
--- 1, IndexDeliveryStatus 1); some left, incomplete (IndexSell 2).
+-- not issue documents in, nor without the kinds' delete right. The removal itself is the status steps'
+-- (Sal.SP_RemoveTemporaryDeliveries: rows with their attributes and serials, headers left empty, the
+-- document undelivered when none is left); the stock and the reserved stock come back by the rows' triggers.
 -- Result: 7 removed, 1 nothing temporary to remove (or a note past temporary), 2 used by a later document,
 -- 3 an automatic document issued from it, 4 no right on its warehouse. The installation role names the
 -- company.
@@ -17,7 +16,6 @@ DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
     h Sal.Tbl_HeadDocument%ROWTYPE;
     v_row boolean := coalesce(p_drecno, 0) > 0;
-    w record;
 BEGIN
     SELECT * INTO h FROM Sal.Tbl_HeadDocument d WHERE d.Company = v_actor.Company AND d.RecNo = p_recno FOR UPDATE;
     IF NOT FOUND THEN
@@ -68,31 +66,14 @@ BEGIN
         RETURN 4;
     END IF;
 
-    FOR w IN SELECT n.RecNo, n.IndexState, n.IndexDocument,
-                    EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument r
-                             WHERE r.Company = n.Company AND r.RefRecNo = n.RecNo
-                               AND r.DRecNo NOT IN (SELECT t.DRecNo FROM pg_temp.Tmp_Sal_DeliveryTargets t)) AS Keeps
-               FROM Tbl_Clr_HeadDocument n
-              WHERE n.Company = h.Company AND n.RecNo IN (SELECT DISTINCT t.RecNo FROM pg_temp.Tmp_Sal_DeliveryTargets t)
-              ORDER BY n.RecNo LOOP
-        IF w.Keeps THEN
-            PERFORM Clr.SP_RequireRight((SELECT k.EditRight FROM Clr.Tbl_DocumentKindRights k
-                                          WHERE k.IndexDocument = w.IndexDocument));
-            DELETE FROM Tbl_Clr_DetailDocument r
-             WHERE r.Company = h.Company AND r.RefRecNo = w.RecNo
-               AND r.DRecNo IN (SELECT t.DRecNo FROM pg_temp.Tmp_Sal_DeliveryTargets t);
-        ELSE
-            PERFORM Main.SP_SwitchRule('Sal.Delivery', true);
-            PERFORM Clr.SP_DeleteDocument(w.RecNo, w.IndexState, h.Company);
-            PERFORM Main.SP_SwitchRule('Sal.Delivery', false);
-        END IF;
-    END LOOP;
-    UPDATE Sal.Tbl_HeadDocument d
-       SET IndexSell = CASE WHEN EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument n
-                                          WHERE n.Company = d.Company AND n.RefSale = d.RecNo
-                                            AND n.IndexDocument IN (1124, 1044, 1085)) THEN 2 ELSE 1 END,
-           IndexDeliveryStatus = 1
-     WHERE d.Company = h.Company AND d.RecNo = h.RecNo;
+    -- The kinds' delete right, as the warehouse's own delete asks it.
+    IF NOT Main.Fun_IsInstallationRole() THEN
+        PERFORM Clr.SP_RequireRight(k.DeleteRight)
+           FROM Clr.Tbl_DocumentKindRights k
+          WHERE k.IndexDocument IN (SELECT DISTINCT n.IndexDocument FROM pg_temp.Tmp_Sal_DeliveryTargets t
+                                      JOIN Tbl_Clr_HeadDocument n ON n.Company = h.Company AND n.RecNo = t.RecNo);
+    END IF;
+    PERFORM Sal.SP_RemoveTemporaryDeliveries(h.Company, h.RecNo, nullif(p_drecno, 0));
     RETURN 7;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Clr_DeleteDocCellarInSal(integer, integer, integer) FROM PUBLIC;

@@ -1,8 +1,7 @@
 -- Deletes a stored warehouse document with its rows (the kind's delete right; another issuer's document only
 -- as the group rights let the user delete that issuer's documents): refused when its stored state
 -- is not the one the caller shows, when a row is confirmed or priced (kind 1162: at any state), when a later
--- document is based on one of its rows, or when it was issued from a sale invoice (but by the sale's removal
--- of its delivery, dbo.SP_Clr_DeleteDocCellarInSal). The stock moves back by
+-- document is based on one of its rows, or when it was issued from a sale invoice. The stock moves back by
 -- the rows' trigger, which refuses taking a receipt's stock below zero where forbidden.
 CREATE OR REPLACE FUNCTION Clr.SP_DeleteDocument(p_recno integer, p_loaded_state integer,
                                                  p_company integer DEFAULT NULL)
@@ -21,8 +20,7 @@ BEGIN
     IF v_old.IndexState <> p_loaded_state THEN
         RAISE EXCEPTION 'این سند در جای دیگر تغییر یافته است و قابل حذف نمی باشد' USING ERRCODE = 'check_violation';
     END IF;
-    -- A sale's delivery note goes only with the sale's own removal of it (dbo.SP_Clr_DeleteDocCellarInSal).
-    IF coalesce(v_old.RefSale, 0) > 0 AND NOT Main.Fun_RuleSwitchedOff('Sal.Delivery') THEN
+    IF coalesce(v_old.RefSale, 0) > 0 THEN
         RAISE EXCEPTION ' سند انتخابی بر مبنای فاکتور فروش اتوماتیک صادر شده است،امکان تغییر/حذف وجود ندارد.'
             USING ERRCODE = 'check_violation';
     END IF;
