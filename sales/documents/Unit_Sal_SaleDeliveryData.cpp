@@ -50,12 +50,18 @@ int SaleDeliveryData::fRemoveDelivery(int recNo, int dRecNo)
 QString SaleDeliveryData::fRemovalMessage(int code)
 {
     switch (code) {
-    case 7: return {};
-    case 1: return QStringLiteral("سند انبار در وضعیت موقت نمی باشد");
-    case 2: return QStringLiteral("سند انبار در اسناد دیگر استفاده شده است");
-    case 3: return QStringLiteral("بر مبنای سند انبار اسناد اتوماتیک صادر شده است.");
-    case 4: return QStringLiteral("شما دسترسی به سند انبار ندارید");
-    default: return QStringLiteral(" در حذف سند انبار مشکل ایجاد شده ");
+    case 7:
+        return {};
+    case 1:
+        return QStringLiteral("سند انبار در وضعیت موقت نمی باشد");
+    case 2:
+        return QStringLiteral("سند انبار در اسناد دیگر استفاده شده است");
+    case 3:
+        return QStringLiteral("بر مبنای سند انبار اسناد اتوماتیک صادر شده است.");
+    case 4:
+        return QStringLiteral("شما دسترسی به سند انبار ندارید");
+    default:
+        return QStringLiteral(" در حذف سند انبار مشکل ایجاد شده ");
     }
 }
 
@@ -86,8 +92,9 @@ QList<SaleDeliveryNote> SaleDeliveryData::fNotes(int recNo)
 
 bool SaleDeliveryData::fHasRows(int recNo, int kindOfService)
 {
-    return fDeliveryCall(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument WHERE Company = ? "
-                                        "AND RefRecNo = ? AND coalesce(KindOfService, 1) = ?)"),
-                         {Session.CompanyCode, recNo, kindOfService})
+    return fDeliveryCall(
+               QStringLiteral("SELECT EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument WHERE Company = ? "
+                              "AND RefRecNo = ? AND coalesce(KindOfService, 1) = ?)"),
+               {Session.CompanyCode, recNo, kindOfService})
                .text(0, 0) == QLatin1String("t");
 }

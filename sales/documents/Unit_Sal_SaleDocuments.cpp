@@ -14,6 +14,7 @@
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Sal_Functions.h"
 #include "documents/Unit_Sal_HeaderPickers.h"
+#include "documents/Unit_Sal_SaleDelivery.h"
 #include "documents/Unit_Sal_SaleDocumentList.h"
 #include "documents/Unit_Sal_SaleDocumentTotals.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
@@ -451,6 +452,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     auto *rowsBar = new QToolBar(this);
     rowsBar->addActions(
         {Rows->AclInsert, Rows->AclRelocation, Rows->AclDel, Rows->AclShiftDown, Rows->AclShiftUp});
+    Delivery = new TSal_SaleDelivery(this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(rowsBar);
@@ -575,8 +577,7 @@ void TForm_Sal_SaleDocuments::pManageForm(int form, int process)
         list[LstSellerName]->Title().SetCaption(SalSession.SalTitleSeller);
         Label_Seller->setText(SalSession.SalTitleSeller + QStringLiteral(" :"));
 
-        // The process does not yet deliver from the sale window.
-        vSendDocCellar = false;
+        vSendDocCellar = fSendDocCellar(vProcess, vPlace.priority);
         vLayout = fSaleFormLayout(vForm, vPlace, fSaleFormsOfSpecial({1, 2, 3}), vSendDocCellar);
         pManageVisible();
         pOpenLists();

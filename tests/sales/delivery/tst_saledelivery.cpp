@@ -33,7 +33,8 @@ const QString Fixture = QStringLiteral(
     " (1, 1, '1001', 'پیچ', 101), (2, 1, '1002', 'مهره', 101), (3, 1, '1003', 'واشر', 101);"
     "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple)"
     " VALUES (1, 5, '01', 'نصب', 101);"
-    "INSERT INTO Tbl_Por_NewProductTree (Company, id, Parent, RNObject, KindOfService, RNScruple, ConSumption)"
+    "INSERT INTO Tbl_Por_NewProductTree (Company, id, Parent, RNObject, KindOfService, RNScruple, "
+    "ConSumption)"
     " VALUES (1, 1, 0, 5, 2, 101, 1), (1, 2, 1, 1, 1, 101, 9), (1, 10, 0, 5, 2, 101, 1),"
     " (1, 11, 10, 2, 1, 101, 0.5), (1, 12, 10, 3, 1, 101, 2);"
     "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal, Active, IsAmani)"
@@ -41,32 +42,39 @@ const QString Fixture = QStringLiteral(
     " (501, 1, '102', 'انبار امانی', '002', 1, 1);"
     "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
     " VALUES (2, 1, '2', 'کالا', 0), (8, 1, '8', 'امانی', 0);"
-    "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 2), (2, 1, 502, 2),"
+    "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 2), (2, 1, 502, "
+    "2),"
     " (3, 1, 501, 8);"
-    "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 7, 'P7', 'خریدار');"
+    "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 7, 'P7', "
+    "'خریدار');"
     "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, RefFormal)"
     " VALUES (1, 100, '100', 1, 7);"
     "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial, Cellar)"
     " VALUES (1, 20, '20', 'فاکتور', 3001, 2, 1);"
     "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive)"
     " VALUES (1, 1, 'P1', 'فروش', 1);"
-    "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, Priority, Conf) VALUES (1, 1, 1, 20, 1, "
+    "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, Priority, Conf) VALUES (1, 1, 1, "
+    "20, 1, "
     "1);"
-    "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView, IsInsert, IsEdit,"
+    "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView, IsInsert, "
+    "IsEdit,"
     " IsDelete, ShowDoc, IsOK, IsNotOK) VALUES (1, 1, 1, 20, 3, 1, 1, 1, 1, 1, 1, 1),"
     " (1, 2, 1, 20, 5, 1, 1, 1, 1, 1, 1, 1), (1, 3, 1, 20, 6, 1, 0, 0, 0, 1, 0, 0);"
     "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, InsertDocument,"
     " ConfValue, NotConfValue, Pricing, Del_Pricing, Show_Pricing, Active)"
     " SELECT row_number() OVER (), 1, c, u, 1, 1, 0, 0, 0, 0, 0, 1 FROM unnest(ARRAY[500, 501, 502]) c,"
     " unnest(ARRAY[3, 5, 6]) u;"
-    "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,3001' WHERE Company = 1 AND IndexKind IN (1124, 1085);");
+    "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,3001' WHERE Company = 1 AND IndexKind IN (1124, "
+    "1085);");
 
 // What every test starts from: no documents, the stock of the receipts each test makes.
-const QString Clear = QStringLiteral(
-    "DELETE FROM Tbl_Clr_TempExportation; DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
-    "DELETE FROM Sal.Tbl_DetailDocument; DELETE FROM Sal.Tbl_HeadDocument;"
-    "DELETE FROM Tbl_Main_DocumentNumber WHERE Company = 1; DELETE FROM Tbl_Main_FiscalYearNumber WHERE Company = 1;"
-    "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,3001' WHERE Company = 1 AND IndexKind IN (1124, 1085);");
+const QString Clear = QStringLiteral("DELETE FROM Tbl_Clr_TempExportation; DELETE FROM "
+                                     "Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
+                                     "DELETE FROM Sal.Tbl_DetailDocument; DELETE FROM Sal.Tbl_HeadDocument;"
+                                     "DELETE FROM Tbl_Main_DocumentNumber WHERE Company = 1; DELETE FROM "
+                                     "Tbl_Main_FiscalYearNumber WHERE Company = 1;"
+                                     "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,3001' WHERE "
+                                     "Company = 1 AND IndexKind IN (1124, 1085);");
 
 // A receipt of qty units of an item into a warehouse, as the installation writes it.
 QString fReceiptSql(int cellar, int item, const QString &qty)
@@ -93,18 +101,20 @@ struct Row
 // recNo * 10 + row.
 QString fInvoiceSql(int recNo, int number, const QList<Row> &rows, int reserve = 0)
 {
-    QString sql = QStringLiteral(
-                      "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, "
-                      "IndexDocument, DocumentDate, RefForm, RefProcess, RefCustomer, RefCellar, IndexStatus, "
-                      "IssuantID, Reserve, IndexSell, IndexDeliveryStatus) VALUES (1, %1, '1403/01/01', %2, "
-                      "'F %2', 3001, '1403/02/01', 20, 1, 100, 500, 2, 3, %3, 1, 1);")
-                      .arg(recNo)
-                      .arg(number)
-                      .arg(reserve);
+    QString sql =
+        QStringLiteral(
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, "
+            "IndexDocument, DocumentDate, RefForm, RefProcess, RefCustomer, RefCellar, IndexStatus, "
+            "IssuantID, Reserve, IndexSell, IndexDeliveryStatus) VALUES (1, %1, '1403/01/01', %2, "
+            "'F %2', 3001, '1403/02/01', 20, 1, 100, 500, 2, 3, %3, 1, 1);")
+            .arg(recNo)
+            .arg(number)
+            .arg(reserve);
     for (int r = 0; r < rows.size(); ++r)
-        sql += QStringLiteral("INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, "
-                              "RNObject, RNScruple, RNCellar, Qty, PriQty, Rate, DIndexStatus) VALUES (1, %1, %2, "
-                              "%3, %4, %5, 101, %6, %7, %7, 1000, %8);")
+        sql += QStringLiteral(
+                   "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, "
+                   "RNObject, RNScruple, RNCellar, Qty, PriQty, Rate, DIndexStatus) VALUES (1, %1, %2, "
+                   "%3, %4, %5, 101, %6, %7, %7, 1000, %8);")
                    .arg(recNo * 10 + r + 1)
                    .arg(recNo)
                    .arg(r + 1)
@@ -135,10 +145,14 @@ QString fOutcome(const std::function<void()> &step)
 QString fNotes()
 {
     return fValue(QStringLiteral(
-        "SELECT string_agg(n, ' | ' ORDER BY r) FROM (SELECT h.RecNo AS r, concat(h.IndexDocument, ' ', h.RNCellar, "
-        "' ', h.DocumentNo, ' ', h.IndexState, ' ', h.RefSale, ' ', h.IndexBase, ' > ', string_agg(concat(d.RecNoAdvert, "
-        "'/', d.Row, ' ', coalesce(d.RNObject, 0), 'x', trim_scale(d.PriValue)), ', ' ORDER BY d.Row)) AS n FROM "
-        "Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo "
+        "SELECT string_agg(n, ' | ' ORDER BY r) FROM (SELECT h.RecNo AS r, concat(h.IndexDocument, ' ', "
+        "h.RNCellar, "
+        "' ', h.DocumentNo, ' ', h.IndexState, ' ', h.RefSale, ' ', h.IndexBase, ' > ', "
+        "string_agg(concat(d.RecNoAdvert, "
+        "'/', d.Row, ' ', coalesce(d.RNObject, 0), 'x', trim_scale(d.PriValue)), ', ' ORDER BY d.Row)) AS n "
+        "FROM "
+        "Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = "
+        "h.RecNo "
         "WHERE h.Company = 1 AND h.IndexDocument IN (1124, 1044, 1085) GROUP BY h.Company, h.RecNo) x"));
 }
 
@@ -146,25 +160,35 @@ QString fNotes()
 // figure differs from what the documents give.
 QString fStock()
 {
-    return fValue(QStringLiteral(
-        "SELECT coalesce(string_agg(concat(RNCellar, '/', RNObject, '=', trim_scale(Qty)), ' ' ORDER BY RNCellar, "
-        "RNObject), '') || CASE WHEN EXISTS ((SELECT RNCellar, RNObject, RNPhysical, Qty FROM Clr.Tbl_Stock WHERE "
-        "Company = 1 AND Qty <> 0 EXCEPT SELECT RNCellar, RNObject, RNPhysical, Qty FROM Clr.Fun_RecomputeStock(1) "
-        "WHERE Qty <> 0) UNION ALL (SELECT RNCellar, RNObject, RNPhysical, Qty FROM Clr.Fun_RecomputeStock(1) "
-        "WHERE Qty <> 0 EXCEPT SELECT RNCellar, RNObject, RNPhysical, Qty FROM Clr.Tbl_Stock WHERE Company = 1 AND "
-        "Qty <> 0)) OR EXISTS ((SELECT RNCellar, RNObject, Qty FROM Sal.Tbl_ReservedStock WHERE Company = 1 AND Qty "
-        "<> 0 EXCEPT SELECT RNCellar, RNObject, Qty FROM Sal.Fun_RecomputeReservedStock(1) WHERE Qty <> 0) UNION "
-        "ALL (SELECT RNCellar, RNObject, Qty FROM Sal.Fun_RecomputeReservedStock(1) WHERE Qty <> 0 EXCEPT SELECT "
-        "RNCellar, RNObject, Qty FROM Sal.Tbl_ReservedStock WHERE Company = 1 AND Qty <> 0)) THEN ' drift' ELSE '' "
-        "END FROM (SELECT RNCellar, RNObject, sum(Qty) AS Qty FROM Clr.Tbl_Stock WHERE Company = 1 GROUP BY 1, 2 "
-        "HAVING sum(Qty) <> 0) s"));
+    return fValue(QStringLiteral("SELECT coalesce(string_agg(concat(RNCellar, '/', RNObject, '=', "
+                                 "trim_scale(Qty)), ' ' ORDER BY RNCellar, "
+                                 "RNObject), '') || CASE WHEN EXISTS ((SELECT RNCellar, RNObject, "
+                                 "RNPhysical, Qty FROM Clr.Tbl_Stock WHERE "
+                                 "Company = 1 AND Qty <> 0 EXCEPT SELECT RNCellar, RNObject, RNPhysical, Qty "
+                                 "FROM Clr.Fun_RecomputeStock(1) "
+                                 "WHERE Qty <> 0) UNION ALL (SELECT RNCellar, RNObject, RNPhysical, Qty FROM "
+                                 "Clr.Fun_RecomputeStock(1) "
+                                 "WHERE Qty <> 0 EXCEPT SELECT RNCellar, RNObject, RNPhysical, Qty FROM "
+                                 "Clr.Tbl_Stock WHERE Company = 1 AND "
+                                 "Qty <> 0)) OR EXISTS ((SELECT RNCellar, RNObject, Qty FROM "
+                                 "Sal.Tbl_ReservedStock WHERE Company = 1 AND Qty "
+                                 "<> 0 EXCEPT SELECT RNCellar, RNObject, Qty FROM "
+                                 "Sal.Fun_RecomputeReservedStock(1) WHERE Qty <> 0) UNION "
+                                 "ALL (SELECT RNCellar, RNObject, Qty FROM Sal.Fun_RecomputeReservedStock(1) "
+                                 "WHERE Qty <> 0 EXCEPT SELECT "
+                                 "RNCellar, RNObject, Qty FROM Sal.Tbl_ReservedStock WHERE Company = 1 AND "
+                                 "Qty <> 0)) THEN ' drift' ELSE '' "
+                                 "END FROM (SELECT RNCellar, RNObject, sum(Qty) AS Qty FROM Clr.Tbl_Stock "
+                                 "WHERE Company = 1 GROUP BY 1, 2 "
+                                 "HAVING sum(Qty) <> 0) s"));
 }
 
 QString fMarks(int recNo)
 {
-    return fValue(QStringLiteral("SELECT concat(IndexSell, '/', IndexDeliveryStatus) FROM Sal.Tbl_HeadDocument "
-                                 "WHERE Company = 1 AND RecNo = ?"),
-                  {recNo});
+    return fValue(
+        QStringLiteral("SELECT concat(IndexSell, '/', IndexDeliveryStatus) FROM Sal.Tbl_HeadDocument "
+                       "WHERE Company = 1 AND RecNo = ?"),
+        {recNo});
 }
 
 // A delivery as the clerk's session runs it, in a transaction of its own, committed when it went through.
@@ -196,7 +220,8 @@ private Q_SLOTS:
         QVERIFY(fRun(Fixture));
         // The sale delivery (1124), its return (1044) and the consignment return (1085): view, insert, edit,
         // delete; the sale rights of editing and confirming.
-        const QList<int> rights{1124, 1125, 1126, 1127, 1129, 1130, 1131, 1132, 1149, 1150, 1151, 1152, 3183, 3184};
+        const QList<int> rights{1124, 1125, 1126, 1127, 1129, 1130, 1131,
+                                1132, 1149, 1150, 1151, 1152, 3183, 3184};
         pAddUser(Clerk, QStringLiteral("فروشنده"), Password, rights);
         pAddUser(Second, QStringLiteral("فروشنده دوم"), Password, rights);
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, rights);
@@ -214,8 +239,9 @@ private Q_SLOTS:
     {
         pRestoreInstallation();
         QVERIFY(fRunAsSteps(Clear));
-        QVERIFY(fRun(fReceiptSql(500, 1, QStringLiteral("10")) + u';' + fReceiptSql(500, 2, QStringLiteral("10")) +
-                     u';' + fReceiptSql(502, 2, QStringLiteral("5"))));
+        QVERIFY(fRun(fReceiptSql(500, 1, QStringLiteral("10")) + u';' +
+                     fReceiptSql(500, 2, QStringLiteral("10")) + u';' +
+                     fReceiptSql(502, 2, QStringLiteral("5"))));
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
     }
 
@@ -231,13 +257,15 @@ private Q_SLOTS:
                                   {5, QStringLiteral("1"), 0, 2},
                                   {1, QStringLiteral("1"), 0, 1, 1}})));
         const QString messages = fDeliverCommitted(700);
-        QVERIFY2(messages.contains(QStringLiteral("سند تحویل فروش انبار با شماره \"1 در انبار الف\" صادر شد.*")),
-                 qPrintable(messages));
+        QVERIFY2(
+            messages.contains(QStringLiteral("سند تحویل فروش انبار با شماره \"1 در انبار الف\" صادر شد.*")),
+            qPrintable(messages));
         QVERIFY2(messages.contains(QStringLiteral("در انبار ب\" صادر شد.*")), qPrintable(messages));
         QCOMPARE(fNotes(), QStringLiteral("1124 500 1 1 700 3001 > 7001/1 1x3, 7003/2 2x4 | "
                                           "1124 502 1 1 700 3001 > 7002/1 2x2"));
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DISTINCT concat(IndexAdvert, ' ', AdvertNo, ' ', "
-                                       "RNDFormal), ',') FROM Tbl_Clr_DetailDocument WHERE DIndexDocument = 1124")),
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(DISTINCT concat(IndexAdvert, ' ', AdvertNo, ' ', "
+                     "RNDFormal), ',') FROM Tbl_Clr_DetailDocument WHERE DIndexDocument = 1124")),
                  QStringLiteral("3001 1 7"));
         QCOMPARE(fMarks(700), QStringLiteral("3/2"));
         QCOMPARE(fStock(), QStringLiteral("500/1=7 500/2=6 502/2=3"));
@@ -253,29 +281,35 @@ private Q_SLOTS:
         QTest::addColumn<QString>("setup");
         QTest::addColumn<int>("user");
         QTest::addColumn<QString>("outcome");
-        QTest::newRow("not confirmed") << QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 1")
-                                       << Clerk << QStringLiteral("سند در وضعیت \"موقت\" می باشد؛ حواله فقط برای سند "
-                                                                  "تایید شده صادر می شود.");
+        QTest::newRow("not confirmed")
+            << QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 1") << Clerk
+            << QStringLiteral("سند در وضعیت \"موقت\" می باشد؛ حواله فقط برای سند "
+                              "تایید شده صادر می شود.");
         QTest::newRow("reserved") << QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET Reserve = 1") << Clerk
                                   << QStringLiteral("اين فاکتور رزور شده است! بايستي از حالت رزرو خارج شود");
         QTest::newRow("kind without the sale base")
-            << QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000' WHERE IndexKind = 1124") << Clerk
-            << QStringLiteral("سند از نوع \"فاکتور\" نمی تواند مبنای صدور حواله کالا باشد؛ تنظیمات اسناد انبار را "
-                              "اصلاح نمایید!");
+            << QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000' WHERE IndexKind = 1124")
+            << Clerk
+            << QStringLiteral(
+                   "سند از نوع \"فاکتور\" نمی تواند مبنای صدور حواله کالا باشد؛ تنظیمات اسناد انبار را "
+                   "اصلاح نمایید!");
         QTest::newRow("numbered by hand")
-            << QStringLiteral("INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, "
-                              "StartNumber, EndNumber) VALUES (1, 91, '1403/01/01', 0, 1, 999); INSERT INTO "
-                              "Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 91, 1124)")
+            << QStringLiteral(
+                   "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, "
+                   "StartNumber, EndNumber) VALUES (1, 91, '1403/01/01', 0, 1, 999); INSERT INTO "
+                   "Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 91, 1124)")
             << Clerk << QStringLiteral("number needed");
         QTest::newRow("more than in stock")
-            << QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET DIndexStatus = 1; UPDATE Sal.Tbl_DetailDocument SET "
-                              "Qty = 11, PriQty = 11, DIndexStatus = 2")
+            << QStringLiteral(
+                   "UPDATE Sal.Tbl_DetailDocument SET DIndexStatus = 1; UPDATE Sal.Tbl_DetailDocument SET "
+                   "Qty = 11, PriQty = 11, DIndexStatus = 2")
             << Clerk
             << QStringLiteral("موجودی کالای \"پیچ\" در انبار \"انبار الف\"\nبرابر منفی 1 عدد می شود!");
-        QTest::newRow("no confirmation right") << QString() << Viewer
-                                               << QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید");
+        QTest::newRow("no confirmation right")
+            << QString() << Viewer << QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید");
         QTest::newRow("another company's document")
-            << QString() << Stranger << QStringLiteral("رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.");
+            << QString() << Stranger
+            << QStringLiteral("رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.");
     }
 
     // Each refusal leaves nothing written: no note, no stock moved, no delivery mark.
@@ -302,20 +336,24 @@ private Q_SLOTS:
     {
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber, "
-            "EndNumber) VALUES (1, 91, '1403/01/01', 0, 1, 999); INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, "
+            "EndNumber) VALUES (1, 91, '1403/01/01', 0, 1, 999); INSERT INTO Tbl_Main_DocumentNumber "
+            "(Company, RecNo, "
             "IndexDocument) VALUES (1, 91, 1124)")));
         QVERIFY(fRun(fInvoiceSql(700, 1, {{1, QStringLiteral("3"), 0}, {2, QStringLiteral("9"), 502}})));
         const QString refused = fDeliverCommitted(700, 50);
-        QVERIFY2(refused.startsWith(QStringLiteral("موجودی کالای \"مهره\" در انبار \"انبار ب\"")), qPrintable(refused));
+        QVERIFY2(refused.startsWith(QStringLiteral("موجودی کالای \"مهره\" در انبار \"انبار ب\"")),
+                 qPrintable(refused));
         QCOMPARE(fNotes(), QString());
         QCOMPARE(fStock(), QStringLiteral("500/1=10 500/2=10 502/2=5"));
         QCOMPARE(fMarks(700), QStringLiteral("1/1"));
-        QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET DIndexStatus = 1 WHERE DRecNo = 7002;"
-                                           "UPDATE Sal.Tbl_DetailDocument SET Qty = 2, PriQty = 2, DIndexStatus = 2 "
-                                           "WHERE DRecNo = 7002")));
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET DIndexStatus = 1 WHERE DRecNo = 7002;"
+                           "UPDATE Sal.Tbl_DetailDocument SET Qty = 2, PriQty = 2, DIndexStatus = 2 "
+                           "WHERE DRecNo = 7002")));
         const QString messages = fDeliverCommitted(700, 50);
         QVERIFY2(messages.contains(QStringLiteral("\"51 در انبار ب\"")), qPrintable(messages));
-        QCOMPARE(fNotes(), QStringLiteral("1124 500 50 1 700 3001 > 7001/1 1x3 | 1124 502 51 1 700 3001 > 7002/1 2x2"));
+        QCOMPARE(fNotes(),
+                 QStringLiteral("1124 500 50 1 700 3001 > 7001/1 1x3 | 1124 502 51 1 700 3001 > 7002/1 2x2"));
         QCOMPARE(fStock(), QStringLiteral("500/1=7 500/2=10 502/2=3"));
     }
 
@@ -329,7 +367,8 @@ private Q_SLOTS:
         QCOMPARE(fNotes(), QStringLiteral("1124 500 1 1 700 3001 > 7002/2 2x4"));
         QCOMPARE(fStock(), QStringLiteral("500/1=10 500/2=6 502/2=5"));
         fDeliverCommitted(700);
-        QCOMPARE(fNotes(), QStringLiteral("1124 500 1 1 700 3001 > 7002/2 2x4 | 1124 500 2 1 700 3001 > 7001/1 1x3"));
+        QCOMPARE(fNotes(),
+                 QStringLiteral("1124 500 1 1 700 3001 > 7002/2 2x4 | 1124 500 2 1 700 3001 > 7001/1 1x3"));
         QCOMPARE(SaleDeliveryData::fRemoveDelivery(700), 7);
         QCOMPARE(fNotes(), QString());
         QCOMPARE(fMarks(700), QStringLiteral("1/1"));
@@ -346,7 +385,9 @@ private Q_SLOTS:
         const QString document = QStringLiteral("تحویل سند برگشت نمی شود.");
         const QString denied = QStringLiteral("permission denied");
         // The removal through its function (code 1, divided by to fail), by the clerk.
-        QTest::newRow("removal") << true << QStringLiteral("SELECT 1 / (dbo.SP_Clr_DeleteDocCellarInSal(700, 0, 1) - 1)")
+        QTest::newRow("removal") << true
+                                 << QStringLiteral(
+                                        "SELECT 1 / (dbo.SP_Clr_DeleteDocCellarInSal(700, 0, 1) - 1)")
                                  << QStringLiteral("division by zero");
         QTest::newRow("row's removal")
             << true << QStringLiteral("SELECT 1 / (dbo.SP_Clr_DeleteDocCellarInSal(700, 7001, 1) - 1)")
@@ -356,34 +397,46 @@ private Q_SLOTS:
         QTest::newRow("row's return from confirmation")
             << true << QStringLiteral("SELECT Sal.SP_SetDocumentStatus(700, 2, 7001, 2, 1)") << QString();
         QTest::newRow("user's row back to temporary")
-            << true << QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET DIndexStatus = 1 WHERE DRecNo = 7001") << denied;
+            << true
+            << QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET DIndexStatus = 1 WHERE DRecNo = 7001")
+            << denied;
         QTest::newRow("user's note row deleted")
-            << true << QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE RecNoAdvert = 7001") << denied;
+            << true << QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE RecNoAdvert = 7001")
+            << denied;
         QTest::newRow("user's switch set by hand")
             << true
-            << QStringLiteral("SELECT Main.SP_SwitchRule('Sal.CancelConfirm', true); SELECT Sal.SP_SetDocumentStatus(700, "
+            << QStringLiteral("SELECT Main.SP_SwitchRule('Sal.CancelConfirm', true); SELECT "
+                              "Sal.SP_SetDocumentStatus(700, "
                               "2, NULL, 2, 1)")
             << denied;
         QTest::newRow("row back to temporary")
             << false
-            << QStringLiteral("SELECT Main.SP_SwitchRule('Sal.CancelConfirm', true); UPDATE Sal.Tbl_DetailDocument SET "
-                              "DIndexStatus = 1 WHERE DRecNo = 7001")
+            << QStringLiteral(
+                   "SELECT Main.SP_SwitchRule('Sal.CancelConfirm', true); UPDATE Sal.Tbl_DetailDocument SET "
+                   "DIndexStatus = 1 WHERE DRecNo = 7001")
             << row;
         QTest::newRow("row's quantity")
             << false
-            << QStringLiteral("SELECT Main.SP_SwitchRule('Sal.CancelConfirm', true); UPDATE Sal.Tbl_DetailDocument SET "
-                              "DIndexStatus = 1, Qty = 1, PriQty = 1 WHERE DRecNo = 7001")
+            << QStringLiteral(
+                   "SELECT Main.SP_SwitchRule('Sal.CancelConfirm', true); UPDATE Sal.Tbl_DetailDocument SET "
+                   "DIndexStatus = 1, Qty = 1, PriQty = 1 WHERE DRecNo = 7001")
             << row;
-        QTest::newRow("row deleted") << false << QStringLiteral("DELETE FROM Sal.Tbl_DetailDocument WHERE DRecNo = 7001")
+        QTest::newRow("row deleted") << false
+                                     << QStringLiteral(
+                                            "DELETE FROM Sal.Tbl_DetailDocument WHERE DRecNo = 7001")
                                      << row;
         QTest::newRow("document back to temporary")
             << false
-            << QStringLiteral("SELECT Main.SP_SwitchRule('Sal.CancelConfirm', true); UPDATE Sal.Tbl_HeadDocument SET "
-                              "IndexStatus = 1 WHERE RecNo = 700")
+            << QStringLiteral(
+                   "SELECT Main.SP_SwitchRule('Sal.CancelConfirm', true); UPDATE Sal.Tbl_HeadDocument SET "
+                   "IndexStatus = 1 WHERE RecNo = 700")
             << document;
         QTest::newRow("delivery marks cleared")
-            << false << QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexSell = 1, IndexDeliveryStatus = 1") << document;
-        QTest::newRow("document deleted") << false << QStringLiteral("DELETE FROM Sal.Tbl_HeadDocument") << document;
+            << false
+            << QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexSell = 1, IndexDeliveryStatus = 1")
+            << document;
+        QTest::newRow("document deleted")
+            << false << QStringLiteral("DELETE FROM Sal.Tbl_HeadDocument") << document;
         QTest::newRow("note row deleted")
             << false << QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE RecNoAdvert = 7001")
             << QStringLiteral("قابل حذف نیست.");
@@ -401,7 +454,8 @@ private Q_SLOTS:
         fDeliverCommitted(700);
         const QString notes = fNotes();
         // The warehouse confirms the first row of the note.
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET DIndexState = 2 WHERE RecNoAdvert = 7001")));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET DIndexState = 2 WHERE RecNoAdvert = 7001")));
         const QSqlDatabase db = asUser ? QSqlDatabase::database(Connection::Main)
                                        : QSqlDatabase::database(TestDatabase::Installation, false);
         QVERIFY(fExecText(db, QStringLiteral("BEGIN")).ok());
@@ -411,8 +465,9 @@ private Q_SLOTS:
         QVERIFY2(result.error().contains(refusal), qPrintable(result.error()));
         QCOMPARE(fNotes(), notes);
         QCOMPARE(fMarks(700), QStringLiteral("3/2"));
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(concat(DIndexStatus, ' ', trim_scale(PriQty)), ',' ORDER BY "
-                                       "DRecNo) FROM Sal.Tbl_DetailDocument WHERE RefRecNo = 700")),
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat(DIndexStatus, ' ', trim_scale(PriQty)), ',' ORDER BY "
+                     "DRecNo) FROM Sal.Tbl_DetailDocument WHERE RefRecNo = 700")),
                  QStringLiteral("2 3,2 4"));
     }
 
@@ -420,16 +475,18 @@ private Q_SLOTS:
     void warehouseSaveNamesNoSale()
     {
         QString recNo;
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Clr_SaveDocument('{\"RecNo\": 0, \"IndexDocument\": "
-                                             "1124, \"FiscalYear\": \"1403/01/01\", \"DocumentDate\": \"1403/02/01\", "
-                                             "\"RNCellar\": 500, \"RNFormal\": 7, \"IndexBase\": 1000, \"IndexState\": "
-                                             "1, \"RefSale\": 999}', '[{\"RNObject\": 1, \"RNScruple\": 101, \"Value\": "
-                                             "\"1\"}]')"),
+        QCOMPARE(fUserMessage(QStringLiteral(
+                                  "SELECT dbo.SP_Clr_SaveDocument('{\"RecNo\": 0, \"IndexDocument\": "
+                                  "1124, \"FiscalYear\": \"1403/01/01\", \"DocumentDate\": \"1403/02/01\", "
+                                  "\"RNCellar\": 500, \"RNFormal\": 7, \"IndexBase\": 1000, \"IndexState\": "
+                                  "1, \"RefSale\": 999}', '[{\"RNObject\": 1, \"RNScruple\": 101, \"Value\": "
+                                  "\"1\"}]')"),
                               {}, &recNo),
                  QString());
-        QCOMPARE(fValue(QStringLiteral("SELECT coalesce(RefSale, 0) FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"),
-                        {recNo}),
-                 QStringLiteral("0"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT coalesce(RefSale, 0) FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"),
+                   {recNo}),
+            QStringLiteral("0"));
     }
 
     // A warehouse row takes of a sale row only what is open of it, and only of a confirmed one, whoever
@@ -442,8 +499,8 @@ private Q_SLOTS:
         QTest::newRow("all of it") << 2 << QStringLiteral("3") << QString();
         QTest::newRow("more") << 2 << QStringLiteral("4")
                               << QStringLiteral("مقدار کالای \"پیچ\" بیشتر از مانده سند مبنا (3) است.");
-        QTest::newRow("not confirmed") << 1 << QStringLiteral("1")
-                                       << QStringLiteral("ردیف سند فروش مبنا در وضعیت تایید نمی باشد.");
+        QTest::newRow("not confirmed")
+            << 1 << QStringLiteral("1") << QStringLiteral("ردیف سند فروش مبنا در وضعیت تایید نمی باشد.");
     }
 
     void saleRowAsBase()
@@ -452,12 +509,15 @@ private Q_SLOTS:
         QFETCH(QString, value);
         QFETCH(QString, outcome);
         QVERIFY(fRun(fInvoiceSql(700, 1, {{1, QStringLiteral("3"), 0, 1, status}})));
-        const QString got = fUserMessage(QStringLiteral(
-            "SELECT dbo.SP_Clr_SaveDocument('{\"RecNo\": 0, \"IndexDocument\": 1124, \"FiscalYear\": \"1403/01/01\", "
-            "\"DocumentDate\": \"1403/02/01\", \"RNCellar\": 500, \"RNFormal\": 7, \"IndexBase\": 3001, \"IndexState\": "
-            "1}', '[{\"RNObject\": 1, \"RNScruple\": 101, \"Value\": \"%1\", \"RecNoAdvert\": 7001, \"IndexAdvert\": "
-            "3001}]')")
-                                             .arg(value));
+        const QString got =
+            fUserMessage(QStringLiteral("SELECT dbo.SP_Clr_SaveDocument('{\"RecNo\": 0, \"IndexDocument\": "
+                                        "1124, \"FiscalYear\": \"1403/01/01\", "
+                                        "\"DocumentDate\": \"1403/02/01\", \"RNCellar\": 500, \"RNFormal\": "
+                                        "7, \"IndexBase\": 3001, \"IndexState\": "
+                                        "1}', '[{\"RNObject\": 1, \"RNScruple\": 101, \"Value\": \"%1\", "
+                                        "\"RecNoAdvert\": 7001, \"IndexAdvert\": "
+                                        "3001}]')")
+                             .arg(value));
         QCOMPARE(got, outcome);
     }
 
@@ -480,9 +540,11 @@ private Q_SLOTS:
         QCOMPARE(fMarks(701), QStringLiteral("1/1"));
 
         QVERIFY(fRunAsSteps(Clear));
-        QVERIFY(fRun(fReceiptSql(500, 1, QStringLiteral("5")) + u';' + fInvoiceSql(700, 1, {{1, QStringLiteral("1"), 0}})));
+        QVERIFY(fRun(fReceiptSql(500, 1, QStringLiteral("5")) + u';' +
+                     fInvoiceSql(700, 1, {{1, QStringLiteral("1"), 0}})));
         outcome = fSecondOfTwoSessions(a, a, Clerk, Second, Password);
-        QVERIFY2(outcome.contains(QStringLiteral(" براي اين فاکتور قبلا صادر گرديده است.")), qPrintable(outcome));
+        QVERIFY2(outcome.contains(QStringLiteral(" براي اين فاکتور قبلا صادر گرديده است.")),
+                 qPrintable(outcome));
         QCOMPARE(fNotes(), QStringLiteral("1124 500 1 1 700 3001 > 7001/1 1x1"));
         QCOMPARE(fStock(), QStringLiteral("500/1=4"));
     }
@@ -493,21 +555,26 @@ private Q_SLOTS:
     void serviceComponentsAtTheTreesConsumption()
     {
         pRestoreInstallation();
-        QVERIFY(fRun(fReceiptSql(501, 2, QStringLiteral("10")).replace(QStringLiteral("1002"), QStringLiteral("1006")) + u';' +
-                     fReceiptSql(501, 3, QStringLiteral("10")).replace(QStringLiteral("1002"), QStringLiteral("1006"))));
+        QVERIFY(fRun(fReceiptSql(501, 2, QStringLiteral("10"))
+                         .replace(QStringLiteral("1002"), QStringLiteral("1006")) +
+                     u';' +
+                     fReceiptSql(501, 3, QStringLiteral("10"))
+                         .replace(QStringLiteral("1002"), QStringLiteral("1006"))));
         QVERIFY(fRun(fInvoiceSql(700, 1, {{5, QStringLiteral("4"), 0, 2}, {1, QStringLiteral("1"), 0}})));
         QCOMPARE(fOutcome([] { SaleDeliveryData::pPrepareServiceReturn(700); }).trimmed(),
                  QStringLiteral("برای حواله برگشت امانی انبار باید از نوع امانی انتخاب شود"));
         QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET RefCellar = 501")));
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         QCOMPARE(fOutcome([] { SaleDeliveryData::pPrepareServiceReturn(700); }), QStringLiteral("done"));
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(concat(Row, ':', RNObject, 'x', trim_scale(PriValue), '@', "
-                                       "DRNCellar), ' ' ORDER BY RNObject) FROM Tbl_Clr_TempExportation")),
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat(Row, ':', RNObject, 'x', trim_scale(PriValue), '@', "
+                     "DRNCellar), ' ' ORDER BY RNObject) FROM Tbl_Clr_TempExportation")),
                  QStringLiteral("1:2x2@501 1:3x8@501"));
         // The user's own staging rows, changed by hand: what they say of quantities does not count.
-        QCOMPARE(fUserMessage(QStringLiteral("UPDATE Tbl_Clr_TempExportation SET PriValue = 100, Value = '100', "
-                                             "Des = 'بازبینی'")),
-                 QString());
+        QCOMPARE(
+            fUserMessage(QStringLiteral("UPDATE Tbl_Clr_TempExportation SET PriValue = 100, Value = '100', "
+                                        "Des = 'بازبینی'")),
+            QString());
         QString messages;
         QCOMPARE(fOutcome([&] {
                      TransactionScope transaction;
@@ -515,16 +582,19 @@ private Q_SLOTS:
                      transaction.commit();
                  }),
                  QStringLiteral("done"));
-        QVERIFY2(messages.contains(QStringLiteral("سند برگشت امانی انبار با شماره \"1 در انبار امانی\" صادر شد.*")),
+        QVERIFY2(messages.contains(
+                     QStringLiteral("سند برگشت امانی انبار با شماره \"1 در انبار امانی\" صادر شد.*")),
                  qPrintable(messages));
         QCOMPARE(fNotes(), QStringLiteral("1085 501 1 1 700 3001 > 7001/1 2x2, 7001/2 3x8"));
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DISTINCT Des, ',') FROM Tbl_Clr_DetailDocument WHERE "
-                                       "DIndexDocument = 1085")),
-                 QStringLiteral("بازبینی"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(DISTINCT Des, ',') FROM Tbl_Clr_DetailDocument WHERE "
+                                  "DIndexDocument = 1085")),
+            QStringLiteral("بازبینی"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_TempExportation")), QStringLiteral("0"));
         QCOMPARE(fMarks(700), QStringLiteral("3/2"));
-        QVERIFY2(fOutcome([] { SaleDeliveryData::pPrepareServiceReturn(700); })
-                     .startsWith(QStringLiteral("برگشت امانی :* در انبار امانیبه شماره 1")),
+        QVERIFY2(fOutcome([] {
+                     SaleDeliveryData::pPrepareServiceReturn(700);
+                 }).startsWith(QStringLiteral("برگشت امانی :* در انبار امانیبه شماره 1")),
                  "issued once");
     }
 };
