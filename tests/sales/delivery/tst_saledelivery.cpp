@@ -599,5 +599,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_SaleDelivery)
+QTEST_GUILESS_MAIN(tst_SaleDelivery)
 #include "tst_saledelivery.moc"
