@@ -209,7 +209,7 @@ void TSal_SaleDelivery::AclExSellExecute()
     // The goods the services consist of leave through their consignment return, outside that transaction.
     bool returned = false;
     try {
-        if (SaleDeliveryData::fHasRows(recNo, 2)) {
+        if (SaleDeliveryData::fHasServiceParts(recNo)) {
             SaleDeliveryData::pPrepareServiceReturn(recNo);
             TForm_Sal_ServiceDocOutCellar dialog(vForm);
             dialog.pManagerForm(vForm->vIndexDocument, recNo);

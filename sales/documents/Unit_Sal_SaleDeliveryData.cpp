@@ -98,3 +98,14 @@ bool SaleDeliveryData::fHasRows(int recNo, int kindOfService)
                {Session.CompanyCode, recNo, kindOfService})
                .text(0, 0) == QLatin1String("t");
 }
+
+bool SaleDeliveryData::fHasServiceParts(int recNo)
+{
+    return fDeliveryCall(
+               QStringLiteral("SELECT EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument d JOIN "
+                              "Tbl_Por_NewProductTree t ON t.Company = d.Company AND t.RNObject = d.RNObject "
+                              "AND t.KindOfService = 2 AND t.Parent = 0 WHERE d.Company = ? AND "
+                              "d.RefRecNo = ? AND d.KindOfService = 2)"),
+               {Session.CompanyCode, recNo})
+               .text(0, 0) == QLatin1String("t");
+}

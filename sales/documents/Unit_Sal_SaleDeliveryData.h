@@ -45,4 +45,6 @@ public:
     static QList<SaleDeliveryNote> fNotes(int recNo);
     // Whether the document holds rows of the kind (1 goods, 2 services).
     static bool fHasRows(int recNo, int kindOfService);
+    // Whether it holds service rows whose service has a product tree (goods that leave with it).
+    static bool fHasServiceParts(int recNo);
 };
