@@ -1,9 +1,10 @@
 -- Holds the open quantity of the rows a document's rows take as their base, inside the document's save:
 -- goods request rows (1163), purchase request lines (1165), order lines (1166) and the rows of warehouse
--- documents (what rows based on them or drawing on them took, of any state and year) and the goods rows of
--- sale documents (kinds 3000-3999: a row confirmed on a confirmed document gives its main-unit quantity less
--- what warehouse rows took of it). A base of a module this server does not hold (service purchases,
--- production) is refused, since nothing here can say what is open of it. Each base row is locked
+-- documents (what rows based on them or drawing on them took, of any state and year) and, for a sale
+-- delivery or its return (1124, 1044), the goods rows of sale documents (kinds 3000-3999: a row confirmed on a
+-- confirmed document gives its main-unit quantity less what warehouse rows took of it). Another base (service
+-- purchases, production, a sale row taken by another kind) is refused, since nothing here can say what is
+-- open of it. Each base row is locked
 -- first, in key order, and what the other documents took of it is summed after the lock, so of two users
 -- taking the same open quantity at once the second sees the first's rows and is refused. A base row is
 -- checked only where the document takes more of it than it took before, so a document can still be saved
@@ -56,7 +57,8 @@ BEGIN
      ORDER BY d.DRecNo FOR UPDATE OF d;
     PERFORM 1 FROM Sal.Tbl_DetailDocument d
      WHERE d.Company = p_company
-       AND d.DRecNo IN (SELECT t.RecNoAdvert FROM pg_temp.Tmp_Clr_BaseTakes t WHERE t.IndexAdvert BETWEEN 3000 AND 3999)
+       AND d.DRecNo IN (SELECT t.RecNoAdvert FROM pg_temp.Tmp_Clr_BaseTakes t
+                         WHERE t.IndexAdvert BETWEEN 3000 AND 3999 AND p_kind IN (1124, 1044))
      ORDER BY d.DRecNo FOR UPDATE OF d;
     PERFORM 1 FROM Clr.Tbl_DetailOrderBuy d
      WHERE d.Company = p_company
@@ -68,8 +70,8 @@ BEGIN
                bool_or(t.RNObject IS DISTINCT FROM b.RNObject) AS OtherItem, min(b.RNObject) AS RNObject,
                bool_and(b.Found) AS Found, min(b.State) AS State, min(b.ConfDate) AS ConfDate,
                Clr.Fun_WarehouseBase(t.IndexAdvert) AS Warehouse, bool_and(t.Weighed) AS Weighed,
-               t.IndexAdvert IN (1163, 1165, 1166) OR t.IndexAdvert BETWEEN 3000 AND 3999
-                   OR Clr.Fun_WarehouseBase(t.IndexAdvert) AS Known,
+               t.IndexAdvert IN (1163, 1165, 1166) OR Clr.Fun_WarehouseBase(t.IndexAdvert)
+                   OR (t.IndexAdvert BETWEEN 3000 AND 3999 AND p_kind IN (1124, 1044)) AS Known,
                min(b.InMain::integer) = 1 AS InMain, min(b.Pri) AS BasePri, min(b.Sec) AS BaseFor
           FROM pg_temp.Tmp_Clr_BaseTakes t
           LEFT JOIN LATERAL (
@@ -96,7 +98,8 @@ BEGIN
                      h.DocumentDate::text, true, r.PriQty, r.ForQty
                 FROM Sal.Tbl_DetailDocument r
                 JOIN Sal.Tbl_HeadDocument h ON h.Company = r.Company AND h.RecNo = r.RefRecNo
-               WHERE t.IndexAdvert BETWEEN 3000 AND 3999 AND r.Company = p_company AND r.DRecNo = t.RecNoAdvert
+               WHERE t.IndexAdvert BETWEEN 3000 AND 3999 AND p_kind IN (1124, 1044) AND r.Company = p_company
+                 AND r.DRecNo = t.RecNoAdvert
                  AND h.IndexDocument = t.IndexAdvert AND coalesce(r.KindOfService, 1) = 1
               UNION ALL
               -- A warehouse document's row: any state; an inspection by its confirmation date.
