@@ -34,13 +34,13 @@ CREATE TABLE IF NOT EXISTS Sal.Tbl_ReservedStockRow (
     Qty numeric(19,4) NOT NULL,
     PRIMARY KEY (Company, DRecNo)
 );
-GRANT SELECT ON Sal.Tbl_ReservedStock TO tarvanel_user;
-REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON Sal.Tbl_ReservedStock, Sal.Tbl_ReservedStockRow FROM tarvanel_user, PUBLIC;
-REVOKE ALL ON Sal.Tbl_ReservedStockRow FROM tarvanel_user, PUBLIC;
+-- Users' roles read neither: what a user sees of reservations comes through the functions that hide the
+-- warehouses the user may not see (Sal.Fun_RowStock, Clr.Fun_CardexReserved).
+REVOKE ALL ON Sal.Tbl_ReservedStock, Sal.Tbl_ReservedStockRow FROM tarvanel_user, PUBLIC;
 SELECT Main.SP_ProtectTable('Sal', t, NULL, NULL, NULL, 'Company', true)
   FROM unnest(ARRAY['Tbl_ReservedStock', 'Tbl_ReservedStockRow']) t;
 COMMENT ON TABLE Sal.Tbl_ReservedStock IS
-    'Stock held in reserve by sale documents per warehouse (0: none named) and item, kept by delta by the sale documents'' triggers (Sal.SP_KeepReservedStock); read-only to users'' roles.';
+    'Stock held in reserve by sale documents per warehouse (0: none named) and item, kept by delta by the sale documents'' triggers (Sal.SP_KeepReservedStock); not readable by users'' roles.';
 COMMENT ON TABLE Sal.Tbl_ReservedStockRow IS
     'What each sale row holds of Sal.Tbl_ReservedStock, so that a change takes out what the row put in; written only by Sal.SP_KeepReservedStock, not readable by users'' roles.';
 

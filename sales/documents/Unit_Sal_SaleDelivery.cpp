@@ -15,8 +15,10 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -134,7 +136,7 @@ void TForm_Sal_ServiceDocOutCellar::AclSendDocumentExecute()
 
 TSal_SaleDelivery::TSal_SaleDelivery(TForm_Sal_SaleDocuments *form) : QObject(form), vForm(form)
 {
-    AclExSell = new QAction(QStringLiteral("حواله فروش"), form);
+    AclExSell = new QAction(QStringLiteral("تحويل"), form);
     AclExSell->setObjectName(QStringLiteral("AclExSell"));
     AclExSell->setToolTip(QStringLiteral("صدور تحويل فروش"));
     AclShowDocCellar = new QAction(QStringLiteral("سند انبار"), form);
@@ -144,8 +146,18 @@ TSal_SaleDelivery::TSal_SaleDelivery(TForm_Sal_SaleDocuments *form) : QObject(fo
         if (!fShowDocCellar(vForm->ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt()))
             pMsgError(QStringLiteral("برای این سند حواله انبار صادر نشده است."));
     });
-    if (auto *toolBar = form->findChild<QToolBar *>())
-        toolBar->insertActions(form->AclExit, {AclExSell, AclShowDocCellar});
+    // One button on the header's toolbar, the delivery its default and the note in its menu, so that the
+    // bar still fits a small screen.
+    if (auto *toolBar = form->findChild<QToolBar *>()) {
+        auto *button = new QToolButton(toolBar);
+        button->setObjectName(QStringLiteral("ToolButton_Delivery"));
+        button->setPopupMode(QToolButton::MenuButtonPopup);
+        button->setDefaultAction(AclExSell);
+        auto *menu = new QMenu(button);
+        menu->addActions({AclExSell, AclShowDocCellar});
+        button->setMenu(menu);
+        vButton = toolBar->insertWidget(form->AclExit, button);
+    }
     // Browse and edit mode move the standard actions; the current document moves the list.
     connect(form->AclNew, &QAction::changed, this, &TSal_SaleDelivery::pManageActions);
     connect(&form->ADO_HeadDocument, &DataSet::currentChanged, this, &TSal_SaleDelivery::pManageActions);
@@ -158,6 +170,7 @@ void TSal_SaleDelivery::pManageActions()
     const bool browse = !vForm->fEditing();
     AclExSell->setVisible(vForm->vSendDocCellar);
     AclShowDocCellar->setVisible(vForm->vSendDocCellar);
+    if (vButton) vButton->setVisible(vForm->vSendDocCellar);
     AclExSell->setEnabled(browse && shown &&
                           vForm->ADO_HeadDocument.value(QStringLiteral("IndexStatus")).toInt() == 2);
     AclShowDocCellar->setEnabled(browse && shown);

@@ -73,4 +73,5 @@ public:
 private:
     void AclExSellExecute();
     TForm_Sal_SaleDocuments *vForm;
+    QAction *vButton = nullptr;
 };

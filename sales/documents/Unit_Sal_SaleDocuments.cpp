@@ -17,6 +17,7 @@
 #include "documents/Unit_Sal_SaleDelivery.h"
 #include "documents/Unit_Sal_SaleDocumentList.h"
 #include "documents/Unit_Sal_SaleDocumentTotals.h"
+#include "documents/Unit_Sal_SaleDocumentStatusActions.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -452,6 +453,9 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     auto *rowsBar = new QToolBar(this);
     rowsBar->addActions(
         {Rows->AclInsert, Rows->AclRelocation, Rows->AclDel, Rows->AclShiftDown, Rows->AclShiftUp});
+    Status = new TSal_SaleDocumentStatusActions(this);
+    toolBar->addActions(Status->fHeaderActions());
+    rowsBar->addActions(Status->fRowActions());
     Delivery = new TSal_SaleDelivery(this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
@@ -871,6 +875,7 @@ void TForm_Sal_SaleDocuments::pManageLockState()
     AclEdit->setEnabled(active && shown && fGroupUserAccess(issuer, QStringLiteral("Edit"), SaleSystem));
     AclDelete->setEnabled(active && shown && fGroupUserAccess(issuer, QStringLiteral("Delete"), SaleSystem));
     TabSheet_Head->setEnabled(browse);
+    if (Status) Status->pManageState();
 }
 
 void TForm_Sal_SaleDocuments::AclSearchExecute()
