@@ -7,6 +7,7 @@
 #include "data/Session.h"
 #include "documents/Unit_Clr_CellarDocuments.h"
 #include "documents/Unit_Sal_SaleDelivery.h"
+#include "documents/Unit_Sal_SaleDeliveryData.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "forms/ScriptedResponder.h"
 
@@ -139,6 +140,66 @@ private Q_SLOTS:
         closing = issue;
         issue->close();
         QTRY_VERIFY(!closing);
+    }
+
+    // The goods of a service leave the consignment warehouse through the review dialog: it lists them at the
+    // tree's consumption, and its issue writes the consignment return and closes it.
+    void serviceComponentsDialog()
+    {
+        QVERIFY(fRun(
+            QStringLiteral(
+                "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple) VALUES"
+                " (2, 1, '1002', 'مهره', 101);"
+                "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple)"
+                " VALUES (1, 5, '01', 'نصب', 101);"
+                "INSERT INTO Tbl_Por_NewProductTree (Company, id, Parent, RNObject, KindOfService, "
+                "RNScruple, "
+                "ConSumption) VALUES (1, 10, 0, 5, 2, 101, 1), (1, 11, 10, 2, 1, 101, 1.5);"
+                "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal, "
+                "Active, IsAmani)"
+                " VALUES (501, 1, '102', 'انبار امانی', '002', 1, 1);"
+                "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
+                " VALUES (8, 1, '8', 'امانی', 0);"
+                "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (2, 1, 501, 8);"
+                "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, "
+                "InsertDocument, Active) VALUES (2, 1, 501, %1, 1, 1, 1);"
+                "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,3002' WHERE Company = 1 AND IndexKind = "
+                "1085;"
+                "SELECT dbo.SP_Clr_SaveDocument('{\"Company\": 1, \"RecNo\": 0, \"IndexDocument\": 1006, "
+                "\"FiscalYear\": \"1403/01/01\", \"DocumentDate\": \"1403/01/10\", \"RNCellar\": 501, "
+                "\"RNFormal\": "
+                "7, \"IndexBase\": 1000, \"IndexState\": 1}', '[{\"RNObject\": 2, \"RNScruple\": 101, "
+                "\"Value\": "
+                "\"10\"}]');"
+                "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, "
+                "IndexDocument,"
+                " DocumentDate, RefForm, RefProcess, RefCustomer, RefCellar, IndexStatus, IssuantID, "
+                "IndexSell,"
+                " IndexDeliveryStatus) VALUES (1, 701, '1403/01/01', 2, '2', 3002, '1403/02/03', 11, 1, 100, "
+                "501,"
+                " 2, %1, 1, 1);"
+                "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
+                " RNScruple, Qty, PriQty, Rate, DIndexStatus) VALUES (1, 7011, 701, 1, 2, 5, 101, 4, 4, "
+                "1000, 2);")
+                .arg(Session.UserCode)));
+        QVERIFY(SaleDeliveryData::fHasServiceParts(701));
+        SaleDeliveryData::pPrepareServiceReturn(701);
+        TForm_Sal_ServiceDocOutCellar dialog(session.mainWindow.get());
+        dialog.pManagerForm(3002, 701);
+        QCOMPARE(dialog.ADO_Exportation.recordCount(), 1);
+        QCOMPARE(dialog.ADO_Exportation.value(QStringLiteral("CodeObject")).toString(),
+                 QStringLiteral("1002"));
+        QCOMPARE(dialog.ADO_Exportation.value(QStringLiteral("PriValue")).toString().toDouble(), 6.0);
+        dialog.AclSendDocument->trigger();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY2(ScriptedResponder::shownTexts().join(u'|').contains(
+                     QStringLiteral("سند برگشت امانی انبار با شماره \"1 در انبار امانی\" صادر شد.*")),
+                 qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat(h.IndexDocument, ' ', d.RNObject, ' ', trim_scale(d.PriValue)) "
+                     "FROM Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d ON d.Company = "
+                     "h.Company AND d.RefRecNo = h.RecNo WHERE h.Company = 1 AND h.RefSale = 701")),
+                 QStringLiteral("1085 2 6"));
     }
 };
 
