@@ -9,7 +9,8 @@
 -- refused: stock never goes below zero. Any refusal leaves nothing written.
 -- Refusals (TS001, Sal.SP_RaiseDocumentError): the process's confirmation right; a document not confirmed;
 -- nothing left to deliver (the notes issued before listed); a reserved document; a kind that does not take
--- the sale kind as its base; a row without warehouse; a warehouse numbered by hand without a number
+-- the sale kind as its base; a row without warehouse; a row with serials other than as many as its quantity
+-- (its serials go to the note's row, checked there against the stock); a warehouse numbered by hand without a number
 -- (message "MyDocumentNo", SQLSTATE TS002: the window asks for one and calls again); what the warehouse's
 -- save refuses (year closed, stock count, opening document, pricing, stock, number) as it refuses it.
 -- p_document_no: the number typed for a warehouse numbered by hand (0 none); each further note takes the
@@ -25,6 +26,7 @@ DECLARE
     v_automatic boolean;
     v_number integer := nullif(p_document_no, 0);
     v_cellar integer;
+    v_row integer;
     v_messages text := '';
 BEGIN
     SELECT * INTO h FROM Sal.Tbl_HeadDocument d WHERE d.Company = v_actor.Company AND d.RecNo = p_recno FOR UPDATE;
@@ -86,11 +88,32 @@ BEGIN
         v_number := NULL;
     END IF;
 
+    -- A row's serials go with it: all of them, as many as its quantity. They become the user's scratch serials
+    -- of the row (keys below zero, which no staging row has), which the warehouse save checks against the
+    -- stock and keeps on the note's row.
+    SELECT r.Row INTO v_row FROM pg_temp.Tmp_Sal_DeliveryRows r
+      JOIN Sal.Tbl_DetailDocument d ON d.Company = h.Company AND d.DRecNo = r.DRecNo
+      JOIN LATERAL (SELECT count(*) AS Serials FROM Tbl_Clr_SerialObject s
+                     WHERE s.Company = d.Company AND s.TagSystem = 2 AND s.RefDRecNoSale = d.DRecNo) k ON true
+     WHERE k.Serials > 0 AND k.Serials <> d.PriQty
+     ORDER BY r.Row LIMIT 1;
+    IF FOUND THEN
+        PERFORM Sal.SP_RaiseDocumentError('سریالهای فاکتور معتبر نیستند', v_row);
+    END IF;
+    DELETE FROM Tbl_Clr_TempSerialObject t
+     WHERE t.Company = h.Company AND t.UserID = v_actor.UserID AND t.TagSystem = 1 AND t.RefDRecNo < 0;
+    INSERT INTO Tbl_Clr_TempSerialObject (TagSystem, RNSerialBarcode, RNObject, RefDRecNo, SerialFix, SerialCounter,
+                                          UserID, Company, Selected)
+    SELECT 1, s.RNSerialBarcode, s.RNObject, -r.DRecNo, s.SerialFix, s.SerialCounter, v_actor.UserID, h.Company, 1
+      FROM pg_temp.Tmp_Sal_DeliveryRows r
+      JOIN Tbl_Clr_SerialObject s ON s.Company = h.Company AND s.TagSystem = 2 AND s.RefDRecNoSale = r.DRecNo;
+
     FOR v_cellar IN SELECT DISTINCT r.RNCellar FROM pg_temp.Tmp_Sal_DeliveryRows r ORDER BY r.RNCellar LOOP
         v_messages := v_messages || Sal.SP_IssueDeliveryNote(
             Sal.Fun_DeliveryHeader(h.Company, h.RecNo, v_kind, v_cellar, v_number),
             (SELECT jsonb_agg(jsonb_build_object(
-                        'RecNoAdvert', d.DRecNo, 'IndexAdvert', h.IndexDocument, 'AdvertNo', h.DocumentNo,
+                        'AutoNumber', -d.DRecNo, 'RecNoAdvert', d.DRecNo, 'IndexAdvert', h.IndexDocument,
+                        'AdvertNo', h.DocumentNo,
                         'RNBarCode', d.RNBarCode, 'RNObject', d.RNObject, 'KindOfService', 1,
                         'RNScruple', d.RNScruple, 'Value', d.Qty::text,
                         'RNCostCenter', coalesce(rc.RefFormal, hc.RefFormal),
@@ -110,6 +133,8 @@ BEGIN
               WHERE r.RNCellar = v_cellar));
         v_number := v_number + 1;
     END LOOP;
+    DELETE FROM Tbl_Clr_TempSerialObject t
+     WHERE t.Company = h.Company AND t.UserID = v_actor.UserID AND t.TagSystem = 1 AND t.RefDRecNo < 0;
     UPDATE Sal.Tbl_HeadDocument d SET IndexSell = 3, IndexDeliveryStatus = 2
      WHERE d.Company = h.Company AND d.RecNo = h.RecNo;
     RETURN v_messages;

@@ -33,6 +33,15 @@ const QString Fixture = QStringLiteral(
     " (1, 1, '1001', 'پیچ', 101), (2, 1, '1002', 'مهره', 101), (3, 1, '1003', 'واشر', 101);"
     "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple)"
     " VALUES (1, 5, '01', 'نصب', 101);"
+    // Item 4 carries a serial per piece.
+    "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup) VALUES (20, 1, 0, "
+    "'20', "
+    "'موبایل');"
+    "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, Serial) VALUES"
+    " (4, 1, '1004', 'گوشی', 101, 1);"
+    "INSERT INTO Tbl_Clr_GroupObject (Company, RNObject, RNGroup) VALUES (1, 4, 20);"
+    "INSERT INTO Tbl_Clr_DefineSerialBarcode (RowId, Company, RNGroup, CreateDate, Title, IsActive, Kind)"
+    " VALUES (20, 1, 20, '1403/01/01', 'سریال', 1, 1);"
     "INSERT INTO Tbl_Por_NewProductTree (Company, id, Parent, RNObject, KindOfService, RNScruple, "
     "ConSumption)"
     " VALUES (1, 1, 0, 5, 2, 101, 1), (1, 2, 1, 1, 1, 101, 9), (1, 10, 0, 5, 2, 101, 1),"
@@ -68,7 +77,8 @@ const QString Fixture = QStringLiteral(
     "1085);");
 
 // What every test starts from: no documents, the stock of the receipts each test makes.
-const QString Clear = QStringLiteral("DELETE FROM Tbl_Clr_TempExportation; DELETE FROM "
+const QString Clear = QStringLiteral("DELETE FROM Tbl_Clr_SerialObject; DELETE FROM Tbl_Clr_TempSerialObject;"
+                                     "DELETE FROM Tbl_Clr_TempExportation; DELETE FROM "
                                      "Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
                                      "DELETE FROM Sal.Tbl_DetailDocument; DELETE FROM Sal.Tbl_HeadDocument;"
                                      "DELETE FROM Tbl_Main_DocumentNumber WHERE Company = 1; DELETE FROM "
@@ -547,6 +557,64 @@ private Q_SLOTS:
                  qPrintable(outcome));
         QCOMPARE(fNotes(), QStringLiteral("1124 500 1 1 700 3001 > 7001/1 1x1"));
         QCOMPARE(fStock(), QStringLiteral("500/1=4"));
+    }
+
+    void serialsGoWithTheRow_data()
+    {
+        QTest::addColumn<QString>("serials");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QString>("delivered");
+        QTest::newRow("its own") << QStringLiteral("2") << QStringLiteral("done") << QStringLiteral("S2");
+        QTest::newRow("more than its quantity")
+            << QStringLiteral("1,2") << QStringLiteral("سریالهای فاکتور معتبر نیستند") << QString();
+        QTest::newRow("none") << QString() << QString() << QString();
+        QTest::newRow("not in stock") << QStringLiteral("3") << QString() << QString();
+    }
+
+    // A row's serials go to its note's row, as many as its quantity and each in stock, as the warehouse's
+    // save holds them; a row without its serials is not delivered.
+    void serialsGoWithTheRow()
+    {
+        QFETCH(QString, serials);
+        QFETCH(QString, outcome);
+        QFETCH(QString, delivered);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_TempSerialObject (TagSystem, RNSerialBarcode, "
+                                    "RNObject, RefDRecNo, SerialFix, "
+                                    "SerialCounter, UserID, Company, Selected) VALUES (1, 20, 4, 7, 'S', 1, "
+                                    "0, 1, 1), (1, 20, 4, 7, 'S', 2, "
+                                    "0, 1, 1); SELECT dbo.SP_Clr_SaveDocument('{\"Company\": 1, \"RecNo\": "
+                                    "0, \"IndexDocument\": 1002, "
+                                    "\"FiscalYear\": \"1403/01/01\", \"DocumentDate\": \"1403/01/10\", "
+                                    "\"RNCellar\": 500, \"RNFormal\": "
+                                    "7, \"IndexBase\": 1000, \"IndexState\": 1}', '[{\"AutoNumber\": 7, "
+                                    "\"RNObject\": 4, \"RNScruple\": "
+                                    "101, \"Value\": \"2\"}]'); DELETE FROM Tbl_Clr_TempSerialObject;")));
+        QVERIFY(fRun(fInvoiceSql(700, 1, {{4, QStringLiteral("1"), 0}})));
+        for (const QString &counter : serials.split(u',', Qt::SkipEmptyParts))
+            QVERIFY(fRun(
+                QStringLiteral("INSERT INTO Tbl_Clr_SerialObject (Company, TagSystem, RNSerialBarcode, "
+                               "RNObject, RefDRecNoSale, SerialFix, SerialCounter, Selected) VALUES (1, 2, "
+                               "20, 4, 7001, 'S', ?, 1)"),
+                {counter.toInt()}));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        const QString got = fOutcome([] {
+            TransactionScope transaction;
+            SaleDeliveryData::fDeliver(700);
+            transaction.commit();
+        });
+        if (outcome.isEmpty())
+            QVERIFY2(got != QLatin1String("done"), qPrintable(got));
+        else
+            QCOMPARE(got, outcome);
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT coalesce(string_agg(s.SerialFix || s.SerialCounter, ','), '') FROM "
+                     "Tbl_Clr_SerialObject s JOIN Tbl_Clr_DetailDocument d ON d.Company = s.Company "
+                     "AND d.DRecNo = s.RefDRecNoClr WHERE s.TagSystem = 1 AND d.DIndexDocument = "
+                     "1124")),
+                 delivered);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_TempSerialObject")),
+                 QStringLiteral("0"));
     }
 
     // The consignment return of a service's goods components goes out at the consumption the latest tree
