@@ -9,10 +9,6 @@ CREATE INDEX IF NOT EXISTS Tbl_ReceiptAndRefined_SalDoc ON Sal.Tbl_ReceiptAndRef
 ALTER TABLE Tbl_Exr_DetailDocument
     ADD COLUMN IF NOT EXISTS AdvertIndex integer,
     ADD COLUMN IF NOT EXISTS AdvertRecNo integer;
-CREATE INDEX IF NOT EXISTS Tbl_Exr_DetailDocument_Advert ON Tbl_Exr_DetailDocument (Company, AdvertIndex, AdvertRecNo);
--- Warehouse rows find the sale rows they were built on by this index (a sale kind and the row's key).
-CREATE INDEX IF NOT EXISTS Tbl_Clr_DetailDocument_SaleAdvert ON Tbl_Clr_DetailDocument (Company, RecNoAdvert, IndexAdvert)
-    WHERE IndexAdvert BETWEEN 3000 AND 3499;
 
 -- Stock held in reserve by sale documents: per warehouse (0: rows that name none) and item, the main-unit
 -- quantity that reserving rows still hold (Sal.Fun_RowReservation), and what each row holds of it. Kept by

@@ -80,15 +80,17 @@ BEGIN
     IF v_rule IS NOT NULL THEN
         PERFORM Main.SP_SwitchRule(v_rule, true);
     END IF;
-    UPDATE Sal.Tbl_DetailDocument d SET DIndexStatus = v_new
-     WHERE d.Company = h.Company AND d.RefRecNo = h.RecNo
-       AND CASE WHEN p_drecno IS NULL THEN coalesce(d.DIndexStatus, 0) = ANY (v_accept) ELSE d.DRecNo = p_drecno END
-       AND d.DIndexStatus IS DISTINCT FROM v_new;
+    -- The header before its rows, as the save writes them: the customer's balance lock (the header's credit
+    -- trigger) is taken before the reserved stock's (the rows' trigger) by every writer.
     IF p_drecno IS NULL THEN
         UPDATE Sal.Tbl_HeadDocument d
            SET IndexStatus = v_new, SeconderID = CASE WHEN v_new IN (2, 3, 4) THEN v_actor.UserID END
          WHERE d.Company = h.Company AND d.RecNo = h.RecNo;
     END IF;
+    UPDATE Sal.Tbl_DetailDocument d SET DIndexStatus = v_new
+     WHERE d.Company = h.Company AND d.RefRecNo = h.RecNo
+       AND CASE WHEN p_drecno IS NULL THEN coalesce(d.DIndexStatus, 0) = ANY (v_accept) ELSE d.DRecNo = p_drecno END
+       AND d.DIndexStatus IS DISTINCT FROM v_new;
     IF v_rule IS NOT NULL THEN
         PERFORM Main.SP_SwitchRule(v_rule, false);
     END IF;

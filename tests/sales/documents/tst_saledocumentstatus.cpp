@@ -6,6 +6,7 @@
 #include "documents/Unit_Sal_SaleDocumentStatus.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
 
+#include <QScopeGuard>
 #include <QTest>
 #include <functional>
 
@@ -16,6 +17,7 @@ const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Clerk = 3;  // every right of process 1's forms and of the status steps
 constexpr int Second = 5; // another such clerk
 constexpr int Viewer = 6; // views the process's documents; holds the steps' rights but no process permission
+constexpr int Stranger = 4; // a clerk of company 2 with the steps' rights
 
 // Company 1: the pro-forma 22 (kind 3003) and the invoice 20 (kind 3001, its process's reserving form, which
 // reserves from confirmation on) of process 1, both with a confirmation step; warehouse 500 holding 5 of
@@ -174,6 +176,7 @@ private Q_SLOTS:
         pAddUser(Clerk, QStringLiteral("فروشنده"), Password, steps);
         pAddUser(Second, QStringLiteral("فروشنده دوم"), Password, steps);
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, steps);
+        pAddUser(Stranger, QStringLiteral("فروشنده دیگر"), Password, steps, 2);
     }
 
     void cleanupTestCase()
@@ -341,6 +344,19 @@ private Q_SLOTS:
         }
     }
 
+    // Another company's clerk finds none of company 1's documents, whichever company the call names.
+    void otherCompany()
+    {
+        QVERIFY(fRunAsSteps(fDocumentSql(90, 1)));
+        QCOMPARE(fConnectAs(2, Stranger, Password), QString());
+        QCOMPARE(fStep(90, SaleStatusStep::Confirm),
+                 QStringLiteral("رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد."));
+        QCOMPARE(fStep(90, SaleStatusStep::Void, 901),
+                 QStringLiteral("رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد."));
+        pRestoreInstallation();
+        QCOMPARE(fStatuses(90), QStringLiteral("1 |1,1"));
+    }
+
     // A confirmed invoice's quantity changes for no writer: not through the save, not by a user's direct
     // statement (whatever the session set), not by the installation role's; its status goes back only
     // through the return from confirmation.
@@ -386,6 +402,8 @@ private Q_SLOTS:
              {QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET Qty = 3, PriQty = 3 WHERE DRecNo = 901"),
               QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET DIndexStatus = 1 WHERE DRecNo = 901"),
               QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 1 WHERE RecNo = 90"),
+              QStringLiteral(
+                  "UPDATE Sal.Tbl_HeadDocument SET RefCustomer = 101, SumTot = 1 WHERE RecNo = 90"),
               QStringLiteral("DELETE FROM Sal.Tbl_DetailDocument WHERE DRecNo = 901")}) {
             QVERIFY2(!fUserMessage(write).isEmpty(), qPrintable(write));
             QVERIFY(fUserMessage(
@@ -398,6 +416,8 @@ private Q_SLOTS:
         QVERIFY(!fRun(
             QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET Qty = 3, PriQty = 3 WHERE DRecNo = 901")));
         QVERIFY(!fRun(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 1 WHERE RecNo = 90")));
+        QVERIFY(!fRun(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET RefCustomer = 101 WHERE RecNo = 90")));
+        QVERIFY(!fRun(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET SumTot = 1 WHERE RecNo = 90")));
         QCOMPARE(fValue(quantity), QStringLiteral("2"));
         QCOMPARE(fStatuses(90), QStringLiteral("2 3|2,2"));
     }
@@ -552,6 +572,57 @@ private Q_SLOTS:
         QCOMPARE(fStep(90, SaleStatusStep::CancelConfirm), QStringLiteral("done"));
         QCOMPARE(fStep(91, SaleStatusStep::Void), QStringLiteral("done"));
         QCOMPARE(fReserved(1), QStringLiteral("0"));
+        QCOMPARE(fReservedMismatch(), QString());
+    }
+
+    // A form without a confirmation step confirms its documents as they are saved: the save reserves their
+    // goods under the same limit.
+    void saveReservesWithinStock()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Sal.Tbl_ProcessForm SET Conf = 0 WHERE Company = 1 AND RefForm = 20")));
+        const auto restore = qScopeGuard([] {
+            pRestoreInstallation();
+            fRun(
+                QStringLiteral("UPDATE Sal.Tbl_ProcessForm SET Conf = 1 WHERE Company = 1 AND RefForm = 20"));
+        });
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        const QVariantMap header{{QStringLiteral("RecNo"), 0},
+                                 {QStringLiteral("FiscalYear"), QStringLiteral("1403/01/01")},
+                                 {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
+                                 {QStringLiteral("RefForm"), 20},
+                                 {QStringLiteral("RefProcess"), 1},
+                                 {QStringLiteral("RefCustomer"), 100},
+                                 {QStringLiteral("RefGroupCustomer"), 2},
+                                 {QStringLiteral("RefCellar"), 500},
+                                 {QStringLiteral("RefSaleCenter"), 1},
+                                 {QStringLiteral("RefSaleMethod"), 1},
+                                 {QStringLiteral("RefDeliverySite"), 1},
+                                 {QStringLiteral("IndexRcptMethod"), 1},
+                                 {QStringLiteral("Reserve"), 1}};
+        const auto line = [](const QString &qty) {
+            return QVariantMap{
+                {QStringLiteral("Row"), 1},        {QStringLiteral("DRefServiceName"), 1},
+                {QStringLiteral("RNObject"), 1},   {QStringLiteral("RNScruple"), 101},
+                {QStringLiteral("RNCellar"), 500}, {QStringLiteral("Qty"), qty},
+                {QStringLiteral("PriQty"), qty},   {QStringLiteral("Rate"), QStringLiteral("400")}};
+        };
+        QString refusal;
+        try {
+            SaleDocumentsData::fSave(header, {{line(QStringLiteral("6"))}});
+        } catch (const SqlError &error) {
+            refusal = error.text;
+        }
+        QVERIFY2(refusal.contains(QStringLiteral("برای رزرو کافی نیست")), qPrintable(refusal));
+        QCOMPARE(fReserved(1), QStringLiteral("0"));
+        SaleSavedDocument saved;
+        try {
+            saved = SaleDocumentsData::fSave(header, {{line(QStringLiteral("5"))}});
+        } catch (const SqlError &error) {
+            QFAIL(qPrintable(error.text));
+        }
+        QCOMPARE(saved.IndexStatus, 2);
+        QCOMPARE(fReserved(1), QStringLiteral("5"));
         QCOMPARE(fReservedMismatch(), QString());
     }
 
