@@ -315,6 +315,12 @@ private Q_SLOTS:
                    "Qty = 11, PriQty = 11, DIndexStatus = 2")
             << Clerk
             << QStringLiteral("موجودی کالای \"پیچ\" در انبار \"انبار الف\"\nبرابر منفی 1 عدد می شود!");
+        QTest::newRow("before the warehouse's opening")
+            << QStringLiteral(
+                   "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, RNCellar, "
+                   "DocumentNo, DocumentDate, IndexState) VALUES (1, 990, '1403/01/01', 1001, 500, 1, "
+                   "'1403/03/01', 1)")
+            << Clerk << QStringLiteral("کد خطا:16  تاریخ سند نمی تواند قبل از تاریخ سند ابتدای دوره باشد.");
         QTest::newRow("no confirmation right")
             << QString() << Viewer << QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید");
         QTest::newRow("another company's document")
