@@ -10,7 +10,7 @@
 -- Refusals (TS001, Sal.SP_RaiseDocumentError): the process's confirmation right; a document not confirmed;
 -- nothing left to deliver (the notes issued before listed); a reserved document; a kind that does not take
 -- the sale kind as its base; a row without warehouse; a row with serials other than as many as its quantity
--- (its serials go to the note's row, checked there against the stock); a warehouse numbered by hand without a number
+-- (its serials and attribute set go to the note's row, checked there against the stock); a warehouse numbered by hand without a number
 -- (message "MyDocumentNo", SQLSTATE TS002: the window asks for one and calls again); what the warehouse's
 -- save refuses (year closed, stock count, opening document, pricing, stock, number) as it refuses it.
 -- p_document_no: the number typed for a warehouse numbered by hand (0 none); each further note takes the
@@ -109,6 +109,23 @@ BEGIN
       JOIN Tbl_Clr_SerialObject s ON s.Company = h.Company AND s.TagSystem = 2 AND s.RefDRecNoSale = r.DRecNo;
 
     FOR v_cellar IN SELECT DISTINCT r.RNCellar FROM pg_temp.Tmp_Sal_DeliveryRows r ORDER BY r.RNCellar LOOP
+        -- Each row's attribute set goes with it the same way, as the user's scratch set of the row, which the
+        -- warehouse save stores on the note's row (and clears after each note).
+        WITH sets AS (
+            INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, TagSystem, RNGroup, RNObject, RNCellar, RefDRecNo,
+                                                   RefDRecNoSale, Selected)
+            SELECT h.Company, v_actor.UserID, 1, x.RNGroup, x.RNObject, v_cellar, -r.DRecNo, r.DRecNo, 1
+              FROM pg_temp.Tmp_Sal_DeliveryRows r
+              JOIN Clr.Tbl_DetailDocumentSpecial x ON x.Company = h.Company AND x.TagSystem = 2
+                                                  AND x.RefDRecNoSale = r.DRecNo
+             WHERE r.RNCellar = v_cellar
+            RETURNING AutoNumber, RefDRecNoSale, RNObject)
+        INSERT INTO Clr.Tbl_DetailTempSpecialAndValue (Company, UserID, refRecNo, SpecialID, SpecialValue)
+        SELECT DISTINCT h.Company, v_actor.UserID, t.AutoNumber, v.SpecialID, v.SpecialValue
+          FROM sets t
+          JOIN Clr.Tbl_DetailDocumentSpecial x ON x.Company = h.Company AND x.TagSystem = 2
+                                              AND x.RefDRecNoSale = t.RefDRecNoSale AND x.RNObject = t.RNObject
+          JOIN Clr.Tbl_DetailDocumentSpecialAndValue v ON v.Company = x.Company AND v.refRecNo = x.RecNo;
         v_messages := v_messages || Sal.SP_IssueDeliveryNote(
             Sal.Fun_DeliveryHeader(h.Company, h.RecNo, v_kind, v_cellar, v_number),
             (SELECT jsonb_agg(jsonb_build_object(

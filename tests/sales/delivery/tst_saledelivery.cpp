@@ -77,14 +77,17 @@ const QString Fixture = QStringLiteral(
     "1085);");
 
 // What every test starts from: no documents, the stock of the receipts each test makes.
-const QString Clear = QStringLiteral("DELETE FROM Tbl_Clr_SerialObject; DELETE FROM Tbl_Clr_TempSerialObject;"
-                                     "DELETE FROM Tbl_Clr_TempExportation; DELETE FROM "
-                                     "Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
-                                     "DELETE FROM Sal.Tbl_DetailDocument; DELETE FROM Sal.Tbl_HeadDocument;"
-                                     "DELETE FROM Tbl_Main_DocumentNumber WHERE Company = 1; DELETE FROM "
-                                     "Tbl_Main_FiscalYearNumber WHERE Company = 1;"
-                                     "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,3001' WHERE "
-                                     "Company = 1 AND IndexKind IN (1124, 1085);");
+const QString Clear =
+    QStringLiteral("DELETE FROM Tbl_Clr_SerialObject; DELETE FROM Tbl_Clr_TempSerialObject;"
+                   "DELETE FROM Clr.Tbl_DetailTempSpecial; DELETE FROM "
+                   "Clr.Tbl_DetailDocumentSpecialAndValue; DELETE FROM Clr.Tbl_DetailDocumentSpecial;"
+                   "DELETE FROM Tbl_Clr_TempExportation; DELETE FROM "
+                   "Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
+                   "DELETE FROM Sal.Tbl_DetailDocument; DELETE FROM Sal.Tbl_HeadDocument;"
+                   "DELETE FROM Tbl_Main_DocumentNumber WHERE Company = 1; DELETE FROM "
+                   "Tbl_Main_FiscalYearNumber WHERE Company = 1;"
+                   "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,3001' WHERE "
+                   "Company = 1 AND IndexKind IN (1124, 1085);");
 
 // A receipt of qty units of an item into a warehouse, as the installation writes it.
 QString fReceiptSql(int cellar, int item, const QString &qty)
@@ -620,6 +623,35 @@ private Q_SLOTS:
                      "1124")),
                  delivered);
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_TempSerialObject")),
+                 QStringLiteral("0"));
+    }
+
+    // A row's attribute set goes with it to its note's row.
+    void attributesGoWithTheRow()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            fInvoiceSql(700, 1, {{1, QStringLiteral("3"), 0}, {2, QStringLiteral("1"), 0}}) +
+            QStringLiteral("INSERT INTO Clr.Tbl_DetailDocumentSpecial (RecNo, Company, TagSystem, "
+                           "RefDRecNoSale, RNObject) VALUES (90, 1, 2, 7001, 1);"
+                           "INSERT INTO Clr.Tbl_DetailDocumentSpecialAndValue (Company, refRecNo, SpecialID, "
+                           "SpecialValue) VALUES (1, 90, 1, 'قرمز'), (1, 90, 2, '12');")));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fOutcome([] {
+                     TransactionScope transaction;
+                     SaleDeliveryData::fDeliver(700);
+                     transaction.commit();
+                 }),
+                 QStringLiteral("done"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat(d.RecNoAdvert, ':', v.SpecialID, '=', v.SpecialValue), ' ' "
+                     "ORDER BY "
+                     "v.SpecialID) FROM Clr.Tbl_DetailDocumentSpecial x JOIN Tbl_Clr_DetailDocument d ON "
+                     "d.Company = "
+                     "x.Company AND d.DRecNo = x.RefDRecNo JOIN Clr.Tbl_DetailDocumentSpecialAndValue v ON "
+                     "v.Company = x.Company AND v.refRecNo = x.RecNo WHERE x.TagSystem = 1")),
+                 QStringLiteral("7001:1=قرمز 7001:2=12"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_DetailTempSpecial")),
                  QStringLiteral("0"));
     }
 
