@@ -29,10 +29,11 @@ public:
     explicit TForm_Sal_SaveDocCellar(QWidget *parent = nullptr);
     TMyEdit *MyEdit_DocumentNo;
     int vDocumentNo = 0;
+    // OK: an empty or zero number is refused with the please-enter message.
+    void accept() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void accept() override;
 };
 
 // The goods a document's services consist of, as prepared for their consignment return; "صدور سند"

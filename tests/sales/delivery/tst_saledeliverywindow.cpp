@@ -4,6 +4,7 @@
 #include "Unit_Clr_Module.h"
 #include "Unit_Sal_Module.h"
 #include "UserRoles.h"
+#include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "documents/Unit_Clr_CellarDocuments.h"
 #include "documents/Unit_Sal_SaleDelivery.h"
@@ -140,6 +141,31 @@ private Q_SLOTS:
         closing = issue;
         issue->close();
         QTRY_VERIFY(!closing);
+    }
+
+    // The number prompt of a warehouse numbered by hand takes a number above zero only.
+    void numberPrompt_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("number");
+        QTest::newRow("empty") << QString() << 0;
+        QTest::newRow("zero") << QStringLiteral("0") << 0;
+        QTest::newRow("a number") << QStringLiteral("50") << 50;
+    }
+
+    void numberPrompt()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, number);
+        TForm_Sal_SaveDocCellar prompt(session.mainWindow.get());
+        prompt.show();
+        QCOMPARE(prompt.windowTitle(), QStringLiteral("صدور سند حواله فروش کالا"));
+        QVERIFY(prompt.MyEdit_DocumentNo->text().isEmpty());
+        prompt.MyEdit_DocumentNo->setText(typed);
+        prompt.accept();
+        QCOMPARE(prompt.vDocumentNo, number);
+        QCOMPARE(prompt.result(), number ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        QCOMPARE(ScriptedResponder::shownTexts().size(), number ? 0 : 1);
     }
 
     // The goods of a service leave the consignment warehouse through the review dialog: it lists them at the
