@@ -10,9 +10,10 @@
 -- Refusals (TS001, Sal.SP_RaiseDocumentError): the process's confirmation right; a document not confirmed;
 -- nothing left to deliver (the notes issued before listed); a reserved document; a kind that does not take
 -- the sale kind as its base; a row without warehouse; a row with serials other than as many as its quantity
--- (its serials and attribute set go to the note's row, checked there against the stock); a warehouse numbered by hand without a number
--- (message "MyDocumentNo", SQLSTATE TS002: the window asks for one and calls again); what the warehouse's
--- save refuses (year closed, stock count, opening document, pricing, stock, number) as it refuses it.
+-- (its serials and attribute set go to the note's row, checked there against the stock); a warehouse
+-- numbered by hand without a number (message "MyDocumentNo", SQLSTATE TS002: the window asks for one and
+-- calls again); what the warehouse's save refuses (year closed, stock count, opening document, pricing,
+-- stock, number) as it refuses it.
 -- p_document_no: the number typed for a warehouse numbered by hand (0 none); each further note takes the
 -- next number. The installation role names the company. Result: the messages, one line per note.
 CREATE OR REPLACE FUNCTION Sal.SP_SaveDocSellar(p_recno integer, p_document_no integer DEFAULT 0,
