@@ -9,8 +9,8 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
       FROM (SELECT d.DRecNo, coalesce(d.RNCellar, 0) AS RNCellar, d.RNObject,
                    greatest(coalesce(d.PriQty, 0)
                             - coalesce((SELECT sum(w.PriValue) FROM Tbl_Clr_DetailDocument w
-                                         WHERE w.Company = d.Company AND w.RecNoAdvert = d.DRecNo AND w.RecNoAdvert > 0
-                                           AND w.IndexAdvert = h.IndexDocument), 0), 0)::numeric AS Qty
+                                         WHERE w.Company = d.Company AND w.RecNoAdvert = d.DRecNo
+                                           AND w.RecNoAdvert > 0 AND w.IndexAdvert = h.IndexDocument), 0), 0)::numeric AS Qty
               FROM Sal.Tbl_DetailDocument d
               JOIN Sal.Tbl_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
               JOIN Sal.Tbl_DefineProcess p ON p.Company = h.Company AND p.RecNo = h.RefProcess

@@ -24,8 +24,8 @@ BEGIN
     END IF;
     IF p_step IN (2, 6) AND EXISTS (
            SELECT 1 FROM Sal.Tbl_DetailDocument d
-             JOIN Tbl_Clr_DetailDocument w ON w.Company = d.Company AND w.RecNoAdvert = d.DRecNo AND w.RecNoAdvert > 0
-                                          AND w.IndexAdvert = h.IndexDocument
+             JOIN Tbl_Clr_DetailDocument w ON w.Company = d.Company AND w.RecNoAdvert = d.DRecNo
+                                              AND w.RecNoAdvert > 0 AND w.IndexAdvert = h.IndexDocument
              JOIN Tbl_Clr_HeadDocument wh ON wh.Company = w.Company AND wh.RecNo = w.RefRecNo
             WHERE d.Company = p_company AND d.RefRecNo = p_recno AND (p_drecno IS NULL OR d.DRecNo = p_drecno)
               AND w.DIndexState > 1 AND wh.RefSale IS NOT NULL) THEN
@@ -72,8 +72,8 @@ BEGIN
         IF NOT FOUND THEN
             SELECT k.NameKind AS Name, wh.DocumentNo, wh.DocumentDate INTO v_bad
               FROM Sal.Tbl_DetailDocument d
-              JOIN Tbl_Clr_DetailDocument w ON w.Company = d.Company AND w.RecNoAdvert = d.DRecNo AND w.RecNoAdvert > 0
-                                           AND w.IndexAdvert = h.IndexDocument
+              JOIN Tbl_Clr_DetailDocument w ON w.Company = d.Company AND w.RecNoAdvert = d.DRecNo
+                                               AND w.RecNoAdvert > 0 AND w.IndexAdvert = h.IndexDocument
               JOIN Tbl_Clr_HeadDocument wh ON wh.Company = w.Company AND wh.RecNo = w.RefRecNo
               LEFT JOIN Tbl_Clr_SetupDocuments k ON k.Company = wh.Company AND k.IndexKind = wh.IndexDocument
              WHERE d.Company = p_company AND d.RefRecNo = p_recno AND (p_drecno IS NULL OR d.DRecNo = p_drecno)
@@ -92,8 +92,8 @@ BEGIN
         END IF;
         IF p_step = 2 THEN
             IF EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument d
-                         JOIN Clr.Tbl_DetailWeight w ON w.Company = d.Company AND w.RecNoAdvert = d.DRecNo AND w.RecNoAdvert > 0
-                                                    AND w.IndexAdvert = h.IndexDocument
+                         JOIN Clr.Tbl_DetailWeight w ON w.Company = d.Company AND w.RecNoAdvert = d.DRecNo
+                                                        AND w.IndexAdvert = h.IndexDocument
                         WHERE d.Company = p_company AND d.RefRecNo = p_recno
                           AND (p_drecno IS NULL OR d.DRecNo = p_drecno)) THEN
                 RETURN 'سند شماره "' || coalesce(h.FinalNo, '') || '" در توزين استفاده شده است.';
@@ -119,14 +119,15 @@ BEGIN
                 FROM Tbl_Clr_DetailDocument w
                 JOIN Tbl_Clr_HeadDocument wh ON wh.Company = w.Company AND wh.RecNo = w.RefRecNo
                 LEFT JOIN Tbl_Clr_SetupDocuments k ON k.Company = wh.Company AND k.IndexKind = wh.IndexDocument
-               WHERE w.Company = d.Company AND w.RecNoAdvert = d.DRecNo AND w.RecNoAdvert > 0 AND w.IndexAdvert = h.IndexDocument) u
+               WHERE w.Company = d.Company AND w.RecNoAdvert = d.DRecNo
+                 AND w.RecNoAdvert > 0 AND w.IndexAdvert = h.IndexDocument) u
          WHERE d.Company = p_company AND d.RefRecNo = p_recno AND (p_drecno IS NULL OR d.DRecNo = p_drecno)
            AND coalesce(d.PriQty, 0) <= (SELECT coalesce(sum(l.PriQty), 0) FROM Sal.Tbl_DetailDocument l
                                           WHERE l.Company = d.Company AND l.RecNoAdvert = d.DRecNo
                                             AND l.IndexAdvert = h.IndexDocument)
                                        + (SELECT coalesce(sum(w.PriValue), 0) FROM Tbl_Clr_DetailDocument w
-                                           WHERE w.Company = d.Company AND w.RecNoAdvert = d.DRecNo AND w.RecNoAdvert > 0
-                                             AND w.IndexAdvert = h.IndexDocument)
+                                           WHERE w.Company = d.Company AND w.RecNoAdvert = d.DRecNo
+                                             AND w.RecNoAdvert > 0 AND w.IndexAdvert = h.IndexDocument)
          ORDER BY d.Row, d.DRecNo, u.DocumentDate, u.DocumentNo LIMIT 1;
         IF FOUND THEN
             v_hint := CASE WHEN p_drecno IS NOT NULL AND h.IndexStatus = 3 THEN 'رديف در وضعيت ابطال مي باشد.'

@@ -15,7 +15,8 @@ BEGIN
     SELECT h.IndexDocument INTO v_kind FROM Sal.Tbl_HeadDocument h WHERE h.Company = p_company AND h.RecNo = p_recno;
     SELECT array_agg(w.DRecNo ORDER BY w.DRecNo), array_agg(DISTINCT w.RefRecNo) INTO v_rows, v_heads
       FROM Sal.Tbl_DetailDocument d
-      JOIN Tbl_Clr_DetailDocument w ON w.Company = d.Company AND w.RecNoAdvert = d.DRecNo AND w.RecNoAdvert > 0 AND w.IndexAdvert = v_kind
+      JOIN Tbl_Clr_DetailDocument w ON w.Company = d.Company AND w.RecNoAdvert = d.DRecNo
+                                       AND w.RecNoAdvert > 0 AND w.IndexAdvert = v_kind
       JOIN Tbl_Clr_HeadDocument wh ON wh.Company = w.Company AND wh.RecNo = w.RefRecNo AND wh.RefSale = p_recno
      WHERE d.Company = p_company AND d.RefRecNo = p_recno AND (p_drecno IS NULL OR d.DRecNo = p_drecno)
        AND w.DIndexState = 1;
