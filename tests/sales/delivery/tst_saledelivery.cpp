@@ -566,6 +566,17 @@ private Q_SLOTS:
                  qPrintable(outcome));
         QCOMPARE(fNotes(), QStringLiteral("1124 500 1 1 700 3001 > 7001/1 1x1"));
         QCOMPARE(fStock(), QStringLiteral("500/1=4"));
+
+        // Two invoices taking what there is: the second waits for the first's locks and takes the next
+        // number.
+        QVERIFY(fRunAsSteps(Clear));
+        QVERIFY(fRun(fReceiptSql(500, 1, QStringLiteral("5")) + u';' +
+                     fInvoiceSql(700, 1, {{1, QStringLiteral("2"), 0}}) +
+                     fInvoiceSql(701, 2, {{1, QStringLiteral("3"), 0}})));
+        QCOMPARE(fSecondOfTwoSessions(a, b, Clerk, Second, Password), QStringLiteral("saved"));
+        QCOMPARE(fNotes(),
+                 QStringLiteral("1124 500 1 1 700 3001 > 7001/1 1x2 | 1124 500 2 1 701 3001 > 7011/1 1x3"));
+        QCOMPARE(fStock(), QString());
     }
 
     void serialsGoWithTheRow_data()
