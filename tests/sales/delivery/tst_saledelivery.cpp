@@ -112,17 +112,20 @@ struct Row
 
 // An invoice of customer 100 into warehouse 500, confirmed with its rows (status 2), keys recNo and
 // recNo * 10 + row.
-QString fInvoiceSql(int recNo, int number, const QList<Row> &rows, int reserve = 0)
+QString fInvoiceSql(int recNo, int number, const QList<Row> &rows, int reserve = 0, int seller = 0,
+                    int supplier = 0)
 {
+    const auto key = [](int value) { return value ? QString::number(value) : QStringLiteral("NULL"); };
     QString sql =
-        QStringLiteral(
-            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, "
-            "IndexDocument, DocumentDate, RefForm, RefProcess, RefCustomer, RefCellar, IndexStatus, "
-            "IssuantID, Reserve, IndexSell, IndexDeliveryStatus) VALUES (1, %1, '1403/01/01', %2, "
-            "'F %2', 3001, '1403/02/01', 20, 1, 100, 500, 2, 3, %3, 1, 1);")
+        QStringLiteral("INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, "
+                       "IndexDocument, DocumentDate, RefForm, RefProcess, RefCustomer, RefCellar, "
+                       "IndexStatus, IssuantID, Reserve, IndexSell, IndexDeliveryStatus, RefSeller, "
+                       "RNPersona_Supplier) VALUES (1, %1, '1403/01/01', %2, 'F %2', 3001, '1403/02/01', 20, "
+                       "1, 100, 500, 2, 3, %3, 1, 1, %4, %5);")
             .arg(recNo)
             .arg(number)
-            .arg(reserve);
+            .arg(reserve)
+            .arg(key(seller), key(supplier));
     for (int r = 0; r < rows.size(); ++r)
         sql += QStringLiteral(
                    "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, "
@@ -287,6 +290,55 @@ private Q_SLOTS:
         QVERIFY2(again.startsWith(QStringLiteral("حواله :* در انبار الفبه شماره 1 در تاريخ 1403/02/01*")),
                  qPrintable(again));
         QVERIFY2(again.endsWith(QStringLiteral(" براي اين فاکتور قبلا صادر گرديده است.")), qPrintable(again));
+    }
+
+    void counterParty_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("formal");
+        QTest::newRow("the customer's")
+            << QStringLiteral("UPDATE Main.Tbl_SystemManager SET SalDelivery = 1") << QStringLiteral("7");
+        QTest::newRow("the seller's")
+            << QStringLiteral("UPDATE Main.Tbl_SystemManager SET SalDelivery = 2") << QStringLiteral("8");
+        QTest::newRow("the supplier")
+            << QStringLiteral("UPDATE Sal.Tbl_DefineForm SET UseSupplierAsFormal = 1") << QStringLiteral("9");
+    }
+
+    // The note's counter-party, on the header and its rows: the customer's detail account, the seller's, or
+    // the supplier when the form uses it.
+    void counterParty()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, formal);
+        pRestoreInstallation();
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, SalDelivery) VALUES (1, 1) ON "
+                                "CONFLICT (Company) DO UPDATE "
+                                "SET SalDelivery = 1; UPDATE Sal.Tbl_DefineForm SET UseSupplierAsFormal = 0;"
+                                "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, "
+                                "NamePersona) VALUES (1, 8, 'P8', "
+                                "'فروشنده'), (1, 9, 'P9', 'تامین کننده') ON CONFLICT DO NOTHING;"
+                                "INSERT INTO Sal.Tbl_DefineSeller (Company, RecNo, RNPersona, SellerCode) "
+                                "VALUES (1, 30, 8, '30') ON "
+                                "CONFLICT DO NOTHING;")));
+        QVERIFY(fRun(fInvoiceSql(700, 1, {{1, QStringLiteral("1"), 0}}, 0, 30, 9)));
+        QVERIFY(fRun(setup));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fOutcome([] {
+                     TransactionScope transaction;
+                     SaleDeliveryData::fDeliver(700);
+                     transaction.commit();
+                 }),
+                 QStringLiteral("done"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat(h.RNFormal, ' ', d.RNDFormal) FROM Tbl_Clr_HeadDocument h JOIN "
+                     "Tbl_Clr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo "
+                     "WHERE h.RefSale = 700")),
+                 formal + u' ' + formal);
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Main.Tbl_SystemManager SET SalDelivery = 1; UPDATE Sal.Tbl_DefineForm SET "
+                           "UseSupplierAsFormal = 0")));
     }
 
     void refusals_data()
