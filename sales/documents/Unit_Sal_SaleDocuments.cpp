@@ -15,6 +15,7 @@
 #include "documents/Unit_Sal_BasisDocuments.h"
 #include "documents/Unit_Sal_Functions.h"
 #include "documents/Unit_Sal_HeaderPickers.h"
+#include "documents/Unit_Sal_SaleDelivery.h"
 #include "documents/Unit_Sal_SaleDocumentList.h"
 #include "documents/Unit_Sal_SaleDocumentPrices.h"
 #include "documents/Unit_Sal_SaleDocumentStatusActions.h"
@@ -480,6 +481,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     };
     statusMenu(toolBar, QStringLiteral("وضعیت سند"), Status->fHeaderActions());
     statusMenu(rowsBar, QStringLiteral("وضعیت ردیف"), Status->fRowActions());
+    Delivery = new TSal_SaleDelivery(this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(rowsBar);
@@ -604,8 +606,7 @@ void TForm_Sal_SaleDocuments::pManageForm(int form, int process)
         list[LstSellerName]->Title().SetCaption(SalSession.SalTitleSeller);
         Label_Seller->setText(SalSession.SalTitleSeller + QStringLiteral(" :"));
 
-        // The process does not yet deliver from the sale window.
-        vSendDocCellar = false;
+        vSendDocCellar = fSendDocCellar(vProcess, vPlace.priority);
         vLayout = fSaleFormLayout(vForm, vPlace, fSaleFormsOfSpecial({1, 2, 3}), vSendDocCellar);
         pManageVisible();
         pOpenLists();

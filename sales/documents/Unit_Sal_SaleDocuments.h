@@ -105,6 +105,7 @@ public:
     TSal_TradeRows *Rows;
     // The list page's filter, export and prints.
     TSal_SaleDocumentList *List = nullptr;
+    class TSal_SaleDelivery *Delivery = nullptr;
     TMyDBGrid *MyDBGrid_Exportation;
 
     TMyEdit *MyEdit_LDocumentNo;
