@@ -1,5 +1,3 @@
 #include "Unit_Buy_Module.h"
 
-void pRegisterPurchasingModule()
-{
-}
+void pRegisterPurchasingModule() {}
