@@ -50,6 +50,19 @@ BEGIN
                    NEW.RNProject, NEW.RNGroupProjectFormal, NEW.NoDetection, NEW.DateDetection, NEW.IssuantID,
                    NEW.System, nullif(NEW.RefSale, 0), NEW.RefTreaty, NEW.Selected, NEW.Des, NEW.AutoPrice,
                    NEW.PriceMethod);
+    ELSIF TG_LEVEL = 'STATEMENT' THEN
+        -- An invoice whose rows all came with this statement (a new one) is frozen only by its header.
+        SELECT r.Reason INTO v_reason
+          FROM (SELECT a.Company, a.RefRecNo, count(*) AS Added FROM Added a WHERE a.DIndexDocument = 1169
+                 GROUP BY a.Company, a.RefRecNo) k
+         CROSS JOIN LATERAL (SELECT count(*) AS Rows FROM Tbl_Clr_DetailDocument d
+                              WHERE d.Company = k.Company AND d.RefRecNo = k.RefRecNo) n
+         CROSS JOIN LATERAL (SELECT dbo.Fun_Buy_FrozenReason(k.Company, k.RefRecNo, n.Rows = k.Added) AS Reason) r
+         WHERE r.Reason IS NOT NULL LIMIT 1;
+        IF v_reason IS NOT NULL THEN
+            RAISE EXCEPTION '%', btrim(v_reason) USING ERRCODE = 'check_violation';
+        END IF;
+        RETURN NULL;
     ELSE
         v_company := CASE WHEN TG_OP = 'INSERT' THEN NEW.Company ELSE OLD.Company END;
         v_recno := CASE WHEN TG_OP = 'INSERT' THEN NEW.RefRecNo ELSE OLD.RefRecNo END;
@@ -74,9 +87,16 @@ CREATE OR REPLACE TRIGGER Trg_Buy_InvoiceFrozen BEFORE UPDATE ON Tbl_Clr_HeadDoc
     FOR EACH ROW WHEN (OLD.IndexDocument = 1169 OR NEW.IndexDocument = 1169) EXECUTE FUNCTION dbo.Trg_Buy_InvoiceFrozen();
 CREATE OR REPLACE TRIGGER Trg_Buy_InvoiceFrozen_Gone BEFORE DELETE ON Tbl_Clr_HeadDocument
     FOR EACH ROW WHEN (OLD.IndexDocument = 1169) EXECUTE FUNCTION dbo.Trg_Buy_InvoiceFrozen();
-CREATE OR REPLACE TRIGGER Trg_Buy_InvoiceFrozen_NewRow BEFORE INSERT ON Tbl_Clr_DetailDocument
-    FOR EACH ROW WHEN (NEW.DIndexDocument = 1169) EXECUTE FUNCTION dbo.Trg_Buy_InvoiceFrozen();
-CREATE OR REPLACE TRIGGER Trg_Buy_InvoiceFrozen_Row BEFORE UPDATE OR DELETE ON Tbl_Clr_DetailDocument
+-- Rows added: once per statement and invoice (a save adds all its rows in one statement). A row changed:
+-- only when it goes back or what it holds changes.
+DROP TRIGGER IF EXISTS Trg_Buy_InvoiceFrozen_NewRow ON Tbl_Clr_DetailDocument;
+CREATE TRIGGER Trg_Buy_InvoiceFrozen_NewRow AFTER INSERT ON Tbl_Clr_DetailDocument
+    REFERENCING NEW TABLE AS Added FOR EACH STATEMENT EXECUTE FUNCTION dbo.Trg_Buy_InvoiceFrozen();
+CREATE OR REPLACE TRIGGER Trg_Buy_InvoiceFrozen_Row BEFORE UPDATE ON Tbl_Clr_DetailDocument
+    FOR EACH ROW WHEN (OLD.DIndexDocument = 1169
+                       AND (NEW.DIndexState < OLD.DIndexState OR Clr.Fun_DetailDocumentFrozen(OLD, NEW) IS NOT NULL))
+    EXECUTE FUNCTION dbo.Trg_Buy_InvoiceFrozen();
+CREATE OR REPLACE TRIGGER Trg_Buy_InvoiceFrozen_RowGone BEFORE DELETE ON Tbl_Clr_DetailDocument
     FOR EACH ROW WHEN (OLD.DIndexDocument = 1169) EXECUTE FUNCTION dbo.Trg_Buy_InvoiceFrozen();
 
 COMMENT ON FUNCTION dbo.Trg_Buy_InvoiceFrozen IS
@@ -84,6 +104,8 @@ COMMENT ON FUNCTION dbo.Trg_Buy_InvoiceFrozen IS
 COMMENT ON TRIGGER Trg_Buy_InvoiceFrozen ON Tbl_Clr_HeadDocument IS
     'A frozen purchase invoice keeps its header; no total on the header; confirmed only with rows (dbo.Trg_Buy_InvoiceFrozen).';
 COMMENT ON TRIGGER Trg_Buy_InvoiceFrozen_Row ON Tbl_Clr_DetailDocument IS
+    'A frozen purchase invoice keeps its rows (dbo.Trg_Buy_InvoiceFrozen).';
+COMMENT ON TRIGGER Trg_Buy_InvoiceFrozen_RowGone ON Tbl_Clr_DetailDocument IS
     'A frozen purchase invoice keeps its rows (dbo.Trg_Buy_InvoiceFrozen).';
 COMMENT ON TRIGGER Trg_Buy_InvoiceFrozen_New ON Tbl_Clr_HeadDocument IS
     'A new purchase invoice keeps no total on its header and no sale link but the automatic sale invoice''s (dbo.Trg_Buy_InvoiceFrozen).';
