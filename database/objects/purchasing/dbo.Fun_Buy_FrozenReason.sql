@@ -35,7 +35,6 @@ BEGIN
                 WHERE d.Company = p_company AND d.RefRecNo = p_recno)
        OR EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
                    JOIN Tbl_Ass_HeadAsset a ON a.Company = d.Company AND a.RNInventory = d.DRecNo
-                                           AND a.RefCellar IS NOT DISTINCT FROM d.DRNCellar
                    WHERE d.Company = p_company AND d.RefRecNo = p_recno) THEN
         RETURN 'از سند فوق در عملیات های بعدی استفاده شده است.';
     END IF;

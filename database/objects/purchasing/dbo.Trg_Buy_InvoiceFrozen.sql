@@ -7,7 +7,9 @@
 --   factors, an automatic document, a later document or a fixed asset made from it) its header keeps its
 --   date, warehouse, counterpart, cost centre, project, base, contract, details and description, its rows
 --   keep what they hold (Clr.Fun_DetailDocumentFrozen), no row is added or removed, neither header nor row
---   goes back to temporary, and it is not deleted. Pricing and posting go on: states move forward, prices,
+--   goes back to temporary (but by the purchasing's own take-back, 'Buy.CancelConfirm'), and it is not
+--   deleted (but by a step that deletes confirmed documents, 'Clr.DeleteConfirmed': a fiscal year's
+--   documents). Pricing and posting go on: states move forward, prices,
 --   the posting reference, the rows' accounts, numbers (renumbering), the transfer marks and the edit lock
 --   stay free.
 CREATE OR REPLACE FUNCTION dbo.Trg_Buy_InvoiceFrozen()
@@ -37,8 +39,8 @@ BEGIN
         END IF;
         v_company := OLD.Company;
         v_recno := OLD.RecNo;
-        v_changed := TG_OP = 'DELETE'
-            OR (NEW.IndexState < OLD.IndexState AND NEW.IndexState <= 1)
+        v_changed := (TG_OP = 'DELETE' AND NOT Main.Fun_RuleSwitchedOff('Clr.DeleteConfirmed'))
+            OR (NEW.IndexState < OLD.IndexState AND NEW.IndexState <= 1 AND NOT Main.Fun_RuleSwitchedOff('Buy.CancelConfirm'))
             OR ROW(OLD.Company, OLD.RecNo, OLD.IndexDocument, OLD.IndexBase, OLD.FiscalYear, OLD.DocumentDate,
                    OLD.RNCellar, OLD.RNFormal, OLD.RNGroupFormal, OLD.RNCostCenter, OLD.RNGroupCostFormal,
                    OLD.RNProject, OLD.RNGroupProjectFormal, OLD.NoDetection, OLD.DateDetection, OLD.IssuantID,
@@ -66,9 +68,10 @@ BEGIN
     ELSE
         v_company := CASE WHEN TG_OP = 'INSERT' THEN NEW.Company ELSE OLD.Company END;
         v_recno := CASE WHEN TG_OP = 'INSERT' THEN NEW.RefRecNo ELSE OLD.RefRecNo END;
-        v_changed := TG_OP <> 'UPDATE'
-            OR (NEW.DIndexState < OLD.DIndexState AND NEW.DIndexState <= 1)
-            OR Clr.Fun_DetailDocumentFrozen(OLD, NEW) IS NOT NULL;
+        v_changed := (TG_OP = 'DELETE' AND NOT Main.Fun_RuleSwitchedOff('Clr.DeleteConfirmed'))
+            OR (TG_OP = 'UPDATE' AND NEW.DIndexState < OLD.DIndexState AND NEW.DIndexState <= 1
+                AND NOT Main.Fun_RuleSwitchedOff('Buy.CancelConfirm'))
+            OR (TG_OP = 'UPDATE' AND Clr.Fun_DetailDocumentFrozen(OLD, NEW) IS NOT NULL);
     END IF;
     IF v_changed THEN
         v_reason := dbo.Fun_Buy_FrozenReason(v_company, v_recno);

@@ -152,10 +152,10 @@ private Q_SLOTS:
         pRestoreInstallation();
         Session.UserCode = 0;
         QVERIFY(fRunAsSteps(QStringLiteral(
-            "SELECT Main.SP_SwitchRule('Buy.SaleInvoice', true);"
             "DELETE FROM Tbl_Ass_HeadAsset; DELETE FROM Clr.Tbl_HeadAutoDocument; DELETE FROM "
             "Tbl_Por_NewProductTree;"
-            "DELETE FROM Tbl_Clr_SubCardex; DELETE FROM Tbl_Clr_CardexObject; DELETE FROM Tbl_Clr_DetailPrice;"
+            "DELETE FROM Tbl_Clr_SubCardex; DELETE FROM Tbl_Clr_CardexObject; DELETE FROM "
+            "Tbl_Clr_DetailPrice;"
             "DELETE FROM Tbl_Clr_DetailDocument WHERE RecNoAdvert > 0 AND DIndexDocument <> 1169;"
             "DELETE FROM Tbl_Clr_DetailDocument WHERE RecNoAdvert > 0;"
             "DELETE FROM Tbl_Clr_SubCardex; DELETE FROM Tbl_Clr_CardexObject; DELETE FROM "
@@ -328,8 +328,8 @@ private Q_SLOTS:
                "DRecNo, 1169, 1 FROM Tbl_Clr_DetailDocument WHERE RefRecNo = %1 AND Row = 1"
             << "از سند فوق در عملیات های بعدی استفاده شده است.";
         QTest::newRow("a fixed asset made from a row")
-            << "INSERT INTO Tbl_Ass_HeadAsset (Company, RecNo, RNInventory, RefCellar) SELECT 1, 1, DRecNo, "
-               "DRNCellar FROM Tbl_Clr_DetailDocument WHERE RefRecNo = %1 AND Row = 1"
+            << "INSERT INTO Tbl_Ass_HeadAsset (Company, RecNo, RNInventory) SELECT 1, 1, DRecNo "
+               "FROM Tbl_Clr_DetailDocument WHERE RefRecNo = %1 AND Row = 1"
             << "از سند فوق در عملیات های بعدی استفاده شده است.";
     }
     void frozen()
