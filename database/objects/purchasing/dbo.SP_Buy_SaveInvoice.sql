@@ -12,7 +12,7 @@
 --   is the rate times the row's quantity as typed (to whole rials or three places), or the rate the amount
 --   over the quantity (three places); one that is neither is refused. A priced row (state 3) keeps its price:
 --   pricing changes it. Only a user with the pricing right (2150) writes prices: anyone else's save keeps the
---   stored ones and gives new rows none. Price rows of rows that went are deleted with them;
+--   stored ones and gives new rows none. Price rows of rows that went go with them (the rows' trigger);
 -- - a stored invoice at state 2 or 3 of which no row has an invoice amount goes back to temporary (its
 --   confirmation taken back, nothing else: the warehouse's stock counts are not touched);
 -- - the sale invoice it was made from (RefSale) and the header's total (SumPrice) are never the client's.
@@ -40,7 +40,6 @@ DECLARE
     v_staging boolean := p_lines IS NULL OR jsonb_typeof(p_lines) = 'null';
     v_prices boolean;
     v_reason text;
-    v_rows integer[];
     v_bad record;
     v_count integer;
     v_key integer;
@@ -65,8 +64,6 @@ BEGIN
         IF v_reason IS NOT NULL THEN
             RAISE EXCEPTION '%', btrim(v_reason) USING ERRCODE = 'check_violation';
         END IF;
-        SELECT array_agg(d.DRecNo) INTO v_rows FROM Tbl_Clr_DetailDocument d
-         WHERE d.Company = v_company AND d.RefRecNo = v_recno;
     END IF;
 
     -- The rows' prices as sent, by the row's position (the warehouse save's Line).
@@ -136,13 +133,6 @@ BEGIN
     RecNo := dbo.SP_Clr_SaveDocument(v_h, p_lines);
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_Lines');
     SELECT d.DocumentDate INTO v_date FROM Tbl_Clr_HeadDocument d WHERE d.Company = v_company AND d.RecNo = SP_Buy_SaveInvoice.RecNo;
-
-    -- Price rows of rows that went.
-    IF v_rows IS NOT NULL THEN
-        DELETE FROM Tbl_Clr_DetailPrice p
-         WHERE p.Company = v_company AND p.RefRecNo = ANY (v_rows)
-           AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d WHERE d.Company = p.Company AND d.DRecNo = p.RefRecNo);
-    END IF;
 
     IF v_prices THEN
         IF to_regclass('pg_temp.tmp_buy_prices') IS NULL THEN

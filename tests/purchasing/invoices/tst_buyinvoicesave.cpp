@@ -14,9 +14,10 @@ using Lines = QList<QVariantMap>;
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
 const QString Year = QStringLiteral("1403/01/01");
-constexpr int Buyer = 3;  // every right of the invoice, the confirmation
-constexpr int Clerk = 4;  // the invoice's rights but pricing: sees no amount
-constexpr int Viewer = 5; // may only see invoices
+constexpr int Buyer = 3;    // every right of the invoice, the confirmation
+constexpr int Clerk = 4;    // the invoice's rights but pricing: sees no amount
+constexpr int Viewer = 5;   // may only see invoices
+constexpr int Stranger = 6; // every right of the invoice, in company 2
 constexpr int Cellar = 500;
 constexpr int Supplier = 7;
 
@@ -131,6 +132,10 @@ private Q_SLOTS:
         pAddUser(Clerk, QStringLiteral("منشی خرید"), Password, {2146, 2147, 2148, 1268});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {2146});
         QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (2, 'دو')")));
+        pAddUser(Stranger, QStringLiteral("کارپرداز دیگر"), Password, {2146, 2147, 2148, 2149, 2150, 1268},
+                 2);
+        QVERIFY(fRun(
             QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
                            "ViewDocument, InsertDocument, ConfValue, NotConfValue, Show_Pricing, Active)"
                            " SELECT row_number() OVER (), 1, c, u, 1, 1, 1, 1, 1, 1"
@@ -237,10 +242,17 @@ private Q_SLOTS:
                  QString());
         QCOMPARE(seen, QStringLiteral("500 1000, 2000 3000"));
         QCOMPARE(BuyDailyDocumentsData::fTotals(recNo).SumPrice.toString(), QStringLiteral("4000"));
+        const QString listed =
+            QStringLiteral("SELECT count(*) FROM Clr.SP_SQLHeadDocument(1169, '1403/01/01') "
+                           "WHERE coalesce(Tot, '') NOT IN ('', '0')");
+        QCOMPARE(fUserMessage(listed, {}, &seen), QString());
+        QCOMPARE(seen, QStringLiteral("1"));
 
         pAs(Clerk);
         QVERIFY(!BuyDailyDocumentsData::fShowsPrices());
         QCOMPARE(fUserMessage(priceRows, {}, &seen), QString());
+        QCOMPARE(seen, QStringLiteral("0"));
+        QCOMPARE(fUserMessage(listed, {}, &seen), QString());
         QCOMPARE(seen, QStringLiteral("0"));
         QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE RecNo = ? AND "
                                              "SumPrice IS NOT NULL"),
@@ -296,6 +308,29 @@ private Q_SLOTS:
         }
         pRestoreInstallation();
         QCOMPARE(fPrices(recNo), QStringLiteral("10 10"));
+        // Deleting (2149): not the clerk's; the buyer's, with the rows' price rows; a frozen one by nobody.
+        pAs(Clerk);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Clr.SP_DeleteDocument(?, 1, 1)"), {recNo}),
+                 QStringLiteral("کاربر اجازه اين عمل را ندارد"));
+        pAs(Buyer);
+        const int frozen = fSaved({fLine(1, QStringLiteral("1"), QStringLiteral("10"))});
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("INSERT INTO Clr.Tbl_HeadAutoDocument (RecNo, Company, RefBase, RefAuto) "
+                           "VALUES (1, 1, %1, 0)")
+                .arg(frozen)));
+        pAs(Buyer);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Clr.SP_DeleteDocument(?, 1, 1)"), {frozen}),
+                 QStringLiteral("بر مبنای سند فوق در اسناد اتوماتیک سند صادر شده است."));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Clr.SP_DeleteDocument(?, 1, 1)"), {recNo}), QString());
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE RecNo IN (?, ?)"),
+                        {recNo, frozen}),
+                 QStringLiteral("1"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) FROM Tbl_Clr_DetailPrice p WHERE NOT EXISTS (SELECT 1 FROM "
+                     "Tbl_Clr_DetailDocument d WHERE d.DRecNo = p.RefRecNo)")),
+                 QStringLiteral("0"));
     }
 
     // What makes a stored invoice frozen, and each change it then forbids: through the save, as a user by
@@ -400,6 +435,32 @@ private Q_SLOTS:
                                                      "RefRecNo = %1")
                                           .arg(recNo)),
                  QString());
+    }
+
+    // Another company's invoice is no invoice to a user: not saved over, confirmed, priced onto receipts,
+    // asked about, nor its prices read.
+    void otherCompany()
+    {
+        pAs(Buyer);
+        const int recNo = fSaved({fLine(1, QStringLiteral("2"), QStringLiteral("500"))});
+        pRestoreInstallation();
+        const QString prices = fPrices(recNo);
+        QCOMPARE(fConnectAs(2, Stranger, Password), QString());
+        Session.CompanyCode = 2;
+        QCOMPARE(fRefusal([&] { fSaved({fLine(1, QStringLiteral("3"))}, fHeader(recNo)); }),
+                 QStringLiteral("7/0:رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد."));
+        QCOMPARE(fRefusal([&] { BuyDailyDocumentsData::fConfirm(recNo, 1); }),
+                 QStringLiteral("0/0:رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد."));
+        QVERIFY(!fRefusal([&] { BuyDailyDocumentsData::fPriceReceipts(recNo); }).isEmpty());
+        QCOMPARE(BuyDailyDocumentsData::fChangeRefusal(recNo), QString());
+        QString seen;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailPrice"), {}, &seen),
+                 QString());
+        QCOMPARE(seen, QStringLiteral("0"));
+        Session.CompanyCode = 1;
+        pRestoreInstallation();
+        QCOMPARE(fPrices(recNo), prices);
+        QCOMPARE(fHeld(recNo), QStringLiteral("1403/02/01|500|7|1|1 2 1"));
     }
 
     // The states the invoice may be saved at: up to priced (3) its header's details change; confirmed and
