@@ -409,6 +409,9 @@ private Q_SLOTS:
         // As the user, by statements.
         QVERIFY(fUserMessage(QStringLiteral("DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {recNo})
                     .startsWith(QStringLiteral("permission denied")));
+        // Nor by switching the rules off: no user may.
+        QVERIFY(fUserMessage(QStringLiteral("SELECT Main.SP_SwitchRule('Buy.CancelConfirm', true)"))
+                    .startsWith(QStringLiteral("permission denied")));
         // As the installation, by statements (also with every rule switch set by hand in the session).
         pRestoreInstallation();
         const QStringList statements{
@@ -633,6 +636,18 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DocumentNo::text, ',' ORDER BY DocumentNo) FROM "
                                        "Tbl_Clr_HeadDocument WHERE IndexDocument = 1169")),
                  QStringLiteral("1,2,2,3,4"));
+    }
+
+    // The grid's check of one row leaving it: the warehouse's row checks for the invoice's kind.
+    void rowCheck()
+    {
+        pAs(Buyer);
+        QCOMPARE(BuyDailyDocumentsData::fCheckRow(fHeader(),
+                                                  fLine(2, QStringLiteral("0.4"), QStringLiteral("1000"))),
+                 QString());
+        QVariantMap noItem = fLine(2, QStringLiteral("1"));
+        noItem.remove(QStringLiteral("RNObject"));
+        QCOMPARE(BuyDailyDocumentsData::fCheckRow(fHeader(), noItem), QStringLiteral("کد کالا را وارد کنید"));
     }
 
     // Repeated rows: an item twice without a reference may be numbered apart (111), but not an item made
