@@ -706,6 +706,36 @@ private Q_SLOTS:
                  QStringLiteral("0/2:طرف مقابل سند مبنای ردیف با طرف مقابل فاکتور یکی نیست."));
     }
 
+    // Rows taken from a purchase order: what is open of a confirmed order line, counted over the invoices.
+    void orderRows()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Clr.Tbl_HeadOrderBuy (Company, FiscalYear, RecNo, IndexDocument, DocumentNo, "
+            "DocumentDate, "
+            "ConfDate, IndexStatus) VALUES (1, '1403/01/01', 1, 1166, 1, '1403/01/10', '1403/01/25', 2);"
+            "INSERT INTO Clr.Tbl_DetailOrderBuy (DRecNo, Company, RefRecNo, DIndexDocument, Row, RNObject, "
+            "RNScruple, "
+            "Qty, PriQty, ForQty, DIndexStatus) VALUES (801, 1, 1, 1166, 1, 1, 101, 8, 8, 0, 2)")));
+        const auto ordered = [](const QString &value) {
+            QVariantMap line = fLine(1, value, QStringLiteral("250"));
+            line.insert(QStringLiteral("RecNoAdvert"), 801);
+            line.insert(QStringLiteral("IndexAdvert"), 1166);
+            line.insert(QStringLiteral("AdvertNo"), 1);
+            return line;
+        };
+        QVariantMap header = fHeader();
+        header.insert(QStringLiteral("IndexBase"), 1166);
+        pAs(Buyer);
+        const int recNo = BuyDailyDocumentsData::fSave(header, Lines{ordered(QStringLiteral("5"))}).RecNo;
+        QCOMPARE(fRefusal([&] { BuyDailyDocumentsData::fSave(header, Lines{ordered(QStringLiteral("4"))}); }),
+                 QStringLiteral("0/1:مقدار کالای \"پیچ\" بیشتر از مانده سند مبنا (3) است."));
+        QCOMPARE(fRefusal([&] { BuyDailyDocumentsData::fSave(header, Lines{ordered(QStringLiteral("3"))}); }),
+                 QString());
+        pRestoreInstallation();
+        QCOMPARE(fPrices(recNo), QStringLiteral("250 1250"));
+    }
+
     // Two clerks taking what is open of one receipt row at once: the second waits for the first's lock on
     // the row and is refused, never both served.
     void baseRowsTwoClerks()
