@@ -91,40 +91,42 @@ BEGIN
 
     -- A row taken from a warehouse document holds what the invoice keeps on its header only: the base's
     -- counterpart (when the two kinds name the same sort of counterpart), cost centre and project.
-    SELECT b.Line, CASE
-               WHEN coalesce(v_set.RowFormal, 0) = 0 AND v_formal IS NOT NULL
-                    AND coalesce(nullif(btrim(v_set.StateFormal), ''), '0') <> '0'
-                    AND coalesce(bs.Cellar, 0) = coalesce(v_set.Cellar, 0)
-                    AND coalesce(r.RNDFormal, bh.RNFormal) IS NOT NULL
-                    AND coalesce(r.RNDFormal, bh.RNFormal) <> v_formal
-                   THEN 'طرف مقابل سند مبنای ردیف با طرف مقابل فاکتور یکی نیست.'
-               WHEN coalesce(v_set.RowCostCenter, 0) = 0 AND coalesce(v_set.CostCenter, 0) = 1 AND v_cost IS NOT NULL
-                    AND coalesce(r.RNDCostCenter, bh.RNCostCenter) IS DISTINCT FROM v_cost
-                   THEN 'مرکز مسئولیت سند مبنای ردیف با مرکز مسئولیت فاکتور یکی نیست.'
-               WHEN coalesce(v_set.RowProject, 0) = 0 AND coalesce(v_set.Project, 0) = 1 AND v_project IS NOT NULL
-                    AND coalesce(r.RNDProject, bh.RNProject) IS DISTINCT FROM v_project
-                   THEN 'فعالیت سند مبنای ردیف با فعالیت فاکتور یکی نیست.' END AS Message
-      INTO v_bad
-      FROM pg_temp.Tmp_Buy_Lines b
-      JOIN Tbl_Clr_DetailDocument r ON r.Company = v_company AND r.DRecNo = b.RecNoAdvert
-                                   AND r.DIndexDocument = b.IndexAdvert
-      JOIN Tbl_Clr_HeadDocument bh ON bh.Company = r.Company AND bh.RecNo = r.RefRecNo
-      LEFT JOIN Tbl_Clr_SetupDocuments bs ON bs.Company = r.Company AND bs.IndexKind = r.DIndexDocument
-     WHERE Clr.Fun_WarehouseBase(b.IndexAdvert) AND b.RecNoAdvert > 0
-       AND CASE
-               WHEN coalesce(v_set.RowFormal, 0) = 0 AND v_formal IS NOT NULL
-                    AND coalesce(nullif(btrim(v_set.StateFormal), ''), '0') <> '0'
-                    AND coalesce(bs.Cellar, 0) = coalesce(v_set.Cellar, 0)
-                    AND coalesce(r.RNDFormal, bh.RNFormal) IS NOT NULL
-                    AND coalesce(r.RNDFormal, bh.RNFormal) <> v_formal THEN true
-               WHEN coalesce(v_set.RowCostCenter, 0) = 0 AND coalesce(v_set.CostCenter, 0) = 1 AND v_cost IS NOT NULL
-                    AND coalesce(r.RNDCostCenter, bh.RNCostCenter) IS DISTINCT FROM v_cost THEN true
-               WHEN coalesce(v_set.RowProject, 0) = 0 AND coalesce(v_set.Project, 0) = 1 AND v_project IS NOT NULL
-                    AND coalesce(r.RNDProject, bh.RNProject) IS DISTINCT FROM v_project THEN true
-               ELSE false END
-     ORDER BY b.Line LIMIT 1;
-    IF FOUND THEN
-        RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = v_bad.Message, DETAIL = v_bad.Line::text, HINT = '120';
+    IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Buy_Lines b WHERE b.RecNoAdvert > 0) THEN
+        SELECT b.Line, CASE
+                   WHEN coalesce(v_set.RowFormal, 0) = 0 AND v_formal IS NOT NULL
+                        AND coalesce(nullif(btrim(v_set.StateFormal), ''), '0') <> '0'
+                        AND coalesce(bs.Cellar, 0) = coalesce(v_set.Cellar, 0)
+                        AND coalesce(r.RNDFormal, bh.RNFormal) IS NOT NULL
+                        AND coalesce(r.RNDFormal, bh.RNFormal) <> v_formal
+                       THEN 'طرف مقابل سند مبنای ردیف با طرف مقابل فاکتور یکی نیست.'
+                   WHEN coalesce(v_set.RowCostCenter, 0) = 0 AND coalesce(v_set.CostCenter, 0) = 1 AND v_cost IS NOT NULL
+                        AND coalesce(r.RNDCostCenter, bh.RNCostCenter) IS DISTINCT FROM v_cost
+                       THEN 'مرکز مسئولیت سند مبنای ردیف با مرکز مسئولیت فاکتور یکی نیست.'
+                   WHEN coalesce(v_set.RowProject, 0) = 0 AND coalesce(v_set.Project, 0) = 1 AND v_project IS NOT NULL
+                        AND coalesce(r.RNDProject, bh.RNProject) IS DISTINCT FROM v_project
+                       THEN 'فعالیت سند مبنای ردیف با فعالیت فاکتور یکی نیست.' END AS Message
+          INTO v_bad
+          FROM pg_temp.Tmp_Buy_Lines b
+          JOIN Tbl_Clr_DetailDocument r ON r.Company = v_company AND r.DRecNo = b.RecNoAdvert
+                                       AND r.DIndexDocument = b.IndexAdvert
+          JOIN Tbl_Clr_HeadDocument bh ON bh.Company = r.Company AND bh.RecNo = r.RefRecNo
+          LEFT JOIN Tbl_Clr_SetupDocuments bs ON bs.Company = r.Company AND bs.IndexKind = r.DIndexDocument
+         WHERE Clr.Fun_WarehouseBase(b.IndexAdvert) AND b.RecNoAdvert > 0
+           AND CASE
+                   WHEN coalesce(v_set.RowFormal, 0) = 0 AND v_formal IS NOT NULL
+                        AND coalesce(nullif(btrim(v_set.StateFormal), ''), '0') <> '0'
+                        AND coalesce(bs.Cellar, 0) = coalesce(v_set.Cellar, 0)
+                        AND coalesce(r.RNDFormal, bh.RNFormal) IS NOT NULL
+                        AND coalesce(r.RNDFormal, bh.RNFormal) <> v_formal THEN true
+                   WHEN coalesce(v_set.RowCostCenter, 0) = 0 AND coalesce(v_set.CostCenter, 0) = 1 AND v_cost IS NOT NULL
+                        AND coalesce(r.RNDCostCenter, bh.RNCostCenter) IS DISTINCT FROM v_cost THEN true
+                   WHEN coalesce(v_set.RowProject, 0) = 0 AND coalesce(v_set.Project, 0) = 1 AND v_project IS NOT NULL
+                        AND coalesce(r.RNDProject, bh.RNProject) IS DISTINCT FROM v_project THEN true
+                   ELSE false END
+         ORDER BY b.Line LIMIT 1;
+        IF FOUND THEN
+            RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = v_bad.Message, DETAIL = v_bad.Line::text, HINT = '120';
+        END IF;
     END IF;
 
     -- The header and rows, through the warehouse's save; what is not the client's is set here.
@@ -185,28 +187,30 @@ BEGIN
         IF FOUND THEN
             RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = v_bad.Message, DETAIL = v_bad.Line::text, HINT = '121';
         END IF;
-        -- A priced row's price is pricing's.
-        SELECT t.Line INTO v_count FROM pg_temp.Tmp_Buy_Prices t
-         WHERE t.RowState >= 3
-           AND (coalesce(t.OldRate, 0) <> t.Rate OR coalesce(t.OldAmount, 0) <> t.Amount)
-         ORDER BY t.Line LIMIT 1;
-        IF FOUND THEN
-            RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = 'رکورد انتخابی در وضعیت  قیمت گذاری می باشد.',
-                DETAIL = v_count::text, HINT = '0';
+        -- A priced row's price is pricing's. (A new invoice's rows have no stored price.)
+        IF NOT v_new THEN
+            SELECT t.Line INTO v_count FROM pg_temp.Tmp_Buy_Prices t
+             WHERE t.RowState >= 3
+               AND (coalesce(t.OldRate, 0) <> t.Rate OR coalesce(t.OldAmount, 0) <> t.Amount)
+             ORDER BY t.Line LIMIT 1;
+            IF FOUND THEN
+                RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = 'رکورد انتخابی در وضعیت  قیمت گذاری می باشد.',
+                    DETAIL = v_count::text, HINT = '0';
+            END IF;
+            DELETE FROM Tbl_Clr_DetailPrice p
+             WHERE p.Company = v_company
+               AND p.RecNo = ANY (ARRAY(SELECT t.PriceRecNo FROM pg_temp.Tmp_Buy_Prices t
+                                         WHERE t.PriceRecNo IS NOT NULL AND t.RowState < 3 AND t.Amount = 0));
+            UPDATE Tbl_Clr_DetailPrice p
+               SET RateFactor = t.Rate, TotFactor = t.Amount, SumTot = t.Amount, Tot = t.Amount - t.Others,
+                   Date = v_date
+              FROM pg_temp.Tmp_Buy_Prices t
+             WHERE p.Company = v_company AND p.RecNo = t.PriceRecNo AND t.RowState < 3 AND t.Amount <> 0
+               AND p.RecNo = ANY (ARRAY(SELECT t.PriceRecNo FROM pg_temp.Tmp_Buy_Prices t WHERE t.PriceRecNo IS NOT NULL))
+               AND (p.RateFactor IS DISTINCT FROM t.Rate OR p.TotFactor IS DISTINCT FROM t.Amount
+                    OR p.SumTot IS DISTINCT FROM t.Amount OR p.Tot IS DISTINCT FROM t.Amount - t.Others
+                    OR p.Date IS DISTINCT FROM v_date);
         END IF;
-        DELETE FROM Tbl_Clr_DetailPrice p
-         WHERE p.Company = v_company
-           AND p.RecNo = ANY (ARRAY(SELECT t.PriceRecNo FROM pg_temp.Tmp_Buy_Prices t
-                                     WHERE t.PriceRecNo IS NOT NULL AND t.RowState < 3 AND t.Amount = 0));
-        UPDATE Tbl_Clr_DetailPrice p
-           SET RateFactor = t.Rate, TotFactor = t.Amount, SumTot = t.Amount, Tot = t.Amount - t.Others,
-               Date = v_date
-          FROM pg_temp.Tmp_Buy_Prices t
-         WHERE p.Company = v_company AND p.RecNo = t.PriceRecNo AND t.RowState < 3 AND t.Amount <> 0
-           AND p.RecNo = ANY (ARRAY(SELECT t.PriceRecNo FROM pg_temp.Tmp_Buy_Prices t WHERE t.PriceRecNo IS NOT NULL))
-           AND (p.RateFactor IS DISTINCT FROM t.Rate OR p.TotFactor IS DISTINCT FROM t.Amount
-                OR p.SumTot IS DISTINCT FROM t.Amount OR p.Tot IS DISTINCT FROM t.Amount - t.Others
-                OR p.Date IS DISTINCT FROM v_date);
         SELECT count(*) INTO v_count FROM pg_temp.Tmp_Buy_Prices t WHERE t.PriceRecNo IS NULL AND t.Amount <> 0;
         IF v_count > 0 THEN
             v_key := Main.Fun_TakeKeysByBlock(v_company, 'dbo', 'Tbl_Clr_DetailPrice', v_count);
