@@ -15,7 +15,9 @@
 --   stored ones and gives new rows none. Price rows of rows that went go with them (the rows' trigger);
 -- - a stored invoice at state 2 or 3 of which no row has an invoice amount goes back to temporary (its
 --   confirmation taken back, nothing else: the warehouse's stock counts are not touched);
--- - the sale invoice it was made from (RefSale) and the header's total (SumPrice) are never the client's.
+-- - the sale invoice it was made from (RefSale), the header's total (SumPrice) and the pricing basis
+--   (PriceMethod, pricing's) are never the client's; a stored invoice whose basis was never set is not saved
+--   again once a row is priced.
 --
 -- p_header: the header's columns by name, as dbo.SP_Clr_SaveDocument takes them (RecNo 0 for a new invoice,
 --   DocumentNo 0 for the next number, IndexState the state the window loaded). p_lines: the rows, the staging
@@ -63,6 +65,16 @@ BEGIN
         v_reason := dbo.Fun_Buy_FrozenReason(v_company, v_recno);
         IF v_reason IS NOT NULL THEN
             RAISE EXCEPTION '%', btrim(v_reason) USING ERRCODE = 'check_violation';
+        END IF;
+        -- The pricing basis: an invoice whose basis pricing never set is saved again only while none of its
+        -- rows is priced (the window's basis always differs from an unset one).
+        IF v_old.PriceMethod IS NULL AND v_old.IndexState <= 3 THEN
+            SELECT count(*) INTO v_count FROM Tbl_Clr_DetailDocument d
+             WHERE d.Company = v_company AND d.RefRecNo = v_recno AND d.DIndexState >= 3;
+            IF v_count > 0 THEN
+                RAISE EXCEPTION '%', v_count || ' ردیف از اقلام این سند قیمت گذاری شده است، در صورت تمایل برای تغییر شرط'
+                    || ' قیمت گذاری برگشت از قیمت گذاری صورت پذیرد ' USING ERRCODE = 'check_violation';
+            END IF;
         END IF;
     END IF;
 
@@ -130,7 +142,7 @@ BEGIN
     END IF;
 
     -- The header and rows, through the warehouse's save; what is not the client's is set here.
-    v_h := v_h || jsonb_build_object('indexdocument', 1169, 'sumprice', NULL, 'autoprice', 0,
+    v_h := (v_h - 'pricemethod') || jsonb_build_object('indexdocument', 1169, 'sumprice', NULL, 'autoprice', 0,
                                      'refsale', CASE WHEN v_new THEN NULL ELSE v_old.RefSale END);
     RecNo := dbo.SP_Clr_SaveDocument(v_h, p_lines);
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_Lines');

@@ -466,27 +466,40 @@ private Q_SLOTS:
         QCOMPARE(fHeld(recNo), QStringLiteral("1403/02/01|500|7|1|1 2 1"));
     }
 
-    // The states the invoice may be saved at: up to priced (3) its header's details change; confirmed and
-    // priced rows keep what they hold and a priced row its price; from part posted (4) nothing is saved.
+    // The states the invoice may be saved at: up to priced (3) its header's details change, but a priced
+    // invoice whose pricing basis was never set is not saved again; confirmed and priced rows keep what they
+    // hold and a priced row its price; from part posted (4) nothing is saved.
     void states_data()
     {
         QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("basis");
         QTest::addColumn<QString>("described");
         QTest::addColumn<QString>("repriced");
+        const QString basisUnset =
+            QStringLiteral("0/0:1 ردیف از اقلام این سند قیمت گذاری شده است، در صورت تمایل "
+                           "برای تغییر شرط قیمت گذاری برگشت از قیمت گذاری صورت پذیرد");
         QTest::newRow("temporary") << 1 << ""
+                                   << ""
                                    << "";
         QTest::newRow("confirmed") << 2 << ""
+                                   << ""
                                    << "";
-        QTest::newRow("priced") << 3 << ""
-                                << "0/1:رکورد انتخابی در وضعیت  قیمت گذاری می باشد.";
-        QTest::newRow("part posted") << 4 << "0/0:سند در وضعیت \"سند تکمیل نشده\" می باشد و قابل ویرایش نیست."
+        QTest::newRow("priced, basis never set") << 3 << "" << basisUnset << basisUnset;
+        QTest::newRow("priced, basis set") << 3 << "0"
+                                           << ""
+                                           << "0/1:رکورد انتخابی در وضعیت  قیمت گذاری می باشد.";
+        QTest::newRow("part posted") << 4 << "0"
+                                     << "0/0:سند در وضعیت \"سند تکمیل نشده\" می باشد و قابل ویرایش نیست."
                                      << "0/0:سند در وضعیت \"سند تکمیل نشده\" می باشد و قابل ویرایش نیست.";
-        QTest::newRow("posted") << 5 << "0/0:سند در وضعیت \"سند حسابداری\" می باشد و قابل ویرایش نیست."
+        QTest::newRow("posted") << 5 << ""
+                                << "0/0:سند در وضعیت \"سند حسابداری\" می باشد و قابل ویرایش نیست."
                                 << "0/0:سند در وضعیت \"سند حسابداری\" می باشد و قابل ویرایش نیست.";
     }
+
     void states()
     {
         QFETCH(int, state);
+        QFETCH(QString, basis);
         QFETCH(QString, described);
         QFETCH(QString, repriced);
         pAs(Buyer);
@@ -494,9 +507,11 @@ private Q_SLOTS:
         pRestoreInstallation();
         QVERIFY(fRunAsSteps(
             QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET DIndexState = %2 WHERE RefRecNo = %1;"
-                           "UPDATE Tbl_Clr_HeadDocument SET IndexState = %2 WHERE RecNo = %1")
+                           "UPDATE Tbl_Clr_HeadDocument SET IndexState = %2, PriceMethod = %3 "
+                           "WHERE RecNo = %1")
                 .arg(recNo)
-                .arg(state)));
+                .arg(state)
+                .arg(basis.isEmpty() ? QStringLiteral("NULL") : basis)));
         const int drecno =
             fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"), {recNo})
                 .toInt();
