@@ -340,18 +340,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("cause");
         QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("used"); // the loaded rows' UseRecNo
         QTest::newRow("made from an automatic sale invoice")
             << "SELECT Main.SP_SwitchRule('Buy.SaleInvoice', true); UPDATE Tbl_Clr_HeadDocument SET RefSale "
                "= 77 "
                "WHERE RecNo = %1"
-            << "سند انتخابی بر مبنای فاکتور فروش اتوماتیک صادر شده است،امکان تغییر/حذف وجود ندارد.";
+            << "سند انتخابی بر مبنای فاکتور فروش اتوماتیک صادر شده است،امکان تغییر/حذف وجود ندارد."
+            << "0,0";
         QTest::newRow("factors changed the row's cost")
             << "UPDATE Tbl_Clr_DetailPrice SET RialTax = 90, SumTot = SumTot + 90, Tot = Tot + 90 "
                "WHERE RefRecNo IN (SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = %1 AND Row = 1)"
-            << "عوامل موثر بر ریال فاکتور تغییر کرده ابتدا آنها را حذف کنید.";
+            << "عوامل موثر بر ریال فاکتور تغییر کرده ابتدا آنها را حذف کنید."
+            << "0,0";
         QTest::newRow("an automatic document made from it")
             << "INSERT INTO Clr.Tbl_HeadAutoDocument (RecNo, Company, RefBase, RefAuto) VALUES (1, 1, %1, 0)"
-            << "بر مبنای سند فوق در اسناد اتوماتیک سند صادر شده است.";
+            << "بر مبنای سند فوق در اسناد اتوماتیک سند صادر شده است."
+            << "0,0";
         QTest::newRow("a later document took a row")
             << "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, "
                "IndexDocument, RNCellar, IndexState) VALUES (1, 900, 1, '1403/01/01', '1403/03/01', 1002, "
@@ -361,16 +365,19 @@ private Q_SLOTS:
                "PriValue, DIndexDocument, DRNCellar, DDocumentDate, DFiscalYear, RecNoAdvert, IndexAdvert, "
                "DIndexState) SELECT 1, 9000, 900, 1, 1, 101, 1, 1, 1002, 500, '1403/03/01', '1403/01/01', "
                "DRecNo, 1169, 1 FROM Tbl_Clr_DetailDocument WHERE RefRecNo = %1 AND Row = 1"
-            << "از سند فوق در عملیات های بعدی استفاده شده است.";
+            << "از سند فوق در عملیات های بعدی استفاده شده است."
+            << "1,0";
         QTest::newRow("a fixed asset made from a row")
             << "INSERT INTO Tbl_Ass_HeadAsset (Company, RecNo, RNInventory) SELECT 1, 1, DRecNo "
                "FROM Tbl_Clr_DetailDocument WHERE RefRecNo = %1 AND Row = 1"
-            << "از سند فوق در عملیات های بعدی استفاده شده است.";
+            << "از سند فوق در عملیات های بعدی استفاده شده است."
+            << "1,0";
     }
     void frozen()
     {
         QFETCH(QString, cause);
         QFETCH(QString, refusal);
+        QFETCH(QString, used);
         pAs(Buyer);
         const int recNo = fSaved({fLine(1, QStringLiteral("2"), QStringLiteral("500")),
                                   fLine(3, QStringLiteral("1"), QStringLiteral("700"))});
@@ -381,6 +388,13 @@ private Q_SLOTS:
 
         pAs(Buyer);
         QCOMPARE(BuyDailyDocumentsData::fChangeRefusal(recNo), refusal);
+        QVERIFY(!BuyDailyDocumentsData::fLoad(recNo).isEmpty());
+        QString seen;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT string_agg(UseRecNo::text, ',' ORDER BY Row) FROM "
+                                             "Tbl_Clr_TempExportation"),
+                              {}, &seen),
+                 QString());
+        QCOMPARE(seen, used);
         // Through the save: a new date, a row's quantity, a row more, a row less, the rates.
         const QVariantMap dated = [&] {
             QVariantMap h = fHeader(recNo);
