@@ -62,6 +62,10 @@ BEGIN
             RAISE EXCEPTION '%', 'کد خطا:7  رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.'
                 USING ERRCODE = 'no_data_found';
         END IF;
+        IF v_old.IndexState IS DISTINCT FROM coalesce(nullif(v_h ->> 'indexstate', '')::integer, v_old.IndexState) THEN
+            RAISE EXCEPTION '%', 'کد خطا:6  وضعیت این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد'
+                USING ERRCODE = 'check_violation';
+        END IF;
         v_reason := dbo.Fun_Buy_FrozenReason(v_company, v_recno);
         IF v_reason IS NOT NULL THEN
             RAISE EXCEPTION '%', btrim(v_reason) USING ERRCODE = 'check_violation';

@@ -558,6 +558,18 @@ private Q_SLOTS:
         }
     }
 
+    // An invoice whose state changed since it was loaded (another user confirmed it) is not saved over.
+    void stateChangedElsewhere()
+    {
+        pAs(Buyer);
+        const int recNo = fSaved({fLine(1, QStringLiteral("2"), QStringLiteral("500"))});
+        pAs(Clerk);
+        QCOMPARE(BuyDailyDocumentsData::fConfirm(recNo, 1), 3);
+        pAs(Buyer);
+        QCOMPARE(fRefusal([&] { fSaved({fLine(1, QStringLiteral("2"))}, fHeader(recNo, 1)); }),
+                 QStringLiteral("6/0:وضعیت این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد"));
+    }
+
     // A save of a confirmed invoice of which no row has an invoice amount takes it back to temporary, and
     // touches nothing else of the warehouse: a stock count of the warehouse dated after it stays.
     void noAmountBackToTemporary()
