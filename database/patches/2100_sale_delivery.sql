@@ -30,4 +30,4 @@ CREATE INDEX IF NOT EXISTS Tbl_Por_NewProductTree_Parent ON dbo.Tbl_Por_NewProdu
 GRANT SELECT ON dbo.Tbl_Por_NewProductTree TO tarvanel_user;
 SELECT Main.SP_ProtectTable('dbo', 'Tbl_Por_NewProductTree', NULL, NULL, NULL, 'Company');
 COMMENT ON TABLE dbo.Tbl_Por_NewProductTree IS
-    'Product trees: each node''s parent, item or service, unit and consumption. Read by the consignment return of a sale document''s services; written by production.';
+    'Product trees: each node''s parent, item or service, unit and consumption. Read by the consignment return of a sale document''s services and the purchase invoice''s repeated-row rule; written by production.';
