@@ -59,9 +59,9 @@ constexpr int EditDocumentRight = 3183;
 const QString HeadListSql = TSal_SaleDocumentList::fListSql();
 
 // The session's row buffer holds the rows of the document shown (loaded when it is shown): the header's key
-// only tells whether one is shown.
-const QString BufferSql =
-    QStringLiteral("SELECT * FROM Sal.Tbl_TempExportation WHERE Company = ? AND ?::integer IS NOT NULL");
+// only tells whether one is shown. Read through the function that leaves out the amounts the user may not
+// see.
+const QString BufferSql = QStringLiteral("SELECT * FROM Sal.Fun_RowBuffer(?) WHERE ?::integer IS NOT NULL");
 
 // The process's steps with their forms, in priority order, and the process's own fields.
 const QString PriorFormSql = QStringLiteral(

@@ -127,15 +127,14 @@ TForm_Sal_SubCommission::TForm_Sal_SubCommission(int detailRecNo, const QString 
     ADO_Documents = new DataSet(this);
     ADO_Documents->setSql(
         QStringLiteral(
-            "SELECT d.DRecNo, h.FinalNo, h.DocumentDate, cu.CustomerCode, cu.CustomerName, d.Qty, d.Rate,"
+            "SELECT d.DRecNo, d.FinalNo, d.DocumentDate, cu.CustomerCode, cu.CustomerName, d.Qty, d.Rate,"
             " coalesce(d.Qty, 0) * coalesce(d.Rate, 0) AS Amount, o.CodeObject, o.NameObject, u.NameScruple"
-            " FROM Sal.Tbl_DetailDocument d JOIN Sal.Tbl_HeadDocument h ON h.Company = d.Company AND h.RecNo "
-            "= d.RefRecNo"
-            " LEFT JOIN Sal.View_DefineCustomer cu ON cu.Company = h.Company AND cu.RecNo = h.RefCustomer"
+            " FROM Sal.View_AllDocument d"
+            " LEFT JOIN Sal.View_DefineCustomer cu ON cu.Company = d.Company AND cu.RecNo = d.RefCustomer"
             " LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject AND "
             "coalesce(d.KindOfService, 1) = 1"
             " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = d.Company AND u.RecNo = d.RNScruple"
-            " WHERE d.Company = ? AND d.DRecNo = ANY (?::integer[]) ORDER BY h.DocumentDate, d.DRecNo"),
+            " WHERE d.Company = ? AND d.DRecNo = ANY (?::integer[]) ORDER BY d.DocumentDate, d.DRecNo"),
         {Session.CompanyCode});
     ADO_Documents->setMasterSource(ADO_Hits, {QStringLiteral("ListDRecNo")});
 
@@ -202,14 +201,13 @@ void TForm_Sal_SubCommission::AclPrintExecute(int mode)
     rows.setSql(
         QStringLiteral(
             "SELECT s.RecNo, s.Date, s.SaleAmount, s.ReSaleAmount, s.NetAmount, s.Amount, c.Amount AS Value,"
-            " h.FinalNo, h.DocumentDate, o.CodeObject, o.NameObject, d.Qty, d.Rate,"
+            " d.FinalNo, d.DocumentDate, o.CodeObject, o.NameObject, d.Qty, d.Rate,"
             " coalesce(d.Qty, 0) * coalesce(d.Rate, 0) AS DocAmount,"
             " CASE ? WHEN 1 THEN round(coalesce(d.Qty, 0) * coalesce(d.Rate, 0) * c.Amount / 100, 0)"
             " WHEN 2 THEN coalesce(d.PriQty, 0) * c.Amount END AS TotalAmount"
             " FROM Sal.Tbl_SubCommission s"
             " JOIN Sal.Tbl_ConditionCommission c ON c.Company = s.Company AND c.DRecNo = s.RefCondition"
-            " JOIN Sal.Tbl_DetailDocument d ON d.Company = s.Company AND d.DRecNo = ANY (s.ListDRecNo)"
-            " JOIN Sal.Tbl_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo"
+            " JOIN Sal.View_AllDocument d ON d.Company = s.Company AND d.DRecNo = ANY (s.ListDRecNo)"
             " LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject"
             " WHERE s.Company = ? AND s.RefDRecNo = ? ORDER BY s.Date, s.RecNo, d.DRecNo"),
         {vCalculation, Session.CompanyCode, vDetailRecNo});

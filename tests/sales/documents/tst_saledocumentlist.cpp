@@ -293,13 +293,13 @@ private Q_SLOTS:
 
         QString read;
         QCOMPARE(
-            fUserMessage(QStringLiteral("SELECT string_agg(concat_ws('/', Qty, Rate, Amount, SumTot), ','"
-                                        " ORDER BY RecNo) FROM Sal.SP_PrintDocuments('{100,101}', 1, 11)"),
-                         {}, &read),
+            fUserMessage(
+                QStringLiteral("SELECT string_agg(concat_ws('/', trim_scale(Qty), Rate, Amount, SumTot), ','"
+                               " ORDER BY RecNo) FROM Sal.SP_PrintDocuments('{100,101}', 1, 11)"),
+                {}, &read),
             QString());
-        QCOMPARE(read, amounts
-                           ? QStringLiteral("2.0000/750.0000/1500/1650.0000,3.0000/1000.0000/3000/3000.0000")
-                           : QStringLiteral("2.0000,3.0000"));
+        QCOMPARE(read, amounts ? QStringLiteral("2/750.0000/1500/1650.0000,3/1000.0000/3000/3000.0000")
+                               : QStringLiteral("2,3"));
 
         // The window's list, which the export writes, holds what the server gave.
         const auto window = std::make_unique<TForm_Sal_SaleDocuments>(session.mainWindow.get());
