@@ -422,6 +422,11 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     picker(MyEdit_CustomerCode, SaleHeaderPicks::Kind::Customer, QStringLiteral("لیست مشتریان"));
     picker(MyEdit_CellarCode, SaleHeaderPicks::Kind::Cellar, QStringLiteral("ليست انبارها"));
     picker(MyEdit_SellerCode, SaleHeaderPicks::Kind::Seller, QStringLiteral("لیست واسط فروش"));
+    picker(MyEdit_Project, SaleHeaderPicks::Kind::Project, QStringLiteral("لیست فعالیت"));
+    picker(MyEdit_SupplierCode, SaleHeaderPicks::Kind::Supplier, QStringLiteral("لیست اشخاص و شرکتها"));
+    // A typed project or supplier code names the one the picker offers with it, or none.
+    connect(MyEdit_Project, &QLineEdit::textEdited, this, [this] { pFindProject(); });
+    connect(MyEdit_SupplierCode, &QLineEdit::textEdited, this, [this] { pFindSupplier(); });
     connect(MyEdit_SellerCode, &QLineEdit::textEdited, this, [this] {
         vRNSeller = 0;
         MyEdit_SellerName->clear();
@@ -937,6 +942,8 @@ void TForm_Sal_SaleDocuments::AclFetchExecute()
     Edit_SetNoTax->setText(text("taxid"));
     StaticText_State->setText(text("Status"));
     vRNProject = h.value(QStringLiteral("RefProject")).toInt();
+    vSupplierPersona = h.value(QStringLiteral("RNPersona_Supplier"));
+    vSupplierCompany = h.value(QStringLiteral("RNCompany_Supplier"));
     MyEdit_Project->setText(text("vCodeProject"));
     vIssuantID = h.value(QStringLiteral("IssuantID")).toInt();
     StaticText_DeliveryStatus->setText(text("DeliveryStatus"));
@@ -990,6 +997,7 @@ void TForm_Sal_SaleDocuments::AclClearExecute()
     StaticText_Document->clear();
     StaticText_DeliveryStatus->clear();
     vRecNo = vRNSeller = vRNTreaty = vRNProject = vRefPriorForm = vIssuantID = 0;
+    vSupplierPersona = vSupplierCompany = QVariant();
     vActiveCustomer = vActiveSeller = true;
     pShowSums();
     try {
@@ -1243,12 +1251,45 @@ QVariantMap TForm_Sal_SaleDocuments::fHeaderValues()
         {QStringLiteral("RefPriorForm"), fKey(vRefPriorForm)},
         {QStringLiteral("RefTreaty"), fKey(vRNTreaty)},
         {QStringLiteral("RefProject"), fKey(vRNProject)},
+        {QStringLiteral("RNPersona_Supplier"), vSupplierPersona},
+        {QStringLiteral("RNCompany_Supplier"), vSupplierCompany},
         {QStringLiteral("NoDetection"), MyEdit_NoDetection->text().trimmed()},
         {QStringLiteral("DateDetection"), MyEdit_DateDetection->text().trimmed()},
         {QStringLiteral("DayNo"), MyEdit_DayNo->text().trimmed().isEmpty()
                                       ? QVariant()
                                       : QVariant(MyEdit_DayNo->text().trimmed().toInt())},
         {QStringLiteral("ExternalSale"), vForm.on(QStringLiteral("ExternalSale")) ? 1 : 0}};
+}
+
+void TForm_Sal_SaleDocuments::pFindProject()
+{
+    vRNProject = 0;
+    try {
+        const auto found = SaleHeaderPicks::fFind(SaleHeaderPicks::Kind::Project, vRefProcess, vRefForm,
+                                                  MyEdit_Project->text());
+        if (found) vRNProject = found->recNo;
+        // Without a contract the contract's name box shows the project's.
+        if (vRNTreaty == 0) MyEdit_TreatyName->setText(found ? found->name : QString());
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TForm_Sal_SaleDocuments::pFindSupplier()
+{
+    vSupplierPersona = vSupplierCompany = QVariant();
+    MyEdit_SupplierName->clear();
+    try {
+        const auto found = SaleHeaderPicks::fFind(SaleHeaderPicks::Kind::Supplier, vRefProcess, vRefForm,
+                                                  MyEdit_SupplierCode->text());
+        if (!found) return;
+        const SaleHeaderPicks::SupplierKeys keys = SaleHeaderPicks::fSupplierKeys(found->recNo);
+        vSupplierPersona = keys.persona;
+        vSupplierCompany = keys.company;
+        MyEdit_SupplierName->setText(found->name);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
 }
 
 bool TForm_Sal_SaleDocuments::fErrorInsert()

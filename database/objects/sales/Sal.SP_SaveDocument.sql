@@ -270,6 +270,7 @@ BEGIN
             PERFORM Sal.SP_RaiseDocumentError('مکان فروش را مشخص کنيد.', 0, 'RefDeliverySite');
         END IF;
     END IF;
+    PERFORM Sal.SP_CheckHeaderLinks(v_company, h.RefProject, h.RNPersona_Supplier, h.RNCompany_Supplier);
     IF h.RefPriorForm IS NOT NULL THEN
         SELECT b.RecNo, b.DocumentDate, b.RecieptStatusIndex INTO v_bad FROM Sal.Tbl_HeadDocument b
          WHERE b.Company = v_company AND b.RecNo = h.RefPriorForm FOR KEY SHARE;

@@ -128,7 +128,17 @@ private Q_SLOTS:
             "INSERT INTO Sal.Tbl_DetailForm (Company, DRecNo, RefRecNo, RefCellarKind) VALUES (1, 1, 11, 5);"
             "INSERT INTO Sal.Tbl_DefineSeller (Company, RecNo) VALUES (1, 30), (2, 31);"
             "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName, IsActive)"
-            " VALUES (1, 1, '01', 'حضوری', 1), (1, 2, '02', 'قدیم', 0), (2, 3, '03', 'دیگر', 1);")));
+            " VALUES (1, 1, '01', 'حضوری', 1), (1, 2, '02', 'قدیم', 0), (2, 3, '03', 'دیگر', 1);"
+            // Projects 40 active, 41 inactive, 42 another company's; suppliers 60 (a person) and 61 (a
+            // company) of company 1, 62 of company 2.
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) VALUES"
+            " (1, 40, '040', 'پروژه', 1), (1, 41, '041', 'قدیم', 0), (2, 42, '042', 'دیگر', 1);"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES"
+            " (1, 50, '050', 'تامین'), (2, 52, '052', 'دیگر');"
+            "INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, NameCompany) VALUES"
+            " (1, 51, '051', 'پخش');"
+            "INSERT INTO Sal.Tbl_DefineSupplier (Company, RecNo, RNPersona, RNCompany) VALUES"
+            " (1, 60, 50, NULL), (1, 61, NULL, 51), (2, 62, 52, NULL);")));
         pAddUser(Clerk, QStringLiteral("فروشنده"), Password);
         QVERIFY(fRun(
             QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID,"
@@ -379,8 +389,8 @@ private Q_SLOTS:
     }
 
     // The pickers offer the clerk only what the save takes: its own active, not consignment warehouses of
-    // the form's kinds, the company's active customers in a group, active sale methods; nothing at all in
-    // an inactive process.
+    // the form's kinds, the company's active customers in a group, active sale methods and projects, its
+    // suppliers; nothing at all in an inactive process.
     void pickers_data()
     {
         QTest::addColumn<int>("kind");
@@ -392,6 +402,9 @@ private Q_SLOTS:
         QTest::newRow("customer's groups") << int(K::GroupCustomer) << 1 << QStringLiteral("21");
         QTest::newRow("sale methods") << int(K::SaleMethod) << 1 << QStringLiteral("1");
         QTest::newRow("sellers") << int(K::Seller) << 1 << QStringLiteral("30");
+        QTest::newRow("projects") << int(K::Project) << 1 << QStringLiteral("40");
+        QTest::newRow("suppliers") << int(K::Supplier) << 1 << QStringLiteral("60,61");
+        QTest::newRow("projects, inactive process") << int(K::Project) << 3 << QString();
         QTest::newRow("warehouses, inactive process") << int(K::Cellar) << 3 << QString();
         QTest::newRow("customers, inactive process") << int(K::Customer) << 3 << QString();
         QTest::newRow("methods, inactive process") << int(K::SaleMethod) << 3 << QString();

@@ -588,6 +588,29 @@ private Q_SLOTS:
         const QVariantMap line = TwoLines.at(0);
         QTest::newRow("no customer") << QString() << fHeader({{QStringLiteral("RefCustomer"), 0}}) << TwoLines
                                      << QStringLiteral("لطفا مشتري را وارد کنيد.|0|RefCustomer|");
+        // Projects: 40 active, 41 inactive, 42 another company's; person 50 a supplier, 53 none.
+        const QString links = QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) VALUES"
+            " (1, 40, '040', 'پروژه', 1), (1, 41, '041', 'قدیم', 0), (2, 42, '042', 'دیگر', 1)"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES"
+            " (1, 50, '050', 'تامین'), (1, 53, '053', 'دیگری') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_DefineSupplier (Company, RecNo, RNPersona) VALUES (1, 60, 50)"
+            " ON CONFLICT DO NOTHING;");
+        const QString noProject = QStringLiteral("لطفا فعالیت را وارد کنيد.|0|RefProject|");
+        const QString noSupplier = QStringLiteral("لطفا تامین کننده را وارد کنيد.|0|RNPersona_Supplier|");
+        QTest::newRow("project") << links << fHeader({{QStringLiteral("RefProject"), 40}}) << TwoLines
+                                 << QStringLiteral("saved");
+        QTest::newRow("inactive project")
+            << links << fHeader({{QStringLiteral("RefProject"), 41}}) << TwoLines << noProject;
+        QTest::newRow("another company's project")
+            << links << fHeader({{QStringLiteral("RefProject"), 42}}) << TwoLines << noProject;
+        QTest::newRow("supplier") << links << fHeader({{QStringLiteral("RNPersona_Supplier"), 50}})
+                                  << TwoLines << QStringLiteral("saved");
+        QTest::newRow("a person who supplies nothing")
+            << links << fHeader({{QStringLiteral("RNPersona_Supplier"), 53}}) << TwoLines << noSupplier;
+        QTest::newRow("a supplier's person as a company")
+            << links << fHeader({{QStringLiteral("RNCompany_Supplier"), 50}}) << TwoLines << noSupplier;
         QTest::newRow("unknown customer")
             << QString() << fHeader({{QStringLiteral("RefCustomer"), 999}}) << TwoLines
             << QStringLiteral("لطفا مشتري را وارد کنيد.|0|RefCustomer|");

@@ -648,9 +648,13 @@ private Q_SLOTS:
         QCOMPARE(fQuantityFromText(rows.asString(QStringLiteral("Qty"))).toString(), QStringLiteral("3"));
         QCOMPARE(again->MyEdit_SumAmount->text(), QStringLiteral("3,752"));
 
-        QVERIFY(
-            fRun(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET FullDes = 'تحویل در محل', DetectNumber = 41,"
-                                " RNCompany_Supplier = 77 WHERE Company = 1 AND RefForm = 15")));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, NameCompany) VALUES"
+            " (1, 77, '77', 'تامین') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_DefineSupplier (Company, RecNo, RNCompany) VALUES (1, 1, 77)"
+            " ON CONFLICT DO NOTHING;"
+            "UPDATE Sal.Tbl_HeadDocument SET FullDes = 'تحویل در محل', DetectNumber = 41,"
+            " RNCompany_Supplier = 77 WHERE Company = 1 AND RefForm = 15")));
         again->CADO_HeadDocument();
         again->ADO_HeadDocument.first();
         QVERIFY(again->AclEdit->isEnabled());

@@ -90,8 +90,9 @@ class tst_TradeRows : public QObject
     {
         rows.pSetSettings(settings);
         rows.ADO_Exportation.setCachedUpdates(true);
+        // The sale window's source: the session's buffer rows, read as its user may see them.
         rows.ADO_Exportation.setSql(TSal_TradeRows::fRowsSql(QStringLiteral(
-                                        "SELECT * FROM Sal.Tbl_DetailDocument WHERE RefRecNo = ?")),
+                                        "SELECT * FROM Sal.Fun_RowBuffer(1) WHERE ?::integer IS NOT NULL")),
                                     {QVariant(QMetaType(QMetaType::Int))});
         rows.ADO_Exportation.open();
         rows.MyDBGrid_Exportation->SetDataSource(&rows.ADO_Exportation);
