@@ -217,6 +217,8 @@ void TSal_SaleDocumentList::pAddItems(TForm_Main_Filter &filter)
     vFields << QStringLiteral("Qty");
     list(QStringLiteral("RefBelong"), QStringLiteral("عامل"), QStringLiteral("Sal.Tbl_DefineBelong"),
          QStringLiteral("RecNo,BelongName"), {}, QStringLiteral("رديف,عنوان"), QStringLiteral("0,280"));
+    filter.pAddItemInt(QStringLiteral("BasisNo"), QStringLiteral("شماره سند مبنا"));
+    vFields << QStringLiteral("BasisNo");
     filter.pAddItemInt(QStringLiteral("SerialNo"), QStringLiteral("شماره سريال"));
     vFields << QStringLiteral("SerialNo");
     filter.pAddItemStr(QStringLiteral("NoDetection"), QStringLiteral("شماره پیگیری"));

@@ -167,6 +167,15 @@ private Q_SLOTS:
             "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, Qty,"
             " Rate, Des) VALUES (1, 1, 100, 1, 2, 2, 750, 'ردیف 50%'), (1, 2, 101, 1, 2, 3, 1000,"
             " 'ردیف عادی')")));
+        // Rows built on others: 102's on document 1's row (100), 103's on warehouse document 7's row.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo,"
+            " DocumentDate, IndexState) VALUES (1, 800, '1403/01/01', 1124, 7, '1403/02/01', 1);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, DIndexState,"
+            " DIndexDocument) VALUES (1, 8001, 800, 1, NULL, 1, 1124);"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, Qty,"
+            " RecNoAdvert, IndexAdvert) VALUES (1, 3, 102, 1, 2, 1, 1, 3002), (1, 4, 103, 1, 2, 1, 8001, "
+            "1124)")));
     }
 
     void init() { ScriptedResponder::clear(); }
@@ -205,6 +214,13 @@ private Q_SLOTS:
             << QStringLiteral("[{\"Field\": \"RefCellar\", \"Chosen\": [\"501\"]}]") << QStringLiteral("102");
         QTest::newRow("another company's customer")
             << QStringLiteral("[{\"Field\": \"RefCustomer\", \"Chosen\": [\"70\"]}]") << QString();
+        QTest::newRow("basis sale document")
+            << QStringLiteral("[{\"Field\": \"BasisNo\", \"Low\": \"1\", \"High\": \"1\"}]")
+            << QStringLiteral("102");
+        QTest::newRow("basis warehouse document")
+            << QStringLiteral("[{\"Field\": \"BasisNo\", \"Low\": \"7\"}]") << QStringLiteral("103");
+        QTest::newRow("any basis") << QStringLiteral("[{\"Field\": \"BasisNo\", \"High\": \"100\"}]")
+                                   << QStringLiteral("102,103");
         QTest::newRow("two items") << QStringLiteral("[{\"Field\": \"RefCellar\", \"Chosen\": [\"500\"]},"
                                                      " {\"Field\": \"FullDes\", \"Text\": \"نقدی\"}]")
                                    << QStringLiteral("100");
