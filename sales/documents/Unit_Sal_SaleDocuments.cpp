@@ -390,7 +390,8 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
             keys << ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
         return keys;
     };
-    listContext.documentTitle = [this] {
+    // A QString, not the builder of its parts: the parts are temporaries of the call.
+    listContext.documentTitle = [this]() -> QString {
         return QStringLiteral("شماره : ") + MyEdit_RDocumentNo->text() + QStringLiteral(" / تاريخ : ") +
                MyEdit_DocumentDate->text() + QStringLiteral(" / ") + Label_CustomerName->text() + u' ' +
                MyEdit_CustomerName->text();

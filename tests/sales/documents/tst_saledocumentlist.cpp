@@ -5,6 +5,7 @@
 #include "Unit_Clr_Module.h"
 #include "Unit_Sal_Module.h"
 #include "UserRoles.h"
+#include "XlsxCheck.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
@@ -15,6 +16,7 @@
 #include "documents/Unit_Sal_SaleDocumentTotals.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
 #include "session/Unit_Main_PrintManagement.h"
@@ -22,8 +24,10 @@
 
 #include <QAction>
 #include <QDir>
+#include <QMenu>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace UserRoles;
@@ -386,6 +390,57 @@ private Q_SLOTS:
         Q_EMIT window->Rows->totalsChanged();
         QCOMPARE(window->MyEdit_SumAmount->text(), amounts ? QStringLiteral("250") : QString());
         window->AclUndo->trigger();
+    }
+
+    // The Excel menu's goods-and-services and sale-list exports: the document's rows under the document's
+    // title or the window's, on the sheet "فاکتور فروش", as openpyxl reads the workbook back; prices and
+    // amounts only for a clerk with the amounts right.
+    void rowsExports_data()
+    {
+        QTest::addColumn<bool>("goods");
+        QTest::addColumn<bool>("amounts");
+        QTest::newRow("goods and services") << true << true;
+        QTest::newRow("goods and services, no amounts") << true << false;
+        QTest::newRow("sale list") << false << true;
+        QTest::newRow("sale list, no amounts") << false << false;
+    }
+    void rowsExports()
+    {
+        QFETCH(bool, goods);
+        QFETCH(bool, amounts);
+        actAsClerk(amounts);
+        const auto administrator = qScopeGuard([this] { actAsAdministrator(); });
+        const auto window = std::make_unique<TForm_Sal_SaleDocuments>(session.mainWindow.get());
+        window->pManageForm(11, 1);
+        window->AclFirst->trigger();
+        QCOMPARE(window->vRecNo, 100);
+        QCOMPARE(window->List->PopupMenu_Excel->actions().size(), 3);
+        TSal_SaleDocumentList::RowsExport rows = window->List->fRowsExport(goods);
+        QVERIFY(rows.data && rows.grid);
+        QCOMPARE(rows.sheet, QStringLiteral("فاکتور فروش"));
+        QCOMPARE(rows.title.startsWith(QStringLiteral("شماره : 1 / تاريخ : 1403/02/01")), goods);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("rows.xlsx"));
+        ScriptedResponder::start();
+        {
+            TForm_Main_ExportTo exporter;
+            exporter.vShowExcel = false;
+            exporter.AddFieldToLisBox(rows.data.get(), rows.grid.get(), rows.title, rows.sheet);
+            exporter.MyEdit_PathFileName->setText(path);
+            QCOMPARE(exporter.AclExportToExcelExecute(), path);
+        }
+        ScriptedResponder::stop();
+        const QJsonObject sheet = XlsxCheck::fSheet(XlsxCheck::fReadBack(path), 0);
+        QCOMPARE(sheet.value(QStringLiteral("name")).toString(), QStringLiteral("فاکتور فروش"));
+        QStringList cells;
+        const QJsonObject all = sheet.value(QStringLiteral("cells")).toObject();
+        for (auto c = all.begin(); c != all.end(); ++c)
+            cells << c.value().toObject().value(QStringLiteral("v")).toVariant().toString();
+        for (const char *shown : {"مقدار", "شرح", "ردیف 50%"})
+            QVERIFY2(cells.contains(QString::fromUtf8(shown)), shown);
+        QCOMPARE(cells.contains(QStringLiteral("عنوان مشتري")), !goods);
+        QCOMPARE(cells.contains(QStringLiteral("في واحد")), amounts);
+        QCOMPARE(cells.contains(QStringLiteral("750")), amounts);
     }
 
     // The header's box turns the goods list's stock column on and off; the form's layout keeps the choice.
