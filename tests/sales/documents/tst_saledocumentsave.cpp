@@ -934,6 +934,17 @@ private Q_SLOTS:
         lines[0].insert(QStringLiteral("priqty"), 3);
         const QVariantMap again{
             fHeader({{QStringLiteral("RecNo"), saved.RecNo}, {QStringLiteral("IndexStatus"), 1}})};
+        // The grid's check of the row leaves it: checked with its stored price (no question of a price of
+        // 0), and none given back.
+        QVERIFY(!SaleDocumentsData::fCheckRow(again, lines[0]));
+        QVariantMap checkHeader = again;
+        checkHeader.insert(QStringLiteral("Company"), 1);
+        QCOMPARE(fCountAs(QStringLiteral("SELECT concat_ws(' ', r -> 'rate' IS NOT NULL, r -> 'currate' IS "
+                                         "NOT NULL, trim_scale((r ->> 'qty')::numeric)) FROM "
+                                         "Sal.SP_CheckDocumentRow(%1::jsonb, %2::jsonb) r")
+                              .arg(fQuoted(SaleDocumentsData::fJson(checkHeader)),
+                                   fQuoted(SaleDocumentsData::fJson(lines[0])))),
+                 QStringLiteral("f f 3"));
         if (byLines) {
             SaleDocumentsData::fSave(again, lines);
         } else {
