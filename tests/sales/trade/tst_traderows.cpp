@@ -862,6 +862,17 @@ private Q_SLOTS:
             QVERIFY(fTradeColumnShown(s, tcQty) && fTradeColumnShown(s, tcNameValuta));
             QCOMPARE(fNextOpenColumn(s, open, tcQty), int(amounts ? tcRate : tcNameValuta));
         }
+        // A row without a price is asked about only by a user who sees prices.
+        TradeRowSettings rial = fSaleSettings();
+        TradeRowValues row;
+        row.nameObject = QStringLiteral("پیچ");
+        row.rnScruple = 101;
+        row.qty = row.priQty = fDec(QStringLiteral("2"));
+        for (bool amounts : {true, false}) {
+            rial.showAmounts = amounts;
+            const std::optional<TradeRowFault> fault = fRowFault(rial, row, 3);
+            QCOMPARE(fault.has_value() && fault->column == tcRate, amounts);
+        }
     }
 
     // A gift row, a row whose item is given elsewhere as a gift, a confirmed row and the rows of a gift
