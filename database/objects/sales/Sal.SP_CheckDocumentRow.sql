@@ -25,7 +25,8 @@ BEGIN
         PERFORM Sal.SP_HiddenPrices(v_actor.Company,
                                     coalesce((SELECT d.RecNo FROM Sal.Tbl_HeadDocument d
                                                WHERE d.Company = v_actor.Company AND d.RecNo = h.RecNo
-                                                 AND d.RefForm = h.RefForm AND d.RefProcess = h.RefProcess), 0));
+                                                 AND d.RefForm = h.RefForm AND d.RefProcess = h.RefProcess), 0),
+                                    h);
     END IF;
     PERFORM Sal.SP_CheckDocumentRows(v_actor.Company, v_actor.UserID, v_form, h, v_accept, false);
     SELECT to_jsonb(l) - 'line' - 'stored' - Sal.Fun_HiddenAmountColumns('sal.tbl_tempexportation') INTO v_row

@@ -304,7 +304,7 @@ BEGIN
     UPDATE pg_temp.tmp_sal_lines l SET Stored = true WHERE l.DRecNo <> 0;
     -- A user who may not see amounts was shown no prices to send back.
     IF NOT Sal.Fun_ShowsSaleAmounts() THEN
-        PERFORM Sal.SP_HiddenPrices(v_company, v_recno);
+        PERFORM Sal.SP_HiddenPrices(v_company, v_recno, h);
     END IF;
     PERFORM Sal.SP_CheckDocumentRows(v_company, v_user, v_form, h, v_accept);
     -- What the rows name: their sale centre, method and site, locked as the header's.
@@ -455,9 +455,6 @@ BEGIN
                  CROSS JOIN LATERAL (SELECT l.RNValuta IS NOT NULL AND l.RNValuta IS DISTINCT FROM v_base_currency AS Foreign) x
                  WHERE l.IsGift = 0 AND l.KindOfService IN (1, 2)), v_company) p
      WHERE p.DRecNo IS NOT NULL;
-    IF NOT Sal.Fun_ShowsSaleAmounts() THEN
-        PERFORM Sal.SP_HiddenPrices(v_company, v_recno, v_prices, v_base_currency);
-    END IF;
     -- A row that names no declaration row takes the one its price came from.
     UPDATE pg_temp.tmp_sal_lines l
        SET RefSalePrice = CASE WHEN p.rate = CASE WHEN l.RNValuta IS NOT NULL AND l.RNValuta IS DISTINCT FROM v_base_currency

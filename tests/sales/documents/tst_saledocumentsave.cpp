@@ -957,7 +957,19 @@ private Q_SLOTS:
         // The goods row made another item: the old price is not that item's; item 2 has no declared price.
         lines = fBufferLines();
         lines[0].insert(QStringLiteral("rnobject"), 2);
+        lines[0].insert(QStringLiteral("qty"), 3);
+        lines[0].insert(QStringLiteral("priqty"), 3);
         QCOMPARE(fSaveOutcome(again, lines).section(u'|', 1, 3), QStringLiteral("1|Rate|ZeroPrice"));
+        // Once item 2 has a declared price, the row takes it.
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, RefValuta,"
+            " RefIssuant, IndexStatus) VALUES (1, 61, '1403/01/01', 2, '1403/01/10', 1, 3, 1);"
+            "INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, KindOfService, RefObject,"
+            " RefScruple, LowQty, HighQty, Rate, IndexTypePrice) VALUES (1, 611, 61, 1, 1, 2, 101, 1, 100, "
+            "777, 2);"
+            "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE RecNo = 61;")));
+        SaleDocumentsData::fSave(again, lines);
+        QCOMPARE(fValue(StoredRows.arg(saved.RecNo)), QStringLiteral("1 3 777, 2 1 250000 | 252331"));
     }
 
     // The main unit's figure of a quantity typed in the second unit keeps the six places the two-unit panel
