@@ -94,8 +94,8 @@ QString fRows()
     return u'[' + rows.join(QStringLiteral(", ")) + u']';
 }
 
-// The server's execution time of sql, the best of runs after two warm-ups.
-double fServerMs(const QString &sql, const QVariantList &values, int runs = 30)
+// The server's execution time of sql, the best of runs after two warm-ups (first: the first run's).
+double fServerMs(const QString &sql, const QVariantList &values, int runs = 30, double *first = nullptr)
 {
     double best = 1e300;
     for (int i = 0; i < runs + 2; ++i) {
@@ -106,6 +106,7 @@ double fServerMs(const QString &sql, const QVariantList &values, int runs = 30)
             throw SqlError(q.lastError().text());
         const QJsonDocument plan = QJsonDocument::fromJson(q.value(0).toString().toUtf8());
         const double ms = plan.array().at(0).toObject().value(QStringLiteral("Execution Time")).toDouble();
+        if (i == 0 && first) *first = ms;
         if (i >= 2) best = std::min(best, ms);
     }
     return best;
@@ -131,7 +132,10 @@ int main(int argc, char **argv)
         const QVariantList values{Company, document, rows};
         const QString evaluation =
             QStringLiteral("SELECT * FROM Sal.SP_BelongTODetailDocument(?, ?::jsonb, ?::jsonb, '[]')");
-        const double ms = fServerMs(evaluation, values);
+        // The session's first calls plan the function's statement for their values (PL/pgSQL takes a
+        // generic plan from the sixth on): what a window's first evaluation costs.
+        double first = 0;
+        const double ms = fServerMs(evaluation, values, 30, &first);
         const QString baseline = QStringLiteral(
             "SELECT count(*) FROM jsonb_array_elements(?::jsonb) e"
             " JOIN Sal.Tbl_DefineBelong b ON b.Company = ? AND b.IsActive = 1 AND b.IndexDocumentUse = 1"
@@ -148,9 +152,11 @@ int main(int argc, char **argv)
             values);
         lines.next();
         std::printf(
-            "mandatory factors of 50 rows, 20 factors: %.2f ms server time (aim < 5), %.1f x the plain"
-            " join of their tiers (%.2f ms); %d amount lines, %d gifts, %d factors applied\n",
-            ms, ms / base, base, lines.value(0).toInt(), lines.value(1).toInt(), lines.value(2).toInt());
+            "mandatory factors of 50 rows, 20 factors: %.2f ms server time (aim < 5; the session's first"
+            " call %.2f ms), %.1f x the plain join of their tiers (%.2f ms); %d amount lines, %d gifts, %d"
+            " factors applied\n",
+            ms, first, ms / base, base, lines.value(0).toInt(), lines.value(1).toInt(),
+            lines.value(2).toInt());
     } catch (const SqlError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.text));
         db.rollback();

@@ -12,9 +12,11 @@
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "documents/Unit_Sal_BasisDocuments.h"
 #include "documents/Unit_Sal_Functions.h"
 #include "documents/Unit_Sal_HeaderPickers.h"
 #include "documents/Unit_Sal_SaleDocumentList.h"
+#include "documents/Unit_Sal_SaleDocumentPrices.h"
 #include "documents/Unit_Sal_SaleDocumentTotals.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
 #include "forms/Unit_Messages.h"
@@ -274,7 +276,10 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     Rows = new TSal_TradeRows(entry);
     MyDBGrid_Exportation = Rows->MyDBGrid_Exportation;
     connect(Rows, &TSal_TradeRows::totalsChanged, this, [this] { pSumAmount(); });
-    Rows->vHooks.price = [this](const TradePriceRequest &request) { return fRowPrice(request); };
+    Rows->vHooks.price = [this](const TradePriceRequest &request) {
+        return TSal_SaleDocumentPrices::fRowPrice(this, request);
+    };
+    Rows->vHooks.basisRows = [this] { SaleBasis::pAdvertNo(this); };
     connect(CheckBox_ShowStock, &QCheckBox::toggled, Rows, &TSal_TradeRows::pSetListStock);
 
     const auto total = [](const char *name, QWidget *parent) {
@@ -331,6 +336,10 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     Panel_Figures->documentDate = [this] { return MyEdit_DocumentDate->text(); };
     connect(MyEdit_DocumentDate, &QLineEdit::editingFinished, Panel_Figures,
             &TSal_SaleDocumentFigures::pShowCustomerAccount);
+    for (QLineEdit *box :
+         {static_cast<QLineEdit *>(MyEdit_DocumentDate), static_cast<QLineEdit *>(MyEdit_CustomerCode)})
+        connect(box, &QLineEdit::editingFinished, this,
+                [this] { TSal_SaleDocumentPrices::pRefreshPrice(this); });
     detail->addWidget(Panel_Figures);
     detail->addLayout(bottom);
 
@@ -372,7 +381,8 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     head->addLayout(dates);
     head->addWidget(MyDBGrid_ListDocument);
 
-    AclSelectForm = fAddAction("AclSelectForm", QStringLiteral("سند مبنا"), [] {});
+    AclSelectForm =
+        fAddAction("AclSelectForm", QStringLiteral("سند مبنا"), [this] { SaleBasis::pSelectSalForm(this); });
     AclSelectForm->setVisible(false);
 
     TSal_SaleDocumentList::Context listContext;
@@ -451,8 +461,9 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclFirst, AclBack, AclNext, AclLast,
-                         AclSelectForm, List->AclFilter, List->AclExportTo, List->AclPrinting,
-                         List->AclPrintPreview, List->AclPrintSetup, AclExit});
+                         AclSelectForm, TSal_SaleDocumentPrices::fAddFactorAction(this), List->AclFilter,
+                         List->AclExportTo, List->AclPrinting, List->AclPrintPreview, List->AclPrintSetup,
+                         AclExit});
     // The rows' own actions on a line of their own, so that both lines fit a small screen.
     auto *rowsBar = new QToolBar(this);
     rowsBar->addActions(
@@ -763,34 +774,6 @@ void TForm_Sal_SaleDocuments::pRowDefaults()
     Rows->vDefaults = defaults;
 }
 
-std::optional<TradePrice> TForm_Sal_SaleDocuments::fRowPrice(const TradePriceRequest &request)
-{
-    if (request.item == 0 || request.unit == 0) return std::nullopt;
-    SalePriceRow row;
-    row.KindOfService = request.kind;
-    row.RNObject = request.item;
-    row.RNScruple = request.unit;
-    row.Qty = request.qty;
-    row.DocumentDate = MyEdit_DocumentDate->text();
-    row.RefCustomer = vCostCenter ? 0 : vRNCustomer;
-    row.GroupCustomer = DBLookupComboBox_GroupCustomer->currentData().toInt();
-    row.RefSaleCenter =
-        request.saleCenter ? request.saleCenter : DBLookupCombo_SaleCenter->currentData().toInt();
-    row.RefSaleMethod =
-        request.saleMethod ? request.saleMethod : DBLookupCombo_SaleMethod->currentData().toInt();
-    row.RefProcess = vRefProcess;
-    row.RNValuta = request.valuta;
-    const SalePrice found = fSalePrice(row);
-    if (!found.fFound()) return std::nullopt;
-    TradePrice price;
-    price.rate = found.Rate;
-    price.curRate = found.Rate;
-    price.refSalePrice = found.DRecNo;
-    // A final price is kept unless the user may change prices.
-    price.editRate = price.editCurRate = !found.fFinal() || vAccessChangePrice;
-    return price;
-}
-
 void TForm_Sal_SaleDocuments::pOpenLists()
 {
     // The warehouses the user may issue documents from, of the inventory kinds the form sells.
@@ -929,7 +912,7 @@ void TForm_Sal_SaleDocuments::AclFetchExecute()
     MyEdit_TreatyCode->setText(text("TreatyNo"));
     MyEdit_TreatyName->setText(text("TreatyName"));
     vRefPriorForm = h.value(QStringLiteral("RefPriorForm")).toInt();
-    MyEdit_Form->setText(vRefPriorForm == 0 ? QString() : QString::number(vRefPriorForm));
+    MyEdit_Form->setText(SaleBasis::fAdvertNo(vRefPriorForm));
     CheckBox_Reserve->setChecked(h.value(QStringLiteral("Reserve")).toInt() == 1);
     MyEdit_SerialNo->setText(text("SerialNo"));
     MyEdit_PreAmount->setText(text("PreAmount"));
@@ -959,6 +942,7 @@ void TForm_Sal_SaleDocuments::AclFetchExecute()
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
+    vBeforeDate = TSal_SaleDocumentPrices::fPricedKey(this);
 }
 
 void TForm_Sal_SaleDocuments::pSumAmount()
@@ -1033,6 +1017,7 @@ void TForm_Sal_SaleDocuments::AclClearExecute()
     }
     if (vRNCustomer == 0) pFilterGroupCustomer();
     pRowDefaults();
+    vBeforeDate = TSal_SaleDocumentPrices::fPricedKey(this);
     try {
         SaleDocumentsData::pClearBuffer();
     } catch (const SqlError &error) {
@@ -1300,6 +1285,7 @@ bool TForm_Sal_SaleDocuments::fErrorInsert()
 
 void TForm_Sal_SaleDocuments::pSave()
 {
+    TSal_SaleDocumentPrices::pRefreshPrice(this);
     // A stored document keeps what the window shows but does not change (the description, the delivery
     // address, the accounting groups, the chain number, the supplier...): the save writes the header as sent.
     QVariantMap header;

@@ -84,6 +84,8 @@ public:
     int vRecNo = 0;
     int vIssuantID = 0;
     int vTag = 0;
+    // What the rows were last priced for (date, party, customer group).
+    QString vBeforeDate;
     // The fiscal year whose documents the list holds (empty: the session's).
     QString vFiscalYear;
     // The shown document's party and seller are active ones.
@@ -202,6 +204,8 @@ protected:
     void pFindSupplier();
 
 private:
+    friend class TSal_BasisPicker;
+    friend class TSal_SaleDocumentPrices;
     // The process's steps and the form's place among them; the numbering row of the form for the year.
     void CADO_PriorForm();
     void pManageDocument();
@@ -226,8 +230,6 @@ private:
     // The rows' settings from the form, and the header values new rows take.
     void pRowSettings();
     void pRowDefaults();
-    // The declared price of a row for the header shown (none when no declaration applies).
-    std::optional<TradePrice> fRowPrice(const TradePriceRequest &request);
     // While editing, the totals from the rows; in browse, the stored document's.
     void pSumAmount();
     void pShowSums();

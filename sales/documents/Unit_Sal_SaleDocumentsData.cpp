@@ -127,6 +127,16 @@ SaleSavedDocument SaleDocumentsData::fSave(const QVariantMap &header,
                                 {::fJsonText(headerObject), fJsonArg(lines), choicesText})));
 }
 
+SaleSavedDocument SaleDocumentsData::fSaveFactors(int recNo,
+                                                  const std::optional<QList<SaleFactorChoice>> &choices,
+                                                  const QStringList &accept)
+{
+    const QVariant choicesText =
+        choices ? QVariant(fSaleFactorChoicesJson(*choices)) : QVariant(QMetaType(QMetaType::QString));
+    return fSaved(fObject(fCall(QStringLiteral("SELECT Sal.SP_SaveBelong(?, ?::jsonb, ?::jsonb)"),
+                                {recNo, choicesText, ::fJsonText(QJsonArray::fromStringList(accept))})));
+}
+
 std::optional<SaleDocumentRefused> SaleDocumentsData::fCheckRow(const QVariantMap &header,
                                                                 const QVariantMap &line)
 {

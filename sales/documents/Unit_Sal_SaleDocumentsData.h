@@ -102,6 +102,13 @@ public:
                                    const std::optional<QList<QVariantMap>> &lines = std::nullopt,
                                    const std::optional<QList<SaleFactorChoice>> &choices = std::nullopt);
 
+    // Saves the factors of a stored temporary document alone (Sal.SP_SaveBelong): valued again over its
+    // stored rows with the choices (rows named by their DRecNo; none: the choices its factors hold) and
+    // written, with its gift rows and totals, by the save above with all its rights and checks.
+    static SaleSavedDocument
+    fSaveFactors(int recNo, const std::optional<QList<SaleFactorChoice>> &choices = std::nullopt,
+                 const QStringList &accept = {});
+
     // The checks of one row as the grid runs them on leaving it (the save runs the same on every row): the
     // refusal or question, or nothing when the row passes. header gives the form and the header's defaults.
     static std::optional<SaleDocumentRefused> fCheckRow(const QVariantMap &header, const QVariantMap &line);

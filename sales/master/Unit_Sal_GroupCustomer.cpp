@@ -36,7 +36,7 @@ TForm_Sal_GroupCustomer::TForm_Sal_GroupCustomer(QWidget *parent)
                            "Sal.Tbl_GroupCustomer", QStringLiteral("Customer"),
                            QStringLiteral("Sal.Tbl_GroupCustomerDetail"), QStringLiteral("RefCustomer"),
                            QStringLiteral("مشتری"), QStringLiteral(" مسیر گروه مشتری : "),
-                           QStringLiteral("Rep_Sal_GroupCustomerDetail")},
+                           QStringLiteral("Rep_Sal_GroupCustomerDetail"), true},
                           parent)
 {
     Form_Sal_GroupCustomer = this;

@@ -19,7 +19,7 @@ TForm_Sal_GroupObject::TForm_Sal_GroupObject(QWidget *parent)
                            "Sal.Tbl_GroupObject", QStringLiteral("Object"),
                            QStringLiteral("Sal.Tbl_GroupObjectDetail"), QStringLiteral("RefObject"),
                            QStringLiteral("کالا"), QStringLiteral(" مسیر محل فیزیکی : "),
-                           QStringLiteral("Rep_Sal_GroupObject")},
+                           QStringLiteral("Rep_Sal_GroupObject"), true},
                           parent)
 {
     Form_Sal_GroupObject = this;

@@ -28,8 +28,9 @@ TForm_Sal_GroupTree::TForm_Sal_GroupTree(const SalTreeSpec &spec, QWidget *paren
     setObjectName(QLatin1String(spec.objectName));
     setWindowTitle(spec.caption);
     setLayoutDirection(Qt::RightToLeft);
-    vKeySchema = QStringLiteral("Sal");
-    vKeyTable = QString::fromLatin1(spec.groupTable).section(u'.', 1);
+    vKeySchema = spec.detailAccount ? QStringLiteral("dbo") : QStringLiteral("Sal");
+    vKeyTable = spec.detailAccount ? QStringLiteral("View_Acc_ListFormal")
+                                   : QString::fromLatin1(spec.groupTable).section(u'.', 1);
     Model = new TreeModel(this);
     TreeView = fTreeView(Model, QStringLiteral("TreeView"), this);
     MyEdit_CodeParent = new TMyEdit(this);

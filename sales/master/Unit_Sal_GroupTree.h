@@ -31,6 +31,9 @@ struct SalTreeSpec
     QString memberNoun;     // "کالا", "مشتری": in the message of a group with members
     QString statusTitle;    // before the member's path in the status bar
     QString printTemplate;
+    // Goods and customer groups are detail accounts too: their keys come from the detail accounts' one
+    // series (dbo.View_Acc_ListFormal), so that a key names one detail account of the ledger.
+    bool detailAccount = false;
 };
 
 class TForm_Sal_GroupTree : public TFormBase

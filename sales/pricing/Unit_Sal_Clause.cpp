@@ -8,6 +8,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
+#include "pricing/Unit_Sal_FactorEvaluation.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Money.h"
 
@@ -802,7 +803,10 @@ void TForm_Sal_Clause::pLookupTier()
         }
         const QString code = ADO_Tiers->value(QStringLiteral("Code")).toString().trimmed();
         if (code != ADO_Tiers->value(QStringLiteral("FoundCode")).toString()) {
-            const Found found = fFind(0, goods ? 1 : 2, code);
+            // Only what a gift may give: an active item or service of the company (the list narrows goods
+            // to the warehouse's places).
+            const bool allowed = fGiftItem(goods ? 1 : 2, 0, code).has_value();
+            const Found found = allowed ? fFind(0, goods ? 1 : 2, code) : Found{};
             ADO_Tiers->setValue(QStringLiteral("RefRecNo"), found.ref.isValid() ? found.ref : fNull());
             ADO_Tiers->setValue(QStringLiteral("KindOfService"), goods ? 1 : 2);
             ADO_Tiers->setValue(QStringLiteral("Name"), found.name);
@@ -998,18 +1002,10 @@ void TForm_Sal_Clause::pAddGroupMembers(int group)
 void TForm_Sal_Clause::pPickTierItem()
 {
     const bool goods = ComboBox_GiftKind->currentIndex() == 0;
-    const Lookup l = fLookup(0, goods ? 1 : 2);
-    TForm_MultiList list(this);
-    list.FormInit(
-        QStringLiteral("(SELECT RecNo, Company, %1::varchar(100) AS Code, %2::varchar(1000) AS Name FROM %3"
-                       " WHERE Company = %4) AS Tbl")
-            .arg(l.code, l.name, l.table)
-            .arg(Session.CompanyCode),
-        QStringLiteral("لیست کالا/خدمات"), QStringLiteral("Code"), QStringLiteral("کد"),
-        QStringLiteral("Name"), QStringLiteral("عنوان"), QString(), false);
-    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
-    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
-    ADO_Tiers->setValue(QStringLiteral("Code"), list.ADO_MultiList->value(QStringLiteral("Code")));
+    const std::optional<SaleGiftItem> item =
+        fPickGiftItem(this, goods ? 1 : 2, goods ? ADO_Tiers->value(QStringLiteral("RefCellar")).toInt() : 0);
+    if (!item) return;
+    ADO_Tiers->setValue(QStringLiteral("Code"), item->Code);
     pLookupTier();
 }
 

@@ -7,7 +7,9 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "pricing/Unit_Sal_DefineBelong.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_SolarCalendar.h"
@@ -71,6 +73,27 @@ QList<SubPeriod> fSubPeriods(const QString &start, const QString &end, int index
     }
     return periods;
 }
+
+void pExportRows(QWidget *form, const QString &title, const QString &name, const QString &sql,
+                 const QVariantList &values, const QList<ExportField> &fields)
+{
+    if (!fExcelExportAllowed(form, title)) return;
+    DataSet rows;
+    try {
+        rows.setSql(sql, values);
+        rows.open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    TMyDBGrid grid;
+    for (const ExportField &f : fields)
+        TForm_Main_ExportTo::pAddColumn(&grid, QLatin1String(f.field), f.caption, f.sum, f.merge,
+                                        f.mergeIndex);
+    TForm_Main_ExportTo window(form);
+    window.AddFieldToLisBox(&rows, &grid, title, name);
+    fShowFormModal(window);
+}
 } // namespace SalCommission
 
 namespace {
@@ -104,7 +127,8 @@ const QString Inactive = QStringLiteral("دوره انتخابی غیر فعال
 TForm_Sal_SubCommission::TForm_Sal_SubCommission(int detailRecNo, const QString &sellerCode,
                                                  const QString &sellerName, int operation, int calculation,
                                                  bool daily, QWidget *parent)
-    : TFormBase(parent), vDetailRecNo(detailRecNo), vCalculation(calculation)
+    : TFormBase(parent), vDetailRecNo(detailRecNo), vCalculation(calculation), vOperation(operation),
+      vDaily(daily), vSellerCode(sellerCode), vSellerName(sellerName)
 {
     setObjectName(QStringLiteral("Form_Sal_SubCommission"));
     setWindowTitle(QStringLiteral("نمايش جزئيات پورسانت"));
@@ -181,9 +205,11 @@ TForm_Sal_SubCommission::TForm_Sal_SubCommission(int detailRecNo, const QString 
         "AclPrintPreview", QStringLiteral("نمايش"), [this] { AclPrintExecute(2); },
         QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { AclPrintExecute(3); });
+    AclExportTo =
+        fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] { AclExportToExecute(); });
     AclExit->setText(QStringLiteral("خروج"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(fToolBar(this, {AclPrinting, AclPrintPreview, AclPrintSetup, AclExit}));
+    layout->addWidget(fToolBar(this, {AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclExit}));
     layout->addWidget(
         new QLabel(QStringLiteral("کد واسط : %1    عنوان واسط : %2").arg(sellerCode, sellerName), this));
     layout->addWidget(MyDBGrid_Hits, 1);
@@ -193,24 +219,101 @@ TForm_Sal_SubCommission::TForm_Sal_SubCommission(int detailRecNo, const QString 
     resize(1100, 640);
 }
 
+QString TForm_Sal_SubCommission::fDetailSql()
+{
+    // The hits with their rows; the share of each row by the calculation's own measure. Bound: the
+    // calculation basis, the company, the agent row. The rows' prices through the view that shows them only
+    // to a user who may see sale amounts.
+    return QStringLiteral(
+        "SELECT s.RecNo, s.Date, s.SaleAmount, s.ReSaleAmount, s.NetAmount, s.Amount, c.Amount AS Value,"
+        " ob.CodeObject AS ObjectCode, ob.NameObject AS ObjectName, ub.NameScruple AS ScrupleName,"
+        " d.FinalNo, d.DocumentDate, cu.CustomerCode, cu.CustomerName, sc.SaleCenterCode, sc.SaleCenterName,"
+        " sm.MethodCode AS SaleMethodCode, sm.MethodName AS SaleMethodName, pr.ProcessName, ci.Name AS "
+        "CityName,"
+        " coalesce(o.CodeObject, sv.ServiceCode) AS CodeObject, coalesce(o.NameObject, sv.ServiceName) AS "
+        "NameObject,"
+        " u.NameScruple, d.Qty, d.Rate, coalesce(d.Qty, 0) * coalesce(d.Rate, 0) AS DocAmount,"
+        " CASE ?::integer WHEN 1 THEN round(coalesce(d.Qty, 0) * coalesce(d.Rate, 0) * c.Amount / 100, 0)"
+        " WHEN 2 THEN coalesce(d.PriQty, 0) * c.Amount END AS TotalAmount"
+        " FROM Sal.Tbl_SubCommission s"
+        " JOIN Sal.Tbl_ConditionCommission c ON c.Company = s.Company AND c.DRecNo = s.RefCondition"
+        " JOIN Sal.View_AllDocument d ON d.Company = s.Company AND d.DRecNo = ANY (s.ListDRecNo)"
+        " LEFT JOIN Tbl_Clr_DefineObject o ON coalesce(d.KindOfService, 1) = 1 AND o.Company = d.Company"
+        " AND o.RecNo = d.RNObject"
+        " LEFT JOIN Sal.Tbl_DefineService sv ON d.KindOfService = 2 AND sv.Company = d.Company"
+        " AND sv.RecNo = d.RNObject"
+        " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = d.Company AND u.RecNo = d.RNScruple"
+        " LEFT JOIN Tbl_Clr_DefineObject ob ON ob.Company = s.Company AND ob.RecNo = s.RefObject"
+        " LEFT JOIN Tbl_Clr_DefineScruple ub ON ub.Company = s.Company AND ub.RecNo = s.RefScruple"
+        " LEFT JOIN Sal.View_DefineCustomer cu ON cu.Company = d.Company AND cu.RecNo = d.RefCustomer"
+        " LEFT JOIN Sal.View_DefineSaleCenter sc ON sc.Company = d.Company AND sc.RecNo = d.RefSaleCenter"
+        " LEFT JOIN Sal.Tbl_DefineSaleMethod sm ON sm.Company = d.Company AND sm.RecNo = d.RefSaleMethod"
+        " LEFT JOIN Sal.Tbl_DefineProcess pr ON pr.Company = d.Company AND pr.RecNo = d.RefProcess"
+        " LEFT JOIN Sal.Tbl_InfoCustomer ic ON ic.Company = d.Company AND ic.RecNo = d.RefAddress"
+        " LEFT JOIN Tbl_Main_Geography ci ON ci.Company = ic.Company AND ci.Parent = ic.RefCity"
+        " WHERE s.Company = ? AND s.RefDRecNo = ? ORDER BY s.Date, s.RecNo, d.DRecNo");
+}
+
+void TForm_Sal_SubCommission::AclExportToExecute()
+{
+    using SalCommission::ExportField;
+    // The captions of the hits' columns, as the grid shows them.
+    const auto caption = [this](int column) {
+        return MyDBGrid_Hits->Columns().Items(column)->Title().Caption();
+    };
+    const QString sale = QStringLiteral("مشخصات سند فروش");
+    QList<ExportField> fields;
+    if (vDaily) fields << ExportField{"Date", QStringLiteral("تاریخ")};
+    fields << ExportField{"SaleAmount", caption(1), true} << ExportField{"ReSaleAmount", caption(2), true}
+           << ExportField{"NetAmount", caption(3), true};
+    if (vCalculation == 3)
+        fields << ExportField{"ObjectCode", QStringLiteral("کد کالا"), false, QStringLiteral("کالای دریافتی"),
+                              1}
+               << ExportField{"ObjectName", QStringLiteral("عنوان کالا"), false,
+                              QStringLiteral("کالای دریافتی"), 1}
+               << ExportField{"ScrupleName", QStringLiteral("واحد سنجش"), false,
+                              QStringLiteral("کالای دریافتی"), 1};
+    if (vCalculation == 1 || vCalculation == 2) fields << ExportField{"Value", caption(7)};
+    fields << ExportField{"TotalAmount", caption(8), true};
+    const QList<QPair<const char *, const char *>> documents{{"FinalNo", "شماره سند"},
+                                                             {"DocumentDate", "تاریخ سند"},
+                                                             {"CustomerCode", "کد مشتری"},
+                                                             {"CustomerName", "عنوان مشتری"},
+                                                             {"SaleCenterCode", "کد مرکز فروش"},
+                                                             {"SaleCenterName", "عنوان مرکز فروش"},
+                                                             {"SaleMethodCode", "کد نحوه فروش"},
+                                                             {"SaleMethodName", "عنوان نحوه فروش"},
+                                                             {"ProcessName", "فرایند"},
+                                                             {"CityName", "شهر"},
+                                                             {"CodeObject", "کد کالا"},
+                                                             {"NameObject", "عنوان کالا"},
+                                                             {"NameScruple", "واحد سنجش"},
+                                                             {"Qty", "مقدار"},
+                                                             {"DocAmount", "مبلغ"}};
+    for (const auto &[field, text] : documents)
+        fields << ExportField{field, QString::fromUtf8(text), false, sale, 2};
+    // The period's title and the calculation's range, read with the agent row.
+    QSqlQuery range = fOpenQuery(
+        QStringLiteral(
+            "SELECT p.CourseName, t.StartDate, t.EndDate FROM Sal.Tbl_DetailCommission a"
+            " JOIN Sal.Tbl_HeadCommission t ON t.Company = a.Company AND t.RecNo = a.RefRecNo"
+            " JOIN Sal.Tbl_DefineCommission p ON p.Company = t.Company AND p.RecNo = t.RefCommission"
+            " WHERE a.Company = ? AND a.DRecNo = ?"),
+        {Session.CompanyCode, vDetailRecNo});
+    const bool found = range.next();
+    const QString title = vSellerName + QStringLiteral("/جزئیات پورسانت دوره ") +
+                          (found ? range.value(0).toString() : QString()) + QStringLiteral(" از تاریخ ") +
+                          (found ? range.value(1).toString() : QString()) + QStringLiteral(" تا تاریخ ") +
+                          (found ? range.value(2).toString() : QString());
+    SalCommission::pExportRows(this, title, QStringLiteral("جزئیات پورسانت"), fDetailSql(),
+                               {vCalculation, Session.CompanyCode, vDetailRecNo}, fields);
+}
+
 void TForm_Sal_SubCommission::AclPrintExecute(int mode)
 {
     if (mode != 3 && fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
-    // The hits with their rows; the share of each row by the calculation's own measure.
     DataSet rows;
-    rows.setSql(
-        QStringLiteral(
-            "SELECT s.RecNo, s.Date, s.SaleAmount, s.ReSaleAmount, s.NetAmount, s.Amount, c.Amount AS Value,"
-            " d.FinalNo, d.DocumentDate, o.CodeObject, o.NameObject, d.Qty, d.Rate,"
-            " coalesce(d.Qty, 0) * coalesce(d.Rate, 0) AS DocAmount,"
-            " CASE ? WHEN 1 THEN round(coalesce(d.Qty, 0) * coalesce(d.Rate, 0) * c.Amount / 100, 0)"
-            " WHEN 2 THEN coalesce(d.PriQty, 0) * c.Amount END AS TotalAmount"
-            " FROM Sal.Tbl_SubCommission s"
-            " JOIN Sal.Tbl_ConditionCommission c ON c.Company = s.Company AND c.DRecNo = s.RefCondition"
-            " JOIN Sal.View_AllDocument d ON d.Company = s.Company AND d.DRecNo = ANY (s.ListDRecNo)"
-            " LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject"
-            " WHERE s.Company = ? AND s.RefDRecNo = ? ORDER BY s.Date, s.RecNo, d.DRecNo"),
-        {vCalculation, Session.CompanyCode, vDetailRecNo});
+    rows.setSql(fDetailSql(), {vCalculation, Session.CompanyCode, vDetailRecNo});
     rows.open();
     pReportQuery(mode,
                  vCalculation == 3 ? QStringLiteral("Rep_Sal_CommissionQty")
@@ -354,6 +457,13 @@ TForm_Sal_CalCommission::TForm_Sal_CalCommission(TForm_Sal_CommissionList *list,
         "AclPrintPreview", QStringLiteral("نمايش"), [this] { AclPrintExecute(2); },
         QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { AclPrintExecute(3); });
+    // The chosen agents as the left list shows them.
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] {
+        pExportList(this, ADO_Chosen, MyDBGrid_Chosen,
+                    QStringLiteral("محاسبه پورسانت از تاریخ ") + MyEdit_StartDate->text() +
+                        QStringLiteral(" تا تاریخ ") + MyEdit_EndDate->text(),
+                    QStringLiteral("محاسبه پورسانت"));
+    });
     AclExit->setText(QStringLiteral("خروج"));
     for (QAction *action : {AclCalculation, AclSelectOne, AclSelectAll, AclDeSelectOne, AclDeSelectAll})
         action->setEnabled(mode != 2);
@@ -380,8 +490,8 @@ TForm_Sal_CalCommission::TForm_Sal_CalCommission(TForm_Sal_CommissionList *list,
     lists->addWidget(moves);
     lists->addLayout(left, 3);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(fToolBar(
-        this, {AclCalculation, AclSubCommission, AclPrinting, AclPrintPreview, AclPrintSetup, AclExit}));
+    layout->addWidget(fToolBar(this, {AclCalculation, AclSubCommission, AclPrinting, AclPrintPreview,
+                                      AclPrintSetup, AclExportTo, AclExit}));
     layout->addWidget(top);
     layout->addLayout(range);
     layout->addLayout(lists, 1);
@@ -543,12 +653,15 @@ TForm_Sal_CommissionList::TForm_Sal_CommissionList(QWidget *parent) : TFormBase(
         "AclPrintPreview", QStringLiteral("پيش نمايش"), [this] { AclPrintExecute(2); },
         QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { AclPrintExecute(3); });
+    AclExportTo =
+        fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] { AclExportToExecute(); });
+    MyDBGrid_CommissionList->SetOptions(MyDBGrid_CommissionList->Options() | dgMultiSelect);
     AclExit->setText(QStringLiteral("خروج"));
     AclOk->setVisible(false);
     AclUndo->setVisible(false);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(fToolBar(
-        this, {AclNew, AclEdit, AclView, AclDelete, AclPrinting, AclPrintPreview, AclPrintSetup, AclExit}));
+    layout->addWidget(fToolBar(this, {AclNew, AclEdit, AclView, AclDelete, AclPrinting, AclPrintPreview,
+                                      AclPrintSetup, AclExportTo, AclExit}));
     layout->addWidget(new QLabel(QStringLiteral("ليست دوره ها"), this));
     layout->addWidget(MyDBGrid_CommissionList, 1);
     layout->addWidget(new QLabel(QStringLiteral("دوره هاي محاسبه شده"), this));
@@ -619,24 +732,64 @@ void TForm_Sal_CommissionList::AclDeleteExecute()
     pBalloonStatus(8);
 }
 
+namespace {
+// The calculations of the periods (an array text of keys) in every fiscal year, with their totals; bound:
+// the company, the keys.
+const QString PeriodResultsSql = QStringLiteral(
+    "SELECT p.RecNo, p.CourseName, p.StartDate AS ViewStartDate, p.EndDate AS ViewEndDate,"
+    " t.StartDate, t.EndDate, t.Des,"
+    " (ARRAY['روزانه', 'ماهانه', 'دو ماهه', 'سه ماهه', 'شش ماهه', 'سالانه'])[p.IndexPeriod] AS Period,"
+    " (ARRAY['مقداري', 'مبلغي'])[p.IndexOperation] AS Operation,"
+    " (ARRAY['درصدي از فروش', 'مبلغ واحد', 'کالا', 'مبلغ ثابت'])[p.IndexCalculation] AS Calculation,"
+    " sum(a.NetAmount) AS NetAmount, sum(a.Amount) AS Amount"
+    " FROM Sal.Tbl_DefineCommission p"
+    " JOIN Sal.Tbl_HeadCommission t ON t.Company = p.Company AND t.RefCommission = p.RecNo"
+    " JOIN Sal.Tbl_DetailCommission a ON a.Company = t.Company AND a.RefRecNo = t.RecNo"
+    " WHERE p.Company = ? AND p.RecNo = ANY (?::integer[])"
+    " GROUP BY p.RecNo, p.CourseName, p.StartDate, p.EndDate, p.IndexPeriod, p.IndexOperation, "
+    "p.IndexCalculation,"
+    " t.RecNo, t.StartDate, t.EndDate, t.Des"
+    " ORDER BY p.CourseName, p.RecNo, t.StartDate, t.RecNo");
+} // namespace
+
+QList<int> TForm_Sal_CommissionList::fChosenPeriods() const
+{
+    QList<int> keys;
+    const QStringList chosen = MyDBGrid_CommissionList->fChosenValues(QStringLiteral("RecNo"));
+    if (chosen.size() >= 2)
+        for (const QString &key : chosen)
+            keys << key.toInt();
+    else if (!ADO_CommissionList->isEmpty())
+        keys << ADO_CommissionList->value(QStringLiteral("RecNo")).toInt();
+    return keys;
+}
+
 void TForm_Sal_CommissionList::AclPrintExecute(int mode)
 {
     if (mode != 3 && fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
-    // The calculations of the current period in every fiscal year, with their totals.
     DataSet rows;
-    rows.setSql(
-        QStringLiteral(
-            "SELECT p.CourseName, p.StartDate AS ViewStartDate, p.EndDate AS ViewEndDate,"
-            " t.StartDate, t.EndDate, t.Des, sum(a.NetAmount) AS NetAmount, sum(a.Amount) AS Amount"
-            " FROM Sal.Tbl_DefineCommission p"
-            " JOIN Sal.Tbl_HeadCommission t ON t.Company = p.Company AND t.RefCommission = p.RecNo"
-            " JOIN Sal.Tbl_DetailCommission a ON a.Company = t.Company AND a.RefRecNo = t.RecNo"
-            " WHERE p.Company = ? AND p.RecNo = ?"
-            " GROUP BY p.RecNo, p.CourseName, p.StartDate, p.EndDate, t.RecNo, t.StartDate, t.EndDate, t.Des"
-            " ORDER BY t.StartDate"),
-        {Session.CompanyCode, ADO_CommissionList->value(QStringLiteral("RecNo")).toInt()});
+    rows.setSql(PeriodResultsSql, {Session.CompanyCode, fSqlIntArray(fChosenPeriods())});
     rows.open();
     pReportQuery(mode, QStringLiteral("Rep_Sal_CommissionList"), windowTitle(), rows);
+}
+
+void TForm_Sal_CommissionList::AclExportToExecute()
+{
+    using SalCommission::ExportField;
+    const QString title = QStringLiteral("لیست دوره ها");
+    SalCommission::pExportRows(this, title, title, PeriodResultsSql,
+                               {Session.CompanyCode, fSqlIntArray(fChosenPeriods())},
+                               {{"CourseName", QStringLiteral("عنوان دوره")},
+                                {"ViewStartDate", QStringLiteral("تاریخ شروع دوره")},
+                                {"ViewEndDate", QStringLiteral("تاریخ پایان دوره")},
+                                {"Period", QStringLiteral("مبنای زمانی")},
+                                {"StartDate", QStringLiteral("تاریخ شروع")},
+                                {"EndDate", QStringLiteral("تاریخ پایان")},
+                                {"Des", QStringLiteral("توضیحات")},
+                                {"Calculation", QStringLiteral("مبنای محاسبه")},
+                                {"Operation", QStringLiteral("مبنای عملکرد")},
+                                {"NetAmount", QStringLiteral("مبلغ خالص فروش"), true},
+                                {"Amount", QStringLiteral("پورسانت"), true}});
 }
 
 void pRegisterSalCommissionForms()

@@ -28,6 +28,21 @@ QList<SubPeriod> fSubPeriods(const QString &start, const QString &end, int index
 QStringList fPeriodCaptions();
 QStringList fOperationCaptions();
 QStringList fCalculationCaptions();
+
+// One column of an export: the field, its heading, whether it is totalled, and the merged heading above
+// it (empty for none) with its group number.
+struct ExportField
+{
+    const char *field;
+    QString caption;
+    bool sum = false;
+    QString merge = {};
+    int mergeIndex = 0;
+};
+// The rows of sql (values bound) in the shared export window with these columns, after right 30 (told when
+// it is missing, logged when it is there); a query that fails is told.
+void pExportRows(QWidget *form, const QString &title, const QString &name, const QString &sql,
+                 const QVariantList &values, const QList<ExportField> &fields);
 } // namespace SalCommission
 
 class TForm_Sal_CommissionList;
@@ -48,12 +63,21 @@ public:
     QLabel *Label_Totals;
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
+    QAction *AclExportTo;
 
     void AclPrintExecute(int mode);
+    // The agent's hits with their sale rows, to a workbook.
+    void AclExportToExecute();
+    // What the print and the export read: the hits of the agent row with their sale rows.
+    static QString fDetailSql();
 
 private:
     int vDetailRecNo;
     int vCalculation;
+    int vOperation;
+    bool vDaily;
+    QString vSellerCode;
+    QString vSellerName;
 };
 
 class TForm_Sal_CalCommission : public TFormBase
@@ -80,6 +104,7 @@ public:
     QAction *AclSubCommission;
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
+    QAction *AclExportTo;
 
     // Computes and stores the calculation; false (the user told) when it did not go through.
     bool AclCalculationExecute();
@@ -121,9 +146,14 @@ public:
     QAction *AclView;
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
+    QAction *AclExportTo;
 
     void AclViewExecute();
     void AclPrintExecute(int mode);
+    // The calculations of the periods selected (or the current one), with their totals, to a workbook.
+    void AclExportToExecute();
+    // The keys of the periods selected in the list, or the current one when fewer than two are.
+    QList<int> fChosenPeriods() const;
     // Reopens the calculations of the current period, on that calculation when given.
     void pReadCalculations(int recNo = 0);
 

@@ -36,11 +36,56 @@ TForm_Sal_DetailQtyBelong::TForm_Sal_DetailQtyBelong(QWidget *parent) : TForm_Sa
     pSetRight(Verb::Delete, 3121);
     Label_Price = new QLabel(this);
     static_cast<QVBoxLayout *>(layout())->insertWidget(3, Label_Price);
+    AclGiftList = fAddAction(
+        "AclGiftList", QStringLiteral("لیست کالاها"), [this] { AclGiftListExecute(); },
+        QKeySequence(Qt::Key_F7));
+}
+
+void TForm_Sal_DetailQtyBelong::AclGiftListExecute()
+{
+    const QModelIndex current = MyDBGrid_Exportation->currentIndex();
+    if (!vEditingLines || !current.isValid() || current.column() != ColGiftCode) return;
+    QStandardItem *code = ADO_Exportation->item(current.row(), ColGiftCode);
+    if (!(code->flags() & Qt::ItemIsEditable)) return;
+    const std::optional<SaleGiftItem> item =
+        fPickGiftItem(this, code->data(KindRole).toInt(), fRowCellar(current.row()));
+    if (!item) return;
+    code->setText(item->Code);
+    ADO_Exportation->item(current.row(), ColGiftName)->setText(item->Name);
+}
+
+int TForm_Sal_DetailQtyBelong::fRowCellar(int row) const
+{
+    QStandardItem *cellar = ADO_Exportation->item(row, ColCellarCode);
+    const QString code = cellar->text().trimmed();
+    if (code == vNames.value(fGiftNameKey("c", cellar->data(KeyRole).toInt())).code)
+        return cellar->data(KeyRole).toInt();
+    return fSqlValue(
+               QStringLiteral("SELECT RecNo FROM Tbl_Clr_DefineCellar WHERE Company = ? AND CodeCellar = ?"),
+               {Session.CompanyCode, code})
+        .toInt();
 }
 
 bool TForm_Sal_DetailQtyBelong::fMayChange(const SaleFactorLine &factor, bool edit)
 {
-    return TForm_Sal_DocumentFactors::fMayChange(factor, edit);
+    if (!TForm_Sal_DocumentFactors::fMayChange(factor, edit)) return false;
+    if (vDocument.Form == 0 || vDocument.Process == 0) return true;
+    // The form and process say whether gifts may be changed; the save asks the same.
+    switch (fSqlValue(QStringLiteral("SELECT Sal.Fun_PermissionsAddBelong(?, ?, ?)"),
+                      {Session.CompanyCode, vDocument.Process, vDocument.Form})
+                .toInt()) {
+    case 1:
+    case 2:
+        return true;
+    case 0:
+        pMsgError(QStringLiteral("امکان تغییر اشانتیون وجود ندارد."));
+        return false;
+    case 3:
+        pMsgError(QStringLiteral("امکان تغییر عوامل مقداری در این فرم وجود ندارد!"));
+        return false;
+    default:
+        return false;
+    }
 }
 
 void TForm_Sal_DetailQtyBelong::pReadNames(const QList<SaleFactorLine> &lines)
@@ -92,6 +137,11 @@ void TForm_Sal_DetailQtyBelong::pFillLines(const QList<SaleFactorLine> &lines)
         auto *cellar = fCell(vNames.value(fGiftNameKey("c", line.RefCellar)).code,
                              vEditingLines && line.KindOfService == 1);
         cellar->setData(line.RefCellar, KeyRole);
+        // Another item may be given while the factor is not definitive: a goods gift's from its warehouse.
+        auto *giftCode = fCell(item.code, vEditingLines && !definitive &&
+                                              (line.KindOfService == 2 || line.RefCellar != 0));
+        giftCode->setData(line.RefObject, KeyRole);
+        giftCode->setData(line.KindOfService, KindRole);
         auto *qty = fCell(line.Qty.toString(), vEditingLines && !definitive);
         qty->setData(line.Qty.toString(), KeyRole);
         auto *rate = fCell(line.RateGift ? line.RateGift->toString() : QString(), vEditingLines);
@@ -100,9 +150,8 @@ void TForm_Sal_DetailQtyBelong::pFillLines(const QList<SaleFactorLine> &lines)
         ADO_Exportation->appendRow(
             {number, fCell(row ? row->Code : QString()), fCell(row ? row->Name : QString()),
              fCell(row ? fFormatNumber(row->Qty) : QString()), fCell(fFormatThousands(line.SumAmount)),
-             cellar, fCell(item.code), fCell(item.name),
-             fCell(vNames.value(fGiftNameKey("u", line.RefScruple)).name), qty, rate,
-             fCell(fFormatThousands(line.AmountBelong))});
+             cellar, giftCode, fCell(item.name), fCell(vNames.value(fGiftNameKey("u", line.RefScruple)).name),
+             qty, rate, fCell(fFormatThousands(line.AmountBelong))});
     }
     MyDBGrid_Exportation->horizontalHeader()->setSectionResizeMode(ColGiftName, QHeaderView::Stretch);
     Label_Price->setText(
@@ -142,8 +191,20 @@ bool TForm_Sal_DetailQtyBelong::fTypedChoices(int belong, QList<SaleFactorChoice
             }
             cellarKey = found.toInt();
         }
+        // A gift item typed or picked: one the gift may give from that warehouse, in its main unit.
+        QStandardItem *giftCode = ADO_Exportation->item(r, ColGiftCode);
+        std::optional<SaleGiftItem> giftItem;
+        if (giftCode->text().trimmed() !=
+            vNames.value(fGiftNameKey("o", giftCode->data(KeyRole).toInt())).code) {
+            giftItem = fGiftItem(giftCode->data(KindRole).toInt(), cellarKey, giftCode->text());
+            if (!giftItem) {
+                pMsgInvalid(QStringLiteral("کد کالا"));
+                MyDBGrid_Exportation->setCurrentIndex(giftCode->index());
+                return false;
+            }
+        }
         const bool changed =
-            cellarKey != cellar->data(KeyRole).toInt() ||
+            giftItem || cellarKey != cellar->data(KeyRole).toInt() ||
             typedQty->toString() != qty->data(KeyRole).toString() ||
             (!typedRate->isZero() && typedRate->toString() != rate->data(KeyRole).toString());
         if (!changed) continue;
@@ -155,7 +216,11 @@ bool TForm_Sal_DetailQtyBelong::fTypedChoices(int belong, QList<SaleFactorChoice
         choice.Belong = belong;
         choice.Key = key;
         choice.Gift = gift;
-        choice.Cellar = cellarKey;
+        if (cellarKey != cellar->data(KeyRole).toInt()) choice.Cellar = cellarKey;
+        if (giftItem) {
+            choice.Object = giftItem->RecNo;
+            choice.Scruple = giftItem->Scruple;
+        }
         if (typedQty->toString() != qty->data(KeyRole).toString()) choice.Qty = typedQty;
         if (!typedRate->isZero()) choice.Rate = typedRate;
         choices << choice;

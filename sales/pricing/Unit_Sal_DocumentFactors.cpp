@@ -16,6 +16,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolBar>
+#include <algorithm>
 
 namespace {
 QString fFactorUseText(int use)
@@ -204,10 +205,16 @@ void TForm_Sal_DocumentFactors::pLockEditing(bool editing)
 
 bool TForm_Sal_DocumentFactors::fMayChange(const SaleFactorLine &factor, bool edit)
 {
-    Q_UNUSED(factor)
-    Q_UNUSED(edit)
     if (!vTemporary) {
         pMsgError(QStringLiteral("سند در وضعیت موقت نمی باشد."));
+        return false;
+    }
+    // A factor locked on the document stays as it is; the server holds it so too.
+    if (factor.RefBelong != 0 && std::any_of(vLines.cbegin(), vLines.cend(), [&](const SaleFactorLine &line) {
+            return line.RefBelong == factor.RefBelong && line.IsLock;
+        })) {
+        pMsgError(edit ? QStringLiteral("عامل انتخابی قابل تغییر نمی باشد.")
+                       : QStringLiteral("عامل انتخابی قابل حذف نمی باشد."));
         return false;
     }
     return true;

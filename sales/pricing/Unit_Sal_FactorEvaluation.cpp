@@ -1,7 +1,9 @@
 #include "pricing/Unit_Sal_FactorEvaluation.h"
 
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_MultiList.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -56,6 +58,7 @@ QString fSaleFactorRowsJson(const QList<SaleFactorRow> &rows)
         pKey(object, "SaleCenter", row.SaleCenter);
         pKey(object, "SaleMethod", row.SaleMethod);
         pKey(object, "DeliverySite", row.DeliverySite);
+        pKey(object, "DRecNo", row.DRecNo);
         if (row.PriQty) object.insert(QStringLiteral("PriQty"), fExact(*row.PriQty));
         if (row.ForQty) object.insert(QStringLiteral("ForQty"), fExact(*row.ForQty));
         if (row.Amount) object.insert(QStringLiteral("Amount"), fExact(*row.Amount));
@@ -91,7 +94,7 @@ QList<SaleFactorLine> fEvaluateSaleFactors(const SaleFactorDocument &document,
             "SELECT LineKind, RowKey, RefBelong, BelongCode, BelongName, IndexType, IndexDocumentUse,"
             " IndexAmountType, IndexValue, CalOrdering, SumAmount, Amount, AmountBelong,"
             " CurAmountBelong, IsChange, Gift, RefCellar, RefObject, KindOfService, RefScruple,"
-            " PriScruple, ForScruple, Qty, PriQty, ForQty, RateGift"
+            " PriScruple, ForScruple, Qty, PriQty, ForQty, RateGift, IsLock"
             " FROM Sal.SP_BelongTODetailDocument(?, ?::jsonb, ?::jsonb, ?::jsonb)"),
         {Session.CompanyCode, fSaleFactorDocumentJson(document), fSaleFactorRowsJson(rows),
          fSaleFactorChoicesJson(choices)});
@@ -124,6 +127,7 @@ QList<SaleFactorLine> fEvaluateSaleFactors(const SaleFactorDocument &document,
         line.PriQty = fNumber<4>(q.value(23));
         line.ForQty = fNumber<4>(q.value(24));
         if (!q.value(25).isNull()) line.RateGift = fNumber<4>(q.value(25));
+        line.IsLock = q.value(26).toInt() == 1;
         lines << line;
     }
     return lines;
@@ -140,4 +144,44 @@ Money fSaleFactorsSum(const QList<SaleFactorLine> &lines, int indexType)
 Money fSaleFactorsNet(const QList<SaleFactorLine> &lines)
 {
     return fSaleFactorsSum(lines, 1) - fSaleFactorsSum(lines, 2);
+}
+
+namespace {
+// The list's query: kind, warehouse and company are whole numbers the program gives (the company counts only
+// for the installation's role).
+QString fGiftItemsSql(int kind, int cellar)
+{
+    return QStringLiteral("(SELECT g.*, %1 AS Company FROM Sal.Fun_GiftItems(%2, %3, %1) g) AS Tbl")
+        .arg(Session.CompanyCode)
+        .arg(kind == 2 ? 2 : 1)
+        .arg(cellar > 0 ? QString::number(cellar) : QStringLiteral("NULL"));
+}
+} // namespace
+
+std::optional<SaleGiftItem> fGiftItem(int kind, int cellar, const QString &code)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT RecNo, Code, Name, RNScruple, RNSecScruple FROM Sal.Fun_GiftItems(?, ?, ?)"
+                       " WHERE Code = ?"),
+        {kind == 2 ? 2 : 1, cellar > 0 ? QVariant(cellar) : QVariant(QMetaType(QMetaType::Int)),
+         Session.CompanyCode, code.trimmed()});
+    if (!q.next()) return std::nullopt;
+    return SaleGiftItem{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toInt(),
+                        q.value(4).toInt()};
+}
+
+std::optional<SaleGiftItem> fPickGiftItem(QWidget *owner, int kind, int cellar)
+{
+    TForm_MultiList list(owner);
+    list.FormInit(fGiftItemsSql(kind, cellar),
+                  kind == 2 ? QStringLiteral("لیست خدمات") : QStringLiteral("لیست کالاها"),
+                  QStringLiteral("Code"), QStringLiteral("کد کالا"), QStringLiteral("Name"),
+                  QStringLiteral("عنوان کالا"), QString(), false);
+    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return std::nullopt;
+    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+    return SaleGiftItem{list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt(),
+                        list.ADO_MultiList->value(QStringLiteral("Code")).toString(),
+                        list.ADO_MultiList->value(QStringLiteral("Name")).toString(),
+                        list.ADO_MultiList->value(QStringLiteral("RNScruple")).toInt(),
+                        list.ADO_MultiList->value(QStringLiteral("RNSecScruple")).toInt()};
 }

@@ -12,6 +12,8 @@
 #include <QString>
 #include <optional>
 
+class QWidget;
+
 struct SaleFactorDocument
 {
     QString Date; // "yyyy/mm/dd"
@@ -20,6 +22,7 @@ struct SaleFactorDocument
     int SaleMethod = 0;
     int DeliverySite = 0;
     int Process = 0; // with the customer's group, chooses a gift's declared price
+    int Form = 0;    // with the process, what the user may change (Sal.Fun_PermissionsAddBelong); 0 unknown
     int CustomerGroup = 0;
 };
 
@@ -43,6 +46,7 @@ struct SaleFactorRow
     int SaleCenter = 0; // 0: the document's
     int SaleMethod = 0;
     int DeliverySite = 0;
+    int DRecNo = 0; // a stored row's key: its locked factor rows keep their amounts
     QString Code;
     QString Name;
     QString ScrupleName;
@@ -92,6 +96,7 @@ struct SaleFactorLine
     Money PriQty;
     Money ForQty;
     std::optional<Money> RateGift; // none while no price is known
+    bool IsLock = false;           // a locked factor's line: it stays as stored
 };
 
 // The lines, in calculation order; throws SqlError with the server's refusal (a factor of another company,
@@ -108,3 +113,18 @@ QString fSaleFactorChoicesJson(const QList<SaleFactorChoice> &choices);
 // The signed sum of the amount factors' lines (additions less deductions), and one kind's sum.
 Money fSaleFactorsNet(const QList<SaleFactorLine> &lines);
 Money fSaleFactorsSum(const QList<SaleFactorLine> &lines, int indexType);
+
+// What a quantity factor's gift may give (Sal.Fun_GiftItems, read as the user): the company's active goods
+// (kind 1, with a warehouse only those kept in its places, in a warehouse the user may see) or services (2).
+struct SaleGiftItem
+{
+    int RecNo = 0;
+    QString Code;
+    QString Name;
+    int Scruple = 0; // the main unit
+    int SecScruple = 0;
+};
+// The gift item of that code; none when the list holds none.
+std::optional<SaleGiftItem> fGiftItem(int kind, int cellar, const QString &code);
+// The gift item the user chose in the list "لیست کالاها" (or "لیست خدمات"); none when nothing was chosen.
+std::optional<SaleGiftItem> fPickGiftItem(QWidget *owner, int kind, int cellar);

@@ -262,7 +262,10 @@ void pCopyToScratch(const QList<QVariantMap> &rows)
     }
     const QString user = QStringLiteral("coalesce(Main.Fun_SessionUser(), 0)");
     TransactionScope transaction;
-    pExecSQL(QStringLiteral("DELETE FROM Sal.Tbl_TempSalePrice WHERE Company = ? AND UserID = %1").arg(user),
+    // The session's own scratch rows: another session of the same user keeps its declaration.
+    pExecSQL(QStringLiteral("DELETE FROM Sal.Tbl_TempSalePrice WHERE Company = ? AND UserID = %1 AND "
+                            "SessionPid = pg_backend_pid()")
+                 .arg(user),
              {Session.CompanyCode});
     pExecSQL(
         QStringLiteral(

@@ -53,6 +53,8 @@ void pRegisterSalePriceReportPrints()
     pRegisterPrintForm(3021, ListTemplate, QStringLiteral("گزارش گردش سوابق قیمت کالا"));
     pRegisterPrintForm(3022, LastTemplate, QStringLiteral("گزارش آخرین قیمت کالا"));
     pRegisterPrintForm(3023, GroupTemplate, QStringLiteral("گزارش آخرین قیمت کالا به تفکیک"));
+    // The declaration window's own print.
+    pRegisterPrintForm(3027, QStringLiteral("Rep_Sal_SalePrice"), QStringLiteral("چاپ اعلاميه قيمت"));
 }
 
 TForm_Sal_ReportSalePrice::TForm_Sal_ReportSalePrice(QWidget *parent) : TFormBase(parent)

@@ -12,9 +12,13 @@
 #include "data/Unit_Transactions.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_Main_TreeView.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "pricing/Unit_Sal_Commission.h"
+#include "session/Unit_Main_PrintManagement.h"
+#include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_SolarDate.h"
 
 #include <QAction>
@@ -76,7 +80,8 @@ QVariantList fPickOne(QWidget *owner, const QString &table, const QString &title
 
 TForm_Sal_DefineSeller::TForm_Sal_DefineSeller(QWidget *parent)
     : TForm_Clr_List({"Form_Sal_DefineSeller", QStringLiteral("معرفي ") + SalSession.SalTitleSeller,
-                      QStringLiteral("Sal.Tbl_DefineSeller"), 3002, 3003, 3004, QString(), true},
+                      QStringLiteral("Sal.Tbl_DefineSeller"), 3002, 3003, 3004,
+                      QStringLiteral("Rep_Sal_DefineSeller"), true},
                      parent)
 {
     vKeySchema = QStringLiteral("Sal");
@@ -128,6 +133,18 @@ TForm_Sal_DefineSeller::TForm_Sal_DefineSeller(QWidget *parent)
     AclBaseInfo->setVisible(Registry::fHasHook(BaseInfoHook) &&
                             !fAccessDenied(QString(), 3005, 0, false, {}, false));
     vToolBar->addAction(AclBaseInfo);
+    // Print straight and design beside the list's preview, over the same template and rows.
+    AclPrintPreview->setText(QStringLiteral("نمايش"));
+    AclPrinting->setText(QStringLiteral("چاپ"));
+    connect(AclPrinting, &QAction::triggered, this, [this] {
+        if (!fAccessDenied(QStringLiteral("خروجی پرینت"), 31))
+            pReportQuery(1, vSpec.printTemplate, windowTitle(), *ADO_List);
+    });
+    QAction *design = fAddAction("AclPrintSetup", QStringLiteral("طراحي"),
+                                 [this] { pReportQuery(3, vSpec.printTemplate, windowTitle(), *ADO_List); });
+    vToolBar->addActions({AclPrinting, design});
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به"), [this] { AclExportToExecute(); });
+    vToolBar->addAction(AclExportTo);
     pAddExchangeActions(QStringLiteral("Seller"));
     vToolBar->addAction(AclExit);
 
@@ -148,7 +165,8 @@ void TForm_Sal_DefineSeller::pReadList()
 {
     const int keep = fRecNo();
     ADO_List->close();
-    pOpenList(QStringLiteral("SELECT * FROM Sal.View_DefineSeller WHERE Company = ? ORDER BY SellerCode"),
+    pOpenList(QStringLiteral("SELECT *, CASE WHEN IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Active"
+                             " FROM Sal.View_DefineSeller WHERE Company = ? ORDER BY SellerCode"),
               {Session.CompanyCode});
     const int key = vSavedKey ? vSavedKey : keep;
     if (key) ADO_List->locate({QStringLiteral("RecNo")}, {key});
@@ -320,6 +338,47 @@ void TForm_Sal_DefineSeller::AclSelectFormalExecute()
                   {Session.CompanyCode, row.value(0)})
             .toInt();
     if (kind) pSetFormal(kind, row.value(0).toInt());
+}
+
+QString TForm_Sal_DefineSeller::fExportSql()
+{
+    return QStringLiteral(
+        "SELECT s.SellerCode, s.SellerName, s.SellerNameEN, s.Kind, s.NationalCode, s.EconomicCode,"
+        " CASE WHEN s.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Active, i.MailBox, i.PostalCode, "
+        "i.Email,"
+        " i.Code, i.Tel, i.Fax, i.Mobile, i.Address, y.Name AS City, p.Name AS Province"
+        " FROM Sal.View_DefineSeller s"
+        " LEFT JOIN Sal.Tbl_InfoSeller i ON i.Company = s.Company AND i.RefSeller = s.RecNo"
+        " LEFT JOIN Tbl_Main_Geography p ON p.Company = i.Company AND p.Parent = i.RefProvince"
+        " LEFT JOIN Tbl_Main_Geography y ON y.Company = i.Company AND y.Parent = i.RefCity"
+        " WHERE s.Company = ? ORDER BY s.SellerCode, i.RecNo");
+}
+
+void TForm_Sal_DefineSeller::AclExportToExecute()
+{
+    if (fEditing()) return;
+    const QList<QPair<const char *, const char *>> columns{{"SellerCode", "کد"},
+                                                           {"SellerName", "عنوان"},
+                                                           {"SellerNameEN", "عنوان لاتین"},
+                                                           {"Kind", "نوع فعالیت"},
+                                                           {"NationalCode", "کد ملی"},
+                                                           {"EconomicCode", "کد اقتصادی"},
+                                                           {"Active", "وضعیت"},
+                                                           {"MailBox", "صندوق پستی"},
+                                                           {"PostalCode", "کد پستی"},
+                                                           {"Email", "پست الکترونیکی"},
+                                                           {"Code", "کد شهرستان"},
+                                                           {"Tel", "تلفن"},
+                                                           {"Fax", "دورنگار"},
+                                                           {"Mobile", "تلفن همراه"},
+                                                           {"Address", "آدرس"},
+                                                           {"City", "شهر"},
+                                                           {"Province", "استان"}};
+    QList<SalCommission::ExportField> fields;
+    for (const auto &[field, caption] : columns)
+        fields << SalCommission::ExportField{field, QString::fromUtf8(caption)};
+    const QString title = QStringLiteral("لیست واسط فروش");
+    SalCommission::pExportRows(this, title, title, fExportSql(), {Session.CompanyCode}, fields);
 }
 
 void TForm_Sal_DefineSeller::AclBaseInfoExecute()
@@ -760,12 +819,17 @@ TForm_Sal_ConditionCommission::TForm_Sal_ConditionCommission(int period, int cal
     Grid_Condition = new QTableWidget(0, ColCount, this);
     Grid_Condition->setObjectName(QStringLiteral("Grid_Condition"));
     Grid_Condition->setHorizontalHeaderLabels(
-        {QStringLiteral("رديف"), QStringLiteral("مراکز فروش"), QStringLiteral("مشتري"),
-         QStringLiteral("کالا"), QStringLiteral("از") + unitWord, QStringLiteral("تا") + unitWord,
-         QStringLiteral("کالا"), QStringLiteral("واحد سنجش"), rates.value(calculation - 1)});
+        {QStringLiteral("رديف"), QStringLiteral("مراکز فروش"), QStringLiteral("محل تحويل"),
+         QStringLiteral("شهر"), QStringLiteral("عنوان فرايند"), QStringLiteral("نحوه فروش"),
+         QStringLiteral("گروه مشتري"), QStringLiteral("مشتري"), QStringLiteral("گروه کالا"),
+         QStringLiteral("کالا"), QStringLiteral("واحد سنجش"), QStringLiteral("از") + unitWord,
+         QStringLiteral("تا") + unitWord, QStringLiteral("کالا"), QStringLiteral("واحد سنجش"),
+         rates.value(calculation - 1)});
     Grid_Condition->setColumnHidden(ColObjectA, calculation != 3);
     Grid_Condition->setColumnHidden(ColScrupleA, calculation != 3);
-    Grid_Condition->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Sixteen columns on the small screen: each as wide as its text, the grid scrolls beyond.
+    Grid_Condition->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    Grid_Condition->horizontalHeader()->setDefaultSectionSize(90);
 
     AclAdd = fAddAction("AclAdd", QStringLiteral("افزودن"), [this] { pAddRow(); });
     AclDel = fAddAction("AclDel", QStringLiteral("حذف رديف"), [this] {
@@ -779,7 +843,63 @@ TForm_Sal_ConditionCommission::TForm_Sal_ConditionCommission(int period, int cal
             const int row = Grid_Condition->currentRow();
             const int column = Grid_Condition->currentColumn();
             QVariantList chosen;
-            if (column == ColSaleCenter)
+            // A node of a tree, any node: its key and its text.
+            const auto tree = [this](const QString &title, const TreeSource &source) -> QVariantList {
+                TForm_Main_TreeView picker(this);
+                picker.setWindowTitle(title);
+                picker.pConfTreeView(source);
+                fShowFormModal(picker);
+                if (!picker.vSelected) return {};
+                return {picker.fValue(QLatin1String(source.keyField)), QVariant(),
+                        picker.fValue(QLatin1String(source.itemField))};
+            };
+            if (column == ColDeliverySite)
+                chosen = fPickOne(
+                    this,
+                    QStringLiteral("(SELECT RecNo, Company, SiteCode, SiteName FROM"
+                                   " Sal.Tbl_DefineDeliverySite WHERE Company = %1 AND IsActive = 1) AS Tbl")
+                        .arg(Session.CompanyCode),
+                    QStringLiteral("لیست محل تحویل"), QStringLiteral("SiteCode"), QStringLiteral("SiteName"));
+            else if (column == ColProcess)
+                chosen = fPickOne(
+                    this,
+                    QStringLiteral("(SELECT RecNo, Company, ProcessCode, ProcessName FROM"
+                                   " Sal.Tbl_DefineProcess WHERE Company = %1 AND IsActive = 1) AS Tbl")
+                        .arg(Session.CompanyCode),
+                    QStringLiteral("لیست فرایند"), QStringLiteral("ProcessCode"),
+                    QStringLiteral("ProcessName"));
+            else if (column == ColSaleMethod)
+                chosen = fPickOne(
+                    this,
+                    QStringLiteral("(SELECT RecNo, Company, MethodCode, MethodName FROM"
+                                   " Sal.Tbl_DefineSaleMethod WHERE Company = %1 AND IsActive = 1) AS Tbl")
+                        .arg(Session.CompanyCode),
+                    QStringLiteral("لیست نحوه فروش"), QStringLiteral("MethodCode"),
+                    QStringLiteral("MethodName"));
+            else if (column == ColCity)
+                // A city is a node's own number (Parent); its parent is the node above (Child).
+                chosen = tree(QStringLiteral("شهر"), {"Tbl_Main_Geography", "Parent", "Name", "Child"});
+            else if (column == ColGroupCustomer)
+                chosen = tree(QStringLiteral("گروه مشتري"), {"Sal.Tbl_GroupCustomer",
+                                                             "RecNo",
+                                                             "GroupName",
+                                                             "RNChild",
+                                                             {},
+                                                             " AND K1.IndexKind = 1",
+                                                             "GroupCode"});
+            else if (column == ColGroupObject)
+                chosen = tree(QStringLiteral("گروه کالا"),
+                              {"Sal.Tbl_GroupObject", "RecNo", "GroupName", "RNChild", {}, "", "GroupCode"});
+            else if (column == ColScruple && Grid_Condition->item(row, ColObject))
+                chosen = fPickOne(
+                    this,
+                    QStringLiteral("(SELECT s.RecNo, s.Company, s.RecNo::text AS Code, s.NameScruple FROM"
+                                   " Tbl_Clr_DefineScruple s JOIN Tbl_Clr_DefineObject o ON o.Company = %1"
+                                   " AND o.RecNo = %2 AND s.RecNo IN (o.RNScruple, o.RNSecScruple)) AS Tbl")
+                        .arg(Session.CompanyCode)
+                        .arg(Grid_Condition->item(row, ColObject)->data(KeyRole).toInt()),
+                    QStringLiteral("لیست واحد سنجش"), QString(), QStringLiteral("NameScruple"));
+            else if (column == ColSaleCenter)
                 chosen = fPickOne(
                     this,
                     QStringLiteral("(SELECT RecNo, Company, SaleCenterCode, SaleCenterName FROM"
@@ -818,6 +938,22 @@ TForm_Sal_ConditionCommission::TForm_Sal_ConditionCommission(int period, int cal
             item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             Grid_Condition->setItem(row, column, item);
             if (column == ColObjectA) Grid_Condition->setItem(row, ColScrupleA, nullptr);
+            if (column == ColObject) {
+                // The item's primary unit, until another of its units is chosen.
+                QSqlQuery unit = fOpenQuery(
+                    QStringLiteral(
+                        "SELECT s.RecNo, s.NameScruple FROM Tbl_Clr_DefineObject o JOIN "
+                        "Tbl_Clr_DefineScruple s ON s.Company = o.Company AND s.RecNo = o.RNScruple "
+                        "WHERE o.Company = ? AND o.RecNo = ?"),
+                    {Session.CompanyCode, chosen.value(0)});
+                QTableWidgetItem *scruple = nullptr;
+                if (unit.next()) {
+                    scruple = new QTableWidgetItem(unit.value(1).toString());
+                    scruple->setData(KeyRole, unit.value(0));
+                    scruple->setFlags(scruple->flags() & ~Qt::ItemIsEditable);
+                }
+                Grid_Condition->setItem(row, ColScruple, scruple);
+            }
         },
         QKeySequence(Qt::Key_F7));
     AclDelCell = fAddAction("AclDelCell", QStringLiteral("پاک کردن"), [this] {
@@ -827,6 +963,7 @@ TForm_Sal_ConditionCommission::TForm_Sal_ConditionCommission(int period, int cal
         if (column == ColRow) return;
         Grid_Condition->setItem(row, column, nullptr);
         if (column == ColObjectA) Grid_Condition->setItem(row, ColScrupleA, nullptr);
+        if (column == ColObject) Grid_Condition->setItem(row, ColScruple, nullptr);
     });
     auto *bar = new QToolBar(this);
     bar->addActions({AclEdit, AclDelete, AclOk, AclUndo, AclAdd, AclDel, AclShowList, AclDelCell, AclExit});
@@ -856,8 +993,18 @@ void TForm_Sal_ConditionCommission::pLoad()
         QStringLiteral(
             "SELECT c.DRecNo, c.Row, c.RefSaleCenter, sc.SaleCenterName, c.RefCustomer, cu.CustomerName,"
             " c.RefObject, o.NameObject, c.Low::float8, c.High::float8, c.RefObjectA, oa.NameObject,"
-            " c.RefScrupleA, s.NameScruple, c.Amount::float8"
+            " c.RefScrupleA, s.NameScruple, c.Amount::float8, c.RefDeliverySite, ds.SiteName, c.RefCity,"
+            " ci.Name, c.RefProcess, pr.ProcessName, c.RefSaleMethod, sm.MethodName, c.RefGroupCustomer,"
+            " gc.GroupName, c.RefGroupObject, go.GroupName, c.RefScruple, u.NameScruple"
             " FROM Sal.Tbl_ConditionCommission c"
+            " LEFT JOIN Sal.Tbl_DefineDeliverySite ds ON ds.Company = c.Company AND ds.RecNo = "
+            "c.RefDeliverySite"
+            " LEFT JOIN Tbl_Main_Geography ci ON ci.Company = c.Company AND ci.Parent = c.RefCity"
+            " LEFT JOIN Sal.Tbl_DefineProcess pr ON pr.Company = c.Company AND pr.RecNo = c.RefProcess"
+            " LEFT JOIN Sal.Tbl_DefineSaleMethod sm ON sm.Company = c.Company AND sm.RecNo = c.RefSaleMethod"
+            " LEFT JOIN Sal.Tbl_GroupCustomer gc ON gc.Company = c.Company AND gc.RecNo = c.RefGroupCustomer"
+            " LEFT JOIN Sal.Tbl_GroupObject go ON go.Company = c.Company AND go.RecNo = c.RefGroupObject"
+            " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = c.Company AND u.RecNo = c.RefScruple"
             " LEFT JOIN Sal.View_DefineSaleCenter sc ON sc.Company = c.Company AND sc.RecNo = c.RefSaleCenter"
             " LEFT JOIN Sal.View_DefineCustomer cu ON cu.Company = c.Company AND cu.RecNo = c.RefCustomer"
             " LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = c.Company AND o.RecNo = c.RefObject"
@@ -881,6 +1028,12 @@ void TForm_Sal_ConditionCommission::pLoad()
         if (!q.value(2).isNull()) Grid_Condition->setItem(row, ColSaleCenter, keyed(q.value(2), q.value(3)));
         if (!q.value(4).isNull()) Grid_Condition->setItem(row, ColCustomer, keyed(q.value(4), q.value(5)));
         if (!q.value(6).isNull()) Grid_Condition->setItem(row, ColObject, keyed(q.value(6), q.value(7)));
+        for (const auto &[column, at] :
+             {std::pair{ColDeliverySite, 15}, std::pair{ColCity, 17}, std::pair{ColProcess, 19},
+              std::pair{ColSaleMethod, 21}, std::pair{ColGroupCustomer, 23}, std::pair{ColGroupObject, 25},
+              std::pair{ColScruple, 27}})
+            if (!q.value(at).isNull())
+                Grid_Condition->setItem(row, column, keyed(q.value(at), q.value(at + 1)));
         Grid_Condition->setItem(row, ColLow,
                                 new QTableWidgetItem(QLocale::c().toString(q.value(8).toDouble(), 'f', 0)));
         Grid_Condition->setItem(row, ColHigh,
@@ -913,7 +1066,9 @@ void TForm_Sal_ConditionCommission::pAddRow()
     Grid_Condition->setItem(last + 1, ColRow, item);
     // A new row copies the filters, the range and the rate of the last one, not its reward.
     if (last >= 0)
-        for (int column : {ColSaleCenter, ColCustomer, ColObject, ColLow, ColHigh, ColAmount})
+        for (int column :
+             {ColSaleCenter, ColDeliverySite, ColCity, ColProcess, ColSaleMethod, ColGroupCustomer,
+              ColCustomer, ColGroupObject, ColObject, ColScruple, ColLow, ColHigh, ColAmount})
             if (QTableWidgetItem *from = Grid_Condition->item(last, column))
                 Grid_Condition->setItem(last + 1, column, from->clone());
     Grid_Condition->setCurrentCell(last + 1, ColLow);
@@ -969,8 +1124,15 @@ void TForm_Sal_ConditionCommission::AclOkExecute()
         QJsonObject row{{QStringLiteral("DRecNo"), Grid_Condition->item(r, ColRow)->data(DRecNoRole).toInt()},
                         {QStringLiteral("Row"), Grid_Condition->item(r, ColRow)->text().toInt()},
                         {QStringLiteral("RefSaleCenter"), key(r, ColSaleCenter)},
+                        {QStringLiteral("RefDeliverySite"), key(r, ColDeliverySite)},
+                        {QStringLiteral("RefCity"), key(r, ColCity)},
+                        {QStringLiteral("RefProcess"), key(r, ColProcess)},
+                        {QStringLiteral("RefSaleMethod"), key(r, ColSaleMethod)},
+                        {QStringLiteral("RefGroupCustomer"), key(r, ColGroupCustomer)},
                         {QStringLiteral("RefCustomer"), key(r, ColCustomer)},
+                        {QStringLiteral("RefGroupObject"), key(r, ColGroupObject)},
                         {QStringLiteral("RefObject"), key(r, ColObject)},
+                        {QStringLiteral("RefScruple"), key(r, ColScruple)},
                         {QStringLiteral("Low"), text(r, ColLow)},
                         {QStringLiteral("High"), text(r, ColHigh)},
                         {QStringLiteral("RefObjectA"), key(r, ColObjectA)},
@@ -1242,6 +1404,10 @@ void pRegisterSalAgentForms()
     Registry::pRegisterFormClass<TForm_Sal_DefineSeller>("TForm_Sal_DefineSeller");
     Registry::pRegisterFormClass<TForm_Sal_DefineCommission>("TForm_Sal_DefineCommission");
     Registry::pRegisterFormClass<TForm_Sal_SellerCustomer>("TForm_Sal_SellerCustomer");
+    Registry::pRegisterHook(QStringLiteral("TForm_Sal_Main.ConfigPrintTable"), [](const QVariantList &) {
+        pRegisterPrintForm(3028, QStringLiteral("Rep_Sal_DefineSeller"), QStringLiteral("معرفي واسط فروش"));
+        return QVariant();
+    });
     // The customer window opens a customer's agents: (customer, name, the window over which it shows).
     Registry::pRegisterHook(
         QStringLiteral("TForm_Sal_SellerCustomer.pManagerForm"), [](const QVariantList &a) {

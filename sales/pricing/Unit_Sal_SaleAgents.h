@@ -32,6 +32,7 @@ public:
     QCheckBox *CheckBox_IsActive;
     QAction *AclSelectFormal;
     QAction *AclBaseInfo;
+    QAction *AclExportTo;
 
     // The person (2) or company (3) chosen, its key, and the codes taken from its record.
     int vStateFormal = 0;
@@ -43,6 +44,10 @@ public:
 
     void AclSelectFormalExecute();
     void AclBaseInfoExecute();
+    // The list with each agent's supplementary information, to a workbook.
+    void AclExportToExecute();
+    // What the export reads: the company's agents (bound: the company) with their addresses.
+    static QString fExportSql();
     // Sets the chosen person or company with the codes of its record.
     void pSetFormal(int kind, int recNo);
 
@@ -168,8 +173,15 @@ public:
     {
         ColRow,
         ColSaleCenter,
+        ColDeliverySite,
+        ColCity,
+        ColProcess,
+        ColSaleMethod,
+        ColGroupCustomer,
         ColCustomer,
+        ColGroupObject,
         ColObject,
+        ColScruple,
         ColLow,
         ColHigh,
         ColObjectA,

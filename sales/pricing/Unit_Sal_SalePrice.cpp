@@ -8,14 +8,19 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "documents/Unit_Sal_SaleDocumentList.h"
 #include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "pricing/Unit_Sal_PriceChoice.h"
 #include "pricing/Unit_Sal_PriceTools.h"
 #include "pricing/Unit_Sal_ReportSalePrice.h"
 #include "pricing/Unit_Sal_SetPrice.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintManagement.h"
+#include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_Numbers.h"
 #include "text/Unit_SolarDate.h"
 
@@ -32,8 +37,11 @@
 #include <QVBoxLayout>
 
 namespace {
-// The user whose scratch rows the server functions read: the session's own (the installation role: 0).
+// The user whose scratch rows the server functions read: the session's own (the installation role: 0); of
+// them, the rows of this session's server process only, as the functions read them.
 const QString ScratchUser = QStringLiteral("coalesce(Main.Fun_SessionUser(), 0)");
+const QString ScratchOwn =
+    QStringLiteral("UserID = coalesce(Main.Fun_SessionUser(), 0) AND SessionPid = pg_backend_pid()");
 
 const QString ListSql = QStringLiteral(
     "SELECT h.RecNo, h.Company, h.DocumentNo, h.StartDate, h.RefValuta, v.NameValuta AS ValutaName, "
@@ -50,12 +58,16 @@ const QString ListSql = QStringLiteral(
     "LEFT JOIN Sal.Tbl_DefineProcess p ON p.Company = h.Company AND p.RecNo = h.RefProcess "
     "LEFT JOIN Tbl_Main_DefineUser i ON i.Company = h.Company AND i.UserID = h.RefIssuant "
     "LEFT JOIN Tbl_Main_DefineUser s ON s.Company = h.Company AND s.UserID = h.RefSeconder "
-    "WHERE h.Company = ? AND h.FiscalYear = ? ORDER BY h.DocumentNo");
+    "WHERE h.Company = ? AND h.FiscalYear = ? "
+    "AND EXISTS (SELECT 1 FROM Sal.Fun_SalePriceFilter(?::jsonb, h.Company) f WHERE f = h.RecNo) "
+    "ORDER BY h.DocumentNo");
+
+const QString PrintTemplate = QStringLiteral("Rep_Sal_SalePrice");
 
 const QString RowsSql =
     QStringLiteral("SELECT t.*, CASE WHEN t.KindOfService = 1 THEN 'کالا' ELSE 'خدمات' END AS Kind "
-                   "FROM Sal.Tbl_TempSalePrice t WHERE t.Company = ? AND t.UserID = %1 ORDER BY t.Row")
-        .arg(ScratchUser);
+                   "FROM Sal.Tbl_TempSalePrice t WHERE t.Company = ? AND t.%1 ORDER BY t.Row")
+        .arg(ScratchOwn);
 
 // A number typed with or without separators; nullopt when it is none.
 std::optional<Money> fTypedNumber(const TMyEdit *edit)
@@ -102,6 +114,10 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
     pSetRight(Verb::New, 3116);
     pSetRight(Verb::Edit, 3117);
     pSetRight(Verb::Delete, 3181);
+    vUseMaster = fSqlValue(QStringLiteral("SELECT coalesce(UseMasterObject, 0) FROM Main.Tbl_SystemManager "
+                                          "WHERE Company = ?"),
+                           {Session.CompanyCode})
+                     .toInt() == 1;
     vBaseValuta = fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineValuta WHERE Company = ? AND "
                                            "CodeValuta = 1"),
                             {Session.CompanyCode})
@@ -129,11 +145,19 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
                                     [this] { AclReportSalePriceExecute(); });
     AclImportExcel = fAddAction("ToolButton_ImportFromExcell", QStringLiteral("ورودی از اکسل"),
                                 [this] { AclImportExcelExecute(); });
+    AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
+    AclPrinting->setText(QStringLiteral("چاپ"));
+    connect(AclPrinting, &QAction::triggered, this, [this] { AclPrintExecute(1); });
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("پيش نمايش"), [this] { AclPrintExecute(2); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { AclPrintExecute(3); });
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast});
     toolBar->addSeparator();
     toolBar->addActions({AclCopy, AclConf, AclReConf, AclDisproof, AclResume, AclSetPrice, AclReportSalePrice,
-                         AclImportExcel, AclExportTo, AclExit});
+                         AclImportExcel, AclFilter, AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo,
+                         AclExit});
 
     // The header.
     MyEdit_DocumentNo = new TMyEdit(this);
@@ -209,16 +233,21 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
     MyEdit_HighQty->SetEditMode(edReal);
     MyEdit_Rate = new TMyEdit(this);
     MyEdit_Rate->SetEditMode(edReal);
+    MyEdit_PricePercent = new TMyEdit(this);
+    MyEdit_PricePercent->SetEditMode(edReal);
     ComboBox_TypePrice = new QComboBox(this);
     ComboBox_TypePrice->addItem(QStringLiteral("قطعي"), 1);
     ComboBox_TypePrice->addItem(QStringLiteral("غير قطعي"), 2);
     auto *entry = new QGridLayout;
-    const QList<QPair<QString, QWidget *>> rowFields{
+    QList<QPair<QString, QWidget *>> rowFields{
         {QStringLiteral("نوع محصول"), ComboBox_Kind},    {QStringLiteral("کد محصول"), MyEdit_ObjectCode},
         {QStringLiteral("واحد سنجش"), ComboBox_Scruple}, {QStringLiteral("گروه مشتري"), ComboBox_Group},
         {QStringLiteral("کد مشتري"), MyEdit_Customer},   {QStringLiteral("از مقدار :"), MyEdit_LowQty},
         {QStringLiteral("تا مقدار :"), MyEdit_HighQty},  {QStringLiteral("مبلغ فروش"), MyEdit_Rate},
         {QStringLiteral("نوع قيمت"), ComboBox_TypePrice}};
+    // Percent rows belong to the master items setting, as the grid's column does.
+    if (vUseMaster) rowFields.insert(7, {QStringLiteral("درصد"), MyEdit_PricePercent});
+    MyEdit_PricePercent->setVisible(vUseMaster);
     for (int i = 0; i < rowFields.size(); ++i) {
         entry->addWidget(new QLabel(rowFields.at(i).first, this), 0, i);
         entry->addWidget(rowFields.at(i).second, 1, i);
@@ -244,24 +273,48 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
     ADO_Detail = new DataSet(this);
     ADO_Detail->setSql(RowsSql, {Session.CompanyCode});
     ADO_Detail->open();
-    MyDBGrid_Detail = fListGrid(ADO_Detail,
-                                {{QStringLiteral("Row"), QStringLiteral("رديف")},
-                                 {QStringLiteral("Status"), QStringLiteral("وضعيت")},
-                                 {QStringLiteral("Kind"), QStringLiteral("نوع محصول")},
-                                 {QStringLiteral("BarCode"), QStringLiteral("بارکد کالا")},
-                                 {QStringLiteral("ObjectCode"), QStringLiteral("کد محصول")},
-                                 {QStringLiteral("ObjectName"), QStringLiteral("عنوان محصول")},
-                                 {QStringLiteral("ScrupleName"), QStringLiteral("واحد سنجش")},
-                                 {QStringLiteral("GroupName"), QStringLiteral("گروه مشتري")},
-                                 {QStringLiteral("NameCustomer"), QStringLiteral("مشتري")},
-                                 {QStringLiteral("LowQty"), QStringLiteral("از مقدار")},
-                                 {QStringLiteral("HighQty"), QStringLiteral("تا مقدار")},
-                                 {QStringLiteral("Rate"), QStringLiteral("مبلغ فروش")},
-                                 {QStringLiteral("TypePrice"), QStringLiteral("نوع قيمت")},
-                                 {QStringLiteral("TechnicalSpecs"), QStringLiteral("کدفنی")}},
-                                this);
+    QList<QPair<QString, QString>> rowColumns{{QStringLiteral("Row"), QStringLiteral("رديف")},
+                                              {QStringLiteral("Status"), QStringLiteral("وضعيت")},
+                                              {QStringLiteral("Kind"), QStringLiteral("نوع محصول")},
+                                              {QStringLiteral("BarCode"), QStringLiteral("بارکد کالا")},
+                                              {QStringLiteral("ObjectCode"), QStringLiteral("کد محصول")},
+                                              {QStringLiteral("ObjectName"), QStringLiteral("عنوان محصول")},
+                                              {QStringLiteral("ScrupleName"), QStringLiteral("واحد سنجش")},
+                                              {QStringLiteral("GroupName"), QStringLiteral("گروه مشتري")},
+                                              {QStringLiteral("NameCustomer"), QStringLiteral("مشتري")},
+                                              {QStringLiteral("LowQty"), QStringLiteral("از مقدار")},
+                                              {QStringLiteral("HighQty"), QStringLiteral("تا مقدار")},
+                                              {QStringLiteral("Rate"), QStringLiteral("مبلغ فروش")},
+                                              {QStringLiteral("TypePrice"), QStringLiteral("نوع قيمت")},
+                                              {QStringLiteral("TechnicalSpecs"), QStringLiteral("کدفنی")}};
+    if (vUseMaster) rowColumns.insert(11, {QStringLiteral("PricePercent"), QStringLiteral("درصد")});
+    MyDBGrid_Detail = fListGrid(ADO_Detail, rowColumns, this);
     MyDBGrid_Detail->SetShowFilterBar(true);
-    connect(ADO_Detail, &DataSet::currentChanged, this, [this] { pShowRow(); });
+    connect(ADO_Detail, &DataSet::currentChanged, this, [this] {
+        pShowRow();
+        pReadMaster();
+    });
+
+    // The master items of the current row: read again on every move, written at once.
+    ADO_Master = new DataSet(this);
+    MyDBGrid_Master = fListGrid(ADO_Master,
+                                {{QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+                                 {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")}},
+                                this);
+    AclAddMaster =
+        fAddAction("AclAddMaster", QStringLiteral("افزودن کالای اصلی"), [this] { AclAddMasterExecute(); });
+    AclDelMaster =
+        fAddAction("AclDelMaster", QStringLiteral("حذف کالای اصلی"), [this] { AclDelMasterExecute(); });
+    auto *masterBar = new QToolBar(this);
+    masterBar->addActions({AclAddMaster, AclDelMaster});
+    Panel_Master = new QWidget(this);
+    auto *masterLayout = new QVBoxLayout(Panel_Master);
+    masterLayout->setContentsMargins(0, 0, 0, 0);
+    masterLayout->addWidget(new QLabel(QStringLiteral("کالاهای اصلی"), Panel_Master));
+    masterLayout->addWidget(masterBar);
+    masterLayout->addWidget(MyDBGrid_Master, 1);
+    Panel_Master->setMaximumWidth(320);
+    Panel_Master->setVisible(vUseMaster);
     connect(MyEdit_ObjectCode, &TMyEdit::editingFinished, this, [this] {
         // The units of the typed item or service: its main unit first, then its second unit.
         const bool goods = ComboBox_Kind->currentData().toInt() == 1;
@@ -293,11 +346,14 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
     issueLayout->addLayout(header);
     issueLayout->addLayout(entry);
     issueLayout->addWidget(rowBar);
-    issueLayout->addWidget(MyDBGrid_Detail, 1);
+    auto *rowsLayout = new QHBoxLayout;
+    rowsLayout->addWidget(MyDBGrid_Detail, 1);
+    rowsLayout->addWidget(Panel_Master);
+    issueLayout->addLayout(rowsLayout, 1);
     issueLayout->addLayout(bottom);
 
     ADO_HeadDocument = new DataSet(this);
-    ADO_HeadDocument->setSql(ListSql, {Session.CompanyCode, Session.FiscalYearStart});
+    pSetListSql();
     ADO_HeadDocument->open();
     MyDBGrid_HeadDocument = fListGrid(ADO_HeadDocument,
                                       {{QStringLiteral("DocumentNo"), QStringLiteral("شماره")},
@@ -323,11 +379,12 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
     layout->addWidget(PageControl, 1);
 
     pFillLists(true);
-    addEditControls({CheckBox_WithoutPrice, CheckBox_ChangeValuta, ComboBox_ForeignValuta, MyEdit_RateS,
-                     MyEdit_StartDate, ComboBox_Valuta, ComboBox_SaleCenter, ComboBox_SaleMethod,
-                     ComboBox_Process, MyEdit_FullDes, ComboBox_Kind, MyEdit_ObjectCode, ComboBox_Scruple,
-                     ComboBox_Group, MyEdit_Customer, MyEdit_LowQty, MyEdit_HighQty, MyEdit_Rate,
-                     ComboBox_TypePrice});
+    addEditControls(
+        {CheckBox_WithoutPrice, CheckBox_ChangeValuta, ComboBox_ForeignValuta, MyEdit_RateS,
+         MyEdit_StartDate,      ComboBox_Valuta,       ComboBox_SaleCenter,    ComboBox_SaleMethod,
+         ComboBox_Process,      MyEdit_FullDes,        ComboBox_Kind,          MyEdit_ObjectCode,
+         ComboBox_Scruple,      ComboBox_Group,        MyEdit_Customer,        MyEdit_LowQty,
+         MyEdit_HighQty,        MyEdit_Rate,           MyEdit_PricePercent,    ComboBox_TypePrice});
     addBrowseControls({MyDBGrid_HeadDocument});
     setDataSet(ADO_HeadDocument);
     for (QAction *action : {AclShowList, AclInsert, AclChangeRow, AclDel, AclCopyLow, AclCopyHigh,
@@ -336,6 +393,12 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
         connect(AclOk, &QAction::enabledChanged, action, &QAction::setEnabled);
     }
     connect(AclEdit, &QAction::enabledChanged, this, [this] { pFollowStatus(); });
+    // Master items go on stored rows of the declaration being edited.
+    for (QAction *action : {AclAddMaster, AclDelMaster}) {
+        action->setEnabled(false);
+        connect(AclOk, &QAction::enabledChanged, action,
+                [this, action](bool editing) { action->setEnabled(editing && !vNew && vUseMaster); });
+    }
     // Only the rows of a declaration being issued come from a workbook.
     AclImportExcel->setEnabled(false);
     connect(AclOk, &QAction::enabledChanged, AclImportExcel,
@@ -478,6 +541,8 @@ void TForm_Sal_SalePrice::pShowRow()
     MyEdit_LowQty->setText(plain(value("LowQty")));
     MyEdit_HighQty->setText(plain(value("HighQty")));
     MyEdit_Rate->setText(plain(value("Rate")));
+    const QString percent = plain(value("PricePercent"));
+    MyEdit_PricePercent->setText(percent == QLatin1String("0") ? QString() : percent);
     pSelect(ComboBox_TypePrice, value("IndexTypePrice").isNull() ? QVariant(2) : value("IndexTypePrice"));
 }
 
@@ -593,11 +658,10 @@ void TForm_Sal_SalePrice::pSave()
 
 void TForm_Sal_SalePrice::pDelete()
 {
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Sal.Tbl_TempSalePrice WHERE Company = ? AND UserID = %1 AND "
-                           "UseRecNo = 1")
-                .arg(ScratchUser),
-            {Session.CompanyCode})) {
+    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Tbl_TempSalePrice WHERE Company = ? AND %1 AND "
+                                    "UseRecNo = 1")
+                         .arg(ScratchOwn),
+                     {Session.CompanyCode})) {
         pMsgError(QStringLiteral("از سند فوق در اسناد فروش استفاده شده است."));
         throw ActionAborted();
     }
@@ -646,7 +710,7 @@ void TForm_Sal_SalePrice::pStep(const QString &action, const QString &message)
     pMsgInfo(message);
 }
 
-bool TForm_Sal_SalePrice::fTypedRow(QVariantList &values)
+bool TForm_Sal_SalePrice::fTypedRow(QVariantList &values, const QVariant &overwritten)
 {
     const int kind = ComboBox_Kind->currentData().toInt();
     const QString code = MyEdit_ObjectCode->text().trimmed();
@@ -688,7 +752,19 @@ bool TForm_Sal_SalePrice::fTypedRow(QVariantList &values)
     }
     const std::optional<Money> low = fTypedNumber(MyEdit_LowQty);
     const std::optional<Money> high = fTypedNumber(MyEdit_HighQty);
-    const std::optional<Money> rate = fTypedNumber(MyEdit_Rate);
+    std::optional<Money> rate = fTypedNumber(MyEdit_Rate);
+    const std::optional<Money> percent = vUseMaster ? fTypedNumber(MyEdit_PricePercent) : std::nullopt;
+    if (percent && *percent < Money()) {
+        pMsgError(QStringLiteral("درصد نمی تواند منفی باشد."));
+        fSetFocus(MyEdit_PricePercent);
+        return false;
+    }
+    const bool percentRow = percent && Money() < *percent;
+    if (percentRow) {
+        // The price follows the percent over the last row of plain price; without one the typed price stays.
+        if (const std::optional<Money> derived = fPercentRate(*percent, overwritten)) rate = derived;
+        if (!rate) rate = Money();
+    }
     if (!low || low->isZero()) {
         pMsgError(QStringLiteral("از مقدار را وارد کنید."));
         fSetFocus(MyEdit_LowQty);
@@ -699,7 +775,7 @@ bool TForm_Sal_SalePrice::fTypedRow(QVariantList &values)
         fSetFocus(MyEdit_HighQty);
         return false;
     }
-    if (!rate || !(Money() < *rate)) {
+    if (!rate || *rate < Money() || (!percentRow && !(Money() < *rate))) {
         pMsgError(QStringLiteral("فی را وارد کنید."));
         fSetFocus(MyEdit_Rate);
         return false;
@@ -722,27 +798,28 @@ bool TForm_Sal_SalePrice::fTypedRow(QVariantList &values)
               rate->toString(),
               ComboBox_TypePrice->currentData(),
               ComboBox_TypePrice->currentText(),
-              item.value(5)};
+              item.value(5),
+              percentRow ? percent->toString() : QStringLiteral("0")};
     return true;
 }
 
 void TForm_Sal_SalePrice::pWriteRow(bool append)
 {
     QVariantList values;
-    if (!fTypedRow(values)) return;
+    if (!fTypedRow(values, append ? QVariant() : ADO_Detail->value(QStringLiteral("AutoNumber")))) return;
     const QString columns = QStringLiteral(
         "KindOfService, RefObject, ObjectCode, ObjectName, RefScruple, ScrupleName, PriScruple, ForScruple, "
         "RefGroup, GroupName, RefCustomer, NameCustomer, LowQty, HighQty, Rate, IndexTypePrice, TypePrice, "
-        "TechnicalSpecs");
+        "TechnicalSpecs, PricePercent");
     if (append) {
         values.prepend(Session.CompanyCode);
         values.prepend(Session.CompanyCode);
         pExecSQL(
             QStringLiteral("INSERT INTO Sal.Tbl_TempSalePrice (Company, UserID, Row, DRecNo, DIndexStatus, "
                            "Status, %1) SELECT ?, %2, coalesce((SELECT max(Row) FROM Sal.Tbl_TempSalePrice "
-                           "WHERE Company = ? AND UserID = %2), 0) + 1, 0, 1, 'موقت', ?, ?, ?, ?, ?, ?, ?, "
-                           "?, ?, ?, ?, ?, ?::numeric, ?::numeric, ?::numeric, ?, ?, ?")
-                .arg(columns, ScratchUser),
+                           "WHERE Company = ? AND %3), 0) + 1, 0, 1, 'موقت', ?, ?, ?, ?, ?, ?, ?, "
+                           "?, ?, ?, ?, ?, ?::numeric, ?::numeric, ?::numeric, ?, ?, ?, ?::numeric")
+                .arg(columns, ScratchUser, ScratchOwn),
             values);
         ADO_Detail->close();
         ADO_Detail->open();
@@ -751,7 +828,7 @@ void TForm_Sal_SalePrice::pWriteRow(bool append)
         values.append(ADO_Detail->value(QStringLiteral("AutoNumber")));
         pExecSQL(
             QStringLiteral("UPDATE Sal.Tbl_TempSalePrice SET (%1) = (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                           "?::numeric, ?::numeric, ?::numeric, ?, ?, ?) WHERE AutoNumber = ?")
+                           "?::numeric, ?::numeric, ?::numeric, ?, ?, ?, ?::numeric) WHERE AutoNumber = ?")
                 .arg(columns),
             values);
         const int at = ADO_Detail->recNo();
@@ -759,7 +836,7 @@ void TForm_Sal_SalePrice::pWriteRow(bool append)
         ADO_Detail->open();
         ADO_Detail->setRecNo(at);
     }
-    for (TMyEdit *edit : {MyEdit_ObjectCode, MyEdit_Customer, MyEdit_Rate})
+    for (TMyEdit *edit : {MyEdit_ObjectCode, MyEdit_Customer, MyEdit_Rate, MyEdit_PricePercent})
         edit->clear();
     fSetFocus(MyEdit_ObjectCode);
 }
@@ -817,11 +894,10 @@ void TForm_Sal_SalePrice::AclDelExecute()
     const QVariant row = ADO_Detail->value(QStringLiteral("Row"));
     pExecSQL(QStringLiteral("DELETE FROM Sal.Tbl_TempSalePrice WHERE AutoNumber = ?"),
              {ADO_Detail->value(QStringLiteral("AutoNumber"))});
-    pExecSQL(
-        QStringLiteral("UPDATE Sal.Tbl_TempSalePrice SET Row = Row - 1 WHERE Company = ? AND UserID = %1 AND "
-                       "Row > ?")
-            .arg(ScratchUser),
-        {Session.CompanyCode, row});
+    pExecSQL(QStringLiteral("UPDATE Sal.Tbl_TempSalePrice SET Row = Row - 1 WHERE Company = ? AND %1 AND "
+                            "Row > ?")
+                 .arg(ScratchOwn),
+             {Session.CompanyCode, row});
     const int at = ADO_Detail->recNo();
     ADO_Detail->close();
     ADO_Detail->open();
@@ -848,9 +924,9 @@ void TForm_Sal_SalePrice::AclCopyColumnExecute(const QString &column)
     }
     // Rows a sale row names keep what they hold.
     values << Session.CompanyCode;
-    pExecSQL(QStringLiteral("UPDATE Sal.Tbl_TempSalePrice SET %1 WHERE Company = ? AND UserID = %2 AND "
+    pExecSQL(QStringLiteral("UPDATE Sal.Tbl_TempSalePrice SET %1 WHERE Company = ? AND %2 AND "
                             "UseRecNo = 0 AND DIndexStatus = 1")
-                 .arg(set, ScratchUser),
+                 .arg(set, ScratchOwn),
              values);
     const int at = ADO_Detail->recNo();
     ADO_Detail->close();
@@ -872,9 +948,9 @@ void TForm_Sal_SalePrice::AclApplyRateExecute()
         // Exact on the server: the new price is the old one times the new rate over the last, rounded once.
         pExecSQL(
             QStringLiteral("UPDATE Sal.Tbl_TempSalePrice SET Rate = round(Rate * ?::numeric / ?::numeric, 4) "
-                           "WHERE Company = ? AND UserID = %1 AND UseRecNo = 0 AND DIndexStatus = 1 AND "
+                           "WHERE Company = ? AND %1 AND UseRecNo = 0 AND DIndexStatus = 1 AND "
                            "Rate IS NOT NULL")
-                .arg(ScratchUser),
+                .arg(ScratchOwn),
             {rate->toString(), last->toString(), Session.CompanyCode});
         const int at = ADO_Detail->recNo();
         ADO_Detail->close();
@@ -913,8 +989,7 @@ void TForm_Sal_SalePrice::AclReportSalePriceExecute()
     if (!fEditing()) AclNewExecute();
     if (!fEditing() || !vNew) return;
     // The report's lines in its order, as new rows of this declaration.
-    pExecSQL(QStringLiteral("DELETE FROM Sal.Tbl_TempSalePrice WHERE Company = ? AND UserID = %1")
-                 .arg(ScratchUser),
+    pExecSQL(QStringLiteral("DELETE FROM Sal.Tbl_TempSalePrice WHERE Company = ? AND %1").arg(ScratchOwn),
              {Session.CompanyCode});
     int row = 0;
     for (const QVariantMap &line : report.fCopiedRows()) {
@@ -949,6 +1024,151 @@ void TForm_Sal_SalePrice::AclImportExcelExecute()
     if (!SalePriceTools::fRunImport(this)) return;
     ADO_Detail->close();
     ADO_Detail->open();
+}
+
+void TForm_Sal_SalePrice::pSetListSql()
+{
+    ADO_HeadDocument->setSql(ListSql, {Session.CompanyCode, Session.FiscalYearStart, vFilterJson});
+}
+
+std::optional<Money> TForm_Sal_SalePrice::fPercentRate(const Money &percent, const QVariant &autoNumber) const
+{
+    // The base: the last row (by number) of plain price among the session's rows, the row itself excluded.
+    const QVariant base = fSqlValue(
+        QStringLiteral("SELECT Rate FROM Sal.Tbl_TempSalePrice WHERE Company = ? AND %1 AND PricePercent = 0 "
+                       "AND AutoNumber IS DISTINCT FROM ?::integer AND Rate IS NOT NULL "
+                       "ORDER BY Row DESC, AutoNumber DESC LIMIT 1")
+            .arg(ScratchOwn),
+        {Session.CompanyCode, autoNumber.isNull() ? QVariant(QMetaType(QMetaType::Int)) : autoNumber});
+    if (base.isNull()) return std::nullopt;
+    const std::optional<Money> rate = Money::fromText(base.toString());
+    if (!rate) return std::nullopt;
+    const Money hundred = *Money::fromText(u"100");
+    return ((Exact(percent) + Exact(hundred)) * Exact(*rate) / Exact(hundred)).convert(Money::Decimals);
+}
+
+void TForm_Sal_SalePrice::pReadMaster()
+{
+    if (!ADO_Master || !vUseMaster) return;
+    const int dRecNo = ADO_Detail->isOpen() && !ADO_Detail->isEmpty()
+                           ? ADO_Detail->value(QStringLiteral("DRecNo")).toInt()
+                           : 0;
+    ADO_Master->close();
+    ADO_Master->setSql(
+        QStringLiteral("SELECT l.RecNo, l.RNObject, o.CodeObject, o.NameObject "
+                       "FROM Sal.Tbl_DetailSalePrice_Object l "
+                       "JOIN Tbl_Clr_DefineObject o ON o.Company = l.Company AND o.RecNo = l.RNObject "
+                       "WHERE l.Company = ? AND l.RefDRecNo = ? ORDER BY o.CodeObject"),
+        {Session.CompanyCode, dRecNo});
+    ADO_Master->open();
+}
+
+void TForm_Sal_SalePrice::AclAddMasterExecute()
+{
+    if (!fEditing() || vNew || !vUseMaster || ADO_Detail->isEmpty()) return;
+    const int dRecNo = ADO_Detail->value(QStringLiteral("DRecNo")).toInt();
+    if (dRecNo == 0) {
+        pMsgError(QStringLiteral("ابتدا اعلامیه قیمت را ذخیره کنید."));
+        return;
+    }
+    TForm_MultiList list(this);
+    list.FormInit(
+        QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("لیست کالاها"), QStringLiteral("CodeObject"),
+        QStringLiteral("کد کالا"), QStringLiteral("NameObject"), QStringLiteral("عنوان کالا"),
+        QStringLiteral(" And Active = 1 And NOT EXISTS (SELECT 1 FROM Sal.Tbl_DetailSalePrice_Object l "
+                       "WHERE l.Company = Tbl_Clr_DefineObject.Company AND l.RNObject = "
+                       "Tbl_Clr_DefineObject.RecNo AND l.RefDRecNo = %1)")
+            .arg(dRecNo),
+        true);
+    if (list.exec() != QDialog::Accepted) return;
+    QStringList keys;
+    for (int recNo : list.fChosenRecNos()) {
+        list.ADO_MultiList->setRecNo(recNo);
+        keys << QString::number(list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt());
+    }
+    if (keys.isEmpty()) return;
+    try {
+        fOpenQuery(QStringLiteral("SELECT Sal.SP_SaveSalePriceObject(?, ?::integer[], '{}', ?)"),
+                   {dRecNo, QStringLiteral("{%1}").arg(keys.join(u',')), Session.CompanyCode});
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    pReadMaster();
+}
+
+void TForm_Sal_SalePrice::AclDelMasterExecute()
+{
+    if (!fEditing() || vNew || !vUseMaster || ADO_Master->isEmpty()) return;
+    try {
+        fOpenQuery(QStringLiteral("SELECT Sal.SP_SaveSalePriceObject(?, '{}', ARRAY[?]::integer[], ?)"),
+                   {ADO_Detail->value(QStringLiteral("DRecNo")), ADO_Master->value(QStringLiteral("RecNo")),
+                    Session.CompanyCode});
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    pReadMaster();
+}
+
+void TForm_Sal_SalePrice::AclFilterExecute()
+{
+    if (fEditing()) return;
+    try {
+        if (!Form_Filter) {
+            Form_Filter = new TForm_Main_Filter(this);
+            const QString titles = QStringLiteral("رديف,کد,عنوان");
+            const QString widths = QStringLiteral("0,80,200");
+            Form_Filter->pAddItemInt(QStringLiteral("DocumentNo"), QStringLiteral("شماره سند"));
+            Form_Filter->pAddItemDate(QStringLiteral("StartDate"), QStringLiteral("تاریخ سند"));
+            Form_Filter->pAddItemDBGrid(QStringLiteral("RefSaleCenter;RecNo"), QStringLiteral("مرکز فروش"),
+                                        QStringLiteral("Sal.View_DefineSaleCenter"), QString(),
+                                        QStringLiteral("RecNo,SaleCenterCode,SaleCenterName"), titles,
+                                        widths);
+            Form_Filter->pAddItemDBGrid(QStringLiteral("RefSaleMethod;RecNo"), QStringLiteral("نحوه فروش"),
+                                        QStringLiteral("Sal.Tbl_DefineSaleMethod"), QString(),
+                                        QStringLiteral("RecNo,MethodName"), QStringLiteral("رديف,عنوان"),
+                                        QStringLiteral("0,280"));
+            Form_Filter->pAddItemDBGrid(QStringLiteral("RefObject;RecNo"), QStringLiteral("کالا"),
+                                        QStringLiteral("Tbl_Clr_DefineObject"), QString(),
+                                        QStringLiteral("RecNo,CodeObject,NameObject"), titles, widths);
+            Form_Filter->pAddItemDBGrid(
+                QStringLiteral("RNBarCode;RecNo"), QStringLiteral("بارکد"),
+                QStringLiteral("(SELECT b.RecNo, b.Company, b.BarCode, o.NameObject "
+                               "FROM Tbl_Clr_ObjectBarCode b JOIN Tbl_Clr_DefineObject o "
+                               "ON o.Company = b.Company AND o.RecNo = b.RNObject) A"),
+                QString(), QStringLiteral("RecNo,BarCode,NameObject"),
+                QStringLiteral("رديف,بارکد کالا,نام کالا"), widths);
+            vFilterFields = {QStringLiteral("DocumentNo"),    QStringLiteral("StartDate"),
+                             QStringLiteral("RefSaleCenter"), QStringLiteral("RefSaleMethod"),
+                             QStringLiteral("RefObject"),     QStringLiteral("RNBarCode")};
+        }
+        if (Form_Filter->exec() != QDialog::Accepted) return;
+        pApplyFilter(TSal_SaleDocumentList::fFilterJson(*Form_Filter, vFilterFields));
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}
+
+void TForm_Sal_SalePrice::pApplyFilter(const QString &filterJson)
+{
+    vFilterJson = filterJson.isEmpty() ? QStringLiteral("[]") : filterJson;
+    pSetListSql();
+    pReadList();
+    AclSearchExecute();
+}
+
+QString TForm_Sal_SalePrice::fPrintSql()
+{
+    return QStringLiteral("SELECT * FROM Sal.Fun_PrintSalePrice(?::integer[], ?)");
+}
+
+void TForm_Sal_SalePrice::AclPrintExecute(int mode)
+{
+    if (fEditing() || fRecNo() == 0) return;
+    // The declarations chosen in the list, or the shown one.
+    QStringList keys = MyDBGrid_HeadDocument->fChosenValues(QStringLiteral("RecNo"));
+    if (keys.size() < 2) keys = {QString::number(fRecNo())};
+    pReportRows(this, mode, PrintTemplate, windowTitle(), fPrintSql(),
+                {QStringLiteral("{%1}").arg(keys.join(u',')), Session.CompanyCode});
 }
 
 void pRegisterSalPricingForms()

@@ -6,6 +6,9 @@
 // under their rights and holds its rules, so this window only asks.
 
 #include "forms/FormBase.h"
+#include "text/Money.h"
+
+#include <QPointer>
 
 class DataSet;
 class QCheckBox;
@@ -14,6 +17,7 @@ class QLabel;
 class QTabWidget;
 class TMyDBGrid;
 class TMyEdit;
+class TForm_Main_Filter;
 
 class TForm_Sal_SalePrice : public TFormBase
 {
@@ -56,7 +60,17 @@ public:
     TMyEdit *MyEdit_LowQty;
     TMyEdit *MyEdit_HighQty;
     TMyEdit *MyEdit_Rate;
+    // A percent row's price: the percent over the last row of plain price (only with master items).
+    TMyEdit *MyEdit_PricePercent;
     QComboBox *ComboBox_TypePrice;
+
+    // The master items of the current row (only with the company's master items setting), written at once.
+    QWidget *Panel_Master;
+    DataSet *ADO_Master;
+    TMyDBGrid *MyDBGrid_Master;
+    QAction *AclAddMaster;
+    QAction *AclDelMaster;
+    bool vUseMaster = false;
 
     QAction *AclShowList;
     QCheckBox *CheckBox_WithoutPrice; // the pick list offers only items no declaration prices
@@ -75,6 +89,9 @@ public:
     QAction *AclReConf;
     QAction *AclDisproof;
     QAction *AclResume;
+    QAction *AclFilter;
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
 
     // The pick list of the kind's active items or services; the chosen one's code into the row.
     void AclShowListExecute();
@@ -98,6 +115,23 @@ public:
     // A status step on the shown declaration ('confirm', 'reconfirm', 'void', 'resume').
     void pStep(const QString &action, const QString &message);
 
+    // The master items not yet linked to the current stored row, several at once; the one chosen link
+    // removed.
+    void AclAddMasterExecute();
+    void AclDelMasterExecute();
+    // The advanced search: the list keeps the declarations with a row meeting it.
+    void AclFilterExecute();
+    // Print (1), preview (2) or design (3) of the declarations chosen in the list, or the shown one.
+    void AclPrintExecute(int mode);
+    // The list kept to the declarations the filter (as the server reads it) keeps; "[]" keeps them all.
+    void pApplyFilter(const QString &filterJson);
+    // The filter as the server reads it (the list's last search), and the print lines' query.
+    QString fFilterJson() const { return vFilterJson; }
+    static QString fPrintSql();
+    // The rate of a percent row: percent over the last plain row's rate but the row at autoNumber; none
+    // when there is no such row.
+    std::optional<Money> fPercentRate(const Money &percent, const QVariant &autoNumber) const;
+
     int fRecNo() const;
 
 protected:
@@ -114,12 +148,17 @@ private:
     void pLoadRows(int recNo, bool copy = false);
     void pFollowStatus();
     void pShowRow();
+    void pReadMaster();
+    void pSetListSql();
     // The typed row checked and resolved into the scratch row's columns; false (told) when it is wrong.
-    bool fTypedRow(QVariantList &values);
+    bool fTypedRow(QVariantList &values, const QVariant &overwritten);
     void pWriteRow(bool append);
     int vSavedRecNo = 0;
     QString sRateS; // the rate last applied to the rows
     int vBaseValuta = 0;
+    QString vFilterJson = QStringLiteral("[]");
+    QPointer<TForm_Main_Filter> Form_Filter;
+    QStringList vFilterFields;
 };
 
 void pRegisterSalPricingForms();

@@ -1232,6 +1232,9 @@ TradePriceRequest TSal_TradeRows::fPriceRequest() const
     request.saleMethod = ADO_Exportation.value(QStringLiteral("DRefSaleMethod")).toInt();
     request.deliverySite = ADO_Exportation.value(QStringLiteral("DRefDeliverySite")).toInt();
     request.saleCenter = ADO_Exportation.value(QStringLiteral("DRefSaleCenter")).toInt();
+    request.rate = fMoney(QStringLiteral("Rate"));
+    request.curRate = fMoney(QStringLiteral("CurRate"));
+    request.refSalePrice = ADO_Exportation.value(QStringLiteral("RefSalePrice")).toInt();
     return request;
 }
 

@@ -70,6 +70,10 @@ struct TradePriceRequest
     int saleMethod = 0;
     int deliverySite = 0;
     int saleCenter = 0;
+    // The row's prices now and the declaration row they came from (0 none).
+    Money rate;
+    Money curRate;
+    int refSalePrice = 0;
 };
 
 // A row's price as the document's price choice gives it (the row keeps the declaration row it came from).

@@ -12,19 +12,26 @@
 --   window, the row's DRecNo in the save), "Row": n (row order), "Kind": 1 goods | 2 service | 3 fixed asset,
 --   "Object": k, "Scruple": unit typed, "PriScruple", "ForScruple": the item's units, "Qty", "PriQty",
 --   "ForQty", "Rate", "Amount" (default round(Qty x Rate)), "CurEqualRate", and the row's own "SaleCenter",
---   "SaleMethod", "DeliverySite" (default the document's)}]. Rows with "IsGift": 1 are passed over: gifts are
---   what this function gives.
+--   "SaleMethod", "DeliverySite" (default the document's), "DRecNo" (a stored row's key)}]. Rows with
+--   "IsGift": 1 are passed over: gifts are what this function gives.
 -- p_choices: what the user chose in the factor windows, [{"Belong": k} adds an optional factor, valued by
 --   its conditions; with "Parameter": p and no "Key" one parameter for all the factor's rows (a percentage
 --   or unit price for each, an amount as the document's total spread by the factor's distribution); with
 --   "Key" and "Parameter" that row's parameter set by hand; for a quantity factor "Key", "Gift" (the free
 --   item its tier names) with "Cellar", "Object", "Scruple", "Qty" (0 drops the gift) and "Rate" changes
---   one gift]. Only the session company's active factors can be named.
+--   one gift]. Only the session company's active factors can be named; a gift's item only one a gift may give
+--   (Sal.Fun_GiftItems, in the warehouse chosen), its warehouse only an active one the user may see.
 --
 -- Result lines: LineKind 1, an amount factor of row RowKey (one Sal.Tbl_DetailBelong row); LineKind 2, a
 -- gift of sold row RowKey (one gift row of the document, its Sal.Tbl_DetailQtyBelong row, and a deduction
 -- of AmountBelong on the gift row in Sal.Tbl_DetailBelong: Sal.Fun_SaleFactorGifts gives the gift rows);
--- LineKind 0, a factor's total over the document (RowKey null).
+-- LineKind 0, a factor's total over the document (RowKey null). IsLock 1 on the lines of a locked factor
+-- (and its total).
+--
+-- A factor with a locked row (Sal.Tbl_DetailBelong.IsLock) on the stored rows named by "DRecNo" is not valued
+-- again: its stored rows on them come back as they are stored, it is given to no other row, and a choice
+-- that would change it is refused. A percentage of higher priority sees their stored amounts. The stored
+-- amounts are read through Sal.View_DetailBelong: a user who may not see amounts gets none of them back.
 --
 -- How values are found. A factor applies when active and mandatory, or chosen (a default factor counts as
 -- optional); its condition holds on the date (ends inclusive); its group's district fits the row's kind
@@ -44,6 +51,7 @@
 -- the item's declared price in that unit (Sal.Fun_SalePrices); where none exists RateGift is null and the
 -- gift's amount 0, so the window asks for a price and the save refuses the gift (Sal.Fun_SaleFactorGifts);
 -- never a made-up price.
+DROP FUNCTION IF EXISTS Sal.SP_BelongTODetailDocument(integer, jsonb, jsonb, jsonb);
 CREATE OR REPLACE FUNCTION Sal.SP_BelongTODetailDocument(p_company integer, p_document jsonb, p_rows jsonb,
                                                          p_choices jsonb DEFAULT '[]')
 RETURNS TABLE (LineKind integer, RowKey integer, RefBelong integer, BelongCode varchar, BelongName varchar,
@@ -51,7 +59,7 @@ RETURNS TABLE (LineKind integer, RowKey integer, RefBelong integer, BelongCode v
                CalOrdering integer, SumAmount numeric, Amount numeric, AmountBelong numeric,
                CurAmountBelong numeric, IsChange smallint, Gift integer, RefCellar integer, RefObject integer,
                KindOfService integer, RefScruple integer, PriScruple integer, ForScruple integer, Qty numeric,
-               PriQty numeric, ForQty numeric, RateGift numeric)
+               PriQty numeric, ForQty numeric, RateGift numeric, IsLock smallint)
 LANGUAGE plpgsql SET search_path = Sal, dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
@@ -65,6 +73,7 @@ DECLARE
     v_group integer := (p_document->>'CustomerGroup')::integer;
     v_choices jsonb := coalesce(p_choices, '[]');
     v_choice record;
+    v_locked text;
 BEGIN
     IF v_company IS NULL THEN
         RAISE EXCEPTION 'کاربر نامعتبر است' USING ERRCODE = 'insufficient_privilege';
@@ -81,7 +90,8 @@ BEGIN
     -- The user's choices name the company's own active factors and the document's own rows.
     FOR v_choice IN
         SELECT (e->>'Belong')::integer AS belong, (e->>'Key')::integer AS k, (e->>'Parameter')::numeric AS param,
-               (e->>'Qty')::numeric AS qty, (e->>'Rate')::numeric AS rate,
+               (e->>'Qty')::numeric AS qty, (e->>'Rate')::numeric AS rate, (e->>'Object')::integer AS obj,
+               (e->>'Cellar')::integer AS cellar,
                e ?| ARRAY['Object', 'Scruple', 'Qty'] AS gift_changed, b.RecNo AS found, b.IsActive AS active,
                b.IndexAmountType AS amounttype, b.BelongName AS name, g.IndexEffectType AS effect,
                (SELECT coalesce((x->>'Amount')::numeric,
@@ -106,10 +116,38 @@ BEGIN
         ELSIF v_choice.effect = 2 AND v_choice.k IS NOT NULL AND v_choice.param IS NOT NULL
               AND v_choice.row_amount = 0 THEN
             RAISE EXCEPTION '%', 'برای کالاهای بدون مبلغ نمی توان عامل تعریف کرد' USING ERRCODE = 'check_violation';
+        ELSIF v_choice.cellar IS NOT NULL
+              AND NOT EXISTS (SELECT 1 FROM dbo.Tbl_Clr_DefineCellar c
+                               WHERE c.Company = v_company AND c.RecNo = v_choice.cellar AND c.Active = 1
+                                 AND (Main.Fun_IsInstallationRole()
+                                      OR EXISTS (SELECT 1 FROM dbo.Tbl_Clr_PermissionCellar p
+                                                  WHERE p.Company = c.Company AND p.RNCellar = c.RecNo
+                                                    AND p.UserID = Main.Fun_SessionUserID(v_company)
+                                                    AND p.Active = 1 AND p.ViewDocument = 1))) THEN
+            RAISE EXCEPTION 'انبار انتخابی برای اشانتیون «%» مجاز نیست.', v_choice.name USING ERRCODE = 'check_violation';
+        ELSIF v_choice.obj IS NOT NULL
+              AND NOT EXISTS (SELECT 1 FROM Sal.Fun_GiftItems(1, v_choice.cellar, v_company) gi
+                               WHERE gi.RecNo = v_choice.obj)
+              AND NOT EXISTS (SELECT 1 FROM Sal.Fun_GiftItems(2, NULL, v_company) gi WHERE gi.RecNo = v_choice.obj) THEN
+            RAISE EXCEPTION 'کالای انتخابی برای اشانتیون «%» مجاز نیست.', v_choice.name USING ERRCODE = 'check_violation';
         ELSIF v_choice.param < 0 OR v_choice.qty < 0 OR v_choice.rate < 0 THEN
             RAISE EXCEPTION 'مقدار منفی برای عامل «%» پذیرفته نیست.', v_choice.name USING ERRCODE = 'check_violation';
         END IF;
     END LOOP;
+
+    -- A locked factor's parameter and gifts stay as they are.
+    SELECT b.BelongName INTO v_locked
+      FROM jsonb_array_elements(v_choices) e
+      JOIN Sal.Tbl_DetailBelong d ON d.Company = v_company AND d.RefBelong = (e->>'Belong')::integer AND d.IsLock = 1
+      JOIN Sal.Tbl_DefineBelong b ON b.Company = d.Company AND b.RecNo = d.RefBelong
+     WHERE e ?| ARRAY['Parameter', 'Object', 'Scruple', 'Qty', 'Rate', 'Cellar']
+       AND d.RefDRecNo IN (SELECT (x->>'DRecNo')::integer FROM jsonb_array_elements(p_rows) x
+                            WHERE (x->>'DRecNo')::integer > 0)
+     LIMIT 1;
+    IF FOUND THEN
+        RAISE EXCEPTION '%', 'عامل انتخابی قابل تغییر نمی باشد.' USING ERRCODE = 'check_violation',
+            DETAIL = format('factor %s is locked on the document', v_locked);
+    END IF;
 
     RETURN QUERY
     WITH RECURSIVE
@@ -121,15 +159,26 @@ BEGIN
                coalesce(x."ForQty", 0) AS q_for, coalesce(x."Rate", 0) AS rate,
                coalesce(x."Amount", round(coalesce(x."Qty", 0) * coalesce(x."Rate", 0), 0)) AS amt,
                coalesce(x."CurEqualRate", 0) AS cur, coalesce(x."SaleCenter", v_centre) AS centre,
-               coalesce(x."SaleMethod", v_method) AS method, coalesce(x."DeliverySite", v_site) AS site
+               coalesce(x."SaleMethod", v_method) AS method, coalesce(x."DeliverySite", v_site) AS site,
+               x."DRecNo" AS drecno
           FROM ROWS FROM (jsonb_to_recordset(p_rows) AS ("Key" integer, "Row" integer, "Kind" integer,
                "Object" integer, "Scruple" integer, "PriScruple" integer, "ForScruple" integer, "Qty" numeric,
                "PriQty" numeric, "ForQty" numeric, "Rate" numeric, "Amount" numeric, "CurEqualRate" numeric,
-               "SaleCenter" integer, "SaleMethod" integer, "DeliverySite" integer, "IsGift" integer))
+               "SaleCenter" integer, "SaleMethod" integer, "DeliverySite" integer, "IsGift" integer,
+               "DRecNo" integer))
                WITH ORDINALITY AS x("Key", "Row", "Kind", "Object", "Scruple", "PriScruple", "ForScruple", "Qty",
                "PriQty", "ForQty", "Rate", "Amount", "CurEqualRate", "SaleCenter", "SaleMethod", "DeliverySite",
-               "IsGift", o)
+               "IsGift", "DRecNo", o)
          WHERE coalesce(x."IsGift", 0) <> 1),
+    -- A factor locked on any stored row keeps its stored rows as they are, and is valued on no other.
+    sb AS MATERIALIZED (
+        SELECT r.k, b.RefBelong AS belong, b.Amount AS param, b.AmountBelong AS v, b.IsChange AS changed,
+               b.IsLock AS lock
+          FROM r JOIN Sal.View_DetailBelong b ON b.Company = v_company AND b.RefDRecNo = r.drecno
+         WHERE r.drecno > 0),
+    lk AS MATERIALIZED (
+        SELECT sb.k, sb.belong, sb.param, sb.v, sb.changed
+          FROM sb WHERE sb.belong IN (SELECT sb.belong FROM sb WHERE sb.lock = 1)),
     ch AS MATERIALIZED (
         SELECT (e->>'Belong')::integer AS belong, (e->>'Key')::integer AS k, (e->>'Parameter')::numeric AS param,
                (e->>'Gift')::integer AS gift, (e->>'Object')::integer AS obj, (e->>'Cellar')::integer AS cellar,
@@ -141,18 +190,21 @@ BEGIN
                b.IndexBelongType AS btype, b.IndexCalType AS caltype, b.IndexDocumentUse AS use,
                b.IndexCost AS cost, b.IndexAmountType AS amounttype, b.IndexRelation AS relation,
                b.IndexValue AS valuekind, g.IndexEffectType AS effect,
-               CASE b.IndexBelongType WHEN 1 THEN 1 WHEN 2 THEN -1 ELSE 0 END AS sgn, g.IndexDistrictSale AS district
+               CASE b.IndexBelongType WHEN 1 THEN 1 WHEN 2 THEN -1 ELSE 0 END AS sgn, g.IndexDistrictSale AS district,
+               b.RecNo IN (SELECT lk.belong FROM lk) AS locked
           FROM Sal.Tbl_DefineBelong b
           JOIN Sal.Tbl_DefineGroupBelong g ON g.Company = b.Company AND g.RecNo = b.RefGroup
-         WHERE b.Company = v_company AND b.IsActive = 1
-           AND (b.IndexDocumentUse = 1 OR b.RecNo IN (SELECT ch.belong FROM ch))),
+         WHERE b.Company = v_company
+           AND ((b.IsActive = 1 AND (b.IndexDocumentUse = 1 OR b.RecNo IN (SELECT ch.belong FROM ch)))
+                OR b.RecNo IN (SELECT lk.belong FROM lk))),
     -- The rows of each factor's district, for the factors valued on the document total or chosen with one
     -- parameter for all rows.
     fr AS MATERIALIZED (
         SELECT f.belong, f.name, f.btype, f.caltype, f.cost, f.relation, f.valuekind, f.cal, f.sgn, r.k, r.ord,
                r.obj, r.kind, r.q_pri, r.amt, r.cur
           FROM f JOIN r ON r.kind = f.district OR (f.district = 4 AND r.kind IN (1, 2))
-         WHERE f.caltype = 1 OR f.belong IN (SELECT ch.belong FROM ch WHERE ch.k IS NULL AND ch.param IS NOT NULL)),
+         WHERE NOT f.locked
+           AND (f.caltype = 1 OR f.belong IN (SELECT ch.belong FROM ch WHERE ch.k IS NULL AND ch.param IS NOT NULL))),
     -- The tiers of the conditions valid on the date, with what their item names.
     c AS MATERIALIZED (
         SELECT f.belong, f.relation, f.caltype, f.effect, f.valuekind, f.district, f.cal, f.sgn,
@@ -166,7 +218,8 @@ BEGIN
                AND h.StartDate COLLATE "C" <= v_date AND h.EndDate COLLATE "C" >= v_date
           JOIN Sal.Tbl_DetailClause d ON d.Company = v_company AND d.RefRecNo = h.RecNo
           JOIN Sal.Tbl_DetailStepwise s ON s.Company = v_company AND s.RefDRecNo = d.DRecNo
-         WHERE CASE f.relation WHEN 3 THEN d.RefCustomer = v_customer WHEN 4 THEN h.HRefCustomer = v_customer
+         WHERE NOT f.locked
+           AND CASE f.relation WHEN 3 THEN d.RefCustomer = v_customer WHEN 4 THEN h.HRefCustomer = v_customer
                                ELSE true END),
     -- Tiers that hold for a row (factors on the row total). An item's tiers are found by the item, the
     -- others by the row's kind.
@@ -212,11 +265,11 @@ BEGIN
     -- What the user chose for a whole factor, and for one row.
     dch AS (
         SELECT DISTINCT ON (ch.belong) ch.belong, ch.param
-          FROM ch JOIN f ON f.belong = ch.belong AND f.effect = 2
+          FROM ch JOIN f ON f.belong = ch.belong AND f.effect = 2 AND NOT f.locked
          WHERE ch.k IS NULL AND ch.param IS NOT NULL),
     rch AS (
         SELECT DISTINCT ON (ch.belong, ch.k) ch.belong, ch.k, ch.param
-          FROM ch JOIN f ON f.belong = ch.belong AND f.effect = 2
+          FROM ch JOIN f ON f.belong = ch.belong AND f.effect = 2 AND NOT f.locked
          WHERE ch.k IS NOT NULL AND ch.param IS NOT NULL),
     -- Document amounts to spread: a tier's total, or the one parameter typed for the whole factor.
     total AS (
@@ -248,19 +301,23 @@ BEGIN
         SELECT shares.*, sum(shares.share) OVER (PARTITION BY shares.belong) AS shares,
                row_number() OVER (PARTITION BY shares.belong ORDER BY shares.share DESC, shares.ord DESC) AS place
           FROM shares),
-    -- The amount lines before the percentages are weighed: rows chosen by hand, then the whole-factor
-    -- choices, then the conditions' values.
+    -- The amount lines before the percentages are weighed: the locked ones, rows chosen by hand, then the
+    -- whole-factor choices, then the conditions' values.
     lines AS (
+        SELECT lk.k, lk.belong, lk.param, NULL::numeric AS pct, lk.v AS fixed, lk.changed::integer AS changed,
+               f.cal, f.sgn, r.amt AS a, r.cur, 1 AS lock
+          FROM lk JOIN f ON f.belong = lk.belong JOIN r ON r.k = lk.k
+        UNION ALL
         SELECT rch.k, rch.belong, rch.param,
-               CASE WHEN f.valuekind = 2 THEN rch.param END AS pct,
-               CASE f.valuekind WHEN 1 THEN round(rch.param, 0) WHEN 3 THEN round(rch.param * r.q_pri, 0) END AS fixed,
-               1 AS changed, f.cal, f.sgn, r.amt AS a, r.cur
+               CASE WHEN f.valuekind = 2 THEN rch.param END,
+               CASE f.valuekind WHEN 1 THEN round(rch.param, 0) WHEN 3 THEN round(rch.param * r.q_pri, 0) END,
+               1, f.cal, f.sgn, r.amt, r.cur, 0
           FROM rch JOIN f ON f.belong = rch.belong JOIN r ON r.k = rch.k
         UNION ALL
         SELECT fr.k, fr.belong, dch.param,
                CASE WHEN fr.valuekind = 2 THEN dch.param END,
                CASE fr.valuekind WHEN 1 THEN round(dch.param, 0) WHEN 3 THEN round(dch.param * fr.q_pri, 0) END, 1,
-               fr.cal, fr.sgn, fr.amt, fr.cur
+               fr.cal, fr.sgn, fr.amt, fr.cur, 0
           FROM dch JOIN fr ON fr.belong = dch.belong
          WHERE (fr.valuekind IN (2, 3) OR fr.relation IN (2, 4)) AND fr.amt <> 0
            AND (fr.relation NOT IN (2, 4) OR EXISTS (SELECT 1 FROM c WHERE c.belong = fr.belong
@@ -270,7 +327,7 @@ BEGIN
         SELECT spread.k, spread.belong,
                spread.share + CASE WHEN spread.place = 1 THEN spread.t - spread.shares ELSE 0 END, NULL,
                spread.share + CASE WHEN spread.place = 1 THEN spread.t - spread.shares ELSE 0 END, spread.changed,
-               spread.cal, spread.sgn, spread.amt, spread.cur
+               spread.cal, spread.sgn, spread.amt, spread.cur, 0
           FROM spread
          WHERE NOT EXISTS (SELECT 1 FROM rch WHERE rch.belong = spread.belong AND rch.k = spread.k)
         UNION ALL
@@ -278,34 +335,34 @@ BEGIN
                CASE WHEN rpick.valuekind = 2 THEN rpick.tamount END,
                CASE rpick.valuekind WHEN 1 THEN round(rpick.tamount * rpick.times, 0)
                                     WHEN 3 THEN round(rpick.tamount * rpick.q, 0) END, 0,
-               rpick.cal, rpick.sgn, rpick.amt, rpick.cur
+               rpick.cal, rpick.sgn, rpick.amt, rpick.cur, 0
           FROM rpick
          WHERE rpick.belong NOT IN (SELECT dch.belong FROM dch)
            AND NOT EXISTS (SELECT 1 FROM rch WHERE rch.belong = rpick.belong AND rch.k = rpick.k)
         UNION ALL
-        SELECT fr.k, fr.belong, dpick.tamount, dpick.tamount, NULL, 0, fr.cal, fr.sgn, fr.amt, fr.cur
+        SELECT fr.k, fr.belong, dpick.tamount, dpick.tamount, NULL, 0, fr.cal, fr.sgn, fr.amt, fr.cur, 0
           FROM dpick JOIN fr ON fr.belong = dpick.belong
          WHERE dpick.valuekind = 2 AND dpick.belong NOT IN (SELECT dch.belong FROM dch)
            AND NOT EXISTS (SELECT 1 FROM rch WHERE rch.belong = fr.belong AND rch.k = fr.k)),
     -- Each row's lines in calculation order; a percentage sees the lines of lower priority before it.
     l AS (
         SELECT lines.*, row_number() OVER (PARTITION BY lines.k ORDER BY lines.cal, lines.belong) AS n FROM lines),
-    cas (k, n, cal, before, lvl, v, belong, param, changed, a, cur) AS (
-        SELECT l.k, l.n, l.cal, 0::numeric, l.sgn * x.v, x.v, l.belong, l.param, l.changed, l.a, l.cur
+    cas (k, n, cal, before, lvl, v, belong, param, changed, a, cur, lock) AS (
+        SELECT l.k, l.n, l.cal, 0::numeric, l.sgn * x.v, x.v, l.belong, l.param, l.changed, l.a, l.cur, l.lock
           FROM l CROSS JOIN LATERAL (SELECT coalesce(l.fixed, round(l.a * l.pct / 100, 0)) AS v) x
          WHERE l.n = 1
         UNION ALL
         SELECT l.k, l.n, l.cal, b.before, CASE WHEN l.cal > cas.cal THEN 0 ELSE cas.lvl END + l.sgn * x.v, x.v,
-               l.belong, l.param, l.changed, l.a, l.cur
+               l.belong, l.param, l.changed, l.a, l.cur, l.lock
           FROM cas
           JOIN l ON l.k = cas.k AND l.n = cas.n + 1
           CROSS JOIN LATERAL (SELECT CASE WHEN l.cal > cas.cal THEN cas.before + cas.lvl ELSE cas.before END
                                          AS before) b
           CROSS JOIN LATERAL (SELECT coalesce(l.fixed, round((l.a + b.before) * l.pct / 100, 0)) AS v) x),
     amounts AS (
-        SELECT cas.k, cas.belong, cas.a + cas.before AS base, cas.param, cas.v, cas.changed, cas.cur
+        SELECT cas.k, cas.belong, cas.a + cas.before AS base, cas.param, cas.v, cas.changed, cas.cur, cas.lock
           FROM cas
-         WHERE cas.v <> 0 OR cas.changed = 1),
+         WHERE cas.v <> 0 OR cas.changed = 1 OR cas.lock = 1),
     -- Gifts: per row and factor one tier for each free item, the document-total factors' on the first row.
     gpick AS (
         SELECT DISTINCT ON (rm.belong, rm.k, rm.fobj, rm.fkind) rm.belong, rm.k, rm.tier, rm.fcellar, rm.fobj,
@@ -345,8 +402,8 @@ BEGIN
               LIMIT 1) u ON true
          WHERE gifts.gq > 0),
     -- The declared prices of the gifts whose price neither the user typed nor a sold row gives
-    -- (Sal.Fun_SalePrices, one call).
-    declared AS (
+    -- (Sal.Fun_SalePrices, one call: kept, or it would run again for every gift that looks its price up).
+    declared AS MATERIALIZED (
         SELECT d.Idx, d.Rate
           FROM Sal.Fun_SalePrices(coalesce(
                    (SELECT jsonb_agg(jsonb_build_object('Idx', gu.gid, 'KindOfService', gu.kind, 'RNObject', gu.obj,
@@ -369,22 +426,22 @@ BEGIN
                amounts.changed, NULL::integer AS gift, NULL::integer AS cellar, NULL::integer AS obj,
                NULL::integer AS kind, NULL::integer AS unit, NULL::integer AS main, NULL::integer AS second,
                NULL::numeric AS gq, NULL::numeric AS pq, NULL::numeric AS fq, NULL::numeric AS price,
-               amounts.cur
+               amounts.cur, amounts.lock
           FROM amounts
         UNION ALL
         SELECT 2, g.k, g.belong, g.sold, g.price, coalesce(round(g.gq * g.price, 0), 0), g.changed, g.gift,
-               g.cellar, g.obj, g.kind, g.gunit, g.main, g.second, g.gq, g.pq, g.fq, g.price, g.cur
+               g.cellar, g.obj, g.kind, g.gunit, g.main, g.second, g.gq, g.pq, g.fq, g.price, g.cur, 0
           FROM gconv g)
     SELECT o.linekind, o.k, o.belong, f.code, f.name, CASE WHEN o.linekind = 2 THEN 2 ELSE f.btype END,
            f.use, f.amounttype, f.valuekind, f.cal, o.base, o.param, o.v,
            CASE WHEN o.cur > 0 THEN round(o.v / o.cur, 4) ELSE 0 END, o.changed::smallint, o.gift, o.cellar,
-           o.obj, o.kind, o.unit, o.main, o.second, o.gq, o.pq, o.fq, o.price
+           o.obj, o.kind, o.unit, o.main, o.second, o.gq, o.pq, o.fq, o.price, o.lock::smallint
       FROM out o JOIN f ON f.belong = o.belong
     UNION ALL
     SELECT 0, NULL, o.belong, f.code, f.name, CASE WHEN f.effect = 1 THEN 2 ELSE f.btype END, f.use,
            f.amounttype, f.valuekind, f.cal, sum(o.base), NULL, sum(o.v),
            sum(CASE WHEN o.cur > 0 THEN round(o.v / o.cur, 4) ELSE 0 END), max(o.changed)::smallint, NULL, NULL,
-           NULL, NULL, NULL, NULL, NULL, sum(o.gq), sum(o.pq), sum(o.fq), NULL
+           NULL, NULL, NULL, NULL, NULL, sum(o.gq), sum(o.pq), sum(o.fq), NULL, max(o.lock)::smallint
       FROM out o JOIN f ON f.belong = o.belong
      GROUP BY o.belong, f.code, f.name, f.effect, f.btype, f.use, f.amounttype, f.valuekind, f.cal
      ORDER BY 10, 3, 1, 2;

@@ -1,7 +1,7 @@
 -- The bulk price change of a price declaration: every row's price raised or lowered by a percentage or an
 -- amount of a base (the item's last declared price, the row's own price) or set to a fixed price, then
 -- rounded to a multiple of a base (dbo.Fun_CustomRound) when asked. It works on the stored rows of the
--- declaration p_recno, or, with p_scratch, on the session user's scratch rows of the declaration being edited
+-- declaration p_recno, or, with p_scratch, on the session's scratch rows of the declaration being edited
 -- (Sal.Tbl_TempSalePrice, the header values as the window holds them), which its save stores.
 --
 -- One line a row, in row order: its price before, the base, the price after and whether it changes; a row
@@ -76,7 +76,8 @@ BEGIN
                t.RefScruple, t.ObjectCode, t.ObjectName, t.ScrupleName, t.DIndexStatus, t.PricePercent,
                coalesce(t.Rate, 0) AS OldRate
           FROM Sal.Tbl_TempSalePrice t
-         WHERE coalesce(p_scratch, false) AND t.Company = p_company AND t.UserID = v_user AND t.RefObject IS NOT NULL
+         WHERE coalesce(p_scratch, false) AND t.Company = p_company AND t.UserID = v_user
+           AND t.SessionPid = pg_backend_pid() AND t.RefObject IS NOT NULL
         UNION ALL
         SELECT d.DRecNo, d.Row, d.DRecNo, d.KindOfService, d.RefObject, d.RefScruple,
                CASE WHEN d.KindOfService = 2 THEN v.ServiceCode ELSE o.CodeObject END,
@@ -135,6 +136,7 @@ BEGIN
           FROM judged j
          WHERE coalesce(p_apply, false) AND coalesce(p_scratch, false) AND j.Reason IS NULL
            AND s.AutoNumber = j.RowKey AND s.Company = p_company AND s.UserID = v_user
+           AND s.SessionPid = pg_backend_pid()
         RETURNING s.AutoNumber),
     stored_written AS (
         UPDATE Sal.Tbl_DetailSalePrice d SET Rate = j.NewRate

@@ -2,7 +2,8 @@
 -- grouping 1 or 2), made when
 -- the session company's tree has none: the first opening of the tree's window makes it for whichever user of
 -- the company opens it, whatever that user's right of new groups, since the root is no one's entry and
--- holds nothing. Two users opening an empty tree at once make one root. Returns the root's key.
+-- holds nothing. Two users opening an empty tree at once make one root. Returns the root's key. Goods and
+-- customer groups are detail accounts: their keys come from the detail accounts' one series.
 CREATE OR REPLACE FUNCTION Sal.SP_EnsureGroupRoot(p_kind text, p_company integer, p_tree integer DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, Main, pg_temp AS $$
 DECLARE
@@ -16,7 +17,7 @@ BEGIN
     IF p_kind = 'Object' THEN
         SELECT g.RecNo INTO v_root FROM Sal.Tbl_GroupObject g WHERE g.Company = p_company AND g.RNChild = 0;
         IF v_root IS NULL THEN
-            v_root := Main.Fun_TakeKeys(p_company, 'Sal', 'Tbl_GroupObject', 1);
+            v_root := Main.Fun_TakeKeys(p_company, 'dbo', 'View_Acc_ListFormal', 1);
             PERFORM Main.SP_SwitchRule('TableRights.sal.tbl_groupobject', true);
             INSERT INTO Sal.Tbl_GroupObject (RecNo, Company, RNChild, GroupCode, GroupName)
             VALUES (v_root, p_company, 0, '', 'گروه كالا');
@@ -35,7 +36,7 @@ BEGIN
         SELECT g.RecNo INTO v_root FROM Sal.Tbl_GroupCustomer g
          WHERE g.Company = p_company AND g.IndexKind = p_tree AND g.RNChild = 0;
         IF v_root IS NULL THEN
-            v_root := Main.Fun_TakeKeys(p_company, 'Sal', 'Tbl_GroupCustomer', 1);
+            v_root := Main.Fun_TakeKeys(p_company, 'dbo', 'View_Acc_ListFormal', 1);
             PERFORM Main.SP_SwitchRule('TableRights.sal.tbl_groupcustomer', true);
             INSERT INTO Sal.Tbl_GroupCustomer (RecNo, Company, IndexKind, RNChild, GroupCode, GroupName, GroupNameEN)
             VALUES (v_root, p_company, p_tree, 0, '', 'مشتري', '');

@@ -2,7 +2,7 @@
 -- {Row (its sheet row), BarCode, ObjectCode, Unit, Kind, GroupName, CustomerName, TypePrice, LowQty, HighQty,
 -- Rate, Status} as the cells' texts (columns A to K). Empty cells take the layout's defaults: unit "1" (the
 -- main unit; "2" the second unit), price type "1", status "1", customer group and customer "*" (any).
--- Returns every refused row with its reason, in sheet order. With p_apply the session user's scratch rows
+-- Returns every refused row with its reason, in sheet order. With p_apply the session's scratch rows
 -- (Sal.Tbl_TempSalePrice) become the rows that were not refused, numbered in sheet order, with their items,
 -- units, barcodes, group and customer resolved; all in this one statement, so either every accepted row is
 -- there or, on a failure, the scratch rows are as they were. Without p_apply nothing is written.
@@ -26,7 +26,10 @@ BEGIN
     IF coalesce(p_apply, false) THEN
         -- the scratch rows' user, as the declaration window keeps them (0 for the installation's role)
         v_user := coalesce(Main.Fun_SessionUserID(p_company), 0);
-        DELETE FROM Sal.Tbl_TempSalePrice t WHERE t.Company = p_company AND t.UserID = v_user;
+        DELETE FROM Sal.Tbl_TempSalePrice t
+         WHERE t.Company = p_company AND t.UserID = v_user
+           AND (t.SessionPid = pg_backend_pid()
+                OR NOT EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid = t.SessionPid));
     END IF;
 
     RETURN QUERY
@@ -137,12 +140,12 @@ BEGIN
                           LIMIT 1)) AS Refusal
           FROM judged j),
     written AS (
-        INSERT INTO Sal.Tbl_TempSalePrice (Company, UserID, Row, DRecNo, KindOfService, RefObject, ObjectCode,
+        INSERT INTO Sal.Tbl_TempSalePrice (Company, UserID, SessionPid, Row, DRecNo, KindOfService, RefObject, ObjectCode,
                                            ObjectName, RefScruple, ScrupleName, PriScruple, ForScruple, RefGroup,
                                            GroupName, RefCustomer, NameCustomer, LowQty, HighQty, Rate,
                                            IndexTypePrice, TypePrice, DIndexStatus, Status, UseRecNo, RNBarCode,
                                            BarCode, PricePercent, TechnicalSpecs)
-        SELECT p_company, v_user, (row_number() OVER (ORDER BY c.Ord))::integer, 0, c.Kind::smallint, c.RefObject,
+        SELECT p_company, v_user, pg_backend_pid(), (row_number() OVER (ORDER BY c.Ord))::integer, 0, c.Kind::smallint, c.RefObject,
                c.ObjectCode, c.ObjectName, c.RefScruple, u.NameScruple, c.PriScruple, c.ForScruple,
                c.GroupKeys[1], CASE WHEN c.GroupKeys IS NOT NULL THEN left(c.GroupName, 100) END, c.CustomerKeys[1],
                CASE WHEN c.CustomerKeys IS NOT NULL THEN left(c.CustomerName, 100) END, c.Low, c.High, c.Rate,

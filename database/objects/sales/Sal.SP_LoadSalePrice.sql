@@ -1,4 +1,4 @@
--- Fills the session user's scratch rows (Sal.Tbl_TempSalePrice) with the rows of a declaration of the
+-- Fills the session's scratch rows (Sal.Tbl_TempSalePrice) with the rows of a declaration of the
 -- session's company, with the names the window shows and UseRecNo 1 for a row a sale row names; with
 -- p_copy the rows come as new rows of a new declaration (no keys, temporary, not used). p_recno 0 only
 -- empties them. Returns the number of rows.
@@ -9,13 +9,17 @@ DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
     v_count integer;
 BEGIN
-    DELETE FROM Sal.Tbl_TempSalePrice t WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID;
-    INSERT INTO Sal.Tbl_TempSalePrice (Company, UserID, Row, DRecNo, KindOfService, RefObject, ObjectCode, ObjectName,
+    -- the session's own rows, and those a closed session of the same user left
+    DELETE FROM Sal.Tbl_TempSalePrice t
+     WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID
+       AND (t.SessionPid = pg_backend_pid()
+            OR NOT EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid = t.SessionPid));
+    INSERT INTO Sal.Tbl_TempSalePrice (Company, UserID, SessionPid, Row, DRecNo, KindOfService, RefObject, ObjectCode, ObjectName,
                                        RefScruple, ScrupleName, PriScruple, ForScruple, RefGroup, GroupName,
                                        RefCustomer, NameCustomer, LowQty, HighQty, Rate, IndexTypePrice, TypePrice,
                                        DIndexStatus, Status, UseRecNo, RNBarCode, BarCode, PricePercent,
                                        TechnicalSpecs)
-    SELECT v_actor.Company, v_actor.UserID, d.Row, CASE WHEN p_copy THEN 0 ELSE d.DRecNo END, d.KindOfService,
+    SELECT v_actor.Company, v_actor.UserID, pg_backend_pid(), d.Row, CASE WHEN p_copy THEN 0 ELSE d.DRecNo END, d.KindOfService,
            d.RefObject, coalesce(o.CodeObject, s.ServiceCode), coalesce(o.NameObject, s.ServiceName), d.RefScruple,
            u.NameScruple, coalesce(o.RNScruple, s.RNScruple), o.RNSecScruple, d.RefGroup, g.GroupName, d.RefCustomer,
            c.CustomerName, d.LowQty, d.HighQty, d.Rate, d.IndexTypePrice,
@@ -42,4 +46,4 @@ REVOKE ALL ON FUNCTION Sal.SP_LoadSalePrice(integer, boolean, integer) FROM PUBL
 GRANT EXECUTE ON FUNCTION Sal.SP_LoadSalePrice(integer, boolean, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_LoadSalePrice IS
-    'Puts a declaration''s rows into the session user''s scratch rows, to show, edit or copy. Called by the declaration window.';
+    'Puts a declaration''s rows into the session''s scratch rows, to show, edit or copy. Called by the declaration window.';

@@ -383,6 +383,7 @@ BEGIN
     IF FOUND THEN
         PERFORM Sal.SP_RaiseDocumentError('تاريخ سند از تاريخ اسناد مبنا کوچکتر است.', 0, 'DocumentDate');
     END IF;
+    PERFORM Sal.SP_CheckBasisRows(v_company, v_recno, h, v_process, v_step);
     -- A stored row past temporary keeps what it holds, and stays, as the rows' state trigger holds for every
     -- writer; said here with its row.
     SELECT l.Line, d.Row, d.DIndexStatus INTO v_bad FROM pg_temp.tmp_sal_lines l
@@ -489,6 +490,19 @@ BEGIN
                   OR (NOT v_new AND EXISTS (SELECT 1 FROM Sal.Tbl_DetailBelong b
                                              WHERE b.Company = v_company AND b.RefRecNo = v_recno));
     IF v_evaluate THEN
+        -- Gifts are changed by hand only where the form and process let the user (Sal.Fun_PermissionsAddBelong).
+        IF p_choices IS NOT NULL AND jsonb_typeof(p_choices) = 'array'
+           AND EXISTS (SELECT 1 FROM jsonb_array_elements(p_choices) c
+                        WHERE jsonb_typeof(c) = 'object' AND c ?| ARRAY['Gift', 'Cellar', 'Object', 'Scruple', 'Qty', 'Rate']) THEN
+            CASE Sal.Fun_PermissionsAddBelong(v_company, h.RefProcess, h.RefForm)
+                WHEN 1, 2 THEN
+                    NULL;
+                WHEN 3 THEN
+                    PERFORM Sal.SP_RaiseDocumentError('امکان تغییر عوامل مقداری در این فرم وجود ندارد!');
+                ELSE
+                    PERFORM Sal.SP_RaiseDocumentError('امکان تغییر اشانتیون وجود ندارد.');
+            END CASE;
+        END IF;
         IF p_choices IS NOT NULL AND jsonb_typeof(p_choices) = 'array' THEN
             SELECT coalesce(jsonb_agg(CASE WHEN c ? 'Key'
                                            THEN c || jsonb_build_object('Key', coalesce(
@@ -508,7 +522,10 @@ BEGIN
                     SELECT jsonb_build_object('Belong', b.RefBelong, 'Key', l.Line, 'Parameter', b.Amount)
                       FROM Sal.Tbl_DetailBelong b JOIN pg_temp.tmp_sal_lines l ON l.DRecNo = b.RefDRecNo
                      WHERE NOT v_new AND b.Company = v_company AND b.RefRecNo = v_recno AND b.IsChange = 1
-                       AND l.IsGift = 0) x;
+                       AND l.IsGift = 0
+                       AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DetailBelong k
+                                        WHERE k.Company = b.Company AND k.RefRecNo = b.RefRecNo
+                                          AND k.RefBelong = b.RefBelong AND k.IsLock = 1)) x;
         END IF;
         v_eval_document := jsonb_build_object('Date', h.DocumentDate, 'Customer', h.RefCustomer,
                                               'SaleCenter', h.RefSaleCenter, 'SaleMethod', h.RefSaleMethod,
@@ -518,7 +535,7 @@ BEGIN
                    'PriScruple', coalesce(o.RNScruple, s.RNScruple, l.RNScruple), 'ForScruple', o.RNSecScruple,
                    'Qty', l.Qty, 'PriQty', l.PriQty, 'ForQty', l.ForQty, 'Rate', coalesce(l.Rate, 0),
                    'CurEqualRate', l.CurEqualRate, 'SaleCenter', l.DRefSaleCenter, 'SaleMethod', l.DRefSaleMethod,
-                   'DeliverySite', l.DRefDeliverySite) ORDER BY l.Line), '[]')
+                   'DeliverySite', l.DRefDeliverySite, 'DRecNo', l.DRecNo) ORDER BY l.Line), '[]')
           INTO v_eval_rows
           FROM pg_temp.tmp_sal_lines l
           LEFT JOIN Tbl_Clr_DefineObject o ON l.KindOfService = 1 AND o.Company = v_company AND o.RecNo = l.RNObject
@@ -548,7 +565,7 @@ BEGIN
         h.IndexStatus := CASE WHEN v_step.Conf = 1 THEN 1 ELSE 2 END;
         h.IndexDeliveryStatus := 1;
         h.IndexSell := coalesce(h.IndexSell, 1);
-        h.IndexBelong := coalesce(h.IndexBelong, 1);
+        h.IndexBelong := 1;
         h.ReqstedObject := 0;
         h.RefMaster := NULL;
         h.taxid := NULL;
@@ -562,7 +579,8 @@ BEGIN
         h.IndexStatus := v_old.IndexStatus;
         h.IndexDeliveryStatus := v_old.IndexDeliveryStatus;
         h.IndexSell := v_old.IndexSell;
-        h.IndexBelong := coalesce(h.IndexBelong, v_old.IndexBelong);
+        -- Factors computed by the factor action are to be computed again once the document changed.
+        h.IndexBelong := CASE WHEN coalesce(v_old.IndexBelong, 1) = 1 THEN 1 ELSE 2 END;
         h.ReqstedObject := v_old.ReqstedObject;
         h.RecieptStatusIndex := v_old.RecieptStatusIndex;
         h.RefMaster := v_old.RefMaster;
@@ -595,6 +613,9 @@ BEGIN
            AND b.RefDRecNo IN (SELECT l.DRecNo FROM pg_temp.tmp_sal_lines l WHERE l.Stored);
     END IF;
     h.SumTot := h.SumAmount + h.SumAdd - h.SumDeduct;
+    IF h.SumTot < 0 THEN
+        PERFORM Sal.SP_RaiseDocumentError('مبلغ سند منفی می شود.');
+    END IF;
     IF coalesce(h.PreAmountTot, 0) > h.SumTot THEN
         PERFORM Sal.SP_RaiseDocumentError('مبلغ پيش دريافت بيشتر از جمع کل مي باشد.', 0, 'PreAmountTot');
     END IF;

@@ -3,7 +3,8 @@
 -- its sold row by the row's Line among pg_temp.Tmp_Sal_Lines): the document's amount and quantity factor rows
 -- are replaced by them, each gift as a gift row of the document (after its last row, with the header's status
 -- and values), its quantity factor row and its deduction. The old quantity factor rows take their gift rows
--- with them (Sal.Trg_DetailQtyBelong_Gift). Keys come from the key counter. Runs inside Sal.SP_SaveDocument,
+-- with them (Sal.Trg_DetailQtyBelong_Gift). A locked factor row stays as it is stored (the evaluation gave it
+-- back unchanged). Keys come from the key counter. Runs inside Sal.SP_SaveDocument,
 -- after the rows are written; the working tables are Sal.SP_LoadDocumentLines'.
 CREATE OR REPLACE FUNCTION Sal.SP_SaveDocumentFactors(p_company integer, p_header Sal.Tbl_HeadDocument)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -18,7 +19,7 @@ BEGIN
     PERFORM Main.SP_RequireOwnTempTable('tmp_sal_lines');
     PERFORM Main.SP_RequireOwnTempTable('tmp_sal_factors');
     PERFORM Main.SP_RequireOwnTempTable('tmp_sal_gifts');
-    DELETE FROM Sal.Tbl_DetailBelong b WHERE b.Company = p_company AND b.RefRecNo = p_header.RecNo;
+    DELETE FROM Sal.Tbl_DetailBelong b WHERE b.Company = p_company AND b.RefRecNo = p_header.RecNo AND b.IsLock = 0;
     DELETE FROM Sal.Tbl_DetailQtyBelong b WHERE b.Company = p_company AND b.RefRecNo = p_header.RecNo;
     SELECT count(*) INTO v_gifts FROM pg_temp.tmp_sal_gifts;
     SELECT count(*) + v_gifts INTO v_count FROM pg_temp.tmp_sal_factors;
@@ -30,7 +31,10 @@ BEGIN
                                       AmountBelong, CurAmountBelong, IsChange, IsLock)
     SELECT p_company, v_key + row_number() OVER (ORDER BY f.N) - 1, p_header.RecNo, l.DRecNo, f.RefBelong,
            f.IndexType, f.SumAmount, f.Amount, f.AmountBelong, f.CurAmountBelong, f.IsChange, 0
-      FROM pg_temp.tmp_sal_factors f JOIN pg_temp.tmp_sal_lines l ON l.Line = f.Line;
+      FROM pg_temp.tmp_sal_factors f JOIN pg_temp.tmp_sal_lines l ON l.Line = f.Line
+     WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_DetailBelong k
+                        WHERE k.Company = p_company AND k.RefDRecNo = l.DRecNo AND k.RefBelong = f.RefBelong
+                          AND k.IsLock = 1);
     IF v_gifts = 0 THEN
         RETURN;
     END IF;

@@ -1,6 +1,6 @@
 -- Saves the declaration the session's user has on screen: a new one (p_recno 0, right 3116) numbered under
 -- the numbering lock as the highest number of the fiscal year plus one, or a temporary one changed (right
--- 3117). Its rows become the user's scratch rows (Sal.Tbl_TempSalePrice) in their order: a scratch row with
+-- 3117). Its rows become the session's scratch rows (Sal.Tbl_TempSalePrice) in their order: a scratch row with
 -- DRecNo 0 is added under a new key, one with a DRecNo keeps it, a stored row missing from them goes. A group
 -- or customer of 0 is stored as none; a row without a price type takes 2. Each scratch row is checked before
 -- anything is written; a refusal names the row and column in its detail ("row N column Name"). What the
@@ -53,7 +53,7 @@ BEGIN
            t.RefObject, t.RefScruple, t.RNBarCode, nullif(t.RefGroup, 0), nullif(t.RefCustomer, 0), t.LowQty,
            t.HighQty, t.Rate, coalesce(t.IndexTypePrice, 2), coalesce(t.PricePercent, 0)
       FROM Sal.Tbl_TempSalePrice t
-     WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID;
+     WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.SessionPid = pg_backend_pid();
     -- The first failing check of the first failing row, with the column the window shows it in.
     SELECT t.Row, e.Error, e.Col INTO v_bad
       FROM Tmp_Sal_SalePriceRows t
@@ -177,4 +177,4 @@ GRANT EXECUTE ON FUNCTION Sal.SP_SaveSalePrice(integer, varchar, varchar, intege
                                                smallint, integer, varchar, numeric, text, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_SaveSalePrice IS
-    'Saves the session user''s declaration on screen (header and scratch rows), new or temporary. Called by the declaration window.';
+    'Saves the session''s declaration on screen (header and scratch rows), new or temporary. Called by the declaration window.';

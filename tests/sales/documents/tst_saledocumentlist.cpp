@@ -176,9 +176,10 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo,"
             " DocumentDate, IndexState) VALUES (1, 800, '1403/01/01', 1124, 7, '1403/02/01', 1);"
             "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, DIndexState,"
-            " DIndexDocument) VALUES (1, 8001, 800, 1, NULL, 1, 1124);"
-            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, Qty,"
-            " RecNoAdvert, IndexAdvert) VALUES (1, 3, 102, 1, 2, 1, 1, 3002), (1, 4, 103, 1, 2, 1, 8001, "
+            " DIndexDocument, Value, PriValue) VALUES (1, 8001, 800, 1, NULL, 1, 1124, 5, 5);"
+            "UPDATE Sal.Tbl_DetailDocument SET PriQty = Qty WHERE Company = 1 AND DRecNo IN (1, 2);"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, Qty, PriQty,"
+            " RecNoAdvert, IndexAdvert) VALUES (1, 3, 102, 1, 2, 1, 1, 1, 3002), (1, 4, 103, 1, 2, 1, 1, 8001, "
             "1124)")));
     }
 

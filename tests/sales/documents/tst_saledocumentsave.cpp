@@ -148,6 +148,14 @@ const QString Factors = QStringLiteral(
     "b.RefBelong) FROM Sal.Tbl_DetailBelong b JOIN Sal.Tbl_DetailDocument d ON d.Company = b.Company AND "
     "d.DRecNo = b.RefDRecNo WHERE b.RefRecNo = %1");
 
+// The optional discount's factor row on row 1 locked, as the system's own steps lock one.
+const QString LockDiscount = QStringLiteral(
+    "UPDATE Sal.Tbl_DetailBelong b SET IsLock = 1 FROM Sal.Tbl_DetailDocument d WHERE d.Company = b.Company"
+    " AND d.DRecNo = b.RefDRecNo AND d.Row = 1 AND b.RefBelong = 22");
+// The key of a stored document's row.
+const QString StoredRow = QStringLiteral(
+    "SELECT DRecNo FROM Sal.Tbl_DetailDocument WHERE RefRecNo = %1 AND Row = %2 AND IsGift = 0");
+
 // The refusal's message, with its row and column ("message|line|field|question"), or "saved".
 QString fSaveOutcome(const QVariantMap &header, const QList<QVariantMap> &lines)
 {
@@ -519,6 +527,230 @@ private Q_SLOTS:
                  held);
     }
 
+    // A locked factor row keeps its figures against every writer: the installation's role by hand is
+    // refused each change and the delete, a user's role writes no factor row at all.
+    void lockedFactorRowHeld_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("message");
+        const QString changed = QStringLiteral("عامل انتخابی قابل تغییر نمی باشد.");
+        QTest::newRow("amount") << QStringLiteral(
+                                       "UPDATE Sal.Tbl_DetailBelong SET AmountBelong = 1 WHERE IsLock = 1")
+                                << changed;
+        QTest::newRow("currency amount")
+            << QStringLiteral("UPDATE Sal.Tbl_DetailBelong SET CurAmountBelong = 1 WHERE IsLock = 1")
+            << changed;
+        QTest::newRow("parameter") << QStringLiteral(
+                                          "UPDATE Sal.Tbl_DetailBelong SET Amount = 7 WHERE IsLock = 1")
+                                   << changed;
+        QTest::newRow("base") << QStringLiteral(
+                                     "UPDATE Sal.Tbl_DetailBelong SET SumAmount = 7 WHERE IsLock = 1")
+                              << changed;
+        QTest::newRow("kind") << QStringLiteral(
+                                     "UPDATE Sal.Tbl_DetailBelong SET IndexType = 1 WHERE IsLock = 1")
+                              << changed;
+        QTest::newRow("factor") << QStringLiteral(
+                                       "UPDATE Sal.Tbl_DetailBelong SET RefBelong = 15 WHERE IsLock = 1")
+                                << changed;
+        QTest::newRow("other row") << QStringLiteral("UPDATE Sal.Tbl_DetailBelong SET RefDRecNo = (SELECT "
+                                                     "max(DRecNo) FROM Sal.Tbl_DetailDocument)"
+                                                     " WHERE IsLock = 1")
+                                   << changed;
+        QTest::newRow("unlocked") << QStringLiteral(
+                                         "UPDATE Sal.Tbl_DetailBelong SET IsLock = 0 WHERE IsLock = 1")
+                                  << changed;
+        QTest::newRow("deleted") << QStringLiteral("DELETE FROM Sal.Tbl_DetailBelong WHERE IsLock = 1")
+                                 << QStringLiteral("عامل انتخابی قابل حذف نمی باشد.");
+    }
+
+    void lockedFactorRowHeld()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, message);
+        const SaleSavedDocument saved = SaleDocumentsData::fSave(fHeader(), TwoLines, Special);
+        QVERIFY(fRun(LockDiscount));
+        const QString held = QStringLiteral("1:15=295, 1:22=50, 2:15=24995, 2:22=50");
+        QCOMPARE(fValue(Factors.arg(saved.RecNo)), held);
+        QVERIFY2(fValue(sql).contains(message), qPrintable(fValue(sql)));
+        QVERIFY2(fUserMessage(sql).contains(QStringLiteral("permission denied")), qPrintable(sql));
+        QCOMPARE(fValue(Factors.arg(saved.RecNo)), held);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DetailBelong WHERE IsLock = 1")),
+                 QStringLiteral("1"));
+    }
+
+    // The saves value a document again around locked factors (the tax and the discount on row 1): their rows
+    // stay as stored (the locked ones with their keys) whatever the new prices, the others follow them, a
+    // choice that would change it is refused by the document's save and by the factors' own; the row taken
+    // out takes the locked row along, and the factor is valued again on what is left.
+    void lockedFactorKeptBySaves()
+    {
+        const SaleSavedDocument saved = SaleDocumentsData::fSave(fHeader(), TwoLines, Special);
+        QVERIFY(fRun(LockDiscount));
+        QVERIFY(fRun(QString(LockDiscount)
+                         .replace(QStringLiteral("RefBelong = 22"), QStringLiteral("RefBelong = 15"))));
+        const QString locked = QStringLiteral(
+            "SELECT string_agg(RecNo::text, ' ' ORDER BY RecNo) FROM Sal.Tbl_DetailBelong WHERE IsLock = 1");
+        const QString key = fValue(locked);
+        QVariantMap first = TwoLines.at(0);
+        QVariantMap second = TwoLines.at(1);
+        first.insert(QStringLiteral("DRecNo"), fValue(StoredRow.arg(saved.RecNo).arg(1)));
+        second.insert(QStringLiteral("DRecNo"), fValue(StoredRow.arg(saved.RecNo).arg(2)));
+        first.insert(QStringLiteral("Rate"), QStringLiteral("2000"));
+        const QVariantMap again =
+            fHeader({{QStringLiteral("RecNo"), saved.RecNo}, {QStringLiteral("IndexStatus"), 1}});
+        SaleDocumentsData::fSave(again, {{first, second}});
+        QCOMPARE(fValue(Factors.arg(saved.RecNo)), QStringLiteral("1:15=295, 1:22=50, 2:15=24995, 2:22=50"));
+        QCOMPARE(fValue(locked), key);
+        const QList<SaleFactorChoice> changed{{22, 0, Decimal::fromText(QStringLiteral("300")).value()}};
+        QCOMPARE(fRefusal([&] {
+                     SaleDocumentsData::fSave(again, {{first, second}}, changed);
+                 }),
+                 QStringLiteral("عامل انتخابی قابل تغییر نمی باشد."));
+        QCOMPARE(fRefusal([&] { SaleDocumentsData::fSaveFactors(saved.RecNo, changed); }),
+                 QStringLiteral("عامل انتخابی قابل تغییر نمی باشد."));
+        SaleDocumentsData::fSaveFactors(saved.RecNo, QList<SaleFactorChoice>{});
+        QCOMPARE(fValue(Factors.arg(saved.RecNo)), QStringLiteral("1:15=295, 1:22=50, 2:15=24995, 2:22=50"));
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(' ', trim_scale(SumAdd), trim_scale(SumDeduct)) FROM"
+                                       " Sal.Tbl_HeadDocument WHERE RecNo = %1")
+                            .arg(saved.RecNo)),
+                 QStringLiteral("25290 100"));
+        SaleDocumentsData::fSave(again, {{second}});
+        QCOMPARE(fValue(Factors.arg(saved.RecNo)), QStringLiteral("2:15=24990, 2:22=100"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DetailBelong WHERE IsLock = 1")),
+                 QStringLiteral("0"));
+    }
+
+    // The factors of a stored document saved alone: valued over its stored rows with the choices, rows
+    // named by their key, percentages on what the others left, the totals with them; saved again without
+    // choices, what was chosen stays.
+    void factorsSavedAlone()
+    {
+        const SaleSavedDocument saved = SaleDocumentsData::fSave(fHeader(), TwoLines);
+        QCOMPARE(fValue(Factors.arg(saved.RecNo)), QStringLiteral("1:15=300, 2:15=25000"));
+        const QString header = QStringLiteral(
+            "SELECT concat_ws(' ', trim_scale(SumAmount), trim_scale(SumAdd), trim_scale(SumDeduct), "
+            "trim_scale(SumTot)) FROM Sal.Tbl_HeadDocument WHERE RecNo = %1");
+        const SaleSavedDocument kept =
+            SaleDocumentsData::fSaveFactors(saved.RecNo, QList<SaleFactorChoice>{{22}});
+        QCOMPARE(kept.RecNo, saved.RecNo);
+        QCOMPARE(kept.DocumentNo, saved.DocumentNo);
+        QCOMPARE(fValue(Factors.arg(saved.RecNo)), QStringLiteral("1:15=295, 1:22=50, 2:15=24995, 2:22=50"));
+        QCOMPARE(fValue(header.arg(saved.RecNo)), QStringLiteral("253001 25290 100 278191"));
+        const int second = fValue(StoredRow.arg(saved.RecNo).arg(2)).toInt();
+        SaleDocumentsData::fSaveFactors(
+            saved.RecNo,
+            QList<SaleFactorChoice>{{22}, {22, second, Decimal::fromText(QStringLiteral("70")).value()}});
+        QCOMPARE(fValue(Factors.arg(saved.RecNo)), QStringLiteral("1:15=295, 1:22=50, 2:15=24993, 2:22=70"));
+        SaleDocumentsData::fSaveFactors(saved.RecNo);
+        QCOMPARE(fValue(Factors.arg(saved.RecNo)), QStringLiteral("1:15=295, 1:22=50, 2:15=24993, 2:22=70"));
+        QCOMPARE(fValue(header.arg(saved.RecNo)), QStringLiteral("253001 25288 120 278169"));
+    }
+
+    // What the factors' own save refuses, leaving the stored factors as they were.
+    void factorsSavedAloneRefused_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<int>("user");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not temporary")
+            << QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 0") << Clerk << 0 << QString()
+            << QStringLiteral("سند در وضعیت موقت نمی باشد.");
+        QTest::newRow("sold in the shop")
+            << QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET Des = ' فروش فروشگاهي ' WHERE Row = 2")
+            << Clerk << 0 << QString() << QStringLiteral("از سند فوق در اسناد فروشگاه استفاده شده است.");
+        QTest::newRow("row of no document")
+            << QString() << Clerk << -1 << QStringLiteral("10")
+            << QStringLiteral("<ردیف انتخابی برای عامل «تخفیف ویژه» در سند نیست.>");
+        QTest::newRow("total below zero") << QString() << Clerk << 1 << QStringLiteral("1000000")
+                                          << QStringLiteral("مبلغ سند منفی می شود.");
+        QTest::newRow("no edit right") << QString() << Viewer << 0 << QString()
+                                       << QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید");
+        QTest::newRow("another company")
+            << QString() << Stranger << 0 << QString()
+            << QStringLiteral("رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.");
+    }
+
+    void factorsSavedAloneRefused()
+    {
+        QFETCH(QString, setup);
+        QFETCH(int, user);
+        QFETCH(int, row);
+        QFETCH(QString, parameter);
+        QFETCH(QString, message);
+        const SaleSavedDocument saved = SaleDocumentsData::fSave(fHeader(), TwoLines);
+        if (!setup.isEmpty()) QVERIFY(fRunAsSteps(setup));
+        const QString held = fValue(Factors.arg(saved.RecNo));
+        QList<SaleFactorChoice> choices{{22}};
+        if (row != 0)
+            choices.append({22, row < 0 ? 999999 : fValue(StoredRow.arg(saved.RecNo).arg(row)).toInt(),
+                            Decimal::fromText(parameter).value()});
+        QCOMPARE(fConnectAs(user == Stranger ? 2 : 1, user, Password), QString());
+        QCOMPARE(fRefusal([&] { SaleDocumentsData::fSaveFactors(saved.RecNo, choices); }), message);
+        QCOMPARE(fValue(Factors.arg(saved.RecNo)), held);
+    }
+
+    // Who may change a document's factors, as the form and process allow the session's user.
+    void factorPermissions_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<int>("user");
+        QTest::addColumn<int>("company");
+        QTest::addColumn<int>("form");
+        QTest::addColumn<int>("permission");
+        QTest::newRow("invoice") << QString() << Clerk << 1 << 20 << 1;
+        QTest::newRow("optional factors")
+            << QStringLiteral("UPDATE Sal.Tbl_DefineForm SET AddBelong = 1 WHERE RecNo = 20") << Clerk << 1
+            << 20 << 2;
+        QTest::newRow("return") << QString() << Clerk << 1 << 21 << 3;
+        QTest::newRow("no right of the form") << QString() << Viewer << 1 << 20 << 0;
+        QTest::newRow("no step of the process") << QString() << Clerk << 1 << 99 << 0;
+        QTest::newRow("inactive process")
+            << QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET IsActive = 0") << Clerk << 1 << 20 << 0;
+        QTest::newRow("another company named") << QString() << Clerk << 2 << 20 << 0;
+        QTest::newRow("user of another company") << QString() << Stranger << 1 << 20 << 0;
+    }
+
+    void factorPermissions()
+    {
+        QFETCH(QString, setup);
+        QFETCH(int, user);
+        QFETCH(int, company);
+        QFETCH(int, form);
+        QFETCH(int, permission);
+        const auto reset =
+            qScopeGuard([] { fRun(QStringLiteral("UPDATE Sal.Tbl_DefineForm SET AddBelong = 0")); });
+        if (!setup.isEmpty()) QVERIFY(fRun(setup));
+        QCOMPARE(fConnectAs(user == Stranger ? 2 : 1, user, Password), QString());
+        QCOMPARE(
+            fCountAs(QStringLiteral("SELECT Sal.Fun_PermissionsAddBelong(%1, 1, %2)").arg(company).arg(form)),
+            QString::number(permission));
+    }
+
+    // A gift changed by hand on a form that takes no quantity factors is refused by the save.
+    void giftChangeHeld()
+    {
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineBelong SET IsActive = 1 WHERE RecNo = 21")));
+        const QList<QVariantMap> lines{fLine(1, 1, QStringLiteral("10"), QStringLiteral("1000"))};
+        SaleFactorChoice gift{21, 1};
+        gift.Gift = 2;
+        gift.Qty = Money::fromText(QStringLiteral("1")).value();
+        gift.Rate = Money::fromText(QStringLiteral("300")).value();
+        QCOMPARE(fRefusal([&] {
+                     SaleDocumentsData::fSave(fHeader({{QStringLiteral("RefForm"), 21}}), lines, {{gift}});
+                 }),
+                 QStringLiteral("امکان تغییر عوامل مقداری در این فرم وجود ندارد!"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument")), QStringLiteral("0"));
+        SaleSavedDocument saved;
+        QCOMPARE(fRefusal([&] { saved = SaleDocumentsData::fSave(fHeader(), lines, {{gift}}); }),
+                 QStringLiteral("done"));
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(' ', trim_scale(Qty), trim_scale(Rate)) FROM"
+                                       " Sal.Tbl_DetailDocument WHERE RefRecNo = %1 AND IsGift = 1")
+                            .arg(saved.RecNo)),
+                 QStringLiteral("1 300"));
+    }
+
     // Without the process's right of the step, each step is refused through its function; a user of another
     // company reaches none of company 1's documents.
     void processRightRefused()
@@ -804,8 +1036,9 @@ private Q_SLOTS:
                 " 2, 100);"
                 "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RecNoAdvert, "
                 "IndexAdvert,"
-                " RNObject, DIndexState, DIndexDocument, DDocumentDate) VALUES (1, 8001, 800, 1, 1001, 3001,"
-                " 1, 2, 1124, '1403/02/01'), (1, 8002, 800, 2, 1002, 3001, 2, 2, 1124, '1403/02/01')")));
+                " RNObject, PriValue, DIndexState, DIndexDocument, DDocumentDate) VALUES (1, 8001, 800, 1, 1001,"
+                " 3001, 1, 2, 2, 1124, '1403/02/01'), (1, 8002, 800, 2, 1002, 3001, 2, 1, 2, 1124, "
+                "'1403/02/01')")));
         const auto taken = [](int row, int item, const char *qty, int basis) {
             QVariantMap line = fLine(row, item, QString::fromLatin1(qty), QStringLiteral("1000"));
             line.insert(QStringLiteral("RecNoAdvert"), basis);

@@ -271,7 +271,8 @@ private Q_SLOTS:
         pSetAmountsRight(false);
     }
 
-    // The buffer rows the window reads: their prices and amounts only with the amounts right.
+    // The buffer rows the window reads and the stored factors the evaluation reads: their prices and
+    // amounts only with the amounts right.
     void readFunctionsMask_data()
     {
         QTest::addColumn<bool>("right");
@@ -292,6 +293,12 @@ private Q_SLOTS:
                                          "trim_scale(Amount), trim_scale(CurAmount), trim_scale(DAmount)) "
                                          "FROM Sal.Fun_RowBuffer()")),
                  right ? QStringLiteral("1 2 1500.5 3001 7 9") : QStringLiteral("1 2"));
+        // The stored factors the evaluation reads: the company's own rows, their amounts with the right.
+        QCOMPARE(fCountAs(QStringLiteral(
+                     "SELECT string_agg(concat_ws(' ', RefRecNo, RefBelong, trim_scale(Amount),"
+                     " trim_scale(AmountBelong)), ', ' ORDER BY RefRecNo) FROM "
+                     "Sal.View_DetailBelong")),
+                 right ? QStringLiteral("100 1 9 270, 200 1 5 150") : QStringLiteral("100 1, 200 1"));
         pSetAmountsRight(false);
     }
 

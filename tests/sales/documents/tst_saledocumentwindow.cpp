@@ -15,10 +15,12 @@
 #include "documents/Unit_Sal_SaleDocumentSettings.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 #include "items/Unit_Clr_Quantity.h"
 #include "master/Unit_Sal_TableDocuments.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
+#include "text/Money.h"
 #include "trade/Unit_Sal_TradeRows.h"
 
 #include <QAction>
@@ -31,6 +33,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 using namespace UserRoles;
@@ -348,6 +351,148 @@ private Q_SLOTS:
             QCOMPARE(window->MyEdit_SerialNo->MinValue(), 100.0);
         }
         QCOMPARE(window->vException, switches.contains(QStringLiteral("RejectDes")) ? int(tcDes) : -1);
+    }
+
+    // An invoice built from a confirmed pro-forma: the basis action lists the pro-forma, and the one chosen
+    // gives the new header its customer and centre and the buffer its open rows, whose basis the save keeps.
+    void invoiceFromProforma()
+    {
+        QVERIFY(fRunAsSteps(
+            QStringLiteral(
+                "UPDATE Sal.Tbl_DefineForm SET Cellar = 0, MultiUse = 1 WHERE Company = 1 AND RecNo IN (10, "
+                "11);"
+                "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple,"
+                " KindService, Active) VALUES (1, 8, 'SV8', 'حمل', 101, 0, 1);"
+                "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo,"
+                " IndexDocument, DocumentDate, RefForm, RefProcess, RefCustomer, RefGroupCustomer,"
+                " RefSaleCenter, RefSaleMethod, RefDeliverySite, IndexRcptMethod, IndexStatus, IssuantID)"
+                " VALUES (1, 400, '%1', 12, 'P 12', 3001, '1403/02/01', 10, 1, 7, 21, 1, 1, 1, 1, 2, %2);"
+                "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
+                " RNScruple, Qty, PriQty, Rate, DIndexStatus) VALUES (1, 4001, 400, 1, 2, 8, 101, 5, 5, "
+                "2000, 2)")
+                .arg(Session.FiscalYearStart)
+                .arg(vAdministrator)));
+        const auto restore = qScopeGuard([] {
+            QVERIFY(fRunAsSteps(QStringLiteral(
+                "DELETE FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND (RecNo = 400 OR RefPriorForm = 400);"
+                "DELETE FROM Sal.Tbl_DefineService WHERE Company = 1 AND RecNo = 8;"
+                "UPDATE Sal.Tbl_DefineForm SET Cellar = 1 WHERE Company = 1 AND RecNo IN (10, 11)")));
+        });
+        const auto window = open(11, 1);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->AclNew->trigger();
+        QVERIFY(window->AclOk->isEnabled());
+        QStringList offered;
+        QTimer::singleShot(0, qApp, [&offered] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!list) return;
+            for (int row = 1; row <= list->ADO_MultiList->recordCount(); ++row) {
+                list->ADO_MultiList->setRecNo(row);
+                offered << list->ADO_MultiList->value(QStringLiteral("BasisNo")).toString();
+            }
+            list->ADO_MultiList->setRecNo(1);
+            list->AclOk->trigger();
+        });
+        ScriptedResponder::clear();
+        window->AclSelectForm->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), QString());
+        QCOMPARE(offered, QStringList{QStringLiteral("P 12")});
+        QCOMPARE(window->MyEdit_CustomerCode->text(), QStringLiteral("000007"));
+        QCOMPARE(window->MyEdit_Form->text(), QStringLiteral("P 12"));
+        QCOMPARE(window->DBLookupCombo_SaleCenter->currentData().toInt(), 1);
+        const DataSet &rows = window->Rows->ADO_Exportation;
+        QCOMPARE(rows.recordCount(), 1);
+        QCOMPARE(rows.asString(QStringLiteral("AdvertNo")), QStringLiteral("P 12"));
+        QCOMPARE(rows.asString(QStringLiteral("NameObject")), QStringLiteral("حمل"));
+        ScriptedResponder::clear();
+        window->AclOk->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), QString());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat_ws(',', h.RefPriorForm, h.RefCustomer, d.RecNoAdvert, d.IndexAdvert,"
+                     " trim_scale(d.Qty), trim_scale(d.Rate)) FROM Sal.Tbl_HeadDocument h"
+                     " JOIN Sal.Tbl_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo"
+                     " WHERE h.Company = 1 AND h.RefPriorForm = 400")),
+                 QStringLiteral("400,7,4001,3001,5,2000"));
+        window->close();
+    }
+
+    // A row is priced from the declarations when its service is entered; a price typed over the same open
+    // declaration row stays while the date box is left unchanged, and a new date prices the rows again.
+    void pricesFollowTheDate()
+    {
+        QVERIFY(fRunAsSteps(
+            QStringLiteral(
+                "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal)"
+                " SELECT 1, 1, 'ریال', 1, '01' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineValuta"
+                " WHERE Company = 1 AND CodeValuta = 1);"
+                "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple,"
+                " KindService, Active) VALUES (1, 9, 'SV9', 'بسته بندی', 101, 0, 1);"
+                "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, "
+                "RefValuta,"
+                " RefIssuant, IndexStatus) SELECT 1, 71, '%1', 71, '1403/01/01', v.RecNo, %2, 1 FROM"
+                " Tbl_Acc_DefineValuta v WHERE v.Company = 1 AND v.CodeValuta = 1;"
+                "INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, KindOfService, "
+                "RefObject,"
+                " RefScruple, LowQty, HighQty, Rate, IndexTypePrice) VALUES (1, 701, 71, 1, 2, 9, 101, 1, "
+                "100, 1000, 2);"
+                "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE Company = 1 AND RecNo = 71;"
+                "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, "
+                "RefValuta,"
+                " RefIssuant, IndexStatus) SELECT 1, 72, '%1', 72, '1403/04/01', v.RecNo, %2, 1 FROM"
+                " Tbl_Acc_DefineValuta v WHERE v.Company = 1 AND v.CodeValuta = 1;"
+                "INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, KindOfService, "
+                "RefObject,"
+                " RefScruple, LowQty, HighQty, Rate, IndexTypePrice) VALUES (1, 702, 72, 1, 2, 9, 101, 1, "
+                "100, 1500, 2);"
+                "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE Company = 1 AND RecNo = 72;")
+                .arg(Session.FiscalYearStart)
+                .arg(vAdministrator)));
+        const auto restore = qScopeGuard([] {
+            QVERIFY(fRunAsSteps(QStringLiteral(
+                "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 1 WHERE Company = 1 AND RecNo = 72;"
+                "DELETE FROM Sal.Tbl_HeadSalePrice WHERE Company = 1 AND RecNo = 72;"
+                "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 1 WHERE Company = 1 AND RecNo = 71;"
+                "DELETE FROM Sal.Tbl_HeadSalePrice WHERE Company = 1 AND RecNo = 71;"
+                "DELETE FROM Sal.Tbl_DefineService WHERE Company = 1 AND RecNo = 9")));
+        });
+        const auto window = open(10, 1);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->AclNew->trigger();
+        QVERIFY(window->AclOk->isEnabled());
+        const auto leaveDate = [&](const QString &date) {
+            window->MyEdit_DocumentDate->setText(date);
+            Q_EMIT window->MyEdit_DocumentDate->editingFinished();
+        };
+        leaveDate(QStringLiteral("1403/03/01"));
+        window->Rows->AclInsertExecute();
+        DataSet &r = window->Rows->ADO_Exportation;
+        const auto set = [&](const char *field, const QVariant &value, int column) {
+            r.edit();
+            r.setValue(QLatin1String(field), value);
+            r.post();
+            window->Rows->pManageData(column);
+        };
+        const auto rate = [&r] {
+            return Money::fromText(r.asString(QStringLiteral("Rate"))).value_or(Money()).toString();
+        };
+        r.edit();
+        r.setValue(QStringLiteral("DRefServiceName"), 2);
+        r.post();
+        set("CodeObject", QStringLiteral("SV9"), tcCodeObject);
+        set("Qty", QStringLiteral("2"), tcQty);
+        QCOMPARE(rate(), Money::fromText(QStringLiteral("1000"))->toString());
+        QCOMPARE(r.value(QStringLiteral("RefSalePrice")).toInt(), 701);
+        set("Rate", QStringLiteral("1200"), tcRate);
+        leaveDate(QStringLiteral("1403/03/01"));
+        QCOMPARE(rate(), Money::fromText(QStringLiteral("1200"))->toString());
+        leaveDate(QStringLiteral("1403/04/10"));
+        QCOMPARE(rate(), Money::fromText(QStringLiteral("1500"))->toString());
+        QCOMPARE(r.value(QStringLiteral("RefSalePrice")).toInt(), 702);
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->AclUndo->trigger();
+        window->close();
     }
 
     // A later form of a process inherits its party, warehouse and centre from the basis: in edit mode those

@@ -551,6 +551,30 @@ private Q_SLOTS:
                  QStringLiteral("1:-:گروه كالا:true 1:2:مشتري:true"));
     }
 
+    // Goods and customer groups are detail accounts: their roots take keys no person, currency or other
+    // group has, or the log-in refuses the company.
+    void rootsAreDetailAccounts()
+    {
+        QVERIFY(fRun(QStringLiteral("TRUNCATE Sal.Tbl_GroupObjectDetail, Sal.Tbl_GroupCustomerDetail, "
+                                    "Sal.Tbl_GroupObject, Sal.Tbl_GroupCustomer")));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineValuta (RecNo, Company, CodeFormal, NameValuta) "
+                                "VALUES (1, 1, '000001', 'ريال') ON CONFLICT DO NOTHING")));
+        QVERIFY(fRun(QStringLiteral("SELECT dbo.ManageDuplicatePK(1, 'dbo', 'View_Acc_ListFormal')")));
+        QCOMPARE(fConnectAs(1, NoRight, Password), QString());
+        for (const char *call :
+             {"SELECT Sal.SP_EnsureGroupRoot('Object', 1)", "SELECT Sal.SP_EnsureGroupRoot('Customer', 1, 1)",
+              "SELECT Sal.SP_EnsureGroupRoot('Customer', 1, 2)"})
+            QCOMPARE(fUserMessage(QLatin1String(call)), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT coalesce(string_agg(x, ' '), '0') FROM (SELECT RecNo || ':' "
+                                       "|| string_agg(StateFormal::text, ',') x FROM dbo.View_Acc_ListFormal "
+                                       "WHERE Company = 1 GROUP BY RecNo HAVING count(*) > 1) d")),
+                 QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM dbo.View_Acc_ListFormal WHERE Company = 1 "
+                                       "AND StateFormal IN (12, 13)")),
+                 QStringLiteral("3"));
+    }
+
     // A user without the rights writes nothing of the trees by hand, whatever the tree or grouping.
     void noRightRefused_data()
     {

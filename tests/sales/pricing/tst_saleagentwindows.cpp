@@ -1,4 +1,5 @@
 #include "FormMessages.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "Unit_Sal_Settings.h"
 #include "UserRoles.h"
@@ -8,6 +9,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "pricing/Unit_Sal_SaleAgents.h"
 #include "session/Unit_DM_Main.h"
 
@@ -15,9 +17,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 using namespace UserRoles;
@@ -157,6 +162,110 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages().value(0), QStringLiteral("واسط انتخابی در دوره پورسانت استفاده شده است."));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DefineSeller")), QStringLiteral("1"));
         SalSession.SalTitleSeller = QStringLiteral("عامل فروش");
+    }
+
+    // Every filter the server keeps shows in the conditions window under its own column, and a save from
+    // the window keeps them all (an edit of the range alone takes none away).
+    void conditionFilters()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineDeliverySite (Company, RecNo, SiteCode, SiteName) VALUES (1, 31, "
+            "'31', 'انبار"
+            " شرق') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Name) VALUES (1, 932, 32, 'تبریز')"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName) VALUES (1, 33, "
+            "'33',"
+            " 'پخش') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName) VALUES (1, 34, "
+            "'34',"
+            " 'نقدی') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, IndexKind, RNChild, GroupCode, GroupName) "
+            "VALUES"
+            " (1, 35, 1, 0, '', 'عمده') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, RNChild, GroupCode, GroupName) VALUES (1, 36, "
+            "0,"
+            " '', 'لوازم') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (137, 1, 'جعبه بزرگ')"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Each, "
+            "Equal)"
+            " VALUES (1, 38, '38', 'لامپ', 137, 1, 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_DefineCommission (Company, RecNo, CourseName, StartDate, EndDate) VALUES"
+            " (1, 91, 'پاییز', '1403/07/01', '1403/09/30');"
+            "INSERT INTO Sal.Tbl_ConditionCommission (Company, DRecNo, RefRecNo, Row, RefDeliverySite, "
+            "RefCity,"
+            " RefProcess, RefSaleMethod, RefGroupCustomer, RefGroupObject, RefObject, RefScruple, Low, High, "
+            "Amount)"
+            " VALUES (1, 9101, 91, 1, 31, 32, 33, 34, 35, 36, 38, 137, 0, 500, 2)")));
+        TForm_Sal_ConditionCommission conditions(91, 1, QStringLiteral("پاییز"), 2, 2);
+        pFits(conditions);
+        using C = TForm_Sal_ConditionCommission;
+        QCOMPARE(conditions.Grid_Condition->columnCount(), 16);
+        QStringList shown;
+        for (int column : {C::ColDeliverySite, C::ColCity, C::ColProcess, C::ColSaleMethod,
+                           C::ColGroupCustomer, C::ColGroupObject, C::ColScruple})
+            shown << conditions.Grid_Condition->horizontalHeaderItem(column)->text() + u'=' +
+                         conditions.Grid_Condition->item(0, column)->text();
+        QCOMPARE(
+            shown.join(u','),
+            QStringLiteral("محل تحويل=انبار شرق,شهر=تبریز,عنوان فرايند=پخش,نحوه فروش=نقدی,گروه مشتري=عمده,"
+                           "گروه کالا=لوازم,واحد سنجش=جعبه بزرگ"));
+        conditions.AclEdit->trigger();
+        pSetCell(conditions.Grid_Condition, 0, C::ColHigh, QStringLiteral("600"));
+        conditions.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat_ws(',', DRecNo, RefDeliverySite, RefCity, RefProcess, RefSaleMethod,"
+                     " RefGroupCustomer, RefGroupObject, RefScruple, High::float8) FROM "
+                     "Sal.Tbl_ConditionCommission"
+                     " WHERE RefRecNo = 91")),
+                 QStringLiteral("9101,31,32,33,34,35,36,137,600"));
+    }
+
+    // The agents list prints over its shipped template, under its own print code, and goes to a workbook
+    // with each agent's address.
+    void sellerPrintAndExport()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineSeller (Company, RecNo, SellerCode, RNPersona) VALUES (1, 1, "
+            "'000001', 11);"
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Name) VALUES (1, 932, 32, 'تبریز')"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_InfoSeller (Company, RecNo, RefSeller, Tel, RefCity, Address) VALUES"
+            " (1, 1, 1, '0411', 32, 'خیابان امام')")));
+        Registry::fCallHook(QStringLiteral("TForm_Sal_Main.ConfigPrintTable"));
+        const QString name = fValue(QStringLiteral(
+            "SELECT FormName FROM Tbl_Main_PrintManagement WHERE Company = 1 AND Code = 3028"));
+        QCOMPARE(name, QStringLiteral("Rep_Sal_DefineSeller"));
+        QVERIFY(QDir(qEnvironmentVariable("TARVANEL_REPORTS")).exists(name + QStringLiteral(".fr3")));
+        TForm_Sal_DefineSeller form;
+        pFits(form);
+        QVERIFY(form.AclPrintPreview && form.AclExportTo);
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT string_agg(concat_ws('|', SellerCode, SellerName, Active, Tel, City,"
+                            " Address), ';') FROM (") +
+                            TForm_Sal_DefineSeller::fExportSql() + QStringLiteral(") e"),
+                        {1}),
+                 QStringLiteral("000001|علی رضایی|فعال|0411|تبریز|خیابان امام"));
+        // Printed over the shipped template.
+        {
+            QTemporaryDir dir;
+            const QString pdf = dir.filePath(QStringLiteral("agents.pdf"));
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(pdf);
+            form.AclPrinting->trigger();
+            const QString text = fPdfText(pdf).simplified();
+            for (const QString &shown : QStringList{"معرفي واسط فروش", "000001", "علی رضایی", "فعال"})
+                QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
+        }
+        // The export window opens over those rows (the responder notes it instead of showing it).
+        ScriptedResponder::clear();
+        form.AclExportTo->trigger();
+        QStringList shown;
+        for (const ShownDialog &d : ScriptedResponder::shown())
+            shown << d.kind + u':' + d.caption;
+        QCOMPARE(shown, QStringList{QStringLiteral("Form:ارسال اطلاعات به")});
     }
 
     // A period is saved; with agents it opens only its active flag; its agents, factors and conditions are

@@ -1,11 +1,14 @@
 #include "TestDatabase.h"
+#include "TwoSessions.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "pricing/Unit_Sal_Commission.h"
 
 #include <QAction>
@@ -13,6 +16,7 @@
 #include <QComboBox>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 
 using namespace UserRoles;
 
@@ -290,6 +294,62 @@ private Q_SLOTS:
         QVERIFY2(refused.contains(message), qPrintable(refused));
     }
 
+    // Two sessions calculate the same period at once: the second waits for the first and then either
+    // replaces the same calculation's figures or is refused the sub-period or days the first took; what
+    // stays equals one calculation, never doubled and never lost.
+    void twoSessionsAtOnce_data()
+    {
+        QTest::addColumn<int>("indexPeriod");
+        QTest::addColumn<bool>("rerun"); // both run the one stored calculation again
+        QTest::addColumn<QString>("second");
+        QTest::newRow("one calculation run twice") << 2 << true << "saved";
+        QTest::newRow("two new calculations of one month")
+            << 2 << false << "پورسانت این دوره زمانی قبلا محاسبه شده است.";
+        QTest::newRow("two new calculations of the same days")
+            << 1 << false << "تاریخ ورودی در بازه \"1403/02/01\" تا \"1403/02/31\" قرار دارد.";
+    }
+
+    void twoSessionsAtOnce()
+    {
+        QFETCH(int, indexPeriod);
+        QFETCH(bool, rerun);
+        QFETCH(QString, second);
+        static int period = 600;
+        period += 2;
+        const QString conditions =
+            QStringLiteral("(1, 0, 1000000, 10, NULL, NULL), (2, 100, 1000, 5, NULL, NULL)");
+        // The same period twice: one calculated alone for reference, one by the two sessions.
+        QVERIFY(fRun(fPeriod(period, indexPeriod, 2, 1, 1, 0, true, conditions) +
+                     fPeriod(period + 1, indexPeriod, 2, 1, 1, 0, true, conditions)));
+        const int sub = indexPeriod == 1 ? 0 : 1;
+        const QString alone =
+            fCalculate(0, period, sub, QStringLiteral("1403/02/01"), QStringLiteral("1403/02/31"));
+        QVERIFY2(alone.toInt() > 0, qPrintable(alone));
+        int stored = 0;
+        if (rerun) {
+            stored =
+                fCalculate(0, period + 1, sub, QStringLiteral("1403/02/01"), QStringLiteral("1403/02/31"))
+                    .toInt();
+            QVERIFY(stored > 0);
+        }
+        const QString run =
+            QStringLiteral("SELECT Sal.SP_CalCommission(1, %1, '1403/01/01', %2, %3, '1403/02/01',"
+                           " '1403/02/31', 'همزمان', ARRAY[1, 2])")
+                .arg(stored)
+                .arg(period + 1)
+                .arg(sub);
+        QCOMPARE(fSecondOfTwoSessions(run, run, Clerk, Clerk, Password), second);
+        pRestoreInstallation();
+        const QString keys = fValue(
+            QStringLiteral("SELECT string_agg(RecNo::text, ',') FROM Sal.Tbl_HeadCommission WHERE Company = 1"
+                           " AND RefCommission = ?"),
+            {period + 1});
+        QVERIFY2(!keys.contains(u','), qPrintable(keys));
+        QVERIFY(!fFigures(alone.toInt()).isEmpty());
+        QCOMPARE(fFigures(keys.toInt()), fFigures(alone.toInt()));
+        QCOMPARE(fHits(keys.toInt()), fHits(alone.toInt()));
+    }
+
     // A delete takes the hits, the agents and the header at once; a user's role deletes only through the
     // function, with its right.
     void deleteWhole()
@@ -463,6 +523,37 @@ private Q_SLOTS:
             QVERIFY(fits(&details));
             QCOMPARE(details.ADO_Hits->recordCount(), 1);
             QCOMPARE(details.ADO_Documents->recordCount(), 3);
+            // What the details print and export read: the hit's rows with their documents' names.
+            DataSet rows;
+            rows.setSql(TForm_Sal_SubCommission::fDetailSql(),
+                        {1, 1, calculation.ADO_Chosen->value(QStringLiteral("DRecNo")).toInt()});
+            rows.open();
+            QCOMPARE(rows.recordCount(), 3);
+            QStringList lines;
+            for (int i = 0; i < rows.recordCount(); ++i)
+                lines << rows.valueAt(i, QStringLiteral("NameObject")).toString() + u':' +
+                             QString::number(rows.valueAt(i, QStringLiteral("TotalAmount")).toDouble());
+            lines.sort();
+            QCOMPARE(lines.size(), 3);
+            // Each window's export opens the shared export window (noted by the responder, not shown).
+            // The left list as shown goes through the shared list export, titled with the range.
+            QString title;
+            QTimer::singleShot(0, qApp, [&title] {
+                if (auto *window = qobject_cast<TForm_Main_ExportTo *>(QApplication::activeModalWidget())) {
+                    title = window->MyEdit_Title->text();
+                    window->reject();
+                }
+            });
+            calculation.AclExportTo->trigger();
+            QCOMPARE(title, QStringLiteral("محاسبه پورسانت از تاریخ 1403/02/01 تا تاریخ 1403/02/31"));
+            for (QAction *exportTo : {details.AclExportTo, list.AclExportTo}) {
+                ScriptedResponder::clear();
+                exportTo->trigger();
+                QCOMPARE(ScriptedResponder::shown().first().text + ScriptedResponder::shown().first().detail,
+                         QString());
+                QCOMPARE(ScriptedResponder::shown().size(), 1);
+                QCOMPARE(ScriptedResponder::shown().first().caption, QStringLiteral("ارسال اطلاعات به"));
+            }
         }
         QCOMPARE(list.ADO_Commission->recordCount(), 1);
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardItemModel>
@@ -120,6 +121,29 @@ const QString Fixture = QStringLiteral(
     " (1, 23111, 2311, 1, 999999999999, 1, 3, NULL, NULL, NULL, NULL),"
     " (1, 24111, 2411, 1, 999999999999, 1, 2, 500, 2, 1, 101),"
     " (2, 91111, 9111, 1, 999999999999, 1, 1, NULL, NULL, NULL, NULL);");
+
+// Warehouse 500 keeps goods 1 to 3 in its place, not goods 4; goods 3 is inactive; the clerk sees 500 but
+// not 501.
+const QString GiftPlaces = QStringLiteral(
+    "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) VALUES"
+    " (1, 4, '1004', 'واشر', 101);"
+    "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar) VALUES (501, 1, '102', 'انبار "
+    "دو');"
+    "INSERT INTO Tbl_Clr_PhysicalPlace (Company, RecNo, RNCellar, CodePhysical, NamePhysical) VALUES"
+    " (1, 901, 500, '101901', 'قفسه');"
+    "INSERT INTO Tbl_Clr_PhysicalPlaceObject (Company, RecNo, RNObject, RNPhysical) VALUES (1, 900, 1, 901),"
+    " (1, 901, 2, 901), (1, 902, 3, 901);"
+    "INSERT INTO Tbl_Clr_PermissionCellar (Company, RecNo, RNCellar, UserID, ViewDocument) VALUES (1, 901, "
+    "500, 3, 1);"
+    "UPDATE Tbl_Clr_DefineObject SET Active = 0 WHERE Company = 1 AND RecNo = 3;");
+const QString GiftPlacesUndone =
+    QStringLiteral("DELETE FROM Tbl_Clr_PermissionCellar WHERE RecNo = 901; DELETE FROM "
+                   "Tbl_Clr_PhysicalPlaceObject WHERE RecNo"
+                   " IN (900, 901, 902); DELETE FROM Tbl_Clr_PhysicalPlace WHERE RecNo = 901; DELETE FROM "
+                   "Tbl_Clr_DefineCellar WHERE"
+                   " RecNo = 501;"
+                   "UPDATE Tbl_Clr_DefineObject SET Active = 1 WHERE Company = 1 AND RecNo = 3;"
+                   "DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 4;");
 
 // The lines of an evaluation, one text: "kind:row:factor=amount" for amount lines, gifts with their item,
 // quantity and price ("?" for none), in calculation order per row; the document totals only when asked.
@@ -493,6 +517,204 @@ private Q_SLOTS:
                                           " {\"Key\": 2, \"Object\": 2, \"Qty\": 1, \"Rate\": 0}]"),
                            choices),
                  u'<' + message + u'>');
+    }
+
+    // What a gift may give, as the user reads it: the company's active goods (in a warehouse, those kept in
+    // its places, and only a warehouse the user may see) or services; nothing of another company.
+    void giftItems_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("cellar");
+        QTest::addColumn<QString>("codes");
+        QTest::newRow("active goods") << Clerk << 1 << 0 << QStringLiteral("1001 1002 1004");
+        QTest::newRow("kept in the warehouse") << Clerk << 1 << 500 << QStringLiteral("1001 1002");
+        QTest::newRow("warehouse not seen") << Clerk << 1 << 501 << QString();
+        QTest::newRow("services") << Clerk << 2 << 0 << QStringLiteral("01");
+        QTest::newRow("another company's goods") << Stranger << 1 << 0 << QString();
+        QTest::newRow("another company's warehouse") << Stranger << 1 << 500 << QString();
+    }
+
+    void giftItems()
+    {
+        QFETCH(int, user);
+        QFETCH(int, kind);
+        QFETCH(int, cellar);
+        QFETCH(QString, codes);
+        QVERIFY(fRun(GiftPlaces));
+        const auto undo = qScopeGuard([] { QVERIFY(fRun(GiftPlacesUndone)); });
+        QCOMPARE(fConnectAs(user == Stranger ? 2 : 1, user, Password), QString());
+        QString listed;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT coalesce(string_agg(Code, ' ' ORDER BY Code), '') FROM"
+                                             " Sal.Fun_GiftItems(?, nullif(?, 0), 1)"),
+                              {kind, cellar}, &listed),
+                 QString());
+        QCOMPARE(listed, codes);
+        // The routine the pickers share reads the same.
+        Session.CompanyCode = user == Stranger ? 2 : 1;
+        const auto company = qScopeGuard([] { Session.CompanyCode = 1; });
+        QCOMPARE(fGiftItem(kind, cellar, QStringLiteral("1002")).has_value(),
+                 codes.contains(QStringLiteral("1002")));
+    }
+
+    // A gift's item or warehouse chosen by hand is one the gift may give, as the user may see it.
+    void giftChoicesChecked_data()
+    {
+        QTest::addColumn<QString>("choices");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("another item of the warehouse")
+            << QStringLiteral(
+                   "[{\"Belong\": 21, \"Key\": 1, \"Gift\": 2, \"Object\": 1, \"Cellar\": 500, \"Rate\": 5}]")
+            << QStringLiteral("2:1:21 item1 2x5=10");
+        QTest::newRow("inactive item")
+            << QStringLiteral("[{\"Belong\": 21, \"Key\": 1, \"Gift\": 2, \"Object\": 3}]")
+            << QStringLiteral("<کالای انتخابی برای اشانتیون «اشانتیون پیچ» مجاز نیست.>");
+        QTest::newRow("item not kept there")
+            << QStringLiteral("[{\"Belong\": 21, \"Key\": 1, \"Gift\": 2, \"Object\": 4, \"Cellar\": 500}]")
+            << QStringLiteral("<کالای انتخابی برای اشانتیون «اشانتیون پیچ» مجاز نیست.>");
+        QTest::newRow("item of no company")
+            << QStringLiteral("[{\"Belong\": 21, \"Key\": 1, \"Gift\": 2, \"Object\": 999}]")
+            << QStringLiteral("<کالای انتخابی برای اشانتیون «اشانتیون پیچ» مجاز نیست.>");
+        QTest::newRow("warehouse not seen")
+            << QStringLiteral("[{\"Belong\": 21, \"Key\": 1, \"Gift\": 2, \"Cellar\": 501}]")
+            << QStringLiteral("<انبار انتخابی برای اشانتیون «اشانتیون پیچ» مجاز نیست.>");
+    }
+
+    void giftChoicesChecked()
+    {
+        QFETCH(QString, choices);
+        QFETCH(QString, lines);
+        pActivate({21});
+        QVERIFY(fRun(GiftPlaces));
+        const auto undo = qScopeGuard([] { QVERIFY(fRun(GiftPlacesUndone)); });
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fEvaluate(fDocument(QStringLiteral("1403/05/01")),
+                           QStringLiteral("[{\"Key\": 1, \"Object\": 1, \"Scruple\": 101, \"Qty\": 10,"
+                                          " \"Rate\": 1000}]"),
+                           choices),
+                 lines);
+    }
+
+    // The quantity window takes a gift item by its code, only one the gift may give.
+    void quantityWindowGiftItem()
+    {
+        pActivate({21});
+        QVERIFY(fRun(GiftPlaces));
+        const auto undo = qScopeGuard([] { QVERIFY(fRun(GiftPlacesUndone)); });
+        pSetRightsLookup([](int, int, int) { return true; });
+        ScriptedResponder::start();
+        TForm_Sal_DetailQtyBelong form;
+        form.pManagerForm({QStringLiteral("1403/05/01"), 7}, fWindowRows(), {}, true);
+        form.show();
+        form.AclEdit->trigger();
+        QStandardItem *code = form.ADO_Exportation->item(0, TForm_Sal_DetailQtyBelong::ColGiftCode);
+        QVERIFY(code->isEditable());
+        code->setText(QStringLiteral("1003"));
+        form.ADO_Exportation->item(0, TForm_Sal_DetailQtyBelong::ColRateGift)->setText(QStringLiteral("450"));
+        form.AclOk->trigger();
+        QVERIFY(!form.vChangeBelong);
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("کد کالا نامعتبر مي باشد.")});
+        ScriptedResponder::clear();
+        form.ADO_Exportation->item(0, TForm_Sal_DetailQtyBelong::ColGiftCode)
+            ->setText(QStringLiteral("1001"));
+        form.AclOk->trigger();
+        QVERIFY(form.vChangeBelong);
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
+        ScriptedResponder::stop();
+        const SaleFactorChoice gift = form.fChoices().first();
+        QCOMPARE(
+            QStringLiteral("%1 %2 %3 %4").arg(gift.Belong).arg(gift.Gift).arg(gift.Object).arg(gift.Scruple),
+            QStringLiteral("21 2 1 101"));
+    }
+
+    // The quantity window asks the form and process before a gift is changed.
+    void quantityWindowPermission_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("invoice") << 31 << QString() << QString();
+        QTest::newRow("return") << 30 << QString()
+                                << QStringLiteral("امکان تغییر عوامل مقداری در این فرم وجود ندارد!");
+        QTest::newRow("inactive process")
+            << 31 << QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET IsActive = 0")
+            << QStringLiteral("امکان تغییر اشانتیون وجود ندارد.");
+    }
+
+    void quantityWindowPermission()
+    {
+        QFETCH(int, form);
+        QFETCH(QString, setup);
+        QFETCH(QString, shown);
+        pActivate({21});
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial, "
+            "Cellar)"
+            " VALUES (1, 30, '30', 'برگشت', 3002, 3, 1), (1, 31, '31', 'فاکتور', 3001, 2, 1);"
+            "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive)"
+            " VALUES (1, 1, 'P1', 'فروش', 1);")));
+        const auto undo = qScopeGuard([] {
+            QVERIFY(
+                fRun(QStringLiteral("DELETE FROM Sal.Tbl_DefineProcess; DELETE FROM Sal.Tbl_DefineForm")));
+        });
+        if (!setup.isEmpty()) QVERIFY(fRun(setup));
+        pSetRightsLookup([](int, int, int) { return true; });
+        ScriptedResponder::start();
+        TForm_Sal_DetailQtyBelong window;
+        SaleFactorDocument document{QStringLiteral("1403/05/01"), 7};
+        document.Process = 1;
+        document.Form = form;
+        window.pManagerForm(document, fWindowRows(), {}, true);
+        window.show();
+        window.AclEdit->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), shown.isEmpty() ? QStringList() : QStringList{shown});
+        QCOMPARE(window.AclOk->isEnabled(), shown.isEmpty());
+        ScriptedResponder::stop();
+    }
+
+    // A factor locked on a stored row comes back as it is stored, marked, and the windows neither change
+    // nor remove it.
+    void lockedFactorInWindows()
+    {
+        pActivate({22});
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentDate, IndexStatus)"
+            " VALUES (1, 700, '1403/01/01', '1403/05/01', 1);"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
+            " RNScruple, Qty, PriQty, Rate, DIndexStatus) VALUES (1, 7001, 700, 1, 1, 1, 101, 17, 17, 1000, "
+            "1);"
+            "INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, IndexType,"
+            " SumAmount, Amount, AmountBelong, CurAmountBelong, IsChange, IsLock)"
+            " VALUES (1, 70011, 700, 7001, 22, 2, 17000, 77, 77, 0, 1, 1);")));
+        const auto undo =
+            qScopeGuard([] { QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Sal.Tbl_HeadDocument"))); });
+        QList<SaleFactorRow> rows = fWindowRows();
+        rows[0].DRecNo = 7001;
+        // The discount of 100 spread equally would give the rows 33, 33 and 34: locked, row 1 keeps its 77
+        // and the others get none.
+        QStringList lines;
+        for (const SaleFactorLine &line :
+             fEvaluateSaleFactors({QStringLiteral("1403/05/01"), 7}, rows, {{22}}))
+            lines << QStringLiteral("%1:%2:%3=%4%5")
+                         .arg(line.LineKind)
+                         .arg(line.RowKey)
+                         .arg(line.RefBelong)
+                         .arg(line.AmountBelong.toString(),
+                              line.IsLock ? QStringLiteral(" locked") : QString());
+        QCOMPARE(lines.join(u' '), QStringLiteral("0:0:22=77 locked 1:101:22=77 locked"));
+        pSetRightsLookup([](int, int, int) { return true; });
+        ScriptedResponder::start();
+        TForm_Sal_DetailBelong form;
+        form.pManagerForm({QStringLiteral("1403/05/01"), 7}, rows, {{22}}, true);
+        form.show();
+        form.pSelectBelong(22);
+        form.AclEdit->trigger();
+        form.AclDelete->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 (QStringList{QStringLiteral("عامل انتخابی قابل تغییر نمی باشد."),
+                              QStringLiteral("عامل انتخابی قابل حذف نمی باشد.")}));
+        QVERIFY(!form.vChangeBelong);
+        ScriptedResponder::stop();
     }
 
     // A user's role evaluates with its own company's factors, whatever company it names, and cannot be

@@ -395,10 +395,11 @@ private Q_SLOTS:
                                               "(1, %1, 1, 0, 1, 10, 101, 1, 10, 1000, 1,"
                                               " 1), (1, %1, 2, 0, 1, 11, 101, 1, 10, 2000, 1, 2), (1, %1, 3, "
                                               "203, 1, 12, 101, 1, 10, 500, 1, 1)");
-        QCOMPARE(fUserMessage(insert.arg(Clerk)), QString());
         QCOMPARE(fConnectAs(1, Second, Password), QString());
         QCOMPARE(fUserMessage(insert.arg(Second)), QString());
+        // Scratch rows are the session's: the clerk's are written in the session that changes them.
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fUserMessage(insert.arg(Clerk)), QString());
         BulkTarget target;
         target.scratch = true;
         target.startDate = QStringLiteral("1402/05/01");

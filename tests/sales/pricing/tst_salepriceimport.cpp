@@ -164,10 +164,11 @@ private Q_SLOTS:
     {
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral("TRUNCATE Sal.Tbl_TempSalePrice;")));
-        // Rows of another clerk, and an earlier import of this one, to be replaced.
-        QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Sal.Tbl_TempSalePrice (Company, UserID, Row, RefObject, ObjectCode, Rate) VALUES"
-            " (1, 5, 1, 11, '1002', 1), (1, 2, 1, 11, '1002', 2)")));
+        // Rows of another clerk, and an earlier import of this one in a session now closed (no server
+        // process has number 0), to be replaced.
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_TempSalePrice (Company, UserID, SessionPid, Row, "
+                                    "RefObject, ObjectCode, Rate)"
+                                    " VALUES (1, 5, 0, 1, 11, '1002', 1), (1, 2, 0, 1, 11, '1002', 2)")));
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         ScriptedResponder::clear();
     }

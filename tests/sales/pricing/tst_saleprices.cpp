@@ -295,7 +295,11 @@ private Q_SLOTS:
         {
             // In the order of their start dates, as later declarations hold earlier ones.
             const QString sql =
-                fDeclaration(1, 11, 11, "1402/02/01", "1,1,11,101,,,1,10,50,1") +
+                // A master item is linked while its declaration is temporary, as the window links it.
+                fDeclaration(1, 11, 11, "1402/02/01", "1,1,11,101,,,1,10,50,1", 1) +
+                "INSERT INTO Sal.Tbl_DetailSalePrice_Object (Company, RecNo, RefDRecNo, RNObject) VALUES"
+                " (1, 1, 1101, 10);"
+                "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE Company = 1 AND RecNo = 11;" +
                 fDeclaration(1, 7, 7, "1402/03/01", "1,1,10,101,,,1,10,3.5,1", 2, 2) +
                 fDeclaration(1, 12, 12, "1402/03/01", "1,1,11,101,,,1,10,60,2") +
                 fDeclaration(1, 4, 4, "1402/04/01",
@@ -313,9 +317,7 @@ private Q_SLOTS:
                 fDeclaration(1, 14, 14, "1402/07/15", "1,1,10,101,,,1,10,2200,1", 2, 1, "NULL", "NULL", "9") +
                 fDeclaration(1, 8, 8, "1402/08/01", "1,1,10,101,,,1,10,9999,1", 1) +
                 fDeclaration(1, 9, 9, "1402/08/01", "1,1,10,101,,,1,10,8888,1", 3) +
-                fDeclaration(2, 20, 1, "1402/01/02", "1,1,10,101,,,1,10,7777,1") +
-                "INSERT INTO Sal.Tbl_DetailSalePrice_Object (Company, RecNo, RefDRecNo, RNObject) VALUES"
-                " (1, 1, 1101, 10);";
+                fDeclaration(2, 20, 1, "1402/01/02", "1,1,10,101,,,1,10,7777,1");
             QCOMPARE(fAsInstallation(QStringLiteral("BEGIN;") + sql + QStringLiteral("COMMIT;")), QString());
         }
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
@@ -366,10 +368,11 @@ private Q_SLOTS:
     void saleDocumentRow()
     {
         QCOMPARE(
-            fAsInstallation(fDeclaration(1, 11, 11, "1402/02/01", "1,1,11,101,,,1,10,50,1") +
-                            fDeclaration(1, 12, 12, "1402/03/01", "1,1,11,101,,,1,10,60,2") +
+            fAsInstallation(fDeclaration(1, 11, 11, "1402/02/01", "1,1,11,101,,,1,10,50,1", 1) +
                             "INSERT INTO Sal.Tbl_DetailSalePrice_Object (Company, RecNo, RefDRecNo, RNObject)"
-                            " VALUES (1, 1, 1101, 10);"),
+                            " VALUES (1, 1, 1101, 10);"
+                            "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE RecNo = 11;" +
+                            fDeclaration(1, 12, 12, "1402/03/01", "1,1,11,101,,,1,10,60,2")),
             QString());
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         QCOMPARE(
@@ -832,6 +835,210 @@ private Q_SLOTS:
     }
 
     // The rounding to a base, on the server and in C++ alike.
+    // Two sessions of one clerk each keep their own declaration on screen: loading, changing and saving in
+    // the second leaves the first's rows, and neither reaches the other's rows by hand.
+    void scratchRowsPerSession()
+    {
+        QCOMPARE(fAsInstallation(fDeclaration(1, 1, 1, "1402/05/01",
+                                              "1,1,10,101,,,1,10,1000,1;2,1,11,101,,,1,10,2000,1", 1) +
+                                 fDeclaration(1, 2, 2, "1402/05/02", "1,1,12,101,,,1,10,300,1", 1)),
+                 QString());
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QString loaded;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_LoadSalePrice(1)"), {}, &loaded), QString());
+        QCOMPARE(loaded, QStringLiteral("2"));
+        QString firstPid;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT pg_backend_pid()"), {}, &firstPid), QString());
+        const QString other = QStringLiteral("clerk_second_session");
+        QCOMPARE(fConnectAs(1, Clerk, Password, other), QString());
+        {
+            QSqlQuery q(QSqlDatabase::database(other));
+            QVERIFY(q.exec(QStringLiteral("SELECT Sal.SP_LoadSalePrice(2)")) && q.next());
+            QCOMPARE(q.value(0).toInt(), 1);
+            QVERIFY(q.exec(QStringLiteral("UPDATE Sal.Tbl_TempSalePrice SET Rate = 7")));
+            QCOMPARE(q.numRowsAffected(), 1);
+            // The first session's rows are not this one's to write, whatever the row says.
+            QVERIFY(
+                !q.exec(QStringLiteral("INSERT INTO Sal.Tbl_TempSalePrice (Company, UserID, SessionPid, Row,"
+                                       " RefObject, RefScruple, LowQty, HighQty, Rate) VALUES (1, %1, %2, 3,"
+                                       " 12, 101, 1, 10, 5)")
+                            .arg(Clerk)
+                            .arg(firstPid)));
+            QVERIFY(q.lastError().databaseText().contains(QLatin1String("row-level security")));
+            QVERIFY(
+                q.exec(QStringLiteral("SELECT RecNo FROM Sal.SP_SaveSalePrice(2, '1402/01/01', '1402/05/02',"
+                                      " 1, 0, 0, 0, 0::smallint, NULL, NULL, NULL, 'دوم')")));
+        }
+        QSqlDatabase::removeDatabase(other);
+        QString rows;
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT string_agg(RefObject || ':' || Rate::float8, ',' ORDER BY "
+                                        "Row) FROM Sal.Tbl_TempSalePrice"),
+                         {}, &rows),
+            QString());
+        QCOMPARE(rows, QStringLiteral("10:1000,11:2000"));
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT RecNo FROM Sal.SP_SaveSalePrice(1, '1402/01/01', "
+                                        "'1402/05/01', 1, 0, 0, 0, 0::smallint, NULL, NULL, NULL, 'یک')")),
+            QString());
+        QCOMPARE(fHeld(1), QStringLiteral("1/1402/05/01/-/1:10:1-10:1000:1,2:11:1-10:2000:1"));
+        QCOMPARE(fHeld(2), QStringLiteral("1/1402/05/02/-/1:12:1-10:7:1"));
+    }
+
+    // Master items of a declaration row: added and removed at once through the window's function, only on
+    // a row of a temporary declaration of the user's own company that no sale row names, under the edit
+    // right; the installation role's direct writes are held to the same.
+    void masterItems_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<int>("company");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("add");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a row of a temporary declaration") << Clerk << 1 << 101 << "{11,12,11}"
+                                                          << "3";
+        QTest::newRow("an item already linked is passed over") << Clerk << 1 << 101 << "{10}"
+                                                               << "1";
+        QTest::newRow("a confirmed declaration")
+            << Clerk << 1 << 201 << "{11}"
+            << "اعلامیه قیمت در وضعیت \"تایید\" می باشد و ردیف های آن قابل تغییر نیست.";
+        QTest::newRow("a row a sale row names") << Clerk << 1 << 102 << "{12}"
+                                                << "رکورد انتخابی استفاده شده است.";
+        QTest::newRow("an item of no such key") << Clerk << 1 << 101 << "{99}"
+                                                << "کالا یافت نشد.";
+        QTest::newRow("another company's row") << Stranger << 2 << 101 << "{11}"
+                                               << "ردیف اعلامیه قیمت یافت نشد.";
+        QTest::newRow("without the edit right") << Viewer << 1 << 101 << "{11}"
+                                                << "کاربر اجازه اين عمل را ندارد";
+    }
+
+    void masterItems()
+    {
+        QFETCH(int, user);
+        QFETCH(int, company);
+        QFETCH(int, row);
+        QFETCH(QString, add);
+        QFETCH(QString, expected);
+        QCOMPARE(
+            fAsInstallation(
+                fDeclaration(1, 1, 1, "1402/05/01", "1,1,10,101,,,1,10,1000,1;2,1,11,101,,,1,10,2000,1", 1) +
+                fDeclaration(1, 2, 2, "1402/05/02", "1,1,12,101,,,1,10,300,1", 1) +
+                "INSERT INTO Sal.Tbl_DetailSalePrice_Object (Company, RecNo, RefDRecNo, RNObject)"
+                " VALUES (1, 900, 101, 10), (1, 901, 201, 10);"
+                "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE RecNo = 2;"),
+            QString());
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, DocumentNo, DocumentDate, IndexStatus)"
+            " VALUES (1, 70, 1, '1402/05/01', 1);"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
+            " RNScruple, Qty, RefSalePrice) VALUES (1, 700, 70, 1, 1, 11, 101, 1, 102);")));
+        const QString links =
+            QStringLiteral("SELECT string_agg(RefDRecNo || ':' || RNObject, ',' ORDER BY RefDRecNo, RNObject)"
+                           " FROM Sal.Tbl_DetailSalePrice_Object");
+        const QString before = fValue(links);
+        QCOMPARE(fConnectAs(company, user, Password), QString());
+        QString count;
+        const QString error = fUserMessage(
+            QStringLiteral("SELECT Sal.SP_SaveSalePriceObject(?, ?::integer[], '{}')"), {row, add}, &count);
+        if (expected.toInt() > 0) {
+            QCOMPARE(error, QString());
+            QCOMPARE(count, expected);
+            QCOMPARE(fValue(links).section(u',', 0, expected.toInt() - 1),
+                     expected == QLatin1String("3") ? QStringLiteral("101:10,101:11,101:12")
+                                                    : QStringLiteral("101:10"));
+            // The link chosen is removed, the others stay.
+            QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_SaveSalePriceObject(101, '{}', '{900}')"), {},
+                                  &count),
+                     QString());
+            QVERIFY(!fValue(links).contains(QLatin1String("101:10")));
+            return;
+        }
+        QCOMPARE(error, expected);
+        QCOMPARE(fValue(links), before);
+    }
+
+    void masterItemsDirect_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("added on a confirmed declaration")
+            << "INSERT INTO Sal.Tbl_DetailSalePrice_Object VALUES (902, 1, 201, 11)"
+            << "اعلامیه قیمت در وضعیت \"تایید\" می باشد و ردیف های آن قابل تغییر نیست.";
+        QTest::newRow("removed from a confirmed declaration")
+            << "DELETE FROM Sal.Tbl_DetailSalePrice_Object WHERE RecNo = 901"
+            << "اعلامیه قیمت در وضعیت \"تایید\" می باشد و ردیف های آن قابل تغییر نیست.";
+        QTest::newRow("moved to another row")
+            << "UPDATE Sal.Tbl_DetailSalePrice_Object SET RefDRecNo = 102"
+            << "کالای اصلی ردیف اعلامیه قیمت تغییر نمی کند؛ حذف و دوباره افزوده شود.";
+        QTest::newRow("a temporary declaration deleted takes its links")
+            << "DELETE FROM Sal.Tbl_HeadSalePrice "
+               "WHERE RecNo = 1"
+            << "";
+    }
+
+    void masterItemsDirect()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, expected);
+        QCOMPARE(
+            fAsInstallation(
+                fDeclaration(1, 1, 1, "1402/05/01", "1,1,10,101,,,1,10,1000,1;2,1,11,101,,,1,10,2000,1", 1) +
+                fDeclaration(1, 2, 2, "1402/05/02", "1,1,12,101,,,1,10,300,1", 1) +
+                "INSERT INTO Sal.Tbl_DetailSalePrice_Object (Company, RecNo, RefDRecNo, RNObject)"
+                " VALUES (1, 900, 101, 10), (1, 901, 201, 10);"
+                "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE RecNo = 2;"),
+            QString());
+        QCOMPARE(fAsInstallation(sql), expected);
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RecNo::text, ',' ORDER BY RecNo) FROM "
+                                       "Sal.Tbl_DetailSalePrice_Object")),
+                 expected.isEmpty() ? QStringLiteral("901") : QStringLiteral("900,901"));
+    }
+
+    // The list's advanced search and the print, by values: declarations with a row of the chosen item and
+    // in the number range; a field it does not know is refused; another company's user finds none.
+    void searchAndPrint()
+    {
+        QCOMPARE(fAsInstallation(fDeclaration(1, 1, 1, "1402/05/01",
+                                              "1,1,10,101,,,1,10,1000,1;2,1,11,101,,,1,10,2000,1", 1) +
+                                 fDeclaration(1, 2, 2, "1402/05/02", "1,1,12,101,,,1,10,300,1") +
+                                 fDeclaration(1, 3, 3, "1402/05/03", "1,1,11,101,,,1,10,2500,2")),
+                 QString());
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        const QString found = QStringLiteral(
+            "SELECT string_agg(f::text, ',' ORDER BY f) FROM Sal.Fun_SalePriceFilter(?::jsonb, 1) f");
+        QString keys;
+        QCOMPARE(fUserMessage(found, {QStringLiteral("[]")}, &keys), QString());
+        QCOMPARE(keys, QStringLiteral("1,2,3"));
+        QCOMPARE(fUserMessage(found, {QStringLiteral("[{\"Field\":\"RefObject\",\"Chosen\":[11]}]")}, &keys),
+                 QString());
+        QCOMPARE(keys, QStringLiteral("1,3"));
+        QCOMPARE(fUserMessage(found,
+                              {QStringLiteral("[{\"Field\":\"RefObject\",\"Chosen\":[11]},"
+                                              "{\"Field\":\"DocumentNo\",\"Low\":\"2\",\"High\":\"5\"},"
+                                              "{\"Field\":\"StartDate\",\"Low\":\"1402/05/02\"}]")},
+                              &keys),
+                 QString());
+        QCOMPARE(keys, QStringLiteral("3"));
+        QVERIFY(fUserMessage(found, {QStringLiteral("[{\"Field\":\"1=1) OR (true\",\"Low\":\"1\"}]")})
+                    .contains(QLatin1String("unknown price declaration filter field")));
+        QString lines;
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT string_agg(DocumentNo || ':' || \"Row\" || ':' || CodeObject "
+                                        "|| ':' || Rate::float8 || ':' || TypePrice || ':' || Status || ':' "
+                                        "|| SaleCenterName, ',') FROM Sal.Fun_PrintSalePrice('{3,1}', 1)"),
+                         {}, &lines),
+            QString());
+        QCOMPARE(lines, QStringLiteral("1:1:1001:1000:قطعي:موقت:همه مراکز فروش ها,1:2:1002:2000:قطعي:موقت:"
+                                       "همه مراکز فروش ها,3:1:1002:2500:غير قطعي:تایید:همه مراکز فروش ها"));
+        QCOMPARE(fConnectAs(2, Stranger, Password), QString());
+        QCOMPARE(fUserMessage(found, {QStringLiteral("[]")}, &keys), QString());
+        QCOMPARE(keys, QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Sal.Fun_PrintSalePrice('{1,2,3}', 1)"), {},
+                              &lines),
+                 QString());
+        QCOMPARE(lines, QStringLiteral("0"));
+    }
+
     void customRound_data()
     {
         QTest::addColumn<QString>("value");

@@ -1,4 +1,5 @@
 #include "FormMessages.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
@@ -7,6 +8,7 @@
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_MultiList.h"
+#include "pricing/Unit_Sal_ReportSalePrice.h"
 #include "pricing/Unit_Sal_SalePrice.h"
 #include "pricing/Unit_Sal_SetPrice.h"
 #include "session/Unit_DM_Main.h"
@@ -16,8 +18,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QItemSelectionModel>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -388,6 +392,127 @@ private Q_SLOTS:
         form.AclOk->trigger();
         QCOMPARE(fShownMessages(), QStringList());
         QCOMPARE(fValue(Rows, {form.MyEdit_DocumentNo->text()}), QStringLiteral("1:12:101:1-10:75:1:1"));
+    }
+
+    // With the company's master items on: a percent row takes its price from the last row of plain price,
+    // the master items of a stored row are added and removed at once, and the window still fits the small
+    // screen with its master-item panel.
+    void percentRowsAndMasterItems()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Main.Tbl_SystemManager SET UseMasterObject = 1 WHERE Company = 1;"
+                           "INSERT INTO Main.Tbl_SystemManager (Company, UseMasterObject) SELECT 1, 1"
+                           " WHERE NOT EXISTS (SELECT 1 FROM Main.Tbl_SystemManager WHERE Company = 1)")));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        TForm_Sal_SalePrice form;
+        form.resize(SmallScreen);
+        form.show();
+        QVERIFY(form.Panel_Master->isVisibleTo(&form) && form.MyEdit_PricePercent->isVisibleTo(&form));
+        QVERIFY(form.minimumSizeHint().width() <= SmallScreen.width() &&
+                form.minimumSizeHint().height() <= SmallScreen.height());
+        form.AclNew->trigger();
+        form.MyEdit_StartDate->setText(QStringLiteral("1402/10/01"));
+        // A percent row before any row of plain price keeps what was typed.
+        pType(form, QStringLiteral("1002"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("70"));
+        form.MyEdit_PricePercent->setText(QStringLiteral("5"));
+        form.AclInsert->trigger();
+        pType(form, QStringLiteral("1003"), QStringLiteral("1"), QStringLiteral("10"),
+              QStringLiteral("1,000"));
+        form.AclInsert->trigger();
+        pType(form, QStringLiteral("1001"), QStringLiteral("1"), QStringLiteral("10"), QString());
+        form.MyEdit_PricePercent->setText(QStringLiteral("12.5"));
+        form.AclInsert->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        const QString number = form.MyEdit_DocumentNo->text();
+        QCOMPARE(
+            fValue(
+                QStringLiteral(
+                    "SELECT string_agg(d.Row || ':' || d.Rate::float8 || ':' || d.PricePercent::float8, ','"
+                    " ORDER BY d.Row) FROM Sal.Tbl_DetailSalePrice d JOIN Sal.Tbl_HeadSalePrice h ON"
+                    " h.Company = d.Company AND h.RecNo = d.RefRecNo WHERE h.DocumentNo = ?"),
+                {number}),
+            QStringLiteral("1:70:5,2:1000:0,3:1125:12.5"));
+
+        // Master items of the stored third row: two added from the list, one removed.
+        form.AclEdit->trigger();
+        QVERIFY(form.AclAddMaster->isEnabled());
+        QVERIFY(form.ADO_Detail->locate({QStringLiteral("Row")}, {3}));
+        QTimer::singleShot(0, qApp, [] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!list) return;
+            list->AclSelectAll->trigger();
+            list->AclOk->trigger();
+        });
+        form.AclAddMaster->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(form.ADO_Master->recordCount(), 3);
+        form.ADO_Master->first();
+        form.AclDelMaster->trigger();
+        QCOMPARE(form.ADO_Master->recordCount(), 2);
+        form.AclUndo->trigger();
+        pRestoreInstallation();
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Main.Tbl_SystemManager SET UseMasterObject = 0 WHERE Company = 1")));
+    }
+
+    // The declaration print is registered under its code with its shipped template, and its lines are the
+    // chosen declarations' rows with the texts of the list.
+    void printRegistered()
+    {
+        pRestoreInstallation();
+        pRegisterSalePriceReportPrints();
+        const QString name = fValue(QStringLiteral(
+            "SELECT FormName FROM Tbl_Main_PrintManagement WHERE Company = 1 AND Code = 3027"));
+        QCOMPARE(name, QStringLiteral("Rep_Sal_SalePrice"));
+        QVERIFY(QDir(qEnvironmentVariable("TARVANEL_REPORTS")).exists(name + QStringLiteral(".fr3")));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        TForm_Sal_SalePrice form;
+        form.show();
+        for (const char *action : {"AclFilter", "AclPrinting", "AclPrintPreview", "AclPrintSetup"})
+            QVERIFY2(form.findChild<QAction *>(QLatin1String(action)), action);
+        // The advanced search keeps the declarations with a row of the chosen item; none again keeps all.
+        const int all = form.ADO_HeadDocument->recordCount();
+        form.pApplyFilter(QStringLiteral("[{\"Field\":\"RefObject\",\"Chosen\":[12]}]"));
+        QStringList kept;
+        for (int i = 0; i < form.ADO_HeadDocument->recordCount(); ++i)
+            kept << form.ADO_HeadDocument->valueAt(i, QStringLiteral("DocumentNo")).toString();
+        const QString expected = fValue(
+            QStringLiteral("SELECT string_agg(h.DocumentNo::text, ',' ORDER BY h.DocumentNo) FROM "
+                           "Sal.Tbl_HeadSalePrice h WHERE"
+                           " h.Company = 1 AND h.FiscalYear = '1402/01/01' AND EXISTS (SELECT 1 FROM "
+                           "Sal.Tbl_DetailSalePrice d"
+                           " WHERE d.Company = h.Company AND d.RefRecNo = h.RecNo AND d.RefObject = 12)"));
+        QVERIFY(!expected.isEmpty() && kept.size() < all);
+        QCOMPARE(kept.join(u','), expected);
+        form.pApplyFilter(QStringLiteral("[]"));
+        QCOMPARE(form.ADO_HeadDocument->recordCount(), all);
+        QVERIFY(form.ADO_HeadDocument->locate({QStringLiteral("DocumentNo")}, {1}));
+        QString lines;
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT string_agg(\"Row\" || ':' || CodeObject || ':' || NameScruple"
+                                        " || ':' || Rate::float8 || ':' || TypePrice, ',') FROM (") +
+                             TForm_Sal_SalePrice::fPrintSql() + QStringLiteral(") p"),
+                         {QStringLiteral("{%1}").arg(form.fRecNo()), 1}, &lines),
+            QString());
+        QCOMPARE(lines, QStringLiteral("1:1001:عدد:1500:قطعي,2:1001:لیتر:17000:غير قطعي"));
+
+        // Printed over the shipped template: the declaration's header and its rows on the page.
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, %1, 31)").arg(Clerk)));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QVERIFY(dm->CADO_DefineAccessUser());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("declaration.pdf"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(pdf);
+        form.AclPrinting->trigger();
+        const QString text = fPdfText(pdf).simplified();
+        for (const QString &shown :
+             QStringList{"اعلاميه قيمت", "پیچ", "17,000", "غير قطعي", "همه مراکز فروش ها"})
+            QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
     }
 };
 

@@ -1,0 +1,47 @@
+-- What is still open on basis rows of one kind (a sale document's kind 3000..3499, else a warehouse
+-- document's kind): the row's quantity in its own unit, what later rows took from it (the rows of other sale
+-- documents that are not void, other than the document p_except, and the warehouse rows built on it), and
+-- the difference. Returns (p_return: documents of return processes) are weighed against what was returned
+-- before only; every other document against the other sale rows and the warehouse rows (a delivered row
+-- may still be returned). Later rows are in the basis row's unit (the save holds it), so the figures are
+-- exact.
+-- A caller that takes from a row locks it first (Sal.SP_CheckBasisRows): the figure is read after the lock.
+CREATE OR REPLACE FUNCTION Sal.Fun_BasisOpen(p_company integer, p_kind integer, p_rows integer[],
+                                             p_except integer DEFAULT 0, p_return boolean DEFAULT false)
+RETURNS TABLE (DRecNo integer, Quantity numeric, TakenBySale numeric, TakenByCellar numeric, OpenQty numeric)
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+    WITH b AS (
+        SELECT d.DRecNo, coalesce(d.Qty, 0) AS Quantity
+          FROM Sal.Tbl_DetailDocument d
+          JOIN Sal.Tbl_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+         WHERE p_kind BETWEEN 3000 AND 3499 AND d.Company = p_company AND d.DRecNo = ANY (p_rows)
+           AND h.IndexDocument = p_kind
+        UNION ALL
+        SELECT w.DRecNo, CASE WHEN w.RNScruple IS NULL OR w.RNScruple = o.RNScruple THEN w.PriValue
+                              ELSE w.ForValue END
+          FROM Tbl_Clr_DetailDocument w
+          JOIN Tbl_Clr_HeadDocument c ON c.Company = w.Company AND c.RecNo = w.RefRecNo
+          LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = w.Company AND o.RecNo = w.RNObject
+         WHERE p_kind NOT BETWEEN 3000 AND 3499 AND w.Company = p_company AND w.DRecNo = ANY (p_rows)
+           AND c.IndexDocument = p_kind)
+    SELECT b.DRecNo, b.Quantity, s.Taken, w.Taken, b.Quantity - s.Taken - w.Taken
+      FROM b
+     CROSS JOIN LATERAL (
+         SELECT coalesce(sum(x.Qty), 0) AS Taken FROM Sal.Tbl_DetailDocument x
+           JOIN Sal.Tbl_HeadDocument xh ON xh.Company = x.Company AND xh.RecNo = x.RefRecNo
+           LEFT JOIN Sal.Tbl_DefineProcess xp ON xp.Company = xh.Company AND xp.RecNo = xh.RefProcess
+          WHERE x.Company = p_company AND x.RecNoAdvert = b.DRecNo AND x.IndexAdvert = p_kind
+            AND x.RefRecNo <> coalesce(p_except, 0) AND coalesce(x.DIndexStatus, 1) <> 3
+            AND (coalesce(xp.IndexTypeProcess, 1) = 2) = coalesce(p_return, false)) s
+     CROSS JOIN LATERAL (
+         SELECT coalesce(sum(CASE WHEN x.RNScruple IS NULL OR x.RNScruple = o.RNScruple THEN x.PriValue
+                                  ELSE x.ForValue END), 0) AS Taken
+           FROM Tbl_Clr_DetailDocument x
+           LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = x.Company AND o.RecNo = x.RNObject
+          WHERE NOT coalesce(p_return, false) AND x.Company = p_company AND x.RecNoAdvert = b.DRecNo
+            AND x.IndexAdvert = p_kind) w
+$$;
+REVOKE ALL ON FUNCTION Sal.Fun_BasisOpen(integer, integer, integer[], integer, boolean) FROM PUBLIC;
+
+COMMENT ON FUNCTION Sal.Fun_BasisOpen IS
+    'Open quantities of basis rows (quantity less what later sale and warehouse rows took). Called by Sal.SP_CheckBasisRows and Sal.Fun_BasisRows.';

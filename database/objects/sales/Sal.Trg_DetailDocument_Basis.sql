@@ -1,0 +1,46 @@
+-- No writer takes more from a basis row than it holds: after a statement writes sale rows built on basis
+-- rows, those basis rows are locked (FOR NO KEY UPDATE, in key order, as the save locks them) and what is
+-- open on each (Sal.Fun_BasisOpen, every row not void counted, returns against returns) must not be below
+-- zero. The save refuses first with the row's own message (Sal.SP_CheckBasisRows); this holds for direct
+-- writes of every role.
+CREATE OR REPLACE FUNCTION Sal.Trg_DetailDocument_Basis()
+RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_bad record;
+BEGIN
+    PERFORM 1 FROM Sal.Tbl_DetailDocument d
+     WHERE (d.Company, d.DRecNo) IN (SELECT n.Company, n.RecNoAdvert FROM new_rows n
+                                      WHERE n.IndexAdvert BETWEEN 3000 AND 3499)
+     ORDER BY d.Company, d.DRecNo FOR NO KEY UPDATE OF d;
+    PERFORM 1 FROM Tbl_Clr_DetailDocument w
+     WHERE (w.Company, w.DRecNo) IN (SELECT n.Company, n.RecNoAdvert FROM new_rows n
+                                      WHERE n.IndexAdvert NOT BETWEEN 3000 AND 3499)
+     ORDER BY w.Company, w.DRecNo FOR NO KEY UPDATE OF w;
+    SELECT n.Row, n.DRecNo, n.RefRecNo, o.OpenQty INTO v_bad
+      FROM new_rows n
+      LEFT JOIN Sal.Tbl_HeadDocument nh ON nh.Company = n.Company AND nh.RecNo = n.RefRecNo
+      LEFT JOIN Sal.Tbl_DefineProcess np ON np.Company = nh.Company AND np.RecNo = nh.RefProcess
+     CROSS JOIN LATERAL Sal.Fun_BasisOpen(n.Company, n.IndexAdvert, ARRAY[n.RecNoAdvert], 0,
+                                          coalesce(np.IndexTypeProcess, 1) = 2) o
+     WHERE n.RecNoAdvert IS NOT NULL AND coalesce(n.DIndexStatus, 1) <> 3 AND o.OpenQty < 0
+     ORDER BY n.Company, n.RefRecNo, n.Row LIMIT 1;
+    IF FOUND THEN
+        RAISE EXCEPTION '%', 'مقدار ردیف ' || coalesce(v_bad.Row::text, '') || ' بیشتر از مانده ردیف مبنا است.'
+            USING ERRCODE = 'check_violation',
+                  DETAIL = format('row %s of document %s', v_bad.DRecNo, v_bad.RefRecNo);
+    END IF;
+    RETURN NULL;
+END $$;
+REVOKE ALL ON FUNCTION Sal.Trg_DetailDocument_Basis() FROM PUBLIC;
+
+CREATE OR REPLACE TRIGGER Trg_DetailDocument_BasisInsert AFTER INSERT ON Sal.Tbl_DetailDocument
+    REFERENCING NEW TABLE AS new_rows FOR EACH STATEMENT EXECUTE FUNCTION Sal.Trg_DetailDocument_Basis();
+CREATE OR REPLACE TRIGGER Trg_DetailDocument_BasisUpdate AFTER UPDATE ON Sal.Tbl_DetailDocument
+    REFERENCING NEW TABLE AS new_rows FOR EACH STATEMENT EXECUTE FUNCTION Sal.Trg_DetailDocument_Basis();
+
+COMMENT ON FUNCTION Sal.Trg_DetailDocument_Basis IS
+    'Refuses sale rows that take more from a basis row than is open on it, once per statement. Trigger function of Trg_DetailDocument_BasisInsert and Trg_DetailDocument_BasisUpdate on Sal.Tbl_DetailDocument.';
+COMMENT ON TRIGGER Trg_DetailDocument_BasisInsert ON Sal.Tbl_DetailDocument IS
+    'Basis rows are never taken beyond their quantity (Sal.Trg_DetailDocument_Basis).';
+COMMENT ON TRIGGER Trg_DetailDocument_BasisUpdate ON Sal.Tbl_DetailDocument IS
+    'Basis rows are never taken beyond their quantity (Sal.Trg_DetailDocument_Basis).';

@@ -1,0 +1,251 @@
+#include "documents/Unit_Sal_BasisDocuments.h"
+
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
+#include "documents/Unit_Sal_SaleDocuments.h"
+#include "documents/Unit_Sal_SaleDocumentsData.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "trade/Unit_Sal_TradeRows.h"
+
+#include <QComboBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlQuery>
+#include <QVariant>
+
+QString SaleBasisFilter::fJson() const
+{
+    QJsonObject o;
+    if (!date.isEmpty()) o.insert(QStringLiteral("Date"), date);
+    if (party != 0) o.insert(costCenter ? QStringLiteral("CostCenter") : QStringLiteral("Customer"), party);
+    if (cellar != 0) o.insert(QStringLiteral("Cellar"), cellar);
+    if (seller) o.insert(QStringLiteral("Seller"), *seller);
+    if (treaty) o.insert(QStringLiteral("Treaty"), *treaty);
+    if (basis != 0) o.insert(QStringLiteral("Basis"), basis);
+    if (recNo != 0) o.insert(QStringLiteral("RecNo"), recNo);
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+QString SaleBasis::fRowsSql()
+{
+    return QStringLiteral("SELECT * FROM Sal.Fun_BasisRows(?, ?, ?::jsonb, ?)");
+}
+
+QVariantList SaleBasis::fRowsValues(int process, int form, const SaleBasisFilter &filter)
+{
+    return {process, form, filter.fJson(), Session.CompanyCode};
+}
+
+QString SaleBasis::fDocumentsSql()
+{
+    return QStringLiteral("SELECT RecNo, min(BasisNo) AS BasisNo, min(DocumentDate) AS DocumentDate,"
+                          " min(CodeFormal) AS CodeFormal, min(NameFormal) AS NameFormal,"
+                          " min(SaleCenterCode) AS SaleCenterCode FROM (") +
+           fRowsSql() + QStringLiteral(") b GROUP BY RecNo ORDER BY min(DocumentDate), RecNo");
+}
+
+int SaleBasis::fTakeRows(int process, int form, const QList<int> &rows, const SaleBasisFilter &filter)
+{
+    QStringList keys;
+    for (int row : rows)
+        keys << QString::number(row);
+    const PgResult result = SaleDocumentsData::fCall(
+        QStringLiteral("SELECT Sal.SP_BasisIntoBuffer(?, ?, ?::integer[], ?::jsonb, ?)"),
+        QVariantList{process, form, QString(u'{' + keys.join(u',') + u'}'), filter.fJson(),
+                     Session.CompanyCode});
+    return result.text(0, 0).toInt();
+}
+
+QString SaleBasis::fAdvertNo(int recNo)
+{
+    if (recNo == 0) return {};
+    try {
+        return fSqlValue(
+            QStringLiteral("SELECT FinalNo FROM Sal.Tbl_HeadDocument WHERE Company = ? AND RecNo = ?"),
+            {Session.CompanyCode, recNo});
+    } catch (const SqlError &) {
+        return {};
+    }
+}
+
+// The window's side of the basis: what narrows the list, the pick lists, the header taken.
+class TSal_BasisPicker
+{
+public:
+    static SaleBasisFilter fFilter(const TForm_Sal_SaleDocuments *w, bool rows)
+    {
+        SaleBasisFilter filter;
+        filter.date = w->MyEdit_DocumentDate->text().trimmed();
+        filter.party = w->vRNCustomer;
+        filter.costCenter = w->vCostCenter;
+        if (w->vForm.on(QStringLiteral("Cellar"))) filter.cellar = w->vRNCellar;
+        if (rows) {
+            // Rows join the header's seller and contract (documents without one when it has none).
+            filter.seller = w->vRNSeller;
+            filter.treaty = w->vRNTreaty;
+        }
+        filter.recNo = w->vTag == 1 ? w->vRecNo : 0;
+        return filter;
+    }
+
+    static void pColumns(TForm_MultiList &list, const TForm_Sal_SaleDocuments *w, bool rows)
+    {
+        const auto add = [&](const char *field, const QString &caption, const char *width) {
+            list.ColumnAdd(QLatin1String(field), caption, QLatin1String(width), QStringLiteral("Char"),
+                           QStringLiteral("edNone"), QStringLiteral("100"));
+        };
+        list.ColumnClear();
+        add("BasisNo", w->vPlace.formName, "80");
+        if (rows) add("RowNo", QStringLiteral("رديف"), "40");
+        add("DocumentDate", QStringLiteral("تاريخ"), "60");
+        add("CodeFormal", w->vCaptionCode, "80");
+        add("NameFormal", w->vCaptionName, "100");
+        if (rows) {
+            add("CodeCellar", QStringLiteral("کد انبار"), "40");
+            add("NameCellar", QStringLiteral("عنوان انبار"), "120");
+        }
+        add("SaleCenterCode", QStringLiteral("مرکز فروش"), "120");
+        if (rows) {
+            add("CodeObject", QStringLiteral("کد کالا"), "70");
+            add("NameObject", QStringLiteral("عنوان کالا"), "150");
+            add("NameScruple", QStringLiteral("واحد سنجش"), "70");
+            add("OpenQty", QStringLiteral("مانده"), "80");
+            if (w->vShowAmounts) add("Rate", QStringLiteral("نرخ"), "80");
+        }
+    }
+
+    // The chosen rows into the buffer, then the rows and totals shown again.
+    static void pTake(TForm_Sal_SaleDocuments *w, const QList<int> &rows, const SaleBasisFilter &filter)
+    {
+        TSal_TradeRows *grid = w->Rows;
+        grid->ADO_Exportation.checkBrowseMode();
+        grid->pDropBlankRows();
+        SaleBasis::fTakeRows(w->vRefProcess, w->vRefForm, rows, filter);
+        pReOpenDataSet(grid->ADO_Exportation, QStringLiteral("AutoNumber"));
+        grid->ADO_Exportation.last();
+        w->pSumAmount();
+    }
+
+    static void pAdvertNo(TForm_Sal_SaleDocuments *w)
+    {
+        if (!w->fEditing()) return;
+        const SaleBasisFilter filter = fFilter(w, true);
+        TForm_MultiList list(w);
+        pColumns(list, w, true);
+        list.FormInit(SaleBasis::fRowsSql(), QStringLiteral("ليست ") + w->vPlace.formName, QString(),
+                      SaleBasis::fRowsValues(w->vRefProcess, w->vRefForm, filter), true, 0, 10, false, true);
+        list.ConfigForm(std::max(600, w->width() - 20));
+        if (list.exec() != QDialog::Accepted) return;
+        QList<int> rows;
+        for (int recNo : list.fChosenRecNos()) {
+            list.ADO_MultiList->setRecNo(recNo);
+            rows << list.ADO_MultiList->value(QStringLiteral("DRecNo")).toInt();
+        }
+        if (rows.isEmpty()) return;
+        pTake(w, rows, filter);
+    }
+
+    static void pSelectSalForm(TForm_Sal_SaleDocuments *w)
+    {
+        if (!w->fEditing()) return;
+        // A basis that keeps no warehouse takes the header's.
+        bool basisCellar = false;
+        for (const SaleProcessStep &step : w->vProcess.steps)
+            if (step.form == w->vPlace.basisForm) basisCellar = step.cellar;
+        if (w->vForm.on(QStringLiteral("Cellar")) && w->vRNCellar == 0 && !basisCellar &&
+            w->vPlace.priorDocument >= 3000 && w->vPlace.priorDocument <= 3499) {
+            pMsgError(QStringLiteral("انبار مورد نظر را انتخاب کنيد."));
+            return;
+        }
+        SaleBasisFilter filter = fFilter(w, false);
+        TForm_MultiList list(w);
+        pColumns(list, w, false);
+        list.FormInit(SaleBasis::fDocumentsSql(), QStringLiteral("ليست ") + w->vPlace.formName, QString(),
+                      SaleBasis::fRowsValues(w->vRefProcess, w->vRefForm, filter), false, 0, 10, false, true);
+        if (list.exec() != QDialog::Accepted) return;
+        const QList<int> chosen = list.fChosenRecNos();
+        if (chosen.isEmpty()) return;
+        list.ADO_MultiList->setRecNo(chosen.first());
+        filter.basis = list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
+        const QString number = list.ADO_MultiList->value(QStringLiteral("BasisNo")).toString();
+        pTakeHeader(w, filter.basis, number);
+        // All its open rows, in their order, for the party the header now names.
+        filter.party = w->vRNCustomer;
+        QList<int> rows;
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT DRecNo FROM (") + SaleBasis::fRowsSql() + QStringLiteral(") b"),
+                       SaleBasis::fRowsValues(w->vRefProcess, w->vRefForm, filter));
+        while (q.next())
+            rows << q.value(0).toInt();
+        if (!rows.isEmpty()) pTake(w, rows, filter);
+    }
+
+    // A sale basis gives the new header its party, seller, contract, centre, method, site, receipt method,
+    // warehouse and customer group; a warehouse basis only its number.
+    static void pTakeHeader(TForm_Sal_SaleDocuments *w, int basis, const QString &number)
+    {
+        w->MyEdit_Form->setText(number);
+        // The header names a sale basis document; a warehouse basis is named by the rows alone.
+        if (w->vPlace.priorDocument < 3000 || w->vPlace.priorDocument > 3499) return;
+        w->vRefPriorForm = basis;
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral(
+                "SELECT coalesce(c.CustomerCode, cc.CodeCostCenter), h.RefSeller, h.RefTreaty,"
+                " h.RefSaleCenter, h.RefSaleMethod, h.RefDeliverySite, h.IndexRcptMethod,"
+                " ce.CodeCellar, h.RefGroupCustomer, h.TreatyNo"
+                " FROM Sal.Tbl_HeadDocument h"
+                " LEFT JOIN Sal.Tbl_DefineCustomer c ON c.Company = h.Company AND c.RecNo = h.RefCustomer"
+                " LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = h.Company"
+                " AND cc.RecNo = h.RefCostCenter"
+                " LEFT JOIN Tbl_Clr_DefineCellar ce ON ce.Company = h.Company AND ce.RecNo = h.RefCellar"
+                " WHERE h.Company = ? AND h.RecNo = ?"),
+            {Session.CompanyCode, basis});
+        if (!q.next()) return;
+        w->MyEdit_CustomerCode->setText(q.value(0).toString());
+        w->pFindCustomer();
+        w->vRNSeller = q.value(1).toInt();
+        w->vRNTreaty = q.value(2).toInt();
+        w->MyEdit_TreatyCode->setText(q.value(9).toString());
+        const auto combo = [](QComboBox *box, const QVariant &key) {
+            const int at = box->findData(key.toInt());
+            box->setCurrentIndex(at < 0 ? 0 : at);
+        };
+        combo(w->DBLookupCombo_SaleCenter, q.value(3));
+        combo(w->DBLookupCombo_SaleMethod, q.value(4));
+        combo(w->DBLookupCombo_DeliverySite, q.value(5));
+        w->ComboBox_RcptMethod->setCurrentIndex(q.value(6).toInt() - 1);
+        if (!q.value(7).toString().isEmpty()) {
+            w->MyEdit_CellarCode->setText(q.value(7).toString());
+            w->pFindCellar();
+        }
+        combo(w->DBLookupComboBox_GroupCustomer, q.value(8));
+        w->pRowDefaults();
+    }
+};
+
+void SaleBasis::pAdvertNo(TForm_Sal_SaleDocuments *window)
+{
+    try {
+        TSal_BasisPicker::pAdvertNo(window);
+    } catch (const SaleDocumentRefused &refused) {
+        pMsgError(refused.text);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void SaleBasis::pSelectSalForm(TForm_Sal_SaleDocuments *window)
+{
+    try {
+        TSal_BasisPicker::pSelectSalForm(window);
+    } catch (const SaleDocumentRefused &refused) {
+        pMsgError(refused.text);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}

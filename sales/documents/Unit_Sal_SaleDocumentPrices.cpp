@@ -1,0 +1,113 @@
+#include "documents/Unit_Sal_SaleDocumentPrices.h"
+
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "documents/Unit_Sal_SaleDocuments.h"
+#include "documents/Unit_Sal_SaleDocumentsData.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+
+std::optional<TradePrice> fSaleRowPrice(const std::function<SalePrice()> &lookup,
+                                        const TradePriceRequest &row, const SaleRowPriceContext &context)
+{
+    if (context.contract || row.item == 0 || row.unit == 0) return std::nullopt;
+    const SalePrice found = lookup();
+    const Money target = context.currencyColumn ? row.curRate : row.rate;
+    TradePrice kept;
+    kept.rate = row.rate;
+    kept.curRate = row.curRate;
+    kept.refSalePrice = row.refSalePrice;
+    if (!found.fFound()) {
+        // No declaration: the price is the user's; an empty one names no declaration row.
+        if (target.isZero()) kept.refSalePrice = 0;
+        return kept;
+    }
+    // A price typed over the same open declaration row stays.
+    if (!target.isZero() && target > Money() && !found.fFinal() && row.refSalePrice == found.DRecNo)
+        return kept;
+    TradePrice price;
+    price.rate = found.Rate;
+    price.curRate = found.Rate;
+    price.refSalePrice = found.DRecNo;
+    // A final price is kept unless the user may change prices.
+    price.editRate = price.editCurRate = !found.fFinal() || context.accessChangePrice;
+    return price;
+}
+
+std::optional<TradePrice> TSal_SaleDocumentPrices::fRowPrice(TForm_Sal_SaleDocuments *w,
+                                                             const TradePriceRequest &request)
+{
+    SaleRowPriceContext context;
+    context.contract = w->vRNTreaty != 0;
+    context.currencyColumn = w->Rows->fSettings().shown[tcCurRate];
+    context.accessChangePrice = w->vAccessChangePrice;
+    return fSaleRowPrice(
+        [&] {
+            SalePriceRow row;
+            row.KindOfService = request.kind;
+            row.RNObject = request.item;
+            row.RNScruple = request.unit;
+            row.Qty = request.qty;
+            row.DocumentDate = w->MyEdit_DocumentDate->text();
+            row.RefCustomer = w->vCostCenter ? 0 : w->vRNCustomer;
+            row.GroupCustomer = w->DBLookupComboBox_GroupCustomer->currentData().toInt();
+            row.RefSaleCenter =
+                request.saleCenter ? request.saleCenter : w->DBLookupCombo_SaleCenter->currentData().toInt();
+            row.RefSaleMethod =
+                request.saleMethod ? request.saleMethod : w->DBLookupCombo_SaleMethod->currentData().toInt();
+            row.RefProcess = w->vRefProcess;
+            row.RNValuta = request.valuta;
+            return fSalePrice(row);
+        },
+        request, context);
+}
+
+QString TSal_SaleDocumentPrices::fPricedKey(const TForm_Sal_SaleDocuments *w)
+{
+    return QStringLiteral("%1|%2|%3")
+        .arg(w->MyEdit_DocumentDate->text().trimmed())
+        .arg(w->vCostCenter ? 0 : w->vRNCustomer)
+        .arg(w->DBLookupComboBox_GroupCustomer->currentData().toInt());
+}
+
+void TSal_SaleDocumentPrices::pRefreshPrice(TForm_Sal_SaleDocuments *w)
+{
+    const QString key = fPricedKey(w);
+    if (!w->fEditing() || key == w->vBeforeDate) {
+        w->vBeforeDate = key;
+        return;
+    }
+    w->vBeforeDate = key;
+    if (!w->Rows->fSettings().shown[tcRate] && !w->Rows->fSettings().shown[tcCurRate]) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    w->Rows->pRefreshPrices();
+    QApplication::restoreOverrideCursor();
+}
+
+QAction *TSal_SaleDocumentPrices::fAddFactorAction(TForm_Sal_SaleDocuments *w)
+{
+    return w->fAddAction("AclAutoBelong", QStringLiteral("محاسبه عوامل"), [w] {
+        if (w->fEditing() || w->vTag != 1 || w->vRecNo == 0 || w->ADO_HeadDocument.isEmpty() ||
+            w->ADO_HeadDocument.value(QStringLiteral("IndexBelong")).toInt() == 3)
+            return;
+        try {
+            SaleDocumentsData::fCall(QStringLiteral("SELECT Sal.SP_AutoBelongToDetailDocument(?, ?)"),
+                                     {w->vRecNo, Session.CompanyCode});
+        } catch (const SaleDocumentRefused &refused) {
+            pMsgError(refused.text);
+            return;
+        } catch (const SqlError &error) {
+            pMsgSqlError(error);
+            return;
+        }
+        pReOpenDataSet(w->ADO_HeadDocument, QStringLiteral("RecNo"));
+        w->AclFetchExecute();
+        pMsgInfo(QStringLiteral("عوامل محاسبه شد."));
+    });
+}

@@ -1,0 +1,522 @@
+#include "TestDatabase.h"
+#include "TwoSessions.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "documents/Unit_Sal_BasisDocuments.h"
+#include "documents/Unit_Sal_SaleDocumentsData.h"
+
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Clerk = 3;  // enters pro-formas and invoices of process 1
+constexpr int Second = 5; // another such clerk
+constexpr int Viewer = 6; // may only view invoices
+
+// Company 1: process 1 of a pro-forma (form 22, kind 3003, served once or more as the test sets it) and
+// then an invoice (form 20, kind 3001); items 1-3 in unit 101, warehouse 500, customers 100 and 101 in
+// group 2; the confirmed pro-forma 100 for customer 100 with row 1001 (10 of item 1 at 333.5) and row 1002
+// (4 of item 2 at 1000); company 2's pro-forma 900 with row 9001.
+const QString Fixture = QStringLiteral(
+    "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو') ON CONFLICT DO "
+    "NOTHING;"
+    "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, EndFiscalYear)"
+    " VALUES (1, 1, '1403', '1403/01/01', '1403/12/29'), (2, 2, '1403', '1403/01/01', '1403/12/29');"
+    "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) VALUES"
+    " (1, 1, 'ریال', 1, '01');"
+    "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice) VALUES"
+    " (1, 1, '1001', 'پیچ', 101, 1), (2, 1, '1002', 'مهره', 101, 1), (3, 1, '1003', 'واشر', 101, 1);"
+    "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal, Active, IsAmani)"
+    " VALUES (500, 1, '101', 'انبار الف', '001', 1, 0);"
+    "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, IndexTypeTask)"
+    " VALUES (1, 8, '801', 'فروش شمال', 1);"
+    "INSERT INTO Sal.Tbl_DefineSaleCenter (Company, RecNo, RefFormal, SaleCenterCode) VALUES (1, 1, 8, '01');"
+    "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName) VALUES (1, 1, '01', "
+    "'حضوری');"
+    "INSERT INTO Sal.Tbl_DefineDeliverySite (Company, RecNo, SiteCode, SiteName)"
+    " VALUES (1, 1, '01', 'انبار مرکزی');"
+    "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive) VALUES (1, 100, '100', 1),"
+    " (1, 101, '101', 1);"
+    "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, GroupName, IndexKind, RNChild, GroupCode) VALUES"
+    " (1, 1, 'همه', 1, 0, ''), (1, 2, 'عمده', 1, 1, '01');"
+    "INSERT INTO Sal.Tbl_GroupCustomerDetail (Company, RecNo, RefGroup, RefCustomer) VALUES (1, 1, 2, 100),"
+    " (1, 2, 2, 101);"
+    "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial, Cellar,"
+    " ReceiptMethod, MultiUse) VALUES (1, 20, '20', 'فاکتور', 3001, 2, 1, 1, 1),"
+    " (1, 22, '22', 'پیش فاکتور', 3003, 1, 1, 0, 1), (1, 21, '21', 'برگشت', 3002, 3, 1, 0, 1),"
+    " (1, 23, '23', 'حواله فروش', 1124, 0, 1, 0, 1);"
+    "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive,"
+    " IndexTypeProcess, RefStartForm, RefStartProcess) VALUES (1, 1, 'P1', 'فروش', 1, 1, NULL, NULL),"
+    " (1, 2, 'P2', 'برگشت از فروش', 1, 2, 20, 1), (1, 3, 'P3', 'فروش از حواله', 1, 1, NULL, NULL);"
+    "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, Priority, Conf) VALUES"
+    " (1, 1, 1, 22, 1, 1), (1, 2, 1, 20, 2, 1), (1, 3, 2, 21, 1, 1), (1, 4, 3, 23, 1, 1), (1, 5, 3, 20, 2, "
+    "1);"
+    "INSERT INTO Sal.Tbl_DocumentNo (Company, RecNo, RefForm, StartFiscalYear, MinNo, MaxNo, Automatic, Date,"
+    " Title1, Separator1, Title2, Separator2) VALUES (1, 1, 20, '1403/01/01', 1, 99999, 1, 0, 0, 0, 0, 0),"
+    " (1, 2, 22, '1403/01/01', 1, 99999, 1, 0, 0, 0, 0, 0), (1, 3, 21, '1403/01/01', 1, 99999, 1, 0, 0, 0, "
+    "0, 0);"
+    "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView, IsInsert, "
+    "IsEdit, IsDelete, ShowDoc, IsOK, IsNotOK) VALUES (1, 1, 1, 20, 3, 1, 1, 1, 1, 1, 1, 1),"
+    " (1, 2, 1, 22, 3, 1, 1, 1, 1, 1, 1, 1), (1, 3, 1, 20, 5, 1, 1, 1, 1, 1, 1, 1),"
+    " (1, 4, 1, 22, 5, 1, 1, 1, 1, 1, 1, 1), (1, 5, 2, 21, 3, 1, 1, 1, 1, 1, 1, 1),"
+    " (1, 6, 3, 20, 3, 1, 1, 1, 1, 1, 1, 1), (1, 7, 1, 20, 6, 1, 0, 0, 0, 1, 0, 0);"
+    "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, InsertDocument,"
+    " ConfValue, NotConfValue, Pricing, Del_Pricing, Show_Pricing, Active)"
+    " SELECT row_number() OVER (), 1, 500, u, 1, 1, 0, 0, 0, 0, 0, 1 FROM unnest(ARRAY[3, 5]) u;");
+
+// What every test starts from: the confirmed pro-forma 100 (and company 2's 900), no other documents.
+const QString Clear = QStringLiteral(
+    "DELETE FROM Sal.Tbl_TempExportation; DELETE FROM Sal.Tbl_HeadDocument; DELETE FROM "
+    "Tbl_Clr_DetailDocument;"
+    "DELETE FROM Tbl_Clr_HeadDocument;"
+    "UPDATE Sal.Tbl_DefineForm SET MultiUse = 1;"
+    "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, IndexDocument,"
+    " DocumentDate, RefForm, RefProcess, RefCustomer, RefGroupCustomer, RefCellar, RefSaleCenter,"
+    " RefSaleMethod, RefDeliverySite, IndexRcptMethod, IndexStatus, IssuantID) VALUES"
+    " (1, 100, '1403/01/01', 7, 'P 7', 3003, '1403/02/01', 22, 1, 100, 2, 500, 1, 1, 1, 1, 2, 3),"
+    " (2, 900, '1403/01/01', 7, 'P 7', 3003, '1403/02/01', 22, 1, 100, 2, 500, 1, 1, 1, 1, 2, 3);"
+    "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, RNScruple,"
+    " RNCellar, Qty, PriQty, Rate, DIndexStatus) VALUES (1, 1001, 100, 1, 1, 1, 101, 500, 10, 10, 333.5, 2),"
+    " (1, 1002, 100, 2, 1, 2, 101, 500, 4, 4, 1000, 2), (2, 9001, 900, 1, 1, 1, 101, 500, 10, 10, 333.5, "
+    "2);");
+
+QVariantMap fHeader(const QVariantMap &changes = {})
+{
+    QVariantMap h{{QStringLiteral("RecNo"), 0},
+                  {QStringLiteral("FiscalYear"), QStringLiteral("1403/01/01")},
+                  {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/05")},
+                  {QStringLiteral("RefForm"), 20},
+                  {QStringLiteral("RefProcess"), 1},
+                  {QStringLiteral("RefCustomer"), 100},
+                  {QStringLiteral("RefGroupCustomer"), 2},
+                  {QStringLiteral("RefCellar"), 500},
+                  {QStringLiteral("RefSaleCenter"), 1},
+                  {QStringLiteral("RefSaleMethod"), 1},
+                  {QStringLiteral("RefDeliverySite"), 1},
+                  {QStringLiteral("IndexRcptMethod"), 1},
+                  {QStringLiteral("RefPriorForm"), 100},
+                  {QStringLiteral("Accept"), QStringList{QStringLiteral("RepeatedItem")}}};
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+        h.insert(it.key(), it.value());
+    return h;
+}
+
+// A row taken from basis row `basis` of the pro-forma.
+QVariantMap fTaken(int row, int item, const QString &qty, int basis = 1001, int kind = 3003)
+{
+    return {{QStringLiteral("Row"), row},           {QStringLiteral("DRefServiceName"), 1},
+            {QStringLiteral("RNObject"), item},     {QStringLiteral("RNScruple"), 101},
+            {QStringLiteral("RNCellar"), 500},      {QStringLiteral("Qty"), qty},
+            {QStringLiteral("PriQty"), qty},        {QStringLiteral("Rate"), QStringLiteral("333.5")},
+            {QStringLiteral("RecNoAdvert"), basis}, {QStringLiteral("IndexAdvert"), kind}};
+}
+
+QString fSaveOutcome(const QVariantMap &header, const std::optional<QList<QVariantMap>> &lines)
+{
+    try {
+        SaleDocumentsData::fSave(header, lines);
+    } catch (const SaleDocumentRefused &refused) {
+        return refused.text + u'|' + refused.Field;
+    } catch (const SqlError &error) {
+        return u'<' + error.text + u'>';
+    }
+    return QStringLiteral("saved");
+}
+
+// The rows offered for the invoice, "row:open" in their order.
+QString fOffered(const SaleBasisFilter &filter, int process = 1, int form = 20)
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT DRecNo, trim_scale(OpenQty) FROM (") +
+                                 SaleBasis::fRowsSql() + QStringLiteral(") b"),
+                             SaleBasis::fRowsValues(process, form, filter));
+    QStringList rows;
+    while (q.next())
+        rows << q.value(0).toString() + u':' + q.value(1).toString();
+    return rows.join(u',');
+}
+
+// An invoice that took 4 of row 1001, as the installation writes one.
+const QString TookFour = QStringLiteral(
+    "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, IndexDocument,"
+    " DocumentDate, RefForm, RefProcess, RefCustomer, RefGroupCustomer, RefCellar, RefSaleCenter,"
+    " RefSaleMethod, RefDeliverySite, IndexRcptMethod, IndexStatus, IssuantID, RefPriorForm) VALUES"
+    " (1, 200, '1403/01/01', 1, 'F 1', 3001, '1403/02/02', 20, 1, 100, 2, 500, 1, 1, 1, 1, %1, 3, 100);"
+    "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, RNScruple,"
+    " RNCellar, Qty, PriQty, Rate, DIndexStatus, RecNoAdvert, IndexAdvert) VALUES"
+    " (1, 2001, 200, 1, 1, 1, 101, 500, 4, 4, 333.5, %1, 1001, 3003);");
+// A sale delivery (warehouse kind 1124) of `qty` of sale row `row` of kind `kind`.
+QString fDelivery(int row, int kind, int qty)
+{
+    return QStringLiteral(
+               "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+               "DocumentDate,"
+               " IndexState, RNCellar) VALUES (1, 800, '1403/01/01', 1124, 1, '1403/02/03', 2, 500);"
+               "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RecNoAdvert, "
+               "IndexAdvert, RNObject,"
+               " PriValue, DIndexState, DIndexDocument) VALUES (1, 8001, 800, 1, %1, %2, 1, %3, 2, 1124);")
+        .arg(row)
+        .arg(kind)
+        .arg(qty);
+}
+} // namespace
+
+// Sale documents built on basis documents: the basis rows offered with what is open on each, their taking
+// into the row buffer, and the save's checks of every taken row against its basis row under that row's
+// lock (party, item, unit, state, open quantity), also for two clerks at once and for direct writes.
+class tst_SaleBasis : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        QVERIFY(fRun(Fixture));
+        pAddUser(Clerk, QStringLiteral("فروشنده"), Password, {3183, 3341});
+        pAddUser(Second, QStringLiteral("فروشنده دوم"), Password, {3183, 3341});
+        pAddUser(Viewer, QStringLiteral("بیننده"), Password, {3183, 3341});
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(Clear));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+    }
+
+    // What is open on a basis row: its quantity less what later documents took that are not void; a form
+    // that serves once offers untouched rows only; the party, the date and the buffer narrow the list.
+    void offered_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<int>("customer");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("untouched") << QString() << 100 << "1403/02/05"
+                                   << "1001:10,1002:4";
+        QTest::newRow("4 of 10 taken") << TookFour.arg(1) << 100 << "1403/02/05"
+                                       << "1001:6,1002:4";
+        QTest::newRow("4 invoiced, 3 delivered")
+            << TookFour.arg(1) + fDelivery(1001, 3003, 3) << 100 << "1403/02/05"
+            << "1001:3,1002:4";
+        QTest::newRow("taken by a void invoice") << TookFour.arg(3) << 100 << "1403/02/05"
+                                                 << "1001:10,1002:4";
+        QTest::newRow("served once")
+            << TookFour.arg(1) +
+                   QStringLiteral("UPDATE Sal.Tbl_DefineForm SET MultiUse = 0 WHERE RecNo = 22;")
+            << 100 << "1403/02/05"
+            << "1002:4";
+        QTest::newRow("another customer") << QString() << 101 << "1403/02/05"
+                                          << "";
+        QTest::newRow("dated before the basis") << QString() << 100 << "1403/01/20"
+                                                << "";
+        QTest::newRow("not confirmed")
+            << QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET DIndexStatus = 1 WHERE DRecNo = 1001;")
+            << 100 << "1403/02/05"
+            << "1002:4";
+    }
+
+    void offered()
+    {
+        QFETCH(QString, setup);
+        QFETCH(int, customer);
+        QFETCH(QString, date);
+        QFETCH(QString, offered);
+        pRestoreInstallation();
+        QVERIFY(setup.isEmpty() || fRunAsSteps(setup));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        SaleBasisFilter filter;
+        filter.date = date;
+        filter.party = customer;
+        QCOMPARE(fOffered(filter), offered);
+    }
+
+    // Chosen rows come into the buffer at their open quantity with the basis price and the rounded amount
+    // (3 x 333.5 = 1001); a row in the buffer is not offered again; the invoice saved from the buffer keeps
+    // each row's basis, and what it took is no longer open.
+    void takeAndSave()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(
+            TookFour.arg(1) +
+            QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET Qty = 7, PriQty = 7 WHERE DRecNo = 2001;"
+                           "INSERT INTO Clr.Tbl_DetailDocumentSpecial (RecNo, Company, TagSystem, "
+                           "RefDRecNoSale, RNObject)"
+                           " VALUES (50, 1, 2, 1001, 1);"
+                           "INSERT INTO Clr.Tbl_DetailDocumentSpecialAndValue (Company, refRecNo, SpecialID, "
+                           "SpecialValue)"
+                           " VALUES (1, 50, 7, 'قرمز')")));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        SaleBasisFilter filter;
+        filter.date = QStringLiteral("1403/02/05");
+        filter.party = 100;
+        QCOMPARE(SaleBasis::fTakeRows(1, 20, {1002, 1001}, filter), 2);
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat_ws(' ', Row, RecNoAdvert, IndexAdvert, AdvertNo, RNObject, "
+                     "trim_scale(Qty), trim_scale(Rate), trim_scale(Amount)), ', ' ORDER BY Row) FROM "
+                     "Sal.Tbl_TempExportation WHERE UserID = 3")),
+                 QStringLiteral("1 1002 3003 P 7 2 4 1000 4000, 2 1001 3003 P 7 1 3 333.5 1001"));
+        QCOMPARE(fOffered(filter), QString());
+        SaleDocumentsData::fSave(fHeader());
+        // The basis row's attributes went with it.
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat_ws(' ', d.RecNoAdvert, v.SpecialID, v.SpecialValue), ', ')"
+                     " FROM Clr.Tbl_DetailDocumentSpecial s JOIN Sal.Tbl_DetailDocument d ON d.Company ="
+                     " s.Company AND d.DRecNo = s.RefDRecNoSale JOIN Clr.Tbl_DetailDocumentSpecialAndValue"
+                     " v ON v.Company = s.Company AND v.refRecNo = s.RecNo WHERE s.TagSystem = 2"
+                     " AND d.RecNoAdvert IS NOT NULL")),
+                 QStringLiteral("1001 7 قرمز"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat_ws(' ', RecNoAdvert, IndexAdvert, trim_scale(Qty)),"
+                     " ', ' ORDER BY Row) FROM Sal.Tbl_DetailDocument d JOIN Sal.Tbl_HeadDocument"
+                     " h ON h.Company = d.Company AND h.RecNo = d.RefRecNo WHERE h.RefForm = 20"
+                     " AND h.RecNo <> 200")),
+                 QStringLiteral("1002 3003 4, 1001 3003 3"));
+        SaleDocumentsData::pClearBuffer();
+        QCOMPARE(fOffered(filter), QString());
+        try {
+            SaleBasis::fTakeRows(1, 20, {1001}, filter);
+            QFAIL("a row with nothing open was taken");
+        } catch (const SaleDocumentRefused &refused) {
+            QCOMPARE(refused.text, QStringLiteral("ردیف انتخابی در سند مبنا مانده ای ندارد."));
+        }
+    }
+
+    // Rows of two basis documents taken at once, each with its own basis number, saved in one invoice.
+    void rowsOfTwoBases()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, "
+            "IndexDocument,"
+            " DocumentDate, RefForm, RefProcess, RefCustomer, RefGroupCustomer, RefCellar, RefSaleCenter,"
+            " RefSaleMethod, RefDeliverySite, IndexRcptMethod, IndexStatus, IssuantID) VALUES"
+            " (1, 110, '1403/01/01', 8, 'P 8', 3003, '1403/02/03', 22, 1, 100, 2, 500, 1, 1, 1, 1, 2, 3);"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
+            " RNScruple, RNCellar, Qty, PriQty, Rate, DIndexStatus) VALUES"
+            " (1, 1101, 110, 1, 1, 3, 101, 500, 2, 2, 50, 2);")));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        SaleBasisFilter filter;
+        filter.date = QStringLiteral("1403/02/05");
+        filter.party = 100;
+        QCOMPARE(fOffered(filter), QStringLiteral("1001:10,1002:4,1101:2"));
+        QCOMPARE(SaleBasis::fTakeRows(1, 20, {1101, 1001}, filter), 2);
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat_ws(' ', Row, AdvertNo, RecNoAdvert), ', ' ORDER BY "
+                     "Row) FROM Sal.Tbl_TempExportation")),
+                 QStringLiteral("1 P 8 1101, 2 P 7 1001"));
+        QCOMPARE(fSaveOutcome(fHeader(), std::nullopt), QStringLiteral("saved"));
+        QCOMPARE(fOffered(filter), QStringLiteral("1002:4"));
+    }
+
+    // A row that contradicts its basis row, or takes more than is open on it, is refused with its message,
+    // through the save as the clerk.
+    void refused_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QVariantMap>("header");
+        QTest::addColumn<QVariantMap>("line");
+        QTest::addColumn<QString>("outcome");
+        const QString four = QStringLiteral("4");
+        QTest::newRow("another customer")
+            << QString() << fHeader({{QStringLiteral("RefCustomer"), 101}}) << fTaken(1, 1, four)
+            << QStringLiteral("مشتري سند مبنای ردیف 1 با مشتري این سند یکی نیست.|AdvertNo");
+        QTest::newRow("another item")
+            << QString() << fHeader() << fTaken(1, 3, four)
+            << QStringLiteral("کالای ردیف 1 با کالای ردیف مبنای آن یکی نیست.|AdvertNo");
+        QVariantMap unit = fTaken(1, 1, four);
+        unit.insert(QStringLiteral("RNScruple"), 102);
+        QTest::newRow("another unit")
+            << QString() << fHeader() << unit
+            << QStringLiteral("واحد سنجش ردیف 1 با واحد ردیف مبنای آن یکی نیست.|AdvertNo");
+        QTest::newRow("more than is open")
+            << TookFour.arg(1) << fHeader() << fTaken(1, 1, QStringLiteral("6.5"))
+            << QStringLiteral("مقدار ردیف 1 بیشتر از مانده ردیف مبنا (6) است.|Qty");
+        QTest::newRow("basis not confirmed")
+            << QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET DIndexStatus = 1 WHERE DRecNo = 1001;")
+            << fHeader() << fTaken(1, 1, four) << QStringLiteral("سند مبنای ردیف 1 تایید نشده است.|AdvertNo");
+        QTest::newRow("another company's row") << QString() << fHeader() << fTaken(1, 1, four, 9001)
+                                               << QStringLiteral("ردیف مبنای ردیف 1 یافت نشد.|AdvertNo");
+        QTest::newRow("another kind") << QString() << fHeader() << fTaken(1, 1, four, 1001, 3001)
+                                      << QStringLiteral("ردیف مبنای ردیف 1 یافت نشد.|AdvertNo");
+        QTest::newRow("served once, taken already")
+            << TookFour.arg(1) +
+                   QStringLiteral("UPDATE Sal.Tbl_DefineForm SET MultiUse = 0 WHERE RecNo = 22;")
+            << fHeader() << fTaken(1, 1, QStringLiteral("1"))
+            << QStringLiteral("ردیف مبنای ردیف 1 در سند دیگری استفاده شده است.|AdvertNo");
+        const QVariantMap fromCellar =
+            fHeader({{QStringLiteral("RefProcess"), 3}, {QStringLiteral("RefPriorForm"), QVariant()}});
+        const QString delivered =
+            fDelivery(1001, 3003, 5) + QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET RefSale = 100;");
+        QTest::newRow("a warehouse basis of another customer")
+            << delivered
+            << fHeader({{QStringLiteral("RefProcess"), 3},
+                        {QStringLiteral("RefPriorForm"), QVariant()},
+                        {QStringLiteral("RefCustomer"), 101}})
+            << fTaken(1, 1, four, 8001, 1124)
+            << QStringLiteral("مشتري سند مبنای ردیف 1 با مشتري این سند یکی نیست.|AdvertNo");
+        QVariantMap cellarUnit = fTaken(1, 1, four, 8001, 1124);
+        cellarUnit.insert(QStringLiteral("RNScruple"), 102);
+        QTest::newRow("a warehouse basis in another unit")
+            << delivered << fromCellar << cellarUnit
+            << QStringLiteral("واحد سنجش ردیف 1 با واحد ردیف مبنای آن یکی نیست.|AdvertNo");
+        QTest::newRow("the whole open quantity")
+            << TookFour.arg(1) << fHeader() << fTaken(1, 1, QStringLiteral("6")) << QStringLiteral("saved");
+    }
+
+    void refused()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QVariantMap, header);
+        QFETCH(QVariantMap, line);
+        QFETCH(QString, outcome);
+        pRestoreInstallation();
+        QVERIFY(setup.isEmpty() || fRunAsSteps(setup));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fSaveOutcome(header, QList<QVariantMap>{line}), outcome);
+    }
+
+    // Without the right to enter or change the form's documents a user is offered no basis rows and takes
+    // none into the buffer.
+    void rightsRefused()
+    {
+        QCOMPARE(fConnectAs(1, Viewer, Password), QString());
+        const QString refused = QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید");
+        QVERIFY(fUserMessage(QStringLiteral("SELECT count(*) FROM Sal.Fun_BasisRows(1, 20, '{}')"))
+                    .contains(refused));
+        QVERIFY(
+            fUserMessage(QStringLiteral("SELECT Sal.SP_BasisIntoBuffer(1, 20, '{1001}')")).contains(refused));
+        QVERIFY(
+            !fUserMessage(QStringLiteral("SELECT * FROM Sal.Fun_BasisOpen(1, 3003, '{1001}')")).isEmpty());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_TempExportation")), QStringLiteral("0"));
+    }
+
+    // Two rows of one document on one basis row count together; a stored document saved again does not
+    // count its own rows as taken.
+    void ownRowsCounted()
+    {
+        QCOMPARE(fSaveOutcome(fHeader(), QList<QVariantMap>{fTaken(1, 1, QStringLiteral("6")),
+                                                            fTaken(2, 1, QStringLiteral("5"))}),
+                 QStringLiteral("مقدار ردیف 1 بیشتر از مانده ردیف مبنا (10) است.|Qty"));
+        const SaleSavedDocument saved =
+            SaleDocumentsData::fSave(fHeader(), QList<QVariantMap>{fTaken(1, 1, QStringLiteral("6")),
+                                                                   fTaken(2, 1, QStringLiteral("4"))});
+        SaleDocumentsData::fLoad(saved.RecNo);
+        QCOMPARE(fSaveOutcome(
+                     fHeader({{QStringLiteral("RecNo"), saved.RecNo}, {QStringLiteral("IndexStatus"), 1}}),
+                     std::nullopt),
+                 QStringLiteral("saved"));
+    }
+
+    // Direct writes past the open quantity are refused for every role: the clerk may not write rows at
+    // all, and the installation's own insert is held by the rows' trigger.
+    void directWritesHeld()
+    {
+        QVERIFY(!fUserMessage(TookFour.arg(1)).isEmpty());
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(TookFour.arg(1)));
+        QVERIFY(!fRun(
+            QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET Qty = 11, PriQty = 11 WHERE DRecNo = 2001")));
+        QVERIFY(!fRun(
+            QStringLiteral("INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, "
+                           "KindOfService, RNObject, RNScruple,"
+                           " RNCellar, Qty, PriQty, Rate, DIndexStatus, RecNoAdvert, IndexAdvert) VALUES"
+                           " (1, 2002, 200, 2, 1, 1, 101, 500, 7, 7, 333.5, 1, 1001, 3003)")));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT trim_scale(sum(Qty)) FROM Sal.Tbl_DetailDocument WHERE RecNoAdvert = 1001")),
+                 QStringLiteral("4"));
+    }
+
+    // A return weighs against what was returned before, not against the delivery: a delivered invoice row
+    // may be returned, once.
+    void returnAfterDelivery()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(TookFour.arg(2) + fDelivery(2001, 3001, 4)));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        SaleBasisFilter filter;
+        filter.date = QStringLiteral("1403/02/05");
+        filter.party = 100;
+        QCOMPARE(fOffered(filter, 2, 21), QStringLiteral("2001:4"));
+        const QVariantMap header = fHeader({{QStringLiteral("RefForm"), 21},
+                                            {QStringLiteral("RefProcess"), 2},
+                                            {QStringLiteral("RefPriorForm"), 200}});
+        QCOMPARE(fSaveOutcome(header, QList<QVariantMap>{fTaken(1, 1, QStringLiteral("3"), 2001, 3001)}),
+                 QStringLiteral("saved"));
+        QCOMPARE(fOffered(filter, 2, 21), QStringLiteral("2001:1"));
+        QCOMPARE(fSaveOutcome(header, QList<QVariantMap>{fTaken(1, 1, QStringLiteral("2"), 2001, 3001)}),
+                 QStringLiteral("مقدار ردیف 1 بیشتر از مانده ردیف مبنا (1) است.|Qty"));
+    }
+
+    // A sale form after a warehouse form takes the warehouse rows: offered at what is open, into the buffer,
+    // saved with the link, and then no longer open.
+    void warehouseBasis()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(fDelivery(1001, 3003, 5)));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        SaleBasisFilter filter;
+        filter.date = QStringLiteral("1403/02/05");
+        QCOMPARE(fOffered(filter, 3, 20), QStringLiteral("8001:5"));
+        // Nor are a warehouse's rows offered to a clerk who may not view its documents.
+        pRestoreInstallation();
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET ViewDocument = 0 WHERE UserID = 3")));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fOffered(filter, 3, 20), QString());
+        pRestoreInstallation();
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET ViewDocument = 1 WHERE UserID = 3")));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        const QVariantMap header =
+            fHeader({{QStringLiteral("RefProcess"), 3},
+                     {QStringLiteral("RefPriorForm"), QVariant()},
+                     {QStringLiteral("Accept"), QStringList{QStringLiteral("ZeroPrice")}}});
+        QCOMPARE(fSaveOutcome(header, QList<QVariantMap>{fTaken(1, 1, QStringLiteral("6"), 8001, 1124)}),
+                 QStringLiteral("مقدار ردیف 1 بیشتر از مانده ردیف مبنا (5) است.|Qty"));
+        QCOMPARE(SaleBasis::fTakeRows(3, 20, {8001}, filter), 1);
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(' ', RecNoAdvert, IndexAdvert, AdvertNo, RNObject, "
+                                       "trim_scale(Qty), trim_scale(PriQty)) FROM Sal.Tbl_TempExportation")),
+                 QStringLiteral("8001 1124 1 1 5 5"));
+        // Unpriced, as the warehouse row is: the declarations price it on the window.
+        QCOMPARE(fSaveOutcome(header, std::nullopt), QStringLiteral("saved"));
+        QCOMPARE(fOffered(filter, 3, 20), QString());
+    }
+
+    // Two clerks take the last 6 of one basis row at once: the second waits for the first and is refused,
+    // and the row is never taken past its quantity.
+    void twoClerksTakeTheLast()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(TookFour.arg(1)));
+        QVariantMap header = fHeader();
+        header.insert(QStringLiteral("Company"), 1);
+        const QString save =
+            QStringLiteral("SELECT Sal.SP_SaveDocument(%1::jsonb, %2::jsonb)")
+                .arg(
+                    fQuoted(SaleDocumentsData::fJson(header)),
+                    fQuoted(SaleDocumentsData::fJson(QList<QVariantMap>{fTaken(1, 1, QStringLiteral("6"))})));
+        const QString outcome = fSecondOfTwoSessions(save, save, Clerk, Second, Password);
+        QVERIFY2(outcome.contains(QStringLiteral("مقدار ردیف 1 بیشتر از مانده ردیف مبنا (0) است.")),
+                 qPrintable(outcome));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT trim_scale(sum(Qty)) FROM Sal.Tbl_DetailDocument WHERE RecNoAdvert = 1001")),
+                 QStringLiteral("10"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_SaleBasis)
+#include "tst_salebasis.moc"
