@@ -15,8 +15,10 @@
 #include "documents/Unit_Sal_BasisDocuments.h"
 #include "documents/Unit_Sal_Functions.h"
 #include "documents/Unit_Sal_HeaderPickers.h"
+#include "documents/Unit_Sal_SaleDelivery.h"
 #include "documents/Unit_Sal_SaleDocumentList.h"
 #include "documents/Unit_Sal_SaleDocumentPrices.h"
+#include "documents/Unit_Sal_SaleDocumentStatusActions.h"
 #include "documents/Unit_Sal_SaleDocumentTotals.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
 #include "forms/Unit_Messages.h"
@@ -26,6 +28,7 @@
 #include "shell/Unit_Main.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
+#include "trade/Unit_Sal_TradeFigures.h"
 #include "trade/Unit_Sal_TradeRows.h"
 
 #include <QApplication>
@@ -38,11 +41,13 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QShowEvent>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -468,6 +473,21 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     auto *rowsBar = new QToolBar(this);
     rowsBar->addActions(
         {Rows->AclInsert, Rows->AclRelocation, Rows->AclDel, Rows->AclShiftDown, Rows->AclShiftUp});
+    // The status steps under one button each, for the document and for its current row: their captions
+    // ("تاييد" among them) would otherwise read like the save's, and the bars would not fit a small screen.
+    Status = new TSal_SaleDocumentStatusActions(this);
+    const auto statusMenu = [](QToolBar *bar, const QString &caption, const QList<QAction *> &actions) {
+        auto *button = new QToolButton(bar);
+        button->setText(caption);
+        button->setPopupMode(QToolButton::InstantPopup);
+        auto *menu = new QMenu(button);
+        menu->addActions(actions);
+        button->setMenu(menu);
+        bar->addWidget(button);
+    };
+    statusMenu(toolBar, QStringLiteral("وضعیت سند"), Status->fHeaderActions());
+    statusMenu(rowsBar, QStringLiteral("وضعیت ردیف"), Status->fRowActions());
+    Delivery = new TSal_SaleDelivery(this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(rowsBar);
@@ -592,8 +612,7 @@ void TForm_Sal_SaleDocuments::pManageForm(int form, int process)
         list[LstSellerName]->Title().SetCaption(SalSession.SalTitleSeller);
         Label_Seller->setText(SalSession.SalTitleSeller + QStringLiteral(" :"));
 
-        // The process does not yet deliver from the sale window.
-        vSendDocCellar = false;
+        vSendDocCellar = fSendDocCellar(vProcess, vPlace.priority);
         vLayout = fSaleFormLayout(vForm, vPlace, fSaleFormsOfSpecial({1, 2, 3}), vSendDocCellar);
         pManageVisible();
         pOpenLists();
@@ -859,6 +878,7 @@ void TForm_Sal_SaleDocuments::pManageLockState()
     AclEdit->setEnabled(active && shown && fGroupUserAccess(issuer, QStringLiteral("Edit"), SaleSystem));
     AclDelete->setEnabled(active && shown && fGroupUserAccess(issuer, QStringLiteral("Delete"), SaleSystem));
     TabSheet_Head->setEnabled(browse);
+    if (Status) Status->pManageState();
 }
 
 void TForm_Sal_SaleDocuments::AclSearchExecute()

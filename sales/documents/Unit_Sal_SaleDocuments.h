@@ -24,6 +24,7 @@ class QTabWidget;
 class TMyDBGrid;
 class TMyEdit;
 class TSal_SaleDocumentList;
+class TSal_SaleDocumentStatusActions;
 class TSal_TradeRows;
 struct TradePrice;
 struct TradePriceRequest;
@@ -104,6 +105,7 @@ public:
     TSal_TradeRows *Rows;
     // The list page's filter, export and prints.
     TSal_SaleDocumentList *List = nullptr;
+    class TSal_SaleDelivery *Delivery = nullptr;
     TMyDBGrid *MyDBGrid_Exportation;
 
     TMyEdit *MyEdit_LDocumentNo;
@@ -180,6 +182,8 @@ public:
 
     // Shown with the documents built on a basis: the basis document.
     QAction *AclSelectForm;
+    // The status actions of the document and of its rows.
+    TSal_SaleDocumentStatusActions *Status = nullptr;
 
     // The list of the form and process (the date range when the date-limited list is on; one document when
     // recNo is given); a database error is shown and leaves the list closed.
@@ -206,6 +210,7 @@ protected:
 private:
     friend class TSal_BasisPicker;
     friend class TSal_SaleDocumentPrices;
+    friend class TSal_SaleDocumentStatusActions;
     // The process's steps and the form's place among them; the numbering row of the form for the year.
     void CADO_PriorForm();
     void pManageDocument();

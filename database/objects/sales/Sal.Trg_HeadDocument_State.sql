@@ -6,13 +6,20 @@
 -- - AdvertNo itself is written only by the posting ('Sal.Posting') and cleared only by its take-back;
 -- - confirmed or beyond (IndexStatus 2 void 3 closed 4): its company, key, kind, form, process and fiscal
 --   year stay; its status goes back only through the step that owns the move (Sal.Fun_StatusBackAllowed:
---   'Sal.CancelConfirm', 'Sal.ResumeVoid', 'Sal.ReturnClose');
+--   'Sal.CancelConfirm', 'Sal.ResumeVoid', 'Sal.ReturnClose'); nothing else of it changes but what the
+--   steps, the renumbering and the other modules keep on it (v_kept): its confirmer, numbers, voucher
+--   reference, modifier, tax and master references and the free marks above, unless inside the return
+--   from confirmation ('Sal.CancelConfirm');
 -- - it is not deleted while it or one of its rows is confirmed or beyond, but by a step that clears
 --   confirmed documents ('Sal.DeleteConfirmed').
 CREATE OR REPLACE FUNCTION Sal.Trg_HeadDocument_State()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, Main, pg_temp AS $$
 DECLARE
     v_free constant text[] := ARRAY['recieptstatusindex', 'reqstedobject', 'indexsell', 'indexdeliverystatus'];
+    v_kept constant text[] := ARRAY['recieptstatusindex', 'reqstedobject', 'indexsell', 'indexdeliverystatus',
+                                    'indexstatus', 'seconderid', 'advertno', 'documentno', 'finalno',
+                                    'detectnumber', 'numberseries', 'dayno', 'serialno', 'modifyuser',
+                                    'modifydate', 'taxid', 'refmaster'];
     v_posted boolean;
 BEGIN
     IF TG_OP = 'INSERT' THEN
@@ -54,6 +61,13 @@ BEGIN
            OR OLD.RefProcess IS DISTINCT FROM NEW.RefProcess OR OLD.FiscalYear IS DISTINCT FROM NEW.FiscalYear THEN
             RAISE EXCEPTION '%', 'سند در وضعیت "' || Sal.Fun_StatusName(OLD.IndexStatus)
                 || '" می باشد و فرم، فرآیند و سال مالی آن قابل تغییر نیست.'
+                USING ERRCODE = 'check_violation', DETAIL = format('document %s', OLD.RecNo);
+        END IF;
+        -- A posted one is held by the posting's rule above; the rest is changed only inside the return
+        -- from confirmation, the one step that opens a document again.
+        IF NOT v_posted AND (to_jsonb(OLD) - v_kept) IS DISTINCT FROM (to_jsonb(NEW) - v_kept)
+           AND NOT Main.Fun_RuleSwitchedOff('Sal.CancelConfirm') THEN
+            RAISE EXCEPTION '%', 'سند در وضعیت "' || Sal.Fun_StatusName(OLD.IndexStatus) || '" می باشد و قابل تغییر نیست.'
                 USING ERRCODE = 'check_violation', DETAIL = format('document %s', OLD.RecNo);
         END IF;
     END IF;

@@ -1,0 +1,51 @@
+-- Sale rows added, deleted, or changed in what a reservation reads (item, kind, warehouse, main-unit
+-- quantity, status, document) move the kept reserved stock (Sal.SP_KeepReservedStock), for every writer.
+CREATE OR REPLACE FUNCTION Sal.Trg_DetailDocument_Reserve()
+RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v record;
+BEGIN
+    -- Each operation reads only the transition tables it has.
+    IF TG_OP = 'INSERT' THEN
+        FOR v IN SELECT n.Company, array_agg(n.DRecNo ORDER BY n.DRecNo) AS Rows FROM Sal_New_Rows n
+                  GROUP BY n.Company ORDER BY n.Company LOOP
+            PERFORM Sal.SP_KeepReservedStock(v.Company, v.Rows);
+        END LOOP;
+    ELSIF TG_OP = 'DELETE' THEN
+        FOR v IN SELECT o.Company, array_agg(o.DRecNo ORDER BY o.DRecNo) AS Rows FROM Sal_Old_Rows o
+                  GROUP BY o.Company ORDER BY o.Company LOOP
+            PERFORM Sal.SP_KeepReservedStock(v.Company, v.Rows);
+        END LOOP;
+    ELSE
+        FOR v IN
+            WITH k AS (
+                SELECT n.Company, n.DRecNo FROM Sal_New_Rows n
+                  LEFT JOIN Sal_Old_Rows o ON o.Company = n.Company AND o.DRecNo = n.DRecNo
+                 WHERE o.DRecNo IS NULL
+                    OR (o.RefRecNo, o.RNObject, o.KindOfService, o.RNCellar, o.PriQty, o.DIndexStatus)
+                       IS DISTINCT FROM (n.RefRecNo, n.RNObject, n.KindOfService, n.RNCellar, n.PriQty, n.DIndexStatus)
+                UNION
+                SELECT o.Company, o.DRecNo FROM Sal_Old_Rows o
+                 WHERE NOT EXISTS (SELECT 1 FROM Sal_New_Rows n WHERE n.Company = o.Company AND n.DRecNo = o.DRecNo))
+            SELECT k.Company, array_agg(k.DRecNo ORDER BY k.DRecNo) AS Rows FROM k GROUP BY k.Company ORDER BY k.Company
+        LOOP
+            PERFORM Sal.SP_KeepReservedStock(v.Company, v.Rows);
+        END LOOP;
+    END IF;
+    RETURN NULL;
+END $$;
+REVOKE ALL ON FUNCTION Sal.Trg_DetailDocument_Reserve() FROM PUBLIC;
+
+CREATE OR REPLACE TRIGGER Trg_DetailDocument_Reserve_Insert AFTER INSERT ON Sal.Tbl_DetailDocument
+    REFERENCING NEW TABLE AS Sal_New_Rows FOR EACH STATEMENT EXECUTE FUNCTION Sal.Trg_DetailDocument_Reserve();
+CREATE OR REPLACE TRIGGER Trg_DetailDocument_Reserve_Update AFTER UPDATE ON Sal.Tbl_DetailDocument
+    REFERENCING OLD TABLE AS Sal_Old_Rows NEW TABLE AS Sal_New_Rows
+    FOR EACH STATEMENT EXECUTE FUNCTION Sal.Trg_DetailDocument_Reserve();
+CREATE OR REPLACE TRIGGER Trg_DetailDocument_Reserve_Delete AFTER DELETE ON Sal.Tbl_DetailDocument
+    REFERENCING OLD TABLE AS Sal_Old_Rows FOR EACH STATEMENT EXECUTE FUNCTION Sal.Trg_DetailDocument_Reserve();
+
+COMMENT ON FUNCTION Sal.Trg_DetailDocument_Reserve IS
+    'Moves the kept reserved stock by the change of sale rows. Trigger function of Trg_DetailDocument_Reserve_Insert, _Update and _Delete.';
+COMMENT ON TRIGGER Trg_DetailDocument_Reserve_Insert ON Sal.Tbl_DetailDocument IS 'Moves the kept reserved stock (Sal.Trg_DetailDocument_Reserve).';
+COMMENT ON TRIGGER Trg_DetailDocument_Reserve_Update ON Sal.Tbl_DetailDocument IS 'Moves the kept reserved stock (Sal.Trg_DetailDocument_Reserve).';
+COMMENT ON TRIGGER Trg_DetailDocument_Reserve_Delete ON Sal.Tbl_DetailDocument IS 'Moves the kept reserved stock (Sal.Trg_DetailDocument_Reserve).';
