@@ -537,6 +537,10 @@ bool TForm_Clr_CellarDocuments::pManageForm(int vIndex)
     // through its opening and closing vouchers), so their rows need no counter accounts either.
     for (QAction *action : {AclDocumentMoein, AclDocumentMoeinRows})
         action->setVisible(!fPeriodEnd(vIndex));
+    AclAccounting->setToolTip(
+        fPeriodEnd(vIndex) ? QStringLiteral("سند ابتدا و پایان دوره سند حسابداری انبار نمی گیرد: موجودی "
+                                            "آن با سند افتتاحیه و اختتامیه حسابداری ثبت می شود.")
+                           : AclAccounting->text());
     vSystem = 0;
     vShowPrice = vIndexPricer > 0 && fHoldsRight(vIndexPricer);
     vImport = (vIndex >= 1001 && vIndex <= 1080) || vIndex == 1162;
