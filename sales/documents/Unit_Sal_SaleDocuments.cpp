@@ -51,6 +51,21 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The row of a typed code in a header's pick list, read when the window opened and read again once on a
+// miss: the master data may have changed since (a customer put in a group, a warehouse right granted).
+int fListRow(DataSet &list, const QString &field, const QString &code)
+{
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) {
+            list.close();
+            list.open();
+        }
+        for (int r = 0; r < list.recordCount(); ++r)
+            if (list.valueAt(r, field).toString() == code) return r;
+    }
+    return -1;
+}
 QPointer<TForm_Sal_SaleDocuments> &openWindow()
 {
     static QPointer<TForm_Sal_SaleDocuments> window;
@@ -1056,12 +1071,13 @@ void TForm_Sal_SaleDocuments::pFindCustomer()
         pMsgSqlError(error);
         return;
     }
-    DataSet &list = ADO_Customer;
-    for (int r = 0; r < list.recordCount(); ++r) {
-        if (list.valueAt(r, QStringLiteral("Code")).toString() != code) continue;
-        vRNCustomer = list.valueAt(r, QStringLiteral("RecNo")).toInt();
-        MyEdit_CustomerName->setText(list.valueAt(r, QStringLiteral("Name")).toString());
-        break;
+    try {
+        if (const int r = fListRow(ADO_Customer, QStringLiteral("Code"), code); r >= 0) {
+            vRNCustomer = ADO_Customer.valueAt(r, QStringLiteral("RecNo")).toInt();
+            MyEdit_CustomerName->setText(ADO_Customer.valueAt(r, QStringLiteral("Name")).toString());
+        }
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
     }
     if (!vCostCenter) pFilterGroupCustomer();
     Panel_Figures->pShowCustomerAccount();
@@ -1136,11 +1152,13 @@ void TForm_Sal_SaleDocuments::pFindCellar()
     MyEdit_CellarName->clear();
     const QString code = MyEdit_CellarCode->text().trimmed();
     if (code.isEmpty() || !ADO_Cellar.isOpen()) return;
-    for (int r = 0; r < ADO_Cellar.recordCount(); ++r) {
-        if (ADO_Cellar.valueAt(r, QStringLiteral("CodeCellar")).toString() != code) continue;
-        vRNCellar = ADO_Cellar.valueAt(r, QStringLiteral("RecNo")).toInt();
-        MyEdit_CellarName->setText(ADO_Cellar.valueAt(r, QStringLiteral("NameCellar")).toString());
-        return;
+    try {
+        if (const int r = fListRow(ADO_Cellar, QStringLiteral("CodeCellar"), code); r >= 0) {
+            vRNCellar = ADO_Cellar.valueAt(r, QStringLiteral("RecNo")).toInt();
+            MyEdit_CellarName->setText(ADO_Cellar.valueAt(r, QStringLiteral("NameCellar")).toString());
+        }
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
     }
 }
 
