@@ -252,17 +252,15 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
 
     // The header in four columns of label and editors, the number and date first.
     auto *header = new QGridLayout;
+    vHeader = header;
     header->setHorizontalSpacing(6);
     header->setVerticalSpacing(3);
-    int cell = 0;
     const auto add = [&](QWidget *label, const QList<QWidget *> &editors) {
         auto *box = new QHBoxLayout;
         box->setSpacing(2);
         for (QWidget *w : editors)
             box->addWidget(w, w == editors.first() && editors.size() > 1 ? 0 : 1);
-        header->addWidget(label, cell / 4, 2 * (cell % 4));
-        header->addLayout(box, cell / 4, 2 * (cell % 4) + 1);
-        ++cell;
+        vHeaderCells.append({label, editors, box});
     };
     add(fLabel(QStringLiteral("شـمـاره :"), entry), {MyEdit_LDocumentNo, MyEdit_RDocumentNo});
     add(fLabel(QStringLiteral("تـاريـــخ :"), entry), {MyEdit_DocumentDate});
@@ -289,6 +287,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     add(Label_SetNoTax, {Edit_SetNoTax});
     add(fLabel(QString(), entry), {CheckBox_Reserve});
     add(fLabel(QString(), entry), {CheckBox_ShowStock});
+    pFlowHeader();
     for (int c = 1; c < 8; c += 2)
         header->setColumnStretch(c, 1);
 
@@ -751,6 +750,7 @@ void TForm_Sal_SaleDocuments::pManageVisible()
             w->setVisible(shown);
     }
     AclSelectForm->setVisible(vLayout.has(QStringLiteral("SelectForm")));
+    pFlowHeader();
 
     TDBGridColumns &list = MyDBGrid_ListDocument->Columns();
     for (int c = 0; c < SaleListColumnCount; ++c)
@@ -761,6 +761,22 @@ void TForm_Sal_SaleDocuments::pManageVisible()
     vException = vLayout.exceptColumn;
     vStartColumn = vLayout.startColumn;
     pRowSettings();
+}
+
+void TForm_Sal_SaleDocuments::pFlowHeader()
+{
+    int cell = 0;
+    for (const HeaderCell &c : std::as_const(vHeaderCells)) {
+        vHeader->removeWidget(c.label);
+        vHeader->removeItem(c.box);
+        const bool shown = std::any_of(c.editors.cbegin(), c.editors.cend(),
+                                       [](const QWidget *w) { return !w->isHidden(); });
+        c.label->setVisible(shown);
+        if (!shown) continue;
+        vHeader->addWidget(c.label, cell / 4, 2 * (cell % 4));
+        vHeader->addLayout(c.box, cell / 4, 2 * (cell % 4) + 1);
+        ++cell;
+    }
 }
 
 void TForm_Sal_SaleDocuments::pRowSettings()
