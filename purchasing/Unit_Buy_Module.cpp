@@ -1,0 +1,5 @@
+#include "Unit_Buy_Module.h"
+
+void pRegisterPurchasingModule()
+{
+}
