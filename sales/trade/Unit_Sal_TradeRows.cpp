@@ -190,7 +190,7 @@ QStringList TSal_TradeRows::fRowFields()
     return names;
 }
 
-QString TSal_TradeRows::fRowsSql(const QString &source)
+QString TSal_TradeRows::fRowsSql(const QString &source, const QStringList &extraFields)
 {
     QStringList definitions;
     QStringList columns;
@@ -212,6 +212,10 @@ QString TSal_TradeRows::fRowsSql(const QString &source)
                 "coalesce(r.MasterScruple, mu.NameScruple)::varchar(300) AS MasterScruple");
         else
             columns << u"r." + name;
+    }
+    for (const QString &extra : extraFields) {
+        definitions << extra;
+        columns << u"r." + extra.section(u' ', 0, 0);
     }
     // The attribute code of the row's item and the goods item a service row belongs to are joined once,
     // not asked row by row.

@@ -75,9 +75,13 @@ QList<MenuGroup> fPurchasingGroups(bool o)
                                  text("خرید خدمات  ", "هزینه ثبت سفارش"), o ? 2101 : 0,
                                  o ? QStringLiteral("{1016}{1013}{1014}{1091}{1092}{1017}")
                                    : QStringLiteral("{1016}{1013}{1014}{1017}{1091}{1092}")),
-                fKindChooserItem(QStringLiteral("NavBar_Item_InvoiceBuy"),
-                                 text("فاکتور خرید ", "فاکتور سفارشات"), o ? 2130 : 2160,
-                                 o ? QStringLiteral("{1168}") : QStringLiteral("{1169}")),
+                // The purchase invoice has a window of its own, always of kind 1169; the orders' invoices
+                // stay with the warehouse's kind chooser.
+                o ? fKindChooserItem(QStringLiteral("NavBar_Item_InvoiceBuy"), text("فاکتور خرید ", "فاکتور سفارشات"),
+                                     2130, QStringLiteral("{1168}"))
+                  : fSingleItem(QStringLiteral("NavBar_Item_InvoiceBuy"), text("فاکتور خرید ", "فاکتور سفارشات"),
+                                2160, QStringLiteral("TForm_Buy_BuyDailyDocuments"),
+                                fEntryCall(QStringLiteral("TForm_Buy_BuyDailyDocuments.pManageForm"), {1169})),
                 fKindChooserItem(QStringLiteral("NavBar_Item_Buy"), QStringLiteral("رسید خريد کالا"), 1257,
                                  o ? QStringLiteral("{1003}{1082}") : QStringLiteral("{1002}{1081}")),
                 fDocumentFormItem(QStringLiteral("NavBar_Item_Quality"),
