@@ -59,36 +59,68 @@ const QString BufferSql = QStringLiteral(
     " FROM Tbl_Clr_TempExportation t WHERE t.Company = ? AND t.UserID = ? AND ?::integer IS NOT NULL");
 
 // What an invoice row keeps beyond a trade row's fields, carried as loaded.
-const QStringList ExtraFields{
-    "RNFormal integer",          "CodeFormal varchar(100)",   "NameFormal varchar(500)",
-    "DRNGroupFormal integer",    "RNCostCenter integer",      "CodeCostCenter varchar(30)",
-    "NameCostCenter varchar(200)", "NameProject varchar(200)", "CodeMoein varchar(30)",
-    "RNPhysical integer",        "NamePhysical varchar(100)", "StylePrice integer",
-    "ActiveTolerance integer",   "Tolerance integer",         "MethodsCode integer",
-    "RefWeight integer",         "WeightNo integer",          "PrDate varchar(10)",
-    "ExDate varchar(10)",        "ActivePrDate integer",      "ActiveExDate integer",
-    "TotActual numeric(19,4)",   "RateRepair numeric(19,4)",  "RateSurvey numeric(19,4)",
-    "TotSurvey numeric(19,4)",   "DetectNumber integer",      "NameAdvert varchar(50)"};
+const QStringList ExtraFields{"RNFormal integer",
+                              "CodeFormal varchar(100)",
+                              "NameFormal varchar(500)",
+                              "DRNGroupFormal integer",
+                              "RNCostCenter integer",
+                              "CodeCostCenter varchar(30)",
+                              "NameCostCenter varchar(200)",
+                              "NameProject varchar(200)",
+                              "CodeMoein varchar(30)",
+                              "RNPhysical integer",
+                              "NamePhysical varchar(100)",
+                              "StylePrice integer",
+                              "ActiveTolerance integer",
+                              "Tolerance integer",
+                              "MethodsCode integer",
+                              "RefWeight integer",
+                              "WeightNo integer",
+                              "PrDate varchar(10)",
+                              "ExDate varchar(10)",
+                              "ActivePrDate integer",
+                              "ActiveExDate integer",
+                              "TotActual numeric(19,4)",
+                              "RateRepair numeric(19,4)",
+                              "RateSurvey numeric(19,4)",
+                              "TotSurvey numeric(19,4)",
+                              "DetectNumber integer",
+                              "NameAdvert varchar(50)"};
 
 // The trade rows' names of the buffer's columns, as the save takes them back.
-const QList<std::pair<const char *, const char *>> BufferNames{
-    {"KindOfService", "DRefServiceName"}, {"NameKindOf", "ServiceName"}, {"Value", "Qty"},
-    {"PriValue", "PriQty"},               {"ForValue", "ForQty"},        {"RateActual", "Rate"},
-    {"TotRepair", "Amount"},              {"DIndexState", "DIndexStatus"}, {"RNProject", "DRefProject"},
-    {"CodeProject", "DCodeProject"},      {"DRNCellar", "RNCellar"}};
+const QList<std::pair<const char *, const char *>> BufferNames{{"KindOfService", "DRefServiceName"},
+                                                               {"NameKindOf", "ServiceName"},
+                                                               {"Value", "Qty"},
+                                                               {"PriValue", "PriQty"},
+                                                               {"ForValue", "ForQty"},
+                                                               {"RateActual", "Rate"},
+                                                               {"TotRepair", "Amount"},
+                                                               {"DIndexState", "DIndexStatus"},
+                                                               {"RNProject", "DRefProject"},
+                                                               {"CodeProject", "DCodeProject"},
+                                                               {"DRNCellar", "RNCellar"}};
 
 struct ListColumn
 {
     const char *field;
     const char *title;
 };
-const ListColumn ListColumns[] = {
-    {"DocumentNo", "شماره"},       {"DocumentDate", "تاريخ"},        {"Base", "نوع سند مبنا"},
-    {"State", "وضعيت"},            {"CodeCellar", "کد انبار"},        {"NameCellar", "انبار"},
-    {"NameFormal", "درخواست کننده"}, {"Issuant", "صادر کننده"},       {"Seconder", "تاييد کننده"},
-    {"Pricer", "قيمت گذار"},       {"NameCostCenter", "مرکز مسئوليت"}, {"NameProject", "فعالیت"},
-    {"Tot", "جمع ريالي سند"},      {"StatusSend", "وضعيت ارسال"},     {"Modifier", "ویرایش کننده"},
-    {"ModifyTime", "تاریخ ایجاد/ویرایش"}};
+const ListColumn ListColumns[] = {{"DocumentNo", "شماره"},
+                                  {"DocumentDate", "تاريخ"},
+                                  {"Base", "نوع سند مبنا"},
+                                  {"State", "وضعيت"},
+                                  {"CodeCellar", "کد انبار"},
+                                  {"NameCellar", "انبار"},
+                                  {"NameFormal", "درخواست کننده"},
+                                  {"Issuant", "صادر کننده"},
+                                  {"Seconder", "تاييد کننده"},
+                                  {"Pricer", "قيمت گذار"},
+                                  {"NameCostCenter", "مرکز مسئوليت"},
+                                  {"NameProject", "فعالیت"},
+                                  {"Tot", "جمع ريالي سند"},
+                                  {"StatusSend", "وضعيت ارسال"},
+                                  {"Modifier", "ویرایش کننده"},
+                                  {"ModifyTime", "تاریخ ایجاد/ویرایش"}};
 
 QLabel *fLabel(const QString &text, QWidget *parent)
 {
@@ -258,7 +290,8 @@ TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent) : TDoc
     }
     (new QVBoxLayout(TabSheet_Head))->addWidget(MyDBGrid_ListDocument);
 
-    Acl_Ok_value = fAddAction("Acl_Ok_value", QStringLiteral("تاييد تعدادي"), [this] { Acl_Ok_valueExecute(); });
+    Acl_Ok_value =
+        fAddAction("Acl_Ok_value", QStringLiteral("تاييد تعدادي"), [this] { Acl_Ok_valueExecute(); });
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions(
@@ -343,7 +376,8 @@ void TForm_Buy_BuyDailyDocuments::pSetupDocument()
 {
     setWindowTitle(vSettings.NameKind.isEmpty() ? QStringLiteral("فاکتور خرید") : vSettings.NameKind);
     const bool hasFormal = fHasFormal(vSettings);
-    for (QWidget *w : std::initializer_list<QWidget *>{Label_NameFormal, MyEdit_CodeFormal, MyEdit_NameFormal})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{Label_NameFormal, MyEdit_CodeFormal, MyEdit_NameFormal})
         w->setVisible(hasFormal);
     fListColumn(MyDBGrid_ListDocument, "State")->SetVisible(false);
     fListColumn(MyDBGrid_ListDocument, "CodeCellar")->SetVisible(false);
@@ -437,8 +471,9 @@ bool TForm_Buy_BuyDailyDocuments::fLockBox() const
 
 int TForm_Buy_BuyDailyDocuments::fState() const
 {
-    return vTag == 1 && !ADO_HeadDocument.isEmpty() ? ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt()
-                                                     : 1;
+    return vTag == 1 && !ADO_HeadDocument.isEmpty()
+               ? ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt()
+               : 1;
 }
 
 void TForm_Buy_BuyDailyDocuments::CADO_HeadDocument()
@@ -490,10 +525,11 @@ void TForm_Buy_BuyDailyDocuments::pFindFormal()
     for (const QString &kind : fCodeList(vSettings.StateFormal))
         if (kind.toInt() > 0) kinds << kind.toInt();
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, NameFormal FROM View_Acc_ListFormal WHERE Company = ? "
-                                                "AND CodeFormal = ? AND Active = 1 AND StateFormal = ANY(CAST(? AS "
-                                                "integer[])) ORDER BY RecNo LIMIT 1"),
-                                 {Session.CompanyCode, code, fSqlIntArray(kinds)});
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT RecNo, NameFormal FROM View_Acc_ListFormal WHERE Company = ? "
+                                      "AND CodeFormal = ? AND Active = 1 AND StateFormal = ANY(CAST(? AS "
+                                      "integer[])) ORDER BY RecNo LIMIT 1"),
+                       {Session.CompanyCode, code, fSqlIntArray(kinds)});
         if (q.next()) {
             vRNFormal = q.value(0).toInt();
             MyEdit_NameFormal->setText(q.value(1).toString());
@@ -581,10 +617,11 @@ int TForm_Buy_BuyDailyDocuments::pAddBaseRows(int base, const QList<QVariantMap>
     QHash<int, QVariantList> units;
     QString unit100;
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, RNScruple, coalesce(RNSecScruple, 0), Each, Equal "
-                                                "FROM Tbl_Clr_DefineObject WHERE Company = ? AND RecNo = "
-                                                "ANY(CAST(? AS integer[]))"),
-                                 {Session.CompanyCode, fSqlIntArray(items)});
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT RecNo, RNScruple, coalesce(RNSecScruple, 0), Each, Equal "
+                                      "FROM Tbl_Clr_DefineObject WHERE Company = ? AND RecNo = "
+                                      "ANY(CAST(? AS integer[]))"),
+                       {Session.CompanyCode, fSqlIntArray(items)});
         while (q.next())
             units.insert(q.value(0).toInt(), {q.value(1), q.value(2), q.value(3), q.value(4)});
         unit100 = fSqlValue(
@@ -594,7 +631,8 @@ int TForm_Buy_BuyDailyDocuments::pAddBaseRows(int base, const QList<QVariantMap>
         pMsgSqlError(error);
         return 0;
     }
-    const bool headerFormal = MyEdit_CodeFormal->isVisible() && !MyEdit_CodeFormal->text().trimmed().isEmpty();
+    const bool headerFormal =
+        MyEdit_CodeFormal->isVisible() && !MyEdit_CodeFormal->text().trimmed().isEmpty();
     QStringList refused;
     QList<QVariantMap> rows;
     for (const QVariantMap &b : chosen) {
@@ -625,16 +663,24 @@ int TForm_Buy_BuyDailyDocuments::pAddBaseRows(int base, const QList<QVariantMap>
                         {QStringLiteral("PriQty"), value("pridebris")},
                         {QStringLiteral("ForQty"), value("fordebris")},
                         {QStringLiteral("RNCellar"), fKey(vRNCellar)}};
-        const QList<std::pair<const char *, const char *>> carried{
-            {"RNBarCode", "rnbarcode"},        {"BarCode", "barcode"},
-            {"SerialObject", "serialobject"},  {"Des", "des"},
-            {"PrDate", "prdate"},              {"ExDate", "exdate"},
-            {"RNFormal", "rndformal"},         {"CodeFormal", "dcodeformal"},
-            {"NameFormal", "dnameformal"},     {"RNCostCenter", "rndcostcenter"},
-            {"CodeCostCenter", "dcodecostcenter"}, {"NameCostCenter", "dnamecostcenter"},
-            {"DRefProject", "rndproject"},     {"DCodeProject", "dcodeproject"},
-            {"NameProject", "dnameproject"},   {"RNCostCenter", "rncostcenter"},
-            {"DRefProject", "rnproject"},      {"NameProject", "nameproject"}};
+        const QList<std::pair<const char *, const char *>> carried{{"RNBarCode", "rnbarcode"},
+                                                                   {"BarCode", "barcode"},
+                                                                   {"SerialObject", "serialobject"},
+                                                                   {"Des", "des"},
+                                                                   {"PrDate", "prdate"},
+                                                                   {"ExDate", "exdate"},
+                                                                   {"RNFormal", "rndformal"},
+                                                                   {"CodeFormal", "dcodeformal"},
+                                                                   {"NameFormal", "dnameformal"},
+                                                                   {"RNCostCenter", "rndcostcenter"},
+                                                                   {"CodeCostCenter", "dcodecostcenter"},
+                                                                   {"NameCostCenter", "dnamecostcenter"},
+                                                                   {"DRefProject", "rndproject"},
+                                                                   {"DCodeProject", "dcodeproject"},
+                                                                   {"NameProject", "dnameproject"},
+                                                                   {"RNCostCenter", "rncostcenter"},
+                                                                   {"DRefProject", "rnproject"},
+                                                                   {"NameProject", "nameproject"}};
         for (const auto &[field, name] : carried)
             if (!value(name).toString().isEmpty()) row.insert(QString::fromLatin1(field), value(name));
         if (value("refweight").toInt() > 0) {
@@ -711,9 +757,10 @@ void TForm_Buy_BuyDailyDocuments::AclClearExecute()
     if (vRNCellar == 0) {
         try {
             QSqlQuery q = fOpenQuery(
-                QStringLiteral("SELECT c.RecNo, c.CodeCellar, c.NameCellar FROM Clr.Fun_UserCellars('ViewDocument') u "
-                               "JOIN Tbl_Clr_DefineCellar c ON c.Company = ? AND c.RecNo = u.RecNo "
-                               "WHERE Clr.Fun_CellarInKinds(c.Company, c.RecNo, ?) ORDER BY c.CodeCellar LIMIT 1"),
+                QStringLiteral(
+                    "SELECT c.RecNo, c.CodeCellar, c.NameCellar FROM Clr.Fun_UserCellars('ViewDocument') u "
+                    "JOIN Tbl_Clr_DefineCellar c ON c.Company = ? AND c.RecNo = u.RecNo "
+                    "WHERE Clr.Fun_CellarInKinds(c.Company, c.RecNo, ?) ORDER BY c.CodeCellar LIMIT 1"),
                 {Session.CompanyCode, vSettings.KindCellar});
             if (q.next()) {
                 vRNCellar = q.value(0).toInt();
@@ -744,7 +791,8 @@ void TForm_Buy_BuyDailyDocuments::AclNewExecute()
 
 void TForm_Buy_BuyDailyDocuments::AclEditExecute()
 {
-    if (ADO_HeadDocument.isEmpty() || vTag != 1 || PageControl_Main->currentWidget() != TabSheet_Detail) return;
+    if (ADO_HeadDocument.isEmpty() || vTag != 1 || PageControl_Main->currentWidget() != TabSheet_Detail)
+        return;
     // The server holds the same; the window says why before the user types anything.
     try {
         const QString refusal = BuyDailyDocumentsData::fChangeRefusal(vRecNo);
@@ -792,7 +840,8 @@ QVariantMap TForm_Buy_BuyDailyDocuments::fHeaderValues()
             {QStringLiteral("FullDes"), vFullDes.isEmpty() ? QVariant() : QVariant(vFullDes)},
             {QStringLiteral("System"), 0},
             {QStringLiteral("AutoPrice"), 0},
-            {QStringLiteral("IndexState"), vNew ? 1 : ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt()},
+            {QStringLiteral("IndexState"),
+             vNew ? 1 : ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt()},
             {QStringLiteral("RecNo"), vNew ? 0 : vRecNo}};
 }
 
@@ -815,12 +864,14 @@ void TForm_Buy_BuyDailyDocuments::pSave()
             line.insert(field.toLower(), rows.valueAt(r, field));
         // The buffer's names again.
         for (const auto &[buffer, trade] : BufferNames)
-            line.insert(QString::fromLatin1(buffer).toLower(), line.value(QString::fromLatin1(trade).toLower()));
+            line.insert(QString::fromLatin1(buffer).toLower(),
+                        line.value(QString::fromLatin1(trade).toLower()));
         // A goods row is the invoice's warehouse's.
         if (line.value(QStringLiteral("kindofservice")).toInt() == tkGoods && vRNCellar != 0)
             line.insert(QStringLiteral("drncellar"), vRNCellar);
         // The row's total follows its amount while it is temporary; later its allocations keep it.
-        if (line.value(QStringLiteral("dindexstate")).toInt() <= 1 || line.value(QStringLiteral("totactual")).isNull())
+        if (line.value(QStringLiteral("dindexstate")).toInt() <= 1 ||
+            line.value(QStringLiteral("totactual")).isNull())
             line.insert(QStringLiteral("totactual"), line.value(QStringLiteral("totrepair")));
         line.insert(QStringLiteral("row"), int(lines.size()) + 1);
         lines << line;
@@ -865,7 +916,8 @@ void TForm_Buy_BuyDailyDocuments::pManageLockState()
     const int state = fState();
     const bool shown = browse && !empty && vTag == 1;
     const bool system = shown && ADO_HeadDocument.value(QStringLiteral("System")).toInt() != 0;
-    const QString issuer = ADO_HeadDocument.isEmpty() ? QString() : ADO_HeadDocument.asString(QStringLiteral("IssuantID"));
+    const QString issuer =
+        ADO_HeadDocument.isEmpty() ? QString() : ADO_HeadDocument.asString(QStringLiteral("IssuantID"));
     MyEdit_DocumentNo->setReadOnly(browse || vAutoNumber);
     AclNew->setEnabled(browse);
     AclEdit->setEnabled(shown && state <= 3 && !system &&
@@ -919,11 +971,11 @@ void pRegisterBuyInvoiceForms()
 {
     Registry::pRegisterFormClass<TForm_Buy_BuyDailyDocuments>("TForm_Buy_BuyDailyDocuments");
     // The menus' entry: the window prepared for purchase invoices once; an open one keeps what it holds.
-    Registry::pRegisterHook(QStringLiteral("TForm_Buy_BuyDailyDocuments.pManageForm"), [](const QVariantList &a) {
-        auto *window = qobject_cast<TForm_Buy_BuyDailyDocuments *>(a.value(0).value<QObject *>());
-        if (!window) return QVariant(false);
-        if (!window->vManaged)
-            return QVariant(window->pManageForm(a.value(1).toInt()));
-        return QVariant(true);
-    });
+    Registry::pRegisterHook(
+        QStringLiteral("TForm_Buy_BuyDailyDocuments.pManageForm"), [](const QVariantList &a) {
+            auto *window = qobject_cast<TForm_Buy_BuyDailyDocuments *>(a.value(0).value<QObject *>());
+            if (!window) return QVariant(false);
+            if (!window->vManaged) return QVariant(window->pManageForm(a.value(1).toInt()));
+            return QVariant(true);
+        });
 }

@@ -19,8 +19,8 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr TDBGridOptions ListOptions{dgTitles | dgIndicator | dgColumnResize | dgColLines | dgRowLines | dgTabs |
-                                     dgRowSelect};
+constexpr TDBGridOptions ListOptions{dgTitles | dgIndicator | dgColumnResize | dgColLines | dgRowLines |
+                                     dgTabs | dgRowSelect};
 
 struct Column
 {
@@ -30,9 +30,9 @@ struct Column
 };
 // The grid's columns, which the search boxes search in the same order. The production methods come with
 // the production module; until then their columns stay hidden.
-constexpr Column Columns[7] = {{"Name", "گروه ", 130},           {"CodeObject", "کد ", 100},
-                               {"NameObject", "نام", 230},       {"MethodsTitle", "عنوان روش ساخت", 120},
-                               {"MethodsCode", "روش ساخت", 80},  {"TechnicalSpecs", "شماره فنی", 100},
+constexpr Column Columns[7] = {{"Name", "گروه ", 130},          {"CodeObject", "کد ", 100},
+                               {"NameObject", "نام", 230},      {"MethodsTitle", "عنوان روش ساخت", 120},
+                               {"MethodsCode", "روش ساخت", 80}, {"TechnicalSpecs", "شماره فنی", 100},
                                {"DesObject", "ویژگی", 150}};
 constexpr int MethodColumns[] = {3, 4};
 
@@ -41,8 +41,10 @@ constexpr int MethodColumns[] = {3, 4};
 const QString ListSql = QStringLiteral(
     "SELECT * FROM ("
     " SELECT o.RecNo, o.Company, 1 AS KindOfService, o.CodeObject::text AS CodeObject,"
-    " o.NameObject::text AS NameObject, o.RNScruple, o.RNSecScruple, o.TechnicalSpecs::text AS TechnicalSpecs,"
-    " o.DesObject::text AS DesObject, o.Active, NULL::text AS ServiceName, u.NameScruple::text AS NameScruple,"
+    " o.NameObject::text AS NameObject, o.RNScruple, o.RNSecScruple, o.TechnicalSpecs::text AS "
+    "TechnicalSpecs,"
+    " o.DesObject::text AS DesObject, o.Active, NULL::text AS ServiceName, u.NameScruple::text AS "
+    "NameScruple,"
     " m.RecNo AS GroupFormal, m.GroupName AS Name, m.Router, m.KindService,"
     " ''::text AS MethodsTitle, ''::text AS MethodsCode"
     " FROM Tbl_Clr_DefineObject o"
@@ -125,6 +127,8 @@ TForm_Buy_SelectObjectService::TForm_Buy_SelectObjectService(QWidget *owner) : Q
     MyDBGrid_ListFormal->SetReadOnly(true);
     MyDBGrid_ListFormal->SetUseSort(true);
     MyDBGrid_ListFormal->SetOptions(ListOptions);
+    // In code order, not by the group's name.
+    MyDBGrid_ListFormal->SetDefaultColumn(1);
     auto *search = new QHBoxLayout;
     for (int i = 0; i < 7; ++i) {
         TColumn *column = MyDBGrid_ListFormal->Columns().Add();
@@ -192,8 +196,8 @@ TForm_Buy_SelectObjectService::~TForm_Buy_SelectObjectService()
     MyDBGrid_ListFormal->SetDataSource(nullptr);
 }
 
-void TForm_Buy_SelectObjectService::pManageForm(const QString &Caption, const SelectObjectServiceFilter &filter,
-                                                bool vMultiSelect)
+void TForm_Buy_SelectObjectService::pManageForm(const QString &Caption,
+                                                const SelectObjectServiceFilter &filter, bool vMultiSelect)
 {
     vFilter = filter;
     Label_Caption->setText(Caption);
@@ -252,9 +256,7 @@ void TForm_Buy_SelectObjectService::pSearch()
     } else {
         QList<std::pair<int, QString>> fields;
         for (const auto &[column, text] : terms)
-            fields.append({int(ADO_ListFormals->fieldNames().indexOf(QLatin1String(Columns[column].field),
-                                                                     Qt::CaseInsensitive)),
-                           text});
+            fields.append({ADO_ListFormals->fieldIndex(QLatin1String(Columns[column].field)), text});
         ADO_ListFormals->setFilter([fields](const QVariantList &row) {
             for (const auto &[field, text] : fields)
                 if (field < 0 || !fFolded(row.value(field).toString()).contains(text)) return false;
@@ -274,7 +276,7 @@ void TForm_Buy_SelectObjectService::pFilterGroup(const QModelIndex &node)
     // A group lists the members of its subtree (a leaf its own; a root every member of its kind); the path
     // begins with the root's kind, so goods and service groups of the same key never mix.
     const QString router = Model->fValue(node, QStringLiteral("Router")).toString();
-    const int field = int(ADO_ListFormals->fieldNames().indexOf(QStringLiteral("Router"), Qt::CaseInsensitive));
+    const int field = ADO_ListFormals->fieldIndex(QStringLiteral("Router"));
     ADO_ListFormals->setFilter(
         [router, field](const QVariantList &row) { return row.value(field).toString().startsWith(router); });
     Panel_Status->setText(Model->fValue(node, QStringLiteral("GroupName")).toString());

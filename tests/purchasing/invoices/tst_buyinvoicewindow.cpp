@@ -1,0 +1,356 @@
+#include "AdministratorSession.h"
+#include "FormMessages.h"
+#include "TestDatabase.h"
+#include "Unit_Acc_Module.h"
+#include "Unit_Buy_Module.h"
+#include "Unit_Clr_Module.h"
+#include "Unit_Sal_Module.h"
+#include "UserRoles.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/NavBar.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "definitions/Unit_Main_Definitions.h"
+#include "documents/Unit_Clr_BarcodeBox.h"
+#include "documents/Unit_Clr_CellarDocumentsData.h"
+#include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
+#include "invoices/Unit_Buy_BuyDailyDocuments.h"
+#include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
+#include "items/Unit_Clr_Quantity.h"
+#include "session/Unit_Main_Administration.h"
+#include "session/Unit_Main_Dictionary.h"
+#include "shell/Unit_Main.h"
+#include "shell/Unit_Main_MenuFrame.h"
+#include "text/Money.h"
+#include "trade/Unit_Sal_TradeRows.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemDelegate>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+// A purchasing clerk with the invoice's rights (view, insert, edit, pricing), the confirmation of
+// quantities and the purchasing menu's item; another without the pricing right.
+constexpr int Clerk = 6;
+constexpr int Blind = 7;
+const QList<int> ClerkRights{2146, 2147, 2148, 2150, 1268, 2160};
+
+QString fQty(const DataSet &rows, const char *field)
+{
+    return fQuantityFromText(rows.asString(QLatin1String(field))).toString();
+}
+
+QString fMoneyText(const DataSet &rows, const char *field)
+{
+    return Money::fromText(rows.asString(QLatin1String(field)).remove(u',')).value_or(Money()).toString();
+}
+
+// Types a value into a cell of the current row as the grid does, and closes its editor.
+void pType(TSal_TradeRows *rows, int column, const QString &text)
+{
+    TMyDBGrid *grid = rows->MyDBGrid_Exportation;
+    grid->setFocus();
+    grid->SetSelectedIndex(column);
+    const QModelIndex cell = grid->currentIndex();
+    QVERIFY(cell.isValid());
+    static_cast<QAbstractItemView *>(grid)->edit(cell);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY2(editor, qPrintable(QStringLiteral("no cell editor in ") + fTradeColumnField(column)));
+    editor->selectAll();
+    if (text.toLatin1() == text.toUtf8())
+        QTest::keyClicks(editor, text);
+    else
+        editor->insert(text);
+    Q_EMIT grid->itemDelegate()->commitData(editor);
+    Q_EMIT grid->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+// Chooses, in the next pick list, the rows whose field holds one of the texts, and confirms.
+void pPick(const QString &field, const QStringList &texts, QStringList *offered = nullptr)
+{
+    QTimer::singleShot(0, qApp, [=] {
+        auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+        QVERIFY(list);
+        QList<int> chosen;
+        for (int r = 0; r < list->ADO_MultiList->recordCount(); ++r) {
+            const QString value = list->ADO_MultiList->valueAt(r, field).toString();
+            if (offered) *offered << value;
+            if (texts.contains(value)) chosen << r;
+        }
+        QVERIFY(!chosen.isEmpty());
+        list->ADO_MultiList->setRecNo(chosen.first() + 1);
+        list->AclOk->trigger();
+    });
+}
+} // namespace
+
+// The purchase invoice window as a purchasing clerk works it: opened from the purchasing menu on kind
+// 1169, rows typed by code and scanned, in two units and exact quantities, taken from a receipt and a
+// purchase order with what is open of each; without the pricing right no rate, amount or total shows.
+class tst_BuyInvoiceWindow : public QObject
+{
+    Q_OBJECT
+
+    AdministratorSession session;
+    int vAdministrator = 0;
+    int vReceipt = 0;
+
+    std::unique_ptr<TForm_Buy_BuyDailyDocuments> open()
+    {
+        auto window = std::make_unique<TForm_Buy_BuyDailyDocuments>(session.mainWindow.get());
+        window->pManageForm(1169);
+        window->show();
+        window->activateWindow();
+        return window;
+    }
+
+    void pAs(int user)
+    {
+        QCOMPARE(fConnectAs(1, user, Password), QString());
+        Session.UserCode = user;
+        QVERIFY(session.dm->CADO_DefineAccessUser());
+    }
+
+    void pAsAdministrator()
+    {
+        QCOMPARE(fConnectAs(1, vAdministrator, AdministratorSession::Password), QString());
+        Session.UserCode = vAdministrator;
+        QVERIFY(session.dm->CADO_DefineAccessUser());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        pRegisterAdministrationForms();
+        pRegisterDictionaryForms();
+        pRegisterDefinitionForms();
+        pRegisterAccountingModule();
+        pRegisterWarehouseModule();
+        pRegisterSalesModule();
+        pRegisterPurchasingModule();
+        QVERIFY(session.fOpen());
+        vAdministrator = Session.UserCode;
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        Session.TodaySolar = QStringLiteral("1403/05/01");
+        // Cartons of 12 pieces (118, 101), goods weighed in kilograms (100), a screw by the piece; a
+        // warehouse of the goods kind; the invoice on no base, a receipt or an order.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+            "EndFiscalYear)"
+            " VALUES (92, 1, '1403', '1403/01/01', '1403/12/30');"
+            "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (100, 1, 'کیلوگرم'),"
+            " (101, 1, 'عدد'), (118, 1, 'کارتن') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, "
+            "RNSecScruple,"
+            " Each, Equal, Active) VALUES (1, 1, 'C1', 'آب معدنی', 118, 101, 1, 12, 1),"
+            " (1, 2, 'K1', 'برنج', 100, NULL, 0, 0, 1), (1, 3, 'S1', 'پیچ', 101, NULL, 0, 0, 1);"
+            "INSERT INTO Tbl_Clr_ObjectBarCode (Company, RecNo, RNObject, RNScruple, BarCode, Priority)"
+            " VALUES (1, 1, 1, 118, 'CT-1', 1);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (500, 1, '500', 'انبار مرکزی', '001');"
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
+            " VALUES (2, 1, '2', 'کالا', 0);"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 2);"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona)"
+            " VALUES (1, 7, 'P7', 'فروشنده');"
+            "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '2', IndexBase = '1000,1002,1166',"
+            " DefaultBase = '1000', StateFormal = '0' WHERE Company = 1 AND IndexKind IN (1169, 1002)")));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_SetupDocuments WHERE Company = 1 AND "
+                                       "IndexKind = 1169")),
+                 QStringLiteral("1"));
+        pAddUser(Clerk, QStringLiteral("کارپرداز"), Password, ClerkRights);
+        pAddUser(Blind, QStringLiteral("کارپرداز دوم"), Password, {2146, 2147, 2148, 2160});
+        QVERIFY(
+            fRun(QStringLiteral(
+                     "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument,"
+                     " InsertDocument) VALUES (1, 1, 500, %1, 1, 1), (2, 1, 500, %2, 1, 1),"
+                     " (3, 1, 500, %3, 1, 1)")
+                     .arg(Clerk)
+                     .arg(Blind)
+                     .arg(vAdministrator)));
+        // A receipt of 10 screws and 24 cartons, and a confirmed order of 100 kg of rice.
+        vReceipt =
+            CellarDocumentsData::fSave({{QStringLiteral("RecNo"), 0},
+                                        {QStringLiteral("IndexDocument"), 1002},
+                                        {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
+                                        {QStringLiteral("DocumentDate"), QStringLiteral("1403/04/01")},
+                                        {QStringLiteral("RNCellar"), 500},
+                                        {QStringLiteral("IndexBase"), 1000},
+                                        {QStringLiteral("IndexState"), 1}},
+                                       QList<QVariantMap>{{{QStringLiteral("RNObject"), 3},
+                                                           {QStringLiteral("RNScruple"), 101},
+                                                           {QStringLiteral("Value"), QStringLiteral("10")},
+                                                           {QStringLiteral("DRecNo"), 0}}})
+                .RecNo;
+        QVERIFY(vReceipt > 0);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Clr.Tbl_HeadOrderBuy (Company, FiscalYear, RecNo, IndexDocument, DocumentNo,"
+            " DocumentDate, ConfDate, IndexStatus) VALUES (1, '1403/01/01', 1, 1166, 31, '1403/03/01',"
+            " '1403/03/02', 2);"
+            "INSERT INTO Clr.Tbl_DetailOrderBuy (DRecNo, Company, RefRecNo, DIndexDocument, Row, RNObject,"
+            " RNScruple, RqstQty, PriRqstQty, Qty, PriQty, ForQty, DIndexStatus)"
+            " VALUES (41, 1, 1, 1166, 1, 2, 100, 100, 100, 100, 100, 0, 2)")));
+    }
+
+    void init() { ScriptedResponder::clear(); }
+
+    void cleanupTestCase() { session.pClose(); }
+
+    // The purchasing menu's item opens the invoice window on kind 1169 for a new installation's first
+    // administrator, once; it fits a small screen.
+    void openedFromTheMenu()
+    {
+        session.mainWindow->fModuleAction(QStringLiteral("PopupMenu_Buy"))->trigger();
+        TNavBar *bar = session.mainWindow->fFrame(QStringLiteral("TFrame_Buy_Main"))->NavBar;
+        auto *link = bar->findChild<TNavBarItem *>(QStringLiteral("NavBar_Item_InvoiceBuy"));
+        QVERIFY(link && !link->isHidden());
+        link->click();
+        link->click();
+        QStringList details;
+        for (const ShownDialog &d : ScriptedResponder::shown())
+            details << d.text + u' ' + d.detail;
+        QCOMPARE(details.join(u'\n'), QString());
+        const auto windows = session.mainWindow->findChildren<TForm_Buy_BuyDailyDocuments *>();
+        QCOMPARE(windows.size(), 1);
+        TForm_Buy_BuyDailyDocuments *window = windows.first();
+        const auto closed = qScopeGuard([window] { delete window; });
+        QVERIFY(window->vManaged);
+        QCOMPARE(window->vIndexDocument, QStringLiteral("1169"));
+        QCOMPARE(window->vBaseButtons->buttons().size(), 3);
+        QCOMPARE(window->fBaseKind(), 1000);
+        QVERIFY(window->width() <= 1366 && window->height() <= 768 - 32);
+    }
+
+    // Rows typed by code, scanned and in the second unit: exact quantities, a fraction of a kilogram
+    // priced, a typed amount's rate at three decimals, both units' quantities.
+    void typedAndScanned()
+    {
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        const auto window = open();
+        window->AclNew->trigger();
+        QVERIFY(window->AclOk->isEnabled());
+        DataSet &r = window->Rows->ADO_Exportation;
+        pType(window->Rows, tcCodeObject, QStringLiteral("K1"));
+        QCOMPARE(r.asString(QStringLiteral("NameObject")), QStringLiteral("برنج"));
+        pType(window->Rows, tcQty, QStringLiteral("0.4"));
+        pType(window->Rows, tcAmount, QStringLiteral("1000"));
+        QCOMPARE(fMoneyText(r, "Rate"), QStringLiteral("2500"));
+        pType(window->Rows, tcRate, QStringLiteral("2600"));
+        QCOMPARE(fMoneyText(r, "Amount"), QStringLiteral("1040"));
+        window->Rows->AclInsertExecute();
+        pType(window->Rows, tcCodeObject, QStringLiteral("S1"));
+        pType(window->Rows, tcQty, QStringLiteral("3"));
+        pType(window->Rows, tcAmount, QStringLiteral("1000000"));
+        QCOMPARE(fMoneyText(r, "Rate"), QStringLiteral("333333.333"));
+        // A scanned carton: its own row, one carton of 12 pieces.
+        window->Rows->Edit_Barcode->setFocus();
+        QTest::keyClicks(window->Rows->Edit_Barcode, QStringLiteral("CT-1"));
+        QTest::keyClick(window->Rows->Edit_Barcode, Qt::Key_Return);
+        QCOMPARE(r.recordCount(), 3);
+        QCOMPARE(r.value(QStringLiteral("RNObject")).toInt(), 1);
+        QCOMPARE(r.value(QStringLiteral("RNScruple")).toInt(), 118);
+        QCOMPARE(fQty(r, "PriQty"), QStringLiteral("1"));
+        QCOMPARE(fQty(r, "ForQty"), QStringLiteral("12"));
+        pType(window->Rows, tcQty, QStringLiteral("2.5"));
+        QCOMPARE(fQty(r, "ForQty"), QStringLiteral("30"));
+        QCOMPARE(window->MyEdit_SumPrice->text(), QStringLiteral("1,001,040"));
+        // The product kinds offer no fixed asset, and the columns speak of the invoice.
+        QCOMPARE(window->MyDBGrid_Exportation->Columns()[tcRate]->Title().Caption(),
+                 QStringLiteral("نرخ فاکتور"));
+        QVERIFY(window->MyDBGrid_Exportation->Columns()[tcRate]->Visible());
+        QVERIFY(!window->Rows->fSettings().assets);
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->AclUndo->trigger();
+    }
+
+    // Without the pricing right no rate, amount or total is shown, in the rows or the list.
+    void withoutPricingRight()
+    {
+        pAs(Blind);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        const auto window = open();
+        QVERIFY(!window->vShowPrice);
+        for (int c : {tcRate, tcAmount})
+            QVERIFY(!window->MyDBGrid_Exportation->Columns()[c]->Visible());
+        QVERIFY(window->Panel_Price->isHidden());
+        TDBGridColumns &list = window->MyDBGrid_ListDocument->Columns();
+        for (int c = 0; c < list.Count(); ++c)
+            if (list[c]->FieldName() == QLatin1String("Tot")) QVERIFY(!list[c]->Visible());
+        window->AclNew->trigger();
+        pType(window->Rows, tcCodeObject, QStringLiteral("S1"));
+        pType(window->Rows, tcQty, QStringLiteral("2"));
+        QVERIFY(window->MyEdit_SumPrice->text().isEmpty());
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->AclUndo->trigger();
+    }
+
+    // Rows taken from a receipt and from a purchase order, with what is open of each; the base kind stays
+    // once a row names an item.
+    void rowsFromBases()
+    {
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        // The base lists are shown for real, so that their rows are read and chosen.
+        const auto showList = [](TForm_Buy_BuyDailyDocuments *window) {
+            ScriptedResponder::stop();
+            window->Rows->AclShowListExecute();
+            ScriptedResponder::start();
+        };
+        {
+            const auto window = open();
+            window->AclNew->trigger();
+            window->vBaseButtons->button(1002)->click();
+            QCOMPARE(window->fBaseKind(), 1002);
+            DataSet &r = window->Rows->ADO_Exportation;
+            window->MyDBGrid_Exportation->SetSelectedIndex(tcAdvertNo);
+            QStringList offered;
+            pPick(QStringLiteral("CodeObject"), {QStringLiteral("S1")}, &offered);
+            showList(window.get());
+            QCOMPARE(offered, QStringList{QStringLiteral("S1")});
+            QCOMPARE(r.recordCount(), 1);
+            QCOMPARE(r.value(QStringLiteral("IndexAdvert")).toInt(), 1002);
+            QVERIFY(r.value(QStringLiteral("RecNoAdvert")).toInt() > 0);
+            QCOMPARE(fQty(r, "Qty"), QStringLiteral("10"));
+            QCOMPARE(fQty(r, "PriQty"), QStringLiteral("10"));
+            QCOMPARE(r.value(QStringLiteral("RNCellar")).toInt(), 500);
+            // Another base kind is refused once a row names an item.
+            window->vBaseButtons->button(1166)->click();
+            QCOMPARE(window->fBaseKind(), 1002);
+            QVERIFY(window->vBaseButtons->button(1002)->isChecked());
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            window->AclUndo->trigger();
+        }
+        const auto window = open();
+        window->AclNew->trigger();
+        window->vBaseButtons->button(1166)->click();
+        QCOMPARE(window->MyDBGrid_Exportation->Columns()[tcAdvertNo]->Title().Caption(),
+                 window->vBaseButtons->button(1166)->text());
+        window->MyDBGrid_Exportation->SetSelectedIndex(tcAdvertNo);
+        pPick(QStringLiteral("CodeObject"), {QStringLiteral("K1")});
+        showList(window.get());
+        const DataSet &r = window->Rows->ADO_Exportation;
+        QCOMPARE(r.value(QStringLiteral("RecNoAdvert")).toInt(), 41);
+        QCOMPARE(r.value(QStringLiteral("IndexAdvert")).toInt(), 1166);
+        QCOMPARE(r.value(QStringLiteral("RNScruple")).toInt(), 100);
+        QCOMPARE(fQty(r, "Qty"), QStringLiteral("100"));
+        QCOMPARE(r.asString(QStringLiteral("AdvertNo")), QStringLiteral("31"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->AclUndo->trigger();
+    }
+};
+
+QTEST_MAIN(tst_BuyInvoiceWindow)
+#include "tst_buyinvoicewindow.moc"
