@@ -1264,6 +1264,27 @@ private Q_SLOTS:
         QCOMPARE(r.valueAt(2, QStringLiteral("Row")).toInt(), 3);
     }
 
+    // A document's own fields come with its rows and travel with a row copied.
+    void documentFieldsTravel()
+    {
+        TSal_TradeRows rows;
+        rows.pSetSettings(fSaleSettings());
+        rows.ADO_Exportation.setCachedUpdates(true);
+        rows.ADO_Exportation.setSql(
+            TSal_TradeRows::fRowsSql(QStringLiteral("SELECT 1 AS Company, 1 AS Row, 3 AS RNObject, 'S1' AS "
+                                                    "CodeObject, 77 AS RNFormal WHERE ?::integer IS NULL"),
+                                     {QStringLiteral("RNFormal integer")}),
+            {QVariant(QMetaType(QMetaType::Int))});
+        rows.ADO_Exportation.open();
+        rows.MyDBGrid_Exportation->SetDataSource(&rows.ADO_Exportation);
+        rows.MyDBGrid_Exportation->SetReadOnly(false);
+        QCOMPARE(rows.ADO_Exportation.value(QStringLiteral("RNFormal")).toInt(), 77);
+        rows.AclDCopyRowExecute();
+        QCOMPARE(rows.ADO_Exportation.recordCount(), 2);
+        QCOMPARE(rows.ADO_Exportation.valueAt(1, QStringLiteral("RNFormal")).toInt(), 77);
+        QCOMPARE(rows.ADO_Exportation.valueAt(1, QStringLiteral("Row")).toInt(), 2);
+    }
+
     void kindsWithoutAssets()
     {
         TradeRowSettings s = fSaleSettings();
