@@ -202,6 +202,7 @@ TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent) : TDoc
     RadioGroup_Base = new QGroupBox(QStringLiteral(" نوع سند مبنا "), entry);
     RadioGroup_Base->setObjectName(QStringLiteral("RadioGroup_Base"));
     new QHBoxLayout(RadioGroup_Base);
+    RadioGroup_Base->hide();
     vBaseButtons = new QButtonGroup(this);
     connect(vBaseButtons, &QButtonGroup::idClicked, this, [this](int kind) {
         // The base kind changes only while an invoice is entered and none of its rows names an item.
@@ -441,6 +442,11 @@ void TForm_Buy_BuyDailyDocuments::pRowSettings()
     s.tagSystem = 1;
     s.documentKind = Kind;
     Rows->pSetSettings(s);
+    pRowDefaults();
+}
+
+void TForm_Buy_BuyDailyDocuments::pRowDefaults()
+{
     TradeRowDefaults defaults;
     defaults.rnCellar = vRNCellar;
     defaults.codeCellar = MyEdit_CodeCellar->text().trimmed();
@@ -512,7 +518,7 @@ void TForm_Buy_BuyDailyDocuments::pFindCellar()
             pMsgSqlError(error);
         }
     }
-    pRowSettings();
+    pRowDefaults();
 }
 
 void TForm_Buy_BuyDailyDocuments::pFindFormal()
@@ -923,7 +929,7 @@ void TForm_Buy_BuyDailyDocuments::pManageLockState()
     AclEdit->setEnabled(shown && state <= 3 && !system &&
                         fGroupUserAccess(issuer, QStringLiteral("Edit"), WarehouseSystem));
     Acl_Ok_value->setEnabled(shown && state <= 1 && !system);
-    CheckBox_AutomaticPriceBuy->setVisible(shown && state == 3 &&
+    CheckBox_AutomaticPriceBuy->setVisible(vShowPrice && shown && state == 3 &&
                                            ADO_HeadDocument.value(QStringLiteral("AutoPrice")).toInt() == 0 &&
                                            (vBaseKind == 1002 || vBaseKind == 1003));
     MyDBGrid_Exportation->SetUseSort(browse);

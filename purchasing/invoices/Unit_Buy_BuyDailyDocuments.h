@@ -106,9 +106,11 @@ public:
 
     QAction *Acl_Ok_value;
 
+    // The list's current invoice on the invoice page (the form's Tag 1), or the page cleared.
+    void AclSearchExecute() override;
+
 protected:
     QVariantMap fHeaderValues() override;
-    void AclSearchExecute() override;
     void AclFetchExecute() override;
     void AclClearExecute() override;
     void AclNewExecute() override;
@@ -121,6 +123,8 @@ protected:
 private:
     void pSetupDocument();
     void pRowSettings();
+    // The header's warehouse into the rows' defaults.
+    void pRowDefaults();
     void pManageLockState();
     void pSumPrice();
     void pFindCellar();

@@ -276,6 +276,66 @@ private Q_SLOTS:
         window->AclUndo->trigger();
     }
 
+    // An invoice typed by the clerk is saved through the data layer, and shows again as saved when the
+    // window is opened anew; a change of a row is saved too.
+    void typedSavedReopened()
+    {
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        {
+            const auto window = open();
+            const int before = window->ADO_HeadDocument.recordCount();
+            window->AclNew->trigger();
+            window->MyEdit_DocumentDate->setText(QStringLiteral("1403/05/01"));
+            window->MyEdit_NoDetection->setText(QStringLiteral("F-12"));
+            pType(window->Rows, tcCodeObject, QStringLiteral("K1"));
+            pType(window->Rows, tcQty, QStringLiteral("0.4"));
+            pType(window->Rows, tcAmount, QStringLiteral("1000"));
+            window->Rows->Edit_Barcode->setFocus();
+            QTest::keyClicks(window->Rows->Edit_Barcode, QStringLiteral("CT-1"));
+            QTest::keyClick(window->Rows->Edit_Barcode, Qt::Key_Return);
+            pType(window->Rows, tcRate, QStringLiteral("120000"));
+            ScriptedResponder::clear();
+            window->AclOk->trigger();
+            QCOMPARE(fShownMessages().join(u'|'), QString());
+            QVERIFY(!window->AclOk->isEnabled());
+            QCOMPARE(window->ADO_HeadDocument.recordCount(), before + 1);
+            QVERIFY(window->vRecNo > 0);
+            window->close();
+        }
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat_ws('/', d.Row, d.RNObject, d.RNScruple, d.PriValue::numeric(19,2),"
+                     " d.ForValue::numeric(19,2)), ',' ORDER BY d.Row) FROM Tbl_Clr_DetailDocument d"
+                     " JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo"
+                     " WHERE h.Company = 1 AND h.IndexDocument = 1169 AND h.NoDetection = 'F-12'")),
+                 QStringLiteral("1/2/100/0.40/0.00,2/1/118/1.00/12.00"));
+        const auto again = open();
+        QVERIFY(again->ADO_HeadDocument.locate({QStringLiteral("NoDetection")}, {QStringLiteral("F-12")}));
+        again->vTag = 1;
+        again->AclSearchExecute();
+        const DataSet &r = again->Rows->ADO_Exportation;
+        QCOMPARE(r.recordCount(), 2);
+        QCOMPARE(fQty(r, "Qty"), QStringLiteral("0.4"));
+        QCOMPARE(fMoneyText(r, "Amount"), QStringLiteral("1000"));
+        QCOMPARE(fMoneyText(r, "Rate"), QStringLiteral("2500"));
+        QCOMPARE(again->MyEdit_NoDetection->text(), QStringLiteral("F-12"));
+        QCOMPARE(again->StaticText_DocumentState->text(), QStringLiteral("موقت"));
+        QCOMPARE(again->MyEdit_SumPrice->text(), QStringLiteral("121,000"));
+        // A change of the first row's quantity is saved with the invoice.
+        QVERIFY(again->AclEdit->isEnabled());
+        again->AclEdit->trigger();
+        QVERIFY(again->AclOk->isEnabled());
+        again->Rows->ADO_Exportation.setRecNo(1);
+        pType(again->Rows, tcQty, QStringLiteral("0.5"));
+        ScriptedResponder::clear();
+        again->AclOk->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT d.PriValue::numeric(19,2) FROM Tbl_Clr_DetailDocument d"
+                                       " JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo"
+                                       " WHERE h.NoDetection = 'F-12' AND d.Row = 1")),
+                 QStringLiteral("0.50"));
+    }
+
     // Without the pricing right no rate, amount or total is shown, in the rows or the list.
     void withoutPricingRight()
     {
