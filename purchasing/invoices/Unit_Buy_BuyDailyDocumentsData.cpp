@@ -20,7 +20,8 @@ Money fMoney(const PgResult &result, int column)
 
 bool BuyDailyDocumentsData::fShowsPrices()
 {
-    const PgResult result = CellarDocumentsData::fCall(QStringLiteral("SELECT dbo.Fun_Buy_ShowsPrices()"), {});
+    const PgResult result =
+        CellarDocumentsData::fCall(QStringLiteral("SELECT dbo.Fun_Buy_ShowsPrices()"), {});
     return result.rows() > 0 && result.text(0, 0) == QLatin1String("t");
 }
 
@@ -45,7 +46,8 @@ ClrSavedDocument BuyDailyDocumentsData::fSave(const QVariantMap &header,
     QVariant linesText(QMetaType(QMetaType::QString));
     if (lines) linesText = CellarDocumentsData::fJson(*lines);
     const PgResult result = CellarDocumentsData::fCall(
-        QStringLiteral("SELECT RecNo, DocumentNo, DayNo, IndexState FROM dbo.SP_Buy_SaveDocument(?::jsonb, ?::jsonb)"),
+        QStringLiteral(
+            "SELECT RecNo, DocumentNo, DayNo, IndexState FROM dbo.SP_Buy_SaveInvoice(?::jsonb, ?::jsonb)"),
         {CellarDocumentsData::fJson(sent), linesText});
     ClrSavedDocument saved;
     if (result.rows() > 0) {
@@ -77,7 +79,8 @@ int BuyDailyDocumentsData::fPriceReceipts(int recNo)
 BuyInvoiceTotals BuyDailyDocumentsData::fTotals(int recNo)
 {
     const PgResult result = CellarDocumentsData::fCall(
-        QStringLiteral("SELECT SumPrice, SumPriceEx, SumDud, SumAdd, SumTot, Shown FROM dbo.Fun_Buy_Totals(?)"),
+        QStringLiteral(
+            "SELECT SumPrice, SumPriceEx, SumDud, SumAdd, SumTot, Shown FROM dbo.Fun_Buy_Totals(?)"),
         {recNo});
     BuyInvoiceTotals totals;
     totals.SumPrice = fMoney(result, 0);

@@ -7,11 +7,11 @@
 // transaction: the caller's when one is open (a refusal leaves it usable), else its own.
 //
 // A refusal throws CellarDocumentRefused (Unit_Clr_CellarDocumentsData.h): Code the code of a check of the
-// whole invoice (5 no rows, 6 state changed elsewhere, 7 gone, 8 number taken, 9 number out of range, 20 date,
-// 2-4 counterparty, cost centre, project; 0 for a refusal without one), or of a repeated row (111: the caller
-// may offer to number the references; 112 and 113, an item with a production formula, may not be passed);
-// Line the refused row (position among the lines, from 1; 0 for the invoice); the message to show as it
-// stands. Any other database failure throws SqlError.
+// whole invoice (5 no rows, 6 state changed elsewhere, 7 gone, 8 number taken, 9 number out of range, 20
+// date, 2-4 counterparty, cost centre, project; 0 for a refusal without one), or of a repeated row (111: the
+// caller may offer to number the references; 112 and 113, an item with a production formula, may not be
+// passed); Line the refused row (position among the lines, from 1; 0 for the invoice); the message to show as
+// it stands. Any other database failure throws SqlError.
 //
 // Prices: the rows' invoice rate (RateActual) and amount (TotRepair) are kept as the rows' actual price rows
 // (Tbl_Clr_DetailPrice, kind 2). Only a user with the pricing right (2150) sends or sees them: without it the
@@ -27,11 +27,11 @@
 
 struct BuyInvoiceTotals
 {
-    Money SumPrice;    // invoice amounts of the rows (actual price rows' TotFactor)
-    Money SumPriceEx;  // their currency amounts
-    Money SumDud;      // discounts and statutory deductions
-    Money SumAdd;      // value added tax and duties
-    Money SumTot;      // the rows' cost plus additions less statutory deductions
+    Money SumPrice;     // invoice amounts of the rows (actual price rows' TotFactor)
+    Money SumPriceEx;   // their currency amounts
+    Money SumDud;       // discounts and statutory deductions
+    Money SumAdd;       // value added tax and duties
+    Money SumTot;       // the rows' cost plus additions less statutory deductions
     bool Shown = false; // false: the user may not see amounts, every figure is 0
 };
 
@@ -58,10 +58,10 @@ public:
     // Fills the buffer's amounts of a stored invoice again (after pricing).
     static void pFillPrices(int recNo);
 
-    // Saves an invoice in one server call (dbo.SP_Buy_SaveDocument): header columns of Tbl_Clr_HeadDocument
+    // Saves an invoice in one server call (dbo.SP_Buy_SaveInvoice): header columns of Tbl_Clr_HeadDocument
     // by name (RecNo 0 for a new invoice; DocumentNo 0 for the next number; IndexState the state the window
-    // loaded), lines the buffer's columns by name in order (a stored row keeps its DRecNo, stored rows not sent
-    // are deleted); without lines the user's buffer rows in Row order, whose new keys are written back.
+    // loaded), lines the buffer's columns by name in order (a stored row keeps its DRecNo, stored rows not
+    // sent are deleted); without lines the user's buffer rows in Row order, whose new keys are written back.
     static ClrSavedDocument fSave(const QVariantMap &header,
                                   const std::optional<QList<QVariantMap>> &lines = std::nullopt);
 
