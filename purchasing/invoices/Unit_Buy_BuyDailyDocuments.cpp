@@ -4,7 +4,6 @@
 #include "chart/Unit_Acc_SelectFormal.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
-#include "controls/Unit_Numbering.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -355,7 +354,8 @@ bool TForm_Buy_BuyDailyDocuments::pManageForm(int)
     pScreenCursor(Qt::WaitCursor);
     try {
         vShowPrice = BuyDailyDocumentsData::fShowsPrices();
-        pDocumentNumberSetupInt(Kind, vAutoNumber, MyEdit_DocumentNo);
+        // The number is the save's, last, under its series' lock, as for every warehouse document.
+        vAutoNumber = true;
         vSettings = CellarDocumentsData::fKindSettings(Kind).value_or(ClrKindSettings());
         pSetupDocument();
         CellarDocumentsData::pClearStaging();
@@ -866,8 +866,13 @@ void TForm_Buy_BuyDailyDocuments::pSave()
             rows.valueAt(r, QStringLiteral("NameObject")).toString().trimmed().isEmpty())
             continue;
         QVariantMap line;
-        for (const QString &field : fields)
-            line.insert(field.toLower(), rows.valueAt(r, field));
+        // An empty text is no value (the grid leaves numbers it never held as empty texts).
+        for (const QString &field : fields) {
+            const QVariant value = rows.valueAt(r, field);
+            line.insert(field.toLower(), value.typeId() == QMetaType::QString && value.toString().isEmpty()
+                                             ? QVariant()
+                                             : value);
+        }
         // The buffer's names again.
         for (const auto &[buffer, trade] : BufferNames)
             line.insert(QString::fromLatin1(buffer).toLower(),

@@ -46,6 +46,16 @@ constexpr int Clerk = 6;
 constexpr int Blind = 7;
 const QList<int> ClerkRights{2146, 2147, 2148, 2150, 1268, 2160};
 
+// What the window told the user, with the detail of each message.
+QString fTold()
+{
+    QStringList told;
+    for (const ShownDialog &d : ScriptedResponder::shown())
+        if (d.kind != QLatin1String("Balloon"))
+            told << (d.detail.isEmpty() ? d.text : d.text + u' ' + d.detail);
+    return told.join(u'|');
+}
+
 QString fQty(const DataSet &rows, const char *field)
 {
     return fQuantityFromText(rows.asString(QLatin1String(field))).toString();
@@ -112,6 +122,7 @@ class tst_BuyInvoiceWindow : public QObject
         window->pManageForm(1169);
         window->show();
         window->activateWindow();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(window.get())); }();
         return window;
     }
 
@@ -297,18 +308,19 @@ private Q_SLOTS:
             pType(window->Rows, tcRate, QStringLiteral("120000"));
             ScriptedResponder::clear();
             window->AclOk->trigger();
-            QCOMPARE(fShownMessages().join(u'|'), QString());
+            QCOMPARE(fTold(), QString());
             QVERIFY(!window->AclOk->isEnabled());
             QCOMPARE(window->ADO_HeadDocument.recordCount(), before + 1);
             QVERIFY(window->vRecNo > 0);
             window->close();
         }
-        QCOMPARE(fValue(QStringLiteral(
-                     "SELECT string_agg(concat_ws('/', d.Row, d.RNObject, d.RNScruple, d.PriValue::numeric(19,2),"
-                     " d.ForValue::numeric(19,2)), ',' ORDER BY d.Row) FROM Tbl_Clr_DetailDocument d"
-                     " JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo"
-                     " WHERE h.Company = 1 AND h.IndexDocument = 1169 AND h.NoDetection = 'F-12'")),
-                 QStringLiteral("1/2/100/0.40/0.00,2/1/118/1.00/12.00"));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT string_agg(concat_ws('/', d.Row, d.RNObject, d.RNScruple, d.PriValue::numeric(19,2),"
+                " d.ForValue::numeric(19,2)), ',' ORDER BY d.Row) FROM Tbl_Clr_DetailDocument d"
+                " JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo"
+                " WHERE h.Company = 1 AND h.IndexDocument = 1169 AND h.NoDetection = 'F-12'")),
+            QStringLiteral("1/2/100/0.40/0.00,2/1/118/1.00/12.00"));
         const auto again = open();
         QVERIFY(again->ADO_HeadDocument.locate({QStringLiteral("NoDetection")}, {QStringLiteral("F-12")}));
         again->vTag = 1;
@@ -329,10 +341,11 @@ private Q_SLOTS:
         pType(again->Rows, tcQty, QStringLiteral("0.5"));
         ScriptedResponder::clear();
         again->AclOk->trigger();
-        QCOMPARE(fShownMessages().join(u'|'), QString());
-        QCOMPARE(fValue(QStringLiteral("SELECT d.PriValue::numeric(19,2) FROM Tbl_Clr_DetailDocument d"
-                                       " JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo"
-                                       " WHERE h.NoDetection = 'F-12' AND d.Row = 1")),
+        QCOMPARE(fTold(), QString());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT d.PriValue::numeric(19,2) FROM Tbl_Clr_DetailDocument d"
+                     " JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo"
+                     " WHERE h.NoDetection = 'F-12' AND d.Row = 1")),
                  QStringLiteral("0.50"));
     }
 
