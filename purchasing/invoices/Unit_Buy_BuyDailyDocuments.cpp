@@ -497,6 +497,13 @@ void TForm_Buy_BuyDailyDocuments::CADO_HeadDocument()
     }
 }
 
+void TForm_Buy_BuyDailyDocuments::pShowAgain(int recNo)
+{
+    CADO_HeadDocument();
+    vTag = ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo}) ? 1 : 0;
+    AclSearchExecute();
+}
+
 void TForm_Buy_BuyDailyDocuments::pFindCellar()
 {
     vRNCellar = 0;
@@ -953,10 +960,7 @@ void TForm_Buy_BuyDailyDocuments::Acl_Ok_valueExecute()
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
-    CADO_HeadDocument();
-    ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo});
-    vTag = ADO_HeadDocument.isEmpty() ? 0 : 1;
-    AclSearchExecute();
+    pShowAgain(recNo);
 }
 
 void TForm_Buy_BuyDailyDocuments::CheckBox_AutomaticPriceBuyClick()
@@ -973,9 +977,7 @@ void TForm_Buy_BuyDailyDocuments::CheckBox_AutomaticPriceBuyClick()
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
-    CADO_HeadDocument();
-    ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo});
-    AclSearchExecute();
+    pShowAgain(recNo);
 }
 
 void pRegisterBuyInvoiceForms()

@@ -127,6 +127,8 @@ private:
     void pRowDefaults();
     void pManageLockState();
     void pSumPrice();
+    // The list read again, the invoice shown again as it is stored now.
+    void pShowAgain(int recNo);
     void pFindCellar();
     void pFindFormal();
     void pPickFormal();

@@ -167,6 +167,7 @@ private Q_SLOTS:
             "RNSecScruple,"
             " Each, Equal, Active) VALUES (1, 1, 'C1', 'آب معدنی', 118, 101, 1, 12, 1),"
             " (1, 2, 'K1', 'برنج', 100, NULL, 0, 0, 1), (1, 3, 'S1', 'پیچ', 101, NULL, 0, 0, 1);"
+            "UPDATE Tbl_Clr_DefineObject SET StylePrice = 1 WHERE Company = 1;"
             "INSERT INTO Tbl_Clr_ObjectBarCode (Company, RecNo, RNObject, RNScruple, BarCode, Priority)"
             " VALUES (1, 1, 1, 118, 'CT-1', 1);"
             "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
@@ -422,6 +423,71 @@ private Q_SLOTS:
         QCOMPARE(r.asString(QStringLiteral("AdvertNo")), QStringLiteral("31"));
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         window->AclUndo->trigger();
+    }
+
+    // An invoice on the receipt, priced as typed, is confirmed (its priced rows make it priced at once) and
+    // passes its prices to the receipt it was taken from.
+    void confirmedAndReceiptPriced()
+    {
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        const auto window = open();
+        window->AclNew->trigger();
+        window->MyEdit_NoDetection->setText(QStringLiteral("R-1"));
+        window->vBaseButtons->button(1002)->click();
+        window->MyDBGrid_Exportation->SetSelectedIndex(tcAdvertNo);
+        pPick(QStringLiteral("CodeObject"), {QStringLiteral("S1")});
+        ScriptedResponder::stop();
+        window->Rows->AclShowListExecute();
+        ScriptedResponder::start();
+        QCOMPARE(fQty(window->Rows->ADO_Exportation, "Qty"), QStringLiteral("10"));
+        pType(window->Rows, tcRate, QStringLiteral("5000"));
+        window->AclOk->trigger();
+        QCOMPARE(fTold(), QString());
+        QVERIFY(!window->AclOk->isEnabled());
+        QVERIFY(window->Acl_Ok_value->isEnabled());
+        QVERIFY(window->CheckBox_AutomaticPriceBuy->isHidden());
+        window->Acl_Ok_value->trigger();
+        QCOMPARE(fTold(), QString());
+        QCOMPARE(window->ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt(), 3);
+        QCOMPARE(window->StaticText_DocumentState->text(), window->ADO_HeadDocument.asString(QStringLiteral("State")));
+        QVERIFY(!window->Acl_Ok_value->isEnabled());
+        QVERIFY(!window->CheckBox_AutomaticPriceBuy->isHidden());
+        // No changes the user does not confirm.
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        window->CheckBox_AutomaticPriceBuy->click();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailPrice p JOIN Tbl_Clr_DetailDocument d"
+                                       " ON d.Company = p.Company AND d.DRecNo = p.RefRecNo WHERE d.RefRecNo = ?"),
+                        {vReceipt}),
+                 QStringLiteral("0"));
+        // Pricing the receipt is the costing's: it asks the receipt kind's view and pricing rights.
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->CheckBox_AutomaticPriceBuy->click();
+        QCOMPARE(fShownMessages().size(), 2);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailPrice p JOIN Tbl_Clr_DetailDocument d"
+                                       " ON d.Company = p.Company AND d.DRecNo = p.RefRecNo WHERE d.RefRecNo = ?"),
+                        {vReceipt}),
+                 QStringLiteral("0"));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, %1, 1059), (1, %1, 1063)")
+                         .arg(Clerk)));
+        const auto revoke = qScopeGuard([] {
+            QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = %1 AND StateIndex IN"
+                                        " (1059, 1063)")
+                             .arg(Clerk)));
+        });
+        QVERIFY(session.dm->CADO_DefineAccessUser());
+        QVERIFY(!window->CheckBox_AutomaticPriceBuy->isHidden());
+        QCOMPARE(window->MyEdit_NoDetection->text(), QStringLiteral("R-1"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->CheckBox_AutomaticPriceBuy->click();
+        QVERIFY2(fShownMessages().size() == 2, qPrintable(fTold().replace(u'\n', u' ')));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(p.IndexKind || '/' || p.Tot::numeric(19,0), ',')"
+                                       " FROM Tbl_Clr_DetailPrice p JOIN Tbl_Clr_DetailDocument d"
+                                       " ON d.Company = p.Company AND d.DRecNo = p.RefRecNo WHERE d.RefRecNo = ?"),
+                        {vReceipt}),
+                 QStringLiteral("2/50000"));
     }
 };
 
