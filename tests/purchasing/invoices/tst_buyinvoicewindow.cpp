@@ -14,6 +14,7 @@
 #include "definitions/Unit_Main_Definitions.h"
 #include "documents/Unit_Clr_BarcodeBox.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
+#include "documents/Unit_Clr_ScruplePanel.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_MultiList.h"
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
@@ -84,6 +85,20 @@ void pType(TSal_TradeRows *rows, int column, const QString &text)
         editor->insert(text);
     Q_EMIT grid->itemDelegate()->commitData(editor);
     Q_EMIT grid->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+// Types into the grid's current cell by keys, as a user does, and presses Enter.
+void pKeys(TSal_TradeRows *rows, const QString &text)
+{
+    TMyDBGrid *grid = rows->MyDBGrid_Exportation;
+    grid->setFocus();
+    static_cast<QAbstractItemView *>(grid)->edit(grid->currentIndex());
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY2(editor,
+             qPrintable(QStringLiteral("no cell editor in ") + fTradeColumnField(grid->SelectedIndex())));
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
 }
 
 // Chooses, in the next pick list, the rows whose field holds one of the texts, and confirms.
@@ -350,6 +365,41 @@ private Q_SLOTS:
                  QStringLiteral("0.50"));
     }
 
+    // A row by the keyboard alone: Enter after the code goes to the quantity, after the quantity of an item
+    // with two units to the unit panel, whose Enter confirms and goes on to the rate; after the amount a new
+    // row is added at the code.
+    void keyboardEntry()
+    {
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        const auto window = open();
+        window->AclNew->trigger();
+        TSal_TradeRows *rows = window->Rows;
+        TMyDBGrid *grid = window->MyDBGrid_Exportation;
+        grid->SetSelectedIndex(tcCodeObject);
+        pKeys(rows, QStringLiteral("C1"));
+        QCOMPARE(grid->SelectedIndex(), int(tcQty));
+        pKeys(rows, QStringLiteral("5"));
+        QVERIFY(rows->Panel_SelectScruple->isVisible());
+        QTest::keyClick(rows->Panel_SelectScruple->Panel_ScrupleMyEdit_One, Qt::Key_Return);
+        QVERIFY(!rows->Panel_SelectScruple->isVisible());
+        const DataSet &r = rows->ADO_Exportation;
+        QCOMPARE(fQty(r, "PriQty"), QStringLiteral("5"));
+        QCOMPARE(fQty(r, "ForQty"), QStringLiteral("60"));
+        QCOMPARE(grid->SelectedIndex(), int(tcRate));
+        pKeys(rows, QStringLiteral("1200.5"));
+        QCOMPARE(fMoneyText(r, "Amount"), QStringLiteral("6003"));
+        QCOMPARE(grid->SelectedIndex(), int(tcAmount));
+        pKeys(rows, QStringLiteral("6000"));
+        QCOMPARE(fMoneyText(r, "Rate"), QStringLiteral("1200"));
+        QCOMPARE(grid->SelectedIndex(), int(tcDes));
+        pKeys(rows, QStringLiteral("x"));
+        QCOMPARE(r.recordCount(), 2);
+        QCOMPARE(grid->SelectedIndex(), int(tcCodeObject));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->AclUndo->trigger();
+    }
+
     // Without the pricing right no rate, amount or total is shown, in the rows or the list.
     void withoutPricingRight()
     {
@@ -450,31 +500,36 @@ private Q_SLOTS:
         window->Acl_Ok_value->trigger();
         QCOMPARE(fTold(), QString());
         QCOMPARE(window->ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt(), 3);
-        QCOMPARE(window->StaticText_DocumentState->text(), window->ADO_HeadDocument.asString(QStringLiteral("State")));
+        QCOMPARE(window->StaticText_DocumentState->text(),
+                 window->ADO_HeadDocument.asString(QStringLiteral("State")));
         QVERIFY(!window->Acl_Ok_value->isEnabled());
         QVERIFY(!window->CheckBox_AutomaticPriceBuy->isHidden());
         // No changes the user does not confirm.
         ScriptedResponder::queueAnswer(QStringLiteral("No"));
         window->CheckBox_AutomaticPriceBuy->click();
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailPrice p JOIN Tbl_Clr_DetailDocument d"
-                                       " ON d.Company = p.Company AND d.DRecNo = p.RefRecNo WHERE d.RefRecNo = ?"),
-                        {vReceipt}),
-                 QStringLiteral("0"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailPrice p JOIN Tbl_Clr_DetailDocument d"
+                                  " ON d.Company = p.Company AND d.DRecNo = p.RefRecNo WHERE d.RefRecNo = ?"),
+                   {vReceipt}),
+            QStringLiteral("0"));
         // Pricing the receipt is the costing's: it asks the receipt kind's view and pricing rights.
         ScriptedResponder::clear();
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         window->CheckBox_AutomaticPriceBuy->click();
         QCOMPARE(fShownMessages().size(), 2);
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailPrice p JOIN Tbl_Clr_DetailDocument d"
-                                       " ON d.Company = p.Company AND d.DRecNo = p.RefRecNo WHERE d.RefRecNo = ?"),
-                        {vReceipt}),
-                 QStringLiteral("0"));
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, %1, 1059), (1, %1, 1063)")
-                         .arg(Clerk)));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailPrice p JOIN Tbl_Clr_DetailDocument d"
+                                  " ON d.Company = p.Company AND d.DRecNo = p.RefRecNo WHERE d.RefRecNo = ?"),
+                   {vReceipt}),
+            QStringLiteral("0"));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, %1, 1059), (1, %1, 1063)")
+                     .arg(Clerk)));
         const auto revoke = qScopeGuard([] {
-            QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = %1 AND StateIndex IN"
-                                        " (1059, 1063)")
-                             .arg(Clerk)));
+            QVERIFY(fRun(
+                QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = %1 AND StateIndex IN"
+                               " (1059, 1063)")
+                    .arg(Clerk)));
         });
         QVERIFY(session.dm->CADO_DefineAccessUser());
         QVERIFY(!window->CheckBox_AutomaticPriceBuy->isHidden());
@@ -483,11 +538,12 @@ private Q_SLOTS:
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         window->CheckBox_AutomaticPriceBuy->click();
         QVERIFY2(fShownMessages().size() == 2, qPrintable(fTold().replace(u'\n', u' ')));
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(p.IndexKind || '/' || p.Tot::numeric(19,0), ',')"
-                                       " FROM Tbl_Clr_DetailPrice p JOIN Tbl_Clr_DetailDocument d"
-                                       " ON d.Company = p.Company AND d.DRecNo = p.RefRecNo WHERE d.RefRecNo = ?"),
-                        {vReceipt}),
-                 QStringLiteral("2/50000"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(p.IndexKind || '/' || p.Tot::numeric(19,0), ',')"
+                                  " FROM Tbl_Clr_DetailPrice p JOIN Tbl_Clr_DetailDocument d"
+                                  " ON d.Company = p.Company AND d.DRecNo = p.RefRecNo WHERE d.RefRecNo = ?"),
+                   {vReceipt}),
+            QStringLiteral("2/50000"));
     }
 };
 
