@@ -19,6 +19,7 @@
 #include "forms/Unit_MultiList.h"
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
 #include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
+#include "invoices/Unit_Buy_SelectObjectService.h"
 #include "items/Unit_Clr_Quantity.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
@@ -32,6 +33,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QTest>
@@ -183,6 +185,21 @@ private Q_SLOTS:
             " Each, Equal, Active) VALUES (1, 1, 'C1', 'آب معدنی', 118, 101, 1, 12, 1),"
             " (1, 2, 'K1', 'برنج', 100, NULL, 0, 0, 1), (1, 3, 'S1', 'پیچ', 101, NULL, 0, 0, 1);"
             "UPDATE Tbl_Clr_DefineObject SET StylePrice = 1 WHERE Company = 1;"
+            // Goods in one group, a bought and a provided service.
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup, Router)"
+            " VALUES (10, 1, 0, '1', 'مواد', '{10}');"
+            "INSERT INTO Tbl_Clr_GroupObject (Company, RNObject, RNGroup) VALUES (1, 1, 10), (1, 2, 10), (1, "
+            "3, 10);"
+            "INSERT INTO Sal.Tbl_GroupService (Company, RecNo, RNChild, GroupCode, GroupName, KindService)"
+            " VALUES (1, 20, 0, '', 'خدمات', 0);"
+            "INSERT INTO Sal.Tbl_GroupService (Company, RecNo, RNChild, GroupCode, GroupName, KindService)"
+            " VALUES (1, 21, 20, '01', 'خدمات خرید', 1), (1, 22, 20, '02', 'خدمات فروش', 2);"
+            "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, "
+            "KindService)"
+            " VALUES (1, 7, 'SV1', 'نصب', 101, 1), (1, 8, 'SV2', 'حمل', 101, 2);"
+            "INSERT INTO Sal.Tbl_GroupServiceDetail (Company, RecNo, RefService, RefGroup) VALUES (1, 1, 7, "
+            "21),"
+            " (1, 2, 8, 22);"
             "INSERT INTO Tbl_Clr_ObjectBarCode (Company, RecNo, RNObject, RNScruple, BarCode, Priority)"
             " VALUES (1, 1, 1, 118, 'CT-1', 1);"
             "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
@@ -396,6 +413,44 @@ private Q_SLOTS:
         pKeys(rows, QStringLiteral("x"));
         QCOMPARE(r.recordCount(), 2);
         QCOMPARE(grid->SelectedIndex(), int(tcCodeObject));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->AclUndo->trigger();
+    }
+
+    // The product columns' button opens the goods-and-services picker: goods and bought services only; the
+    // products chosen become rows of their kinds.
+    void pickedGoodsAndServices()
+    {
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        const auto window = open();
+        window->AclNew->trigger();
+        QStringList offered;
+        QTimer::singleShot(0, qApp, [&offered] {
+            auto *picker = qobject_cast<TForm_Buy_SelectObjectService *>(QApplication::activeModalWidget());
+            QVERIFY(picker);
+            const DataSet &list = *picker->ADO_ListFormals;
+            QItemSelectionModel *selection = picker->MyDBGrid_ListFormal->selectionModel();
+            for (int r = 0; r < list.recordCount(); ++r) {
+                const QString code = list.valueAt(r, QStringLiteral("CodeObject")).toString();
+                offered << code;
+                if (code == QLatin1String("S1") || code == QLatin1String("SV1"))
+                    selection->select(picker->MyDBGrid_ListFormal->model()->index(r, 0),
+                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            }
+            picker->AclOkExecute();
+        });
+        window->MyDBGrid_Exportation->SetSelectedIndex(tcCodeObject);
+        ScriptedResponder::stop();
+        window->Rows->AclShowListExecute();
+        ScriptedResponder::start();
+        QCOMPARE(offered.join(u','), QStringLiteral("C1,K1,S1,SV1"));
+        const DataSet &r = window->Rows->ADO_Exportation;
+        QCOMPARE(r.recordCount(), 2);
+        QCOMPARE(r.valueAt(0, QStringLiteral("CodeObject")).toString(), QStringLiteral("S1"));
+        QCOMPARE(r.valueAt(0, QStringLiteral("DRefServiceName")).toInt(), 1);
+        QCOMPARE(r.valueAt(1, QStringLiteral("NameObject")).toString(), QStringLiteral("نصب"));
+        QCOMPARE(r.valueAt(1, QStringLiteral("ServiceName")).toString(), QStringLiteral("خدمات"));
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         window->AclUndo->trigger();
     }
