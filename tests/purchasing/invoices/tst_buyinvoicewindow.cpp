@@ -530,6 +530,50 @@ private Q_SLOTS:
         window->AclUndo->trigger();
     }
 
+    // Where the kind keeps the requester on the header, a base row of another counterpart is not taken and
+    // the user is told which; a row of the header's requester is.
+    void baseRowAgainstTheHeader()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Clr_SetupDocuments SET StateFormal = '2' WHERE Company = 1 AND IndexKind = 1169")));
+        const auto restore = qScopeGuard([] {
+            QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET StateFormal = '0' WHERE Company = "
+                                        "1 AND IndexKind = 1169")));
+        });
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        const auto window = open();
+        QVERIFY(window->MyEdit_CodeFormal->isVisibleTo(window.get()));
+        window->AclNew->trigger();
+        window->vBaseButtons->button(1002)->click();
+        window->MyEdit_CodeFormal->setText(QStringLiteral("P7"));
+        Q_EMIT window->MyEdit_CodeFormal->textEdited(QStringLiteral("P7"));
+        QCOMPARE(window->MyEdit_NameFormal->text(), QStringLiteral("فروشنده"));
+        const auto baseRow = [](const QString &formal) {
+            return QVariantMap{{QStringLiteral("drecno"), 9001},
+                               {QStringLiteral("documentno"), 5},
+                               {QStringLiteral("rnobject"), 3},
+                               {QStringLiteral("codeobject"), QStringLiteral("S1")},
+                               {QStringLiteral("nameobject"), QStringLiteral("پیچ")},
+                               {QStringLiteral("rnscruple"), 101},
+                               {QStringLiteral("debris"), QStringLiteral("2")},
+                               {QStringLiteral("pridebris"), QStringLiteral("2")},
+                               {QStringLiteral("dcodeformal"), formal}};
+        };
+        ScriptedResponder::clear();
+        QCOMPARE(window->pAddBaseRows(1002, {baseRow(QStringLiteral("P9")), baseRow(QStringLiteral("P7"))}),
+                 1);
+        QCOMPARE(fShownMessages(),
+                 QStringList{
+                     QStringLiteral("ردیف کالای S1 سند مبنای شماره 5 با درخواست کننده فاکتور یکسان نیست.")});
+        const DataSet &r = window->Rows->ADO_Exportation;
+        QCOMPARE(r.recordCount(), 1);
+        QCOMPARE(r.value(QStringLiteral("RecNoAdvert")).toInt(), 9001);
+        QCOMPARE(r.value(QStringLiteral("CodeFormal")).toString(), QStringLiteral("P7"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->AclUndo->trigger();
+    }
+
     // An invoice on the receipt, priced as typed, is confirmed (its priced rows make it priced at once) and
     // passes its prices to the receipt it was taken from.
     void confirmedAndReceiptPriced()
