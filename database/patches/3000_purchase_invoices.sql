@@ -8,12 +8,11 @@
 SELECT Main.SP_AddRights('[[2147, 2146, "اضافه", 5], [2148, 2146, "ويرايش", 4], [2149, 2146, "حذف", 4],
                            [2150, 2146, "قیمت گذاری", 4], [2151, 2146, "معین گذاری", 4]]'::jsonb);
 
--- A fixed asset made from an invoice row (the assets module owns the table and adds the rest): the row it
--- came from and that row's warehouse.
+-- A fixed asset made from an invoice row (the assets module owns the table and adds the rest, its row's
+-- warehouse among them): the row it came from.
 ALTER TABLE Tbl_Ass_HeadAsset
     ADD COLUMN IF NOT EXISTS RecNo integer,
-    ADD COLUMN IF NOT EXISTS RNInventory integer,
-    ADD COLUMN IF NOT EXISTS RefCellar integer;
+    ADD COLUMN IF NOT EXISTS RNInventory integer;
 CREATE INDEX IF NOT EXISTS Tbl_Ass_HeadAsset_Inventory ON Tbl_Ass_HeadAsset (Company, RNInventory);
 
 -- The production trees of items (the production module owns the table and adds the rest): an item with a

@@ -165,13 +165,18 @@ BEGIN
         SELECT c.Line, c.DRecNo, d.DIndexState, c.Value,
                nullif(replace(btrim(coalesce(b.RateText, '')), ',', ''), '')::numeric,
                nullif(replace(btrim(coalesce(b.AmountText, '')), ',', ''), '')::numeric,
-               p.RecNo, p.RateFactor, p.TotFactor,
-               coalesce((SELECT sum(o.Tot) FROM Tbl_Clr_DetailPrice o
-                          WHERE o.Company = d.Company AND o.RefRecNo = d.DRecNo AND o.IndexKind <> 2), 0)
+               p.RecNo, p.RateFactor, p.TotFactor, p.Others
           FROM pg_temp.Tmp_Clr_Lines c
           JOIN pg_temp.Tmp_Buy_Lines b ON b.Line = c.Line
-          JOIN Tbl_Clr_DetailDocument d ON d.Company = v_company AND d.DRecNo = c.DRecNo
-          LEFT JOIN Tbl_Clr_DetailPrice p ON p.Company = d.Company AND p.RefRecNo = d.DRecNo AND p.IndexKind = 2;
+          -- Each row's stored row and price rows by key, whatever the planner knows of the scratch tables.
+          CROSS JOIN LATERAL (SELECT d.DIndexState FROM Tbl_Clr_DetailDocument d
+                               WHERE d.Company = v_company AND d.DRecNo = c.DRecNo) d
+          CROSS JOIN LATERAL (SELECT max(x.RecNo) FILTER (WHERE x.IndexKind = 2) AS RecNo,
+                                     max(x.RateFactor) FILTER (WHERE x.IndexKind = 2) AS RateFactor,
+                                     max(x.TotFactor) FILTER (WHERE x.IndexKind = 2) AS TotFactor,
+                                     coalesce(sum(x.Tot) FILTER (WHERE x.IndexKind <> 2), 0) AS Others
+                                FROM Tbl_Clr_DetailPrice x
+                               WHERE x.Company = v_company AND x.RefRecNo = c.DRecNo) p;
         -- What one of rate and amount leaves out follows from the other; both given must agree.
         UPDATE pg_temp.Tmp_Buy_Prices t
            SET Amount = CASE WHEN t.Amount IS NULL OR (t.Amount = 0 AND coalesce(t.Rate, 0) <> 0)
@@ -200,13 +205,15 @@ BEGIN
                 DETAIL = v_count::text, HINT = '0';
         END IF;
         DELETE FROM Tbl_Clr_DetailPrice p
-         USING pg_temp.Tmp_Buy_Prices t
-         WHERE p.Company = v_company AND p.RecNo = t.PriceRecNo AND t.RowState < 3 AND t.Amount = 0;
+         WHERE p.Company = v_company
+           AND p.RecNo = ANY (ARRAY(SELECT t.PriceRecNo FROM pg_temp.Tmp_Buy_Prices t
+                                     WHERE t.PriceRecNo IS NOT NULL AND t.RowState < 3 AND t.Amount = 0));
         UPDATE Tbl_Clr_DetailPrice p
            SET RateFactor = t.Rate, TotFactor = t.Amount, SumTot = t.Amount, Tot = t.Amount - t.Others,
                Date = v_date
           FROM pg_temp.Tmp_Buy_Prices t
          WHERE p.Company = v_company AND p.RecNo = t.PriceRecNo AND t.RowState < 3 AND t.Amount <> 0
+           AND p.RecNo = ANY (ARRAY(SELECT t.PriceRecNo FROM pg_temp.Tmp_Buy_Prices t WHERE t.PriceRecNo IS NOT NULL))
            AND (p.RateFactor IS DISTINCT FROM t.Rate OR p.TotFactor IS DISTINCT FROM t.Amount
                 OR p.SumTot IS DISTINCT FROM t.Amount OR p.Tot IS DISTINCT FROM t.Amount - t.Others
                 OR p.Date IS DISTINCT FROM v_date);

@@ -7,7 +7,9 @@
 --   factors, an automatic document, a later document or a fixed asset made from it) its header keeps its
 --   date, warehouse, counterpart, cost centre, project, base, contract, details and description, its rows
 --   keep what they hold (Clr.Fun_DetailDocumentFrozen), no row is added or removed, neither header nor row
---   goes back to temporary, and it is not deleted. Pricing and posting go on: states move forward, prices,
+--   goes back to temporary (but by the purchasing's own take-back, 'Buy.CancelConfirm'), and it is not
+--   deleted (but by a step that deletes confirmed documents, 'Clr.DeleteConfirmed': a fiscal year's
+--   documents). Pricing and posting go on: states move forward, prices,
 --   the posting reference, the rows' accounts, numbers (renumbering), the transfer marks and the edit lock
 --   stay free.
 CREATE OR REPLACE FUNCTION dbo.Trg_Buy_InvoiceFrozen()
@@ -37,8 +39,8 @@ BEGIN
         END IF;
         v_company := OLD.Company;
         v_recno := OLD.RecNo;
-        v_changed := TG_OP = 'DELETE'
-            OR (NEW.IndexState < OLD.IndexState AND NEW.IndexState <= 1)
+        v_changed := (TG_OP = 'DELETE' AND NOT Main.Fun_RuleSwitchedOff('Clr.DeleteConfirmed'))
+            OR (NEW.IndexState < OLD.IndexState AND NEW.IndexState <= 1 AND NOT Main.Fun_RuleSwitchedOff('Buy.CancelConfirm'))
             OR ROW(OLD.Company, OLD.RecNo, OLD.IndexDocument, OLD.IndexBase, OLD.FiscalYear, OLD.DocumentDate,
                    OLD.RNCellar, OLD.RNFormal, OLD.RNGroupFormal, OLD.RNCostCenter, OLD.RNGroupCostFormal,
                    OLD.RNProject, OLD.RNGroupProjectFormal, OLD.NoDetection, OLD.DateDetection, OLD.IssuantID,
@@ -50,12 +52,26 @@ BEGIN
                    NEW.RNProject, NEW.RNGroupProjectFormal, NEW.NoDetection, NEW.DateDetection, NEW.IssuantID,
                    NEW.System, nullif(NEW.RefSale, 0), NEW.RefTreaty, NEW.Selected, NEW.Des, NEW.AutoPrice,
                    NEW.PriceMethod);
+    ELSIF TG_LEVEL = 'STATEMENT' THEN
+        -- An invoice whose rows all came with this statement (a new one) is frozen only by its header.
+        SELECT r.Reason INTO v_reason
+          FROM (SELECT a.Company, a.RefRecNo, count(*) AS Added FROM Added a WHERE a.DIndexDocument = 1169
+                 GROUP BY a.Company, a.RefRecNo) k
+         CROSS JOIN LATERAL (SELECT count(*) AS Rows FROM Tbl_Clr_DetailDocument d
+                              WHERE d.Company = k.Company AND d.RefRecNo = k.RefRecNo) n
+         CROSS JOIN LATERAL (SELECT dbo.Fun_Buy_FrozenReason(k.Company, k.RefRecNo, n.Rows = k.Added) AS Reason) r
+         WHERE r.Reason IS NOT NULL LIMIT 1;
+        IF v_reason IS NOT NULL THEN
+            RAISE EXCEPTION '%', btrim(v_reason) USING ERRCODE = 'check_violation';
+        END IF;
+        RETURN NULL;
     ELSE
         v_company := CASE WHEN TG_OP = 'INSERT' THEN NEW.Company ELSE OLD.Company END;
         v_recno := CASE WHEN TG_OP = 'INSERT' THEN NEW.RefRecNo ELSE OLD.RefRecNo END;
-        v_changed := TG_OP <> 'UPDATE'
-            OR (NEW.DIndexState < OLD.DIndexState AND NEW.DIndexState <= 1)
-            OR Clr.Fun_DetailDocumentFrozen(OLD, NEW) IS NOT NULL;
+        v_changed := (TG_OP = 'DELETE' AND NOT Main.Fun_RuleSwitchedOff('Clr.DeleteConfirmed'))
+            OR (TG_OP = 'UPDATE' AND NEW.DIndexState < OLD.DIndexState AND NEW.DIndexState <= 1
+                AND NOT Main.Fun_RuleSwitchedOff('Buy.CancelConfirm'))
+            OR (TG_OP = 'UPDATE' AND Clr.Fun_DetailDocumentFrozen(OLD, NEW) IS NOT NULL);
     END IF;
     IF v_changed THEN
         v_reason := dbo.Fun_Buy_FrozenReason(v_company, v_recno);
@@ -74,9 +90,16 @@ CREATE OR REPLACE TRIGGER Trg_Buy_InvoiceFrozen BEFORE UPDATE ON Tbl_Clr_HeadDoc
     FOR EACH ROW WHEN (OLD.IndexDocument = 1169 OR NEW.IndexDocument = 1169) EXECUTE FUNCTION dbo.Trg_Buy_InvoiceFrozen();
 CREATE OR REPLACE TRIGGER Trg_Buy_InvoiceFrozen_Gone BEFORE DELETE ON Tbl_Clr_HeadDocument
     FOR EACH ROW WHEN (OLD.IndexDocument = 1169) EXECUTE FUNCTION dbo.Trg_Buy_InvoiceFrozen();
-CREATE OR REPLACE TRIGGER Trg_Buy_InvoiceFrozen_NewRow BEFORE INSERT ON Tbl_Clr_DetailDocument
-    FOR EACH ROW WHEN (NEW.DIndexDocument = 1169) EXECUTE FUNCTION dbo.Trg_Buy_InvoiceFrozen();
-CREATE OR REPLACE TRIGGER Trg_Buy_InvoiceFrozen_Row BEFORE UPDATE OR DELETE ON Tbl_Clr_DetailDocument
+-- Rows added: once per statement and invoice (a save adds all its rows in one statement). A row changed:
+-- only when it goes back or what it holds changes.
+DROP TRIGGER IF EXISTS Trg_Buy_InvoiceFrozen_NewRow ON Tbl_Clr_DetailDocument;
+CREATE TRIGGER Trg_Buy_InvoiceFrozen_NewRow AFTER INSERT ON Tbl_Clr_DetailDocument
+    REFERENCING NEW TABLE AS Added FOR EACH STATEMENT EXECUTE FUNCTION dbo.Trg_Buy_InvoiceFrozen();
+CREATE OR REPLACE TRIGGER Trg_Buy_InvoiceFrozen_Row BEFORE UPDATE ON Tbl_Clr_DetailDocument
+    FOR EACH ROW WHEN (OLD.DIndexDocument = 1169
+                       AND (NEW.DIndexState < OLD.DIndexState OR Clr.Fun_DetailDocumentFrozen(OLD, NEW) IS NOT NULL))
+    EXECUTE FUNCTION dbo.Trg_Buy_InvoiceFrozen();
+CREATE OR REPLACE TRIGGER Trg_Buy_InvoiceFrozen_RowGone BEFORE DELETE ON Tbl_Clr_DetailDocument
     FOR EACH ROW WHEN (OLD.DIndexDocument = 1169) EXECUTE FUNCTION dbo.Trg_Buy_InvoiceFrozen();
 
 COMMENT ON FUNCTION dbo.Trg_Buy_InvoiceFrozen IS
@@ -84,6 +107,8 @@ COMMENT ON FUNCTION dbo.Trg_Buy_InvoiceFrozen IS
 COMMENT ON TRIGGER Trg_Buy_InvoiceFrozen ON Tbl_Clr_HeadDocument IS
     'A frozen purchase invoice keeps its header; no total on the header; confirmed only with rows (dbo.Trg_Buy_InvoiceFrozen).';
 COMMENT ON TRIGGER Trg_Buy_InvoiceFrozen_Row ON Tbl_Clr_DetailDocument IS
+    'A frozen purchase invoice keeps its rows (dbo.Trg_Buy_InvoiceFrozen).';
+COMMENT ON TRIGGER Trg_Buy_InvoiceFrozen_RowGone ON Tbl_Clr_DetailDocument IS
     'A frozen purchase invoice keeps its rows (dbo.Trg_Buy_InvoiceFrozen).';
 COMMENT ON TRIGGER Trg_Buy_InvoiceFrozen_New ON Tbl_Clr_HeadDocument IS
     'A new purchase invoice keeps no total on its header and no sale link but the automatic sale invoice''s (dbo.Trg_Buy_InvoiceFrozen).';

@@ -152,10 +152,12 @@ private Q_SLOTS:
         pRestoreInstallation();
         Session.UserCode = 0;
         QVERIFY(fRunAsSteps(QStringLiteral(
-            "SELECT Main.SP_SwitchRule('Buy.SaleInvoice', true);"
             "DELETE FROM Tbl_Ass_HeadAsset; DELETE FROM Clr.Tbl_HeadAutoDocument; DELETE FROM "
             "Tbl_Por_NewProductTree;"
-            "DELETE FROM Tbl_Clr_DetailDocument WHERE DIndexDocument <> 1169;"
+            "DELETE FROM Tbl_Clr_SubCardex; DELETE FROM Tbl_Clr_CardexObject; DELETE FROM "
+            "Tbl_Clr_DetailPrice;"
+            "DELETE FROM Tbl_Clr_DetailDocument WHERE RecNoAdvert > 0 AND DIndexDocument <> 1169;"
+            "DELETE FROM Tbl_Clr_DetailDocument WHERE RecNoAdvert > 0;"
             "DELETE FROM Tbl_Clr_SubCardex; DELETE FROM Tbl_Clr_CardexObject; DELETE FROM "
             "Tbl_Clr_DetailPrice;"
             "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument; DELETE FROM Clr.Tbl_Stock;"
@@ -326,8 +328,8 @@ private Q_SLOTS:
                "DRecNo, 1169, 1 FROM Tbl_Clr_DetailDocument WHERE RefRecNo = %1 AND Row = 1"
             << "از سند فوق در عملیات های بعدی استفاده شده است.";
         QTest::newRow("a fixed asset made from a row")
-            << "INSERT INTO Tbl_Ass_HeadAsset (Company, RecNo, RNInventory, RefCellar) SELECT 1, 1, DRecNo, "
-               "DRNCellar FROM Tbl_Clr_DetailDocument WHERE RefRecNo = %1 AND Row = 1"
+            << "INSERT INTO Tbl_Ass_HeadAsset (Company, RecNo, RNInventory) SELECT 1, 1, DRecNo "
+               "FROM Tbl_Clr_DetailDocument WHERE RefRecNo = %1 AND Row = 1"
             << "از سند فوق در عملیات های بعدی استفاده شده است.";
     }
     void frozen()
@@ -626,6 +628,82 @@ private Q_SLOTS:
                          header, Lines{fLine(3, QStringLiteral("1")), based(9110, QStringLiteral("1"))});
                  }),
                  QStringLiteral("0/2:طرف مقابل سند مبنای ردیف با طرف مقابل فاکتور یکی نیست."));
+    }
+
+    // Two clerks taking what is open of one receipt row at once: the second waits for the first's lock on
+    // the row and is refused, never both served.
+    void baseRowsTwoClerks()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, "
+            "IndexDocument, "
+            "RNCellar, RNFormal, IndexState) VALUES (1, 910, 1, '1403/01/01', '1403/01/20', 1002, 500, 7, 2);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, Value, "
+            "PriValue, "
+            "DIndexDocument, DRNCellar, DDocumentDate, DFiscalYear, DIndexState) VALUES "
+            "(1, 9100, 910, 1, 1, 101, 10, 10, 1002, 500, '1403/01/20', '1403/01/01', 2)")));
+        const QString save = QStringLiteral(
+            "SELECT DocumentNo FROM dbo.SP_Buy_SaveInvoice('{\"RecNo\": 0, \"FiscalYear\": \"1403/01/01\", "
+            "\"DocumentDate\": \"1403/02/01\", \"RNCellar\": 500, \"RNFormal\": 7, \"IndexBase\": 1002}', "
+            "'[{\"RNObject\": 1, \"RNScruple\": 101, \"Value\": \"6\", \"RecNoAdvert\": 9100, "
+            "\"IndexAdvert\": 1002, \"AdvertNo\": 1, \"RateActual\": \"100\"}]')");
+        const QString second = fSecondOfTwoSessions(save, save, Buyer, Clerk, Password);
+        QVERIFY2(second.contains(QStringLiteral("بیشتر از مانده سند مبنا (4) است.")), qPrintable(second));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE IndexDocument = 1169")),
+            QStringLiteral("1"));
+    }
+
+    // A priced invoice on a receipt passes its prices to the receipt's rows through the costing's price
+    // save, all at once: a receipt row that came only in part, or that is priced already, stops it; a user
+    // without the pricing right may not.
+    void priceReceipts()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, "
+                           "DocumentDate, IndexDocument, "
+                           "RNCellar, RNFormal, IndexState, AutoPrice, IssuantID) VALUES "
+                           "(1, 910, 1, '1403/01/01', '1403/01/20', 1002, 500, 7, 2, 0, 3);"
+                           "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, "
+                           "RNScruple, Value, PriValue, "
+                           "DIndexDocument, DRNCellar, DDocumentDate, DFiscalYear, DIndexState) VALUES "
+                           "(1, 9100, 910, 1, 1, 101, 10, 10, 1002, 500, '1403/01/20', '1403/01/01', 2), "
+                           "(1, 9101, 910, 2, 2, 102, 4, 4, 1002, 500, '1403/01/20', '1403/01/01', 2)")));
+        const auto based = [](int item, int drecno, const QString &value, const QString &rate) {
+            QVariantMap line = fLine(item, value, rate);
+            line.insert(QStringLiteral("RecNoAdvert"), drecno);
+            line.insert(QStringLiteral("IndexAdvert"), 1002);
+            line.insert(QStringLiteral("AdvertNo"), 1);
+            return line;
+        };
+        QVariantMap header = fHeader();
+        header.insert(QStringLiteral("IndexBase"), 1002);
+        pAs(Buyer);
+        const int part = BuyDailyDocumentsData::fSave(
+                             header, Lines{based(2, 9101, QStringLiteral("1.5"), QStringLiteral("300"))})
+                             .RecNo;
+        QCOMPARE(BuyDailyDocumentsData::fConfirm(part, 1), 3);
+        QCOMPARE(fRefusal([&] { BuyDailyDocumentsData::fPriceReceipts(part); }),
+                 QStringLiteral("0/0:همه مقدار ردیف رسید کالای \"میخ\" در این فاکتور نیامده است."));
+        const int whole = BuyDailyDocumentsData::fSave(
+                              header, Lines{based(1, 9100, QStringLiteral("10"), QStringLiteral("120"))})
+                              .RecNo;
+        QCOMPARE(BuyDailyDocumentsData::fConfirm(whole, 1), 3);
+        pAs(Clerk);
+        QCOMPARE(fRefusal([&] { BuyDailyDocumentsData::fPriceReceipts(whole); }),
+                 QStringLiteral("0/0:کاربر اجازه اين عمل را ندارد"));
+        pAs(Buyer);
+        QCOMPARE(BuyDailyDocumentsData::fPriceReceipts(whole), 1);
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat_ws(' ', trim_scale(p.RateFactor), trim_scale(p.TotFactor), "
+                     "trim_scale(p.SumTot), d.DIndexState) FROM Tbl_Clr_DetailPrice p JOIN "
+                     "Tbl_Clr_DetailDocument d ON d.DRecNo = p.RefRecNo WHERE p.RefRecNo = 9100")),
+                 QStringLiteral("120 1200 1200 3"));
+        pAs(Buyer);
+        QVERIFY(!fRefusal([&] { BuyDailyDocumentsData::fPriceReceipts(whole); }).isEmpty());
     }
 };
 

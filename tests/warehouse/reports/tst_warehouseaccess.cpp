@@ -260,6 +260,10 @@ const QMap<QString, QString> FunctionsNotCalled{
     {QStringLiteral("clr.fun_proofprice"), QStringLiteral("the money card's, called above")},
     {QStringLiteral("clr.fun_specialreport"), QStringLiteral("reports' tests")},
     {QStringLiteral("clr.fun_contractorcosts"), QStringLiteral("reports' tests")},
+    // Purchase invoices name no warehouse the user must hold: their amounts under the invoice's pricing
+    // right (tst_buyinvoicesave).
+    {QStringLiteral("dbo.fun_buy_changerefusal"), QStringLiteral("whether an invoice may change")},
+    {QStringLiteral("dbo.fun_buy_totals"), QStringLiteral("purchase invoice totals")},
 };
 
 // The report, card and pivot functions as a user calls them, over every warehouse the user may see (All),
