@@ -21,6 +21,7 @@
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
+#include "trade/Unit_Sal_TradeFigures.h"
 #include "trade/Unit_Sal_TradeRows.h"
 
 #include <QAbstractButton>
@@ -274,10 +275,26 @@ TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent) : TDoc
     bottom->addWidget(Panel_Price, 1);
     bottom->addWidget(CheckBox_AutomaticPriceBuy);
 
+    // The current row's stock, read when a stock label is clicked (a purchase reserves nothing); the
+    // other warehouses holding it in a message.
+    Panel_Stock = new TSal_TradeFigures(entry);
+    Panel_Stock->pShowReservations(false);
+    connect(Panel_Stock, &TSal_TradeFigures::refreshAsked, this, [this] {
+        try {
+            Panel_Stock->pShowRow(Rows->ADO_Exportation, vRNCellar, true);
+        } catch (const SqlError &error) {
+            pMsgSqlError(error);
+        }
+    });
+    connect(Panel_Stock, &TSal_TradeFigures::otherStock, this,
+            [](const QString &title, const QString &lines) { pMsgInfo(title + u'\n' + lines); });
+    connect(Rows, &TSal_TradeRows::rowChanged, Panel_Stock, &TSal_TradeFigures::pClear);
+
     auto *detail = new QVBoxLayout(entry);
     detail->addLayout(header);
     detail->addWidget(RadioGroup_Base, 0, Qt::AlignRight);
     detail->addWidget(Rows, 1);
+    detail->addWidget(Panel_Stock);
     detail->addLayout(bottom);
 
     MyDBGrid_ListDocument = new TMyDBGrid(TabSheet_Head);

@@ -26,6 +26,7 @@ class QLabel;
 class QTabWidget;
 class TMyDBGrid;
 class TMyEdit;
+class TSal_TradeFigures;
 class TSal_TradeRows;
 struct TradeProduct;
 
@@ -81,6 +82,8 @@ public:
     TMyDBGrid *MyDBGrid_ListDocument;
     TSal_TradeRows *Rows;
     TMyDBGrid *MyDBGrid_Exportation;
+    // The current row's stock on hand in the company and the warehouse, its last purchase price.
+    TSal_TradeFigures *Panel_Stock;
 
     TMyEdit *MyEdit_DocumentNo;
     TMyEdit *MyEdit_DocumentDate;

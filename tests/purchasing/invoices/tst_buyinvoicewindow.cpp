@@ -26,6 +26,7 @@
 #include "shell/Unit_Main.h"
 #include "shell/Unit_Main_MenuFrame.h"
 #include "text/Money.h"
+#include "trade/Unit_Sal_TradeFigures.h"
 #include "trade/Unit_Sal_TradeRows.h"
 
 #include <QAbstractButton>
@@ -299,6 +300,12 @@ private Q_SLOTS:
         pType(window->Rows, tcQty, QStringLiteral("3"));
         pType(window->Rows, tcAmount, QStringLiteral("1000000"));
         QCOMPARE(fMoneyText(r, "Rate"), QStringLiteral("333333.333"));
+        // The row's stock on hand when asked: the receipt's ten screws; none reserved by a purchase.
+        QVERIFY(window->Panel_Stock->MyEdit_CountCompanyP->text().isEmpty());
+        Q_EMIT window->Panel_Stock->refreshAsked();
+        QCOMPARE(window->Panel_Stock->MyEdit_CountCompanyP->text(), QStringLiteral("10"));
+        QCOMPARE(window->Panel_Stock->MyEdit_CountCellarP->text(), QStringLiteral("10"));
+        QVERIFY(!window->Panel_Stock->MyEdit_RsvInv->isVisibleTo(window.get()));
         // A scanned carton: its own row, one carton of 12 pieces.
         window->Rows->Edit_Barcode->setFocus();
         QTest::keyClicks(window->Rows->Edit_Barcode, QStringLiteral("CT-1"));
