@@ -309,13 +309,19 @@ TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent) : TDoc
 
     Acl_Ok_value =
         fAddAction("Acl_Ok_value", QStringLiteral("تاييد تعدادي"), [this] { Acl_Ok_valueExecute(); });
+    // The barcodes' list: each barcode chosen a row, as if scanned into the barcode column.
+    toolButton_Barcode = fAddAction("toolButton_Barcode", QStringLiteral("لیست بارکد کالا"), [this] {
+        if (!fEditing()) return;
+        MyDBGrid_Exportation->SetSelectedIndex(tcBarCode);
+        Rows->AclShowListExecute();
+    });
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions(
         {AclNew, AclEdit, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, Acl_Ok_value, AclExit});
     auto *rowsBar = new QToolBar(this);
-    rowsBar->addActions({Rows->AclInsert, Rows->AclRelocation, Rows->AclDel, Rows->AclDCopyRow,
-                         Rows->AclShiftDown, Rows->AclShiftUp});
+    rowsBar->addActions({toolButton_Barcode, Rows->AclInsert, Rows->AclRelocation, Rows->AclDel,
+                         Rows->AclDCopyRow, Rows->AclShiftDown, Rows->AclShiftUp});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(rowsBar);
@@ -958,6 +964,7 @@ void TForm_Buy_BuyDailyDocuments::pManageLockState()
     AclEdit->setEnabled(shown && state <= 3 && !system &&
                         fGroupUserAccess(issuer, QStringLiteral("Edit"), WarehouseSystem));
     Acl_Ok_value->setEnabled(shown && state <= 1 && !system);
+    toolButton_Barcode->setEnabled(!browse);
     CheckBox_AutomaticPriceBuy->setVisible(vShowPrice && shown && state == 3 &&
                                            ADO_HeadDocument.value(QStringLiteral("AutoPrice")).toInt() == 0 &&
                                            (vBaseKind == 1002 || vBaseKind == 1003));

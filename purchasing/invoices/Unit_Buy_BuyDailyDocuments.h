@@ -108,6 +108,7 @@ public:
     QCheckBox *CheckBox_AutomaticPriceBuy;
 
     QAction *Acl_Ok_value;
+    QAction *toolButton_Barcode;
 
     // The list's current invoice on the invoice page (the form's Tag 1), or the page cleared.
     void AclSearchExecute() override;

@@ -323,6 +323,11 @@ private Q_SLOTS:
                  QStringLiteral("نرخ فاکتور"));
         QVERIFY(window->MyDBGrid_Exportation->Columns()[tcRate]->Visible());
         QVERIFY(!window->Rows->fSettings().assets);
+        // The barcodes' list opens, its query read without a fault.
+        ScriptedResponder::clear();
+        window->toolButton_Barcode->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries().size(), 1);
+        QCOMPARE(ScriptedResponder::shown().first().kind, QStringLiteral("Form"));
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         window->AclUndo->trigger();
     }
