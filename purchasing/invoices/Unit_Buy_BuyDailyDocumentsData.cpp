@@ -59,6 +59,13 @@ ClrSavedDocument BuyDailyDocumentsData::fSave(const QVariantMap &header,
     return saved;
 }
 
+QString BuyDailyDocumentsData::fCheckRow(const QVariantMap &header, const QVariantMap &line, int *code)
+{
+    QVariantMap sent = header;
+    sent.insert(QStringLiteral("indexdocument"), Kind);
+    return CellarDocumentsData::fCheckRow(sent, line, code);
+}
+
 QString BuyDailyDocumentsData::fChangeRefusal(int recNo)
 {
     const PgResult result =

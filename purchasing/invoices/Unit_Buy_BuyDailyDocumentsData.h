@@ -65,6 +65,10 @@ public:
     static ClrSavedDocument fSave(const QVariantMap &header,
                                   const std::optional<QList<QVariantMap>> &lines = std::nullopt);
 
+    // The row checks of one line as the grid runs them on leaving it (the warehouse's row check for kind
+    // 1169; the save runs the same on every row, with the price checks): an empty message when it passes.
+    static QString fCheckRow(const QVariantMap &header, const QVariantMap &line, int *code = nullptr);
+
     // Why the stored invoice may no longer be changed, deleted or taken back (made from an automatic sale
     // invoice, a later document or fixed asset made from its rows, an automatic document made from it, its
     // rows' amounts changed by factors); empty when it may. The server holds the same for every writer.

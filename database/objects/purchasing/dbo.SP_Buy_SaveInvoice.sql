@@ -12,10 +12,12 @@
 --   is the rate times the row's quantity as typed (to whole rials or three places), or the rate the amount
 --   over the quantity (three places); one that is neither is refused. A priced row (state 3) keeps its price:
 --   pricing changes it. Only a user with the pricing right (2150) writes prices: anyone else's save keeps the
---   stored ones and gives new rows none. Price rows of rows that went are deleted with them;
+--   stored ones and gives new rows none. Price rows of rows that went go with them (the rows' trigger);
 -- - a stored invoice at state 2 or 3 of which no row has an invoice amount goes back to temporary (its
 --   confirmation taken back, nothing else: the warehouse's stock counts are not touched);
--- - the sale invoice it was made from (RefSale) and the header's total (SumPrice) are never the client's.
+-- - the sale invoice it was made from (RefSale), the header's total (SumPrice) and the pricing basis
+--   (PriceMethod, pricing's) are never the client's; a stored invoice whose basis was never set is not saved
+--   again once a row is priced.
 --
 -- p_header: the header's columns by name, as dbo.SP_Clr_SaveDocument takes them (RecNo 0 for a new invoice,
 --   DocumentNo 0 for the next number, IndexState the state the window loaded). p_lines: the rows, the staging
@@ -40,7 +42,6 @@ DECLARE
     v_staging boolean := p_lines IS NULL OR jsonb_typeof(p_lines) = 'null';
     v_prices boolean;
     v_reason text;
-    v_rows integer[];
     v_bad record;
     v_count integer;
     v_key integer;
@@ -61,12 +62,24 @@ BEGIN
             RAISE EXCEPTION '%', 'کد خطا:7  رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.'
                 USING ERRCODE = 'no_data_found';
         END IF;
+        IF v_old.IndexState IS DISTINCT FROM coalesce(nullif(v_h ->> 'indexstate', '')::integer, v_old.IndexState) THEN
+            RAISE EXCEPTION '%', 'کد خطا:6  وضعیت این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد'
+                USING ERRCODE = 'check_violation';
+        END IF;
         v_reason := dbo.Fun_Buy_FrozenReason(v_company, v_recno);
         IF v_reason IS NOT NULL THEN
             RAISE EXCEPTION '%', btrim(v_reason) USING ERRCODE = 'check_violation';
         END IF;
-        SELECT array_agg(d.DRecNo) INTO v_rows FROM Tbl_Clr_DetailDocument d
-         WHERE d.Company = v_company AND d.RefRecNo = v_recno;
+        -- The pricing basis: an invoice whose basis pricing never set is saved again only while none of its
+        -- rows is priced (the window's basis always differs from an unset one).
+        IF v_old.PriceMethod IS NULL AND v_old.IndexState <= 3 THEN
+            SELECT count(*) INTO v_count FROM Tbl_Clr_DetailDocument d
+             WHERE d.Company = v_company AND d.RefRecNo = v_recno AND d.DIndexState >= 3;
+            IF v_count > 0 THEN
+                RAISE EXCEPTION '%', v_count || ' ردیف از اقلام این سند قیمت گذاری شده است، در صورت تمایل برای تغییر شرط'
+                    || ' قیمت گذاری برگشت از قیمت گذاری صورت پذیرد ' USING ERRCODE = 'check_violation';
+            END IF;
+        END IF;
     END IF;
 
     -- The rows' prices as sent, by the row's position (the warehouse save's Line).
@@ -94,55 +107,50 @@ BEGIN
 
     -- A row taken from a warehouse document holds what the invoice keeps on its header only: the base's
     -- counterpart (when the two kinds name the same sort of counterpart), cost centre and project.
-    SELECT b.Line, CASE
-               WHEN coalesce(v_set.RowFormal, 0) = 0 AND v_formal IS NOT NULL
-                    AND coalesce(nullif(btrim(v_set.StateFormal), ''), '0') <> '0'
-                    AND coalesce(bs.Cellar, 0) = coalesce(v_set.Cellar, 0)
-                    AND coalesce(r.RNDFormal, bh.RNFormal) IS NOT NULL
-                    AND coalesce(r.RNDFormal, bh.RNFormal) <> v_formal
-                   THEN 'طرف مقابل سند مبنای ردیف با طرف مقابل فاکتور یکی نیست.'
-               WHEN coalesce(v_set.RowCostCenter, 0) = 0 AND coalesce(v_set.CostCenter, 0) = 1 AND v_cost IS NOT NULL
-                    AND coalesce(r.RNDCostCenter, bh.RNCostCenter) IS DISTINCT FROM v_cost
-                   THEN 'مرکز مسئولیت سند مبنای ردیف با مرکز مسئولیت فاکتور یکی نیست.'
-               WHEN coalesce(v_set.RowProject, 0) = 0 AND coalesce(v_set.Project, 0) = 1 AND v_project IS NOT NULL
-                    AND coalesce(r.RNDProject, bh.RNProject) IS DISTINCT FROM v_project
-                   THEN 'فعالیت سند مبنای ردیف با فعالیت فاکتور یکی نیست.' END AS Message
-      INTO v_bad
-      FROM pg_temp.Tmp_Buy_Lines b
-      JOIN Tbl_Clr_DetailDocument r ON r.Company = v_company AND r.DRecNo = b.RecNoAdvert
-                                   AND r.DIndexDocument = b.IndexAdvert
-      JOIN Tbl_Clr_HeadDocument bh ON bh.Company = r.Company AND bh.RecNo = r.RefRecNo
-      LEFT JOIN Tbl_Clr_SetupDocuments bs ON bs.Company = r.Company AND bs.IndexKind = r.DIndexDocument
-     WHERE Clr.Fun_WarehouseBase(b.IndexAdvert) AND b.RecNoAdvert > 0
-       AND CASE
-               WHEN coalesce(v_set.RowFormal, 0) = 0 AND v_formal IS NOT NULL
-                    AND coalesce(nullif(btrim(v_set.StateFormal), ''), '0') <> '0'
-                    AND coalesce(bs.Cellar, 0) = coalesce(v_set.Cellar, 0)
-                    AND coalesce(r.RNDFormal, bh.RNFormal) IS NOT NULL
-                    AND coalesce(r.RNDFormal, bh.RNFormal) <> v_formal THEN true
-               WHEN coalesce(v_set.RowCostCenter, 0) = 0 AND coalesce(v_set.CostCenter, 0) = 1 AND v_cost IS NOT NULL
-                    AND coalesce(r.RNDCostCenter, bh.RNCostCenter) IS DISTINCT FROM v_cost THEN true
-               WHEN coalesce(v_set.RowProject, 0) = 0 AND coalesce(v_set.Project, 0) = 1 AND v_project IS NOT NULL
-                    AND coalesce(r.RNDProject, bh.RNProject) IS DISTINCT FROM v_project THEN true
-               ELSE false END
-     ORDER BY b.Line LIMIT 1;
-    IF FOUND THEN
-        RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = v_bad.Message, DETAIL = v_bad.Line::text, HINT = '120';
+    IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Buy_Lines b WHERE b.RecNoAdvert > 0) THEN
+        SELECT b.Line, CASE
+                   WHEN coalesce(v_set.RowFormal, 0) = 0 AND v_formal IS NOT NULL
+                        AND coalesce(nullif(btrim(v_set.StateFormal), ''), '0') <> '0'
+                        AND coalesce(bs.Cellar, 0) = coalesce(v_set.Cellar, 0)
+                        AND coalesce(r.RNDFormal, bh.RNFormal) IS NOT NULL
+                        AND coalesce(r.RNDFormal, bh.RNFormal) <> v_formal
+                       THEN 'طرف مقابل سند مبنای ردیف با طرف مقابل فاکتور یکی نیست.'
+                   WHEN coalesce(v_set.RowCostCenter, 0) = 0 AND coalesce(v_set.CostCenter, 0) = 1 AND v_cost IS NOT NULL
+                        AND coalesce(r.RNDCostCenter, bh.RNCostCenter) IS DISTINCT FROM v_cost
+                       THEN 'مرکز مسئولیت سند مبنای ردیف با مرکز مسئولیت فاکتور یکی نیست.'
+                   WHEN coalesce(v_set.RowProject, 0) = 0 AND coalesce(v_set.Project, 0) = 1 AND v_project IS NOT NULL
+                        AND coalesce(r.RNDProject, bh.RNProject) IS DISTINCT FROM v_project
+                       THEN 'فعالیت سند مبنای ردیف با فعالیت فاکتور یکی نیست.' END AS Message
+          INTO v_bad
+          FROM pg_temp.Tmp_Buy_Lines b
+          JOIN Tbl_Clr_DetailDocument r ON r.Company = v_company AND r.DRecNo = b.RecNoAdvert
+                                       AND r.DIndexDocument = b.IndexAdvert
+          JOIN Tbl_Clr_HeadDocument bh ON bh.Company = r.Company AND bh.RecNo = r.RefRecNo
+          LEFT JOIN Tbl_Clr_SetupDocuments bs ON bs.Company = r.Company AND bs.IndexKind = r.DIndexDocument
+         WHERE Clr.Fun_WarehouseBase(b.IndexAdvert) AND b.RecNoAdvert > 0
+           AND CASE
+                   WHEN coalesce(v_set.RowFormal, 0) = 0 AND v_formal IS NOT NULL
+                        AND coalesce(nullif(btrim(v_set.StateFormal), ''), '0') <> '0'
+                        AND coalesce(bs.Cellar, 0) = coalesce(v_set.Cellar, 0)
+                        AND coalesce(r.RNDFormal, bh.RNFormal) IS NOT NULL
+                        AND coalesce(r.RNDFormal, bh.RNFormal) <> v_formal THEN true
+                   WHEN coalesce(v_set.RowCostCenter, 0) = 0 AND coalesce(v_set.CostCenter, 0) = 1 AND v_cost IS NOT NULL
+                        AND coalesce(r.RNDCostCenter, bh.RNCostCenter) IS DISTINCT FROM v_cost THEN true
+                   WHEN coalesce(v_set.RowProject, 0) = 0 AND coalesce(v_set.Project, 0) = 1 AND v_project IS NOT NULL
+                        AND coalesce(r.RNDProject, bh.RNProject) IS DISTINCT FROM v_project THEN true
+                   ELSE false END
+         ORDER BY b.Line LIMIT 1;
+        IF FOUND THEN
+            RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = v_bad.Message, DETAIL = v_bad.Line::text, HINT = '120';
+        END IF;
     END IF;
 
     -- The header and rows, through the warehouse's save; what is not the client's is set here.
-    v_h := v_h || jsonb_build_object('indexdocument', 1169, 'sumprice', NULL, 'autoprice', 0,
+    v_h := (v_h - 'pricemethod') || jsonb_build_object('indexdocument', 1169, 'sumprice', NULL, 'autoprice', 0,
                                      'refsale', CASE WHEN v_new THEN NULL ELSE v_old.RefSale END);
     RecNo := dbo.SP_Clr_SaveDocument(v_h, p_lines);
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_Lines');
     SELECT d.DocumentDate INTO v_date FROM Tbl_Clr_HeadDocument d WHERE d.Company = v_company AND d.RecNo = SP_Buy_SaveInvoice.RecNo;
-
-    -- Price rows of rows that went.
-    IF v_rows IS NOT NULL THEN
-        DELETE FROM Tbl_Clr_DetailPrice p
-         WHERE p.Company = v_company AND p.RefRecNo = ANY (v_rows)
-           AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d WHERE d.Company = p.Company AND d.DRecNo = p.RefRecNo);
-    END IF;
 
     IF v_prices THEN
         IF to_regclass('pg_temp.tmp_buy_prices') IS NULL THEN
@@ -195,28 +203,30 @@ BEGIN
         IF FOUND THEN
             RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = v_bad.Message, DETAIL = v_bad.Line::text, HINT = '121';
         END IF;
-        -- A priced row's price is pricing's.
-        SELECT t.Line INTO v_count FROM pg_temp.Tmp_Buy_Prices t
-         WHERE t.RowState >= 3
-           AND (coalesce(t.OldRate, 0) <> t.Rate OR coalesce(t.OldAmount, 0) <> t.Amount)
-         ORDER BY t.Line LIMIT 1;
-        IF FOUND THEN
-            RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = 'رکورد انتخابی در وضعیت  قیمت گذاری می باشد.',
-                DETAIL = v_count::text, HINT = '0';
+        -- A priced row's price is pricing's. (A new invoice's rows have no stored price.)
+        IF NOT v_new THEN
+            SELECT t.Line INTO v_count FROM pg_temp.Tmp_Buy_Prices t
+             WHERE t.RowState >= 3
+               AND (coalesce(t.OldRate, 0) <> t.Rate OR coalesce(t.OldAmount, 0) <> t.Amount)
+             ORDER BY t.Line LIMIT 1;
+            IF FOUND THEN
+                RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = 'رکورد انتخابی در وضعیت  قیمت گذاری می باشد.',
+                    DETAIL = v_count::text, HINT = '0';
+            END IF;
+            DELETE FROM Tbl_Clr_DetailPrice p
+             WHERE p.Company = v_company
+               AND p.RecNo = ANY (ARRAY(SELECT t.PriceRecNo FROM pg_temp.Tmp_Buy_Prices t
+                                         WHERE t.PriceRecNo IS NOT NULL AND t.RowState < 3 AND t.Amount = 0));
+            UPDATE Tbl_Clr_DetailPrice p
+               SET RateFactor = t.Rate, TotFactor = t.Amount, SumTot = t.Amount, Tot = t.Amount - t.Others,
+                   Date = v_date
+              FROM pg_temp.Tmp_Buy_Prices t
+             WHERE p.Company = v_company AND p.RecNo = t.PriceRecNo AND t.RowState < 3 AND t.Amount <> 0
+               AND p.RecNo = ANY (ARRAY(SELECT t.PriceRecNo FROM pg_temp.Tmp_Buy_Prices t WHERE t.PriceRecNo IS NOT NULL))
+               AND (p.RateFactor IS DISTINCT FROM t.Rate OR p.TotFactor IS DISTINCT FROM t.Amount
+                    OR p.SumTot IS DISTINCT FROM t.Amount OR p.Tot IS DISTINCT FROM t.Amount - t.Others
+                    OR p.Date IS DISTINCT FROM v_date);
         END IF;
-        DELETE FROM Tbl_Clr_DetailPrice p
-         WHERE p.Company = v_company
-           AND p.RecNo = ANY (ARRAY(SELECT t.PriceRecNo FROM pg_temp.Tmp_Buy_Prices t
-                                     WHERE t.PriceRecNo IS NOT NULL AND t.RowState < 3 AND t.Amount = 0));
-        UPDATE Tbl_Clr_DetailPrice p
-           SET RateFactor = t.Rate, TotFactor = t.Amount, SumTot = t.Amount, Tot = t.Amount - t.Others,
-               Date = v_date
-          FROM pg_temp.Tmp_Buy_Prices t
-         WHERE p.Company = v_company AND p.RecNo = t.PriceRecNo AND t.RowState < 3 AND t.Amount <> 0
-           AND p.RecNo = ANY (ARRAY(SELECT t.PriceRecNo FROM pg_temp.Tmp_Buy_Prices t WHERE t.PriceRecNo IS NOT NULL))
-           AND (p.RateFactor IS DISTINCT FROM t.Rate OR p.TotFactor IS DISTINCT FROM t.Amount
-                OR p.SumTot IS DISTINCT FROM t.Amount OR p.Tot IS DISTINCT FROM t.Amount - t.Others
-                OR p.Date IS DISTINCT FROM v_date);
         SELECT count(*) INTO v_count FROM pg_temp.Tmp_Buy_Prices t WHERE t.PriceRecNo IS NULL AND t.Amount <> 0;
         IF v_count > 0 THEN
             v_key := Main.Fun_TakeKeysByBlock(v_company, 'dbo', 'Tbl_Clr_DetailPrice', v_count);

@@ -2,7 +2,7 @@
 -- - its total is never kept on the header (SumPrice stays empty): amounts live in the rows' price rows,
 --   which only a user with the pricing right reads;
 -- - it is linked to a sale invoice (RefSale) only by the automatic sale invoice's own step ('Buy.SaleInvoice');
--- - it is confirmed or priced only with rows;
+-- - it is confirmed or priced only with rows; a row's price rows go with it;
 -- - once frozen (dbo.Fun_Buy_FrozenReason: made from an automatic sale invoice, its amounts changed by
 --   factors, an automatic document, a later document or a fixed asset made from it) its header keeps its
 --   date, warehouse, counterpart, cost centre, project, base, contract, details and description, its rows
@@ -79,6 +79,10 @@ BEGIN
             RAISE EXCEPTION '%', btrim(v_reason)
                 USING ERRCODE = 'check_violation', DETAIL = format('purchase invoice %s', v_recno);
         END IF;
+    END IF;
+    -- A row's invoice price goes with it, whoever deletes it.
+    IF TG_OP = 'DELETE' AND TG_TABLE_NAME = 'tbl_clr_detaildocument' THEN
+        DELETE FROM Tbl_Clr_DetailPrice p WHERE p.Company = OLD.Company AND p.RefRecNo = OLD.DRecNo;
     END IF;
     RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
 END $$;

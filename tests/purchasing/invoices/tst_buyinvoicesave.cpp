@@ -14,9 +14,10 @@ using Lines = QList<QVariantMap>;
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
 const QString Year = QStringLiteral("1403/01/01");
-constexpr int Buyer = 3;  // every right of the invoice, the confirmation
-constexpr int Clerk = 4;  // the invoice's rights but pricing: sees no amount
-constexpr int Viewer = 5; // may only see invoices
+constexpr int Buyer = 3;    // every right of the invoice, the confirmation
+constexpr int Clerk = 4;    // the invoice's rights but pricing: sees no amount
+constexpr int Viewer = 5;   // may only see invoices
+constexpr int Stranger = 6; // every right of the invoice, in company 2
 constexpr int Cellar = 500;
 constexpr int Supplier = 7;
 
@@ -131,6 +132,10 @@ private Q_SLOTS:
         pAddUser(Clerk, QStringLiteral("منشی خرید"), Password, {2146, 2147, 2148, 1268});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {2146});
         QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (2, 'دو')")));
+        pAddUser(Stranger, QStringLiteral("کارپرداز دیگر"), Password, {2146, 2147, 2148, 2149, 2150, 1268},
+                 2);
+        QVERIFY(fRun(
             QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
                            "ViewDocument, InsertDocument, ConfValue, NotConfValue, Show_Pricing, Active)"
                            " SELECT row_number() OVER (), 1, c, u, 1, 1, 1, 1, 1, 1"
@@ -237,10 +242,17 @@ private Q_SLOTS:
                  QString());
         QCOMPARE(seen, QStringLiteral("500 1000, 2000 3000"));
         QCOMPARE(BuyDailyDocumentsData::fTotals(recNo).SumPrice.toString(), QStringLiteral("4000"));
+        const QString listed =
+            QStringLiteral("SELECT count(*) FROM Clr.SP_SQLHeadDocument(1169, '1403/01/01') "
+                           "WHERE coalesce(Tot, '') NOT IN ('', '0')");
+        QCOMPARE(fUserMessage(listed, {}, &seen), QString());
+        QCOMPARE(seen, QStringLiteral("1"));
 
         pAs(Clerk);
         QVERIFY(!BuyDailyDocumentsData::fShowsPrices());
         QCOMPARE(fUserMessage(priceRows, {}, &seen), QString());
+        QCOMPARE(seen, QStringLiteral("0"));
+        QCOMPARE(fUserMessage(listed, {}, &seen), QString());
         QCOMPARE(seen, QStringLiteral("0"));
         QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE RecNo = ? AND "
                                              "SumPrice IS NOT NULL"),
@@ -296,6 +308,29 @@ private Q_SLOTS:
         }
         pRestoreInstallation();
         QCOMPARE(fPrices(recNo), QStringLiteral("10 10"));
+        // Deleting (2149): not the clerk's; the buyer's, with the rows' price rows; a frozen one by nobody.
+        pAs(Clerk);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Clr.SP_DeleteDocument(?, 1, 1)"), {recNo}),
+                 QStringLiteral("کاربر اجازه اين عمل را ندارد"));
+        pAs(Buyer);
+        const int frozen = fSaved({fLine(1, QStringLiteral("1"), QStringLiteral("10"))});
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("INSERT INTO Clr.Tbl_HeadAutoDocument (RecNo, Company, RefBase, RefAuto) "
+                           "VALUES (1, 1, %1, 0)")
+                .arg(frozen)));
+        pAs(Buyer);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Clr.SP_DeleteDocument(?, 1, 1)"), {frozen}),
+                 QStringLiteral("بر مبنای سند فوق در اسناد اتوماتیک سند صادر شده است."));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Clr.SP_DeleteDocument(?, 1, 1)"), {recNo}), QString());
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE RecNo IN (?, ?)"),
+                        {recNo, frozen}),
+                 QStringLiteral("1"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) FROM Tbl_Clr_DetailPrice p WHERE NOT EXISTS (SELECT 1 FROM "
+                     "Tbl_Clr_DetailDocument d WHERE d.DRecNo = p.RefRecNo)")),
+                 QStringLiteral("0"));
     }
 
     // What makes a stored invoice frozen, and each change it then forbids: through the save, as a user by
@@ -305,18 +340,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("cause");
         QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("used"); // the loaded rows' UseRecNo
         QTest::newRow("made from an automatic sale invoice")
             << "SELECT Main.SP_SwitchRule('Buy.SaleInvoice', true); UPDATE Tbl_Clr_HeadDocument SET RefSale "
                "= 77 "
                "WHERE RecNo = %1"
-            << "سند انتخابی بر مبنای فاکتور فروش اتوماتیک صادر شده است،امکان تغییر/حذف وجود ندارد.";
+            << "سند انتخابی بر مبنای فاکتور فروش اتوماتیک صادر شده است،امکان تغییر/حذف وجود ندارد."
+            << "0,0";
         QTest::newRow("factors changed the row's cost")
             << "UPDATE Tbl_Clr_DetailPrice SET RialTax = 90, SumTot = SumTot + 90, Tot = Tot + 90 "
                "WHERE RefRecNo IN (SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = %1 AND Row = 1)"
-            << "عوامل موثر بر ریال فاکتور تغییر کرده ابتدا آنها را حذف کنید.";
+            << "عوامل موثر بر ریال فاکتور تغییر کرده ابتدا آنها را حذف کنید."
+            << "0,0";
         QTest::newRow("an automatic document made from it")
             << "INSERT INTO Clr.Tbl_HeadAutoDocument (RecNo, Company, RefBase, RefAuto) VALUES (1, 1, %1, 0)"
-            << "بر مبنای سند فوق در اسناد اتوماتیک سند صادر شده است.";
+            << "بر مبنای سند فوق در اسناد اتوماتیک سند صادر شده است."
+            << "0,0";
         QTest::newRow("a later document took a row")
             << "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, "
                "IndexDocument, RNCellar, IndexState) VALUES (1, 900, 1, '1403/01/01', '1403/03/01', 1002, "
@@ -326,16 +365,19 @@ private Q_SLOTS:
                "PriValue, DIndexDocument, DRNCellar, DDocumentDate, DFiscalYear, RecNoAdvert, IndexAdvert, "
                "DIndexState) SELECT 1, 9000, 900, 1, 1, 101, 1, 1, 1002, 500, '1403/03/01', '1403/01/01', "
                "DRecNo, 1169, 1 FROM Tbl_Clr_DetailDocument WHERE RefRecNo = %1 AND Row = 1"
-            << "از سند فوق در عملیات های بعدی استفاده شده است.";
+            << "از سند فوق در عملیات های بعدی استفاده شده است."
+            << "1,0";
         QTest::newRow("a fixed asset made from a row")
             << "INSERT INTO Tbl_Ass_HeadAsset (Company, RecNo, RNInventory) SELECT 1, 1, DRecNo "
                "FROM Tbl_Clr_DetailDocument WHERE RefRecNo = %1 AND Row = 1"
-            << "از سند فوق در عملیات های بعدی استفاده شده است.";
+            << "از سند فوق در عملیات های بعدی استفاده شده است."
+            << "1,0";
     }
     void frozen()
     {
         QFETCH(QString, cause);
         QFETCH(QString, refusal);
+        QFETCH(QString, used);
         pAs(Buyer);
         const int recNo = fSaved({fLine(1, QStringLiteral("2"), QStringLiteral("500")),
                                   fLine(3, QStringLiteral("1"), QStringLiteral("700"))});
@@ -346,6 +388,13 @@ private Q_SLOTS:
 
         pAs(Buyer);
         QCOMPARE(BuyDailyDocumentsData::fChangeRefusal(recNo), refusal);
+        QVERIFY(!BuyDailyDocumentsData::fLoad(recNo).isEmpty());
+        QString seen;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT string_agg(UseRecNo::text, ',' ORDER BY Row) FROM "
+                                             "Tbl_Clr_TempExportation"),
+                              {}, &seen),
+                 QString());
+        QCOMPARE(seen, used);
         // Through the save: a new date, a row's quantity, a row more, a row less, the rates.
         const QVariantMap dated = [&] {
             QVariantMap h = fHeader(recNo);
@@ -373,6 +422,9 @@ private Q_SLOTS:
                 QStringLiteral("0/0:") + refusal.trimmed());
         // As the user, by statements.
         QVERIFY(fUserMessage(QStringLiteral("DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {recNo})
+                    .startsWith(QStringLiteral("permission denied")));
+        // Nor by switching the rules off: no user may.
+        QVERIFY(fUserMessage(QStringLiteral("SELECT Main.SP_SwitchRule('Buy.CancelConfirm', true)"))
                     .startsWith(QStringLiteral("permission denied")));
         // As the installation, by statements (also with every rule switch set by hand in the session).
         pRestoreInstallation();
@@ -402,27 +454,66 @@ private Q_SLOTS:
                  QString());
     }
 
-    // The states the invoice may be saved at: up to priced (3) its header's details change; confirmed and
-    // priced rows keep what they hold and a priced row its price; from part posted (4) nothing is saved.
+    // Another company's invoice is no invoice to a user: not saved over, confirmed, priced onto receipts,
+    // asked about, nor its prices read.
+    void otherCompany()
+    {
+        pAs(Buyer);
+        const int recNo = fSaved({fLine(1, QStringLiteral("2"), QStringLiteral("500"))});
+        pRestoreInstallation();
+        const QString prices = fPrices(recNo);
+        QCOMPARE(fConnectAs(2, Stranger, Password), QString());
+        Session.CompanyCode = 2;
+        QCOMPARE(fRefusal([&] { fSaved({fLine(1, QStringLiteral("3"))}, fHeader(recNo)); }),
+                 QStringLiteral("7/0:رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد."));
+        QCOMPARE(fRefusal([&] { BuyDailyDocumentsData::fConfirm(recNo, 1); }),
+                 QStringLiteral("0/0:رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد."));
+        QVERIFY(!fRefusal([&] { BuyDailyDocumentsData::fPriceReceipts(recNo); }).isEmpty());
+        QCOMPARE(BuyDailyDocumentsData::fChangeRefusal(recNo), QString());
+        QString seen;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailPrice"), {}, &seen),
+                 QString());
+        QCOMPARE(seen, QStringLiteral("0"));
+        Session.CompanyCode = 1;
+        pRestoreInstallation();
+        QCOMPARE(fPrices(recNo), prices);
+        QCOMPARE(fHeld(recNo), QStringLiteral("1403/02/01|500|7|1|1 2 1"));
+    }
+
+    // The states the invoice may be saved at: up to priced (3) its header's details change, but a priced
+    // invoice whose pricing basis was never set is not saved again; confirmed and priced rows keep what they
+    // hold and a priced row its price; from part posted (4) nothing is saved.
     void states_data()
     {
         QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("basis");
         QTest::addColumn<QString>("described");
         QTest::addColumn<QString>("repriced");
+        const QString basisUnset =
+            QStringLiteral("0/0:1 ردیف از اقلام این سند قیمت گذاری شده است، در صورت تمایل "
+                           "برای تغییر شرط قیمت گذاری برگشت از قیمت گذاری صورت پذیرد");
         QTest::newRow("temporary") << 1 << ""
+                                   << ""
                                    << "";
         QTest::newRow("confirmed") << 2 << ""
+                                   << ""
                                    << "";
-        QTest::newRow("priced") << 3 << ""
-                                << "0/1:رکورد انتخابی در وضعیت  قیمت گذاری می باشد.";
-        QTest::newRow("part posted") << 4 << "0/0:سند در وضعیت \"سند تکمیل نشده\" می باشد و قابل ویرایش نیست."
+        QTest::newRow("priced, basis never set") << 3 << "" << basisUnset << basisUnset;
+        QTest::newRow("priced, basis set") << 3 << "0"
+                                           << ""
+                                           << "0/1:رکورد انتخابی در وضعیت  قیمت گذاری می باشد.";
+        QTest::newRow("part posted") << 4 << "0"
+                                     << "0/0:سند در وضعیت \"سند تکمیل نشده\" می باشد و قابل ویرایش نیست."
                                      << "0/0:سند در وضعیت \"سند تکمیل نشده\" می باشد و قابل ویرایش نیست.";
-        QTest::newRow("posted") << 5 << "0/0:سند در وضعیت \"سند حسابداری\" می باشد و قابل ویرایش نیست."
+        QTest::newRow("posted") << 5 << ""
+                                << "0/0:سند در وضعیت \"سند حسابداری\" می باشد و قابل ویرایش نیست."
                                 << "0/0:سند در وضعیت \"سند حسابداری\" می باشد و قابل ویرایش نیست.";
     }
+
     void states()
     {
         QFETCH(int, state);
+        QFETCH(QString, basis);
         QFETCH(QString, described);
         QFETCH(QString, repriced);
         pAs(Buyer);
@@ -430,9 +521,11 @@ private Q_SLOTS:
         pRestoreInstallation();
         QVERIFY(fRunAsSteps(
             QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET DIndexState = %2 WHERE RefRecNo = %1;"
-                           "UPDATE Tbl_Clr_HeadDocument SET IndexState = %2 WHERE RecNo = %1")
+                           "UPDATE Tbl_Clr_HeadDocument SET IndexState = %2, PriceMethod = %3 "
+                           "WHERE RecNo = %1")
                 .arg(recNo)
-                .arg(state)));
+                .arg(state)
+                .arg(basis.isEmpty() ? QStringLiteral("NULL") : basis)));
         const int drecno =
             fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"), {recNo})
                 .toInt();
@@ -463,6 +556,18 @@ private Q_SLOTS:
                                           .arg(recNo))
                      .isEmpty());
         }
+    }
+
+    // An invoice whose state changed since it was loaded (another user confirmed it) is not saved over.
+    void stateChangedElsewhere()
+    {
+        pAs(Buyer);
+        const int recNo = fSaved({fLine(1, QStringLiteral("2"), QStringLiteral("500"))});
+        pAs(Clerk);
+        QCOMPARE(BuyDailyDocumentsData::fConfirm(recNo, 1), 3);
+        pAs(Buyer);
+        QCOMPARE(fRefusal([&] { fSaved({fLine(1, QStringLiteral("2"))}, fHeader(recNo, 1)); }),
+                 QStringLiteral("6/0:وضعیت این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد"));
     }
 
     // A save of a confirmed invoice of which no row has an invoice amount takes it back to temporary, and
@@ -574,6 +679,18 @@ private Q_SLOTS:
                  QStringLiteral("1,2,2,3,4"));
     }
 
+    // The grid's check of one row leaving it: the warehouse's row checks for the invoice's kind.
+    void rowCheck()
+    {
+        pAs(Buyer);
+        QCOMPARE(BuyDailyDocumentsData::fCheckRow(fHeader(),
+                                                  fLine(2, QStringLiteral("0.4"), QStringLiteral("1000"))),
+                 QString());
+        QVariantMap noItem = fLine(2, QStringLiteral("1"));
+        noItem.remove(QStringLiteral("RNObject"));
+        QCOMPARE(BuyDailyDocumentsData::fCheckRow(fHeader(), noItem), QStringLiteral("کد کالا را وارد کنید"));
+    }
+
     // Repeated rows: an item twice without a reference may be numbered apart (111), but not an item made
     // by a formula (113).
     void repeatedRows()
@@ -628,6 +745,36 @@ private Q_SLOTS:
                          header, Lines{fLine(3, QStringLiteral("1")), based(9110, QStringLiteral("1"))});
                  }),
                  QStringLiteral("0/2:طرف مقابل سند مبنای ردیف با طرف مقابل فاکتور یکی نیست."));
+    }
+
+    // Rows taken from a purchase order: what is open of a confirmed order line, counted over the invoices.
+    void orderRows()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Clr.Tbl_HeadOrderBuy (Company, FiscalYear, RecNo, IndexDocument, DocumentNo, "
+            "DocumentDate, "
+            "ConfDate, IndexStatus) VALUES (1, '1403/01/01', 1, 1166, 1, '1403/01/10', '1403/01/25', 2);"
+            "INSERT INTO Clr.Tbl_DetailOrderBuy (DRecNo, Company, RefRecNo, DIndexDocument, Row, RNObject, "
+            "RNScruple, "
+            "Qty, PriQty, ForQty, DIndexStatus) VALUES (801, 1, 1, 1166, 1, 1, 101, 8, 8, 0, 2)")));
+        const auto ordered = [](const QString &value) {
+            QVariantMap line = fLine(1, value, QStringLiteral("250"));
+            line.insert(QStringLiteral("RecNoAdvert"), 801);
+            line.insert(QStringLiteral("IndexAdvert"), 1166);
+            line.insert(QStringLiteral("AdvertNo"), 1);
+            return line;
+        };
+        QVariantMap header = fHeader();
+        header.insert(QStringLiteral("IndexBase"), 1166);
+        pAs(Buyer);
+        const int recNo = BuyDailyDocumentsData::fSave(header, Lines{ordered(QStringLiteral("5"))}).RecNo;
+        QCOMPARE(fRefusal([&] { BuyDailyDocumentsData::fSave(header, Lines{ordered(QStringLiteral("4"))}); }),
+                 QStringLiteral("0/1:مقدار کالای \"پیچ\" بیشتر از مانده سند مبنا (3) است."));
+        QCOMPARE(fRefusal([&] { BuyDailyDocumentsData::fSave(header, Lines{ordered(QStringLiteral("3"))}); }),
+                 QString());
+        pRestoreInstallation();
+        QCOMPARE(fPrices(recNo), QStringLiteral("250 1250"));
     }
 
     // Two clerks taking what is open of one receipt row at once: the second waits for the first's lock on
