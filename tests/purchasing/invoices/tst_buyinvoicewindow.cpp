@@ -392,6 +392,18 @@ private Q_SLOTS:
                      " JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo"
                      " WHERE h.NoDetection = 'F-12' AND d.Row = 1")),
                  QStringLiteral("0.50"));
+        // Once a fixed asset is made from one of its rows the invoice is no longer opened for a change, and
+        // the user is told why.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Ass_HeadAsset (Company, RecNo, RNInventory) SELECT 1, 1,"
+            " min(d.DRecNo) FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_HeadDocument h"
+            " ON h.Company = d.Company AND h.RecNo = d.RefRecNo WHERE h.NoDetection = 'F-12'")));
+        ScriptedResponder::clear();
+        again->AclEdit->trigger();
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("از سند فوق در عملیات های بعدی استفاده شده است.")});
+        QVERIFY(!again->AclOk->isEnabled());
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Ass_HeadAsset")));
     }
 
     // A row by the keyboard alone: Enter after the code goes to the quantity, after the quantity of an item
