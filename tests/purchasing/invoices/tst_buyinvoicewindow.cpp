@@ -278,6 +278,43 @@ private Q_SLOTS:
         QVERIFY(window->width() <= 1366 && window->height() <= 768 - 32);
     }
 
+    // The purchasing menu's invoice item opens the invoice window; the foreign orders' invoices and the
+    // warehouse's purchase documents stay with the warehouse's kind chooser and their kinds.
+    void menuItems_data()
+    {
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("kinds");
+        QTest::newRow("purchasing") << "TFrame_Buy_Main"
+                                    << "NavBar_Item_InvoiceBuy"
+                                    << "TForm_Buy_BuyDailyDocuments" << QString();
+        QTest::newRow("foreign orders") << "TFrame_Buy_Order"
+                                        << "NavBar_Item_InvoiceBuy"
+                                        << "TForm_Clr_TableDocuments.pManagerForm"
+                                        << "{1168}";
+        QTest::newRow("warehouse") << "TFrame_Clr_Main"
+                                   << "NavBar_Item_Buy"
+                                   << "TForm_Clr_TableDocuments.pManagerForm"
+                                   << "{1002}{1003}{1081}{1082}";
+    }
+    void menuItems()
+    {
+        QFETCH(QString, frame);
+        QFETCH(QString, item);
+        QFETCH(QString, target);
+        QFETCH(QString, kinds);
+        for (const MenuGroup &group : ModuleMenus::fGroups(frame))
+            for (const MenuItem &entry : group.items) {
+                if (entry.name != item) continue;
+                QCOMPARE(entry.target, target);
+                QCOMPARE(entry.arguments.value(1).toString(), kinds);
+                QVERIFY(fMenuItemAvailable(entry));
+                return;
+            }
+        QFAIL("no such item");
+    }
+
     // Rows typed by code, scanned and in the second unit: exact quantities, a fraction of a kilogram
     // priced, a typed amount's rate at three decimals, both units' quantities.
     void typedAndScanned()
