@@ -35,6 +35,7 @@
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -376,6 +377,13 @@ bool TForm_Buy_BuyDailyDocuments::pManageForm(int)
     pSetRight(Verb::Edit, vIndexEdit);
     pScreenCursor(Qt::WaitCursor);
     try {
+        // The user's buffer holds the rows of a warehouse document open in another window: they stay.
+        if (CellarDocumentsData::fStagingInUse()) {
+            pScreenCursor(Qt::ArrowCursor);
+            pMsgError(QStringLiteral(
+                " یکی از فرمهای اسناد انبار باز است، لطفاً از آن خارج شده و مجدداً تلاش فرمایید"));
+            return false;
+        }
         vShowPrice = BuyDailyDocumentsData::fShowsPrices();
         // The number is the save's, last, under its series' lock, as for every warehouse document.
         vAutoNumber = true;
@@ -789,6 +797,9 @@ void TForm_Buy_BuyDailyDocuments::AclClearExecute()
     CheckBox_Selected->setChecked(false);
     vRecNo = vRNFormal = vRNGroupFormal = 0;
     vFullDes.clear();
+    // Before the window is prepared the user's buffer is not the window's: it may hold the rows of a
+    // warehouse document open elsewhere.
+    if (!vManaged) return;
     // The first warehouse of the kind's inventory kinds the user may view documents of.
     if (vRNCellar == 0) {
         try {
@@ -1012,7 +1023,12 @@ void pRegisterBuyInvoiceForms()
         QStringLiteral("TForm_Buy_BuyDailyDocuments.pManageForm"), [](const QVariantList &a) {
             auto *window = qobject_cast<TForm_Buy_BuyDailyDocuments *>(a.value(0).value<QObject *>());
             if (!window) return QVariant(false);
-            if (!window->vManaged) return QVariant(window->pManageForm(a.value(1).toInt()));
-            return QVariant(true);
+            if (window->vManaged || window->pManageForm(a.value(1).toInt())) return QVariant(true);
+            // Not prepared: the window goes as soon as its opener has shown it.
+            QTimer::singleShot(0, window, [window] {
+                window->close();
+                window->deleteLater();
+            });
+            return QVariant(false);
         });
 }

@@ -278,6 +278,25 @@ private Q_SLOTS:
         QVERIFY(window->width() <= 1366 && window->height() <= 768 - 32);
     }
 
+    // While the user's buffer holds the rows of a warehouse document open elsewhere, the window is not
+    // prepared and the rows stay.
+    void bufferInUse()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_TempExportation (Company, UserID, Row, RNObject)"
+                                    " VALUES (1, %1, 1, 3)")
+                         .arg(vAdministrator)));
+        const auto cleared =
+            qScopeGuard([] { QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_TempExportation"))); });
+        // Made and prepared, as the menu does.
+        TForm_Buy_BuyDailyDocuments window(session.mainWindow.get());
+        QVERIFY(!window.pManageForm(1169));
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral(
+                     " یکی از فرمهای اسناد انبار باز است، لطفاً از آن خارج شده و مجدداً تلاش فرمایید")});
+        QVERIFY(!window.vManaged);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_TempExportation")), QStringLiteral("1"));
+    }
+
     // The purchasing menu's invoice item opens the invoice window; the foreign orders' invoices and the
     // warehouse's purchase documents stay with the warehouse's kind chooser and their kinds.
     void menuItems_data()
