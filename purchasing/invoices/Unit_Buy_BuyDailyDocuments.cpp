@@ -357,6 +357,8 @@ TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent) : TDoc
 
 TForm_Buy_BuyDailyDocuments::~TForm_Buy_BuyDailyDocuments()
 {
+    // A window never prepared never held the buffer.
+    if (!vManaged) return;
     try {
         CellarDocumentsData::pClearStaging();
     } catch (const SqlError &) {

@@ -287,12 +287,17 @@ private Q_SLOTS:
                          .arg(vAdministrator)));
         const auto cleared =
             qScopeGuard([] { QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_TempExportation"))); });
-        // Made and prepared, as the menu does.
+        // Made and prepared, as the menu does; one refused and gone takes nothing with it.
+        {
+            TForm_Buy_BuyDailyDocuments refused(session.mainWindow.get());
+            QVERIFY(!refused.pManageForm(1169));
+        }
         TForm_Buy_BuyDailyDocuments window(session.mainWindow.get());
         QVERIFY(!window.pManageForm(1169));
         QCOMPARE(fShownMessages(),
-                 QStringList{QStringLiteral(
-                     " یکی از فرمهای اسناد انبار باز است، لطفاً از آن خارج شده و مجدداً تلاش فرمایید")});
+                 QStringList(
+                     2, QStringLiteral(
+                            " یکی از فرمهای اسناد انبار باز است، لطفاً از آن خارج شده و مجدداً تلاش فرمایید")));
         QVERIFY(!window.vManaged);
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_TempExportation")), QStringLiteral("1"));
     }
