@@ -1705,8 +1705,7 @@ QStringList fPickItemBarcodes(QWidget *owner, const QString &term, const QVarian
         QStringLiteral("لیست بارکد کالا"), term, values, true, 0, 0, false);
     list.ConfigForm(496);
     QStringList codes;
-    // Shown as every modal list is, through the shared routine.
-    if (fShowFormModal(list) != QDialog::Accepted) return codes;
+    if (list.exec() != QDialog::Accepted) return codes;
     for (int recNo : list.fChosenRecNos()) {
         list.ADO_MultiList->setRecNo(recNo);
         codes << list.ADO_MultiList->asString(QStringLiteral("BarCode"));

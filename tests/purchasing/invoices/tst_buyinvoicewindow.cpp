@@ -384,11 +384,17 @@ private Q_SLOTS:
                  QStringLiteral("نرخ فاکتور"));
         QVERIFY(window->MyDBGrid_Exportation->Columns()[tcRate]->Visible());
         QVERIFY(!window->Rows->fSettings().assets);
-        // The barcodes' list opens, its query read without a fault.
-        ScriptedResponder::clear();
+        // The barcodes' list opens on the item barcodes, its query read without a fault.
+        QStringList barcodes;
+        QTimer::singleShot(0, qApp, [&barcodes] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!list) return;
+            for (int i = 0; i < list->ADO_MultiList->recordCount(); ++i)
+                barcodes << list->ADO_MultiList->valueAt(i, QStringLiteral("BarCode")).toString();
+            list->reject();
+        });
         window->toolButton_Barcode->trigger();
-        QCOMPARE(ScriptedResponder::shownSummaries().size(), 1);
-        QCOMPARE(ScriptedResponder::shown().first().kind, QStringLiteral("Form"));
+        QCOMPARE(barcodes, QStringList{QStringLiteral("CT-1")});
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         window->AclUndo->trigger();
     }
