@@ -168,6 +168,59 @@ private Q_SLOTS:
         QVERIFY(!(box->windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(box->windowFlags() & Qt::WindowCloseButtonHint);
     }
+
+    // However a modal window is opened (exec, open, or a modality set by hand), it is shown without a
+    // minimise button, and minimised all the same it comes back at once with the windows under it.
+    void modalWindowsAreNotMinimised_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("open") << 0;
+        QTest::newRow("application modal show") << 1;
+        QTest::newRow("over another window") << 2;
+    }
+    void modalWindowsAreNotMinimised()
+    {
+        QFETCH(int, how);
+        std::unique_ptr<QDialog> caller;
+        QWidget *owner = mainWindow.get();
+        if (how == 2) {
+            caller = fForm(mainWindow.get());
+            caller->setObjectName(QStringLiteral("Form_Test_Caller"));
+            caller->open();
+            QVERIFY(QTest::qWaitForWindowExposed(caller.get()));
+            owner = caller.get();
+        }
+        auto box = std::make_unique<QDialog>(owner);
+        if (how == 1) {
+            box->setWindowModality(Qt::ApplicationModal);
+            box->show();
+        } else {
+            box->open();
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QVERIFY(!(box->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(box->windowFlags() & Qt::CustomizeWindowHint);
+        QVERIFY(!(box->windowHandle()->flags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(box->windowHandle()->flags() & Qt::CustomizeWindowHint);
+
+        box->showMinimized();
+        mainWindow->showMinimized();
+        QTRY_VERIFY(!box->isMinimized());
+        QVERIFY(box->isVisible());
+        QVERIFY(!mainWindow->isMinimized());
+        if (caller) QVERIFY(!caller->isMinimized());
+
+        // A window shown without blocking keeps its minimise button and stays minimised.
+        box.reset();
+        caller.reset();
+        auto child = fForm(mainWindow.get());
+        pMakeChildWindow(child.get());
+        child->show();
+        QVERIFY(QTest::qWaitForWindowExposed(child.get()));
+        child->showMinimized();
+        QTest::qWait(20);
+        QVERIFY(child->isMinimized());
+    }
 };
 
 QTEST_MAIN(tst_WindowPlaces)
