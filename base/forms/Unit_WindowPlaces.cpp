@@ -216,10 +216,17 @@ void pMakeChildWindow(QWidget *form)
 
 void pMakeModalBox(QDialog *form)
 {
-    if (form->windowType() != Qt::Dialog || (form->windowFlags() & Qt::CustomizeWindowHint)) return;
-    const Qt::WindowFlags box = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                                Qt::WindowCloseButtonHint;
+    const Qt::WindowFlags flags = form->windowFlags();
+    if (form->windowType() != Qt::Dialog || (flags & (Qt::CustomizeWindowHint | Qt::FramelessWindowHint)))
+        return;
+    // A form may still be maximised; the standard boxes keep their fixed size.
+    const bool standard = qobject_cast<const QMessageBox *>(form) || qobject_cast<const QFileDialog *>(form) ||
+                          qobject_cast<const QColorDialog *>(form) || qobject_cast<const QFontDialog *>(form) ||
+                          qobject_cast<const QInputDialog *>(form) || qobject_cast<const QProgressDialog *>(form);
+    Qt::WindowFlags box = (flags | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint) &
+                          ~Qt::WindowMinimizeButtonHint;
+    if (!standard) box |= Qt::WindowMaximizeButtonHint;
     if (!form->testAttribute(Qt::WA_WState_Created)) {
         form->setWindowFlags(box);
         return;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 #include <QToolBar>
@@ -170,13 +171,16 @@ private Q_SLOTS:
     }
 
     // However a modal window is opened (exec, open, or a modality set by hand), it is shown without a
-    // minimise button, and minimised all the same it comes back at once with the windows under it.
+    // minimise button (a form may still be maximised, a standard box keeps its fixed size, a frameless one
+    // is left as it is), and minimised all the same it comes back at once with the windows under it.
     void modalWindowsAreNotMinimised_data()
     {
         QTest::addColumn<int>("how");
         QTest::newRow("open") << 0;
         QTest::newRow("application modal show") << 1;
         QTest::newRow("over another window") << 2;
+        QTest::newRow("message box") << 3;
+        QTest::newRow("frameless") << 4;
     }
     void modalWindowsAreNotMinimised()
     {
@@ -190,7 +194,13 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowExposed(caller.get()));
             owner = caller.get();
         }
-        auto box = std::make_unique<QDialog>(owner);
+        std::unique_ptr<QDialog> box;
+        if (how == 3)
+            box = std::make_unique<QMessageBox>(QMessageBox::Information, QStringLiteral("پيام"),
+                                                QStringLiteral("اطلاعات ثبت شد"), QMessageBox::Ok, owner);
+        else
+            box = std::make_unique<QDialog>(owner, how == 4 ? Qt::Dialog | Qt::FramelessWindowHint
+                                                           : Qt::WindowFlags());
         if (how == 1) {
             box->setWindowModality(Qt::ApplicationModal);
             box->show();
@@ -198,10 +208,15 @@ private Q_SLOTS:
             box->open();
         }
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        if (how == 4) {
+            QCOMPARE(box->windowFlags(), Qt::Dialog | Qt::FramelessWindowHint);
+            return;
+        }
         QVERIFY(!(box->windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(box->windowFlags() & Qt::CustomizeWindowHint);
         QVERIFY(!(box->windowHandle()->flags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(box->windowHandle()->flags() & Qt::CustomizeWindowHint);
+        QCOMPARE(bool(box->windowFlags() & Qt::WindowMaximizeButtonHint), how != 3);
 
         box->showMinimized();
         mainWindow->showMinimized();
