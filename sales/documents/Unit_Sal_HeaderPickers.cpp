@@ -1,5 +1,6 @@
 #include "documents/Unit_Sal_HeaderPickers.h"
 
+#include "Unit_Clr_Functions.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -53,6 +54,12 @@ std::optional<Pick> fPick(QWidget *owner, Kind kind, int process, int form, int 
 {
     try {
         TForm_MultiList list(owner);
+        // What an empty list lacks, where it is known.
+        if (kind == Kind::Customer)
+            list.pSetEmptyReason(QStringLiteral("مشتری فعالی در گروه مشتریان نیست؛ مشتری را در «گروه بندي "
+                                                "اصلي مشتريان» به گروهی بیفزایید."));
+        else if (kind == Kind::Cellar)
+            list.pSetEmptyReason(fCellarsEmptyReason());
         list.FormInit(QStringLiteral("Sal.Fun_HeaderPicks(?, ?, ?, ?) AS T"), caption, QStringLiteral("Code"),
                       QStringLiteral("کد"), QStringLiteral("Name"), QStringLiteral("عنوان"), QString(),
                       fValues(kind, process, form, customer), false);
