@@ -2,6 +2,8 @@
 #include "TwoSessions.h"
 #include "UserRoles.h"
 #include "data/Session.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Sal_ListDocBase.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
@@ -144,10 +146,10 @@ QString fInvoiced(int service, const QString &qty, int status = 1)
                "IndexDocument, DocumentDate, RefForm, RefProcess, RefCustomer, RefGroupCustomer, RefCellar,"
                " RefSaleCenter, RefSaleMethod, RefDeliverySite, IndexRcptMethod, IndexStatus, IssuantID) "
                "VALUES"
-               " (1, 200, '1403/01/01', 1, 'F 1', 3001, '1403/02/04', 20, 3, 100, 2, 500, 1, 1, 1, 1, %3, 3);"
+               " (1, 9200, '1403/01/01', 1, 'F 1', 3001, '1403/02/04', 20, 3, 100, 2, 500, 1, 1, 1, 1, %3, 3);"
                "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, "
                "RNScruple, Qty, PriQty, DIndexStatus, RecNoAdvert, IndexAdvert) VALUES"
-               " (1, 2001, 200, 1, 2, %1, 101, %2, %2, %3, 8001, 1001);")
+               " (1, 92001, 9200, 1, 2, %1, 101, %2, %2, %3, 8001, 1001);")
         .arg(service)
         .arg(qty)
         .arg(status);
@@ -338,13 +340,13 @@ private Q_SLOTS:
         pRestoreInstallation();
         QVERIFY(fRunAsSteps(fInvoiced(30, QStringLiteral("5"))));
         QVERIFY(!fRun(QStringLiteral(
-            "UPDATE Sal.Tbl_DetailDocument SET Qty = 12.5, PriQty = 12.5 WHERE DRecNo = 2001")));
+            "UPDATE Sal.Tbl_DetailDocument SET Qty = 12.5, PriQty = 12.5 WHERE DRecNo = 92001")));
         QVERIFY(!fRun(QStringLiteral(
             "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, "
             "RNScruple, Qty, PriQty, DIndexStatus, RecNoAdvert, IndexAdvert) VALUES"
-            " (1, 2002, 200, 2, 2, 32, 101, 1, 1, 1, 8001, 1001)")));
+            " (1, 92002, 9200, 2, 2, 32, 101, 1, 1, 1, 8001, 1001)")));
         QVERIFY(fRun(
-            QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET Qty = 12, PriQty = 12 WHERE DRecNo = 2001")));
+            QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET Qty = 12, PriQty = 12 WHERE DRecNo = 92001")));
         QVERIFY(
             !fRun(QStringLiteral("UPDATE Clr.Tbl_NewDefineSpecial SET RefService = 32 WHERE RecNo = 71")));
         QVERIFY(fRun(QStringLiteral("UPDATE Clr.Tbl_NewDefineSpecial SET RefService = 32 WHERE RecNo = 72")));
@@ -355,6 +357,52 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT trim_scale(sum(Qty)) FROM Sal.Tbl_DetailDocument WHERE RecNoAdvert = 8001")),
                  QStringLiteral("12"));
+    }
+
+    // The dialog: without a customer the list stays empty; a customer's list has the warehouse columns, the
+    // attributes on their colour and a tick column per service; a service title clicked twice restores the
+    // ticks, other titles change none; the ticked cells go into the buffer, and a cell with nothing open
+    // adds nothing.
+    void dialog()
+    {
+        TForm_Sale_ListDocBase list(3, 20);
+        list.pLoad();
+        QVERIFY(!list.ADO_HeadDocument.isOpen() || list.ADO_HeadDocument.isEmpty());
+        QCOMPARE(list.fTickedCells().size(), 0);
+
+        list.MyEdit_CustomerCode->setText(QStringLiteral("100"));
+        list.pLoad();
+        QCOMPARE(list.ADO_HeadDocument.recordCount(), 1);
+        TDBGridColumns &columns = list.MyDBGrid_HeadDocument->Columns();
+        QStringList captions;
+        for (int c = 0; c < columns.Count(); ++c)
+            captions << columns.Items(c)->Title().Caption();
+        QCOMPARE(captions.join(u','), QStringLiteral("شماره,تاریخ,کد انبار,عنوان انبار,کد کالا,نام کالا,تعداد,"
+                                                     "ایجاد کننده,وضعیت,واحد,رنگ,برش,رنگ آمیزی"));
+        QCOMPARE(columns.Items(10)->Color(), QColor(213, 255, 249));
+        QCOMPARE(list.ADO_HeadDocument.value(QStringLiteral("A1")).toString(), QStringLiteral("قرمز"));
+        QCOMPARE(list.vFirstService, 11);
+
+        list.ADO_HeadDocument.edit();
+        list.ADO_HeadDocument.setValue(QStringLiteral("S31"), 1);
+        list.ADO_HeadDocument.post();
+        const QList<SaleListDocBase::Cell> first{{8001, 31}};
+        QCOMPARE(list.fTickedCells(), first);
+        list.pToggleColumn(11);
+        QCOMPARE(list.fTickedCells(), (QList<SaleListDocBase::Cell>{{8001, 30}, {8001, 31}}));
+        list.pToggleColumn(11);
+        QCOMPARE(list.fTickedCells(), first);
+        list.pToggleColumn(10);
+        list.pToggleColumn(3);
+        QCOMPARE(list.fTickedCells(), first);
+
+        list.pToggleColumn(11);
+        QCOMPARE(list.fTransfer(), 2);
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(concat_ws(' ', RNObject, trim_scale(Qty)), ', ' ORDER BY "
+                                       "Row) FROM Sal.Tbl_TempExportation")),
+                 QStringLiteral("30 12, 31 2.5"));
+        QCOMPARE(list.fTransfer(), 0);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_TempExportation")), QStringLiteral("2"));
     }
 
     // Two clerks invoice the last 12 of one service at once: the second waits for the first and is
@@ -377,5 +425,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_SaleAttributeServices)
+QTEST_MAIN(tst_SaleAttributeServices)
 #include "tst_saleattributeservices.moc"
