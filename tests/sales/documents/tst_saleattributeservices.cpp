@@ -1,9 +1,9 @@
 #include "TestDatabase.h"
 #include "TwoSessions.h"
 #include "UserRoles.h"
-#include "data/Session.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Sal_ListDocBase.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
@@ -146,7 +146,8 @@ QString fInvoiced(int service, const QString &qty, int status = 1)
                "IndexDocument, DocumentDate, RefForm, RefProcess, RefCustomer, RefGroupCustomer, RefCellar,"
                " RefSaleCenter, RefSaleMethod, RefDeliverySite, IndexRcptMethod, IndexStatus, IssuantID) "
                "VALUES"
-               " (1, 9200, '1403/01/01', 1, 'F 1', 3001, '1403/02/04', 20, 3, 100, 2, 500, 1, 1, 1, 1, %3, 3);"
+               " (1, 9200, '1403/01/01', 1, 'F 1', 3001, '1403/02/04', 20, 3, 100, 2, 500, 1, 1, 1, 1, %3, "
+               "3);"
                "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, "
                "RNScruple, Qty, PriQty, DIndexStatus, RecNoAdvert, IndexAdvert) VALUES"
                " (1, 92001, 9200, 1, 2, %1, 101, %2, %2, %3, 8001, 1001);")
@@ -357,6 +358,16 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT trim_scale(sum(Qty)) FROM Sal.Tbl_DetailDocument WHERE RecNoAdvert = 8001")),
                  QStringLiteral("12"));
+        // Nor do the warehouse row's attributes fall below what was invoiced of them.
+        QVERIFY(!fRun(QStringLiteral(
+            "UPDATE Clr.Tbl_DetailDocumentSpecialAndValue SET SpecialValue = '11.9' WHERE SpecialID = 71")));
+        QVERIFY(
+            !fRun(QStringLiteral("DELETE FROM Clr.Tbl_DetailDocumentSpecialAndValue WHERE SpecialID = 71")));
+        QVERIFY(!fRun(QStringLiteral("DELETE FROM Clr.Tbl_DetailDocumentSpecial WHERE RecNo = 60")));
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Clr.Tbl_DetailDocumentSpecialAndValue SET SpecialValue = '12.0' WHERE SpecialID = 71")));
+        QVERIFY(
+            fRun(QStringLiteral("DELETE FROM Clr.Tbl_DetailDocumentSpecialAndValue WHERE SpecialID = 72")));
     }
 
     // The dialog: without a customer the list stays empty; a customer's list has the warehouse columns, the
@@ -377,8 +388,9 @@ private Q_SLOTS:
         QStringList captions;
         for (int c = 0; c < columns.Count(); ++c)
             captions << columns.Items(c)->Title().Caption();
-        QCOMPARE(captions.join(u','), QStringLiteral("شماره,تاریخ,کد انبار,عنوان انبار,کد کالا,نام کالا,تعداد,"
-                                                     "ایجاد کننده,وضعیت,واحد,رنگ,برش,رنگ آمیزی"));
+        QCOMPARE(captions.join(u','),
+                 QStringLiteral("شماره,تاریخ,کد انبار,عنوان انبار,کد کالا,نام کالا,تعداد,"
+                                "ایجاد کننده,وضعیت,واحد,رنگ,برش,رنگ آمیزی"));
         QCOMPARE(columns.Items(10)->Color(), QColor(213, 255, 249));
         QCOMPARE(list.ADO_HeadDocument.value(QStringLiteral("A1")).toString(), QStringLiteral("قرمز"));
         QCOMPARE(list.vFirstService, 11);
@@ -398,8 +410,9 @@ private Q_SLOTS:
 
         list.pToggleColumn(11);
         QCOMPARE(list.fTransfer(), 2);
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(concat_ws(' ', RNObject, trim_scale(Qty)), ', ' ORDER BY "
-                                       "Row) FROM Sal.Tbl_TempExportation")),
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat_ws(' ', RNObject, trim_scale(Qty)), ', ' ORDER BY "
+                     "Row) FROM Sal.Tbl_TempExportation")),
                  QStringLiteral("30 12, 31 2.5"));
         QCOMPARE(list.fTransfer(), 0);
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_TempExportation")), QStringLiteral("2"));
