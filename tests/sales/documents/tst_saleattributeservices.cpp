@@ -78,7 +78,7 @@ const QString Clear = QStringLiteral(
     "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, DocumentDate,"
     " IndexState, RNCellar, RNFormal) VALUES (1, 800, '1403/01/01', 1001, 5, '1403/02/03', 2, 500, 40);"
     "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, DIndexState,"
-    " DIndexDocument, DRNCellar) VALUES (1, 8001, 800, 1, 1, 10, 2, 1001, 500);"
+    " DIndexDocument, DRNCellar, DDocumentDate) VALUES (1, 8001, 800, 1, 1, 10, 2, 1001, 500, '1403/02/03');"
     "INSERT INTO Clr.Tbl_DetailDocumentSpecial (RecNo, Company, TagSystem, RefDRecNo, RNObject)"
     " VALUES (60, 1, 1, 8001, 1);"
     "INSERT INTO Clr.Tbl_DetailDocumentSpecialAndValue (Company, refRecNo, SpecialID, SpecialValue) VALUES"
@@ -290,6 +290,10 @@ private Q_SLOTS:
             << QString() << fHeader({{QStringLiteral("RefCustomer"), 101}})
             << QList<QVariantMap>{fService(1, 30, QStringLiteral("1"))}
             << QStringLiteral("مشتري سند مبنای ردیف 1 با مشتري این سند یکی نیست.|AdvertNo");
+        QTest::newRow("dated before the receipt")
+            << QString() << fHeader({{QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")}})
+            << QList<QVariantMap>{fService(1, 30, QStringLiteral("1"))}
+            << QStringLiteral("تاريخ سند از تاريخ اسناد مبنا کوچکتر است.|DocumentDate");
         QVariantMap goods{{QStringLiteral("Row"), 2},
                           {QStringLiteral("DRefServiceName"), 1},
                           {QStringLiteral("RNObject"), 1},
