@@ -14,7 +14,6 @@
 #include "trade/Unit_Sal_TradeRows.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QJsonArray>
@@ -318,24 +317,10 @@ QAction *SaleListDocBase::fAddAction(TForm_Sal_SaleDocuments *window)
         rows->ADO_Exportation.last();
         TSal_SaleDocumentPrices::pRefreshPrice(window);
     });
-    // The form is chosen before the window is shown: the action follows it then.
-    class FormWatch : public QObject
-    {
-    public:
-        FormWatch(TForm_Sal_SaleDocuments *window, QAction *action) : QObject(action), w(window), a(action)
-        {
-            window->installEventFilter(this);
-        }
-        bool eventFilter(QObject *watched, QEvent *event) override
-        {
-            if (watched == w && event->type() == QEvent::Show)
-                a->setVisible(w->vForm.on(QStringLiteral("ReciveVoucher")) &&
-                              w->vForm.number(QStringLiteral("IndexSpecial")) == 1);
-            return false;
-        }
-        TForm_Sal_SaleDocuments *w;
-        QAction *a;
-    };
-    new FormWatch(window, action);
+    // The window reads its form's documents once the form is chosen: the action follows the form then.
+    QObject::connect(&window->ADO_HeadDocument, &DataSet::stateChanged, action, [window, action] {
+        action->setVisible(window->vForm.on(QStringLiteral("ReciveVoucher")) &&
+                           window->vForm.number(QStringLiteral("IndexSpecial")) == 1);
+    });
     return action;
 }
