@@ -15,6 +15,7 @@
 #include "documents/Unit_Sal_BasisDocuments.h"
 #include "documents/Unit_Sal_Functions.h"
 #include "documents/Unit_Sal_HeaderPickers.h"
+#include "documents/Unit_Sal_ListDocBase.h"
 #include "documents/Unit_Sal_SaleDelivery.h"
 #include "documents/Unit_Sal_SaleDocumentList.h"
 #include "documents/Unit_Sal_SaleDocumentPrices.h"
@@ -480,9 +481,9 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclFirst, AclBack, AclNext, AclLast,
-                         AclSelectForm, TSal_SaleDocumentPrices::fAddFactorAction(this), List->AclFilter,
-                         List->AclExportTo, List->AclPrinting, List->AclPrintPreview, List->AclPrintSetup,
-                         AclExit});
+                         AclSelectForm, TSal_SaleDocumentPrices::fAddFactorAction(this),
+                         SaleListDocBase::fAddAction(this), List->AclFilter, List->AclExportTo,
+                         List->AclPrinting, List->AclPrintPreview, List->AclPrintSetup, AclExit});
     // The rows' own actions on a line of their own, so that both lines fit a small screen.
     auto *rowsBar = new QToolBar(this);
     rowsBar->addActions(

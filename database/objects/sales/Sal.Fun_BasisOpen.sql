@@ -5,20 +5,22 @@
 -- before only; every other document against the other sale rows and the warehouse rows (a delivered row
 -- may still be returned). Later rows are in the basis row's unit (the save holds it), so the figures are
 -- exact.
+-- A service row built on a warehouse row of goods invoices a service its attributes measure
+-- (Sal.Fun_AttributeServiceOpen) and takes none of the goods.
 -- A caller that takes from a row locks it first (Sal.SP_CheckBasisRows): the figure is read after the lock.
 CREATE OR REPLACE FUNCTION Sal.Fun_BasisOpen(p_company integer, p_kind integer, p_rows integer[],
                                              p_except integer DEFAULT 0, p_return boolean DEFAULT false)
 RETURNS TABLE (DRecNo integer, Quantity numeric, TakenBySale numeric, TakenByCellar numeric, OpenQty numeric)
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
     WITH b AS (
-        SELECT d.DRecNo, coalesce(d.Qty, 0) AS Quantity
+        SELECT d.DRecNo, coalesce(d.Qty, 0) AS Quantity, d.KindOfService AS Kind
           FROM Sal.Tbl_DetailDocument d
           JOIN Sal.Tbl_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
          WHERE p_kind BETWEEN 3000 AND 3499 AND d.Company = p_company AND d.DRecNo = ANY (p_rows)
            AND h.IndexDocument = p_kind
         UNION ALL
         SELECT w.DRecNo, CASE WHEN w.RNScruple IS NULL OR w.RNScruple = o.RNScruple THEN w.PriValue
-                              ELSE w.ForValue END
+                              ELSE w.ForValue END, coalesce(w.KindOfService, 1)
           FROM Tbl_Clr_DetailDocument w
           JOIN Tbl_Clr_HeadDocument c ON c.Company = w.Company AND c.RecNo = w.RefRecNo
           LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = w.Company AND o.RecNo = w.RNObject
@@ -32,6 +34,7 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
            LEFT JOIN Sal.Tbl_DefineProcess xp ON xp.Company = xh.Company AND xp.RecNo = xh.RefProcess
           WHERE x.Company = p_company AND x.RecNoAdvert = b.DRecNo AND x.IndexAdvert = p_kind
             AND x.RefRecNo <> coalesce(p_except, 0) AND coalesce(x.DIndexStatus, 1) <> 3
+            AND NOT (p_kind NOT BETWEEN 3000 AND 3499 AND x.KindOfService = 2 AND b.Kind <> 2)
             AND (coalesce(xp.IndexTypeProcess, 1) = 2) = coalesce(p_return, false)) s
      CROSS JOIN LATERAL (
          SELECT coalesce(sum(CASE WHEN x.RNScruple IS NULL OR x.RNScruple = o.RNScruple THEN x.PriValue

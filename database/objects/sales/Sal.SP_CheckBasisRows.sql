@@ -5,6 +5,9 @@
 -- form that serves once is taken by one document only; and the rows taking from one basis row take no more
 -- than is open on it. The basis rows are locked FOR NO KEY UPDATE in key order before anything is counted,
 -- so two documents taking the last of one row wait for each other and the second sees the first's rows.
+-- A service row built on a warehouse row of goods invoices a service the row's attributes measure: it names
+-- such a service, and the rows on one warehouse row take no more of a service than is open of it
+-- (Sal.Fun_AttributeServiceOpen).
 -- Refusals name the row (Sal.SP_RaiseDocumentError, column AdvertNo).
 CREATE OR REPLACE FUNCTION Sal.SP_CheckBasisRows(p_company integer, p_recno integer, h Sal.Tbl_HeadDocument,
                                                  p_process Sal.Tbl_DefineProcess, p_step Sal.Tbl_ProcessForm)
@@ -47,9 +50,13 @@ BEGIN
                     THEN 'سند مبنای ردیف ' || l.Row || ' از فرمهای قبلی این فرآیند نیست.'
                     WHEN b.Party IS NOT NULL AND b.Party IS DISTINCT FROM coalesce(h.RefCustomer, h.RefCostCenter)
                     THEN v_party || ' سند مبنای ردیف ' || l.Row || ' با ' || v_party || ' این سند یکی نیست.'
-                    WHEN (b.KindOfService, b.RNObject) IS DISTINCT FROM (l.KindOfService, l.RNObject)
+                    WHEN a.Attr AND NOT EXISTS (
+                             SELECT 1 FROM Sal.Fun_AttributeServiceOpen(p_company, ARRAY[l.RecNoAdvert]) m
+                              WHERE m.RefService = l.RNObject)
+                    THEN 'خدمت ردیف ' || l.Row || ' با ویژگی های ردیف مبنای آن سنجیده نمی شود.'
+                    WHEN NOT a.Attr AND (b.KindOfService, b.RNObject) IS DISTINCT FROM (l.KindOfService, l.RNObject)
                     THEN 'کالای ردیف ' || l.Row || ' با کالای ردیف مبنای آن یکی نیست.'
-                    WHEN b.RNScruple IS NOT NULL AND b.RNScruple IS DISTINCT FROM l.RNScruple
+                    WHEN NOT a.Attr AND b.RNScruple IS NOT NULL AND b.RNScruple IS DISTINCT FROM l.RNScruple
                     THEN 'واحد سنجش ردیف ' || l.Row || ' با واحد ردیف مبنای آن یکی نیست.'
                END AS Message
           FROM pg_temp.tmp_sal_lines l
@@ -78,6 +85,8 @@ BEGIN
                 LEFT JOIN Sal.Tbl_HeadDocument sd ON sd.Company = wh.Company AND sd.RecNo = wh.RefSale
                WHERE l.IndexAdvert NOT BETWEEN 3000 AND 3499 AND w.Company = p_company AND w.DRecNo = l.RecNoAdvert
                  AND wh.IndexDocument = l.IndexAdvert) b ON true
+         CROSS JOIN LATERAL (SELECT coalesce(NOT b.Sale AND l.KindOfService = 2 AND b.KindOfService <> 2, false)
+                                    AS Attr) a
          WHERE l.RecNoAdvert IS NOT NULL) x
      WHERE x.Message IS NOT NULL ORDER BY x.Line LIMIT 1;
     IF FOUND THEN
@@ -89,7 +98,9 @@ BEGIN
     SELECT t.Line, t.Row, o.OpenQty, o.TakenBySale, f.MultiUse INTO v_bad
       FROM (SELECT l.IndexAdvert, l.RecNoAdvert, sum(l.Qty) AS Qty, min(l.Line) AS Line,
                    (array_agg(l.Row ORDER BY l.Line))[1] AS Row
-              FROM pg_temp.tmp_sal_lines l WHERE l.RecNoAdvert IS NOT NULL GROUP BY l.IndexAdvert, l.RecNoAdvert) t
+              FROM pg_temp.tmp_sal_lines l WHERE l.RecNoAdvert IS NOT NULL AND NOT Sal.Fun_IsAttributeServiceRow(
+                       p_company, l.IndexAdvert, l.RecNoAdvert, l.KindOfService)
+             GROUP BY l.IndexAdvert, l.RecNoAdvert) t
      CROSS JOIN LATERAL Sal.Fun_BasisOpen(p_company, t.IndexAdvert, ARRAY[t.RecNoAdvert], p_recno,
                                     coalesce(p_process.IndexTypeProcess, 1) = 2) o
       LEFT JOIN LATERAL (SELECT fm.MultiUse FROM Sal.Tbl_DetailDocument s
@@ -103,6 +114,22 @@ BEGIN
         PERFORM Sal.SP_RaiseDocumentError('ردیف مبنای ردیف ' || v_bad.Row || ' در سند دیگری استفاده شده است.',
                                           v_bad.Line, 'AdvertNo');
     ELSIF FOUND THEN
+        PERFORM Sal.SP_RaiseDocumentError('مقدار ردیف ' || v_bad.Row || ' بیشتر از مانده ردیف مبنا ('
+                                          || trim_scale(greatest(v_bad.OpenQty, 0)) || ') است.', v_bad.Line, 'Qty');
+    END IF;
+
+    -- Services measured by attributes, per warehouse row and service, against what is open of each now.
+    SELECT t.Line, t.Row, o.OpenQty INTO v_bad
+      FROM (SELECT l.RecNoAdvert, l.RNObject, sum(l.Qty) AS Qty, min(l.Line) AS Line,
+                   (array_agg(l.Row ORDER BY l.Line))[1] AS Row
+              FROM pg_temp.tmp_sal_lines l
+             WHERE l.RecNoAdvert IS NOT NULL
+               AND Sal.Fun_IsAttributeServiceRow(p_company, l.IndexAdvert, l.RecNoAdvert, l.KindOfService)
+             GROUP BY l.RecNoAdvert, l.RNObject) t
+     CROSS JOIN LATERAL Sal.Fun_AttributeServiceOpen(p_company, ARRAY[t.RecNoAdvert], ARRAY[t.RNObject], p_recno) o
+     WHERE t.Qty > o.OpenQty
+     ORDER BY t.Line LIMIT 1;
+    IF FOUND THEN
         PERFORM Sal.SP_RaiseDocumentError('مقدار ردیف ' || v_bad.Row || ' بیشتر از مانده ردیف مبنا ('
                                           || trim_scale(greatest(v_bad.OpenQty, 0)) || ') است.', v_bad.Line, 'Qty');
     END IF;

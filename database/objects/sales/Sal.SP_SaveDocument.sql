@@ -375,7 +375,9 @@ BEGIN
                            JOIN Sal.Tbl_HeadDocument b ON b.Company = d.Company AND b.RecNo = d.RefRecNo
                           WHERE d.Company = v_company AND d.DRecNo = l.RecNoAdvert
                             AND b.DocumentDate COLLATE "C" > h.DocumentDate COLLATE "C"))
-            OR (l.IndexAdvert BETWEEN 1000 AND 1163 AND l.KindOfService = 1
+            OR (l.IndexAdvert BETWEEN 1000 AND 1163
+                AND (l.KindOfService = 1
+                     OR Sal.Fun_IsAttributeServiceRow(v_company, l.IndexAdvert, l.RecNoAdvert, l.KindOfService))
                 AND EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
                              WHERE d.Company = v_company AND d.DRecNo = l.RecNoAdvert
                                AND d.DDocumentDate COLLATE "C" > h.DocumentDate COLLATE "C")))

@@ -1,7 +1,8 @@
 -- No writer takes more from a basis row than it holds: after a statement writes sale rows built on basis
 -- rows, those basis rows are locked (FOR NO KEY UPDATE, in key order, as the save locks them) and what is
 -- open on each (Sal.Fun_BasisOpen, every row not void counted, returns against returns) must not be below
--- zero. The save refuses first with the row's own message (Sal.SP_CheckBasisRows); this holds for direct
+-- zero; nor, for service rows measured by a warehouse row's attributes, what is open of the service
+-- (Sal.Fun_AttributeServiceOpen). The save refuses first with the row's own message (Sal.SP_CheckBasisRows); this holds for direct
 -- writes of every role.
 CREATE OR REPLACE FUNCTION Sal.Trg_DetailDocument_Basis()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -23,7 +24,16 @@ BEGIN
      CROSS JOIN LATERAL Sal.Fun_BasisOpen(n.Company, n.IndexAdvert, ARRAY[n.RecNoAdvert], 0,
                                           coalesce(np.IndexTypeProcess, 1) = 2) o
      WHERE n.RecNoAdvert IS NOT NULL AND coalesce(n.DIndexStatus, 1) <> 3 AND o.OpenQty < 0
+       AND NOT Sal.Fun_IsAttributeServiceRow(n.Company, n.IndexAdvert, n.RecNoAdvert, n.KindOfService)
      ORDER BY n.Company, n.RefRecNo, n.Row LIMIT 1;
+    IF NOT FOUND THEN
+        SELECT n.Row, n.DRecNo, n.RefRecNo, o.OpenQty INTO v_bad
+          FROM new_rows n
+         CROSS JOIN LATERAL Sal.Fun_AttributeServiceOpen(n.Company, ARRAY[n.RecNoAdvert], ARRAY[n.RNObject]) o
+         WHERE n.RecNoAdvert IS NOT NULL AND coalesce(n.DIndexStatus, 1) <> 3 AND o.OpenQty < 0
+           AND Sal.Fun_IsAttributeServiceRow(n.Company, n.IndexAdvert, n.RecNoAdvert, n.KindOfService)
+         ORDER BY n.Company, n.RefRecNo, n.Row LIMIT 1;
+    END IF;
     IF FOUND THEN
         RAISE EXCEPTION '%', 'مقدار ردیف ' || coalesce(v_bad.Row::text, '') || ' بیشتر از مانده ردیف مبنا است.'
             USING ERRCODE = 'check_violation',

@@ -351,6 +351,10 @@ private Q_SLOTS:
             QCOMPARE(window->MyEdit_SerialNo->MinValue(), 100.0);
         }
         QCOMPARE(window->vException, switches.contains(QStringLiteral("RejectDes")) ? int(tcDes) : -1);
+        // The agreement details of a form of role 1 with agreements.
+        const auto *agreement = window->findChild<QAction *>(QStringLiteral("BtnReciveVoucher"));
+        QVERIFY(agreement);
+        QCOMPARE(agreement->isVisible(), switches.contains(QStringLiteral("ReciveVoucher = 1")));
     }
 
     // An invoice built from a confirmed pro-forma: the basis action lists the pro-forma, and the one chosen

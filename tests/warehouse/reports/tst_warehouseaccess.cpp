@@ -242,6 +242,9 @@ const QMap<QString, QString> FunctionsNotCalled{
      QStringLiteral("the count documents a cancellation takes, only for a document of a readable warehouse")},
     {QStringLiteral("clr.fun_pricingmustrun"), QStringLiteral("whether a pricing run is due")},
     {QStringLiteral("clr.fun_pricelastdate"), QStringLiteral("a date")},
+    {QStringLiteral("sal.fun_attributeserviceopenseen"),
+     QStringLiteral(
+         "open service quantities of rows in warehouses the user views (tst_saleattributeservices)")},
     {QStringLiteral("sal.fun_lastpurchaserate"),
      QStringLiteral("one price, under right 3194 and the warehouses' price view (tst_saledocumenttotals)")},
     // The pricing runs' own lists, under the pricing rights of the warehouses they run for.
