@@ -1,4 +1,5 @@
 #include "Unit_Acc_Module.h"
+#include "Unit_Buy_Module.h"
 #include "Unit_Clr_Module.h"
 #include "Unit_Exr_Module.h"
 #include "Unit_Sal_Module.h"
@@ -35,5 +36,6 @@ int main(int argc, char *argv[])
     pRegisterWarehouseModule();
     pRegisterSalesModule();
     pRegisterTreasuryModule();
+    pRegisterPurchasingModule();
     return fRunProgram(arguments);
 }

@@ -1,10 +1,13 @@
 #include "documents/Unit_Sal_HeaderPickers.h"
 
 #include "data/DataSet.h"
+#include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
+
+#include <QSqlQuery>
 
 namespace SaleHeaderPicks {
 QString fKindName(Kind kind)
@@ -26,6 +29,10 @@ QString fKindName(Kind kind)
         return QStringLiteral("salemethod");
     case Kind::DeliverySite:
         return QStringLiteral("deliverysite");
+    case Kind::Project:
+        return QStringLiteral("project");
+    case Kind::Supplier:
+        return QStringLiteral("supplier");
     }
     return {};
 }
@@ -61,5 +68,22 @@ std::optional<Pick> fPick(QWidget *owner, Kind kind, int process, int form, int 
         pMsgSqlError(error);
     }
     return std::nullopt;
+}
+std::optional<Pick> fFind(Kind kind, int process, int form, const QString &code)
+{
+    if (code.trimmed().isEmpty()) return std::nullopt;
+    QSqlQuery q = fOpenQuery(u"SELECT RecNo, Code, Name FROM (" + fSql() + u") p WHERE Code = ?",
+                             fValues(kind, process, form) << code.trimmed());
+    if (!q.next()) return std::nullopt;
+    return Pick{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()};
+}
+
+SupplierKeys fSupplierKeys(int supplier)
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RNPersona, RNCompany FROM Sal.Tbl_DefineSupplier "
+                                            "WHERE Company = ? AND RecNo = ?"),
+                             {Session.CompanyCode, supplier});
+    if (!q.next()) return {};
+    return {q.value(0), q.value(1)};
 }
 } // namespace SaleHeaderPicks

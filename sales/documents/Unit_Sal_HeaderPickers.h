@@ -5,6 +5,7 @@
 // process right to enter or change documents of the form.
 
 #include <QString>
+#include <QVariant>
 #include <QVariantList>
 #include <optional>
 
@@ -20,7 +21,9 @@ enum class Kind
     Cellar,
     SaleCenter,
     SaleMethod,
-    DeliverySite
+    DeliverySite,
+    Project,
+    Supplier
 };
 
 // The server's name of a picker.
@@ -40,4 +43,14 @@ struct Pick
 // nothing. A database error is shown.
 std::optional<Pick> fPick(QWidget *owner, Kind kind, int process, int form, int customer,
                           const QString &caption);
+// The row of a picker with the code typed, none when the picker does not offer it.
+std::optional<Pick> fFind(Kind kind, int process, int form, const QString &code);
+
+// The person and the company (one of them) of a supplier a picker offered.
+struct SupplierKeys
+{
+    QVariant persona;
+    QVariant company;
+};
+SupplierKeys fSupplierKeys(int supplier);
 } // namespace SaleHeaderPicks

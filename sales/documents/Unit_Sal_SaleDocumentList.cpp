@@ -51,6 +51,20 @@ TSal_SaleDocumentList::TSal_SaleDocumentList(QWidget *window, DataSet *list, TMy
     AclExportTo = new QAction(QStringLiteral("ارسال به اکسل"), window);
     AclExportTo->setObjectName(QStringLiteral("AclExportTo"));
     connect(AclExportTo, &QAction::triggered, this, [this] { AclExportToExecute(); });
+    // The Excel button's menu: the plain export (the button's own click), the document's goods and
+    // services, the sale list.
+    PopupMenu_Excel = new QMenu(window);
+    PopupMenu_Excel->setObjectName(QStringLiteral("PopupMenu_Excel"));
+    PopupMenu_Excel->setLayoutDirection(Qt::RightToLeft);
+    connect(PopupMenu_Excel->addAction(QStringLiteral("عادی")), &QAction::triggered, this,
+            [this] { AclExportToExecute(); });
+    AclExportGoods = PopupMenu_Excel->addAction(QStringLiteral("خدمات - کالا"));
+    AclExportGoods->setObjectName(QStringLiteral("MenuItem10"));
+    connect(AclExportGoods, &QAction::triggered, this, [this] { AclExportGoodsExecute(); });
+    AclExportSaleList = PopupMenu_Excel->addAction(QStringLiteral("لیست فروش"));
+    AclExportSaleList->setObjectName(QStringLiteral("N7"));
+    connect(AclExportSaleList, &QAction::triggered, this, [this] { AclExportSaleListExecute(); });
+    AclExportTo->setMenu(PopupMenu_Excel);
 
     PopupMenu_Print = new QMenu(window);
     PopupMenu_Print->setObjectName(QStringLiteral("PopupMenu_Print"));
@@ -217,6 +231,8 @@ void TSal_SaleDocumentList::pAddItems(TForm_Main_Filter &filter)
     vFields << QStringLiteral("Qty");
     list(QStringLiteral("RefBelong"), QStringLiteral("عامل"), QStringLiteral("Sal.Tbl_DefineBelong"),
          QStringLiteral("RecNo,BelongName"), {}, QStringLiteral("رديف,عنوان"), QStringLiteral("0,280"));
+    filter.pAddItemInt(QStringLiteral("BasisNo"), QStringLiteral("شماره سند مبنا"));
+    vFields << QStringLiteral("BasisNo");
     filter.pAddItemInt(QStringLiteral("SerialNo"), QStringLiteral("شماره سريال"));
     vFields << QStringLiteral("SerialNo");
     filter.pAddItemStr(QStringLiteral("NoDetection"), QStringLiteral("شماره پیگیری"));
@@ -277,6 +293,71 @@ void TSal_SaleDocumentList::AclExportToExecute()
                 QStringLiteral("ليست ") + vWindow->windowTitle());
     vLimit = kept;
     vContext.reload();
+}
+
+TSal_SaleDocumentList::RowsExport TSal_SaleDocumentList::fRowsExport(bool goods) const
+{
+    RowsExport out;
+    QList<int> documents;
+    if (goods) {
+        if (vList && vList->isOpen() && !vList->isEmpty())
+            documents << vList->value(QStringLiteral("RecNo")).toInt();
+    } else if (vContext.documents) {
+        documents = vContext.documents();
+    }
+    if (documents.isEmpty()) return out;
+    out.sheet = QStringLiteral("فاکتور فروش");
+    out.title =
+        goods ? (vContext.documentTitle ? vContext.documentTitle() : QString()) : vWindow->windowTitle();
+    out.data = std::make_unique<DataSet>(nullptr, Connection::Main);
+    out.data->setSql(fPrintSql() + QStringLiteral(" ORDER BY RecNo, \"Row\""),
+                     {fArray(documents), vContext.process(), vContext.form(), false});
+    out.data->open();
+    // The server gives no price or amount to a user who may not see them; their columns go too.
+    const bool amounts = !out.data->isEmpty() && out.data->value(QStringLiteral("ShowAmounts")).toInt() == 1;
+    out.grid = std::make_unique<TMyDBGrid>();
+    const auto column = [&out](const char *field, const QString &caption, bool sum = false) {
+        TForm_Main_ExportTo::pAddColumn(out.grid.get(), QLatin1String(field), caption, sum, {}, 0);
+    };
+    if (!goods) {
+        column("FinalNo", QStringLiteral("شماره"));
+        column("DocumentDate", QStringLiteral("تاريخ"));
+        column("CustomerCode", QStringLiteral("کد مشتري"));
+        column("CustomerName", QStringLiteral("عنوان مشتري"));
+    }
+    column("Row", QStringLiteral("رديف"));
+    column("CodeObject", QStringLiteral("کد محصول"));
+    column("NameObject", QStringLiteral("عنوان محصول"));
+    column("NameScruple", QStringLiteral("واحد سنجش"));
+    column("Qty", QStringLiteral("مقدار"), true);
+    if (amounts) {
+        column("Rate", QStringLiteral("في واحد"));
+        column("Amount", QStringLiteral("مبلغ"), true);
+    }
+    column("Des", QStringLiteral("شرح"));
+    return out;
+}
+
+void TSal_SaleDocumentList::AclExportGoodsExecute()
+{
+    BusyCursor busy;
+    try {
+        RowsExport rows = fRowsExport(true);
+        if (rows.data) pExportList(vWindow, rows.data.get(), rows.grid.get(), rows.title, rows.sheet);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TSal_SaleDocumentList::AclExportSaleListExecute()
+{
+    BusyCursor busy;
+    try {
+        RowsExport rows = fRowsExport(false);
+        if (rows.data) pExportList(vWindow, rows.data.get(), rows.grid.get(), rows.title, rows.sheet);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
 }
 
 void TSal_SaleDocumentList::pShowPrintMenu(int mode, QAction *from)

@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class DataSet;
 class QAction;
@@ -83,6 +84,22 @@ public:
     // Builds the dialog's items once; then the user's search reloads the list.
     void AclFilterExecute();
     void AclExportToExecute();
+    // The Excel menu's other two items: the goods and services of the document shown, and the sale list of
+    // the chosen documents (or the one shown), both as the print rows give them.
+    void AclExportGoodsExecute();
+    void AclExportSaleListExecute();
+
+    // What such an export writes: the rows, the columns with their captions, the title and the sheet.
+    struct RowsExport
+    {
+        std::unique_ptr<DataSet> data;
+        std::unique_ptr<TMyDBGrid> grid;
+        QString title;
+        QString sheet;
+    };
+    // goods: the document shown, titled by it; else the sale list titled by the window. Prices and amounts
+    // only for a user who may see them.
+    RowsExport fRowsExport(bool goods) const;
     // 1 print, 2 preview, 3 design of kind 1..3; merged prints the repeated items merged.
     void pPrint(int mode, int kind, bool merged = false);
     // F9: the document being entered saved first, then its amounts printed; nothing printed when the save
@@ -91,6 +108,9 @@ public:
 
     QAction *AclFilter;
     QAction *AclExportTo;
+    QAction *AclExportGoods;
+    QAction *AclExportSaleList;
+    QMenu *PopupMenu_Excel;
     QAction *AclPrinting;
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;

@@ -15,6 +15,7 @@
 #include "documents/Unit_Sal_BasisDocuments.h"
 #include "documents/Unit_Sal_Functions.h"
 #include "documents/Unit_Sal_HeaderPickers.h"
+#include "documents/Unit_Sal_SaleDelivery.h"
 #include "documents/Unit_Sal_SaleDocumentList.h"
 #include "documents/Unit_Sal_SaleDocumentPrices.h"
 #include "documents/Unit_Sal_SaleDocumentStatusActions.h"
@@ -65,9 +66,9 @@ constexpr int EditDocumentRight = 3183;
 const QString HeadListSql = TSal_SaleDocumentList::fListSql();
 
 // The session's row buffer holds the rows of the document shown (loaded when it is shown): the header's key
-// only tells whether one is shown.
-const QString BufferSql =
-    QStringLiteral("SELECT * FROM Sal.Tbl_TempExportation WHERE Company = ? AND ?::integer IS NOT NULL");
+// only tells whether one is shown. Read through the function that leaves out the amounts the user may not
+// see.
+const QString BufferSql = QStringLiteral("SELECT * FROM Sal.Fun_RowBuffer(?) WHERE ?::integer IS NOT NULL");
 
 // The process's steps with their forms, in priority order, and the process's own fields.
 const QString PriorFormSql = QStringLiteral(
@@ -404,7 +405,8 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
             keys << ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
         return keys;
     };
-    listContext.documentTitle = [this] {
+    // A QString, not the builder of its parts: the parts are temporaries of the call.
+    listContext.documentTitle = [this]() -> QString {
         return QStringLiteral("شماره : ") + MyEdit_RDocumentNo->text() + QStringLiteral(" / تاريخ : ") +
                MyEdit_DocumentDate->text() + QStringLiteral(" / ") + Label_CustomerName->text() + u' ' +
                MyEdit_CustomerName->text();
@@ -436,6 +438,11 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     picker(MyEdit_CustomerCode, SaleHeaderPicks::Kind::Customer, QStringLiteral("لیست مشتریان"));
     picker(MyEdit_CellarCode, SaleHeaderPicks::Kind::Cellar, QStringLiteral("ليست انبارها"));
     picker(MyEdit_SellerCode, SaleHeaderPicks::Kind::Seller, QStringLiteral("لیست واسط فروش"));
+    picker(MyEdit_Project, SaleHeaderPicks::Kind::Project, QStringLiteral("لیست فعالیت"));
+    picker(MyEdit_SupplierCode, SaleHeaderPicks::Kind::Supplier, QStringLiteral("لیست اشخاص و شرکتها"));
+    // A typed project or supplier code names the one the picker offers with it, or none.
+    connect(MyEdit_Project, &QLineEdit::textEdited, this, [this] { pFindProject(); });
+    connect(MyEdit_SupplierCode, &QLineEdit::textEdited, this, [this] { pFindSupplier(); });
     connect(MyEdit_SellerCode, &QLineEdit::textEdited, this, [this] {
         vRNSeller = 0;
         MyEdit_SellerName->clear();
@@ -480,6 +487,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     };
     statusMenu(toolBar, QStringLiteral("وضعیت سند"), Status->fHeaderActions());
     statusMenu(rowsBar, QStringLiteral("وضعیت ردیف"), Status->fRowActions());
+    Delivery = new TSal_SaleDelivery(this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(rowsBar);
@@ -604,8 +612,7 @@ void TForm_Sal_SaleDocuments::pManageForm(int form, int process)
         list[LstSellerName]->Title().SetCaption(SalSession.SalTitleSeller);
         Label_Seller->setText(SalSession.SalTitleSeller + QStringLiteral(" :"));
 
-        // The process does not yet deliver from the sale window.
-        vSendDocCellar = false;
+        vSendDocCellar = fSendDocCellar(vProcess, vPlace.priority);
         vLayout = fSaleFormLayout(vForm, vPlace, fSaleFormsOfSpecial({1, 2, 3}), vSendDocCellar);
         pManageVisible();
         pOpenLists();
@@ -939,6 +946,8 @@ void TForm_Sal_SaleDocuments::AclFetchExecute()
     Edit_SetNoTax->setText(text("taxid"));
     StaticText_State->setText(text("Status"));
     vRNProject = h.value(QStringLiteral("RefProject")).toInt();
+    vSupplierPersona = h.value(QStringLiteral("RNPersona_Supplier"));
+    vSupplierCompany = h.value(QStringLiteral("RNCompany_Supplier"));
     MyEdit_Project->setText(text("vCodeProject"));
     vIssuantID = h.value(QStringLiteral("IssuantID")).toInt();
     StaticText_DeliveryStatus->setText(text("DeliveryStatus"));
@@ -993,6 +1002,7 @@ void TForm_Sal_SaleDocuments::AclClearExecute()
     StaticText_Document->clear();
     StaticText_DeliveryStatus->clear();
     vRecNo = vRNSeller = vRNTreaty = vRNProject = vRefPriorForm = vIssuantID = 0;
+    vSupplierPersona = vSupplierCompany = QVariant();
     vActiveCustomer = vActiveSeller = true;
     pShowSums();
     try {
@@ -1247,12 +1257,45 @@ QVariantMap TForm_Sal_SaleDocuments::fHeaderValues()
         {QStringLiteral("RefPriorForm"), fKey(vRefPriorForm)},
         {QStringLiteral("RefTreaty"), fKey(vRNTreaty)},
         {QStringLiteral("RefProject"), fKey(vRNProject)},
+        {QStringLiteral("RNPersona_Supplier"), vSupplierPersona},
+        {QStringLiteral("RNCompany_Supplier"), vSupplierCompany},
         {QStringLiteral("NoDetection"), MyEdit_NoDetection->text().trimmed()},
         {QStringLiteral("DateDetection"), MyEdit_DateDetection->text().trimmed()},
         {QStringLiteral("DayNo"), MyEdit_DayNo->text().trimmed().isEmpty()
                                       ? QVariant()
                                       : QVariant(MyEdit_DayNo->text().trimmed().toInt())},
         {QStringLiteral("ExternalSale"), vForm.on(QStringLiteral("ExternalSale")) ? 1 : 0}};
+}
+
+void TForm_Sal_SaleDocuments::pFindProject()
+{
+    vRNProject = 0;
+    try {
+        const auto found = SaleHeaderPicks::fFind(SaleHeaderPicks::Kind::Project, vRefProcess, vRefForm,
+                                                  MyEdit_Project->text());
+        if (found) vRNProject = found->recNo;
+        // Without a contract the contract's name box shows the project's.
+        if (vRNTreaty == 0) MyEdit_TreatyName->setText(found ? found->name : QString());
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TForm_Sal_SaleDocuments::pFindSupplier()
+{
+    vSupplierPersona = vSupplierCompany = QVariant();
+    MyEdit_SupplierName->clear();
+    try {
+        const auto found = SaleHeaderPicks::fFind(SaleHeaderPicks::Kind::Supplier, vRefProcess, vRefForm,
+                                                  MyEdit_SupplierCode->text());
+        if (!found) return;
+        const SaleHeaderPicks::SupplierKeys keys = SaleHeaderPicks::fSupplierKeys(found->recNo);
+        vSupplierPersona = keys.persona;
+        vSupplierCompany = keys.company;
+        MyEdit_SupplierName->setText(found->name);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
 }
 
 bool TForm_Sal_SaleDocuments::fErrorInsert()

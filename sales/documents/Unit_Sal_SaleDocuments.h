@@ -105,6 +105,7 @@ public:
     TSal_TradeRows *Rows;
     // The list page's filter, export and prints.
     TSal_SaleDocumentList *List = nullptr;
+    class TSal_SaleDelivery *Delivery = nullptr;
     TMyDBGrid *MyDBGrid_Exportation;
 
     TMyEdit *MyEdit_LDocumentNo;
@@ -202,6 +203,9 @@ protected:
     void AclUndoExecute() override;
     void pSave() override;
     bool fErrorInsert() override;
+    // The project and supplier of the codes typed in their boxes.
+    void pFindProject();
+    void pFindSupplier();
 
 private:
     friend class TSal_BasisPicker;
@@ -241,6 +245,9 @@ private:
     int vRNSeller = 0;
     int vRNTreaty = 0;
     int vRNProject = 0;
+    // The supplier chosen: its person or its company.
+    QVariant vSupplierPersona;
+    QVariant vSupplierCompany;
     int vRefPriorForm = 0;
     bool vOneDocument = false;
     // The user's default header values for the form and process (column names in lower case).

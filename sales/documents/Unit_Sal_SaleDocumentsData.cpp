@@ -107,12 +107,10 @@ void SaleDocumentsData::pClearBuffer()
 
 QVariantMap SaleDocumentsData::fLoad(int recNo)
 {
-    const PgResult result = fCall(
-        QStringLiteral(
-            "SELECT to_jsonb(h) FROM (SELECT Sal.SP_DetailDocument(?, '{DelTemp}{Fetch}', ?)) f "
-            "CROSS JOIN LATERAL (SELECT * FROM Sal.Tbl_HeadDocument d WHERE d.Company = ? AND d.RecNo = ? "
-            "AND Sal.Fun_ProcessRight(d.RefProcess, d.RefForm, 'view')) h"),
-        {recNo, Session.CompanyCode, Session.CompanyCode, recNo});
+    const PgResult result =
+        fCall(QStringLiteral("SELECT h FROM (SELECT Sal.SP_DetailDocument(?, '{DelTemp}{Fetch}', ?)) f "
+                             "CROSS JOIN LATERAL Sal.Fun_DocumentHeader(?, ?) h WHERE h IS NOT NULL"),
+              {recNo, Session.CompanyCode, recNo, Session.CompanyCode});
     if (result.rows() == 0) return {};
     return QJsonDocument::fromJson(result.text(0, 0).toUtf8()).object().toVariantMap();
 }

@@ -151,15 +151,14 @@ TForm_Sal_SubCommission::TForm_Sal_SubCommission(int detailRecNo, const QString 
     ADO_Documents = new DataSet(this);
     ADO_Documents->setSql(
         QStringLiteral(
-            "SELECT d.DRecNo, h.FinalNo, h.DocumentDate, cu.CustomerCode, cu.CustomerName, d.Qty, d.Rate,"
+            "SELECT d.DRecNo, d.FinalNo, d.DocumentDate, cu.CustomerCode, cu.CustomerName, d.Qty, d.Rate,"
             " coalesce(d.Qty, 0) * coalesce(d.Rate, 0) AS Amount, o.CodeObject, o.NameObject, u.NameScruple"
-            " FROM Sal.Tbl_DetailDocument d JOIN Sal.Tbl_HeadDocument h ON h.Company = d.Company AND h.RecNo "
-            "= d.RefRecNo"
-            " LEFT JOIN Sal.View_DefineCustomer cu ON cu.Company = h.Company AND cu.RecNo = h.RefCustomer"
+            " FROM Sal.View_AllDocument d"
+            " LEFT JOIN Sal.View_DefineCustomer cu ON cu.Company = d.Company AND cu.RecNo = d.RefCustomer"
             " LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject AND "
             "coalesce(d.KindOfService, 1) = 1"
             " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = d.Company AND u.RecNo = d.RNScruple"
-            " WHERE d.Company = ? AND d.DRecNo = ANY (?::integer[]) ORDER BY h.DocumentDate, d.DRecNo"),
+            " WHERE d.Company = ? AND d.DRecNo = ANY (?::integer[]) ORDER BY d.DocumentDate, d.DRecNo"),
         {Session.CompanyCode});
     ADO_Documents->setMasterSource(ADO_Hits, {QStringLiteral("ListDRecNo")});
 
@@ -223,11 +222,12 @@ TForm_Sal_SubCommission::TForm_Sal_SubCommission(int detailRecNo, const QString 
 QString TForm_Sal_SubCommission::fDetailSql()
 {
     // The hits with their rows; the share of each row by the calculation's own measure. Bound: the
-    // calculation basis, the company, the agent row.
+    // calculation basis, the company, the agent row. The rows' prices through the view that shows them only
+    // to a user who may see sale amounts.
     return QStringLiteral(
         "SELECT s.RecNo, s.Date, s.SaleAmount, s.ReSaleAmount, s.NetAmount, s.Amount, c.Amount AS Value,"
         " ob.CodeObject AS ObjectCode, ob.NameObject AS ObjectName, ub.NameScruple AS ScrupleName,"
-        " h.FinalNo, h.DocumentDate, cu.CustomerCode, cu.CustomerName, sc.SaleCenterCode, sc.SaleCenterName,"
+        " d.FinalNo, d.DocumentDate, cu.CustomerCode, cu.CustomerName, sc.SaleCenterCode, sc.SaleCenterName,"
         " sm.MethodCode AS SaleMethodCode, sm.MethodName AS SaleMethodName, pr.ProcessName, ci.Name AS "
         "CityName,"
         " coalesce(o.CodeObject, sv.ServiceCode) AS CodeObject, coalesce(o.NameObject, sv.ServiceName) AS "
@@ -237,8 +237,7 @@ QString TForm_Sal_SubCommission::fDetailSql()
         " WHEN 2 THEN coalesce(d.PriQty, 0) * c.Amount END AS TotalAmount"
         " FROM Sal.Tbl_SubCommission s"
         " JOIN Sal.Tbl_ConditionCommission c ON c.Company = s.Company AND c.DRecNo = s.RefCondition"
-        " JOIN Sal.Tbl_DetailDocument d ON d.Company = s.Company AND d.DRecNo = ANY (s.ListDRecNo)"
-        " JOIN Sal.Tbl_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo"
+        " JOIN Sal.View_AllDocument d ON d.Company = s.Company AND d.DRecNo = ANY (s.ListDRecNo)"
         " LEFT JOIN Tbl_Clr_DefineObject o ON coalesce(d.KindOfService, 1) = 1 AND o.Company = d.Company"
         " AND o.RecNo = d.RNObject"
         " LEFT JOIN Sal.Tbl_DefineService sv ON d.KindOfService = 2 AND sv.Company = d.Company"
@@ -246,11 +245,11 @@ QString TForm_Sal_SubCommission::fDetailSql()
         " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = d.Company AND u.RecNo = d.RNScruple"
         " LEFT JOIN Tbl_Clr_DefineObject ob ON ob.Company = s.Company AND ob.RecNo = s.RefObject"
         " LEFT JOIN Tbl_Clr_DefineScruple ub ON ub.Company = s.Company AND ub.RecNo = s.RefScruple"
-        " LEFT JOIN Sal.View_DefineCustomer cu ON cu.Company = h.Company AND cu.RecNo = h.RefCustomer"
-        " LEFT JOIN Sal.View_DefineSaleCenter sc ON sc.Company = h.Company AND sc.RecNo = h.RefSaleCenter"
-        " LEFT JOIN Sal.Tbl_DefineSaleMethod sm ON sm.Company = h.Company AND sm.RecNo = h.RefSaleMethod"
-        " LEFT JOIN Sal.Tbl_DefineProcess pr ON pr.Company = h.Company AND pr.RecNo = h.RefProcess"
-        " LEFT JOIN Sal.Tbl_InfoCustomer ic ON ic.Company = h.Company AND ic.RecNo = h.RefAddress"
+        " LEFT JOIN Sal.View_DefineCustomer cu ON cu.Company = d.Company AND cu.RecNo = d.RefCustomer"
+        " LEFT JOIN Sal.View_DefineSaleCenter sc ON sc.Company = d.Company AND sc.RecNo = d.RefSaleCenter"
+        " LEFT JOIN Sal.Tbl_DefineSaleMethod sm ON sm.Company = d.Company AND sm.RecNo = d.RefSaleMethod"
+        " LEFT JOIN Sal.Tbl_DefineProcess pr ON pr.Company = d.Company AND pr.RecNo = d.RefProcess"
+        " LEFT JOIN Sal.Tbl_InfoCustomer ic ON ic.Company = d.Company AND ic.RecNo = d.RefAddress"
         " LEFT JOIN Tbl_Main_Geography ci ON ci.Company = ic.Company AND ci.Parent = ic.RefCity"
         " WHERE s.Company = ? AND s.RefDRecNo = ? ORDER BY s.Date, s.RecNo, d.DRecNo");
 }

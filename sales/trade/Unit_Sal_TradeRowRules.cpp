@@ -240,8 +240,9 @@ std::optional<TradeRowFault> fRowFault(const TradeRowSettings &s, const TradeRow
     };
     const Money zero;
     const bool prices = !row.isGift;
-    const bool rialShown = s.shown[tcRate];
-    const bool currencyShown = s.shown[tcCurRate];
+    // A price is asked for only where the user sees it: one who may not see amounts was given none.
+    const bool rialShown = fTradeColumnShown(s, tcRate);
+    const bool currencyShown = fTradeColumnShown(s, tcCurRate);
     for (int step = afterStep + 1; step <= 9; ++step) {
         switch (step) {
         case 1:

@@ -112,7 +112,7 @@ struct TradeRowSettings
     // The goods list shows each item's stock on hand, in the header's warehouse when one is chosen.
     bool listStock = false;
     // The user may see the document's prices and amounts; without it their columns are neither shown nor
-    // walked (the row's own check still asks what the form's columns ask).
+    // walked, and the row's own check asks for no price (the save keeps the stored or declared one).
     bool showAmounts = true;
     // The serials' and attributes' windows: the rows' system (2 sale rows) and the document kind.
     int tagSystem = 2;

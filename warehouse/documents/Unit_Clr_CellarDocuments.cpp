@@ -114,6 +114,12 @@ bool fNoCellarKind(int kind)
     return kind == 1167 || kind == 1168 || kind == 1169;
 }
 
+// The opening and the closing documents of a period.
+bool fPeriodEnd(int kind)
+{
+    return kind == 1001 || kind == 1160;
+}
+
 // A consignment warehouse or one its own server owns: the warehouses other parties' goods, or a branch's,
 // are kept in. prefix: the warehouse table's alias with its dot, or empty.
 QString fSpecialCellar(const QString &prefix)
@@ -527,6 +533,14 @@ bool TForm_Clr_CellarDocuments::pManageForm(int vIndex)
     AclImportData->setVisible(fTransferBranch() && fHoldsRight(TransferDocumentsRight));
     AclSendDocument->setVisible(vIndex == 1169 && Registry::fHasHook(QStringLiteral(
                                                       "TForm_Clr_DocumentProductAndUse.pShowForInvoice")));
+    // The opening and the closing of a period take no warehouse voucher (their stock reaches the ledger
+    // through its opening and closing vouchers), so their rows need no counter accounts either.
+    for (QAction *action : {AclDocumentMoein, AclDocumentMoeinRows})
+        action->setVisible(!fPeriodEnd(vIndex));
+    AclAccounting->setToolTip(
+        fPeriodEnd(vIndex) ? QStringLiteral("سند ابتدا و پایان دوره سند حسابداری انبار نمی گیرد: موجودی "
+                                            "آن با سند افتتاحیه و اختتامیه حسابداری ثبت می شود.")
+                           : AclAccounting->text());
     vSystem = 0;
     vShowPrice = vIndexPricer > 0 && fHoldsRight(vIndexPricer);
     vImport = (vIndex >= 1001 && vIndex <= 1080) || vIndex == 1162;
@@ -1354,7 +1368,8 @@ void TForm_Clr_CellarDocuments::pManageLock()
     AclInfoCarry->setEnabled(shown);
     AclPrice->setEnabled(shown && !editing && vShowPrice && !otherYear);
     AclSendDocument->setEnabled(shown && !editing && state > 1 && !ADO_Exportation.isEmpty());
-    AclAccounting->setEnabled(shown && !otherYear && (state == 3 || state == 4) && kind <= 1160);
+    AclAccounting->setEnabled(shown && !otherYear && (state == 3 || state == 4) && kind <= 1160 &&
+                              !fPeriodEnd(kind));
     AclShowaccounting->setEnabled(shown && state >= 4 && kind <= 1160);
     AclDelAccounting->setEnabled(shown && !otherYear && state >= 4 && kind <= 1160);
     AclDocumentMoein->setEnabled(shown && !otherYear && state <= 3);

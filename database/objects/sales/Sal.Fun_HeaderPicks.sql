@@ -8,6 +8,8 @@
 --   cellar        active, not consignment warehouses of the kinds the form sells in which the user may
 --                 issue documents (Clr.Fun_UserCellars), on forms that keep a warehouse
 --   salecenter, salemethod, deliverysite  the active ones
+--   project       the company's active projects (activities)
+--   supplier      the company's suppliers, by their person's or company's detail account
 -- Company and user come from the session.
 CREATE OR REPLACE FUNCTION Sal.Fun_HeaderPicks(p_kind text, p_process integer, p_form integer,
                                                p_customer integer DEFAULT NULL)
@@ -18,7 +20,7 @@ DECLARE
     v_company integer := v_actor.Company;
 BEGIN
     IF p_kind IS NULL OR p_kind NOT IN ('customer', 'costcenter', 'groupcustomer', 'seller', 'cellar',
-                                        'salecenter', 'salemethod', 'deliverysite') THEN
+                                        'salecenter', 'salemethod', 'deliverysite', 'project', 'supplier') THEN
         RAISE EXCEPTION 'unknown picker %', p_kind USING ERRCODE = 'invalid_parameter_value';
     END IF;
     IF NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineProcess p
@@ -81,6 +83,20 @@ BEGIN
           FROM Sal.Tbl_DefineSaleMethod m
          WHERE m.Company = v_company AND m.IsActive = 1
          ORDER BY m.MethodCode;
+    ELSIF p_kind = 'project' THEN
+        RETURN QUERY
+        SELECT j.RecNo, j.CodeProject::text, j.NameProject::text
+          FROM Tbl_Acc_DefineProject j
+         WHERE j.Company = v_company AND j.Active = 1
+         ORDER BY j.CodeProject;
+    ELSIF p_kind = 'supplier' THEN
+        RETURN QUERY
+        SELECT s.RecNo, f.CodeFormal::text, f.NameFormal::text
+          FROM Sal.Tbl_DefineSupplier s
+          JOIN View_Acc_ListFormal f ON f.Company = s.Company AND f.RecNo = coalesce(s.RNPersona, s.RNCompany)
+                                    AND f.StateFormal IN (2, 3)
+         WHERE s.Company = v_company
+         ORDER BY f.CodeFormal;
     ELSE
         RETURN QUERY
         SELECT s.RecNo, s.SiteCode::text, s.SiteName::text

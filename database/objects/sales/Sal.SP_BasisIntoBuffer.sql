@@ -45,8 +45,8 @@ BEGIN
            bc.BarCode, d.RNCellar, c.CodeCellar, c.NameCellar, d.RNScruple, sc.NameScruple,
            CASE WHEN d.KindOfService = 1 THEN o.RNScruple ELSE d.RNScruple END,
            CASE WHEN d.KindOfService = 1 THEN o.RNSecScruple END, d.Each, d.Equal, x.OpenQty,
-           CASE WHEN x.OpenQty = x.Quantity THEN d.PriQty ELSE round(d.PriQty * x.OpenQty / nullif(x.Quantity, 0), 4) END,
-           CASE WHEN x.OpenQty = x.Quantity THEN d.ForQty ELSE round(d.ForQty * x.OpenQty / nullif(x.Quantity, 0), 4) END,
+           CASE WHEN x.OpenQty = x.Quantity THEN d.PriQty ELSE round(d.PriQty * x.OpenQty / nullif(x.Quantity, 0), 6) END,
+           CASE WHEN x.OpenQty = x.Quantity THEN d.ForQty ELSE round(d.ForQty * x.OpenQty / nullif(x.Quantity, 0), 6) END,
            d.Rate, round(x.OpenQty * coalesce(d.Rate, 0), 0),
            d.RNValuta, v.NameValuta, d.CurRate,
            round(x.OpenQty * coalesce(d.CurRate, 0), 0), d.CurEqualRate,
@@ -81,9 +81,9 @@ BEGIN
            w.RNBarCode, bc.BarCode, coalesce(w.DRNCellar, wh.RNCellar), c.CodeCellar, c.NameCellar,
            coalesce(w.RNScruple, o.RNScruple), sc.NameScruple, o.RNScruple, o.RNSecScruple, o.Each, o.Equal, x.OpenQty,
            CASE WHEN x.OpenQty = x.Quantity THEN w.PriValue
-                ELSE round(w.PriValue * x.OpenQty / nullif(x.Quantity, 0), 4) END,
+                ELSE round(w.PriValue * x.OpenQty / nullif(x.Quantity, 0), 6) END,
            CASE WHEN x.OpenQty = x.Quantity THEN w.ForValue
-                ELSE round(w.ForValue * x.OpenQty / nullif(x.Quantity, 0), 4) END,
+                ELSE round(w.ForValue * x.OpenQty / nullif(x.Quantity, 0), 6) END,
            0, 1, 1, w.RNDProject, w.DRNGroupProjectFormal, w.DRNGroupCostFormal, w.Des, w.SerialObject
       FROM pg_temp.tmp_sal_basis x
       JOIN Tbl_Clr_DetailDocument w ON w.Company = v_actor.Company AND w.DRecNo = x.DRecNo

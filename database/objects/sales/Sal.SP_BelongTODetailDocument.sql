@@ -30,7 +30,8 @@
 --
 -- A factor with a locked row (Sal.Tbl_DetailBelong.IsLock) on the stored rows named by "DRecNo" is not valued
 -- again: its stored rows on them come back as they are stored, it is given to no other row, and a choice
--- that would change it is refused. A percentage of higher priority sees their stored amounts.
+-- that would change it is refused. A percentage of higher priority sees their stored amounts. The stored
+-- amounts are read through Sal.View_DetailBelong: a user who may not see amounts gets none of them back.
 --
 -- How values are found. A factor applies when active and mandatory, or chosen (a default factor counts as
 -- optional); its condition holds on the date (ends inclusive); its group's district fits the row's kind
@@ -173,7 +174,7 @@ BEGIN
     sb AS MATERIALIZED (
         SELECT r.k, b.RefBelong AS belong, b.Amount AS param, b.AmountBelong AS v, b.IsChange AS changed,
                b.IsLock AS lock
-          FROM r JOIN Sal.Tbl_DetailBelong b ON b.Company = v_company AND b.RefDRecNo = r.drecno
+          FROM r JOIN Sal.View_DetailBelong b ON b.Company = v_company AND b.RefDRecNo = r.drecno
          WHERE r.drecno > 0),
     lk AS MATERIALIZED (
         SELECT sb.k, sb.belong, sb.param, sb.v, sb.changed

@@ -1,6 +1,7 @@
 -- The checks of one row of a sale document as the grid runs them on leaving it: those the save runs on every
 -- row (Sal.SP_CheckDocumentRows, without the checks across rows), for the form the header names. Refuses or
--- asks as the save does; returns the row as the save would keep it (the header's values given to it).
+-- asks as the save does; returns the row as the save would keep it (the header's values given to it), without
+-- the prices the user may not see.
 CREATE OR REPLACE FUNCTION Sal.SP_CheckDocumentRow(p_header jsonb, p_line jsonb)
 RETURNS jsonb LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -18,8 +19,18 @@ BEGIN
     END IF;
     PERFORM Sal.SP_LoadDocumentLines(v_actor.Company, v_actor.UserID, jsonb_build_array(p_line));
     PERFORM Main.SP_RequireOwnTempTable('tmp_sal_lines');
+    -- A user who may not see amounts sends a stored row without its price: it is checked with the stored
+    -- one (of a document of the form and process the header names), and no price goes back.
+    IF NOT Sal.Fun_ShowsSaleAmounts() THEN
+        PERFORM Sal.SP_HiddenPrices(v_actor.Company,
+                                    coalesce((SELECT d.RecNo FROM Sal.Tbl_HeadDocument d
+                                               WHERE d.Company = v_actor.Company AND d.RecNo = h.RecNo
+                                                 AND d.RefForm = h.RefForm AND d.RefProcess = h.RefProcess), 0),
+                                    h);
+    END IF;
     PERFORM Sal.SP_CheckDocumentRows(v_actor.Company, v_actor.UserID, v_form, h, v_accept, false);
-    SELECT to_jsonb(l) - 'line' - 'stored' INTO v_row FROM pg_temp.tmp_sal_lines l;
+    SELECT to_jsonb(l) - 'line' - 'stored' - Sal.Fun_HiddenAmountColumns('sal.tbl_tempexportation') INTO v_row
+      FROM pg_temp.tmp_sal_lines l;
     DELETE FROM pg_temp.tmp_sal_lines;
     RETURN v_row;
 END $$;

@@ -6,8 +6,8 @@
 -- On demand: p_limit documents (all when null) after the document (p_after_no, p_after_recno) in number
 -- order. p_filter: the advanced search as values, an array of {"Field", "Low", "High", "Text", "Checked",
 -- "Chosen"} over the fields named below (any other is refused); texts match as typed, anywhere in the
--- column. Without the amounts right (Sal.Fun_ShowsSaleAmounts) the amounts are null and may not be
--- searched.
+-- column; BasisNo the number of the document a row was built on. Without the amounts right
+-- (Sal.Fun_ShowsSaleAmounts) the amounts are null and may not be searched.
 DROP FUNCTION IF EXISTS Sal.SP_ListDocuments(text, text, text, integer, integer, integer, integer);
 DROP FUNCTION IF EXISTS Sal.SP_ListDocuments(text, text, text, integer, integer, integer, integer, jsonb, integer,
                                              integer, integer);
@@ -44,6 +44,7 @@ DECLARE
     f record;
     v_no_lo integer; v_no_hi integer; v_date_lo text; v_date_hi text; v_serial_lo integer; v_serial_hi integer;
     v_pre_lo numeric; v_pre_hi numeric; v_sum_lo numeric; v_sum_hi numeric; v_qty_lo numeric; v_qty_hi numeric;
+    v_basis_lo integer; v_basis_hi integer;
     v_customers integer[]; v_groups integer[]; v_sellers integer[]; v_projects integer[]; v_cellars integer[];
     v_treaties integer[]; v_centres integer[]; v_methods integer[]; v_sites integer[]; v_objects integer[];
     v_barcodes integer[]; v_belongs integer[]; v_rcpt integer[]; v_delivery integer[];
@@ -72,6 +73,7 @@ BEGIN
             WHEN 'PreAmount' THEN v_pre_lo := f.Low::numeric; v_pre_hi := f.High::numeric;
             WHEN 'SumTot' THEN v_sum_lo := f.Low::numeric; v_sum_hi := f.High::numeric;
             WHEN 'Qty' THEN v_qty_lo := f.Low::numeric; v_qty_hi := f.High::numeric;
+            WHEN 'BasisNo' THEN v_basis_lo := f.Low::integer; v_basis_hi := f.High::integer;
             WHEN 'RefCustomer' THEN v_customers := f.Chosen;
             WHEN 'RefGroupCustomer' THEN v_groups := f.Chosen;
             WHEN 'RefSeller' THEN v_sellers := f.Chosen;
@@ -123,14 +125,29 @@ BEGIN
            AND (v_fulldes IS NULL OR strpos(lower(coalesce(h.FullDes, '')), v_fulldes) > 0)
            AND (v_nodetection IS NULL OR strpos(lower(coalesce(h.NoDetection::text, '')), v_nodetection) > 0)
            AND (v_des IS NULL AND v_objects IS NULL AND v_barcodes IS NULL AND v_qty_lo IS NULL
-                    AND v_qty_hi IS NULL
+                    AND v_qty_hi IS NULL AND v_basis_lo IS NULL AND v_basis_hi IS NULL
                 OR EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument d
                             WHERE d.Company = h.Company AND d.RefRecNo = h.RecNo
                               AND (v_des IS NULL OR strpos(lower(coalesce(d.Des, '')), v_des) > 0)
                               AND (v_objects IS NULL OR d.RNObject = ANY (v_objects))
                               AND (v_barcodes IS NULL OR d.RNBarCode = ANY (v_barcodes))
                               AND (v_qty_lo IS NULL OR d.Qty >= v_qty_lo)
-                              AND (v_qty_hi IS NULL OR d.Qty <= v_qty_hi)))
+                              AND (v_qty_hi IS NULL OR d.Qty <= v_qty_hi)
+                              -- The number of the document the row was built on: a warehouse document's
+                              -- or a sale document's.
+                              AND (v_basis_lo IS NULL AND v_basis_hi IS NULL
+                                   OR d.RecNoAdvert IS NOT NULL
+                                      AND (SELECT CASE WHEN d.IndexAdvert BETWEEN 1000 AND 1163
+                                                       THEN (SELECT w.DocumentNo FROM Tbl_Clr_DetailDocument x
+                                                               JOIN Tbl_Clr_HeadDocument w
+                                                                 ON w.Company = x.Company AND w.RecNo = x.RefRecNo
+                                                              WHERE x.Company = d.Company AND x.DRecNo = d.RecNoAdvert)
+                                                       ELSE (SELECT b.DocumentNo FROM Sal.Tbl_DetailDocument x
+                                                               JOIN Sal.Tbl_HeadDocument b
+                                                                 ON b.Company = x.Company AND b.RecNo = x.RefRecNo
+                                                              WHERE x.Company = d.Company AND x.DRecNo = d.RecNoAdvert)
+                                                  END) BETWEEN coalesce(v_basis_lo, -2147483648)
+                                                           AND coalesce(v_basis_hi, 2147483647))))
            AND (v_belongs IS NULL OR EXISTS (SELECT 1 FROM Sal.Tbl_DetailBelong b
                                               WHERE b.Company = h.Company AND b.RefRecNo = h.RecNo
                                                 AND b.RefBelong = ANY (v_belongs)))

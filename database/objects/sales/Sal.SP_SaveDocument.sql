@@ -271,6 +271,7 @@ BEGIN
             PERFORM Sal.SP_RaiseDocumentError('مکان فروش را مشخص کنيد.', 0, 'RefDeliverySite');
         END IF;
     END IF;
+    PERFORM Sal.SP_CheckHeaderLinks(v_company, h.RefProject, h.RNPersona_Supplier, h.RNCompany_Supplier);
     IF h.RefPriorForm IS NOT NULL THEN
         SELECT b.RecNo, b.DocumentDate, b.RecieptStatusIndex INTO v_bad FROM Sal.Tbl_HeadDocument b
          WHERE b.Company = v_company AND b.RecNo = h.RefPriorForm FOR KEY SHARE;
@@ -302,6 +303,10 @@ BEGIN
         PERFORM Sal.SP_RaiseDocumentError('ردیف در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.', v_bad.Line);
     END IF;
     UPDATE pg_temp.tmp_sal_lines l SET Stored = true WHERE l.DRecNo <> 0;
+    -- A user who may not see amounts was shown no prices to send back.
+    IF NOT Sal.Fun_ShowsSaleAmounts() THEN
+        PERFORM Sal.SP_HiddenPrices(v_company, v_recno, h);
+    END IF;
     PERFORM Sal.SP_CheckDocumentRows(v_company, v_user, v_form, h, v_accept);
     -- What the rows name: their sale centre, method and site, locked as the header's.
     PERFORM 1 FROM Sal.Tbl_DefineSaleCenter c

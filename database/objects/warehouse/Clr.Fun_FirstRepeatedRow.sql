@@ -4,7 +4,9 @@
 -- attribute text, one item twice with no reference to tell them apart: under an active base kind the same
 -- base row, method and item with no base row (112); else the same item, counterpart, method and reference
 -- number with no reference number (111), which numbering the item's references mends; kind 1132 also by
--- receipt number. Rows of one base row or of one reference number may repeat.
+-- receipt number. Rows of one base row or of one reference number may repeat. In a purchase invoice (1169)
+-- an item made by a formula (a production tree of its own) is never repeated so (113): numbering its
+-- references would not tell its rows apart for production.
 CREATE OR REPLACE FUNCTION Clr.Fun_FirstRepeatedRow(p_company integer, p_kind integer, p_index_base integer)
 RETURNS TABLE (Line integer, Code integer, Message text)
 LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
@@ -30,11 +32,19 @@ BEGIN
                                                CASE WHEN NOT r.Based THEN r.RNFormal END ORDER BY r.Line)
           FROM r
          WHERE r.Attr IS NULL AND CASE WHEN r.Based THEN r.RecNoAdvert ELSE r.AdvertNo END = 0)
-    SELECT g.Line, g.Code::integer,
-           CASE WHEN g.Code = 110 THEN 'امکان تکرار کالاهایی با ویژگی یکسان در اسناد وجود ندارد! ' ELSE '' END
+    SELECT g.Line, f.Code::integer,
+           CASE WHEN f.Code = 110 THEN 'امکان تکرار کالاهایی با ویژگی یکسان در اسناد وجود ندارد! '
+                WHEN f.Code = 113 THEN 'امکان تکرار کالاهایی که فرمول ساخت دارند در اسناد وجود ندارد! '
+                ELSE '' END
                || 'کد کالای"' || coalesce(o.CodeObject, '') || '" تکراری می باشد.'
       FROM g
       LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = p_company AND o.RecNo = g.RNObject AND g.KindOfService <> 2
+      CROSS JOIN LATERAL (
+          SELECT CASE WHEN p_kind = 1169 AND g.Code IN (111, 112) AND g.KindOfService <> 2
+                           AND EXISTS (SELECT 1 FROM Tbl_Por_NewProductTree t
+                                        WHERE t.Company = p_company AND t.RNObject = g.RNObject
+                                          AND t.KindOfService = 1 AND t.Parent = 0)
+                      THEN 113 ELSE g.Code END AS Code) f
      WHERE g.n = 2
      ORDER BY g.Code = 110 DESC, g.Line
      LIMIT 1;

@@ -1,11 +1,13 @@
 -- The numbering series of a warehouse document: the documents that share one sequence of numbers with it,
 -- as the unique index of numbers keys them (fiscal year, kind, warehouse). A goods request numbers across
--- its requesters unless the year's numbering row sets them apart ("Request").
+-- its requesters unless the year's numbering row sets them apart ("Request"); a purchase invoice (1169) across
+-- the warehouses, whose numbers it counts as one sequence (a number stays unique per warehouse).
 CREATE OR REPLACE FUNCTION Clr.Fun_NumberSeries(p_company integer, p_fiscal_year text, p_kind integer,
                                                 p_cellar integer)
 RETURNS text LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
     SELECT 'Y' || p_fiscal_year || '|K' || p_kind
-           || CASE WHEN p_kind = 1163
+           || CASE WHEN p_kind = 1169 THEN ''
+                   WHEN p_kind = 1163
                         AND NOT coalesce((SELECT n.Request = 1 FROM Tbl_Main_FiscalYearNumber n
                                             JOIN Tbl_Main_DocumentNumber k ON k.Company = n.Company AND k.RecNo = n.RecNo
                                            WHERE n.Company = p_company AND n.StartFiscalYear = p_fiscal_year

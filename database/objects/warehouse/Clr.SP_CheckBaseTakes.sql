@@ -1,13 +1,16 @@
 -- Holds the open quantity of the rows a document's rows take as their base, inside the document's save:
 -- goods request rows (1163), purchase request lines (1165), order lines (1166) and the rows of warehouse
--- documents (what rows based on them or drawing on them took, of any state and year). A base of a module
--- this server does not hold (service purchases, production, sales) is refused, since nothing here can say
--- what is open of it. Each base row is locked
+-- documents (what rows based on them or drawing on them took, of any state and year) and, for a sale
+-- delivery or its return (1124, 1044), the goods rows of sale documents (kinds 3000-3999: a row confirmed on a
+-- confirmed document gives its main-unit quantity less what warehouse rows took of it). Another base (service
+-- purchases, production, a sale row taken by another kind) is refused, since nothing here can say what is
+-- open of it. Each base row is locked
 -- first, in key order, and what the other documents took of it is summed after the lock, so of two users
 -- taking the same open quantity at once the second sees the first's rows and is refused. A base row is
 -- checked only where the document takes more of it than it took before, so a document can still be saved
 -- when its base has since been served or closed. A production consumption's link to its product's receipt
--- row, and a product receipt's link to the service line that made it, take nothing.
+-- row, and a product receipt's link to the service line that made it, take nothing; nor does a consignment
+-- return's link to the sale service row whose goods components it issues.
 --
 -- p_kind: the taking document's kind (a warehouse kind, 1165 or 1166); p_recno: its key (0 when new);
 -- p_date: its date; p_takes: [{Line, IndexAdvert, RecNoAdvert, RNObject, Pri, Sec}], the quantities in the
@@ -38,6 +41,7 @@ BEGIN
        -- A production consumption names the receipt row of the product it went into, and a contractor's
        -- product receipt the service line of the invoice that made it: links, not takes of a quantity.
        AND NOT (p_kind = 1121 AND (e ->> 'indexadvert')::integer IN (1004, 1005))
+       AND NOT (p_kind = 1085 AND (e ->> 'indexadvert')::integer BETWEEN 3000 AND 3999)
        AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument s
                         WHERE s.Company = p_company AND s.DRecNo = (e ->> 'recnoadvert')::integer
                           AND s.DIndexDocument = (e ->> 'indexadvert')::integer AND s.KindOfService = 2);
@@ -51,6 +55,11 @@ BEGIN
        AND (d.DRecNo, d.DIndexDocument) IN (SELECT t.RecNoAdvert, t.IndexAdvert FROM pg_temp.Tmp_Clr_BaseTakes t
                                              WHERE t.IndexAdvert = 1163 OR Clr.Fun_WarehouseBase(t.IndexAdvert))
      ORDER BY d.DRecNo FOR UPDATE OF d;
+    PERFORM 1 FROM Sal.Tbl_DetailDocument d
+     WHERE d.Company = p_company
+       AND d.DRecNo IN (SELECT t.RecNoAdvert FROM pg_temp.Tmp_Clr_BaseTakes t
+                         WHERE t.IndexAdvert BETWEEN 3000 AND 3999 AND p_kind IN (1124, 1044))
+     ORDER BY d.DRecNo FOR UPDATE OF d;
     PERFORM 1 FROM Clr.Tbl_DetailOrderBuy d
      WHERE d.Company = p_company
        AND d.DRecNo IN (SELECT t.RecNoAdvert FROM pg_temp.Tmp_Clr_BaseTakes t WHERE t.IndexAdvert IN (1165, 1166))
@@ -61,7 +70,8 @@ BEGIN
                bool_or(t.RNObject IS DISTINCT FROM b.RNObject) AS OtherItem, min(b.RNObject) AS RNObject,
                bool_and(b.Found) AS Found, min(b.State) AS State, min(b.ConfDate) AS ConfDate,
                Clr.Fun_WarehouseBase(t.IndexAdvert) AS Warehouse, bool_and(t.Weighed) AS Weighed,
-               t.IndexAdvert IN (1163, 1165, 1166) OR Clr.Fun_WarehouseBase(t.IndexAdvert) AS Known,
+               t.IndexAdvert IN (1163, 1165, 1166) OR Clr.Fun_WarehouseBase(t.IndexAdvert)
+                   OR (t.IndexAdvert BETWEEN 3000 AND 3999 AND p_kind IN (1124, 1044)) AS Known,
                min(b.InMain::integer) = 1 AS InMain, min(b.Pri) AS BasePri, min(b.Sec) AS BaseFor
           FROM pg_temp.Tmp_Clr_BaseTakes t
           LEFT JOIN LATERAL (
@@ -82,6 +92,15 @@ BEGIN
                 JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company AND o.RecNo = r.RNObject
                WHERE t.IndexAdvert IN (1165, 1166) AND r.Company = p_company AND r.DRecNo = t.RecNoAdvert
                  AND r.DIndexDocument = t.IndexAdvert
+              UNION ALL
+              -- A sale document's goods row: open while it and its document are confirmed.
+              SELECT true, r.RNObject, CASE WHEN r.DIndexStatus = 2 AND h.IndexStatus = 2 THEN 2 ELSE 1 END,
+                     h.DocumentDate::text, true, r.PriQty, r.ForQty
+                FROM Sal.Tbl_DetailDocument r
+                JOIN Sal.Tbl_HeadDocument h ON h.Company = r.Company AND h.RecNo = r.RefRecNo
+               WHERE t.IndexAdvert BETWEEN 3000 AND 3999 AND p_kind IN (1124, 1044) AND r.Company = p_company
+                 AND r.DRecNo = t.RecNoAdvert
+                 AND h.IndexDocument = t.IndexAdvert AND coalesce(r.KindOfService, 1) = 1
               UNION ALL
               -- A warehouse document's row: any state; an inspection by its confirmation date.
               SELECT true, r.RNObject, 2, CASE WHEN t.IndexAdvert = 1162 THEN r.ConfDate::text
@@ -130,11 +149,14 @@ BEGIN
             MESSAGE = CASE v_bad.Reason
                 WHEN 'NoSource' THEN 'سند مبنای این ردیف در این سیستم ثبت نمی شود.'
                 WHEN 'NotOpen' THEN CASE WHEN Clr.Fun_WarehouseBase(v_bad.IndexAdvert) THEN 'ردیف سند مبنا یافت نشد.'
+                                         WHEN v_bad.IndexAdvert BETWEEN 3000 AND 3999
+                                             THEN 'ردیف سند فروش مبنا در وضعیت تایید نمی باشد.'
                                          ELSE CASE v_bad.IndexAdvert WHEN 1163 THEN 'درخواست کالای مبنا تایید نشده یا بسته شده است.'
                                                            WHEN 1165 THEN 'درخواست خرید مبنا در وضعیت تایید نمی باشد.'
                                                            ELSE 'سفارش خرید مبنا در وضعیت تایید نمی باشد.' END END
                 WHEN 'OtherItem' THEN 'کالای ردیف با کالای سند مبنا یکی نیست.'
-                WHEN 'Later' THEN CASE WHEN Clr.Fun_WarehouseBase(v_bad.IndexAdvert) AND v_bad.IndexAdvert <> 1162
+                WHEN 'Later' THEN CASE WHEN (Clr.Fun_WarehouseBase(v_bad.IndexAdvert) AND v_bad.IndexAdvert <> 1162)
+                                            OR v_bad.IndexAdvert BETWEEN 3000 AND 3999
                                        THEN 'تاریخ سند مبنا بعد از تاریخ سند است.'
                                        ELSE 'تاریخ تایید سند مبنا بعد از تاریخ سند است.' END
                 ELSE 'مقدار کالای "' || coalesce(v_bad.NameObject, '') || '" بیشتر از مانده سند مبنا ('
@@ -143,4 +165,4 @@ BEGIN
 END $$;
 REVOKE ALL ON FUNCTION Clr.SP_CheckBaseTakes(integer, integer, integer, text, jsonb) FROM PUBLIC;
 COMMENT ON FUNCTION Clr.SP_CheckBaseTakes IS
-    'Refuses a save that takes more of a goods request row, purchase request line, order line or warehouse document row than is open, under the base rows'' locks. Called by dbo.SP_Clr_SaveDocument and Clr.SP_SaveOrderBuy.';
+    'Refuses a save that takes more of a goods request row, purchase request line, order line, warehouse document row or sale document row than is open, under the base rows'' locks. Called by dbo.SP_Clr_SaveDocument and Clr.SP_SaveOrderBuy.';

@@ -37,9 +37,14 @@ BEGIN
            cc.CodeCostCenter::text, cc.NameCostCenter::text, h.RNProject, pr.CodeProject::text, pr.NameProject::text,
            h.Des::text, h.FullDes, h.DateDetection::text, h.NoDetection::text, h.AutoPrice::integer,
            h.System::integer, h.RefSale, h.IssuantID, ui.UserName::text, us.UserName::text, up.UserName::text,
+           -- A purchase invoice keeps its amounts in its rows' price rows, not in the stock card.
            (SELECT rtrim(to_char(sum(x.Tot), 'FM999,999,999,999,999,990.9999'), '.')
               FROM Tbl_Clr_DetailDocument r
-              JOIN Tbl_Clr_CardexObject x ON x.Company = r.Company AND x.RefDRecNo = r.DRecNo
+              JOIN LATERAL (SELECT c.Tot FROM Tbl_Clr_CardexObject c
+                             WHERE p_kind <> 1169 AND c.Company = r.Company AND c.RefDRecNo = r.DRecNo
+                            UNION ALL
+                            SELECT p.Tot FROM Tbl_Clr_DetailPrice p
+                             WHERE p_kind = 1169 AND p.Company = r.Company AND p.RefRecNo = r.DRecNo) x ON true
              WHERE r.Company = h.Company AND r.RefRecNo = h.RecNo
                AND v_kind_prices AND (v_actor.UserID = 0 OR p_kind = 1169 OR h.RNCellar = ANY (v_priced))),
            um.UserName::text, h.ModifyDate::text, h.RNGroupFormal, h.RNGroupCostFormal, h.RNGroupProjectFormal

@@ -19,6 +19,7 @@
 -- (what a confirmed row holds, Clr.Fun_DetailDocumentFrozen), one past priced is not saved at all, and the
 -- pricing basis stays while a row is priced: each refused with its message before anything is written, as the
 -- state triggers refuse it for every other writer. The period-end kind (1160) is the year closing's only.
+-- RefSale, the sale document a delivery note was issued for, is set only by the sale delivery.
 -- A saving user with the kind's account-assignment right has the rows' counter accounts assigned after the
 -- save (Clr.SP_AssignDocumentMoein).
 -- Result: the document's RecNo.
@@ -92,6 +93,12 @@ BEGIN
         IF NOT Clr.Fun_IssuerAllowed(v_company, v_user, v_old.IssuantID, 'Edit') THEN
             RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
         END IF;
+    END IF;
+    -- The sale document a note was issued for is named only by the sale window's delivery
+    -- (Sal.SP_SaveDocSellar, Sal.SP_ServiceDocOutCellar), which switches 'Sal.Delivery' off for its call;
+    -- any other save keeps what the stored document names.
+    IF NOT Main.Fun_RuleSwitchedOff('Sal.Delivery') THEN
+        h.RefSale := CASE WHEN v_new THEN NULL ELSE v_old.RefSale END;
     END IF;
     -- The period-end document is the year closing's own (dbo.SP_Clr_CloseYear), never typed by hand.
     IF v_kind = 1160 AND NOT Main.Fun_RuleSwitchedOff('Clr.CloseYear') THEN

@@ -775,6 +775,12 @@ private Q_SLOTS:
             << QList<int>{8}
             << "SELECT Main.SP_DefineUser(1, 21, 'دیگری', 501, true, :verifier, '$argon2id$x')" << QString()
             << "20:- 21:501";
+        QTest::newRow("own person written directly")
+            << QList<int>{8} << "UPDATE Tbl_Main_DefineUser SET RNPersona = 501 WHERE UserID = 20" << denied
+            << "20:- 21:502";
+        QTest::newRow("another user's person written directly")
+            << QList<int>{8} << "UPDATE Tbl_Main_DefineUser SET RNPersona = NULL WHERE UserID = 21" << denied
+            << "20:- 21:502";
         QTest::newRow("the installation's role") << QList<int>{} << "SELECT Main.SP_SetOwnPersona(501)"
                                                  << "no user's own role"
                                                  << "20:- 21:502";

@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
+#include "Unit_Buy_Module.h"
 #include "Unit_Clr_Module.h"
 #include "Unit_Exr_Module.h"
 #include "Unit_Sal_Module.h"
@@ -162,6 +163,7 @@ private Q_SLOTS:
         pRegisterWarehouseModule();
         pRegisterSalesModule();
         pRegisterTreasuryModule();
+        pRegisterPurchasingModule();
         TForm_Main_Main::pRegister();
         ScriptedResponder::start();
         dm = std::make_unique<TDM_Main>();

@@ -5,6 +5,7 @@
 #include "Unit_Clr_Module.h"
 #include "Unit_Sal_Module.h"
 #include "UserRoles.h"
+#include "XlsxCheck.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
@@ -15,6 +16,7 @@
 #include "documents/Unit_Sal_SaleDocumentTotals.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
 #include "session/Unit_Main_PrintManagement.h"
@@ -22,8 +24,10 @@
 
 #include <QAction>
 #include <QDir>
+#include <QMenu>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace UserRoles;
@@ -128,7 +132,17 @@ private Q_SLOTS:
             "INSERT INTO Sal.Tbl_DetailForm (Company, DRecNo, RefRecNo, RefCellarKind) VALUES (1, 1, 11, 5);"
             "INSERT INTO Sal.Tbl_DefineSeller (Company, RecNo) VALUES (1, 30), (2, 31);"
             "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName, IsActive)"
-            " VALUES (1, 1, '01', 'حضوری', 1), (1, 2, '02', 'قدیم', 0), (2, 3, '03', 'دیگر', 1);")));
+            " VALUES (1, 1, '01', 'حضوری', 1), (1, 2, '02', 'قدیم', 0), (2, 3, '03', 'دیگر', 1);"
+            // Projects 40 active, 41 inactive, 42 another company's; suppliers 60 (a person) and 61 (a
+            // company) of company 1, 62 of company 2.
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) VALUES"
+            " (1, 40, '040', 'پروژه', 1), (1, 41, '041', 'قدیم', 0), (2, 42, '042', 'دیگر', 1);"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES"
+            " (1, 50, '050', 'تامین'), (2, 52, '052', 'دیگر');"
+            "INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, NameCompany) VALUES"
+            " (1, 51, '051', 'پخش');"
+            "INSERT INTO Sal.Tbl_DefineSupplier (Company, RecNo, RNPersona, RNCompany) VALUES"
+            " (1, 60, 50, NULL), (1, 61, NULL, 51), (2, 62, 52, NULL);")));
         pAddUser(Clerk, QStringLiteral("فروشنده"), Password);
         QVERIFY(fRun(
             QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID,"
@@ -157,6 +171,16 @@ private Q_SLOTS:
             "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, Qty,"
             " Rate, Des) VALUES (1, 1, 100, 1, 2, 2, 750, 'ردیف 50%'), (1, 2, 101, 1, 2, 3, 1000,"
             " 'ردیف عادی')")));
+        // Rows built on others: 102's on document 1's row (100), 103's on warehouse document 7's row.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo,"
+            " DocumentDate, IndexState) VALUES (1, 800, '1403/01/01', 1124, 7, '1403/02/01', 1);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, DIndexState,"
+            " DIndexDocument, Value, PriValue) VALUES (1, 8001, 800, 1, NULL, 1, 1124, 5, 5);"
+            "UPDATE Sal.Tbl_DetailDocument SET PriQty = Qty WHERE Company = 1 AND DRecNo IN (1, 2);"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, Qty, PriQty,"
+            " RecNoAdvert, IndexAdvert) VALUES (1, 3, 102, 1, 2, 1, 1, 1, 3002), (1, 4, 103, 1, 2, 1, 1, 8001, "
+            "1124)")));
     }
 
     void init() { ScriptedResponder::clear(); }
@@ -195,6 +219,13 @@ private Q_SLOTS:
             << QStringLiteral("[{\"Field\": \"RefCellar\", \"Chosen\": [\"501\"]}]") << QStringLiteral("102");
         QTest::newRow("another company's customer")
             << QStringLiteral("[{\"Field\": \"RefCustomer\", \"Chosen\": [\"70\"]}]") << QString();
+        QTest::newRow("basis sale document")
+            << QStringLiteral("[{\"Field\": \"BasisNo\", \"Low\": \"1\", \"High\": \"1\"}]")
+            << QStringLiteral("102");
+        QTest::newRow("basis warehouse document")
+            << QStringLiteral("[{\"Field\": \"BasisNo\", \"Low\": \"7\"}]") << QStringLiteral("103");
+        QTest::newRow("any basis") << QStringLiteral("[{\"Field\": \"BasisNo\", \"High\": \"100\"}]")
+                                   << QStringLiteral("102,103");
         QTest::newRow("two items") << QStringLiteral("[{\"Field\": \"RefCellar\", \"Chosen\": [\"500\"]},"
                                                      " {\"Field\": \"FullDes\", \"Text\": \"نقدی\"}]")
                                    << QStringLiteral("100");
@@ -293,13 +324,13 @@ private Q_SLOTS:
 
         QString read;
         QCOMPARE(
-            fUserMessage(QStringLiteral("SELECT string_agg(concat_ws('/', Qty, Rate, Amount, SumTot), ','"
-                                        " ORDER BY RecNo) FROM Sal.SP_PrintDocuments('{100,101}', 1, 11)"),
-                         {}, &read),
+            fUserMessage(
+                QStringLiteral("SELECT string_agg(concat_ws('/', trim_scale(Qty), Rate, Amount, SumTot), ','"
+                               " ORDER BY RecNo) FROM Sal.SP_PrintDocuments('{100,101}', 1, 11)"),
+                {}, &read),
             QString());
-        QCOMPARE(read, amounts
-                           ? QStringLiteral("2.0000/750.0000/1500/1650.0000,3.0000/1000.0000/3000/3000.0000")
-                           : QStringLiteral("2.0000,3.0000"));
+        QCOMPARE(read, amounts ? QStringLiteral("2/750.0000/1500/1650.0000,3/1000.0000/3000/3000.0000")
+                               : QStringLiteral("2,3"));
 
         // The window's list, which the export writes, holds what the server gave.
         const auto window = std::make_unique<TForm_Sal_SaleDocuments>(session.mainWindow.get());
@@ -362,6 +393,57 @@ private Q_SLOTS:
         window->AclUndo->trigger();
     }
 
+    // The Excel menu's goods-and-services and sale-list exports: the document's rows under the document's
+    // title or the window's, on the sheet "فاکتور فروش", as openpyxl reads the workbook back; prices and
+    // amounts only for a clerk with the amounts right.
+    void rowsExports_data()
+    {
+        QTest::addColumn<bool>("goods");
+        QTest::addColumn<bool>("amounts");
+        QTest::newRow("goods and services") << true << true;
+        QTest::newRow("goods and services, no amounts") << true << false;
+        QTest::newRow("sale list") << false << true;
+        QTest::newRow("sale list, no amounts") << false << false;
+    }
+    void rowsExports()
+    {
+        QFETCH(bool, goods);
+        QFETCH(bool, amounts);
+        actAsClerk(amounts);
+        const auto administrator = qScopeGuard([this] { actAsAdministrator(); });
+        const auto window = std::make_unique<TForm_Sal_SaleDocuments>(session.mainWindow.get());
+        window->pManageForm(11, 1);
+        window->AclFirst->trigger();
+        QCOMPARE(window->vRecNo, 100);
+        QCOMPARE(window->List->PopupMenu_Excel->actions().size(), 3);
+        TSal_SaleDocumentList::RowsExport rows = window->List->fRowsExport(goods);
+        QVERIFY(rows.data && rows.grid);
+        QCOMPARE(rows.sheet, QStringLiteral("فاکتور فروش"));
+        QCOMPARE(rows.title.startsWith(QStringLiteral("شماره : 1 / تاريخ : 1403/02/01")), goods);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("rows.xlsx"));
+        ScriptedResponder::start();
+        {
+            TForm_Main_ExportTo exporter;
+            exporter.vShowExcel = false;
+            exporter.AddFieldToLisBox(rows.data.get(), rows.grid.get(), rows.title, rows.sheet);
+            exporter.MyEdit_PathFileName->setText(path);
+            QCOMPARE(exporter.AclExportToExcelExecute(), path);
+        }
+        ScriptedResponder::stop();
+        const QJsonObject sheet = XlsxCheck::fSheet(XlsxCheck::fReadBack(path), 0);
+        QCOMPARE(sheet.value(QStringLiteral("name")).toString(), QStringLiteral("فاکتور فروش"));
+        QStringList cells;
+        const QJsonObject all = sheet.value(QStringLiteral("cells")).toObject();
+        for (auto c = all.begin(); c != all.end(); ++c)
+            cells << c.value().toObject().value(QStringLiteral("v")).toVariant().toString();
+        for (const char *shown : {"مقدار", "شرح", "ردیف 50%"})
+            QVERIFY2(cells.contains(QString::fromUtf8(shown)), shown);
+        QCOMPARE(cells.contains(QStringLiteral("عنوان مشتري")), !goods);
+        QCOMPARE(cells.contains(QStringLiteral("في واحد")), amounts);
+        QCOMPARE(cells.contains(QStringLiteral("750")), amounts);
+    }
+
     // The header's box turns the goods list's stock column on and off; the form's layout keeps the choice.
     void showStockBox()
     {
@@ -379,8 +461,8 @@ private Q_SLOTS:
     }
 
     // The pickers offer the clerk only what the save takes: its own active, not consignment warehouses of
-    // the form's kinds, the company's active customers in a group, active sale methods; nothing at all in
-    // an inactive process.
+    // the form's kinds, the company's active customers in a group, active sale methods and projects, its
+    // suppliers; nothing at all in an inactive process.
     void pickers_data()
     {
         QTest::addColumn<int>("kind");
@@ -392,6 +474,9 @@ private Q_SLOTS:
         QTest::newRow("customer's groups") << int(K::GroupCustomer) << 1 << QStringLiteral("21");
         QTest::newRow("sale methods") << int(K::SaleMethod) << 1 << QStringLiteral("1");
         QTest::newRow("sellers") << int(K::Seller) << 1 << QStringLiteral("30");
+        QTest::newRow("projects") << int(K::Project) << 1 << QStringLiteral("40");
+        QTest::newRow("suppliers") << int(K::Supplier) << 1 << QStringLiteral("60,61");
+        QTest::newRow("projects, inactive process") << int(K::Project) << 3 << QString();
         QTest::newRow("warehouses, inactive process") << int(K::Cellar) << 3 << QString();
         QTest::newRow("customers, inactive process") << int(K::Customer) << 3 << QString();
         QTest::newRow("methods, inactive process") << int(K::SaleMethod) << 3 << QString();

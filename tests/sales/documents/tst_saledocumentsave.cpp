@@ -4,7 +4,11 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
+#include "items/Unit_Clr_Quantity.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -216,6 +220,38 @@ QString fSaveSql(int customer, int form = 20)
     return QStringLiteral("SELECT Sal.SP_SaveDocument(%1::jsonb, %2::jsonb)")
         .arg(fQuoted(SaleDocumentsData::fJson(header)), fQuoted(SaleDocumentsData::fJson(TwoLines)));
 }
+// Gives the clerk the amounts right (3341) or takes it.
+void pSetAmountsRight(bool shown)
+{
+    QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE Company = 1 AND UserID = %1 AND "
+                                "StateIndex = 3341")
+                     .arg(Clerk)));
+    if (shown)
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, %1, 3341)").arg(Clerk)));
+}
+
+// The session's buffer rows as a user's role reads them, as the lines the window sends back.
+QList<QVariantMap> fBufferLines()
+{
+    QString json;
+    if (!fUserMessage(
+             QStringLiteral("SELECT jsonb_agg(to_jsonb(b) ORDER BY b.Row) FROM Sal.Fun_RowBuffer() b"), {},
+             &json)
+             .isEmpty())
+        return {};
+    QList<QVariantMap> lines;
+    for (const QJsonValue &row : QJsonDocument::fromJson(json.toUtf8()).array())
+        lines << row.toObject().toVariantMap();
+    return lines;
+}
+
+// The stored rows: "row quantity second-unit-quantity price" in row order, and the header's totals.
+const QString StoredRows = QStringLiteral(
+    "SELECT concat(string_agg(concat_ws(' ', d.Row, trim_scale(d.Qty), trim_scale(d.ForQty), "
+    "trim_scale(d.Rate), trim_scale(d.CurRate)), ', ' ORDER BY d.Row), ' | ', trim_scale(min(h.SumAmount))) "
+    "FROM Sal.Tbl_DetailDocument d JOIN Sal.Tbl_HeadDocument h ON h.Company = d.Company AND h.RecNo = "
+    "d.RefRecNo WHERE d.RefRecNo = %1");
 } // namespace
 
 // The save, load, delete and copy of sale documents through their server functions: rights, the process's
@@ -233,8 +269,9 @@ private Q_SLOTS:
         Session.FiscalYearStart = QStringLiteral("1403/01/01");
         QVERIFY(fRun(Fixture));
         // Editing and copying documents; deleting customers and taking them out of their group.
-        pAddUser(Clerk, QStringLiteral("فروشنده"), Password, {3183, 3186, 3013, 3023});
-        pAddUser(Second, QStringLiteral("فروشنده دوم"), Password, {3183, 3186, 3013, 3023});
+        // The clerks price rows, so they see amounts (3341).
+        pAddUser(Clerk, QStringLiteral("فروشنده"), Password, {3183, 3186, 3013, 3023, 3341});
+        pAddUser(Second, QStringLiteral("فروشنده دوم"), Password, {3183, 3186, 3013, 3023, 3341});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {3183, 3186});
         pAddUser(Stranger, QStringLiteral("فروشنده دیگر"), Password, {3183, 3186}, 2);
     }
@@ -411,7 +448,7 @@ private Q_SLOTS:
                                               "CodeObject, NameObject, NameScruple, CodeCellar, "
                                               "trim_scale(Amount), SaleMethodName, RcptMethodName, Status, "
                                               "DRecNo > 0), ', ' ORDER BY Row) FROM "
-                                              "Sal.Tbl_TempExportation");
+                                              "Sal.Fun_RowBuffer()");
         QCOMPARE(fCountAs(buffer), QStringLiteral("1 کالا 1001 پیچ عدد 101 3001 حضوری نقدي موقت t, "
                                                   "2 خدمات 01 نصب عدد 250000 حضوری نقدي موقت t"));
         // A new row in the buffer, then the save of the buffer.
@@ -783,6 +820,29 @@ private Q_SLOTS:
         const QVariantMap line = TwoLines.at(0);
         QTest::newRow("no customer") << QString() << fHeader({{QStringLiteral("RefCustomer"), 0}}) << TwoLines
                                      << QStringLiteral("لطفا مشتري را وارد کنيد.|0|RefCustomer|");
+        // Projects: 40 active, 41 inactive, 42 another company's; person 50 a supplier, 53 none.
+        const QString links = QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) VALUES"
+            " (1, 40, '040', 'پروژه', 1), (1, 41, '041', 'قدیم', 0), (2, 42, '042', 'دیگر', 1)"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES"
+            " (1, 50, '050', 'تامین'), (1, 53, '053', 'دیگری') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_DefineSupplier (Company, RecNo, RNPersona) VALUES (1, 60, 50)"
+            " ON CONFLICT DO NOTHING;");
+        const QString noProject = QStringLiteral("لطفا فعالیت را وارد کنيد.|0|RefProject|");
+        const QString noSupplier = QStringLiteral("لطفا تامین کننده را وارد کنيد.|0|RNPersona_Supplier|");
+        QTest::newRow("project") << links << fHeader({{QStringLiteral("RefProject"), 40}}) << TwoLines
+                                 << QStringLiteral("saved");
+        QTest::newRow("inactive project")
+            << links << fHeader({{QStringLiteral("RefProject"), 41}}) << TwoLines << noProject;
+        QTest::newRow("another company's project")
+            << links << fHeader({{QStringLiteral("RefProject"), 42}}) << TwoLines << noProject;
+        QTest::newRow("supplier") << links << fHeader({{QStringLiteral("RNPersona_Supplier"), 50}})
+                                  << TwoLines << QStringLiteral("saved");
+        QTest::newRow("a person who supplies nothing")
+            << links << fHeader({{QStringLiteral("RNPersona_Supplier"), 53}}) << TwoLines << noSupplier;
+        QTest::newRow("a supplier's person as a company")
+            << links << fHeader({{QStringLiteral("RNCompany_Supplier"), 50}}) << TwoLines << noSupplier;
         QTest::newRow("unknown customer")
             << QString() << fHeader({{QStringLiteral("RefCustomer"), 999}}) << TwoLines
             << QStringLiteral("لطفا مشتري را وارد کنيد.|0|RefCustomer|");
@@ -1055,13 +1115,8 @@ private Q_SLOTS:
                                               {QStringLiteral("IsPreTot"), 1}}),
                                      TwoLines);
         pRestoreInstallation();
-        const auto right = qScopeGuard([] {
-            pRestoreInstallation();
-            QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE StateIndex = 3341")));
-        });
-        if (amounts)
-            QVERIFY(
-                fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, 3341)"), {Clerk}));
+        const auto right = qScopeGuard([] { pSetAmountsRight(true); });
+        pSetAmountsRight(amounts);
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         QCOMPARE(fCountAs(QStringLiteral("SELECT Sal.Fun_ShowsSaleAmounts()")),
                  amounts ? QStringLiteral("true") : QStringLiteral("false"));
@@ -1076,6 +1131,106 @@ private Q_SLOTS:
                                   " IsPreTot) FROM Sal.Tbl_HeadDocument WHERE RecNo = %1")
                        .arg(saved.RecNo)),
             kept);
+    }
+
+    // A clerk who may not see amounts loads a document, changes a quantity and saves, by the lines the
+    // window reads (their prices empty) or by the buffer: every stored price stays exactly, the totals
+    // follow the new quantity. A row whose item changes takes the declared price, not the old one.
+    void hiddenPricesKept_data()
+    {
+        QTest::addColumn<bool>("byLines");
+        QTest::newRow("the lines the window sends") << true;
+        QTest::newRow("the session's buffer") << false;
+    }
+    void hiddenPricesKept()
+    {
+        QFETCH(bool, byLines);
+        const SaleSavedDocument saved = SaleDocumentsData::fSave(fHeader(), TwoLines);
+        QCOMPARE(fValue(StoredRows.arg(saved.RecNo)), QStringLiteral("1 2 1500.5, 2 1 250000 | 253001"));
+        pRestoreInstallation();
+        const auto right = qScopeGuard([] {
+            pRestoreInstallation();
+            pSetAmountsRight(true);
+            QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        });
+        pSetAmountsRight(false);
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        const QVariantMap header = SaleDocumentsData::fLoad(saved.RecNo);
+        QVERIFY(!header.isEmpty());
+        QVERIFY(!header.contains(QStringLiteral("sumtot")) && !header.contains(QStringLiteral("preamount")));
+        QList<QVariantMap> lines = fBufferLines();
+        QCOMPARE(lines.size(), 2);
+        for (const QVariantMap &line : lines)
+            QVERIFY(line.value(QStringLiteral("rate")).isNull() &&
+                    line.value(QStringLiteral("amount")).isNull());
+        lines[0].insert(QStringLiteral("qty"), 3);
+        lines[0].insert(QStringLiteral("priqty"), 3);
+        const QVariantMap again{
+            fHeader({{QStringLiteral("RecNo"), saved.RecNo}, {QStringLiteral("IndexStatus"), 1}})};
+        // The grid's check of the row leaves it: checked with its stored price (no question of a price of
+        // 0), and none given back.
+        QVERIFY(!SaleDocumentsData::fCheckRow(again, lines[0]));
+        QVariantMap checkHeader = again;
+        checkHeader.insert(QStringLiteral("Company"), 1);
+        QCOMPARE(fCountAs(QStringLiteral("SELECT concat_ws(' ', r -> 'rate' IS NOT NULL, r -> 'currate' IS "
+                                         "NOT NULL, trim_scale((r ->> 'qty')::numeric)) FROM "
+                                         "Sal.SP_CheckDocumentRow(%1::jsonb, %2::jsonb) r")
+                              .arg(fQuoted(SaleDocumentsData::fJson(checkHeader)),
+                                   fQuoted(SaleDocumentsData::fJson(lines[0])))),
+                 QStringLiteral("f f 3"));
+        if (byLines) {
+            SaleDocumentsData::fSave(again, lines);
+        } else {
+            QCOMPARE(fUserMessage(QStringLiteral("UPDATE Sal.Tbl_TempExportation SET Qty = 3, PriQty = 3, "
+                                                 "Rate = NULL WHERE Row = 1")),
+                     QString());
+            SaleDocumentsData::fSave(again);
+        }
+        QCOMPARE(fValue(StoredRows.arg(saved.RecNo)), QStringLiteral("1 3 1500.5, 2 1 250000 | 254502"));
+        // The goods row made another item: the old price is not that item's; item 2 has no declared price.
+        lines = fBufferLines();
+        lines[0].insert(QStringLiteral("rnobject"), 2);
+        lines[0].insert(QStringLiteral("qty"), 3);
+        lines[0].insert(QStringLiteral("priqty"), 3);
+        QCOMPARE(fSaveOutcome(again, lines).section(u'|', 1, 3), QStringLiteral("1|Rate|ZeroPrice"));
+        // Once item 2 has a declared price, the row takes it.
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, RefValuta,"
+            " RefIssuant, IndexStatus) VALUES (1, 61, '1403/01/01', 2, '1403/01/10', 1, 3, 1);"
+            "INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, KindOfService, RefObject,"
+            " RefScruple, LowQty, HighQty, Rate, IndexTypePrice) VALUES (1, 611, 61, 1, 1, 2, 101, 1, 100, "
+            "777, 2);"
+            "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE RecNo = 61;")));
+        SaleDocumentsData::fSave(again, lines);
+        QCOMPARE(fValue(StoredRows.arg(saved.RecNo)), QStringLiteral("1 3 777, 2 1 250000 | 252331"));
+    }
+
+    // The main unit's figure of a quantity typed in the second unit keeps the six places the two-unit panel
+    // gives it: 10 pieces of a carton of 12 are 0.833333 of a carton (not 0.8333, whose 12 are 9.9996),
+    // stored, loaded and saved again as the panel gave it.
+    void secondUnitQuantityExact()
+    {
+        const UnitQuantities panel = fConvertQuantity(
+            fQuantityFromText(QStringLiteral("10")), false,
+            {fQuantityFromText(QStringLiteral("1")), fQuantityFromText(QStringLiteral("12")), true});
+        const QString main = panel.primary.toString();
+        QCOMPARE(main, QStringLiteral("0.833333"));
+        QVariantMap line = fLine(1, 1, QStringLiteral("10"), QStringLiteral("1200"));
+        line.insert(QStringLiteral("PriQty"), main);
+        line.insert(QStringLiteral("ForQty"), panel.second.toString());
+        const SaleSavedDocument saved = SaleDocumentsData::fSave(fHeader(), {{line}});
+        const QString figures = QStringLiteral("concat_ws(' ', trim_scale(Qty), trim_scale(PriQty), "
+                                               "trim_scale(ForQty))");
+        const QString stored = QStringLiteral("SELECT %1 FROM Sal.Tbl_DetailDocument WHERE RefRecNo = %2")
+                                   .arg(figures)
+                                   .arg(saved.RecNo);
+        const QString expected = QStringLiteral("10 ") + main + QStringLiteral(" 10");
+        QCOMPARE(fValue(stored), expected);
+        SaleDocumentsData::fLoad(saved.RecNo);
+        QCOMPARE(fCountAs(QStringLiteral("SELECT %1 FROM Sal.Fun_RowBuffer()").arg(figures)), expected);
+        SaleDocumentsData::fSave(
+            fHeader({{QStringLiteral("RecNo"), saved.RecNo}, {QStringLiteral("IndexStatus"), 1}}));
+        QCOMPARE(fValue(stored), expected);
     }
 
     // Two clerks saving invoices of one form at once: the second waits for the first's number and takes

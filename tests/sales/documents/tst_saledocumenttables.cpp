@@ -101,6 +101,16 @@ QString fCountAs(const QString &sql)
     const QString error = fUserMessage(sql, {}, &value);
     return error.isEmpty() ? value : u'<' + error + u'>';
 }
+// Gives the clerk the amounts right (3341) or takes it.
+void pSetAmountsRight(bool shown)
+{
+    QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE Company = 1 AND UserID = %1 AND "
+                                "StateIndex = 3341")
+                     .arg(Clerk)));
+    if (shown)
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, %1, 3341)").arg(Clerk)));
+}
 } // namespace
 
 // The tables of sale documents: what the view of all sale rows shows of them, what the server holds of a
@@ -184,8 +194,112 @@ private Q_SLOTS:
         QCOMPARE(fValue(rows), expected);
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.View_AllDocument WHERE Company = 1")),
                  QStringLiteral("5"));
+        // The clerk reads the rows through it, their prices and totals only with the amounts right.
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fCountAs(rows),
+                 QStringLiteral("1 1 1 2 F 1 TX-1 حضوری In person انبار مرکزی Central store نقدي پرداخت ناقص "
+                                "پیچ / 2 2 5 1 F 1 TX-1 دائمي پرداخت ناقص نصب"));
+        pSetAmountsRight(true);
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         QCOMPARE(fCountAs(rows), expected);
+        pSetAmountsRight(false);
+    }
+
+    // The amounts of the stored documents, the row buffer and the kept customer balances: a user's role
+    // selects none of them directly, with the amounts right or without (it reads them through the sale
+    // functions, which show them only with it), and still reads every other column.
+    void amountsUnreadable_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("amounts");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("headers") << QStringLiteral("Sal.Tbl_HeadDocument")
+                                 << QStringLiteral("preamount preamounttot precent sumadd sumamount "
+                                                   "sumdeduct sumtot")
+                                 << QStringLiteral("FinalNo");
+        QTest::newRow("rows") << QStringLiteral("Sal.Tbl_DetailDocument")
+                              << QStringLiteral("currate masteramount rate") << QStringLiteral("Qty");
+        QTest::newRow("factors") << QStringLiteral("Sal.Tbl_DetailBelong")
+                                 << QStringLiteral("amount amountbelong curamountbelong sumamount")
+                                 << QStringLiteral("RefBelong");
+        QTest::newRow("gifts") << QStringLiteral("Sal.Tbl_DetailQtyBelong") << QStringLiteral("rategift")
+                               << QStringLiteral("Qty");
+        QTest::newRow("row buffer") << QStringLiteral("Sal.Tbl_TempExportation")
+                                    << QStringLiteral("amount apbelong curamount currate damount "
+                                                      "damountbelong dpbelong masteramount rate")
+                                    << QStringLiteral("Qty");
+        QTest::newRow("balances") << QStringLiteral("Sal.Tbl_CustomerBalance")
+                                  << QStringLiteral("amount rialamount") << QStringLiteral("RefCustomer");
+        QTest::newRow("balance shares") << QStringLiteral("Sal.Tbl_CustomerBalanceDocument")
+                                        << QStringLiteral("amount rialamount") << QStringLiteral("RefRecNo");
+        QTest::newRow("credit answers") << QStringLiteral("Sal.Tbl_CreditAnswer") << QStringLiteral("sumtot")
+                                        << QStringLiteral("Outcome");
+    }
+    void amountsUnreadable()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, amounts);
+        QFETCH(QString, other);
+        // What is hidden is what the catalogue names, and the user's role has no grant on any of it.
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(ColumnName, ' ' ORDER BY ColumnName) FROM "
+                                       "Sal.Tbl_AmountColumns WHERE TableName = lower(?)::regclass"),
+                        {table}),
+                 amounts);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM pg_attribute a WHERE a.attrelid = "
+                                       "lower(?)::regclass AND a.attnum > 0 AND NOT a.attisdropped AND "
+                                       "NOT has_column_privilege('tarvanel_user', a.attrelid, a.attnum, "
+                                       "'SELECT')"),
+                        {table}),
+                 QString::number(amounts.split(u' ').size()));
+        for (const bool right : {false, true}) {
+            pSetAmountsRight(right);
+            QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+            for (const QString &column : amounts.split(u' ')) {
+                QVERIFY2(fCountAs(QStringLiteral("SELECT %1 FROM %2 LIMIT 1").arg(column, table))
+                             .startsWith(QStringLiteral("<permission denied")),
+                         qPrintable(column));
+                QVERIFY2(
+                    fCountAs(
+                        QStringLiteral("SELECT count(*) FROM %1 WHERE %2 IS NOT NULL").arg(table, column))
+                        .startsWith(QStringLiteral("<permission denied")),
+                    qPrintable(column));
+            }
+            QVERIFY(fCountAs(QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(table))
+                        .startsWith(QStringLiteral("<permission denied")));
+            QVERIFY(!fCountAs(QStringLiteral("SELECT count(%1) FROM %2").arg(other, table)).startsWith(u'<'));
+        }
+        pSetAmountsRight(false);
+    }
+
+    // The buffer rows the window reads and the stored factors the evaluation reads: their prices and
+    // amounts only with the amounts right.
+    void readFunctionsMask_data()
+    {
+        QTest::addColumn<bool>("right");
+        QTest::newRow("without the amounts right") << false;
+        QTest::newRow("with the amounts right") << true;
+    }
+    void readFunctionsMask()
+    {
+        QFETCH(bool, right);
+        pSetAmountsRight(right);
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_TempExportation (Company, UserID, Row, "
+                                             "DRefServiceName, RNObject, Qty, Rate, Amount, CurAmount, "
+                                             "DAmount) VALUES (1, %1, 1, 1, 1, 2, 1500.5, 3001, 7, 9)")
+                                  .arg(Clerk)),
+                 QString());
+        QCOMPARE(fCountAs(QStringLiteral("SELECT concat_ws(' ', Row, trim_scale(Qty), trim_scale(Rate), "
+                                         "trim_scale(Amount), trim_scale(CurAmount), trim_scale(DAmount)) "
+                                         "FROM Sal.Fun_RowBuffer()")),
+                 right ? QStringLiteral("1 2 1500.5 3001 7 9") : QStringLiteral("1 2"));
+        // The stored factors the evaluation reads: the company's own rows, their amounts with the right.
+        QCOMPARE(fCountAs(QStringLiteral(
+                     "SELECT string_agg(concat_ws(' ', RefRecNo, RefBelong, trim_scale(Amount),"
+                     " trim_scale(AmountBelong)), ', ' ORDER BY RefRecNo) FROM "
+                     "Sal.View_DetailBelong")),
+                 right ? QStringLiteral("100 1 9 270, 200 1 5 150") : QStringLiteral("100 1, 200 1"));
+        pSetAmountsRight(false);
     }
 
     void receiptTexts_data()

@@ -793,9 +793,13 @@ private Q_SLOTS:
         QCOMPARE(fQuantityFromText(rows.asString(QStringLiteral("Qty"))).toString(), QStringLiteral("3"));
         QCOMPARE(again->MyEdit_SumAmount->text(), QStringLiteral("3,752"));
 
-        QVERIFY(
-            fRun(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET FullDes = 'تحویل در محل', DetectNumber = 41,"
-                                " RNCompany_Supplier = 77 WHERE Company = 1 AND RefForm = 15")));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, NameCompany) VALUES"
+            " (1, 77, '77', 'تامین') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_DefineSupplier (Company, RecNo, RNCompany) VALUES (1, 1, 77)"
+            " ON CONFLICT DO NOTHING;"
+            "UPDATE Sal.Tbl_HeadDocument SET FullDes = 'تحویل در محل', DetectNumber = 41,"
+            " RNCompany_Supplier = 77 WHERE Company = 1 AND RefForm = 15")));
         again->CADO_HeadDocument();
         again->ADO_HeadDocument.first();
         QVERIFY(again->AclEdit->isEnabled());
@@ -814,6 +818,36 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DetailDocument d JOIN Sal.Tbl_HeadDocument h"
                                   " ON h.Company = d.Company AND h.RecNo = d.RefRecNo WHERE h.RefForm = 15")),
             QStringLiteral("1"));
+        // A clerk without the amounts right is shown no price, changes the quantity and saves: the stored
+        // price stays and the total follows the quantity.
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE Company = 1 AND UserID = %1"
+                                    " AND StateIndex = 3341")
+                         .arg(Clerk)));
+        {
+            const auto hidden = open(15, 6);
+            hidden->ADO_HeadDocument.first();
+            DataSet &r = hidden->Rows->ADO_Exportation;
+            QCOMPARE(r.recordCount(), 1);
+            QVERIFY(r.value(QStringLiteral("Rate")).isNull() && r.value(QStringLiteral("Amount")).isNull());
+            hidden->AclEdit->trigger();
+            QVERIFY(hidden->AclOk->isEnabled());
+            r.edit();
+            r.setValue(QStringLiteral("Qty"), QStringLiteral("4"));
+            r.post();
+            hidden->Rows->pManageData(tcQty);
+            ScriptedResponder::clear();
+            hidden->AclOk->trigger();
+            QCOMPARE(fShownMessages().join(u'|'), QString());
+            QVERIFY(!hidden->AclOk->isEnabled());
+        }
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT concat_ws(',', trim_scale(d.Qty), trim_scale(d.Rate), trim_scale(h.SumAmount))"
+                " FROM Sal.Tbl_HeadDocument h JOIN Sal.Tbl_DetailDocument d"
+                " ON d.Company = h.Company AND d.RefRecNo = h.RecNo WHERE h.Company = 1 AND h.RefForm = 15")),
+            QStringLiteral("4,1250.5,5002"));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, %1, 3341)").arg(Clerk)));
         // Without the sale documents' edit right the stored document is not opened for a change.
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE Company = 1 AND UserID = %1"
                                     " AND StateIndex = 3183")

@@ -90,8 +90,9 @@ class tst_TradeRows : public QObject
     {
         rows.pSetSettings(settings);
         rows.ADO_Exportation.setCachedUpdates(true);
+        // The sale window's source: the session's buffer rows, read as its user may see them.
         rows.ADO_Exportation.setSql(TSal_TradeRows::fRowsSql(QStringLiteral(
-                                        "SELECT * FROM Sal.Tbl_DetailDocument WHERE RefRecNo = ?")),
+                                        "SELECT * FROM Sal.Fun_RowBuffer(1) WHERE ?::integer IS NOT NULL")),
                                     {QVariant(QMetaType(QMetaType::Int))});
         rows.ADO_Exportation.open();
         rows.MyDBGrid_Exportation->SetDataSource(&rows.ADO_Exportation);
@@ -860,6 +861,17 @@ private Q_SLOTS:
             }
             QVERIFY(fTradeColumnShown(s, tcQty) && fTradeColumnShown(s, tcNameValuta));
             QCOMPARE(fNextOpenColumn(s, open, tcQty), int(amounts ? tcRate : tcNameValuta));
+        }
+        // A row without a price is asked about only by a user who sees prices.
+        TradeRowSettings rial = fSaleSettings();
+        TradeRowValues row;
+        row.nameObject = QStringLiteral("پیچ");
+        row.rnScruple = 101;
+        row.qty = row.priQty = fDec(QStringLiteral("2"));
+        for (bool amounts : {true, false}) {
+            rial.showAmounts = amounts;
+            const std::optional<TradeRowFault> fault = fRowFault(rial, row, 3);
+            QCOMPARE(fault.has_value() && fault->column == tcRate, amounts);
         }
     }
 

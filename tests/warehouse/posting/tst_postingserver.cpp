@@ -6,6 +6,7 @@
 
 #include <QDir>
 
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -338,6 +339,50 @@ private Q_SLOTS:
                  QStringLiteral("true"));
         QCOMPARE(fValue(QStringLiteral("SELECT AccRNMoein FROM Tbl_Clr_DetailDocument WHERE DRecNo = 141")),
                  QStringLiteral("70"));
+    }
+
+    // The opening and the closing of a period take no warehouse voucher, whoever asks and wherever they
+    // stand in the selection (their stock reaches the ledger through its opening and closing vouchers):
+    // the whole run is refused, nothing held or built.
+    void periodEndsNotPosted_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("asUser");
+        QTest::newRow("opening, a user") << 1001 << true;
+        QTest::newRow("closing, a user") << 1160 << true;
+        QTest::newRow("opening, the installation's role") << 1001 << false;
+        QTest::newRow("closing, the installation's role") << 1160 << false;
+    }
+    void periodEndsNotPosted()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, asUser);
+        const QString view =
+            fValue(QStringLiteral("SELECT ViewRight FROM Clr.Tbl_DocumentKindRights WHERE IndexDocument = ?"),
+                   {kind});
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, ?)"), {Poster, view}));
+        const auto revoke = qScopeGuard([&view] {
+            fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND StateIndex = ?"),
+                 {Poster, view});
+        });
+        pDocument(1, 1122, {{1, QStringLiteral("100")}}, Usage);
+        pDocument(16, kind, {{1, QStringLiteral("400")}}, Supplier);
+        const QString build =
+            QStringLiteral("SELECT trim_scale(SumDebtor) FROM Clr.SP_BuildPosting(1, '{1,16}', "
+                           "NULL, 0, 0, 0, 0, 0)");
+        QString outcome;
+        if (asUser) {
+            QCOMPARE(fConnectAs(1, Poster, Password), QString());
+            outcome = fAsMain(build);
+        } else {
+            outcome = fValue(build);
+        }
+        QVERIFY2(outcome.contains(QStringLiteral("سند انبار شماره 16 سند ابتدا یا پایان دوره است")),
+                 qPrintable(outcome));
+        QCOMPARE(fValue(QStringLiteral("SELECT (SELECT count(*) FROM Clr.Tbl_TempAccountingCardex) + (SELECT "
+                                       "count(*) FROM Clr.Tbl_TempAccountingRaw)")),
+                 QStringLiteral("0"));
     }
 
     // What a user's role may not do: post without the right, post a document of a kind it may not read

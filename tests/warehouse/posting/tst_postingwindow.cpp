@@ -100,6 +100,10 @@ private Q_SLOTS:
                                       "Company = ? AND StateIndex = ?"),
                        {userId, company, right}) == QLatin1String("1");
         });
+        // The document window's voucher and account actions reach the posting through their hook (hooks
+        // add up: registered once).
+        pRegisterPostingForms();
+        pRegisterKindChooser();
         ScriptedResponder::start();
     }
 
@@ -379,8 +383,6 @@ private Q_SLOTS:
         });
         // (the window lists the documents of the users whose documents its user may see: its own)
         QVERIFY(fRunReshaping(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET IssuantID = %1").arg(Poster)));
-        pRegisterPostingForms();
-        pRegisterKindChooser();
         QVERIFY(Registry::fCallHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"), {1122, 1})
                     .toBool());
         QPointer<TForm_Clr_CellarDocuments> window = TForm_Clr_CellarDocuments::fOpenWindow();
@@ -417,30 +419,47 @@ private Q_SLOTS:
     }
 
     // The voucher list offers the priced documents of the kinds between the opening and the closing of a
-    // period, not those two; an opening document is posted from its own document window, through the same
-    // build.
-    void openingLeftToItsWindow()
+    // period, not those two, and their own document window offers neither their voucher nor their rows'
+    // accounts: they take no warehouse voucher (the server's refusal is the posting server's test).
+    void periodEndsLeftOut_data()
     {
-        const QString view = fValue(
-            QStringLiteral("SELECT ViewRight FROM Clr.Tbl_DocumentKindRights WHERE IndexDocument = 1001"));
+        QTest::addColumn<int>("kind");
+        QTest::newRow("opening") << 1001;
+        QTest::newRow("closing") << 1160;
+    }
+    void periodEndsLeftOut()
+    {
+        QFETCH(int, kind);
+        const QString view =
+            fValue(QStringLiteral("SELECT ViewRight FROM Clr.Tbl_DocumentKindRights WHERE IndexDocument = ?"),
+                   {kind});
         QVERIFY(
             fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, ?)"), {Poster, view}));
         const auto revoke = qScopeGuard([&view] {
             fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND StateIndex = ?"),
                  {Poster, view});
         });
-        pDocument(2, 1001, {{1, QStringLiteral("400")}}, Supplier);
-        TForm_Clr_Document list;
-        QCOMPARE(list.ADO_HeadDocument->recordCount(), 1);
-        QCOMPARE(list.ADO_HeadDocument->value(QStringLiteral("RecNo")).toInt(), 1);
-        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(SumDebtor) || '/' || trim_scale(SumCreditor) FROM "
-                                       "Clr.SP_BuildPosting(1, '{2}', NULL, 0, 0, 0, 0, 0)")),
-                 QStringLiteral("400/400"));
-        QCOMPARE(
-            fValue(QStringLiteral("SELECT string_agg(RNMoein || ':' || trim_scale(Debtor) || ':' || "
-                                  "trim_scale(Creditor), ' ' ORDER BY RNMoein) FROM Tbl_Clr_TempAccounting")),
-            QStringLiteral("10:400:0 30:0:400"));
-        fValue(QStringLiteral("SELECT Clr.SP_ReleasePosting(1)"));
+        pDocument(2, kind, {{1, QStringLiteral("400")}}, Supplier);
+        {
+            TForm_Clr_Document list;
+            QCOMPARE(list.ADO_HeadDocument->recordCount(), 1);
+            QCOMPARE(list.ADO_HeadDocument->value(QStringLiteral("RecNo")).toInt(), 1);
+        }
+
+        QVERIFY(fRunReshaping(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET IssuantID = %1").arg(Poster)));
+        QVERIFY2(Registry::fCallHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"), {kind, 2})
+                     .toBool(),
+                 qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        QPointer<TForm_Clr_CellarDocuments> window = TForm_Clr_CellarDocuments::fOpenWindow();
+        QVERIFY(window);
+        const auto close = qScopeGuard([&window] {
+            if (window) window->close();
+            QTRY_VERIFY(window.isNull());
+        });
+        QVERIFY2(window->ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt() == 2,
+                 qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        QVERIFY(!window->AclAccounting->isEnabled());
+        QVERIFY(!window->AclDocumentMoein->isVisible() && !window->AclDocumentMoeinRows->isVisible());
     }
 
     // The advanced filter keeps the documents with a row meeting it, also after a change of mode; the

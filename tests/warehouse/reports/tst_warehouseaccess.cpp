@@ -230,6 +230,8 @@ const QMap<QString, QString> FunctionsNotCalled{
     {QStringLiteral("main.fun_numberinginuse"), QStringLiteral("whether used")},
     {QStringLiteral("sal.fun_masteruse"), QStringLiteral("where a master row is used")},
     {QStringLiteral("sal.fun_documentuse"), QStringLiteral("whether a sale document is used")},
+    {QStringLiteral("sal.sp_listdocuments"),
+     QStringLiteral("sale documents by the number of a row's basis document, which the sale rows show")},
     {QStringLiteral("clr.fun_clr_getstatuseclosedocument"), QStringLiteral("a closing's state")},
     {QStringLiteral("clr.fun_documentsexist"), QStringLiteral("whether documents exist")},
     {QStringLiteral("clr.fun_isbasereturndocumentused"), QStringLiteral("whether used")},
@@ -262,6 +264,10 @@ const QMap<QString, QString> FunctionsNotCalled{
     {QStringLiteral("clr.fun_proofprice"), QStringLiteral("the money card's, called above")},
     {QStringLiteral("clr.fun_specialreport"), QStringLiteral("reports' tests")},
     {QStringLiteral("clr.fun_contractorcosts"), QStringLiteral("reports' tests")},
+    // Purchase invoices name no warehouse the user must hold: their amounts under the invoice's pricing
+    // right (tst_buyinvoicesave).
+    {QStringLiteral("dbo.fun_buy_changerefusal"), QStringLiteral("whether an invoice may change")},
+    {QStringLiteral("dbo.fun_buy_totals"), QStringLiteral("purchase invoice totals")},
 };
 
 // The report, card and pivot functions as a user calls them, over every warehouse the user may see (All),

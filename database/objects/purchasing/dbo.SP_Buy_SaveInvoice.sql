@@ -1,0 +1,264 @@
+-- Saves a purchase invoice (warehouse document kind 1169), header, rows and the rows' invoice prices, in the
+-- caller's transaction, in one call: the warehouse document save does the checks of the whole invoice and of
+-- every row (codes 2-20, among them 8, the number once per fiscal year, kind and warehouse, and 9, its
+-- range; repeated rows, 113 for an item made by a formula; the open quantity of every base row under its
+-- lock), numbers it last under its series' lock and writes header and rows with keys from the session's key
+-- blocks (dbo.SP_Clr_SaveDocument). Around it, the invoice's own rules:
+-- - a stored invoice that is frozen (dbo.Fun_Buy_FrozenReason) is refused before anything is written;
+-- - a row taken from a warehouse document that contradicts what the invoice keeps on its header only (the
+--   counterpart, cost centre or project) is refused with its row;
+-- - the rows' invoice rate (RateActual) and amount (TotRepair) become each row's actual price row (kind 2:
+--   RateFactor, TotFactor, SumTot, and Tot, what it adds to the row's other price rows), exactly: the amount
+--   is the rate times the row's quantity as typed (to whole rials or three places), or the rate the amount
+--   over the quantity (three places); one that is neither is refused. A priced row (state 3) keeps its price:
+--   pricing changes it. Only a user with the pricing right (2150) writes prices: anyone else's save keeps the
+--   stored ones and gives new rows none. Price rows of rows that went go with them (the rows' trigger);
+-- - a stored invoice at state 2 or 3 of which no row has an invoice amount goes back to temporary (its
+--   confirmation taken back, nothing else: the warehouse's stock counts are not touched);
+-- - the sale invoice it was made from (RefSale), the header's total (SumPrice) and the pricing basis
+--   (PriceMethod, pricing's) are never the client's; a stored invoice whose basis was never set is not saved
+--   again once a row is priced.
+--
+-- p_header: the header's columns by name, as dbo.SP_Clr_SaveDocument takes them (RecNo 0 for a new invoice,
+--   DocumentNo 0 for the next number, IndexState the state the window loaded). p_lines: the rows, the staging
+--   table's columns by name, in order, with RateActual and TotRepair; null: the session user's staging rows in
+--   Row order, whose new keys (and, for a user who may see them, prices) are written back.
+-- Refusals as dbo.SP_Clr_SaveDocument's: "کد خطا:" + code for a check of the invoice, SQLSTATE TL001 with the
+-- row's position as DETAIL and a code as HINT for a row (120 a base row against the header, 121 an amount
+-- that is not rate times quantity). Rights: 2147 new, 2148 edit (and the warehouse save's), 2150 prices.
+DROP FUNCTION IF EXISTS dbo.SP_Buy_SaveInvoice(jsonb, jsonb);
+CREATE FUNCTION dbo.SP_Buy_SaveInvoice(p_header jsonb, p_lines jsonb,
+                                        OUT RecNo integer, OUT DocumentNo integer, OUT DayNo integer,
+                                        OUT IndexState integer)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_h jsonb := (SELECT coalesce(jsonb_object_agg(lower(e.key), e.value), '{}') FROM jsonb_each(p_header) e);
+    v_actor record;
+    v_company integer;
+    v_recno integer := coalesce(nullif(v_h ->> 'recno', '')::integer, 0);
+    v_new boolean := coalesce(nullif(v_h ->> 'recno', '')::integer, 0) <= 0;
+    v_old Tbl_Clr_HeadDocument%ROWTYPE;
+    v_set Tbl_Clr_SetupDocuments%ROWTYPE;
+    v_staging boolean := p_lines IS NULL OR jsonb_typeof(p_lines) = 'null';
+    v_prices boolean;
+    v_reason text;
+    v_bad record;
+    v_count integer;
+    v_key integer;
+    v_formal integer := nullif(nullif(v_h ->> 'rnformal', '')::integer, 0);
+    v_cost integer := nullif(nullif(v_h ->> 'rncostcenter', '')::integer, 0);
+    v_project integer := nullif(nullif(v_h ->> 'rnproject', '')::integer, 0);
+    v_date text;
+BEGIN
+    v_actor := Clr.Fun_Actor(nullif(v_h ->> 'company', '')::integer);
+    v_company := v_actor.Company;
+    PERFORM Clr.SP_RequireRight(CASE WHEN v_new THEN 2147 ELSE 2148 END);
+    v_prices := v_actor.UserID = 0 OR coalesce(Main.Fun_HasRight(2150), false);
+    SELECT * INTO v_set FROM Tbl_Clr_SetupDocuments s WHERE s.Company = v_company AND s.IndexKind = 1169;
+
+    IF NOT v_new THEN
+        SELECT * INTO v_old FROM Tbl_Clr_HeadDocument d WHERE d.Company = v_company AND d.RecNo = v_recno FOR UPDATE;
+        IF NOT FOUND OR v_old.IndexDocument <> 1169 THEN
+            RAISE EXCEPTION '%', 'کد خطا:7  رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.'
+                USING ERRCODE = 'no_data_found';
+        END IF;
+        IF v_old.IndexState IS DISTINCT FROM coalesce(nullif(v_h ->> 'indexstate', '')::integer, v_old.IndexState) THEN
+            RAISE EXCEPTION '%', 'کد خطا:6  وضعیت این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد'
+                USING ERRCODE = 'check_violation';
+        END IF;
+        v_reason := dbo.Fun_Buy_FrozenReason(v_company, v_recno);
+        IF v_reason IS NOT NULL THEN
+            RAISE EXCEPTION '%', btrim(v_reason) USING ERRCODE = 'check_violation';
+        END IF;
+        -- The pricing basis: an invoice whose basis pricing never set is saved again only while none of its
+        -- rows is priced (the window's basis always differs from an unset one).
+        IF v_old.PriceMethod IS NULL AND v_old.IndexState <= 3 THEN
+            SELECT count(*) INTO v_count FROM Tbl_Clr_DetailDocument d
+             WHERE d.Company = v_company AND d.RefRecNo = v_recno AND d.DIndexState >= 3;
+            IF v_count > 0 THEN
+                RAISE EXCEPTION '%', v_count || ' ردیف از اقلام این سند قیمت گذاری شده است، در صورت تمایل برای تغییر شرط'
+                    || ' قیمت گذاری برگشت از قیمت گذاری صورت پذیرد ' USING ERRCODE = 'check_violation';
+            END IF;
+        END IF;
+    END IF;
+
+    -- The rows' prices as sent, by the row's position (the warehouse save's Line).
+    IF to_regclass('pg_temp.tmp_buy_lines') IS NULL THEN
+        CREATE TEMP TABLE Tmp_Buy_Lines (Line integer, RateText text, AmountText text, IndexAdvert integer,
+            RecNoAdvert integer) ON COMMIT DELETE ROWS;
+    END IF;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Buy_Lines');
+    DELETE FROM pg_temp.Tmp_Buy_Lines;
+    IF v_staging THEN
+        INSERT INTO pg_temp.Tmp_Buy_Lines
+        SELECT row_number() OVER (ORDER BY t.Row, t.AutoNumber), t.RateActual::text, t.TotRepair::text,
+               t.IndexAdvert, t.RecNoAdvert
+          FROM Tbl_Clr_TempExportation t
+         WHERE t.Company = v_company AND t.UserID = v_actor.UserID;
+    ELSE
+        INSERT INTO pg_temp.Tmp_Buy_Lines
+        SELECT x.n, l ->> 'rateactual', l ->> 'totrepair', nullif(l ->> 'indexadvert', '')::integer,
+               nullif(l ->> 'recnoadvert', '')::integer
+          FROM jsonb_array_elements(CASE jsonb_typeof(p_lines) WHEN 'array' THEN p_lines ELSE '[]' END)
+               WITH ORDINALITY AS x(v, n)
+         CROSS JOIN LATERAL (SELECT jsonb_object_agg(lower(k.key), k.value) AS l
+                               FROM jsonb_each(CASE jsonb_typeof(x.v) WHEN 'object' THEN x.v ELSE '{}' END) k) e;
+    END IF;
+
+    -- A row taken from a warehouse document holds what the invoice keeps on its header only: the base's
+    -- counterpart (when the two kinds name the same sort of counterpart), cost centre and project.
+    IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Buy_Lines b WHERE b.RecNoAdvert > 0) THEN
+        SELECT b.Line, CASE
+                   WHEN coalesce(v_set.RowFormal, 0) = 0 AND v_formal IS NOT NULL
+                        AND coalesce(nullif(btrim(v_set.StateFormal), ''), '0') <> '0'
+                        AND coalesce(bs.Cellar, 0) = coalesce(v_set.Cellar, 0)
+                        AND coalesce(r.RNDFormal, bh.RNFormal) IS NOT NULL
+                        AND coalesce(r.RNDFormal, bh.RNFormal) <> v_formal
+                       THEN 'طرف مقابل سند مبنای ردیف با طرف مقابل فاکتور یکی نیست.'
+                   WHEN coalesce(v_set.RowCostCenter, 0) = 0 AND coalesce(v_set.CostCenter, 0) = 1 AND v_cost IS NOT NULL
+                        AND coalesce(r.RNDCostCenter, bh.RNCostCenter) IS DISTINCT FROM v_cost
+                       THEN 'مرکز مسئولیت سند مبنای ردیف با مرکز مسئولیت فاکتور یکی نیست.'
+                   WHEN coalesce(v_set.RowProject, 0) = 0 AND coalesce(v_set.Project, 0) = 1 AND v_project IS NOT NULL
+                        AND coalesce(r.RNDProject, bh.RNProject) IS DISTINCT FROM v_project
+                       THEN 'فعالیت سند مبنای ردیف با فعالیت فاکتور یکی نیست.' END AS Message
+          INTO v_bad
+          FROM pg_temp.Tmp_Buy_Lines b
+          JOIN Tbl_Clr_DetailDocument r ON r.Company = v_company AND r.DRecNo = b.RecNoAdvert
+                                       AND r.DIndexDocument = b.IndexAdvert
+          JOIN Tbl_Clr_HeadDocument bh ON bh.Company = r.Company AND bh.RecNo = r.RefRecNo
+          LEFT JOIN Tbl_Clr_SetupDocuments bs ON bs.Company = r.Company AND bs.IndexKind = r.DIndexDocument
+         WHERE Clr.Fun_WarehouseBase(b.IndexAdvert) AND b.RecNoAdvert > 0
+           AND CASE
+                   WHEN coalesce(v_set.RowFormal, 0) = 0 AND v_formal IS NOT NULL
+                        AND coalesce(nullif(btrim(v_set.StateFormal), ''), '0') <> '0'
+                        AND coalesce(bs.Cellar, 0) = coalesce(v_set.Cellar, 0)
+                        AND coalesce(r.RNDFormal, bh.RNFormal) IS NOT NULL
+                        AND coalesce(r.RNDFormal, bh.RNFormal) <> v_formal THEN true
+                   WHEN coalesce(v_set.RowCostCenter, 0) = 0 AND coalesce(v_set.CostCenter, 0) = 1 AND v_cost IS NOT NULL
+                        AND coalesce(r.RNDCostCenter, bh.RNCostCenter) IS DISTINCT FROM v_cost THEN true
+                   WHEN coalesce(v_set.RowProject, 0) = 0 AND coalesce(v_set.Project, 0) = 1 AND v_project IS NOT NULL
+                        AND coalesce(r.RNDProject, bh.RNProject) IS DISTINCT FROM v_project THEN true
+                   ELSE false END
+         ORDER BY b.Line LIMIT 1;
+        IF FOUND THEN
+            RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = v_bad.Message, DETAIL = v_bad.Line::text, HINT = '120';
+        END IF;
+    END IF;
+
+    -- The header and rows, through the warehouse's save; what is not the client's is set here.
+    v_h := (v_h - 'pricemethod') || jsonb_build_object('indexdocument', 1169, 'sumprice', NULL, 'autoprice', 0,
+                                     'refsale', CASE WHEN v_new THEN NULL ELSE v_old.RefSale END);
+    RecNo := dbo.SP_Clr_SaveDocument(v_h, p_lines);
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_Lines');
+    SELECT d.DocumentDate INTO v_date FROM Tbl_Clr_HeadDocument d WHERE d.Company = v_company AND d.RecNo = SP_Buy_SaveInvoice.RecNo;
+
+    IF v_prices THEN
+        IF to_regclass('pg_temp.tmp_buy_prices') IS NULL THEN
+            CREATE TEMP TABLE Tmp_Buy_Prices (Line integer, DRecNo integer, RowState integer, Qty numeric,
+                Rate numeric, Amount numeric, PriceRecNo integer, OldRate numeric, OldAmount numeric,
+                Others numeric) ON COMMIT DELETE ROWS;
+        END IF;
+        PERFORM Main.SP_RequireOwnTempTable('Tmp_Buy_Prices');
+        DELETE FROM pg_temp.Tmp_Buy_Prices;
+        -- A number as typed: digits with thousands separators, a point and a sign; anything else is refused.
+        SELECT b.Line INTO v_count FROM pg_temp.Tmp_Buy_Lines b
+         WHERE replace(btrim(coalesce(b.RateText, '')), ',', '') !~ '^(-?([0-9]+(\.[0-9]*)?|\.[0-9]+))?$'
+            OR replace(btrim(coalesce(b.AmountText, '')), ',', '') !~ '^(-?([0-9]+(\.[0-9]*)?|\.[0-9]+))?$'
+         ORDER BY b.Line LIMIT 1;
+        IF FOUND THEN
+            RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = 'نرخ یا مبلغ ردیف عدد نیست.', DETAIL = v_count::text,
+                HINT = '121';
+        END IF;
+        INSERT INTO pg_temp.Tmp_Buy_Prices
+        SELECT c.Line, c.DRecNo, d.DIndexState, c.Value,
+               nullif(replace(btrim(coalesce(b.RateText, '')), ',', ''), '')::numeric,
+               nullif(replace(btrim(coalesce(b.AmountText, '')), ',', ''), '')::numeric,
+               p.RecNo, p.RateFactor, p.TotFactor, p.Others
+          FROM pg_temp.Tmp_Clr_Lines c
+          JOIN pg_temp.Tmp_Buy_Lines b ON b.Line = c.Line
+          -- Each row's stored row and price rows by key, whatever the planner knows of the scratch tables.
+          CROSS JOIN LATERAL (SELECT d.DIndexState FROM Tbl_Clr_DetailDocument d
+                               WHERE d.Company = v_company AND d.DRecNo = c.DRecNo) d
+          CROSS JOIN LATERAL (SELECT max(x.RecNo) FILTER (WHERE x.IndexKind = 2) AS RecNo,
+                                     max(x.RateFactor) FILTER (WHERE x.IndexKind = 2) AS RateFactor,
+                                     max(x.TotFactor) FILTER (WHERE x.IndexKind = 2) AS TotFactor,
+                                     coalesce(sum(x.Tot) FILTER (WHERE x.IndexKind <> 2), 0) AS Others
+                                FROM Tbl_Clr_DetailPrice x
+                               WHERE x.Company = v_company AND x.RefRecNo = c.DRecNo) p;
+        -- What one of rate and amount leaves out follows from the other; both given must agree.
+        UPDATE pg_temp.Tmp_Buy_Prices t
+           SET Amount = CASE WHEN t.Amount IS NULL OR (t.Amount = 0 AND coalesce(t.Rate, 0) <> 0)
+                             THEN round(coalesce(t.Rate, 0) * t.Qty, 0) ELSE t.Amount END,
+               Rate = CASE WHEN t.Rate IS NULL OR (t.Rate = 0 AND coalesce(t.Amount, 0) <> 0)
+                           THEN CASE WHEN t.Qty <> 0 THEN round(coalesce(t.Amount, 0) / t.Qty, 3) ELSE 0 END
+                           ELSE t.Rate END;
+        SELECT t.Line, CASE WHEN t.Rate < 0 OR t.Amount < 0 THEN 'نرخ و مبلغ ردیف نمی تواند منفی باشد.'
+                            ELSE 'مبلغ ردیف با نرخ و مقدار آن برابر نیست.' END AS Message
+          INTO v_bad
+          FROM pg_temp.Tmp_Buy_Prices t
+         WHERE t.Rate < 0 OR t.Amount < 0
+            OR NOT (t.Amount = round(t.Rate * t.Qty, 0) OR t.Amount = round(t.Rate * t.Qty, 3)
+                    OR (t.Qty <> 0 AND t.Rate = round(t.Amount / t.Qty, 3)))
+         ORDER BY t.Line LIMIT 1;
+        IF FOUND THEN
+            RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = v_bad.Message, DETAIL = v_bad.Line::text, HINT = '121';
+        END IF;
+        -- A priced row's price is pricing's. (A new invoice's rows have no stored price.)
+        IF NOT v_new THEN
+            SELECT t.Line INTO v_count FROM pg_temp.Tmp_Buy_Prices t
+             WHERE t.RowState >= 3
+               AND (coalesce(t.OldRate, 0) <> t.Rate OR coalesce(t.OldAmount, 0) <> t.Amount)
+             ORDER BY t.Line LIMIT 1;
+            IF FOUND THEN
+                RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = 'رکورد انتخابی در وضعیت  قیمت گذاری می باشد.',
+                    DETAIL = v_count::text, HINT = '0';
+            END IF;
+            DELETE FROM Tbl_Clr_DetailPrice p
+             WHERE p.Company = v_company
+               AND p.RecNo = ANY (ARRAY(SELECT t.PriceRecNo FROM pg_temp.Tmp_Buy_Prices t
+                                         WHERE t.PriceRecNo IS NOT NULL AND t.RowState < 3 AND t.Amount = 0));
+            UPDATE Tbl_Clr_DetailPrice p
+               SET RateFactor = t.Rate, TotFactor = t.Amount, SumTot = t.Amount, Tot = t.Amount - t.Others,
+                   Date = v_date
+              FROM pg_temp.Tmp_Buy_Prices t
+             WHERE p.Company = v_company AND p.RecNo = t.PriceRecNo AND t.RowState < 3 AND t.Amount <> 0
+               AND p.RecNo = ANY (ARRAY(SELECT t.PriceRecNo FROM pg_temp.Tmp_Buy_Prices t WHERE t.PriceRecNo IS NOT NULL))
+               AND (p.RateFactor IS DISTINCT FROM t.Rate OR p.TotFactor IS DISTINCT FROM t.Amount
+                    OR p.SumTot IS DISTINCT FROM t.Amount OR p.Tot IS DISTINCT FROM t.Amount - t.Others
+                    OR p.Date IS DISTINCT FROM v_date);
+        END IF;
+        SELECT count(*) INTO v_count FROM pg_temp.Tmp_Buy_Prices t WHERE t.PriceRecNo IS NULL AND t.Amount <> 0;
+        IF v_count > 0 THEN
+            v_key := Main.Fun_TakeKeysByBlock(v_company, 'dbo', 'Tbl_Clr_DetailPrice', v_count);
+            INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Priority, Date, RateFactor,
+                                             TotFactor, SumTot, Tot)
+            SELECT v_key + row_number() OVER (ORDER BY t.Line) - 1, v_company, t.DRecNo, 2, 1, v_date, t.Rate,
+                   t.Amount, t.Amount, t.Amount - t.Others
+              FROM pg_temp.Tmp_Buy_Prices t
+             WHERE t.PriceRecNo IS NULL AND t.Amount <> 0;
+        END IF;
+    END IF;
+
+    -- No amount on any row: back to temporary, rows and header, and nothing else.
+    IF NOT v_new AND v_old.IndexState IN (2, 3)
+       AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
+                         JOIN Tbl_Clr_DetailPrice p ON p.Company = d.Company AND p.RefRecNo = d.DRecNo AND p.IndexKind = 2
+                        WHERE d.Company = v_company AND d.RefRecNo = v_recno AND coalesce(p.TotFactor, 0) > 0) THEN
+        PERFORM Main.SP_SwitchRule('Clr.CancelConfirm', true);
+        UPDATE Tbl_Clr_DetailDocument d SET DIndexState = 1
+         WHERE d.Company = v_company AND d.RefRecNo = v_recno AND d.DIndexState IN (2, 3);
+        UPDATE Tbl_Clr_HeadDocument d SET IndexState = 1, SeconderID = 0
+         WHERE d.Company = v_company AND d.RecNo = v_recno;
+        PERFORM Main.SP_SwitchRule('Clr.CancelConfirm', false);
+    END IF;
+
+    IF v_staging THEN
+        PERFORM dbo.SP_Buy_PriceStagingRows(SP_Buy_SaveInvoice.RecNo);
+    END IF;
+    SELECT d.DocumentNo, d.DayNo, d.IndexState INTO DocumentNo, DayNo, IndexState
+      FROM Tbl_Clr_HeadDocument d WHERE d.Company = v_company AND d.RecNo = SP_Buy_SaveInvoice.RecNo;
+END $$;
+REVOKE ALL ON FUNCTION dbo.SP_Buy_SaveInvoice(jsonb, jsonb) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Buy_SaveInvoice(jsonb, jsonb) TO tarvanel_user;
+COMMENT ON FUNCTION dbo.SP_Buy_SaveInvoice IS
+    'Saves a purchase invoice with its rows and their invoice prices in one call; returns its RecNo, number, day number and state. Called by BuyDailyDocumentsData::fSave.';

@@ -1,0 +1,3 @@
+#include "Unit_Buy_Module.h"
+
+void pRegisterPurchasingModule() {}

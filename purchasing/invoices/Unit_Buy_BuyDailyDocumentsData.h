@@ -1,0 +1,89 @@
+#pragma once
+
+// The data layer of purchase invoices (warehouse documents of kind 1169), which the purchase invoice window
+// (and any code that drives it) calls. The invoice lives in the warehouse's document tables; every write goes
+// through the purchasing server functions of database/objects/purchasing on the main connection, for the
+// session's company and user, which the server takes from the session. Each call is one round trip and one
+// transaction: the caller's when one is open (a refusal leaves it usable), else its own.
+//
+// A refusal throws CellarDocumentRefused (Unit_Clr_CellarDocumentsData.h): Code the code of a check of the
+// whole invoice (5 no rows, 6 state changed elsewhere, 7 gone, 8 number taken, 9 number out of range, 20
+// date, 2-4 counterparty, cost centre, project; 0 for a refusal without one), or of a repeated row (111: the
+// caller may offer to number the references; 112 and 113, an item with a production formula, may not be
+// passed); Line the refused row (position among the lines, from 1; 0 for the invoice); the message to show as
+// it stands. Any other database failure throws SqlError.
+//
+// Prices: the rows' invoice rate (RateActual) and amount (TotRepair) are kept as the rows' actual price rows
+// (Tbl_Clr_DetailPrice, kind 2). Only a user with the pricing right (2150) sends or sees them: without it the
+// server keeps the stored prices whatever the rows carry, and fills no amount into the buffer.
+
+#include "documents/Unit_Clr_CellarDocumentsData.h"
+#include "text/Money.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+#include <optional>
+
+struct BuyInvoiceTotals
+{
+    Money SumPrice;     // invoice amounts of the rows (actual price rows' TotFactor)
+    Money SumPriceEx;   // their currency amounts
+    Money SumDud;       // discounts and statutory deductions
+    Money SumAdd;       // value added tax and duties
+    Money SumTot;       // the rows' cost plus additions less statutory deductions
+    bool Shown = false; // false: the user may not see amounts, every figure is 0
+};
+
+class BuyDailyDocumentsData
+{
+public:
+    static constexpr int Kind = 1169;
+    // The rights of the invoice: insert, edit, delete, pricing (amounts shown), account assignment, and the
+    // confirmation of quantities.
+    static constexpr int RightInsert = 2147;
+    static constexpr int RightEdit = 2148;
+    static constexpr int RightDelete = 2149;
+    static constexpr int RightPricer = 2150;
+    static constexpr int RightMoein = 2151;
+    static constexpr int RightConfirm = 1268;
+
+    // Whether the session's user may see the invoice's rates, amounts and totals (right 2150).
+    static bool fShowsPrices();
+
+    // Loads a stored invoice: its header row (empty when the user may not read it or it is gone) and, in the
+    // user's buffer (Tbl_Clr_TempExportation), its rows with their invoice rate and amounts (RateActual,
+    // TotRepair, TotActual) when the user may see them, and UseRecNo (a later document took the row).
+    static QVariantMap fLoad(int recNo);
+    // Fills the buffer's amounts of a stored invoice again (after pricing).
+    static void pFillPrices(int recNo);
+
+    // Saves an invoice in one server call (dbo.SP_Buy_SaveInvoice): header columns of Tbl_Clr_HeadDocument
+    // by name (RecNo 0 for a new invoice; DocumentNo 0 for the next number; IndexState the state the window
+    // loaded), lines the buffer's columns by name in order (a stored row keeps its DRecNo, stored rows not
+    // sent are deleted); without lines the user's buffer rows in Row order, whose new keys are written back.
+    static ClrSavedDocument fSave(const QVariantMap &header,
+                                  const std::optional<QList<QVariantMap>> &lines = std::nullopt);
+
+    // The row checks of one line as the grid runs them on leaving it (the warehouse's row check for kind
+    // 1169; the save runs the same on every row, with the price checks): an empty message when it passes.
+    static QString fCheckRow(const QVariantMap &header, const QVariantMap &line, int *code = nullptr);
+
+    // Why the stored invoice may no longer be changed, deleted or taken back (made from an automatic sale
+    // invoice, a later document or fixed asset made from its rows, an automatic document made from it, its
+    // rows' amounts changed by factors); empty when it may. The server holds the same for every writer.
+    static QString fChangeRefusal(int recNo);
+
+    // The confirmation of quantities (right 1268), one transaction: temporary rows with prices become priced
+    // (3), the others confirmed (2); the invoice priced (3) when no row stays confirmed, else confirmed (2).
+    // An invoice without rows is refused. loadedState is the state the window shows. Returns the new state.
+    static int fConfirm(int recNo, int loadedState);
+
+    // Passes the prices of a priced invoice to the warehouse receipts its rows were taken from (base kinds
+    // 1002, 1003), through the costing's price save, in one transaction (right 2150). Returns how many
+    // receipt rows were priced.
+    static int fPriceReceipts(int recNo);
+
+    // The totals under the rows: the buffer's amounts and, for a stored invoice, its price rows.
+    static BuyInvoiceTotals fTotals(int recNo);
+};

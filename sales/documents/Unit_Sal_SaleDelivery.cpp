@@ -1,0 +1,237 @@
+#include "documents/Unit_Sal_SaleDelivery.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "documents/Unit_Sal_SaleDeliveryData.h"
+#include "documents/Unit_Sal_SaleDocuments.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+bool fWarehouseKind(int kind)
+{
+    return kind >= 1001 && kind <= 1160;
+}
+} // namespace
+
+bool fSendDocCellar(const SaleProcessChain &process, int priority)
+{
+    return std::none_of(process.steps.cbegin(), process.steps.cend(), [&](const SaleProcessStep &s) {
+        return (fWarehouseKind(s.indexKind) && s.priority < priority) || s.priority > priority;
+    });
+}
+
+TForm_Sal_SaveDocCellar::TForm_Sal_SaveDocCellar(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_Sal_SaveDocCellar"));
+    setWindowTitle(QStringLiteral("صدور سند حواله فروش کالا"));
+    setLayoutDirection(Qt::RightToLeft);
+    MyEdit_DocumentNo = new TMyEdit(this);
+    MyEdit_DocumentNo->setObjectName(QStringLiteral("MyEdit_DocumentNo"));
+    MyEdit_DocumentNo->SetEditMode(edDigit);
+    auto *row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("شـمـاره ســـنـد :"), this));
+    row->addWidget(MyEdit_DocumentNo);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addWidget(buttons);
+}
+
+void TForm_Sal_SaveDocCellar::showEvent(QShowEvent *event)
+{
+    MyEdit_DocumentNo->clear();
+    vDocumentNo = 0;
+    QDialog::showEvent(event);
+}
+
+void TForm_Sal_SaveDocCellar::accept()
+{
+    const int number = MyEdit_DocumentNo->text().trimmed().toInt();
+    if (number <= 0) {
+        pMsgEnter(QStringLiteral("شماره سند"));
+        MyEdit_DocumentNo->setFocus();
+        return;
+    }
+    vDocumentNo = number;
+    QDialog::accept();
+}
+
+TForm_Sal_ServiceDocOutCellar::TForm_Sal_ServiceDocOutCellar(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_Sal_ServiceDocOutCellar"));
+    setWindowTitle(QStringLiteral("لیست کالاهای که از انبار خارج می شود"));
+    setLayoutDirection(Qt::RightToLeft);
+    resize(900, 480);
+    MyDBGrid_Exportation = new TMyDBGrid(this);
+    MyDBGrid_Exportation->setObjectName(QStringLiteral("MyDBGrid_Exportation"));
+    MyDBGrid_Exportation->SetReadOnly(true);
+    TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
+    const QList<std::pair<const char *, QString>> fields{{"Row", QStringLiteral("ردیف خدمات")},
+                                                         {"CodeObject", QStringLiteral("کد کالا")},
+                                                         {"NameObject", QStringLiteral("عنوان کالا")},
+                                                         {"NameScruple", QStringLiteral("واحد اصلی")},
+                                                         {"PriValue", QStringLiteral("مقدار اصلی ")},
+                                                         {"SerialObject", QStringLiteral("ویژگی")},
+                                                         {"Des", QStringLiteral("شرح")}};
+    for (const auto &[field, caption] : fields) {
+        TColumn *column = columns.Add();
+        column->SetFieldName(QLatin1String(field));
+        column->Title().SetCaption(caption);
+    }
+    MyDBGrid_Exportation->SetDataSource(&ADO_Exportation);
+    AclSendDocument = new QAction(QStringLiteral("صدور سند"), this);
+    AclSendDocument->setObjectName(QStringLiteral("AclSendDocument"));
+    AclSendDocument->setToolTip(QStringLiteral("صدور اسنار رسید و حواله مصرف انبار"));
+    connect(AclSendDocument, &QAction::triggered, this, [this] { AclSendDocumentExecute(); });
+    auto *toolBar = new QToolBar(this);
+    toolBar->addAction(AclSendDocument);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(MyDBGrid_Exportation);
+}
+
+void TForm_Sal_ServiceDocOutCellar::pManagerForm(int indexDocument, int recNo)
+{
+    Q_UNUSED(indexDocument)
+    vRecNoSal = recNo;
+    ADO_Exportation.setSql(
+        QStringLiteral("SELECT AutoNumber, Row, CodeObject, NameObject, NameScruple, PriValue, "
+                       "SerialObject, Des FROM Tbl_Clr_TempExportation WHERE Company = ? AND "
+                       "UserID = ? AND RNDocument = ? ORDER BY Row, AutoNumber"),
+        {Session.CompanyCode, Session.UserCode, recNo});
+    ADO_Exportation.open();
+}
+
+void TForm_Sal_ServiceDocOutCellar::AclSendDocumentExecute()
+{
+    try {
+        TransactionScope transaction;
+        vMessages = SaleDeliveryData::fIssueServiceReturn(vRecNoSal);
+        transaction.commit();
+    } catch (const SqlError &error) {
+        pMsgInfo(error.text);
+        return;
+    }
+    if (!vMessages.isEmpty() && vMessages != QLatin1String("0")) pMsgInfo(vMessages.trimmed());
+    accept();
+}
+
+TSal_SaleDelivery::TSal_SaleDelivery(TForm_Sal_SaleDocuments *form) : QObject(form), vForm(form)
+{
+    AclExSell = new QAction(QStringLiteral("تحويل"), form);
+    AclExSell->setObjectName(QStringLiteral("AclExSell"));
+    AclExSell->setToolTip(QStringLiteral("صدور تحويل فروش"));
+    AclShowDocCellar = new QAction(QStringLiteral("سند انبار"), form);
+    AclShowDocCellar->setObjectName(QStringLiteral("AclShowDocCellar"));
+    connect(AclExSell, &QAction::triggered, this, [this] { AclExSellExecute(); });
+    connect(AclShowDocCellar, &QAction::triggered, this, [this] {
+        if (!fShowDocCellar(vForm->ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt()))
+            pMsgError(QStringLiteral("برای این سند حواله انبار صادر نشده است."));
+    });
+    // One button on the header's toolbar, the delivery its default and the note in its menu, so that the
+    // bar still fits a small screen.
+    if (auto *toolBar = form->findChild<QToolBar *>()) {
+        auto *button = new QToolButton(toolBar);
+        button->setObjectName(QStringLiteral("ToolButton_Delivery"));
+        button->setPopupMode(QToolButton::MenuButtonPopup);
+        button->setDefaultAction(AclExSell);
+        auto *menu = new QMenu(button);
+        menu->addActions({AclExSell, AclShowDocCellar});
+        button->setMenu(menu);
+        vButton = toolBar->insertWidget(form->AclExit, button);
+    }
+    // Browse and edit mode move the standard actions; the current document moves the list.
+    connect(form->AclNew, &QAction::changed, this, &TSal_SaleDelivery::pManageActions);
+    connect(&form->ADO_HeadDocument, &DataSet::currentChanged, this, &TSal_SaleDelivery::pManageActions);
+    pManageActions();
+}
+
+void TSal_SaleDelivery::pManageActions()
+{
+    const bool shown = !vForm->ADO_HeadDocument.isEmpty();
+    const bool browse = !vForm->fEditing();
+    AclExSell->setVisible(vForm->vSendDocCellar);
+    AclShowDocCellar->setVisible(vForm->vSendDocCellar);
+    if (vButton) vButton->setVisible(vForm->vSendDocCellar);
+    AclExSell->setEnabled(browse && shown &&
+                          vForm->ADO_HeadDocument.value(QStringLiteral("IndexStatus")).toInt() == 2);
+    AclShowDocCellar->setEnabled(browse && shown);
+}
+
+bool TSal_SaleDelivery::fShowDocCellar(int recNo)
+{
+    QList<SaleDeliveryNote> notes;
+    try {
+        notes = SaleDeliveryData::fNotes(recNo);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return false;
+    }
+    if (notes.isEmpty()) return false;
+    return Registry::fCallHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"),
+                               {notes.first().IndexDocument, notes.first().RecNo})
+        .toBool();
+}
+
+void TSal_SaleDelivery::AclExSellExecute()
+{
+    const int recNo = vForm->ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+    if (recNo <= 0 || vForm->fEditing()) return;
+    QString messages;
+    try {
+        if (SaleDeliveryData::fHasRows(recNo, 1)) {
+            int number = 0;
+            for (;;) {
+                try {
+                    TransactionScope transaction;
+                    messages = SaleDeliveryData::fDeliver(recNo, number);
+                    transaction.commit();
+                    break;
+                } catch (const SaleDeliveryNumberNeeded &) {
+                    TForm_Sal_SaveDocCellar prompt(vForm);
+                    if (prompt.exec() != QDialog::Accepted) return;
+                    number = prompt.vDocumentNo;
+                }
+            }
+        }
+    } catch (const SaleDocumentRefused &refused) {
+        pMsgError(refused.text);
+        return;
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    // The goods the services consist of leave through their consignment return, outside that transaction.
+    bool returned = false;
+    try {
+        if (SaleDeliveryData::fHasServiceParts(recNo)) {
+            SaleDeliveryData::pPrepareServiceReturn(recNo);
+            TForm_Sal_ServiceDocOutCellar dialog(vForm);
+            dialog.pManagerForm(vForm->vIndexDocument, recNo);
+            returned = dialog.exec() == QDialog::Accepted;
+        }
+    } catch (const SqlError &error) {
+        pMsgInfo(error.text);
+    }
+    if (!messages.isEmpty()) pMsgInfo(messages.trimmed());
+    vForm->CADO_HeadDocument(recNo);
+    if (!messages.isEmpty() || returned) fShowDocCellar(recNo);
+}

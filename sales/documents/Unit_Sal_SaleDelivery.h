@@ -1,0 +1,78 @@
+#pragma once
+
+// The warehouse delivery actions of the sale document window: issuing the delivery notes of the confirmed
+// document shown (with the number prompt of a warehouse numbered by hand), the consignment return of its
+// service components (reviewed in its own dialog), and opening the document's warehouse notes in the
+// warehouse document window (through the registry). The server does the work (SaleDeliveryData).
+
+#include <QDialog>
+#include <QObject>
+
+#include "data/DataSet.h"
+
+class QAction;
+class TForm_Sal_SaleDocuments;
+class TMyDBGrid;
+class TMyEdit;
+struct SaleProcessChain;
+
+// Whether a form of the process issues its warehouse deliveries itself: no warehouse form comes before it
+// and no form after it.
+bool fSendDocCellar(const SaleProcessChain &process, int priority);
+
+// The number of the delivery note, for a warehouse numbered by hand.
+class TForm_Sal_SaveDocCellar : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Sal_SaveDocCellar(QWidget *parent = nullptr);
+    TMyEdit *MyEdit_DocumentNo;
+    int vDocumentNo = 0;
+    // OK: an empty or zero number is refused with the please-enter message.
+    void accept() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+};
+
+// The goods a document's services consist of, as prepared for their consignment return; "صدور سند"
+// issues the return.
+class TForm_Sal_ServiceDocOutCellar : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Sal_ServiceDocOutCellar(QWidget *parent = nullptr);
+    void pManagerForm(int indexDocument, int recNo);
+    QAction *AclSendDocument;
+    TMyDBGrid *MyDBGrid_Exportation;
+    DataSet ADO_Exportation;
+    QString vMessages;
+
+private:
+    void AclSendDocumentExecute();
+    int vRecNoSal = 0;
+};
+
+// The window's delivery actions, made once with the window.
+class TSal_SaleDelivery : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TSal_SaleDelivery(TForm_Sal_SaleDocuments *form);
+
+    QAction *AclExSell;
+    QAction *AclShowDocCellar;
+
+    // The document's warehouse notes, the first one shown in the warehouse document window; false when it
+    // has none or the window did not open.
+    bool fShowDocCellar(int recNo);
+    void pManageActions();
+
+private:
+    void AclExSellExecute();
+    TForm_Sal_SaleDocuments *vForm;
+    QAction *vButton = nullptr;
+};

@@ -1,0 +1,772 @@
+#include "TestDatabase.h"
+#include "TwoSessions.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+#include "data/Unit_Connections.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "documents/Unit_Sal_SaleDeliveryData.h"
+
+#include <QTest>
+#include <functional>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Clerk = 3;    // delivers invoices of process 1: confirmation right, the delivery kinds' rights
+constexpr int Second = 5;   // another such clerk
+constexpr int Viewer = 6;   // may only view the process's documents
+constexpr int Stranger = 4; // a clerk of company 2
+
+// Company 1: invoice form 20 (kind 3001) of process 1; warehouses 500 and 502 and the consignment warehouse
+// 501; items 1-3, service 5 whose product tree takes 0.5 of item 2 and 2 of item 3 per unit; customer 100
+// on detail account 7; the delivery kinds take invoices as their base.
+const QString Fixture = QStringLiteral(
+    "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو') ON CONFLICT DO "
+    "NOTHING;"
+    "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, EndFiscalYear)"
+    " VALUES (1, 1, '1403', '1403/01/01', '1403/12/29'), (2, 2, '1403', '1403/01/01', '1403/12/29');"
+    "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) VALUES"
+    " (1, 1, 'ریال', 1, '01');"
+    "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple) VALUES"
+    " (1, 1, '1001', 'پیچ', 101), (2, 1, '1002', 'مهره', 101), (3, 1, '1003', 'واشر', 101);"
+    "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple)"
+    " VALUES (1, 5, '01', 'نصب', 101);"
+    // Item 4 carries a serial per piece.
+    "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup) VALUES (20, 1, 0, "
+    "'20', "
+    "'موبایل');"
+    "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, Serial) VALUES"
+    " (4, 1, '1004', 'گوشی', 101, 1);"
+    "INSERT INTO Tbl_Clr_GroupObject (Company, RNObject, RNGroup) VALUES (1, 4, 20);"
+    "INSERT INTO Tbl_Clr_DefineSerialBarcode (RowId, Company, RNGroup, CreateDate, Title, IsActive, Kind)"
+    " VALUES (20, 1, 20, '1403/01/01', 'سریال', 1, 1);"
+    "INSERT INTO Tbl_Por_NewProductTree (Company, id, Parent, RNObject, KindOfService, RNScruple, "
+    "ConSumption)"
+    " VALUES (1, 1, 0, 5, 2, 101, 1), (1, 2, 1, 1, 1, 101, 9), (1, 10, 0, 5, 2, 101, 1),"
+    " (1, 11, 10, 2, 1, 101, 0.5), (1, 12, 10, 3, 1, 101, 2);"
+    "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal, Active, IsAmani)"
+    " VALUES (500, 1, '101', 'انبار الف', '001', 1, 0), (502, 1, '103', 'انبار ب', '003', 1, 0),"
+    " (501, 1, '102', 'انبار امانی', '002', 1, 1);"
+    "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
+    " VALUES (2, 1, '2', 'کالا', 0), (8, 1, '8', 'امانی', 0);"
+    "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 2), (2, 1, 502, "
+    "2),"
+    " (3, 1, 501, 8);"
+    "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 7, 'P7', "
+    "'خریدار');"
+    "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, RefFormal)"
+    " VALUES (1, 100, '100', 1, 7);"
+    "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial, Cellar)"
+    " VALUES (1, 20, '20', 'فاکتور', 3001, 2, 1);"
+    "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive)"
+    " VALUES (1, 1, 'P1', 'فروش', 1);"
+    "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, Priority, Conf) VALUES (1, 1, 1, "
+    "20, 1, "
+    "1);"
+    "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView, IsInsert, "
+    "IsEdit,"
+    " IsDelete, ShowDoc, IsOK, IsNotOK) VALUES (1, 1, 1, 20, 3, 1, 1, 1, 1, 1, 1, 1),"
+    " (1, 2, 1, 20, 5, 1, 1, 1, 1, 1, 1, 1), (1, 3, 1, 20, 6, 1, 0, 0, 0, 1, 0, 0);"
+    "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, InsertDocument,"
+    " ConfValue, NotConfValue, Pricing, Del_Pricing, Show_Pricing, Active)"
+    " SELECT row_number() OVER (), 1, c, u, 1, 1, 0, 0, 0, 0, 0, 1 FROM unnest(ARRAY[500, 501, 502]) c,"
+    " unnest(ARRAY[3, 5, 6]) u;"
+    "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,3001' WHERE Company = 1 AND IndexKind IN (1124, "
+    "1085);");
+
+// What every test starts from: no documents, the stock of the receipts each test makes.
+const QString Clear =
+    QStringLiteral("DELETE FROM Tbl_Clr_SerialObject; DELETE FROM Tbl_Clr_TempSerialObject;"
+                   "DELETE FROM Clr.Tbl_DetailTempSpecial; DELETE FROM "
+                   "Clr.Tbl_DetailDocumentSpecialAndValue; DELETE FROM Clr.Tbl_DetailDocumentSpecial;"
+                   "DELETE FROM Tbl_Clr_TempExportation; DELETE FROM "
+                   "Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
+                   "DELETE FROM Sal.Tbl_DetailDocument; DELETE FROM Sal.Tbl_HeadDocument;"
+                   "DELETE FROM Tbl_Main_DocumentNumber WHERE Company = 1; DELETE FROM "
+                   "Tbl_Main_FiscalYearNumber WHERE Company = 1;"
+                   "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,3001' WHERE "
+                   "Company = 1 AND IndexKind IN (1124, 1085);");
+
+// A receipt of qty units of an item into a warehouse, as the installation writes it.
+QString fReceiptSql(int cellar, int item, const QString &qty)
+{
+    return QStringLiteral("SELECT dbo.SP_Clr_SaveDocument('{\"Company\": 1, \"RecNo\": 0, \"IndexDocument\": "
+                          "1002, \"FiscalYear\": \"1403/01/01\", \"DocumentDate\": \"1403/01/10\", "
+                          "\"RNCellar\": %1, \"RNFormal\": 7, \"IndexBase\": 1000, \"IndexState\": 1}', "
+                          "'[{\"RNObject\": %2, \"RNScruple\": 101, \"Value\": \"%3\"}]')")
+        .arg(cellar)
+        .arg(item)
+        .arg(qty);
+}
+
+struct Row
+{
+    int item;
+    QString qty;
+    int cellar; // 0: the header's
+    int kind = 1;
+    int status = 2;
+};
+
+// An invoice of customer 100 into warehouse 500, confirmed with its rows (status 2), keys recNo and
+// recNo * 10 + row.
+QString fInvoiceSql(int recNo, int number, const QList<Row> &rows, int reserve = 0, int seller = 0,
+                    int supplier = 0)
+{
+    const auto key = [](int value) { return value ? QString::number(value) : QStringLiteral("NULL"); };
+    QString sql =
+        QStringLiteral("INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, "
+                       "IndexDocument, DocumentDate, RefForm, RefProcess, RefCustomer, RefCellar, "
+                       "IndexStatus, IssuantID, Reserve, IndexSell, IndexDeliveryStatus, RefSeller, "
+                       "RNPersona_Supplier) VALUES (1, %1, '1403/01/01', %2, 'F %2', 3001, '1403/02/01', 20, "
+                       "1, 100, 500, 2, 3, %3, 1, 1, %4, %5);")
+            .arg(recNo)
+            .arg(number)
+            .arg(reserve)
+            .arg(key(seller), key(supplier));
+    for (int r = 0; r < rows.size(); ++r)
+        sql += QStringLiteral(
+                   "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, "
+                   "RNObject, RNScruple, RNCellar, Qty, PriQty, Rate, DIndexStatus) VALUES (1, %1, %2, "
+                   "%3, %4, %5, 101, %6, %7, %7, 1000, %8);")
+                   .arg(recNo * 10 + r + 1)
+                   .arg(recNo)
+                   .arg(r + 1)
+                   .arg(rows[r].kind)
+                   .arg(rows[r].item)
+                   .arg(rows[r].cellar ? QString::number(rows[r].cellar) : QStringLiteral("NULL"))
+                   .arg(rows[r].qty)
+                   .arg(rows[r].status);
+    return sql;
+}
+
+// The outcome of a step: "done", the refusal's text, or the error in angle brackets.
+QString fOutcome(const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (const SaleDeliveryNumberNeeded &) {
+        return QStringLiteral("number needed");
+    } catch (const SaleDocumentRefused &refused) {
+        return refused.text;
+    } catch (const SqlError &error) {
+        return u'<' + error.text + u'>';
+    }
+    return QStringLiteral("done");
+}
+
+// The delivery notes: "kind warehouse number state: sale row/row quantity, ..." per note, in key order.
+QString fNotes()
+{
+    return fValue(QStringLiteral(
+        "SELECT string_agg(n, ' | ' ORDER BY r) FROM (SELECT h.RecNo AS r, concat(h.IndexDocument, ' ', "
+        "h.RNCellar, "
+        "' ', h.DocumentNo, ' ', h.IndexState, ' ', h.RefSale, ' ', h.IndexBase, ' > ', "
+        "string_agg(concat(d.RecNoAdvert, "
+        "'/', d.Row, ' ', coalesce(d.RNObject, 0), 'x', trim_scale(d.PriValue)), ', ' ORDER BY d.Row)) AS n "
+        "FROM "
+        "Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = "
+        "h.RecNo "
+        "WHERE h.Company = 1 AND h.IndexDocument IN (1124, 1044, 1085) GROUP BY h.Company, h.RecNo) x"));
+}
+
+// Kept stock, reserved stock and sale delivery marks: the stock by warehouse/item, "drift" when a kept
+// figure differs from what the documents give.
+QString fStock()
+{
+    return fValue(QStringLiteral("SELECT coalesce(string_agg(concat(RNCellar, '/', RNObject, '=', "
+                                 "trim_scale(Qty)), ' ' ORDER BY RNCellar, "
+                                 "RNObject), '') || CASE WHEN EXISTS ((SELECT RNCellar, RNObject, "
+                                 "RNPhysical, Qty FROM Clr.Tbl_Stock WHERE "
+                                 "Company = 1 AND Qty <> 0 EXCEPT SELECT RNCellar, RNObject, RNPhysical, Qty "
+                                 "FROM Clr.Fun_RecomputeStock(1) "
+                                 "WHERE Qty <> 0) UNION ALL (SELECT RNCellar, RNObject, RNPhysical, Qty FROM "
+                                 "Clr.Fun_RecomputeStock(1) "
+                                 "WHERE Qty <> 0 EXCEPT SELECT RNCellar, RNObject, RNPhysical, Qty FROM "
+                                 "Clr.Tbl_Stock WHERE Company = 1 AND "
+                                 "Qty <> 0)) OR EXISTS ((SELECT RNCellar, RNObject, Qty FROM "
+                                 "Sal.Tbl_ReservedStock WHERE Company = 1 AND Qty "
+                                 "<> 0 EXCEPT SELECT RNCellar, RNObject, Qty FROM "
+                                 "Sal.Fun_RecomputeReservedStock(1) WHERE Qty <> 0) UNION "
+                                 "ALL (SELECT RNCellar, RNObject, Qty FROM Sal.Fun_RecomputeReservedStock(1) "
+                                 "WHERE Qty <> 0 EXCEPT SELECT "
+                                 "RNCellar, RNObject, Qty FROM Sal.Tbl_ReservedStock WHERE Company = 1 AND "
+                                 "Qty <> 0)) THEN ' drift' ELSE '' "
+                                 "END FROM (SELECT RNCellar, RNObject, sum(Qty) AS Qty FROM Clr.Tbl_Stock "
+                                 "WHERE Company = 1 GROUP BY 1, 2 "
+                                 "HAVING sum(Qty) <> 0) s"));
+}
+
+QString fMarks(int recNo)
+{
+    return fValue(
+        QStringLiteral("SELECT concat(IndexSell, '/', IndexDeliveryStatus) FROM Sal.Tbl_HeadDocument "
+                       "WHERE Company = 1 AND RecNo = ?"),
+        {recNo});
+}
+
+// A delivery as the clerk's session runs it, in a transaction of its own, committed when it went through.
+QString fDeliverCommitted(int recNo, int documentNo = 0)
+{
+    QString messages;
+    const QString outcome = fOutcome([&] {
+        TransactionScope transaction;
+        messages = SaleDeliveryData::fDeliver(recNo, documentNo);
+        transaction.commit();
+    });
+    return outcome == QLatin1String("done") ? messages : outcome;
+}
+} // namespace
+
+// The warehouse delivery of a confirmed sale document: its notes written by the warehouse's own save with
+// the stock's move in the same transaction as the document's delivery marks, each row delivered once, a
+// row's own removal, and the rules that hold a row whose delivery the warehouse confirmed.
+class tst_SaleDelivery : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        QVERIFY(fRun(Fixture));
+        // The sale delivery (1124), its return (1044) and the consignment return (1085): view, insert, edit,
+        // delete; the sale rights of editing and confirming.
+        const QList<int> rights{1124, 1125, 1126, 1127, 1129, 1130, 1131,
+                                1132, 1149, 1150, 1151, 1152, 3183, 3184};
+        pAddUser(Clerk, QStringLiteral("فروشنده"), Password, rights);
+        pAddUser(Second, QStringLiteral("فروشنده دوم"), Password, rights);
+        pAddUser(Viewer, QStringLiteral("بیننده"), Password, rights);
+        pAddUser(Stranger, QStringLiteral("فروشنده دیگر"), Password, rights, 2);
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(Clear));
+        QVERIFY(fRun(fReceiptSql(500, 1, QStringLiteral("10")) + u';' +
+                     fReceiptSql(500, 2, QStringLiteral("10")) + u';' +
+                     fReceiptSql(502, 2, QStringLiteral("5"))));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+    }
+
+    // One note per warehouse the confirmed goods rows name, rows numbered in the note's order, each naming
+    // its sale row, kind and number; the stock moves by the notes and the document is marked delivered.
+    // Rows not confirmed and service rows stay out.
+    void deliveryWritesOneNotePerWarehouse()
+    {
+        QVERIFY(fRun(fInvoiceSql(700, 1,
+                                 {{1, QStringLiteral("3"), 0},
+                                  {2, QStringLiteral("2"), 502},
+                                  {2, QStringLiteral("4"), 500},
+                                  {5, QStringLiteral("1"), 0, 2},
+                                  {1, QStringLiteral("1"), 0, 1, 1}})));
+        const QString messages = fDeliverCommitted(700);
+        QVERIFY2(
+            messages.contains(QStringLiteral("سند تحویل فروش انبار با شماره \"1 در انبار الف\" صادر شد.*")),
+            qPrintable(messages));
+        QVERIFY2(messages.contains(QStringLiteral("در انبار ب\" صادر شد.*")), qPrintable(messages));
+        QCOMPARE(fNotes(), QStringLiteral("1124 500 1 1 700 3001 > 7001/1 1x3, 7003/2 2x4 | "
+                                          "1124 502 1 1 700 3001 > 7002/1 2x2"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(DISTINCT concat(IndexAdvert, ' ', AdvertNo, ' ', "
+                     "RNDFormal), ',') FROM Tbl_Clr_DetailDocument WHERE DIndexDocument = 1124")),
+                 QStringLiteral("3001 1 7"));
+        QCOMPARE(fMarks(700), QStringLiteral("3/2"));
+        QCOMPARE(fStock(), QStringLiteral("500/1=7 500/2=6 502/2=3"));
+        // Nothing is left to deliver: the notes issued are listed.
+        const QString again = fDeliverCommitted(700);
+        QVERIFY2(again.startsWith(QStringLiteral("حواله :* در انبار الفبه شماره 1 در تاريخ 1403/02/01*")),
+                 qPrintable(again));
+        QVERIFY2(again.endsWith(QStringLiteral(" براي اين فاکتور قبلا صادر گرديده است.")), qPrintable(again));
+    }
+
+    void counterParty_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("formal");
+        QTest::newRow("the customer's")
+            << QStringLiteral("UPDATE Main.Tbl_SystemManager SET SalDelivery = 1") << QStringLiteral("7");
+        QTest::newRow("the seller's")
+            << QStringLiteral("UPDATE Main.Tbl_SystemManager SET SalDelivery = 2") << QStringLiteral("8");
+        QTest::newRow("the supplier")
+            << QStringLiteral("UPDATE Sal.Tbl_DefineForm SET UseSupplierAsFormal = 1") << QStringLiteral("9");
+    }
+
+    // The note's counter-party, on the header and its rows: the customer's detail account, the seller's, or
+    // the supplier when the form uses it.
+    void counterParty()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, formal);
+        pRestoreInstallation();
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, SalDelivery) VALUES (1, 1) ON "
+                                "CONFLICT (Company) DO UPDATE "
+                                "SET SalDelivery = 1; UPDATE Sal.Tbl_DefineForm SET UseSupplierAsFormal = 0;"
+                                "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, "
+                                "NamePersona) VALUES (1, 8, 'P8', "
+                                "'فروشنده'), (1, 9, 'P9', 'تامین کننده') ON CONFLICT DO NOTHING;"
+                                "INSERT INTO Sal.Tbl_DefineSeller (Company, RecNo, RNPersona, SellerCode) "
+                                "VALUES (1, 30, 8, '30') ON "
+                                "CONFLICT DO NOTHING;")));
+        QVERIFY(fRun(fInvoiceSql(700, 1, {{1, QStringLiteral("1"), 0}}, 0, 30, 9)));
+        QVERIFY(fRun(setup));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fOutcome([] {
+                     TransactionScope transaction;
+                     SaleDeliveryData::fDeliver(700);
+                     transaction.commit();
+                 }),
+                 QStringLiteral("done"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat(h.RNFormal, ' ', d.RNDFormal) FROM Tbl_Clr_HeadDocument h JOIN "
+                     "Tbl_Clr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo "
+                     "WHERE h.RefSale = 700")),
+                 formal + u' ' + formal);
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Main.Tbl_SystemManager SET SalDelivery = 1; UPDATE Sal.Tbl_DefineForm SET "
+                           "UseSupplierAsFormal = 0")));
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("not confirmed")
+            << QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 1") << Clerk
+            << QStringLiteral("سند در وضعیت \"موقت\" می باشد؛ حواله فقط برای سند "
+                              "تایید شده صادر می شود.");
+        QTest::newRow("reserved") << QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET Reserve = 1") << Clerk
+                                  << QStringLiteral("اين فاکتور رزور شده است! بايستي از حالت رزرو خارج شود");
+        QTest::newRow("kind without the sale base")
+            << QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000' WHERE IndexKind = 1124")
+            << Clerk
+            << QStringLiteral(
+                   "سند از نوع \"فاکتور\" نمی تواند مبنای صدور حواله کالا باشد؛ تنظیمات اسناد انبار را "
+                   "اصلاح نمایید!");
+        QTest::newRow("numbered by hand")
+            << QStringLiteral(
+                   "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, "
+                   "StartNumber, EndNumber) VALUES (1, 91, '1403/01/01', 0, 1, 999); INSERT INTO "
+                   "Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 91, 1124)")
+            << Clerk << QStringLiteral("number needed");
+        QTest::newRow("more than in stock")
+            << QStringLiteral(
+                   "UPDATE Sal.Tbl_DetailDocument SET DIndexStatus = 1; UPDATE Sal.Tbl_DetailDocument SET "
+                   "Qty = 11, PriQty = 11, DIndexStatus = 2")
+            << Clerk
+            << QStringLiteral("موجودی کالای \"پیچ\" در انبار \"انبار الف\"\nبرابر منفی 1 عدد می شود!");
+        QTest::newRow("before the warehouse's opening")
+            << QStringLiteral(
+                   "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, RNCellar, "
+                   "DocumentNo, DocumentDate, IndexState) VALUES (1, 990, '1403/01/01', 1001, 500, 1, "
+                   "'1403/03/01', 1)")
+            << Clerk << QStringLiteral("کد خطا:16  تاریخ سند نمی تواند قبل از تاریخ سند ابتدای دوره باشد.");
+        QTest::newRow("no confirmation right")
+            << QString() << Viewer << QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید");
+        QTest::newRow("another company's document")
+            << QString() << Stranger
+            << QStringLiteral("رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.");
+    }
+
+    // Each refusal leaves nothing written: no note, no stock moved, no delivery mark.
+    void refusals()
+    {
+        QFETCH(QString, setup);
+        QFETCH(int, user);
+        QFETCH(QString, outcome);
+        QVERIFY(fRun(fInvoiceSql(700, 1, {{1, QStringLiteral("3"), 0}})));
+        if (!setup.isEmpty()) QVERIFY(fRunAsSteps(setup));
+        QCOMPARE(fConnectAs(user == Stranger ? 2 : 1, user, Password), QString());
+        Session.CompanyCode = user == Stranger ? 2 : 1;
+        const QString got = fDeliverCommitted(700);
+        Session.CompanyCode = 1;
+        QVERIFY2(got.startsWith(outcome), qPrintable(got));
+        QCOMPARE(fNotes(), QString());
+        QCOMPARE(fStock(), QStringLiteral("500/1=10 500/2=10 502/2=5"));
+        QCOMPARE(fMarks(700), QStringLiteral("1/1"));
+    }
+
+    // A warehouse numbered by hand takes the typed number, the next warehouse the next one; a failure in the
+    // second warehouse takes back the first one's note too.
+    void handNumbersAndOneTransaction()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber, "
+            "EndNumber) VALUES (1, 91, '1403/01/01', 0, 1, 999); INSERT INTO Tbl_Main_DocumentNumber "
+            "(Company, RecNo, "
+            "IndexDocument) VALUES (1, 91, 1124)")));
+        QVERIFY(fRun(fInvoiceSql(700, 1, {{1, QStringLiteral("3"), 0}, {2, QStringLiteral("9"), 502}})));
+        const QString refused = fDeliverCommitted(700, 50);
+        QVERIFY2(refused.startsWith(QStringLiteral("موجودی کالای \"مهره\" در انبار \"انبار ب\"")),
+                 qPrintable(refused));
+        QCOMPARE(fNotes(), QString());
+        QCOMPARE(fStock(), QStringLiteral("500/1=10 500/2=10 502/2=5"));
+        QCOMPARE(fMarks(700), QStringLiteral("1/1"));
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET DIndexStatus = 1 WHERE DRecNo = 7002;"
+                           "UPDATE Sal.Tbl_DetailDocument SET Qty = 2, PriQty = 2, DIndexStatus = 2 "
+                           "WHERE DRecNo = 7002")));
+        const QString messages = fDeliverCommitted(700, 50);
+        QVERIFY2(messages.contains(QStringLiteral("\"51 در انبار ب\"")), qPrintable(messages));
+        QCOMPARE(fNotes(),
+                 QStringLiteral("1124 500 50 1 700 3001 > 7001/1 1x3 | 1124 502 51 1 700 3001 > 7002/1 2x2"));
+        QCOMPARE(fStock(), QStringLiteral("500/1=7 500/2=10 502/2=3"));
+    }
+
+    // A row's own removal takes back only what delivers it; the document can then deliver it again.
+    // Removing the whole delivery leaves the document undelivered.
+    void rowRemovalTakesOnlyItsOwn()
+    {
+        QVERIFY(fRun(fInvoiceSql(700, 1, {{1, QStringLiteral("3"), 0}, {2, QStringLiteral("4"), 0}})));
+        fDeliverCommitted(700);
+        QCOMPARE(SaleDeliveryData::fRemoveDelivery(700, 7001), 7);
+        QCOMPARE(fNotes(), QStringLiteral("1124 500 1 1 700 3001 > 7002/2 2x4"));
+        QCOMPARE(fStock(), QStringLiteral("500/1=10 500/2=6 502/2=5"));
+        fDeliverCommitted(700);
+        QCOMPARE(fNotes(),
+                 QStringLiteral("1124 500 1 1 700 3001 > 7002/2 2x4 | 1124 500 2 1 700 3001 > 7001/1 1x3"));
+        QCOMPARE(SaleDeliveryData::fRemoveDelivery(700), 7);
+        QCOMPARE(fNotes(), QString());
+        QCOMPARE(fMarks(700), QStringLiteral("1/1"));
+        QCOMPARE(fStock(), QStringLiteral("500/1=10 500/2=10 502/2=5"));
+        QCOMPARE(SaleDeliveryData::fRemoveDelivery(700), 1);
+    }
+
+    void confirmedDeliveryHolds_data()
+    {
+        QTest::addColumn<bool>("asUser");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        const QString row = QStringLiteral("تحویل آن برگشت نمی شود.");
+        const QString document = QStringLiteral("تحویل سند برگشت نمی شود.");
+        const QString denied = QStringLiteral("permission denied");
+        // The removal through its function (code 1, divided by to fail), by the clerk.
+        QTest::newRow("removal") << true
+                                 << QStringLiteral(
+                                        "SELECT 1 / (dbo.SP_Clr_DeleteDocCellarInSal(700, 0, 1) - 1)")
+                                 << QStringLiteral("division by zero");
+        QTest::newRow("row's removal")
+            << true << QStringLiteral("SELECT 1 / (dbo.SP_Clr_DeleteDocCellarInSal(700, 7001, 1) - 1)")
+            << QStringLiteral("division by zero");
+        QTest::newRow("return from confirmation")
+            << true << QStringLiteral("SELECT Sal.SP_SetDocumentStatus(700, 2, NULL, 2, 1)") << QString();
+        QTest::newRow("row's return from confirmation")
+            << true << QStringLiteral("SELECT Sal.SP_SetDocumentStatus(700, 2, 7001, 2, 1)") << QString();
+        QTest::newRow("user's row back to temporary")
+            << true
+            << QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET DIndexStatus = 1 WHERE DRecNo = 7001")
+            << denied;
+        QTest::newRow("user's note row deleted")
+            << true << QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE RecNoAdvert = 7001")
+            << denied;
+        QTest::newRow("user's switch set by hand")
+            << true
+            << QStringLiteral("SELECT Main.SP_SwitchRule('Sal.CancelConfirm', true); SELECT "
+                              "Sal.SP_SetDocumentStatus(700, "
+                              "2, NULL, 2, 1)")
+            << denied;
+        QTest::newRow("row back to temporary")
+            << false
+            << QStringLiteral(
+                   "SELECT Main.SP_SwitchRule('Sal.CancelConfirm', true); UPDATE Sal.Tbl_DetailDocument SET "
+                   "DIndexStatus = 1 WHERE DRecNo = 7001")
+            << row;
+        QTest::newRow("row's quantity")
+            << false
+            << QStringLiteral(
+                   "SELECT Main.SP_SwitchRule('Sal.CancelConfirm', true); UPDATE Sal.Tbl_DetailDocument SET "
+                   "DIndexStatus = 1, Qty = 1, PriQty = 1 WHERE DRecNo = 7001")
+            << row;
+        QTest::newRow("row deleted") << false
+                                     << QStringLiteral(
+                                            "DELETE FROM Sal.Tbl_DetailDocument WHERE DRecNo = 7001")
+                                     << row;
+        QTest::newRow("document back to temporary")
+            << false
+            << QStringLiteral(
+                   "SELECT Main.SP_SwitchRule('Sal.CancelConfirm', true); UPDATE Sal.Tbl_HeadDocument SET "
+                   "IndexStatus = 1 WHERE RecNo = 700")
+            << document;
+        QTest::newRow("delivery marks cleared")
+            << false
+            << QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexSell = 1, IndexDeliveryStatus = 1")
+            << document;
+        QTest::newRow("document deleted")
+            << false << QStringLiteral("DELETE FROM Sal.Tbl_HeadDocument") << document;
+        QTest::newRow("note row deleted")
+            << false << QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE RecNoAdvert = 7001")
+            << QStringLiteral("قابل حذف نیست.");
+    }
+
+    // A row whose delivery the warehouse confirmed is not un-delivered by anyone: the removal refuses (its
+    // code 1), so do the status steps, a user's role writes nothing by hand, and the installation's own
+    // statements are refused by the rows' and headers' rules even with the status steps' switches off.
+    void confirmedDeliveryHolds()
+    {
+        QFETCH(bool, asUser);
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        QVERIFY(fRun(fInvoiceSql(700, 1, {{1, QStringLiteral("3"), 0}, {2, QStringLiteral("4"), 0}})));
+        fDeliverCommitted(700);
+        const QString notes = fNotes();
+        // The warehouse confirms the first row of the note.
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET DIndexState = 2 WHERE RecNoAdvert = 7001")));
+        const QSqlDatabase db = asUser ? QSqlDatabase::database(Connection::Main)
+                                       : QSqlDatabase::database(TestDatabase::Installation, false);
+        QVERIFY(fExecText(db, QStringLiteral("BEGIN")).ok());
+        const PgResult result = fExecText(db, sql);
+        fExecText(db, QStringLiteral("ROLLBACK"));
+        QVERIFY2(!result.ok(), qPrintable(sql));
+        QVERIFY2(result.error().contains(refusal), qPrintable(result.error()));
+        QCOMPARE(fNotes(), notes);
+        QCOMPARE(fMarks(700), QStringLiteral("3/2"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat(DIndexStatus, ' ', trim_scale(PriQty)), ',' ORDER BY "
+                     "DRecNo) FROM Sal.Tbl_DetailDocument WHERE RefRecNo = 700")),
+                 QStringLiteral("2 3,2 4"));
+    }
+
+    // The warehouse's own save names no sale document: a delivery note is the sale's alone.
+    void warehouseSaveNamesNoSale()
+    {
+        QString recNo;
+        QCOMPARE(fUserMessage(QStringLiteral(
+                                  "SELECT dbo.SP_Clr_SaveDocument('{\"RecNo\": 0, \"IndexDocument\": "
+                                  "1124, \"FiscalYear\": \"1403/01/01\", \"DocumentDate\": \"1403/02/01\", "
+                                  "\"RNCellar\": 500, \"RNFormal\": 7, \"IndexBase\": 1000, \"IndexState\": "
+                                  "1, \"RefSale\": 999}', '[{\"RNObject\": 1, \"RNScruple\": 101, \"Value\": "
+                                  "\"1\"}]')"),
+                              {}, &recNo),
+                 QString());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT coalesce(RefSale, 0) FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"),
+                   {recNo}),
+            QStringLiteral("0"));
+    }
+
+    // A warehouse row takes of a sale row only what is open of it, and only of a confirmed one, whoever
+    // saves it.
+    void saleRowAsBase_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("all of it") << 2 << QStringLiteral("3") << QString();
+        QTest::newRow("more") << 2 << QStringLiteral("4")
+                              << QStringLiteral("مقدار کالای \"پیچ\" بیشتر از مانده سند مبنا (3) است.");
+        QTest::newRow("not confirmed")
+            << 1 << QStringLiteral("1") << QStringLiteral("ردیف سند فروش مبنا در وضعیت تایید نمی باشد.");
+    }
+
+    void saleRowAsBase()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, value);
+        QFETCH(QString, outcome);
+        QVERIFY(fRun(fInvoiceSql(700, 1, {{1, QStringLiteral("3"), 0, 1, status}})));
+        const QString got =
+            fUserMessage(QStringLiteral("SELECT dbo.SP_Clr_SaveDocument('{\"RecNo\": 0, \"IndexDocument\": "
+                                        "1124, \"FiscalYear\": \"1403/01/01\", "
+                                        "\"DocumentDate\": \"1403/02/01\", \"RNCellar\": 500, \"RNFormal\": "
+                                        "7, \"IndexBase\": 3001, \"IndexState\": "
+                                        "1}', '[{\"RNObject\": 1, \"RNScruple\": 101, \"Value\": \"%1\", "
+                                        "\"RecNoAdvert\": 7001, \"IndexAdvert\": "
+                                        "3001}]')")
+                             .arg(value));
+        QCOMPARE(got, outcome);
+    }
+
+    // Two clerks delivering the last unit at once in two invoices: the second waits for the first's stock
+    // row, then finds nothing left and is refused; stock never below zero, kept and reserved figures as the
+    // documents give them. The same invoice delivered twice at once: the second finds the first's note.
+    void twoDeliveriesAtOnce()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(Clear));
+        QVERIFY(fRun(fReceiptSql(500, 1, QStringLiteral("1"))));
+        QVERIFY(fRun(fInvoiceSql(700, 1, {{1, QStringLiteral("1"), 0}}) +
+                     fInvoiceSql(701, 2, {{1, QStringLiteral("1"), 0}})));
+        const QString a = QStringLiteral("SELECT Sal.SP_SaveDocSellar(700, 0, 1)");
+        const QString b = QStringLiteral("SELECT Sal.SP_SaveDocSellar(701, 0, 1)");
+        QString outcome = fSecondOfTwoSessions(a, b, Clerk, Second, Password);
+        QVERIFY2(outcome.contains(QStringLiteral("برابر منفی 1 عدد می شود!")), qPrintable(outcome));
+        QCOMPARE(fNotes(), QStringLiteral("1124 500 1 1 700 3001 > 7001/1 1x1"));
+        QCOMPARE(fStock(), QString());
+        QCOMPARE(fMarks(701), QStringLiteral("1/1"));
+
+        QVERIFY(fRunAsSteps(Clear));
+        QVERIFY(fRun(fReceiptSql(500, 1, QStringLiteral("5")) + u';' +
+                     fInvoiceSql(700, 1, {{1, QStringLiteral("1"), 0}})));
+        outcome = fSecondOfTwoSessions(a, a, Clerk, Second, Password);
+        QVERIFY2(outcome.contains(QStringLiteral(" براي اين فاکتور قبلا صادر گرديده است.")),
+                 qPrintable(outcome));
+        QCOMPARE(fNotes(), QStringLiteral("1124 500 1 1 700 3001 > 7001/1 1x1"));
+        QCOMPARE(fStock(), QStringLiteral("500/1=4"));
+
+        // Two invoices taking what there is: the second waits for the first's locks and takes the next
+        // number.
+        QVERIFY(fRunAsSteps(Clear));
+        QVERIFY(fRun(fReceiptSql(500, 1, QStringLiteral("5")) + u';' +
+                     fInvoiceSql(700, 1, {{1, QStringLiteral("2"), 0}}) +
+                     fInvoiceSql(701, 2, {{1, QStringLiteral("3"), 0}})));
+        QCOMPARE(fSecondOfTwoSessions(a, b, Clerk, Second, Password), QStringLiteral("saved"));
+        QCOMPARE(fNotes(),
+                 QStringLiteral("1124 500 1 1 700 3001 > 7001/1 1x2 | 1124 500 2 1 701 3001 > 7011/1 1x3"));
+        QCOMPARE(fStock(), QString());
+    }
+
+    void serialsGoWithTheRow_data()
+    {
+        QTest::addColumn<QString>("serials");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QString>("delivered");
+        QTest::newRow("its own") << QStringLiteral("2") << QStringLiteral("done") << QStringLiteral("S2");
+        QTest::newRow("more than its quantity")
+            << QStringLiteral("1,2") << QStringLiteral("سریالهای فاکتور معتبر نیستند") << QString();
+        QTest::newRow("none") << QString() << QString() << QString();
+        QTest::newRow("not in stock") << QStringLiteral("3") << QString() << QString();
+    }
+
+    // A row's serials go to its note's row, as many as its quantity and each in stock, as the warehouse's
+    // save holds them; a row without its serials is not delivered.
+    void serialsGoWithTheRow()
+    {
+        QFETCH(QString, serials);
+        QFETCH(QString, outcome);
+        QFETCH(QString, delivered);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_TempSerialObject (TagSystem, RNSerialBarcode, "
+                                    "RNObject, RefDRecNo, SerialFix, "
+                                    "SerialCounter, UserID, Company, Selected) VALUES (1, 20, 4, 7, 'S', 1, "
+                                    "0, 1, 1), (1, 20, 4, 7, 'S', 2, "
+                                    "0, 1, 1); SELECT dbo.SP_Clr_SaveDocument('{\"Company\": 1, \"RecNo\": "
+                                    "0, \"IndexDocument\": 1002, "
+                                    "\"FiscalYear\": \"1403/01/01\", \"DocumentDate\": \"1403/01/10\", "
+                                    "\"RNCellar\": 500, \"RNFormal\": "
+                                    "7, \"IndexBase\": 1000, \"IndexState\": 1}', '[{\"AutoNumber\": 7, "
+                                    "\"RNObject\": 4, \"RNScruple\": "
+                                    "101, \"Value\": \"2\"}]'); DELETE FROM Tbl_Clr_TempSerialObject;")));
+        QVERIFY(fRun(fInvoiceSql(700, 1, {{4, QStringLiteral("1"), 0}})));
+        for (const QString &counter : serials.split(u',', Qt::SkipEmptyParts))
+            QVERIFY(fRun(
+                QStringLiteral("INSERT INTO Tbl_Clr_SerialObject (Company, TagSystem, RNSerialBarcode, "
+                               "RNObject, RefDRecNoSale, SerialFix, SerialCounter, Selected) VALUES (1, 2, "
+                               "20, 4, 7001, 'S', ?, 1)"),
+                {counter.toInt()}));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        const QString got = fOutcome([] {
+            TransactionScope transaction;
+            SaleDeliveryData::fDeliver(700);
+            transaction.commit();
+        });
+        if (outcome.isEmpty())
+            QVERIFY2(got != QLatin1String("done"), qPrintable(got));
+        else
+            QCOMPARE(got, outcome);
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT coalesce(string_agg(s.SerialFix || s.SerialCounter, ','), '') FROM "
+                     "Tbl_Clr_SerialObject s JOIN Tbl_Clr_DetailDocument d ON d.Company = s.Company "
+                     "AND d.DRecNo = s.RefDRecNoClr WHERE s.TagSystem = 1 AND d.DIndexDocument = "
+                     "1124")),
+                 delivered);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_TempSerialObject")),
+                 QStringLiteral("0"));
+    }
+
+    // A row's attribute set goes with it to its note's row.
+    void attributesGoWithTheRow()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            fInvoiceSql(700, 1, {{1, QStringLiteral("3"), 0}, {2, QStringLiteral("1"), 0}}) +
+            QStringLiteral("INSERT INTO Clr.Tbl_DetailDocumentSpecial (RecNo, Company, TagSystem, "
+                           "RefDRecNoSale, RNObject) VALUES (90, 1, 2, 7001, 1);"
+                           "INSERT INTO Clr.Tbl_DetailDocumentSpecialAndValue (Company, refRecNo, SpecialID, "
+                           "SpecialValue) VALUES (1, 90, 1, 'قرمز'), (1, 90, 2, '12');")));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fOutcome([] {
+                     TransactionScope transaction;
+                     SaleDeliveryData::fDeliver(700);
+                     transaction.commit();
+                 }),
+                 QStringLiteral("done"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat(d.RecNoAdvert, ':', v.SpecialID, '=', v.SpecialValue), ' ' "
+                     "ORDER BY "
+                     "v.SpecialID) FROM Clr.Tbl_DetailDocumentSpecial x JOIN Tbl_Clr_DetailDocument d ON "
+                     "d.Company = "
+                     "x.Company AND d.DRecNo = x.RefDRecNo JOIN Clr.Tbl_DetailDocumentSpecialAndValue v ON "
+                     "v.Company = x.Company AND v.refRecNo = x.RecNo WHERE x.TagSystem = 1")),
+                 QStringLiteral("7001:1=قرمز 7001:2=12"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_DetailTempSpecial")),
+                 QStringLiteral("0"));
+    }
+
+    // The consignment return of a service's goods components goes out at the consumption the latest tree
+    // of the service records (4 services: 2 of item 2, 8 of item 3), whatever the prepared list was changed
+    // to; it is issued once, from a consignment warehouse only.
+    void serviceComponentsAtTheTreesConsumption()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(fReceiptSql(501, 2, QStringLiteral("10"))
+                         .replace(QStringLiteral("1002"), QStringLiteral("1006")) +
+                     u';' +
+                     fReceiptSql(501, 3, QStringLiteral("10"))
+                         .replace(QStringLiteral("1002"), QStringLiteral("1006"))));
+        QVERIFY(fRun(fInvoiceSql(700, 1, {{5, QStringLiteral("4"), 0, 2}, {1, QStringLiteral("1"), 0}})));
+        QCOMPARE(fOutcome([] { SaleDeliveryData::pPrepareServiceReturn(700); }).trimmed(),
+                 QStringLiteral("برای حواله برگشت امانی انبار باید از نوع امانی انتخاب شود"));
+        QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET RefCellar = 501")));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fOutcome([] { SaleDeliveryData::pPrepareServiceReturn(700); }), QStringLiteral("done"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat(Row, ':', RNObject, 'x', trim_scale(PriValue), '@', "
+                     "DRNCellar), ' ' ORDER BY RNObject) FROM Tbl_Clr_TempExportation")),
+                 QStringLiteral("1:2x2@501 1:3x8@501"));
+        // The user's own staging rows, changed by hand: what they say of quantities does not count.
+        QCOMPARE(
+            fUserMessage(QStringLiteral("UPDATE Tbl_Clr_TempExportation SET PriValue = 100, Value = '100', "
+                                        "Des = 'بازبینی'")),
+            QString());
+        QString messages;
+        QCOMPARE(fOutcome([&] {
+                     TransactionScope transaction;
+                     messages = SaleDeliveryData::fIssueServiceReturn(700);
+                     transaction.commit();
+                 }),
+                 QStringLiteral("done"));
+        QVERIFY2(messages.contains(
+                     QStringLiteral("سند برگشت امانی انبار با شماره \"1 در انبار امانی\" صادر شد.*")),
+                 qPrintable(messages));
+        QCOMPARE(fNotes(), QStringLiteral("1085 501 1 1 700 3001 > 7001/1 2x2, 7001/2 3x8"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(DISTINCT Des, ',') FROM Tbl_Clr_DetailDocument WHERE "
+                                  "DIndexDocument = 1085")),
+            QStringLiteral("بازبینی"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_TempExportation")), QStringLiteral("0"));
+        QCOMPARE(fMarks(700), QStringLiteral("3/2"));
+        QVERIFY2(fOutcome([] {
+                     SaleDeliveryData::pPrepareServiceReturn(700);
+                 }).startsWith(QStringLiteral("برگشت امانی :* در انبار امانیبه شماره 1")),
+                 "issued once");
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_SaleDelivery)
+#include "tst_saledelivery.moc"
