@@ -1,3 +1,8 @@
 #include "Unit_Buy_Module.h"
 
-void pRegisterPurchasingModule() {}
+#include "invoices/Unit_Buy_BuyDailyDocuments.h"
+
+void pRegisterPurchasingModule()
+{
+    pRegisterBuyInvoiceForms();
+}

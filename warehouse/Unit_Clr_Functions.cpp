@@ -15,6 +15,21 @@ QString fUserCellarsCondition(const QString &right, QVariantList &values)
     return QStringLiteral(" AND RecNo IN (SELECT u.RecNo FROM Clr.Fun_UserCellars(?, ?) u)");
 }
 
+QString fCellarsEmptyReason()
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar WHERE Company = ?), "
+                       "EXISTS (SELECT 1 FROM Clr.Fun_UserCellars('Any', ?))"),
+        {Session.CompanyCode, Session.CompanyCode});
+    if (!q.next()) return {};
+    if (!q.value(0).toBool())
+        return QStringLiteral("انباری تعریف نشده است؛ انبار را در «انبار» تعریف کنید.");
+    if (!q.value(1).toBool())
+        return QStringLiteral(
+            "شما به هیچ انباری دسترسی ندارید؛ دسترسی را در «انبار» → «حقوق دسترسي» بدهید.");
+    return {};
+}
+
 int fCellarByCode(const QString &code, const QString &right)
 {
     try {

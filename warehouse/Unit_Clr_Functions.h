@@ -18,6 +18,11 @@ constexpr int CorrectivePricingRight = 1358;
 // values.
 QString fUserCellarsCondition(const QString &right, QVariantList &values);
 
+// Why a pick list of the company's warehouses comes back empty, in the words of the window that mends it:
+// no warehouse defined, or none the session's user holds a right for. Empty when neither holds (the
+// caller's own conditions emptied the list). Every warehouse picker shows it (pRegisterWarehouseModule).
+QString fCellarsEmptyReason();
+
 // The key of the company's warehouse of that code when the session's user holds the right for it; else 0,
 // with the message shown (an unknown code, or the server's refusal).
 int fCellarByCode(const QString &code, const QString &right);

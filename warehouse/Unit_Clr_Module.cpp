@@ -1,6 +1,7 @@
 #include "Unit_Clr_Module.h"
 #include "Unit_Clr_Settings.h"
 
+#include "Unit_Clr_Functions.h"
 #include "Unit_DM_Cellar.h"
 #include "costing/Unit_Clr_Costing.h"
 #include "data/Registry.h"
@@ -10,6 +11,7 @@
 #include "documents/Unit_Clr_TableDocuments.h"
 #include "exchange/Unit_Clr_ExchangeForms.h"
 #include "formulas/Unit_Clr_DefineAutoDoc.h"
+#include "forms/Unit_MultiList.h"
 #include "items/Unit_Clr_DefineCellarKind.h"
 #include "items/Unit_Clr_Items.h"
 #include "posting/Unit_Clr_AccountMaps.h"
@@ -130,6 +132,7 @@ void pRegisterWarehouseModule()
         return QVariant();
     });
     pRegisterCellarHooks();
+    TForm_MultiList::pRegisterEmptyReason(QStringLiteral("Tbl_Clr_DefineCellar"), fCellarsEmptyReason);
     pRegisterItemForms();
     pRegisterClrExchangeForms();
     pRegisterSpecialForms();

@@ -26,6 +26,7 @@
 #include "chart/Unit_Main_DetailStation.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
+#include "forms/Unit_MultiList.h"
 #include "shell/Unit_Main_MenuFrame.h"
 
 #include <QApplication>
@@ -57,6 +58,7 @@ template <typename Form> void pRegisterManagerHook(const char *className)
 
 void pRegisterChartForms()
 {
+    TForm_MultiList::pRegisterEmptyReason(QStringLiteral("Tbl_Acc_DefineValuta"), fNoCurrencyReason);
     Registry::pRegisterFormClass<TForm_Acc_DefineGroup>("TForm_Acc_DefineGroup");
     Registry::pRegisterFormClass<TForm_Acc_DefineGroupMoein>("TForm_Acc_DefineGroupMoein");
     Registry::pRegisterFormClass<TForm_Acc_CodingsTree>("TForm_Acc_CodingsTree");

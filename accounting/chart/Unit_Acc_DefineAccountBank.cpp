@@ -3,6 +3,7 @@
 #include "chart/Unit_Acc_AccessAccountBank.h"
 #include "chart/Unit_Acc_DefineCash.h"
 #include "chart/Unit_Acc_DefineGroupFormal.h"
+#include "chart/Unit_Acc_DefineValuta.h"
 #include "chart/Unit_Acc_FormalKinds.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -389,7 +390,11 @@ bool TForm_Acc_DefineAccountBank::fErrorInsert()
         pMsgEnter(QStringLiteral("شماره حساب"));
         failed = MyEdit_NumberAccount;
     } else if (vRNValuta <= 0) {
-        pMsgEnter(QStringLiteral("نوع ارز"));
+        // With no currency at all the list offers nothing: the message names the window that makes one.
+        if (const QString none = fNoCurrencyReason(); none.isEmpty())
+            pMsgEnter(QStringLiteral("نوع ارز"));
+        else
+            pMsgError(none);
         failed = MyEdit_NameValuta;
     } else if (fFormalCodeUsed(fKind(7), code, vNew ? 0 : vRecNo)) {
         pMsgDuplicate(QStringLiteral("کد تفضیلی"));

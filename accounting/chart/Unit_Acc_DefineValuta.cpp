@@ -334,3 +334,12 @@ QVariantList TForm_Acc_DefineValuta::fSavedKey() const
 {
     return {vRecNo};
 }
+
+QString fNoCurrencyReason()
+{
+    if (fOpenQuery(QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineValuta WHERE Company = ? LIMIT 1"),
+                   {Session.CompanyCode})
+            .next())
+        return {};
+    return QStringLiteral("ارزی تعریف نشده است؛ ارز را در «تعريف ارز» تعریف کنید.");
+}

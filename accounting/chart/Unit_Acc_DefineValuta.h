@@ -9,6 +9,10 @@
 
 #include <QVariant>
 
+// Empty while the company has a currency; else the line that names the window that makes one (the bank
+// account's check and every currency picker say it).
+QString fNoCurrencyReason();
+
 class QCheckBox;
 class QComboBox;
 class TMyDBGrid;

@@ -151,6 +151,13 @@ TForm_MultiList::TForm_MultiList(QWidget *owner) : QDialog(owner, Qt::Dialog | Q
     title.setColor(QPalette::WindowText, Qt::blue);
     StaticText_Title->setPalette(title);
 
+    Label_EmptyReason = new QLabel;
+    Label_EmptyReason->setObjectName(QStringLiteral("Label_EmptyReason"));
+    Label_EmptyReason->setAlignment(Qt::AlignCenter);
+    Label_EmptyReason->setWordWrap(true);
+    Label_EmptyReason->setStyleSheet(QStringLiteral("color: darkred; padding: 4px"));
+    Label_EmptyReason->setVisible(false);
+
     MyDBGrid_ListMulti = new TMyDBGrid;
     QPalette cells = MyDBGrid_ListMulti->palette();
     cells.setColor(QPalette::Base, QColor(242, 244, 223));
@@ -177,6 +184,7 @@ TForm_MultiList::TForm_MultiList(QWidget *owner) : QDialog(owner, Qt::Dialog | Q
     layout->addLayout(search);
     layout->addWidget(navigator);
     layout->addWidget(StaticText_Title);
+    layout->addWidget(Label_EmptyReason);
     layout->addWidget(MyDBGrid_ListMulti, 1);
     layout->addWidget(Gauge1);
     layout->addWidget(StatusBar);
@@ -327,6 +335,55 @@ void TForm_MultiList::pOpenQuery(const QString &sql, const QVariantList &values)
     ADO_MultiList->close();
     ADO_MultiList->setSql(sql, values);
     ADO_MultiList->open();
+    pShowEmptyReason();
+}
+
+namespace {
+QHash<QString, std::function<QString()>> &emptyReasons()
+{
+    static QHash<QString, std::function<QString()>> reasons;
+    return reasons;
+}
+
+// The table a list reads, as its reason is registered under: in lower case, without an alias.
+QString fReasonKey(const QString &table)
+{
+    return table.trimmed().section(u' ', 0, 0).toLower();
+}
+} // namespace
+
+void TForm_MultiList::pRegisterEmptyReason(const QString &table, const std::function<QString()> &reason)
+{
+    emptyReasons().insert(fReasonKey(table), reason);
+}
+
+void TForm_MultiList::pSetEmptyReason(const QString &text)
+{
+    vEmptyReason = text;
+    pShowEmptyReason();
+}
+
+QString TForm_MultiList::fShownEmptyReason() const
+{
+    return Label_EmptyReason->isHidden() ? QString() : Label_EmptyReason->text();
+}
+
+void TForm_MultiList::pShowEmptyReason()
+{
+    QString reason;
+    if (ADO_MultiList->isOpen() && ADO_MultiList->isEmpty()) {
+        reason = vEmptyReason;
+        const auto registered = emptyReasons().constFind(fReasonKey(MyTableName));
+        if (reason.isEmpty() && registered != emptyReasons().constEnd()) {
+            try {
+                reason = (*registered)();
+            } catch (const SqlError &) {
+                // The reason is a help only: the empty list stands without it.
+            }
+        }
+    }
+    Label_EmptyReason->setText(reason);
+    Label_EmptyReason->setVisible(!reason.isEmpty());
 }
 
 // The name is resolved as the FROM clause will resolve it (search path, letter case folded); a failed
@@ -404,6 +461,7 @@ void TForm_MultiList::AclFormShowExecute()
 {
     vShown = true;
     MyDBGrid_ListMulti->SetDataSource(ADO_MultiList);
+    pShowEmptyReason();
     AclSearchExecute();
     MyDBGrid_ListMulti->setFocus();
     MyDBGrid_ListMulti->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -432,6 +490,7 @@ void TForm_MultiList::pReOpenList()
         pReOpenDataSet(*ADO_MultiList, ADO_MultiList->fieldIndex(QStringLiteral("RecNo")) >= 0
                                            ? QStringLiteral("RecNo")
                                            : QStringLiteral("@RecNo"));
+        pShowEmptyReason();
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }

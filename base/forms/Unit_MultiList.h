@@ -86,6 +86,15 @@ public:
     void pBackFilter();
     void pSetFilter();
 
+    // Why the list may be empty, for the line an empty list shows instead of its rows (the user then knows
+    // which window fills it). Without one, the reason registered for the list's table (if any) is asked.
+    void pSetEmptyReason(const QString &text);
+    // A module's reason for an empty list of one of its tables: empty when there is no known reason (the
+    // conditions of the caller emptied it). Asked only when such a list is read and comes back empty.
+    static void pRegisterEmptyReason(const QString &table, const std::function<QString()> &reason);
+    // The line shown over an empty list; empty while the list has rows or no reason is known.
+    QString fShownEmptyReason() const;
+
     // What the user chose, as record numbers of ADO_MultiList: none unless confirmed on a non-empty
     // list; the selected rows when more than one is selected, else the current row.
     QList<int> fChosenRecNos() const;
@@ -97,6 +106,7 @@ public:
     QLabel *Panel_RecCount;
     TMyEdit *MyEdit_RecNo;
     QLabel *StaticText_Title;
+    QLabel *Label_EmptyReason;
     TMyDBGrid *MyDBGrid_ListMulti;
     QProgressBar *Gauge1;
     QStatusBar *StatusBar;
@@ -144,6 +154,8 @@ private:
     void pSetPosition(int mTop, int mLeft);
     // Reads the list again on the user's row.
     void pReOpenList();
+    // Shows or hides the empty list's line after the list was read.
+    void pShowEmptyReason();
     int fShownColumn(int from, int step) const;
 
     void AclFormShowExecute();
@@ -163,4 +175,5 @@ private:
     QAction *vExportSeparator;
     QAction *vAddSeparator;
     bool vShown = false;
+    QString vEmptyReason;
 };

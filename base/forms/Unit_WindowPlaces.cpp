@@ -64,11 +64,22 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type type = event->type();
-        if ((type != QEvent::Show && type != QEvent::Hide && type != QEvent::Resize) ||
+        if ((type != QEvent::Show && type != QEvent::Hide && type != QEvent::Resize &&
+             type != QEvent::WindowStateChange) ||
             !watched->isWidgetType())
             return false;
         auto *window = static_cast<QWidget *>(watched);
-        if (!placed(window)) return false;
+        if (fModalBox(window)) {
+            // Every modal window, however it was opened, gets no minimise button before it is mapped; one
+            // minimised all the same (a window manager that offers it regardless, and iconifies the whole
+            // transient group with it) is given back with its callers, the program never left without a
+            // window to answer.
+            if (type == QEvent::Show)
+                pMakeModalBox(static_cast<QDialog *>(window));
+            else if (type == QEvent::WindowStateChange && window->isMinimized())
+                QTimer::singleShot(0, window, [window, main = mainWindow] { restore(window, main); });
+        }
+        if (type == QEvent::WindowStateChange || !placed(window)) return false;
         if (type == QEvent::Show && !window->property(PlacedProperty).toBool()) {
             window->setProperty(PlacedProperty, true);
             place(window);
@@ -88,6 +99,24 @@ public:
     }
 
 private:
+    static bool fModalBox(const QWidget *window)
+    {
+        return window->isWindow() && window->windowType() == Qt::Dialog && qobject_cast<const QDialog *>(window) &&
+               (window->isModal() || window->windowModality() != Qt::NonModal);
+    }
+
+    static void restore(QWidget *box, QWidget *mainWindow)
+    {
+        if (!box->isVisible() || !box->isMinimized()) return;
+        for (QWidget *caller = box->parentWidget() ? box->parentWidget()->window() : nullptr; caller;
+             caller = caller->parentWidget() ? caller->parentWidget()->window() : nullptr)
+            if (caller->isMinimized()) caller->showNormal();
+        if (mainWindow && mainWindow->isMinimized()) mainWindow->showNormal();
+        box->showNormal();
+        box->raise();
+        box->activateWindow();
+    }
+
     bool placed(const QWidget *window) const
     {
         if (!window->isWindow() || window == mainWindow || fWindowPlaceKey(window).isEmpty()) return false;
@@ -187,9 +216,23 @@ void pMakeChildWindow(QWidget *form)
 
 void pMakeModalBox(QDialog *form)
 {
-    if (form->isVisible() || form->windowType() != Qt::Dialog ||
-        (form->windowFlags() & Qt::CustomizeWindowHint))
+    const Qt::WindowFlags flags = form->windowFlags();
+    if (form->windowType() != Qt::Dialog || (flags & (Qt::CustomizeWindowHint | Qt::FramelessWindowHint)))
         return;
-    form->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    // A form may still be maximised; the standard boxes keep their fixed size.
+    const bool standard = qobject_cast<const QMessageBox *>(form) || qobject_cast<const QFileDialog *>(form) ||
+                          qobject_cast<const QColorDialog *>(form) || qobject_cast<const QFontDialog *>(form) ||
+                          qobject_cast<const QInputDialog *>(form) || qobject_cast<const QProgressDialog *>(form);
+    Qt::WindowFlags box = (flags | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint) &
+                          ~Qt::WindowMinimizeButtonHint;
+    if (!standard) box |= Qt::WindowMaximizeButtonHint;
+    if (!form->testAttribute(Qt::WA_WState_Created)) {
+        form->setWindowFlags(box);
+        return;
+    }
+    // Created already (it is being shown): setWindowFlags would hide it again, so the flags go straight to
+    // its native window, which is not mapped yet.
+    form->overrideWindowFlags(box);
+    if (QWindow *native = form->windowHandle()) native->setFlags(box);
 }

@@ -51,6 +51,21 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The row of a typed code in a header's pick list, read when the window opened and read again once on a
+// miss: the master data may have changed since (a customer put in a group, a warehouse right granted).
+int fListRow(DataSet &list, const QString &field, const QString &code)
+{
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) {
+            list.close();
+            list.open();
+        }
+        for (int r = 0; r < list.recordCount(); ++r)
+            if (list.valueAt(r, field).toString() == code) return r;
+    }
+    return -1;
+}
 QPointer<TForm_Sal_SaleDocuments> &openWindow()
 {
     static QPointer<TForm_Sal_SaleDocuments> window;
@@ -237,17 +252,15 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
 
     // The header in four columns of label and editors, the number and date first.
     auto *header = new QGridLayout;
+    vHeader = header;
     header->setHorizontalSpacing(6);
     header->setVerticalSpacing(3);
-    int cell = 0;
     const auto add = [&](QWidget *label, const QList<QWidget *> &editors) {
         auto *box = new QHBoxLayout;
         box->setSpacing(2);
         for (QWidget *w : editors)
             box->addWidget(w, w == editors.first() && editors.size() > 1 ? 0 : 1);
-        header->addWidget(label, cell / 4, 2 * (cell % 4));
-        header->addLayout(box, cell / 4, 2 * (cell % 4) + 1);
-        ++cell;
+        vHeaderCells.append({label, editors, box});
     };
     add(fLabel(QStringLiteral("شـمـاره :"), entry), {MyEdit_LDocumentNo, MyEdit_RDocumentNo});
     add(fLabel(QStringLiteral("تـاريـــخ :"), entry), {MyEdit_DocumentDate});
@@ -274,6 +287,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     add(Label_SetNoTax, {Edit_SetNoTax});
     add(fLabel(QString(), entry), {CheckBox_Reserve});
     add(fLabel(QString(), entry), {CheckBox_ShowStock});
+    pFlowHeader();
     for (int c = 1; c < 8; c += 2)
         header->setColumnStretch(c, 1);
 
@@ -736,6 +750,7 @@ void TForm_Sal_SaleDocuments::pManageVisible()
             w->setVisible(shown);
     }
     AclSelectForm->setVisible(vLayout.has(QStringLiteral("SelectForm")));
+    pFlowHeader();
 
     TDBGridColumns &list = MyDBGrid_ListDocument->Columns();
     for (int c = 0; c < SaleListColumnCount; ++c)
@@ -746,6 +761,22 @@ void TForm_Sal_SaleDocuments::pManageVisible()
     vException = vLayout.exceptColumn;
     vStartColumn = vLayout.startColumn;
     pRowSettings();
+}
+
+void TForm_Sal_SaleDocuments::pFlowHeader()
+{
+    int cell = 0;
+    for (const HeaderCell &c : std::as_const(vHeaderCells)) {
+        vHeader->removeWidget(c.label);
+        vHeader->removeItem(c.box);
+        const bool shown = std::any_of(c.editors.cbegin(), c.editors.cend(),
+                                       [](const QWidget *w) { return !w->isHidden(); });
+        c.label->setVisible(shown);
+        if (!shown) continue;
+        vHeader->addWidget(c.label, cell / 4, 2 * (cell % 4));
+        vHeader->addLayout(c.box, cell / 4, 2 * (cell % 4) + 1);
+        ++cell;
+    }
 }
 
 void TForm_Sal_SaleDocuments::pRowSettings()
@@ -1056,12 +1087,13 @@ void TForm_Sal_SaleDocuments::pFindCustomer()
         pMsgSqlError(error);
         return;
     }
-    DataSet &list = ADO_Customer;
-    for (int r = 0; r < list.recordCount(); ++r) {
-        if (list.valueAt(r, QStringLiteral("Code")).toString() != code) continue;
-        vRNCustomer = list.valueAt(r, QStringLiteral("RecNo")).toInt();
-        MyEdit_CustomerName->setText(list.valueAt(r, QStringLiteral("Name")).toString());
-        break;
+    try {
+        if (const int r = fListRow(ADO_Customer, QStringLiteral("Code"), code); r >= 0) {
+            vRNCustomer = ADO_Customer.valueAt(r, QStringLiteral("RecNo")).toInt();
+            MyEdit_CustomerName->setText(ADO_Customer.valueAt(r, QStringLiteral("Name")).toString());
+        }
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
     }
     if (!vCostCenter) pFilterGroupCustomer();
     Panel_Figures->pShowCustomerAccount();
@@ -1136,11 +1168,13 @@ void TForm_Sal_SaleDocuments::pFindCellar()
     MyEdit_CellarName->clear();
     const QString code = MyEdit_CellarCode->text().trimmed();
     if (code.isEmpty() || !ADO_Cellar.isOpen()) return;
-    for (int r = 0; r < ADO_Cellar.recordCount(); ++r) {
-        if (ADO_Cellar.valueAt(r, QStringLiteral("CodeCellar")).toString() != code) continue;
-        vRNCellar = ADO_Cellar.valueAt(r, QStringLiteral("RecNo")).toInt();
-        MyEdit_CellarName->setText(ADO_Cellar.valueAt(r, QStringLiteral("NameCellar")).toString());
-        return;
+    try {
+        if (const int r = fListRow(ADO_Cellar, QStringLiteral("CodeCellar"), code); r >= 0) {
+            vRNCellar = ADO_Cellar.valueAt(r, QStringLiteral("RecNo")).toInt();
+            MyEdit_CellarName->setText(ADO_Cellar.valueAt(r, QStringLiteral("NameCellar")).toString());
+        }
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
     }
 }
 

@@ -18,6 +18,7 @@
 #include <optional>
 
 class QCheckBox;
+class QGridLayout;
 class QComboBox;
 class QLabel;
 class QTabWidget;
@@ -216,6 +217,17 @@ private:
     void pManageDocument();
     // The switches into visible controls and columns, once; the mode into enabled controls, always.
     void pManageVisible();
+    // The header's cells, label and editors, in their order: the shown ones fill the four columns with no
+    // holes where a form hides a part.
+    struct HeaderCell
+    {
+        QWidget *label;
+        QList<QWidget *> editors;
+        QLayout *box;
+    };
+    QGridLayout *vHeader = nullptr;
+    QList<HeaderCell> vHeaderCells;
+    void pFlowHeader();
     void pManageLockState();
     // The party list and the warehouse list of the form.
     void pOpenLists();

@@ -81,8 +81,11 @@ TSal_TradeFigures::TSal_TradeFigures(QWidget *parent) : QWidget(parent)
     };
     MyEdit_CountCompanyP = add("MyEdit_CountCompanyP", QStringLiteral("موجودی شرکت :"), true).second;
     MyEdit_CountCellarP = add("MyEdit_CountCellarP", QStringLiteral("موجودی انبار :"), true).second;
-    MyEdit_RsvInv = add("MyEdit_RsvInv", QStringLiteral("رزرو :"), true).second;
-    MyEdit_SaleInv = add("MyEdit_SaleInv", QStringLiteral("قابل فروش :"), true).second;
+    const auto reserved = add("MyEdit_RsvInv", QStringLiteral("رزرو :"), true);
+    const auto saleable = add("MyEdit_SaleInv", QStringLiteral("قابل فروش :"), true);
+    MyEdit_RsvInv = reserved.second;
+    MyEdit_SaleInv = saleable.second;
+    vReservations = {reserved.first, reserved.second, saleable.first, saleable.second};
     QLabel *rateBuy = add("MyEdit_RateBuy", QStringLiteral("في آخرين خريد "), false).first;
     MyEdit_RateBuy = findChild<TMyEdit *>(QStringLiteral("MyEdit_RateBuy"));
     rateBuy->setText(QStringLiteral("<a href=\"#\">في آخرين خريد </a>"));
@@ -94,6 +97,12 @@ TSal_TradeFigures::TSal_TradeFigures(QWidget *parent) : QWidget(parent)
         }
     });
     grid->setColumnStretch(column, 1);
+}
+
+void TSal_TradeFigures::pShowReservations(bool shown)
+{
+    for (QWidget *w : vReservations)
+        w->setVisible(shown);
 }
 
 void TSal_TradeFigures::pClear()

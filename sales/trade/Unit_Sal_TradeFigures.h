@@ -61,6 +61,8 @@ public:
     void pClear();
     // The last purchase price of the row shown (the label's click).
     void pShowRateBuy();
+    // Whether the reserved and the saleable stock are shown (a purchase document reserves nothing).
+    void pShowReservations(bool shown);
 
     bool vAutoStock = false;
     TMyEdit *MyEdit_CountCompanyP;
@@ -78,6 +80,7 @@ Q_SIGNALS:
     void otherStock(const QString &title, const QString &lines);
 
 private:
+    QList<QWidget *> vReservations;
     int vItem = 0;
     bool vMainUnit = true;
 };

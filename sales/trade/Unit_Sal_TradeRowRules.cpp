@@ -113,7 +113,7 @@ std::array<bool, TradeColumnCount> fOpenColumns(const TradeRowSettings &s, const
     const bool priced = s.pricedEarlier == 0 || s.modifyPrices;
     auto shown = [&](int c) { return fTradeColumnShown(s, c); };
 
-    open[tcAdvertNo] = s.firstForm >= 2 && s.firstForm <= 4 && free;
+    open[tcAdvertNo] = ((s.firstForm >= 2 && s.firstForm <= 4) || (s.basisColumn && first)) && free;
     open[tcServiceName] = freeStart && free && !row.named && shown(tcServiceName);
     open[tcCodeCellar] = freeStart && free && !row.named && shown(tcCodeCellar) && goods;
     open[tcNameCellar] = freeStart && free && !row.named && shown(tcNameCellar) && goods;
@@ -205,10 +205,10 @@ Money fRowAmount(Decimal qty, Money rate)
     return (Exact(qty) * Exact(rate)).convert(0);
 }
 
-std::optional<Money> fRateOfAmount(Money amount, Decimal qty)
+std::optional<Money> fRateOfAmount(Money amount, Decimal qty, int places)
 {
     if (qty.isZero()) return std::nullopt;
-    return (Exact(amount) / Exact(qty)).convert(4);
+    return (Exact(amount) / Exact(qty)).convert(places);
 }
 
 Money fRowCurAmount(Decimal qty, Money curRate)

@@ -77,6 +77,8 @@ struct TradeRowSettings
     // The columns shown; those not listed stay hidden. Row, status, item, unit, quantity, price, amount
     // and description by default.
     std::array<bool, TradeColumnCount> shown{};
+    // A document's own title of a column (its kind calls the price "نرخ فاکتور"); empty: the usual title.
+    std::array<QString, TradeColumnCount> titles{};
     // The column a new row and the next row start in (the form's StartColumn; 4, the warehouse code, by
     // default) and the column Enter passes over (-1 none; the description for a form with RejectDes).
     int startColumn = tcCodeCellar;
@@ -86,6 +88,13 @@ struct TradeRowSettings
     // The document's place in its chain of forms: 1 a first form, 2 built on an earlier sale form, 3 built
     // on a warehouse document, 4 the first form of a process that names a start form.
     int firstForm = 1;
+    // A first form whose rows may also come from basis documents it chooses itself (a purchase invoice on
+    // its receipts or orders): the basis number column opens its picker on every row not used later.
+    bool basisColumn = false;
+    // Fixed assets are among the kinds a row may take (sales sell them; purchases buy goods and services).
+    bool assets = true;
+    // Decimals of a price worked back from a typed amount (prices kept at three in warehouse price rows).
+    int ratePlaces = 4;
     // Prices come from earlier forms of the chain (the number of earlier forms with prices, vAmount):
     // the rows are not priced here and their prices stay unless modifyPrices.
     int pricedEarlier = 0;
@@ -163,8 +172,9 @@ int fFirstRowColumn(const TradeRowSettings &settings);
 // Amounts of a row. Prices keep four decimals, rial amounts are whole rials (halves away from zero),
 // currency amounts three decimals; every figure is exact and rounded once.
 Money fRowAmount(Decimal qty, Money rate);
-// The price of a typed amount: the amount over the quantity at four decimals; nullopt with no quantity.
-std::optional<Money> fRateOfAmount(Money amount, Decimal qty);
+// The price of a typed amount: the amount over the quantity at `places` decimals (halves away from zero);
+// nullopt with no quantity.
+std::optional<Money> fRateOfAmount(Money amount, Decimal qty, int places = 4);
 Money fRowCurAmount(Decimal qty, Money curRate);
 std::optional<Money> fCurRateOfAmount(Money curAmount, Decimal qty);
 // The rial price of a currency price at an exchange rate, four decimals.

@@ -190,7 +190,7 @@ QStringList TSal_TradeRows::fRowFields()
     return names;
 }
 
-QString TSal_TradeRows::fRowsSql(const QString &source)
+QString TSal_TradeRows::fRowsSql(const QString &source, const QStringList &extraFields)
 {
     QStringList definitions;
     QStringList columns;
@@ -212,6 +212,10 @@ QString TSal_TradeRows::fRowsSql(const QString &source)
                 "coalesce(r.MasterScruple, mu.NameScruple)::varchar(300) AS MasterScruple");
         else
             columns << u"r." + name;
+    }
+    for (const QString &extra : extraFields) {
+        definitions << extra;
+        columns << u"r." + extra.section(u' ', 0, 0);
     }
     // The attribute code of the row's item and the goods item a service row belongs to are joined once,
     // not asked row by row.
@@ -368,7 +372,8 @@ void TSal_TradeRows::pSetSettings(const TradeRowSettings &settings)
     for (int c = 0; c < TradeColumnCount; ++c) {
         TColumn *column = columns.Add();
         column->SetFieldName(fTradeColumnField(c));
-        column->Title().SetCaption(fTradeColumnTitle(c));
+        column->Title().SetCaption(vSettings.titles[c].isEmpty() ? fTradeColumnTitle(c)
+                                                                 : vSettings.titles[c]);
         column->SetVisible(fTradeColumnShown(vSettings, c));
         if (pickers.contains(c)) column->SetButtonStyle(TColumnButtonStyle::cbsEllipsis);
     }
@@ -1191,7 +1196,8 @@ void TSal_TradeRows::pAmounts(const QString &word)
     if (word == QLatin1String("Rate")) {
         pSetValue(QStringLiteral("Amount"), fRowAmount(qty, rate).toString());
     } else if (word == QLatin1String("Amount")) {
-        if (const std::optional<Money> r = fRateOfAmount(fMoney(QStringLiteral("Amount")), qty))
+        if (const std::optional<Money> r =
+                fRateOfAmount(fMoney(QStringLiteral("Amount")), qty, vSettings.ratePlaces))
             pSetValue(QStringLiteral("Rate"), r->toString());
     } else if (word == QLatin1String("CurRate") || word == QLatin1String("CurAmount")) {
         Money cur = curRate;
@@ -1745,11 +1751,13 @@ void TSal_TradeRows::pShowList()
 void TSal_TradeRows::pKindOfService()
 {
     TForm_MultiList list(this);
+    // Documents that take no fixed assets offer goods and services only.
     list.FormInit(
         QStringLiteral("(SELECT 1 AS RecNo, ?::integer AS Company, 'کالا'::text AS ServiceName "
                        "UNION ALL SELECT 2, ?, 'خدمات' UNION ALL SELECT 3, ?, 'دارایی  ثابت') AS t"),
         QStringLiteral("ليست محصولات قابل فروش"), QStringLiteral("RecNo"), QStringLiteral("کد"),
-        QStringLiteral("ServiceName"), QStringLiteral("عنوان"), QString(),
+        QStringLiteral("ServiceName"), QStringLiteral("عنوان"),
+        vSettings.assets ? QString() : QStringLiteral(" AND RecNo <> 3"),
         {Session.CompanyCode, Session.CompanyCode, Session.CompanyCode}, false);
     if (!fChoose(list, MyDBGrid_Exportation)) return;
     pSetKind(fChosen(list, QStringLiteral("RecNo")).toInt());
@@ -1772,6 +1780,39 @@ void TSal_TradeRows::pSetKind(int kind)
         values.append({QStringLiteral("NameCellar"), QVariant()});
     }
     pSetValues(values);
+}
+
+void TSal_TradeRows::pTakeBasisRows(const QList<QVariantMap> &rows)
+{
+    if (!fEditing() || rows.isEmpty()) return;
+    ADO_Exportation.checkBrowseMode();
+    if (ADO_Exportation.isEmpty()) pAppendRow();
+    const QStringList fields = ADO_Exportation.fieldNames();
+    int first = 0;
+    for (int i = 0; i < rows.size(); ++i) {
+        // A row a later document was built on, or past temporary, keeps its basis.
+        if (i > 0 || ADO_Exportation.value(QStringLiteral("UseRecNo")).toInt() != 0 ||
+            ADO_Exportation.value(QStringLiteral("DIndexStatus")).toInt() > 1)
+            pAppendRow();
+        if (i == 0) first = ADO_Exportation.recNo();
+        QList<std::pair<QString, QVariant>> values;
+        for (auto v = rows[i].cbegin(); v != rows[i].cend(); ++v)
+            for (const QString &field : fields)
+                if (field.compare(v.key(), Qt::CaseInsensitive) == 0) {
+                    values.append({field, v.value()});
+                    break;
+                }
+        values.append({QStringLiteral("SaveRecord"), 1});
+        values.append({QStringLiteral("IsChange"), 1});
+        pSetValues(values);
+        if (!fMoney(QStringLiteral("Rate")).isZero()) pAmounts(QStringLiteral("Rate"));
+    }
+    {
+        const QScopedValueRollback<bool> completing(vCompleting, true);
+        if (first > 0 && first <= ADO_Exportation.recordCount()) ADO_Exportation.setRecNo(first);
+    }
+    pMovedTo();
+    Q_EMIT totalsChanged();
 }
 
 void TSal_TradeRows::pCellar()
@@ -1808,7 +1849,13 @@ void TSal_TradeRows::pObject(bool byName)
     int kind = ADO_Exportation.value(QStringLiteral("DRefServiceName")).toInt();
     if (kind == 0) kind = tkGoods;
     QStringList codes;
-    if (kind == tkAsset) {
+    QList<int> kinds;
+    if (kind != tkAsset && vHooks.pickProducts) {
+        for (const TradeProduct &product : vHooks.pickProducts(this, kind)) {
+            codes << product.code;
+            kinds << product.kind;
+        }
+    } else if (kind == tkAsset) {
         const std::optional<TradeAsset> asset = vHooks.pickAsset ? vHooks.pickAsset(this) : std::nullopt;
         if (!asset) return;
         codes << asset->plaque;
@@ -1854,14 +1901,13 @@ void TSal_TradeRows::pObject(bool byName)
                                                                   : QStringLiteral("ServiceCode"));
         }
     }
-    // Each entry chosen becomes a row of the same kind, completed as if its code had been typed.
+    // Each entry chosen becomes a row of its kind (the list's kind, or the one the document's picker
+    // gives), completed as if its code had been typed.
     const int first = ADO_Exportation.recNo();
     for (int i = 0; i < codes.size(); ++i) {
-        if (i > 0) {
-            pAppendRow();
-            pSetValues({{QStringLiteral("DRefServiceName"), kind},
-                        {QStringLiteral("ServiceName"), fTradeKindName(kind)}});
-        }
+        const int rowKind = i < kinds.size() ? kinds[i] : kind;
+        if (i > 0) pAppendRow();
+        if (i > 0 || rowKind != kind) pSetKind(rowKind);
         pSetValue(QStringLiteral("CodeObject"), codes[i]);
         pManageData(tcCodeObject);
     }

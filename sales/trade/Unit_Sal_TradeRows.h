@@ -93,6 +93,13 @@ struct TradeRowFactors
     Money addition;
 };
 
+// A product chosen in a document's own product picker: its kind and code, completed as if typed.
+struct TradeProduct
+{
+    int kind = tkGoods;
+    QString code;
+};
+
 // A fixed asset sold on a row.
 struct TradeAsset
 {
@@ -120,6 +127,10 @@ struct TradeRowHooks
     // Fixed assets sold: one by its plaque (or name), and the picker.
     std::function<std::optional<TradeAsset>(const QString &plaque, const QString &name)> findAsset;
     std::function<std::optional<TradeAsset>(QWidget *owner)> pickAsset;
+    // The document's own picker of goods and services (the product columns' button), asked with the
+    // current row's kind; each product chosen becomes a row of its own kind. Empty: the goods or services
+    // list of the row's kind.
+    std::function<QList<TradeProduct>(QWidget *owner, int kind)> pickProducts;
     // Asked when the rows grid takes the focus while the document is entered: whether the header is
     // complete enough for rows (a sale needs its party first). On false the hook has told the user and
     // put the focus where the header wants it.
@@ -144,7 +155,9 @@ public:
     // The rows query over the window's source of saved rows (for example the document's detail rows
     // joined with their codes and names, "?" values as the window binds them): every field of a row,
     // null where the source has no column of its name (names compare in lower case), in Row order.
-    static QString fRowsSql(const QString &source);
+    // A document may keep fields of its own on the rows ("Name type" each, a type of the server): they come
+    // from the source as the rest and travel with the row untouched (copied with it, sent to the save).
+    static QString fRowsSql(const QString &source, const QStringList &extraFields = {});
 
     // The goods list's source: the items, with their kept stock on hand as the user reads it (column Stock,
     // in one warehouse when cellar is not 0) when stock is asked; its values appended.
@@ -203,6 +216,12 @@ public:
     // The current row's product kind: goods take the header's warehouse, services none, an asset keeps
     // the row's.
     void pSetKind(int kind);
+    // Rows taken from basis documents: each map holds row fields by name (any letter case; the basis link
+    // RecNoAdvert, IndexAdvert, AdvertNo, the product, unit, both units' figures, the quantity open...).
+    // The first goes into the current row unless a later document was built on it, each further one into a
+    // new row; the rows keep the figures given (the basis counts what is open in both units) and work their
+    // amounts out from a price given. The cursor returns to the first.
+    void pTakeBasisRows(const QList<QVariantMap> &rows);
 
     // The current row's check (its message shown, the grid on the column at fault): true when it fails.
     // A row that passes takes the header defaults it lacks.

@@ -305,10 +305,11 @@ bool TForm_Clr_DefineCellar::fErrorInsert()
     } else if (formal.size() < fAccLenCellar()) {
         pMsgDigitFormat(QStringLiteral("کد تفضیلی ") + QString::number(fAccLenCellar()));
         focus = MyEdit_CodeFormal;
-    } else if (!fSqlIsEmpty(QStringLiteral(
-                                "SELECT 1 FROM View_Acc_ListFormal WHERE Company = ? AND StateFormal = 9 AND "
-                                "RecNo <> ? AND vCodeFormal = ?"),
-                            {Session.CompanyCode, recNo, formal})) {
+    } else if (!fSqlIsEmpty(
+                   // Any kind's code when the company forbids repeated detail codes, as the server holds it.
+                   QStringLiteral("SELECT 1 FROM View_Acc_ListFormal WHERE Company = ? AND RecNo <> ? AND "
+                                  "vCodeFormal = ? AND (StateFormal = 9 OR ?)"),
+                   {Session.CompanyCode, recNo, formal, Session.PreventDuplicateFormalCode})) {
         pMsgDuplicate(QStringLiteral("کد تفضیلی"));
         focus = MyEdit_CodeFormal;
     } else {

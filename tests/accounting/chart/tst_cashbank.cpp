@@ -438,6 +438,34 @@ private Q_SLOTS:
         QCOMPARE(ScriptedResponder::shownTexts(), QStringList{"اين رکورد قابل حذف نمي باشد."});
     }
 
+    // A bank account without a currency asks for one; with none defined the message names the window
+    // that makes one.
+    void bankAccountWithoutCurrency_data()
+    {
+        QTest::addColumn<bool>("currencies");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("currencies defined") << true << "لطفا نوع ارز را وارد کنيد.";
+        QTest::newRow("no currency") << false << "ارزی تعریف نشده است؛ ارز را در «تعريف ارز» تعریف کنید.";
+    }
+    void bankAccountWithoutCurrency()
+    {
+        QFETCH(bool, currencies);
+        QFETCH(QString, message);
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Acc_DefineBank (Company, RecNo, NameBank) VALUES (1, 1, 'ملت'); "
+                           "INSERT INTO Tbl_Acc_DefineArm (Company, RecNo, RefBank, CodeArm, NameArm) "
+                           "VALUES (1, 2, 1, '101', 'مرکزی')")));
+        if (!currencies) QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Acc_DefineValuta")));
+        TForm_Acc_DefineAccountBank form;
+        form.AclNew->trigger();
+        form.MyEdit_NumberAccount->setText(QStringLiteral("123-456"));
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QVERIFY(form.fEditing());
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{message});
+        form.AclUndo->trigger();
+    }
+
     // A user's own statements keep what the windows keep: a bank account or a box's currency row that the
     // treasury's documents moved keeps its currency and its row, also under session settings; an unmoved one
     // changes.

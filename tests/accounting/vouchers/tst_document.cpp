@@ -118,10 +118,11 @@ private Q_SLOTS:
         Session.TodaySolar = QStringLiteral("1403/02/01");
         Session.VoucherFormMode = QStringLiteral("0");
         QVERIFY(fSetUpYear());
-        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, "
-                                   "Formal, EssenceAccount) VALUES "
-                                   "(1, 10, '1101', 'صندوق', '', 0), (1, 11, '1102', 'اشخاص', '{2}{4}', 4), "
-                                   "(1, 12, '1103', 'فعالیت', '{5}', 0)")));
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, "
+            "Formal, EssenceAccount) VALUES "
+            "(1, 10, '1101', 'صندوق', '', 0), (1, 11, '1102', 'اشخاص', '{2}{4}', 4), "
+            "(1, 12, '1103', 'فعالیت', '{5}', 0), (1, 14, '1104', 'موجودی انبار', '{9}', 0)")));
         QVERIFY(
             run(QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) "
                                "VALUES (1, 7, '2001', 'علی')")));
@@ -227,6 +228,45 @@ private Q_SLOTS:
         QCOMPARE(value(QStringLiteral("SELECT concat_ws('|', CodeMoein, RNMoein, NameMoein) FROM "
                                       "Tbl_Acc_AccountingDocumentIssueTemp")),
                  QStringLiteral("1101' OR '1'='1"));
+    }
+
+    // A warehouse is the detail account of a voucher line by its detail code, whatever its digits (a code of
+    // zeros too), never by its warehouse code; the line saves with the warehouse.
+    void warehouseByItsDetailCode_data()
+    {
+        QTest::addColumn<QString>("formal");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("zeros") << QStringLiteral("000000") << QStringLiteral("000000") << true;
+        QTest::newRow("first") << QStringLiteral("000001") << QStringLiteral("000001") << true;
+        QTest::newRow("warehouse code") << QStringLiteral("000001") << QStringLiteral("701") << false;
+    }
+    void warehouseByItsDetailCode()
+    {
+        QFETCH(QString, formal);
+        QFETCH(QString, typed);
+        QFETCH(bool, found);
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Clr_DefineCellar WHERE Company = 1 AND RecNo = 60")));
+        QVERIFY(
+            run(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, "
+                               "CodeFormal) VALUES (60, 1, '701', 'انبار مرکزی', ?)"),
+                {formal}));
+        form->AclNew->trigger();
+        form->MyEdit_DocumentDes->setText(QStringLiteral("سند"));
+        TAcc_DocumentLines &lines = *form->ADO_Exportation;
+        type(lines, {"1104", typed, "", "موجودی", "1000", ""});
+        QCOMPARE(value(QStringLiteral("SELECT concat_ws('|', RNCellar, NameFormal) FROM "
+                                      "Tbl_Acc_AccountingDocumentIssueTemp")),
+                 found ? QStringLiteral("60|انبار مرکزی") : QString());
+        if (!found) return;
+        lines.pAppendLine();
+        type(lines, {"1101", "", "", "صندوق", "", "1000"});
+        ScriptedResponder::clear();
+        QVERIFY2(form->pSaveDocument(2), qPrintable(ScriptedResponder::shownTexts().join(u'\n')));
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT string_agg(concat_ws(':', CodeFormal, RNCellar), ',' ORDER BY "
+                     "RNCellar) FROM Tbl_Acc_DetailDocumentAccounting WHERE RNCellar IS NOT NULL")),
+                 formal + QStringLiteral(":60"));
     }
 
     // The branch of a cost centre is the one assigned to its key, whatever codes the branches have.

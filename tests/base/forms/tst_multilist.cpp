@@ -149,6 +149,47 @@ private Q_SLOTS:
         QCOMPARE(list.MyTableName, table);
     }
 
+    // An empty list says why where its table's module knows, or its caller does; a list with rows, or
+    // one emptied for no known reason, shows no such line.
+    void emptyListSaysWhy_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("sqlText");
+        QTest::addColumn<QString>("callerReason");
+        QTest::addColumn<QString>("shown");
+        const QString none = QStringLiteral(" And (RecNo < 0)");
+        QTest::newRow("the module's reason") << "Tbl_Test_Unit" << none << "" << "هیچ واحدی نیست";
+        QTest::newRow("under an alias and another case") << "TBL_TEST_UNIT u" << none << "" << "هیچ واحدی نیست";
+        QTest::newRow("the caller's reason first") << "Tbl_Test_Unit" << none << "دلیل فراخوان" << "دلیل فراخوان";
+        QTest::newRow("rows shown") << "Tbl_Test_Unit" << "" << "دلیل فراخوان" << "";
+        QTest::newRow("no reason known") << "Tbl_Test_Moein" << none << "" << "";
+        QTest::newRow("the module knows none") << "Tbl_Test_Unit" << " And (RecNo = -1)" << "" << "";
+    }
+    void emptyListSaysWhy()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, sqlText);
+        QFETCH(QString, callerReason);
+        QFETCH(QString, shown);
+        // The module's reason holds only while it has no unit at all beyond the negative keys.
+        TForm_MultiList::pRegisterEmptyReason(QStringLiteral("Tbl_Test_Unit"), [] {
+            return fOpenQuery(QStringLiteral("SELECT 1 FROM Tbl_Test_Unit WHERE RecNo = 1")).next()
+                       ? QStringLiteral("هیچ واحدی نیست")
+                       : QString();
+        });
+        if (QTest::currentDataTag() == QLatin1String("the module knows none"))
+            QVERIFY(fExecSQL(QStringLiteral("DELETE FROM Tbl_Test_Unit WHERE RecNo = 1")));
+        TForm_MultiList list(&owner);
+        if (!callerReason.isEmpty()) list.pSetEmptyReason(callerReason);
+        list.FormInit(table, Title, QStringLiteral("CodeTotal"), QStringLiteral("کد"),
+                      QStringLiteral("NameTotal"), QStringLiteral("عنوان"), sqlText, false);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QCOMPARE(list.fShownEmptyReason(), shown);
+        QCOMPARE(list.Label_EmptyReason->isVisible(), !shown.isEmpty());
+        list.close();
+    }
+
     void tableFunctionsTakeTheCompanyCondition()
     {
         TForm_MultiList list(&owner);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 #include <QToolBar>
@@ -167,6 +168,73 @@ private Q_SLOTS:
         QCOMPARE(box->windowType(), Qt::Dialog);
         QVERIFY(!(box->windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(box->windowFlags() & Qt::WindowCloseButtonHint);
+    }
+
+    // However a modal window is opened (exec, open, or a modality set by hand), it is shown without a
+    // minimise button (a form may still be maximised, a standard box keeps its fixed size, a frameless one
+    // is left as it is), and minimised all the same it comes back at once with the windows under it.
+    void modalWindowsAreNotMinimised_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("open") << 0;
+        QTest::newRow("application modal show") << 1;
+        QTest::newRow("over another window") << 2;
+        QTest::newRow("message box") << 3;
+        QTest::newRow("frameless") << 4;
+    }
+    void modalWindowsAreNotMinimised()
+    {
+        QFETCH(int, how);
+        std::unique_ptr<QDialog> caller;
+        QWidget *owner = mainWindow.get();
+        if (how == 2) {
+            caller = fForm(mainWindow.get());
+            caller->setObjectName(QStringLiteral("Form_Test_Caller"));
+            caller->open();
+            QVERIFY(QTest::qWaitForWindowExposed(caller.get()));
+            owner = caller.get();
+        }
+        std::unique_ptr<QDialog> box;
+        if (how == 3)
+            box = std::make_unique<QMessageBox>(QMessageBox::Information, QStringLiteral("پيام"),
+                                                QStringLiteral("اطلاعات ثبت شد"), QMessageBox::Ok, owner);
+        else
+            box = std::make_unique<QDialog>(owner, how == 4 ? Qt::Dialog | Qt::FramelessWindowHint
+                                                           : Qt::WindowFlags());
+        if (how == 1) {
+            box->setWindowModality(Qt::ApplicationModal);
+            box->show();
+        } else {
+            box->open();
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        if (how == 4) {
+            QCOMPARE(box->windowFlags(), Qt::Dialog | Qt::FramelessWindowHint);
+            return;
+        }
+        QVERIFY(!(box->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(box->windowFlags() & Qt::CustomizeWindowHint);
+        QVERIFY(!(box->windowHandle()->flags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(box->windowHandle()->flags() & Qt::CustomizeWindowHint);
+        QCOMPARE(bool(box->windowFlags() & Qt::WindowMaximizeButtonHint), how != 3);
+
+        box->showMinimized();
+        mainWindow->showMinimized();
+        QTRY_VERIFY(!box->isMinimized());
+        QVERIFY(box->isVisible());
+        QVERIFY(!mainWindow->isMinimized());
+        if (caller) QVERIFY(!caller->isMinimized());
+
+        // A window shown without blocking keeps its minimise button and stays minimised.
+        box.reset();
+        caller.reset();
+        auto child = fForm(mainWindow.get());
+        pMakeChildWindow(child.get());
+        child->show();
+        QVERIFY(QTest::qWaitForWindowExposed(child.get()));
+        child->showMinimized();
+        QTest::qWait(20);
+        QVERIFY(child->isMinimized());
     }
 };
 

@@ -38,6 +38,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 // Every window a new installation shows, opened as its first administrator: each must fit a 1366x768
 // screen (less a title bar) and speak Persian. A picture of each is left under the build folder
@@ -65,9 +66,12 @@ QStringList englishTexts(const QWidget *window)
                        "End|Language|Set|As|Default|POWER|BI|SDF)$"));
     QStringList texts{window->windowTitle()};
     // The status bar gives the Gregorian month and weekday in English besides the Persian ones.
+    // A label in rich text (a link) is read as it shows, without its markup.
     for (const QLabel *label : window->findChildren<QLabel *>())
         if (label->isVisibleTo(window) && !qobject_cast<QStatusBar *>(label->parentWidget()))
-            texts << label->text();
+            texts << (label->textFormat() != Qt::PlainText && Qt::mightBeRichText(label->text())
+                          ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                          : label->text());
     for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
         if (button->isVisibleTo(window)) texts << button->text();
     for (const QGroupBox *box : window->findChildren<QGroupBox *>())

@@ -1051,6 +1051,14 @@ private Q_SLOTS:
         window->MyEdit_CellarCode->setFocus();
         QTest::keyClicks(window->MyEdit_CellarCode, QStringLiteral("501"));
         QCOMPARE(window->MyEdit_CellarName->text(), QString());
+        // A right granted while the window is open counts at the next typing (the save still judges it).
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 1 WHERE RecNo = 62")));
+        window->MyEdit_CellarCode->clear();
+        QTest::keyClicks(window->MyEdit_CellarCode, QStringLiteral("501"));
+        QCOMPARE(window->MyEdit_CellarName->text(), QStringLiteral("انبار دوم"));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 0 WHERE RecNo = 62")));
         window->MyEdit_CellarCode->clear();
         QTest::keyClicks(window->MyEdit_CellarCode, QStringLiteral("500"));
         QCOMPARE(window->MyEdit_CellarName->text(), QStringLiteral("انبار فروش"));

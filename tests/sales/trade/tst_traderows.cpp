@@ -10,6 +10,7 @@
 #include "documents/Unit_Clr_ScruplePanel.h"
 #include "forms/DocumentFormBase.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 #include "trade/Unit_Sal_TradeRows.h"
 
 #include <QAbstractItemDelegate>
@@ -18,6 +19,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -513,6 +515,10 @@ private Q_SLOTS:
         QCOMPARE(fRateOfAmount(fMon(u"1000"), fDec(u"3"))->toString(), QStringLiteral("333.3333"));
         QCOMPARE(fRateOfAmount(fMon(u"2000"), fDec(u"3"))->toString(), QStringLiteral("666.6667"));
         QVERIFY(!fRateOfAmount(fMon(u"1000"), Decimal()));
+        // Prices kept at three decimals, and a fraction of a unit priced exactly.
+        QCOMPARE(fRateOfAmount(fMon(u"1000000"), fDec(u"3"), 3)->toString(), QStringLiteral("333333.333"));
+        QCOMPARE(fRateOfAmount(fMon(u"1000"), fDec(u"0.4"), 3)->toString(), QStringLiteral("2500"));
+        QCOMPARE(fRowAmount(fDec(u"0.4"), fMon(u"2500")).toString(), QStringLiteral("1000"));
         QCOMPARE(fRowCurAmount(fDec(u"3"), fMon(u"1.0005")).toString(), QStringLiteral("3.002"));
         QCOMPARE(fRialRate(fMon(u"12.75"), fDec(u"500000.5")).toString(), QStringLiteral("6375006.375"));
     }
@@ -800,23 +806,32 @@ private Q_SLOTS:
         QTest::addColumn<bool>("changePriceRight");
         QTest::addColumn<bool>("fromSpecial");
         QTest::addColumn<QString>("open");
-        QTest::newRow("empty goods row") << 1 << 1 << false << false << false << false
-                                         << "ServiceName,CodeCellar,NameCellar,BarCode,CodeObject,NameObject";
+        QTest::addColumn<bool>("basisColumn");
+        QTest::newRow("empty goods row")
+            << 1 << 1 << false << false << false << false
+            << "ServiceName,CodeCellar,NameCellar,BarCode,CodeObject,NameObject" << false;
         QTest::newRow("empty service row")
-            << 1 << 2 << false << false << false << false << "ServiceName,CodeObject,NameObject";
+            << 1 << 2 << false << false << false << false << "ServiceName,CodeObject,NameObject" << false;
         QTest::newRow("goods row with its item")
             << 1 << 1 << true << false << false << false
-            << "BarCode,CodeObject,NameObject,NameScruple,Qty,Rate,Amount,Des";
+            << "BarCode,CodeObject,NameObject,NameScruple,Qty,Rate,Amount,Des" << false;
         QTest::newRow("quantity from an attribute")
-            << 1 << 1 << true << false << false << true << "BarCode,CodeObject,NameObject,Rate,Amount,Des";
-        QTest::newRow("used by a later document") << 1 << 1 << true << true << false << false << "Qty";
+            << 1 << 1 << true << false << false << true << "BarCode,CodeObject,NameObject,Rate,Amount,Des"
+            << false;
+        QTest::newRow("used by a later document")
+            << 1 << 1 << true << true << false << false << "Qty" << false;
         QTest::newRow("used later, with the price right")
-            << 1 << 1 << true << true << true << false << "Qty,Rate,Amount";
+            << 1 << 1 << true << true << true << false << "Qty,Rate,Amount" << false;
         QTest::newRow("built on a sale form")
-            << 2 << 1 << true << false << false << false << "AdvertNo,Qty,Rate,Amount,Des";
+            << 2 << 1 << true << false << false << false << "AdvertNo,Qty,Rate,Amount,Des" << false;
         QTest::newRow("start form of a process")
             << 4 << 1 << true << false << false << false
-            << "AdvertNo,BarCode,CodeObject,NameObject,Qty,Rate,Amount,Des";
+            << "AdvertNo,BarCode,CodeObject,NameObject,Qty,Rate,Amount,Des" << false;
+        // A first form that chooses its own bases (a purchase invoice): the basis number on free rows too.
+        QTest::newRow("first form choosing its bases")
+            << 1 << 1 << false << false << false << false
+            << "AdvertNo,ServiceName,CodeCellar,NameCellar,BarCode,CodeObject,NameObject" << true;
+        QTest::newRow("its bases, used later") << 1 << 1 << true << true << false << false << "Qty" << true;
     }
     void openColumns()
     {
@@ -827,8 +842,10 @@ private Q_SLOTS:
         QFETCH(bool, changePriceRight);
         QFETCH(bool, fromSpecial);
         QFETCH(QString, open);
+        QFETCH(bool, basisColumn);
         TradeRowSettings s = fSaleSettings();
         s.firstForm = firstForm;
+        s.basisColumn = basisColumn;
         s.changePriceRight = changePriceRight;
         TradeRowState row;
         row.kind = kind;
@@ -1182,6 +1199,125 @@ private Q_SLOTS:
         pType(rows, tcCodeObject, QStringLiteral("S1"), true);
         QTest::qWait(20);
         QVERIFY(ScriptedResponder::shown().isEmpty());
+    }
+
+    // A document with a picker of its own: each product chosen there becomes a row of its own kind, the
+    // first in the current row; its titles stand on the grid; a price worked back from a typed amount keeps
+    // the document's decimals; rows from its bases keep the open figures given.
+    void documentPickerAndBases()
+    {
+        TradeRowSettings s = fSaleSettings();
+        s.titles[tcRate] = QStringLiteral("نرخ فاکتور");
+        s.ratePlaces = 3;
+        s.assets = false;
+        s.basisColumn = true;
+        s.shown[tcAdvertNo] = true;
+        TSal_TradeRows rows;
+        int asked = 0;
+        rows.vHooks.pickProducts = [&asked](QWidget *, int kind) {
+            ++asked;
+            return QList<TradeProduct>{{kind, QStringLiteral("S1")}, {tkService, QStringLiteral("SV1")}};
+        };
+        int basis = 0;
+        rows.vHooks.basisRows = [&basis] { ++basis; };
+        pOpen(rows, s);
+        rows.show();
+        QCOMPARE(rows.MyDBGrid_Exportation->Columns()[tcRate]->Title().Caption(),
+                 QStringLiteral("نرخ فاکتور"));
+        QCOMPARE(rows.MyDBGrid_Exportation->Columns()[tcAmount]->Title().Caption(),
+                 fTradeColumnTitle(tcAmount));
+        rows.MyDBGrid_Exportation->SetSelectedIndex(tcCodeObject);
+        rows.AclShowListExecute();
+        QCOMPARE(asked, 1);
+        DataSet &r = rows.ADO_Exportation;
+        QCOMPARE(r.recordCount(), 2);
+        QCOMPARE(r.valueAt(0, QStringLiteral("RNObject")).toInt(), 3);
+        QCOMPARE(r.valueAt(0, QStringLiteral("DRefServiceName")).toInt(), int(tkGoods));
+        QCOMPARE(r.valueAt(1, QStringLiteral("RNObject")).toInt(), 7);
+        QCOMPARE(r.valueAt(1, QStringLiteral("DRefServiceName")).toInt(), int(tkService));
+        QCOMPARE(r.valueAt(1, QStringLiteral("RNCellar")).toInt(), 0);
+        r.setRecNo(1);
+        pType(rows, tcQty, QStringLiteral("3"));
+        pType(rows, tcAmount, QStringLiteral("1000000"));
+        QCOMPARE(r.asString(QStringLiteral("Rate")), QStringLiteral("333333.333"));
+        // The basis number column opens the document's basis picker on a free row.
+        rows.MyDBGrid_Exportation->SetSelectedIndex(tcAdvertNo);
+        rows.AclShowListExecute();
+        QCOMPARE(basis, 1);
+        // Rows from its bases: the first into the current row, the rest after the rows.
+        QCOMPARE(r.recNo(), 1);
+        rows.pTakeBasisRows({{{QStringLiteral("recnoadvert"), 900},
+                              {QStringLiteral("IndexAdvert"), 1002},
+                              {QStringLiteral("AdvertNo"), QStringLiteral("12")},
+                              {QStringLiteral("RNObject"), 1},
+                              {QStringLiteral("CodeObject"), QStringLiteral("C1")},
+                              {QStringLiteral("NameObject"), QStringLiteral("آب معدنی")},
+                              {QStringLiteral("RNScruple"), 101},
+                              {QStringLiteral("PriScruple"), 118},
+                              {QStringLiteral("ForScruple"), 101},
+                              {QStringLiteral("Qty"), QStringLiteral("5")},
+                              {QStringLiteral("PriQty"), QStringLiteral("0.416667")},
+                              {QStringLiteral("ForQty"), QStringLiteral("5")},
+                              {QStringLiteral("Rate"), QStringLiteral("100")}},
+                             {{QStringLiteral("RecNoAdvert"), 901},
+                              {QStringLiteral("IndexAdvert"), 1002},
+                              {QStringLiteral("RNObject"), 3},
+                              {QStringLiteral("CodeObject"), QStringLiteral("S1")},
+                              {QStringLiteral("NameObject"), QStringLiteral("پیچ")},
+                              {QStringLiteral("Qty"), QStringLiteral("2")}}});
+        QCOMPARE(r.recordCount(), 3);
+        QCOMPARE(r.recNo(), 1);
+        QCOMPARE(r.value(QStringLiteral("RecNoAdvert")).toInt(), 900);
+        QCOMPARE(r.value(QStringLiteral("RNObject")).toInt(), 1);
+        QCOMPARE(fQuantityFromText(r.asString(QStringLiteral("PriQty"))).toString(),
+                 QStringLiteral("0.416667"));
+        QCOMPARE(fMon(r.asString(QStringLiteral("Amount"))).toString(), QStringLiteral("500"));
+        QCOMPARE(r.valueAt(2, QStringLiteral("RecNoAdvert")).toInt(), 901);
+        QCOMPARE(r.valueAt(2, QStringLiteral("Row")).toInt(), 3);
+    }
+
+    // A document's own fields come with its rows and travel with a row copied.
+    void documentFieldsTravel()
+    {
+        TSal_TradeRows rows;
+        rows.pSetSettings(fSaleSettings());
+        rows.ADO_Exportation.setCachedUpdates(true);
+        rows.ADO_Exportation.setSql(
+            TSal_TradeRows::fRowsSql(QStringLiteral("SELECT 1 AS Company, 1 AS Row, 3 AS RNObject, 'S1' AS "
+                                                    "CodeObject, 77 AS RNFormal WHERE ?::integer IS NULL"),
+                                     {QStringLiteral("RNFormal integer")}),
+            {QVariant(QMetaType(QMetaType::Int))});
+        rows.ADO_Exportation.open();
+        rows.MyDBGrid_Exportation->SetDataSource(&rows.ADO_Exportation);
+        rows.MyDBGrid_Exportation->SetReadOnly(false);
+        QCOMPARE(rows.ADO_Exportation.value(QStringLiteral("RNFormal")).toInt(), 77);
+        rows.AclDCopyRowExecute();
+        QCOMPARE(rows.ADO_Exportation.recordCount(), 2);
+        QCOMPARE(rows.ADO_Exportation.valueAt(1, QStringLiteral("RNFormal")).toInt(), 77);
+        QCOMPARE(rows.ADO_Exportation.valueAt(1, QStringLiteral("Row")).toInt(), 2);
+    }
+
+    void kindsWithoutAssets()
+    {
+        TradeRowSettings s = fSaleSettings();
+        s.assets = false;
+        TSal_TradeRows rows;
+        pOpen(rows, s);
+        rows.show();
+        // The list itself is read, so it is shown for real for once.
+        ScriptedResponder::stop();
+        const auto responder = qScopeGuard([] { ScriptedResponder::start(); });
+        QStringList offered;
+        QTimer::singleShot(0, &rows, [&offered] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!list) return;
+            for (int i = 0; i < list->ADO_MultiList->recordCount(); ++i)
+                offered << list->ADO_MultiList->valueAt(i, QStringLiteral("ServiceName")).toString();
+            list->reject();
+        });
+        rows.MyDBGrid_Exportation->SetSelectedIndex(tcServiceName);
+        rows.AclShowListExecute();
+        QCOMPARE(offered.join(u','), QStringLiteral("کالا,خدمات"));
     }
 
     // Each column's picker opens its list, its query running without a fault (a failing one would show its

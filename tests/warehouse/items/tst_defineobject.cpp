@@ -391,6 +391,16 @@ private Q_SLOTS:
         QCOMPARE(form.MyEdit_CodeFormal->text(), QStringLiteral("0001"));
         form.MyEdit_CodeCellar->setText(QStringLiteral("101"));
         form.MyEdit_NameCellar->setText(QStringLiteral("انبار مرکزی"));
+        // Another kind's code, while the company forbids repeated detail codes, is refused before the server.
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineOther (RecNo, Company, CodeOther, NameOther) "
+                                    "VALUES (9900, 1, '0001', 'سایر')")));
+        Session.PreventDuplicateFormalCode = true;
+        form.AclOk->trigger();
+        Session.PreventDuplicateFormalCode = false;
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("کد تفضیلی تکراري مي باشد")});
+        QVERIFY(form.fEditing());
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Acc_DefineOther WHERE RecNo = 9900")));
+        ScriptedResponder::clear();
         form.AclOk->trigger();
         QCOMPARE(fShownMessages(), QStringList());
         // A voucher line names it by that detail code, as it names every other detail account.

@@ -79,6 +79,7 @@ private Q_SLOTS:
             "VALUES (1, 1, 1, '001')")));
         pAddUser(2, QStringLiteral("حسابدار"), Password, {417});
         pAddUser(3, QStringLiteral("بی حق"), Password, {1024});
+        pAddUser(4, QStringLiteral("انباردار"), Password, {1023, 1024, 1036});
     }
 
     void cleanupTestCase()
@@ -91,7 +92,8 @@ private Q_SLOTS:
     void cleanup()
     {
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DefineCellar SET CodeFormal = NULL WHERE Company = 1 AND "
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineCellar WHERE Company = 1 AND RecNo = 510; "
+                                    "UPDATE Tbl_Clr_DefineCellar SET CodeFormal = NULL WHERE Company = 1 AND "
                                     "RecNo IN (501, 502); UPDATE Main.Tbl_SystemManager SET "
                                     "PreventDuplicateFormalCode = 0 WHERE Company = 1")));
     }
@@ -171,6 +173,64 @@ private Q_SLOTS:
         else
             QVERIFY2(error.contains(refusal), qPrintable(error));
         QCOMPARE(fFormal(501), stored);
+    }
+
+    // A warehouse written with its own right, by a keeper or by the installation, takes only a detail code
+    // the chart takes: the same rules as the detail-code function's.
+    void writtenCodeFollowsRules_data()
+    {
+        QTest::addColumn<bool>("asUser");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("everyKind");
+        QTest::addColumn<QString>("refusal");
+        const QString insert =
+            QStringLiteral("INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, "
+                           "NameCellar, CodeFormal) VALUES (510, 1, '110', 'انبار د', %1)");
+        const QString update = QStringLiteral(
+            "UPDATE Tbl_Clr_DefineCellar SET CodeFormal = %1 WHERE Company = 1 AND RecNo = 501");
+        for (const bool asUser : {true, false}) {
+            const char *who = asUser ? "keeper" : "installation";
+            QTest::addRow("%s: new code", who)
+                << asUser << insert.arg(QStringLiteral("'002'")) << false << QString();
+            QTest::addRow("%s: none of its own", who)
+                << asUser << insert.arg(QStringLiteral("NULL")) << false << QString();
+            QTest::addRow("%s: another kind's", who)
+                << asUser << insert.arg(QStringLiteral("'005'")) << false << QString();
+            QTest::addRow("%s: another kind's, repeats forbidden", who)
+                << asUser << insert.arg(QStringLiteral("'005'")) << true << QStringLiteral("تکراري");
+            QTest::addRow("%s: empty", who) << asUser << insert.arg(QStringLiteral("' '")) << false
+                                            << QStringLiteral("کد تفضیلی را وارد");
+            QTest::addRow("%s: letters", who)
+                << asUser << insert.arg(QStringLiteral("'0a2'")) << false << QStringLiteral("فرمت");
+            QTest::addRow("%s: short", who)
+                << asUser << insert.arg(QStringLiteral("'02'")) << false << QStringLiteral("فرمت");
+            QTest::addRow("%s: changed too long", who)
+                << asUser << update.arg(QStringLiteral("'0002'")) << false << QStringLiteral("فرمت");
+            QTest::addRow("%s: changed to another kind's, repeats forbidden", who)
+                << asUser << update.arg(QStringLiteral("'005'")) << true << QStringLiteral("تکراري");
+        }
+    }
+    void writtenCodeFollowsRules()
+    {
+        QFETCH(bool, asUser);
+        QFETCH(QString, sql);
+        QFETCH(bool, everyKind);
+        QFETCH(QString, refusal);
+        QVERIFY(fRun(QStringLiteral("UPDATE Main.Tbl_SystemManager SET PreventDuplicateFormalCode = ? WHERE "
+                                    "Company = 1"),
+                     {everyKind ? 1 : 0}));
+        QString error;
+        if (asUser) {
+            QCOMPARE(fConnectAs(1, 4, Password), QString());
+            error = fAsUser(sql);
+        } else {
+            QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
+            if (!q.exec(sql)) error = q.lastError().text();
+        }
+        if (refusal.isEmpty())
+            QCOMPARE(error, QString());
+        else
+            QVERIFY2(error.contains(refusal), qPrintable(error));
     }
 
     // A code that vouchers carry stays, through the function as through the warehouses' own right; a

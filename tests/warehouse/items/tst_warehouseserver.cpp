@@ -356,6 +356,31 @@ private Q_SLOTS:
         QCOMPARE(q.value(0).toString(), QStringLiteral("101"));
     }
 
+    // An empty warehouse picker names the window that mends it: the warehouse window when the company has
+    // none, its access rights when the user holds none; a user with a warehouse is told nothing.
+    void emptyWarehousePickersSayWhy_data()
+    {
+        QTest::addColumn<int>("company");
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a user with warehouses") << 1 << 3 << "";
+        QTest::newRow("a user without rights")
+            << 1 << 2 << "شما به هیچ انباری دسترسی ندارید؛ دسترسی را در «انبار» → «حقوق دسترسي» بدهید.";
+        QTest::newRow("a company without warehouses")
+            << 2 << 4 << "انباری تعریف نشده است؛ انبار را در «انبار» تعریف کنید.";
+    }
+    void emptyWarehousePickersSayWhy()
+    {
+        QFETCH(int, company);
+        QFETCH(int, user);
+        QFETCH(QString, reason);
+        QCOMPARE(fConnectAs(company, user, Password), QString());
+        Session.CompanyCode = company;
+        const QString given = fCellarsEmptyReason();
+        Session.CompanyCode = 1;
+        QCOMPARE(given, reason);
+    }
+
     // Document rows that name a barcode or a physical place keep it, for every writer and inside the
     // deleting statement, also when the place would go with its warehouse; tables come into the check as
     // soon as they exist.

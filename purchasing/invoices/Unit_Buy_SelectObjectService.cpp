@@ -1,0 +1,345 @@
+#include "invoices/Unit_Buy_SelectObjectService.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/TreeModel.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "text/Unit_Keyboard.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+constexpr TDBGridOptions ListOptions{dgTitles | dgIndicator | dgColumnResize | dgColLines | dgRowLines |
+                                     dgTabs | dgRowSelect};
+
+struct Column
+{
+    const char *field;
+    const char *title;
+    int width;
+};
+// The grid's columns, which the search boxes search in the same order. The production methods come with
+// the production module; until then their columns stay hidden.
+constexpr Column Columns[7] = {{"Name", "گروه ", 130},          {"CodeObject", "کد ", 100},
+                               {"NameObject", "نام", 230},      {"MethodsTitle", "عنوان روش ساخت", 120},
+                               {"MethodsCode", "روش ساخت", 80}, {"TechnicalSpecs", "شماره فنی", 100},
+                               {"DesObject", "ویژگی", 150}};
+constexpr int MethodColumns[] = {3, 4};
+
+// Every goods item and service of the company in each group it belongs to; the kinds and group kinds
+// offered are bound.
+const QString ListSql = QStringLiteral(
+    "SELECT * FROM ("
+    " SELECT o.RecNo, o.Company, 1 AS KindOfService, o.CodeObject::text AS CodeObject,"
+    " o.NameObject::text AS NameObject, o.RNScruple, o.RNSecScruple, o.TechnicalSpecs::text AS "
+    "TechnicalSpecs,"
+    " o.DesObject::text AS DesObject, o.Active, NULL::text AS ServiceName, u.NameScruple::text AS "
+    "NameScruple,"
+    " m.RecNo AS GroupFormal, m.GroupName AS Name, m.Router, m.KindService,"
+    " ''::text AS MethodsTitle, ''::text AS MethodsCode"
+    " FROM Tbl_Clr_DefineObject o"
+    " JOIN dbo.View_ClrBuy_GroupServiceObject m ON m.Company = o.Company AND m.KindOfService = 1"
+    " AND m.RefService = o.RecNo"
+    " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = o.RNScruple"
+    " WHERE o.Company = ?"
+    " UNION ALL"
+    " SELECT v.RecNo, v.Company, 2, v.ServiceCode::text, v.ServiceName::text, v.RNScruple, NULL::integer,"
+    " NULL::text, NULL::text, v.Active, v.ServiceName::text, u.NameScruple::text,"
+    " m.RecNo, m.GroupName, m.Router, m.KindService, ''::text, ''::text"
+    " FROM Sal.Tbl_DefineService v"
+    " JOIN dbo.View_ClrBuy_GroupServiceObject m ON m.Company = v.Company AND m.KindOfService = 2"
+    " AND m.RefService = v.RecNo"
+    " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = v.Company AND u.RecNo = v.RNScruple"
+    " WHERE v.Company = ?"
+    ") AS t WHERE Active = 1 AND KindOfService = ANY(CAST(? AS integer[]))"
+    " AND (CAST(? AS integer[]) = '{}' OR KindService = ANY(CAST(? AS integer[])))"
+    " ORDER BY KindOfService, CodeObject, GroupFormal");
+
+const TreeSource Groups{"View_ClrBuy_DefineGroupObjectService",
+                        "RecNoTree",
+                        "GroupName",
+                        "RNChildTree",
+                        {},
+                        " AND K1.KindOfService = ANY(CAST(? AS integer[]))"};
+
+QString fFolded(const QString &text)
+{
+    return fNormalizePersian(text).toLower();
+}
+} // namespace
+
+TForm_Buy_SelectObjectService::TForm_Buy_SelectObjectService(QWidget *owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("Form_Buy_SelectObjectService"));
+    setWindowTitle(QStringLiteral("لیست کالا و خدمات"));
+    setWindowFlag(Qt::Tool);
+    setLayoutDirection(Qt::RightToLeft);
+    resize(1000, 560);
+
+    ADO_ListFormals = new DataSet(this);
+    connect(ADO_ListFormals, &DataSet::currentChanged, this, [this] { pTakeRow(); });
+
+    auto *ok = new QAction(QStringLiteral("تایید و انتخاب"), this);
+    ok->setObjectName(QStringLiteral("AclOk"));
+    ok->setShortcuts({Qt::Key_Return, Qt::Key_Enter});
+    connect(ok, &QAction::triggered, this, [this] { AclOkExecute(); });
+    auto *close = new QAction(QStringLiteral("بستن فرم"), this);
+    close->setObjectName(QStringLiteral("AclClose"));
+    close->setShortcut(Qt::Key_Escape);
+    connect(close, &QAction::triggered, this, [this] { AclCloseExecute(); });
+    addActions({ok, close});
+
+    Label_Caption = new QLabel(QStringLiteral("لیست کالا و خدمات"));
+    Label_Caption->setAlignment(Qt::AlignCenter);
+    auto *okButton = new QToolButton;
+    okButton->setDefaultAction(ok);
+    auto *closeButton = new QToolButton;
+    closeButton->setDefaultAction(close);
+    const auto navigate = [this](const QString &text, void (DataSet::*move)()) {
+        auto *button = new QToolButton;
+        button->setText(text);
+        connect(button, &QToolButton::clicked, this, [this, move] {
+            if (ADO_ListFormals->isOpen()) (ADO_ListFormals->*move)();
+        });
+        return button;
+    };
+    auto *top = new QHBoxLayout;
+    top->addWidget(okButton);
+    top->addWidget(closeButton);
+    top->addWidget(navigate(QStringLiteral("اول"), &DataSet::first));
+    top->addWidget(navigate(QStringLiteral("قبلی"), &DataSet::prior));
+    top->addWidget(navigate(QStringLiteral("بعدی"), &DataSet::next));
+    top->addWidget(navigate(QStringLiteral("آخر"), &DataSet::last));
+    top->addWidget(Label_Caption, 1);
+
+    MyDBGrid_ListFormal = new TMyDBGrid;
+    MyDBGrid_ListFormal->setObjectName(QStringLiteral("MyDBGrid_ListFormal"));
+    MyDBGrid_ListFormal->SetReadOnly(true);
+    MyDBGrid_ListFormal->SetUseSort(true);
+    MyDBGrid_ListFormal->SetOptions(ListOptions);
+    // In code order, not by the group's name.
+    MyDBGrid_ListFormal->SetDefaultColumn(1);
+    auto *search = new QHBoxLayout;
+    for (int i = 0; i < 7; ++i) {
+        TColumn *column = MyDBGrid_ListFormal->Columns().Add();
+        column->SetFieldName(QLatin1String(Columns[i].field));
+        column->Title().SetCaption(QString::fromUtf8(Columns[i].title));
+        column->SetWidth(Columns[i].width);
+        MyEdit_Search[i] = new TMyEdit;
+        MyEdit_Search[i]->setObjectName(QStringLiteral("MyEdit_Search%1").arg(i));
+        MyEdit_Search[i]->setPlaceholderText(QStringLiteral("جستجو..."));
+        MyEdit_Search[i]->installEventFilter(this);
+        connect(MyEdit_Search[i], &QLineEdit::textChanged, this, [this] { pSearch(); });
+        search->addWidget(MyEdit_Search[i], Columns[i].width);
+    }
+    for (int c : MethodColumns) {
+        MyDBGrid_ListFormal->Columns()[c]->SetVisible(false);
+        MyEdit_Search[c]->hide();
+    }
+    connect(MyDBGrid_ListFormal, &QAbstractItemView::doubleClicked, ok, &QAction::trigger);
+
+    Panel_Status = new QLabel(QStringLiteral("همه ی ردیف ها"));
+    Panel_Status->setStyleSheet(QStringLiteral("color: navy"));
+    BitBtn_Status = new QToolButton;
+    BitBtn_Status->setText(QStringLiteral("لغو فیلتر"));
+    BitBtn_Status->setVisible(false);
+    connect(BitBtn_Status, &QToolButton::clicked, this, [this] { pCancelFilter(); });
+    auto *status = new QHBoxLayout;
+    status->addWidget(Panel_Status, 1);
+    status->addWidget(BitBtn_Status);
+
+    auto *list = new QVBoxLayout;
+    list->addLayout(search);
+    list->addWidget(MyDBGrid_ListFormal, 1);
+    list->addLayout(status);
+
+    Model = new TreeModel(this);
+    TreeView = fTreeView(Model, QStringLiteral("TreeView"), this);
+    connect(TreeView, &QTreeView::clicked, this, [this](const QModelIndex &node) { pFilterGroup(node); });
+    MyEdit_SearchPhysical = new TMyEdit;
+    MyEdit_SearchPhysical->setPlaceholderText(QStringLiteral("جستجو..."));
+    auto *find = new QToolButton;
+    find->setText(QStringLiteral("جستجو"));
+    connect(find, &QToolButton::clicked, this, [this] { pFindGroup(MyEdit_SearchPhysical->text()); });
+    auto *cancel = new QToolButton;
+    cancel->setText(QStringLiteral("لغو فیلتر"));
+    connect(cancel, &QToolButton::clicked, this, [this] { pCancelFilter(); });
+    auto *findBar = new QHBoxLayout;
+    findBar->addWidget(MyEdit_SearchPhysical, 1);
+    findBar->addWidget(find);
+    findBar->addWidget(cancel);
+    auto *tree = new QVBoxLayout;
+    tree->addWidget(new QLabel(QStringLiteral("فیلتر اطلاعات بر اساس گروه تفضیلی")));
+    tree->addLayout(findBar);
+    tree->addWidget(TreeView, 1);
+
+    auto *body = new QHBoxLayout;
+    body->addLayout(tree, 1);
+    body->addLayout(list, 3);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(body, 1);
+}
+
+TForm_Buy_SelectObjectService::~TForm_Buy_SelectObjectService()
+{
+    MyDBGrid_ListFormal->SetDataSource(nullptr);
+}
+
+void TForm_Buy_SelectObjectService::pManageForm(const QString &Caption,
+                                                const SelectObjectServiceFilter &filter, bool vMultiSelect)
+{
+    vFilter = filter;
+    Label_Caption->setText(Caption);
+    MyDBGrid_ListFormal->SetOptions(ListOptions | (vMultiSelect ? dgMultiSelect : TDBGridOptions()));
+}
+
+void TForm_Buy_SelectObjectService::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (vShown) return;
+    vShown = true;
+    pOpen();
+    MyEdit_Search[2]->setFocus();
+}
+
+bool TForm_Buy_SelectObjectService::eventFilter(QObject *watched, QEvent *event)
+{
+    // Down in a search box goes to the list.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down &&
+        qobject_cast<TMyEdit *>(watched)) {
+        MyDBGrid_ListFormal->setFocus();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TForm_Buy_SelectObjectService::pOpen()
+{
+    const QString kinds = fSqlIntArray(vFilter.kinds);
+    const QString groupKinds = fSqlIntArray(vFilter.groupKinds);
+    try {
+        MyDBGrid_ListFormal->SetDataSource(nullptr);
+        ADO_ListFormals->close();
+        ADO_ListFormals->setSql(ListSql,
+                                {Session.CompanyCode, Session.CompanyCode, kinds, groupKinds, groupKinds});
+        ADO_ListFormals->open();
+        MyDBGrid_ListFormal->SetDataSource(ADO_ListFormals);
+        pTakeRow();
+        Model->pOpen(Groups, {kinds});
+        TreeView->expandAll();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}
+
+void TForm_Buy_SelectObjectService::pSearch()
+{
+    if (!ADO_ListFormals->isOpen()) return;
+    QList<std::pair<int, QString>> terms;
+    for (int i = 0; i < 7; ++i)
+        if (!MyEdit_Search[i]->text().isEmpty()) terms.append({i, fFolded(MyEdit_Search[i]->text())});
+    Panel_Status->setText(QStringLiteral("همه ی ردیف ها"));
+    BitBtn_Status->setVisible(false);
+    if (terms.isEmpty()) {
+        ADO_ListFormals->clearFilter();
+    } else {
+        QList<std::pair<int, QString>> fields;
+        for (const auto &[column, text] : terms)
+            fields.append({ADO_ListFormals->fieldIndex(QLatin1String(Columns[column].field)), text});
+        ADO_ListFormals->setFilter([fields](const QVariantList &row) {
+            for (const auto &[field, text] : fields)
+                if (field < 0 || !fFolded(row.value(field).toString()).contains(text)) return false;
+            return true;
+        });
+    }
+    pTakeRow();
+}
+
+void TForm_Buy_SelectObjectService::pFilterGroup(const QModelIndex &node)
+{
+    if (!node.isValid() || !ADO_ListFormals->isOpen()) return;
+    for (TMyEdit *box : MyEdit_Search) {
+        const QSignalBlocker quiet(box);
+        box->clear();
+    }
+    // A group lists the members of its subtree (a leaf its own; a root every member of its kind); the path
+    // begins with the root's kind, so goods and service groups of the same key never mix.
+    const QString router = Model->fValue(node, QStringLiteral("Router")).toString();
+    const int field = ADO_ListFormals->fieldIndex(QStringLiteral("Router"));
+    ADO_ListFormals->setFilter(
+        [router, field](const QVariantList &row) { return row.value(field).toString().startsWith(router); });
+    Panel_Status->setText(Model->fValue(node, QStringLiteral("GroupName")).toString());
+    Panel_Status->setToolTip(Panel_Status->text());
+    BitBtn_Status->setVisible(true);
+    pTakeRow();
+}
+
+void TForm_Buy_SelectObjectService::pCancelFilter()
+{
+    for (TMyEdit *box : MyEdit_Search) {
+        const QSignalBlocker quiet(box);
+        box->clear();
+    }
+    pSearch();
+}
+
+void TForm_Buy_SelectObjectService::pFindGroup(const QString &text)
+{
+    if (!text.trimmed().isEmpty()) {
+        const QModelIndexList found = Model->fSearch(fNormalizePersian(text));
+        if (!found.isEmpty()) TreeView->setCurrentIndex(found.first());
+    }
+    TreeView->expandAll();
+}
+
+void TForm_Buy_SelectObjectService::pTakeRow()
+{
+    // An empty list keeps the choice as it was.
+    if (!ADO_ListFormals->isOpen() || ADO_ListFormals->isEmpty() || ADO_ListFormals->recNo() == 0) return;
+    vCodeFormal = ADO_ListFormals->asString(QStringLiteral("CodeObject"));
+}
+
+QList<QVariantMap> TForm_Buy_SelectObjectService::fChosen() const
+{
+    QList<QVariantMap> rows;
+    if (vCodeFormal.isEmpty() || !ADO_ListFormals->isOpen() || ADO_ListFormals->isEmpty()) return rows;
+    QList<int> chosen = MyDBGrid_ListFormal->SelectedRows();
+    if (chosen.size() < 2) chosen = {ADO_ListFormals->recNo() - 1};
+    const QStringList fields = ADO_ListFormals->fieldNames();
+    for (int row : chosen) {
+        if (row < 0 || row >= ADO_ListFormals->recordCount()) continue;
+        QVariantMap values;
+        for (const QString &field : fields)
+            values.insert(field.toLower(), ADO_ListFormals->valueAt(row, field));
+        rows << values;
+    }
+    return rows;
+}
+
+void TForm_Buy_SelectObjectService::AclOkExecute()
+{
+    pTakeRow();
+    accept();
+}
+
+void TForm_Buy_SelectObjectService::AclCloseExecute()
+{
+    reject();
+}
+
+void TForm_Buy_SelectObjectService::reject()
+{
+    vCodeFormal.clear();
+    QDialog::reject();
+}

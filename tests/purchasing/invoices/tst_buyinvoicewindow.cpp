@@ -1,0 +1,741 @@
+#include "AdministratorSession.h"
+#include "FormMessages.h"
+#include "TestDatabase.h"
+#include "Unit_Acc_Module.h"
+#include "Unit_Buy_Module.h"
+#include "Unit_Clr_Module.h"
+#include "Unit_Sal_Module.h"
+#include "UserRoles.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/NavBar.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "definitions/Unit_Main_Definitions.h"
+#include "documents/Unit_Clr_BarcodeBox.h"
+#include "documents/Unit_Clr_CellarDocumentsData.h"
+#include "documents/Unit_Clr_ScruplePanel.h"
+#include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
+#include "invoices/Unit_Buy_BuyDailyDocuments.h"
+#include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
+#include "invoices/Unit_Buy_SelectObjectService.h"
+#include "items/Unit_Clr_Quantity.h"
+#include "session/Unit_Main_Administration.h"
+#include "session/Unit_Main_Dictionary.h"
+#include "shell/Unit_Main.h"
+#include "shell/Unit_Main_MenuFrame.h"
+#include "text/Money.h"
+#include "trade/Unit_Sal_TradeFigures.h"
+#include "trade/Unit_Sal_TradeRows.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemDelegate>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+// A purchasing clerk with the invoice's rights (view, insert, edit, pricing), the confirmation of
+// quantities and the purchasing menu's item; another without the pricing right.
+constexpr int Clerk = 6;
+constexpr int Blind = 7;
+const QList<int> ClerkRights{2146, 2147, 2148, 2150, 1268, 2160};
+
+// What the window told the user, with the detail of each message.
+QString fTold()
+{
+    QStringList told;
+    for (const ShownDialog &d : ScriptedResponder::shown())
+        if (d.kind != QLatin1String("Balloon"))
+            told << (d.detail.isEmpty() ? d.text : d.text + u' ' + d.detail);
+    return told.join(u'|');
+}
+
+QString fQty(const DataSet &rows, const char *field)
+{
+    return fQuantityFromText(rows.asString(QLatin1String(field))).toString();
+}
+
+QString fMoneyText(const DataSet &rows, const char *field)
+{
+    return Money::fromText(rows.asString(QLatin1String(field)).remove(u',')).value_or(Money()).toString();
+}
+
+// Types a value into a cell of the current row as the grid does, and closes its editor.
+void pType(TSal_TradeRows *rows, int column, const QString &text)
+{
+    TMyDBGrid *grid = rows->MyDBGrid_Exportation;
+    grid->setFocus();
+    grid->SetSelectedIndex(column);
+    const QModelIndex cell = grid->currentIndex();
+    QVERIFY(cell.isValid());
+    static_cast<QAbstractItemView *>(grid)->edit(cell);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY2(editor, qPrintable(QStringLiteral("no cell editor in ") + fTradeColumnField(column)));
+    editor->selectAll();
+    if (text.toLatin1() == text.toUtf8())
+        QTest::keyClicks(editor, text);
+    else
+        editor->insert(text);
+    Q_EMIT grid->itemDelegate()->commitData(editor);
+    Q_EMIT grid->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+// Types into the grid's current cell by keys, as a user does, and presses Enter.
+void pKeys(TSal_TradeRows *rows, const QString &text)
+{
+    TMyDBGrid *grid = rows->MyDBGrid_Exportation;
+    grid->setFocus();
+    static_cast<QAbstractItemView *>(grid)->edit(grid->currentIndex());
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY2(editor,
+             qPrintable(QStringLiteral("no cell editor in ") + fTradeColumnField(grid->SelectedIndex())));
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+// Chooses, in the next pick list, the rows whose field holds one of the texts, and confirms.
+void pPick(const QString &field, const QStringList &texts, QStringList *offered = nullptr)
+{
+    QTimer::singleShot(0, qApp, [=] {
+        auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+        QVERIFY(list);
+        QList<int> chosen;
+        for (int r = 0; r < list->ADO_MultiList->recordCount(); ++r) {
+            const QString value = list->ADO_MultiList->valueAt(r, field).toString();
+            if (offered) *offered << value;
+            if (texts.contains(value)) chosen << r;
+        }
+        QVERIFY(!chosen.isEmpty());
+        list->ADO_MultiList->setRecNo(chosen.first() + 1);
+        list->AclOk->trigger();
+    });
+}
+} // namespace
+
+// The purchase invoice window as a purchasing clerk works it: opened from the purchasing menu on kind
+// 1169, rows typed by code and scanned, in two units and exact quantities, taken from a receipt and a
+// purchase order with what is open of each; without the pricing right no rate, amount or total shows.
+class tst_BuyInvoiceWindow : public QObject
+{
+    Q_OBJECT
+
+    AdministratorSession session;
+    int vAdministrator = 0;
+    int vReceipt = 0;
+
+    std::unique_ptr<TForm_Buy_BuyDailyDocuments> open()
+    {
+        auto window = std::make_unique<TForm_Buy_BuyDailyDocuments>(session.mainWindow.get());
+        window->pManageForm(1169);
+        window->show();
+        window->activateWindow();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(window.get())); }();
+        return window;
+    }
+
+    void pAs(int user)
+    {
+        QCOMPARE(fConnectAs(1, user, Password), QString());
+        Session.UserCode = user;
+        QVERIFY(session.dm->CADO_DefineAccessUser());
+    }
+
+    void pAsAdministrator()
+    {
+        QCOMPARE(fConnectAs(1, vAdministrator, AdministratorSession::Password), QString());
+        Session.UserCode = vAdministrator;
+        QVERIFY(session.dm->CADO_DefineAccessUser());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        pRegisterAdministrationForms();
+        pRegisterDictionaryForms();
+        pRegisterDefinitionForms();
+        pRegisterAccountingModule();
+        pRegisterWarehouseModule();
+        pRegisterSalesModule();
+        pRegisterPurchasingModule();
+        QVERIFY(session.fOpen());
+        vAdministrator = Session.UserCode;
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        Session.TodaySolar = QStringLiteral("1403/05/01");
+        // Cartons of 12 pieces (118, 101), goods weighed in kilograms (100), a screw by the piece; a
+        // warehouse of the goods kind; the invoice on no base, a receipt or an order.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+            "EndFiscalYear)"
+            " VALUES (92, 1, '1403', '1403/01/01', '1403/12/30');"
+            "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (100, 1, 'کیلوگرم'),"
+            " (101, 1, 'عدد'), (118, 1, 'کارتن') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, "
+            "RNSecScruple,"
+            " Each, Equal, Active) VALUES (1, 1, 'C1', 'آب معدنی', 118, 101, 1, 12, 1),"
+            " (1, 2, 'K1', 'برنج', 100, NULL, 0, 0, 1), (1, 3, 'S1', 'پیچ', 101, NULL, 0, 0, 1);"
+            "UPDATE Tbl_Clr_DefineObject SET StylePrice = 1 WHERE Company = 1;"
+            // Goods in one group, a bought and a provided service.
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup, Router)"
+            " VALUES (10, 1, 0, '1', 'مواد', '{10}');"
+            "INSERT INTO Tbl_Clr_GroupObject (Company, RNObject, RNGroup) VALUES (1, 1, 10), (1, 2, 10), (1, "
+            "3, 10);"
+            "INSERT INTO Sal.Tbl_GroupService (Company, RecNo, RNChild, GroupCode, GroupName, KindService)"
+            " VALUES (1, 20, 0, '', 'خدمات', 0);"
+            "INSERT INTO Sal.Tbl_GroupService (Company, RecNo, RNChild, GroupCode, GroupName, KindService)"
+            " VALUES (1, 21, 20, '01', 'خدمات خرید', 1), (1, 22, 20, '02', 'خدمات فروش', 2);"
+            "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, "
+            "KindService)"
+            " VALUES (1, 7, 'SV1', 'نصب', 101, 1), (1, 8, 'SV2', 'حمل', 101, 2);"
+            "INSERT INTO Sal.Tbl_GroupServiceDetail (Company, RecNo, RefService, RefGroup) VALUES (1, 1, 7, "
+            "21),"
+            " (1, 2, 8, 22);"
+            "INSERT INTO Tbl_Clr_ObjectBarCode (Company, RecNo, RNObject, RNScruple, BarCode, Priority)"
+            " VALUES (1, 1, 1, 118, 'CT-1', 1);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (500, 1, '500', 'انبار مرکزی', '001');"
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
+            " VALUES (2, 1, '2', 'کالا', 0);"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 2);"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona)"
+            " VALUES (1, 7, 'P7', 'فروشنده');"
+            "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '2', IndexBase = '1000,1002,1166',"
+            " DefaultBase = '1000', StateFormal = '0' WHERE Company = 1 AND IndexKind IN (1169, 1002)")));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_SetupDocuments WHERE Company = 1 AND "
+                                       "IndexKind = 1169")),
+                 QStringLiteral("1"));
+        pAddUser(Clerk, QStringLiteral("کارپرداز"), Password, ClerkRights);
+        pAddUser(Blind, QStringLiteral("کارپرداز دوم"), Password, {2146, 2147, 2148, 2160});
+        QVERIFY(
+            fRun(QStringLiteral(
+                     "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument,"
+                     " InsertDocument) VALUES (1, 1, 500, %1, 1, 1), (2, 1, 500, %2, 1, 1),"
+                     " (3, 1, 500, %3, 1, 1)")
+                     .arg(Clerk)
+                     .arg(Blind)
+                     .arg(vAdministrator)));
+        // A receipt of 10 screws and 24 cartons, and a confirmed order of 100 kg of rice.
+        vReceipt =
+            CellarDocumentsData::fSave({{QStringLiteral("RecNo"), 0},
+                                        {QStringLiteral("IndexDocument"), 1002},
+                                        {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
+                                        {QStringLiteral("DocumentDate"), QStringLiteral("1403/04/01")},
+                                        {QStringLiteral("RNCellar"), 500},
+                                        {QStringLiteral("IndexBase"), 1000},
+                                        {QStringLiteral("IndexState"), 1}},
+                                       QList<QVariantMap>{{{QStringLiteral("RNObject"), 3},
+                                                           {QStringLiteral("RNScruple"), 101},
+                                                           {QStringLiteral("Value"), QStringLiteral("10")},
+                                                           {QStringLiteral("DRecNo"), 0}}})
+                .RecNo;
+        QVERIFY(vReceipt > 0);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Clr.Tbl_HeadOrderBuy (Company, FiscalYear, RecNo, IndexDocument, DocumentNo,"
+            " DocumentDate, ConfDate, IndexStatus) VALUES (1, '1403/01/01', 1, 1166, 31, '1403/03/01',"
+            " '1403/03/02', 2);"
+            "INSERT INTO Clr.Tbl_DetailOrderBuy (DRecNo, Company, RefRecNo, DIndexDocument, Row, RNObject,"
+            " RNScruple, RqstQty, PriRqstQty, Qty, PriQty, ForQty, DIndexStatus)"
+            " VALUES (41, 1, 1, 1166, 1, 2, 100, 100, 100, 100, 100, 0, 2)")));
+    }
+
+    void init() { ScriptedResponder::clear(); }
+
+    void cleanupTestCase() { session.pClose(); }
+
+    // The purchasing menu's item opens the invoice window on kind 1169 for a new installation's first
+    // administrator, once; it fits a small screen.
+    void openedFromTheMenu()
+    {
+        session.mainWindow->fModuleAction(QStringLiteral("PopupMenu_Buy"))->trigger();
+        TNavBar *bar = session.mainWindow->fFrame(QStringLiteral("TFrame_Buy_Main"))->NavBar;
+        auto *link = bar->findChild<TNavBarItem *>(QStringLiteral("NavBar_Item_InvoiceBuy"));
+        QVERIFY(link && !link->isHidden());
+        link->click();
+        link->click();
+        QStringList details;
+        for (const ShownDialog &d : ScriptedResponder::shown())
+            details << d.text + u' ' + d.detail;
+        QCOMPARE(details.join(u'\n'), QString());
+        const auto windows = session.mainWindow->findChildren<TForm_Buy_BuyDailyDocuments *>();
+        QCOMPARE(windows.size(), 1);
+        TForm_Buy_BuyDailyDocuments *window = windows.first();
+        const auto closed = qScopeGuard([window] { delete window; });
+        QVERIFY(window->vManaged);
+        QCOMPARE(window->vIndexDocument, QStringLiteral("1169"));
+        QCOMPARE(window->vBaseButtons->buttons().size(), 3);
+        QCOMPARE(window->fBaseKind(), 1000);
+        QVERIFY(window->width() <= 1366 && window->height() <= 768 - 32);
+    }
+
+    // While the user's buffer holds the rows of a warehouse document open elsewhere, the window is not
+    // prepared and the rows stay.
+    void bufferInUse()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_TempExportation (Company, UserID, Row, RNObject)"
+                                    " VALUES (1, %1, 1, 3)")
+                         .arg(vAdministrator)));
+        const auto cleared =
+            qScopeGuard([] { QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_TempExportation"))); });
+        // Made and prepared, as the menu does; one refused and gone takes nothing with it.
+        {
+            TForm_Buy_BuyDailyDocuments refused(session.mainWindow.get());
+            QVERIFY(!refused.pManageForm(1169));
+        }
+        TForm_Buy_BuyDailyDocuments window(session.mainWindow.get());
+        QVERIFY(!window.pManageForm(1169));
+        QCOMPARE(fShownMessages(),
+                 QStringList(
+                     2, QStringLiteral(
+                            " یکی از فرمهای اسناد انبار باز است، لطفاً از آن خارج شده و مجدداً تلاش فرمایید")));
+        QVERIFY(!window.vManaged);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_TempExportation")), QStringLiteral("1"));
+    }
+
+    // The purchasing menu's invoice item opens the invoice window; the foreign orders' invoices and the
+    // warehouse's purchase documents stay with the warehouse's kind chooser and their kinds.
+    void menuItems_data()
+    {
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("kinds");
+        QTest::newRow("purchasing") << "TFrame_Buy_Main"
+                                    << "NavBar_Item_InvoiceBuy"
+                                    << "TForm_Buy_BuyDailyDocuments" << QString();
+        QTest::newRow("foreign orders") << "TFrame_Buy_Order"
+                                        << "NavBar_Item_InvoiceBuy"
+                                        << "TForm_Clr_TableDocuments.pManagerForm"
+                                        << "{1168}";
+        QTest::newRow("warehouse") << "TFrame_Clr_Main"
+                                   << "NavBar_Item_Buy"
+                                   << "TForm_Clr_TableDocuments.pManagerForm"
+                                   << "{1002}{1003}{1081}{1082}";
+    }
+    void menuItems()
+    {
+        QFETCH(QString, frame);
+        QFETCH(QString, item);
+        QFETCH(QString, target);
+        QFETCH(QString, kinds);
+        for (const MenuGroup &group : ModuleMenus::fGroups(frame))
+            for (const MenuItem &entry : group.items) {
+                if (entry.name != item) continue;
+                QCOMPARE(entry.target, target);
+                QCOMPARE(entry.arguments.value(1).toString(), kinds);
+                QVERIFY(fMenuItemAvailable(entry));
+                return;
+            }
+        QFAIL("no such item");
+    }
+
+    // Rows typed by code, scanned and in the second unit: exact quantities, a fraction of a kilogram
+    // priced, a typed amount's rate at three decimals, both units' quantities.
+    void typedAndScanned()
+    {
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        const auto window = open();
+        window->AclNew->trigger();
+        QVERIFY(window->AclOk->isEnabled());
+        DataSet &r = window->Rows->ADO_Exportation;
+        pType(window->Rows, tcCodeObject, QStringLiteral("K1"));
+        QCOMPARE(r.asString(QStringLiteral("NameObject")), QStringLiteral("برنج"));
+        pType(window->Rows, tcQty, QStringLiteral("0.4"));
+        pType(window->Rows, tcAmount, QStringLiteral("1000"));
+        QCOMPARE(fMoneyText(r, "Rate"), QStringLiteral("2500"));
+        pType(window->Rows, tcRate, QStringLiteral("2600"));
+        QCOMPARE(fMoneyText(r, "Amount"), QStringLiteral("1040"));
+        window->Rows->AclInsertExecute();
+        pType(window->Rows, tcCodeObject, QStringLiteral("S1"));
+        pType(window->Rows, tcQty, QStringLiteral("3"));
+        pType(window->Rows, tcAmount, QStringLiteral("1000000"));
+        QCOMPARE(fMoneyText(r, "Rate"), QStringLiteral("333333.333"));
+        // The row's stock on hand when asked: the receipt's ten screws; none reserved by a purchase.
+        QVERIFY(window->Panel_Stock->MyEdit_CountCompanyP->text().isEmpty());
+        Q_EMIT window->Panel_Stock->refreshAsked();
+        QCOMPARE(window->Panel_Stock->MyEdit_CountCompanyP->text(), QStringLiteral("10"));
+        QCOMPARE(window->Panel_Stock->MyEdit_CountCellarP->text(), QStringLiteral("10"));
+        QVERIFY(!window->Panel_Stock->MyEdit_RsvInv->isVisibleTo(window.get()));
+        // A scanned carton: its own row, one carton of 12 pieces.
+        window->Rows->Edit_Barcode->setFocus();
+        QTest::keyClicks(window->Rows->Edit_Barcode, QStringLiteral("CT-1"));
+        QTest::keyClick(window->Rows->Edit_Barcode, Qt::Key_Return);
+        QCOMPARE(r.recordCount(), 3);
+        QCOMPARE(r.value(QStringLiteral("RNObject")).toInt(), 1);
+        QCOMPARE(r.value(QStringLiteral("RNScruple")).toInt(), 118);
+        QCOMPARE(fQty(r, "PriQty"), QStringLiteral("1"));
+        QCOMPARE(fQty(r, "ForQty"), QStringLiteral("12"));
+        pType(window->Rows, tcQty, QStringLiteral("2.5"));
+        QCOMPARE(fQty(r, "ForQty"), QStringLiteral("30"));
+        QCOMPARE(window->MyEdit_SumPrice->text(), QStringLiteral("1,001,040"));
+        // The product kinds offer no fixed asset, and the columns speak of the invoice.
+        QCOMPARE(window->MyDBGrid_Exportation->Columns()[tcRate]->Title().Caption(),
+                 QStringLiteral("نرخ فاکتور"));
+        QVERIFY(window->MyDBGrid_Exportation->Columns()[tcRate]->Visible());
+        QVERIFY(!window->Rows->fSettings().assets);
+        // The barcodes' list opens on the item barcodes, its query read without a fault.
+        QStringList barcodes;
+        QTimer::singleShot(0, qApp, [&barcodes] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!list) return;
+            for (int i = 0; i < list->ADO_MultiList->recordCount(); ++i)
+                barcodes << list->ADO_MultiList->valueAt(i, QStringLiteral("BarCode")).toString();
+            list->reject();
+        });
+        window->toolButton_Barcode->trigger();
+        QCOMPARE(barcodes, QStringList{QStringLiteral("CT-1")});
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->AclUndo->trigger();
+    }
+
+    // An invoice typed by the clerk is saved through the data layer, and shows again as saved when the
+    // window is opened anew; a change of a row is saved too.
+    void typedSavedReopened()
+    {
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        {
+            const auto window = open();
+            const int before = window->ADO_HeadDocument.recordCount();
+            window->AclNew->trigger();
+            window->MyEdit_DocumentDate->setText(QStringLiteral("1403/05/01"));
+            window->MyEdit_NoDetection->setText(QStringLiteral("F-12"));
+            pType(window->Rows, tcCodeObject, QStringLiteral("K1"));
+            pType(window->Rows, tcQty, QStringLiteral("0.4"));
+            pType(window->Rows, tcAmount, QStringLiteral("1000"));
+            window->Rows->Edit_Barcode->setFocus();
+            QTest::keyClicks(window->Rows->Edit_Barcode, QStringLiteral("CT-1"));
+            QTest::keyClick(window->Rows->Edit_Barcode, Qt::Key_Return);
+            pType(window->Rows, tcRate, QStringLiteral("120000"));
+            ScriptedResponder::clear();
+            window->AclOk->trigger();
+            QCOMPARE(fTold(), QString());
+            QVERIFY(!window->AclOk->isEnabled());
+            QCOMPARE(window->ADO_HeadDocument.recordCount(), before + 1);
+            QVERIFY(window->vRecNo > 0);
+            window->close();
+        }
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT string_agg(concat_ws('/', d.Row, d.RNObject, d.RNScruple, d.PriValue::numeric(19,2),"
+                " d.ForValue::numeric(19,2)), ',' ORDER BY d.Row) FROM Tbl_Clr_DetailDocument d"
+                " JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo"
+                " WHERE h.Company = 1 AND h.IndexDocument = 1169 AND h.NoDetection = 'F-12'")),
+            QStringLiteral("1/2/100/0.40/0.00,2/1/118/1.00/12.00"));
+        const auto again = open();
+        QVERIFY(again->ADO_HeadDocument.locate({QStringLiteral("NoDetection")}, {QStringLiteral("F-12")}));
+        again->vTag = 1;
+        again->AclSearchExecute();
+        const DataSet &r = again->Rows->ADO_Exportation;
+        QCOMPARE(r.recordCount(), 2);
+        QCOMPARE(fQty(r, "Qty"), QStringLiteral("0.4"));
+        QCOMPARE(fMoneyText(r, "Amount"), QStringLiteral("1000"));
+        QCOMPARE(fMoneyText(r, "Rate"), QStringLiteral("2500"));
+        QCOMPARE(again->MyEdit_NoDetection->text(), QStringLiteral("F-12"));
+        QCOMPARE(again->StaticText_DocumentState->text(), QStringLiteral("موقت"));
+        QCOMPARE(again->MyEdit_SumPrice->text(), QStringLiteral("121,000"));
+        // A change of the first row's quantity is saved with the invoice.
+        QVERIFY(again->AclEdit->isEnabled());
+        again->AclEdit->trigger();
+        QVERIFY(again->AclOk->isEnabled());
+        again->Rows->ADO_Exportation.setRecNo(1);
+        pType(again->Rows, tcQty, QStringLiteral("0.5"));
+        ScriptedResponder::clear();
+        again->AclOk->trigger();
+        QCOMPARE(fTold(), QString());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT d.PriValue::numeric(19,2) FROM Tbl_Clr_DetailDocument d"
+                     " JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo"
+                     " WHERE h.NoDetection = 'F-12' AND d.Row = 1")),
+                 QStringLiteral("0.50"));
+        // Once a fixed asset is made from one of its rows the invoice is no longer opened for a change, and
+        // the user is told why.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Ass_HeadAsset (Company, RecNo, RNInventory) SELECT 1, 1,"
+            " min(d.DRecNo) FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_HeadDocument h"
+            " ON h.Company = d.Company AND h.RecNo = d.RefRecNo WHERE h.NoDetection = 'F-12'")));
+        ScriptedResponder::clear();
+        again->AclEdit->trigger();
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("از سند فوق در عملیات های بعدی استفاده شده است.")});
+        QVERIFY(!again->AclOk->isEnabled());
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Ass_HeadAsset")));
+    }
+
+    // A row by the keyboard alone: Enter after the code goes to the quantity, after the quantity of an item
+    // with two units to the unit panel, whose Enter confirms and goes on to the rate; after the amount a new
+    // row is added at the code.
+    void keyboardEntry()
+    {
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        const auto window = open();
+        window->AclNew->trigger();
+        TSal_TradeRows *rows = window->Rows;
+        TMyDBGrid *grid = window->MyDBGrid_Exportation;
+        grid->SetSelectedIndex(tcCodeObject);
+        pKeys(rows, QStringLiteral("C1"));
+        QCOMPARE(grid->SelectedIndex(), int(tcQty));
+        pKeys(rows, QStringLiteral("5"));
+        QVERIFY(rows->Panel_SelectScruple->isVisible());
+        QTest::keyClick(rows->Panel_SelectScruple->Panel_ScrupleMyEdit_One, Qt::Key_Return);
+        QVERIFY(!rows->Panel_SelectScruple->isVisible());
+        const DataSet &r = rows->ADO_Exportation;
+        QCOMPARE(fQty(r, "PriQty"), QStringLiteral("5"));
+        QCOMPARE(fQty(r, "ForQty"), QStringLiteral("60"));
+        QCOMPARE(grid->SelectedIndex(), int(tcRate));
+        pKeys(rows, QStringLiteral("1200.5"));
+        QCOMPARE(fMoneyText(r, "Amount"), QStringLiteral("6003"));
+        QCOMPARE(grid->SelectedIndex(), int(tcAmount));
+        pKeys(rows, QStringLiteral("6000"));
+        QCOMPARE(fMoneyText(r, "Rate"), QStringLiteral("1200"));
+        QCOMPARE(grid->SelectedIndex(), int(tcDes));
+        pKeys(rows, QStringLiteral("x"));
+        QCOMPARE(r.recordCount(), 2);
+        QCOMPARE(grid->SelectedIndex(), int(tcCodeObject));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->AclUndo->trigger();
+    }
+
+    // The product columns' button opens the goods-and-services picker: goods and bought services only; the
+    // products chosen become rows of their kinds.
+    void pickedGoodsAndServices()
+    {
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        const auto window = open();
+        window->AclNew->trigger();
+        QStringList offered;
+        QTimer::singleShot(0, qApp, [&offered] {
+            auto *picker = qobject_cast<TForm_Buy_SelectObjectService *>(QApplication::activeModalWidget());
+            QVERIFY(picker);
+            const DataSet &list = *picker->ADO_ListFormals;
+            QItemSelectionModel *selection = picker->MyDBGrid_ListFormal->selectionModel();
+            for (int r = 0; r < list.recordCount(); ++r) {
+                const QString code = list.valueAt(r, QStringLiteral("CodeObject")).toString();
+                offered << code;
+                if (code == QLatin1String("S1") || code == QLatin1String("SV1"))
+                    selection->select(picker->MyDBGrid_ListFormal->model()->index(r, 0),
+                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            }
+            picker->AclOkExecute();
+        });
+        window->MyDBGrid_Exportation->SetSelectedIndex(tcCodeObject);
+        ScriptedResponder::stop();
+        window->Rows->AclShowListExecute();
+        ScriptedResponder::start();
+        QCOMPARE(offered.join(u','), QStringLiteral("C1,K1,S1,SV1"));
+        const DataSet &r = window->Rows->ADO_Exportation;
+        QCOMPARE(r.recordCount(), 2);
+        QCOMPARE(r.valueAt(0, QStringLiteral("CodeObject")).toString(), QStringLiteral("S1"));
+        QCOMPARE(r.valueAt(0, QStringLiteral("DRefServiceName")).toInt(), 1);
+        QCOMPARE(r.valueAt(1, QStringLiteral("NameObject")).toString(), QStringLiteral("نصب"));
+        QCOMPARE(r.valueAt(1, QStringLiteral("ServiceName")).toString(), QStringLiteral("خدمات"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->AclUndo->trigger();
+    }
+
+    // Without the pricing right no rate, amount or total is shown, in the rows or the list.
+    void withoutPricingRight()
+    {
+        pAs(Blind);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        const auto window = open();
+        QVERIFY(!window->vShowPrice);
+        for (int c : {tcRate, tcAmount})
+            QVERIFY(!window->MyDBGrid_Exportation->Columns()[c]->Visible());
+        QVERIFY(window->Panel_Price->isHidden());
+        TDBGridColumns &list = window->MyDBGrid_ListDocument->Columns();
+        for (int c = 0; c < list.Count(); ++c)
+            if (list[c]->FieldName() == QLatin1String("Tot")) QVERIFY(!list[c]->Visible());
+        window->AclNew->trigger();
+        pType(window->Rows, tcCodeObject, QStringLiteral("S1"));
+        pType(window->Rows, tcQty, QStringLiteral("2"));
+        QVERIFY(window->MyEdit_SumPrice->text().isEmpty());
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->AclUndo->trigger();
+    }
+
+    // Rows taken from a receipt and from a purchase order, with what is open of each; the base kind stays
+    // once a row names an item.
+    void rowsFromBases()
+    {
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        // The base lists are shown for real, so that their rows are read and chosen.
+        const auto showList = [](TForm_Buy_BuyDailyDocuments *window) {
+            ScriptedResponder::stop();
+            window->Rows->AclShowListExecute();
+            ScriptedResponder::start();
+        };
+        {
+            const auto window = open();
+            window->AclNew->trigger();
+            window->vBaseButtons->button(1002)->click();
+            QCOMPARE(window->fBaseKind(), 1002);
+            DataSet &r = window->Rows->ADO_Exportation;
+            window->MyDBGrid_Exportation->SetSelectedIndex(tcAdvertNo);
+            QStringList offered;
+            pPick(QStringLiteral("CodeObject"), {QStringLiteral("S1")}, &offered);
+            showList(window.get());
+            QCOMPARE(offered, QStringList{QStringLiteral("S1")});
+            QCOMPARE(r.recordCount(), 1);
+            QCOMPARE(r.value(QStringLiteral("IndexAdvert")).toInt(), 1002);
+            QVERIFY(r.value(QStringLiteral("RecNoAdvert")).toInt() > 0);
+            QCOMPARE(fQty(r, "Qty"), QStringLiteral("10"));
+            QCOMPARE(fQty(r, "PriQty"), QStringLiteral("10"));
+            QCOMPARE(r.value(QStringLiteral("RNCellar")).toInt(), 500);
+            // Another base kind is refused once a row names an item.
+            window->vBaseButtons->button(1166)->click();
+            QCOMPARE(window->fBaseKind(), 1002);
+            QVERIFY(window->vBaseButtons->button(1002)->isChecked());
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            window->AclUndo->trigger();
+        }
+        const auto window = open();
+        window->AclNew->trigger();
+        window->vBaseButtons->button(1166)->click();
+        QCOMPARE(window->MyDBGrid_Exportation->Columns()[tcAdvertNo]->Title().Caption(),
+                 window->vBaseButtons->button(1166)->text());
+        window->MyDBGrid_Exportation->SetSelectedIndex(tcAdvertNo);
+        pPick(QStringLiteral("CodeObject"), {QStringLiteral("K1")});
+        showList(window.get());
+        const DataSet &r = window->Rows->ADO_Exportation;
+        QCOMPARE(r.value(QStringLiteral("RecNoAdvert")).toInt(), 41);
+        QCOMPARE(r.value(QStringLiteral("IndexAdvert")).toInt(), 1166);
+        QCOMPARE(r.value(QStringLiteral("RNScruple")).toInt(), 100);
+        QCOMPARE(fQty(r, "Qty"), QStringLiteral("100"));
+        QCOMPARE(r.asString(QStringLiteral("AdvertNo")), QStringLiteral("31"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->AclUndo->trigger();
+    }
+
+    // Where the kind keeps the requester on the header, a base row of another counterpart is not taken and
+    // the user is told which; a row of the header's requester is.
+    void baseRowAgainstTheHeader()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Clr_SetupDocuments SET StateFormal = '2' WHERE Company = 1 AND IndexKind = 1169")));
+        const auto restore = qScopeGuard([] {
+            QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET StateFormal = '0' WHERE Company = "
+                                        "1 AND IndexKind = 1169")));
+        });
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        const auto window = open();
+        QVERIFY(window->MyEdit_CodeFormal->isVisibleTo(window.get()));
+        window->AclNew->trigger();
+        window->vBaseButtons->button(1002)->click();
+        window->MyEdit_CodeFormal->setText(QStringLiteral("P7"));
+        Q_EMIT window->MyEdit_CodeFormal->textEdited(QStringLiteral("P7"));
+        QCOMPARE(window->MyEdit_NameFormal->text(), QStringLiteral("فروشنده"));
+        const auto baseRow = [](const QString &formal) {
+            return QVariantMap{{QStringLiteral("drecno"), 9001},
+                               {QStringLiteral("documentno"), 5},
+                               {QStringLiteral("rnobject"), 3},
+                               {QStringLiteral("codeobject"), QStringLiteral("S1")},
+                               {QStringLiteral("nameobject"), QStringLiteral("پیچ")},
+                               {QStringLiteral("rnscruple"), 101},
+                               {QStringLiteral("debris"), QStringLiteral("2")},
+                               {QStringLiteral("pridebris"), QStringLiteral("2")},
+                               {QStringLiteral("dcodeformal"), formal}};
+        };
+        ScriptedResponder::clear();
+        QCOMPARE(window->pAddBaseRows(1002, {baseRow(QStringLiteral("P9")), baseRow(QStringLiteral("P7"))}),
+                 1);
+        QCOMPARE(fShownMessages(),
+                 QStringList{
+                     QStringLiteral("ردیف کالای S1 سند مبنای شماره 5 با درخواست کننده فاکتور یکسان نیست.")});
+        const DataSet &r = window->Rows->ADO_Exportation;
+        QCOMPARE(r.recordCount(), 1);
+        QCOMPARE(r.value(QStringLiteral("RecNoAdvert")).toInt(), 9001);
+        QCOMPARE(r.value(QStringLiteral("CodeFormal")).toString(), QStringLiteral("P7"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->AclUndo->trigger();
+    }
+
+    // An invoice on the receipt, priced as typed, is confirmed (its priced rows make it priced at once) and
+    // passes its prices to the receipt it was taken from.
+    void confirmedAndReceiptPriced()
+    {
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        const auto window = open();
+        window->AclNew->trigger();
+        window->MyEdit_NoDetection->setText(QStringLiteral("R-1"));
+        window->vBaseButtons->button(1002)->click();
+        window->MyDBGrid_Exportation->SetSelectedIndex(tcAdvertNo);
+        pPick(QStringLiteral("CodeObject"), {QStringLiteral("S1")});
+        ScriptedResponder::stop();
+        window->Rows->AclShowListExecute();
+        ScriptedResponder::start();
+        QCOMPARE(fQty(window->Rows->ADO_Exportation, "Qty"), QStringLiteral("10"));
+        pType(window->Rows, tcRate, QStringLiteral("5000"));
+        window->AclOk->trigger();
+        QCOMPARE(fTold(), QString());
+        QVERIFY(!window->AclOk->isEnabled());
+        QVERIFY(window->Acl_Ok_value->isEnabled());
+        QVERIFY(window->CheckBox_AutomaticPriceBuy->isHidden());
+        window->Acl_Ok_value->trigger();
+        QCOMPARE(fTold(), QString());
+        QCOMPARE(window->ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt(), 3);
+        QCOMPARE(window->StaticText_DocumentState->text(),
+                 window->ADO_HeadDocument.asString(QStringLiteral("State")));
+        QVERIFY(!window->Acl_Ok_value->isEnabled());
+        QVERIFY(!window->CheckBox_AutomaticPriceBuy->isHidden());
+        // No changes the user does not confirm.
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        window->CheckBox_AutomaticPriceBuy->click();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailPrice p JOIN Tbl_Clr_DetailDocument d"
+                                  " ON d.Company = p.Company AND d.DRecNo = p.RefRecNo WHERE d.RefRecNo = ?"),
+                   {vReceipt}),
+            QStringLiteral("0"));
+        // Pricing the receipt is the costing's: it asks the receipt kind's view and pricing rights.
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->CheckBox_AutomaticPriceBuy->click();
+        QCOMPARE(fShownMessages().size(), 2);
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailPrice p JOIN Tbl_Clr_DetailDocument d"
+                                  " ON d.Company = p.Company AND d.DRecNo = p.RefRecNo WHERE d.RefRecNo = ?"),
+                   {vReceipt}),
+            QStringLiteral("0"));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, %1, 1059), (1, %1, 1063)")
+                     .arg(Clerk)));
+        const auto revoke = qScopeGuard([] {
+            QVERIFY(fRun(
+                QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = %1 AND StateIndex IN"
+                               " (1059, 1063)")
+                    .arg(Clerk)));
+        });
+        QVERIFY(session.dm->CADO_DefineAccessUser());
+        QVERIFY(!window->CheckBox_AutomaticPriceBuy->isHidden());
+        QCOMPARE(window->MyEdit_NoDetection->text(), QStringLiteral("R-1"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->CheckBox_AutomaticPriceBuy->click();
+        QVERIFY2(fShownMessages().size() == 2, qPrintable(fTold().replace(u'\n', u' ')));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(p.IndexKind || '/' || p.Tot::numeric(19,0), ',')"
+                                  " FROM Tbl_Clr_DetailPrice p JOIN Tbl_Clr_DetailDocument d"
+                                  " ON d.Company = p.Company AND d.DRecNo = p.RefRecNo WHERE d.RefRecNo = ?"),
+                   {vReceipt}),
+            QStringLiteral("2/50000"));
+    }
+};
+
+QTEST_MAIN(tst_BuyInvoiceWindow)
+#include "tst_buyinvoicewindow.moc"
