@@ -4,7 +4,15 @@
 -- below nothing; a row that names no warehouse holds under RNCellar 0. Rows that hold nothing are left out.
 CREATE OR REPLACE FUNCTION Sal.Fun_RowReservation(p_company integer, p_rows integer[] DEFAULT NULL)
 RETURNS TABLE (DRecNo integer, RNCellar integer, RNObject integer, Qty numeric)
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+#variable_conflict use_column
+BEGIN
+    -- The rows by key only, so that a statement's few rows are found through the key and one plan serves
+    -- the session (the row triggers call this for every statement).
+    IF p_rows IS NULL THEN
+        p_rows := ARRAY(SELECT a.DRecNo FROM Sal.Tbl_DetailDocument a WHERE a.Company = p_company);
+    END IF;
+    RETURN QUERY
     SELECT r.DRecNo, r.RNCellar, r.RNObject, r.Qty
       FROM (SELECT d.DRecNo, coalesce(d.RNCellar, 0) AS RNCellar, d.RNObject,
                    greatest(coalesce(d.PriQty, 0)
@@ -15,11 +23,11 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
               JOIN Sal.Tbl_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
               JOIN Sal.Tbl_DefineProcess p ON p.Company = h.Company AND p.RecNo = h.RefProcess
                                           AND p.RefFormRsv = h.RefForm
-             WHERE d.Company = p_company AND (p_rows IS NULL OR d.DRecNo = ANY (p_rows))
+             WHERE d.Company = p_company AND d.DRecNo = ANY (p_rows)
                AND d.RNObject IS NOT NULL AND coalesce(d.KindOfService, 1) = 1 AND h.Reserve = 1
                AND d.DIndexStatus < 3 AND d.DIndexStatus >= coalesce(p.ReserveStatus, 0)) r
-     WHERE r.Qty <> 0
-$$;
+     WHERE r.Qty <> 0;
+END $$;
 REVOKE ALL ON FUNCTION Sal.Fun_RowReservation(integer, integer[]) FROM PUBLIC;
 
 COMMENT ON FUNCTION Sal.Fun_RowReservation IS

@@ -7,8 +7,11 @@
 -- Removing a factor removes its gifts: a gift row goes with its quantity-factor row and the other way round
 -- (Sal.Trg_DetailQtyBelong_Gift and the gift row's key), so a save that deletes the document's quantity-factor
 -- rows before writing these again leaves no gift behind.
+-- p_lines: the evaluation's lines of LineKind 2 (as JSON of its result rows) where the caller has valued the
+-- factors already with these arguments, so that they are not valued twice; null values them here.
+DROP FUNCTION IF EXISTS Sal.Fun_SaleFactorGifts(integer, jsonb, jsonb, jsonb);
 CREATE OR REPLACE FUNCTION Sal.Fun_SaleFactorGifts(p_company integer, p_document jsonb, p_rows jsonb,
-                                                   p_choices jsonb DEFAULT '[]')
+                                                   p_choices jsonb DEFAULT '[]', p_lines jsonb DEFAULT NULL)
 RETURNS TABLE (RowKey integer, RefBelong integer, Gift integer, SoldRow integer, KindOfService integer,
                RNObject integer, RNCellar integer, RNScruple integer, PriScruple integer, ForScruple integer,
                Qty numeric, PriQty numeric, ForQty numeric, Rate numeric, Amount numeric, AmountBelong numeric,
@@ -18,10 +21,19 @@ LANGUAGE plpgsql SET search_path = Sal, dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := CASE WHEN Main.Fun_IsInstallationRole() THEN p_company ELSE Main.Fun_SessionCompany() END;
 BEGIN
+    IF p_lines IS NULL THEN
+        SELECT coalesce(jsonb_agg(to_jsonb(l)), '[]') INTO p_lines
+          FROM Sal.SP_BelongTODetailDocument(p_company, p_document, p_rows, p_choices) l
+         WHERE l.LineKind = 2;
+    END IF;
     RETURN QUERY
     WITH g AS (
-        SELECT l.* FROM Sal.SP_BelongTODetailDocument(p_company, p_document, p_rows, p_choices) l
-         WHERE l.LineKind = 2),
+        SELECT l.* FROM jsonb_to_recordset(p_lines)
+                            AS l(RowKey integer, RefBelong integer, Gift integer, KindOfService integer,
+                                 RefObject integer, RefCellar integer, RefScruple integer, PriScruple integer,
+                                 ForScruple integer, Qty numeric, PriQty numeric, ForQty numeric, RateGift numeric,
+                                 AmountBelong numeric, CurAmountBelong numeric, IsChange smallint,
+                                 CalOrdering integer)),
     sold AS (
         SELECT (e->>'Key')::integer AS k, coalesce((e->>'Row')::integer, o::integer) AS ord
           FROM jsonb_array_elements(p_rows) WITH ORDINALITY AS a(e, o)),
@@ -42,8 +54,8 @@ BEGIN
       FROM named n
      ORDER BY n.ord, n.CalOrdering, n.RefBelong, n.Gift;
 END $$;
-REVOKE ALL ON FUNCTION Sal.Fun_SaleFactorGifts(integer, jsonb, jsonb, jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Sal.Fun_SaleFactorGifts(integer, jsonb, jsonb, jsonb) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Sal.Fun_SaleFactorGifts(integer, jsonb, jsonb, jsonb, jsonb) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Sal.Fun_SaleFactorGifts(integer, jsonb, jsonb, jsonb, jsonb) TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.Fun_SaleFactorGifts IS
     'The gift rows the quantity factors of a sale document give, refused where a gift has no price. Called by the sale document save.';

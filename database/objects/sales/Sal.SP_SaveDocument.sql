@@ -59,6 +59,7 @@ DECLARE
     v_choices jsonb;
     v_eval_document jsonb;
     v_eval_rows jsonb;
+    v_gift_lines jsonb;
     v_prices jsonb;
     v_base_currency integer;
 BEGIN
@@ -389,8 +390,8 @@ BEGIN
     -- A stored row past temporary keeps what it holds, and stays, as the rows' state trigger holds for every
     -- writer; said here with its row.
     SELECT l.Line, d.Row, d.DIndexStatus INTO v_bad FROM pg_temp.tmp_sal_lines l
-      JOIN Sal.Tbl_DetailDocument d ON d.Company = v_company AND d.DRecNo = l.DRecNo
-     WHERE d.DIndexStatus >= 2
+      JOIN Sal.Tbl_DetailDocument d ON d.Company = v_company AND d.RefRecNo = v_recno AND d.DRecNo = l.DRecNo
+     WHERE l.Stored AND d.DIndexStatus >= 2
        AND (d.KindOfService, d.RNObject, d.RNBarCode, d.Qty, d.PriQty, d.ForQty, d.RNScruple, d.Rate, d.RNValuta,
             d.CurRate, d.CurEqualRate, d.RNCellar, d.RecNoAdvert, d.IndexAdvert, d.IsGift)
            IS DISTINCT FROM
@@ -543,17 +544,20 @@ BEGIN
           LEFT JOIN Tbl_Clr_DefineObject o ON l.KindOfService = 1 AND o.Company = v_company AND o.RecNo = l.RNObject
           LEFT JOIN Sal.Tbl_DefineService s ON l.KindOfService = 2 AND s.Company = v_company AND s.RecNo = l.RNObject
          WHERE l.IsGift = 0;
-        INSERT INTO pg_temp.tmp_sal_factors
-        SELECT row_number() OVER (ORDER BY e.RowKey, e.CalOrdering, e.RefBelong), e.LineKind, e.RowKey, e.RefBelong,
-               e.IndexType, e.SumAmount, e.Amount, e.AmountBelong, e.CurAmountBelong, e.IsChange
-          FROM Sal.SP_BelongTODetailDocument(v_company, v_eval_document, v_eval_rows, v_choices) e
-         WHERE e.LineKind IN (1, 2);
-        IF EXISTS (SELECT 1 FROM pg_temp.tmp_sal_factors f WHERE f.Kind = 2) THEN
-            DELETE FROM pg_temp.tmp_sal_factors f WHERE f.Kind = 2;
+        -- Valued once: the amount factors kept, the quantity factors' lines handed to the gift rows.
+        WITH e AS MATERIALIZED (
+                 SELECT * FROM Sal.SP_BelongTODetailDocument(v_company, v_eval_document, v_eval_rows, v_choices) e
+                  WHERE e.LineKind IN (1, 2)),
+             f AS (INSERT INTO pg_temp.tmp_sal_factors
+                   SELECT row_number() OVER (ORDER BY e.RowKey, e.CalOrdering, e.RefBelong), e.LineKind, e.RowKey,
+                          e.RefBelong, e.IndexType, e.SumAmount, e.Amount, e.AmountBelong, e.CurAmountBelong, e.IsChange
+                     FROM e WHERE e.LineKind = 1)
+        SELECT jsonb_agg(to_jsonb(e)) INTO v_gift_lines FROM e WHERE e.LineKind = 2;
+        IF v_gift_lines IS NOT NULL THEN
             INSERT INTO pg_temp.tmp_sal_gifts
             SELECT row_number() OVER (), g.RowKey, g.RefBelong, g.KindOfService, g.RNObject, g.RNCellar, g.RNScruple,
                    g.Qty, g.PriQty, g.ForQty, g.Rate, g.Amount, g.AmountBelong, g.CurAmountBelong, g.IsChange, g.Des
-              FROM Sal.Fun_SaleFactorGifts(v_company, v_eval_document, v_eval_rows, v_choices) g;
+              FROM Sal.Fun_SaleFactorGifts(v_company, v_eval_document, v_eval_rows, v_choices, v_gift_lines) g;
         END IF;
     END IF;
 

@@ -33,8 +33,8 @@ BEGIN
            f.IndexType, f.SumAmount, f.Amount, f.AmountBelong, f.CurAmountBelong, f.IsChange, 0
       FROM pg_temp.tmp_sal_factors f JOIN pg_temp.tmp_sal_lines l ON l.Line = f.Line
      WHERE NOT EXISTS (SELECT 1 FROM Sal.Tbl_DetailBelong k
-                        WHERE k.Company = p_company AND k.RefDRecNo = l.DRecNo AND k.RefBelong = f.RefBelong
-                          AND k.IsLock = 1);
+                        WHERE k.Company = p_company AND k.RefRecNo = p_header.RecNo AND k.RefDRecNo = l.DRecNo
+                          AND k.RefBelong = f.RefBelong AND k.IsLock = 1);
     IF v_gifts = 0 THEN
         RETURN;
     END IF;

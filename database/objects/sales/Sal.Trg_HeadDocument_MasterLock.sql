@@ -5,10 +5,31 @@
 -- then asks its use check (Sal.Fun_CustomerUse, Sal.Fun_MasterUse, Sal.Fun_GroupIssued), so it either waits
 -- for the document and sees it, or goes first and the document's save (Sal.SP_SaveDocument) finds the row
 -- gone. Rows that do not exist are not looked for here: the save refuses them, other writers are trusted.
--- One statement per kind over the statement's new rows, in key order.
+-- One statement per kind over the statement's new rows, in key order. An update that names no other master
+-- row than before locks nothing again, as a foreign key checks only a changed key.
 CREATE OR REPLACE FUNCTION Sal.Trg_HeadDocument_MasterLock()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, Main, pg_temp AS $$
 BEGIN
+    -- The old rows are read only by an update, the one statement that has them.
+    IF TG_OP = 'UPDATE' THEN
+        IF TG_TABLE_NAME = 'tbl_headdocument' THEN
+            IF NOT EXISTS (
+                   SELECT 1 FROM new_rows n LEFT JOIN old_rows o ON o.Company = n.Company AND o.RecNo = n.RecNo
+                    WHERE o.RecNo IS NULL
+                       OR (o.RefCustomer, o.RefGroupCustomer, o.RefSaleCenter, o.RefSaleMethod, o.RefDeliverySite)
+                          IS DISTINCT FROM
+                          (n.RefCustomer, n.RefGroupCustomer, n.RefSaleCenter, n.RefSaleMethod, n.RefDeliverySite)) THEN
+                RETURN NULL;
+            END IF;
+        ELSIF NOT EXISTS (
+                  SELECT 1 FROM new_rows n LEFT JOIN old_rows o ON o.Company = n.Company AND o.DRecNo = n.DRecNo
+                   WHERE o.DRecNo IS NULL
+                      OR (o.KindOfService, o.RNObject, o.DRefSaleCenter, o.DRefSaleMethod, o.DRefDeliverySite)
+                         IS DISTINCT FROM
+                         (n.KindOfService, n.RNObject, n.DRefSaleCenter, n.DRefSaleMethod, n.DRefDeliverySite)) THEN
+            RETURN NULL;
+        END IF;
+    END IF;
     IF TG_TABLE_NAME = 'tbl_headdocument' THEN
         PERFORM 1 FROM Sal.Tbl_DefineCustomer c
          WHERE (c.Company, c.RecNo) IN (SELECT n.Company, n.RefCustomer FROM new_rows n)
@@ -64,11 +85,11 @@ REVOKE ALL ON FUNCTION Sal.Trg_HeadDocument_MasterLock() FROM PUBLIC;
 CREATE OR REPLACE TRIGGER Trg_HeadDocument_MasterLock_Insert AFTER INSERT ON Sal.Tbl_HeadDocument
     REFERENCING NEW TABLE AS new_rows FOR EACH STATEMENT EXECUTE FUNCTION Sal.Trg_HeadDocument_MasterLock();
 CREATE OR REPLACE TRIGGER Trg_HeadDocument_MasterLock_Update AFTER UPDATE ON Sal.Tbl_HeadDocument
-    REFERENCING NEW TABLE AS new_rows FOR EACH STATEMENT EXECUTE FUNCTION Sal.Trg_HeadDocument_MasterLock();
+    REFERENCING OLD TABLE AS old_rows NEW TABLE AS new_rows FOR EACH STATEMENT EXECUTE FUNCTION Sal.Trg_HeadDocument_MasterLock();
 CREATE OR REPLACE TRIGGER Trg_DetailDocument_MasterLock_Insert AFTER INSERT ON Sal.Tbl_DetailDocument
     REFERENCING NEW TABLE AS new_rows FOR EACH STATEMENT EXECUTE FUNCTION Sal.Trg_HeadDocument_MasterLock();
 CREATE OR REPLACE TRIGGER Trg_DetailDocument_MasterLock_Update AFTER UPDATE ON Sal.Tbl_DetailDocument
-    REFERENCING NEW TABLE AS new_rows FOR EACH STATEMENT EXECUTE FUNCTION Sal.Trg_HeadDocument_MasterLock();
+    REFERENCING OLD TABLE AS old_rows NEW TABLE AS new_rows FOR EACH STATEMENT EXECUTE FUNCTION Sal.Trg_HeadDocument_MasterLock();
 
 COMMENT ON FUNCTION Sal.Trg_HeadDocument_MasterLock IS
     'Locks FOR KEY SHARE the master rows sale document headers and rows name, for every writer. Trigger function of the MasterLock triggers on Sal.Tbl_HeadDocument and Sal.Tbl_DetailDocument.';

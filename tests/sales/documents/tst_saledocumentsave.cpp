@@ -1290,6 +1290,26 @@ private Q_SLOTS:
                  QStringLiteral("0"));
     }
 
+    // A stored header written directly to name another customer holds that customer's group membership as a
+    // new header does: the membership's delete waits for the writer and then sees the document.
+    void headerChangeHoldsItsNewCustomer()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(fDocumentSql(100, 1, 1)));
+        const QSqlDatabase installation = QSqlDatabase::database(TestDatabase::Installation, false);
+        QVERIFY(fExecText(installation, QStringLiteral("BEGIN; UPDATE Sal.Tbl_HeadDocument SET RefCustomer = 101 "
+                                                       "WHERE Company = 1 AND RecNo = 100"))
+                    .ok());
+        const QString outcome = fSecondSessionAfterWait(
+            1, Second, Password,
+            QStringLiteral("DELETE FROM Sal.Tbl_GroupCustomerDetail WHERE Company = 1 AND RefCustomer = 101"),
+            [&] { return fExecText(installation, QStringLiteral("COMMIT")).ok(); });
+        QVERIFY2(outcome.contains(QStringLiteral("به دلیل صدور فاکتور فروش امکان تغییر وجود ندارد.")),
+                 qPrintable(outcome));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_GroupCustomerDetail WHERE RefCustomer = 101")),
+                 QStringLiteral("1"));
+    }
+
     // A copy is a new temporary document of the same form with its own numbers, the source's number as its
     // follow-up number, its rows and amount factors on the rows of the same Row; a refused copy leaves
     // nothing and lists why.
