@@ -1,3 +1,4 @@
+#include "../documents/SaleDocumentTestData.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
 #include "UserRoles.h"
@@ -23,10 +24,6 @@ constexpr int Stranger = 4; // a clerk of company 2
 // 501; items 1-3, service 5 whose product tree takes 0.5 of item 2 and 2 of item 3 per unit; customer 100
 // on detail account 7; the delivery kinds take invoices as their base.
 const QString Fixture = QStringLiteral(
-    "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو') ON CONFLICT DO "
-    "NOTHING;"
-    "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, EndFiscalYear)"
-    " VALUES (1, 1, '1403', '1403/01/01', '1403/12/29'), (2, 2, '1403', '1403/01/01', '1403/12/29');"
     "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) VALUES"
     " (1, 1, 'ریال', 1, '01');"
     "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple) VALUES"
@@ -230,10 +227,8 @@ class tst_SaleDelivery : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        TestDatabase::pCreate();
-        Session.CompanyCode = 1;
-        Session.FiscalYearStart = QStringLiteral("1403/01/01");
-        QVERIFY(fRun(Fixture));
+        SaleDocumentTestData::pCreateDatabase();
+        QVERIFY(fRun(SaleDocumentTestData::TwoCompanies + Fixture));
         // The sale delivery (1124), its return (1044) and the consignment return (1085): view, insert, edit,
         // delete; the sale rights of editing and confirming.
         const QList<int> rights{1124, 1125, 1126, 1127, 1129, 1130, 1131,
@@ -244,12 +239,7 @@ private Q_SLOTS:
         pAddUser(Stranger, QStringLiteral("فروشنده دیگر"), Password, rights, 2);
     }
 
-    void cleanupTestCase()
-    {
-        pRestoreInstallation();
-        pDropRoles();
-        TestDatabase::pDrop();
-    }
+    void cleanupTestCase() { SaleDocumentTestData::pDropDatabase(); }
 
     void init()
     {

@@ -1,3 +1,4 @@
+#include "SaleDocumentTestData.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
 #include "UserRoles.h"
@@ -34,17 +35,8 @@ const QString Fixture = QStringLiteral(
     " (1, 1, '1001', 'پارچه', 101, 1);"
     "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal, Active, IsAmani)"
     " VALUES (500, 1, '101', 'انبار الف', '001', 1, 0);"
-    "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, IndexTypeTask)"
-    " VALUES (1, 8, '801', 'فروش شمال', 1);"
-    "INSERT INTO Sal.Tbl_DefineSaleCenter (Company, RecNo, RefFormal, SaleCenterCode) VALUES (1, 1, 8, '01');"
-    "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName) VALUES (1, 1, '01', "
-    "'حضوری');"
-    "INSERT INTO Sal.Tbl_DefineDeliverySite (Company, RecNo, SiteCode, SiteName)"
-    " VALUES (1, 1, '01', 'انبار مرکزی');"
     "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, RefFormal) VALUES"
     " (1, 100, '100', 1, 40), (1, 101, '101', 1, 41);"
-    "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, GroupName, IndexKind, RNChild, GroupCode) VALUES"
-    " (1, 1, 'همه', 1, 0, ''), (1, 2, 'عمده', 1, 1, '01');"
     "INSERT INTO Sal.Tbl_GroupCustomerDetail (Company, RecNo, RefGroup, RefCustomer) VALUES (1, 1, 2, 100),"
     " (1, 2, 2, 101);"
     "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial, Cellar,"
@@ -84,25 +76,15 @@ const QString Clear = QStringLiteral(
     "INSERT INTO Clr.Tbl_DetailDocumentSpecialAndValue (Company, refRecNo, SpecialID, SpecialValue) VALUES"
     " (1, 60, 71, '12'), (1, 60, 72, '2.5'), (1, 60, 73, 'قرمز');");
 
+// An invoice of process 3.
 QVariantMap fHeader(const QVariantMap &changes = {})
 {
-    QVariantMap h{
-        {QStringLiteral("RecNo"), 0},
-        {QStringLiteral("FiscalYear"), QStringLiteral("1403/01/01")},
-        {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/05")},
-        {QStringLiteral("RefForm"), 20},
-        {QStringLiteral("RefProcess"), 3},
-        {QStringLiteral("RefCustomer"), 100},
-        {QStringLiteral("RefGroupCustomer"), 2},
-        {QStringLiteral("RefCellar"), 500},
-        {QStringLiteral("RefSaleCenter"), 1},
-        {QStringLiteral("RefSaleMethod"), 1},
-        {QStringLiteral("RefDeliverySite"), 1},
-        {QStringLiteral("IndexRcptMethod"), 1},
-        {QStringLiteral("Accept"), QStringList{QStringLiteral("ZeroPrice"), QStringLiteral("RepeatedItem")}}};
-    for (auto it = changes.cbegin(); it != changes.cend(); ++it)
-        h.insert(it.key(), it.value());
-    return h;
+    return SaleDocumentTestData::fHeader(
+        SaleDocumentTestData::fWith({{QStringLiteral("RefProcess"), 3},
+                                     {QStringLiteral("Accept"), QStringList{QStringLiteral("ZeroPrice"),
+                                                                            QStringLiteral("RepeatedItem")}}},
+                                    changes),
+        QStringLiteral("1403/02/05"));
 }
 
 // A service row invoicing `qty` of `service` on warehouse row 8001.
@@ -168,22 +150,16 @@ class tst_SaleAttributeServices : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        TestDatabase::pCreate();
-        Session.CompanyCode = 1;
-        Session.FiscalYearStart = QStringLiteral("1403/01/01");
-        QVERIFY(fRun(Fixture));
+        SaleDocumentTestData::pCreateDatabase();
+        QVERIFY(
+            fRun(SaleDocumentTestData::CentreMethodSite + SaleDocumentTestData::CustomerGroups + Fixture));
         // 1054: reading the receipts (kind 1001).
         pAddUser(Clerk, QStringLiteral("فروشنده"), Password, {3183, 3341, 1054});
         pAddUser(Second, QStringLiteral("فروشنده دوم"), Password, {3183, 3341, 1054});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {3183, 3341});
     }
 
-    void cleanupTestCase()
-    {
-        pRestoreInstallation();
-        pDropRoles();
-        TestDatabase::pDrop();
-    }
+    void cleanupTestCase() { SaleDocumentTestData::pDropDatabase(); }
 
     void init()
     {

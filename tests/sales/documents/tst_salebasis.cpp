@@ -1,3 +1,4 @@
+#include "SaleDocumentTestData.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
 #include "UserRoles.h"
@@ -22,27 +23,14 @@ constexpr int Viewer = 6; // may only view invoices
 // group 2; the confirmed pro-forma 100 for customer 100 with row 1001 (10 of item 1 at 333.5) and row 1002
 // (4 of item 2 at 1000); company 2's pro-forma 900 with row 9001.
 const QString Fixture = QStringLiteral(
-    "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو') ON CONFLICT DO "
-    "NOTHING;"
-    "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, EndFiscalYear)"
-    " VALUES (1, 1, '1403', '1403/01/01', '1403/12/29'), (2, 2, '1403', '1403/01/01', '1403/12/29');"
     "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) VALUES"
     " (1, 1, 'ریال', 1, '01');"
     "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice) VALUES"
     " (1, 1, '1001', 'پیچ', 101, 1), (2, 1, '1002', 'مهره', 101, 1), (3, 1, '1003', 'واشر', 101, 1);"
     "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal, Active, IsAmani)"
     " VALUES (500, 1, '101', 'انبار الف', '001', 1, 0);"
-    "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, IndexTypeTask)"
-    " VALUES (1, 8, '801', 'فروش شمال', 1);"
-    "INSERT INTO Sal.Tbl_DefineSaleCenter (Company, RecNo, RefFormal, SaleCenterCode) VALUES (1, 1, 8, '01');"
-    "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName) VALUES (1, 1, '01', "
-    "'حضوری');"
-    "INSERT INTO Sal.Tbl_DefineDeliverySite (Company, RecNo, SiteCode, SiteName)"
-    " VALUES (1, 1, '01', 'انبار مرکزی');"
     "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive) VALUES (1, 100, '100', 1),"
     " (1, 101, '101', 1);"
-    "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, GroupName, IndexKind, RNChild, GroupCode) VALUES"
-    " (1, 1, 'همه', 1, 0, ''), (1, 2, 'عمده', 1, 1, '01');"
     "INSERT INTO Sal.Tbl_GroupCustomerDetail (Company, RecNo, RefGroup, RefCustomer) VALUES (1, 1, 2, 100),"
     " (1, 2, 2, 101);"
     "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial, Cellar,"
@@ -70,9 +58,6 @@ const QString Fixture = QStringLiteral(
 
 // What every test starts from: the confirmed pro-forma 100 (and company 2's 900), no other documents.
 const QString Clear = QStringLiteral(
-    "DELETE FROM Sal.Tbl_TempExportation; DELETE FROM Sal.Tbl_HeadDocument; DELETE FROM "
-    "Tbl_Clr_DetailDocument;"
-    "DELETE FROM Tbl_Clr_HeadDocument;"
     "UPDATE Sal.Tbl_DefineForm SET MultiUse = 1;"
     "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, IndexDocument,"
     " DocumentDate, RefForm, RefProcess, RefCustomer, RefGroupCustomer, RefCellar, RefSaleCenter,"
@@ -84,25 +69,14 @@ const QString Clear = QStringLiteral(
     " (1, 1002, 100, 2, 1, 2, 101, 500, 4, 4, 1000, 2), (2, 9001, 900, 1, 1, 1, 101, 500, 10, 10, 333.5, "
     "2);");
 
+// An invoice taking rows of pro-forma 100.
 QVariantMap fHeader(const QVariantMap &changes = {})
 {
-    QVariantMap h{{QStringLiteral("RecNo"), 0},
-                  {QStringLiteral("FiscalYear"), QStringLiteral("1403/01/01")},
-                  {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/05")},
-                  {QStringLiteral("RefForm"), 20},
-                  {QStringLiteral("RefProcess"), 1},
-                  {QStringLiteral("RefCustomer"), 100},
-                  {QStringLiteral("RefGroupCustomer"), 2},
-                  {QStringLiteral("RefCellar"), 500},
-                  {QStringLiteral("RefSaleCenter"), 1},
-                  {QStringLiteral("RefSaleMethod"), 1},
-                  {QStringLiteral("RefDeliverySite"), 1},
-                  {QStringLiteral("IndexRcptMethod"), 1},
-                  {QStringLiteral("RefPriorForm"), 100},
-                  {QStringLiteral("Accept"), QStringList{QStringLiteral("RepeatedItem")}}};
-    for (auto it = changes.cbegin(); it != changes.cend(); ++it)
-        h.insert(it.key(), it.value());
-    return h;
+    return SaleDocumentTestData::fHeader(
+        SaleDocumentTestData::fWith({{QStringLiteral("RefPriorForm"), 100},
+                                     {QStringLiteral("Accept"), QStringList{QStringLiteral("RepeatedItem")}}},
+                                    changes),
+        QStringLiteral("1403/02/05"));
 }
 
 // A row taken from basis row `basis` of the pro-forma.
@@ -174,26 +148,20 @@ class tst_SaleBasis : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        TestDatabase::pCreate();
-        Session.CompanyCode = 1;
-        Session.FiscalYearStart = QStringLiteral("1403/01/01");
-        QVERIFY(fRun(Fixture));
+        SaleDocumentTestData::pCreateDatabase();
+        QVERIFY(fRun(SaleDocumentTestData::TwoCompanies + SaleDocumentTestData::CentreMethodSite +
+                     SaleDocumentTestData::CustomerGroups + Fixture));
         pAddUser(Clerk, QStringLiteral("فروشنده"), Password, {3183, 3341});
         pAddUser(Second, QStringLiteral("فروشنده دوم"), Password, {3183, 3341});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {3183, 3341});
     }
 
-    void cleanupTestCase()
-    {
-        pRestoreInstallation();
-        pDropRoles();
-        TestDatabase::pDrop();
-    }
+    void cleanupTestCase() { SaleDocumentTestData::pDropDatabase(); }
 
     void init()
     {
         pRestoreInstallation();
-        QVERIFY(fRunAsSteps(Clear));
+        QVERIFY(fRunAsSteps(SaleDocumentTestData::ClearDocuments + Clear));
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
     }
 

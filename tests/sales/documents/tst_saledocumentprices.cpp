@@ -1,3 +1,4 @@
+#include "SaleDocumentTestData.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "data/Session.h"
@@ -26,16 +27,7 @@ const QString Fixture = QStringLiteral(
     " (1, 1, '1001', 'پیچ', 101, 1);"
     "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal, Active, IsAmani)"
     " VALUES (500, 1, '101', 'انبار الف', '001', 1, 0);"
-    "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, IndexTypeTask)"
-    " VALUES (1, 8, '801', 'فروش شمال', 1);"
-    "INSERT INTO Sal.Tbl_DefineSaleCenter (Company, RecNo, RefFormal, SaleCenterCode) VALUES (1, 1, 8, '01');"
-    "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName) VALUES (1, 1, '01', "
-    "'حضوری');"
-    "INSERT INTO Sal.Tbl_DefineDeliverySite (Company, RecNo, SiteCode, SiteName)"
-    " VALUES (1, 1, '01', 'انبار مرکزی');"
     "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive) VALUES (1, 100, '100', 1);"
-    "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, GroupName, IndexKind, RNChild, GroupCode) VALUES"
-    " (1, 1, 'همه', 1, 0, ''), (1, 2, 'عمده', 1, 1, '01');"
     "INSERT INTO Sal.Tbl_GroupCustomerDetail (Company, RecNo, RefGroup, RefCustomer) VALUES (1, 1, 2, 100);"
     "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial, Cellar,"
     " ReceiptMethod) VALUES (1, 20, '20', 'فاکتور', 3001, 2, 1, 1);"
@@ -65,32 +57,10 @@ const QString Fixture = QStringLiteral(
     " RefObject, KindOfService, RefScruple) VALUES (1, 15211, 1521, 1, 999999999999, 1, 10, NULL, NULL, NULL,"
     " NULL);");
 
-QVariantMap fHeader(const QVariantMap &changes = {})
-{
-    QVariantMap h{{QStringLiteral("RecNo"), 0},
-                  {QStringLiteral("FiscalYear"), QStringLiteral("1403/01/01")},
-                  {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
-                  {QStringLiteral("RefForm"), 20},
-                  {QStringLiteral("RefProcess"), 1},
-                  {QStringLiteral("RefCustomer"), 100},
-                  {QStringLiteral("RefGroupCustomer"), 2},
-                  {QStringLiteral("RefCellar"), 500},
-                  {QStringLiteral("RefSaleCenter"), 1},
-                  {QStringLiteral("RefSaleMethod"), 1},
-                  {QStringLiteral("RefDeliverySite"), 1},
-                  {QStringLiteral("IndexRcptMethod"), 1}};
-    for (auto it = changes.cbegin(); it != changes.cend(); ++it)
-        h.insert(it.key(), it.value());
-    return h;
-}
+using SaleDocumentTestData::fHeader;
 
-const QList<QVariantMap> Lines{{{QStringLiteral("Row"), 1},
-                                {QStringLiteral("DRefServiceName"), 1},
-                                {QStringLiteral("RNObject"), 1},
-                                {QStringLiteral("RNScruple"), 101},
-                                {QStringLiteral("Qty"), QStringLiteral("4")},
-                                {QStringLiteral("PriQty"), QStringLiteral("4")},
-                                {QStringLiteral("Rate"), QStringLiteral("2500")}}};
+const QList<QVariantMap> Lines{
+    SaleDocumentTestData::fLine(1, 1, QStringLiteral("4"), QStringLiteral("2500"))};
 
 Money fMoney(const char *text)
 {
@@ -109,20 +79,14 @@ class tst_SaleDocumentPrices : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        TestDatabase::pCreate();
-        Session.CompanyCode = 1;
-        Session.FiscalYearStart = QStringLiteral("1403/01/01");
-        QVERIFY(fRun(Fixture));
+        SaleDocumentTestData::pCreateDatabase();
+        QVERIFY(
+            fRun(SaleDocumentTestData::CentreMethodSite + SaleDocumentTestData::CustomerGroups + Fixture));
         pAddUser(Clerk, QStringLiteral("فروشنده"), Password, {3183, 3341});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {3183, 3341});
     }
 
-    void cleanupTestCase()
-    {
-        pRestoreInstallation();
-        pDropRoles();
-        TestDatabase::pDrop();
-    }
+    void cleanupTestCase() { SaleDocumentTestData::pDropDatabase(); }
 
     void init()
     {

@@ -1,3 +1,4 @@
+#include "SaleDocumentTestData.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
 #include "UserRoles.h"
@@ -28,10 +29,6 @@ constexpr int Stranger = 4; // a clerk of company 2
 // date switch on, prefix "1403/R-"), warehouse 500 and the consignment warehouse 501, items 1-3, service 5,
 // sale centre, method and site 1, customers 100 and 101 in group 2 and 102 in none; the clerks' rights.
 const QString Fixture = QStringLiteral(
-    "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو') ON CONFLICT DO "
-    "NOTHING;"
-    "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, EndFiscalYear)"
-    " VALUES (1, 1, '1403', '1403/01/01', '1403/12/29'), (2, 2, '1403', '1403/01/01', '1403/12/29');"
     "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) VALUES"
     " (1, 1, 'ریال', 1, '01'), (1, 2, 'دلار', 2, '02');"
     "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice) VALUES"
@@ -40,17 +37,8 @@ const QString Fixture = QStringLiteral(
     " VALUES (1, 5, '01', 'نصب', 101);"
     "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal, Active, IsAmani)"
     " VALUES (500, 1, '101', 'انبار الف', '001', 1, 0), (501, 1, '102', 'انبار امانی', '002', 1, 1);"
-    "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, IndexTypeTask)"
-    " VALUES (1, 8, '801', 'فروش شمال', 1);"
-    "INSERT INTO Sal.Tbl_DefineSaleCenter (Company, RecNo, RefFormal, SaleCenterCode) VALUES (1, 1, 8, '01');"
-    "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName) VALUES (1, 1, '01', "
-    "'حضوری');"
-    "INSERT INTO Sal.Tbl_DefineDeliverySite (Company, RecNo, SiteCode, SiteName)"
-    " VALUES (1, 1, '01', 'انبار مرکزی');"
     "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive) VALUES (1, 100, '100', 1),"
     " (1, 101, '101', 1), (1, 102, '102', 1);"
-    "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, GroupName, IndexKind, RNChild, GroupCode) VALUES"
-    " (1, 1, 'همه', 1, 0, ''), (1, 2, 'عمده', 1, 1, '01');"
     "INSERT INTO Sal.Tbl_GroupCustomerDetail (Company, RecNo, RefGroup, RefCustomer) VALUES (1, 1, 2, 100),"
     " (1, 2, 2, 101);"
     "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial, Cellar,"
@@ -99,9 +87,6 @@ const QString Fixture = QStringLiteral(
 
 // What every test starts from: no documents, no buffer rows.
 const QString Clear = QStringLiteral(
-    "DELETE FROM Sal.Tbl_TempExportation; DELETE FROM Sal.Tbl_HeadDocument; DELETE FROM "
-    "Tbl_Clr_DetailDocument;"
-    "DELETE FROM Tbl_Clr_HeadDocument;"
     "DELETE FROM Clr.Tbl_DetailWeight; DELETE FROM Clr.Tbl_HeadWeight;"
     "UPDATE Sal.Tbl_DefineProcess SET IsActive = 1; UPDATE Sal.Tbl_DefineCustomer SET IsActive = 1;"
     "UPDATE Sal.Tbl_DefineForm SET CostCenter = 0;"
@@ -109,32 +94,8 @@ const QString Clear = QStringLiteral(
     " WHERE RecNo = 21; UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 1 WHERE IndexStatus = 2;"
     "DELETE FROM Sal.Tbl_HeadSalePrice; DELETE FROM Clr.Tbl_DetailTempSpecial;");
 
-QVariantMap fHeader(const QVariantMap &changes = {})
-{
-    QVariantMap h{{QStringLiteral("RecNo"), 0},
-                  {QStringLiteral("FiscalYear"), QStringLiteral("1403/01/01")},
-                  {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
-                  {QStringLiteral("RefForm"), 20},
-                  {QStringLiteral("RefProcess"), 1},
-                  {QStringLiteral("RefCustomer"), 100},
-                  {QStringLiteral("RefGroupCustomer"), 2},
-                  {QStringLiteral("RefCellar"), 500},
-                  {QStringLiteral("RefSaleCenter"), 1},
-                  {QStringLiteral("RefSaleMethod"), 1},
-                  {QStringLiteral("RefDeliverySite"), 1},
-                  {QStringLiteral("IndexRcptMethod"), 1}};
-    for (auto it = changes.cbegin(); it != changes.cend(); ++it)
-        h.insert(it.key(), it.value());
-    return h;
-}
-
-QVariantMap fLine(int row, int item, const QString &qty, const QString &rate, int kind = 1)
-{
-    return {{QStringLiteral("Row"), row},       {QStringLiteral("DRefServiceName"), kind},
-            {QStringLiteral("RNObject"), item}, {QStringLiteral("RNScruple"), 101},
-            {QStringLiteral("Qty"), qty},       {QStringLiteral("PriQty"), qty},
-            {QStringLiteral("Rate"), rate}};
-}
+using SaleDocumentTestData::fHeader;
+using SaleDocumentTestData::fLine;
 
 const QList<QVariantMap> TwoLines{fLine(1, 1, QStringLiteral("2"), QStringLiteral("1500.5")),
                                   fLine(2, 5, QStringLiteral("1"), QStringLiteral("250000"), 2)};
@@ -264,10 +225,9 @@ class tst_SaleDocumentSave : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        TestDatabase::pCreate();
-        Session.CompanyCode = 1;
-        Session.FiscalYearStart = QStringLiteral("1403/01/01");
-        QVERIFY(fRun(Fixture));
+        SaleDocumentTestData::pCreateDatabase();
+        QVERIFY(fRun(SaleDocumentTestData::TwoCompanies + SaleDocumentTestData::CentreMethodSite +
+                     SaleDocumentTestData::CustomerGroups + Fixture));
         // Editing and copying documents; deleting customers and taking them out of their group.
         // The clerks price rows, so they see amounts (3341).
         pAddUser(Clerk, QStringLiteral("فروشنده"), Password, {3183, 3186, 3013, 3023, 3341});
@@ -276,17 +236,12 @@ private Q_SLOTS:
         pAddUser(Stranger, QStringLiteral("فروشنده دیگر"), Password, {3183, 3186}, 2);
     }
 
-    void cleanupTestCase()
-    {
-        pRestoreInstallation();
-        pDropRoles();
-        TestDatabase::pDrop();
-    }
+    void cleanupTestCase() { SaleDocumentTestData::pDropDatabase(); }
 
     void init()
     {
         pRestoreInstallation();
-        QVERIFY(fRunAsSteps(Clear));
+        QVERIFY(fRunAsSteps(SaleDocumentTestData::ClearDocuments + Clear));
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
     }
 

@@ -1,3 +1,4 @@
+#include "SaleDocumentTestData.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
 #include "UserRoles.h"
@@ -42,8 +43,6 @@ const QString Fixture = QStringLiteral(
     "INSERT INTO Sal.Tbl_DefineDeliverySite (Company, RecNo, SiteCode, SiteName) VALUES (1, 1, '01', 'مرکز');"
     "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive) VALUES (1, 100, '100', 1),"
     " (1, 101, '101', 1);"
-    "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, GroupName, IndexKind, RNChild, GroupCode) VALUES"
-    " (1, 1, 'همه', 1, 0, ''), (1, 2, 'عمده', 1, 1, '01');"
     "INSERT INTO Sal.Tbl_GroupCustomerDetail (Company, RecNo, RefGroup, RefCustomer) VALUES (1, 1, 2, 100),"
     " (1, 2, 2, 101);"
     "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial, Cellar,"
@@ -168,10 +167,8 @@ class tst_SaleDocumentStatus : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        TestDatabase::pCreate();
-        Session.CompanyCode = 1;
-        Session.FiscalYearStart = QStringLiteral("1403/01/01");
-        QVERIFY(fRun(Fixture));
+        SaleDocumentTestData::pCreateDatabase();
+        QVERIFY(fRun(SaleDocumentTestData::CustomerGroups + Fixture));
         const QList<int> steps{3183, 3184, 3113, 3186};
         pAddUser(Clerk, QStringLiteral("فروشنده"), Password, steps);
         pAddUser(Second, QStringLiteral("فروشنده دوم"), Password, steps);
@@ -179,12 +176,7 @@ private Q_SLOTS:
         pAddUser(Stranger, QStringLiteral("فروشنده دیگر"), Password, steps, 2);
     }
 
-    void cleanupTestCase()
-    {
-        pRestoreInstallation();
-        pDropRoles();
-        TestDatabase::pDrop();
-    }
+    void cleanupTestCase() { SaleDocumentTestData::pDropDatabase(); }
 
     void init()
     {
@@ -587,25 +579,10 @@ private Q_SLOTS:
                 QStringLiteral("UPDATE Sal.Tbl_ProcessForm SET Conf = 1 WHERE Company = 1 AND RefForm = 20"));
         });
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
-        const QVariantMap header{{QStringLiteral("RecNo"), 0},
-                                 {QStringLiteral("FiscalYear"), QStringLiteral("1403/01/01")},
-                                 {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
-                                 {QStringLiteral("RefForm"), 20},
-                                 {QStringLiteral("RefProcess"), 1},
-                                 {QStringLiteral("RefCustomer"), 100},
-                                 {QStringLiteral("RefGroupCustomer"), 2},
-                                 {QStringLiteral("RefCellar"), 500},
-                                 {QStringLiteral("RefSaleCenter"), 1},
-                                 {QStringLiteral("RefSaleMethod"), 1},
-                                 {QStringLiteral("RefDeliverySite"), 1},
-                                 {QStringLiteral("IndexRcptMethod"), 1},
-                                 {QStringLiteral("Reserve"), 1}};
+        const QVariantMap header = SaleDocumentTestData::fHeader({{QStringLiteral("Reserve"), 1}});
         const auto line = [](const QString &qty) {
-            return QVariantMap{
-                {QStringLiteral("Row"), 1},        {QStringLiteral("DRefServiceName"), 1},
-                {QStringLiteral("RNObject"), 1},   {QStringLiteral("RNScruple"), 101},
-                {QStringLiteral("RNCellar"), 500}, {QStringLiteral("Qty"), qty},
-                {QStringLiteral("PriQty"), qty},   {QStringLiteral("Rate"), QStringLiteral("400")}};
+            return SaleDocumentTestData::fWith(SaleDocumentTestData::fLine(1, 1, qty, QStringLiteral("400")),
+                                               {{QStringLiteral("RNCellar"), 500}});
         };
         QString refusal;
         try {

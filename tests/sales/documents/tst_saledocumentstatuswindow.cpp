@@ -1,4 +1,5 @@
 #include "AdministratorSession.h"
+#include "SaleWindowSession.h"
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Clr_Module.h"
@@ -52,17 +53,8 @@ class tst_SaleDocumentStatusWindow : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        pRegisterAdministrationForms();
-        pRegisterDictionaryForms();
-        pRegisterDefinitionForms();
-        pRegisterAccountingModule();
-        pRegisterWarehouseModule();
-        pRegisterSalesModule();
-        QVERIFY(session.fOpen());
+        QVERIFY(SaleWindowSession::fOpenAsAdministrator(session));
         vAdministrator = Session.UserCode;
-        Session.FiscalYearStart = QStringLiteral("1403/01/01");
-        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
-        Session.TodaySolar = QStringLiteral("1403/05/01");
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
             "EndFiscalYear)"

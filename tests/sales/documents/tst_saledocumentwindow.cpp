@@ -1,5 +1,6 @@
 #include "AdministratorSession.h"
 #include "FormMessages.h"
+#include "SaleWindowSession.h"
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Clr_Module.h"
@@ -94,18 +95,8 @@ class tst_SaleDocumentWindow : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        pRegisterAdministrationForms();
-        pRegisterDictionaryForms();
-        pRegisterDefinitionForms();
-        pRegisterAccountingModule();
-        pRegisterWarehouseModule();
-        pRegisterSalesModule();
-        QVERIFY(session.fOpen());
+        QVERIFY(SaleWindowSession::fOpenAsAdministrator(session));
         vAdministrator = Session.UserCode;
-        // A fresh installation has no fiscal year yet: the session works in 1403.
-        Session.FiscalYearStart = QStringLiteral("1403/01/01");
-        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
-        Session.TodaySolar = QStringLiteral("1403/05/01");
         const QString year = Session.FiscalYearStart;
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial, "
