@@ -8,9 +8,12 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "documents/Unit_Sal_SaleDocumentsData.h"
 
 #include <QStringList>
 #include <QVariantMap>
+#include <optional>
 
 namespace SaleDocumentTestData {
 // `changes` laid over `base`: a key in both takes the value in `changes`.
@@ -48,6 +51,19 @@ inline QVariantMap fLine(int row, int item, const QString &qty, const QString &r
             {QStringLiteral("RNObject"), item}, {QStringLiteral("RNScruple"), 101},
             {QStringLiteral("Qty"), qty},       {QStringLiteral("PriQty"), qty},
             {QStringLiteral("Rate"), rate}};
+}
+
+// The save's refusal as "message|field", an error in angle brackets, or "saved".
+inline QString fSaveOutcome(const QVariantMap &header, const std::optional<QList<QVariantMap>> &lines)
+{
+    try {
+        SaleDocumentsData::fSave(header, lines);
+    } catch (const SaleDocumentRefused &refused) {
+        return refused.text + u'|' + refused.Field;
+    } catch (const SqlError &error) {
+        return u'<' + error.text + u'>';
+    }
+    return QStringLiteral("saved");
 }
 
 // Companies 1 and 2, each with its fiscal year 1403.

@@ -96,17 +96,7 @@ QVariantMap fService(int row, int service, const QString &qty, int basis = 8001)
             {QStringLiteral("RecNoAdvert"), basis}, {QStringLiteral("IndexAdvert"), 1001}};
 }
 
-QString fSaveOutcome(const QVariantMap &header, const std::optional<QList<QVariantMap>> &lines)
-{
-    try {
-        SaleDocumentsData::fSave(header, lines);
-    } catch (const SaleDocumentRefused &refused) {
-        return refused.text + u'|' + refused.Field;
-    } catch (const SqlError &error) {
-        return u'<' + error.text + u'>';
-    }
-    return QStringLiteral("saved");
-}
+using SaleDocumentTestData::fSaveOutcome;
 
 // The rows listed for the customer, "row attributes services" each.
 QString fListed(const QString &customer, const QString &year = QStringLiteral("1403/01/01"))

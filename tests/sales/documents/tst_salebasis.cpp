@@ -89,17 +89,7 @@ QVariantMap fTaken(int row, int item, const QString &qty, int basis = 1001, int 
             {QStringLiteral("RecNoAdvert"), basis}, {QStringLiteral("IndexAdvert"), kind}};
 }
 
-QString fSaveOutcome(const QVariantMap &header, const std::optional<QList<QVariantMap>> &lines)
-{
-    try {
-        SaleDocumentsData::fSave(header, lines);
-    } catch (const SaleDocumentRefused &refused) {
-        return refused.text + u'|' + refused.Field;
-    } catch (const SqlError &error) {
-        return u'<' + error.text + u'>';
-    }
-    return QStringLiteral("saved");
-}
+using SaleDocumentTestData::fSaveOutcome;
 
 // The rows offered for the invoice, "row:open" in their order.
 QString fOffered(const SaleBasisFilter &filter, int process = 1, int form = 20)

@@ -358,19 +358,10 @@ private Q_SLOTS:
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         QCOMPARE(fStep(90, SaleStatusStep::Confirm), QStringLiteral("done"));
         QCOMPARE(fStatuses(90), QStringLiteral("2 3|2,2"));
-        const QVariantMap header{{QStringLiteral("FiscalYear"), QStringLiteral("1403/01/01")},
-                                 {QStringLiteral("DocumentNo"), 90},
-                                 {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
-                                 {QStringLiteral("RefForm"), 20},
-                                 {QStringLiteral("RefProcess"), 1},
-                                 {QStringLiteral("RefCustomer"), 100},
-                                 {QStringLiteral("RefGroupCustomer"), 2},
-                                 {QStringLiteral("RefCellar"), 500},
-                                 {QStringLiteral("RefSaleCenter"), 1},
-                                 {QStringLiteral("RefSaleMethod"), 1},
-                                 {QStringLiteral("RefDeliverySite"), 1},
-                                 {QStringLiteral("IndexRcptMethod"), 1},
-                                 {QStringLiteral("IndexStatus"), 2}};
+        // The stored document named by its number alone.
+        QVariantMap header = SaleDocumentTestData::fHeader(
+            {{QStringLiteral("DocumentNo"), 90}, {QStringLiteral("IndexStatus"), 2}});
+        header.remove(QStringLiteral("RecNo"));
         QVariantMap line{{QStringLiteral("Row"), 1},
                          {QStringLiteral("DRecNo"), 901},
                          {QStringLiteral("DRefServiceName"), 1},
