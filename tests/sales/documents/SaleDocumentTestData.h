@@ -66,12 +66,17 @@ inline QString fSaveOutcome(const QVariantMap &header, const std::optional<QList
     return QStringLiteral("saved");
 }
 
-// Companies 1 and 2, each with its fiscal year 1403.
-inline const QString TwoCompanies = QStringLiteral(
+// Companies 1 and 2.
+inline const QString Companies = QStringLiteral(
     "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو') ON CONFLICT DO "
-    "NOTHING;"
-    "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, EndFiscalYear)"
-    " VALUES (1, 1, '1403', '1403/01/01', '1403/12/29'), (2, 2, '1403', '1403/01/01', '1403/12/29');");
+    "NOTHING;");
+
+// Companies 1 and 2, each with its fiscal year 1403.
+inline const QString TwoCompanies =
+    Companies +
+    QStringLiteral(
+        "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, EndFiscalYear)"
+        " VALUES (1, 1, '1403', '1403/01/01', '1403/12/29'), (2, 2, '1403', '1403/01/01', '1403/12/29');");
 
 // Company 1's sale centre 1 on cost centre 8, sale method 1 and delivery site 1.
 inline const QString CentreMethodSite = QStringLiteral(

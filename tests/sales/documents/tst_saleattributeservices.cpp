@@ -25,8 +25,6 @@ constexpr int Viewer = 6; // may only view invoices
 // and 72, 32 measured by none; special 73 a colour. Receipt 800 of customer 100 in warehouse 500 has row
 // 8001 (10 of item 1) whose set gives 12 of service 30, 2.5 of service 31 and the colour "قرمز".
 const QString Fixture = QStringLiteral(
-    "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو') ON CONFLICT DO "
-    "NOTHING;"
     "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, EndFiscalYear)"
     " VALUES (1, 1, '1403', '1403/01/01', '1403/12/29');"
     "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) VALUES"
@@ -141,8 +139,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         SaleDocumentTestData::pCreateDatabase();
-        QVERIFY(
-            fRun(SaleDocumentTestData::CentreMethodSite + SaleDocumentTestData::CustomerGroups + Fixture));
+        QVERIFY(fRun(SaleDocumentTestData::Companies + SaleDocumentTestData::CentreMethodSite +
+                     SaleDocumentTestData::CustomerGroups + Fixture));
         // 1054: reading the receipts (kind 1001).
         pAddUser(Clerk, QStringLiteral("فروشنده"), Password, {3183, 3341, 1054});
         pAddUser(Second, QStringLiteral("فروشنده دوم"), Password, {3183, 3341, 1054});

@@ -24,8 +24,6 @@ constexpr int Stranger = 4; // a clerk of company 2 with the steps' rights
 // reserves from confirmation on) of process 1, both with a confirmation step; warehouse 500 holding 5 of
 // item 1 and 10 of item 2; customer 100 in group 2.
 const QString Fixture = QStringLiteral(
-    "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو') ON CONFLICT DO "
-    "NOTHING;"
     "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, EndFiscalYear)"
     " VALUES (1, 1, '1403', '1403/01/01', '1403/12/29');"
     "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) VALUES"
@@ -168,7 +166,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         SaleDocumentTestData::pCreateDatabase();
-        QVERIFY(fRun(SaleDocumentTestData::CustomerGroups + Fixture));
+        QVERIFY(fRun(SaleDocumentTestData::Companies + SaleDocumentTestData::CustomerGroups + Fixture));
         const QList<int> steps{3183, 3184, 3113, 3186};
         pAddUser(Clerk, QStringLiteral("فروشنده"), Password, steps);
         pAddUser(Second, QStringLiteral("فروشنده دوم"), Password, steps);

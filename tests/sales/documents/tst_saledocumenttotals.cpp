@@ -1,3 +1,4 @@
+#include "SaleDocumentTestData.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
@@ -25,10 +26,6 @@ constexpr int Stranger = 6; // a user of company 2
 // process 1 reserves with its pro-forma form 10 from row status 1; form 11 an invoice, 12 a return;
 // customer 100.
 const QString Fixture = QStringLiteral(
-    "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو') ON CONFLICT DO "
-    "NOTHING;"
-    "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, EndFiscalYear)"
-    " VALUES (1, 1, '1403', '1403/01/01', '1403/12/29'), (2, 2, '1403', '1403/01/01', '1403/12/29');"
     "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) VALUES (1, 1, "
     "'ریال', 1, '01');"
     "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple) VALUES"
@@ -93,10 +90,8 @@ class tst_SaleDocumentTotals : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        TestDatabase::pCreate();
-        Session.CompanyCode = 1;
-        Session.FiscalYearStart = QStringLiteral("1403/01/01");
-        QVERIFY(fRun(Fixture));
+        SaleDocumentTestData::pCreateDatabase();
+        QVERIFY(fRun(SaleDocumentTestData::TwoCompanies + Fixture));
         QVERIFY(fRunAsSteps(Reservations));
         pAddUser(Keeper, QStringLiteral("انباردار"), Password, {3194});
         pAddUser(Seller, QStringLiteral("فروشنده"), Password, {3341});
@@ -109,12 +104,7 @@ private Q_SLOTS:
             " (4, 1, 500, 5, 1, 1, 1), (5, 1, 501, 5, 1, 1, 1), (6, 1, 502, 5, 1, 1, 1)")));
     }
 
-    void cleanupTestCase()
-    {
-        pRestoreInstallation();
-        pDropRoles();
-        TestDatabase::pDrop();
-    }
+    void cleanupTestCase() { SaleDocumentTestData::pDropDatabase(); }
 
     void init() { pRestoreInstallation(); }
 
