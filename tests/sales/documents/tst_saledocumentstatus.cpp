@@ -360,14 +360,9 @@ private Q_SLOTS:
         QVariantMap header = SaleDocumentTestData::fHeader(
             {{QStringLiteral("DocumentNo"), 90}, {QStringLiteral("IndexStatus"), 2}});
         header.remove(QStringLiteral("RecNo"));
-        QVariantMap line{{QStringLiteral("Row"), 1},
-                         {QStringLiteral("DRecNo"), 901},
-                         {QStringLiteral("DRefServiceName"), 1},
-                         {QStringLiteral("RNObject"), 1},
-                         {QStringLiteral("RNScruple"), 101},
-                         {QStringLiteral("Qty"), QStringLiteral("3")},
-                         {QStringLiteral("PriQty"), QStringLiteral("3")},
-                         {QStringLiteral("Rate"), QStringLiteral("400")}};
+        QVariantMap line = SaleDocumentTestData::fWith(
+            SaleDocumentTestData::fLine(1, 1, QStringLiteral("3"), QStringLiteral("400")),
+            {{QStringLiteral("DRecNo"), 901}});
         QVariantMap saved = header;
         saved.insert(QStringLiteral("RecNo"), 90);
         QString refusal;
