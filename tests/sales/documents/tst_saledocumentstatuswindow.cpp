@@ -1,18 +1,12 @@
 #include "AdministratorSession.h"
 #include "SaleWindowSession.h"
 #include "TestDatabase.h"
-#include "Unit_Acc_Module.h"
-#include "Unit_Clr_Module.h"
-#include "Unit_Sal_Module.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
 #include "data/Session.h"
-#include "definitions/Unit_Main_Definitions.h"
 #include "documents/Unit_Sal_SaleDocumentStatusActions.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "forms/ScriptedResponder.h"
-#include "session/Unit_Main_Administration.h"
-#include "session/Unit_Main_Dictionary.h"
 #include "trade/Unit_Sal_TradeRows.h"
 
 #include <QAction>
