@@ -81,10 +81,12 @@ constexpr int EditDocumentRight = 3183;
 
 const QString HeadListSql = TSal_SaleDocumentList::fListSql();
 
-// The session's row buffer holds the rows of the document shown (loaded when it is shown): the header's key
-// only tells whether one is shown. Read through the function that leaves out the amounts the user may not
-// see.
-const QString BufferSql = QStringLiteral("SELECT * FROM Sal.Fun_RowBuffer(?) WHERE ?::integer IS NOT NULL");
+// The session's row buffer holds the rows of the document shown (loaded when it is shown) or being typed.
+// The header's key is bound only so that the rows are read again when another document is shown: a new
+// document has none, and its rows taken from a basis are read all the same. Read through the function that
+// leaves out the amounts the user may not see.
+const QString BufferSql =
+    QStringLiteral("SELECT b.* FROM Sal.Fun_RowBuffer(?) b CROSS JOIN (SELECT ?::integer AS Shown) k");
 
 // The process's steps with their forms, in priority order, and the process's own fields.
 const QString PriorFormSql = QStringLiteral(
