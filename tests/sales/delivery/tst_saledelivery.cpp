@@ -267,11 +267,11 @@ private Q_SLOTS:
     void deliveryWritesOneNotePerWarehouse()
     {
         QVERIFY(fRunAsSteps(fInvoiceSql(700, 1,
-                                 {{1, QStringLiteral("3"), 0},
-                                  {2, QStringLiteral("2"), 502},
-                                  {2, QStringLiteral("4"), 500},
-                                  {5, QStringLiteral("1"), 0, 2},
-                                  {1, QStringLiteral("1"), 0, 1, 1}})));
+                                        {{1, QStringLiteral("3"), 0},
+                                         {2, QStringLiteral("2"), 502},
+                                         {2, QStringLiteral("4"), 500},
+                                         {5, QStringLiteral("1"), 0, 2},
+                                         {1, QStringLiteral("1"), 0, 1, 1}})));
         const QString messages = fDeliverCommitted(700);
         QVERIFY2(
             messages.contains(QStringLiteral("سند تحویل فروش انبار با شماره \"1 در انبار الف\" صادر شد.*")),
@@ -410,7 +410,8 @@ private Q_SLOTS:
             "EndNumber) VALUES (1, 91, '1403/01/01', 0, 1, 999); INSERT INTO Tbl_Main_DocumentNumber "
             "(Company, RecNo, "
             "IndexDocument) VALUES (1, 91, 1124)")));
-        QVERIFY(fRunAsSteps(fInvoiceSql(700, 1, {{1, QStringLiteral("3"), 0}, {2, QStringLiteral("9"), 502}})));
+        QVERIFY(
+            fRunAsSteps(fInvoiceSql(700, 1, {{1, QStringLiteral("3"), 0}, {2, QStringLiteral("9"), 502}})));
         const QString refused = fDeliverCommitted(700, 50);
         QVERIFY2(refused.startsWith(QStringLiteral("موجودی کالای \"مهره\" در انبار \"انبار ب\"")),
                  qPrintable(refused));
@@ -601,7 +602,7 @@ private Q_SLOTS:
         QVERIFY(fRunAsSteps(Clear));
         QVERIFY(fRun(fReceiptSql(500, 1, QStringLiteral("1"))));
         QVERIFY(fRunAsSteps(fInvoiceSql(700, 1, {{1, QStringLiteral("1"), 0}}) +
-                     fInvoiceSql(701, 2, {{1, QStringLiteral("1"), 0}})));
+                            fInvoiceSql(701, 2, {{1, QStringLiteral("1"), 0}})));
         const QString a = QStringLiteral("SELECT Sal.SP_SaveDocSellar(700, 0, 1)");
         const QString b = QStringLiteral("SELECT Sal.SP_SaveDocSellar(701, 0, 1)");
         QString outcome = fSecondOfTwoSessions(a, b, Clerk, Second, Password);
@@ -612,7 +613,7 @@ private Q_SLOTS:
 
         QVERIFY(fRunAsSteps(Clear));
         QVERIFY(fRunAsSteps(fReceiptSql(500, 1, QStringLiteral("5")) + u';' +
-                     fInvoiceSql(700, 1, {{1, QStringLiteral("1"), 0}})));
+                            fInvoiceSql(700, 1, {{1, QStringLiteral("1"), 0}})));
         outcome = fSecondOfTwoSessions(a, a, Clerk, Second, Password);
         QVERIFY2(outcome.contains(QStringLiteral(" براي اين فاکتور قبلا صادر گرديده است.")),
                  qPrintable(outcome));
@@ -623,8 +624,8 @@ private Q_SLOTS:
         // number.
         QVERIFY(fRunAsSteps(Clear));
         QVERIFY(fRunAsSteps(fReceiptSql(500, 1, QStringLiteral("5")) + u';' +
-                     fInvoiceSql(700, 1, {{1, QStringLiteral("2"), 0}}) +
-                     fInvoiceSql(701, 2, {{1, QStringLiteral("3"), 0}})));
+                            fInvoiceSql(700, 1, {{1, QStringLiteral("2"), 0}}) +
+                            fInvoiceSql(701, 2, {{1, QStringLiteral("3"), 0}})));
         QCOMPARE(fSecondOfTwoSessions(a, b, Clerk, Second, Password), QStringLiteral("saved"));
         QCOMPARE(fNotes(),
                  QStringLiteral("1124 500 1 1 700 3001 > 7001/1 1x2 | 1124 500 2 1 701 3001 > 7011/1 1x3"));
@@ -729,7 +730,8 @@ private Q_SLOTS:
                      u';' +
                      fReceiptSql(501, 3, QStringLiteral("10"))
                          .replace(QStringLiteral("1002"), QStringLiteral("1006"))));
-        QVERIFY(fRunAsSteps(fInvoiceSql(700, 1, {{5, QStringLiteral("4"), 0, 2}, {1, QStringLiteral("1"), 0}})));
+        QVERIFY(
+            fRunAsSteps(fInvoiceSql(700, 1, {{5, QStringLiteral("4"), 0, 2}, {1, QStringLiteral("1"), 0}})));
         QCOMPARE(fOutcome([] { SaleDeliveryData::pPrepareServiceReturn(700); }).trimmed(),
                  QStringLiteral("برای حواله برگشت امانی انبار باید از نوع امانی انتخاب شود"));
         QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET RefCellar = 501")));

@@ -520,24 +520,29 @@ private Q_SLOTS:
             {"amount factors deleted", "DELETE FROM Sal.Tbl_DetailBelong WHERE RefRecNo = 300", true},
             {"amount factor moved out",
              "UPDATE Sal.Tbl_DetailBelong SET RefRecNo = 100, RefDRecNo = 1001 WHERE RecNo = 3", true},
-            {"quantity factor", "UPDATE Sal.Tbl_DetailQtyBelong SET Qty = 5, PriQty = 5 WHERE RecNo = 3", true},
+            {"quantity factor", "UPDATE Sal.Tbl_DetailQtyBelong SET Qty = 5, PriQty = 5 WHERE RecNo = 3",
+             true},
             {"quantity factor added",
-             "INSERT INTO Sal.Tbl_DetailQtyBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, RefCellar, "
-             "RefObject, RefScruple, Qty, PriQty, RateGift) VALUES (1, 5, 300, 3002, 2, 500, 1, 101, 1, 1, 1)",
+             "INSERT INTO Sal.Tbl_DetailQtyBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, "
+             "RefCellar, "
+             "RefObject, RefScruple, Qty, PriQty, RateGift) VALUES (1, 5, 300, 3002, 2, 500, 1, 101, 1, 1, "
+             "1)",
              true},
             {"quantity factor deleted", "DELETE FROM Sal.Tbl_DetailQtyBelong WHERE RecNo = 3", true},
             {"quantity factor moved in",
              "UPDATE Sal.Tbl_DetailQtyBelong SET RefRecNo = 300, RefDRecNo = 3002 WHERE RecNo = 2", true},
             {"row added",
-             "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, Qty, DIndexStatus) "
+             "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, Qty, "
+             "DIndexStatus) "
              "VALUES (1, 3003, 300, 3, 1, 1, 1)",
              false},
-            {"temporary row's quantity", "UPDATE Sal.Tbl_DetailDocument SET Qty = 9, PriQty = 9 WHERE DRecNo = 3002",
+            {"temporary row's quantity",
+             "UPDATE Sal.Tbl_DetailDocument SET Qty = 9, PriQty = 9 WHERE DRecNo = 3002", false},
+            {"temporary row's price", "UPDATE Sal.Tbl_DetailDocument SET Rate = 1 WHERE DRecNo = 3002",
              false},
-            {"temporary row's price", "UPDATE Sal.Tbl_DetailDocument SET Rate = 1 WHERE DRecNo = 3002", false},
             {"temporary row deleted", "DELETE FROM Sal.Tbl_DetailDocument WHERE DRecNo = 3002", false},
-            {"temporary row moved in", "UPDATE Sal.Tbl_DetailDocument SET RefRecNo = 300, Row = 9 WHERE DRecNo = 1001",
-             false},
+            {"temporary row moved in",
+             "UPDATE Sal.Tbl_DetailDocument SET RefRecNo = 300, Row = 9 WHERE DRecNo = 1001", false},
         };
         const struct
         {
@@ -564,13 +569,14 @@ private Q_SLOTS:
         QFETCH(QString, refusal);
         // Document 300's factors (3 and 4 on its confirmed and its temporary row), then its status.
         QVERIFY(fRunAsSteps(
-            QStringLiteral("INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, "
-                           "IndexType, SumAmount, Amount, AmountBelong, CurAmountBelong) VALUES"
-                           " (1, 3, 300, 3001, 1, 2, 4800, 5, 240, 240), (1, 4, 300, 3002, 3, 2, 700, 5, 35, 35);"
-                           "INSERT INTO Sal.Tbl_DetailQtyBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, "
-                           "RefCellar, RefObject, RefScruple, Qty, PriQty, RateGift) VALUES"
-                           " (1, 3, 300, 3001, 2, 500, 1, 101, 1, 1, 1200);"
-                           "UPDATE Sal.Tbl_HeadDocument SET IndexStatus = %1 WHERE RecNo = 300;")
+            QStringLiteral(
+                "INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, "
+                "IndexType, SumAmount, Amount, AmountBelong, CurAmountBelong) VALUES"
+                " (1, 3, 300, 3001, 1, 2, 4800, 5, 240, 240), (1, 4, 300, 3002, 3, 2, 700, 5, 35, 35);"
+                "INSERT INTO Sal.Tbl_DetailQtyBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, "
+                "RefCellar, RefObject, RefScruple, Qty, PriQty, RateGift) VALUES"
+                " (1, 3, 300, 3001, 2, 500, 1, 101, 1, 1, 1200);"
+                "UPDATE Sal.Tbl_HeadDocument SET IndexStatus = %1 WHERE RecNo = 300;")
                 .arg(status)));
         const QString before = fValue(Held);
         QVERIFY2(fInstallationMessage(sql).contains(refusal), qPrintable(fInstallationMessage(sql)));
@@ -584,8 +590,9 @@ private Q_SLOTS:
         QCOMPARE(fValue(Held), before);
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         QVERIFY(!fUserMessage(sql).isEmpty());
-        QVERIFY(fUserMessage(QStringLiteral("SELECT set_config('tarvanel.rules_off', 'Sal.CancelConfirm', false), "
-                                            "set_config('tarvanel.company', '1', false)"))
+        QVERIFY(fUserMessage(
+                    QStringLiteral("SELECT set_config('tarvanel.rules_off', 'Sal.CancelConfirm', false), "
+                                   "set_config('tarvanel.company', '1', false)"))
                     .isEmpty());
         QVERIFY(!fUserMessage(sql).isEmpty());
         pRestoreInstallation();
