@@ -17,7 +17,9 @@ BEGIN
                                   CASE WHEN TG_OP = 'INSERT' THEN NEW.RefRecNo ELSE OLD.RefRecNo END);
     END IF;
     v_held := coalesce(Sal.Fun_DocumentHeld(OLD.Company, OLD.RefRecNo),
-                       CASE WHEN TG_OP = 'UPDATE' THEN Sal.Fun_DocumentHeld(NEW.Company, NEW.RefRecNo) END);
+                       CASE WHEN TG_OP = 'UPDATE'
+                             AND (NEW.Company, NEW.RefRecNo) IS DISTINCT FROM (OLD.Company, OLD.RefRecNo)
+                            THEN Sal.Fun_DocumentHeld(NEW.Company, NEW.RefRecNo) END);
     IF v_held IS NOT NULL THEN
         RAISE EXCEPTION '%', 'سند در وضعیت "' || Sal.Fun_StatusName(v_held) || '" می باشد و عوامل آن قابل تغییر نیست.'
             USING ERRCODE = 'check_violation', DETAIL = format('factor %s of document %s', OLD.RecNo, OLD.RefRecNo);

@@ -33,7 +33,9 @@ BEGIN
     END IF;
     IF coalesce(OLD.DIndexStatus, 0) < 2 THEN
         v_held := coalesce(Sal.Fun_DocumentHeld(OLD.Company, OLD.RefRecNo),
-                           CASE WHEN TG_OP = 'UPDATE' THEN Sal.Fun_DocumentHeld(NEW.Company, NEW.RefRecNo) END);
+                           CASE WHEN TG_OP = 'UPDATE'
+                                 AND (NEW.Company, NEW.RefRecNo) IS DISTINCT FROM (OLD.Company, OLD.RefRecNo)
+                                THEN Sal.Fun_DocumentHeld(NEW.Company, NEW.RefRecNo) END);
         IF v_held IS NULL THEN
             RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
         END IF;
