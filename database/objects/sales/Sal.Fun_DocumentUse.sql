@@ -1,29 +1,27 @@
 -- What keeps a sale document from being deleted: the message of the first later use found, null when none.
--- In order: a receipt or settlement names it; a row of a later sale document, of a warehouse document other
--- than its own delivery, or of a weighing is built on one of its rows; a goods request was issued from it (a
--- request whose base is a sale document, IndexBase 3);
--- it was issued from a shop invoice. Its own warehouse delivery is a use too: the delivery is deleted first,
--- then the document. Tables and columns not made yet (the receipts' document column, the shop's documents)
--- are passed over until their modules bring them; a probe that fails raises, so a check that cannot run
--- never lets a delete through. Runs as its owner so that every row of the company counts, whatever the
--- caller may read; it answers only for the session's company.
+-- In order: a receipt, settlement or treasury row names it (Sal.Fun_SettlementUse); a row of a later sale
+-- document, of a warehouse document other than its own delivery, or of a weighing is built on one of its
+-- rows; a goods request was issued from it (a request whose base is a sale document, IndexBase 3); it was
+-- issued from a shop invoice. Its own warehouse delivery is a use too: the delivery is deleted first, then
+-- the document. Tables not made yet (the shop's documents) are passed over until their module brings them;
+-- a probe that fails raises, so a check that cannot run never lets a delete through. Runs as its owner so
+-- that every row of the company counts, whatever the caller may read; it answers only for the session's
+-- company.
 CREATE OR REPLACE FUNCTION Sal.Fun_DocumentUse(p_company integer, p_recno integer)
 RETURNS text LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_kind integer;
     v_used boolean;
+    v_use text;
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
     SELECT h.IndexDocument INTO v_kind FROM Sal.Tbl_HeadDocument h WHERE h.Company = p_company AND h.RecNo = p_recno;
     IF NOT FOUND THEN
         RETURN NULL;
     END IF;
-    IF Sal.Fun_ColumnExists('sal.tbl_receiptandrefined', 'refsaldoc') THEN
-        EXECUTE 'SELECT EXISTS (SELECT 1 FROM Sal.Tbl_ReceiptAndRefined r WHERE r.Company = $1 AND r.RefSalDoc = $2)'
-           INTO v_used USING p_company, p_recno;
-        IF v_used THEN
-            RETURN 'از سند فوق در اطلاعات وصول استفاده شده است.';
-        END IF;
+    v_use := Sal.Fun_SettlementUse(p_company, p_recno, true);
+    IF v_use IS NOT NULL THEN
+        RETURN v_use;
     END IF;
     IF EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument d
                  JOIN Sal.Tbl_DetailDocument x ON x.Company = d.Company AND x.RecNoAdvert = d.DRecNo

@@ -31,14 +31,11 @@ BEGIN
               AND w.DIndexState > 1 AND wh.RefSale IS NOT NULL) THEN
         RETURN 'حواله تحويل فروش اين فاکتور در وضعيت موقت نيست ';
     END IF;
-    IF p_drecno IS NULL AND p_step IN (2, 3, 5)
-       AND EXISTS (SELECT 1 FROM Sal.Tbl_ReceiptAndRefined r WHERE r.Company = p_company AND r.RefSalDoc = p_recno) THEN
-        RETURN 'از رکورد انتخابی در "فرم وصول وتسويه " استفاده شده است.';
-    END IF;
-    IF p_drecno IS NULL AND p_step = 2
-       AND EXISTS (SELECT 1 FROM Tbl_Exr_DetailDocument x
-                    WHERE x.Company = p_company AND x.AdvertIndex = 3998 AND x.AdvertRecNo = p_recno) THEN
-        RETURN 'از رکورد انتخابی در "اسناد خزانه" استفاده شده است.';
+    IF p_drecno IS NULL AND p_step IN (2, 3, 5) THEN
+        v_hint := Sal.Fun_SettlementUse(p_company, p_recno, p_step = 2);
+        IF v_hint IS NOT NULL THEN
+            RETURN v_hint;
+        END IF;
     END IF;
 
     IF p_step = 1 THEN

@@ -718,6 +718,11 @@ BEGIN
                 l.DRefSeller, l.DRefSaleCenter, l.DRNGroupProjectFormal, l.DRNGroupCostFormal, l.MasterRNObject,
                 l.MasterAmount);
     END IF;
+    -- A new document of a form without a confirmation step is born confirmed: its own rows and factors go in
+    -- under the state triggers' rule for it (a stored one past temporary was refused above).
+    IF v_new AND h.IndexStatus >= 2 THEN
+        PERFORM Main.SP_SwitchRule('Sal.SaveConfirmed', true);
+    END IF;
     INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RecNoAdvert, IndexAdvert,
                                         RNBarCode, RNCellar, RNObject, RNScruple, Each, Equal, Qty, PriQty, ForQty,
                                         ToleranceQty, PriTlcQty, ForTlcQty, Rate, RNValuta, CurRate, CurEqualRate,
@@ -737,6 +742,9 @@ BEGIN
         PERFORM Sal.SP_SaveDocumentFactors(v_company, h);
     END IF;
     PERFORM Sal.SP_SaveRowSpecials(v_company, v_user);
+    IF v_new AND h.IndexStatus >= 2 THEN
+        PERFORM Main.SP_SwitchRule('Sal.SaveConfirmed', false);
+    END IF;
 
     -- The numbers, last, under their locks held to the commit: the document number in its series (a number
     -- taken meanwhile by a writer outside the lock is passed over, a few times), the day number of the

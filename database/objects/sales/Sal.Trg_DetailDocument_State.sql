@@ -9,12 +9,16 @@
 --   'Sal.CancelConfirm', 'Sal.ResumeVoid', 'Sal.ReturnClose');
 -- - confirmed or beyond, it is not deleted but by a step that clears confirmed documents
 --   ('Sal.DeleteConfirmed').
+-- - a row of a confirmed, void or closed document (Sal.Fun_DocumentHeld) is held as a confirmed row, whatever
+--   its own status (a row taken back alone stays in its document); none is moved into such a document;
+--   none is added either (Sal.Trg_SaleRows_PostedInsert).
 -- Description, serial, sale method, delivery site, receipt method, project, sale centre, seller and the
 -- accounting groups stay free.
 CREATE OR REPLACE FUNCTION Sal.Trg_DetailDocument_State()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, Main, pg_temp AS $$
 DECLARE
     v_row integer := CASE WHEN TG_OP = 'INSERT' THEN NEW.Row ELSE OLD.Row END;
+    v_held integer;
 BEGIN
     IF ((TG_OP <> 'INSERT' AND Sal.Fun_DocumentPosted(OLD.Company, OLD.RefRecNo))
         OR (TG_OP <> 'DELETE' AND Sal.Fun_DocumentPosted(NEW.Company, NEW.RefRecNo)))
@@ -28,7 +32,18 @@ BEGIN
         RETURN NEW;
     END IF;
     IF coalesce(OLD.DIndexStatus, 0) < 2 THEN
-        RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
+        v_held := coalesce(Sal.Fun_DocumentHeld(OLD.Company, OLD.RefRecNo),
+                           CASE WHEN TG_OP = 'UPDATE'
+                                 AND (NEW.Company, NEW.RefRecNo) IS DISTINCT FROM (OLD.Company, OLD.RefRecNo)
+                                THEN Sal.Fun_DocumentHeld(NEW.Company, NEW.RefRecNo) END);
+        IF v_held IS NULL THEN
+            RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
+        END IF;
+        IF TG_OP = 'DELETE' THEN
+            RAISE EXCEPTION '%', 'سند در وضعیت "' || Sal.Fun_StatusName(v_held) || '" می باشد و ردیف '
+                || coalesce(OLD.Row::text, '') || ' قابل حذف نیست.'
+                USING ERRCODE = 'check_violation', DETAIL = format('row %s of document %s', OLD.DRecNo, OLD.RefRecNo);
+        END IF;
     END IF;
     IF TG_OP = 'DELETE' THEN
         IF NOT Main.Fun_RuleSwitchedOff('Sal.DeleteConfirmed') THEN
@@ -50,9 +65,11 @@ BEGIN
        (NEW.Company, NEW.DRecNo, NEW.RefRecNo, NEW.KindOfService, NEW.RNObject, NEW.RNBarCode, NEW.Qty, NEW.PriQty,
         NEW.ForQty, NEW.ToleranceQty, NEW.PriTlcQty, NEW.ForTlcQty, NEW.RNScruple, NEW.Each, NEW.Equal, NEW.Rate,
         NEW.RNValuta, NEW.CurRate, NEW.CurEqualRate, NEW.RNCellar, NEW.RecNoAdvert, NEW.IndexAdvert, NEW.IsGift) THEN
-        RAISE EXCEPTION '%', 'ردیف ' || coalesce(OLD.Row::text, '') || ' در وضعیت "'
-            || Sal.Fun_StatusName(OLD.DIndexStatus)
-            || '" می باشد و کالا، مقدار، واحد، نرخ، ارز و انبار آن قابل تغییر نیست.'
+        RAISE EXCEPTION '%', CASE WHEN v_held IS NULL
+            THEN 'ردیف ' || coalesce(OLD.Row::text, '') || ' در وضعیت "' || Sal.Fun_StatusName(OLD.DIndexStatus)
+                 || '" می باشد و کالا، مقدار، واحد، نرخ، ارز و انبار آن قابل تغییر نیست.'
+            ELSE 'سند در وضعیت "' || Sal.Fun_StatusName(v_held) || '" می باشد و کالا، مقدار، واحد، نرخ، ارز و انبار ردیف '
+                 || coalesce(OLD.Row::text, '') || ' قابل تغییر نیست.' END
             USING ERRCODE = 'check_violation', DETAIL = format('row %s of document %s', OLD.DRecNo, OLD.RefRecNo);
     END IF;
     RETURN NEW;
@@ -63,6 +80,6 @@ CREATE OR REPLACE TRIGGER Trg_DetailDocument_State BEFORE UPDATE OR DELETE ON Sa
     FOR EACH ROW EXECUTE FUNCTION Sal.Trg_DetailDocument_State();
 
 COMMENT ON FUNCTION Sal.Trg_DetailDocument_State IS
-    'Holds the rows of posted sale documents and what confirmed rows hold, for every writer; lets a row status back only through its own step. Trigger function of Trg_DetailDocument_State.';
+    'Holds the rows of posted sale documents and what confirmed rows (and the rows of confirmed documents) hold, for every writer; lets a row status back only through its own step. Trigger function of Trg_DetailDocument_State.';
 COMMENT ON TRIGGER Trg_DetailDocument_State ON Sal.Tbl_DetailDocument IS
     'Rows of a posted document change only through the take-back; a confirmed row keeps its item, quantities, unit, price, currency and warehouse and is not deleted (Sal.Trg_DetailDocument_State).';

@@ -1,7 +1,8 @@
 -- No row or factor row goes into a posted sale document (one with its accounting voucher), for every writer,
 -- but by the posting's take-back ('Sal.TakeBackPosting'): checked once for a statement's new rows, their
 -- headers share-locked as Sal.Fun_DocumentPosted locks them (a posting in flight waits for the writer, and
--- the writer for it). Changes and deletes of stored rows are the row triggers' (Sal.Trg_DetailDocument_State,
+-- the writer for it). Nor into a confirmed, void or closed one but by the code that owns its moves
+-- (Sal.Fun_DocumentHeld). Changes and deletes of stored rows are the row triggers' (Sal.Trg_DetailDocument_State,
 -- Sal.Trg_DetailBelong_State).
 CREATE OR REPLACE FUNCTION Sal.Trg_SaleRows_PostedInsert()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, Main, pg_temp AS $$
@@ -24,6 +25,20 @@ BEGIN
             USING ERRCODE = 'check_violation',
                   DETAIL = format('factor %s of document %s', v_bad.r ->> 'recno', v_bad.r ->> 'refrecno');
     END IF;
+    SELECT to_jsonb(n) AS r, h.IndexStatus AS Status INTO v_bad
+      FROM new_rows n JOIN Sal.Tbl_HeadDocument h ON h.Company = n.Company AND h.RecNo = n.RefRecNo
+     WHERE h.IndexStatus >= 2 AND Sal.Fun_DocumentHeld(n.Company, n.RefRecNo) IS NOT NULL LIMIT 1;
+    IF FOUND THEN
+        IF TG_TABLE_NAME = 'tbl_detaildocument' THEN
+            RAISE EXCEPTION '%', 'سند در وضعیت "' || Sal.Fun_StatusName(v_bad.Status)
+                || '" می باشد و ردیف به آن افزوده نمی شود.'
+                USING ERRCODE = 'check_violation',
+                      DETAIL = format('row %s of document %s', v_bad.r ->> 'drecno', v_bad.r ->> 'refrecno');
+        END IF;
+        RAISE EXCEPTION '%', 'سند در وضعیت "' || Sal.Fun_StatusName(v_bad.Status) || '" می باشد و عوامل آن قابل تغییر نیست.'
+            USING ERRCODE = 'check_violation',
+                  DETAIL = format('factor %s of document %s', v_bad.r ->> 'recno', v_bad.r ->> 'refrecno');
+    END IF;
     RETURN NULL;
 END $$;
 REVOKE ALL ON FUNCTION Sal.Trg_SaleRows_PostedInsert() FROM PUBLIC;
@@ -36,10 +51,10 @@ CREATE OR REPLACE TRIGGER Trg_DetailQtyBelong_PostedInsert AFTER INSERT ON Sal.T
     REFERENCING NEW TABLE AS new_rows FOR EACH STATEMENT EXECUTE FUNCTION Sal.Trg_SaleRows_PostedInsert();
 
 COMMENT ON FUNCTION Sal.Trg_SaleRows_PostedInsert IS
-    'Refuses rows and factor rows inserted into posted sale documents, once per statement. Trigger function of the PostedInsert triggers on Sal.Tbl_DetailDocument, Sal.Tbl_DetailBelong and Sal.Tbl_DetailQtyBelong.';
+    'Refuses rows and factor rows inserted into posted, confirmed, void or closed sale documents, once per statement. Trigger function of the PostedInsert triggers on Sal.Tbl_DetailDocument, Sal.Tbl_DetailBelong and Sal.Tbl_DetailQtyBelong.';
 COMMENT ON TRIGGER Trg_DetailDocument_PostedInsert ON Sal.Tbl_DetailDocument IS
-    'No row goes into a posted document but by the take-back (Sal.Trg_SaleRows_PostedInsert).';
+    'No row goes into a posted document but by the take-back, nor into a confirmed one (Sal.Trg_SaleRows_PostedInsert).';
 COMMENT ON TRIGGER Trg_DetailBelong_PostedInsert ON Sal.Tbl_DetailBelong IS
-    'No amount factor goes into a posted document but by the take-back (Sal.Trg_SaleRows_PostedInsert).';
+    'No amount factor goes into a posted document but by the take-back, nor into a confirmed one (Sal.Trg_SaleRows_PostedInsert).';
 COMMENT ON TRIGGER Trg_DetailQtyBelong_PostedInsert ON Sal.Tbl_DetailQtyBelong IS
-    'No quantity factor goes into a posted document but by the take-back (Sal.Trg_SaleRows_PostedInsert).';
+    'No quantity factor goes into a posted document but by the take-back, nor into a confirmed one (Sal.Trg_SaleRows_PostedInsert).';

@@ -256,12 +256,12 @@ private Q_SLOTS:
     // Rows not confirmed and service rows stay out.
     void deliveryWritesOneNotePerWarehouse()
     {
-        QVERIFY(fRun(fInvoiceSql(700, 1,
-                                 {{1, QStringLiteral("3"), 0},
-                                  {2, QStringLiteral("2"), 502},
-                                  {2, QStringLiteral("4"), 500},
-                                  {5, QStringLiteral("1"), 0, 2},
-                                  {1, QStringLiteral("1"), 0, 1, 1}})));
+        QVERIFY(fRunAsSteps(fInvoiceSql(700, 1,
+                                        {{1, QStringLiteral("3"), 0},
+                                         {2, QStringLiteral("2"), 502},
+                                         {2, QStringLiteral("4"), 500},
+                                         {5, QStringLiteral("1"), 0, 2},
+                                         {1, QStringLiteral("1"), 0, 1, 1}})));
         const QString messages = fDeliverCommitted(700);
         QVERIFY2(
             messages.contains(QStringLiteral("سند تحویل فروش انبار با شماره \"1 در انبار الف\" صادر شد.*")),
@@ -311,7 +311,7 @@ private Q_SLOTS:
                                 "INSERT INTO Sal.Tbl_DefineSeller (Company, RecNo, RNPersona, SellerCode) "
                                 "VALUES (1, 30, 8, '30') ON "
                                 "CONFLICT DO NOTHING;")));
-        QVERIFY(fRun(fInvoiceSql(700, 1, {{1, QStringLiteral("1"), 0}}, 0, 30, 9)));
+        QVERIFY(fRunAsSteps(fInvoiceSql(700, 1, {{1, QStringLiteral("1"), 0}}, 0, 30, 9)));
         QVERIFY(fRun(setup));
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         QCOMPARE(fOutcome([] {
@@ -379,7 +379,7 @@ private Q_SLOTS:
         QFETCH(QString, setup);
         QFETCH(int, user);
         QFETCH(QString, outcome);
-        QVERIFY(fRun(fInvoiceSql(700, 1, {{1, QStringLiteral("3"), 0}})));
+        QVERIFY(fRunAsSteps(fInvoiceSql(700, 1, {{1, QStringLiteral("3"), 0}})));
         if (!setup.isEmpty()) QVERIFY(fRunAsSteps(setup));
         QCOMPARE(fConnectAs(user == Stranger ? 2 : 1, user, Password), QString());
         Session.CompanyCode = user == Stranger ? 2 : 1;
@@ -400,7 +400,8 @@ private Q_SLOTS:
             "EndNumber) VALUES (1, 91, '1403/01/01', 0, 1, 999); INSERT INTO Tbl_Main_DocumentNumber "
             "(Company, RecNo, "
             "IndexDocument) VALUES (1, 91, 1124)")));
-        QVERIFY(fRun(fInvoiceSql(700, 1, {{1, QStringLiteral("3"), 0}, {2, QStringLiteral("9"), 502}})));
+        QVERIFY(
+            fRunAsSteps(fInvoiceSql(700, 1, {{1, QStringLiteral("3"), 0}, {2, QStringLiteral("9"), 502}})));
         const QString refused = fDeliverCommitted(700, 50);
         QVERIFY2(refused.startsWith(QStringLiteral("موجودی کالای \"مهره\" در انبار \"انبار ب\"")),
                  qPrintable(refused));
@@ -422,7 +423,7 @@ private Q_SLOTS:
     // Removing the whole delivery leaves the document undelivered.
     void rowRemovalTakesOnlyItsOwn()
     {
-        QVERIFY(fRun(fInvoiceSql(700, 1, {{1, QStringLiteral("3"), 0}, {2, QStringLiteral("4"), 0}})));
+        QVERIFY(fRunAsSteps(fInvoiceSql(700, 1, {{1, QStringLiteral("3"), 0}, {2, QStringLiteral("4"), 0}})));
         fDeliverCommitted(700);
         QCOMPARE(SaleDeliveryData::fRemoveDelivery(700, 7001), 7);
         QCOMPARE(fNotes(), QStringLiteral("1124 500 1 1 700 3001 > 7002/2 2x4"));
@@ -511,7 +512,7 @@ private Q_SLOTS:
         QFETCH(bool, asUser);
         QFETCH(QString, sql);
         QFETCH(QString, refusal);
-        QVERIFY(fRun(fInvoiceSql(700, 1, {{1, QStringLiteral("3"), 0}, {2, QStringLiteral("4"), 0}})));
+        QVERIFY(fRunAsSteps(fInvoiceSql(700, 1, {{1, QStringLiteral("3"), 0}, {2, QStringLiteral("4"), 0}})));
         fDeliverCommitted(700);
         const QString notes = fNotes();
         // The warehouse confirms the first row of the note.
@@ -569,7 +570,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QString, value);
         QFETCH(QString, outcome);
-        QVERIFY(fRun(fInvoiceSql(700, 1, {{1, QStringLiteral("3"), 0, 1, status}})));
+        QVERIFY(fRunAsSteps(fInvoiceSql(700, 1, {{1, QStringLiteral("3"), 0, 1, status}})));
         const QString got =
             fUserMessage(QStringLiteral("SELECT dbo.SP_Clr_SaveDocument('{\"RecNo\": 0, \"IndexDocument\": "
                                         "1124, \"FiscalYear\": \"1403/01/01\", "
@@ -590,8 +591,8 @@ private Q_SLOTS:
         pRestoreInstallation();
         QVERIFY(fRunAsSteps(Clear));
         QVERIFY(fRun(fReceiptSql(500, 1, QStringLiteral("1"))));
-        QVERIFY(fRun(fInvoiceSql(700, 1, {{1, QStringLiteral("1"), 0}}) +
-                     fInvoiceSql(701, 2, {{1, QStringLiteral("1"), 0}})));
+        QVERIFY(fRunAsSteps(fInvoiceSql(700, 1, {{1, QStringLiteral("1"), 0}}) +
+                            fInvoiceSql(701, 2, {{1, QStringLiteral("1"), 0}})));
         const QString a = QStringLiteral("SELECT Sal.SP_SaveDocSellar(700, 0, 1)");
         const QString b = QStringLiteral("SELECT Sal.SP_SaveDocSellar(701, 0, 1)");
         QString outcome = fSecondOfTwoSessions(a, b, Clerk, Second, Password);
@@ -601,8 +602,8 @@ private Q_SLOTS:
         QCOMPARE(fMarks(701), QStringLiteral("1/1"));
 
         QVERIFY(fRunAsSteps(Clear));
-        QVERIFY(fRun(fReceiptSql(500, 1, QStringLiteral("5")) + u';' +
-                     fInvoiceSql(700, 1, {{1, QStringLiteral("1"), 0}})));
+        QVERIFY(fRunAsSteps(fReceiptSql(500, 1, QStringLiteral("5")) + u';' +
+                            fInvoiceSql(700, 1, {{1, QStringLiteral("1"), 0}})));
         outcome = fSecondOfTwoSessions(a, a, Clerk, Second, Password);
         QVERIFY2(outcome.contains(QStringLiteral(" براي اين فاکتور قبلا صادر گرديده است.")),
                  qPrintable(outcome));
@@ -612,9 +613,9 @@ private Q_SLOTS:
         // Two invoices taking what there is: the second waits for the first's locks and takes the next
         // number.
         QVERIFY(fRunAsSteps(Clear));
-        QVERIFY(fRun(fReceiptSql(500, 1, QStringLiteral("5")) + u';' +
-                     fInvoiceSql(700, 1, {{1, QStringLiteral("2"), 0}}) +
-                     fInvoiceSql(701, 2, {{1, QStringLiteral("3"), 0}})));
+        QVERIFY(fRunAsSteps(fReceiptSql(500, 1, QStringLiteral("5")) + u';' +
+                            fInvoiceSql(700, 1, {{1, QStringLiteral("2"), 0}}) +
+                            fInvoiceSql(701, 2, {{1, QStringLiteral("3"), 0}})));
         QCOMPARE(fSecondOfTwoSessions(a, b, Clerk, Second, Password), QStringLiteral("saved"));
         QCOMPARE(fNotes(),
                  QStringLiteral("1124 500 1 1 700 3001 > 7001/1 1x2 | 1124 500 2 1 701 3001 > 7011/1 1x3"));
@@ -652,7 +653,7 @@ private Q_SLOTS:
                                     "7, \"IndexBase\": 1000, \"IndexState\": 1}', '[{\"AutoNumber\": 7, "
                                     "\"RNObject\": 4, \"RNScruple\": "
                                     "101, \"Value\": \"2\"}]'); DELETE FROM Tbl_Clr_TempSerialObject;")));
-        QVERIFY(fRun(fInvoiceSql(700, 1, {{4, QStringLiteral("1"), 0}})));
+        QVERIFY(fRunAsSteps(fInvoiceSql(700, 1, {{4, QStringLiteral("1"), 0}})));
         for (const QString &counter : serials.split(u',', Qt::SkipEmptyParts))
             QVERIFY(fRun(
                 QStringLiteral("INSERT INTO Tbl_Clr_SerialObject (Company, TagSystem, RNSerialBarcode, "
@@ -683,7 +684,7 @@ private Q_SLOTS:
     void attributesGoWithTheRow()
     {
         pRestoreInstallation();
-        QVERIFY(fRun(
+        QVERIFY(fRunAsSteps(
             fInvoiceSql(700, 1, {{1, QStringLiteral("3"), 0}, {2, QStringLiteral("1"), 0}}) +
             QStringLiteral("INSERT INTO Clr.Tbl_DetailDocumentSpecial (RecNo, Company, TagSystem, "
                            "RefDRecNoSale, RNObject) VALUES (90, 1, 2, 7001, 1);"
@@ -719,7 +720,8 @@ private Q_SLOTS:
                      u';' +
                      fReceiptSql(501, 3, QStringLiteral("10"))
                          .replace(QStringLiteral("1002"), QStringLiteral("1006"))));
-        QVERIFY(fRun(fInvoiceSql(700, 1, {{5, QStringLiteral("4"), 0, 2}, {1, QStringLiteral("1"), 0}})));
+        QVERIFY(
+            fRunAsSteps(fInvoiceSql(700, 1, {{5, QStringLiteral("4"), 0, 2}, {1, QStringLiteral("1"), 0}})));
         QCOMPARE(fOutcome([] { SaleDeliveryData::pPrepareServiceReturn(700); }).trimmed(),
                  QStringLiteral("برای حواله برگشت امانی انبار باید از نوع امانی انتخاب شود"));
         QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET RefCellar = 501")));

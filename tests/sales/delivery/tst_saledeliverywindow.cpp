@@ -39,7 +39,7 @@ private Q_SLOTS:
         Session.TodaySolar = QStringLiteral("1403/05/01");
         // Process 1: pro-forma 10 (3001), then invoice 11 (3002), which delivers; warehouse 500 holds 10 of
         // item 1; the invoice of 3 is built on the pro-forma's row and confirmed.
-        QVERIFY(fRun(
+        QVERIFY(fRunAsSteps(
             QStringLiteral(
                 "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
                 "EndFiscalYear)"
@@ -172,7 +172,7 @@ private Q_SLOTS:
     // tree's consumption, and its issue writes the consignment return and closes it.
     void serviceComponentsDialog()
     {
-        QVERIFY(fRun(
+        QVERIFY(fRunAsSteps(
             QStringLiteral(
                 "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple) VALUES"
                 " (2, 1, '1002', 'مهره', 101);"

@@ -88,6 +88,7 @@ const QString Fixture = QStringLiteral(
 // What every test starts from: no documents, no buffer rows.
 const QString Clear = QStringLiteral(
     "DELETE FROM Clr.Tbl_DetailWeight; DELETE FROM Clr.Tbl_HeadWeight;"
+    "DELETE FROM Sal.Tbl_ReceiptAndRefined; DELETE FROM Tbl_Exr_HeadDocument;"
     "UPDATE Sal.Tbl_DefineProcess SET IsActive = 1; UPDATE Sal.Tbl_DefineCustomer SET IsActive = 1;"
     "UPDATE Sal.Tbl_DefineForm SET CostCenter = 0;"
     "UPDATE Sal.Tbl_DocumentNo SET Date = 1, Automatic = 1; UPDATE Sal.Tbl_DefineBelong SET IsActive = 0"
@@ -644,6 +645,89 @@ private Q_SLOTS:
         QCOMPARE(fConnectAs(user == Stranger ? 2 : 1, user, Password), QString());
         QCOMPARE(fRefusal([&] { SaleDocumentsData::fSaveFactors(saved.RecNo, choices); }), message);
         QCOMPARE(fValue(Factors.arg(saved.RecNo)), held);
+    }
+
+    // A document past temporary keeps its factors through both saves, a clerk's and the installation
+    // role's: the document's save with another factor choice, the factors' own save.
+    void factorsOfConfirmedHeldBySaves_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("alone");
+        QTest::addColumn<QString>("message");
+        const struct
+        {
+            int status;
+            const char *name;
+            const char *shown;
+        } statuses[] = {{2, "confirmed", "تایید"}, {3, "void", "ابطال"}, {4, "closed", "اختتام"}};
+        for (const auto &status : statuses) {
+            QTest::addRow("%s: document's save", status.name)
+                << status.status << false
+                << QStringLiteral("سند در وضعیت \"%1\" می باشد و قابل ویرایش نیست.")
+                       .arg(QString::fromUtf8(status.shown));
+            QTest::addRow("%s: factors' save", status.name)
+                << status.status << true << QStringLiteral("سند در وضعیت موقت نمی باشد.");
+        }
+    }
+
+    void factorsOfConfirmedHeldBySaves()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, alone);
+        QFETCH(QString, message);
+        const SaleSavedDocument saved = SaleDocumentsData::fSave(fHeader(), TwoLines);
+        QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexStatus = %1 WHERE RecNo = %2;"
+                                           "UPDATE Sal.Tbl_DetailDocument SET DIndexStatus = %1 WHERE RefRecNo = %2")
+                                .arg(status)
+                                .arg(saved.RecNo)));
+        const QString held = fValue(Factors.arg(saved.RecNo));
+        QVariantMap first = TwoLines.at(0);
+        QVariantMap second = TwoLines.at(1);
+        first.insert(QStringLiteral("DRecNo"), fValue(StoredRow.arg(saved.RecNo).arg(1)));
+        second.insert(QStringLiteral("DRecNo"), fValue(StoredRow.arg(saved.RecNo).arg(2)));
+        const QVariantMap again =
+            fHeader({{QStringLiteral("RecNo"), saved.RecNo}, {QStringLiteral("IndexStatus"), status}});
+        QCOMPARE(fRefusal([&] {
+                     if (alone)
+                         SaleDocumentsData::fSaveFactors(saved.RecNo, Special);
+                     else
+                         SaleDocumentsData::fSave(again, {{first, second}}, Special);
+                 }),
+                 message);
+        // The installation role's own call of the same save, the stored document sent back as it is.
+        const QString call =
+            alone ? QStringLiteral("SELECT Sal.SP_SaveBelong(%1, '[{\"RefBelong\": 22}]'::jsonb, '[]'::jsonb, 1)")
+                  : QStringLiteral(
+                        "SELECT Sal.SP_SaveDocument((SELECT to_jsonb(h) || '{\"company\": 1}'::jsonb FROM "
+                        "Sal.Tbl_HeadDocument h WHERE h.RecNo = %1), (SELECT jsonb_agg(to_jsonb(d) - "
+                        "ARRAY['company', 'refrecno', 'dindexstatus'] ORDER BY d.Row) FROM Sal.Tbl_DetailDocument d "
+                        "WHERE d.RefRecNo = %1), '[{\"RefBelong\": 22}]'::jsonb)");
+        const PgResult result =
+            fExecText(QSqlDatabase::database(TestDatabase::Installation, false), call.arg(saved.RecNo));
+        QVERIFY(!result.ok());
+        QVERIFY2(result.error().contains(message), qPrintable(result.error()));
+        QCOMPARE(fValue(Factors.arg(saved.RecNo)), held);
+    }
+
+    // A new document of a form without a confirmation step is saved confirmed with its rows and factors;
+    // once stored, they are held as any confirmed document's.
+    void bornConfirmedWithFactors()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Sal.Tbl_ProcessForm SET Conf = 0 WHERE RefForm = 20")));
+        const auto restore = qScopeGuard(
+            [] { fRunAsSteps(Clear + QStringLiteral("UPDATE Sal.Tbl_ProcessForm SET Conf = 1 WHERE RefForm = 20")); });
+        const SaleSavedDocument saved = SaleDocumentsData::fSave(fHeader(), TwoLines, Special);
+        QCOMPARE(saved.IndexStatus, 2);
+        QCOMPARE(fValue(Factors.arg(saved.RecNo)), QStringLiteral("1:15=295, 1:22=50, 2:15=24995, 2:22=50"));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DIndexStatus::text, ',' ORDER BY Row) FROM "
+                                       "Sal.Tbl_DetailDocument WHERE RefRecNo = %1")
+                            .arg(saved.RecNo)),
+                 QStringLiteral("2,2"));
+        const PgResult result = fExecText(QSqlDatabase::database(TestDatabase::Installation, false),
+                                          QStringLiteral("DELETE FROM Sal.Tbl_DetailBelong WHERE RefRecNo = %1")
+                                              .arg(saved.RecNo));
+        QVERIFY(!result.ok());
+        QCOMPARE(fValue(Factors.arg(saved.RecNo)), QStringLiteral("1:15=295, 1:22=50, 2:15=24995, 2:22=50"));
     }
 
     // Who may change a document's factors, as the form and process allow the session's user.
@@ -1392,6 +1476,18 @@ private Q_SLOTS:
                    "RefRecNo, Row, RecNoAdvert, IndexAdvert, RNObject) VALUES (1, 7001, 700, 1, 1001, "
                    "3001, 1)")
             << QStringLiteral("از سند فوق در اسناد توزين استفاده شده است.");
+        QTest::newRow("receipt")
+            << QStringLiteral("INSERT INTO Sal.Tbl_ReceiptAndRefined (Company, RefCustomer, RefSalDoc) VALUES "
+                              "(1, 100, 100)")
+            << QStringLiteral("از رکورد انتخابی در \"فرم وصول وتسويه \" استفاده شده است.");
+        QTest::newRow("treasury row")
+            << QStringLiteral(
+                   "INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+                   "AdvertNo, DayNo, DocumentDate, IndexState) VALUES (1, 1, '1403/01/01', 1, 1, 1, 1, "
+                   "'1403/02/03', 1);"
+                   "INSERT INTO Tbl_Exr_DetailDocument (Company, DRecNo, RefRecNo, AdvertIndex, AdvertRecNo)"
+                   " VALUES (1, 1, 1, 3998, 100)")
+            << QStringLiteral("از رکورد انتخابی در \"اسناد خزانه\" استفاده شده است.");
     }
 
     void deleteRefusals()

@@ -494,6 +494,118 @@ private Q_SLOTS:
         QCOMPARE(fValue(Held), before);
     }
 
+    // A confirmed, void or closed document's factors and rows change for no writer: not the installation
+    // role's direct statements (whatever the session set, whatever other rule is switched off), not a user's
+    // role; a row of it still temporary is held as a confirmed one. Only the steps that own its moves pass.
+    void confirmedDocumentHeld_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        const QString factors = QStringLiteral("می باشد و عوامل آن قابل تغییر نیست.");
+        const struct
+        {
+            const char *name;
+            const char *sql;
+            bool factor;
+        } changes[] = {
+            {"amount factor", "UPDATE Sal.Tbl_DetailBelong SET AmountBelong = 1 WHERE RecNo = 3", true},
+            {"amount factor of the temporary row",
+             "UPDATE Sal.Tbl_DetailBelong SET Amount = 1, AmountBelong = 7 WHERE RecNo = 4", true},
+            {"amount factor added",
+             "INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, IndexType, "
+             "AmountBelong) VALUES (1, 5, 300, 3002, 2, 1, 10)",
+             true},
+            {"amount factor deleted", "DELETE FROM Sal.Tbl_DetailBelong WHERE RecNo = 3", true},
+            {"amount factors deleted", "DELETE FROM Sal.Tbl_DetailBelong WHERE RefRecNo = 300", true},
+            {"amount factor moved out",
+             "UPDATE Sal.Tbl_DetailBelong SET RefRecNo = 100, RefDRecNo = 1001 WHERE RecNo = 3", true},
+            {"quantity factor", "UPDATE Sal.Tbl_DetailQtyBelong SET Qty = 5, PriQty = 5 WHERE RecNo = 3",
+             true},
+            {"quantity factor added",
+             "INSERT INTO Sal.Tbl_DetailQtyBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, "
+             "RefCellar, "
+             "RefObject, RefScruple, Qty, PriQty, RateGift) VALUES (1, 5, 300, 3002, 2, 500, 1, 101, 1, 1, "
+             "1)",
+             true},
+            {"quantity factor deleted", "DELETE FROM Sal.Tbl_DetailQtyBelong WHERE RecNo = 3", true},
+            {"quantity factor moved in",
+             "UPDATE Sal.Tbl_DetailQtyBelong SET RefRecNo = 300, RefDRecNo = 3002 WHERE RecNo = 2", true},
+            {"row added",
+             "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, Qty, "
+             "DIndexStatus) "
+             "VALUES (1, 3003, 300, 3, 1, 1, 1)",
+             false},
+            {"temporary row's quantity",
+             "UPDATE Sal.Tbl_DetailDocument SET Qty = 9, PriQty = 9 WHERE DRecNo = 3002", false},
+            {"temporary row's price", "UPDATE Sal.Tbl_DetailDocument SET Rate = 1 WHERE DRecNo = 3002",
+             false},
+            {"temporary row deleted", "DELETE FROM Sal.Tbl_DetailDocument WHERE DRecNo = 3002", false},
+            {"temporary row moved in",
+             "UPDATE Sal.Tbl_DetailDocument SET RefRecNo = 300, Row = 9 WHERE DRecNo = 1001", false},
+        };
+        const struct
+        {
+            int status;
+            const char *name;
+        } statuses[] = {{2, "confirmed"}, {3, "void"}, {4, "closed"}};
+        for (const auto &status : statuses)
+            for (const auto &change : changes) {
+                if (status.status != 2 && !change.factor && qstrcmp(change.name, "row added") != 0) continue;
+                const QString name = QStringLiteral("سند در وضعیت \"%1\" ")
+                                         .arg(status.status == 2   ? QStringLiteral("تایید")
+                                              : status.status == 3 ? QStringLiteral("ابطال")
+                                                                   : QStringLiteral("اختتام"));
+                QTest::addRow("%s: %s", status.name, change.name)
+                    << status.status << QString::fromUtf8(change.sql)
+                    << (change.factor ? name + factors : name);
+            }
+    }
+
+    void confirmedDocumentHeld()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        // Document 300's factors (3 and 4 on its confirmed and its temporary row), then its status.
+        QVERIFY(fRunAsSteps(
+            QStringLiteral(
+                "INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, "
+                "IndexType, SumAmount, Amount, AmountBelong, CurAmountBelong) VALUES"
+                " (1, 3, 300, 3001, 1, 2, 4800, 5, 240, 240), (1, 4, 300, 3002, 3, 2, 700, 5, 35, 35);"
+                "INSERT INTO Sal.Tbl_DetailQtyBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, "
+                "RefCellar, RefObject, RefScruple, Qty, PriQty, RateGift) VALUES"
+                " (1, 3, 300, 3001, 2, 500, 1, 101, 1, 1, 1200);"
+                "UPDATE Sal.Tbl_HeadDocument SET IndexStatus = %1 WHERE RecNo = 300;")
+                .arg(status)));
+        const QString before = fValue(Held);
+        QVERIFY2(fInstallationMessage(sql).contains(refusal), qPrintable(fInstallationMessage(sql)));
+        QVERIFY(fInstallationMessage(QStringLiteral("SELECT set_config('sal.isdisabletriggers', '1', false), "
+                                                    "set_config('tarvanel.rules_off', 'Sal.CancelConfirm', "
+                                                    "false);") +
+                                     sql)
+                    .contains(refusal));
+        for (const char *other : {"Sal.TakeBackPosting", "Sal.Posting", "Sal.Delivery", "Sal.SortDocument"})
+            QVERIFY2(fInstallationMessage(sql, QLatin1String(other)).contains(refusal), other);
+        QCOMPARE(fValue(Held), before);
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QVERIFY(!fUserMessage(sql).isEmpty());
+        QVERIFY(fUserMessage(
+                    QStringLiteral("SELECT set_config('tarvanel.rules_off', 'Sal.CancelConfirm', false), "
+                                   "set_config('tarvanel.company', '1', false)"))
+                    .isEmpty());
+        QVERIFY(!fUserMessage(sql).isEmpty());
+        pRestoreInstallation();
+        QCOMPARE(fValue(Held), before);
+        // The step that owns the document's way back, and the one that clears confirmed documents, pass.
+        QCOMPARE(fInstallationMessage(sql, status == 2   ? QStringLiteral("Sal.CancelConfirm")
+                                           : status == 3 ? QStringLiteral("Sal.ResumeVoid")
+                                                         : QStringLiteral("Sal.ReturnClose")),
+                 QString());
+        QCOMPARE(fInstallationMessage(sql, QStringLiteral("Sal.DeleteConfirmed")), QString());
+        QCOMPARE(fValue(Held), before);
+    }
+
     // What stays free on a confirmed row and document, and the status steps up and back with their rules.
     void confirmedRowFree_data()
     {
@@ -504,10 +616,8 @@ private Q_SLOTS:
                    "UPDATE Sal.Tbl_DetailDocument SET Des = 'x', DRefSaleMethod = 1, DRefProject = 4 "
                    "WHERE DRecNo = 3001")
             << QString();
-        QTest::newRow("temporary row of the document")
-            << QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET Qty = 9, Rate = 1 WHERE DRecNo = 3002;"
-                              "DELETE FROM Sal.Tbl_DetailDocument WHERE DRecNo = 3002")
-            << QString();
+        QTest::newRow("temporary row's description")
+            << QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET Des = 'x' WHERE DRecNo = 3002") << QString();
         QTest::newRow("voided, closed")
             << QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET DIndexStatus = 3 WHERE DRecNo = 3001;"
                               "UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 4 WHERE RecNo = 300")

@@ -67,10 +67,11 @@ bool fDocuments(const QString &rows)
                     .arg(rows));
 }
 
-// One row of a document, in a currency at a rate (null: the base currency), built on a basis row or none.
+// One row of a document, in a currency at a rate (null: the base currency), built on a basis row or none;
+// confirmed documents take it as their own history (the steps' switches).
 bool fRow(int recNo, const QVariant &valuta = {}, const QVariant &rate = {}, const QVariant &basisRow = {})
 {
-    return fRun(
+    return fRunAsSteps(
         QStringLiteral("INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, RNValuta, "
                        "CurEqualRate, RecNoAdvert, DIndexStatus) VALUES (1, ?, ?, 1, ?::integer, "
                        "?::numeric, ?::integer, 1)"),
