@@ -676,10 +676,11 @@ private Q_SLOTS:
         QFETCH(bool, alone);
         QFETCH(QString, message);
         const SaleSavedDocument saved = SaleDocumentsData::fSave(fHeader(), TwoLines);
-        QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexStatus = %1 WHERE RecNo = %2;"
-                                           "UPDATE Sal.Tbl_DetailDocument SET DIndexStatus = %1 WHERE RefRecNo = %2")
-                                .arg(status)
-                                .arg(saved.RecNo)));
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexStatus = %1 WHERE RecNo = %2;"
+                           "UPDATE Sal.Tbl_DetailDocument SET DIndexStatus = %1 WHERE RefRecNo = %2")
+                .arg(status)
+                .arg(saved.RecNo)));
         const QString held = fValue(Factors.arg(saved.RecNo));
         QVariantMap first = TwoLines.at(0);
         QVariantMap second = TwoLines.at(1);
@@ -696,11 +697,13 @@ private Q_SLOTS:
                  message);
         // The installation role's own call of the same save, the stored document sent back as it is.
         const QString call =
-            alone ? QStringLiteral("SELECT Sal.SP_SaveBelong(%1, '[{\"RefBelong\": 22}]'::jsonb, '[]'::jsonb, 1)")
+            alone ? QStringLiteral(
+                        "SELECT Sal.SP_SaveBelong(%1, '[{\"RefBelong\": 22}]'::jsonb, '[]'::jsonb, 1)")
                   : QStringLiteral(
                         "SELECT Sal.SP_SaveDocument((SELECT to_jsonb(h) || '{\"company\": 1}'::jsonb FROM "
                         "Sal.Tbl_HeadDocument h WHERE h.RecNo = %1), (SELECT jsonb_agg(to_jsonb(d) - "
-                        "ARRAY['company', 'refrecno', 'dindexstatus'] ORDER BY d.Row) FROM Sal.Tbl_DetailDocument d "
+                        "ARRAY['company', 'refrecno', 'dindexstatus'] ORDER BY d.Row) FROM "
+                        "Sal.Tbl_DetailDocument d "
                         "WHERE d.RefRecNo = %1), '[{\"RefBelong\": 22}]'::jsonb)");
         const PgResult result =
             fExecText(QSqlDatabase::database(TestDatabase::Installation, false), call.arg(saved.RecNo));
@@ -714,8 +717,10 @@ private Q_SLOTS:
     void bornConfirmedWithFactors()
     {
         QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Sal.Tbl_ProcessForm SET Conf = 0 WHERE RefForm = 20")));
-        const auto restore = qScopeGuard(
-            [] { fRunAsSteps(Clear + QStringLiteral("UPDATE Sal.Tbl_ProcessForm SET Conf = 1 WHERE RefForm = 20")); });
+        const auto restore = qScopeGuard([] {
+            fRunAsSteps(SaleDocumentTestData::ClearDocuments + Clear +
+                        QStringLiteral("UPDATE Sal.Tbl_ProcessForm SET Conf = 1 WHERE RefForm = 20"));
+        });
         const SaleSavedDocument saved = SaleDocumentsData::fSave(fHeader(), TwoLines, Special);
         QCOMPARE(saved.IndexStatus, 2);
         QCOMPARE(fValue(Factors.arg(saved.RecNo)), QStringLiteral("1:15=295, 1:22=50, 2:15=24995, 2:22=50"));
@@ -723,9 +728,9 @@ private Q_SLOTS:
                                        "Sal.Tbl_DetailDocument WHERE RefRecNo = %1")
                             .arg(saved.RecNo)),
                  QStringLiteral("2,2"));
-        const PgResult result = fExecText(QSqlDatabase::database(TestDatabase::Installation, false),
-                                          QStringLiteral("DELETE FROM Sal.Tbl_DetailBelong WHERE RefRecNo = %1")
-                                              .arg(saved.RecNo));
+        const PgResult result = fExecText(
+            QSqlDatabase::database(TestDatabase::Installation, false),
+            QStringLiteral("DELETE FROM Sal.Tbl_DetailBelong WHERE RefRecNo = %1").arg(saved.RecNo));
         QVERIFY(!result.ok());
         QCOMPARE(fValue(Factors.arg(saved.RecNo)), QStringLiteral("1:15=295, 1:22=50, 2:15=24995, 2:22=50"));
     }
@@ -1075,7 +1080,8 @@ private Q_SLOTS:
                 " 2, 100);"
                 "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RecNoAdvert, "
                 "IndexAdvert,"
-                " RNObject, PriValue, DIndexState, DIndexDocument, DDocumentDate) VALUES (1, 8001, 800, 1, 1001,"
+                " RNObject, PriValue, DIndexState, DIndexDocument, DDocumentDate) VALUES (1, 8001, 800, 1, "
+                "1001,"
                 " 3001, 1, 2, 2, 1124, '1403/02/01'), (1, 8002, 800, 2, 1002, 3001, 2, 1, 2, 1124, "
                 "'1403/02/01')")));
         const auto taken = [](int row, int item, const char *qty, int basis) {
@@ -1336,16 +1342,18 @@ private Q_SLOTS:
         pRestoreInstallation();
         QVERIFY(fRun(fDocumentSql(100, 1, 1)));
         const QSqlDatabase installation = QSqlDatabase::database(TestDatabase::Installation, false);
-        QVERIFY(fExecText(installation, QStringLiteral("BEGIN; UPDATE Sal.Tbl_HeadDocument SET RefCustomer = 101 "
-                                                       "WHERE Company = 1 AND RecNo = 100"))
-                    .ok());
+        QVERIFY(
+            fExecText(installation, QStringLiteral("BEGIN; UPDATE Sal.Tbl_HeadDocument SET RefCustomer = 101 "
+                                                   "WHERE Company = 1 AND RecNo = 100"))
+                .ok());
         const QString outcome = fSecondSessionAfterWait(
             1, Second, Password,
             QStringLiteral("DELETE FROM Sal.Tbl_GroupCustomerDetail WHERE Company = 1 AND RefCustomer = 101"),
             [&] { return fExecText(installation, QStringLiteral("COMMIT")).ok(); });
         QVERIFY2(outcome.contains(QStringLiteral("به دلیل صدور فاکتور فروش امکان تغییر وجود ندارد.")),
                  qPrintable(outcome));
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_GroupCustomerDetail WHERE RefCustomer = 101")),
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) FROM Sal.Tbl_GroupCustomerDetail WHERE RefCustomer = 101")),
                  QStringLiteral("1"));
     }
 
@@ -1477,8 +1485,9 @@ private Q_SLOTS:
                    "3001, 1)")
             << QStringLiteral("از سند فوق در اسناد توزين استفاده شده است.");
         QTest::newRow("receipt")
-            << QStringLiteral("INSERT INTO Sal.Tbl_ReceiptAndRefined (Company, RefCustomer, RefSalDoc) VALUES "
-                              "(1, 100, 100)")
+            << QStringLiteral(
+                   "INSERT INTO Sal.Tbl_ReceiptAndRefined (Company, RefCustomer, RefSalDoc) VALUES "
+                   "(1, 100, 100)")
             << QStringLiteral("از رکورد انتخابی در \"فرم وصول وتسويه \" استفاده شده است.");
         QTest::newRow("treasury row")
             << QStringLiteral(
