@@ -60,26 +60,14 @@ const QString BufferSql = QStringLiteral(
     " FROM Tbl_Clr_TempExportation t WHERE t.Company = ? AND t.UserID = ? AND ?::integer IS NOT NULL");
 
 // What an invoice row keeps beyond a trade row's fields, carried as loaded.
-const QStringList ExtraFields{"NameProject varchar(200)",
-                              "CodeMoein varchar(30)",
-                              "RNPhysical integer",
-                              "NamePhysical varchar(100)",
-                              "StylePrice integer",
-                              "ActiveTolerance integer",
-                              "Tolerance integer",
-                              "MethodsCode integer",
-                              "RefWeight integer",
-                              "WeightNo integer",
-                              "PrDate varchar(10)",
-                              "ExDate varchar(10)",
-                              "ActivePrDate integer",
-                              "ActiveExDate integer",
-                              "TotActual numeric(19,4)",
-                              "RateRepair numeric(19,4)",
-                              "RateSurvey numeric(19,4)",
-                              "TotSurvey numeric(19,4)",
-                              "DetectNumber integer",
-                              "NameAdvert varchar(50)"};
+const QStringList ExtraFields{
+    "NameProject varchar(200)",  "CodeMoein varchar(30)",    "RNPhysical integer",
+    "NamePhysical varchar(100)", "StylePrice integer",       "ActiveTolerance integer",
+    "Tolerance integer",         "MethodsCode integer",      "RefWeight integer",
+    "WeightNo integer",          "PrDate varchar(10)",       "ExDate varchar(10)",
+    "ActivePrDate integer",      "ActiveExDate integer",     "TotActual numeric(19,4)",
+    "RateRepair numeric(19,4)",  "RateSurvey numeric(19,4)", "TotSurvey numeric(19,4)",
+    "DetectNumber integer",      "NameAdvert varchar(50)"};
 
 // The trade rows' names of the buffer's columns, as the save takes them back.
 const QList<std::pair<const char *, const char *>> BufferNames{{"KindOfService", "DRefServiceName"},
@@ -338,8 +326,8 @@ TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent) : TDoc
     Rows->ADO_Exportation.setSql(TSal_TradeRows::fRowsSql(BufferSql, ExtraFields),
                                  {Session.CompanyCode, Session.UserCode});
     addEditControls({MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_CodeCellar, MyEdit_CodeFormal,
-                     MyEdit_CodeCostCenter, MyEdit_CodeProject,
-                     MyEdit_NoDetection, MyEdit_DateDetection, CheckBox_Selected});
+                     MyEdit_CodeCostCenter, MyEdit_CodeProject, MyEdit_NoDetection, MyEdit_DateDetection,
+                     CheckBox_Selected});
     addBrowseControls({MyDBGrid_ListDocument});
     vKeyFields = QStringList{QStringLiteral("RecNo")};
     setDocument(&ADO_HeadDocument, &Rows->ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("RecNo"),
@@ -423,7 +411,8 @@ void TForm_Buy_BuyDailyDocuments::pSetupDocument()
     fListColumn(MyDBGrid_ListDocument, "CodeCellar")->SetVisible(false);
     fListColumn(MyDBGrid_ListDocument, "NameCellar")->SetVisible(false);
     fListColumn(MyDBGrid_ListDocument, "NameFormal")->SetVisible(hasFormal);
-    for (QWidget *w : std::initializer_list<QWidget *>{Label_CostCenter, MyEdit_CodeCostCenter, MyEdit_NameCostCenter})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{Label_CostCenter, MyEdit_CodeCostCenter, MyEdit_NameCostCenter})
         w->setVisible(vSettings.CostCenter);
     for (QWidget *w : std::initializer_list<QWidget *>{Label_Project, MyEdit_CodeProject, MyEdit_NameProject})
         w->setVisible(vSettings.Project);
@@ -649,7 +638,8 @@ void TForm_Buy_BuyDailyDocuments::pPickAccount(int kind)
     TForm_Acc_SelectFormal picker(this);
     SelectFormalFilter filter;
     filter.kinds << kind;
-    picker.pManageForm(QString(), kind == 4 ? QStringLiteral("لیست مراکز مسئولیت") : QStringLiteral("لیست فعالیت"),
+    picker.pManageForm(QString(),
+                       kind == 4 ? QStringLiteral("لیست مراکز مسئولیت") : QStringLiteral("لیست فعالیت"),
                        filter, false);
     if (fShowFormModal(picker) != QDialog::Accepted || picker.vCodeFormal.isEmpty()) return;
     code->setText(picker.vCodeFormal);
@@ -951,9 +941,11 @@ QVariantMap TForm_Buy_BuyDailyDocuments::fHeaderValues()
             {QStringLiteral("RNFormal"), fKey(vRNFormal)},
             {QStringLiteral("RNGroupFormal"), fKey(vRNGroupFormal)},
             {QStringLiteral("RNCostCenter"), fKey(MyEdit_CodeCostCenter->isVisible() ? vRNCostCenter : 0)},
-            {QStringLiteral("RNGroupCostFormal"), fKey(MyEdit_CodeCostCenter->isVisible() ? vRNGroupCostFormal : 0)},
+            {QStringLiteral("RNGroupCostFormal"),
+             fKey(MyEdit_CodeCostCenter->isVisible() ? vRNGroupCostFormal : 0)},
             {QStringLiteral("RNProject"), fKey(MyEdit_CodeProject->isVisible() ? vRNProject : 0)},
-            {QStringLiteral("RNGroupProjectFormal"), fKey(MyEdit_CodeProject->isVisible() ? vRNGroupProjectFormal : 0)},
+            {QStringLiteral("RNGroupProjectFormal"),
+             fKey(MyEdit_CodeProject->isVisible() ? vRNGroupProjectFormal : 0)},
             {QStringLiteral("IndexBase"), fBaseKind()},
             {QStringLiteral("NoDetection"), MyEdit_NoDetection->text().trimmed()},
             {QStringLiteral("DateDetection"), MyEdit_DateDetection->text().trimmed()},

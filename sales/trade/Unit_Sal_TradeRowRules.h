@@ -50,8 +50,8 @@ enum TradeColumn
     tcForQty,           // "مقدار فرعی": the quantity in the item's second unit (shown only)
     tcDiscount,         // "تخفیف": a discount typed on the row
     tcAddition,         // "اضافات": an addition typed on the row
-    tcCodeFormal,       // "طرف حساب": the row's own counterpart (a detail account of the kinds the settings give)
-    tcCodeCostCenter,   // "مرکز هزینه": the row's own cost centre
+    tcCodeFormal, // "طرف حساب": the row's own counterpart (a detail account of the kinds the settings give)
+    tcCodeCostCenter, // "مرکز هزینه": the row's own cost centre
     TradeColumnCount
 };
 

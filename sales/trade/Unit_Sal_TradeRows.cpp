@@ -223,8 +223,9 @@ QString TSal_TradeRows::fRowsSql(const QString &source, const QStringList &extra
     for (const QString &extra : extraFields) {
         // A field the rows carry themselves is read once.
         const QString name = extra.section(u' ', 0, 0);
-        if (std::any_of(std::begin(RowFields), std::end(RowFields),
-                        [&](const RowField &f) { return name.compare(QLatin1String(f.name), Qt::CaseInsensitive) == 0; }))
+        if (std::any_of(std::begin(RowFields), std::end(RowFields), [&](const RowField &f) {
+                return name.compare(QLatin1String(f.name), Qt::CaseInsensitive) == 0;
+            }))
             continue;
         definitions << extra;
         columns << u"r." + extra.section(u' ', 0, 0);
@@ -1424,7 +1425,8 @@ bool TSal_TradeRows::fFillRow(const QString &word)
                                "WHERE Company = ? AND Active = 1 AND StateFormal = ANY(CAST(? AS integer[])) "
                                "AND CodeFormal = ? ORDER BY StateFormal, RecNo LIMIT 1"),
                 {Session.CompanyCode, QStringLiteral("{%1}").arg(kinds.join(u',')),
-                 ADO_Exportation.asString(formal ? QStringLiteral("CodeFormal") : QStringLiteral("CodeCostCenter"))
+                 ADO_Exportation
+                     .asString(formal ? QStringLiteral("CodeFormal") : QStringLiteral("CodeCostCenter"))
                      .trimmed()});
             const bool found = q.next();
             const auto value = [&](int i) { return found ? q.value(i) : QVariant(); };
@@ -2015,8 +2017,9 @@ void TSal_TradeRows::pFormal()
     for (int kind : vSettings.formalKinds)
         kinds << QString::number(kind);
     TForm_MultiList list(this);
-    list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست تفضیلی"), QStringLiteral("CodeFormal"),
-                  QStringLiteral("کد"), QStringLiteral("NameFormal"), QStringLiteral("عنوان"),
+    list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست تفضیلی"),
+                  QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
+                  QStringLiteral("عنوان"),
                   QStringLiteral(" AND StateFormal IN (%1) AND Active = 1").arg(kinds.join(u',')), false);
     if (!fChoose(list, MyDBGrid_Exportation)) return;
     pSetValue(QStringLiteral("CodeFormal"), fChosen(list, QStringLiteral("CodeFormal")));

@@ -132,7 +132,8 @@ private Q_SLOTS:
             // company's, an account of a kind the invoice keeps no counterpart of.
             "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"
             " VALUES (1, 61, '61', 'بسته', 0), (2, 60, '60', 'دیگری', 1);"
-            "INSERT INTO Tbl_Acc_DefineOther (Company, RecNo, CodeOther, NameOther) VALUES (1, 9, '9', 'سایر');"
+            "INSERT INTO Tbl_Acc_DefineOther (Company, RecNo, CodeOther, NameOther) VALUES (1, 9, '9', "
+            "'سایر');"
             "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active)"
             " VALUES (1, 40, '40', 'تولید', 1), (1, 41, '41', 'بسته', 0), (2, 42, '42', 'دیگری', 1);"
             "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active)"
@@ -485,7 +486,8 @@ private Q_SLOTS:
         QTest::newRow("header counterpart closed") << false << "RNFormal" << 61 << formal.arg(0);
         QTest::newRow("header counterpart of another company") << false << "RNFormal" << 60 << formal.arg(0);
         QTest::newRow("header cost centre closed") << false << "RNCostCenter" << 41 << cost.arg(0);
-        QTest::newRow("header cost centre of another company") << false << "RNCostCenter" << 42 << cost.arg(0);
+        QTest::newRow("header cost centre of another company")
+            << false << "RNCostCenter" << 42 << cost.arg(0);
         QTest::newRow("header cost centre a project") << false << "RNCostCenter" << 50 << cost.arg(0);
         QTest::newRow("header project closed") << false << "RNProject" << 51 << project.arg(0);
         QTest::newRow("header project of another company") << false << "RNProject" << 52 << project.arg(0);
@@ -508,19 +510,21 @@ private Q_SLOTS:
         QCOMPARE(fRefusal([&] { fSaved({line}, header); }), refusal);
         if (!refusal.isEmpty()) {
             pRestoreInstallation();
-            QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument")), QStringLiteral("0"));
+            QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument")),
+                     QStringLiteral("0"));
             // Nor by a statement of the installation's, on an invoice saved without the account.
             pAs(Buyer);
             const int recNo = fSaved({fLine(1, QStringLiteral("1"), QStringLiteral("10"))});
             pRestoreInstallation();
             const QString column = row ? QStringLiteral("RND") + field.mid(2) : field;
-            const QString message = fInstallationMessage(
-                QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4 = %5")
-                    .arg(row ? QStringLiteral("Tbl_Clr_DetailDocument") : QStringLiteral("Tbl_Clr_HeadDocument"),
-                         column)
-                    .arg(key)
-                    .arg(row ? QStringLiteral("RefRecNo") : QStringLiteral("RecNo"))
-                    .arg(recNo));
+            const QString message =
+                fInstallationMessage(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4 = %5")
+                                         .arg(row ? QStringLiteral("Tbl_Clr_DetailDocument")
+                                                  : QStringLiteral("Tbl_Clr_HeadDocument"),
+                                              column)
+                                         .arg(key)
+                                         .arg(row ? QStringLiteral("RefRecNo") : QStringLiteral("RecNo"))
+                                         .arg(recNo));
             QVERIFY2(message.contains(refusal.section(u':', 1)), qPrintable(message));
             return;
         }
@@ -528,12 +532,13 @@ private Q_SLOTS:
         pRestoreInstallation();
         const QString column = row ? QStringLiteral("d.RND") + field.mid(2) : QStringLiteral("h.") + field;
         QCOMPARE(fValue(QStringLiteral("SELECT %1 FROM Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d "
-                                       "ON d.RefRecNo = h.RecNo").arg(column)),
+                                       "ON d.RefRecNo = h.RecNo")
+                            .arg(column)),
                  QString::number(key));
         const int recNo = fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_HeadDocument")).toInt();
         const QString closing =
             QStringLiteral("UPDATE %1 SET Active = 0 WHERE RecNo = %2")
-                .arg(field == QLatin1String("RNFormal")      ? QStringLiteral("Tbl_Acc_DefinePersona")
+                .arg(field == QLatin1String("RNFormal")    ? QStringLiteral("Tbl_Acc_DefinePersona")
                      : field == QLatin1String("RNProject") ? QStringLiteral("Tbl_Acc_DefineProject")
                                                            : QStringLiteral("Tbl_Acc_DefineCostCenter"))
                 .arg(key);

@@ -727,7 +727,8 @@ private Q_SLOTS:
             window->close();
         }
         QCOMPARE(fValue(QStringLiteral(
-                     "SELECT concat_ws('/', h.RNCostCenter, h.RNProject, d.RNDCostCenter) FROM Tbl_Clr_HeadDocument h"
+                     "SELECT concat_ws('/', h.RNCostCenter, h.RNProject, d.RNDCostCenter) FROM "
+                     "Tbl_Clr_HeadDocument h"
                      " JOIN Tbl_Clr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo"
                      " WHERE h.NoDetection = 'F-CC'")),
                  QStringLiteral("30/35/30"));
