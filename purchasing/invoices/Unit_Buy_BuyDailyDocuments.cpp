@@ -283,6 +283,7 @@ TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent) : TDoc
     connect(Panel_Stock, &TSal_TradeFigures::otherStock, this,
             [](const QString &title, const QString &lines) { pMsgInfo(title + u'\n' + lines); });
     connect(Rows, &TSal_TradeRows::rowChanged, Panel_Stock, &TSal_TradeFigures::pClear);
+    connect(Rows, &TSal_TradeRows::rowChanged, this, [this] { pManageLockState(); });
 
     auto *detail = new QVBoxLayout(entry);
     detail->addLayout(header);
@@ -798,6 +799,7 @@ int TForm_Buy_BuyDailyDocuments::pAddBaseRows(int base, const QList<QVariantMap>
         pFindFormal();
     }
     if (!refused.isEmpty()) pMsgError(refused.join(u'\n'));
+    pManageLockState();
     MyDBGrid_Exportation->setFocus();
     return int(rows.size());
 }
@@ -1047,10 +1049,12 @@ void TForm_Buy_BuyDailyDocuments::pManageLockState()
                                            (vBaseKind == 1002 || vBaseKind == 1003));
     MyDBGrid_Exportation->SetUseSort(browse);
     TabSheet_Head->setEnabled(browse);
-    // The rows taken from a base carry its cost centre and project: the header's stay while they are there.
+    // Rows taken from a base carry its accounts: while they are there the header's cost centre and project
+    // stay, and so does the counterpart of a warehouse base (requests and orders name none).
     const bool baseLocked = !browse && vBaseKind != 1000 && fLockBox();
     for (TMyEdit *code : {MyEdit_CodeCostCenter, MyEdit_CodeProject})
         code->setReadOnly(browse || baseLocked);
+    MyEdit_CodeFormal->setReadOnly(browse || (baseLocked && QString::number(vBaseKind) <= QLatin1String("1160")));
 }
 
 void TForm_Buy_BuyDailyDocuments::Acl_Ok_valueExecute()

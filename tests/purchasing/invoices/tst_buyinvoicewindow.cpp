@@ -661,6 +661,9 @@ private Q_SLOTS:
         QCOMPARE(r.recordCount(), 1);
         QCOMPARE(r.value(QStringLiteral("RecNoAdvert")).toInt(), 9001);
         QCOMPARE(r.value(QStringLiteral("CodeFormal")).toString(), QStringLiteral("P7"));
+        // With the receipt's rows in, the header's counterpart, cost centre and project take no typing.
+        for (TMyEdit *code : {window->MyEdit_CodeFormal, window->MyEdit_CodeCostCenter, window->MyEdit_CodeProject})
+            QVERIFY2(code->isReadOnly(), qPrintable(code->objectName()));
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         window->AclUndo->trigger();
     }
