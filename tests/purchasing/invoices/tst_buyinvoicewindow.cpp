@@ -678,11 +678,12 @@ private Q_SLOTS:
             " VALUES (1, 30, 'CC1', 'تولید', 1), (1, 31, 'CC2', 'بسته', 0) ON CONFLICT DO NOTHING;"
             "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active)"
             " VALUES (1, 35, 'PR1', 'طرح', 1) ON CONFLICT DO NOTHING;"
-            "UPDATE Tbl_Clr_SetupDocuments SET CostCenter = 1, Project = 1, RowCostCenter = 1"
-            " WHERE Company = 1 AND IndexKind = 1169")));
+            "UPDATE Tbl_Clr_SetupDocuments SET CostCenter = 1, Project = 1, RowCostCenter = 1, RowFormal = 1,"
+            " StateFormal = '2' WHERE Company = 1 AND IndexKind = 1169")));
         const auto restore = qScopeGuard([] {
             QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET CostCenter = 0, Project = 0,"
-                                        " RowCostCenter = 0 WHERE Company = 1 AND IndexKind = 1169")));
+                                        " RowCostCenter = 0, RowFormal = 0, StateFormal = '0'"
+                                        " WHERE Company = 1 AND IndexKind = 1169")));
         });
         pAs(Clerk);
         const auto back = qScopeGuard([this] { pAsAdministrator(); });
@@ -707,6 +708,9 @@ private Q_SLOTS:
             pType(window->Rows, tcQty, QStringLiteral("3"));
             pType(window->Rows, tcAmount, QStringLiteral("3000"));
             const DataSet &rows = window->Rows->ADO_Exportation;
+            // The row's own counterpart, of the kind's detail kinds.
+            pType(window->Rows, tcCodeFormal, QStringLiteral("P7"));
+            QCOMPARE(rows.value(QStringLiteral("NameFormal")).toString(), QStringLiteral("فروشنده"));
             pType(window->Rows, tcCodeCostCenter, QStringLiteral("CC2"));
             QCOMPARE(rows.value(QStringLiteral("RNCostCenter")).toInt(), 0);
             // The row's picker offers the company's active cost centres only.
@@ -730,11 +734,11 @@ private Q_SLOTS:
             window->close();
         }
         QCOMPARE(fValue(QStringLiteral(
-                     "SELECT concat_ws('/', h.RNCostCenter, h.RNProject, d.RNDCostCenter) FROM "
+                     "SELECT concat_ws('/', h.RNCostCenter, h.RNProject, d.RNDCostCenter, d.RNDFormal) FROM "
                      "Tbl_Clr_HeadDocument h"
                      " JOIN Tbl_Clr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo"
                      " WHERE h.NoDetection = 'F-CC'")),
-                 QStringLiteral("30/35/30"));
+                 QStringLiteral("30/35/30/7"));
         const auto again = open();
         QVERIFY(again->ADO_HeadDocument.locate({QStringLiteral("NoDetection")}, {QStringLiteral("F-CC")}));
         again->vTag = 1;
