@@ -117,6 +117,10 @@ int main(int argc, char **argv)
         pExecSQL(QStringLiteral("INSERT INTO Tbl_Clr_CellarKind (Company, RecNo, RefCellar, RefKind) "
                                 "VALUES (?, 1, 1000, 1)"),
                  {Company});
+        // The supplier the invoices name: an active person of the company.
+        pExecSQL(QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) "
+                                "VALUES (?, 7, 'B7', 'فروشنده') ON CONFLICT DO NOTHING"),
+                 {Company});
         pCreateReference();
     } catch (const SqlError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.text));

@@ -60,33 +60,14 @@ const QString BufferSql = QStringLiteral(
     " FROM Tbl_Clr_TempExportation t WHERE t.Company = ? AND t.UserID = ? AND ?::integer IS NOT NULL");
 
 // What an invoice row keeps beyond a trade row's fields, carried as loaded.
-const QStringList ExtraFields{"RNFormal integer",
-                              "CodeFormal varchar(100)",
-                              "NameFormal varchar(500)",
-                              "DRNGroupFormal integer",
-                              "RNCostCenter integer",
-                              "CodeCostCenter varchar(30)",
-                              "NameCostCenter varchar(200)",
-                              "NameProject varchar(200)",
-                              "CodeMoein varchar(30)",
-                              "RNPhysical integer",
-                              "NamePhysical varchar(100)",
-                              "StylePrice integer",
-                              "ActiveTolerance integer",
-                              "Tolerance integer",
-                              "MethodsCode integer",
-                              "RefWeight integer",
-                              "WeightNo integer",
-                              "PrDate varchar(10)",
-                              "ExDate varchar(10)",
-                              "ActivePrDate integer",
-                              "ActiveExDate integer",
-                              "TotActual numeric(19,4)",
-                              "RateRepair numeric(19,4)",
-                              "RateSurvey numeric(19,4)",
-                              "TotSurvey numeric(19,4)",
-                              "DetectNumber integer",
-                              "NameAdvert varchar(50)"};
+const QStringList ExtraFields{
+    "NameProject varchar(200)",  "CodeMoein varchar(30)",    "RNPhysical integer",
+    "NamePhysical varchar(100)", "StylePrice integer",       "ActiveTolerance integer",
+    "Tolerance integer",         "MethodsCode integer",      "RefWeight integer",
+    "WeightNo integer",          "PrDate varchar(10)",       "ExDate varchar(10)",
+    "ActivePrDate integer",      "ActiveExDate integer",     "TotActual numeric(19,4)",
+    "RateRepair numeric(19,4)",  "RateSurvey numeric(19,4)", "TotSurvey numeric(19,4)",
+    "DetectNumber integer",      "NameAdvert varchar(50)"};
 
 // The trade rows' names of the buffer's columns, as the save takes them back.
 const QList<std::pair<const char *, const char *>> BufferNames{{"KindOfService", "DRefServiceName"},
@@ -199,6 +180,16 @@ TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent) : TDoc
     connect(MyEdit_CodeCellar, &QLineEdit::textEdited, this, [this] { pFindCellar(); });
     connect(MyEdit_CodeFormal, &QLineEdit::textEdited, this, [this] { pFindFormal(); });
     connect(MyEdit_CodeFormal, &QLineEdit::returnPressed, this, [this] { pPickFormal(); });
+    Label_CostCenter = fLabel(QStringLiteral("مرکز مسئولیت :"), entry);
+    MyEdit_CodeCostCenter = fEdit("MyEdit_CodeCostCenter", entry);
+    MyEdit_NameCostCenter = fNameBox("MyEdit_NameCostCenter", entry);
+    Label_Project = fLabel(QStringLiteral("فعالیت :"), entry);
+    MyEdit_CodeProject = fEdit("MyEdit_CodeProject", entry);
+    MyEdit_NameProject = fNameBox("MyEdit_NameProject", entry);
+    connect(MyEdit_CodeCostCenter, &QLineEdit::textEdited, this, [this] { pFindAccount(4); });
+    connect(MyEdit_CodeCostCenter, &QLineEdit::returnPressed, this, [this] { pPickAccount(4); });
+    connect(MyEdit_CodeProject, &QLineEdit::textEdited, this, [this] { pFindAccount(5); });
+    connect(MyEdit_CodeProject, &QLineEdit::returnPressed, this, [this] { pPickAccount(5); });
 
     RadioGroup_Base = new QGroupBox(QStringLiteral(" نوع سند مبنا "), entry);
     RadioGroup_Base->setObjectName(QStringLiteral("RadioGroup_Base"));
@@ -229,11 +220,13 @@ TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent) : TDoc
     add(Label_Cellar, {MyEdit_CodeCellar, MyEdit_NameCellar});
     add(Label_NameFormal, {MyEdit_CodeFormal, MyEdit_NameFormal});
     add(fLabel(QString(), entry), {CheckBox_Selected});
+    add(Label_CostCenter, {MyEdit_CodeCostCenter, MyEdit_NameCostCenter});
+    add(Label_Project, {MyEdit_CodeProject, MyEdit_NameProject});
     add(fLabel(QStringLiteral("شماره پيگيري :"), entry), {MyEdit_NoDetection});
     add(fLabel(QStringLiteral("تاريخ پيگيري :"), entry), {MyEdit_DateDetection});
     for (int c = 1; c < 6; c += 2)
         header->setColumnStretch(c, 1);
-    for (TMyEdit *code : {MyEdit_CodeCellar, MyEdit_CodeFormal})
+    for (TMyEdit *code : {MyEdit_CodeCellar, MyEdit_CodeFormal, MyEdit_CodeCostCenter, MyEdit_CodeProject})
         code->setMaximumWidth(110);
 
     // The rows, then the totals under them.
@@ -290,6 +283,7 @@ TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent) : TDoc
     connect(Panel_Stock, &TSal_TradeFigures::otherStock, this,
             [](const QString &title, const QString &lines) { pMsgInfo(title + u'\n' + lines); });
     connect(Rows, &TSal_TradeRows::rowChanged, Panel_Stock, &TSal_TradeFigures::pClear);
+    connect(Rows, &TSal_TradeRows::rowChanged, this, [this] { pManageLockState(); });
 
     auto *detail = new QVBoxLayout(entry);
     detail->addLayout(header);
@@ -333,7 +327,8 @@ TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent) : TDoc
     Rows->ADO_Exportation.setSql(TSal_TradeRows::fRowsSql(BufferSql, ExtraFields),
                                  {Session.CompanyCode, Session.UserCode});
     addEditControls({MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_CodeCellar, MyEdit_CodeFormal,
-                     MyEdit_NoDetection, MyEdit_DateDetection, CheckBox_Selected});
+                     MyEdit_CodeCostCenter, MyEdit_CodeProject, MyEdit_NoDetection, MyEdit_DateDetection,
+                     CheckBox_Selected});
     addBrowseControls({MyDBGrid_ListDocument});
     vKeyFields = QStringList{QStringLiteral("RecNo")};
     setDocument(&ADO_HeadDocument, &Rows->ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("RecNo"),
@@ -417,6 +412,11 @@ void TForm_Buy_BuyDailyDocuments::pSetupDocument()
     fListColumn(MyDBGrid_ListDocument, "CodeCellar")->SetVisible(false);
     fListColumn(MyDBGrid_ListDocument, "NameCellar")->SetVisible(false);
     fListColumn(MyDBGrid_ListDocument, "NameFormal")->SetVisible(hasFormal);
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{Label_CostCenter, MyEdit_CodeCostCenter, MyEdit_NameCostCenter})
+        w->setVisible(vSettings.CostCenter);
+    for (QWidget *w : std::initializer_list<QWidget *>{Label_Project, MyEdit_CodeProject, MyEdit_NameProject})
+        w->setVisible(vSettings.Project);
     fListColumn(MyDBGrid_ListDocument, "NameCostCenter")->SetVisible(vSettings.CostCenter);
     fListColumn(MyDBGrid_ListDocument, "NameProject")->SetVisible(vSettings.Project);
     // The invoice's total only for a user who may see its prices (the list gives none to another).
@@ -452,7 +452,12 @@ void TForm_Buy_BuyDailyDocuments::pRowSettings()
         s.shown[c] = true;
     // The basis number (its picker) while the chosen base gives rows, or the rows keep one.
     s.shown[tcAdvertNo] = vBaseKind != 1000 || RadioGroup_Base->isVisible();
-    s.shown[tcDCodeProject] = vSettings.RowProject;
+    // The rows' own accounts where the kind keeps them per row and their header item is shown.
+    s.shown[tcCodeFormal] = vSettings.RowFormal && fHasFormal(vSettings);
+    s.shown[tcCodeCostCenter] = vSettings.RowCostCenter && vSettings.CostCenter;
+    s.shown[tcDCodeProject] = vSettings.RowProject && vSettings.Project;
+    for (const QString &kind : fCodeList(vSettings.StateFormal))
+        if (kind.toInt() > 0) s.formalKinds << kind.toInt();
     s.shown[tcSerialObject] = vSettings.RowSerial;
     const QAbstractButton *button = vBaseButtons->button(vBaseKind);
     s.titles[tcServiceName] = QStringLiteral("نوع خرید");
@@ -463,6 +468,8 @@ void TForm_Buy_BuyDailyDocuments::pRowSettings()
     s.titles[tcRate] = QStringLiteral("نرخ فاکتور");
     s.titles[tcAmount] = QStringLiteral("مبلغ فاکتور");
     s.titles[tcDCodeProject] = QStringLiteral("کد فعالیت");
+    s.titles[tcCodeFormal] = vSettings.NameFormal;
+    s.titles[tcCodeCostCenter] = QStringLiteral("کد مرکز هزينه");
     s.titles[tcSerialObject] = QStringLiteral("کد ویژگی");
     s.startColumn = tcCodeObject;
     s.basisColumn = vBaseKind != 1000;
@@ -596,6 +603,48 @@ void TForm_Buy_BuyDailyDocuments::pPickFormal()
     if (fShowFormModal(picker) != QDialog::Accepted || picker.vCodeFormal.isEmpty()) return;
     MyEdit_CodeFormal->setText(picker.vCodeFormal);
     pFindFormal();
+}
+
+void TForm_Buy_BuyDailyDocuments::pFindAccount(int kind)
+{
+    const bool cost = kind == 4;
+    TMyEdit *name = cost ? MyEdit_NameCostCenter : MyEdit_NameProject;
+    int &key = cost ? vRNCostCenter : vRNProject;
+    int &group = cost ? vRNGroupCostFormal : vRNGroupProjectFormal;
+    key = group = 0;
+    name->clear();
+    const QString code = (cost ? MyEdit_CodeCostCenter : MyEdit_CodeProject)->text().trimmed();
+    if (code.isEmpty()) return;
+    try {
+        // Read as the user: the company's active accounts of the kind, which the save takes.
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT RecNo, NameFormal, coalesce(RNGroupFormal, 0) FROM View_Acc_ListFormal "
+                           "WHERE Company = ? AND CodeFormal = ? AND Active = 1 AND StateFormal = ? "
+                           "ORDER BY RecNo LIMIT 1"),
+            {Session.CompanyCode, code, kind});
+        if (q.next()) {
+            key = q.value(0).toInt();
+            name->setText(q.value(1).toString());
+            group = q.value(2).toInt();
+        }
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TForm_Buy_BuyDailyDocuments::pPickAccount(int kind)
+{
+    TMyEdit *code = kind == 4 ? MyEdit_CodeCostCenter : MyEdit_CodeProject;
+    if (!fEditing() || code->isReadOnly()) return;
+    TForm_Acc_SelectFormal picker(this);
+    SelectFormalFilter filter;
+    filter.kinds << kind;
+    picker.pManageForm(QString(),
+                       kind == 4 ? QStringLiteral("لیست مراکز مسئولیت") : QStringLiteral("لیست فعالیت"),
+                       filter, false);
+    if (fShowFormModal(picker) != QDialog::Accepted || picker.vCodeFormal.isEmpty()) return;
+    code->setText(picker.vCodeFormal);
+    pFindAccount(kind);
 }
 
 QList<TradeProduct> TForm_Buy_BuyDailyDocuments::fPickProducts()
@@ -750,6 +799,7 @@ int TForm_Buy_BuyDailyDocuments::pAddBaseRows(int base, const QList<QVariantMap>
         pFindFormal();
     }
     if (!refused.isEmpty()) pMsgError(refused.join(u'\n'));
+    pManageLockState();
     MyDBGrid_Exportation->setFocus();
     return int(rows.size());
 }
@@ -775,12 +825,20 @@ void TForm_Buy_BuyDailyDocuments::AclFetchExecute()
     MyEdit_NameFormal->setText(h.asString(QStringLiteral("NameFormal")));
     vRNFormal = h.value(QStringLiteral("RNFormal")).toInt();
     vRNGroupFormal = h.value(QStringLiteral("RNGroupFormal")).toInt();
+    MyEdit_CodeCostCenter->setText(h.asString(QStringLiteral("CodeCostCenter")));
+    MyEdit_NameCostCenter->setText(h.asString(QStringLiteral("NameCostCenter")));
+    vRNCostCenter = h.value(QStringLiteral("RNCostCenter")).toInt();
+    MyEdit_CodeProject->setText(h.asString(QStringLiteral("CodeProject")));
+    MyEdit_NameProject->setText(h.asString(QStringLiteral("NameProject")));
+    vRNProject = h.value(QStringLiteral("RNProject")).toInt();
     MyEdit_NoDetection->setText(h.asString(QStringLiteral("NoDetection")));
     MyEdit_DateDetection->setText(h.asString(QStringLiteral("DateDetection")));
     vFullDes = h.asString(QStringLiteral("FullDes"));
     try {
         const QVariantMap stored = BuyDailyDocumentsData::fLoad(vRecNo);
         CheckBox_Selected->setChecked(stored.value(QStringLiteral("selected")).toInt() == 1);
+        vRNGroupCostFormal = stored.value(QStringLiteral("rngroupcostformal")).toInt();
+        vRNGroupProjectFormal = stored.value(QStringLiteral("rngroupprojectformal")).toInt();
         pSetBase(h.value(QStringLiteral("IndexBase")).toInt());
         pReOpenDataSet(Rows->ADO_Exportation, QStringLiteral("AutoNumber"));
     } catch (const SqlError &error) {
@@ -791,13 +849,15 @@ void TForm_Buy_BuyDailyDocuments::AclFetchExecute()
 
 void TForm_Buy_BuyDailyDocuments::AclClearExecute()
 {
-    for (TMyEdit *edit : {MyEdit_DocumentNo, MyEdit_CodeFormal, MyEdit_NameFormal, MyEdit_NoDetection,
+    for (TMyEdit *edit : {MyEdit_DocumentNo, MyEdit_CodeFormal, MyEdit_NameFormal, MyEdit_CodeCostCenter,
+                          MyEdit_NameCostCenter, MyEdit_CodeProject, MyEdit_NameProject, MyEdit_NoDetection,
                           MyEdit_DateDetection, MyEdit_SumPrice, MyEdit_SumDud, MyEdit_SumAdd, MyEdit_SumTot})
         edit->clear();
     MyEdit_DocumentDate->setText(Session.TodaySolar);
     StaticText_DocumentState->setText(QStringLiteral("موقت"));
     CheckBox_Selected->setChecked(false);
     vRecNo = vRNFormal = vRNGroupFormal = 0;
+    vRNCostCenter = vRNGroupCostFormal = vRNProject = vRNGroupProjectFormal = 0;
     vFullDes.clear();
     // Before the window is prepared the user's buffer is not the window's: it may hold the rows of a
     // warehouse document open elsewhere.
@@ -882,6 +942,12 @@ QVariantMap TForm_Buy_BuyDailyDocuments::fHeaderValues()
             {QStringLiteral("RNCellar"), fKey(vRNCellar)},
             {QStringLiteral("RNFormal"), fKey(vRNFormal)},
             {QStringLiteral("RNGroupFormal"), fKey(vRNGroupFormal)},
+            {QStringLiteral("RNCostCenter"), fKey(MyEdit_CodeCostCenter->isVisible() ? vRNCostCenter : 0)},
+            {QStringLiteral("RNGroupCostFormal"),
+             fKey(MyEdit_CodeCostCenter->isVisible() ? vRNGroupCostFormal : 0)},
+            {QStringLiteral("RNProject"), fKey(MyEdit_CodeProject->isVisible() ? vRNProject : 0)},
+            {QStringLiteral("RNGroupProjectFormal"),
+             fKey(MyEdit_CodeProject->isVisible() ? vRNGroupProjectFormal : 0)},
             {QStringLiteral("IndexBase"), fBaseKind()},
             {QStringLiteral("NoDetection"), MyEdit_NoDetection->text().trimmed()},
             {QStringLiteral("DateDetection"), MyEdit_DateDetection->text().trimmed()},
@@ -983,6 +1049,12 @@ void TForm_Buy_BuyDailyDocuments::pManageLockState()
                                            (vBaseKind == 1002 || vBaseKind == 1003));
     MyDBGrid_Exportation->SetUseSort(browse);
     TabSheet_Head->setEnabled(browse);
+    // Rows taken from a base carry its accounts: while they are there the header's cost centre and project
+    // stay, and so does the counterpart of a warehouse base (requests and orders name none).
+    const bool baseLocked = !browse && vBaseKind != 1000 && fLockBox();
+    for (TMyEdit *code : {MyEdit_CodeCostCenter, MyEdit_CodeProject})
+        code->setReadOnly(browse || baseLocked);
+    MyEdit_CodeFormal->setReadOnly(browse || (baseLocked && QString::number(vBaseKind) <= QLatin1String("1160")));
 }
 
 void TForm_Buy_BuyDailyDocuments::Acl_Ok_valueExecute()

@@ -69,6 +69,11 @@ public:
     int vRNCellar = 0;
     int vRNFormal = 0;
     int vRNGroupFormal = 0;
+    // The header's cost centre and project (detail kinds 4 and 5) and their groups.
+    int vRNCostCenter = 0;
+    int vRNGroupCostFormal = 0;
+    int vRNProject = 0;
+    int vRNGroupProjectFormal = 0;
     // 1 while a stored invoice is shown.
     int vTag = 0;
     // Prepared by pManageForm.
@@ -94,6 +99,12 @@ public:
     QLabel *Label_NameFormal;
     TMyEdit *MyEdit_CodeFormal;
     TMyEdit *MyEdit_NameFormal;
+    QLabel *Label_CostCenter;
+    TMyEdit *MyEdit_CodeCostCenter;
+    TMyEdit *MyEdit_NameCostCenter;
+    QLabel *Label_Project;
+    TMyEdit *MyEdit_CodeProject;
+    TMyEdit *MyEdit_NameProject;
     TMyEdit *MyEdit_NoDetection;
     TMyEdit *MyEdit_DateDetection;
     QCheckBox *CheckBox_Selected;
@@ -136,6 +147,10 @@ private:
     void pFindCellar();
     void pFindFormal();
     void pPickFormal();
+    // The header's cost centre (kind 4) or project (kind 5): found by the typed code among the company's
+    // active ones, or picked.
+    void pFindAccount(int kind);
+    void pPickAccount(int kind);
     // The buffer holds a row with an item: the base kind stays.
     bool fLockBox() const;
     int fState() const;

@@ -41,6 +41,8 @@ const ColumnText Columns[TradeColumnCount] = {
     {"ForQty", "مقدار فرعی"},
     {"Discount", "تخفیف"},
     {"Addition", "اضافات"},
+    {"CodeFormal", "طرف حساب"},
+    {"CodeCostCenter", "مرکز هزینه"},
 };
 } // namespace
 
@@ -138,6 +140,8 @@ std::array<bool, TradeColumnCount> fOpenColumns(const TradeRowSettings &s, const
     open[tcDes] = row.named && free;
     open[tcDiscount] = row.named && shown(tcDiscount) && free && priced;
     open[tcAddition] = row.named && shown(tcAddition) && free && priced;
+    open[tcCodeFormal] = row.named && shown(tcCodeFormal) && free && !s.formalKinds.isEmpty();
+    open[tcCodeCostCenter] = row.named && shown(tcCodeCostCenter) && free;
     return open;
 }
 
@@ -176,6 +180,8 @@ bool fEnterMovesOn(int column, const QString &code, bool nameFound)
     case tcNameObject:
     case tcNameValuta:
     case tcDCodeProject:
+    case tcCodeFormal:
+    case tcCodeCostCenter:
         return typed;
     case tcQty:
         // The unit panel takes the Enter.

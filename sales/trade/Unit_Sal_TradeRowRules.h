@@ -9,6 +9,7 @@
 #include "items/Unit_Clr_Quantity.h"
 #include "text/Money.h"
 
+#include <QList>
 #include <QString>
 #include <array>
 #include <optional>
@@ -49,6 +50,8 @@ enum TradeColumn
     tcForQty,           // "مقدار فرعی": the quantity in the item's second unit (shown only)
     tcDiscount,         // "تخفیف": a discount typed on the row
     tcAddition,         // "اضافات": an addition typed on the row
+    tcCodeFormal, // "طرف حساب": the row's own counterpart (a detail account of the kinds the settings give)
+    tcCodeCostCenter, // "مرکز هزینه": the row's own cost centre
     TradeColumnCount
 };
 
@@ -126,6 +129,9 @@ struct TradeRowSettings
     // The serials' and attributes' windows: the rows' system (2 sale rows) and the document kind.
     int tagSystem = 2;
     int documentKind = 0;
+    // The detail-account kinds a row's own counterpart may be of (the purchase invoice's StateFormal); the
+    // counterpart column shows only with some.
+    QList<int> formalKinds;
 
     TradeRowSettings();
 };

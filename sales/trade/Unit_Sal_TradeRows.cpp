@@ -99,6 +99,13 @@ const RowField RowFields[] = {
     {"DRefSeller", "integer"},
     {"DRNGroupProjectFormal", "integer"},
     {"DRNGroupCostFormal", "integer"},
+    {"RNFormal", "integer"},
+    {"CodeFormal", "varchar(100)"},
+    {"NameFormal", "varchar(500)"},
+    {"DRNGroupFormal", "integer"},
+    {"RNCostCenter", "integer"},
+    {"CodeCostCenter", "varchar(30)"},
+    {"NameCostCenter", "varchar(200)"},
     {"DAmount", "numeric(19,4)"},
     {"DAmountBelong", "numeric(19,4)"},
     {"Discount", "numeric(19,4)"},
@@ -214,6 +221,12 @@ QString TSal_TradeRows::fRowsSql(const QString &source, const QStringList &extra
             columns << u"r." + name;
     }
     for (const QString &extra : extraFields) {
+        // A field the rows carry themselves is read once.
+        const QString name = extra.section(u' ', 0, 0);
+        if (std::any_of(std::begin(RowFields), std::end(RowFields), [&](const RowField &f) {
+                return name.compare(QLatin1String(f.name), Qt::CaseInsensitive) == 0;
+            }))
+            continue;
         definitions << extra;
         columns << u"r." + extra.section(u' ', 0, 0);
     }
@@ -368,7 +381,7 @@ void TSal_TradeRows::pSetSettings(const TradeRowSettings &settings)
     static const QList<int> pickers{tcAdvertNo,        tcServiceName,  tcCodeCellar,     tcNameCellar,
                                     tcBarCode,         tcCodeObject,   tcNameObject,     tcNameValuta,
                                     tcDCodeSaleCenter, tcDCodeProject, tcSaleMethodName, tcDeliverySiteName,
-                                    tcRcptMethodName,  tcDes};
+                                    tcRcptMethodName,  tcDes,          tcCodeFormal,     tcCodeCostCenter};
     for (int c = 0; c < TradeColumnCount; ++c) {
         TColumn *column = columns.Add();
         column->SetFieldName(fTradeColumnField(c));
@@ -943,6 +956,12 @@ void TSal_TradeRows::pCompleteRow(int column)
     case tcDCodeProject:
         fFillRow(QStringLiteral("Project"));
         break;
+    case tcCodeFormal:
+        fFillRow(QStringLiteral("Formal"));
+        break;
+    case tcCodeCostCenter:
+        fFillRow(QStringLiteral("CostCenter"));
+        break;
     default:
         break;
     }
@@ -1031,6 +1050,10 @@ void TSal_TradeRows::pManageJump()
         break;
     case tcDCodeProject:
         code = ADO_Exportation.asString(QStringLiteral("DCodeProject"));
+        break;
+    case tcCodeFormal:
+    case tcCodeCostCenter:
+        code = ADO_Exportation.asString(fTradeColumnField(column));
         break;
     case tcDes:
         if (vSettings.descriptionAppends) {
@@ -1390,6 +1413,35 @@ bool TSal_TradeRows::fFillRow(const QString &word)
                         {QStringLiteral("DCodeProject"), found ? q.value(1) : QVariant()}});
             return found;
         }
+        if (word == QLatin1String("Formal") || word == QLatin1String("CostCenter")) {
+            // An active detail account of the company of the column's kinds, read as the user: what the
+            // document's save takes.
+            const bool formal = word == QLatin1String("Formal");
+            QStringList kinds;
+            for (int kind : formal ? vSettings.formalKinds : QList<int>{4})
+                kinds << QString::number(kind);
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral("SELECT RecNo, CodeFormal, NameFormal, RNGroupFormal FROM View_Acc_ListFormal "
+                               "WHERE Company = ? AND Active = 1 AND StateFormal = ANY(CAST(? AS integer[])) "
+                               "AND CodeFormal = ? ORDER BY StateFormal, RecNo LIMIT 1"),
+                {Session.CompanyCode, QStringLiteral("{%1}").arg(kinds.join(u',')),
+                 ADO_Exportation
+                     .asString(formal ? QStringLiteral("CodeFormal") : QStringLiteral("CodeCostCenter"))
+                     .trimmed()});
+            const bool found = q.next();
+            const auto value = [&](int i) { return found ? q.value(i) : QVariant(); };
+            if (formal)
+                pSetValues({{QStringLiteral("RNFormal"), value(0)},
+                            {QStringLiteral("CodeFormal"), value(1)},
+                            {QStringLiteral("NameFormal"), value(2)},
+                            {QStringLiteral("DRNGroupFormal"), value(3)}});
+            else
+                pSetValues({{QStringLiteral("RNCostCenter"), value(0)},
+                            {QStringLiteral("CodeCostCenter"), value(1)},
+                            {QStringLiteral("NameCostCenter"), value(2)},
+                            {QStringLiteral("DRNGroupCostFormal"), value(3)}});
+            return found;
+        }
         if (word == QLatin1String("SaleCenter")) {
             QSqlQuery q = fOpenQuery(
                 QStringLiteral(
@@ -1730,6 +1782,12 @@ void TSal_TradeRows::pShowList()
     case tcDCodeProject:
         pProject();
         break;
+    case tcCodeFormal:
+        pFormal();
+        break;
+    case tcCodeCostCenter:
+        pCostCenter();
+        break;
     case tcSaleMethodName:
         pSaleMethod();
         break;
@@ -1950,6 +2008,33 @@ void TSal_TradeRows::pProject()
     if (!fChoose(list, MyDBGrid_Exportation)) return;
     pSetValue(QStringLiteral("DCodeProject"), fChosen(list, QStringLiteral("CodeFormal")));
     pManageData(tcDCodeProject);
+}
+
+void TSal_TradeRows::pFormal()
+{
+    if (vSettings.formalKinds.isEmpty()) return;
+    QStringList kinds;
+    for (int kind : vSettings.formalKinds)
+        kinds << QString::number(kind);
+    TForm_MultiList list(this);
+    list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست تفضیلی"),
+                  QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
+                  QStringLiteral("عنوان"),
+                  QStringLiteral(" AND StateFormal IN (%1) AND Active = 1").arg(kinds.join(u',')), false);
+    if (!fChoose(list, MyDBGrid_Exportation)) return;
+    pSetValue(QStringLiteral("CodeFormal"), fChosen(list, QStringLiteral("CodeFormal")));
+    pManageData(tcCodeFormal);
+}
+
+void TSal_TradeRows::pCostCenter()
+{
+    TForm_MultiList list(this);
+    list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست مراکز مسئولیت"),
+                  QStringLiteral("CodeFormal"), QStringLiteral("کد مراکز"), QStringLiteral("NameFormal"),
+                  QStringLiteral("عنوان"), QStringLiteral(" AND StateFormal = 4 AND Active = 1"), false);
+    if (!fChoose(list, MyDBGrid_Exportation)) return;
+    pSetValue(QStringLiteral("CodeCostCenter"), fChosen(list, QStringLiteral("CodeFormal")));
+    pManageData(tcCodeCostCenter);
 }
 
 void TSal_TradeRows::pSaleMethod()

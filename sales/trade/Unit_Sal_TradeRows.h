@@ -317,6 +317,8 @@ private:
     void pObject(bool byName);
     void pSaleCenter();
     void pProject();
+    void pFormal();
+    void pCostCenter();
     void pSaleMethod();
     void pDeliverySite();
     void pRcptMethod();

@@ -126,6 +126,18 @@ private Q_SLOTS:
             " VALUES (2, 1, '2', 'کالا', 0);"
             "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 2), "
             "(2, 1, 501, 2);"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona)"
+            " VALUES (1, 7, '7', 'فروشنده'), (1, 8, '8', 'فروشنده دیگر');"
+            // Accounts an invoice may name or not: active ones of the company, a closed one, another
+            // company's, an account of a kind the invoice keeps no counterpart of.
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"
+            " VALUES (1, 61, '61', 'بسته', 0), (2, 60, '60', 'دیگری', 1);"
+            "INSERT INTO Tbl_Acc_DefineOther (Company, RecNo, CodeOther, NameOther) VALUES (1, 9, '9', "
+            "'سایر');"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active)"
+            " VALUES (1, 40, '40', 'تولید', 1), (1, 41, '41', 'بسته', 0), (2, 42, '42', 'دیگری', 1);"
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active)"
+            " VALUES (1, 50, '50', 'طرح', 1), (1, 51, '51', 'بسته', 0), (2, 52, '52', 'دیگری', 1);"
             "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '2' WHERE IndexKind IN (1002, 1169)")));
         pAddUser(Buyer, QStringLiteral("کارپرداز"), Password,
                  {2146, 2147, 2148, 2149, 2150, 1268, 1059, 1060, 1061, 1063});
@@ -452,6 +464,94 @@ private Q_SLOTS:
                                                      "RefRecNo = %1")
                                           .arg(recNo)),
                  QString());
+    }
+
+    // The accounts an invoice names, on its header and its rows: active detail accounts of its company (the
+    // header's counterpart of the kinds the invoice keeps); any other is refused as not entered, the row's
+    // with its row, through the save and by the installation's statements. Only a changed key is checked.
+    void accounts_data()
+    {
+        QTest::addColumn<bool>("row");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("refusal");
+        const QString formal = QStringLiteral("2/%1:فروشنده وارد نشده است!");
+        const QString cost = QStringLiteral("3/%1:مرکز مسئولیت وارد نشده است!");
+        const QString project = QStringLiteral("4/%1:فعالیت وارد نشده است!");
+        QTest::newRow("header cost centre") << false << "RNCostCenter" << 40 << QString();
+        QTest::newRow("header project") << false << "RNProject" << 50 << QString();
+        QTest::newRow("row cost centre") << true << "RNCostCenter" << 40 << QString();
+        QTest::newRow("row counterpart") << true << "RNFormal" << 8 << QString();
+        QTest::newRow("header counterpart of another kind") << false << "RNFormal" << 9 << formal.arg(0);
+        QTest::newRow("header counterpart closed") << false << "RNFormal" << 61 << formal.arg(0);
+        QTest::newRow("header counterpart of another company") << false << "RNFormal" << 60 << formal.arg(0);
+        QTest::newRow("header cost centre closed") << false << "RNCostCenter" << 41 << cost.arg(0);
+        QTest::newRow("header cost centre of another company")
+            << false << "RNCostCenter" << 42 << cost.arg(0);
+        QTest::newRow("header cost centre a project") << false << "RNCostCenter" << 50 << cost.arg(0);
+        QTest::newRow("header project closed") << false << "RNProject" << 51 << project.arg(0);
+        QTest::newRow("header project of another company") << false << "RNProject" << 52 << project.arg(0);
+        QTest::newRow("row counterpart of another company") << true << "RNFormal" << 60 << formal.arg(1);
+        QTest::newRow("row cost centre closed") << true << "RNCostCenter" << 41 << cost.arg(1);
+        QTest::newRow("row cost centre of another company") << true << "RNCostCenter" << 42 << cost.arg(1);
+        QTest::newRow("row project of another company") << true << "RNProject" << 52 << project.arg(1);
+    }
+
+    void accounts()
+    {
+        QFETCH(bool, row);
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QFETCH(QString, refusal);
+        pAs(Buyer);
+        QVariantMap header = fHeader();
+        QVariantMap line = fLine(1, QStringLiteral("1"), QStringLiteral("10"));
+        (row ? line : header).insert(field, key);
+        QCOMPARE(fRefusal([&] { fSaved({line}, header); }), refusal);
+        if (!refusal.isEmpty()) {
+            pRestoreInstallation();
+            QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument")),
+                     QStringLiteral("0"));
+            // Nor by a statement of the installation's, on an invoice saved without the account.
+            pAs(Buyer);
+            const int recNo = fSaved({fLine(1, QStringLiteral("1"), QStringLiteral("10"))});
+            pRestoreInstallation();
+            const QString column = row ? QStringLiteral("RND") + field.mid(2) : field;
+            const QString message =
+                fInstallationMessage(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4 = %5")
+                                         .arg(row ? QStringLiteral("Tbl_Clr_DetailDocument")
+                                                  : QStringLiteral("Tbl_Clr_HeadDocument"),
+                                              column)
+                                         .arg(key)
+                                         .arg(row ? QStringLiteral("RefRecNo") : QStringLiteral("RecNo"))
+                                         .arg(recNo));
+            QVERIFY2(message.contains(refusal.section(u':', 1)), qPrintable(message));
+            return;
+        }
+        // Saved with it, and saved again as it stands after the account was closed.
+        pRestoreInstallation();
+        const QString column = row ? QStringLiteral("d.RND") + field.mid(2) : QStringLiteral("h.") + field;
+        QCOMPARE(fValue(QStringLiteral("SELECT %1 FROM Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d "
+                                       "ON d.RefRecNo = h.RecNo")
+                            .arg(column)),
+                 QString::number(key));
+        const int recNo = fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_HeadDocument")).toInt();
+        const QString closing =
+            QStringLiteral("UPDATE %1 SET Active = 0 WHERE RecNo = %2")
+                .arg(field == QLatin1String("RNFormal")    ? QStringLiteral("Tbl_Acc_DefinePersona")
+                     : field == QLatin1String("RNProject") ? QStringLiteral("Tbl_Acc_DefineProject")
+                                                           : QStringLiteral("Tbl_Acc_DefineCostCenter"))
+                .arg(key);
+        QVERIFY(fRun(closing));
+        pAs(Buyer);
+        const QString drecno = fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument"));
+        QVariantMap again = fLine(1, QStringLiteral("2"), QStringLiteral("10"), {}, drecno.toInt());
+        (row ? again : header).insert(field, key);
+        header.insert(QStringLiteral("RecNo"), recNo);
+        const QString result = fRefusal([&] { fSaved({again}, header); });
+        pRestoreInstallation();
+        QVERIFY(fRun(QString(closing).replace(QStringLiteral("Active = 0"), QStringLiteral("Active = 1"))));
+        QCOMPARE(result, QString());
     }
 
     // Another company's invoice is no invoice to a user: not saved over, confirmed, priced onto receipts,

@@ -661,8 +661,95 @@ private Q_SLOTS:
         QCOMPARE(r.recordCount(), 1);
         QCOMPARE(r.value(QStringLiteral("RecNoAdvert")).toInt(), 9001);
         QCOMPARE(r.value(QStringLiteral("CodeFormal")).toString(), QStringLiteral("P7"));
+        // With the receipt's rows in, the header's counterpart, cost centre and project take no typing.
+        for (TMyEdit *code : {window->MyEdit_CodeFormal, window->MyEdit_CodeCostCenter, window->MyEdit_CodeProject})
+            QVERIFY2(code->isReadOnly(), qPrintable(code->objectName()));
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         window->AclUndo->trigger();
+    }
+
+    // Where the kind keeps a cost centre and a project on the header and a cost centre per row, the clerk
+    // types or picks them among the company's active ones (a closed one names nothing), and the invoice is
+    // saved and shown again with them.
+    void accountsSavedReopened()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active)"
+            " VALUES (1, 30, 'CC1', 'تولید', 1), (1, 31, 'CC2', 'بسته', 0) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active)"
+            " VALUES (1, 35, 'PR1', 'طرح', 1) ON CONFLICT DO NOTHING;"
+            "UPDATE Tbl_Clr_SetupDocuments SET CostCenter = 1, Project = 1, RowCostCenter = 1, RowFormal = 1,"
+            " StateFormal = '2' WHERE Company = 1 AND IndexKind = 1169")));
+        const auto restore = qScopeGuard([] {
+            QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET CostCenter = 0, Project = 0,"
+                                        " RowCostCenter = 0, RowFormal = 0, StateFormal = '0'"
+                                        " WHERE Company = 1 AND IndexKind = 1169")));
+        });
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        {
+            const auto window = open();
+            QVERIFY(window->MyEdit_CodeCostCenter->isVisibleTo(window.get()));
+            QVERIFY(window->MyEdit_CodeProject->isVisibleTo(window.get()));
+            QVERIFY(fTradeColumnShown(window->Rows->fSettings(), tcCodeCostCenter));
+            window->AclNew->trigger();
+            window->MyEdit_NoDetection->setText(QStringLiteral("F-CC"));
+            const auto typeHeader = [](TMyEdit *edit, const QString &code) {
+                edit->setText(code);
+                Q_EMIT edit->textEdited(code);
+            };
+            typeHeader(window->MyEdit_CodeCostCenter, QStringLiteral("CC2"));
+            QCOMPARE(window->MyEdit_NameCostCenter->text(), QString());
+            typeHeader(window->MyEdit_CodeCostCenter, QStringLiteral("CC1"));
+            QCOMPARE(window->MyEdit_NameCostCenter->text(), QStringLiteral("تولید"));
+            typeHeader(window->MyEdit_CodeProject, QStringLiteral("PR1"));
+            QCOMPARE(window->MyEdit_NameProject->text(), QStringLiteral("طرح"));
+            pType(window->Rows, tcCodeObject, QStringLiteral("S1"));
+            pType(window->Rows, tcQty, QStringLiteral("3"));
+            pType(window->Rows, tcAmount, QStringLiteral("3000"));
+            const DataSet &rows = window->Rows->ADO_Exportation;
+            // The row's own counterpart, of the kind's detail kinds.
+            pType(window->Rows, tcCodeFormal, QStringLiteral("P7"));
+            QCOMPARE(rows.value(QStringLiteral("NameFormal")).toString(), QStringLiteral("فروشنده"));
+            pType(window->Rows, tcCodeCostCenter, QStringLiteral("CC2"));
+            QCOMPARE(rows.value(QStringLiteral("RNCostCenter")).toInt(), 0);
+            // The row's picker offers the company's active cost centres only.
+            QStringList offered;
+            {
+                // The list itself is read, so it is shown for real.
+                ScriptedResponder::stop();
+                const auto responder = qScopeGuard([] { ScriptedResponder::start(); });
+                pPick(QStringLiteral("CodeFormal"), {QStringLiteral("CC1")}, &offered);
+                window->MyDBGrid_Exportation->SetSelectedIndex(tcCodeCostCenter);
+                window->Rows->AclShowListExecute();
+            }
+            QCOMPARE(offered, QStringList{QStringLiteral("CC1")});
+            // The pick fills the row and Enter goes on to a new row.
+            QCOMPARE(rows.valueAt(0, QStringLiteral("RNCostCenter")).toInt(), 30);
+            QCOMPARE(rows.valueAt(0, QStringLiteral("NameCostCenter")).toString(), QStringLiteral("تولید"));
+            ScriptedResponder::clear();
+            window->AclOk->trigger();
+            QCOMPARE(fTold(), QString());
+            QVERIFY(!window->AclOk->isEnabled());
+            window->close();
+        }
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat_ws('/', h.RNCostCenter, h.RNProject, d.RNDCostCenter, d.RNDFormal) FROM "
+                     "Tbl_Clr_HeadDocument h"
+                     " JOIN Tbl_Clr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo"
+                     " WHERE h.NoDetection = 'F-CC'")),
+                 QStringLiteral("30/35/30/7"));
+        const auto again = open();
+        QVERIFY(again->ADO_HeadDocument.locate({QStringLiteral("NoDetection")}, {QStringLiteral("F-CC")}));
+        again->vTag = 1;
+        again->AclSearchExecute();
+        QCOMPARE(again->MyEdit_CodeCostCenter->text(), QStringLiteral("CC1"));
+        QCOMPARE(again->MyEdit_NameCostCenter->text(), QStringLiteral("تولید"));
+        QCOMPARE(again->MyEdit_NameProject->text(), QStringLiteral("طرح"));
+        const DataSet &r = again->Rows->ADO_Exportation;
+        QCOMPARE(r.recordCount(), 1);
+        QCOMPARE(r.value(QStringLiteral("CodeCostCenter")).toString(), QStringLiteral("CC1"));
+        QCOMPARE(r.value(QStringLiteral("NameCostCenter")).toString(), QStringLiteral("تولید"));
     }
 
     // An invoice on the receipt, priced as typed, is confirmed (its priced rows make it priced at once) and

@@ -860,6 +860,39 @@ private Q_SLOTS:
         QCOMPARE(opened.join(u','), open);
     }
 
+    // A document's row accounts (a purchase invoice's counterpart and cost centre per row) open on a row
+    // with its product while nothing was built on it; the counterpart only with kinds to choose from.
+    void rowAccountColumns_data()
+    {
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<bool>("usedLater");
+        QTest::addColumn<bool>("kinds");
+        QTest::addColumn<QString>("open");
+        QTest::newRow("row with its product") << true << false << true << "CodeFormal,CodeCostCenter";
+        QTest::newRow("no counterpart kinds") << true << false << false << "CodeCostCenter";
+        QTest::newRow("empty row") << false << false << true << "";
+        QTest::newRow("used by a later document") << true << true << true << "";
+    }
+    void rowAccountColumns()
+    {
+        QFETCH(bool, named);
+        QFETCH(bool, usedLater);
+        QFETCH(bool, kinds);
+        QFETCH(QString, open);
+        TradeRowSettings s = fSaleSettings();
+        QVERIFY(!fTradeColumnShown(s, tcCodeFormal) && !fTradeColumnShown(s, tcCodeCostCenter));
+        s.shown[tcCodeFormal] = s.shown[tcCodeCostCenter] = true;
+        if (kinds) s.formalKinds = {2, 3};
+        TradeRowState row;
+        row.named = named;
+        row.usedLater = usedLater;
+        const std::array<bool, TradeColumnCount> columns = fOpenColumns(s, row);
+        QStringList opened;
+        for (int c : {tcCodeFormal, tcCodeCostCenter})
+            if (columns[c]) opened << fTradeColumnField(c);
+        QCOMPARE(opened.join(u','), open);
+    }
+
     // Without the amounts right no price or amount column is shown or open, and Enter passes over them.
     void amountColumnsHidden()
     {

@@ -1143,6 +1143,8 @@ private:
             "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice)"
             " VALUES (60, 1, '4060', 'ساخته', 101, 1), (61, 1, '4061', 'بی مقدار', 101, 1),"
             " (62, 1, '1062', 'ماده', 101, 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter)"
+            " VALUES (1, 77, '77', 'مرکز ۷۷') ON CONFLICT DO NOTHING;"
             "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
             " IndexDocument, RNCellar, IndexState, IndexBase, RNCostCenter) VALUES"
             " (1, 6001, 6001, '1403/01/01', '1403/05/01', 1, 1169, NULL, 2, 1000, 77),"

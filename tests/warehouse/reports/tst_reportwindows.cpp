@@ -453,6 +453,8 @@ private Q_SLOTS:
             "UPDATE Tbl_Clr_PermissionCellar SET Pricing = 1 WHERE UserID = 3;"
             "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice)"
             " VALUES (60, 1, '4060', 'ساخته', 101, 1);"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter)"
+            " VALUES (1, 77, '77', 'مرکز ۷۷') ON CONFLICT DO NOTHING;"
             "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
             " IndexDocument, RNCellar, IndexState, IndexBase) VALUES"
             " (1, 6001, 6001, '1403/01/01', '1403/06/01', 1, 1169, NULL, 2, 1000),"
