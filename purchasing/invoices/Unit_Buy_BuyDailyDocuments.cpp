@@ -23,6 +23,7 @@
 #include "text/Unit_Numbers.h"
 #include "trade/Unit_Sal_TradeFigures.h"
 #include "trade/Unit_Sal_TradeRows.h"
+#include "trade/Unit_Sal_TradeWidgets.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -104,26 +105,9 @@ const ListColumn ListColumns[] = {{"DocumentNo", "شماره"},
                                   {"Modifier", "ویرایش کننده"},
                                   {"ModifyTime", "تاریخ ایجاد/ویرایش"}};
 
-QLabel *fLabel(const QString &text, QWidget *parent)
-{
-    return new QLabel(text, parent);
-}
-
-TMyEdit *fEdit(const char *name, QWidget *parent, TEditMode mode = edNone)
-{
-    auto *edit = new TMyEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->SetEditMode(mode);
-    return edit;
-}
-
-TMyEdit *fNameBox(const char *name, QWidget *parent)
-{
-    TMyEdit *edit = fEdit(name, parent);
-    edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::NoFocus);
-    return edit;
-}
+using TradeWidgets::fEdit;
+using TradeWidgets::fLabel;
+using TradeWidgets::fNameBox;
 
 QVariant fKey(int key)
 {
@@ -236,29 +220,12 @@ TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent) : TDoc
     Rows->vHooks.pickProducts = [this](QWidget *, int) { return fPickProducts(); };
     Rows->vHooks.basisRows = [this] { pBaseRows(); };
 
-    const auto total = [](const char *name, QWidget *parent) {
-        TMyEdit *edit = fNameBox(name, parent);
-        edit->setAlignment(Qt::AlignLeft);
-        edit->setMaximumWidth(150);
-        return edit;
-    };
-    Panel_Price = new QWidget(entry);
-    Panel_Price->setObjectName(QStringLiteral("Panel_Price"));
-    auto *amounts = new QHBoxLayout(Panel_Price);
-    amounts->setContentsMargins(0, 0, 0, 0);
-    MyEdit_SumPrice = total("MyEdit_SumPrice", Panel_Price);
-    MyEdit_SumDud = total("MyEdit_SumDud", Panel_Price);
-    MyEdit_SumAdd = total("MyEdit_SumAdd", Panel_Price);
-    MyEdit_SumTot = total("MyEdit_SumTot", Panel_Price);
-    const std::pair<const char *, TMyEdit *> sums[] = {{"جمع مبلغ فاکتور:", MyEdit_SumPrice},
-                                                       {"جمع کسورات:", MyEdit_SumDud},
-                                                       {"جمع مبلغ ارزش افزوده:", MyEdit_SumAdd},
-                                                       {"جمع مبلغ کل :", MyEdit_SumTot}};
-    for (const auto &[caption, edit] : sums) {
-        amounts->addWidget(fLabel(QString::fromUtf8(caption), Panel_Price));
-        amounts->addWidget(edit);
-    }
-    amounts->addStretch();
+    Panel_Price = TradeWidgets::fTotalsPanel(entry, "Panel_Price",
+                                             {{"جمع مبلغ فاکتور:", "MyEdit_SumPrice", &MyEdit_SumPrice},
+                                              {"جمع کسورات:", "MyEdit_SumDud", &MyEdit_SumDud},
+                                              {"جمع مبلغ ارزش افزوده:", "MyEdit_SumAdd", &MyEdit_SumAdd},
+                                              {"جمع مبلغ کل :", "MyEdit_SumTot", &MyEdit_SumTot}});
+    static_cast<QHBoxLayout *>(Panel_Price->layout())->addStretch();
     CheckBox_AutomaticPriceBuy = new QCheckBox(QStringLiteral("قیمت گذاری رسید خرید"), entry);
     CheckBox_AutomaticPriceBuy->setObjectName(QStringLiteral("CheckBox_AutomaticPriceBuy"));
     connect(CheckBox_AutomaticPriceBuy, &QCheckBox::clicked, this, [this] {
@@ -1054,7 +1021,8 @@ void TForm_Buy_BuyDailyDocuments::pManageLockState()
     const bool baseLocked = !browse && vBaseKind != 1000 && fLockBox();
     for (TMyEdit *code : {MyEdit_CodeCostCenter, MyEdit_CodeProject})
         code->setReadOnly(browse || baseLocked);
-    MyEdit_CodeFormal->setReadOnly(browse || (baseLocked && QString::number(vBaseKind) <= QLatin1String("1160")));
+    MyEdit_CodeFormal->setReadOnly(browse ||
+                                   (baseLocked && QString::number(vBaseKind) <= QLatin1String("1160")));
 }
 
 void TForm_Buy_BuyDailyDocuments::Acl_Ok_valueExecute()

@@ -31,6 +31,7 @@
 #include "text/Unit_Numbers.h"
 #include "trade/Unit_Sal_TradeFigures.h"
 #include "trade/Unit_Sal_TradeRows.h"
+#include "trade/Unit_Sal_TradeWidgets.h"
 
 #include <QApplication>
 #include <QSqlRecord>
@@ -101,28 +102,9 @@ const QString PriorFormSql = QStringLiteral(
     " LEFT JOIN Sal.Tbl_DefineForm t ON t.Company = p.Company AND t.RecNo = p.RefStartForm"
     " WHERE p.Company = ? AND p.RecNo = ? ORDER BY s.Priority, s.RecNo");
 
-QLabel *fLabel(const QString &text, QWidget *parent, const char *name = nullptr)
-{
-    auto *label = new QLabel(text, parent);
-    if (name) label->setObjectName(QLatin1String(name));
-    return label;
-}
-
-TMyEdit *fEdit(const char *name, QWidget *parent, TEditMode mode = edNone)
-{
-    auto *edit = new TMyEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->SetEditMode(mode);
-    return edit;
-}
-
-TMyEdit *fNameBox(const char *name, QWidget *parent)
-{
-    TMyEdit *edit = fEdit(name, parent);
-    edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::NoFocus);
-    return edit;
-}
+using TradeWidgets::fEdit;
+using TradeWidgets::fLabel;
+using TradeWidgets::fNameBox;
 
 QComboBox *fCombo(const char *name, QWidget *parent)
 {
@@ -304,45 +286,17 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     Rows->vHooks.basisRows = [this] { SaleBasis::pAdvertNo(this); };
     connect(CheckBox_ShowStock, &QCheckBox::toggled, Rows, &TSal_TradeRows::pSetListStock);
 
-    const auto total = [](const char *name, QWidget *parent) {
-        TMyEdit *edit = fNameBox(name, parent);
-        edit->setAlignment(Qt::AlignLeft);
-        edit->setMaximumWidth(150);
-        return edit;
-    };
-    Panel_Amount = new QWidget(entry);
-    Panel_Amount->setObjectName(QStringLiteral("Panel_Amount"));
-    auto *amounts = new QHBoxLayout(Panel_Amount);
-    amounts->setContentsMargins(0, 0, 0, 0);
-    MyEdit_SumAmount = total("MyEdit_SumAmount", Panel_Amount);
-    MyEdit_SumAdd = total("MyEdit_SumAdd", Panel_Amount);
-    MyEdit_SumDeduct = total("MyEdit_SumDeduct", Panel_Amount);
-    MyEdit_SumTot = total("MyEdit_SumTot", Panel_Amount);
-    const std::pair<const char *, TMyEdit *> sums[] = {{"جمع مبلغ :", MyEdit_SumAmount},
-                                                       {"افزاينده :", MyEdit_SumAdd},
-                                                       {"کاهنده :", MyEdit_SumDeduct},
-                                                       {"جمع کل :", MyEdit_SumTot}};
-    for (const auto &[caption, edit] : sums) {
-        amounts->addWidget(fLabel(QString::fromUtf8(caption), Panel_Amount));
-        amounts->addWidget(edit);
-    }
-    Panel_PreReceipt = new QWidget(entry);
-    Panel_PreReceipt->setObjectName(QStringLiteral("Panel_PreReceipt"));
-    auto *pre = new QHBoxLayout(Panel_PreReceipt);
-    pre->setContentsMargins(0, 0, 0, 0);
-    MyEdit_PreAmountTot = total("MyEdit_PreAmountTot", Panel_PreReceipt);
-    MyEdit_NetPrice = total("MyEdit_NetPrice", Panel_PreReceipt);
-    pre->addWidget(fLabel(QStringLiteral("پيش دريافت :"), Panel_PreReceipt));
-    pre->addWidget(MyEdit_PreAmountTot);
-    pre->addWidget(fLabel(QStringLiteral("قابل پرداخت :"), Panel_PreReceipt));
-    pre->addWidget(MyEdit_NetPrice);
-    Panel_Currency = new QWidget(entry);
-    Panel_Currency->setObjectName(QStringLiteral("Panel_Currency"));
-    auto *currency = new QHBoxLayout(Panel_Currency);
-    currency->setContentsMargins(0, 0, 0, 0);
-    MyEdit_SumCurAmount = total("MyEdit_SumCurAmount", Panel_Currency);
-    currency->addWidget(fLabel(QStringLiteral("جمع مبلغ ارزی:"), Panel_Currency));
-    currency->addWidget(MyEdit_SumCurAmount);
+    Panel_Amount = TradeWidgets::fTotalsPanel(entry, "Panel_Amount",
+                                              {{"جمع مبلغ :", "MyEdit_SumAmount", &MyEdit_SumAmount},
+                                               {"افزاينده :", "MyEdit_SumAdd", &MyEdit_SumAdd},
+                                               {"کاهنده :", "MyEdit_SumDeduct", &MyEdit_SumDeduct},
+                                               {"جمع کل :", "MyEdit_SumTot", &MyEdit_SumTot}});
+    Panel_PreReceipt =
+        TradeWidgets::fTotalsPanel(entry, "Panel_PreReceipt",
+                                   {{"پيش دريافت :", "MyEdit_PreAmountTot", &MyEdit_PreAmountTot},
+                                    {"قابل پرداخت :", "MyEdit_NetPrice", &MyEdit_NetPrice}});
+    Panel_Currency = TradeWidgets::fTotalsPanel(
+        entry, "Panel_Currency", {{"جمع مبلغ ارزی:", "MyEdit_SumCurAmount", &MyEdit_SumCurAmount}});
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(Panel_Amount);
     bottom->addWidget(Panel_PreReceipt);
