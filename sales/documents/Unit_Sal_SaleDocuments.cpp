@@ -54,17 +54,21 @@
 
 namespace {
 
-// The row of a typed code in a header's pick list, read when the window opened and read again once on a
-// miss: the master data may have changed since (a customer put in a group, a warehouse right granted).
+// The row of a typed code in a header's pick list, read when the window opened and read again on a miss:
+// the master data may have changed since (a customer put in a group, a warehouse right granted). A code
+// still being typed, the start of a listed one, reads nothing again.
 int fListRow(DataSet &list, const QString &field, const QString &code)
 {
     for (int pass = 0; pass < 2; ++pass) {
-        if (pass == 1) {
-            list.close();
-            list.open();
+        bool started = false;
+        for (int r = 0; r < list.recordCount(); ++r) {
+            const QString listed = list.valueAt(r, field).toString();
+            if (listed == code) return r;
+            started = started || listed.startsWith(code);
         }
-        for (int r = 0; r < list.recordCount(); ++r)
-            if (list.valueAt(r, field).toString() == code) return r;
+        if (pass == 1 || started) break;
+        list.close();
+        list.open();
     }
     return -1;
 }
