@@ -841,6 +841,40 @@ private Q_SLOTS:
         form->AclUndo->trigger();
     }
 
+    // A typed code that names no warehouse the document may take says why once the field is left.
+    void typedWarehouseSaysWhyItIsRefused_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown") << QStringLiteral("999")
+                                 << QStringLiteral("انباری با کد «999» تعریف نشده است.");
+        QTest::newRow("other kind") << QStringLiteral("104")
+                                    << QStringLiteral("انبار «104» از انواع موجودی این سند (مواد) نیست؛ نوع "
+                                                      "موجودی انبار را در «انبار» یا انواع انبار سند را در "
+                                                      "«تنظیمات اسناد» اصلاح کنید.");
+    }
+
+    void typedWarehouseSaysWhyItIsRefused()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, message);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (7, 1, '7', "
+            "'ضایعات') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (503, 1, '104', 'انبار ضایعات', '004') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (4, 1, 503, 7) "
+            "ON CONFLICT DO NOTHING")));
+        auto form = openKind(1002);
+        QVERIFY(form);
+        form->AclNew->trigger();
+        QTest::keyClicks(form->MyEdit_CodeCellar, code);
+        QCOMPARE(fShownMessages(), QStringList());
+        Q_EMIT form->MyEdit_CodeCellar->editingFinished();
+        QCOMPARE(fShownMessages(), QStringList{message});
+        form->AclUndo->trigger();
+    }
+
     // A transfer receipt filled from the transfer issue that names its warehouse: the issuing warehouse
     // comes in as the counterpart, found by its warehouse code, and the receipt saves with it.
     void transferReceiptFromItsIssue()
