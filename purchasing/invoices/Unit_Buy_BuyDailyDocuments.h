@@ -15,6 +15,7 @@
 #include "data/DataSet.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "forms/DocumentFormBase.h"
+#include "trade/Unit_Sal_TradeWidgets.h"
 
 #include <QList>
 #include <QVariantMap>
@@ -109,6 +110,8 @@ public:
     TMyEdit *MyEdit_DateDetection;
     QCheckBox *CheckBox_Selected;
     QGroupBox *RadioGroup_Base;
+    // The header's cells in their order, three columns wide.
+    TradeWidgets::THeaderFlow vHeader{3};
     QButtonGroup *vBaseButtons;
     // The totals under the rows (shown only with the pricing right).
     QWidget *Panel_Price;

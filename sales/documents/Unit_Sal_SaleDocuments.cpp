@@ -240,17 +240,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
             &QWidget::setToolTip);
 
     // The header in four columns of label and editors, the number and date first.
-    auto *header = new QGridLayout;
-    vHeader = header;
-    header->setHorizontalSpacing(6);
-    header->setVerticalSpacing(3);
-    const auto add = [&](QWidget *label, const QList<QWidget *> &editors) {
-        auto *box = new QHBoxLayout;
-        box->setSpacing(2);
-        for (QWidget *w : editors)
-            box->addWidget(w, w == editors.first() && editors.size() > 1 ? 0 : 1);
-        vHeaderCells.append({label, editors, box});
-    };
+    const auto add = [this](QWidget *label, const QList<QWidget *> &editors) { vHeader.add(label, editors); };
     add(fLabel(QStringLiteral("شـمـاره :"), entry), {MyEdit_LDocumentNo, MyEdit_RDocumentNo});
     add(fLabel(QStringLiteral("تـاريـــخ :"), entry), {MyEdit_DocumentDate});
     add(fLabel(QStringLiteral("وضــعـيـت :"), entry), {StaticText_State});
@@ -276,9 +266,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     add(Label_SetNoTax, {Edit_SetNoTax});
     add(fLabel(QString(), entry), {CheckBox_Reserve});
     add(fLabel(QString(), entry), {CheckBox_ShowStock});
-    pFlowHeader();
-    for (int c = 1; c < 8; c += 2)
-        header->setColumnStretch(c, 1);
+    vHeader.pFlow();
 
     // The rows, then the totals under them.
     Rows = new TSal_TradeRows(entry);
@@ -308,7 +296,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     bottom->addStretch();
 
     auto *detail = new QVBoxLayout(entry);
-    detail->addLayout(header);
+    detail->addLayout(vHeader.layout());
     detail->addWidget(Rows, 1);
     Panel_Figures = new TSal_SaleDocumentFigures(Rows, entry);
     Panel_Figures->headerCellar = [this] { return vRNCellar; };
@@ -711,7 +699,7 @@ void TForm_Sal_SaleDocuments::pManageVisible()
             w->setVisible(shown);
     }
     AclSelectForm->setVisible(vLayout.has(QStringLiteral("SelectForm")));
-    pFlowHeader();
+    vHeader.pFlow();
 
     TDBGridColumns &list = MyDBGrid_ListDocument->Columns();
     for (int c = 0; c < SaleListColumnCount; ++c)
@@ -722,22 +710,6 @@ void TForm_Sal_SaleDocuments::pManageVisible()
     vException = vLayout.exceptColumn;
     vStartColumn = vLayout.startColumn;
     pRowSettings();
-}
-
-void TForm_Sal_SaleDocuments::pFlowHeader()
-{
-    int cell = 0;
-    for (const HeaderCell &c : std::as_const(vHeaderCells)) {
-        vHeader->removeWidget(c.label);
-        vHeader->removeItem(c.box);
-        const bool shown = std::any_of(c.editors.cbegin(), c.editors.cend(),
-                                       [](const QWidget *w) { return !w->isHidden(); });
-        c.label->setVisible(shown);
-        if (!shown) continue;
-        vHeader->addWidget(c.label, cell / 4, 2 * (cell % 4));
-        vHeader->addLayout(c.box, cell / 4, 2 * (cell % 4) + 1);
-        ++cell;
-    }
 }
 
 void TForm_Sal_SaleDocuments::pRowSettings()

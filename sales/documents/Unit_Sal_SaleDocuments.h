@@ -13,6 +13,7 @@
 #include "data/DataSet.h"
 #include "documents/Unit_Sal_SaleDocumentSettings.h"
 #include "forms/DocumentFormBase.h"
+#include "trade/Unit_Sal_TradeWidgets.h"
 
 #include <QPointer>
 #include <optional>
@@ -217,17 +218,8 @@ private:
     void pManageDocument();
     // The switches into visible controls and columns, once; the mode into enabled controls, always.
     void pManageVisible();
-    // The header's cells, label and editors, in their order: the shown ones fill the four columns with no
-    // holes where a form hides a part.
-    struct HeaderCell
-    {
-        QWidget *label;
-        QList<QWidget *> editors;
-        QLayout *box;
-    };
-    QGridLayout *vHeader = nullptr;
-    QList<HeaderCell> vHeaderCells;
-    void pFlowHeader();
+    // The header's cells in their order, four columns wide.
+    TradeWidgets::THeaderFlow vHeader{4};
     void pManageLockState();
     // The party list and the warehouse list of the form.
     void pOpenLists();
