@@ -803,7 +803,8 @@ void TForm_Buy_BuyDailyDocuments::AclFetchExecute()
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
-    pSumPrice();
+    // A document shown is a stored one, also while the save that stored it still holds the window.
+    pStoredTotals();
 }
 
 void TForm_Buy_BuyDailyDocuments::AclClearExecute()
@@ -974,6 +975,12 @@ void TForm_Buy_BuyDailyDocuments::pSumPrice()
         MyEdit_SumPrice->setText(fFormatNumber(Rows->fSumAmount()));
         return;
     }
+    pStoredTotals();
+}
+
+void TForm_Buy_BuyDailyDocuments::pStoredTotals()
+{
+    if (!vShowPrice) return;
     try {
         const BuyInvoiceTotals totals = BuyDailyDocumentsData::fTotals(vRecNo);
         const auto show = [&totals](TMyEdit *edit, Money value) {

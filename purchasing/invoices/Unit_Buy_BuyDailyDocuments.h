@@ -144,7 +144,9 @@ private:
     // The header's warehouse into the rows' defaults.
     void pRowDefaults();
     void pManageLockState();
+    // The totals: of the typed rows while an invoice is entered, else the stored invoice's.
     void pSumPrice();
+    void pStoredTotals();
     // The list read again, the invoice shown again as it is stored now.
     void pShowAgain(int recNo);
     void pFindCellar();
