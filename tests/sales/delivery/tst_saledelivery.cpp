@@ -8,6 +8,7 @@
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Sal_SaleDeliveryData.h"
 
+#include <QScopeGuard>
 #include <QTest>
 #include <functional>
 
@@ -110,7 +111,7 @@ struct Row
 // An invoice of customer 100 into warehouse 500, confirmed with its rows (status 2), keys recNo and
 // recNo * 10 + row.
 QString fInvoiceSql(int recNo, int number, const QList<Row> &rows, int reserve = 0, int seller = 0,
-                    int supplier = 0)
+                    int supplier = 0, int status = 2)
 {
     const auto key = [](int value) { return value ? QString::number(value) : QStringLiteral("NULL"); };
     QString sql =
@@ -118,11 +119,12 @@ QString fInvoiceSql(int recNo, int number, const QList<Row> &rows, int reserve =
                        "IndexDocument, DocumentDate, RefForm, RefProcess, RefCustomer, RefCellar, "
                        "IndexStatus, IssuantID, Reserve, IndexSell, IndexDeliveryStatus, RefSeller, "
                        "RNPersona_Supplier) VALUES (1, %1, '1403/01/01', %2, 'F %2', 3001, '1403/02/01', 20, "
-                       "1, 100, 500, 2, 3, %3, 1, 1, %4, %5);")
+                       "1, 100, 500, %6, 3, %3, 1, 1, %4, %5);")
             .arg(recNo)
             .arg(number)
             .arg(reserve)
-            .arg(key(seller), key(supplier));
+            .arg(key(seller), key(supplier))
+            .arg(status);
     for (int r = 0; r < rows.size(); ++r)
         sql += QStringLiteral(
                    "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, "
@@ -620,6 +622,55 @@ private Q_SLOTS:
         QCOMPARE(fNotes(),
                  QStringLiteral("1124 500 1 1 700 3001 > 7001/1 1x2 | 1124 500 2 1 701 3001 > 7011/1 1x3"));
         QCOMPARE(fStock(), QString());
+    }
+
+    void confirmationAndIssueAtOnce_data()
+    {
+        QTest::addColumn<bool>("issueFirst");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QString>("statuses");
+        QTest::addColumn<QString>("stock");
+        QTest::newRow("issue first") << true << QStringLiteral("برای رزرو کافی نیست")
+                                     << QStringLiteral("1 1") << QString();
+        QTest::newRow("confirmation first")
+            << false << QStringLiteral("saved") << QStringLiteral("2 2") << QString();
+    }
+
+    // A confirmation reserving the last unit and a warehouse issue of it by another document at once: the
+    // confirmation locks the stock rows the issue moves, so the second waits for the first. An issue first
+    // leaves nothing to reserve; a reservation first does not hold the issue back. Stock never below zero,
+    // the kept figures as the documents give them.
+    void confirmationAndIssueAtOnce()
+    {
+        QFETCH(bool, issueFirst);
+        QFETCH(QString, outcome);
+        QFETCH(QString, statuses);
+        QFETCH(QString, stock);
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(Clear));
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET RefFormRsv = 20, ReserveStatus = 2 "
+                                    "WHERE Company = 1 AND RecNo = 1")));
+        const auto restore = qScopeGuard([] {
+            pRestoreInstallation();
+            fRun(QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET RefFormRsv = NULL WHERE Company = 1"));
+        });
+        QVERIFY(fRun(fReceiptSql(500, 1, QStringLiteral("1"))));
+        QVERIFY(fRunAsSteps(fInvoiceSql(700, 1, {{1, QStringLiteral("1"), 500, 1, 1}}, 1, 0, 0, 1)));
+        const QString confirm = QStringLiteral("SELECT Sal.SP_SetDocumentStatus(700, 1, NULL, 1, 1)");
+        const QString issue = QStringLiteral(
+            "SELECT dbo.SP_Clr_SaveDocument('{\"RecNo\": 0, \"IndexDocument\": 1124, \"FiscalYear\": "
+            "\"1403/01/01\", \"DocumentDate\": \"1403/02/01\", \"RNCellar\": 500, \"RNFormal\": 7, "
+            "\"IndexBase\": 1000, \"IndexState\": 1}', '[{\"RNObject\": 1, \"RNScruple\": 101, "
+            "\"Value\": \"1\"}]')");
+        const QString got = issueFirst ? fSecondOfTwoSessions(issue, confirm, Second, Clerk, Password)
+                                       : fSecondOfTwoSessions(confirm, issue, Clerk, Second, Password);
+        QVERIFY2(got.contains(outcome), qPrintable(got));
+        QCOMPARE(fValue(QStringLiteral("SELECT concat(h.IndexStatus, ' ', d.DIndexStatus) FROM "
+                                       "Sal.Tbl_HeadDocument h JOIN Sal.Tbl_DetailDocument d ON d.Company = "
+                                       "h.Company AND d.RefRecNo = h.RecNo WHERE h.Company = 1 AND h.RecNo = 700")),
+                 statuses);
+        QCOMPARE(fStock(), stock);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_Stock WHERE Qty < 0")), QStringLiteral("0"));
     }
 
     void serialsGoWithTheRow_data()
