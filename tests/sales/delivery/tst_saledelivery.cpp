@@ -7,6 +7,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Sal_SaleDeliveryData.h"
+#include "documents/Unit_Sal_SaleDocumentStatus.h"
 
 #include <QScopeGuard>
 #include <QTest>
@@ -438,6 +439,88 @@ private Q_SLOTS:
         QCOMPARE(fMarks(700), QStringLiteral("1/1"));
         QCOMPARE(fStock(), QStringLiteral("500/1=10 500/2=10 502/2=5"));
         QCOMPARE(SaleDeliveryData::fRemoveDelivery(700), 1);
+    }
+
+    void takenDeliveryHolds_data()
+    {
+        QTest::addColumn<int>("process");
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("removal");
+        // A later sale row built on the note's row (as a return is built on a delivery).
+        QTest::newRow("a sale row on the note")
+            << 1
+            << QStringLiteral("%1 UPDATE Sal.Tbl_DetailDocument SET RecNoAdvert = %2, IndexAdvert = 1124 "
+                              "WHERE DRecNo = 7101;")
+            << QStringLiteral("فاکتور به شماره 2 در مورخه 1403/02/01 بر مبناي حواله فروش به شماره 1 صادر "
+                              "گرديده است.")
+            << QStringLiteral("2");
+        // A return process's note brought the goods in; they were issued since.
+        QTest::newRow("the goods it brought in issued")
+            << 2
+            << QStringLiteral("%1 SELECT dbo.SP_Clr_SaveDocument('{\"Company\": 1, \"RecNo\": 0, \"IndexDocument\": "
+                              "1124, \"FiscalYear\": \"1403/01/01\", \"DocumentDate\": \"1403/02/02\", "
+                              "\"RNCellar\": 500, \"RNFormal\": 7, \"IndexBase\": 1000, \"IndexState\": 1}', "
+                              "'[{\"RNObject\": 1, \"RNScruple\": 101, \"Value\": \"12\"}]');")
+            << QStringLiteral("کالای \"پیچ\" به تعداد 2 موجودی منفی می شود")
+            << QStringLiteral("برابر منفی 2 عدد می شود!");
+    }
+
+    // A temporary delivery that later documents rest on is not taken back: the return from confirmation
+    // names every reason under one heading, the removal answers "used by other documents", and the note's
+    // row neither goes nor gives less of its goods, nor changes its item, by any writer. Once the reason is
+    // gone the return takes the delivery back.
+    void takenDeliveryHolds()
+    {
+        QFETCH(int, process);
+        QFETCH(QString, setup);
+        QFETCH(QString, reason);
+        QFETCH(QString, removal);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET IndexTypeProcess = %1 WHERE RecNo = 1;"
+                                    "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,3001', NameKind = "
+                                    "'حواله فروش' WHERE Company = 1 AND IndexKind IN (1044, 1124);")
+                         .arg(process)));
+        const auto restore = qScopeGuard([] {
+            pRestoreInstallation();
+            fRunAsSteps(QStringLiteral("DELETE FROM Sal.Tbl_HeadDocument WHERE RecNo = 710"));
+            fRunAsSteps(Clear);
+            fRun(QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET IndexTypeProcess = 1 WHERE RecNo = 1"));
+        });
+        QVERIFY(fRunAsSteps(fInvoiceSql(700, 1, {{1, QStringLiteral("2"), 500}})));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QVERIFY(!fDeliverCommitted(700).startsWith(u'<'));
+        pRestoreInstallation();
+        const QString note = fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RecNoAdvert = 7001"));
+        QVERIFY(fRunAsSteps(
+            setup.replace(QStringLiteral("%1"), fInvoiceSql(710, 2, {{1, QStringLiteral("1"), 500, 1, 1}}, 0, 0, 0, 1))
+                .replace(QStringLiteral("%2"), note)));
+
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        const QString refused =
+            fOutcome([] { SaleDocumentStatus::fSetStatus(700, SaleStatusStep::CancelConfirm, 0, 2); });
+        QCOMPARE(refused, QStringLiteral("عمليات برگشت از تاييد بدليل خطاهاي زير انجام نشد\n\n") + reason);
+        int code = 0;
+        const QString removed = fOutcome([&] { code = SaleDeliveryData::fRemoveDelivery(700); });
+        QVERIFY2((removed == QLatin1String("done") ? QString::number(code) : removed).contains(removal),
+                 qPrintable(removed));
+        pRestoreInstallation();
+        if (process == 1) {
+            for (const QString &write : {QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE DRecNo = %1"),
+                                         QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET PriValue = 0.5, "
+                                                        "Value = 0.5 WHERE DRecNo = %1"),
+                                         QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET RNObject = 2 WHERE "
+                                                        "DRecNo = %1")})
+                QVERIFY2(!fRunAsSteps(write.arg(note)), qPrintable(write));
+            QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET PriValue = 1, Value = 1 "
+                                               "WHERE DRecNo = %1").arg(note)));
+            QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Sal.Tbl_HeadDocument WHERE RecNo = 710")));
+            QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+            QCOMPARE(fOutcome([] { SaleDocumentStatus::fSetStatus(700, SaleStatusStep::CancelConfirm, 0, 2); }),
+                     QStringLiteral("done"));
+            QCOMPARE(fNotes(), QString());
+        }
+        QCOMPARE(fStock().endsWith(QLatin1String("drift")), false);
     }
 
     void confirmedDeliveryHolds_data()
