@@ -121,10 +121,11 @@ int TSal_SaleGoodsRequest::fRequestNumber()
 
 int TSal_SaleGoodsRequest::fRequestProject(int recNo)
 {
-    const bool uses = fSqlValue(QStringLiteral("SELECT coalesce(Project, 0) FROM Tbl_Clr_SetupDocuments WHERE "
-                                               "Company = ? AND IndexKind = 1163"),
-                                {Session.CompanyCode})
-                          .toInt() == 1;
+    const bool uses =
+        fSqlValue(QStringLiteral("SELECT coalesce(Project, 0) FROM Tbl_Clr_SetupDocuments WHERE "
+                                 "Company = ? AND IndexKind = 1163"),
+                  {Session.CompanyCode})
+            .toInt() == 1;
     if (!uses) return 0;
     const int project = fSqlValue(QStringLiteral("SELECT coalesce(RefProject, 0) FROM Sal.Tbl_HeadDocument "
                                                  "WHERE Company = ? AND RecNo = ?"),

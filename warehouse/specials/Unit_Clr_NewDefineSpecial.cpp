@@ -8,8 +8,8 @@
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
-#include "text/Money.h"
 #include "specials/Unit_Clr_DefineSpecialFormul.h"
+#include "text/Money.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -279,8 +279,9 @@ void TForm_Clr_NewDefineSpecial::pSave()
     ADO_List->setValue(QStringLiteral("RNScruple"),
                        ComboBox_Kind->currentIndex() == 6 && unit.toInt() > 0 ? unit : QVariant());
     ADO_List->setValue(QStringLiteral("RefService"),
-                       vService > 0 && fMeasuresService(ComboBox_Kind->currentIndex() + 1) ? QVariant(vService)
-                                                                                             : QVariant());
+                       vService > 0 && fMeasuresService(ComboBox_Kind->currentIndex() + 1)
+                           ? QVariant(vService)
+                           : QVariant());
     ADO_List->post();
 }
 

@@ -458,10 +458,11 @@ private Q_SLOTS:
         // A return process's note brought the goods in; they were issued since.
         QTest::newRow("the goods it brought in issued")
             << 2
-            << QStringLiteral("%1 SELECT dbo.SP_Clr_SaveDocument('{\"Company\": 1, \"RecNo\": 0, \"IndexDocument\": "
-                              "1124, \"FiscalYear\": \"1403/01/01\", \"DocumentDate\": \"1403/02/02\", "
-                              "\"RNCellar\": 500, \"RNFormal\": 7, \"IndexBase\": 1000, \"IndexState\": 1}', "
-                              "'[{\"RNObject\": 1, \"RNScruple\": 101, \"Value\": \"12\"}]');")
+            << QStringLiteral(
+                   "%1 SELECT dbo.SP_Clr_SaveDocument('{\"Company\": 1, \"RecNo\": 0, \"IndexDocument\": "
+                   "1124, \"FiscalYear\": \"1403/01/01\", \"DocumentDate\": \"1403/02/02\", "
+                   "\"RNCellar\": 500, \"RNFormal\": 7, \"IndexBase\": 1000, \"IndexState\": 1}', "
+                   "'[{\"RNObject\": 1, \"RNScruple\": 101, \"Value\": \"12\"}]');")
             << QStringLiteral("کالای \"پیچ\" به تعداد 2 موجودی منفی می شود")
             << QStringLiteral("برابر منفی 2 عدد می شود!");
     }
@@ -491,10 +492,13 @@ private Q_SLOTS:
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         QVERIFY(!fDeliverCommitted(700).startsWith(u'<'));
         pRestoreInstallation();
-        const QString note = fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RecNoAdvert = 7001"));
-        QVERIFY(fRunAsSteps(
-            setup.replace(QStringLiteral("%1"), fInvoiceSql(710, 2, {{1, QStringLiteral("1"), 500, 1, 1}}, 0, 0, 0, 1))
-                .replace(QStringLiteral("%2"), note)));
+        const QString note =
+            fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RecNoAdvert = 7001"));
+        QVERIFY(
+            fRunAsSteps(setup
+                            .replace(QStringLiteral("%1"),
+                                     fInvoiceSql(710, 2, {{1, QStringLiteral("1"), 500, 1, 1}}, 0, 0, 0, 1))
+                            .replace(QStringLiteral("%2"), note)));
 
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         const QString refused =
@@ -506,18 +510,21 @@ private Q_SLOTS:
                  qPrintable(removed));
         pRestoreInstallation();
         if (process == 1) {
-            for (const QString &write : {QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE DRecNo = %1"),
-                                         QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET PriValue = 0.5, "
-                                                        "Value = 0.5 WHERE DRecNo = %1"),
-                                         QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET RNObject = 2 WHERE "
-                                                        "DRecNo = %1")})
+            for (const QString &write :
+                 {QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE DRecNo = %1"),
+                  QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET PriValue = 0.5, "
+                                 "Value = 0.5 WHERE DRecNo = %1"),
+                  QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET RNObject = 2 WHERE "
+                                 "DRecNo = %1")})
                 QVERIFY2(!fRunAsSteps(write.arg(note)), qPrintable(write));
             QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET PriValue = 1, Value = 1 "
-                                               "WHERE DRecNo = %1").arg(note)));
+                                               "WHERE DRecNo = %1")
+                                    .arg(note)));
             QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Sal.Tbl_HeadDocument WHERE RecNo = 710")));
             QCOMPARE(fConnectAs(1, Clerk, Password), QString());
-            QCOMPARE(fOutcome([] { SaleDocumentStatus::fSetStatus(700, SaleStatusStep::CancelConfirm, 0, 2); }),
-                     QStringLiteral("done"));
+            QCOMPARE(
+                fOutcome([] { SaleDocumentStatus::fSetStatus(700, SaleStatusStep::CancelConfirm, 0, 2); }),
+                QStringLiteral("done"));
             QCOMPARE(fNotes(), QString());
         }
         QCOMPARE(fStock().endsWith(QLatin1String("drift")), false);
@@ -709,14 +716,19 @@ private Q_SLOTS:
 
     void confirmationAndIssueAtOnce_data()
     {
+        QTest::addColumn<int>("header"); // the invoice's status; a confirmed one has its row confirmed alone
         QTest::addColumn<bool>("issueFirst");
         QTest::addColumn<QString>("outcome");
         QTest::addColumn<QString>("statuses");
         QTest::addColumn<QString>("stock");
-        QTest::newRow("issue first") << true << QStringLiteral("برای رزرو کافی نیست")
+        QTest::newRow("issue first") << 1 << true << QStringLiteral("برای رزرو کافی نیست")
                                      << QStringLiteral("1 1") << QString();
         QTest::newRow("confirmation first")
-            << false << QStringLiteral("saved") << QStringLiteral("2 2") << QString();
+            << 1 << false << QStringLiteral("saved") << QStringLiteral("2 2") << QString();
+        QTest::newRow("issue before a row's confirmation")
+            << 2 << true << QStringLiteral("برای رزرو کافی نیست") << QStringLiteral("2 1") << QString();
+        QTest::newRow("a row's confirmation first")
+            << 2 << false << QStringLiteral("saved") << QStringLiteral("2 2") << QString();
     }
 
     // A confirmation reserving the last unit and a warehouse issue of it by another document at once: the
@@ -725,6 +737,7 @@ private Q_SLOTS:
     // the kept figures as the documents give them.
     void confirmationAndIssueAtOnce()
     {
+        QFETCH(int, header);
         QFETCH(bool, issueFirst);
         QFETCH(QString, outcome);
         QFETCH(QString, statuses);
@@ -738,8 +751,10 @@ private Q_SLOTS:
             fRun(QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET RefFormRsv = NULL WHERE Company = 1"));
         });
         QVERIFY(fRun(fReceiptSql(500, 1, QStringLiteral("1"))));
-        QVERIFY(fRunAsSteps(fInvoiceSql(700, 1, {{1, QStringLiteral("1"), 500, 1, 1}}, 1, 0, 0, 1)));
-        const QString confirm = QStringLiteral("SELECT Sal.SP_SetDocumentStatus(700, 1, NULL, 1, 1)");
+        QVERIFY(fRunAsSteps(fInvoiceSql(700, 1, {{1, QStringLiteral("1"), 500, 1, 1}}, 1, 0, 0, header)));
+        const QString confirm = header == 1
+                                    ? QStringLiteral("SELECT Sal.SP_SetDocumentStatus(700, 1, NULL, 1, 1)")
+                                    : QStringLiteral("SELECT Sal.SP_SetDocumentStatus(700, 1, 7001, 2, 1)");
         const QString issue = QStringLiteral(
             "SELECT dbo.SP_Clr_SaveDocument('{\"RecNo\": 0, \"IndexDocument\": 1124, \"FiscalYear\": "
             "\"1403/01/01\", \"DocumentDate\": \"1403/02/01\", \"RNCellar\": 500, \"RNFormal\": 7, "
@@ -748,12 +763,14 @@ private Q_SLOTS:
         const QString got = issueFirst ? fSecondOfTwoSessions(issue, confirm, Second, Clerk, Password)
                                        : fSecondOfTwoSessions(confirm, issue, Clerk, Second, Password);
         QVERIFY2(got.contains(outcome), qPrintable(got));
-        QCOMPARE(fValue(QStringLiteral("SELECT concat(h.IndexStatus, ' ', d.DIndexStatus) FROM "
-                                       "Sal.Tbl_HeadDocument h JOIN Sal.Tbl_DetailDocument d ON d.Company = "
-                                       "h.Company AND d.RefRecNo = h.RecNo WHERE h.Company = 1 AND h.RecNo = 700")),
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat(h.IndexStatus, ' ', d.DIndexStatus) FROM "
+                     "Sal.Tbl_HeadDocument h JOIN Sal.Tbl_DetailDocument d ON d.Company = "
+                     "h.Company AND d.RefRecNo = h.RecNo WHERE h.Company = 1 AND h.RecNo = 700")),
                  statuses);
         QCOMPARE(fStock(), stock);
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_Stock WHERE Qty < 0")), QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_Stock WHERE Qty < 0")),
+                 QStringLiteral("0"));
     }
 
     void serialsGoWithTheRow_data()

@@ -2,8 +2,8 @@
 #include "FormMessages.h"
 #include "SaleWindowSession.h"
 #include "TestDatabase.h"
-#include "UserRoles.h"
 #include "Unit_Sal_Settings.h"
+#include "UserRoles.h"
 #include "controls/MyEdit.h"
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -75,23 +75,28 @@ private Q_SLOTS:
             " VALUES (1, 30, '3001', 'مشتری', 1);"
             "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active,"
             " IndexTypeTask) VALUES (1, 8, '08', 'فروش', 1, 1);"
-            "INSERT INTO Sal.Tbl_DefineSaleCenter (Company, RecNo, RefFormal, SaleCenterCode) VALUES (1, 1, 8,"
+            "INSERT INTO Sal.Tbl_DefineSaleCenter (Company, RecNo, RefFormal, SaleCenterCode) VALUES (1, 1, "
+            "8,"
             " '01');"
-            "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName) VALUES (1, 1, '01', "
+            "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName) VALUES (1, 1, "
+            "'01', "
             "'حضوری');"
             "INSERT INTO Sal.Tbl_DefineDeliverySite (Company, RecNo, SiteCode, SiteName) VALUES (1, 1, '01', "
             "'مرکز');"
             "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial, "
-            "CostCenter, Cellar, Amount, RqstObject) VALUES (1, 11, '011', 'فاکتور فروش', 3002, 2, 0, 0, 1, 1);"
+            "CostCenter, Cellar, Amount, RqstObject) VALUES (1, 11, '011', 'فاکتور فروش', 3002, 2, 0, 0, 1, "
+            "1);"
             "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive)"
             " VALUES (1, 1, '001', 'فروش نقدی', 1);"
             "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, Priority, Conf, Cancel, "
             "Finish) VALUES (1, 1, 1, 11, 1, 1, 1, 1);"
             "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, IndexClass, "
             "RefFormal) VALUES (1, 7, '000007', 1, 1, 30);"
-            "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, GroupName, IndexKind, RNChild, GroupCode) VALUES"
+            "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, GroupName, IndexKind, RNChild, GroupCode) "
+            "VALUES"
             " (1, 1, 'همه', 1, 0, ''), (1, 2, 'عمده', 1, 1, '01');"
-            "INSERT INTO Sal.Tbl_GroupCustomerDetail (Company, RecNo, RefGroup, RefCustomer) VALUES (1, 1, 2, 7);")));
+            "INSERT INTO Sal.Tbl_GroupCustomerDetail (Company, RecNo, RefGroup, RefCustomer) VALUES (1, 1, "
+            "2, 7);")));
     }
 
     void init()
@@ -99,16 +104,17 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         SalSession.UseInstantSettlement = false;
         QVERIFY(fRunAsSteps(
-            QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
-                           "DELETE FROM Sal.Tbl_HeadDocument;"
-                           "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, "
-                           "IndexDocument, DocumentDate, RefForm, RefProcess, RefCustomer, RefSaleCenter, "
-                           "RefSaleMethod, RefDeliverySite, IndexRcptMethod, RefGroupCustomer, IndexStatus, IssuantID) "
-                           "SELECT 1, r, '1403/01/01', r, 'R ' || r, 3002, '1403/02/01', 11, 1, 7, 1, 1, 1, 1, 2, s, "
-                           "%1 FROM (VALUES (100, 1), (102, 2)) v(r, s);"
-                           "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, "
-                           "RNObject, RNScruple, Qty, PriQty, Rate, DIndexStatus) SELECT 1, h.RecNo * 10 + 1, "
-                           "h.RecNo, 1, 1, 1, 101, 3, 3, 10, h.IndexStatus FROM Sal.Tbl_HeadDocument h;")
+            QStringLiteral(
+                "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
+                "DELETE FROM Sal.Tbl_HeadDocument;"
+                "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, "
+                "IndexDocument, DocumentDate, RefForm, RefProcess, RefCustomer, RefSaleCenter, "
+                "RefSaleMethod, RefDeliverySite, IndexRcptMethod, RefGroupCustomer, IndexStatus, IssuantID) "
+                "SELECT 1, r, '1403/01/01', r, 'R ' || r, 3002, '1403/02/01', 11, 1, 7, 1, 1, 1, 1, 2, s, "
+                "%1 FROM (VALUES (100, 1), (102, 2)) v(r, s);"
+                "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, "
+                "RNObject, RNScruple, Qty, PriQty, Rate, DIndexStatus) SELECT 1, h.RecNo * 10 + 1, "
+                "h.RecNo, 1, 1, 1, 101, 3, 3, 10, h.IndexStatus FROM Sal.Tbl_HeadDocument h;")
                 .arg(Session.UserCode)));
     }
 
@@ -132,13 +138,14 @@ private Q_SLOTS:
         request->trigger();
         QCOMPARE(ScriptedResponder::shownTexts(),
                  QStringList{QStringLiteral("درخواست کالا با شماره 1 به انبار ارسال شد.")});
-        QCOMPARE(fValue(QStringLiteral(
-                     "SELECT concat(h.DocumentNo, ' ', h.IndexBase, ' ', h.RNCellar, ' ', h.RNCostCenter, ' ', "
-                     "s.ReqstedObject, ' ', (SELECT string_agg(concat(d.RNObject, 'x', trim_scale(d.ValueTotal)), "
-                     "',') FROM Tbl_Clr_DetailDocument d WHERE d.Company = h.Company AND d.RefRecNo = h.RecNo)) "
-                     "FROM Tbl_Clr_HeadDocument h JOIN Sal.Tbl_HeadDocument s ON s.Company = h.Company AND "
-                     "s.RecNo = h.RefIndexBase WHERE h.Company = 1 AND h.IndexDocument = 1163")),
-                 QStringLiteral("1 3 30 8 1 1x3"));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT concat(h.DocumentNo, ' ', h.IndexBase, ' ', h.RNCellar, ' ', h.RNCostCenter, ' ', "
+                "s.ReqstedObject, ' ', (SELECT string_agg(concat(d.RNObject, 'x', trim_scale(d.ValueTotal)), "
+                "',') FROM Tbl_Clr_DetailDocument d WHERE d.Company = h.Company AND d.RefRecNo = h.RecNo)) "
+                "FROM Tbl_Clr_HeadDocument h JOIN Sal.Tbl_HeadDocument s ON s.Company = h.Company AND "
+                "s.RecNo = h.RefIndexBase WHERE h.Company = 1 AND h.IndexDocument = 1163")),
+            QStringLiteral("1 3 30 8 1 1x3"));
         QVERIFY(!request->isEnabled());
         QCOMPARE(request->toolTip(),
                  QStringLiteral("درخواست کالا با شماره 1 به انبار ارسال شده است، وضعيت درخواست: اقدام نشده"));
@@ -147,7 +154,8 @@ private Q_SLOTS:
         other.pManageForm(11, 1);
         QVERIFY(other.pShowDocument(100, Session.FiscalYearStart));
         QVERIFY(!other.GoodsRequest->tblRqstObject->isEnabled());
-        QVERIFY(other.GoodsRequest->tblRqstObject->toolTip().startsWith(QStringLiteral("درخواست کالا با شماره 1")));
+        QVERIFY(other.GoodsRequest->tblRqstObject->toolTip().startsWith(
+            QStringLiteral("درخواست کالا با شماره 1")));
     }
 
     // Instant settlement: the saved document goes to the settlement window with its key, type 1 and its
