@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QTest>
+#include <QToolBar>
 
 using namespace UserRoles;
 
@@ -129,6 +130,8 @@ private Q_SLOTS:
         QVERIFY(window.pShowDocument(100, Session.FiscalYearStart));
         QAction *request = window.GoodsRequest->tblRqstObject;
         QVERIFY(request->isVisible() && !request->isEnabled());
+        for (const QToolBar *bar : window.findChildren<QToolBar *>())
+            QVERIFY2(bar->sizeHint().width() <= 1366, qPrintable(QString::number(bar->sizeHint().width())));
         QCOMPARE(request->toolTip(), QStringLiteral("جهت ثبت درخواست کالا بايستي سند در وضعيت تاييد باشد."));
         ScriptedResponder::start();
         window.Status->AclHConf->trigger();
