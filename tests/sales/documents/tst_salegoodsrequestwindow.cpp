@@ -13,8 +13,10 @@
 #include "forms/ScriptedResponder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 using namespace UserRoles;
@@ -159,6 +161,48 @@ private Q_SLOTS:
         QVERIFY(!other.GoodsRequest->tblRqstObject->isEnabled());
         QVERIFY(other.GoodsRequest->tblRqstObject->toolTip().startsWith(
             QStringLiteral("درخواست کالا با شماره 1")));
+    }
+
+    // Requests numbered by hand: the next number proposed, the one typed taken; no number, no request.
+    void numberedByHand()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Main_FiscalYearNumber; DELETE FROM Tbl_Main_DocumentNumber;"
+            "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic) VALUES"
+            " (1, 1, '1403/01/01', 0);"
+            "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 1, 1163)")));
+        TForm_Sal_SaleDocuments window(session.mainWindow.get());
+        window.pManageForm(11, 1);
+        QVERIFY(window.pShowDocument(102, Session.FiscalYearStart));
+        ScriptedResponder::start();
+        const auto answer = [](const QString &typed, QString *proposed) {
+            QTimer::singleShot(0, [typed, proposed] {
+                auto *question = qobject_cast<TForm_Sal_RqstNumber *>(QApplication::activeModalWidget());
+                if (!question) return;
+                *proposed = question->MyEdit_DocumentNo->text();
+                if (typed.isEmpty()) {
+                    question->reject();
+                    return;
+                }
+                question->MyEdit_DocumentNo->setText(typed);
+                question->accept();
+            });
+        };
+        QString proposed;
+        answer(QString(), &proposed);
+        window.GoodsRequest->tblRqstObject->trigger();
+        QCOMPARE(proposed, QStringLiteral("1"));
+        const QString requests =
+            QStringLiteral("SELECT string_agg(DocumentNo::text, ',') FROM "
+                           "Tbl_Clr_HeadDocument WHERE Company = 1 AND IndexDocument = 1163");
+        QCOMPARE(fValue(requests), QString());
+        answer(QStringLiteral("7"), &proposed);
+        window.GoodsRequest->tblRqstObject->trigger();
+        QCOMPARE(fValue(requests), QStringLiteral("7"));
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("درخواست کالا با شماره 7 به انبار ارسال شد.")});
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Main_FiscalYearNumber; DELETE FROM Tbl_Main_DocumentNumber")));
     }
 
     // Instant settlement: the saved document goes to the settlement window with its key, type 1 and its
