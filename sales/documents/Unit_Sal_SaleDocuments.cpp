@@ -22,6 +22,7 @@
 #include "documents/Unit_Sal_SaleDocumentStatusActions.h"
 #include "documents/Unit_Sal_SaleDocumentTotals.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
+#include "documents/Unit_Sal_SaleGoodsRequest.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "forms/Unit_WindowPlaces.h"
@@ -451,6 +452,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     statusMenu(toolBar, QStringLiteral("وضعیت سند"), Status->fHeaderActions());
     statusMenu(rowsBar, QStringLiteral("وضعیت ردیف"), Status->fRowActions());
     Delivery = new TSal_SaleDelivery(this);
+    GoodsRequest = new TSal_SaleGoodsRequest(this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(rowsBar);
@@ -1172,6 +1174,7 @@ void TForm_Sal_SaleDocuments::AclDeleteExecute()
 
 void TForm_Sal_SaleDocuments::AclOkExecute()
 {
+    const bool editing = fEditing();
     // A check the user may pass is asked after its rollback, never while the save holds its locks; a Yes
     // saves again with it accepted.
     vAccept.clear();
@@ -1186,6 +1189,9 @@ void TForm_Sal_SaleDocuments::AclOkExecute()
     vQuestion.clear();
     if (!fEditing()) vTag = ADO_HeadDocument.isEmpty() ? 0 : 1;
     pManageLockState();
+    // With the company's instant settlement a saved document is settled and confirmed at once.
+    if (editing && !fEditing() && vRecNo > 0 && SalSession.UseInstantSettlement)
+        Status->pInstantSettlement(vRecNo);
 }
 
 void TForm_Sal_SaleDocuments::AclUndoExecute()

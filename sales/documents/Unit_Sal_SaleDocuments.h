@@ -108,6 +108,8 @@ public:
     // The list page's filter, export and prints.
     TSal_SaleDocumentList *List = nullptr;
     class TSal_SaleDelivery *Delivery = nullptr;
+    // The goods request to the warehouse.
+    class TSal_SaleGoodsRequest *GoodsRequest = nullptr;
     TMyDBGrid *MyDBGrid_Exportation;
 
     TMyEdit *MyEdit_LDocumentNo;
@@ -213,6 +215,7 @@ private:
     friend class TSal_BasisPicker;
     friend class TSal_SaleDocumentPrices;
     friend class TSal_SaleDocumentStatusActions;
+    friend class TSal_SaleGoodsRequest;
     // The process's steps and the form's place among them; the numbering row of the form for the year.
     void CADO_PriorForm();
     void pManageDocument();
