@@ -119,10 +119,12 @@ void TForm_Sal_SelectObject::pOpenLists()
 {
     const QString items =
         QStringLiteral("SELECT RecNo, CodeObject, NameObject, NameKind FROM Sal.Fun_SaleItems(?, ?) ");
+    ADO_Right.close();
     ADO_Right.setSql(items + QStringLiteral("WHERE (RefGroup IS NULL OR RefGroup = ?) AND NOT RecNo = ANY "
                                             "(?::integer[]) ORDER BY CodeObject"),
                      {Session.CompanyCode, vDistrict, vRefGroup, fKeyArray(vChosen)});
     ADO_Right.open();
+    ADO_Left.close();
     ADO_Left.setSql(items + QStringLiteral("WHERE RecNo = ANY (?::integer[]) ORDER BY CodeObject"),
                     {Session.CompanyCode, vDistrict, fKeyArray(vChosen)});
     ADO_Left.open();
@@ -132,6 +134,8 @@ void TForm_Sal_SelectObject::AclSearchExecute()
 {
     pOpenLists();
     pLock(true);
+    // The group is what is edited, whether or not it holds items yet.
+    AclEdit->setEnabled(vRefGroup != 0);
 }
 
 void TForm_Sal_SelectObject::pLockLists(bool browse)
@@ -142,8 +146,9 @@ void TForm_Sal_SelectObject::pLockLists(bool browse)
 
 void TForm_Sal_SelectObject::AclEditExecute()
 {
-    if (vRefGroup == 0) return;
-    TFormBase::AclEditExecute();
+    if (vRefGroup == 0 || fVerbDenied(Verb::Edit)) return;
+    vNew = false;
+    pLock(false);
 }
 
 QList<int> TForm_Sal_SelectObject::fKeys(const QStringList &values)

@@ -96,6 +96,7 @@ void TForm_Sal_SelectSaleMethod::pManagerForm(int refGroup, int type, const QStr
     MyEdit_GroupName->setText(name);
     setWindowTitle(type == 1 ? QStringLiteral("معين براساس نحوه فروش")
                              : QStringLiteral("معين براساس فرایند فروش"));
+    ADO_SelectSaleMethod.close();
     ADO_SelectSaleMethod.setSql(MethodListSql, {Session.CompanyCode, vRefGroup, vType});
     ADO_SelectSaleMethod.open();
     AclSearchExecute();
