@@ -218,6 +218,9 @@ private Q_SLOTS:
                    "INSERT INTO Sal.Tbl_SelectObject (Company, RecNo, RefGroup, RefObject, KindOfService) "
                    "VALUES (1, 9, 2, 502, 1)")
             << QStringLiteral("foreign key");
+        QTest::newRow("installation: deleting goods a group holds")
+            << false << QStringLiteral("DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 501")
+            << QStringLiteral("گروه حساب فروش");
         QTest::newRow("installation: a method's row twice")
             << false
             << QStringLiteral("INSERT INTO Sal.Tbl_SelectSaleMethod (Company, RecNo, RefGroup, TypeIndex, "
