@@ -466,6 +466,42 @@ private Q_SLOTS:
         QCOMPARE(fItems(3), QStringLiteral("503"));
     }
 
+    // A group of fixed assets takes the assets known by the plaque of their first change; a service group
+    // its services.
+    void assetsAndServices()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Ass_DetailAsset (Company, DRecNo, NameAsset) VALUES (1, 701, 'خودرو'), (1, 702, "
+            "'بی پلاک')"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Ass_AssetModify (Company, RecNo, RefRecNo, Ranking, NoPlaque) VALUES"
+            " (1, 1, 701, 1, 'P-1'), (1, 2, 702, 2, 'P-2') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_GroupAccount (Company, RecNo, GroupCode, GroupName, IndexDistrictSale) "
+            "VALUES"
+            " (1, 4, '04', 'دارایی', 3)")));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QString offered;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT string_agg(RecNo || ':' || CodeObject, ',') FROM "
+                                             "Sal.Fun_SaleItems(1, 3)"),
+                              {}, &offered),
+                 QString());
+        QCOMPARE(offered, QStringLiteral("701:P-1"));
+        QVERIFY(fUserMessage(QStringLiteral("SELECT Sal.SP_SaveSelectObject(1, 4, 3, '{702}')"))
+                    .contains(QStringLiteral("وجود ندارد")));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_SaveSelectObject(1, 4, 3, '{701}')")), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_SaveSelectObject(1, 2, 2, '{601,602}')")),
+                 QString());
+        QCOMPARE(fItems(4), QStringLiteral("701"));
+        QCOMPARE(fItems(2), QStringLiteral("601,602"));
+        // The same keys in another kind are other items.
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT string_agg(RecNo || ':' || coalesce(RefGroup, 0), ',') FROM "
+                                        "Sal.Fun_SaleItems(1, 1)"),
+                         {}, &offered),
+            QString());
+        QCOMPARE(offered, QStringLiteral("501:1,502:0,503:3,504:0"));
+    }
+
     // Two clerks at once: one item cannot go into two groups, and a group getting its first items cannot
     // change its title at the same moment.
     void twoSessions_data()
