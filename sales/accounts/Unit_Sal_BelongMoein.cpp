@@ -105,6 +105,7 @@ TForm_Sal_BelongMoein::TForm_Sal_BelongMoein(QWidget *parent) : TFormBase(parent
     addEditControls(edits);
     addBrowseControls({MyDBGrid_ListBelong});
     setDataSet(&ADO_DefineBelong);
+    connect(AclOk, &QAction::enabledChanged, this, [this] { pShowCounterParty(false); });
     pShowCounterParty(false);
     resize(900, 600);
 }
@@ -118,8 +119,8 @@ QStringList TForm_Sal_BelongMoein::fFormalKinds()
 void TForm_Sal_BelongMoein::pShowCounterParty(bool show)
 {
     MoeinBox_DMoein->setVisible(show);
-    // The label stays as the way to them.
-    Label_DMoein->setVisible(true);
+    // The label is the way to them while editing.
+    Label_DMoein->setVisible(fEditing() && !show);
 }
 
 void TForm_Sal_BelongMoein::AclFetchExecute()

@@ -82,6 +82,8 @@ void TSal_MoeinBox::addTo(QGridLayout *grid, int row, const QString &caption)
     grid->addWidget(MyEdit_Code, row, 1);
     grid->addWidget(BitBtn_Pick, row, 2);
     grid->addWidget(MyEdit_Name, row, 3);
+    grid->setColumnStretch(3, 2);
+    grid->setColumnStretch(1, 1);
 }
 
 void TSal_MoeinBox::setVisible(bool visible)
