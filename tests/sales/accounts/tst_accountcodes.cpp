@@ -227,6 +227,27 @@ private Q_SLOTS:
         QCOMPARE(fCodes(), codes);
     }
 
+    // A voucher line being written holds the group it names: a change of the group's code waits for it and
+    // then finds the code used; a line that names the group by key with another code is refused.
+    void voucherLineHoldsCode()
+    {
+        QSqlDatabase installation = QSqlDatabase::database(TestDatabase::Installation, false);
+        QSqlQuery q(installation);
+        QVERIFY(q.exec(QStringLiteral("BEGIN")));
+        QVERIFY(
+            q.exec(QStringLiteral("INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, "
+                                  "CodeFormal, RNSaleGroupObject) VALUES (1, 2, 1, '003', 102)")));
+        const QString outcome = fSecondSessionAfterWait(
+            1, Accountant, Password, QStringLiteral("SELECT Sal.SP_SetGroupFormal(1, 12, 102, '004')"),
+            [&] { return QSqlQuery(installation).exec(QStringLiteral("COMMIT")); });
+        QVERIFY2(outcome.contains(QStringLiteral("در اسناد حسابداری استفاده شده است")), qPrintable(outcome));
+        QCOMPARE(fCodes(), QStringLiteral("003,-,001"));
+        QVERIFY(
+            !fRun(QStringLiteral("INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, "
+                                 "CodeFormal, RNSaleGroupCustomer) VALUES (1, 3, 1, '009', 202)")));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Acc_DetailDocumentAccounting WHERE DRecNo IN (2, 3)")));
+    }
+
     // A factor's accounts change only with right 3134, whatever the user's rights on the factors, and name
     // active Moein accounts of the company; the factor's own columns stay the factor window's.
     void factorAccounts_data()
