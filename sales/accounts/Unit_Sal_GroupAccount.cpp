@@ -189,25 +189,29 @@ bool TForm_Sal_GroupAccount::fErrorInsert()
     const QString code = MyEdit_Code->text().trimmed();
     const QString name = MyEdit_Name->text().trimmed();
     const int recNo = vNew ? 0 : vRecNo;
+    // Whether another group of the company has that value in the column, in any letter case.
+    const auto taken = [recNo](const QString &column, const QString &value) {
+        return !fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Sal.Tbl_GroupAccount WHERE Company = ? AND RecNo <> ? "
+                           "AND lower(%1) = lower(?)")
+                .arg(column),
+            {Session.CompanyCode, recNo, value});
+    };
     QWidget *focus = MyEdit_Code;
     if (code.isEmpty()) {
         pMsgEnter(QStringLiteral("کد"));
     } else if (code.size() != 2) {
         pMsgDigitFormat(QStringLiteral("کد 2"));
-    } else if (!fSqlIsEmpty(
-                   QStringLiteral("SELECT 1 FROM Sal.Tbl_GroupAccount WHERE Company = ? AND RecNo <> ? "
-                                  "AND lower(GroupCode) = lower(?)"),
-                   {Session.CompanyCode, recNo, code})) {
+    } else if (taken(QStringLiteral("GroupCode"), code)) {
         pMsgDuplicate(QStringLiteral("کد"));
-    } else if ((focus = MyEdit_Name), name.isEmpty()) {
-        pMsgEnter(QStringLiteral("عنوان"));
-    } else if (!fSqlIsEmpty(
-                   QStringLiteral("SELECT 1 FROM Sal.Tbl_GroupAccount WHERE Company = ? AND RecNo <> ? "
-                                  "AND lower(GroupName) = lower(?)"),
-                   {Session.CompanyCode, recNo, name})) {
-        pMsgDuplicate(QStringLiteral("عنوان"));
     } else {
-        return false;
+        focus = MyEdit_Name;
+        if (name.isEmpty())
+            pMsgEnter(QStringLiteral("عنوان"));
+        else if (taken(QStringLiteral("GroupName"), name))
+            pMsgDuplicate(QStringLiteral("عنوان"));
+        else
+            return false;
     }
     fSetFocus(focus);
     return true;

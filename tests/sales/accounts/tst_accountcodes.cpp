@@ -265,7 +265,7 @@ private Q_SLOTS:
         QTest::newRow("an inactive account") << Accountant << save.arg(13).arg(QStringLiteral("NULL")).arg(1)
                                              << QStringLiteral("فعال نیست") << QStringLiteral("11,0,0,تخفیف");
         QTest::newRow("another company's account")
-            << Accountant << save.arg(21).arg(QStringLiteral("NULL")).arg(1) << QStringLiteral("foreign key")
+            << Accountant << save.arg(21).arg(QStringLiteral("NULL")).arg(1) << QStringLiteral("وجود ندارد")
             << QStringLiteral("11,0,0,تخفیف");
         QTest::newRow("a kind of detail account that is none")
             << Accountant << save.arg(12).arg(11).arg(7) << QStringLiteral("نوع تفضيلي")

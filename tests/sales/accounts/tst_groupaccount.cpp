@@ -191,7 +191,7 @@ private Q_SLOTS:
                 << QStringLiteral("فعال نیست");
             QTest::addRow("%s: another company's account", who)
                 << asUser << QStringLiteral("UPDATE Sal.Tbl_GroupAccount SET RefMoein3 = 21 WHERE RecNo = 2")
-                << QStringLiteral("foreign key");
+                << QStringLiteral("وجود ندارد");
         }
         // Items and accounts rows are the functions' to write.
         QTest::newRow("clerk: an item by hand")
@@ -218,6 +218,14 @@ private Q_SLOTS:
                    "INSERT INTO Sal.Tbl_SelectObject (Company, RecNo, RefGroup, RefObject, KindOfService) "
                    "VALUES (1, 9, 2, 502, 1)")
             << QStringLiteral("foreign key");
+        QTest::newRow("installation: deleting an account a group names")
+            << false << QStringLiteral("DELETE FROM Tbl_Acc_DefineMoein WHERE Company = 1 AND RecNo = 11")
+            << QStringLiteral("حسابهای فروش");
+        QTest::newRow("installation: deleting an account a method's row names")
+            << false
+            << QStringLiteral("UPDATE Sal.Tbl_GroupAccount SET RefMoein1 = NULL WHERE RecNo = 1; DELETE FROM "
+                              "Tbl_Acc_DefineMoein WHERE Company = 1 AND RecNo = 11")
+            << QStringLiteral("حسابهای فروش");
         QTest::newRow("installation: deleting goods a group holds")
             << false << QStringLiteral("DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 501")
             << QStringLiteral("گروه حساب فروش");
@@ -245,8 +253,9 @@ private Q_SLOTS:
             QCOMPARE(fConnectAs(1, Clerk, Password), QString());
             error = fUserMessage(sql);
         } else {
-            QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
-            if (!q.exec(sql)) error = q.lastError().text();
+            // One message, so that statements separated by ";" go or fail together.
+            const PgResult result = fExecText(QSqlDatabase::database(TestDatabase::Installation, false), sql);
+            if (!result.ok()) error = result.error();
         }
         if (refusal.isEmpty()) {
             QCOMPARE(error, QString());
@@ -306,7 +315,7 @@ private Q_SLOTS:
             << 1 << Clerk
             << QStringLiteral("SELECT Sal.SP_SaveGroupAccount(1, 2, '02', 'خدمات "
                               "فروش', 2, 1, '{21}')")
-            << QStringLiteral("foreign key");
+            << QStringLiteral("وجود ندارد");
         // A session setting is no leave: the right is still asked.
         QTest::newRow("a switch set by hand")
             << 1 << NoRight
