@@ -23,6 +23,17 @@ BEGIN
         RAISE EXCEPTION 'حوزه فروش گروه حساب تغییر کرده است.' USING ERRCODE = 'check_violation';
     END IF;
     SELECT coalesce(array_agg(DISTINCT o), '{}') INTO v_objects FROM unnest(p_objects) o WHERE o IS NOT NULL;
+    -- The items given stay while this transaction runs (their deletes ask who holds them).
+    IF v_district = 1 THEN
+        PERFORM 1 FROM dbo.Tbl_Clr_DefineObject o WHERE o.Company = p_company AND o.RecNo = ANY (v_objects)
+            FOR KEY SHARE;
+    ELSIF v_district = 2 THEN
+        PERFORM 1 FROM Sal.Tbl_DefineService o WHERE o.Company = p_company AND o.RecNo = ANY (v_objects)
+            FOR KEY SHARE;
+    ELSE
+        PERFORM 1 FROM dbo.Tbl_Ass_DetailAsset o WHERE o.Company = p_company AND o.DRecNo = ANY (v_objects)
+            FOR KEY SHARE;
+    END IF;
     SELECT o::text INTO v_code FROM unnest(v_objects) o
      WHERE NOT EXISTS (SELECT 1 FROM Sal.Fun_SaleItems(p_company, v_district) i WHERE i.RecNo = o) LIMIT 1;
     IF FOUND THEN

@@ -502,6 +502,22 @@ private Q_SLOTS:
                  QString());
         QCOMPARE(fItems(4), QStringLiteral("701"));
         QCOMPARE(fItems(2), QStringLiteral("601,602"));
+        // What a group holds stays, whoever deletes it.
+        const QSqlDatabase installation = QSqlDatabase::database(TestDatabase::Installation, false);
+        QVERIFY(
+            fExecText(installation, QStringLiteral("DELETE FROM Sal.Tbl_DefineService WHERE Company = 1 AND "
+                                                   "RecNo = 601"))
+                .error()
+                .contains(QStringLiteral("گروه حساب فروش")));
+        QVERIFY(
+            fExecText(installation, QStringLiteral("DELETE FROM Tbl_Ass_DetailAsset WHERE Company = 1 AND "
+                                                   "DRecNo = 701"))
+                .error()
+                .contains(QStringLiteral("گروه حساب فروش")));
+        QVERIFY(
+            fExecText(installation, QStringLiteral("DELETE FROM Tbl_Ass_DetailAsset WHERE Company = 1 AND "
+                                                   "DRecNo = 702"))
+                .ok());
         // The same keys in another kind are other items.
         QCOMPARE(
             fUserMessage(QStringLiteral("SELECT string_agg(RecNo || ':' || coalesce(RefGroup, 0), ',') FROM "
