@@ -675,6 +675,20 @@ private Q_SLOTS:
                                   "WHERE Company = 1 AND RefGroup = 2 AND RefProcess = 2")),
             QStringLiteral(",12"));
         QCOMPARE(form.MoeinBox[1]->MyEdit_Code->text(), QStringLiteral("1102"));
+        // A pick left behind on one row is not saved on the next.
+        QVERIFY(form.ADO_SelectSaleMethod.locate({QStringLiteral("RefProcess")}, {1}));
+        form.AclEdit->trigger();
+        form.vPicked[0] = 11;
+        form.AclUndo->trigger();
+        QVERIFY(form.ADO_SelectSaleMethod.locate({QStringLiteral("RefProcess")}, {2}));
+        form.AclEdit->trigger();
+        form.AclOk->trigger();
+        QVERIFY(!form.fEditing());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat(RefMoein1, ',', RefMoein2), ';' ORDER BY RefProcess) "
+                     "FROM Sal.Tbl_SelectSaleMethod WHERE Company = 1 AND RefGroup = 2 AND "
+                     "TypeIndex = 2")),
+                 QStringLiteral(",;,12"));
     }
 };
 
