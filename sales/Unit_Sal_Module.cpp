@@ -18,6 +18,7 @@
 #include "pricing/Unit_Sal_PriceTools.h"
 #include "pricing/Unit_Sal_SaleAgents.h"
 #include "pricing/Unit_Sal_SalePrice.h"
+#include "shop/Unit_Store_Setup.h"
 
 void pRegisterSalesModule()
 {
@@ -41,4 +42,5 @@ void pRegisterSalesModule()
     pRegisterSalPriceToolsForms();
     pRegisterSalCommissionForms();
     pRegisterSalAgentForms();
+    pRegisterSalShopSetupForms();
 }

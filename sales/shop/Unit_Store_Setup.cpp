@@ -1,0 +1,3 @@
+#include "Unit_Store_Setup.h"
+
+void pRegisterSalShopSetupForms() {}
