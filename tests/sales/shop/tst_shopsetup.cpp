@@ -502,6 +502,29 @@ private Q_SLOTS:
                  QStringLiteral("A-1"));
     }
 
+    // A settlement line written while the terminal is being changed: the change waits for the line's
+    // transaction (which holds the terminal by its key) and is then refused.
+    void terminalChangedWhileSettled()
+    {
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Sal.Tbl_Store_POS (Company, RNAccountBank, POS_Serial) VALUES"
+                                " (1, 10, 'A-1')")));
+        const int id = fValue(QStringLiteral("SELECT Id FROM Sal.Tbl_Store_POS")).toInt();
+        QVERIFY(fSettlementLine(1, 0)); // the settlement's table, made now if it is not there yet
+        QVERIFY(fSettlementCleared());
+        // The line's own session: its key to the terminal shares the terminal's row until it commits.
+        QVERIFY(fAsSuperuserHere(
+            QStringLiteral("BEGIN; SELECT 1 FROM Sal.Tbl_Store_POS WHERE Id = %1 FOR KEY SHARE;").arg(id)));
+        QVERIFY(fSettlementLineInTransaction(1, id));
+        const QString second = fSecondSessionAfterWait(
+            1, Keeper, Password,
+            QStringLiteral("SELECT Sal.SP_Store_SavePOS(1, %1, 10, NULL, 'A-1', 'T9', NULL, NULL)").arg(id),
+            [] { return fAsSuperuserHere(QStringLiteral("COMMIT")); });
+        QVERIFY2(second.contains(QStringLiteral("اين رکورد قابل اصلاح نمي باشد.")), qPrintable(second));
+        QCOMPARE(fValue(QStringLiteral("SELECT coalesce(POS_Terminal, '') FROM Sal.Tbl_Store_POS")),
+                 QString());
+    }
+
     // A terminal is read only by who may read its bank account, and by its own company only.
     void terminalsHiddenWithTheirAccount()
     {
