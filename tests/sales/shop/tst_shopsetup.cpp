@@ -298,6 +298,24 @@ private Q_SLOTS:
                  QStringLiteral("3,t"));
     }
 
+    // A user dropped takes its box links and defaults, so a later user of its id starts with none.
+    void droppedUserTakesItsLinks()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_StoreCashBox (Company, Code, Name) VALUES (1, '01', 'یک');"
+            "INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, Active) VALUES (8, 1, 'موقت', 1);"
+            "INSERT INTO Sal.Tbl_Store_DefaultInfo (Company, RecNo, IndexTypeProccess, Id_StoreCash, UserId)"
+            " SELECT 1, 900 + u, 7, Id, u FROM Sal.Tbl_StoreCashBox, unnest(ARRAY[3, 8]) u;"
+            "INSERT INTO Sal.Tbl_Store_DefaultUserInfo (Company, UserId, Id_StoreCashBox)"
+            " SELECT 1, u, Id FROM Sal.Tbl_StoreCashBox, unnest(ARRAY[3, 8]) u;"
+            "DELETE FROM Tbl_Main_DefineUser WHERE Company = 1 AND UserID = 8;")));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT (SELECT string_agg(UserId::text, ',') FROM Sal.Tbl_Store_DefaultInfo)"
+                     " || '|' || (SELECT string_agg(UserId::text, ',') FROM"
+                     " Sal.Tbl_Store_DefaultUserInfo)")),
+                 QStringLiteral("3|3"));
+    }
+
     // A box that a shop document names stays: the document's key to it refuses the delete, told as in use.
     void boxInUseStays()
     {
