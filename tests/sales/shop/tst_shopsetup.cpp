@@ -560,6 +560,17 @@ private Q_SLOTS:
         QCOMPARE(read, QStringLiteral("A-1"));
         QCOMPARE(fUserMessage(listed, {}, &read), QString());
         QCOMPARE(read, QStringLiteral("A-1:111-1"));
+        // A terminal whose account is gone drops out of the list.
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, NumberAccount, Active) "
+            "VALUES"
+            " (1, 12, '03', '444-4', 1);"
+            "INSERT INTO Sal.Tbl_Store_POS (Company, RNAccountBank, POS_Serial) VALUES (1, 12, 'A-2');"
+            "DELETE FROM Tbl_Acc_DefineAccountBank WHERE Company = 1 AND RecNo = 12;")));
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        QCOMPARE(fUserMessage(listed, {}, &read), QString());
+        QCOMPARE(read, QStringLiteral("A-1:111-1"));
         QCOMPARE(fConnectAs(1, Plain, Password), QString());
         QCOMPARE(fUserMessage(seen, {}, &read), QString());
         QCOMPARE(read, QString());
