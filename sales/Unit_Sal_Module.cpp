@@ -20,6 +20,7 @@
 #include "pricing/Unit_Sal_PriceTools.h"
 #include "pricing/Unit_Sal_SaleAgents.h"
 #include "pricing/Unit_Sal_SalePrice.h"
+#include "shop/Unit_Store_Setup.h"
 
 void pRegisterSalesModule()
 {
@@ -43,6 +44,7 @@ void pRegisterSalesModule()
     pRegisterSalPriceToolsForms();
     pRegisterSalCommissionForms();
     pRegisterSalAgentForms();
+    pRegisterSalShopSetupForms();
     pRegisterSalServicePicker();
     pRegisterSalAccountForms();
 }
