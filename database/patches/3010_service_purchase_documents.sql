@@ -425,14 +425,14 @@ GRANT EXECUTE ON FUNCTION dbo.Fun_Buy_ViewableIssuers() TO tarvanel_user;
 COMMENT ON FUNCTION dbo.Fun_Buy_ViewableIssuers IS
     'The issuers whose service purchase documents the session user may see (own, and by the group rights of system 2500). Called by the row security of the service purchase tables and dbo.SP_Buy_ListDocuments.';
 
-CREATE OR REPLACE FUNCTION dbo.Fun_Buy_ShowsPrices()
+CREATE OR REPLACE FUNCTION dbo.Fun_Buy_ServicePricesShown()
 RETURNS boolean LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
     RETURN Main.Fun_IsInstallationRole() OR coalesce(Main.Fun_HasRight(1063), false);
 END $$;
-REVOKE ALL ON FUNCTION dbo.Fun_Buy_ShowsPrices() FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.Fun_Buy_ShowsPrices() TO tarvanel_user;
-COMMENT ON FUNCTION dbo.Fun_Buy_ShowsPrices IS
+REVOKE ALL ON FUNCTION dbo.Fun_Buy_ServicePricesShown() FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.Fun_Buy_ServicePricesShown() TO tarvanel_user;
+COMMENT ON FUNCTION dbo.Fun_Buy_ServicePricesShown IS
     'Whether the session user may see rates and amounts of service purchases (right 1063). Called by the row security of dbo.Tbl_Buy_DetailPrice and the service purchase functions.';
 
 DROP POLICY IF EXISTS Issuer_Read ON dbo.Tbl_Buy_HeadDocument;
@@ -448,7 +448,7 @@ CREATE POLICY Issuer_Read ON dbo.Tbl_Buy_DocumentsOrderBuy AS RESTRICTIVE FOR SE
                     WHERE h.Company = Tbl_Buy_DocumentsOrderBuy.Company AND h.RecNo = Tbl_Buy_DocumentsOrderBuy.RefRecNo));
 DROP POLICY IF EXISTS Issuer_Read ON dbo.Tbl_Buy_DetailPrice;
 CREATE POLICY Issuer_Read ON dbo.Tbl_Buy_DetailPrice AS RESTRICTIVE FOR SELECT TO tarvanel_user
-    USING ((SELECT dbo.Fun_Buy_ShowsPrices())
+    USING ((SELECT dbo.Fun_Buy_ServicePricesShown())
            AND EXISTS (SELECT 1 FROM dbo.Tbl_Buy_DetailDocument d
                         WHERE d.Company = Tbl_Buy_DetailPrice.Company AND d.DRecNo = Tbl_Buy_DetailPrice.RefRecNo));
 
