@@ -539,46 +539,56 @@ private Q_SLOTS:
 
     // Rows taken from a confirmed service purchase request row consume its confirmed quantity, across
     // documents: 4 of 10 leave 6; 7 more are refused, 6 pass. A row not confirmed, or confirmed after the
-    // document's date, is not taken.
+    // document's date, is not taken. What was taken stays, for every writer: the consumed row is neither
+    // cancelled, taken back to temporary, deleted, nor given a confirmed quantity below it.
     void requestBase_data()
     {
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("confDate");
+        QTest::addColumn<int>("row");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("too much") << 2 << "1403/01/15" << "7" << "0/1:مقدار ردیف از مانده درخواست خرید خدمات بیشتر است.";
-        QTest::newRow("the rest") << 2 << "1403/01/15" << "6" << "";
-        QTest::newRow("temporary row") << 1 << "1403/01/15" << "1" << "0/1:ردیف درخواست خرید خدمات تایید شده نیست.";
-        QTest::newRow("confirmed later") << 2 << "1403/03/01" << "1" << "0/1:ردیف درخواست خرید خدمات تایید شده نیست.";
+        const QString unconfirmed = QStringLiteral("0/1:ردیف درخواست خرید خدمات تایید شده نیست.");
+        QTest::newRow("too much") << 700 << "7" << "0/1:مقدار ردیف از مانده درخواست خرید خدمات بیشتر است.";
+        QTest::newRow("the rest") << 700 << "6" << "";
+        QTest::newRow("temporary row") << 701 << "1" << unconfirmed;
+        QTest::newRow("confirmed later") << 702 << "1" << unconfirmed;
     }
     void requestBase()
     {
-        QFETCH(int, status);
-        QFETCH(QString, confDate);
+        QFETCH(int, row);
         QFETCH(QString, second);
         QFETCH(QString, refusal);
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Buy_HeadOrderBuy (RecNo, Company, FiscalYear, DocumentNo, "
-                                    "DocumentDate, ConfDate, RefCostCenter, RefProject, RefIssuant, IndexStatus) "
-                                    "VALUES (600, 1, '1403/01/01', 1, '1403/01/10', '1403/01/15', 40, 50, 3, 2);"
-                                    "INSERT INTO Tbl_Buy_DetailOrderBuy (DRecNo, RefRecNo, Company, Row, RNService, "
-                                    "RqstQty, Qty, DIndexStatus) VALUES (700, 600, 1, 1, 1, 10, 10, 2)")));
-        auto based = [](const QString &value) {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Buy_HeadOrderBuy (RecNo, Company, FiscalYear, DocumentNo, DocumentDate, ConfDate, "
+            "RefCostCenter, RefProject, RefIssuant, IndexStatus) VALUES "
+            "(600, 1, '1403/01/01', 1, '1403/01/10', '1403/01/15', 40, 50, 3, 2),"
+            "(601, 1, '1403/01/01', 2, '1403/01/10', '', 40, 50, 3, 1),"
+            "(602, 1, '1403/01/01', 3, '1403/01/10', '1403/03/01', 40, 50, 3, 2);"
+            "INSERT INTO Tbl_Buy_DetailOrderBuy (DRecNo, RefRecNo, Company, Row, RNService, RqstQty, Qty, "
+            "DIndexStatus) VALUES (700, 600, 1, 1, 1, 10, 10, 2), (701, 601, 1, 1, 1, 10, NULL, 1),"
+            " (702, 602, 1, 1, 1, 10, 10, 2)")));
+        auto based = [](int request, const QString &value) {
             QVariantMap line = fLine(Painting, value, "100");
-            line.insert(QStringLiteral("RecNoAdvert"), 700);
+            line.insert(QStringLiteral("RecNoAdvert"), request);
             line.insert(QStringLiteral("IndexAdvert"), 1171);
             return line;
         };
         QVariantMap header = fHeader();
         header.insert(QStringLiteral("IndexBase"), 1171);
         pAs(Buyer);
-        QCOMPARE(fRefusal([&] { BuyDocumentsData::fSave(header, Lines{based("4")}); }), QString());
+        QCOMPARE(fRefusal([&] { BuyDocumentsData::fSave(header, Lines{based(700, "4")}); }), QString());
+        QCOMPARE(fRefusal([&] { BuyDocumentsData::fSave(header, Lines{based(row, second)}); }), refusal);
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Buy_DetailOrderBuy SET DIndexStatus = %1; UPDATE "
-                                    "Tbl_Buy_HeadOrderBuy SET ConfDate = '%2'")
-                         .arg(status)
-                         .arg(confDate)));
-        pAs(Buyer);
-        QCOMPARE(fRefusal([&] { BuyDocumentsData::fSave(header, Lines{based(second)}); }), refusal);
+        const QString consumed = QStringLiteral("از ردیف درخواست به مقدار %1 در اسناد خرید خدمات استفاده شده است و "
+                                                "این تغییر در آن ممکن نیست.")
+                                     .arg(refusal.isEmpty() && row == 700 ? 10 : 4);
+        for (const QString &sql : {QStringLiteral("UPDATE Tbl_Buy_DetailOrderBuy SET DIndexStatus = 3, Qty = NULL "
+                                                  "WHERE DRecNo = 700"),
+                                   QStringLiteral("UPDATE Tbl_Buy_DetailOrderBuy SET DIndexStatus = 1 WHERE DRecNo = 700"),
+                                   QStringLiteral("UPDATE Tbl_Buy_DetailOrderBuy SET Qty = 3 WHERE DRecNo = 700"),
+                                   QStringLiteral("DELETE FROM Tbl_Buy_HeadOrderBuy WHERE RecNo = 600")})
+            QCOMPARE(fInstallationMessage(sql), consumed);
+        QCOMPARE(fInstallationMessage(QStringLiteral("UPDATE Tbl_Buy_DetailOrderBuy SET Des = 'x' WHERE DRecNo = 700")),
+                 QString());
     }
 
     // The controller's refusals stop the save before anything is written, with their codes: the supplier,
