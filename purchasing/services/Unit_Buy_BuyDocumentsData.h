@@ -115,6 +115,15 @@ public:
     static int fConfirm(int recNo, int loadedState);
     static int fCancelConfirm(int recNo, int loadedState);
 
+    // The creditor accounts of the rows (AccRNMoein, right 2106), automatically from the accounts per service
+    // group (dbo.SP_Buy_AssignDocumentMoein), for each document asked for, as the window runs it after a save
+    // and from the list: one row per document, RecNo, Assigned (rows given another account) and Refusal (why
+    // the document was left as it was: not to be seen or edited, past priced, no account role; empty when it
+    // was not). And as typed for one document: rows of DRecNo, RNMoein (0 none) and AccDes; refused for a
+    // posted document.
+    static QList<QVariantMap> fAssignMoein(const QList<int> &recNos);
+    static void pSaveMoein(int recNo, const QList<QVariantMap> &rows);
+
     // The documents of a kind in the session's fiscal year that the user may see (the user's own and other
     // issuers' as the group rights of system 2500 allow), by the filter: RecNo, DocumentNo, DocumentDate,
     // DayNo, IndexState, StateName, IssuantID, IssuantName, RNFormal, CodeFormal, NameFormal, NoDetection,

@@ -148,7 +148,7 @@ private Q_SLOTS:
             "INSERT INTO Clr.Tbl_HeadOrderBuy (Company, RecNo, IndexDocument, FiscalYear, DocumentNo, "
             "DocumentDate, IndexStatus) VALUES (1, 900, 1166, '1403/01/01', 1, '1403/01/10', 2),"
             " (1, 901, 1166, '1403/01/01', 2, '1403/01/10', 1);")));
-        pAddUser(Buyer, QStringLiteral("کارپرداز"), Password, {2101, 2102, 2103, 2104, 2107, 1063});
+        pAddUser(Buyer, QStringLiteral("کارپرداز"), Password, {2101, 2102, 2103, 2104, 2106, 2107, 1063});
         pAddUser(Clerk, QStringLiteral("منشی خرید"), Password, {2101, 2102, 2103});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {2101});
         pAddUser(Other, QStringLiteral("کارپرداز دیگر"), Password, {2101, 2102, 2103, 2104, 2107, 1063});
@@ -685,6 +685,98 @@ private Q_SLOTS:
                                              "ORDER BY Row) FROM Tbl_Buy_DetailDocument")));
         QCOMPARE(fFirstRow(saved.RecNo), drecno);
         QCOMPARE(fHeld(saved.RecNo), QStringLiteral("2|0|1|1 3 3 1500, 2 1 1"));
+    }
+
+    // The automatic creditor accounts: the role the kind and the supplier's kind choose (a person supplier
+    // of an internal purchase role 7, an external purchase role 9), of the row's service group, the
+    // activity's row over the cost centre's over the group's own, each only where it holds the role; a kind
+    // without a role, a document past priced and a user without right 2106 leave the accounts, each named;
+    // typed accounts must be active ones of the company, and a posted document's stay.
+    void accounts_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("accounts");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("internal, person") << 1013 << 3 << Buyer << "71 72 73 71" << "";
+        QTest::newRow("external") << 1014 << 3 << Buyer << "91 91 91 91" << "";
+        QTest::newRow("items in transit") << 1016 << 3 << Buyer << "- - - -"
+                                          << "برای این نوع سند و طرف حساب آن معین بستانکار تعریف نمی شود.";
+        QTest::newRow("past priced") << 1013 << 4 << Buyer << "- - - -"
+                                     << "سند در وضعیت \"سند تکمیل نشده\" می باشد و معین آن تغییر نمی کند.";
+        QTest::newRow("no right") << 1013 << 3 << Clerk << "- - - -" << "کاربر اجازه اين عمل را ندارد";
+    }
+    void accounts()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, state);
+        QFETCH(int, user);
+        QFETCH(QString, accounts);
+        QFETCH(QString, refusal);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein) SELECT 1, m, m::text, 'معین' "
+            "FROM unnest(ARRAY[71, 72, 73, 91]) m ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Active) VALUES "
+            "(1, 79, '79', 'بسته', 0) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) VALUES "
+            "(1, 50, '50', 'طرح', 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_GroupService (Company, RecNo, RNChild, GroupCode, GroupName, KindService) VALUES "
+            "(1, 9, 0, '', 'گروه خدمات', 0), (1, 10, 9, '1', 'خدمات', 0) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_GroupServiceDetail (Company, RecNo, RefService, RefGroup) VALUES "
+            "(1, 1, 1, 10), (1, 2, 2, 10) ON CONFLICT DO NOTHING;"
+            "DELETE FROM Tbl_Clr_CellarKindMoein;"
+            "INSERT INTO Tbl_Clr_CellarKindMoein (RecNo, Company, KindOfService, RNGroupService, RNCostCenter, "
+            "RNProject, RNMoein7, RNMoein9) VALUES (1, 1, 2, 10, NULL, NULL, 71, 91), (2, 1, 2, 10, 40, NULL, 72, NULL),"
+            " (3, 1, 2, 10, NULL, 50, 73, NULL)")));
+        QVariantMap header = fHeader();
+        header.insert(QStringLiteral("IndexDocument"), kind);
+        auto row = [](int costCenter, int project) {
+            QVariantMap line = fLine(Painting, "1");
+            if (costCenter) line.insert(QStringLiteral("RNCostCenter"), costCenter);
+            if (project) line.insert(QStringLiteral("RNProject"), project);
+            line.insert(QStringLiteral("AdvertNo"), costCenter + project + 1);
+            return line;
+        };
+        pAs(Buyer);
+        const int recNo = fSaved({row(0, 0), row(40, 0), row(0, 50), row(41, 0)}, header);
+        pRestoreInstallation();
+        QVERIFY(recNo > 0);
+        QVERIFY(fRunAsBuySteps(QStringLiteral("UPDATE Tbl_Buy_HeadDocument SET IndexState = %1").arg(state)));
+        pAs(user);
+        QString outcome;
+        try {
+            const QList<QVariantMap> done = BuyDocumentsData::fAssignMoein({recNo});
+            QCOMPARE(done.size(), 1);
+            outcome = done[0].value(QStringLiteral("Refusal")).toString();
+        } catch (const SqlError &e) {
+            outcome = e.text;
+        }
+        QCOMPARE(outcome, refusal);
+        pRestoreInstallation();
+        const QString stored = QStringLiteral("SELECT string_agg(coalesce(AccRNMoein::text, '-'), ' ' ORDER BY Row) "
+                                              "FROM Tbl_Buy_DetailDocument");
+        QCOMPARE(fValue(stored), accounts);
+        // By hand: an active account of the company, not a closed one; nothing once posted.
+        const QString first = fFirstRow(recNo);
+        pAs(Buyer);
+        if (state <= 3) {
+            QCOMPARE(fRefusal([&] {
+                         BuyDocumentsData::pSaveMoein(recNo, {{{"DRecNo", first.toInt()}, {"RNMoein", 79}}});
+                     }),
+                     QStringLiteral("0/1:حساب معین ردیف معتبر نیست."));
+            QCOMPARE(fRefusal([&] {
+                         BuyDocumentsData::pSaveMoein(recNo, {{{"DRecNo", first.toInt()}, {"RNMoein", 91}}});
+                     }),
+                     QString());
+            pRestoreInstallation();
+            QCOMPARE(fValue(stored).section(u' ', 0, 0), QStringLiteral("91"));
+        }
+        pRestoreInstallation();
+        QVERIFY(fRunAsBuySteps(QStringLiteral("UPDATE Tbl_Buy_HeadDocument SET IndexState = 5")));
+        pAs(Buyer);
+        QCOMPARE(fRefusal([&] { BuyDocumentsData::pSaveMoein(recNo, {{{"DRecNo", first.toInt()}, {"RNMoein", 71}}}); }),
+                 QStringLiteral("0/0:به علت صدور سند حسابداری امکان تغییر معین ها وجود ندارد."));
     }
 
     // Delete at 1 takes the document whole: rows, price rows, order links and withheld deductions.
