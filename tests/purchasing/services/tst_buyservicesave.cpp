@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "TwoSessions.h"
 #include "UserRoles.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -777,6 +778,70 @@ private Q_SLOTS:
         pAs(Buyer);
         QCOMPARE(fRefusal([&] { BuyDocumentsData::pSaveMoein(recNo, {{{"DRecNo", first.toInt()}, {"RNMoein", 71}}}); }),
                  QStringLiteral("0/0:به علت صدور سند حسابداری امکان تغییر معین ها وجود ندارد."));
+    }
+
+    // Two users saving at once: the second waits for the first and then counts what it left. Of a request
+    // row's 10 both take 6: the second is refused; two new documents get two numbers.
+    void twoSessions_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("numbers");
+        QTest::newRow("last of a request row")
+            << R"({"rnobject": 1, "rnscruple": 101, "value": "6", "recnoadvert": 700, "indexadvert": 1171})"
+            << "مقدار ردیف از مانده درخواست خرید خدمات بیشتر است." << "1";
+        QTest::newRow("numbers") << R"({"rnobject": 1, "rnscruple": 101, "value": "6"})" << "saved" << "1 2";
+    }
+    void twoSessions()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, second);
+        QFETCH(QString, numbers);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Buy_HeadOrderBuy (RecNo, Company, FiscalYear, DocumentNo, DocumentDate, ConfDate, "
+            "RefCostCenter, RefProject, RefIssuant, IndexStatus) VALUES "
+            "(600, 1, '1403/01/01', 1, '1403/01/10', '1403/01/15', 40, 50, 3, 2);"
+            "INSERT INTO Tbl_Buy_DetailOrderBuy (DRecNo, RefRecNo, Company, Row, RNService, RqstQty, Qty, "
+            "DIndexStatus) VALUES (700, 600, 1, 1, 1, 10, 10, 2)")));
+        const QString save = QStringLiteral(
+            "SELECT * FROM dbo.SP_Buy_SaveDocument('{\"recno\": 0, \"indexdocument\": 1014, \"fiscalyear\": "
+            "\"1403/01/01\", \"documentdate\": \"1403/02/01\", \"rnformal\": 7, \"indexbase\": 1171}', '[%1]')")
+                                 .arg(line);
+        const QString outcome = fSecondOfTwoSessions(save, save, Buyer, Other, Password);
+        QVERIFY2(outcome.contains(second), qPrintable(outcome));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DocumentNo::text, ' ' ORDER BY DocumentNo) FROM "
+                                       "Tbl_Buy_HeadDocument")),
+                 numbers);
+    }
+
+    // Another company's user reaches none of the documents: not by the list, the load, the save or the
+    // delete.
+    void otherCompany()
+    {
+        pAs(Buyer);
+        const ClrSavedDocument saved = BuyDocumentsData::fSave(fHeader(), Lines{fLine(Painting, "2", "500")});
+        QCOMPARE(BuyDocumentsData::fCancelConfirm(saved.RecNo, saved.IndexState), 1);
+        pRestoreInstallation();
+        const QString before = fHeld(saved.RecNo);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (2, 'دو') "
+                                    "ON CONFLICT DO NOTHING;"
+                                    "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, "
+                                    "EndFiscalYear) VALUES (2, 2, '1403/01/01', '1403/12/29') ON CONFLICT DO NOTHING")));
+        if (!fRoleExists(2, 9))
+            pAddUser(9, QStringLiteral("کارپرداز دوم"), Password, {2101, 2102, 2103, 2104, 2106, 2107, 1063}, 2);
+        QCOMPARE(fConnectAs(2, 9, Password), QString());
+        Session.CompanyCode = 2;
+        BuyServiceFilter filter;
+        filter.IndexDocument = Kind;
+        QCOMPARE(BuyDocumentsData::fList(filter).size(), 0);
+        QVERIFY(BuyDocumentsData::fLoad(saved.RecNo).isEmpty());
+        QVERIFY(!fRefusal([&] { BuyDocumentsData::fSave(fHeader(saved.RecNo, 1), Lines{fLine(Painting, "9")}); })
+                     .isEmpty());
+        QVERIFY(!fRefusal([&] { BuyDocumentsData::pDelete(saved.RecNo, 1); }).isEmpty());
+        QVERIFY(!fRefusal([&] { BuyDocumentsData::fConfirm(saved.RecNo, 1); }).isEmpty());
+        Session.CompanyCode = 1;
+        pRestoreInstallation();
+        QCOMPARE(fHeld(saved.RecNo), before);
     }
 
     // Delete at 1 takes the document whole: rows, price rows, order links and withheld deductions.
