@@ -147,6 +147,22 @@ void BuyDocumentsData::pSaveMoein(int recNo, const QList<QVariantMap> &rows)
                                {recNo, CellarDocumentsData::fJson(rows)});
 }
 
+int BuyDocumentsData::fSaveServiceKindMoein(int group, int type, int role, int moein, const QList<int> &services,
+                                            const QString &apply, bool costAss)
+{
+    QStringList keys;
+    for (int service : services)
+        keys.append(QString::number(service));
+    QVariant moeinValue(QMetaType(QMetaType::Int));
+    if (moein > 0) moeinValue = moein;
+    QVariant applyValue(QMetaType(QMetaType::QString));
+    if (!apply.isEmpty()) applyValue = apply;
+    return fServiceIntResult(
+        QStringLiteral("SELECT dbo.SP_Buy_SaveServiceKindMoein(?, ?, ?, ?::integer, ?::integer[], ?::text, "
+                       "?::smallint)"),
+        {group, type, role, moeinValue, QStringLiteral("{%1}").arg(keys.join(u',')), applyValue, costAss ? 1 : 0});
+}
+
 QList<QVariantMap> BuyDocumentsData::fList(const BuyServiceFilter &filter)
 {
     QJsonObject f;

@@ -124,6 +124,14 @@ public:
     static QList<QVariantMap> fAssignMoein(const QList<int> &recNos);
     static void pSaveMoein(int recNo, const QList<QVariantMap> &rows);
 
+    // One account role of the company's accounts per service group (dbo.SP_Buy_SaveServiceKindMoein), all or
+    // nothing: for the cost-centre type (0-2, 3 none), role 1-13, the account (0 takes the role's account
+    // away); for a group with sub-groups apply is "all" (every leaf below) or "missing" (the leaves without
+    // an account in the role), else refused; with services (role 1 only) their own rows. Rights 1279 to make
+    // a group's row, 2122 to change one. Returns how many groups or services were written.
+    static int fSaveServiceKindMoein(int group, int type, int role, int moein, const QList<int> &services = {},
+                                     const QString &apply = {}, bool costAss = false);
+
     // The documents of a kind in the session's fiscal year that the user may see (the user's own and other
     // issuers' as the group rights of system 2500 allow), by the filter: RecNo, DocumentNo, DocumentDate,
     // DayNo, IndexState, StateName, IssuantID, IssuantName, RNFormal, CodeFormal, NameFormal, NoDetection,

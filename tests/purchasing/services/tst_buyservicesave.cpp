@@ -149,7 +149,7 @@ private Q_SLOTS:
             "INSERT INTO Clr.Tbl_HeadOrderBuy (Company, RecNo, IndexDocument, FiscalYear, DocumentNo, "
             "DocumentDate, IndexStatus) VALUES (1, 900, 1166, '1403/01/01', 1, '1403/01/10', 2),"
             " (1, 901, 1166, '1403/01/01', 2, '1403/01/10', 1);")));
-        pAddUser(Buyer, QStringLiteral("کارپرداز"), Password, {2101, 2102, 2103, 2104, 2106, 2107, 1063});
+        pAddUser(Buyer, QStringLiteral("کارپرداز"), Password, {2101, 2102, 2103, 2104, 2106, 2107, 1063, 1279, 2122});
         pAddUser(Clerk, QStringLiteral("منشی خرید"), Password, {2101, 2102, 2103});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {2101});
         pAddUser(Other, QStringLiteral("کارپرداز دیگر"), Password, {2101, 2102, 2103, 2104, 2107, 1063});
@@ -842,6 +842,74 @@ private Q_SLOTS:
         Session.CompanyCode = 1;
         pRestoreInstallation();
         QCOMPARE(fHeld(saved.RecNo), before);
+    }
+
+    // The accounts per service group, saved one role at a time and all or nothing: a leaf group's own row;
+    // a group with sub-groups only with an option, every leaf or those without an account in the role;
+    // services only in role 1, taken away again with no account; active accounts only; rights 1279 and 2122.
+    void serviceKindMoein_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<int>("moein");
+        QTest::addColumn<QList<int>>("services");
+        QTest::addColumn<QString>("apply");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("leaf group") << Buyer << 10 << 2 << 71 << QList<int>{} << "" << ""
+                                    << "10 - 71, 21 - 72";
+        QTest::newRow("parent, no option") << Buyer << 20 << 2 << 71 << QList<int>{} << ""
+                                           << "0/0:برای شاخه انتخابی زیر شاخه معرفی شده است." << "21 - 72";
+        QTest::newRow("parent, missing") << Buyer << 20 << 2 << 71 << QList<int>{} << "missing" << ""
+                                         << "21 - 72, 22 - 71";
+        QTest::newRow("parent, all") << Buyer << 20 << 2 << 71 << QList<int>{} << "all" << ""
+                                     << "21 - 71, 22 - 71";
+        QTest::newRow("services, role 3") << Buyer << 10 << 3 << 71 << QList<int>{1} << ""
+                                          << "0/0:برای لایه خدمات فقط میتوان معین خرید خدمات انتخاب کرد"
+                                          << "21 - 72";
+        QTest::newRow("service, role 1") << Buyer << 10 << 1 << 73 << QList<int>{1} << "" << ""
+                                         << "10 1 -, 21 - 72";
+        QTest::newRow("service taken away") << Buyer << 10 << 1 << 0 << QList<int>{1} << "" << ""
+                                            << "21 - 72";
+        QTest::newRow("closed account") << Buyer << 10 << 2 << 79 << QList<int>{} << ""
+                                        << "0/0:حساب معین معتبر نیست." << "21 - 72";
+        QTest::newRow("no right") << Clerk << 10 << 2 << 71 << QList<int>{} << ""
+                                  << "0/0:کاربر اجازه اين عمل را ندارد" << "21 - 72";
+    }
+    void serviceKindMoein()
+    {
+        QFETCH(int, user);
+        QFETCH(int, group);
+        QFETCH(int, role);
+        QFETCH(int, moein);
+        QFETCH(QList<int>, services);
+        QFETCH(QString, apply);
+        QFETCH(QString, refusal);
+        QFETCH(QString, rows);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein) SELECT 1, m, m::text, 'معین' "
+            "FROM unnest(ARRAY[71, 72, 73]) m ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Active) VALUES "
+            "(1, 79, '79', 'بسته', 0) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_GroupService (Company, RecNo, RNChild, GroupCode, GroupName, KindService) VALUES "
+            "(1, 9, 0, '', 'گروه خدمات', 0), (1, 10, 9, '1', 'خدمات', 0), (1, 20, 9, '2', 'پیمانکاری', 0),"
+            " (1, 21, 20, '201', 'ساختمان', 0), (1, 22, 20, '202', 'تاسیسات', 0) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_GroupServiceDetail (Company, RecNo, RefService, RefGroup) VALUES "
+            "(1, 1, 1, 10), (1, 2, 2, 10) ON CONFLICT DO NOTHING;"
+            "DELETE FROM Tbl_Clr_CellarKindMoein;"
+            "INSERT INTO Tbl_Clr_CellarKindMoein (RecNo, Company, KindOfService, RNGroupService, RNMoein2, "
+            "RNMoein1) VALUES (1, 1, 2, 21, 72, NULL)")));
+        pAs(user);
+        if (moein == 0) BuyDocumentsData::fSaveServiceKindMoein(group, 3, role, 73, services, apply);
+        QCOMPARE(fRefusal([&] { BuyDocumentsData::fSaveServiceKindMoein(group, 3, role, moein, services, apply); }),
+                 refusal);
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat_ws(' ', RNGroupService, coalesce(RNService::text, '-'), "
+                     "coalesce(CASE WHEN RNService IS NULL THEN RNMoein2 END::text, '-')), ', ' "
+                     "ORDER BY RNGroupService, RNService) FROM Tbl_Clr_CellarKindMoein")),
+                 rows);
     }
 
     // Delete at 1 takes the document whole: rows, price rows, order links and withheld deductions.
