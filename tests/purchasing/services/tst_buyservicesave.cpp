@@ -536,6 +536,18 @@ private Q_SLOTS:
         QCOMPARE(seen, listed);
         QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Tbl_Buy_DetailPrice"), {}, &seen), QString());
         QCOMPARE(seen, priceRows);
+        // The total is read only through the functions, for every user; a loaded header shows it with 1063.
+        QVERIFY(fUserMessage(QStringLiteral("SELECT sum(SumPrice) FROM Tbl_Buy_HeadDocument"))
+                    .startsWith(QLatin1String("permission denied")));
+        if (!rows.isEmpty()) {
+            Money loaded;
+            for (const QVariantMap &row : rows)
+                loaded += Money::fromText(BuyDocumentsData::fLoad(row.value(QStringLiteral("recno")).toInt())
+                                              .value(QStringLiteral("sumprice"))
+                                              .toString())
+                              .value_or(Money());
+            QCOMPARE(loaded.toString(), sums);
+        }
     }
 
     // Rows taken from a confirmed service purchase request row consume its confirmed quantity, across
