@@ -149,8 +149,9 @@ private Q_SLOTS:
             "INSERT INTO Clr.Tbl_HeadOrderBuy (Company, RecNo, IndexDocument, FiscalYear, DocumentNo, "
             "DocumentDate, IndexStatus) VALUES (1, 900, 1166, '1403/01/01', 1, '1403/01/10', 2),"
             " (1, 901, 1166, '1403/01/01', 2, '1403/01/10', 1);")));
-        pAddUser(Buyer, QStringLiteral("کارپرداز"), Password, {2101, 2102, 2103, 2104, 2106, 2107, 1063, 1279, 2122, 2141, 2142, 2143, 3191, 3192, 3193});
-        pAddUser(Clerk, QStringLiteral("منشی خرید"), Password, {2101, 2102, 2103});
+        pAddUser(Buyer, QStringLiteral("کارپرداز"), Password, {2101, 2102, 2103, 2104, 2106, 2107, 1063, 1279, 2122, 2141, 2142, 2143, 3191, 3192, 3193,
+                  2112, 2113, 2114, 2116, 2117, 2118, 1376});
+        pAddUser(Clerk, QStringLiteral("منشی خرید"), Password, {2101, 2102, 2103, 2112, 2113});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {2101});
         pAddUser(Other, QStringLiteral("کارپرداز دیگر"), Password, {2101, 2102, 2103, 2104, 2107, 1063});
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, "
@@ -995,6 +996,99 @@ private Q_SLOTS:
                  view);
         if (!message.isEmpty() && !message.startsWith(QLatin1String("new row")))
             QCOMPARE(fInstallationMessage(sql), message);
+    }
+
+    // Service purchase requests through their save, as the request window calls it (no window calls it yet):
+    // request mode edits and deletes only a temporary request, and makes every row temporary; confirmation
+    // mode writes only states, confirmed quantities, the date and the confirmer, each whole-request decision
+    // and each row's own state under its right; a confirmed quantity never passes the requested one.
+    void requests_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("held");
+        const QString start = QStringLiteral("1|-|1 - 10, 1 - 5");
+        QTest::newRow("edit temporary") << 1 << Clerk << "edit" << "" << "1|-|1 - 12, 1 - 5";
+        QTest::newRow("edit confirmed") << 2 << Buyer << "edit"
+                                        << "درخواست در وضعیت \"تایید\" می باشد و قابل ویرایش نیست." << "2|-|1 - 10, 1 - 5";
+        QTest::newRow("confirm") << 1 << Buyer << "confirm" << "" << "2|1403/01/20|2 10 10, 2 5 5";
+        QTest::newRow("confirm without right") << 1 << Clerk << "confirm" << "کاربر اجازه اين عمل را ندارد" << start;
+        QTest::newRow("cancel") << 2 << Buyer << "cancel" << "" << "3|1403/01/20|3 - 10, 3 - 5";
+        QTest::newRow("return") << 2 << Buyer << "return" << "" << "1|1403/01/20|1 - 10, 1 - 5";
+        QTest::newRow("row confirmed by the clerk") << 1 << Clerk << "rows" << "کاربر اجازه اين عمل را ندارد" << start;
+        QTest::newRow("row confirmed, less") << 1 << Buyer << "rows" << "" << "1|1403/01/20|2 8 10, 1 - 5";
+        QTest::newRow("row above requested") << 1 << Buyer << "rowsabove"
+                                             << "violates check constraint \"tbl_buy_detailorderbuy_qty\"" << start;
+        QTest::newRow("decided before the request") << 1 << Buyer << "early"
+                                                    << "کد خطا:20  تاریخ تایید نباید قبل از تاریخ درخواست باشد." << start;
+        QTest::newRow("delete confirmed") << 2 << Buyer << "delete" << "درخواست در وضعیت موقت نیست و قابل حذف نمی باشد."
+                                          << "2|-|1 - 10, 1 - 5";
+        QTest::newRow("delete temporary") << 1 << Buyer << "delete" << "" << "";
+        QTest::newRow("number taken") << 1 << Buyer << "number" << "کد خطا:8  شماره سند تکراری است" << start;
+    }
+    void requests()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, user);
+        QFETCH(QString, call);
+        QFETCH(QString, refusal);
+        QFETCH(QString, held);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) "
+                                    "VALUES (1, 50, '50', 'طرح', 1) ON CONFLICT DO NOTHING")));
+        const QString header = QStringLiteral(
+            "{\"recno\": %1, \"fiscalyear\": \"1403/01/01\", \"documentno\": %2, \"documentdate\": \"1403/01/10\", "
+            "\"refcostcenter\": 40, \"refproject\": 50, \"confdate\": \"%3\"}");
+        const QString lines = QStringLiteral("[{\"drecno\": %1, \"rnobject\": 1, \"rqstqty\": \"%2\"},"
+                                             " {\"drecno\": %3, \"rnobject\": 2, \"rqstqty\": \"5\"}]");
+        QString recNo;
+        pAs(Buyer);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT RecNo FROM dbo.SP_Buy_SaveOrderBuy(?::jsonb, ?::jsonb)"),
+                              {header.arg(0).arg(0).arg(QString()), lines.arg(0).arg(10).arg(0)}, &recNo),
+                 QString());
+        pRestoreInstallation();
+        const QString rows = fValue(QStringLiteral("SELECT string_agg(DRecNo::text, ' ' ORDER BY Row) FROM "
+                                                   "Tbl_Buy_DetailOrderBuy"));
+        if (stored != 1)
+            QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Buy_HeadOrderBuy SET IndexStatus = %1").arg(stored)));
+        pAs(user);
+        const QString first = rows.section(u' ', 0, 0), second = rows.section(u' ', 1, 1);
+        QString outcome;
+        if (call == QLatin1String("edit"))
+            outcome = fUserMessage(QStringLiteral("SELECT * FROM dbo.SP_Buy_SaveOrderBuy(?::jsonb, ?::jsonb)"),
+                                   {header.arg(recNo).arg(0).arg(QString()), lines.arg(first).arg(12).arg(second)});
+        else if (call == QLatin1String("delete"))
+            outcome = fUserMessage(QStringLiteral("SELECT dbo.SP_Buy_DeleteOrderBuy(?)"), {recNo});
+        else if (call == QLatin1String("number")) {
+            // Numbers typed by hand, 1 to 100 in the year.
+            QVERIFY(fRun(QStringLiteral(
+                "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber, "
+                "EndNumber) VALUES (1, 1, '1403/01/01', 0, 1, 100);"
+                "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument, StartFiscalYear) VALUES "
+                "(1, 1, 1171, '1403/01/01')")));
+            outcome = fUserMessage(QStringLiteral("SELECT * FROM dbo.SP_Buy_SaveOrderBuy(?::jsonb, ?::jsonb)"),
+                                   {header.arg(0).arg(1).arg(QString()), lines.arg(0).arg(10).arg(0)});
+        } else {
+            const QString action = call.startsWith(QLatin1String("rows")) ? QStringLiteral("rows")
+                                   : call == QLatin1String("early")      ? QStringLiteral("confirm")
+                                                                         : call;
+            const QString rowLines =
+                QStringLiteral("[{\"drecno\": %1, \"dindexstatus\": 2, \"qty\": \"%2\"}]")
+                    .arg(first)
+                    .arg(call == QLatin1String("rowsabove") ? 12 : 8);
+            outcome = fUserMessage(
+                QStringLiteral("SELECT * FROM dbo.SP_Buy_SaveOrderBuy(?::jsonb, ?::jsonb, ?)"),
+                {header.arg(recNo).arg(0).arg(call == QLatin1String("early") ? "1403/01/05" : "1403/01/20"),
+                 action == QLatin1String("rows") ? rowLines : QStringLiteral("[]"), action});
+        }
+        QVERIFY2(refusal.isEmpty() ? outcome.isEmpty() : outcome.contains(refusal), qPrintable(outcome));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat_ws('|', h.IndexStatus, coalesce(h.ConfDate, '-'), (SELECT string_agg(concat_ws(' ', "
+                     "d.DIndexStatus, coalesce(trim_scale(d.Qty)::text, '-'), trim_scale(d.RqstQty)), ', ' ORDER BY "
+                     "d.Row) FROM Tbl_Buy_DetailOrderBuy d WHERE d.RefRecNo = h.RecNo)) FROM Tbl_Buy_HeadOrderBuy h")),
+                 held);
     }
 
     // Delete at 1 takes the document whole: rows, price rows, order links and withheld deductions.
