@@ -216,7 +216,8 @@ private Q_SLOTS:
     // What the state table forbids, refused through the save and the delete, by the user's own statements and
     // by the installation's (also after a session setting a trigger switch might be read from): editing a
     // document past priced or made by the system, deleting one past temporary or made by the system, storing
-    // one at 1 or taking one back to 1 but by the cancellation of its confirmation.
+    // one at 1 or taking one back to 1 but by the cancellation of its confirmation. Editing at 2 and 3 passes
+    // through the save and the installation's statements (users' roles write none of the tables).
     void forbidden_data()
     {
         QTest::addColumn<int>("state");
@@ -231,6 +232,12 @@ private Q_SLOTS:
         const QString confirmedDelete = QStringLiteral("سند در وضعیت \"تایید\" می باشد و قابل حذف نیست.");
         const QString pricedDelete = QStringLiteral("سند در وضعیت \"قیمت گذاری\" می باشد و قابل حذف نیست.");
         const QString toTemporary = QStringLiteral("سند تنها با لغو تایید به وضعیت \"موقت\" برمی گردد.");
+        QTest::newRow("save at 2") << 2 << false << "save"
+                                   << "";
+        QTest::newRow("save at 3") << 3 << false << "save"
+                                   << "";
+        QTest::newRow("row sql at 3") << 3 << false << "row"
+                                      << "";
         QTest::newRow("save at 4") << 4 << false << "save" << incomplete;
         QTest::newRow("save at 5") << 5 << false << "save" << posted;
         QTest::newRow("save system") << 2 << true << "save" << systemEdit;
@@ -272,7 +279,7 @@ private Q_SLOTS:
                 else
                     BuyDocumentsData::pDelete(recNo, state);
             });
-            QVERIFY2(refusal.endsWith(message), qPrintable(refusal));
+            QVERIFY2(message.isEmpty() ? refusal.isEmpty() : refusal.endsWith(message), qPrintable(refusal));
         } else {
             if (action == QLatin1String("header"))
                 sql = QStringLiteral("UPDATE Tbl_Buy_HeadDocument SET NoDetection = 'x' WHERE RecNo = %1")
@@ -307,7 +314,10 @@ private Q_SLOTS:
                      message);
         }
         pRestoreInstallation();
-        QCOMPARE(fHeld(recNo), before);
+        if (message.isEmpty())
+            QVERIFY(fHeld(recNo) != before);
+        else
+            QCOMPARE(fHeld(recNo), before);
     }
 
     // The price chain, for every writer: each price row's Tot is the change it brings against every other
