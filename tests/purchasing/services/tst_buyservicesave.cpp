@@ -75,7 +75,7 @@ QString fInstallationMessage(const QString &sql)
 bool fRunAsBuySteps(const QString &sql)
 {
     return fRun(QStringLiteral("SELECT Main.SP_SwitchRule(r, true) FROM unnest(ARRAY['Buy.Pricing', "
-                               "'Buy.Posting', 'Buy.SystemDocument', 'Buy.CancelConfirm']) r;") +
+                               "'Buy.Posting', 'Buy.SystemDocument', 'Buy.ServiceCancelConfirm']) r;") +
                 sql);
 }
 
