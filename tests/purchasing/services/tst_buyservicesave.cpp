@@ -196,6 +196,7 @@ private Q_SLOTS:
         QTest::newRow("one unpriced")
             << Lines{fLine(Painting, "2", "500"), fLine(Cleaning, "3")} << "2|0|1|1 2 3 1000, 2 3 1";
         QTest::newRow("no rows") << Lines{} << "3|3|1";
+        QTest::newRow("rate below 1") << Lines{fLine(Painting, "4", "0.5")} << "3|3|1|1 4 3 2";
     }
     void states()
     {
@@ -1078,6 +1079,12 @@ private Q_SLOTS:
         QTest::newRow("delete contract") << "DELETE FROM Tbl_Buy_DefineTreaty WHERE RecNo = 80"
                                          << "جزئیات قرارداد وارد شده است."
                                          << "70 55";
+        QTest::newRow("number twice")
+            << "INSERT INTO Tbl_Buy_DefineTreaty (RecNo, Company, TreatyNo, RefProject, "
+               "RNCompany) VALUES (81, 1, 'T-80', 50, 8)"
+            << "duplicate key value violates unique constraint "
+               "\"tbl_buy_definetreaty_number\""
+            << "70 55";
         QTest::newRow("end before start")
             << "UPDATE Tbl_Buy_DetailTreaty SET StartDate = '1403/05/01', EndDate = "
                "'1403/04/01' WHERE RecNo = 2"
@@ -1124,7 +1131,8 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(' ', trim_scale(PriQty), trim_scale(Rate)) FROM "
                                        "View_Buy_ObjectTreaty WHERE RefTreaty = 80")),
                  view);
-        if (!message.isEmpty() && !message.startsWith(QLatin1String("new row")))
+        if (!message.isEmpty() && !message.startsWith(QLatin1String("new row")) &&
+            !message.startsWith(QLatin1String("duplicate")))
             QCOMPARE(fInstallationMessage(sql), message);
     }
 
