@@ -271,6 +271,8 @@ const QMap<QString, QString> FunctionsNotCalled{
     // Purchase invoices name no warehouse the user must hold: their amounts under the invoice's pricing
     // right (tst_buyinvoicesave).
     {QStringLiteral("dbo.fun_buy_changerefusal"), QStringLiteral("whether an invoice may change")},
+    {QStringLiteral("dbo.fun_buy_servicechangerefusal"),
+     QStringLiteral("whether a service purchase may change")},
     {QStringLiteral("dbo.fun_buy_totals"), QStringLiteral("purchase invoice totals")},
 };
 
