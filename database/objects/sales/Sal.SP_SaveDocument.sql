@@ -813,6 +813,9 @@ BEGIN
         PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_clr_detaildocument', false);
     END IF;
 
+    -- Sales under a contract stay within what it allows, under its lock to the commit.
+    PERFORM Sal.SP_CheckTreatyDocument(v_company, h.RecNo);
+
     IF v_staging THEN
         UPDATE Sal.Tbl_TempExportation t SET DRecNo = l.DRecNo, SaveRecord = 0, IsChange = 0, Rate = l.Rate,
                                             DIndexStatus = coalesce(d.DIndexStatus, t.DIndexStatus),
