@@ -37,13 +37,14 @@ BEGIN
     END IF;
 
     IF NEW.KindOfService = 2 THEN
-        SELECT s.RNScruple AS Main, s.RNScruple AS Second, NULL::numeric AS Each, NULL::numeric AS Equal,
-               coalesce(s.Active, 1) AS Active INTO v_item
+        SELECT s.RNScruple::integer AS Main, s.RNScruple::integer AS Second, NULL::numeric AS Each,
+               NULL::numeric AS Equal, coalesce(s.Active, 1)::integer AS Active INTO v_item
           FROM Sal.Tbl_DefineService s WHERE s.Company = v_company AND s.RecNo = NEW.RefObject;
         v_found := FOUND;
         NEW.RefBarCode := NULL;
     ELSE
-        SELECT o.RNScruple AS Main, o.RNSecScruple AS Second, o.Each, o.Equal, o.Active INTO v_item
+        SELECT o.RNScruple::integer AS Main, o.RNSecScruple::integer AS Second, o.Each::numeric AS Each,
+               o.Equal::numeric AS Equal, o.Active::integer AS Active INTO v_item
           FROM Tbl_Clr_DefineObject o WHERE o.Company = v_company AND o.RecNo = NEW.RefObject;
         v_found := FOUND;
     END IF;
