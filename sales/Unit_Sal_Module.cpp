@@ -3,6 +3,7 @@
 #include "Unit_DM_Sale.h"
 #include "Unit_Sal_Settings.h"
 #include "data/Registry.h"
+#include "contracts/Unit_Sal_DefineTreaty.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "master/Unit_Sal_BaseInfo.h"
 #include "master/Unit_Sal_CreditCustomer.h"
@@ -41,4 +42,5 @@ void pRegisterSalesModule()
     pRegisterSalPriceToolsForms();
     pRegisterSalCommissionForms();
     pRegisterSalAgentForms();
+    pRegisterSalContractForms();
 }
