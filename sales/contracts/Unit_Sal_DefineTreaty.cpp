@@ -365,9 +365,9 @@ void TForm_Sal_DefineTreaty::pSave()
                               MyEdit_Subject->text(),       CheckBox_Active->isChecked() ? 1 : 0};
     try {
         if (vNew) {
-            vSavedRecNo = fSqlValue(QStringLiteral("SELECT Main.SP_GeneratePK(?, 'Sal', 'Tbl_DefineTreaty')"),
-                                    {Session.CompanyCode})
-                              .toInt();
+            QSqlQuery key = fOpenQuery(QStringLiteral("SELECT Main.SP_GeneratePK(?, 'Sal', 'Tbl_DefineTreaty')"),
+                                       {Session.CompanyCode});
+            vSavedRecNo = key.next() ? key.value(0).toInt() : 0;
             pExecSQL(QStringLiteral("INSERT INTO Sal.Tbl_DefineTreaty (Company, RecNo, TreatyNo, TaxNo, RefProject,"
                                     " RNPersona, RNCompany, RefEmployee, Subject, IsActive)"
                                     " VALUES (?, ?, ?, nullif(?, ''), ?, ?, ?, ?, ?, ?)"),

@@ -620,9 +620,9 @@ void TForm_Sal_DetailTreaty::pSave()
                      {QStringLiteral("RecoupmentPeyman"), MyEdit_RecoupmentPeyman->text().trimmed()},
                      {QStringLiteral("RecoupmentSerial"), MyEdit_RecoupmentSerial->text().trimmed()}};
     try {
-        vSavedRecNo = fSqlValue(QStringLiteral("SELECT Sal.SP_SaveTreatyLine(?::jsonb)"),
-                                {QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact))})
-                          .toInt();
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Sal.SP_SaveTreatyLine(?::jsonb)"),
+                                 {QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact))});
+        vSavedRecNo = q.next() ? q.value(0).toInt() : 0;
     } catch (const SqlError &e) {
         // The server's refusal as it stands; the line stays in hand.
         pMsgError(fTreatyRefusal(e));
