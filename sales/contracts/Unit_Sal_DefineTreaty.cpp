@@ -1,7 +1,7 @@
 #include "contracts/Unit_Sal_DefineTreaty.h"
 
-#include "contracts/Unit_Sal_DetailTreaty.h"
 #include "Unit_Clr_ListForm.h"
+#include "contracts/Unit_Sal_DetailTreaty.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -83,21 +83,24 @@ TForm_Sal_DefineTreaty::TForm_Sal_DefineTreaty(QWidget *parent) : TFormBase(pare
     CheckBox_Active = new QCheckBox(QStringLiteral("فعال"), this);
     CheckBox_Active->setObjectName(QStringLiteral("CheckBox_Active"));
     // A typed activity code names the active activity of the company with it.
-    connect(MyEdit_ProjectCode, &QLineEdit::textEdited, this, [this](const QString &code) { fTakeProject(code); });
+    connect(MyEdit_ProjectCode, &QLineEdit::textEdited, this,
+            [this](const QString &code) { fTakeProject(code); });
 
     AclSelectFormal = fAddAction("AclSelectFormal", QStringLiteral("طرف قرارداد"), [this] {
         if (!fEditing() || MyEdit_FormalCode->property("locked").toBool()) return;
         TForm_MultiList list(this);
         list.pPopupForm(QStringLiteral("Acc_DefinePersona"));
-        list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست اشخاص و شرکتها"),
-                      QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
-                      QStringLiteral("عنوان"),
-                      QStringLiteral(" And StateFormal In (2,3) And Active = 1 And RecNo In (Select RefFormal "
-                                     "From Sal.Tbl_DefineCustomer Where Company = ?)"),
-                      QVariantList{Session.CompanyCode}, false);
+        list.FormInit(
+            QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست اشخاص و شرکتها"),
+            QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
+            QStringLiteral("عنوان"),
+            QStringLiteral(" And StateFormal In (2,3) And Active = 1 And RecNo In (Select RefFormal "
+                           "From Sal.Tbl_DefineCustomer Where Company = ?)"),
+            QVariantList{Session.CompanyCode}, false);
         if (!fTreatyPick(list)) return;
         const DataSet &row = *list.ADO_MultiList;
-        pTakeFormal(row.value(QStringLiteral("RecNo")).toInt(), row.value(QStringLiteral("StateFormal")).toInt(),
+        pTakeFormal(row.value(QStringLiteral("RecNo")).toInt(),
+                    row.value(QStringLiteral("StateFormal")).toInt(),
                     row.value(QStringLiteral("CodeFormal")).toString(),
                     row.value(QStringLiteral("NameFormal")).toString());
     });
@@ -133,7 +136,8 @@ TForm_Sal_DefineTreaty::TForm_Sal_DefineTreaty(QWidget *parent) : TFormBase(pare
     });
     AclPrinting->setText(QStringLiteral("چاپ"));
     connect(AclPrinting, &QAction::triggered, this, [this] { AclPrintExecute(1); });
-    AclPrintPreview = fAddAction("AclPrintPreview", QStringLiteral("پيش نمايش"), [this] { AclPrintExecute(2); });
+    AclPrintPreview =
+        fAddAction("AclPrintPreview", QStringLiteral("پيش نمايش"), [this] { AclPrintExecute(2); });
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { AclPrintExecute(3); });
 
     MyDBGrid_DefineTreaty = fListGrid(ADO_DefineTreaty,
@@ -156,8 +160,9 @@ TForm_Sal_DefineTreaty::TForm_Sal_DefineTreaty(QWidget *parent) : TFormBase(pare
 
     auto *toolBar = new QToolBar(this);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclDetailTreaty, AclFirst, AclBack, AclNext,
-                         AclLast, AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclExit});
+    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclDetailTreaty, AclFirst, AclBack,
+                         AclNext, AclLast, AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo,
+                         AclExit});
     auto *formalPick = fTreatyPickButton(this, AclSelectFormal);
     auto *employeePick = fTreatyPickButton(this, AclSelectEmployee);
     auto *projectPick = fTreatyPickButton(this, AclSelectProject);
@@ -168,12 +173,14 @@ TForm_Sal_DefineTreaty::TForm_Sal_DefineTreaty(QWidget *parent) : TFormBase(pare
         return line;
     };
     auto *fields = new QFormLayout;
-    fields->addRow(QStringLiteral("طرف قرارداد :"), row({MyEdit_FormalCode, MyEdit_FormalName, formalPick}, {1, 3}));
+    fields->addRow(QStringLiteral("طرف قرارداد :"),
+                   row({MyEdit_FormalCode, MyEdit_FormalName, formalPick}, {1, 3}));
     fields->addRow(QStringLiteral("نماينده شرکت :"), row({MyEdit_EmployeeName, employeePick}, {1}));
-    fields->addRow(QStringLiteral("شماره قرارداد :"), row({MyEdit_TreatyNo, new QLabel(QStringLiteral("شناسه یکتا :"), this),
-                                                           MyEdit_TaxNo},
-                                                          {1, 0, 1}));
-    fields->addRow(QStringLiteral("فعالیت:"), row({MyEdit_ProjectCode, MyEdit_ProjectName, projectPick}, {1, 3}));
+    fields->addRow(
+        QStringLiteral("شماره قرارداد :"),
+        row({MyEdit_TreatyNo, new QLabel(QStringLiteral("شناسه یکتا :"), this), MyEdit_TaxNo}, {1, 0, 1}));
+    fields->addRow(QStringLiteral("فعالیت:"),
+                   row({MyEdit_ProjectCode, MyEdit_ProjectName, projectPick}, {1, 3}));
     fields->addRow(QStringLiteral("گروه فعالیت:"), MyEdit_GroupProject);
     fields->addRow(QStringLiteral("موضوع قرارداد"), MyEdit_Subject);
     fields->addRow(QString(), CheckBox_Active);
@@ -186,8 +193,8 @@ TForm_Sal_DefineTreaty::TForm_Sal_DefineTreaty(QWidget *parent) : TFormBase(pare
     vFields.bindText(MyEdit_TaxNo, QStringLiteral("TaxNo"));
     vFields.bindText(MyEdit_Subject, QStringLiteral("Subject"));
     vFields.bindSwitch(CheckBox_Active, QStringLiteral("IsActive"), true);
-    addEditControls({MyEdit_TreatyNo, MyEdit_TaxNo, MyEdit_ProjectCode, MyEdit_Subject, CheckBox_Active, formalPick,
-                     employeePick, projectPick});
+    addEditControls({MyEdit_TreatyNo, MyEdit_TaxNo, MyEdit_ProjectCode, MyEdit_Subject, CheckBox_Active,
+                     formalPick, employeePick, projectPick});
     addBrowseControls({MyDBGrid_DefineTreaty});
     setDataSet(ADO_DefineTreaty);
     resize(1100, 640);
@@ -209,12 +216,16 @@ void TForm_Sal_DefineTreaty::pReadList()
         ADO_DefineTreaty->close();
         ADO_DefineTreaty->setSql(
             QStringLiteral(
-                "SELECT v.RecNo, v.Company, v.TreatyNo, v.TaxNo, v.Subject, v.IsActive, v.RefProject, v.RNPersona,"
+                "SELECT v.RecNo, v.Company, v.TreatyNo, v.TaxNo, v.Subject, v.IsActive, v.RefProject, "
+                "v.RNPersona,"
                 " v.RNCompany, v.RefEmployee, v.RNGroupProject, v.TreatyCode, v.TreatyName, v.CodeFormal,"
-                " v.NameFormal, v.FullName, v.Status, dbo.Fun_Acc_Router(g.Company, g.Router) AS GroupProject,"
-                " l.RecoupmentNo, l.RecoupmentPeyman, l.DocumentDate, l.StartDate, l.EndDate, l.RecoupmentDate"
+                " v.NameFormal, v.FullName, v.Status, dbo.Fun_Acc_Router(g.Company, g.Router) AS "
+                "GroupProject,"
+                " l.RecoupmentNo, l.RecoupmentPeyman, l.DocumentDate, l.StartDate, l.EndDate, "
+                "l.RecoupmentDate"
                 " FROM Sal.View_DefineTreaty v"
-                " LEFT JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = v.Company AND g.RecNo = v.RNGroupProject"
+                " LEFT JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = v.Company AND g.RecNo = "
+                "v.RNGroupProject"
                 " LEFT JOIN LATERAL (SELECT d.* FROM Sal.Tbl_DetailTreaty d WHERE d.Company = v.Company"
                 " AND d.RefTreaty = v.RecNo ORDER BY d.Priority DESC LIMIT 1) l ON true"
                 " WHERE v.Company = ? ORDER BY v.RecNo"),
@@ -271,8 +282,9 @@ void TForm_Sal_DefineTreaty::AclClearExecute()
 bool TForm_Sal_DefineTreaty::fHasLines() const
 {
     return vRecNo != 0 &&
-           !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Tbl_DetailTreaty WHERE Company = ? AND RefTreaty = ?"),
-                        {Session.CompanyCode, vRecNo});
+           !fSqlIsEmpty(
+               QStringLiteral("SELECT 1 FROM Sal.Tbl_DetailTreaty WHERE Company = ? AND RefTreaty = ?"),
+               {Session.CompanyCode, vRecNo});
 }
 
 void TForm_Sal_DefineTreaty::pLockParties(bool locked)
@@ -310,12 +322,12 @@ void TForm_Sal_DefineTreaty::pTakeEmployee(int recNo, const QString &name)
 
 bool TForm_Sal_DefineTreaty::fTakeProject(const QString &code)
 {
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT j.RecNo, j.NameProject, dbo.Fun_Acc_Router(g.Company, g.Router)"
-                       " FROM Tbl_Acc_DefineProject j LEFT JOIN Tbl_Acc_DefineGroupFormal g"
-                       " ON g.Company = j.Company AND g.RecNo = j.RNGroupFormal"
-                       " WHERE j.Company = ? AND j.CodeProject = ? AND j.Active = 1"),
-        {Session.CompanyCode, code.trimmed()});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT j.RecNo, j.NameProject, dbo.Fun_Acc_Router(g.Company, g.Router)"
+                                  " FROM Tbl_Acc_DefineProject j LEFT JOIN Tbl_Acc_DefineGroupFormal g"
+                                  " ON g.Company = j.Company AND g.RecNo = j.RNGroupFormal"
+                                  " WHERE j.Company = ? AND j.CodeProject = ? AND j.Active = 1"),
+                   {Session.CompanyCode, code.trimmed()});
     const bool found = q.next();
     vRefProject = found ? q.value(0).toInt() : 0;
     MyEdit_ProjectName->setText(found ? q.value(1).toString() : QString());
@@ -360,24 +372,32 @@ bool TForm_Sal_DefineTreaty::fInUse()
 void TForm_Sal_DefineTreaty::pSave()
 {
     const auto key = [](int value) { return value == 0 ? QVariant() : QVariant(value); };
-    const QVariantList values{MyEdit_TreatyNo->text(),      MyEdit_TaxNo->text().trimmed(), vRefProject,
-                              key(vRNPersona),              key(vRNCompany),                key(vRefEmployee),
-                              MyEdit_Subject->text(),       CheckBox_Active->isChecked() ? 1 : 0};
+    const QVariantList values{MyEdit_TreatyNo->text(),
+                              MyEdit_TaxNo->text().trimmed(),
+                              vRefProject,
+                              key(vRNPersona),
+                              key(vRNCompany),
+                              key(vRefEmployee),
+                              MyEdit_Subject->text(),
+                              CheckBox_Active->isChecked() ? 1 : 0};
     try {
         if (vNew) {
-            QSqlQuery key = fOpenQuery(QStringLiteral("SELECT Main.SP_GeneratePK(?, 'Sal', 'Tbl_DefineTreaty')"),
-                                       {Session.CompanyCode});
+            QSqlQuery key =
+                fOpenQuery(QStringLiteral("SELECT Main.SP_GeneratePK(?, 'Sal', 'Tbl_DefineTreaty')"),
+                           {Session.CompanyCode});
             vSavedRecNo = key.next() ? key.value(0).toInt() : 0;
-            pExecSQL(QStringLiteral("INSERT INTO Sal.Tbl_DefineTreaty (Company, RecNo, TreatyNo, TaxNo, RefProject,"
-                                    " RNPersona, RNCompany, RefEmployee, Subject, IsActive)"
-                                    " VALUES (?, ?, ?, nullif(?, ''), ?, ?, ?, ?, ?, ?)"),
+            pExecSQL(QStringLiteral(
+                         "INSERT INTO Sal.Tbl_DefineTreaty (Company, RecNo, TreatyNo, TaxNo, RefProject,"
+                         " RNPersona, RNCompany, RefEmployee, Subject, IsActive)"
+                         " VALUES (?, ?, ?, nullif(?, ''), ?, ?, ?, ?, ?, ?)"),
                      QVariantList{Session.CompanyCode, vSavedRecNo} + values);
         } else {
             vSavedRecNo = vRecNo;
-            pExecSQL(QStringLiteral("UPDATE Sal.Tbl_DefineTreaty SET TreatyNo = ?, TaxNo = nullif(?, ''),"
-                                    " RefProject = ?, RNPersona = ?, RNCompany = ?, RefEmployee = ?, Subject = ?,"
-                                    " IsActive = ? WHERE Company = ? AND RecNo = ?"),
-                     values + QVariantList{Session.CompanyCode, vRecNo});
+            pExecSQL(
+                QStringLiteral("UPDATE Sal.Tbl_DefineTreaty SET TreatyNo = ?, TaxNo = nullif(?, ''),"
+                               " RefProject = ?, RNPersona = ?, RNCompany = ?, RefEmployee = ?, Subject = ?,"
+                               " IsActive = ? WHERE Company = ? AND RecNo = ?"),
+                values + QVariantList{Session.CompanyCode, vRecNo});
         }
     } catch (const SqlError &e) {
         if (fIsUniqueViolation(e.text, "tbl_definetreaty_no")) {

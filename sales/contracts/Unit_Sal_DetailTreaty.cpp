@@ -40,7 +40,8 @@ QString fTreatyRefusal(const SqlError &e)
     return e.text.section(u'\n', 0, 0).section(QStringLiteral("ERROR:"), -1).trimmed();
 }
 
-TMyDBGrid *fTreatyGrid(QWidget *parent, DataSet *data, const QList<std::tuple<const char *, QString, bool>> &columns)
+TMyDBGrid *fTreatyGrid(QWidget *parent, DataSet *data,
+                       const QList<std::tuple<const char *, QString, bool>> &columns)
 {
     auto *grid = new TMyDBGrid(parent);
     for (const auto &[field, caption, amount] : columns) {
@@ -118,23 +119,23 @@ TForm_Sal_DetailTreaty::TForm_Sal_DetailTreaty(QWidget *parent) : TFormBase(pare
         box->SetEditMode(edReal);
 
     MyDBGrid_DetailTreaty = fTreatyGrid(this, ADO_DetailTreaty,
-                                  {{"DTreatyNo", QStringLiteral("شماره قرارداد"), false},
-                                   {"DocumentDate", QStringLiteral("تاريخ قرارداد"), false},
-                                   {"StartDate", QStringLiteral("تاريخ شروع"), false},
-                                   {"EndDate", QStringLiteral("تاريخ پايان"), false},
-                                   {"TotAmount", QStringLiteral("جمع مبلغ قرارداد"), true},
-                                   {"Status", QStringLiteral("وضعيت"), false}});
+                                        {{"DTreatyNo", QStringLiteral("شماره قرارداد"), false},
+                                         {"DocumentDate", QStringLiteral("تاريخ قرارداد"), false},
+                                         {"StartDate", QStringLiteral("تاريخ شروع"), false},
+                                         {"EndDate", QStringLiteral("تاريخ پايان"), false},
+                                         {"TotAmount", QStringLiteral("جمع مبلغ قرارداد"), true},
+                                         {"Status", QStringLiteral("وضعيت"), false}});
     MyDBGrid_Object = fTreatyGrid(this, ADO_Object,
-                            {{"Row", QStringLiteral("رديف"), false},
-                             {"ServiceName", QStringLiteral("نوع محصول"), false},
-                             {"BarCode", QStringLiteral("بارکد"), false},
-                             {"CodeObject", QStringLiteral("کد محصول"), false},
-                             {"NameObject", QStringLiteral("عنوان محصول"), false},
-                             {"NameScruple", QStringLiteral("واحد سنجش"), false},
-                             {"Qty", QStringLiteral("مقدار"), true},
-                             {"Rate", QStringLiteral("نرخ"), true},
-                             {"NameValuta", QStringLiteral("نوع ارز"), false},
-                             {"CurRate", QStringLiteral("في ارزي"), true}});
+                                  {{"Row", QStringLiteral("رديف"), false},
+                                   {"ServiceName", QStringLiteral("نوع محصول"), false},
+                                   {"BarCode", QStringLiteral("بارکد"), false},
+                                   {"CodeObject", QStringLiteral("کد محصول"), false},
+                                   {"NameObject", QStringLiteral("عنوان محصول"), false},
+                                   {"NameScruple", QStringLiteral("واحد سنجش"), false},
+                                   {"Qty", QStringLiteral("مقدار"), true},
+                                   {"Rate", QStringLiteral("نرخ"), true},
+                                   {"NameValuta", QStringLiteral("نوع ارز"), false},
+                                   {"CurRate", QStringLiteral("في ارزي"), true}});
     MyDBGrid_Object->setObjectName(QStringLiteral("MyDBGrid_Object"));
     connect(ADO_Object, &DataSet::currentChanged, this, [this] { pShowItem(); });
 
@@ -143,23 +144,26 @@ TForm_Sal_DetailTreaty::TForm_Sal_DetailTreaty(QWidget *parent) : TFormBase(pare
         const int kind = ComboBox_Kind->currentData().toInt();
         TForm_MultiList list(this);
         list.ColumnClear();
-        list.ColumnAdd(QStringLiteral("Code"), QStringLiteral("کد"), QStringLiteral("120"), QStringLiteral("Char"),
-                       QStringLiteral("edNone"), QStringLiteral("30"));
+        list.ColumnAdd(QStringLiteral("Code"), QStringLiteral("کد"), QStringLiteral("120"),
+                       QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
         list.ColumnAdd(QStringLiteral("Name"), QStringLiteral("عنوان"), QStringLiteral("300"),
                        QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("200"));
         // Active goods, or active sale services, not among the working rows yet.
         const QString goods = QStringLiteral(
-            "(SELECT o.RecNo, o.Company, o.CodeObject AS Code, o.NameObject AS Name FROM Tbl_Clr_DefineObject o"
+            "(SELECT o.RecNo, o.Company, o.CodeObject AS Code, o.NameObject AS Name FROM "
+            "Tbl_Clr_DefineObject o"
             " WHERE o.Active = 1 AND NOT EXISTS (SELECT 1 FROM Sal.Fun_RowBuffer() b WHERE b.AdvertNo = '1'"
             " AND b.DRefServiceName = 1 AND b.RNObject = o.RecNo)) AS T");
         const QString services = QStringLiteral(
-            "(SELECT s.RecNo, s.Company, s.ServiceCode AS Code, s.ServiceName AS Name FROM Sal.Tbl_DefineService s"
+            "(SELECT s.RecNo, s.Company, s.ServiceCode AS Code, s.ServiceName AS Name FROM "
+            "Sal.Tbl_DefineService s"
             " WHERE coalesce(s.Active, 1) = 1 AND EXISTS (SELECT 1 FROM Sal.Tbl_GroupServiceDetail m"
             " JOIN Sal.Tbl_GroupService g ON g.Company = m.Company AND g.RecNo = m.RefGroup"
             " WHERE m.Company = s.Company AND m.RefService = s.RecNo AND g.KindService = 2)"
             " AND NOT EXISTS (SELECT 1 FROM Sal.Fun_RowBuffer() b WHERE b.AdvertNo = '1'"
             " AND b.DRefServiceName = 2 AND b.RNObject = s.RecNo)) AS T");
-        list.FormInit(kind == 2 ? services : goods, QStringLiteral("لیست محصولات"), QString(), true, 0, 0, false);
+        list.FormInit(kind == 2 ? services : goods, QStringLiteral("لیست محصولات"), QString(), true, 0, 0,
+                      false);
         if (list.exec() != QDialog::Accepted) return;
         QList<int> items;
         for (int recNo : list.fChosenRecNos()) {
@@ -173,8 +177,8 @@ TForm_Sal_DetailTreaty::TForm_Sal_DetailTreaty(QWidget *parent) : TFormBase(pare
     AclAttach = fAddAction("AclAttach", QStringLiteral("فايل ضميمه"), [this] {
         if (fEditing() || vRecNo == 0) return;
         TForm_Main_AttachFile files(this);
-        files.pManagerForm(QStringLiteral("Sal"), QStringLiteral("Tbl_AttachFileTreaty"), QStringLiteral("RefTreaty"),
-                           vRecNo);
+        files.pManagerForm(QStringLiteral("Sal"), QStringLiteral("Tbl_AttachFileTreaty"),
+                           QStringLiteral("RefTreaty"), vRecNo);
         fShowFormModal(files);
     });
     // Every line with its items, under right 30.
@@ -188,7 +192,8 @@ TForm_Sal_DetailTreaty::TForm_Sal_DetailTreaty(QWidget *parent) : TFormBase(pare
                     "SELECT d.DTreatyNo, d.DocumentDate, d.StartDate, d.EndDate, d.TotAmount,"
                     " CASE WHEN d.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Status,"
                     " CASE WHEN o.KindOfService = 2 THEN 'خدمات' ELSE 'کالا' END AS ServiceName, b.BarCode,"
-                    " coalesce(g.CodeObject, s.ServiceCode) AS CodeObject, coalesce(g.NameObject, s.ServiceName)"
+                    " coalesce(g.CodeObject, s.ServiceCode) AS CodeObject, coalesce(g.NameObject, "
+                    "s.ServiceName)"
                     " AS NameObject, u.NameScruple, o.Qty, o.Rate"
                     " FROM Sal.Tbl_DetailTreaty d JOIN Sal.Tbl_ObjectTreaty o ON o.Company = d.Company"
                     " AND o.RefRecNo = d.RecNo"
@@ -206,14 +211,19 @@ TForm_Sal_DetailTreaty::TForm_Sal_DetailTreaty(QWidget *parent) : TFormBase(pare
             return;
         }
         TMyDBGrid grid;
-        const QList<QPair<const char *, QString>> columns{
-            {"DTreatyNo", QStringLiteral("شماره قرارداد")},   {"DocumentDate", QStringLiteral("تاریخ قرارداد")},
-            {"StartDate", QStringLiteral("تاریخ شروع")},      {"EndDate", QStringLiteral("تاریخ پایان")},
-            {"TotAmount", QStringLiteral("جمع مبلغ قرارداد")}, {"Status", QStringLiteral("وضعیت")},
-            {"ServiceName", QStringLiteral("نوع محصول")},     {"BarCode", QStringLiteral("بارکد")},
-            {"CodeObject", QStringLiteral("کد محصول")},       {"NameObject", QStringLiteral("عنوان محصول")},
-            {"NameScruple", QStringLiteral("واحد سنجش")},     {"Qty", QStringLiteral("مقدار")},
-            {"Rate", QStringLiteral("نرخ")}};
+        const QList<QPair<const char *, QString>> columns{{"DTreatyNo", QStringLiteral("شماره قرارداد")},
+                                                          {"DocumentDate", QStringLiteral("تاریخ قرارداد")},
+                                                          {"StartDate", QStringLiteral("تاریخ شروع")},
+                                                          {"EndDate", QStringLiteral("تاریخ پایان")},
+                                                          {"TotAmount", QStringLiteral("جمع مبلغ قرارداد")},
+                                                          {"Status", QStringLiteral("وضعیت")},
+                                                          {"ServiceName", QStringLiteral("نوع محصول")},
+                                                          {"BarCode", QStringLiteral("بارکد")},
+                                                          {"CodeObject", QStringLiteral("کد محصول")},
+                                                          {"NameObject", QStringLiteral("عنوان محصول")},
+                                                          {"NameScruple", QStringLiteral("واحد سنجش")},
+                                                          {"Qty", QStringLiteral("مقدار")},
+                                                          {"Rate", QStringLiteral("نرخ")}};
         for (const auto &[field, caption] : columns)
             TForm_Main_ExportTo::pAddColumn(&grid, QLatin1String(field), caption, false, QString(), 0);
         TForm_Main_ExportTo window(this);
@@ -224,8 +234,8 @@ TForm_Sal_DetailTreaty::TForm_Sal_DetailTreaty(QWidget *parent) : TFormBase(pare
 
     auto *toolBar = new QToolBar(this);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclAttach,
-                         AclExportTo, AclExit});
+    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast,
+                         AclAttach, AclExportTo, AclExit});
     PageControl = new QTabWidget(this);
     auto *linePage = new QWidget(PageControl);
     auto *lineFields = new QFormLayout(linePage);
@@ -295,10 +305,11 @@ TForm_Sal_DetailTreaty::TForm_Sal_DetailTreaty(QWidget *parent) : TFormBase(pare
     vFields.bindText(MyEdit_RecoupmentFile, QStringLiteral("RecoupmentFile"));
     vFields.bindText(MyEdit_RecoupmentPeyman, QStringLiteral("RecoupmentPeyman"));
     vFields.bindText(MyEdit_RecoupmentSerial, QStringLiteral("RecoupmentSerial"));
-    addEditControls({MyEdit_DTreatyNo, MyEdit_DocumentDate, MyEdit_StartDate, MyEdit_EndDate, RadioButton_Increase,
-                     RadioButton_Decrease, CheckBox_Active, MyEdit_RecoupmentNo, MyEdit_RecoupmentDate,
-                     MyEdit_RecoupmentFile, MyEdit_RecoupmentPeyman, MyEdit_RecoupmentSerial, ComboBox_Kind,
-                     ComboBox_Scruple, MyEdit_Qty, MyEdit_Rate, MyEdit_CurRate});
+    addEditControls({MyEdit_DTreatyNo, MyEdit_DocumentDate, MyEdit_StartDate, MyEdit_EndDate,
+                     RadioButton_Increase, RadioButton_Decrease, CheckBox_Active, MyEdit_RecoupmentNo,
+                     MyEdit_RecoupmentDate, MyEdit_RecoupmentFile, MyEdit_RecoupmentPeyman,
+                     MyEdit_RecoupmentSerial, ComboBox_Kind, ComboBox_Scruple, MyEdit_Qty, MyEdit_Rate,
+                     MyEdit_CurRate});
     addBrowseControls({MyDBGrid_DetailTreaty});
     setDataSet(ADO_DetailTreaty);
     resize(1200, 640);
@@ -315,15 +326,17 @@ TForm_Sal_DetailTreaty::~TForm_Sal_DetailTreaty()
 void TForm_Sal_DetailTreaty::pManagerForm(int treaty)
 {
     vTreaty = treaty;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT TreatyNo, FullName, TreatyCode, TreatyName, CodeFormal, NameFormal"
-                                            " FROM Sal.View_DefineTreaty WHERE Company = ? AND RecNo = ?"),
-                             {Session.CompanyCode, treaty});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT TreatyNo, FullName, TreatyCode, TreatyName, CodeFormal, NameFormal"
+                                  " FROM Sal.View_DefineTreaty WHERE Company = ? AND RecNo = ?"),
+                   {Session.CompanyCode, treaty});
     if (q.next()) {
         vTreatyNo = q.value(0).toString();
-        Label_Contract->setText(QStringLiteral("شماره قرارداد : %1    نماينده شرکت : %2    پــــــــــروژه : %3 %4    "
-                                               "طرف قرارداد : %5 %6")
-                                    .arg(vTreatyNo, q.value(1).toString(), q.value(2).toString(),
-                                         q.value(3).toString(), q.value(4).toString(), q.value(5).toString()));
+        Label_Contract->setText(
+            QStringLiteral("شماره قرارداد : %1    نماينده شرکت : %2    پــــــــــروژه : %3 %4    "
+                           "طرف قرارداد : %5 %6")
+                .arg(vTreatyNo, q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                     q.value(4).toString(), q.value(5).toString()));
         Label_Contract->setProperty("title", QString(QStringLiteral("قرارداد ") + q.value(3).toString() +
                                                      QStringLiteral(" با ") + q.value(5).toString()));
     }
@@ -338,8 +351,9 @@ void TForm_Sal_DetailTreaty::pReadList()
     try {
         ADO_DetailTreaty->close();
         ADO_DetailTreaty->setSql(
-            QStringLiteral("SELECT d.*, CASE WHEN d.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Status"
-                           " FROM Sal.Tbl_DetailTreaty d WHERE d.Company = ? AND d.RefTreaty = ? ORDER BY d.Priority"),
+            QStringLiteral(
+                "SELECT d.*, CASE WHEN d.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Status"
+                " FROM Sal.Tbl_DetailTreaty d WHERE d.Company = ? AND d.RefTreaty = ? ORDER BY d.Priority"),
             {Session.CompanyCode, vTreaty});
         ADO_DetailTreaty->open();
     } catch (const SqlError &e) {
@@ -356,13 +370,19 @@ void TForm_Sal_DetailTreaty::pLoadItems(int line)
         if (line != 0)
             pExecSQL(
                 QStringLiteral(
-                    "INSERT INTO Sal.Tbl_TempExportation (Company, UserID, AdvertNo, Row, DRecNo, RNBarCode, BarCode,"
-                    " RNObject, CodeObject, NameObject, RNScruple, NameScruple, PriScruple, ForScruple, Each, Equal,"
-                    " Qty, PriQty, ForQty, Rate, RNValuta, NameValuta, CurRate, IsGift, DRefServiceName, ServiceName)"
+                    "INSERT INTO Sal.Tbl_TempExportation (Company, UserID, AdvertNo, Row, DRecNo, RNBarCode, "
+                    "BarCode,"
+                    " RNObject, CodeObject, NameObject, RNScruple, NameScruple, PriScruple, ForScruple, "
+                    "Each, Equal,"
+                    " Qty, PriQty, ForQty, Rate, RNValuta, NameValuta, CurRate, IsGift, DRefServiceName, "
+                    "ServiceName)"
                     " SELECT o.Company, ?, '1', o.Row, o.DRecNo, o.RefBarCode, b.BarCode, o.RefObject,"
-                    " coalesce(g.CodeObject, s.ServiceCode), coalesce(g.NameObject, s.ServiceName), o.RefScruple,"
-                    " u.NameScruple, coalesce(g.RNScruple, s.RNScruple), coalesce(g.RNSecScruple, s.RNScruple),"
-                    " o.Each, o.Equal, o.Qty, o.PriQty, o.ForQty, o.Rate, o.RNValuta, v.NameValuta, o.CurRate, 1,"
+                    " coalesce(g.CodeObject, s.ServiceCode), coalesce(g.NameObject, s.ServiceName), "
+                    "o.RefScruple,"
+                    " u.NameScruple, coalesce(g.RNScruple, s.RNScruple), coalesce(g.RNSecScruple, "
+                    "s.RNScruple),"
+                    " o.Each, o.Equal, o.Qty, o.PriQty, o.ForQty, o.Rate, o.RNValuta, v.NameValuta, "
+                    "o.CurRate, 1,"
                     " o.KindOfService, CASE WHEN o.KindOfService = 2 THEN 'خدمات' ELSE 'کالا' END"
                     " FROM Sal.Tbl_ObjectTreaty o"
                     " LEFT JOIN Tbl_Clr_DefineObject g ON o.KindOfService = 1 AND g.Company = o.Company"
@@ -385,8 +405,9 @@ void TForm_Sal_DetailTreaty::pReadItems()
     const int at = ADO_Object->isOpen() ? ADO_Object->recNo() : 1;
     try {
         ADO_Object->close();
-        ADO_Object->setSql(QStringLiteral("SELECT b.* FROM Sal.Fun_RowBuffer() b WHERE b.AdvertNo = '1' ORDER BY "
-                                          "b.Row, b.AutoNumber"));
+        ADO_Object->setSql(
+            QStringLiteral("SELECT b.* FROM Sal.Fun_RowBuffer() b WHERE b.AdvertNo = '1' ORDER BY "
+                           "b.Row, b.AutoNumber"));
         ADO_Object->open();
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -399,9 +420,10 @@ void TForm_Sal_DetailTreaty::pReadItems()
 
 QString TForm_Sal_DetailTreaty::fTotal() const
 {
-    return fSqlValue(QStringLiteral("SELECT trim_scale(coalesce(sum(Qty * CASE WHEN coalesce(Rate, 0) > 0 THEN Rate"
-                                    " ELSE coalesce(CurRate, 0) END), 0)) FROM Sal.Fun_RowBuffer() WHERE AdvertNo = "
-                                    "'1'"));
+    return fSqlValue(
+        QStringLiteral("SELECT trim_scale(coalesce(sum(Qty * CASE WHEN coalesce(Rate, 0) > 0 THEN Rate"
+                       " ELSE coalesce(CurRate, 0) END), 0)) FROM Sal.Fun_RowBuffer() WHERE AdvertNo = "
+                       "'1'"));
 }
 
 void TForm_Sal_DetailTreaty::pShowItem()
@@ -415,13 +437,15 @@ void TForm_Sal_DetailTreaty::pShowItem()
     }
     const DataSet &row = *ADO_Object;
     // The item's main unit and, for goods with one, its second unit.
-    QSqlQuery units = fOpenQuery(QStringLiteral("SELECT RecNo, NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = ?"
-                                                " AND RecNo IN (?, ?) ORDER BY RecNo = ? DESC"),
-                                 {Session.CompanyCode, row.value(QStringLiteral("PriScruple")),
-                                  row.value(QStringLiteral("ForScruple")), row.value(QStringLiteral("PriScruple"))});
+    QSqlQuery units =
+        fOpenQuery(QStringLiteral("SELECT RecNo, NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = ?"
+                                  " AND RecNo IN (?, ?) ORDER BY RecNo = ? DESC"),
+                   {Session.CompanyCode, row.value(QStringLiteral("PriScruple")),
+                    row.value(QStringLiteral("ForScruple")), row.value(QStringLiteral("PriScruple"))});
     while (units.next())
         ComboBox_Scruple->addItem(units.value(1).toString(), units.value(0).toInt());
-    ComboBox_Scruple->setCurrentIndex(ComboBox_Scruple->findData(row.value(QStringLiteral("RNScruple")).toInt()));
+    ComboBox_Scruple->setCurrentIndex(
+        ComboBox_Scruple->findData(row.value(QStringLiteral("RNScruple")).toInt()));
     MyEdit_Qty->setText(row.value(QStringLiteral("Qty")).toString());
     MyEdit_Rate->setText(row.value(QStringLiteral("Rate")).toString());
     MyEdit_CurRate->setText(row.value(QStringLiteral("CurRate")).toString());
@@ -455,16 +479,23 @@ void TForm_Sal_DetailTreaty::pAddItems(int kind, const QList<int> &items)
         for (int item : items)
             pExecSQL(
                 QStringLiteral(
-                    "INSERT INTO Sal.Tbl_TempExportation (Company, UserID, AdvertNo, Row, DRecNo, RNObject, CodeObject,"
-                    " NameObject, RNScruple, NameScruple, PriScruple, ForScruple, Each, Equal, Qty, PriQty, ForQty,"
-                    " Rate, CurRate, IsGift, IsChange, EditRate, EditCurRate, SaveRecord, DRefServiceName, ServiceName)"
-                    " SELECT ?, ?, '1', coalesce((SELECT max(b.Row) FROM Sal.Fun_RowBuffer() b WHERE b.AdvertNo = "
-                    "'1'), 0) + 1, 0, i.RecNo, i.Code, i.Name, i.Unit, u.NameScruple, i.Unit, i.Second, i.Each,"
+                    "INSERT INTO Sal.Tbl_TempExportation (Company, UserID, AdvertNo, Row, DRecNo, RNObject, "
+                    "CodeObject,"
+                    " NameObject, RNScruple, NameScruple, PriScruple, ForScruple, Each, Equal, Qty, PriQty, "
+                    "ForQty,"
+                    " Rate, CurRate, IsGift, IsChange, EditRate, EditCurRate, SaveRecord, DRefServiceName, "
+                    "ServiceName)"
+                    " SELECT ?, ?, '1', coalesce((SELECT max(b.Row) FROM Sal.Fun_RowBuffer() b WHERE "
+                    "b.AdvertNo = "
+                    "'1'), 0) + 1, 0, i.RecNo, i.Code, i.Name, i.Unit, u.NameScruple, i.Unit, i.Second, "
+                    "i.Each,"
                     " i.Equal, 1, 1, 1, 0, 0, 0, 1, 1, 1, 1, ?, CASE WHEN ? = 2 THEN 'خدمات' ELSE 'کالا' END"
                     " FROM (SELECT o.RecNo, o.CodeObject AS Code, o.NameObject AS Name, o.RNScruple AS Unit,"
-                    " coalesce(o.RNSecScruple, o.RNScruple) AS Second, o.Each, o.Equal FROM Tbl_Clr_DefineObject o"
+                    " coalesce(o.RNSecScruple, o.RNScruple) AS Second, o.Each, o.Equal FROM "
+                    "Tbl_Clr_DefineObject o"
                     " WHERE ? = 1 AND o.Company = ? AND o.RecNo = ?"
-                    " UNION ALL SELECT s.RecNo, s.ServiceCode, s.ServiceName, s.RNScruple, s.RNScruple, NULL, NULL"
+                    " UNION ALL SELECT s.RecNo, s.ServiceCode, s.ServiceName, s.RNScruple, s.RNScruple, "
+                    "NULL, NULL"
                     " FROM Sal.Tbl_DefineService s WHERE ? = 2 AND s.Company = ? AND s.RecNo = ?) i"
                     " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = ? AND u.RecNo = i.Unit"),
                 {Session.CompanyCode, Session.UserCode, kind, kind, kind, Session.CompanyCode, item, kind,
@@ -481,16 +512,18 @@ bool TForm_Sal_DetailTreaty::fPostItem()
     if (!fEditing() || ADO_Object->isEmpty()) return false;
     const int unit = ComboBox_Scruple->currentData().toInt();
     const int main = ADO_Object->value(QStringLiteral("PriScruple")).toInt();
-    const QString qty = MyEdit_Qty->text().trimmed().isEmpty() ? QStringLiteral("0") : MyEdit_Qty->text().trimmed();
+    const QString qty =
+        MyEdit_Qty->text().trimmed().isEmpty() ? QStringLiteral("0") : MyEdit_Qty->text().trimmed();
     // The quantity in the item's main and second unit, as the server works them out again.
     try {
-        pExecSQL(QStringLiteral("UPDATE Sal.Tbl_TempExportation SET RNScruple = ?, NameScruple = ?, Qty = ?::numeric,"
-                                " PriQty = CASE WHEN ? = ? OR coalesce(Equal, 0) = 0 THEN ?::numeric"
-                                " ELSE round(?::numeric * Each / Equal, 3) END,"
-                                " ForQty = CASE WHEN ? <> ? OR coalesce(Each, 0) = 0 THEN ?::numeric"
-                                " ELSE round(?::numeric * Equal / Each, 3) END,"
-                                " Rate = nullif(?, '')::numeric, CurRate = nullif(?, '')::numeric, SaveRecord = 1"
-                                " WHERE AutoNumber = ? AND Company = ? AND AdvertNo = '1'"),
+        pExecSQL(QStringLiteral(
+                     "UPDATE Sal.Tbl_TempExportation SET RNScruple = ?, NameScruple = ?, Qty = ?::numeric,"
+                     " PriQty = CASE WHEN ? = ? OR coalesce(Equal, 0) = 0 THEN ?::numeric"
+                     " ELSE round(?::numeric * Each / Equal, 3) END,"
+                     " ForQty = CASE WHEN ? <> ? OR coalesce(Each, 0) = 0 THEN ?::numeric"
+                     " ELSE round(?::numeric * Equal / Each, 3) END,"
+                     " Rate = nullif(?, '')::numeric, CurRate = nullif(?, '')::numeric, SaveRecord = 1"
+                     " WHERE AutoNumber = ? AND Company = ? AND AdvertNo = '1'"),
                  {unit, ComboBox_Scruple->currentText(), qty, unit, main, qty, qty, unit, main, qty, qty,
                   MyEdit_Rate->text().trimmed(), MyEdit_CurRate->text().trimmed(),
                   ADO_Object->value(QStringLiteral("AutoNumber")), Session.CompanyCode});
@@ -513,8 +546,9 @@ bool TForm_Sal_DetailTreaty::fDeleteItem()
     try {
         pExecSQL(QStringLiteral("DELETE FROM Sal.Tbl_TempExportation WHERE AutoNumber = ? AND Company = ?"),
                  {ADO_Object->value(QStringLiteral("AutoNumber")), Session.CompanyCode});
-        pExecSQL(QStringLiteral("UPDATE Sal.Tbl_TempExportation SET Row = Row - 1, SaveRecord = 1 WHERE Company = ?"
-                                " AND Row > ? AND UserID = ? AND AdvertNo = '1'"),
+        pExecSQL(QStringLiteral(
+                     "UPDATE Sal.Tbl_TempExportation SET Row = Row - 1, SaveRecord = 1 WHERE Company = ?"
+                     " AND Row > ? AND UserID = ? AND AdvertNo = '1'"),
                  {Session.CompanyCode, row, Session.UserCode});
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -545,9 +579,10 @@ void TForm_Sal_DetailTreaty::AclClearExecute()
 
 bool TForm_Sal_DetailTreaty::fLastLine() const
 {
-    return fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Tbl_DetailTreaty WHERE Company = ? AND RefTreaty = ? AND "
-                                      "Priority > ?"),
-                       {Session.CompanyCode, vTreaty, ADO_DetailTreaty->value(QStringLiteral("Priority"))});
+    return fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Sal.Tbl_DetailTreaty WHERE Company = ? AND RefTreaty = ? AND "
+                       "Priority > ?"),
+        {Session.CompanyCode, vTreaty, ADO_DetailTreaty->value(QStringLiteral("Priority"))});
 }
 
 void TForm_Sal_DetailTreaty::AclNewExecute()
@@ -649,7 +684,8 @@ void TForm_Sal_DetailTreaty::reject()
     TFormBase::reject();
     // The working rows are the window's own; none stays behind for the sale window.
     if (!isVisible())
-        fExecSQL(QStringLiteral("DELETE FROM Sal.Tbl_TempExportation WHERE Company = ? AND UserID = ? AND AdvertNo = "
-                                "'1'"),
+        fExecSQL(QStringLiteral(
+                     "DELETE FROM Sal.Tbl_TempExportation WHERE Company = ? AND UserID = ? AND AdvertNo = "
+                     "'1'"),
                  {Session.CompanyCode, Session.UserCode});
 }

@@ -51,7 +51,8 @@ const QString Fixture = QStringLiteral(
     "INSERT INTO Sal.Tbl_GroupCustomerDetail (Company, RecNo, RefGroup, RefCustomer) VALUES (1, 1, 2, 100),"
     " (1, 2, 2, 101), (1, 3, 2, 102);"
     "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial, Cellar,"
-    " ReceiptMethod) VALUES (1, 20, '20', 'فاکتور', 3001, 2, 1, 1), (1, 22, '22', 'پیش فاکتور', 3003, 1, 1, 0);"
+    " ReceiptMethod) VALUES (1, 20, '20', 'فاکتور', 3001, 2, 1, 1), (1, 22, '22', 'پیش فاکتور', 3003, 1, 1, "
+    "0);"
     "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive, RefFormTreaty)"
     " VALUES (1, 1, 'P1', 'فروش', 1, 20);"
     "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, Priority, Conf) VALUES"
@@ -67,17 +68,20 @@ const QString Fixture = QStringLiteral(
     " SELECT row_number() OVER (), 1, 500, u, 1, 1, 0, 0, 0, 0, 0, 1 FROM unnest(ARRAY[3, 5]) u;");
 
 // No contracts: their lines go last first, as the lines' rule has them go.
-const QString Clear = QStringLiteral(
-    "DO $$ DECLARE r record; BEGIN FOR r IN SELECT Company, RecNo FROM Sal.Tbl_DetailTreaty ORDER BY Priority "
-    "DESC LOOP DELETE FROM Sal.Tbl_DetailTreaty WHERE Company = r.Company AND RecNo = r.RecNo; END LOOP; END $$;"
-    "DELETE FROM Sal.Tbl_AttachFileTreaty; DELETE FROM Sal.Tbl_DefineTreaty;");
+const QString Clear =
+    QStringLiteral("DO $$ DECLARE r record; BEGIN FOR r IN SELECT Company, RecNo FROM Sal.Tbl_DetailTreaty "
+                   "ORDER BY Priority "
+                   "DESC LOOP DELETE FROM Sal.Tbl_DetailTreaty WHERE Company = r.Company AND RecNo = "
+                   "r.RecNo; END LOOP; END $$;"
+                   "DELETE FROM Sal.Tbl_AttachFileTreaty; DELETE FROM Sal.Tbl_DefineTreaty;");
 
 // Contract 700 of customer 100 (person 300) for activity 600, and contract 701 of customer 101 (company
 // 301, represented by 400), both without lines.
 const QString Contracts = QStringLiteral(
     "INSERT INTO Sal.Tbl_DefineTreaty (Company, RecNo, TreatyNo, RefProject, RNPersona, Subject, IsActive)"
     " VALUES (1, 700, 'T-700', 600, 300, 'پل', 1);"
-    "INSERT INTO Sal.Tbl_DefineTreaty (Company, RecNo, TreatyNo, RefProject, RNCompany, RefEmployee, IsActive)"
+    "INSERT INTO Sal.Tbl_DefineTreaty (Company, RecNo, TreatyNo, RefProject, RNCompany, RefEmployee, "
+    "IsActive)"
     " VALUES (1, 701, 'T-701', 600, 301, 400, 1);");
 
 // An item row of a contract line as the window leaves it in the session's working rows.
@@ -123,14 +127,16 @@ QString fSaveLine(int treaty, const QList<Item> &items, int recNo = 0, int index
         error = fUserMessage(
             QStringLiteral("INSERT INTO Sal.Tbl_TempExportation (Company, UserID, AdvertNo, Row, DRecNo,"
                            " DRefServiceName, RNObject, RNScruple, Qty, Rate, CurRate)"
-                           " VALUES (coalesce(Main.Fun_SessionCompany(), 1), coalesce(Main.Fun_SessionUser(), 0), '1', ?, ?, ?, ?, ?, ?::numeric, "
+                           " VALUES (coalesce(Main.Fun_SessionCompany(), 1), "
+                           "coalesce(Main.Fun_SessionUser(), 0), '1', ?, ?, ?, ?, ?, ?::numeric, "
                            "?::numeric, ?::numeric)"),
             {i + 1, item.dRecNo, item.kind, item.object, item.unit, item.qty, item.rate, item.curRate});
         if (!error.isEmpty()) return error;
     }
     QString saved;
-    error = fUserMessage(QStringLiteral("SELECT Sal.SP_SaveTreatyLine(?::jsonb)"),
-                         {QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(line)).toJson())}, &saved);
+    error =
+        fUserMessage(QStringLiteral("SELECT Sal.SP_SaveTreatyLine(?::jsonb)"),
+                     {QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(line)).toJson())}, &saved);
     if (key) *key = saved.toInt();
     return error;
 }
@@ -167,10 +173,11 @@ QString fLines(int treaty)
 
 QString fItems(int line)
 {
-    return fValue(QStringLiteral("SELECT string_agg(concat_ws(' ', Row, KindOfService, RefObject, "
-                                 "trim_scale(Qty), trim_scale(PriQty), trim_scale(ForQty)), ', ' ORDER BY Row) "
-                                 "FROM Sal.Tbl_ObjectTreaty WHERE RefRecNo = ?"),
-                  {line});
+    return fValue(
+        QStringLiteral("SELECT string_agg(concat_ws(' ', Row, KindOfService, RefObject, "
+                       "trim_scale(Qty), trim_scale(PriQty), trim_scale(ForQty)), ', ' ORDER BY Row) "
+                       "FROM Sal.Tbl_ObjectTreaty WHERE RefRecNo = ?"),
+        {line});
 }
 } // namespace
 
@@ -228,11 +235,13 @@ private Q_SLOTS:
         row("inactive activity", Clerk, insert.arg(QStringLiteral("'T-710', 601, 302, NULL, NULL")),
             QStringLiteral("لطفا عنوان فعالیت را وارد کنيد."));
         row("a person has no representative", Clerk,
-            QStringLiteral("UPDATE Sal.Tbl_DefineTreaty SET RNCompany = NULL, RNPersona = 302 WHERE RecNo = 701"),
+            QStringLiteral(
+                "UPDATE Sal.Tbl_DefineTreaty SET RNCompany = NULL, RNPersona = 302 WHERE RecNo = 701"),
             {}, QStringLiteral("700 T-700 300 پل, 701 T-701 302 -"));
         row("no right to add", Reader, insert.arg(QStringLiteral("'T-710', 600, 302, NULL, NULL")),
             QStringLiteral("permission denied"));
-        row("no right to delete", Reader, QStringLiteral("DELETE FROM Sal.Tbl_DefineTreaty WHERE RecNo = 700"),
+        row("no right to delete", Reader,
+            QStringLiteral("DELETE FROM Sal.Tbl_DefineTreaty WHERE RecNo = 700"),
             QStringLiteral("permission denied"));
         row("another company", Stranger,
             QStringLiteral("UPDATE Sal.Tbl_DefineTreaty SET Subject = 'x' RETURNING 1"), {});
@@ -272,10 +281,12 @@ private Q_SLOTS:
             pExpectRefusal(held);
             QVERIFY(!fRun(sql));
         }
-        QCOMPARE(fUserMessage(QStringLiteral("UPDATE Sal.Tbl_DefineTreaty SET Subject = 'پل دوم', IsActive = 0"
-                                             " WHERE RecNo = 700")),
+        QCOMPARE(
+            fUserMessage(QStringLiteral("UPDATE Sal.Tbl_DefineTreaty SET Subject = 'پل دوم', IsActive = 0"
+                                        " WHERE RecNo = 700")),
+            QString());
+        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_DefineTreaty WHERE RecNo = 701")),
                  QString());
-        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_DefineTreaty WHERE RecNo = 701")), QString());
         // A person as counterparty has no representative.
         QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_DefineTreaty (Company, RecNo, TreatyNo, RefProject,"
                                     " RNPersona, RefEmployee) VALUES (1, 702, 'T-702', 600, 302, NULL)")));
@@ -289,12 +300,14 @@ private Q_SLOTS:
     void lineOrder()
     {
         int first = 0, second = 0, third = 0;
-        QCOMPARE(fSaveLine(700, {{1, QStringLiteral("10")}, {2, QStringLiteral("10"), QStringLiteral("0"), 1, 107,
-                                                               0, QStringLiteral("2.5")}},
+        QCOMPARE(fSaveLine(700,
+                           {{1, QStringLiteral("10")},
+                            {2, QStringLiteral("10"), QStringLiteral("0"), 1, 107, 0, QStringLiteral("2.5")}},
                            0, 1, &first),
                  QString());
         QCOMPARE(fSaveLine(700, {{1, QStringLiteral("5")}}, 0, 1, &second), QString());
-        QCOMPARE(fSaveLine(700, {{5, QStringLiteral("2"), QStringLiteral("300"), 2}}, 0, -1, &third), QString());
+        QCOMPARE(fSaveLine(700, {{5, QStringLiteral("2"), QStringLiteral("300"), 2}}, 0, -1, &third),
+                 QString());
         QCOMPARE(fLines(700), QStringLiteral("1 1 T-700 10025, 2 1 T-700 5000, 3 -1 T-700 600"));
         // 10 boxes of 12 are 0.833 units: the item's main unit, whatever the window sent.
         QCOMPARE(fItems(first), QStringLiteral("1 1 1 10 10 10, 2 1 2 10 0.833 10"));
@@ -306,11 +319,13 @@ private Q_SLOTS:
         QVERIFY(fUserMessage(QStringLiteral("UPDATE Sal.Tbl_DetailTreaty SET IsActive = 0"))
                     .contains(QStringLiteral("permission denied")));
         pExpectRefusal(notLast);
-        QVERIFY(!fRun(QStringLiteral("UPDATE Sal.Tbl_DetailTreaty SET IsActive = 0 WHERE RecNo = %1").arg(first)));
+        QVERIFY(!fRun(
+            QStringLiteral("UPDATE Sal.Tbl_DetailTreaty SET IsActive = 0 WHERE RecNo = %1").arg(first)));
         pExpectRefusal(notLast);
         QVERIFY(!fRun(QStringLiteral("DELETE FROM Sal.Tbl_ObjectTreaty WHERE RefRecNo = %1").arg(second)));
         pExpectRefusal(QStringLiteral("قرارداد و ترتیب الحاقیه قابل تغییر نیست."));
-        QVERIFY(!fRun(QStringLiteral("UPDATE Sal.Tbl_DetailTreaty SET Priority = 9 WHERE RecNo = %1").arg(third)));
+        QVERIFY(!fRun(
+            QStringLiteral("UPDATE Sal.Tbl_DetailTreaty SET Priority = 9 WHERE RecNo = %1").arg(third)));
 
         // The last one changes, and goes with its items; then the one before it is the last.
         QCOMPARE(fSaveLine(700, {{5, QStringLiteral("4"), QStringLiteral("300"), 2}}, third, -1), QString());
@@ -319,9 +334,11 @@ private Q_SLOTS:
                                     " FileName, FileStock) VALUES (1, 1, %1, 'txt', 'a', 'x')")
                          .arg(third)));
         QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_DeleteTreatyLine(?)"), {third}), QString());
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_ObjectTreaty WHERE RefRecNo = ?"), {third}),
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_ObjectTreaty WHERE RefRecNo = ?"), {third}),
+            QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_AttachFileTreaty")),
                  QStringLiteral("0"));
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_AttachFileTreaty")), QStringLiteral("0"));
         QCOMPARE(fSaveLine(700, {{1, QStringLiteral("6")}}, second), QString());
         QCOMPARE(fLines(700), QStringLiteral("1 1 T-700 10025, 2 1 T-700 6000"));
     }
@@ -340,16 +357,17 @@ private Q_SLOTS:
                                      << QStringLiteral("مقدار محصول را وارد کنید");
         QTest::newRow("no rate") << Clerk << QList<Item>{{1, QStringLiteral("3"), QStringLiteral("0")}}
                                  << QVariantMap{} << QStringLiteral("نرخ را وارد کنید.");
-        QTest::newRow("other unit") << Clerk << QList<Item>{{1, QStringLiteral("3"), QStringLiteral("1"), 1, 107}}
+        QTest::newRow("other unit") << Clerk
+                                    << QList<Item>{{1, QStringLiteral("3"), QStringLiteral("1"), 1, 107}}
                                     << QVariantMap{} << QStringLiteral("واحد سنجش را وارد کنید");
         QTest::newRow("no such item") << Clerk << QList<Item>{{99, QStringLiteral("3")}} << QVariantMap{}
                                       << QStringLiteral("کد محصول را وارد کنید");
         QTest::newRow("bad date") << Clerk << one
                                   << QVariantMap{{QStringLiteral("StartDate"), QStringLiteral("1403/13/01")}}
                                   << QStringLiteral("لطفا تاریخ شروع را وارد کنيد.");
-        QTest::newRow("empty number") << Clerk << one
-                                      << QVariantMap{{QStringLiteral("DTreatyNo"), QStringLiteral(" ")}}
-                                      << QStringLiteral("لطفا شماره قرارداد را وارد کنيد.");
+        QTest::newRow("empty number")
+            << Clerk << one << QVariantMap{{QStringLiteral("DTreatyNo"), QStringLiteral(" ")}}
+            << QStringLiteral("لطفا شماره قرارداد را وارد کنيد.");
         QTest::newRow("no right") << Reader << one << QVariantMap{} << QStringLiteral("permission denied");
         QTest::newRow("another company's contract")
             << Stranger << one << QVariantMap{} << QStringLiteral("قرارداد انتخابی یافت نشد.");
@@ -387,21 +405,25 @@ private Q_SLOTS:
         QCOMPARE(fSaveLine(700, {{1, QStringLiteral("1")}}, 0, -1), belowSold);
         QCOMPARE(fLines(700), QStringLiteral("1 1 T-700 10000, 2 1 T-700 5000"));
         // A void document gives its quantity back.
-        QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 3 WHERE RefForm = 20 "
-                                           "AND SumAmount = 3000")));
+        QVERIFY(
+            fRunAsSteps(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 3 WHERE RefForm = 20 "
+                                       "AND SumAmount = 3000")));
         QCOMPARE(fSaveLine(700, {{1, QStringLiteral("3")}}, 0, -1), QString());
         // Back from void it would pass the contract again: refused at the commit, for any writer.
         pExpectRefusal(QStringLiteral("از مانده قرارداد بیشتر می باشد."));
-        QVERIFY(!fRunAsSteps(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 1 WHERE RefForm = 20 "
-                                            "AND SumAmount = 3000")));
+        QVERIFY(
+            !fRunAsSteps(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 1 WHERE RefForm = 20 "
+                                        "AND SumAmount = 3000")));
         // Direct rows of the installation pass the same guard at their commit.
         pExpectRefusal(QStringLiteral("از مانده قرارداد بیشتر می باشد."));
-        QVERIFY(!fRunAsSteps(QStringLiteral("UPDATE Sal.Tbl_DetailDocument d SET Qty = 13, PriQty = 13 FROM "
-                                            "Sal.Tbl_HeadDocument h WHERE h.RecNo = d.RefRecNo AND h.RefForm = 20 "
-                                            "AND h.IndexStatus = 1")));
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(trim_scale(PriQty)::text, ',' ORDER BY PriQty) FROM "
-                                       "Sal.Fun_TreatySoldItems(700, 1)")),
-                 QStringLiteral("12"));
+        QVERIFY(!fRunAsSteps(
+            QStringLiteral("UPDATE Sal.Tbl_DetailDocument d SET Qty = 13, PriQty = 13 FROM "
+                           "Sal.Tbl_HeadDocument h WHERE h.RecNo = d.RefRecNo AND h.RefForm = 20 "
+                           "AND h.IndexStatus = 1")));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(trim_scale(PriQty)::text, ',' ORDER BY PriQty) FROM "
+                                  "Sal.Fun_TreatySoldItems(700, 1)")),
+            QStringLiteral("12"));
         Q_UNUSED(first)
     }
 
@@ -410,15 +432,16 @@ private Q_SLOTS:
     void usedContract()
     {
         int line = 0;
-        QCOMPARE(fSaveLine(700, {{1, QStringLiteral("10")}, {5, QStringLiteral("3"), QStringLiteral("50"), 2}}, 0,
+        QCOMPARE(fSaveLine(700,
+                           {{1, QStringLiteral("10")}, {5, QStringLiteral("3"), QStringLiteral("50"), 2}}, 0,
                            1, &line),
                  QString());
-        const QString item1 =
-            fValue(QStringLiteral("SELECT DRecNo FROM Sal.Tbl_ObjectTreaty WHERE RefRecNo = ? AND RefObject = 1"),
-                   {line});
-        const QString item5 =
-            fValue(QStringLiteral("SELECT DRecNo FROM Sal.Tbl_ObjectTreaty WHERE RefRecNo = ? AND RefObject = 5"),
-                   {line});
+        const QString item1 = fValue(
+            QStringLiteral("SELECT DRecNo FROM Sal.Tbl_ObjectTreaty WHERE RefRecNo = ? AND RefObject = 1"),
+            {line});
+        const QString item5 = fValue(
+            QStringLiteral("SELECT DRecNo FROM Sal.Tbl_ObjectTreaty WHERE RefRecNo = ? AND RefObject = 5"),
+            {line});
         // A pro-forma does not count: the line may still go.
         QCOMPARE(fSell(700, 1, QStringLiteral("6"), 22), QStringLiteral("saved"));
         QCOMPARE(fSell(700, 1, QStringLiteral("6")), QStringLiteral("saved"));
@@ -429,12 +452,14 @@ private Q_SLOTS:
         const int kept = item1.toInt(), other = item5.toInt();
         const QString used = QStringLiteral("از رکورد انتخابی در اسناد فروش استفاده شده است.");
         QCOMPARE(fSaveLine(700, {{5, QStringLiteral("3"), QStringLiteral("50"), 2, 101, other}}, line), used);
-        QCOMPARE(fSaveLine(700, {{2, QStringLiteral("10"), QStringLiteral("1000"), 1, 101, kept},
-                                 {5, QStringLiteral("3"), QStringLiteral("50"), 2, 101, other}},
+        QCOMPARE(fSaveLine(700,
+                           {{2, QStringLiteral("10"), QStringLiteral("1000"), 1, 101, kept},
+                            {5, QStringLiteral("3"), QStringLiteral("50"), 2, 101, other}},
                            line),
                  used);
         pExpectRefusal(used);
-        QVERIFY(!fRun(QStringLiteral("UPDATE Sal.Tbl_ObjectTreaty SET RefObject = 2 WHERE DRecNo = %1").arg(kept)));
+        QVERIFY(!fRun(
+            QStringLiteral("UPDATE Sal.Tbl_ObjectTreaty SET RefObject = 2 WHERE DRecNo = %1").arg(kept)));
         pExpectRefusal(used);
         QVERIFY(!fRun(QStringLiteral("DELETE FROM Sal.Tbl_ObjectTreaty WHERE DRecNo = %1").arg(kept)));
         // Down to what was sold, not below it; the unsold service goes.
@@ -442,11 +467,12 @@ private Q_SLOTS:
                  QStringLiteral("مقدار وارده کمتر از مقدار فروش رفته میباشد."));
         pExpectRefusal(QStringLiteral("مقدار وارده کمتر از مقدار فروش رفته میباشد."));
         QVERIFY(!fRun(QStringLiteral("UPDATE Sal.Tbl_ObjectTreaty SET Qty = 5 WHERE DRecNo = %1").arg(kept)));
-        QCOMPARE(fSaveLine(700, {{1, QStringLiteral("6"), QStringLiteral("1000"), 1, 101, kept}}, line), QString());
+        QCOMPARE(fSaveLine(700, {{1, QStringLiteral("6"), QStringLiteral("1000"), 1, 101, kept}}, line),
+                 QString());
         QCOMPARE(fItems(line), QStringLiteral("1 1 1 6 6 6"));
         // Made inactive, the line would leave the sales without a quantity.
-        QCOMPARE(fSaveLine(700, {{1, QStringLiteral("6"), QStringLiteral("1000"), 1, 101, kept}}, line, 1, nullptr,
-                           {{QStringLiteral("IsActive"), 0}}),
+        QCOMPARE(fSaveLine(700, {{1, QStringLiteral("6"), QStringLiteral("1000"), 1, 101, kept}}, line, 1,
+                           nullptr, {{QStringLiteral("IsActive"), 0}}),
                  QStringLiteral("مقدار وارده کمتر از مقدار فروش رفته میباشد."));
     }
 
@@ -474,14 +500,15 @@ private Q_SLOTS:
     {
         QCOMPARE(fSaveLine(700, {{1, QStringLiteral("5")}}), QString());
         pRestoreInstallation();
-        QString outcome = fSecondOfTwoSessions(fSellSql(QStringLiteral("3")), fSellSql(QStringLiteral("3")), Clerk,
-                                               Second, Password);
+        QString outcome = fSecondOfTwoSessions(fSellSql(QStringLiteral("3")), fSellSql(QStringLiteral("3")),
+                                               Clerk, Second, Password);
         QVERIFY2(outcome.contains(QStringLiteral("از مانده قرارداد بیشتر می باشد")), qPrintable(outcome));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument")), QStringLiteral("1"));
 
         const QString amendment = QStringLiteral(
             "INSERT INTO Sal.Tbl_TempExportation (Company, UserID, AdvertNo, Row, DRecNo, DRefServiceName, "
-            "RNObject, RNScruple, Qty, Rate) VALUES (1, Main.Fun_SessionUser(), '1', 1, 0, 1, 1, 101, 2, 1000);"
+            "RNObject, RNScruple, Qty, Rate) VALUES (1, Main.Fun_SessionUser(), '1', 1, 0, 1, 1, 101, 2, "
+            "1000);"
             "SELECT Sal.SP_SaveTreatyLine('{\"RefTreaty\": 700, \"DTreatyNo\": \"T-700/2\", "
             "\"DocumentDate\": \"1403/02/01\", \"StartDate\": \"1403/02/01\", \"EndDate\": "
             "\"1403/12/29\", \"IndexKind\": -1}'::jsonb)");
