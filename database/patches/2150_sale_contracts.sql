@@ -5,7 +5,8 @@
 -- sale header's Sal.Trg_HeadDocument_Treaty).
 
 -- A contract binds a customer, a person (RNPersona) or a company (RNCompany) and its representative, to an
--- activity (RefProject), whose account group RNGroupProject follows it.
+-- activity (RefProject), whose account group RNGroupProject follows it; the rules trigger checks the
+-- accounts it names as it is written.
 CREATE TABLE IF NOT EXISTS Sal.Tbl_DefineTreaty (
     RecNo integer NOT NULL,
     Company integer NOT NULL,
@@ -19,14 +20,6 @@ CREATE TABLE IF NOT EXISTS Sal.Tbl_DefineTreaty (
     Subject varchar(1000),
     IsActive smallint NOT NULL DEFAULT 1,
     PRIMARY KEY (Company, RecNo),
-    CONSTRAINT FK_Tbl_DefineTreaty_Project FOREIGN KEY (Company, RefProject)
-        REFERENCES Tbl_Acc_DefineProject (Company, RecNo),
-    CONSTRAINT FK_Tbl_DefineTreaty_Persona FOREIGN KEY (Company, RNPersona)
-        REFERENCES Tbl_Acc_DefinePersona (Company, RecNo),
-    CONSTRAINT FK_Tbl_DefineTreaty_Company FOREIGN KEY (Company, RNCompany)
-        REFERENCES Tbl_Acc_DefineCompany (Company, RecNo),
-    CONSTRAINT FK_Tbl_DefineTreaty_Employee FOREIGN KEY (Company, RefEmployee)
-        REFERENCES Tbl_Acc_DefineEmployee (Company, RecNo),
     CONSTRAINT Tbl_DefineTreaty_Values CHECK (
         TreatyNo = btrim(TreatyNo) AND TreatyNo <> '' AND (RNPersona IS NULL) <> (RNCompany IS NULL)
         AND (RefEmployee IS NULL OR RNCompany IS NOT NULL) AND IsActive IN (0, 1))

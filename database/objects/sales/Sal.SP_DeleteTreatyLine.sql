@@ -1,4 +1,5 @@
--- Deletes a line of a sale contract of the session's company under right 3193, in one call: the line with
+-- Deletes a line of a sale contract of the session's company under rights 3190 (the contract's lines) and
+-- 3193, in one call: the line with
 -- its items and its attached files. The line's rules refuse (Sal.Trg_DetailTreaty_Rules): a line that is not
 -- the last, a contract a counted sale document names.
 CREATE OR REPLACE FUNCTION Sal.SP_DeleteTreatyLine(p_line integer, p_company integer DEFAULT NULL)
@@ -6,6 +7,7 @@ RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_t
 DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
 BEGIN
+    PERFORM Main.Fun_RequireRight(v_actor.Company, 3190);
     PERFORM Main.Fun_RequireRight(v_actor.Company, 3193);
     DELETE FROM Sal.Tbl_DetailTreaty d WHERE d.Company = v_actor.Company AND d.RecNo = p_line;
     IF NOT FOUND THEN

@@ -1,5 +1,6 @@
--- Saves a line of a sale contract of the session's company with its items, in one call: a new line
--- (RecNo null or 0) under right 3191, a stored one under 3192; its items from the session's working rows
+-- Saves a line of a sale contract of the session's company with its items, in one call, for a user who may
+-- reach the contract's lines (right 3190): a new line (RecNo null or 0) under right 3191, a stored one under
+-- 3192; its items from the session's working rows
 -- (Sal.SP_SaveTreaty), then the contract's quantities against its counted sales under the contract's lock.
 -- p_line: the columns of Sal.Tbl_DetailTreaty by name in any letter case, RefTreaty the contract; the
 -- installation role names the company as Company. Priority and TotAmount are the server's. Returns the
@@ -16,6 +17,7 @@ BEGIN
     IF NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineTreaty t WHERE t.Company = v_actor.Company AND t.RecNo = l.RefTreaty) THEN
         RAISE EXCEPTION 'قرارداد انتخابی یافت نشد.' USING ERRCODE = 'foreign_key_violation';
     END IF;
+    PERFORM Main.Fun_RequireRight(v_actor.Company, 3190);
     IF v_recno <= 0 THEN
         PERFORM Main.Fun_RequireRight(v_actor.Company, 3191);
         v_recno := Main.Fun_TakeKeys(v_actor.Company, 'Sal', 'Tbl_DetailTreaty', 1);

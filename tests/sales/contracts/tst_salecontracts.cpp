@@ -20,6 +20,7 @@ constexpr int Clerk = 3;    // every right of contracts, their lines and process
 constexpr int Second = 5;   // another such clerk
 constexpr int Reader = 6;   // sees contracts, changes nothing
 constexpr int Stranger = 4; // a clerk of company 2 with every contract right
+constexpr int LinesOnly = 7; // the lines' own rights without the right to reach a contract's lines
 
 const QList<int> ContractRights{3170, 3171, 3172, 3190, 3191, 3192, 3193, 3183, 3186, 3341};
 
@@ -195,6 +196,7 @@ private Q_SLOTS:
         pAddUser(Second, QStringLiteral("فروشنده دوم"), Password, ContractRights);
         pAddUser(Reader, QStringLiteral("بیننده"), Password, {3341});
         pAddUser(Stranger, QStringLiteral("فروشنده دیگر"), Password, ContractRights, 2);
+        pAddUser(LinesOnly, QStringLiteral("بدون جزئیات"), Password, {3191, 3192, 3193, 3341});
     }
 
     void cleanupTestCase() { SaleDocumentTestData::pDropDatabase(); }
@@ -341,6 +343,11 @@ private Q_SLOTS:
                  QStringLiteral("0"));
         QCOMPARE(fSaveLine(700, {{1, QStringLiteral("6")}}, second), QString());
         QCOMPARE(fLines(700), QStringLiteral("1 1 T-700 10025, 2 1 T-700 6000"));
+        // Without the right to delete lines the last one stays.
+        QCOMPARE(fConnectAs(1, Reader, Password), QString());
+        QVERIFY(fUserMessage(QStringLiteral("SELECT Sal.SP_DeleteTreatyLine(?)"), {second})
+                    .contains(QStringLiteral("permission denied")));
+        QCOMPARE(fLines(700), QStringLiteral("1 1 T-700 10025, 2 1 T-700 6000"));
     }
 
     // The line's and its items' checks, through the save as a user: each refusal leaves nothing written.
@@ -369,6 +376,8 @@ private Q_SLOTS:
             << Clerk << one << QVariantMap{{QStringLiteral("DTreatyNo"), QStringLiteral(" ")}}
             << QStringLiteral("لطفا شماره قرارداد را وارد کنيد.");
         QTest::newRow("no right") << Reader << one << QVariantMap{} << QStringLiteral("permission denied");
+        QTest::newRow("no right to the lines")
+            << LinesOnly << one << QVariantMap{} << QStringLiteral("right 3190");
         QTest::newRow("another company's contract")
             << Stranger << one << QVariantMap{} << QStringLiteral("قرارداد انتخابی یافت نشد.");
     }
