@@ -272,11 +272,14 @@ void TForm_Sal_DefineTreaty::AclClearExecute()
                          MyEdit_ProjectName, MyEdit_GroupProject})
         box->clear();
     CheckBox_Active->setChecked(true);
-    if (fEditing()) {
-        pLockParties(false);
-        for (QAction *action : {AclSelectFormal, AclSelectEmployee, AclSelectProject})
-            action->setEnabled(true);
-    }
+}
+
+void TForm_Sal_DefineTreaty::AclNewExecute()
+{
+    TFormBase::AclNewExecute();
+    if (!fEditing()) return;
+    pLockParties(false);
+    AclSelectEmployee->setEnabled(true);
 }
 
 bool TForm_Sal_DefineTreaty::fHasLines() const

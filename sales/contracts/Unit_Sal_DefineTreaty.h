@@ -61,6 +61,7 @@ protected:
     void AclSearchExecute() override;
     void AclFetchExecute() override;
     void AclClearExecute() override;
+    void AclNewExecute() override;
     void AclEditExecute() override;
     bool fErrorInsert() override;
     bool fInUse() override;

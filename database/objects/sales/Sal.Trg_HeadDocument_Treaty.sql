@@ -1,19 +1,23 @@
 -- The contract a sale document names, for every writer: an active contract of the document's company with
 -- at least one line, whose counterparty is the document's customer and, when the document names a project,
 -- made for that project; locked FOR KEY SHARE for the rest of the transaction. The header keeps the
--- contract's number. Checked when the document takes its contract, customer or project, not when an
--- unchanged document is saved again.
+-- contract's number, whatever a writer sends. Checked when the document takes its contract, customer or
+-- project, not when an unchanged document is saved again.
 CREATE OR REPLACE FUNCTION Sal.Trg_HeadDocument_Treaty()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_no text;
 BEGIN
-    IF TG_OP = 'UPDATE' AND (OLD.RefTreaty, OLD.RefCustomer, OLD.RefProject, OLD.Company)
-                            IS NOT DISTINCT FROM (NEW.RefTreaty, NEW.RefCustomer, NEW.RefProject, NEW.Company) THEN
+    IF NEW.RefTreaty IS NULL THEN
+        IF TG_OP = 'INSERT' OR OLD.RefTreaty IS NOT NULL THEN
+            NEW.TreatyNo := NULL;
+        END IF;
         RETURN NEW;
     END IF;
-    IF NEW.RefTreaty IS NULL THEN
-        NEW.TreatyNo := NULL;
+    -- The number is the contract's: a writer does not put another beside it.
+    IF TG_OP = 'UPDATE' AND (OLD.RefTreaty, OLD.RefCustomer, OLD.RefProject, OLD.Company)
+                            IS NOT DISTINCT FROM (NEW.RefTreaty, NEW.RefCustomer, NEW.RefProject, NEW.Company) THEN
+        NEW.TreatyNo := OLD.TreatyNo;
         RETURN NEW;
     END IF;
     SELECT t.TreatyNo INTO v_no

@@ -16,10 +16,10 @@ using SaleDocumentTestData::fHeader;
 
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
-constexpr int Clerk = 3;    // every right of contracts, their lines and process 1's forms
-constexpr int Second = 5;   // another such clerk
-constexpr int Reader = 6;   // sees contracts, changes nothing
-constexpr int Stranger = 4; // a clerk of company 2 with every contract right
+constexpr int Clerk = 3;     // every right of contracts, their lines and process 1's forms
+constexpr int Second = 5;    // another such clerk
+constexpr int Reader = 6;    // sees contracts, changes nothing
+constexpr int Stranger = 4;  // a clerk of company 2 with every contract right
 constexpr int LinesOnly = 7; // the lines' own rights without the right to reach a contract's lines
 
 const QList<int> ContractRights{3170, 3171, 3172, 3190, 3191, 3192, 3193, 3183, 3186, 3341};
@@ -495,6 +495,11 @@ private Q_SLOTS:
         QCOMPARE(fSaveLine(701, {{1, QStringLiteral("10")}}), QString());
         QCOMPARE(fSell(700, 1, QStringLiteral("1"), 22, 101), invalid); // another customer's
         QCOMPARE(fSell(701, 1, QStringLiteral("1"), 22, 101), QStringLiteral("saved"));
+        QCOMPARE(fValue(QStringLiteral("SELECT TreatyNo FROM Sal.Tbl_HeadDocument WHERE RefTreaty = 701")),
+                 QStringLiteral("T-701"));
+        // The number is the contract's, whatever a writer puts beside it.
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET TreatyNo = 'X' WHERE RefTreaty = 701")));
         QCOMPARE(fValue(QStringLiteral("SELECT TreatyNo FROM Sal.Tbl_HeadDocument WHERE RefTreaty = 701")),
                  QStringLiteral("T-701"));
         QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineTreaty SET IsActive = 0 WHERE RecNo = 700")));

@@ -165,6 +165,8 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_DefineTreaty->recordCount(), 1);
         form.AclNew->trigger();
         QVERIFY(form.AclOk->isEnabled());
+        QVERIFY(form.AclSelectFormal->isEnabled() && form.AclSelectProject->isEnabled());
+        QVERIFY(!form.MyEdit_TreatyNo->isReadOnly());
         form.MyEdit_TreatyNo->setText(QStringLiteral(" T-700 "));
         form.pTakeFormal(301, 3, QStringLiteral("301"), QStringLiteral("پارس"));
         form.MyEdit_ProjectCode->setText(QStringLiteral("600"));
