@@ -29,6 +29,7 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
+#include <iterator>
 
 namespace {
 const QString TreatyNotLast = QStringLiteral("بعد از قرارداد انتخابی ، قرارداد دیگری تعریف شده است.");
@@ -62,6 +63,18 @@ TMyEdit *fTreatyDateBox(QWidget *parent, const char *name)
     box->setInputMask(QStringLiteral("9999/99/99"));
     box->setMaximumWidth(110);
     return box;
+}
+
+// A stored decimal as typed: without the zeros its scale adds.
+QString fTreatyNumber(const QVariant &value)
+{
+    QString text = value.toString();
+    if (text.contains(u'.')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.')) text.chop(1);
+    }
+    return text;
 }
 
 // A date box's date, empty when nothing was typed in it.
@@ -137,6 +150,9 @@ TForm_Sal_DetailTreaty::TForm_Sal_DetailTreaty(QWidget *parent) : TFormBase(pare
                                    {"NameValuta", QStringLiteral("نوع ارز"), false},
                                    {"CurRate", QStringLiteral("في ارزي"), true}});
     MyDBGrid_Object->setObjectName(QStringLiteral("MyDBGrid_Object"));
+    const int widths[] = {40, 60, 90, 90, 170, 70, 80, 90, 70, 80};
+    for (int i = 0; i < int(std::size(widths)); ++i)
+        MyDBGrid_Object->Columns().Items(i)->SetWidth(widths[i]);
     connect(ADO_Object, &DataSet::currentChanged, this, [this] { pShowItem(); });
 
     AclOInsert = fAddAction("AclOInsert", QStringLiteral("افزودن محصول"), [this] {
@@ -446,9 +462,9 @@ void TForm_Sal_DetailTreaty::pShowItem()
         ComboBox_Scruple->addItem(units.value(1).toString(), units.value(0).toInt());
     ComboBox_Scruple->setCurrentIndex(
         ComboBox_Scruple->findData(row.value(QStringLiteral("RNScruple")).toInt()));
-    MyEdit_Qty->setText(row.value(QStringLiteral("Qty")).toString());
-    MyEdit_Rate->setText(row.value(QStringLiteral("Rate")).toString());
-    MyEdit_CurRate->setText(row.value(QStringLiteral("CurRate")).toString());
+    MyEdit_Qty->setText(fTreatyNumber(row.value(QStringLiteral("Qty"))));
+    MyEdit_Rate->setText(fTreatyNumber(row.value(QStringLiteral("Rate"))));
+    MyEdit_CurRate->setText(fTreatyNumber(row.value(QStringLiteral("CurRate"))));
     pItemActions();
 }
 
@@ -556,6 +572,12 @@ bool TForm_Sal_DetailTreaty::fDeleteItem()
     }
     pReadItems();
     return true;
+}
+
+void TForm_Sal_DetailTreaty::AclSearchExecute()
+{
+    TFormBase::AclSearchExecute();
+    pItemActions();
 }
 
 void TForm_Sal_DetailTreaty::AclFetchExecute()

@@ -71,6 +71,7 @@ public:
     int fTreaty() const { return vTreaty; }
 
 protected:
+    void AclSearchExecute() override;
     void AclFetchExecute() override;
     void AclClearExecute() override;
     void AclNewExecute() override;
