@@ -508,6 +508,37 @@ private Q_SLOTS:
         QVERIFY(!fRunAsSteps(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET RefTreaty = 700")));
     }
 
+    // Settings a user sets by hand, and the rules' switch called by hand, turn no rule off.
+    void switchesByHand()
+    {
+        QCOMPARE(fSaveLine(700, {{1, QStringLiteral("5")}}), QString());
+        QCOMPARE(fSell(700, 1, QStringLiteral("5")), QStringLiteral("saved"));
+        const QString settings =
+            QStringLiteral("SELECT set_config('tarvanel.rule', 'TableRights.sal.tbl_definetreaty', false),"
+                           " set_config('tarvanel.rules_off', "
+                           "'TableRights.sal.tbl_definetreaty,TableRights.sal.tbl_detailtreaty', "
+                           "false), set_config('main.rules_off', 'TableRights.sal.tbl_definetreaty', false)");
+        QCOMPARE(fConnectAs(1, Reader, Password), QString());
+        QCOMPARE(fUserMessage(settings), QString());
+        QVERIFY(!fUserMessage(
+                     QStringLiteral("SELECT Main.SP_SwitchRule('TableRights.sal.tbl_definetreaty', true)"))
+                     .isEmpty());
+        QVERIFY(fUserMessage(QStringLiteral("UPDATE Sal.Tbl_DefineTreaty SET Subject = 'x'"))
+                    .contains(QStringLiteral("permission denied")));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fUserMessage(settings), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_DefineTreaty WHERE RecNo = 700")),
+                 QStringLiteral("جزئیات قرارداد وارد شده است."));
+        QCOMPARE(fSaveLine(700, {{1, QStringLiteral("1")}}, 0, -1),
+                 QStringLiteral("مقدار وارده کمتر از مقدار فروش رفته میباشد."));
+        QCOMPARE(fSell(700, 1, QStringLiteral("1")),
+                 QStringLiteral("مقدار فروش \"پیچ\" از مانده قرارداد بیشتر می باشد.|Qty"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat_ws(' ', (SELECT count(*) FROM Sal.Tbl_DetailTreaty), (SELECT "
+                     "coalesce(Subject, '-') FROM Sal.Tbl_DefineTreaty WHERE RecNo = 700))")),
+                 QStringLiteral("1 پل"));
+    }
+
     // Two clerks at once, each selling 3 where 5 are left: one is refused. And a decreasing amendment
     // against a sale at once: the sale waits for the amendment's lock on the contract, then sees it.
     void twoSessions()
