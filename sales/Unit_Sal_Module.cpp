@@ -2,8 +2,9 @@
 
 #include "Unit_DM_Sale.h"
 #include "Unit_Sal_Settings.h"
-#include "data/Registry.h"
+#include "accounts/Unit_Sal_MoeinBox.h"
 #include "contracts/Unit_Sal_DefineTreaty.h"
+#include "data/Registry.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "master/Unit_Sal_BaseInfo.h"
 #include "master/Unit_Sal_CreditCustomer.h"
@@ -14,6 +15,7 @@
 #include "master/Unit_Sal_DocumentNoList.h"
 #include "master/Unit_Sal_GroupTree.h"
 #include "master/Unit_Sal_ProcessMenu.h"
+#include "master/Unit_Sal_ServicePicker.h"
 #include "pricing/Unit_Sal_Commission.h"
 #include "pricing/Unit_Sal_DefineBelong.h"
 #include "pricing/Unit_Sal_PriceTools.h"
@@ -42,5 +44,7 @@ void pRegisterSalesModule()
     pRegisterSalPriceToolsForms();
     pRegisterSalCommissionForms();
     pRegisterSalAgentForms();
+    pRegisterSalServicePicker();
+    pRegisterSalAccountForms();
     pRegisterSalContractForms();
 }

@@ -47,7 +47,10 @@ const QString Fixture = QStringLiteral(
     "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName) VALUES (1, 1, '01', "
     "'نقدی'),"
     " (2, 21, '01', 'دیگری');"
-    "INSERT INTO Sal.Tbl_SelectSaleMethod (Company, RecNo, RefSaleMethod) VALUES (1, 1, 1), (1, 2, 1);"
+    "INSERT INTO Sal.Tbl_GroupAccount (Company, RecNo, GroupCode, GroupName) VALUES (1, 1, '01', 'کالا'),"
+    " (1, 2, '02', 'خدمات') ON CONFLICT DO NOTHING;"
+    "INSERT INTO Sal.Tbl_SelectSaleMethod (Company, RecNo, RefGroup, RefSaleMethod) VALUES (1, 1, 1, 1),"
+    " (1, 2, 2, 1);"
     // The keys were given by hand: the counters follow them.
     "SELECT dbo.ManageDuplicatePK(1, 'Sal', t) FROM unnest(ARRAY['Tbl_DefineSaleCenter', "
     "'Tbl_CellarOfSaleCenter', 'Tbl_DefineDeliverySite', 'Tbl_DefineSaleMethod']) t;");

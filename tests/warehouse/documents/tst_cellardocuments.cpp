@@ -1168,11 +1168,15 @@ private Q_SLOTS:
             // Nor may the other user save or delete it meanwhile.
             QVERIFY(!q.exec(QStringLiteral("SELECT Clr.SP_DeleteDocument(%1, 1)").arg(receipt.RecNo)));
             QVERIFY(q.lastError().text().contains(QStringLiteral("در حال ویرایش")));
-            // The holder's session ends without freeing it.
+            // The holder's session ends without freeing it (its server process ends a moment after).
             pRestoreInstallation();
-            QVERIFY(q.exec(QStringLiteral("SELECT Clr.SP_LockDocument(%1, true)").arg(receipt.RecNo)) &&
-                    q.next());
-            QCOMPARE(q.value(0).toString(), QString());
+            const auto answer = [&q, &receipt] {
+                return q.exec(QStringLiteral("SELECT Clr.SP_LockDocument(%1, true)").arg(receipt.RecNo)) &&
+                               q.next()
+                           ? q.value(0).toString()
+                           : q.lastError().text();
+            };
+            QTRY_COMPARE_WITH_TIMEOUT(answer(), QString(), 10000);
         }
         QSqlDatabase::removeDatabase(QStringLiteral("second"));
     }
