@@ -407,6 +407,9 @@ private Q_SLOTS:
         QCOMPARE(fSell(700, 1, QStringLiteral("4")), beyond);
         QCOMPARE(fSell(700, 1, QStringLiteral("3")), QStringLiteral("saved"));
         QCOMPARE(fSell(700, 1, QStringLiteral("100"), 22), QStringLiteral("saved"));
+        // Counting every form of the process would count the pro-forma's 100 too: refused at the commit.
+        pExpectRefusal(QStringLiteral("از مانده قرارداد بیشتر می باشد."));
+        QVERIFY(!fRun(QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET RefFormTreaty = NULL WHERE RecNo = 1")));
         QCOMPARE(fSell(700, 2, QStringLiteral("1")),
                  QStringLiteral("مقدار فروش \"مهره\" از مانده قرارداد بیشتر می باشد.|Qty"));
         // A decreasing amendment may take off what was not sold, not more.
