@@ -367,9 +367,17 @@ bool TForm_Sal_DefineTreaty::fErrorInsert()
 
 bool TForm_Sal_DefineTreaty::fInUse()
 {
-    if (!fHasLines()) return false;
-    pMsgError(TreatyHasLines);
-    return true;
+    if (fHasLines()) {
+        pMsgError(TreatyHasLines);
+        return true;
+    }
+    // A contract a sale document names stays, whatever became of its lines.
+    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Tbl_HeadDocument WHERE Company = ? AND RefTreaty = ?"),
+                     {Session.CompanyCode, vRecNo})) {
+        pMsgError(QStringLiteral("از قرارداد انتخابی در اسناد فروش استفاده شده است."));
+        return true;
+    }
+    return false;
 }
 
 void TForm_Sal_DefineTreaty::pSave()

@@ -1,7 +1,7 @@
 -- Sale contracts, for every writer: the number stored trimmed; the counterparty a customer of the company,
 -- a person or a company, the representative one of that company's; a new activity an active one, whose
 -- account group the contract takes. Once the contract has lines its number, identifier, activity and
--- counterparty stay and it is not deleted.
+-- counterparty stay and it is not deleted, nor while a sale document names it.
 CREATE OR REPLACE FUNCTION Sal.Trg_DefineTreaty_Rules()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -14,6 +14,9 @@ BEGIN
     IF TG_OP = 'DELETE' THEN
         IF v_lines THEN
             RAISE EXCEPTION '%', c_has_lines USING ERRCODE = 'check_violation';
+        END IF;
+        IF EXISTS (SELECT 1 FROM Sal.Tbl_HeadDocument h WHERE h.Company = OLD.Company AND h.RefTreaty = OLD.RecNo) THEN
+            RAISE EXCEPTION 'از قرارداد انتخابی در اسناد فروش استفاده شده است.' USING ERRCODE = 'check_violation';
         END IF;
         RETURN OLD;
     END IF;

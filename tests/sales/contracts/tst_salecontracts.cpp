@@ -287,6 +287,15 @@ private Q_SLOTS:
             fUserMessage(QStringLiteral("UPDATE Sal.Tbl_DefineTreaty SET Subject = 'پل دوم', IsActive = 0"
                                         " WHERE RecNo = 700")),
             QString());
+        // A pro-forma names contract 701, whose line then goes: the contract stays while the document names
+        // it.
+        int line = 0;
+        QCOMPARE(fSaveLine(701, {{1, QStringLiteral("10")}}, 0, 1, &line), QString());
+        QCOMPARE(fSell(701, 1, QStringLiteral("1"), 22, 101), QStringLiteral("saved"));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_DeleteTreatyLine(?)"), {line}), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_DefineTreaty WHERE RecNo = 701")),
+                 QStringLiteral("از قرارداد انتخابی در اسناد فروش استفاده شده است."));
+        QVERIFY(fRunAsSteps(SaleDocumentTestData::ClearDocuments));
         QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_DefineTreaty WHERE RecNo = 701")),
                  QString());
         // A person as counterparty has no representative.
@@ -409,7 +418,8 @@ private Q_SLOTS:
         QCOMPARE(fSell(700, 1, QStringLiteral("100"), 22), QStringLiteral("saved"));
         // Counting every form of the process would count the pro-forma's 100 too: refused at the commit.
         pExpectRefusal(QStringLiteral("از مانده قرارداد بیشتر می باشد."));
-        QVERIFY(!fRun(QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET RefFormTreaty = NULL WHERE RecNo = 1")));
+        QVERIFY(
+            !fRun(QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET RefFormTreaty = NULL WHERE RecNo = 1")));
         QCOMPARE(fSell(700, 2, QStringLiteral("1")),
                  QStringLiteral("مقدار فروش \"مهره\" از مانده قرارداد بیشتر می باشد.|Qty"));
         // A decreasing amendment may take off what was not sold, not more.
