@@ -661,6 +661,24 @@ bool TForm_Sal_DetailTreaty::fErrorInsert()
     return false;
 }
 
+// Told before the question: a line that is not the last, or of a contract a counted sale document names.
+bool TForm_Sal_DetailTreaty::fInUse()
+{
+    if (!fLastLine()) {
+        pMsgError(TreatyNotLast);
+        return true;
+    }
+    if (!fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Sal.Tbl_HeadDocument h JOIN Sal.Tbl_DefineProcess p"
+                           " ON p.Company = h.Company AND p.RecNo = h.RefProcess WHERE h.Company = ?"
+                           " AND h.RefTreaty = ? AND h.RefForm = coalesce(p.RefFormTreaty, h.RefForm)"),
+            {Session.CompanyCode, vTreaty})) {
+        pMsgError(QStringLiteral("از قرارداد انتخابی در اسناد فروش استفاده شده است."));
+        return true;
+    }
+    return false;
+}
+
 void TForm_Sal_DetailTreaty::pSave()
 {
     QJsonObject line{{QStringLiteral("RecNo"), vNew ? 0 : vRecNo},

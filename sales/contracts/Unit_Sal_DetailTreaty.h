@@ -78,6 +78,7 @@ protected:
     void AclEditExecute() override;
     void AclUndoExecute() override;
     bool fErrorInsert() override;
+    bool fInUse() override;
     void pSave() override;
     void pDelete() override;
     QVariantList fSavedKey() const override { return {vSavedRecNo}; }

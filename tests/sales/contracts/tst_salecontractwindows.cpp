@@ -243,8 +243,8 @@ private Q_SLOTS:
                          SaleDocumentTestData::fLine(1, 1, QStringLiteral("3"), QStringLiteral("50"))}),
                  QStringLiteral("saved"));
         form.AclDelete->trigger();
-        QCOMPARE(fShownMessages().value(1),
-                 QStringLiteral("از قرارداد انتخابی در اسناد فروش استفاده شده است."));
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("از قرارداد انتخابی در اسناد فروش استفاده شده است.")});
         ScriptedResponder::clear();
         form.AclEdit->trigger();
         QVERIFY(form.AclOk->isEnabled());
