@@ -3,6 +3,7 @@
 #include "Unit_DM_Sale.h"
 #include "Unit_Sal_Settings.h"
 #include "accounts/Unit_Sal_MoeinBox.h"
+#include "contracts/Unit_Sal_DefineTreaty.h"
 #include "data/Registry.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "master/Unit_Sal_BaseInfo.h"
@@ -47,4 +48,5 @@ void pRegisterSalesModule()
     pRegisterSalShopSetupForms();
     pRegisterSalServicePicker();
     pRegisterSalAccountForms();
+    pRegisterSalContractForms();
 }

@@ -2,6 +2,7 @@
 
 #include "Unit_DM_Sale.h"
 #include "Unit_Sal_Settings.h"
+#include "contracts/Unit_Sal_TreatyPicker.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_Numbering.h"
@@ -404,6 +405,21 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     picker(MyEdit_SellerCode, SaleHeaderPicks::Kind::Seller, QStringLiteral("لیست واسط فروش"));
     picker(MyEdit_Project, SaleHeaderPicks::Kind::Project, QStringLiteral("لیست فعالیت"));
     picker(MyEdit_SupplierCode, SaleHeaderPicks::Kind::Supplier, QStringLiteral("لیست اشخاص و شرکتها"));
+    // The contract: Enter on its number picks one of the customer's, a typed number names one or none.
+    const auto takeTreaty = [this](const std::optional<SaleTreaty::Pick> &pick) {
+        vRNTreaty = pick ? pick->recNo : 0;
+        MyEdit_TreatyName->setText(pick ? pick->name : QString());
+    };
+    connect(MyEdit_TreatyCode, &QLineEdit::returnPressed, this, [this, takeTreaty] {
+        if (MyEdit_TreatyCode->isReadOnly() || !fEditing()) return;
+        if (const auto pick = SaleTreaty::fPick(this, vRNCustomer, vRNProject)) {
+            MyEdit_TreatyCode->setText(pick->number);
+            takeTreaty(pick);
+        }
+    });
+    connect(MyEdit_TreatyCode, &QLineEdit::textEdited, this, [this, takeTreaty](const QString &number) {
+        takeTreaty(SaleTreaty::fFind(number, vRNCustomer, vRNProject));
+    });
     // A typed project or supplier code names the one the picker offers with it, or none.
     connect(MyEdit_Project, &QLineEdit::textEdited, this, [this] { pFindProject(); });
     connect(MyEdit_SupplierCode, &QLineEdit::textEdited, this, [this] { pFindSupplier(); });

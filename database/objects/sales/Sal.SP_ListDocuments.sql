@@ -174,7 +174,10 @@ BEGIN
            nullif(trim(coalesce(sp.NamePersona, '') || ' ' || coalesce(sp.FamilyPersona, '')), '')::text,
            ce.CodeCellar::text, ce.NameCellar::text, sc.SaleCenterCode::text, sc.SaleCenterName::text,
            sm.MethodCode::text, sm.MethodName::text, ds.SiteCode::text, ds.SiteName::text,
-           ui.UserName::text, us.UserName::text, NULL::text, pr.CodeProject::text,
+           ui.UserName::text, us.UserName::text,
+           (SELECT tj.NameProject FROM Sal.Tbl_DefineTreaty t
+              JOIN Tbl_Acc_DefineProject tj ON tj.Company = t.Company AND tj.RecNo = t.RefProject
+             WHERE t.Company = h.Company AND t.RecNo = h.RefTreaty)::text, pr.CodeProject::text,
            (CASE h.RecieptStatusIndex WHEN 3 THEN 'تسويه' WHEN 2 THEN 'پرداخت ناقص' ELSE 'پرداخت نشده' END)::text,
            (CASE WHEN h.ReqstedObject = 1 THEN 'درخواست شده' ELSE '' END)::text,
            (CASE h.IndexDeliveryStatus WHEN 2 THEN 'تحویل شده' WHEN 1 THEN 'در جریان' ELSE '' END)::text,

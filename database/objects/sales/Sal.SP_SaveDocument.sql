@@ -746,6 +746,9 @@ BEGIN
         PERFORM Main.SP_SwitchRule('Sal.SaveConfirmed', false);
     END IF;
 
+    -- Sales under a contract stay within what it allows, under its lock to the commit.
+    PERFORM Sal.SP_CheckTreatyDocument(v_company, h.RecNo);
+
     -- The numbers, last, under their locks held to the commit: the document number in its series (a number
     -- taken meanwhile by a writer outside the lock is passed over, a few times), the day number of the
     -- form, process and date, the serial of the form and process.

@@ -94,6 +94,21 @@ class tst_CostCenter : public QObject
                     {recNo}));
             return;
         }
+        if (table == QLatin1String("Sal.Tbl_DefineTreaty")) {
+            // A sale contract, of a customer that is a person.
+            QVERIFY(run(
+                QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona)"
+                               " VALUES (1, 900, '900', 'طرف')")));
+            QVERIFY(run(
+                QStringLiteral("INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive,"
+                               " RefFormal) VALUES (1, 900, '900', 1, 900)")));
+            QVERIFY(run(
+                QStringLiteral("INSERT INTO Sal.Tbl_DefineTreaty (Company, RecNo, TreatyNo, RNPersona, %1)"
+                               " VALUES (1, 1, 'T-1', 900, ?)")
+                    .arg(column),
+                {recNo}));
+            return;
+        }
         QVERIFY(run(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Company integer NOT NULL)").arg(table)));
         QVERIFY(run(QStringLiteral("ALTER TABLE %1 ADD COLUMN IF NOT EXISTS %2 integer").arg(table, column)));
         QVERIFY(

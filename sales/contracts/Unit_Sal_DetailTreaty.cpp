@@ -1,0 +1,731 @@
+#include "contracts/Unit_Sal_DetailTreaty.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Main_AttachFile.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "text/Unit_SolarDate.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QToolBar>
+#include <iterator>
+
+namespace {
+const QString TreatyNotLast = QStringLiteral("بعد از قرارداد انتخابی ، قرارداد دیگری تعریف شده است.");
+const QString TreatyUsedItem = QStringLiteral("از رکورد انتخابی در اسناد فروش استفاده شده است.");
+
+// The server's own words of a refusal.
+QString fTreatyRefusal(const SqlError &e)
+{
+    return e.text.section(u'\n', 0, 0).section(QStringLiteral("ERROR:"), -1).trimmed();
+}
+
+TMyDBGrid *fTreatyGrid(QWidget *parent, DataSet *data,
+                       const QList<std::tuple<const char *, QString, bool>> &columns)
+{
+    auto *grid = new TMyDBGrid(parent);
+    for (const auto &[field, caption, amount] : columns) {
+        TColumn *column = grid->Columns().Add();
+        column->SetFieldName(QLatin1String(field));
+        column->Title().SetCaption(caption);
+        if (amount) column->SetUseSaparator(true);
+    }
+    grid->SetDataSource(data);
+    grid->SetReadOnly(true);
+    return grid;
+}
+
+TMyEdit *fTreatyDateBox(QWidget *parent, const char *name)
+{
+    auto *box = new TMyEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setInputMask(QStringLiteral("9999/99/99"));
+    box->setMaximumWidth(110);
+    return box;
+}
+
+// A stored decimal as typed: without the zeros its scale adds.
+QString fTreatyNumber(const QVariant &value)
+{
+    QString text = value.toString();
+    if (text.contains(u'.')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.')) text.chop(1);
+    }
+    return text;
+}
+
+// A date box's date, empty when nothing was typed in it.
+QString fTreatyDate(const TMyEdit *box)
+{
+    QString text = box->text();
+    return text.remove(u'/').trimmed().isEmpty() ? QString() : box->text();
+}
+} // namespace
+
+TForm_Sal_DetailTreaty::TForm_Sal_DetailTreaty(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Sal_DetailTreaty"));
+    setWindowTitle(QStringLiteral("قرارداد"));
+    setLayoutDirection(Qt::RightToLeft);
+    vKeyFields = {QStringLiteral("RecNo")};
+    pSetRight(Verb::New, 3191, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Edit, 3192, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, 3193, QStringLiteral("حذف"));
+
+    ADO_DetailTreaty = new DataSet(this);
+    ADO_Object = new DataSet(this);
+    Label_Contract = new QLabel(this);
+    Label_Contract->setObjectName(QStringLiteral("Label_Contract"));
+    MyEdit_DTreatyNo = new TMyEdit(this);
+    MyEdit_DTreatyNo->setObjectName(QStringLiteral("MyEdit_DTreatyNo"));
+    MyEdit_DTreatyNo->setMaxLength(30);
+    MyEdit_DocumentDate = fTreatyDateBox(this, "MyEdit_DocumentDate");
+    MyEdit_StartDate = fTreatyDateBox(this, "MyEdit_StartDate");
+    MyEdit_EndDate = fTreatyDateBox(this, "MyEdit_EndDate");
+    MyEdit_TotAmount = new TMyEdit(this);
+    MyEdit_TotAmount->setReadOnly(true);
+    RadioButton_Increase = new QRadioButton(QStringLiteral("افزاينده قرارداد"), this);
+    RadioButton_Decrease = new QRadioButton(QStringLiteral("کاهنده قرارداد"), this);
+    CheckBox_Active = new QCheckBox(QStringLiteral("فعال"), this);
+    const auto text = [this](const char *name) {
+        auto *box = new TMyEdit(this);
+        box->setObjectName(QLatin1String(name));
+        box->setMaxLength(30);
+        return box;
+    };
+    MyEdit_RecoupmentNo = text("MyEdit_RecoupmentNo");
+    MyEdit_RecoupmentDate = fTreatyDateBox(this, "MyEdit_RecoupmentDate");
+    MyEdit_RecoupmentFile = text("MyEdit_RecoupmentFile");
+    MyEdit_RecoupmentPeyman = text("MyEdit_RecoupmentPeyman");
+    MyEdit_RecoupmentSerial = text("MyEdit_RecoupmentSerial");
+    ComboBox_Kind = new QComboBox(this);
+    ComboBox_Kind->addItem(QStringLiteral("کالا"), 1);
+    ComboBox_Kind->addItem(QStringLiteral("خدمات"), 2);
+    ComboBox_Scruple = new QComboBox(this);
+    MyEdit_Qty = new TMyEdit(this);
+    MyEdit_Rate = new TMyEdit(this);
+    MyEdit_CurRate = new TMyEdit(this);
+    for (TMyEdit *box : {MyEdit_Qty, MyEdit_Rate, MyEdit_CurRate})
+        box->SetEditMode(edReal);
+
+    MyDBGrid_DetailTreaty = fTreatyGrid(this, ADO_DetailTreaty,
+                                        {{"DTreatyNo", QStringLiteral("شماره قرارداد"), false},
+                                         {"DocumentDate", QStringLiteral("تاريخ قرارداد"), false},
+                                         {"StartDate", QStringLiteral("تاريخ شروع"), false},
+                                         {"EndDate", QStringLiteral("تاريخ پايان"), false},
+                                         {"TotAmount", QStringLiteral("جمع مبلغ قرارداد"), true},
+                                         {"Status", QStringLiteral("وضعيت"), false}});
+    MyDBGrid_Object = fTreatyGrid(this, ADO_Object,
+                                  {{"Row", QStringLiteral("رديف"), false},
+                                   {"ServiceName", QStringLiteral("نوع محصول"), false},
+                                   {"BarCode", QStringLiteral("بارکد"), false},
+                                   {"CodeObject", QStringLiteral("کد محصول"), false},
+                                   {"NameObject", QStringLiteral("عنوان محصول"), false},
+                                   {"NameScruple", QStringLiteral("واحد سنجش"), false},
+                                   {"Qty", QStringLiteral("مقدار"), true},
+                                   {"Rate", QStringLiteral("نرخ"), true},
+                                   {"NameValuta", QStringLiteral("نوع ارز"), false},
+                                   {"CurRate", QStringLiteral("في ارزي"), true}});
+    MyDBGrid_Object->setObjectName(QStringLiteral("MyDBGrid_Object"));
+    const int widths[] = {40, 60, 90, 90, 170, 70, 80, 90, 70, 80};
+    for (int i = 0; i < int(std::size(widths)); ++i)
+        MyDBGrid_Object->Columns().Items(i)->SetWidth(widths[i]);
+    connect(ADO_Object, &DataSet::currentChanged, this, [this] { pShowItem(); });
+
+    AclOInsert = fAddAction("AclOInsert", QStringLiteral("افزودن محصول"), [this] {
+        if (!fEditing()) return;
+        const int kind = ComboBox_Kind->currentData().toInt();
+        TForm_MultiList list(this);
+        list.ColumnClear();
+        list.ColumnAdd(QStringLiteral("Code"), QStringLiteral("کد"), QStringLiteral("120"),
+                       QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
+        list.ColumnAdd(QStringLiteral("Name"), QStringLiteral("عنوان"), QStringLiteral("300"),
+                       QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("200"));
+        // Active goods, or active sale services, not among the working rows yet.
+        const QString goods = QStringLiteral(
+            "(SELECT o.RecNo, o.Company, o.CodeObject AS Code, o.NameObject AS Name FROM "
+            "Tbl_Clr_DefineObject o"
+            " WHERE o.Active = 1 AND NOT EXISTS (SELECT 1 FROM Sal.Fun_RowBuffer() b WHERE b.AdvertNo = '1'"
+            " AND b.DRefServiceName = 1 AND b.RNObject = o.RecNo)) AS T");
+        const QString services = QStringLiteral(
+            "(SELECT s.RecNo, s.Company, s.ServiceCode AS Code, s.ServiceName AS Name FROM "
+            "Sal.Tbl_DefineService s"
+            " WHERE coalesce(s.Active, 1) = 1 AND EXISTS (SELECT 1 FROM Sal.Tbl_GroupServiceDetail m"
+            " JOIN Sal.Tbl_GroupService g ON g.Company = m.Company AND g.RecNo = m.RefGroup"
+            " WHERE m.Company = s.Company AND m.RefService = s.RecNo AND g.KindService = 2)"
+            " AND NOT EXISTS (SELECT 1 FROM Sal.Fun_RowBuffer() b WHERE b.AdvertNo = '1'"
+            " AND b.DRefServiceName = 2 AND b.RNObject = s.RecNo)) AS T");
+        list.FormInit(kind == 2 ? services : goods, QStringLiteral("لیست محصولات"), QString(), true, 0, 0,
+                      false);
+        if (list.exec() != QDialog::Accepted) return;
+        QList<int> items;
+        for (int recNo : list.fChosenRecNos()) {
+            list.ADO_MultiList->setRecNo(recNo);
+            items << list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
+        }
+        pAddItems(kind, items);
+    });
+    AclODel = fAddAction("AclODel", QStringLiteral("حذف محصول"), [this] { fDeleteItem(); });
+    AclOPost = fAddAction("AclOPost", QStringLiteral("ثبت رديف"), [this] { fPostItem(); });
+    AclAttach = fAddAction("AclAttach", QStringLiteral("فايل ضميمه"), [this] {
+        if (fEditing() || vRecNo == 0) return;
+        TForm_Main_AttachFile files(this);
+        files.pManagerForm(QStringLiteral("Sal"), QStringLiteral("Tbl_AttachFileTreaty"),
+                           QStringLiteral("RefTreaty"), vRecNo);
+        fShowFormModal(files);
+    });
+    // Every line with its items, under right 30.
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجی اکسل"), [this] {
+        const QString title = QStringLiteral("جزئیات قراردادها");
+        if (fEditing() || !fExcelExportAllowed(this, title)) return;
+        DataSet rows;
+        try {
+            rows.setSql(
+                QStringLiteral(
+                    "SELECT d.DTreatyNo, d.DocumentDate, d.StartDate, d.EndDate, d.TotAmount,"
+                    " CASE WHEN d.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Status,"
+                    " CASE WHEN o.KindOfService = 2 THEN 'خدمات' ELSE 'کالا' END AS ServiceName, b.BarCode,"
+                    " coalesce(g.CodeObject, s.ServiceCode) AS CodeObject, coalesce(g.NameObject, "
+                    "s.ServiceName)"
+                    " AS NameObject, u.NameScruple, o.Qty, o.Rate"
+                    " FROM Sal.Tbl_DetailTreaty d JOIN Sal.Tbl_ObjectTreaty o ON o.Company = d.Company"
+                    " AND o.RefRecNo = d.RecNo"
+                    " LEFT JOIN Tbl_Clr_DefineObject g ON o.KindOfService = 1 AND g.Company = o.Company"
+                    " AND g.RecNo = o.RefObject"
+                    " LEFT JOIN Sal.Tbl_DefineService s ON o.KindOfService = 2 AND s.Company = o.Company"
+                    " AND s.RecNo = o.RefObject"
+                    " LEFT JOIN Tbl_Clr_ObjectBarCode b ON b.Company = o.Company AND b.RecNo = o.RefBarCode"
+                    " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = o.RefScruple"
+                    " WHERE d.Company = ? AND d.RefTreaty = ? ORDER BY d.Priority, o.Row"),
+                {Session.CompanyCode, vTreaty});
+            rows.open();
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
+            return;
+        }
+        TMyDBGrid grid;
+        const QList<QPair<const char *, QString>> columns{{"DTreatyNo", QStringLiteral("شماره قرارداد")},
+                                                          {"DocumentDate", QStringLiteral("تاریخ قرارداد")},
+                                                          {"StartDate", QStringLiteral("تاریخ شروع")},
+                                                          {"EndDate", QStringLiteral("تاریخ پایان")},
+                                                          {"TotAmount", QStringLiteral("جمع مبلغ قرارداد")},
+                                                          {"Status", QStringLiteral("وضعیت")},
+                                                          {"ServiceName", QStringLiteral("نوع محصول")},
+                                                          {"BarCode", QStringLiteral("بارکد")},
+                                                          {"CodeObject", QStringLiteral("کد محصول")},
+                                                          {"NameObject", QStringLiteral("عنوان محصول")},
+                                                          {"NameScruple", QStringLiteral("واحد سنجش")},
+                                                          {"Qty", QStringLiteral("مقدار")},
+                                                          {"Rate", QStringLiteral("نرخ")}};
+        for (const auto &[field, caption] : columns)
+            TForm_Main_ExportTo::pAddColumn(&grid, QLatin1String(field), caption, false, QString(), 0);
+        TForm_Main_ExportTo window(this);
+        window.AddFieldToLisBox(&rows, &grid, Label_Contract->property("title").toString(), title);
+        fShowFormModal(window);
+    });
+    AclExit->setText(QStringLiteral("خروج"));
+
+    auto *toolBar = new QToolBar(this);
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast,
+                         AclAttach, AclExportTo, AclExit});
+    PageControl = new QTabWidget(this);
+    auto *linePage = new QWidget(PageControl);
+    auto *lineFields = new QFormLayout(linePage);
+    lineFields->addRow(QStringLiteral("شماره قرارداد :"), MyEdit_DTreatyNo);
+    lineFields->addRow(QStringLiteral("تاریخ قرارداد :"), MyEdit_DocumentDate);
+    lineFields->addRow(QStringLiteral("تاریخ شروع :"), MyEdit_StartDate);
+    lineFields->addRow(QStringLiteral("تاریخ پایان :"), MyEdit_EndDate);
+    lineFields->addRow(QStringLiteral("جمع مبلغ قرارداد:"), MyEdit_TotAmount);
+    auto *kind = new QGroupBox(QStringLiteral("الحاقيه"), linePage);
+    auto *kindLayout = new QHBoxLayout(kind);
+    kindLayout->addWidget(RadioButton_Increase);
+    kindLayout->addWidget(RadioButton_Decrease);
+    lineFields->addRow(kind);
+    lineFields->addRow(QString(), CheckBox_Active);
+    PageControl->addTab(linePage, QStringLiteral("مشخصات قرارداد"));
+    auto *itemsPage = new QWidget(PageControl);
+    auto *itemsLayout = new QVBoxLayout(itemsPage);
+    auto *itemBar = new QHBoxLayout;
+    itemBar->addWidget(new QLabel(QStringLiteral("نوع محصول :"), itemsPage));
+    itemBar->addWidget(ComboBox_Kind);
+    auto *itemTools = new QToolBar(itemsPage);
+    itemTools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    itemTools->addActions({AclOInsert, AclODel});
+    itemBar->addWidget(itemTools);
+    itemBar->addStretch();
+    itemsLayout->addLayout(itemBar);
+    itemsLayout->addWidget(MyDBGrid_Object, 1);
+    auto *rowEdit = new QHBoxLayout;
+    rowEdit->addWidget(new QLabel(QStringLiteral("واحد سنجش :"), itemsPage));
+    rowEdit->addWidget(ComboBox_Scruple);
+    rowEdit->addWidget(new QLabel(QStringLiteral("مقدار :"), itemsPage));
+    rowEdit->addWidget(MyEdit_Qty);
+    rowEdit->addWidget(new QLabel(QStringLiteral("نرخ :"), itemsPage));
+    rowEdit->addWidget(MyEdit_Rate);
+    rowEdit->addWidget(new QLabel(QStringLiteral("في ارزي :"), itemsPage));
+    rowEdit->addWidget(MyEdit_CurRate);
+    auto *postTools = new QToolBar(itemsPage);
+    postTools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    postTools->addAction(AclOPost);
+    rowEdit->addWidget(postTools);
+    itemsLayout->addLayout(rowEdit);
+    PageControl->addTab(itemsPage, QStringLiteral("ليست محصولات"));
+    auto *clearancePage = new QWidget(PageControl);
+    auto *clearance = new QFormLayout(clearancePage);
+    clearance->addRow(QStringLiteral("شماره مفاصا :"), MyEdit_RecoupmentNo);
+    clearance->addRow(QStringLiteral("تاريخ مفاصا :"), MyEdit_RecoupmentDate);
+    clearance->addRow(QStringLiteral("شماره پرونده :"), MyEdit_RecoupmentFile);
+    clearance->addRow(QStringLiteral("ردیف پیمان :"), MyEdit_RecoupmentPeyman);
+    clearance->addRow(QStringLiteral("سریال :"), MyEdit_RecoupmentSerial);
+    PageControl->addTab(clearancePage, QStringLiteral("مفاصا حساب بیمه"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(Label_Contract);
+    auto *body = new QHBoxLayout;
+    body->addWidget(PageControl, 3);
+    body->addWidget(MyDBGrid_DetailTreaty, 2);
+    layout->addLayout(body, 1);
+
+    vFields.bindText(MyEdit_DTreatyNo, QStringLiteral("DTreatyNo"));
+    vFields.bindText(MyEdit_DocumentDate, QStringLiteral("DocumentDate"));
+    vFields.bindText(MyEdit_StartDate, QStringLiteral("StartDate"));
+    vFields.bindText(MyEdit_EndDate, QStringLiteral("EndDate"));
+    vFields.bindSwitch(CheckBox_Active, QStringLiteral("IsActive"), true);
+    vFields.bindText(MyEdit_RecoupmentNo, QStringLiteral("RecoupmentNo"));
+    vFields.bindText(MyEdit_RecoupmentDate, QStringLiteral("RecoupmentDate"));
+    vFields.bindText(MyEdit_RecoupmentFile, QStringLiteral("RecoupmentFile"));
+    vFields.bindText(MyEdit_RecoupmentPeyman, QStringLiteral("RecoupmentPeyman"));
+    vFields.bindText(MyEdit_RecoupmentSerial, QStringLiteral("RecoupmentSerial"));
+    addEditControls({MyEdit_DTreatyNo, MyEdit_DocumentDate, MyEdit_StartDate, MyEdit_EndDate,
+                     RadioButton_Increase, RadioButton_Decrease, CheckBox_Active, MyEdit_RecoupmentNo,
+                     MyEdit_RecoupmentDate, MyEdit_RecoupmentFile, MyEdit_RecoupmentPeyman,
+                     MyEdit_RecoupmentSerial, ComboBox_Kind, ComboBox_Scruple, MyEdit_Qty, MyEdit_Rate,
+                     MyEdit_CurRate});
+    addBrowseControls({MyDBGrid_DetailTreaty});
+    setDataSet(ADO_DetailTreaty);
+    resize(1200, 640);
+    pManagerForm(0);
+}
+
+TForm_Sal_DetailTreaty::~TForm_Sal_DetailTreaty()
+{
+    MyDBGrid_DetailTreaty->SetDataSource(nullptr);
+    MyDBGrid_Object->SetDataSource(nullptr);
+    setDataSet(nullptr);
+}
+
+void TForm_Sal_DetailTreaty::pManagerForm(int treaty)
+{
+    vTreaty = treaty;
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT TreatyNo, FullName, TreatyCode, TreatyName, CodeFormal, NameFormal"
+                                  " FROM Sal.View_DefineTreaty WHERE Company = ? AND RecNo = ?"),
+                   {Session.CompanyCode, treaty});
+    if (q.next()) {
+        vTreatyNo = q.value(0).toString();
+        Label_Contract->setText(
+            QStringLiteral("شماره قرارداد : %1    نماينده شرکت : %2    پــــــــــروژه : %3 %4    "
+                           "طرف قرارداد : %5 %6")
+                .arg(vTreatyNo, q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                     q.value(4).toString(), q.value(5).toString()));
+        Label_Contract->setProperty("title", QString(QStringLiteral("قرارداد ") + q.value(3).toString() +
+                                                     QStringLiteral(" با ") + q.value(5).toString()));
+    }
+    ComboBox_Kind->setCurrentIndex(0);
+    pReadList();
+    ADO_DetailTreaty->last();
+    AclSearchExecute();
+}
+
+void TForm_Sal_DetailTreaty::pReadList()
+{
+    try {
+        ADO_DetailTreaty->close();
+        ADO_DetailTreaty->setSql(
+            QStringLiteral(
+                "SELECT d.*, CASE WHEN d.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Status"
+                " FROM Sal.Tbl_DetailTreaty d WHERE d.Company = ? AND d.RefTreaty = ? ORDER BY d.Priority"),
+            {Session.CompanyCode, vTreaty});
+        ADO_DetailTreaty->open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}
+
+void TForm_Sal_DetailTreaty::pLoadItems(int line)
+{
+    try {
+        pExecSQL(QStringLiteral("DELETE FROM Sal.Tbl_TempExportation WHERE Company = ? AND UserID = ? AND "
+                                "AdvertNo = '1'"),
+                 {Session.CompanyCode, Session.UserCode});
+        if (line != 0)
+            pExecSQL(
+                QStringLiteral(
+                    "INSERT INTO Sal.Tbl_TempExportation (Company, UserID, AdvertNo, Row, DRecNo, RNBarCode, "
+                    "BarCode,"
+                    " RNObject, CodeObject, NameObject, RNScruple, NameScruple, PriScruple, ForScruple, "
+                    "Each, Equal,"
+                    " Qty, PriQty, ForQty, Rate, RNValuta, NameValuta, CurRate, IsGift, DRefServiceName, "
+                    "ServiceName)"
+                    " SELECT o.Company, ?, '1', o.Row, o.DRecNo, o.RefBarCode, b.BarCode, o.RefObject,"
+                    " coalesce(g.CodeObject, s.ServiceCode), coalesce(g.NameObject, s.ServiceName), "
+                    "o.RefScruple,"
+                    " u.NameScruple, coalesce(g.RNScruple, s.RNScruple), coalesce(g.RNSecScruple, "
+                    "s.RNScruple),"
+                    " o.Each, o.Equal, o.Qty, o.PriQty, o.ForQty, o.Rate, o.RNValuta, v.NameValuta, "
+                    "o.CurRate, 1,"
+                    " o.KindOfService, CASE WHEN o.KindOfService = 2 THEN 'خدمات' ELSE 'کالا' END"
+                    " FROM Sal.Tbl_ObjectTreaty o"
+                    " LEFT JOIN Tbl_Clr_DefineObject g ON o.KindOfService = 1 AND g.Company = o.Company"
+                    " AND g.RecNo = o.RefObject"
+                    " LEFT JOIN Sal.Tbl_DefineService s ON o.KindOfService = 2 AND s.Company = o.Company"
+                    " AND s.RecNo = o.RefObject"
+                    " LEFT JOIN Tbl_Clr_ObjectBarCode b ON b.Company = o.Company AND b.RecNo = o.RefBarCode"
+                    " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = o.RefScruple"
+                    " LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = o.Company AND v.RecNo = o.RNValuta"
+                    " WHERE o.Company = ? AND o.RefRecNo = ?"),
+                {Session.UserCode, Session.CompanyCode, line});
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    pReadItems();
+}
+
+void TForm_Sal_DetailTreaty::pReadItems()
+{
+    const int at = ADO_Object->isOpen() ? ADO_Object->recNo() : 1;
+    try {
+        ADO_Object->close();
+        ADO_Object->setSql(
+            QStringLiteral("SELECT b.* FROM Sal.Fun_RowBuffer() b WHERE b.AdvertNo = '1' ORDER BY "
+                           "b.Row, b.AutoNumber"));
+        ADO_Object->open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    if (!ADO_Object->isEmpty()) ADO_Object->setRecNo(qMin(at, ADO_Object->recordCount()));
+    MyEdit_TotAmount->setText(fTotal());
+    pShowItem();
+}
+
+QString TForm_Sal_DetailTreaty::fTotal() const
+{
+    return fSqlValue(
+        QStringLiteral("SELECT trim_scale(coalesce(sum(Qty * CASE WHEN coalesce(Rate, 0) > 0 THEN Rate"
+                       " ELSE coalesce(CurRate, 0) END), 0)) FROM Sal.Fun_RowBuffer() WHERE AdvertNo = "
+                       "'1'"));
+}
+
+void TForm_Sal_DetailTreaty::pShowItem()
+{
+    ComboBox_Scruple->clear();
+    if (!ADO_Object->isOpen() || ADO_Object->isEmpty()) {
+        for (TMyEdit *box : {MyEdit_Qty, MyEdit_Rate, MyEdit_CurRate})
+            box->clear();
+        pItemActions();
+        return;
+    }
+    const DataSet &row = *ADO_Object;
+    // The item's main unit and, for goods with one, its second unit.
+    QSqlQuery units =
+        fOpenQuery(QStringLiteral("SELECT RecNo, NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = ?"
+                                  " AND RecNo IN (?, ?) ORDER BY RecNo = ? DESC"),
+                   {Session.CompanyCode, row.value(QStringLiteral("PriScruple")),
+                    row.value(QStringLiteral("ForScruple")), row.value(QStringLiteral("PriScruple"))});
+    while (units.next())
+        ComboBox_Scruple->addItem(units.value(1).toString(), units.value(0).toInt());
+    ComboBox_Scruple->setCurrentIndex(
+        ComboBox_Scruple->findData(row.value(QStringLiteral("RNScruple")).toInt()));
+    MyEdit_Qty->setText(fTreatyNumber(row.value(QStringLiteral("Qty"))));
+    MyEdit_Rate->setText(fTreatyNumber(row.value(QStringLiteral("Rate"))));
+    MyEdit_CurRate->setText(fTreatyNumber(row.value(QStringLiteral("CurRate"))));
+    pItemActions();
+}
+
+void TForm_Sal_DetailTreaty::pItemActions()
+{
+    const bool editing = fEditing();
+    const bool row = ADO_Object->isOpen() && !ADO_Object->isEmpty();
+    AclOInsert->setEnabled(editing);
+    AclODel->setEnabled(editing && row);
+    AclOPost->setEnabled(editing && row);
+    ComboBox_Kind->setEnabled(editing);
+    AclAttach->setEnabled(!editing && vRecNo != 0);
+}
+
+bool TForm_Sal_DetailTreaty::fItemUsed() const
+{
+    if (!ADO_Object->isOpen() || ADO_Object->isEmpty() || vTreaty == 0) return false;
+    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Fun_TreatySoldItems(?) WHERE KindOfService = ? AND "
+                                       "RefObject = ?"),
+                        {vTreaty, ADO_Object->value(QStringLiteral("DRefServiceName")).toInt(),
+                         ADO_Object->value(QStringLiteral("RNObject")).toInt()});
+}
+
+void TForm_Sal_DetailTreaty::pAddItems(int kind, const QList<int> &items)
+{
+    if (!fEditing() || items.isEmpty()) return;
+    try {
+        for (int item : items)
+            pExecSQL(
+                QStringLiteral(
+                    "INSERT INTO Sal.Tbl_TempExportation (Company, UserID, AdvertNo, Row, DRecNo, RNObject, "
+                    "CodeObject,"
+                    " NameObject, RNScruple, NameScruple, PriScruple, ForScruple, Each, Equal, Qty, PriQty, "
+                    "ForQty,"
+                    " Rate, CurRate, IsGift, IsChange, EditRate, EditCurRate, SaveRecord, DRefServiceName, "
+                    "ServiceName)"
+                    " SELECT ?, ?, '1', coalesce((SELECT max(b.Row) FROM Sal.Fun_RowBuffer() b WHERE "
+                    "b.AdvertNo = "
+                    "'1'), 0) + 1, 0, i.RecNo, i.Code, i.Name, i.Unit, u.NameScruple, i.Unit, i.Second, "
+                    "i.Each,"
+                    " i.Equal, 1, 1, 1, 0, 0, 0, 1, 1, 1, 1, ?, CASE WHEN ? = 2 THEN 'خدمات' ELSE 'کالا' END"
+                    " FROM (SELECT o.RecNo, o.CodeObject AS Code, o.NameObject AS Name, o.RNScruple AS Unit,"
+                    " coalesce(o.RNSecScruple, o.RNScruple) AS Second, o.Each, o.Equal FROM "
+                    "Tbl_Clr_DefineObject o"
+                    " WHERE ? = 1 AND o.Company = ? AND o.RecNo = ?"
+                    " UNION ALL SELECT s.RecNo, s.ServiceCode, s.ServiceName, s.RNScruple, s.RNScruple, "
+                    "NULL, NULL"
+                    " FROM Sal.Tbl_DefineService s WHERE ? = 2 AND s.Company = ? AND s.RecNo = ?) i"
+                    " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = ? AND u.RecNo = i.Unit"),
+                {Session.CompanyCode, Session.UserCode, kind, kind, kind, Session.CompanyCode, item, kind,
+                 Session.CompanyCode, item, Session.CompanyCode});
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    pReadItems();
+    ADO_Object->last();
+}
+
+bool TForm_Sal_DetailTreaty::fPostItem()
+{
+    if (!fEditing() || ADO_Object->isEmpty()) return false;
+    const int unit = ComboBox_Scruple->currentData().toInt();
+    const int main = ADO_Object->value(QStringLiteral("PriScruple")).toInt();
+    const QString qty =
+        MyEdit_Qty->text().trimmed().isEmpty() ? QStringLiteral("0") : MyEdit_Qty->text().trimmed();
+    // The quantity in the item's main and second unit, as the server works them out again.
+    try {
+        pExecSQL(QStringLiteral(
+                     "UPDATE Sal.Tbl_TempExportation SET RNScruple = ?, NameScruple = ?, Qty = ?::numeric,"
+                     " PriQty = CASE WHEN ? = ? OR coalesce(Equal, 0) = 0 THEN ?::numeric"
+                     " ELSE round(?::numeric * Each / Equal, 3) END,"
+                     " ForQty = CASE WHEN ? <> ? OR coalesce(Each, 0) = 0 THEN ?::numeric"
+                     " ELSE round(?::numeric * Equal / Each, 3) END,"
+                     " Rate = nullif(?, '')::numeric, CurRate = nullif(?, '')::numeric, SaveRecord = 1"
+                     " WHERE AutoNumber = ? AND Company = ? AND AdvertNo = '1'"),
+                 {unit, ComboBox_Scruple->currentText(), qty, unit, main, qty, qty, unit, main, qty, qty,
+                  MyEdit_Rate->text().trimmed(), MyEdit_CurRate->text().trimmed(),
+                  ADO_Object->value(QStringLiteral("AutoNumber")), Session.CompanyCode});
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return false;
+    }
+    pReadItems();
+    return true;
+}
+
+bool TForm_Sal_DetailTreaty::fDeleteItem()
+{
+    if (!fEditing() || ADO_Object->isEmpty()) return false;
+    if (fItemUsed()) {
+        pMsgError(TreatyUsedItem);
+        return false;
+    }
+    const int row = ADO_Object->value(QStringLiteral("Row")).toInt();
+    try {
+        pExecSQL(QStringLiteral("DELETE FROM Sal.Tbl_TempExportation WHERE AutoNumber = ? AND Company = ?"),
+                 {ADO_Object->value(QStringLiteral("AutoNumber")), Session.CompanyCode});
+        pExecSQL(QStringLiteral(
+                     "UPDATE Sal.Tbl_TempExportation SET Row = Row - 1, SaveRecord = 1 WHERE Company = ?"
+                     " AND Row > ? AND UserID = ? AND AdvertNo = '1'"),
+                 {Session.CompanyCode, row, Session.UserCode});
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return false;
+    }
+    pReadItems();
+    return true;
+}
+
+void TForm_Sal_DetailTreaty::AclSearchExecute()
+{
+    TFormBase::AclSearchExecute();
+    pItemActions();
+}
+
+void TForm_Sal_DetailTreaty::AclFetchExecute()
+{
+    TFormBase::AclFetchExecute();
+    vRecNo = ADO_DetailTreaty->value(QStringLiteral("RecNo")).toInt();
+    const bool decrease = ADO_DetailTreaty->value(QStringLiteral("IndexKind")).toInt() == -1;
+    RadioButton_Decrease->setChecked(decrease);
+    RadioButton_Increase->setChecked(!decrease);
+    // Showing a line reads its items again.
+    pLoadItems(vRecNo);
+}
+
+void TForm_Sal_DetailTreaty::AclClearExecute()
+{
+    TFormBase::AclClearExecute();
+    vRecNo = 0;
+    RadioButton_Increase->setChecked(true);
+    pLoadItems(0);
+}
+
+bool TForm_Sal_DetailTreaty::fLastLine() const
+{
+    return fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Sal.Tbl_DetailTreaty WHERE Company = ? AND RefTreaty = ? AND "
+                       "Priority > ?"),
+        {Session.CompanyCode, vTreaty, ADO_DetailTreaty->value(QStringLiteral("Priority"))});
+}
+
+void TForm_Sal_DetailTreaty::AclNewExecute()
+{
+    if (vTreaty == 0) return;
+    TFormBase::AclNewExecute();
+    if (!fEditing()) return;
+    MyEdit_DTreatyNo->setText(vTreatyNo);
+    MyEdit_DocumentDate->setText(Session.TodaySolar);
+    PageControl->setCurrentIndex(0);
+    pItemActions();
+}
+
+void TForm_Sal_DetailTreaty::AclEditExecute()
+{
+    if (ADO_DetailTreaty->isEmpty() || fVerbDenied(Verb::Edit)) return;
+    if (!fLastLine()) {
+        pMsgError(TreatyNotLast);
+        return;
+    }
+    TFormBase::AclEditExecute();
+    pItemActions();
+}
+
+void TForm_Sal_DetailTreaty::AclUndoExecute()
+{
+    TFormBase::AclUndoExecute();
+    pItemActions();
+}
+
+bool TForm_Sal_DetailTreaty::fErrorInsert()
+{
+    PageControl->setCurrentIndex(0);
+    MyEdit_DTreatyNo->setText(MyEdit_DTreatyNo->text().trimmed());
+    const QList<std::pair<TMyEdit *, QString>> dates{{MyEdit_DocumentDate, QStringLiteral("تاریخ قرارداد")},
+                                                     {MyEdit_StartDate, QStringLiteral("تاریخ شروع")},
+                                                     {MyEdit_EndDate, QStringLiteral("تاریخ پایان")}};
+    if (MyEdit_DTreatyNo->text().isEmpty()) {
+        pMsgEnter(QStringLiteral("شماره قرارداد"));
+        fSetFocus(MyEdit_DTreatyNo);
+        return true;
+    }
+    for (const auto &[box, word] : dates)
+        if (!fValidSolarDate(box->text())) {
+            pMsgEnter(word);
+            fSetFocus(box);
+            return true;
+        }
+    if (ADO_Object->isEmpty()) {
+        PageControl->setCurrentIndex(1);
+        pMsgError(QStringLiteral("کد محصول را وارد کنید"));
+        return true;
+    }
+    return false;
+}
+
+// Told before the question: a line that is not the last, or of a contract a counted sale document names.
+bool TForm_Sal_DetailTreaty::fInUse()
+{
+    if (!fLastLine()) {
+        pMsgError(TreatyNotLast);
+        return true;
+    }
+    if (!fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Sal.Tbl_HeadDocument h JOIN Sal.Tbl_DefineProcess p"
+                           " ON p.Company = h.Company AND p.RecNo = h.RefProcess WHERE h.Company = ?"
+                           " AND h.RefTreaty = ? AND h.RefForm = coalesce(p.RefFormTreaty, h.RefForm)"),
+            {Session.CompanyCode, vTreaty})) {
+        pMsgError(QStringLiteral("از قرارداد انتخابی در اسناد فروش استفاده شده است."));
+        return true;
+    }
+    return false;
+}
+
+void TForm_Sal_DetailTreaty::pSave()
+{
+    QJsonObject line{{QStringLiteral("RecNo"), vNew ? 0 : vRecNo},
+                     {QStringLiteral("RefTreaty"), vTreaty},
+                     {QStringLiteral("DTreatyNo"), MyEdit_DTreatyNo->text()},
+                     {QStringLiteral("DocumentDate"), MyEdit_DocumentDate->text()},
+                     {QStringLiteral("StartDate"), MyEdit_StartDate->text()},
+                     {QStringLiteral("EndDate"), MyEdit_EndDate->text()},
+                     {QStringLiteral("IsActive"), CheckBox_Active->isChecked() ? 1 : 0},
+                     {QStringLiteral("IndexKind"), RadioButton_Decrease->isChecked() ? -1 : 1},
+                     {QStringLiteral("RecoupmentNo"), MyEdit_RecoupmentNo->text().trimmed()},
+                     {QStringLiteral("RecoupmentDate"), fTreatyDate(MyEdit_RecoupmentDate)},
+                     {QStringLiteral("RecoupmentFile"), MyEdit_RecoupmentFile->text().trimmed()},
+                     {QStringLiteral("RecoupmentPeyman"), MyEdit_RecoupmentPeyman->text().trimmed()},
+                     {QStringLiteral("RecoupmentSerial"), MyEdit_RecoupmentSerial->text().trimmed()}};
+    try {
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Sal.SP_SaveTreatyLine(?::jsonb)"),
+                                 {QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact))});
+        vSavedRecNo = q.next() ? q.value(0).toInt() : 0;
+    } catch (const SqlError &e) {
+        // The server's refusal as it stands; the line stays in hand.
+        pMsgError(fTreatyRefusal(e));
+        throw ActionAborted();
+    }
+}
+
+void TForm_Sal_DetailTreaty::pDelete()
+{
+    if (!fLastLine()) {
+        pMsgError(TreatyNotLast);
+        throw ActionAborted();
+    }
+    try {
+        pExecSQL(QStringLiteral("SELECT Sal.SP_DeleteTreatyLine(?)"), {vRecNo});
+    } catch (const SqlError &e) {
+        pMsgError(fTreatyRefusal(e));
+        throw ActionAborted();
+    }
+}
+
+void TForm_Sal_DetailTreaty::reject()
+{
+    TFormBase::reject();
+    // The working rows are the window's own; none stays behind for the sale window.
+    if (!isVisible())
+        fExecSQL(QStringLiteral(
+                     "DELETE FROM Sal.Tbl_TempExportation WHERE Company = ? AND UserID = ? AND AdvertNo = "
+                     "'1'"),
+                 {Session.CompanyCode, Session.UserCode});
+}
