@@ -36,8 +36,13 @@ BEGIN
         DELETE FROM Sal.Tbl_Store_HeadDocument d WHERE d.Company = v_company AND d.Id = p_id;
     END IF;
     IF position('{DelTemp}' IN p_operation) > 0 OR position('{Fetch}' IN p_operation) > 0 THEN
-        DELETE FROM Sal.Tbl_Store_TempDetailBelong f WHERE f.Company = v_company AND f.UserId = v_user;
-        DELETE FROM Sal.Tbl_TempExportation t WHERE t.Company = v_company AND t.UserID = v_user;
+        -- This session's rows, and those closed sessions of the user left.
+        DELETE FROM Sal.Tbl_Store_TempDetailBelong f
+         WHERE f.Company = v_company AND f.UserId = v_user
+           AND (f.SessionPid = pg_backend_pid() OR NOT EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid = f.SessionPid));
+        DELETE FROM Sal.Tbl_TempExportation t
+         WHERE t.Company = v_company AND t.UserID = v_user
+           AND (t.SessionPid = pg_backend_pid() OR NOT EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid = t.SessionPid));
     END IF;
     IF position('{Fetch}' IN p_operation) > 0 THEN
         INSERT INTO Sal.Tbl_TempExportation (Company, UserID, Row, DRecNo, RecNoAdvert, DIndexStatus, SaveRecord,
@@ -59,17 +64,19 @@ BEGIN
          ORDER BY d.Row;
         UPDATE Sal.Tbl_TempExportation t SET AAmountBelong = d.SumAdditions
           FROM Sal.Tbl_Store_DetailDocument d
-         WHERE t.Company = v_company AND t.UserID = v_user AND d.Company = v_company AND d.Id = t.DRecNo;
+         WHERE t.Company = v_company AND t.UserID = v_user AND t.SessionPid = pg_backend_pid() AND d.Company = v_company
+           AND d.Id = t.DRecNo;
         INSERT INTO Sal.Tbl_Store_TempDetailBelong (Company, UserId, Id_Temp, Id_Detail, RecNoBelong, Amount, AmountBelong,
                IsChange, IsLock)
         SELECT v_company, v_user, t.AutoNumber, b.Id_Detail, b.RecNoBelong, b.Amount, b.AmountBelong, b.IsChange, b.IsLock
           FROM Sal.Tbl_Store_DetailBelong b
-          JOIN Sal.Tbl_TempExportation t ON t.Company = v_company AND t.UserID = v_user AND t.DRecNo = b.Id_Detail
+          JOIN Sal.Tbl_TempExportation t ON t.Company = v_company AND t.UserID = v_user AND t.SessionPid = pg_backend_pid()
+                                        AND t.DRecNo = b.Id_Detail
          WHERE b.Company = v_company AND b.Id_Head = p_id;
         UPDATE Sal.Tbl_TempExportation t
            SET TotalPureAmount = round(coalesce(t.Qty, 0) * coalesce(t.Rate, 0) + coalesce(t.AAmountBelong, 0)
                                        - coalesce(t.DAmountBelong, 0), 0)
-         WHERE t.Company = v_company AND t.UserID = v_user;
+         WHERE t.Company = v_company AND t.UserID = v_user AND t.SessionPid = pg_backend_pid();
     END IF;
 END $$;
 REVOKE ALL ON FUNCTION Sal.SP_Store_ManageTempExportation(text, integer, integer) FROM PUBLIC;

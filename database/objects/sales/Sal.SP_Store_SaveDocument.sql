@@ -118,7 +118,7 @@ BEGIN
     -- The rows: the buffer's, each checked; a stored row's key is one of this document's rows.
     DROP TABLE IF EXISTS pg_temp.Tmp_Store_Rows;
     CREATE TEMP TABLE Tmp_Store_Rows ON COMMIT DROP AS
-    SELECT t.AutoNumber, row_number() OVER (ORDER BY t.Row, t.AutoNumber)::integer AS Row,
+    SELECT t.AutoNumber, coalesce(t.Row, (row_number() OVER (ORDER BY t.Row, t.AutoNumber))::integer) AS Row,
            coalesce(t.DRecNo, 0) AS DRecNo, coalesce(t.DRefServiceName, 1) AS Kind, t.RNObject, t.RNBarCode,
            t.RNScruple, t.Qty, t.Rate, t.APBelong, t.DPBelong, t.DAmountBelong, t.AAmountBelong, t.RNValuta,
            t.CurRate, t.CurEqualRate, t.Des, coalesce(t.IsGift, 0) AS IsGift, t.RefSalePrice, t.RNCellar,
@@ -132,12 +132,13 @@ BEGIN
                                      AND coalesce(t.DRefServiceName, 1) = 1
       LEFT JOIN Sal.Tbl_Store_DetailDocument d ON d.Company = t.Company AND d.Id = t.DRecNo
                                               AND d.Id_Tbl_Store_HeadDocument = v_id
-     WHERE t.Company = v_company AND t.UserID = v_user;
+     WHERE t.Company = v_company AND t.UserID = v_user AND t.SessionPid = pg_backend_pid();
     SELECT count(*) INTO v_rows FROM pg_temp.Tmp_Store_Rows;
     SELECT t.Row, CASE WHEN t.DRecNo <> 0 AND t.Stored IS NULL THEN 'ردیف سند نامعتبر است.'
                        WHEN t.Kind NOT IN (1, 2) OR (t.RNObject IS NOT NULL AND t.Item IS NULL AND t.Service IS NULL)
                            THEN 'کالای ردیف نامعتبر است.'
-                       WHEN t.RNScruple IS NOT NULL AND t.RNScruple IS DISTINCT FROM t.PriScruple
+                       WHEN t.RNScruple IS NOT NULL AND (t.Item IS NOT NULL OR t.Service IS NOT NULL)
+                            AND t.RNScruple IS DISTINCT FROM t.PriScruple
                             AND t.RNScruple IS DISTINCT FROM t.ForScruple AND t.RNScruple IS DISTINCT FROM t.ServiceScruple
                            THEN 'واحد سنجش ردیف نامعتبر است.'
                        WHEN coalesce(t.RNCellar, 0) <> 0 AND t.Cellar IS NULL THEN 'انبار ردیف نامعتبر است.'
@@ -147,7 +148,7 @@ BEGIN
       INTO v_fault FROM pg_temp.Tmp_Store_Rows t
      WHERE (t.DRecNo <> 0 AND t.Stored IS NULL) OR t.Kind NOT IN (1, 2)
         OR (t.RNObject IS NOT NULL AND t.Item IS NULL AND t.Service IS NULL)
-        OR (t.RNScruple IS NOT NULL AND t.RNScruple IS DISTINCT FROM t.PriScruple
+        OR (t.RNScruple IS NOT NULL AND (t.Item IS NOT NULL OR t.Service IS NOT NULL) AND t.RNScruple IS DISTINCT FROM t.PriScruple
             AND t.RNScruple IS DISTINCT FROM t.ForScruple AND t.RNScruple IS DISTINCT FROM t.ServiceScruple)
         OR (coalesce(t.RNCellar, 0) <> 0 AND t.Cellar IS NULL) OR t.Qty < 0 OR t.Rate < 0
      ORDER BY t.Row LIMIT 1;
@@ -202,7 +203,9 @@ BEGIN
         RETURNING Id INTO v_id;
     ELSE
         UPDATE Sal.Tbl_Store_HeadDocument d
-           SET DocumentDate = h.DocumentDate, IndexStatus = h.IndexStatus, RecNo_Process = h.RecNo_Process,
+           SET DocumentDate = h.DocumentDate, IndexStatus = h.IndexStatus,
+               -- A new date's day number comes last, with the lock of that date.
+               DayNo = CASE WHEN d.DocumentDate IS DISTINCT FROM h.DocumentDate THEN NULL ELSE d.DayNo END, RecNo_Process = h.RecNo_Process,
                RecNo_Form = h.RecNo_Form, Id_StoreCashBox = h.Id_StoreCashBox, RecNo_Seller = h.RecNo_Seller,
                RecNo_Customer = h.RecNo_Customer, RecNo_Cellar = h.RecNo_Cellar, FullDes = h.FullDes, Tell = h.Tell,
                IssuantID = h.IssuantID, RecNo_SaleCenter = nullif(h.RecNo_SaleCenter, 0),
@@ -216,7 +219,7 @@ BEGIN
      WHERE b.Company = v_company AND b.Id_Head = v_id
        AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Store_Rows t
                          JOIN Sal.Tbl_Store_TempDetailBelong f ON f.Company = v_company AND f.UserId = v_user
-                                                               AND f.Id_Temp = t.AutoNumber
+                                                               AND f.SessionPid = pg_backend_pid() AND f.Id_Temp = t.AutoNumber
                         WHERE t.DRecNo = b.Id_Detail AND f.RecNoBelong = b.RecNoBelong);
     DELETE FROM Sal.Tbl_Store_DetailDocument d
      WHERE d.Company = v_company AND d.Id_Tbl_Store_HeadDocument = v_id
@@ -255,16 +258,16 @@ BEGIN
         SELECT v_company, v_id, v_key, f.RecNoBelong, f.Amount, f.AmountBelong, f.IsChange, f.IsLock
           FROM Sal.Tbl_Store_TempDetailBelong f
           JOIN Sal.Tbl_DefineBelong g ON g.Company = f.Company AND g.RecNo = f.RecNoBelong
-         WHERE f.Company = v_company AND f.UserId = v_user AND f.Id_Temp = r.AutoNumber
+         WHERE f.Company = v_company AND f.UserId = v_user AND f.SessionPid = pg_backend_pid() AND f.Id_Temp = r.AutoNumber
         ON CONFLICT (Company, Id_Detail, RecNoBelong) DO UPDATE
            SET Amount = EXCLUDED.Amount, AmountBelong = EXCLUDED.AmountBelong, IsChange = EXCLUDED.IsChange,
                IsLock = EXCLUDED.IsLock;
         UPDATE Sal.Tbl_Store_TempDetailBelong f SET Id_Detail = v_key
-         WHERE f.Company = v_company AND f.UserId = v_user AND f.Id_Temp = r.AutoNumber AND f.Id_Detail IS DISTINCT FROM v_key;
+         WHERE f.Company = v_company AND f.UserId = v_user AND f.SessionPid = pg_backend_pid() AND f.Id_Temp = r.AutoNumber AND f.Id_Detail IS DISTINCT FROM v_key;
     END LOOP;
     IF EXISTS (SELECT 1 FROM Sal.Tbl_Store_TempDetailBelong f
                 JOIN pg_temp.Tmp_Store_Rows t ON t.AutoNumber = f.Id_Temp
-               WHERE f.Company = v_company AND f.UserId = v_user
+               WHERE f.Company = v_company AND f.UserId = v_user AND f.SessionPid = pg_backend_pid()
                  AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineBelong g WHERE g.Company = f.Company AND g.RecNo = f.RecNoBelong)) THEN
         PERFORM Sal.SP_RaiseDocumentError('عامل فروش ردیف نامعتبر است.');
     END IF;
