@@ -85,12 +85,14 @@ inline QVariantMap fHeader(int box = Box1, int process = Sale, const QString &da
             {QStringLiteral("IndexStatus"), 1}};
 }
 
-// The buffer row statement of the session user: row, item (kind 1 goods, 2 service), unit, quantity, price.
+// The buffer row statement of the session user (0 for the installation role, as the functions take it): row, item (kind 1 goods, 2 service), unit, quantity, price.
 inline QString fBufferRow(int row, const QString &item, const QString &unit, const QString &qty,
                           const QString &rate, int kind = 1, int dRecNo = 0)
 {
     return QStringLiteral("INSERT INTO Sal.Tbl_TempExportation (Company, UserID, Row, DRefServiceName, RNObject,"
-                          " RNScruple, Qty, Rate, DRecNo) VALUES (1, coalesce(Main.Fun_SessionUserID(1), 0), %1, %2,"
+                          " RNScruple, Qty, Rate, DRecNo) VALUES (1, CASE WHEN pg_has_role(session_user, (SELECT datdba FROM"
+                          " pg_database WHERE datname = current_database()), 'MEMBER') THEN 0 ELSE"
+                          " Main.Fun_SessionUserID(1) END, %1, %2,"
                           " %3, %4, %5, %6, %7);")
         .arg(row)
         .arg(kind)
