@@ -378,6 +378,80 @@ private Q_SLOTS:
         QVERIFY(!fRun(QStringLiteral("UPDATE Sal.Tbl_Store_POS SET POS_Serial = 'P-2' WHERE Id = 1")));
         QCOMPARE(fValue(QStringLiteral("SELECT POS_Serial FROM Sal.Tbl_Store_POS WHERE Id = 1")), QStringLiteral("P-1"));
     }
+
+    // The export issues the treasury's own documents through its save: the cash line a cash receipt into
+    // the cashier's treasury box, the card line a bank advice into the terminal's account, each line linked
+    // to the treasury line it produced and the amounts equal; lines not settled are asked about first; a
+    // second export finds nothing; deleting the treasury document frees its lines.
+    void exportToTreasury()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) VALUES (1, 801, 'ریال', 1, '01')"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 610, '610', 'صندوقدار')"
+            " ON CONFLICT DO NOTHING;"
+            "UPDATE Tbl_Main_DefineUser SET RNPersona = 610 WHERE Company = 1 AND UserID = 3;"
+            "INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) VALUES (1, 901, 'C01', 'صندوق') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_StockCash (Company, RecNo, RefCash, RefValuta, Num, RateValuta, Stock, Active)"
+            " VALUES (1, 1, 901, 801, 0, 1, 0, 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DefineCashier (Company, RecNo, RNPersona, RefCash, NoOrder, StartDate, EndDate)"
+            " VALUES (1, 1, 610, 901, 1, '1403/01/01', '1403/12/30') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 215), (1, 3, 226) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_Store_DefaultUserInfo (Company, UserId, RecNo_AccCash) VALUES (1, 3, 901)"
+            " ON CONFLICT (Company, UserId) DO UPDATE SET RecNo_AccCash = 901;")));
+        const int doc = document(1000);
+        asUser(Cashier);
+        const int id = ShopSettlementData::fRun(ShopSettlementData::Open, doc, 2);
+        ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 0);
+        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), lineId(id, 1)}, {QStringLiteral("Amount"), 600},
+                                       {QStringLiteral("Status_Index"), 1}});
+        ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 1);
+        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), lineId(id, 2)}, {QStringLiteral("POS_Id"), 1}});
+        // The card line is not settled yet: asked, and nothing issued until the user accepts.
+        {
+            TransactionScope transaction;
+            const QString warning = ShopSettlementData::fExport(id);
+            QVERIFY2(warning.contains(QStringLiteral("{کد1}")), qPrintable(warning));
+        }
+        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), lineId(id, 2)}, {QStringLiteral("Status_Index"), 1}});
+        {
+            TransactionScope transaction;
+            QCOMPARE(ShopSettlementData::fExport(id), QString());
+            transaction.commit();
+        }
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(l.PayMethod_Index || ':' || l.ExrIndexDocument || ':' || (e.Num = l.Amount) || ':'"
+                     " || (h.DocumentNo = l.ExrDocumentNo), ' ' ORDER BY l.Row)"
+                     " FROM Tbl_RecieveAndClearingDetails l JOIN Tbl_Exr_DetailDocument e ON e.Company = l.Company"
+                     " AND e.DRecNo = l.AdvertExrDRecNo JOIN Tbl_Exr_HeadDocument h ON h.Company = e.Company AND h.RecNo = e.RefRecNo"
+                     " AND h.RecNo = l.ExrRecNo WHERE l.Id_Head = ?"),
+                        {id}),
+                 QStringLiteral("0:201:true:true 1:200:true:true"));
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(' ', h.CodeCash, h.RNPersona, e.DRNAccountBank, e.DRNPersona) FROM"
+                                       " Tbl_Exr_HeadDocument h JOIN Tbl_Exr_DetailDocument e ON e.Company = h.Company"
+                                       " AND e.RefRecNo = h.RecNo WHERE h.IndexDocument = 201 OR e.DRNAccountBank IS NOT NULL"
+                                       " ORDER BY h.IndexDocument DESC LIMIT 1")),
+                 QStringLiteral("C01 601"));
+        asUser(Cashier);
+        {
+            TransactionScope transaction;
+            QCOMPARE(ShopSettlementData::fExport(id), QStringLiteral("ردیفی برای صدور سند خزانه داری وجود ندارد."));
+        }
+        QCOMPARE(outcome([&] {
+                     ShopSettlementData::pSaveLine({{QStringLiteral("Id"), lineId(id, 1)}, {QStringLiteral("Des"), QStringLiteral("x")}});
+                 }),
+                 QStringLiteral("!برای سند جاری سند خزانه داری صادر شده است"));
+        // The cash receipt deleted by the treasury: its line is free again, the card line stays exported.
+        pRestoreInstallation();
+        const int receipt = fValue(QStringLiteral("SELECT ExrRecNo FROM Tbl_RecieveAndClearingDetails WHERE Id = ?"), {lineId(id, 1)}).toInt();
+        QVERIFY(fRun(QStringLiteral("SELECT Exr.SP_DeleteDocument(1, %1)").arg(receipt)));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(ExrDocumentNo::text || ':' || coalesce(ExrIndexDocument::text, '-'), ' '"
+                                       " ORDER BY Row) FROM Tbl_RecieveAndClearingDetails WHERE Id_Head = ?"),
+                        {id})
+                     .section(u' ', 0, 0),
+                 QStringLiteral("0:-"));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_StoreSettlement)
