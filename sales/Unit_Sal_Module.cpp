@@ -19,6 +19,7 @@
 #include "pricing/Unit_Sal_SaleAgents.h"
 #include "pricing/Unit_Sal_SalePrice.h"
 #include "shop/Unit_Store_Setup.h"
+#include "shop/Unit_RecieveAndClearing.h"
 
 void pRegisterSalesModule()
 {
@@ -43,4 +44,5 @@ void pRegisterSalesModule()
     pRegisterSalCommissionForms();
     pRegisterSalAgentForms();
     pRegisterSalShopSetupForms();
+    pRegisterSalShopDocumentForms();
 }
