@@ -63,7 +63,7 @@ QStringList englishTexts(const QWidget *window)
     static const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{2,}"));
     static const QRegularExpression allowed(
         QStringLiteral("^(Ctrl|Shift|Alt|Esc|Enter|Insert|Delete|Scroll|Lock|Excel|PDF|IP|Tab|Del|Ins|Home|"
-                       "End|Language|Set|As|Default|POWER|BI|SDF)$"));
+                       "End|Language|Set|As|Default|POWER|BI|SDF|POS|pos)$"));
     QStringList texts{window->windowTitle()};
     // The status bar gives the Gregorian month and weekday in English besides the Persian ones.
     // A label in rich text (a link) is read as it shows, without its markup.

@@ -1,3 +1,4 @@
+#include "ShopSetupTestData.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "data/Session.h"
@@ -7,6 +8,7 @@
 #include <QTest>
 
 using namespace UserRoles;
+using namespace ShopSetupTestData;
 
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
@@ -37,60 +39,6 @@ QString fBoxId(int company, const QString &code)
                   {company, code});
 }
 
-// Runs sql on the test database as the test server's superuser, which alone may pass over keys and
-// triggers (session_replication_role).
-bool fAsSuperuserHere(const QString &sql)
-{
-    const QString name = QStringLiteral("Superuser");
-    if (!QSqlDatabase::contains(name)) {
-        ConnectionTarget target = TestDatabase::fInstallationTarget();
-        target.UserName = QStringLiteral("postgres");
-        if (!fOpenConnection(name, target).isEmpty()) return false;
-    }
-    const PgResult result = fExecText(QSqlDatabase::database(name, false), sql);
-    if (!result.ok()) qWarning("%s", qPrintable(result.error()));
-    return result.ok();
-}
-
-// A row of the settlement lines naming a terminal, whatever else that table requires: its required columns
-// get plain values and its keys and triggers are passed over. Where the settlement has not made the table
-// yet, a table of the two columns stands for it.
-bool fSettlementLine(int company, int pos)
-{
-    return fAsSuperuserHere(QStringLiteral(R"(
-SET session_replication_role = replica;
-CREATE TABLE IF NOT EXISTS dbo.Tbl_RecieveAndClearingDetails (Company integer NOT NULL, POS_Id integer);
-ALTER TABLE dbo.Tbl_RecieveAndClearingDetails OWNER TO tarvanel_install;
-DO $$
-DECLARE
-    v_cols text;
-    v_vals text;
-    v_rel regclass := 'dbo.tbl_recieveandclearingdetails';
-BEGIN
-    SELECT string_agg(quote_ident(a.attname), ', '),
-           string_agg(format('%L::%s', CASE WHEN a.attname = 'company' THEN '%1' WHEN a.attname = 'pos_id' THEN '%2'
-                                            WHEN y.typcategory IN ('N', 'S') THEN '1'
-                                            WHEN y.typcategory = 'D' THEN '2020-01-01'
-                                            WHEN y.typcategory = 'B' THEN 'false' END,
-                             format_type(a.atttypid, a.atttypmod)), ', ')
-      INTO v_cols, v_vals
-      FROM pg_attribute a JOIN pg_type y ON y.oid = a.atttypid
-     WHERE a.attrelid = v_rel AND a.attnum > 0 AND NOT a.attisdropped
-       AND (a.attname IN ('company', 'pos_id')
-            OR (a.attnotnull AND NOT a.atthasdef AND a.attidentity = '' AND a.attgenerated = ''));
-    EXECUTE format('INSERT INTO %s (%s) VALUES (%s)', v_rel, v_cols, v_vals);
-END $$;
-RESET session_replication_role;)")
-                                .arg(company)
-                                .arg(pos));
-}
-
-bool fSettlementCleared()
-{
-    return fAsSuperuserHere(QStringLiteral("SET session_replication_role = replica;"
-                                           "DELETE FROM dbo.Tbl_RecieveAndClearingDetails;"
-                                           "RESET session_replication_role;"));
-}
 } // namespace
 
 // The shop's set-up on the server: cash boxes (codes unique in a company, made and deleted and their users
@@ -136,7 +84,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         pRestoreInstallation();
-        QSqlDatabase::removeDatabase(QStringLiteral("Superuser"));
+        pDropSuperuser();
         pDropRoles();
         TestDatabase::pDrop();
     }

@@ -1,0 +1,228 @@
+#include "AdministratorSession.h"
+#include "FormMessages.h"
+#include "ShopSetupTestData.h"
+#include "TestDatabase.h"
+#include "Unit_Acc_Module.h"
+#include "Unit_Clr_Module.h"
+#include "Unit_Sal_Module.h"
+#include "controls/MyEdit.h"
+#include "controls/NavBar.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/ScriptedResponder.h"
+#include "shell/Unit_Main.h"
+#include "shell/Unit_Main_MenuFrame.h"
+#include "shop/CustomerFind.h"
+#include "shop/Unit_Store_CashBox.h"
+#include "shop/Unit_Store_POS.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace UserRoles;
+
+// The shop's set-up windows as a new installation's first administrator: the shop menu opens them, and
+// what they save goes through the server's functions under the administrator's own role.
+class tst_ShopSetupWindows : public QObject
+{
+    Q_OBJECT
+
+    AdministratorSession session;
+
+    QString company() const { return QString::number(Session.CompanyCode); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        pRegisterAccountingModule();
+        pRegisterWarehouseModule();
+        pRegisterSalesModule();
+        QVERIFY(session.fOpen());
+        QVERIFY(Session.CompanyIsPrimary);
+        QVERIFY(fRun(
+            QStringLiteral(
+                "INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, NumberAccount, Active) "
+                "VALUES"
+                " (%1, 10, '01', '111-1', 1);"
+                "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive) "
+                "VALUES"
+                " (%1, 1, 'P1', 'فروش', 1), (%1, 2, 'P2', 'فروشگاه', 1);"
+                "INSERT INTO Tbl_Clr_DefineCellar (Company, RecNo, CodeCellar, NameCellar, Active) VALUES"
+                " (%1, 500, '01', 'انبار یک', 1);")
+                .arg(company())));
+    }
+
+    void cleanupTestCase()
+    {
+        ShopSetupTestData::pDropSuperuser();
+        session.pClose();
+    }
+
+    void init() { ScriptedResponder::clear(); }
+
+    void menuItems_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("settings") << "NavBar_StoreItem_Setting"
+                                  << "Form: تنظيمات سيستم فروش فروشگاهي";
+        QTest::newRow("cash boxes") << "NavBar_StoreItem_Cash"
+                                    << "Form: معرفی صندوق فروشگاهی";
+        QTest::newRow("terminals") << "NavBar_StoreItem_POS"
+                                   << "Form: تعریف دستگاه کارت خوان(POS)";
+    }
+    void menuItems()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, summary);
+        session.mainWindow->fModuleAction(QStringLiteral("PopupMenu_StoreSal"))->trigger();
+        TNavBar *bar = session.mainWindow->fFrame(QStringLiteral("TFrame_Store_Main"))->NavBar;
+        auto *link = bar->findChild<TNavBarItem *>(item);
+        QVERIFY2(link && !link->isHidden() && link->isEnabled(), qPrintable(item));
+        ScriptedResponder::clear();
+        link->click();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{summary});
+    }
+
+    // A box is made, refused a second time under its code, given a user and taken away again, with its link.
+    void cashBoxWindow()
+    {
+        TForm_Store_CashBox window;
+        window.AclNew->trigger();
+        QVERIFY(window.AclOk->isEnabled());
+        QVERIFY(!window.AclAddUser->isEnabled());
+        window.MyEdit_Code->setText(QStringLiteral("01"));
+        window.MyEdit_Name->setText(QStringLiteral("صندوق یک"));
+        window.MyEdit_DateOpen->setText(QStringLiteral("1405/01/01"));
+        window.AclOk->trigger();
+        QVERIFY2(!window.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'\n')));
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(',', Code, Name, DateOpen, IsActive) FROM"
+                                       " Sal.Tbl_StoreCashBox WHERE Company = ?"),
+                        {Session.CompanyCode}),
+                 QStringLiteral("01,صندوق یک,1405/01/01,1"));
+
+        window.AclNew->trigger();
+        window.MyEdit_Code->setText(QStringLiteral("01"));
+        window.MyEdit_Name->setText(QStringLiteral("صندوق دو"));
+        ScriptedResponder::clear();
+        window.AclOk->trigger();
+        QVERIFY(window.AclOk->isEnabled());
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("کد صندوق تکراري مي باشد")});
+        window.AclUndo->trigger();
+
+        QVERIFY(window.AclAddUser->isEnabled());
+        window.pAddUser(Session.UserCode);
+        QCOMPARE(window.ADO_CashUsers->recordCount(), 1);
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(Code, ',') FROM Sal.Fun_Store_UserCashBoxes(?)"),
+                        {Session.CompanyCode}),
+                 QStringLiteral("01"));
+        QString mine;
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT string_agg(Code, ',') FROM Sal.Fun_Store_UserCashBoxes(?)"),
+                         {Session.CompanyCode}, &mine),
+            QString());
+        QCOMPARE(mine, QStringLiteral("01"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window.AclRemoveUser->trigger();
+        QCOMPARE(window.ADO_CashUsers->recordCount(), 0);
+        window.pAddUser(Session.UserCode);
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window.AclDelete->trigger();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_StoreCashBox")), QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_Store_DefaultInfo")),
+                 QStringLiteral("0"));
+
+        // Outside the primary company boxes are only edited.
+        Session.CompanyIsPrimary = false;
+        TForm_Store_CashBox other;
+        QVERIFY(!other.AclNew->isEnabled());
+        QVERIFY(!other.AclDelete->isEnabled());
+        QVERIFY(!other.AclAddUser->isEnabled());
+        Session.CompanyIsPrimary = true;
+    }
+
+    // A terminal is saved with its account and shown with it; one a settlement line names is not edited.
+    void terminalWindow()
+    {
+        TForm_Store_POS window;
+        window.AclNew->trigger();
+        ScriptedResponder::clear();
+        window.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("لطفا نام حساب بانکی را وارد کنيد.")});
+        window.pSetAccount(10, QStringLiteral("111-1"), QStringLiteral("111-1"));
+        window.MyEdit_Serial->setText(QStringLiteral("SN-1"));
+        window.MyEdit_Terminal->setText(QStringLiteral("T-7"));
+        window.MyEdit_IP->setText(QStringLiteral("10.0.0.9"));
+        window.AclOk->trigger();
+        QVERIFY2(!window.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'\n')));
+        QCOMPARE(window.ADO_POS->recordCount(), 1);
+        QCOMPARE(window.MyEdit_NumberAccount->text(), QStringLiteral("111-1"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT concat_ws(',', RNAccountBank, POS_Serial, POS_Terminal, POS_IP)"
+                                  " FROM Sal.Tbl_Store_POS")),
+            QStringLiteral("10,SN-1,T-7,10.0.0.9"));
+
+        const QString id = fValue(QStringLiteral("SELECT Id FROM Sal.Tbl_Store_POS"));
+        QVERIFY(ShopSetupTestData::fSettlementLine(Session.CompanyCode, id.toInt()));
+        ScriptedResponder::clear();
+        window.AclEdit->trigger();
+        QVERIFY(!window.AclOk->isEnabled());
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("اين رکورد قابل اصلاح نمي باشد.")});
+        ScriptedResponder::clear();
+        window.AclDelete->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("اين رکورد قابل حذف نمي باشد.")});
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_Store_POS")), QStringLiteral("1"));
+    }
+
+    // The settings are saved from the general tab, processes marked from the second, and a user's defaults
+    // made on the third, naming the shop process just marked.
+    void settingsWindow()
+    {
+        TfmCustomerFind window;
+        QVERIFY(!window.AclSaveSetting->isEnabled());
+        window.AclEditSetting->trigger();
+        QVERIFY(window.AclSaveSetting->isEnabled());
+        window.SpinEdit_Barcode[1]->setValue(2);
+        window.SpinEdit_Barcode[2]->setValue(5);
+        window.CheckBox_AutoSendToExr->setChecked(true);
+        window.RadioGroup_AutoSend->button(2)->setChecked(true);
+        window.AclSaveSetting->trigger();
+        QVERIFY(!window.AclSaveSetting->isEnabled());
+        QCOMPARE(
+            fValue(QStringLiteral(
+                       "SELECT concat_ws(',', Barcode_Start_Len, Barcode_Standard_Len,"
+                       " AutoSendInformationToExr, AutoSendDocumentToSaleIndex) FROM Sal.Tbl_Store_Setting"
+                       " WHERE Company = ?"),
+                   {Session.CompanyCode}),
+            QStringLiteral("2,5,1,2"));
+
+        window.ADO_Processes->setRecNo(2);
+        QCOMPARE(window.ADO_Processes->asString(QStringLiteral("ProcessCode")), QStringLiteral("P2"));
+        window.pSetMark(1, true);
+        QCOMPARE(window.ADO_Processes->asString(QStringLiteral("Title")), QStringLiteral("فرایند فروشگاهی"));
+        QCOMPARE(window.ComboBox_Process->count(), 2);
+
+        window.pNewDefaults(Session.UserCode, Session.UserLoginName);
+        QVERIFY(window.AclOk->isEnabled());
+        window.ComboBox_Process->setCurrentIndex(1);
+        window.ComboBox_Cellar->setCurrentIndex(1);
+        window.RadioGroup_ReceiptMethod->button(1)->setChecked(true);
+        window.AclOk->trigger();
+        QVERIFY2(!window.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'\n')));
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(',', UserId, RecNo_Process, RecNo_Cellar,"
+                                       " Index_IndexReceiptMethod) FROM Sal.Tbl_Store_DefaultUserInfo")),
+                 QStringLiteral("%1,2,500,1").arg(Session.UserCode));
+        QCOMPARE(window.ADO_DefaultUserInfo->asString(QStringLiteral("ProcessName")),
+                 QStringLiteral("فروشگاه"));
+    }
+};
+
+QTEST_MAIN(tst_ShopSetupWindows)
+#include "tst_shopsetupwindows.moc"
