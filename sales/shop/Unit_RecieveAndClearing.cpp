@@ -294,8 +294,10 @@ TForm_RecieveAndClearing::TForm_RecieveAndClearing(QWidget *parent) : TFormBase(
         pRefresh();
     });
 
+    AclChooseDocument = fAddAction("AclChooseDocument", QStringLiteral("انتخاب سند"), [this] { fChooseDocument(); });
+
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclConfirm, AclDeleteSettlement, AclExport, AclShowTreasury, AclExit});
+    toolBar->addActions({AclChooseDocument, AclConfirm, AclDeleteSettlement, AclExport, AclShowTreasury, AclExit});
     auto *top = new QHBoxLayout;
     top->addLayout(figures, 1);
     top->addLayout(amounts, 1);
@@ -308,6 +310,7 @@ TForm_RecieveAndClearing::TForm_RecieveAndClearing(QWidget *parent) : TFormBase(
     layout->addWidget(GroupBox_NewLine);
     layout->addWidget(MyDBGrid_Details, 1);
     resize(1000, 600);
+    pSetPanels();
 }
 
 bool TForm_RecieveAndClearing::pManageForm(int document, int customer, int method, bool autoExport,
@@ -357,6 +360,7 @@ void TForm_RecieveAndClearing::pRefresh()
 {
     const int current = ADO_Details->isEmpty() ? 0 : ADO_Details->value(QStringLiteral("Id")).toInt();
     try {
+        ADO_Head->close();
         ADO_Head->setSql(QStringLiteral("Select * From View_RecieveAndClearingHead Where Company = ? And Id = ?"),
                          {Session.CompanyCode, vId});
         ADO_Head->open();
@@ -364,6 +368,7 @@ void TForm_RecieveAndClearing::pRefresh()
         pMsgError(e.text);
         return;
     }
+    ADO_Details->close();
     ADO_Details->setSql(QStringLiteral("Select * From View_RecieveAndClearingDetails Where Company = ? And Id_Head = ?"
                                        " Order By Row"),
                         {Session.CompanyCode, vId});
@@ -387,13 +392,23 @@ void TForm_RecieveAndClearing::pRefresh()
     pLineColumns();
 }
 
+void TForm_RecieveAndClearing::showEvent(QShowEvent *event)
+{
+    TFormBase::showEvent(event);
+    pSetPanels();
+}
+
 void TForm_RecieveAndClearing::pSetPanels()
 {
     const bool credit = Group_Kind->checkedId() == 1;
+    const bool open = vId != 0;
+    for (QAction *a : {AclConfirm, AclDeleteSettlement, AclShowTreasury, AclNewLine, AclDeleteLine, AclInstalments})
+        a->setEnabled(open);
+    AclChooseDocument->setVisible(vDocument == 0);
     GroupBox_Kind->setEnabled(ADO_Details->isEmpty());
     GroupBox_Instalments->setVisible(credit);
     GroupBox_NewLine->setVisible(!credit && vMethod == 2);
-    AclExport->setEnabled(!vAutoExport);
+    AclExport->setEnabled(open && !vAutoExport);
 }
 
 bool TForm_RecieveAndClearing::fExported() const

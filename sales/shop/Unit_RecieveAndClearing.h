@@ -71,9 +71,12 @@ public:
     QAction *AclDeleteSettlement;
     QAction *AclExport;
     QAction *AclShowTreasury;
+    // Opened from the shop menu without a document: the document is chosen first.
+    QAction *AclChooseDocument;
 
 protected:
     void AclExitExecute() override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void pSetPanels();
