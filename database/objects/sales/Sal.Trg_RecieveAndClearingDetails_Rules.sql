@@ -84,3 +84,6 @@ CREATE OR REPLACE TRIGGER Trg_RecieveAndClearingDetails_Rules BEFORE INSERT OR U
 
 COMMENT ON FUNCTION Sal.Trg_RecieveAndClearingDetails_Rules IS
     'Holds exported settlement lines and the return-invoice credit a line spends, for every writer. Trigger function of Trg_RecieveAndClearingDetails_Rules.';
+
+COMMENT ON TRIGGER Trg_RecieveAndClearingDetails_Rules ON Tbl_RecieveAndClearingDetails IS
+    'Holds exported settlement lines and the return-invoice credit a line spends (Sal.Trg_RecieveAndClearingDetails_Rules).';

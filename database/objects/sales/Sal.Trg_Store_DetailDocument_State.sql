@@ -34,3 +34,9 @@ CREATE OR REPLACE TRIGGER Trg_Store_DetailBelong_State BEFORE INSERT OR UPDATE O
 
 COMMENT ON FUNCTION Sal.Trg_Store_DetailDocument_State IS
     'Holds the rows and factor rows of a held shop document for every writer. Trigger function of Trg_Store_DetailDocument_State and Trg_Store_DetailBelong_State.';
+
+COMMENT ON TRIGGER Trg_Store_DetailDocument_State ON Sal.Tbl_Store_DetailDocument IS
+    'Holds the rows of a held shop document for every writer (Sal.Trg_Store_DetailDocument_State).';
+
+COMMENT ON TRIGGER Trg_Store_DetailBelong_State ON Sal.Tbl_Store_DetailBelong IS
+    'Holds the factor rows of a held shop document for every writer (Sal.Trg_Store_DetailDocument_State).';

@@ -73,3 +73,6 @@ CREATE OR REPLACE TRIGGER Trg_Store_HeadDocument_State BEFORE INSERT OR UPDATE O
 
 COMMENT ON FUNCTION Sal.Trg_Store_HeadDocument_State IS
     'Holds a settled or sent shop document for every writer; the settlement and the sending to sales write their own columns. Trigger function of Trg_Store_HeadDocument_State.';
+
+COMMENT ON TRIGGER Trg_Store_HeadDocument_State ON Sal.Tbl_Store_HeadDocument IS
+    'Holds a settled or sent shop document for every writer (Sal.Trg_Store_HeadDocument_State).';

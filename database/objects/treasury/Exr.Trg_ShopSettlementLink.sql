@@ -23,3 +23,6 @@ CREATE CONSTRAINT TRIGGER Trg_ShopSettlementLink AFTER DELETE ON Tbl_Exr_DetailD
 
 COMMENT ON FUNCTION Exr.Trg_ShopSettlementLink IS
     'Frees the shop settlement lines of a treasury line that is gone. Trigger function of Trg_ShopSettlementLink.';
+
+COMMENT ON TRIGGER Trg_ShopSettlementLink ON Tbl_Exr_DetailDocument IS
+    'Frees the shop settlement lines of a treasury line gone at commit (Exr.Trg_ShopSettlementLink).';
