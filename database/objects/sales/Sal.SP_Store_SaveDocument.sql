@@ -34,8 +34,6 @@ DECLARE
     v_fault record;
     v_filter smallint := 0;
     v_rows integer;
-    r record;
-    v_key integer;
 BEGIN
     v_actor := Clr.Fun_Actor(nullif(v_h ->> 'company', '')::integer);
     v_company := v_actor.Company;
@@ -116,15 +114,24 @@ BEGIN
     SELECT s.FilterObjectsAfterChangeCellar INTO v_filter FROM Sal.Tbl_Store_Setting s WHERE s.Company = v_company;
 
     -- The rows: the buffer's, each checked; a stored row's key is one of this document's rows.
-    DROP TABLE IF EXISTS pg_temp.Tmp_Store_Rows;
-    CREATE TEMP TABLE Tmp_Store_Rows ON COMMIT DROP AS
+    -- The session keeps the table (emptied at each commit), so that the statements over it keep their plans.
+    CREATE TEMP TABLE IF NOT EXISTS Tmp_Store_Rows (
+        AutoNumber integer, Row integer, DRecNo integer, Kind integer, RNObject integer, RNBarCode integer,
+        RNScruple integer, Qty numeric, Rate numeric, APBelong numeric, DPBelong numeric, DAmountBelong numeric,
+        AAmountBelong numeric, RNValuta integer, CurRate numeric, CurEqualRate numeric, Des varchar(200),
+        IsGift smallint, RefSalePrice integer, RNCellar integer, Item integer, PriScruple integer,
+        ForScruple integer, Each numeric, Equal numeric, Service integer, ServiceScruple integer, Cellar integer,
+        Stored integer, PriQty numeric, ForQty numeric, NewId integer) ON COMMIT DELETE ROWS;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Store_Rows');
+    DELETE FROM pg_temp.Tmp_Store_Rows;
+    INSERT INTO pg_temp.Tmp_Store_Rows
     SELECT t.AutoNumber, coalesce(t.Row, (row_number() OVER (ORDER BY t.Row, t.AutoNumber))::integer) AS Row,
            coalesce(t.DRecNo, 0) AS DRecNo, coalesce(t.DRefServiceName, 1) AS Kind, t.RNObject, t.RNBarCode,
            t.RNScruple, t.Qty, t.Rate, t.APBelong, t.DPBelong, t.DAmountBelong, t.AAmountBelong, t.RNValuta,
            t.CurRate, t.CurEqualRate, t.Des, coalesce(t.IsGift, 0) AS IsGift, t.RefSalePrice, t.RNCellar,
            o.RecNo AS Item, o.RNScruple AS PriScruple, o.RNSecScruple AS ForScruple, o.Each, o.Equal,
            v.RecNo AS Service, v.RNScruple AS ServiceScruple, c.RecNo AS Cellar, d.Id AS Stored,
-           NULL::numeric AS PriQty, NULL::numeric AS ForQty
+           NULL::numeric AS PriQty, NULL::numeric AS ForQty, NULL::integer AS NewId
       FROM Sal.Tbl_TempExportation t
       LEFT JOIN Tbl_Clr_DefineObject o ON coalesce(t.DRefServiceName, 1) = 1 AND o.Company = t.Company AND o.RecNo = t.RNObject
       LEFT JOIN Sal.Tbl_DefineService v ON t.DRefServiceName = 2 AND v.Company = t.Company AND v.RecNo = t.RNObject
@@ -224,47 +231,50 @@ BEGIN
     DELETE FROM Sal.Tbl_Store_DetailDocument d
      WHERE d.Company = v_company AND d.Id_Tbl_Store_HeadDocument = v_id
        AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Store_Rows t WHERE t.DRecNo = d.Id);
-    FOR r IN SELECT * FROM pg_temp.Tmp_Store_Rows ORDER BY Row LOOP
-        IF r.DRecNo = 0 THEN
-            INSERT INTO Sal.Tbl_Store_DetailDocument (Id_Tbl_Store_HeadDocument, Company, Row, KindOfService, RecNo_Object,
-                   RecNo_BarCode, RecNo_Scruple, Qty, PriQty, ForQty, Rate, APBelong, DPBelong, SumDeductions, SumAdditions,
-                   RecNo_Valuta, Currency_Rate, Currency_EqualRate, Des, IsGift, DRecNo_SalePrice, RecNo_Cellar)
-            VALUES (v_id, v_company, r.Row, r.Kind, r.RNObject, r.RNBarCode, r.RNScruple, r.Qty, r.PriQty, r.ForQty,
-                    round(r.Rate, 0), r.APBelong, r.DPBelong, r.DAmountBelong, r.AAmountBelong, r.RNValuta, r.CurRate,
-                    r.CurEqualRate, r.Des, r.IsGift, r.RefSalePrice, r.Cellar)
-            RETURNING Id INTO v_key;
-            UPDATE Sal.Tbl_TempExportation t SET DRecNo = v_key, DIndexStatus = 1, SaveRecord = 1
-             WHERE t.AutoNumber = r.AutoNumber;
-        ELSE
-            v_key := r.DRecNo;
-            UPDATE Sal.Tbl_Store_DetailDocument d
-               SET Row = r.Row, KindOfService = r.Kind, RecNo_Object = r.RNObject, RecNo_BarCode = r.RNBarCode,
-                   RecNo_Scruple = r.RNScruple, Qty = r.Qty, PriQty = r.PriQty, ForQty = r.ForQty, Rate = round(r.Rate, 0),
-                   APBelong = r.APBelong, DPBelong = r.DPBelong, SumDeductions = r.DAmountBelong,
-                   SumAdditions = r.AAmountBelong, RecNo_Valuta = r.RNValuta, Currency_Rate = r.CurRate,
-                   Currency_EqualRate = r.CurEqualRate, Des = r.Des, IsGift = r.IsGift, DRecNo_SalePrice = r.RefSalePrice,
-                   RecNo_Cellar = r.Cellar
-             WHERE d.Company = v_company AND d.Id = v_key
-               AND (d.Row, d.KindOfService, d.RecNo_Object, d.RecNo_BarCode, d.RecNo_Scruple, d.Qty, d.PriQty, d.ForQty,
-                    d.Rate, d.APBelong, d.DPBelong, d.SumDeductions, d.SumAdditions, d.RecNo_Valuta, d.Currency_Rate,
-                    d.Currency_EqualRate, d.Des, d.IsGift, d.DRecNo_SalePrice, d.RecNo_Cellar)
-                   IS DISTINCT FROM
-                   (r.Row, r.Kind, r.RNObject, r.RNBarCode, r.RNScruple, r.Qty, r.PriQty, r.ForQty, round(r.Rate, 0),
-                    r.APBelong, r.DPBelong, r.DAmountBelong, r.AAmountBelong, r.RNValuta, r.CurRate, r.CurEqualRate, r.Des,
-                    r.IsGift, r.RefSalePrice, r.Cellar);
-        END IF;
+    -- New rows take their keys first, so that rows, buffer keys and factor rows are written set by set.
+    UPDATE pg_temp.Tmp_Store_Rows t SET NewId = nextval(pg_get_serial_sequence('sal.tbl_store_detaildocument', 'id'))
+     WHERE t.DRecNo = 0;
+    INSERT INTO Sal.Tbl_Store_DetailDocument (Id, Id_Tbl_Store_HeadDocument, Company, Row, KindOfService, RecNo_Object,
+           RecNo_BarCode, RecNo_Scruple, Qty, PriQty, ForQty, Rate, APBelong, DPBelong, SumDeductions, SumAdditions,
+           RecNo_Valuta, Currency_Rate, Currency_EqualRate, Des, IsGift, DRecNo_SalePrice, RecNo_Cellar)
+    SELECT t.NewId, v_id, v_company, t.Row, t.Kind, t.RNObject, t.RNBarCode, t.RNScruple, t.Qty, t.PriQty, t.ForQty,
+           round(t.Rate, 0), t.APBelong, t.DPBelong, t.DAmountBelong, t.AAmountBelong, t.RNValuta, t.CurRate,
+           t.CurEqualRate, t.Des, t.IsGift, t.RefSalePrice, t.Cellar
+      FROM pg_temp.Tmp_Store_Rows t WHERE t.DRecNo = 0 ORDER BY t.Row;
+    UPDATE Sal.Tbl_Store_DetailDocument d
+       SET Row = t.Row, KindOfService = t.Kind, RecNo_Object = t.RNObject, RecNo_BarCode = t.RNBarCode,
+           RecNo_Scruple = t.RNScruple, Qty = t.Qty, PriQty = t.PriQty, ForQty = t.ForQty, Rate = round(t.Rate, 0),
+           APBelong = t.APBelong, DPBelong = t.DPBelong, SumDeductions = t.DAmountBelong, SumAdditions = t.AAmountBelong,
+           RecNo_Valuta = t.RNValuta, Currency_Rate = t.CurRate, Currency_EqualRate = t.CurEqualRate, Des = t.Des,
+           IsGift = t.IsGift, DRecNo_SalePrice = t.RefSalePrice, RecNo_Cellar = t.Cellar
+      FROM pg_temp.Tmp_Store_Rows t
+     WHERE d.Company = v_company AND d.Id = t.DRecNo AND t.DRecNo <> 0
+       AND (d.Row, d.KindOfService, d.RecNo_Object, d.RecNo_BarCode, d.RecNo_Scruple, d.Qty, d.PriQty, d.ForQty,
+            d.Rate, d.APBelong, d.DPBelong, d.SumDeductions, d.SumAdditions, d.RecNo_Valuta, d.Currency_Rate,
+            d.Currency_EqualRate, d.Des, d.IsGift, d.DRecNo_SalePrice, d.RecNo_Cellar)
+           IS DISTINCT FROM
+           (t.Row, t.Kind, t.RNObject, t.RNBarCode, t.RNScruple, t.Qty, t.PriQty, t.ForQty, round(t.Rate, 0),
+            t.APBelong, t.DPBelong, t.DAmountBelong, t.AAmountBelong, t.RNValuta, t.CurRate, t.CurEqualRate, t.Des,
+            t.IsGift, t.RefSalePrice, t.Cellar);
+    UPDATE Sal.Tbl_TempExportation b SET DRecNo = t.NewId, DIndexStatus = 1, SaveRecord = 1
+      FROM pg_temp.Tmp_Store_Rows t WHERE t.NewId IS NOT NULL AND b.AutoNumber = t.AutoNumber;
+    IF EXISTS (SELECT 1 FROM Sal.Tbl_Store_TempDetailBelong f WHERE f.Company = v_company AND f.UserId = v_user
+                  AND f.SessionPid = pg_backend_pid()) THEN
         INSERT INTO Sal.Tbl_Store_DetailBelong AS b (Company, Id_Head, Id_Detail, RecNoBelong, Amount, AmountBelong,
                IsChange, IsLock)
-        SELECT v_company, v_id, v_key, f.RecNoBelong, f.Amount, f.AmountBelong, f.IsChange, f.IsLock
-          FROM Sal.Tbl_Store_TempDetailBelong f
+        SELECT v_company, v_id, coalesce(t.NewId, t.DRecNo), f.RecNoBelong, f.Amount, f.AmountBelong, f.IsChange, f.IsLock
+          FROM pg_temp.Tmp_Store_Rows t
+          JOIN Sal.Tbl_Store_TempDetailBelong f ON f.Company = v_company AND f.UserId = v_user
+                                               AND f.SessionPid = pg_backend_pid() AND f.Id_Temp = t.AutoNumber
           JOIN Sal.Tbl_DefineBelong g ON g.Company = f.Company AND g.RecNo = f.RecNoBelong
-         WHERE f.Company = v_company AND f.UserId = v_user AND f.SessionPid = pg_backend_pid() AND f.Id_Temp = r.AutoNumber
         ON CONFLICT (Company, Id_Detail, RecNoBelong) DO UPDATE
            SET Amount = EXCLUDED.Amount, AmountBelong = EXCLUDED.AmountBelong, IsChange = EXCLUDED.IsChange,
                IsLock = EXCLUDED.IsLock;
-        UPDATE Sal.Tbl_Store_TempDetailBelong f SET Id_Detail = v_key
-         WHERE f.Company = v_company AND f.UserId = v_user AND f.SessionPid = pg_backend_pid() AND f.Id_Temp = r.AutoNumber AND f.Id_Detail IS DISTINCT FROM v_key;
-    END LOOP;
+        UPDATE Sal.Tbl_Store_TempDetailBelong f SET Id_Detail = coalesce(t.NewId, t.DRecNo)
+          FROM pg_temp.Tmp_Store_Rows t
+         WHERE f.Company = v_company AND f.UserId = v_user AND f.SessionPid = pg_backend_pid() AND f.Id_Temp = t.AutoNumber
+           AND f.Id_Detail IS DISTINCT FROM coalesce(t.NewId, t.DRecNo);
+    END IF;
     IF EXISTS (SELECT 1 FROM Sal.Tbl_Store_TempDetailBelong f
                 JOIN pg_temp.Tmp_Store_Rows t ON t.AutoNumber = f.Id_Temp
                WHERE f.Company = v_company AND f.UserId = v_user AND f.SessionPid = pg_backend_pid()
