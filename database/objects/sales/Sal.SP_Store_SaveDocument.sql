@@ -114,14 +114,15 @@ BEGIN
     SELECT s.FilterObjectsAfterChangeCellar INTO v_filter FROM Sal.Tbl_Store_Setting s WHERE s.Company = v_company;
 
     -- The rows: the buffer's, each checked; a stored row's key is one of this document's rows.
-    -- The session keeps the table (emptied at each commit), so that the statements over it keep their plans.
+    -- The session keeps the table, so that the statements over it keep their plans; it is emptied here, not at
+    -- commit, where a truncation would hold the numbering locks a moment longer.
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Store_Rows (
         AutoNumber integer, Row integer, DRecNo integer, Kind integer, RNObject integer, RNBarCode integer,
         RNScruple integer, Qty numeric, Rate numeric, APBelong numeric, DPBelong numeric, DAmountBelong numeric,
         AAmountBelong numeric, RNValuta integer, CurRate numeric, CurEqualRate numeric, Des varchar(200),
         IsGift smallint, RefSalePrice integer, RNCellar integer, Item integer, PriScruple integer,
         ForScruple integer, Each numeric, Equal numeric, Service integer, ServiceScruple integer, Cellar integer,
-        Stored integer, PriQty numeric, ForQty numeric, NewId integer) ON COMMIT DELETE ROWS;
+        Stored integer, PriQty numeric, ForQty numeric, NewId integer);
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Store_Rows');
     DELETE FROM pg_temp.Tmp_Store_Rows;
     INSERT INTO pg_temp.Tmp_Store_Rows
