@@ -19,7 +19,6 @@ BEGIN
     RETURN NULL;
 END $$;
 REVOKE ALL ON FUNCTION Sal.Fun_StoreDocumentHeld(integer, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Sal.Fun_StoreDocumentHeld(integer, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.Fun_StoreDocumentHeld IS
     'Why a shop document is held against every change, or null. Called by the shop document triggers, its save and delete.';

@@ -356,6 +356,19 @@ private Q_SLOTS:
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Sal.Tbl_Store_HeadDocument")), QStringLiteral("1"));
     }
 
+    // Goods and services in one list, each with its kind and its main unit's name.
+    void itemsAndServices()
+    {
+        asUser(Cashier);
+        QString listed;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT string_agg(concat_ws(':', KindOfService, RecNo, ServiceName, NameScruple,"
+                                             " Each::numeric(19,0)), ' ' ORDER BY KindOfService, RecNo)"
+                                             " FROM Sal.View_ObjectsAndServicesNew"),
+                              {}, &listed),
+                 QString());
+        QCOMPARE(listed, QStringLiteral("1:1:کالا:عدد:12 1:2:کالا:عدد:0 2:5:خدمات:عدد:1"));
+    }
+
     // Two cashiers saving at once: the second waits for the first's numbering lock and takes the next
     // number and day number.
     void twoTillsNumbering()
