@@ -13,6 +13,7 @@
 #include "master/Unit_Sal_DocumentNoList.h"
 #include "master/Unit_Sal_GroupTree.h"
 #include "master/Unit_Sal_ProcessMenu.h"
+#include "master/Unit_Sal_ServicePicker.h"
 #include "pricing/Unit_Sal_Commission.h"
 #include "pricing/Unit_Sal_DefineBelong.h"
 #include "pricing/Unit_Sal_PriceTools.h"
@@ -44,5 +45,9 @@ void pRegisterSalesModule()
     pRegisterSalCommissionForms();
     pRegisterSalAgentForms();
     pRegisterSalShopSetupForms();
+<<<<<<< HEAD
     pRegisterSalShopDocumentForms();
+=======
+    pRegisterSalServicePicker();
+>>>>>>> h/s5-shopset
 }

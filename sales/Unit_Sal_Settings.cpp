@@ -18,9 +18,11 @@ void pReadSalesOptions()
         !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Clr.Tbl_TransferData WHERE Company = ? AND IsMaster = 0"),
                      {Session.CompanyCode});
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT SalLenSeller, SalLenCustomer, SalLenCustomerCompany, SalTitleSeller, SalLenSite,"
-                       " SalLenCenter, SalLenMethod, SalLenService, SalLenGBelong, SalLenBelong, SalLenForm,"
-                       " SalLenProcess, SalDelivery, SalDepreciate FROM Main.Tbl_SystemManager WHERE Company = ?"),
+        QStringLiteral(
+            "SELECT SalLenSeller, SalLenCustomer, SalLenCustomerCompany, SalTitleSeller, SalLenSite,"
+            " SalLenCenter, SalLenMethod, SalLenService, SalLenGBelong, SalLenBelong, SalLenForm,"
+            " SalLenProcess, SalDelivery, SalDepreciate, UseInstantSettlement FROM Main.Tbl_SystemManager"
+            " WHERE Company = ?"),
         {Session.CompanyCode});
     if (!q.next()) return;
     // A column left empty in the row keeps its default.
@@ -41,4 +43,5 @@ void pReadSalesOptions()
     number(11, SalSession.SalLenProcess);
     number(12, SalSession.SalDelivery);
     SalSession.SalDepreciate = q.value(13).toInt() != 0;
+    SalSession.UseInstantSettlement = q.value(14).toInt() != 0;
 }

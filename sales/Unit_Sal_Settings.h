@@ -22,6 +22,7 @@ struct SalesSettings
     int SalLenProcess = 3;         // sale processes
     int SalDelivery = 0;
     bool SalDepreciate = false;
+    bool UseInstantSettlement = false; // a saved invoice is settled and confirmed at once
     bool TransferHasMaster = false; // this system sends master data to branches
     bool TransferHasSlave = false;  // this system is a branch that receives them
 };

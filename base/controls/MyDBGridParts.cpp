@@ -293,7 +293,8 @@ bool TMyDBGridDelegate::eventFilter(QObject *object, QEvent *event)
 {
     // Enter and Tab close a line editor at once: the default closes it a turn of the event loop later, or
     // moves on from a grid its own write may have laid out anew, and keys typed meanwhile would land in the
-    // cell being left. Tab then moves as it does in the grid itself.
+    // cell being left. Tab then moves as it does in the grid itself, unless the cell's write has already
+    // moved on (a found item code goes on to its quantity).
     auto *edit = qobject_cast<QLineEdit *>(object);
     if (!edit || edit->validator() || event->type() != QEvent::KeyPress)
         return QStyledItemDelegate::eventFilter(object, event);
@@ -301,10 +302,12 @@ bool TMyDBGridDelegate::eventFilter(QObject *object, QEvent *event)
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
     if (!enter && !tab) return QStyledItemDelegate::eventFilter(object, event);
+    const QModelIndex left = m_grid->currentIndex();
     Q_EMIT commitData(edit);
     Q_EMIT closeEditor(edit, enter ? QAbstractItemDelegate::SubmitModelCache : QAbstractItemDelegate::NoHint);
     if (tab) {
         m_grid->setFocus();
+        if (m_grid->currentIndex() != left) return true;
         QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
         QCoreApplication::sendEvent(m_grid, &again);
     }

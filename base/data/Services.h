@@ -107,6 +107,18 @@ public:
     virtual QString fRequestProgress(int saleRecNo) = 0;
 };
 
+// The sales module's services, offered to the warehouse's specials window: a special may name the service it
+// measures (Clr.Tbl_NewDefineSpecial.RefService). Failures throw SqlError.
+class ISaleServices
+{
+public:
+    virtual ~ISaleServices() = default;
+    // The service the user picks among the session company's active services; 0 when none was chosen.
+    virtual int fPickService(QWidget *owner) = 0;
+    // "code - name" of a service of the session's company; empty when there is none.
+    virtual QString fServiceCaption(int recNo) = 0;
+};
+
 // A customer's bank receipt of the sales module, offered to a bank deposit as its base.
 struct SaleCustomerReceipt
 {

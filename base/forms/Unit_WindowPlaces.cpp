@@ -64,6 +64,11 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type type = event->type();
+        if (type == QEvent::WindowActivate && watched->isWidgetType()) {
+            auto *window = static_cast<QWidget *>(watched);
+            if (window->isWindow() && !fModalBox(window)) lastActive = window;
+            return false;
+        }
         if ((type != QEvent::Show && type != QEvent::Hide && type != QEvent::Resize &&
              type != QEvent::WindowStateChange) ||
             !watched->isWidgetType())
@@ -156,6 +161,9 @@ private:
 
 public:
     QPointer<QWidget> mainWindow;
+    // The window the user last worked in, modal boxes aside: a message shown between two boxes, when no
+    // window is active, belongs to it, so that closing the message does not bring the main window over it.
+    QPointer<QWidget> lastActive;
 };
 
 QPointer<WindowPlaces> installed;
@@ -191,6 +199,7 @@ void pCentreOnCaller(QWidget *box)
     };
     QWidget *caller = usable(QApplication::activeModalWidget());
     if (!caller) caller = usable(QApplication::activeWindow());
+    if (!caller && installed) caller = usable(installed->lastActive);
     if (!caller && installed) caller = usable(installed->mainWindow);
     const QRect free = fAvailable(caller ? caller : box);
     QRect target(QPoint(), box->frameGeometry().size().expandedTo(box->size()));

@@ -68,7 +68,8 @@ CREATE TABLE IF NOT EXISTS Sal.Tbl_StoreCashBox (
 );
 
 -- Marks of the shop: kind 1 makes a sale process a shop process, kind 2 a warehouse a shop warehouse, kind
--- 7 a user a user of a shop cash box (once a box). A mark goes with what it marks.
+-- 7 a user a user of a shop cash box (once a box). A mark goes with what it marks (a dropped user's with
+-- Sal.Trg_Store_UserDropped: a key to the users would stand in the way of clearing them).
 CREATE TABLE IF NOT EXISTS Sal.Tbl_Store_DefaultInfo (
     Company integer NOT NULL,
     RecNo integer NOT NULL,
@@ -93,9 +94,7 @@ CREATE TABLE IF NOT EXISTS Sal.Tbl_Store_DefaultInfo (
     CONSTRAINT FK_Tbl_Store_DefaultInfo_Cellar FOREIGN KEY (Company, RefCellar)
         REFERENCES Tbl_Clr_DefineCellar (Company, RecNo) ON DELETE CASCADE,
     CONSTRAINT FK_Tbl_Store_DefaultInfo_CashBox FOREIGN KEY (Company, Id_StoreCash)
-        REFERENCES Sal.Tbl_StoreCashBox (Company, Id) ON DELETE CASCADE,
-    CONSTRAINT FK_Tbl_Store_DefaultInfo_User FOREIGN KEY (Company, UserId)
-        REFERENCES Tbl_Main_DefineUser (Company, UserID) ON DELETE CASCADE
+        REFERENCES Sal.Tbl_StoreCashBox (Company, Id) ON DELETE CASCADE
 );
 CREATE INDEX IF NOT EXISTS Tbl_Store_DefaultInfo_CashBox ON Sal.Tbl_Store_DefaultInfo (Company, Id_StoreCash);
 
@@ -118,8 +117,6 @@ CREATE TABLE IF NOT EXISTS Sal.Tbl_Store_DefaultUserInfo (
     Index_IndexReceiptMethod integer NOT NULL DEFAULT 0,
     CONSTRAINT Tbl_Store_DefaultUserInfo_User UNIQUE (Company, UserId),
     CONSTRAINT Tbl_Store_DefaultUserInfo_Method CHECK (Index_IndexReceiptMethod BETWEEN 0 AND 2),
-    CONSTRAINT FK_Tbl_Store_DefaultUserInfo_User FOREIGN KEY (Company, UserId)
-        REFERENCES Tbl_Main_DefineUser (Company, UserID) ON DELETE CASCADE,
     CONSTRAINT FK_Tbl_Store_DefaultUserInfo_CashBox FOREIGN KEY (Company, UserId, Id_StoreCashBox)
         REFERENCES Sal.Tbl_Store_DefaultInfo (Company, UserId, Id_StoreCash) ON DELETE SET NULL (Id_StoreCashBox),
     CONSTRAINT FK_Tbl_Store_DefaultUserInfo_Process FOREIGN KEY (Company, RecNo_Process)

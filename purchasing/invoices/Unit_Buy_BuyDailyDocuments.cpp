@@ -175,9 +175,13 @@ TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent) : TDoc
     connect(MyEdit_CodeProject, &QLineEdit::textEdited, this, [this] { pFindAccount(5); });
     connect(MyEdit_CodeProject, &QLineEdit::returnPressed, this, [this] { pPickAccount(5); });
 
-    RadioGroup_Base = new QGroupBox(QStringLiteral(" نوع سند مبنا "), entry);
+    // The base kinds, a cell of the header: the rows under it keep the room.
+    RadioGroup_Base = new QGroupBox(entry);
     RadioGroup_Base->setObjectName(QStringLiteral("RadioGroup_Base"));
-    new QHBoxLayout(RadioGroup_Base);
+    RadioGroup_Base->setFlat(true);
+    auto *baseButtons = new QHBoxLayout(RadioGroup_Base);
+    baseButtons->setContentsMargins(0, 0, 0, 0);
+    baseButtons->addStretch();
     RadioGroup_Base->hide();
     vBaseButtons = new QButtonGroup(this);
     connect(vBaseButtons, &QButtonGroup::idClicked, this, [this](int kind) {
@@ -185,19 +189,7 @@ TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent) : TDoc
         pSetBase(fEditing() && !fLockBox() ? kind : vBaseKind);
     });
 
-    auto *header = new QGridLayout;
-    header->setHorizontalSpacing(6);
-    header->setVerticalSpacing(3);
-    int cell = 0;
-    const auto add = [&](QWidget *label, const QList<QWidget *> &editors) {
-        auto *box = new QHBoxLayout;
-        box->setSpacing(2);
-        for (QWidget *w : editors)
-            box->addWidget(w, w == editors.first() && editors.size() > 1 ? 0 : 1);
-        header->addWidget(label, cell / 3, 2 * (cell % 3));
-        header->addLayout(box, cell / 3, 2 * (cell % 3) + 1);
-        ++cell;
-    };
+    const auto add = [this](QWidget *label, const QList<QWidget *> &editors) { vHeader.add(label, editors); };
     add(fLabel(QStringLiteral("شـمـاره :"), entry), {MyEdit_DocumentNo});
     add(fLabel(QStringLiteral("تـاريـــخ :"), entry), {MyEdit_DocumentDate});
     add(fLabel(QStringLiteral("وضــعـيـت :"), entry), {StaticText_DocumentState});
@@ -208,8 +200,8 @@ TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent) : TDoc
     add(Label_Project, {MyEdit_CodeProject, MyEdit_NameProject});
     add(fLabel(QStringLiteral("شماره پيگيري :"), entry), {MyEdit_NoDetection});
     add(fLabel(QStringLiteral("تاريخ پيگيري :"), entry), {MyEdit_DateDetection});
-    for (int c = 1; c < 6; c += 2)
-        header->setColumnStretch(c, 1);
+    add(fLabel(QStringLiteral("نوع سند مبنا :"), entry), {RadioGroup_Base});
+    vHeader.pFlow();
     for (TMyEdit *code : {MyEdit_CodeCellar, MyEdit_CodeFormal, MyEdit_CodeCostCenter, MyEdit_CodeProject})
         code->setMaximumWidth(110);
 
@@ -253,8 +245,7 @@ TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent) : TDoc
     connect(Rows, &TSal_TradeRows::rowChanged, this, [this] { pManageLockState(); });
 
     auto *detail = new QVBoxLayout(entry);
-    detail->addLayout(header);
-    detail->addWidget(RadioGroup_Base, 0, Qt::AlignRight);
+    detail->addLayout(vHeader.layout());
     detail->addWidget(Rows, 1);
     detail->addWidget(Panel_Stock);
     detail->addLayout(bottom);
@@ -390,7 +381,7 @@ void TForm_Buy_BuyDailyDocuments::pSetupDocument()
     fListColumn(MyDBGrid_ListDocument, "Tot")->SetVisible(vShowPrice);
     Panel_Price->setVisible(vShowPrice);
 
-    // One button per base kind this window serves, captioned with the kind's name, 150 points each.
+    // One button per base kind this window serves, captioned with the kind's name.
     for (QAbstractButton *button : vBaseButtons->buttons()) {
         vBaseButtons->removeButton(button);
         delete button;
@@ -402,11 +393,12 @@ void TForm_Buy_BuyDailyDocuments::pSetupDocument()
         auto *button = new QRadioButton(base == 1000 ? QStringLiteral("بدون مبنا") : fDocumentKindName(base),
                                         RadioGroup_Base);
         vBaseButtons->addButton(button, base);
-        RadioGroup_Base->layout()->addWidget(button);
+        auto *buttons = static_cast<QHBoxLayout *>(RadioGroup_Base->layout());
+        buttons->insertWidget(buttons->count() - 1, button);
         ++shown;
     }
     RadioGroup_Base->setVisible(shown > 0);
-    RadioGroup_Base->setFixedWidth(std::max(150, 150 * shown));
+    vHeader.pFlow();
     pSetBase(vSettings.DefaultBase.trimmed().toInt());
 }
 
@@ -811,7 +803,8 @@ void TForm_Buy_BuyDailyDocuments::AclFetchExecute()
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
-    pSumPrice();
+    // A document shown is a stored one, also while the save that stored it still holds the window.
+    pStoredTotals();
 }
 
 void TForm_Buy_BuyDailyDocuments::AclClearExecute()
@@ -982,6 +975,12 @@ void TForm_Buy_BuyDailyDocuments::pSumPrice()
         MyEdit_SumPrice->setText(fFormatNumber(Rows->fSumAmount()));
         return;
     }
+    pStoredTotals();
+}
+
+void TForm_Buy_BuyDailyDocuments::pStoredTotals()
+{
+    if (!vShowPrice) return;
     try {
         const BuyInvoiceTotals totals = BuyDailyDocumentsData::fTotals(vRecNo);
         const auto show = [&totals](TMyEdit *edit, Money value) {

@@ -15,6 +15,7 @@
 #include "data/DataSet.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "forms/DocumentFormBase.h"
+#include "trade/Unit_Sal_TradeWidgets.h"
 
 #include <QList>
 #include <QVariantMap>
@@ -109,6 +110,8 @@ public:
     TMyEdit *MyEdit_DateDetection;
     QCheckBox *CheckBox_Selected;
     QGroupBox *RadioGroup_Base;
+    // The header's cells in their order, three columns wide.
+    TradeWidgets::THeaderFlow vHeader{3};
     QButtonGroup *vBaseButtons;
     // The totals under the rows (shown only with the pricing right).
     QWidget *Panel_Price;
@@ -141,7 +144,9 @@ private:
     // The header's warehouse into the rows' defaults.
     void pRowDefaults();
     void pManageLockState();
+    // The totals: of the typed rows while an invoice is entered, else the stored invoice's.
     void pSumPrice();
+    void pStoredTotals();
     // The list read again, the invoice shown again as it is stored now.
     void pShowAgain(int recNo);
     void pFindCellar();

@@ -1,16 +1,24 @@
 #include "documents/Unit_Sal_SaleDocumentStatusActions.h"
 
 #include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/Registry.h"
+#include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
+#include "documents/Unit_Sal_SaleGoodsRequest.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "trade/Unit_Sal_TradeRows.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <memory>
 
 namespace {
 // The server's refusal when a document is in no status the step accepts: it ends a run over several.
@@ -213,5 +221,39 @@ void TSal_SaleDocumentStatusActions::pSetStatus(SaleStatusStep step, bool row, c
     if (!changed) return;
     pReOpenDataSet(head, QStringLiteral("RecNo"));
     vWindow->AclSearchExecute();
+    if (vWindow->GoodsRequest) vWindow->GoodsRequest->pManageState();
     pMsgInfo(message);
+}
+
+void TSal_SaleDocumentStatusActions::pInstantSettlement(int recNo)
+{
+    const QString form = QStringLiteral("TForm_Sal_InvoiceSettlement");
+    if (Registry::fHasForm(form)) {
+        const std::unique_ptr<QWidget> settlement(Registry::fCreateForm(form, vWindow).form);
+        if (auto *dialog = qobject_cast<QDialog *>(settlement.get())) {
+            if (auto *amount = dialog->findChild<TMyEdit *>(QStringLiteral("MyEdit_NetPrice")))
+                amount->setText(vWindow->MyEdit_NetPrice->text());
+            QMetaObject::invokeMethod(dialog, "pManageForm", Q_ARG(int, recNo), Q_ARG(int, 1));
+            fShowFormModal(*dialog);
+        }
+    }
+    // A form without the confirmation step saved it confirmed already.
+    const int status =
+        fSqlValue(QStringLiteral("SELECT IndexStatus FROM Sal.Tbl_HeadDocument WHERE Company = ? "
+                                 "AND RecNo = ?"),
+                  {Session.CompanyCode, recNo})
+            .toInt();
+    if (status == 1 && fAllowed(SaleStatusStep::Confirm) && fCreditPasses(recNo)) {
+        try {
+            SaleDocumentStatus::fSetStatus(recNo, SaleStatusStep::Confirm, 0, status);
+            pReOpenDataSet(vWindow->ADO_HeadDocument, QStringLiteral("RecNo"));
+            vWindow->AclSearchExecute();
+            pMsgInfo(QStringLiteral("سندانتخابي تایید و تسویه شد."));
+        } catch (const SaleDocumentRefused &refused) {
+            pMsgError(refused.text);
+        } catch (const SqlError &error) {
+            pMsgSqlError(error);
+        }
+    }
+    if (vWindow->GoodsRequest) vWindow->GoodsRequest->pManageState();
 }

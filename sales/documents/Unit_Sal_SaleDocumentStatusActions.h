@@ -26,6 +26,10 @@ public:
     QList<QAction *> fRowActions() const;
     // The actions' enabled state from the shown document's status and the current row's.
     void pManageState();
+    // After a save with the company's instant settlement: the settlement window of the sales settlements
+    // (the registered form "TForm_Sal_InvoiceSettlement", given the document and the payable amount, when
+    // the module has it), then the document confirmed as a whole, as its confirm action does.
+    void pInstantSettlement(int recNo);
 
     QAction *AclHConf;
     QAction *AclHReConf;

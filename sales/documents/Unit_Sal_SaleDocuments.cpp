@@ -22,6 +22,7 @@
 #include "documents/Unit_Sal_SaleDocumentStatusActions.h"
 #include "documents/Unit_Sal_SaleDocumentTotals.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
+#include "documents/Unit_Sal_SaleGoodsRequest.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "forms/Unit_WindowPlaces.h"
@@ -240,17 +241,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
             &QWidget::setToolTip);
 
     // The header in four columns of label and editors, the number and date first.
-    auto *header = new QGridLayout;
-    vHeader = header;
-    header->setHorizontalSpacing(6);
-    header->setVerticalSpacing(3);
-    const auto add = [&](QWidget *label, const QList<QWidget *> &editors) {
-        auto *box = new QHBoxLayout;
-        box->setSpacing(2);
-        for (QWidget *w : editors)
-            box->addWidget(w, w == editors.first() && editors.size() > 1 ? 0 : 1);
-        vHeaderCells.append({label, editors, box});
-    };
+    const auto add = [this](QWidget *label, const QList<QWidget *> &editors) { vHeader.add(label, editors); };
     add(fLabel(QStringLiteral("شـمـاره :"), entry), {MyEdit_LDocumentNo, MyEdit_RDocumentNo});
     add(fLabel(QStringLiteral("تـاريـــخ :"), entry), {MyEdit_DocumentDate});
     add(fLabel(QStringLiteral("وضــعـيـت :"), entry), {StaticText_State});
@@ -276,9 +267,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     add(Label_SetNoTax, {Edit_SetNoTax});
     add(fLabel(QString(), entry), {CheckBox_Reserve});
     add(fLabel(QString(), entry), {CheckBox_ShowStock});
-    pFlowHeader();
-    for (int c = 1; c < 8; c += 2)
-        header->setColumnStretch(c, 1);
+    vHeader.pFlow();
 
     // The rows, then the totals under them.
     Rows = new TSal_TradeRows(entry);
@@ -308,7 +297,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     bottom->addStretch();
 
     auto *detail = new QVBoxLayout(entry);
-    detail->addLayout(header);
+    detail->addLayout(vHeader.layout());
     detail->addWidget(Rows, 1);
     Panel_Figures = new TSal_SaleDocumentFigures(Rows, entry);
     Panel_Figures->headerCellar = [this] { return vRNCellar; };
@@ -463,6 +452,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     statusMenu(toolBar, QStringLiteral("وضعیت سند"), Status->fHeaderActions());
     statusMenu(rowsBar, QStringLiteral("وضعیت ردیف"), Status->fRowActions());
     Delivery = new TSal_SaleDelivery(this);
+    GoodsRequest = new TSal_SaleGoodsRequest(this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(rowsBar);
@@ -711,7 +701,7 @@ void TForm_Sal_SaleDocuments::pManageVisible()
             w->setVisible(shown);
     }
     AclSelectForm->setVisible(vLayout.has(QStringLiteral("SelectForm")));
-    pFlowHeader();
+    vHeader.pFlow();
 
     TDBGridColumns &list = MyDBGrid_ListDocument->Columns();
     for (int c = 0; c < SaleListColumnCount; ++c)
@@ -722,22 +712,6 @@ void TForm_Sal_SaleDocuments::pManageVisible()
     vException = vLayout.exceptColumn;
     vStartColumn = vLayout.startColumn;
     pRowSettings();
-}
-
-void TForm_Sal_SaleDocuments::pFlowHeader()
-{
-    int cell = 0;
-    for (const HeaderCell &c : std::as_const(vHeaderCells)) {
-        vHeader->removeWidget(c.label);
-        vHeader->removeItem(c.box);
-        const bool shown = std::any_of(c.editors.cbegin(), c.editors.cend(),
-                                       [](const QWidget *w) { return !w->isHidden(); });
-        c.label->setVisible(shown);
-        if (!shown) continue;
-        vHeader->addWidget(c.label, cell / 4, 2 * (cell % 4));
-        vHeader->addLayout(c.box, cell / 4, 2 * (cell % 4) + 1);
-        ++cell;
-    }
 }
 
 void TForm_Sal_SaleDocuments::pRowSettings()
@@ -1200,6 +1174,7 @@ void TForm_Sal_SaleDocuments::AclDeleteExecute()
 
 void TForm_Sal_SaleDocuments::AclOkExecute()
 {
+    const bool editing = fEditing();
     // A check the user may pass is asked after its rollback, never while the save holds its locks; a Yes
     // saves again with it accepted.
     vAccept.clear();
@@ -1214,6 +1189,9 @@ void TForm_Sal_SaleDocuments::AclOkExecute()
     vQuestion.clear();
     if (!fEditing()) vTag = ADO_HeadDocument.isEmpty() ? 0 : 1;
     pManageLockState();
+    // With the company's instant settlement a saved document is settled and confirmed at once.
+    if (editing && !fEditing() && vRecNo > 0 && SalSession.UseInstantSettlement)
+        Status->pInstantSettlement(vRecNo);
 }
 
 void TForm_Sal_SaleDocuments::AclUndoExecute()

@@ -13,6 +13,7 @@
 #include "data/DataSet.h"
 #include "documents/Unit_Sal_SaleDocumentSettings.h"
 #include "forms/DocumentFormBase.h"
+#include "trade/Unit_Sal_TradeWidgets.h"
 
 #include <QPointer>
 #include <optional>
@@ -107,6 +108,8 @@ public:
     // The list page's filter, export and prints.
     TSal_SaleDocumentList *List = nullptr;
     class TSal_SaleDelivery *Delivery = nullptr;
+    // The goods request to the warehouse.
+    class TSal_SaleGoodsRequest *GoodsRequest = nullptr;
     TMyDBGrid *MyDBGrid_Exportation;
 
     TMyEdit *MyEdit_LDocumentNo;
@@ -212,22 +215,14 @@ private:
     friend class TSal_BasisPicker;
     friend class TSal_SaleDocumentPrices;
     friend class TSal_SaleDocumentStatusActions;
+    friend class TSal_SaleGoodsRequest;
     // The process's steps and the form's place among them; the numbering row of the form for the year.
     void CADO_PriorForm();
     void pManageDocument();
     // The switches into visible controls and columns, once; the mode into enabled controls, always.
     void pManageVisible();
-    // The header's cells, label and editors, in their order: the shown ones fill the four columns with no
-    // holes where a form hides a part.
-    struct HeaderCell
-    {
-        QWidget *label;
-        QList<QWidget *> editors;
-        QLayout *box;
-    };
-    QGridLayout *vHeader = nullptr;
-    QList<HeaderCell> vHeaderCells;
-    void pFlowHeader();
+    // The header's cells in their order, four columns wide.
+    TradeWidgets::THeaderFlow vHeader{4};
     void pManageLockState();
     // The party list and the warehouse list of the form.
     void pOpenLists();

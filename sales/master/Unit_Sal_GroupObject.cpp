@@ -84,7 +84,7 @@ QList<int> TForm_Sal_GroupObject::fPickMembers()
         QStringLiteral("کد کالا"), QStringLiteral("NameObject"), QStringLiteral("عنوان کالا"),
         QStringLiteral(" AND RecNo NOT IN (SELECT d.RefObject FROM Sal.Tbl_GroupObjectDetail d WHERE "
                        "d.Company = ?)"),
-        {Session.CompanyCode}, true);
+        QVariantList{Session.CompanyCode}, true);
     if (fShowFormModal(list) != QDialog::Accepted) return {};
     QList<int> items;
     for (int row : list.fChosenRecNos()) {

@@ -1,7 +1,10 @@
 #include "trade/Unit_Sal_TradeWidgets.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace TradeWidgets {
 
@@ -43,6 +46,40 @@ QWidget *fTotalsPanel(QWidget *parent, const char *name, std::initializer_list<T
         layout->addWidget(box);
     }
     return panel;
+}
+
+THeaderFlow::THeaderFlow(int columns) : vColumns(columns), vGrid(new QGridLayout)
+{
+    vGrid->setHorizontalSpacing(6);
+    vGrid->setVerticalSpacing(3);
+    for (int c = 1; c < 2 * columns; c += 2)
+        vGrid->setColumnStretch(c, 1);
+}
+
+void THeaderFlow::add(QWidget *label, const QList<QWidget *> &editors)
+{
+    auto *box = new QHBoxLayout;
+    box->setSpacing(2);
+    // A code and its name: the name takes the room.
+    for (QWidget *w : editors)
+        box->addWidget(w, w == editors.first() && editors.size() > 1 ? 0 : 1);
+    vCells.append({label, editors, box});
+}
+
+void THeaderFlow::pFlow()
+{
+    int cell = 0;
+    for (const Cell &c : std::as_const(vCells)) {
+        vGrid->removeWidget(c.label);
+        vGrid->removeItem(c.box);
+        const bool shown = std::any_of(c.editors.cbegin(), c.editors.cend(),
+                                       [](const QWidget *w) { return !w->isHidden(); });
+        c.label->setVisible(shown);
+        if (!shown) continue;
+        vGrid->addWidget(c.label, cell / vColumns, 2 * (cell % vColumns));
+        vGrid->addLayout(c.box, cell / vColumns, 2 * (cell % vColumns) + 1);
+        ++cell;
+    }
 }
 
 } // namespace TradeWidgets

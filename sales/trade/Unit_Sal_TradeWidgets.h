@@ -2,9 +2,12 @@
 
 #include "controls/MyEdit.h"
 
+#include <QList>
 #include <initializer_list>
 
+class QGridLayout;
 class QLabel;
+class QLayout;
 class QWidget;
 
 // The small widgets a trade document's window is built of, alike in the sale document and the purchase
@@ -24,5 +27,30 @@ struct Total
 };
 // A panel of captioned totals side by side, each box left-aligned and 150 px at most.
 QWidget *fTotalsPanel(QWidget *parent, const char *name, std::initializer_list<Total> totals);
+
+// A document header of captioned cells in a grid of label-and-editors pairs, `columns` pairs wide: the
+// shown cells fill it in order, with no holes where the document's settings hide a part, so that the rows
+// under it keep the room.
+class THeaderFlow
+{
+public:
+    explicit THeaderFlow(int columns);
+    QGridLayout *layout() const { return vGrid; }
+    void add(QWidget *label, const QList<QWidget *> &editors);
+    // Lays the cells out again after their editors were shown or hidden: a cell shows while one of its
+    // editors does.
+    void pFlow();
+
+private:
+    struct Cell
+    {
+        QWidget *label;
+        QList<QWidget *> editors;
+        QLayout *box;
+    };
+    int vColumns;
+    QGridLayout *vGrid;
+    QList<Cell> vCells;
+};
 
 } // namespace TradeWidgets

@@ -188,6 +188,10 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     MyEdit_Des = new TMyEdit(entry);
     MyEdit_Des->setObjectName(QStringLiteral("MyEdit_Des"));
     connect(MyEdit_CodeCellar, &QLineEdit::textEdited, this, &TForm_Clr_CellarDocuments::pFindCellar);
+    connect(MyEdit_CodeCellar, &QLineEdit::editingFinished, this, [this] {
+        if (fEditing() && vRNCellar == 0 && !MyEdit_CodeCellar->text().trimmed().isEmpty())
+            pMsgError(fCellarRefusal(MyEdit_CodeCellar->text().trimmed()));
+    });
     connect(MyEdit_CodeFormal, &QLineEdit::textEdited, this, &TForm_Clr_CellarDocuments::pFindFormal);
     connect(MyEdit_CodeCostCenter, &QLineEdit::textEdited, this, &TForm_Clr_CellarDocuments::pFindCostCenter);
     connect(MyEdit_CodeProject, &QLineEdit::textEdited, this, &TForm_Clr_CellarDocuments::pFindProject);
@@ -885,6 +889,33 @@ void TForm_Clr_CellarDocuments::pSave()
         throw;
     }
     pReleaseLock();
+}
+
+// That a warehouse (subject: "انباری" or "انبار «code»") is of none of the document's inventory kinds.
+QString TForm_Clr_CellarDocuments::fNotOfCellarKinds(const QString &subject) const
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT string_agg(NameKind, '، ' ORDER BY CodeKind) FROM "
+                                            "Tbl_Clr_DefineCellarKind WHERE Company = ? AND "
+                                            "Clr.Fun_CellarCodeListed(?, CodeKind)"),
+                             {Session.CompanyCode, vSettings.KindCellar});
+    return QStringLiteral(
+               "%1 از انواع موجودی این سند (%2) نیست؛ نوع موجودی انبار را در «انبار» یا انواع انبار "
+               "سند را در «تنظیمات اسناد» اصلاح کنید.")
+        .arg(subject, q.next() ? q.value(0).toString() : QString());
+}
+
+// Why a typed warehouse code names no warehouse this document may take.
+QString TForm_Clr_CellarDocuments::fCellarRefusal(const QString &code) const
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT Clr.Fun_CellarInKinds(c.Company, c.RecNo, ?), "
+                       "EXISTS (SELECT 1 FROM Clr.Fun_UserCellars('ViewDocument') u WHERE u.RecNo = c.RecNo) "
+                       "FROM Tbl_Clr_DefineCellar c WHERE c.Company = ? AND c.CodeCellar = ?"),
+        {vSettings.KindCellar, Session.CompanyCode, code});
+    if (!q.next()) return QStringLiteral("انباری با کد «%1» تعریف نشده است.").arg(code);
+    if (!q.value(0).toBool()) return fNotOfCellarKinds(QStringLiteral("انبار «%1»").arg(code));
+    if (!q.value(1).toBool()) return QStringLiteral("شما به اسناد انبار «%1» دسترسی ندارید.").arg(code);
+    return QStringLiteral("انبار «%1» برای این نوع سند قابل انتخاب نیست.").arg(code);
 }
 
 void TForm_Clr_CellarDocuments::pFindCellar()
@@ -1924,6 +1955,7 @@ void TForm_Clr_CellarDocuments::pSelectCellar()
     list.FormInit(QStringLiteral("Tbl_Clr_DefineCellar"), QStringLiteral("لیست انبارها"),
                   QStringLiteral("CodeCellar"), QStringLiteral("کد"), QStringLiteral("NameCellar"),
                   QStringLiteral("عنوان"), term, values, false);
+    if (fCellarsEmptyReason().isEmpty()) list.pSetEmptyReason(fNotOfCellarKinds(QStringLiteral("انباری")));
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
     MyEdit_CodeCellar->setText(list.ADO_MultiList->asString(QStringLiteral("CodeCellar")));

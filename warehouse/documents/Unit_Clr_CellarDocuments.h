@@ -317,6 +317,8 @@ private:
     void pJumpNextColumn();
     void pManageBottom();
     void pFindCellar();
+    QString fNotOfCellarKinds(const QString &subject) const;
+    QString fCellarRefusal(const QString &code) const;
     void pFindFormal();
     void pFindCostCenter();
     void pFindProject();

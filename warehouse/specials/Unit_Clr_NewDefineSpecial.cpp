@@ -2,19 +2,30 @@
 
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
+#include "data/Registry.h"
+#include "data/Services.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
-#include "text/Money.h"
 #include "specials/Unit_Clr_DefineSpecialFormul.h"
+#include "text/Money.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QToolBar>
+#include <QToolButton>
+
+namespace {
+bool fMeasuresService(int kind)
+{
+    return kind == 1 || kind == 2 || kind == 6;
+}
+} // namespace
 
 TForm_Clr_NewDefineSpecial::TForm_Clr_NewDefineSpecial(QWidget *parent)
     : TForm_Clr_List({"Form_Clr_NewDefineSpecial", QStringLiteral("تعریف ويژگي ها"),
@@ -44,6 +55,22 @@ TForm_Clr_NewDefineSpecial::TForm_Clr_NewDefineSpecial(QWidget *parent)
     ComboBox_Scruple = new QComboBox(this);
     Button_Formul = new QPushButton(QStringLiteral("فرمول"), this);
     Button_Formul->setObjectName(QStringLiteral("Button_Formul"));
+    MyEdit_Service = new TMyEdit(this);
+    MyEdit_Service->setObjectName(QStringLiteral("MyEdit_Service"));
+    MyEdit_Service->setReadOnly(true);
+    Button_Service = new QToolButton(this);
+    Button_Service->setObjectName(QStringLiteral("Button_Service"));
+    Button_Service->setText(QStringLiteral("..."));
+    Button_Service->setToolTip(QStringLiteral("انتخاب خدمت"));
+    Button_NoService = new QToolButton(this);
+    Button_NoService->setObjectName(QStringLiteral("Button_NoService"));
+    Button_NoService->setText(QStringLiteral("×"));
+    Button_NoService->setToolTip(QStringLiteral("بدون خدمت"));
+    auto *serviceRow = new QHBoxLayout;
+    serviceRow->setContentsMargins(0, 0, 0, 0);
+    serviceRow->addWidget(MyEdit_Service, 1);
+    serviceRow->addWidget(Button_Service);
+    serviceRow->addWidget(Button_NoService);
 
     vFieldsLayout->addRow(QStringLiteral("عــــنــــــوان :"), MyEdit_SpecialName);
     vFieldsLayout->addRow(QStringLiteral("نــوع ويــژگي :"), ComboBox_Kind);
@@ -55,6 +82,14 @@ TForm_Clr_NewDefineSpecial::TForm_Clr_NewDefineSpecial(QWidget *parent)
     vFieldsLayout->addRow(CheckBox_UseClrAmount);
     vFieldsLayout->addRow(QStringLiteral("واحد سنجش :"), ComboBox_Scruple);
     vFieldsLayout->addRow(Button_Formul);
+    vFieldsLayout->addRow(QStringLiteral("خدمت فروش :"), serviceRow);
+    // Without the sales module no special measures a service here.
+    if (!Registry::fService<ISaleServices>()) {
+        for (QWidget *w : {static_cast<QWidget *>(MyEdit_Service), static_cast<QWidget *>(Button_Service),
+                           static_cast<QWidget *>(Button_NoService)})
+            w->setVisible(false);
+        if (QWidget *label = vFieldsLayout->labelForField(serviceRow)) label->setVisible(false);
+    }
 
     vFields.bindText(MyEdit_SpecialName, QStringLiteral("SpecialName"));
     vFields.bindList(ComboBox_Kind, QStringLiteral("IndexKind"), 1, 0);
@@ -88,6 +123,10 @@ TForm_Clr_NewDefineSpecial::TForm_Clr_NewDefineSpecial(QWidget *parent)
               {QStringLiteral("SpecialFormul"), QStringLiteral("نمایش عوامل")}});
     connect(ComboBox_Kind, &QComboBox::currentIndexChanged, this, [this] { pKindRule(true); });
     connect(Button_Formul, &QPushButton::clicked, this, [this] { pFormulClick(); });
+    connect(Button_Service, &QToolButton::clicked, this, [this] { pServiceClick(); });
+    connect(Button_NoService, &QToolButton::clicked, this, [this] {
+        if (fEditing()) pShowService(0);
+    });
 }
 
 bool TForm_Clr_NewDefineSpecial::fFoundTable()
@@ -109,17 +148,46 @@ void TForm_Clr_NewDefineSpecial::pKindRule(bool kindChanged)
     ComboBox_Scruple->setVisible(kind == 7);
     if (QWidget *label = vFieldsLayout->labelForField(ComboBox_Scruple)) label->setVisible(kind == 7);
     Button_Formul->setVisible(!fEditing() && !ADO_List->isEmpty() && (kind == 6 || kind == 7));
+    if (kindChanged && fEditing() && !fMeasuresService(kind)) pShowService(0);
+    Button_Service->setEnabled(fEditing() && fMeasuresService(kind));
+    Button_NoService->setEnabled(fEditing() && vService > 0);
+}
+
+void TForm_Clr_NewDefineSpecial::pShowService(int service)
+{
+    vService = service;
+    ISaleServices *services = Registry::fService<ISaleServices>();
+    try {
+        MyEdit_Service->setText(services && service > 0 ? services->fServiceCaption(service) : QString());
+    } catch (const SqlError &error) {
+        MyEdit_Service->clear();
+        pMsgSqlError(error);
+    }
+    Button_NoService->setEnabled(fEditing() && vService > 0);
+}
+
+void TForm_Clr_NewDefineSpecial::pServiceClick()
+{
+    ISaleServices *services = Registry::fService<ISaleServices>();
+    if (!services || !fEditing() || !fMeasuresService(ComboBox_Kind->currentIndex() + 1)) return;
+    try {
+        if (const int service = services->fPickService(this); service > 0) pShowService(service);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
 }
 
 void TForm_Clr_NewDefineSpecial::AclSearchExecute()
 {
     TForm_Clr_List::AclSearchExecute();
+    pShowService(ADO_List->isEmpty() ? 0 : ADO_List->value(QStringLiteral("RefService")).toInt());
     pKindRule(false);
 }
 
 void TForm_Clr_NewDefineSpecial::AclNewExecute()
 {
     TForm_Clr_List::AclNewExecute();
+    pShowService(0);
     pKindRule(false);
 }
 
@@ -210,6 +278,10 @@ void TForm_Clr_NewDefineSpecial::pSave()
     const QVariant unit = FieldBinder::fLookupKey(ComboBox_Scruple);
     ADO_List->setValue(QStringLiteral("RNScruple"),
                        ComboBox_Kind->currentIndex() == 6 && unit.toInt() > 0 ? unit : QVariant());
+    ADO_List->setValue(QStringLiteral("RefService"),
+                       vService > 0 && fMeasuresService(ComboBox_Kind->currentIndex() + 1)
+                           ? QVariant(vService)
+                           : QVariant());
     ADO_List->post();
 }
 

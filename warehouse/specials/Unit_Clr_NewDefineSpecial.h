@@ -1,14 +1,16 @@
 #pragma once
 
-// The company's specials (item attributes): title, kind, bounds, code length, unit and formula. A special
-// attached to a group, named in another formula or valued by items is neither changed nor deleted; the
-// server refuses such deletes and formulas that lead back to their own special.
+// The company's specials (item attributes): title, kind, bounds, code length, unit, formula and, for a
+// numeric special, the sale service it measures (picked through the sales module's ISaleServices, when it
+// is there). A special attached to a group, named in another formula or valued by items is neither changed
+// nor deleted; the server refuses such deletes and formulas that lead back to their own special.
 
 #include "Unit_Clr_ListForm.h"
 
 class QCheckBox;
 class QComboBox;
 class QPushButton;
+class QToolButton;
 class TMyEdit;
 
 class TForm_Clr_NewDefineSpecial : public TForm_Clr_List
@@ -31,6 +33,11 @@ public:
     QCheckBox *CheckBox_UseClrAmount;
     QComboBox *ComboBox_Scruple;
     QPushButton *Button_Formul;
+    TMyEdit *MyEdit_Service;
+    QToolButton *Button_Service;
+    QToolButton *Button_NoService;
+    // The service the current special measures (0 none), as shown and as it will be saved.
+    int vService = 0;
 
     // Another special of the company has the typed name, spaces ignored, and the typed code length.
     bool fRepeatName() const;
@@ -39,6 +46,8 @@ public:
     // True when the server allows changing or deleting the current special; else its reason is shown.
     bool fSpecialChangeAllowed();
     void pFormulClick();
+    // Picks the service of the special being edited.
+    void pServiceClick();
 
 protected:
     void AclSearchExecute() override;
@@ -51,6 +60,7 @@ protected:
 
 private:
     // Bounds only for whole and decimal numbers, the unit only for kind 7, the formula button only while
-    // browsing kinds 6 and 7.
+    // browsing kinds 6 and 7, a service only for kinds 1, 2 and 6.
     void pKindRule(bool kindChanged);
+    void pShowService(int service);
 };

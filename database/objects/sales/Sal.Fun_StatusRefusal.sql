@@ -3,6 +3,9 @@
 -- null when it may. In this order:
 -- - a return from confirmation or from closing, while a warehouse delivery of the document (of the row)
 --   is past temporary;
+-- - a return from confirmation or from closing, while a temporary delivery it would take back has sale rows
+--   built on its rows (of its goods, or of the services its rows' attributes measure), or its going would
+--   leave stock below zero (a note that brought goods in): every such reason, under one heading;
 -- - a step of the whole document other than a return: a settlement of the document; a return from
 --   confirmation also a treasury row of it;
 -- - confirm: a basis sale row of one of its rows still temporary;
@@ -30,6 +33,45 @@ BEGIN
             WHERE d.Company = p_company AND d.RefRecNo = p_recno AND (p_drecno IS NULL OR d.DRecNo = p_drecno)
               AND w.DIndexState > 1 AND wh.RefSale IS NOT NULL) THEN
         RETURN 'حواله تحويل فروش اين فاکتور در وضعيت موقت نيست ';
+    END IF;
+    IF p_step IN (2, 6) THEN
+        WITH w AS (
+            SELECT w.Company, w.DRecNo, w.DIndexDocument, w.DRNCellar, w.RNObject, w.PriValue, wh.DocumentNo,
+                   k.NameKind, k.AllowNegative
+              FROM Sal.Tbl_DetailDocument d
+              JOIN Tbl_Clr_DetailDocument w ON w.Company = d.Company AND w.RecNoAdvert = d.DRecNo
+                                               AND w.RecNoAdvert > 0 AND w.IndexAdvert = h.IndexDocument
+              JOIN Tbl_Clr_HeadDocument wh ON wh.Company = w.Company AND wh.RecNo = w.RefRecNo AND wh.RefSale = p_recno
+              LEFT JOIN Tbl_Clr_SetupDocuments k ON k.Company = wh.Company AND k.IndexKind = wh.IndexDocument
+             WHERE d.Company = p_company AND d.RefRecNo = p_recno AND (p_drecno IS NULL OR d.DRecNo = p_drecno)
+               AND w.DIndexState = 1),
+        reasons AS (
+            SELECT DISTINCT 1 AS Part, x.DocumentDate AS Date, x.DocumentNo AS No,
+                   coalesce(f.FormName, '') || ' به شماره ' || coalesce(x.DocumentNo::text, '') || ' در مورخه '
+                   || coalesce(x.DocumentDate, '') || ' بر مبناي ' || coalesce(w.NameKind, '') || ' به شماره '
+                   || coalesce(w.DocumentNo::text, '') || ' صادر گرديده است.' AS Line
+              FROM w
+              JOIN Sal.Tbl_DetailDocument s ON s.Company = w.Company AND s.RecNoAdvert = w.DRecNo
+                                           AND s.IndexAdvert = w.DIndexDocument
+              JOIN Sal.Tbl_HeadDocument x ON x.Company = s.Company AND x.RecNo = s.RefRecNo
+              LEFT JOIN Sal.Tbl_DefineForm f ON f.Company = x.Company AND f.RecNo = x.RefForm
+            UNION ALL
+            SELECT 2, NULL, g.RNObject, 'کالای "' || coalesce(o.NameObject, '') || '" به تعداد '
+                   || trim_scale(g.Qty - g.OnHand)::text || ' موجودی منفی می شود'
+              FROM (SELECT w.DRNCellar, w.RNObject, sum(w.PriValue) AS Qty, bool_and(coalesce(w.AllowNegative, 0) = 1) AS Allowed,
+                           (SELECT coalesce(sum(t.Qty), 0) FROM Clr.Tbl_Stock t
+                             WHERE t.Company = p_company AND t.RNCellar = w.DRNCellar AND t.RNObject = w.RNObject) AS OnHand
+                      FROM w WHERE Clr.Fun_KindDirection(w.DIndexDocument) > 0 AND w.RNObject IS NOT NULL
+                     GROUP BY w.DRNCellar, w.RNObject) g
+              LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = p_company AND o.RecNo = g.RNObject
+             WHERE g.Qty > g.OnHand
+               AND NOT (g.Allowed AND EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar c
+                                               WHERE c.Company = p_company AND c.RecNo = g.DRNCellar AND c.AllowNegative = 1)))
+        SELECT string_agg(r.Line, E'\n' ORDER BY r.Part, r.Date, r.No) INTO v_hint FROM reasons r;
+        IF v_hint IS NOT NULL THEN
+            RETURN CASE WHEN p_step = 2 THEN 'عمليات برگشت از تاييد بدليل خطاهاي زير انجام نشد'
+                        ELSE 'عمليات برگشت از اختتام بدليل خطاهاي زير انجام نشد' END || E'\n\n' || v_hint;
+        END IF;
     END IF;
     IF p_drecno IS NULL AND p_step IN (2, 3, 5) THEN
         v_hint := Sal.Fun_SettlementUse(p_company, p_recno, p_step = 2);

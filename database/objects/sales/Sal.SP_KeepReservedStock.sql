@@ -1,8 +1,11 @@
 -- Keeps Sal.Tbl_ReservedStock by delta for some sale rows of a company, in the statement that changed them:
 -- what each row held (Sal.Tbl_ReservedStockRow) is taken out and what it holds now (Sal.Fun_RowReservation)
 -- put in, each warehouse and item under its figure's row lock, in key order so that two writers never wait
--- for each other in a circle. A figure of a named warehouse that grows past the warehouse's stock on hand
--- (Clr.Tbl_Stock, read after the lock, so a second clerk who waited sees what the first took) is refused
+-- for each other in a circle. A figure that grows locks first the warehouse's stock rows of its item
+-- (Clr.Tbl_Stock), as the warehouse's save and stock trigger lock them for an issue and in their key order,
+-- before any figure's lock, as a delivery takes them: a reservation and an issue of another document wait
+-- for each other. A figure of a named warehouse that grows past the warehouse's stock on hand (read after
+-- those locks, so a clerk who waited sees what the other took) is refused
 -- in a user's session, whatever function writes, unless the warehouse allows negative stock. The
 -- installation role, under which no clerk works (installer, upgrades, fixtures), lays documents out as they
 -- stand; the kept figure follows its writes too. Rows that name no warehouse reserve without a limit: no
@@ -17,6 +20,9 @@ DECLARE
     v_gone_cellar integer[];
     v_gone_object integer[];
     v_gone_qty numeric[];
+    v_delta_cellar integer[];
+    v_delta_object integer[];
+    v_delta_qty numeric[];
     v_cellar integer[];
     v_object integer[];
     v_bad record;
@@ -42,9 +48,25 @@ BEGIN
                  FROM unnest(v_fresh_cellar, v_fresh_object, v_fresh_qty) u(RNCellar, RNObject, Qty)
                UNION ALL
                SELECT u.RNCellar, u.RNObject, -u.Qty
-                 FROM unnest(v_gone_cellar, v_gone_object, v_gone_qty) u(RNCellar, RNObject, Qty)),
-    g AS (SELECT m.RNCellar, m.RNObject, sum(m.Qty) AS Delta FROM m GROUP BY m.RNCellar, m.RNObject
-           HAVING sum(m.Qty) <> 0),
+                 FROM unnest(v_gone_cellar, v_gone_object, v_gone_qty) u(RNCellar, RNObject, Qty))
+    SELECT array_agg(g.RNCellar), array_agg(g.RNObject), array_agg(g.Delta)
+      INTO v_delta_cellar, v_delta_object, v_delta_qty
+      FROM (SELECT m.RNCellar, m.RNObject, sum(m.Qty) AS Delta FROM m GROUP BY m.RNCellar, m.RNObject
+             HAVING sum(m.Qty) <> 0) g;
+    IF v_delta_cellar IS NULL THEN
+        RETURN;
+    END IF;
+
+    PERFORM 1 FROM Clr.Tbl_Stock t
+     WHERE t.Company = p_company
+       AND (t.RNCellar, t.RNObject) IN (SELECT u.RNCellar, u.RNObject
+                                          FROM unnest(v_delta_cellar, v_delta_object, v_delta_qty) u(RNCellar, RNObject, Qty)
+                                         WHERE u.Qty > 0 AND u.RNCellar <> 0)
+     ORDER BY t.RNCellar, t.RNObject, t.RNPhysical
+       FOR NO KEY UPDATE OF t;
+
+    WITH g AS (SELECT u.RNCellar, u.RNObject, u.Delta
+                 FROM unnest(v_delta_cellar, v_delta_object, v_delta_qty) u(RNCellar, RNObject, Delta)),
     moved AS (
         INSERT INTO Sal.Tbl_ReservedStock AS s (Company, RNCellar, RNObject, Qty)
         SELECT p_company, g.RNCellar, g.RNObject, g.Delta FROM g ORDER BY g.RNObject, g.RNCellar

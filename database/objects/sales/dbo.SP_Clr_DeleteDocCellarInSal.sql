@@ -2,9 +2,9 @@
 -- caller's transaction and for the session's company in every statement: all of them, or with p_drecno
 -- only what delivers that sale row (a row's own step: other rows' notes stay). Nothing goes unless all of
 -- it may: a note or row past temporary (confirmed, priced or posted) is not taken back, nor one a later
--- warehouse row is based on, one an automatic document was issued from, or one in a warehouse the user may
--- not issue documents in, nor without the kinds' delete right. The removal itself is the status steps'
--- (Sal.SP_RemoveTemporaryDeliveries: rows with their attributes and serials, headers left empty, the
+-- warehouse or sale row is based on, one an automatic document was issued from, or one in a warehouse the
+-- user may not issue documents in, nor without the kinds' delete right. The removal itself is the status
+-- steps' (Sal.SP_RemoveTemporaryDeliveries: rows with their attributes and serials, headers left empty, the
 -- document undelivered when none is left); the stock and the reserved stock come back by the rows' triggers.
 -- Result: 7 removed, 1 nothing temporary to remove (or a note past temporary), 2 used by a later document,
 -- 3 an automatic document issued from it, 4 no right on its warehouse. The installation role names the
@@ -51,7 +51,11 @@ BEGIN
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Sal_DeliveryTargets t
                  JOIN Tbl_Clr_DetailDocument r ON r.Company = h.Company AND r.DRecNo = t.DRecNo
                  JOIN Tbl_Clr_DetailDocument b ON b.Company = r.Company AND b.RecNoAdvert = r.DRecNo
-                                              AND b.IndexAdvert = r.DIndexDocument AND b.RecNoAdvert > 0) THEN
+                                              AND b.IndexAdvert = r.DIndexDocument AND b.RecNoAdvert > 0)
+       OR EXISTS (SELECT 1 FROM pg_temp.Tmp_Sal_DeliveryTargets t
+                    JOIN Tbl_Clr_DetailDocument r ON r.Company = h.Company AND r.DRecNo = t.DRecNo
+                    JOIN Sal.Tbl_DetailDocument s ON s.Company = r.Company AND s.RecNoAdvert = r.DRecNo
+                                                 AND s.IndexAdvert = r.DIndexDocument) THEN
         RETURN 2;
     END IF;
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Sal_DeliveryTargets t

@@ -143,6 +143,13 @@ private Q_SLOTS:
         pCentreOnCaller(message.get());
         QCOMPARE(message->frameGeometry().center(), caller.frameGeometry().center());
         QCOMPARE(message->windowHandle()->transientParent(), caller.windowHandle());
+        // Between two boxes no window is active: the next still belongs to the window last worked in, so
+        // that closing it does not bring the main window over that one.
+        QApplication::setActiveWindow(nullptr);
+        QVERIFY(!QApplication::activeWindow());
+        message = box();
+        pCentreOnCaller(message.get());
+        QCOMPARE(message->windowHandle()->transientParent(), caller.windowHandle());
 
         caller.move(0, 0);
         caller.resize(200, 100);

@@ -118,7 +118,7 @@ void addCompany(int id, const QString &name, const QStringList &modules)
         values += QStringLiteral(",1");
     }
     // The shipped modules are on by default; the test names every module it wants.
-    for (const char *shipped : {"ShowAccounting", "ShowCellar", "ShowExchange", "ShowSale"})
+    for (const char *shipped : {"ShowAccounting", "ShowCellar", "ShowExchange", "ShowSale", "ShowBuy"})
         if (!modules.contains(QLatin1String(shipped))) {
             columns += u',' + QLatin1String(shipped);
             values += QStringLiteral(",0");

@@ -424,6 +424,7 @@ private Q_SLOTS:
             QVERIFY(!window->AclOk->isEnabled());
             QCOMPARE(window->ADO_HeadDocument.recordCount(), before + 1);
             QVERIFY(window->vRecNo > 0);
+            QCOMPARE(window->MyEdit_SumPrice->text(), QStringLiteral("121,000"));
             window->close();
         }
         QCOMPARE(

@@ -7,7 +7,9 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Sal_SaleDeliveryData.h"
+#include "documents/Unit_Sal_SaleDocumentStatus.h"
 
+#include <QScopeGuard>
 #include <QTest>
 #include <functional>
 
@@ -110,7 +112,7 @@ struct Row
 // An invoice of customer 100 into warehouse 500, confirmed with its rows (status 2), keys recNo and
 // recNo * 10 + row.
 QString fInvoiceSql(int recNo, int number, const QList<Row> &rows, int reserve = 0, int seller = 0,
-                    int supplier = 0)
+                    int supplier = 0, int status = 2)
 {
     const auto key = [](int value) { return value ? QString::number(value) : QStringLiteral("NULL"); };
     QString sql =
@@ -118,11 +120,12 @@ QString fInvoiceSql(int recNo, int number, const QList<Row> &rows, int reserve =
                        "IndexDocument, DocumentDate, RefForm, RefProcess, RefCustomer, RefCellar, "
                        "IndexStatus, IssuantID, Reserve, IndexSell, IndexDeliveryStatus, RefSeller, "
                        "RNPersona_Supplier) VALUES (1, %1, '1403/01/01', %2, 'F %2', 3001, '1403/02/01', 20, "
-                       "1, 100, 500, 2, 3, %3, 1, 1, %4, %5);")
+                       "1, 100, 500, %6, 3, %3, 1, 1, %4, %5);")
             .arg(recNo)
             .arg(number)
             .arg(reserve)
-            .arg(key(seller), key(supplier));
+            .arg(key(seller), key(supplier))
+            .arg(status);
     for (int r = 0; r < rows.size(); ++r)
         sql += QStringLiteral(
                    "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, "
@@ -438,6 +441,95 @@ private Q_SLOTS:
         QCOMPARE(SaleDeliveryData::fRemoveDelivery(700), 1);
     }
 
+    void takenDeliveryHolds_data()
+    {
+        QTest::addColumn<int>("process");
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("removal");
+        // A later sale row built on the note's row (as a return is built on a delivery).
+        QTest::newRow("a sale row on the note")
+            << 1
+            << QStringLiteral("%1 UPDATE Sal.Tbl_DetailDocument SET RecNoAdvert = %2, IndexAdvert = 1124 "
+                              "WHERE DRecNo = 7101;")
+            << QStringLiteral("فاکتور به شماره 2 در مورخه 1403/02/01 بر مبناي حواله فروش به شماره 1 صادر "
+                              "گرديده است.")
+            << QStringLiteral("2");
+        // A return process's note brought the goods in; they were issued since.
+        QTest::newRow("the goods it brought in issued")
+            << 2
+            << QStringLiteral(
+                   "%1 SELECT dbo.SP_Clr_SaveDocument('{\"Company\": 1, \"RecNo\": 0, \"IndexDocument\": "
+                   "1124, \"FiscalYear\": \"1403/01/01\", \"DocumentDate\": \"1403/02/02\", "
+                   "\"RNCellar\": 500, \"RNFormal\": 7, \"IndexBase\": 1000, \"IndexState\": 1}', "
+                   "'[{\"RNObject\": 1, \"RNScruple\": 101, \"Value\": \"12\"}]');")
+            << QStringLiteral("کالای \"پیچ\" به تعداد 2 موجودی منفی می شود")
+            << QStringLiteral("برابر منفی 2 عدد می شود!");
+    }
+
+    // A temporary delivery that later documents rest on is not taken back: the return from confirmation
+    // names every reason under one heading, the removal answers "used by other documents", and the note's
+    // row neither goes nor gives less of its goods, nor changes its item, by any writer. Once the reason is
+    // gone the return takes the delivery back.
+    void takenDeliveryHolds()
+    {
+        QFETCH(int, process);
+        QFETCH(QString, setup);
+        QFETCH(QString, reason);
+        QFETCH(QString, removal);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET IndexTypeProcess = %1 WHERE RecNo = 1;"
+                                    "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,3001', NameKind = "
+                                    "'حواله فروش' WHERE Company = 1 AND IndexKind IN (1044, 1124);")
+                         .arg(process)));
+        const auto restore = qScopeGuard([] {
+            pRestoreInstallation();
+            fRunAsSteps(QStringLiteral("DELETE FROM Sal.Tbl_HeadDocument WHERE RecNo = 710"));
+            fRunAsSteps(Clear);
+            fRun(QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET IndexTypeProcess = 1 WHERE RecNo = 1"));
+        });
+        QVERIFY(fRunAsSteps(fInvoiceSql(700, 1, {{1, QStringLiteral("2"), 500}})));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QVERIFY(!fDeliverCommitted(700).startsWith(u'<'));
+        pRestoreInstallation();
+        const QString note =
+            fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RecNoAdvert = 7001"));
+        QVERIFY(
+            fRunAsSteps(setup
+                            .replace(QStringLiteral("%1"),
+                                     fInvoiceSql(710, 2, {{1, QStringLiteral("1"), 500, 1, 1}}, 0, 0, 0, 1))
+                            .replace(QStringLiteral("%2"), note)));
+
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        const QString refused =
+            fOutcome([] { SaleDocumentStatus::fSetStatus(700, SaleStatusStep::CancelConfirm, 0, 2); });
+        QCOMPARE(refused, QStringLiteral("عمليات برگشت از تاييد بدليل خطاهاي زير انجام نشد\n\n") + reason);
+        int code = 0;
+        const QString removed = fOutcome([&] { code = SaleDeliveryData::fRemoveDelivery(700); });
+        QVERIFY2((removed == QLatin1String("done") ? QString::number(code) : removed).contains(removal),
+                 qPrintable(removed));
+        pRestoreInstallation();
+        if (process == 1) {
+            for (const QString &write :
+                 {QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE DRecNo = %1"),
+                  QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET PriValue = 0.5, "
+                                 "Value = 0.5 WHERE DRecNo = %1"),
+                  QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET RNObject = 2 WHERE "
+                                 "DRecNo = %1")})
+                QVERIFY2(!fRunAsSteps(write.arg(note)), qPrintable(write));
+            QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET PriValue = 1, Value = 1 "
+                                               "WHERE DRecNo = %1")
+                                    .arg(note)));
+            QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Sal.Tbl_HeadDocument WHERE RecNo = 710")));
+            QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+            QCOMPARE(
+                fOutcome([] { SaleDocumentStatus::fSetStatus(700, SaleStatusStep::CancelConfirm, 0, 2); }),
+                QStringLiteral("done"));
+            QCOMPARE(fNotes(), QString());
+        }
+        QCOMPARE(fStock().endsWith(QLatin1String("drift")), false);
+    }
+
     void confirmedDeliveryHolds_data()
     {
         QTest::addColumn<bool>("asUser");
@@ -620,6 +712,65 @@ private Q_SLOTS:
         QCOMPARE(fNotes(),
                  QStringLiteral("1124 500 1 1 700 3001 > 7001/1 1x2 | 1124 500 2 1 701 3001 > 7011/1 1x3"));
         QCOMPARE(fStock(), QString());
+    }
+
+    void confirmationAndIssueAtOnce_data()
+    {
+        QTest::addColumn<int>("header"); // the invoice's status; a confirmed one has its row confirmed alone
+        QTest::addColumn<bool>("issueFirst");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QString>("statuses");
+        QTest::addColumn<QString>("stock");
+        QTest::newRow("issue first") << 1 << true << QStringLiteral("برای رزرو کافی نیست")
+                                     << QStringLiteral("1 1") << QString();
+        QTest::newRow("confirmation first")
+            << 1 << false << QStringLiteral("saved") << QStringLiteral("2 2") << QString();
+        QTest::newRow("issue before a row's confirmation")
+            << 2 << true << QStringLiteral("برای رزرو کافی نیست") << QStringLiteral("2 1") << QString();
+        QTest::newRow("a row's confirmation first")
+            << 2 << false << QStringLiteral("saved") << QStringLiteral("2 2") << QString();
+    }
+
+    // A confirmation reserving the last unit and a warehouse issue of it by another document at once: the
+    // confirmation locks the stock rows the issue moves, so the second waits for the first. An issue first
+    // leaves nothing to reserve; a reservation first does not hold the issue back. Stock never below zero,
+    // the kept figures as the documents give them.
+    void confirmationAndIssueAtOnce()
+    {
+        QFETCH(int, header);
+        QFETCH(bool, issueFirst);
+        QFETCH(QString, outcome);
+        QFETCH(QString, statuses);
+        QFETCH(QString, stock);
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(Clear));
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET RefFormRsv = 20, ReserveStatus = 2 "
+                                    "WHERE Company = 1 AND RecNo = 1")));
+        const auto restore = qScopeGuard([] {
+            pRestoreInstallation();
+            fRun(QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET RefFormRsv = NULL WHERE Company = 1"));
+        });
+        QVERIFY(fRun(fReceiptSql(500, 1, QStringLiteral("1"))));
+        QVERIFY(fRunAsSteps(fInvoiceSql(700, 1, {{1, QStringLiteral("1"), 500, 1, 1}}, 1, 0, 0, header)));
+        const QString confirm = header == 1
+                                    ? QStringLiteral("SELECT Sal.SP_SetDocumentStatus(700, 1, NULL, 1, 1)")
+                                    : QStringLiteral("SELECT Sal.SP_SetDocumentStatus(700, 1, 7001, 2, 1)");
+        const QString issue = QStringLiteral(
+            "SELECT dbo.SP_Clr_SaveDocument('{\"RecNo\": 0, \"IndexDocument\": 1124, \"FiscalYear\": "
+            "\"1403/01/01\", \"DocumentDate\": \"1403/02/01\", \"RNCellar\": 500, \"RNFormal\": 7, "
+            "\"IndexBase\": 1000, \"IndexState\": 1}', '[{\"RNObject\": 1, \"RNScruple\": 101, "
+            "\"Value\": \"1\"}]')");
+        const QString got = issueFirst ? fSecondOfTwoSessions(issue, confirm, Second, Clerk, Password)
+                                       : fSecondOfTwoSessions(confirm, issue, Clerk, Second, Password);
+        QVERIFY2(got.contains(outcome), qPrintable(got));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat(h.IndexStatus, ' ', d.DIndexStatus) FROM "
+                     "Sal.Tbl_HeadDocument h JOIN Sal.Tbl_DetailDocument d ON d.Company = "
+                     "h.Company AND d.RefRecNo = h.RecNo WHERE h.Company = 1 AND h.RecNo = 700")),
+                 statuses);
+        QCOMPARE(fStock(), stock);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_Stock WHERE Qty < 0")),
+                 QStringLiteral("0"));
     }
 
     void serialsGoWithTheRow_data()

@@ -332,6 +332,11 @@ private Q_SLOTS:
         QVERIFY(
             !fRun(QStringLiteral("DELETE FROM Clr.Tbl_DetailDocumentSpecialAndValue WHERE SpecialID = 71")));
         QVERIFY(!fRun(QStringLiteral("DELETE FROM Clr.Tbl_DetailDocumentSpecial WHERE RecNo = 60")));
+        // Nor does the warehouse row go with its set, even where the steps may delete what was confirmed.
+        QVERIFY(!fRunAsSteps(QStringLiteral("DELETE FROM Clr.Tbl_DetailDocumentSpecial WHERE RecNo = 60;"
+                                            "DELETE FROM Tbl_Clr_DetailDocument WHERE DRecNo = 8001")));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailDocument WHERE DRecNo = 8001")),
+                 QStringLiteral("1"));
         QVERIFY(fRun(QStringLiteral(
             "UPDATE Clr.Tbl_DetailDocumentSpecialAndValue SET SpecialValue = '12.0' WHERE SpecialID = 71")));
         QVERIFY(

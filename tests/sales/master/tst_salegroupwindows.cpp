@@ -9,14 +9,17 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 #include "master/Unit_Sal_GroupCustomer.h"
 #include "master/Unit_Sal_GroupObject.h"
 #include "session/Unit_DM_Main.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
 
@@ -74,7 +77,7 @@ private Q_SLOTS:
             "DELETE FROM Tbl_Clr_DefineObject; DELETE FROM Sal.Tbl_DefineForm; DELETE FROM "
             "Tbl_Acc_DefineMoein;"
             "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) VALUES"
-            " (1, 1, '1000001', 'پیچ', 101), (1, 2, '1000002', 'مهره', 101);"
+            " (1, 1, '1000001', 'پیچ', 101), (1, 2, '1000002', 'مهره', 101), (1, 3, '1000003', 'واشر', 101);"
             "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, IndexKind, FormCode, FormName, IndexSpecial) "
             "VALUES"
             " (1, 12, 3002, '02', 'فاکتور', 2);"
@@ -135,6 +138,22 @@ private Q_SLOTS:
         QVERIFY(form.fSelectNode(root));
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("برای شاخه انتخابی زیر شاخه معرفی شده است.")});
         ScriptedResponder::clear();
+        // The picker offers only the items in no goods group yet.
+        QVERIFY(form.fSelectNode(parts));
+        QStringList offered;
+        QTimer::singleShot(0, qApp, [&offered] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!list) return;
+            for (int row = 1; row <= list->ADO_MultiList->recordCount(); ++row) {
+                list->ADO_MultiList->setRecNo(row);
+                offered << list->ADO_MultiList->asString(QStringLiteral("CodeObject"));
+            }
+            list->reject();
+        });
+        ScriptedResponder::stop(); // the picker is shown for the step above to read
+        form.AclAdd->trigger();
+        ScriptedResponder::start();
+        QCOMPARE(offered, QStringList{QStringLiteral("1000003")});
         // A child under 02, then 02 takes the segment 05: the child follows.
         QVERIFY(form.fSelectNode(parts));
         form.AclNew->trigger();

@@ -25,15 +25,15 @@ inline bool fAsSuperuserHere(const QString &sql)
     return result.ok();
 }
 
-// A row of the settlement lines naming a terminal, whatever else that table requires: its required columns
-// get plain values and its keys and triggers are passed over. Where the settlement has not made the table
-// yet, a table of the two columns stands for it.
-inline bool fSettlementLine(int company, int pos)
+// The statements that write the line, for a session that may already be in a transaction; with make,
+// first the stand-in table when the settlement's own is not there.
+inline QString fSettlementLineSql(int company, int pos, bool make)
 {
-    return fAsSuperuserHere(QStringLiteral(R"(
-SET session_replication_role = replica;
+    const QString table = QStringLiteral(R"(
 CREATE TABLE IF NOT EXISTS dbo.Tbl_RecieveAndClearingDetails (Company integer NOT NULL, POS_Id integer);
-ALTER TABLE dbo.Tbl_RecieveAndClearingDetails OWNER TO tarvanel_install;
+ALTER TABLE dbo.Tbl_RecieveAndClearingDetails OWNER TO tarvanel_install;)");
+    return (make ? table : QString()) + QStringLiteral(R"(
+SET LOCAL session_replication_role = replica;
 DO $$
 DECLARE
     v_cols text;
@@ -53,16 +53,30 @@ BEGIN
             OR (a.attnotnull AND NOT a.atthasdef AND a.attidentity = '' AND a.attgenerated = ''));
     EXECUTE format('INSERT INTO %s (%s) VALUES (%s)', v_rel, v_cols, v_vals);
 END $$;
-RESET session_replication_role;)")
-                                .arg(company)
-                                .arg(pos));
+SET LOCAL session_replication_role = origin;)")
+                                            .arg(company)
+                                            .arg(pos);
+}
+
+// A row of the settlement lines naming a terminal, whatever else that table requires: its required columns
+// get plain values and its keys and triggers are passed over. Where the settlement has not made the table
+// yet, a table of the two columns stands for it.
+inline bool fSettlementLine(int company, int pos)
+{
+    return fAsSuperuserHere(QStringLiteral("BEGIN;") + fSettlementLineSql(company, pos, true) +
+                            QStringLiteral("COMMIT;"));
+}
+
+// The same inside the superuser's open transaction, which stays open (the table made already).
+inline bool fSettlementLineInTransaction(int company, int pos)
+{
+    return fAsSuperuserHere(fSettlementLineSql(company, pos, false));
 }
 
 inline bool fSettlementCleared()
 {
-    return fAsSuperuserHere(QStringLiteral("SET session_replication_role = replica;"
-                                           "DELETE FROM dbo.Tbl_RecieveAndClearingDetails;"
-                                           "RESET session_replication_role;"));
+    return fAsSuperuserHere(QStringLiteral("BEGIN; SET LOCAL session_replication_role = replica;"
+                                           "DELETE FROM dbo.Tbl_RecieveAndClearingDetails; COMMIT;"));
 }
 
 inline void pDropSuperuser()

@@ -298,6 +298,24 @@ private Q_SLOTS:
                  QStringLiteral("3,t"));
     }
 
+    // A user dropped takes its box links and defaults, so a later user of its id starts with none.
+    void droppedUserTakesItsLinks()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_StoreCashBox (Company, Code, Name) VALUES (1, '01', 'یک');"
+            "INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, Active) VALUES (8, 1, 'موقت', 1);"
+            "INSERT INTO Sal.Tbl_Store_DefaultInfo (Company, RecNo, IndexTypeProccess, Id_StoreCash, UserId)"
+            " SELECT 1, 900 + u, 7, Id, u FROM Sal.Tbl_StoreCashBox, unnest(ARRAY[3, 8]) u;"
+            "INSERT INTO Sal.Tbl_Store_DefaultUserInfo (Company, UserId, Id_StoreCashBox)"
+            " SELECT 1, u, Id FROM Sal.Tbl_StoreCashBox, unnest(ARRAY[3, 8]) u;"
+            "DELETE FROM Tbl_Main_DefineUser WHERE Company = 1 AND UserID = 8;")));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT (SELECT string_agg(UserId::text, ',') FROM Sal.Tbl_Store_DefaultInfo)"
+                     " || '|' || (SELECT string_agg(UserId::text, ',') FROM"
+                     " Sal.Tbl_Store_DefaultUserInfo)")),
+                 QStringLiteral("3|3"));
+    }
+
     // A box that a shop document names stays: the document's key to it refuses the delete, told as in use.
     void boxInUseStays()
     {
@@ -502,6 +520,29 @@ private Q_SLOTS:
                  QStringLiteral("A-1"));
     }
 
+    // A settlement line written while the terminal is being changed: the change waits for the line's
+    // transaction (which holds the terminal by its key) and is then refused.
+    void terminalChangedWhileSettled()
+    {
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Sal.Tbl_Store_POS (Company, RNAccountBank, POS_Serial) VALUES"
+                                " (1, 10, 'A-1')")));
+        const int id = fValue(QStringLiteral("SELECT Id FROM Sal.Tbl_Store_POS")).toInt();
+        QVERIFY(fSettlementLine(1, 0)); // the settlement's table, made now if it is not there yet
+        QVERIFY(fSettlementCleared());
+        // The line's own session: its key to the terminal shares the terminal's row until it commits.
+        QVERIFY(fAsSuperuserHere(
+            QStringLiteral("BEGIN; SELECT 1 FROM Sal.Tbl_Store_POS WHERE Id = %1 FOR KEY SHARE;").arg(id)));
+        QVERIFY(fSettlementLineInTransaction(1, id));
+        const QString second = fSecondSessionAfterWait(
+            1, Keeper, Password,
+            QStringLiteral("SELECT Sal.SP_Store_SavePOS(1, %1, 10, NULL, 'A-1', 'T9', NULL, NULL)").arg(id),
+            [] { return fAsSuperuserHere(QStringLiteral("COMMIT")); });
+        QVERIFY2(second.contains(QStringLiteral("اين رکورد قابل اصلاح نمي باشد.")), qPrintable(second));
+        QCOMPARE(fValue(QStringLiteral("SELECT coalesce(POS_Terminal, '') FROM Sal.Tbl_Store_POS")),
+                 QString());
+    }
+
     // A terminal is read only by who may read its bank account, and by its own company only.
     void terminalsHiddenWithTheirAccount()
     {
@@ -517,6 +558,17 @@ private Q_SLOTS:
         QCOMPARE(fConnectAs(1, Keeper, Password), QString());
         QCOMPARE(fUserMessage(seen, {}, &read), QString());
         QCOMPARE(read, QStringLiteral("A-1"));
+        QCOMPARE(fUserMessage(listed, {}, &read), QString());
+        QCOMPARE(read, QStringLiteral("A-1:111-1"));
+        // A terminal whose account is gone drops out of the list.
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, NumberAccount, Active) "
+            "VALUES"
+            " (1, 12, '03', '444-4', 1);"
+            "INSERT INTO Sal.Tbl_Store_POS (Company, RNAccountBank, POS_Serial) VALUES (1, 12, 'A-2');"
+            "DELETE FROM Tbl_Acc_DefineAccountBank WHERE Company = 1 AND RecNo = 12;")));
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
         QCOMPARE(fUserMessage(listed, {}, &read), QString());
         QCOMPARE(read, QStringLiteral("A-1:111-1"));
         QCOMPARE(fConnectAs(1, Plain, Password), QString());

@@ -139,7 +139,10 @@ class tst_BankAccess : public QObject
                 "VALUES (%1, %2 + 4, '1403/01/01', 220, %2 + 4, %2 + 4, %2 + 4, '1403/01/01', 0, 1, %3, 1, "
                 "0);"
                 "INSERT INTO Tbl_Exr_DetailDocument (Company, DRecNo, RefRecNo, Row, Num, PriceBlock, "
-                "AggreementNumber) VALUES (%1, %2 + 14, %2 + 4, 1, 500000, 50000, 'G' || %3);")
+                "AggreementNumber) VALUES (%1, %2 + 14, %2 + 4, 1, 500000, 50000, 'G' || %3);"
+                // The shop's card reader paying into the account.
+                "INSERT INTO Sal.Tbl_Store_POS (Company, RNAccountBank, POS_Serial) VALUES (%1, %3, 'P' || "
+                "%3);")
                 .arg(company)
                 .arg(k)
                 .arg(account));

@@ -51,7 +51,8 @@ void pScan(QWidget *box, const QString &code)
 }
 
 // Types into a cell of the row grid as a user does: the first key opens the cell's editor, Enter ends it.
-void pTypeCell(TMyDBGrid *grid, DataSet &rows, int row, const QString &field, const QString &text)
+void pTypeCell(TMyDBGrid *grid, DataSet &rows, int row, const QString &field, const QString &text,
+               Qt::Key end = Qt::Key_Return)
 {
     grid->setFocus();
     grid->setCurrentIndex(rows.index(row, rows.fieldIndex(field)));
@@ -60,7 +61,7 @@ void pTypeCell(TMyDBGrid *grid, DataSet &rows, int row, const QString &field, co
     auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     QVERIFY2(editor, qPrintable(field));
     QCOMPARE(editor->text(), text);
-    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClick(editor, end);
     QCoreApplication::sendPostedEvents();
 }
 
@@ -598,17 +599,26 @@ private Q_SLOTS:
     }
 
     // Enter moves through a row's editable cells; past the last one of the last row it starts a new row.
+    // Enter or Tab after a cell go on to the next cell to type, once: a found code to its quantity.
+    void enterMovesOn_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("enter") << int(Qt::Key_Return);
+        QTest::newRow("tab") << int(Qt::Key_Tab);
+    }
+
     void enterMovesOn()
     {
+        QFETCH(int, key);
         auto form = openKind(1002);
         QVERIFY(form);
         form->AclNew->trigger();
         form->AclInsert->trigger();
         pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, 0, QStringLiteral("CodeObject"),
-                  QStringLiteral("1001"));
+                  QStringLiteral("1001"), Qt::Key(key));
         QCOMPARE(form->MyDBGrid_Exportation->SelectedIndex(), int(colValue));
         pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, 0, QStringLiteral("Value"),
-                  QStringLiteral("3"));
+                  QStringLiteral("3"), Qt::Key(key));
         QCOMPARE(form->MyDBGrid_Exportation->SelectedIndex(), int(colDes));
         QTest::keyClick(form->MyDBGrid_Exportation, Qt::Key_Return);
         QCOMPARE(form->ADO_Exportation.recordCount(), 2);
@@ -838,6 +848,40 @@ private Q_SLOTS:
         QCOMPARE(receivers, QStringList{QStringLiteral("102")});
         QCOMPARE(form->MyEdit_CodeFormal->text(), QStringLiteral("102"));
         QCOMPARE(fShownMessages(), QStringList());
+        form->AclUndo->trigger();
+    }
+
+    // A typed code that names no warehouse the document may take says why once the field is left.
+    void typedWarehouseSaysWhyItIsRefused_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown") << QStringLiteral("999")
+                                 << QStringLiteral("انباری با کد «999» تعریف نشده است.");
+        QTest::newRow("other kind") << QStringLiteral("104")
+                                    << QStringLiteral("انبار «104» از انواع موجودی این سند (مواد) نیست؛ نوع "
+                                                      "موجودی انبار را در «انبار» یا انواع انبار سند را در "
+                                                      "«تنظیمات اسناد» اصلاح کنید.");
+    }
+
+    void typedWarehouseSaysWhyItIsRefused()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, message);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (7, 1, '7', "
+            "'ضایعات') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (503, 1, '104', 'انبار ضایعات', '004') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (4, 1, 503, 7) "
+            "ON CONFLICT DO NOTHING")));
+        auto form = openKind(1002);
+        QVERIFY(form);
+        form->AclNew->trigger();
+        QTest::keyClicks(form->MyEdit_CodeCellar, code);
+        QCOMPARE(fShownMessages(), QStringList());
+        Q_EMIT form->MyEdit_CodeCellar->editingFinished();
+        QCOMPARE(fShownMessages(), QStringList{message});
         form->AclUndo->trigger();
     }
 

@@ -178,6 +178,7 @@ const QMap<QString, QString> Unrestricted{
     {QStringLiteral("dbo.tbl_clr_permissioncellar"), QStringLiteral("the rights themselves")},
     {QStringLiteral("dbo.tbl_clr_selectcellar"), QStringLiteral("a count period's warehouses, no figures")},
     {QStringLiteral("sal.tbl_cellarofsalecenter"), QStringLiteral("a sale centre's warehouses, no figures")},
+    {QStringLiteral("sal.tbl_store_defaultinfo"), QStringLiteral("the shop's warehouses, no figures")},
     {QStringLiteral("sal.tbl_detailstepwise"),
      QStringLiteral("the warehouse of a factor tier's gift, no figures")},
     // The ledger names a warehouse as a detail account: read under the accounting rights.
