@@ -45,9 +45,6 @@ void pRegisterSalesModule()
     pRegisterSalCommissionForms();
     pRegisterSalAgentForms();
     pRegisterSalShopSetupForms();
-<<<<<<< HEAD
-    pRegisterSalShopDocumentForms();
-=======
     pRegisterSalServicePicker();
->>>>>>> h/s5-shopset
+    pRegisterSalShopDocumentForms();
 }
