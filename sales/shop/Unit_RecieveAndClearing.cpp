@@ -244,6 +244,9 @@ TForm_RecieveAndClearing::TForm_RecieveAndClearing(QWidget *parent) : TFormBase(
     AclConfirm = fAddAction("AclConfirm", QStringLiteral("(F12)تایید و تسویه"), [this] {
         ADO_Details->checkBrowseMode();
         ShopSettlementData::fRun(ShopSettlementData::Confirm, vDocument, vMethod);
+        // With the automatic export on, the treasury's documents follow in a transaction of their own: the
+        // confirmation stands whatever becomes of them.
+        if (vAutoExport && !fAccessDenied(QStringLiteral("ارسال"), 3107)) fExportToTreasury();
         accept();
     }, QKeySequence(Qt::Key_F12));
     AclDeleteSettlement = fAddAction("AclDeleteSettlement", QStringLiteral("(Ctrl+Del)حذف "), [this] {
@@ -260,23 +263,7 @@ TForm_RecieveAndClearing::TForm_RecieveAndClearing(QWidget *parent) : TFormBase(
     AclExport = fAddAction("AclExport", QStringLiteral("صدور اسناد خزانه داری"), [this] {
         if (fAccessDenied(QStringLiteral("ارسال"), 3107)) return;
         ADO_Details->checkBrowseMode();
-        bool accepted = false;
-        for (;;) {
-            TransactionScope transaction;
-            const QString message = ShopSettlementData::fExport(vId, accepted);
-            if (message.isEmpty()) {
-                transaction.commit();
-                break;
-            }
-            if (message.contains(QStringLiteral("{کد1}")) && !accepted) {
-                if (fMsgYesNo(message + QStringLiteral(" آیا سند خزانه داری ثبت شود؟")) != mrYes) return;
-                accepted = true;
-                continue;
-            }
-            pMsgError(message);
-            return;
-        }
-        pMsgInfo(QStringLiteral("اسناد خزانه داری صادر شد!"));
+        if (!fExportToTreasury()) return;
         pRefresh();
         ShopSettlementData::fRun(ShopSettlementData::Confirm, vDocument, vMethod);
         accept();
@@ -515,6 +502,28 @@ void TForm_RecieveAndClearing::pChoose(const QString &field)
         pMsgError(e.text);
     }
     pRefresh();
+}
+
+bool TForm_RecieveAndClearing::fExportToTreasury()
+{
+    bool accepted = false;
+    for (;;) {
+        TransactionScope transaction;
+        const QString message = ShopSettlementData::fExport(vId, accepted);
+        if (message.isEmpty()) {
+            transaction.commit();
+            break;
+        }
+        if (message.contains(QStringLiteral("{کد1}")) && !accepted) {
+            if (fMsgYesNo(message + QStringLiteral(" آیا سند خزانه داری ثبت شود؟")) != mrYes) return false;
+            accepted = true;
+            continue;
+        }
+        pMsgError(message);
+        return false;
+    }
+    pMsgInfo(QStringLiteral("اسناد خزانه داری صادر شد!"));
+    return true;
 }
 
 void TForm_RecieveAndClearing::AclExitExecute()

@@ -85,6 +85,8 @@ private:
     void pPostLine();
     void pChoose(const QString &field);
     bool fExported() const;
+    // The export in a transaction of its own, a warning asked: true when the documents were issued.
+    bool fExportToTreasury();
     int vMethod = 0;
     bool vFirst = false;
     QVariantMap vEditedFrom;

@@ -132,6 +132,11 @@ private Q_SLOTS:
         TForm_RecieveAndClearing again;
         QVERIFY(again.pManageForm(doc, 100, 0, false, false));
         QVERIFY(again.AclExit->isEnabled());
+        QVERIFY(again.AclExport->isEnabled());
+        // With the automatic export on, the export is the confirmation's, not a button's.
+        TForm_RecieveAndClearing automatic;
+        QVERIFY(automatic.pManageForm(doc, 100, 0, true, false));
+        QVERIFY(!automatic.AclExport->isEnabled());
     }
 };
 
