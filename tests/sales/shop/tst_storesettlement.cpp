@@ -212,6 +212,13 @@ private Q_SLOTS:
                  QStringLiteral("نحوه تسویه تنها پیش از ثبت ردیف ها تغییر می کند."));
         ShopSettlementData::fRun(ShopSettlementData::Confirm, doc, 2);
         QCOMPARE(status(doc), QStringLiteral("2 2 3"));
+        // The windows' read model: the total with the interest, the texts of the status and the method.
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws('|', Status, RecieptMethod, SumQty::numeric(19,0), ProfitAmount::numeric(19,0),"
+                                       " TotalAmount::numeric(19,0), CustomerName, NameCashBox, Issuant, Seconder, AdvertStatus)"
+                                       " FROM Sal.View_Store_HeadDocuments WHERE Id = ?"),
+                        {doc}),
+                 QStringLiteral("تسویه شده|ترکیبی|1|90|1090|علی احمدی|صندوق یک|صندوقدار|تایید نشده"));
     }
 
     // A return invoice's credit: at most what the settlement has left and never more than the invoice's own
