@@ -29,8 +29,9 @@
 
 namespace {
 const QString Exported = QStringLiteral("!برای سند جاری سند خزانه داری صادر شده است");
-const QStringList PayMethods{QStringLiteral("دریافت پول نقد"), QStringLiteral("کارت خوان"), QStringLiteral("چک بانکی"),
-                             QStringLiteral("فیش بانکی"), QStringLiteral("فاکتور برگشتی")};
+const QStringList PayMethods{QStringLiteral("دریافت پول نقد"), QStringLiteral("کارت خوان"),
+                             QStringLiteral("چک بانکی"), QStringLiteral("فیش بانکی"),
+                             QStringLiteral("فاکتور برگشتی")};
 
 // A typed amount without its separators, "0" when empty.
 QString fNumberText(QString text)
@@ -86,9 +87,10 @@ const QList<LineColumn> &fLineColumns()
     return columns;
 }
 // What the grid writes of a line, by the columns above.
-const QStringList WrittenFields{QStringLiteral("PayDate"), QStringLiteral("Amount"), QStringLiteral("Series"),
-                                QStringLiteral("Serial"), QStringLiteral("ArmBnkName"),
-                                QStringLiteral("AccountNumber"), QStringLiteral("Des")};
+const QStringList WrittenFields{QStringLiteral("PayDate"),    QStringLiteral("Amount"),
+                                QStringLiteral("Series"),     QStringLiteral("Serial"),
+                                QStringLiteral("ArmBnkName"), QStringLiteral("AccountNumber"),
+                                QStringLiteral("Des")};
 } // namespace
 
 TForm_RecieveAndClearing::TForm_RecieveAndClearing(QWidget *parent) : TFormBase(parent)
@@ -158,7 +160,9 @@ TForm_RecieveAndClearing::TForm_RecieveAndClearing(QWidget *parent) : TFormBase(
     });
     auto *methods = new QGroupBox(this);
     auto *methodLayout = new QHBoxLayout(methods);
-    Group_Method = fRadios(this, methodLayout, {QStringLiteral("نقدی"), QStringLiteral("کارت خوان"), QStringLiteral("تسویه ترکیبی")}, 0);
+    Group_Method =
+        fRadios(this, methodLayout,
+                {QStringLiteral("نقدی"), QStringLiteral("کارت خوان"), QStringLiteral("تسویه ترکیبی")}, 0);
     methods->setVisible(false);
 
     GroupBox_Instalments = new QGroupBox(this);
@@ -190,7 +194,8 @@ TForm_RecieveAndClearing::TForm_RecieveAndClearing(QWidget *parent) : TFormBase(
                   {QStringLiteral("PayInterval"), qMax(1, MyEdit_PayInterval->text().toInt())},
                   {QStringLiteral("PayNumber"), qMax(1, MyEdit_PayNumber->text().toInt())},
                   {QStringLiteral("PayStartDate"), MyEdit_PayStartDate->text()}});
-        ShopSettlementData::fRun(ShopSettlementData::Instalments, vDocument, 0, Combo_InstalmentMethod->currentIndex(),
+        ShopSettlementData::fRun(ShopSettlementData::Instalments, vDocument, 0,
+                                 Combo_InstalmentMethod->currentIndex(),
                                  Combo_PrepaymentMethod->currentIndex());
         pRefresh();
     });
@@ -215,7 +220,8 @@ TForm_RecieveAndClearing::TForm_RecieveAndClearing(QWidget *parent) : TFormBase(
     auto *newLine = new QHBoxLayout(GroupBox_NewLine);
     Group_LineMethod = fRadios(this, newLine, PayMethods, 1);
     AclNewLine = fAddAction("AclNewLine", QStringLiteral("ردیف جدید"), [this] {
-        if (Money::fromText(ADO_Head->value(QStringLiteral("RemindAmount")).toString()).value_or(Money()) == Money()) {
+        if (Money::fromText(ADO_Head->value(QStringLiteral("RemindAmount")).toString()).value_or(Money()) ==
+            Money()) {
             pMsgError(QStringLiteral("مبلغی برای تسویه وجود ندارد!"));
             return;
         }
@@ -241,25 +247,31 @@ TForm_RecieveAndClearing::TForm_RecieveAndClearing(QWidget *parent) : TFormBase(
         newLine->addWidget(button);
     }
 
-    AclConfirm = fAddAction("AclConfirm", QStringLiteral("(F12)تایید و تسویه"), [this] {
-        ADO_Details->checkBrowseMode();
-        ShopSettlementData::fRun(ShopSettlementData::Confirm, vDocument, vMethod);
-        // With the automatic export on, the treasury's documents follow in a transaction of their own: the
-        // confirmation stands whatever becomes of them.
-        if (vAutoExport && !fAccessDenied(QStringLiteral("ارسال"), 3107)) fExportToTreasury();
-        accept();
-    }, QKeySequence(Qt::Key_F12));
-    AclDeleteSettlement = fAddAction("AclDeleteSettlement", QStringLiteral("(Ctrl+Del)حذف "), [this] {
-        if (fAccessDenied(QStringLiteral("حذف"), 3099)) return;
-        if (!ADO_Details->isEmpty() && fExported()) {
-            pMsgError(Exported);
-            return;
-        }
-        if (fMsgDelete() != mrYes) return;
-        ShopSettlementData::fRun(ShopSettlementData::Delete, vDocument);
-        vId = 0;
-        accept();
-    }, QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    AclConfirm = fAddAction(
+        "AclConfirm", QStringLiteral("(F12)تایید و تسویه"),
+        [this] {
+            ADO_Details->checkBrowseMode();
+            ShopSettlementData::fRun(ShopSettlementData::Confirm, vDocument, vMethod);
+            // With the automatic export on, the treasury's documents follow in a transaction of their own:
+            // the confirmation stands whatever becomes of them.
+            if (vAutoExport && !fAccessDenied(QStringLiteral("ارسال"), 3107)) fExportToTreasury();
+            accept();
+        },
+        QKeySequence(Qt::Key_F12));
+    AclDeleteSettlement = fAddAction(
+        "AclDeleteSettlement", QStringLiteral("(Ctrl+Del)حذف "),
+        [this] {
+            if (fAccessDenied(QStringLiteral("حذف"), 3099)) return;
+            if (!ADO_Details->isEmpty() && fExported()) {
+                pMsgError(Exported);
+                return;
+            }
+            if (fMsgDelete() != mrYes) return;
+            ShopSettlementData::fRun(ShopSettlementData::Delete, vDocument);
+            vId = 0;
+            accept();
+        },
+        QKeySequence(Qt::CTRL | Qt::Key_Delete));
     AclExport = fAddAction("AclExport", QStringLiteral("صدور اسناد خزانه داری"), [this] {
         if (fAccessDenied(QStringLiteral("ارسال"), 3107)) return;
         ADO_Details->checkBrowseMode();
@@ -281,10 +293,12 @@ TForm_RecieveAndClearing::TForm_RecieveAndClearing(QWidget *parent) : TFormBase(
         pRefresh();
     });
 
-    AclChooseDocument = fAddAction("AclChooseDocument", QStringLiteral("انتخاب سند"), [this] { fChooseDocument(); });
+    AclChooseDocument =
+        fAddAction("AclChooseDocument", QStringLiteral("انتخاب سند"), [this] { fChooseDocument(); });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclChooseDocument, AclConfirm, AclDeleteSettlement, AclExport, AclShowTreasury, AclExit});
+    toolBar->addActions(
+        {AclChooseDocument, AclConfirm, AclDeleteSettlement, AclExport, AclShowTreasury, AclExit});
     auto *top = new QHBoxLayout;
     top->addLayout(figures, 1);
     top->addLayout(amounts, 1);
@@ -325,12 +339,12 @@ bool TForm_RecieveAndClearing::fChooseDocument()
 {
     TForm_MultiList list(this);
     list.ColumnClear();
-    list.ColumnAdd(QStringLiteral("DocumentNo"), QStringLiteral("شماره سند"), QStringLiteral("80"), QStringLiteral("Integer"),
-                   QStringLiteral("edNumber"), QStringLiteral("10"));
-    list.ColumnAdd(QStringLiteral("DocumentDate"), QStringLiteral("تاریخ سند"), QStringLiteral("90"), QStringLiteral("Char"),
-                   QStringLiteral("edNone"), QStringLiteral("10"));
-    list.ColumnAdd(QStringLiteral("SumTot"), QStringLiteral("مبلغ سند"), QStringLiteral("120"), QStringLiteral("Float"),
-                   QStringLiteral("edNone"), QStringLiteral("20"), {}, true);
+    list.ColumnAdd(QStringLiteral("DocumentNo"), QStringLiteral("شماره سند"), QStringLiteral("80"),
+                   QStringLiteral("Integer"), QStringLiteral("edNumber"), QStringLiteral("10"));
+    list.ColumnAdd(QStringLiteral("DocumentDate"), QStringLiteral("تاریخ سند"), QStringLiteral("90"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("10"));
+    list.ColumnAdd(QStringLiteral("SumTot"), QStringLiteral("مبلغ سند"), QStringLiteral("120"),
+                   QStringLiteral("Float"), QStringLiteral("edNone"), QStringLiteral("20"), {}, true);
     list.FormInit(QStringLiteral("Sal.Tbl_Store_HeadDocument"), QStringLiteral("اسناد فروشگاهی"),
                   QStringLiteral(" And IndexStatus >= 1 And AdvertNo Is Null And RecNo_FiscalYear = ?"
                                  " And Id_StoreCashBox In (Select b.Id From Sal.Fun_Store_UserCashBoxes(?) b)"
@@ -340,7 +354,8 @@ bool TForm_RecieveAndClearing::fChooseDocument()
     const QVariant method = list.ADO_MultiList->value(QStringLiteral("Id_RecieptMethod"));
     return pManageForm(list.ADO_MultiList->value(QStringLiteral("Id")).toInt(),
                        list.ADO_MultiList->value(QStringLiteral("RecNo_Customer")).toInt(),
-                       method.isNull() ? 0 : method.toInt(), ShopSettlementData::fAutoExport(), method.isNull());
+                       method.isNull() ? 0 : method.toInt(), ShopSettlementData::fAutoExport(),
+                       method.isNull());
 }
 
 void TForm_RecieveAndClearing::pRefresh()
@@ -348,17 +363,19 @@ void TForm_RecieveAndClearing::pRefresh()
     const int current = ADO_Details->isEmpty() ? 0 : ADO_Details->value(QStringLiteral("Id")).toInt();
     try {
         ADO_Head->close();
-        ADO_Head->setSql(QStringLiteral("Select * From View_RecieveAndClearingHead Where Company = ? And Id = ?"),
-                         {Session.CompanyCode, vId});
+        ADO_Head->setSql(
+            QStringLiteral("Select * From View_RecieveAndClearingHead Where Company = ? And Id = ?"),
+            {Session.CompanyCode, vId});
         ADO_Head->open();
     } catch (const SqlError &e) {
         pMsgError(e.text);
         return;
     }
     ADO_Details->close();
-    ADO_Details->setSql(QStringLiteral("Select * From View_RecieveAndClearingDetails Where Company = ? And Id_Head = ?"
-                                       " Order By Row"),
-                        {Session.CompanyCode, vId});
+    ADO_Details->setSql(
+        QStringLiteral("Select * From View_RecieveAndClearingDetails Where Company = ? And Id_Head = ?"
+                       " Order By Row"),
+        {Session.CompanyCode, vId});
     ADO_Details->open();
     if (current) ADO_Details->locate({QStringLiteral("Id")}, {current});
     Label_Date->setText(ADO_Head->value(QStringLiteral("DocumentDate")).toString());
@@ -367,7 +384,8 @@ void TForm_RecieveAndClearing::pRefresh()
     Label_Demands->setText(fAmount(ADO_Head->value(QStringLiteral("Demands"))));
     Label_PayAmount->setText(fAmount(ADO_Head->value(QStringLiteral("PayAmount"))));
     Label_RemindAmount->setText(fAmount(ADO_Head->value(QStringLiteral("RemindAmount"))));
-    Group_Kind->button(ADO_Head->value(QStringLiteral("PayKindIndex")).toInt() == 1 ? 1 : 0)->setChecked(true);
+    Group_Kind->button(ADO_Head->value(QStringLiteral("PayKindIndex")).toInt() == 1 ? 1 : 0)
+        ->setChecked(true);
     MyEdit_Prepayment->setText(fAmount(ADO_Head->value(QStringLiteral("Prepayment"))));
     Radio_Profit->setChecked(ADO_Head->value(QStringLiteral("HasProfit")).toInt() == 1);
     Radio_NoProfit->setChecked(ADO_Head->value(QStringLiteral("HasProfit")).toInt() != 1);
@@ -389,7 +407,8 @@ void TForm_RecieveAndClearing::pSetPanels()
 {
     const bool credit = Group_Kind->checkedId() == 1;
     const bool open = vId != 0;
-    for (QAction *a : {AclConfirm, AclDeleteSettlement, AclShowTreasury, AclNewLine, AclDeleteLine, AclInstalments})
+    for (QAction *a :
+         {AclConfirm, AclDeleteSettlement, AclShowTreasury, AclNewLine, AclDeleteLine, AclInstalments})
         a->setEnabled(open);
     AclChooseDocument->setVisible(vDocument == 0);
     GroupBox_Kind->setEnabled(ADO_Details->isEmpty());
@@ -412,12 +431,13 @@ void TForm_RecieveAndClearing::pLineColumns()
     const bool amounts = vMethod == 2 || Group_Kind->checkedId() == 1;
     for (int i = 0; i < fLineColumns().size(); ++i) {
         const LineColumn &c = fLineColumns()[i];
-        bool writable = !empty && !exported && !c.readOnly && (c.methods.isEmpty() || c.methods.contains(method));
+        bool writable =
+            !empty && !exported && !c.readOnly && (c.methods.isEmpty() || c.methods.contains(method));
         if (c.field == QLatin1String("Amount")) writable = writable && amounts && method != 4;
         // The choices write through their own lists; the grid types only plain values.
         MyDBGrid_Details->Columns()[i]->SetReadOnly(!writable || c.choice);
         MyDBGrid_Details->Columns()[i]->SetButtonStyle(writable && c.choice ? TColumnButtonStyle::cbsEllipsis
-                                                                             : TColumnButtonStyle::cbsNone);
+                                                                            : TColumnButtonStyle::cbsNone);
     }
 }
 
@@ -426,7 +446,9 @@ void TForm_RecieveAndClearing::pPostLine()
     QVariantMap line{{QStringLiteral("Id"), ADO_Details->value(QStringLiteral("Id"))}};
     for (auto it = vEditedFrom.cbegin(); it != vEditedFrom.cend(); ++it) {
         const QVariant now = ADO_Details->value(it.key());
-        if (now != it.value()) line.insert(it.key(), it.key() == QLatin1String("Amount") ? QVariant(fNumberText(now.toString())) : now);
+        if (now != it.value())
+            line.insert(it.key(),
+                        it.key() == QLatin1String("Amount") ? QVariant(fNumberText(now.toString())) : now);
     }
     vEditedFrom.clear();
     if (line.size() == 1) return;
@@ -455,44 +477,51 @@ void TForm_RecieveAndClearing::pChoose(const QString &field)
         list.ColumnClear();
         QString key;
         if (field == QLatin1String("POS_Serial")) {
-            list.ColumnAdd(QStringLiteral("POS_Serial"), QStringLiteral("سریال POS"), QStringLiteral("120"), QStringLiteral("Char"),
-                           QStringLiteral("edNone"), QStringLiteral("50"));
-            list.ColumnAdd(QStringLiteral("NameAccount"), QStringLiteral("نام حساب بانکی"), QStringLiteral("220"),
-                           QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("200"));
-            list.FormInit(QStringLiteral("Sal.View_Store_POS"), QStringLiteral("لیست دستگاه کارت خوان"), QString(), false, 0, 0, false);
+            list.ColumnAdd(QStringLiteral("POS_Serial"), QStringLiteral("سریال POS"), QStringLiteral("120"),
+                           QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
+            list.ColumnAdd(QStringLiteral("NameAccount"), QStringLiteral("نام حساب بانکی"),
+                           QStringLiteral("220"), QStringLiteral("Char"), QStringLiteral("edNone"),
+                           QStringLiteral("200"));
+            list.FormInit(QStringLiteral("Sal.View_Store_POS"), QStringLiteral("لیست دستگاه کارت خوان"),
+                          QString(), false, 0, 0, false);
             key = QStringLiteral("POS_Id");
         } else if (field == QLatin1String("NameBank")) {
             list.pPopupForm(QStringLiteral("Acc_DefineBank"));
-            list.ColumnAdd(QStringLiteral("NameBank"), QStringLiteral("عنوان بانک"), QStringLiteral("220"), QStringLiteral("Char"),
-                           QStringLiteral("edNone"), QStringLiteral("50"));
-            list.FormInit(QStringLiteral("Tbl_Acc_DefineBank"), QStringLiteral("لیست بانکها"), QString(), false, 0, 0, false);
+            list.ColumnAdd(QStringLiteral("NameBank"), QStringLiteral("عنوان بانک"), QStringLiteral("220"),
+                           QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
+            list.FormInit(QStringLiteral("Tbl_Acc_DefineBank"), QStringLiteral("لیست بانکها"), QString(),
+                          false, 0, 0, false);
             key = QStringLiteral("RecNoBank");
         } else if (field == QLatin1String("NameAccount")) {
             list.pPopupForm(QStringLiteral("Acc_DefineAccountBank"));
-            list.ColumnAdd(QStringLiteral("CodeAccount"), QStringLiteral("کد"), QStringLiteral("80"), QStringLiteral("Char"),
-                           QStringLiteral("edNone"), QStringLiteral("15"));
-            list.ColumnAdd(QStringLiteral("NumberAccount"), QStringLiteral("شماره حساب"), QStringLiteral("150"),
-                           QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
+            list.ColumnAdd(QStringLiteral("CodeAccount"), QStringLiteral("کد"), QStringLiteral("80"),
+                           QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("15"));
+            list.ColumnAdd(QStringLiteral("NumberAccount"), QStringLiteral("شماره حساب"),
+                           QStringLiteral("150"), QStringLiteral("Char"), QStringLiteral("edNone"),
+                           QStringLiteral("50"));
             list.FormInit(QStringLiteral("Tbl_Acc_DefineAccountBank"), QStringLiteral("لیست حسابهای بانکی"),
                           QStringLiteral(" And Active = 1"), false, 0, 0, false);
             key = QStringLiteral("RecNoAccountBank");
         } else if (field == QLatin1String("StoreDocumentNo")) {
-            list.ColumnAdd(QStringLiteral("DocumentNo"), QStringLiteral("شماره سند"), QStringLiteral("80"), QStringLiteral("Integer"),
-                           QStringLiteral("edNumber"), QStringLiteral("10"));
-            list.ColumnAdd(QStringLiteral("DocumentDate"), QStringLiteral("تاریخ سند"), QStringLiteral("90"), QStringLiteral("Char"),
-                           QStringLiteral("edNone"), QStringLiteral("10"));
-            list.ColumnAdd(QStringLiteral("SumTot"), QStringLiteral("مبلغ سند"), QStringLiteral("120"), QStringLiteral("Float"),
-                           QStringLiteral("edNone"), QStringLiteral("20"), {}, true);
-            list.ColumnAdd(QStringLiteral("Remind"), QStringLiteral("مبلغ مانده"), QStringLiteral("120"), QStringLiteral("Float"),
-                           QStringLiteral("edNone"), QStringLiteral("20"), {}, true);
-            list.FormInit(QStringLiteral("Sal.View_Store_ReturnDocuments"), QStringLiteral("لیست فاکتورهای برگشتی"),
-                          QStringLiteral(" And RecNo_Customer = ? And coalesce(Remind, 0) > 0"), {vCustomer}, false, 0, 0, false);
+            list.ColumnAdd(QStringLiteral("DocumentNo"), QStringLiteral("شماره سند"), QStringLiteral("80"),
+                           QStringLiteral("Integer"), QStringLiteral("edNumber"), QStringLiteral("10"));
+            list.ColumnAdd(QStringLiteral("DocumentDate"), QStringLiteral("تاریخ سند"), QStringLiteral("90"),
+                           QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("10"));
+            list.ColumnAdd(QStringLiteral("SumTot"), QStringLiteral("مبلغ سند"), QStringLiteral("120"),
+                           QStringLiteral("Float"), QStringLiteral("edNone"), QStringLiteral("20"), {}, true);
+            list.ColumnAdd(QStringLiteral("Remind"), QStringLiteral("مبلغ مانده"), QStringLiteral("120"),
+                           QStringLiteral("Float"), QStringLiteral("edNone"), QStringLiteral("20"), {}, true);
+            list.FormInit(QStringLiteral("Sal.View_Store_ReturnDocuments"),
+                          QStringLiteral("لیست فاکتورهای برگشتی"),
+                          QStringLiteral(" And RecNo_Customer = ? And coalesce(Remind, 0) > 0"), {vCustomer},
+                          false, 0, 0, false);
             key = QStringLiteral("Id_StoreHead");
         } else {
             return;
         }
         if (list.exec() != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return;
-        line.insert(key, list.ADO_MultiList->value(key == QLatin1String("Id_StoreHead") || key == QLatin1String("POS_Id")
+        line.insert(key, list.ADO_MultiList->value(key == QLatin1String("Id_StoreHead") ||
+                                                           key == QLatin1String("POS_Id")
                                                        ? QStringLiteral("Id")
                                                        : QStringLiteral("RecNo")));
     }

@@ -49,8 +49,8 @@ public:
     QLabel *Label_Demands;
     QLabel *Label_PayAmount;
     QLabel *Label_RemindAmount;
-    QButtonGroup *Group_Kind;      // 0 cash, 1 credit
-    QButtonGroup *Group_Method;    // the document's method: 0 cash, 1 card reader, 2 combined (hidden)
+    QButtonGroup *Group_Kind;       // 0 cash, 1 credit
+    QButtonGroup *Group_Method;     // the document's method: 0 cash, 1 card reader, 2 combined (hidden)
     QButtonGroup *Group_LineMethod; // the new line's method 0-4
     QGroupBox *GroupBox_Kind;
     QGroupBox *GroupBox_Instalments;

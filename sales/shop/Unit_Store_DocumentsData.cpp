@@ -17,8 +17,8 @@ StoreSavedDocument ShopDocumentsData::fSave(const QVariantMap &header, const QSt
     QVariantMap sent = header;
     sent.insert(QStringLiteral("Company"), Session.CompanyCode);
     if (!accept.isEmpty()) sent.insert(QStringLiteral("Accept"), accept);
-    const PgResult result = SaleDocumentsData::fCall(QStringLiteral("SELECT Sal.SP_Store_SaveDocument(?::jsonb)"),
-                                                     {SaleDocumentsData::fJson(sent)});
+    const PgResult result = SaleDocumentsData::fCall(
+        QStringLiteral("SELECT Sal.SP_Store_SaveDocument(?::jsonb)"), {SaleDocumentsData::fJson(sent)});
     const QJsonObject saved = QJsonDocument::fromJson(result.text(0, 0).toUtf8()).object();
     return {fInt(saved, "Id"), fInt(saved, "DocumentNo"), fInt(saved, "DayNo"), fInt(saved, "IndexStatus")};
 }
@@ -32,10 +32,9 @@ void ShopDocumentsData::pManage(const QString &operation, int id)
 int ShopSettlementData::fRun(Operation operation, int document, int index, int instalmentMethod,
                              int prepaymentMethod)
 {
-    const PgResult result =
-        SaleDocumentsData::fCall(QStringLiteral("SELECT Sal.SP_SaveRecieveAndClearing(?, ?, ?, ?, ?, ?)"),
-                                 {int(operation), document, index, instalmentMethod, prepaymentMethod,
-                                  Session.CompanyCode});
+    const PgResult result = SaleDocumentsData::fCall(
+        QStringLiteral("SELECT Sal.SP_SaveRecieveAndClearing(?, ?, ?, ?, ?, ?)"),
+        {int(operation), document, index, instalmentMethod, prepaymentMethod, Session.CompanyCode});
     return result.text(0, 0).toInt();
 }
 
@@ -67,7 +66,8 @@ QString ShopSettlementData::fExport(int id, bool accept)
 
 bool ShopSettlementData::fAutoExport()
 {
-    return fSqlValue(QStringLiteral("SELECT AutoSendInformationToExr FROM Sal.Tbl_Store_Setting WHERE Company = ?"),
-                     {Session.CompanyCode})
+    return fSqlValue(
+               QStringLiteral("SELECT AutoSendInformationToExr FROM Sal.Tbl_Store_Setting WHERE Company = ?"),
+               {Session.CompanyCode})
                .toInt() == 1;
 }

@@ -40,7 +40,8 @@ enum Operation
     Instalments = 5,
 };
 // One operation on the settlement of shop document `document`: its Id (0 after a delete).
-int fRun(Operation operation, int document, int index = 0, int instalmentMethod = 2, int prepaymentMethod = 1);
+int fRun(Operation operation, int document, int index = 0, int instalmentMethod = 2,
+         int prepaymentMethod = 1);
 // The credit terms of settlement `id` (PayKindIndex, Prepayment, HasProfit, ProfitRate, PayInterval,
 // PayNumber, PayStartDate, Des).
 void pSaveHead(int id, const QVariantMap &values);

@@ -14,12 +14,12 @@
 
 namespace StoreTestData {
 inline const QString Password = QStringLiteral("Pass 1234!");
-constexpr int Cashier = 3; // every shop right, works at box 1
-constexpr int Other = 5;   // every shop right, works at box 2 only
-constexpr int NoRight = 6; // no shop right, works at box 1
+constexpr int Cashier = 3;  // every shop right, works at box 1
+constexpr int Other = 5;    // every shop right, works at box 2 only
+constexpr int NoRight = 6;  // no shop right, works at box 1
 constexpr int Stranger = 7; // a cashier of company 2
-constexpr int Sale = 1;    // the sale process
-constexpr int Return = 2;  // the return process
+constexpr int Sale = 1;     // the sale process
+constexpr int Return = 2;   // the return process
 constexpr int Box1 = 1;
 constexpr int Box2 = 2;
 
@@ -29,12 +29,16 @@ inline const QList<int> ShopRights{3093, 3094, 3095, 3096, 3097, 3098, 3099, 310
 // 12 to 1) and 2, service 5, warehouse 500, the processes, customers 100 and 101 (persons 601 and 602),
 // factor 22 a deduction and 15 an addition, boxes 1 and 2 of company 1 and 3 of company 2 with their users.
 inline const QString Fixture = QStringLiteral(
-    "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو') ON CONFLICT DO NOTHING;"
+    "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو') ON CONFLICT DO "
+    "NOTHING;"
     "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, EndFiscalYear)"
     " VALUES (1, 1, '1403', '1403/01/01', '1403/12/29'), (2, 2, '1403', '1403/01/01', '1403/12/29');"
-    "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد'), (102, 1, 'بسته') ON CONFLICT DO NOTHING;"
-    "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, RNSecScruple, Each, Equal,"
-    " StylePrice) VALUES (1, 1, '1001', 'پیچ', 101, 102, 12, 1, 1), (2, 1, '1002', 'مهره', 101, NULL, 0, 0, 1);"
+    "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد'), (102, 1, "
+    "'بسته') ON CONFLICT DO NOTHING;"
+    "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, RNSecScruple, "
+    "Each, Equal,"
+    " StylePrice) VALUES (1, 1, '1001', 'پیچ', 101, 102, 12, 1, 1), (2, 1, '1002', 'مهره', 101, NULL, 0, 0, "
+    "1);"
     "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple)"
     " VALUES (1, 5, '01', 'نصب', 101);"
     "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal, Active, IsAmani)"
@@ -45,7 +49,8 @@ inline const QString Fixture = QStringLiteral(
     " VALUES (1, 601, '601', 'علی', 'احمدی'), (1, 602, '602', 'رضا', 'کریمی');"
     "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, RefFormal)"
     " VALUES (1, 100, '100', 1, 601), (1, 101, '101', 1, 602), (2, 100, '100', 1, NULL);"
-    "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexEffectType, IndexDistrictSale)"
+    "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexEffectType, "
+    "IndexDistrictSale)"
     " VALUES (1, 1, '1', 'تخفیفات', 2, 4), (1, 3, '3', 'مالیات', 2, 4);"
     "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
     " IndexBelongType, IndexCalType, IndexDocumentUse, IndexCost, IndexAmountType, IndexRelation, IndexValue,"
@@ -62,18 +67,20 @@ inline const QString BoxUsers = QStringLiteral(
     " ConfValue, NotConfValue, Pricing, Del_Pricing, Show_Pricing, Active)"
     " SELECT row_number() OVER (), 1, 500, u, 1, 1, 0, 0, 0, 0, 0, 1 FROM unnest(ARRAY[3, 5, 6]) u;");
 
-inline const QString ClearDocuments = QStringLiteral(
-    "DELETE FROM Sal.Tbl_TempExportation; DELETE FROM Sal.Tbl_Store_TempDetailBelong;"
-    "SELECT Main.SP_SwitchRule(r, true) FROM unnest(ARRAY['Sal.StoreExport', 'Sal.StoreSettle', 'Sal.StoreAdvert']) r;"
-    "UPDATE Tbl_RecieveAndClearingDetails SET AdvertExrDRecNo = NULL, ExrDocumentNo = 0;"
-    "DELETE FROM Tbl_RecieveAndClearingDetails; DELETE FROM Tbl_RecieveAndClearing;"
-    "UPDATE Sal.Tbl_Store_HeadDocument SET IndexStatus = 1, AdvertNo = NULL WHERE IndexStatus >= 2 OR AdvertNo IS NOT NULL;"
-    "DELETE FROM Sal.Tbl_Store_DetailBelong; DELETE FROM Sal.Tbl_Store_DetailDocument;"
-    "DELETE FROM Sal.Tbl_Store_HeadDocument;");
+inline const QString ClearDocuments =
+    QStringLiteral("DELETE FROM Sal.Tbl_TempExportation; DELETE FROM Sal.Tbl_Store_TempDetailBelong;"
+                   "SELECT Main.SP_SwitchRule(r, true) FROM unnest(ARRAY['Sal.StoreExport', "
+                   "'Sal.StoreSettle', 'Sal.StoreAdvert']) r;"
+                   "UPDATE Tbl_RecieveAndClearingDetails SET AdvertExrDRecNo = NULL, ExrDocumentNo = 0;"
+                   "DELETE FROM Tbl_RecieveAndClearingDetails; DELETE FROM Tbl_RecieveAndClearing;"
+                   "UPDATE Sal.Tbl_Store_HeadDocument SET IndexStatus = 1, AdvertNo = NULL WHERE IndexStatus "
+                   ">= 2 OR AdvertNo IS NOT NULL;"
+                   "DELETE FROM Sal.Tbl_Store_DetailBelong; DELETE FROM Sal.Tbl_Store_DetailDocument;"
+                   "DELETE FROM Sal.Tbl_Store_HeadDocument;");
 
 // A new document of company 1 at box `box`: customer 100, process `process`, dated `date`.
-inline QVariantMap fHeader(int box = Box1, int process = Sale, const QString &date = QStringLiteral("1403/02/01"),
-                           int customer = 100)
+inline QVariantMap fHeader(int box = Box1, int process = Sale,
+                           const QString &date = QStringLiteral("1403/02/01"), int customer = 100)
 {
     return {{QStringLiteral("Id"), 0},
             {QStringLiteral("RecNo_FiscalYear"), 1},
@@ -85,15 +92,18 @@ inline QVariantMap fHeader(int box = Box1, int process = Sale, const QString &da
             {QStringLiteral("IndexStatus"), 1}};
 }
 
-// The buffer row statement of the session user (0 for the installation role, as the functions take it): row, item (kind 1 goods, 2 service), unit, quantity, price.
+// The buffer row statement of the session user (0 for the installation role, as the functions take it): row,
+// item (kind 1 goods, 2 service), unit, quantity, price.
 inline QString fBufferRow(int row, const QString &item, const QString &unit, const QString &qty,
                           const QString &rate, int kind = 1, int dRecNo = 0)
 {
-    return QStringLiteral("INSERT INTO Sal.Tbl_TempExportation (Company, UserID, Row, DRefServiceName, RNObject,"
-                          " RNScruple, Qty, Rate, DRecNo) VALUES (1, CASE WHEN pg_has_role(session_user, (SELECT datdba FROM"
-                          " pg_database WHERE datname = current_database()), 'MEMBER') THEN 0 ELSE"
-                          " Main.Fun_SessionUserID(1) END, %1, %2,"
-                          " %3, %4, %5, %6, %7);")
+    return QStringLiteral(
+               "INSERT INTO Sal.Tbl_TempExportation (Company, UserID, Row, DRefServiceName, RNObject,"
+               " RNScruple, Qty, Rate, DRecNo) VALUES (1, CASE WHEN pg_has_role(session_user, (SELECT datdba "
+               "FROM"
+               " pg_database WHERE datname = current_database()), 'MEMBER') THEN 0 ELSE"
+               " Main.Fun_SessionUserID(1) END, %1, %2,"
+               " %3, %4, %5, %6, %7);")
         .arg(row)
         .arg(kind)
         .arg(item, unit, qty, rate)

@@ -34,12 +34,15 @@ class tst_StoreSettlementWindow : public QObject
     int document()
     {
         ++vNumber;
-        const QString id = fValue(
-            QStringLiteral("INSERT INTO Sal.Tbl_Store_HeadDocument (Company, RecNo_FiscalYear, DocumentNo, DayNo,"
-                           " DocumentDate, IndexStatus, RecNo_Process, Id_StoreCashBox, RecNo_Customer, SumAmount, SumTot)"
-                           " SELECT ?, y.RecNo, ?, ?, '1403/02/01', 1, 1, 1, 100, 1000, 1000 FROM Tbl_Main_DefineFiscalYear y"
-                           " WHERE y.Company = ? AND y.StartFiscalYear = '1403/01/01' RETURNING Id"),
-            {Session.CompanyCode, vNumber, vNumber, Session.CompanyCode});
+        const QString id =
+            fValue(QStringLiteral(
+                       "INSERT INTO Sal.Tbl_Store_HeadDocument (Company, RecNo_FiscalYear, DocumentNo, DayNo,"
+                       " DocumentDate, IndexStatus, RecNo_Process, Id_StoreCashBox, RecNo_Customer, "
+                       "SumAmount, SumTot)"
+                       " SELECT ?, y.RecNo, ?, ?, '1403/02/01', 1, 1, 1, 100, 1000, 1000 FROM "
+                       "Tbl_Main_DefineFiscalYear y"
+                       " WHERE y.Company = ? AND y.StartFiscalYear = '1403/01/01' RETURNING Id"),
+                   {Session.CompanyCode, vNumber, vNumber, Session.CompanyCode});
         [&] { QVERIFY2(id.toInt() > 0, qPrintable(id)); }();
         return id.toInt();
     }
@@ -47,7 +50,8 @@ class tst_StoreSettlementWindow : public QObject
 
     QString status(int doc)
     {
-        return fValue(QStringLiteral("SELECT concat_ws(' ', IndexStatus, Id_RecieptMethod) FROM Sal.Tbl_Store_HeadDocument WHERE Id = ?"),
+        return fValue(QStringLiteral("SELECT concat_ws(' ', IndexStatus, Id_RecieptMethod) FROM "
+                                     "Sal.Tbl_Store_HeadDocument WHERE Id = ?"),
                       {doc});
     }
 
@@ -60,19 +64,25 @@ private Q_SLOTS:
         pRegisterSalesModule();
         QVERIFY(session.fOpen());
         const QString company = QString::number(Session.CompanyCode);
-        QVERIFY(fRun(QStringLiteral(
-                         "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, EndFiscalYear)"
-                         " SELECT 9901, %1, '1403', '1403/01/01', '1403/12/29' WHERE NOT EXISTS (SELECT 1 FROM"
-                         " Tbl_Main_DefineFiscalYear WHERE Company = %1 AND StartFiscalYear = '1403/01/01');"
-                         "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive)"
-                         " VALUES (%1, 1, 'P1', 'فروش', 1);"
-                         "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (%1, 601, '601', 'علی');"
-                         "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, RefFormal) VALUES (%1, 100, '100', 1, 601);"
-                         "INSERT INTO Sal.Tbl_StoreCashBox (Id, Company, Code, Name, IsActive) VALUES (1, %1, '01', 'صندوق یک', 1);"
-                         "INSERT INTO Sal.Tbl_Store_DefaultInfo (Company, RecNo, IndexTypeProccess, Id_StoreCash, UserId)"
-                         " VALUES (%1, 1, 7, 1, %2);")
-                         .arg(company)
-                         .arg(Session.UserCode)));
+        QVERIFY(
+            fRun(QStringLiteral(
+                     "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+                     "EndFiscalYear)"
+                     " SELECT 9901, %1, '1403', '1403/01/01', '1403/12/29' WHERE NOT EXISTS (SELECT 1 FROM"
+                     " Tbl_Main_DefineFiscalYear WHERE Company = %1 AND StartFiscalYear = '1403/01/01');"
+                     "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive)"
+                     " VALUES (%1, 1, 'P1', 'فروش', 1);"
+                     "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES "
+                     "(%1, 601, '601', 'علی');"
+                     "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, RefFormal) "
+                     "VALUES (%1, 100, '100', 1, 601);"
+                     "INSERT INTO Sal.Tbl_StoreCashBox (Id, Company, Code, Name, IsActive) VALUES (1, %1, "
+                     "'01', 'صندوق یک', 1);"
+                     "INSERT INTO Sal.Tbl_Store_DefaultInfo (Company, RecNo, IndexTypeProccess, "
+                     "Id_StoreCash, UserId)"
+                     " VALUES (%1, 1, 7, 1, %2);")
+                     .arg(company)
+                     .arg(Session.UserCode)));
     }
     void cleanupTestCase() { session.pClose(); }
     void init() { ScriptedResponder::clear(); }
@@ -84,7 +94,8 @@ private Q_SLOTS:
         auto *link = bar->findChild<TNavBarItem *>(QStringLiteral("NavBar_StoreItem_Settlement"));
         QVERIFY(link && !link->isHidden() && link->isEnabled());
         link->click();
-        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: پرداخت و تسویه فاکتور")});
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("Form: پرداخت و تسویه فاکتور")});
     }
 
     // Combined: a cash line for what is left, then confirmed; a first settlement is not left with Esc.
@@ -102,8 +113,10 @@ private Q_SLOTS:
         window.Group_LineMethod->button(0)->click();
         window.AclNewLine->trigger();
         QCOMPARE(window.ADO_Details->recordCount(), 1);
-        QCOMPARE(window.ADO_Details->value(QStringLiteral("PayMethod_Title")).toString(), QStringLiteral("دریافت پول نقد"));
-        QVERIFY(window.Label_RemindAmount->text().isEmpty() || window.Label_RemindAmount->text() == QStringLiteral("0"));
+        QCOMPARE(window.ADO_Details->value(QStringLiteral("PayMethod_Title")).toString(),
+                 QStringLiteral("دریافت پول نقد"));
+        QVERIFY(window.Label_RemindAmount->text().isEmpty() ||
+                window.Label_RemindAmount->text() == QStringLiteral("0"));
         // Nothing left: the window says so before asking the server.
         window.AclNewLine->trigger();
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("مبلغی برای تسویه وجود ندارد!")});
@@ -111,7 +124,8 @@ private Q_SLOTS:
         window.ADO_Details->edit();
         window.ADO_Details->setValue(QStringLiteral("Amount"), QStringLiteral("400"));
         window.ADO_Details->post();
-        QCOMPARE(fValue(QStringLiteral("SELECT Amount::numeric(19,0) FROM Tbl_RecieveAndClearingDetails")), QStringLiteral("400"));
+        QCOMPARE(fValue(QStringLiteral("SELECT Amount::numeric(19,0) FROM Tbl_RecieveAndClearingDetails")),
+                 QStringLiteral("400"));
         window.AclConfirm->trigger();
         QCOMPARE(status(doc), QStringLiteral("3 2"));
     }
