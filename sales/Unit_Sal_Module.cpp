@@ -21,6 +21,7 @@
 #include "pricing/Unit_Sal_PriceTools.h"
 #include "pricing/Unit_Sal_SaleAgents.h"
 #include "pricing/Unit_Sal_SalePrice.h"
+#include "shop/Unit_RecieveAndClearing.h"
 #include "shop/Unit_Store_Setup.h"
 
 void pRegisterSalesModule()
@@ -49,4 +50,5 @@ void pRegisterSalesModule()
     pRegisterSalServicePicker();
     pRegisterSalAccountForms();
     pRegisterSalContractForms();
+    pRegisterSalShopDocumentForms();
 }

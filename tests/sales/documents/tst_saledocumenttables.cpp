@@ -225,8 +225,9 @@ private Q_SLOTS:
         QTest::newRow("gifts") << QStringLiteral("Sal.Tbl_DetailQtyBelong") << QStringLiteral("rategift")
                                << QStringLiteral("Qty");
         QTest::newRow("row buffer") << QStringLiteral("Sal.Tbl_TempExportation")
-                                    << QStringLiteral("amount apbelong curamount currate damount "
-                                                      "damountbelong dpbelong masteramount rate")
+                                    << QStringLiteral("aamountbelong amount apbelong curamount currate damount "
+                                                      "damountbelong dpbelong masteramount rate "
+                                                      "totalpureamount")
                                     << QStringLiteral("Qty");
         QTest::newRow("balances") << QStringLiteral("Sal.Tbl_CustomerBalance")
                                   << QStringLiteral("amount rialamount") << QStringLiteral("RefCustomer");

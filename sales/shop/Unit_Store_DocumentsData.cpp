@@ -1,0 +1,73 @@
+#include "Unit_Store_DocumentsData.h"
+
+#include "data/Session.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+int fInt(const QJsonObject &object, const char *key)
+{
+    return object.value(QLatin1String(key)).toInt();
+}
+} // namespace
+
+StoreSavedDocument ShopDocumentsData::fSave(const QVariantMap &header, const QStringList &accept)
+{
+    QVariantMap sent = header;
+    sent.insert(QStringLiteral("Company"), Session.CompanyCode);
+    if (!accept.isEmpty()) sent.insert(QStringLiteral("Accept"), accept);
+    const PgResult result = SaleDocumentsData::fCall(
+        QStringLiteral("SELECT Sal.SP_Store_SaveDocument(?::jsonb)"), {SaleDocumentsData::fJson(sent)});
+    const QJsonObject saved = QJsonDocument::fromJson(result.text(0, 0).toUtf8()).object();
+    return {fInt(saved, "Id"), fInt(saved, "DocumentNo"), fInt(saved, "DayNo"), fInt(saved, "IndexStatus")};
+}
+
+void ShopDocumentsData::pManage(const QString &operation, int id)
+{
+    SaleDocumentsData::fCall(QStringLiteral("SELECT Sal.SP_Store_ManageTempExportation(?, ?, ?)"),
+                             {operation, id, Session.CompanyCode});
+}
+
+int ShopSettlementData::fRun(Operation operation, int document, int index, int instalmentMethod,
+                             int prepaymentMethod)
+{
+    const PgResult result = SaleDocumentsData::fCall(
+        QStringLiteral("SELECT Sal.SP_SaveRecieveAndClearing(?, ?, ?, ?, ?, ?)"),
+        {int(operation), document, index, instalmentMethod, prepaymentMethod, Session.CompanyCode});
+    return result.text(0, 0).toInt();
+}
+
+void ShopSettlementData::pSaveHead(int id, const QVariantMap &values)
+{
+    SaleDocumentsData::fCall(QStringLiteral("SELECT Sal.SP_SaveRecieveAndClearingHead(?, ?::jsonb, ?)"),
+                             {id, SaleDocumentsData::fJson(values), Session.CompanyCode});
+}
+
+void ShopSettlementData::pSaveLine(const QVariantMap &line)
+{
+    SaleDocumentsData::fCall(QStringLiteral("SELECT Sal.SP_SaveRecieveAndClearingLine(?::jsonb, false, ?)"),
+                             {SaleDocumentsData::fJson(line), Session.CompanyCode});
+}
+
+void ShopSettlementData::pDeleteLine(int id)
+{
+    QVariantMap line{{QStringLiteral("Id"), id}};
+    SaleDocumentsData::fCall(QStringLiteral("SELECT Sal.SP_SaveRecieveAndClearingLine(?::jsonb, true, ?)"),
+                             {SaleDocumentsData::fJson(line), Session.CompanyCode});
+}
+
+QString ShopSettlementData::fExport(int id, bool accept)
+{
+    const PgResult result = SaleDocumentsData::fCall(
+        QStringLiteral("SELECT Sal.SP_ExportRecieveAndClearing(?, ?, ?)"), {id, accept, Session.CompanyCode});
+    return result.text(0, 0);
+}
+
+bool ShopSettlementData::fAutoExport()
+{
+    return fSqlValue(
+               QStringLiteral("SELECT AutoSendInformationToExr FROM Sal.Tbl_Store_Setting WHERE Company = ?"),
+               {Session.CompanyCode})
+               .toInt() == 1;
+}

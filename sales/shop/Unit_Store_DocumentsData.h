@@ -1,0 +1,57 @@
+#pragma once
+
+// The data layer of shop documents and their settlement, over the shop's server functions: the save of a
+// document from the session user's row buffer (Sal.SP_Store_SaveDocument), the buffer and the delete
+// (Sal.SP_Store_ManageTempExportation), the settlement's operations (Sal.SP_SaveRecieveAndClearing), its
+// credit terms and lines, and its export to the treasury (Sal.SP_ExportRecieveAndClearing). Every call is one
+// round trip in the caller's transaction (under a savepoint when one is open); a refusal throws
+// SaleDocumentRefused (the message as it stands, the row and field at fault, or a question to ask), any
+// other failure SqlError.
+
+#include "documents/Unit_Sal_SaleDocumentsData.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+struct StoreSavedDocument
+{
+    int Id = 0;
+    int DocumentNo = 0;
+    int DayNo = 0;
+    int IndexStatus = 0;
+};
+
+namespace ShopDocumentsData {
+// Saves the header (columns of Sal.Tbl_Store_HeadDocument; Id 0 for a new one) with the buffer's rows, at
+// status 0 (pending) or 1 (registered); accept names the questions the user answered Yes ("ZeroRate").
+StoreSavedDocument fSave(const QVariantMap &header, const QStringList &accept = {});
+// "{Delete}", "{DelTemp}", "{Fetch}" or several of them, on document id.
+void pManage(const QString &operation, int id);
+} // namespace ShopDocumentsData
+
+namespace ShopSettlementData {
+enum Operation
+{
+    Open = 1,
+    Confirm = 2,
+    NewLine = 3,
+    Delete = 4,
+    Instalments = 5,
+};
+// One operation on the settlement of shop document `document`: its Id (0 after a delete).
+int fRun(Operation operation, int document, int index = 0, int instalmentMethod = 2,
+         int prepaymentMethod = 1);
+// The credit terms of settlement `id` (PayKindIndex, Prepayment, HasProfit, ProfitRate, PayInterval,
+// PayNumber, PayStartDate, Des).
+void pSaveHead(int id, const QVariantMap &values);
+// The writable columns of a line (Id and the columns by name), or its delete.
+void pSaveLine(const QVariantMap &line);
+void pDeleteLine(int id);
+// Exports the settlement to the treasury: empty when done, a text holding "{کد1}" a warning the user may
+// accept (the call again with accept), any other text an error. The caller runs it in a transaction of its
+// own and rolls back on anything but empty.
+QString fExport(int id, bool accept = false);
+// Whether the company exports a settlement as soon as it is confirmed (the shop setting).
+bool fAutoExport();
+} // namespace ShopSettlementData

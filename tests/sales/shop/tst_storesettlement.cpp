@@ -1,0 +1,573 @@
+#include "StoreTestData.h"
+#include "TestDatabase.h"
+#include "TwoSessions.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "shop/Unit_Store_DocumentsData.h"
+
+#include <QTest>
+
+using namespace UserRoles;
+using namespace StoreTestData;
+
+namespace {
+// The settlement's lines: "method:amount:status", in row order.
+QString lines(int settlement)
+{
+    return fValue(
+        QStringLiteral(
+            "SELECT string_agg(PayMethod_Index || ':' || Amount::numeric(19,0) || ':' || Status_Index,"
+            " ' ' ORDER BY Row) FROM Tbl_RecieveAndClearingDetails WHERE Id_Head = ?"),
+        {settlement});
+}
+
+QString status(int document)
+{
+    return fValue(
+        QStringLiteral(
+            "SELECT concat_ws(' ', IndexStatus, Id_RecieptMethod, SeconderID) FROM Sal.Tbl_Store_HeadDocument"
+            " WHERE Id = ?"),
+        {document});
+}
+
+int lineId(int settlement, int row)
+{
+    return fValue(
+               QStringLiteral("SELECT Id FROM Tbl_RecieveAndClearingDetails WHERE Id_Head = ? AND Row = ?"),
+               {settlement, row})
+        .toInt();
+}
+
+// The outcome of a data-layer call: empty when done, else the refusal's text.
+template <typename F> QString outcome(F f)
+{
+    try {
+        f();
+    } catch (const SqlError &e) {
+        return e.text;
+    }
+    return {};
+}
+
+// The link an export writes, set by hand as the treasury's step does.
+QString exportedBy(int line)
+{
+    return QStringLiteral("SELECT Main.SP_SwitchRule('Sal.StoreExport', true);"
+                          "UPDATE Tbl_RecieveAndClearingDetails SET ExrDocumentNo = 5, ExrIndexDocument = "
+                          "201, ExrRecNo = 9"
+                          " WHERE Id = %1;")
+        .arg(line);
+}
+} // namespace
+
+// The settlement of a shop document: its operations, its lines by method, the return invoices' credit
+// under lock, exported lines held, the rights and boxes of the cashier, the export to the treasury.
+class tst_StoreSettlement : public QObject
+{
+    Q_OBJECT
+
+    // A registered document of `total` at box `box` (made by the installation role), its Id.
+    int document(int total, int box = Box1, int process = Sale, int customer = 100)
+    {
+        pRestoreInstallation();
+        // On the main connection: a buffer is its session's own.
+        [&] {
+            QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_TempExportation WHERE UserID = 0")),
+                     QString());
+            QCOMPARE(fUserMessage(fBufferRow(1, QStringLiteral("2"), QStringLiteral("101"),
+                                             QStringLiteral("1"), QString::number(total))),
+                     QString());
+        }();
+        QVariantMap header = fHeader(box, process, QStringLiteral("1403/02/01"), customer);
+        StoreSavedDocument saved;
+        [&] { QCOMPARE(fSaveOutcome(header, {}, &saved), QStringLiteral("saved")); }();
+        fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_TempExportation WHERE UserID = 0"));
+        return saved.Id;
+    }
+
+    void asUser(int user)
+    {
+        QCOMPARE(fConnectAs(1, user, Password), QString());
+        Session.CompanyCode = 1;
+        Session.UserCode = user;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        pCreateDatabase();
+        // A bank account with its terminal, and a bank, for card and cheque lines.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineBank (Company, RecNo, NameBank) VALUES (1, 40, 'ملی');"
+            "INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, NumberAccount, Active)"
+            " VALUES (1, 701, '701', '1234', 1);"
+            "INSERT INTO Tbl_Acc_AccessAccountBank (Company, RecNo, UserID, RefAccount) VALUES (1, 1, 3, "
+            "701), (1, 2, 5, 701);"
+            "INSERT INTO Sal.Tbl_Store_POS (Id, Company, RNAccountBank, POS_Serial) VALUES (1, 1, 701, "
+            "'P-1');")));
+    }
+    void cleanupTestCase() { pDropDatabase(); }
+    void init()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(ClearDocuments));
+    }
+
+    // Opened by cash or card alone, the settlement has its one line for the whole amount; combined it has
+    // none until lines are added; confirming settles the document by what the lines pay.
+    void openAndConfirm_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("amounts");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("settled");
+        QTest::newRow("cash") << 0 << QString() << QStringLiteral("0:1000:1") << QStringLiteral("2 0 3");
+        QTest::newRow("card") << 1 << QString() << QStringLiteral("1:1000:1") << QStringLiteral("2 1 3");
+        QTest::newRow("combined exact")
+            << 2 << QStringLiteral("600 400") << QString() << QStringLiteral("2 2 3");
+        QTest::newRow("combined less") << 2 << QStringLiteral("600") << QString() << QStringLiteral("3 2 3");
+        QTest::newRow("combined more")
+            << 2 << QStringLiteral("600 500") << QString() << QStringLiteral("4 2 3");
+    }
+    void openAndConfirm()
+    {
+        QFETCH(int, method);
+        QFETCH(QString, amounts);
+        QFETCH(QString, opened);
+        QFETCH(QString, settled);
+        const int doc = document(1000);
+        asUser(Cashier);
+        const int id = ShopSettlementData::fRun(ShopSettlementData::Open, doc, method);
+        QCOMPARE(lines(id), opened);
+        QCOMPARE(status(doc), QStringLiteral("1"));
+        int row = 0;
+        for (const QString &amount : amounts.split(u' ', Qt::SkipEmptyParts)) {
+            ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, row == 0 ? 0 : 1);
+            ShopSettlementData::pSaveLine(
+                {{QStringLiteral("Id"), lineId(id, ++row)}, {QStringLiteral("Amount"), amount}});
+        }
+        ShopSettlementData::fRun(ShopSettlementData::Confirm, doc, method);
+        QCOMPARE(status(doc), settled);
+        // Opening it again finds the same settlement.
+        QCOMPARE(ShopSettlementData::fRun(ShopSettlementData::Open, doc, method), id);
+    }
+
+    // Nothing left to settle, no new line; cash or card alone keep their amount; a line's columns follow
+    // its method; a settled document's status follows its lines.
+    void lineRules()
+    {
+        const int doc = document(1000);
+        asUser(Cashier);
+        int id = ShopSettlementData::fRun(ShopSettlementData::Open, doc, 0);
+        QCOMPARE(outcome([&] { ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 1); }),
+                 QStringLiteral("مبلغی برای تسویه وجود ندارد!"));
+        QCOMPARE(outcome([&] {
+                     ShopSettlementData::pSaveLine(
+                         {{QStringLiteral("Id"), lineId(id, 1)}, {QStringLiteral("Amount"), 900}});
+                 }),
+                 QStringLiteral("مبلغ این ردیف قابل تغییر نیست."));
+        ShopSettlementData::fRun(ShopSettlementData::Delete, doc);
+        id = ShopSettlementData::fRun(ShopSettlementData::Open, doc, 2);
+        ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 1);
+        QCOMPARE(lines(id), QStringLiteral("1:1000:0"));
+        // A card line's terminal brings its account; a cheque keeps no terminal.
+        const int card = lineId(id, 1);
+        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), card},
+                                       {QStringLiteral("POS_Id"), 1},
+                                       {QStringLiteral("Serial"), QStringLiteral("778")},
+                                       {QStringLiteral("Series"), QStringLiteral("ignored")},
+                                       {QStringLiteral("Amount"), 700}});
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(' ', POS_Id, RecNoAccountBank, AccountNumber, "
+                                       "Serial, coalesce(Series, '-'))"
+                                       " FROM Tbl_RecieveAndClearingDetails WHERE Id = ?"),
+                        {card}),
+                 QStringLiteral("1 701 1234 778 -"));
+        ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 2);
+        const int cheque = lineId(id, 2);
+        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), cheque},
+                                       {QStringLiteral("POS_Id"), 1},
+                                       {QStringLiteral("RecNoBank"), 40},
+                                       {QStringLiteral("Series"), QStringLiteral("A")},
+                                       {QStringLiteral("Status_Index"), 1}});
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(' ', coalesce(POS_Id::text, '-'), RecNoBank, "
+                                       "Series, Amount::numeric(19,0))"
+                                       " FROM Tbl_RecieveAndClearingDetails WHERE Id = ?"),
+                        {cheque}),
+                 QStringLiteral("- 40 A 300"));
+        ShopSettlementData::fRun(ShopSettlementData::Confirm, doc, 2);
+        QCOMPARE(status(doc), QStringLiteral("2 2 3"));
+        ShopSettlementData::pDeleteLine(cheque);
+        QCOMPARE(status(doc), QStringLiteral("3 2 3"));
+        // Deleting the settlement registers the document again.
+        ShopSettlementData::fRun(ShopSettlementData::Delete, doc);
+        QCOMPARE(status(doc), QStringLiteral("1"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_RecieveAndClearingDetails")),
+                 QStringLiteral("0"));
+    }
+
+    // A credit sale: the prepayment and the instalments with simple interest on what is left after it,
+    // whole rials, the last taking the rounding, dated month by month within each month's days.
+    void instalments()
+    {
+        const int doc = document(1000);
+        asUser(Cashier);
+        const int id = ShopSettlementData::fRun(ShopSettlementData::Open, doc, 2);
+        ShopSettlementData::pSaveHead(id, {{QStringLiteral("PayKindIndex"), 1},
+                                           {QStringLiteral("Prepayment"), 100},
+                                           {QStringLiteral("HasProfit"), 1},
+                                           {QStringLiteral("ProfitRate"), 10},
+                                           {QStringLiteral("PayNumber"), 4},
+                                           {QStringLiteral("PayInterval"), 2},
+                                           {QStringLiteral("PayStartDate"), QStringLiteral("1403/06/31")}});
+        ShopSettlementData::fRun(ShopSettlementData::Instalments, doc, 0, 2, 1);
+        QCOMPARE(
+            fValue(
+                QStringLiteral(
+                    "SELECT string_agg(PayMethod_Index || ':' || Amount::numeric(19,0) || ':' || PayDate, ' '"
+                    " ORDER BY Row) FROM Tbl_RecieveAndClearingDetails WHERE Id_Head = ?"),
+                {id}),
+            QStringLiteral(
+                "1:100:1403/02/01 2:247:1403/06/31 2:247:1403/08/30 2:247:1403/10/30 2:249:1403/12/29"));
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(' ', ProfitAmount::numeric(19,0), "
+                                       "PayAmount::numeric(19,0), RemindAmount::numeric(19,0))"
+                                       " FROM View_RecieveAndClearingHead WHERE Id = ?"),
+                        {id}),
+                 QStringLiteral("90 1090 0"));
+        // The kind stays while lines are there.
+        QCOMPARE(outcome([&] {
+                     ShopSettlementData::pSaveHead(id, {{QStringLiteral("PayKindIndex"), 0}});
+                 }),
+                 QStringLiteral("نحوه تسویه تنها پیش از ثبت ردیف ها تغییر می کند."));
+        ShopSettlementData::fRun(ShopSettlementData::Confirm, doc, 2);
+        QCOMPARE(status(doc), QStringLiteral("2 2 3"));
+        // The windows' read model: the total with the interest, the texts of the status and the method.
+        pRestoreInstallation();
+        QCOMPARE(
+            fValue(
+                QStringLiteral(
+                    "SELECT concat_ws('|', Status, RecieptMethod, SumQty::numeric(19,0), "
+                    "ProfitAmount::numeric(19,0),"
+                    " TotalAmount::numeric(19,0), CustomerName, NameCashBox, Issuant, Seconder, AdvertStatus)"
+                    " FROM Sal.View_Store_HeadDocuments WHERE Id = ?"),
+                {doc}),
+            QStringLiteral("تسویه شده|ترکیبی|1|90|1090|علی احمدی|صندوق یک|صندوقدار|تایید نشده"));
+    }
+
+    // A return invoice's credit: at most what the settlement has left and never more than the invoice's own
+    // remainder over every settlement; only a registered return invoice of the same customer; for every
+    // writer; the return invoice spent keeps its rows.
+    void returnInvoice()
+    {
+        const int credit = document(300, Box1, Return);
+        const int otherCustomers = document(300, Box1, Return, 101);
+        const int larger = document(500, Box1, Return);
+        const int first = document(1000);
+        const int second = document(100);
+        asUser(Cashier);
+        const int s1 = ShopSettlementData::fRun(ShopSettlementData::Open, first, 2);
+        ShopSettlementData::fRun(ShopSettlementData::NewLine, first, 4);
+        const int l1 = lineId(s1, 1);
+        QCOMPARE(lines(s1), QStringLiteral("4:0:0"));
+        for (int refused : {otherCustomers, second})
+            QCOMPARE(outcome([&] {
+                         ShopSettlementData::pSaveLine(
+                             {{QStringLiteral("Id"), l1}, {QStringLiteral("Id_StoreHead"), refused}});
+                     }),
+                     QStringLiteral("فاکتور برگشتی انتخاب شده از مشتری همین سند نیست."));
+        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), l1}, {QStringLiteral("Id_StoreHead"), credit}});
+        QCOMPARE(lines(s1), QStringLiteral("4:300:1"));
+        // Spent: the next settlement finds nothing left of it, and takes of a larger one only what it has
+        // left to settle.
+        const int s2 = ShopSettlementData::fRun(ShopSettlementData::Open, second, 2);
+        ShopSettlementData::fRun(ShopSettlementData::NewLine, second, 4);
+        const int l2 = lineId(s2, 1);
+        QCOMPARE(outcome([&] {
+                     ShopSettlementData::pSaveLine(
+                         {{QStringLiteral("Id"), l2}, {QStringLiteral("Id_StoreHead"), credit}});
+                 }),
+                 QStringLiteral("فاکتور برگشتی مانده ای ندارد."));
+        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), l2}, {QStringLiteral("Id_StoreHead"), larger}});
+        QCOMPARE(lines(s2), QStringLiteral("4:100:1"));
+        QString remind;
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT string_agg(Id || ':' || Remind::numeric(19,0), ' ' ORDER BY Id)"
+                                    " FROM Sal.View_Store_ReturnDocuments"),
+                     {}, &remind),
+                 QString());
+        QCOMPARE(remind, QStringLiteral("%1:0 %2:300 %3:400").arg(credit).arg(otherCustomers).arg(larger));
+        // The same limits for the installation role's direct statements; the spent invoice keeps its rows.
+        pRestoreInstallation();
+        for (const QString &sql :
+             {QStringLiteral("UPDATE Tbl_RecieveAndClearingDetails SET Amount = 301 WHERE Id = %1").arg(l1),
+              QStringLiteral("UPDATE Tbl_RecieveAndClearingDetails SET Amount = 101 WHERE Id = %1").arg(l2),
+              QStringLiteral(
+                  "INSERT INTO Tbl_RecieveAndClearingDetails (Id_Head, Company, Row, PayMethod_Index, Amount,"
+                  " Id_StoreHead) VALUES (%1, 1, 5, 4, 1, %2)")
+                  .arg(s2)
+                  .arg(credit),
+              QStringLiteral("UPDATE Tbl_RecieveAndClearingDetails SET Id_StoreHead = %1 WHERE Id = %2")
+                  .arg(credit)
+                  .arg(l2),
+              QStringLiteral(
+                  "UPDATE Sal.Tbl_Store_DetailDocument SET Rate = 1 WHERE Id_Tbl_Store_HeadDocument = %1")
+                  .arg(credit),
+              QStringLiteral(
+                  "SELECT Main.SP_SwitchRule('Sal.StoreSettle', true); UPDATE Sal.Tbl_Store_HeadDocument"
+                  " SET SumTot = 10 WHERE Id = %1")
+                  .arg(credit)})
+            QVERIFY2(!fRun(sql), qPrintable(sql));
+        QCOMPARE(lines(s1) + u' ' + lines(s2), QStringLiteral("4:300:1 4:100:1"));
+    }
+
+    // Two tills spending the last of one return invoice at once: the second waits for the first's lock on
+    // the invoice and then finds nothing left.
+    void twoTillsOneRemainder()
+    {
+        const int credit = document(300, Box1, Return);
+        const int a = document(1000, Box1);
+        const int b = document(1000, Box2);
+        asUser(Cashier);
+        const int sa = ShopSettlementData::fRun(ShopSettlementData::Open, a, 2);
+        ShopSettlementData::fRun(ShopSettlementData::NewLine, a, 4);
+        asUser(Other);
+        const int sb = ShopSettlementData::fRun(ShopSettlementData::Open, b, 2);
+        ShopSettlementData::fRun(ShopSettlementData::NewLine, b, 4);
+        pRestoreInstallation();
+        const QString take = QStringLiteral(
+            "SELECT Sal.SP_SaveRecieveAndClearingLine('{\"Id\": %1, \"Id_StoreHead\": %2}'::jsonb)");
+        const QString second =
+            fSecondOfTwoSessions(take.arg(lineId(sa, 1)).arg(credit), take.arg(lineId(sb, 1)).arg(credit),
+                                 Cashier, Other, Password);
+        QVERIFY2(second.contains(QStringLiteral("فاکتور برگشتی مانده ای ندارد.")), qPrintable(second));
+        QCOMPARE(lines(sa) + u' ' + lines(sb), QStringLiteral("4:300:1 4:0:0"));
+    }
+
+    // An exported line is neither changed nor deleted, nor its settlement deleted, by any writer; its link
+    // is the treasury's to write.
+    void exportedHeld()
+    {
+        const int doc = document(1000);
+        asUser(Cashier);
+        const int id = ShopSettlementData::fRun(ShopSettlementData::Open, doc, 2);
+        ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 0);
+        const int line = lineId(id, 1);
+        pRestoreInstallation();
+        QVERIFY(
+            !fRun(QStringLiteral("UPDATE Tbl_RecieveAndClearingDetails SET ExrDocumentNo = 5 WHERE Id = %1")
+                      .arg(line)));
+        QVERIFY(fRun(exportedBy(line)));
+        const QString held = QStringLiteral("!برای سند جاری سند خزانه داری صادر شده است");
+        asUser(Cashier);
+        QCOMPARE(outcome([&] {
+                     ShopSettlementData::pSaveLine(
+                         {{QStringLiteral("Id"), line}, {QStringLiteral("Des"), QStringLiteral("x")}});
+                 }),
+                 held);
+        QCOMPARE(outcome([&] { ShopSettlementData::pDeleteLine(line); }), held);
+        QCOMPARE(outcome([&] { ShopSettlementData::fRun(ShopSettlementData::Delete, doc); }), held);
+        QCOMPARE(outcome([&] { ShopSettlementData::fRun(ShopSettlementData::Instalments, doc); }),
+                 QStringLiteral("اقساط تنها برای فروش اعتباری محاسبه می شود."));
+        pRestoreInstallation();
+        for (const QString &sql :
+             {QStringLiteral("UPDATE Tbl_RecieveAndClearingDetails SET Amount = 1 WHERE Id = %1"),
+              QStringLiteral("DELETE FROM Tbl_RecieveAndClearingDetails WHERE Id = %1"),
+              QStringLiteral("SELECT Main.SP_SwitchRule('Sal.StoreExport', true);"
+                             " UPDATE Tbl_RecieveAndClearingDetails SET Amount = 1 WHERE Id = %1")})
+            QVERIFY2(!fRun(sql.arg(line)), qPrintable(sql));
+        QCOMPARE(lines(id), QStringLiteral("0:1000:0"));
+    }
+
+    // The rights of the settlement's actions and the cashier's own boxes, on the server.
+    void refusals_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<int>("withoutRight");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("message");
+        const QString noRight = QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید");
+        const QString notTheirs = QStringLiteral("صندوق فروشگاهی سند از صندوق های شما نیست.");
+        QTest::newRow("open without 3098") << NoRight << 0 << QStringLiteral("open") << noRight;
+        QTest::newRow("line without 3098") << Cashier << 3098 << QStringLiteral("line") << noRight;
+        QTest::newRow("delete without 3099") << Cashier << 3099 << QStringLiteral("delete") << noRight;
+        QTest::newRow("export without 3107") << Cashier << 3107 << QStringLiteral("export") << noRight;
+        QTest::newRow("open at another's box") << Other << 0 << QStringLiteral("open") << notTheirs;
+        QTest::newRow("line at another's box") << Other << 0 << QStringLiteral("line") << notTheirs;
+        QTest::newRow("export at another's box") << Other << 0 << QStringLiteral("export") << notTheirs;
+        QTest::newRow("confirm at another's box") << Other << 0 << QStringLiteral("confirm") << notTheirs;
+    }
+    void refusals()
+    {
+        QFETCH(int, user);
+        QFETCH(int, withoutRight);
+        QFETCH(QString, action);
+        QFETCH(QString, message);
+        const int doc = document(1000);
+        asUser(Cashier);
+        const int id = ShopSettlementData::fRun(ShopSettlementData::Open, doc, 0);
+        const int line = lineId(id, 1);
+        pRestoreInstallation();
+        QVERIFY(
+            fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND StateIndex = ?"),
+                 {user, withoutRight}));
+        asUser(user);
+        const QString got = outcome([&] {
+            if (action == QLatin1String("open")) ShopSettlementData::fRun(ShopSettlementData::Open, doc, 0);
+            if (action == QLatin1String("confirm"))
+                ShopSettlementData::fRun(ShopSettlementData::Confirm, doc, 0);
+            if (action == QLatin1String("delete")) ShopSettlementData::fRun(ShopSettlementData::Delete, doc);
+            if (action == QLatin1String("line"))
+                ShopSettlementData::pSaveLine(
+                    {{QStringLiteral("Id"), line}, {QStringLiteral("Des"), QStringLiteral("x")}});
+            if (action == QLatin1String("export")) ShopSettlementData::fExport(id);
+        });
+        pRestoreInstallation();
+        if (withoutRight)
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, ?)"),
+                         {user, withoutRight}));
+        QCOMPARE(got, message);
+        QCOMPARE(status(doc) + u' ' + lines(id), QStringLiteral("1 0:1000:1"));
+    }
+
+    // A terminal a settlement line names stays as it is.
+    void terminalInUse()
+    {
+        const int doc = document(1000);
+        asUser(Cashier);
+        const int id = ShopSettlementData::fRun(ShopSettlementData::Open, doc, 2);
+        ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 1);
+        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), lineId(id, 1)}, {QStringLiteral("POS_Id"), 1}});
+        pRestoreInstallation();
+        QVERIFY(!fRun(QStringLiteral("DELETE FROM Sal.Tbl_Store_POS WHERE Id = 1")));
+        QVERIFY(!fRun(QStringLiteral("UPDATE Sal.Tbl_Store_POS SET POS_Serial = 'P-2' WHERE Id = 1")));
+        QCOMPARE(fValue(QStringLiteral("SELECT POS_Serial FROM Sal.Tbl_Store_POS WHERE Id = 1")),
+                 QStringLiteral("P-1"));
+    }
+
+    // The export issues the treasury's own documents through its save: the cash line a cash receipt into
+    // the cashier's treasury box, the card line a bank advice into the terminal's account, each line linked
+    // to the treasury line it produced and the amounts equal; lines not settled are asked about first; a
+    // second export finds nothing; deleting the treasury document frees its lines.
+    void exportToTreasury()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) VALUES "
+            "(1, 801, 'ریال', 1, '01')"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 610, "
+            "'610', 'صندوقدار')"
+            " ON CONFLICT DO NOTHING;"
+            "UPDATE Tbl_Main_DefineUser SET RNPersona = 610 WHERE Company = 1 AND UserID = 3;"
+            "INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) VALUES (1, 901, 'C01', "
+            "'صندوق') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_StockCash (Company, RecNo, RefCash, RefValuta, Num, RateValuta, Stock, "
+            "Active)"
+            " VALUES (1, 1, 901, 801, 0, 1, 0, 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DefineCashier (Company, RecNo, RNPersona, RefCash, NoOrder, StartDate, "
+            "EndDate)"
+            " VALUES (1, 1, 610, 901, 1, '1403/01/01', '1403/12/30') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 215), (1, 3, 226), (1, 3, 259) ON CONFLICT "
+            "DO NOTHING;"
+            "INSERT INTO Sal.Tbl_Store_DefaultUserInfo (Company, UserId, RecNo_AccCash) VALUES (1, 3, 901)"
+            " ON CONFLICT (Company, UserId) DO UPDATE SET RecNo_AccCash = 901;")));
+        const int doc = document(1000);
+        asUser(Cashier);
+        const int id = ShopSettlementData::fRun(ShopSettlementData::Open, doc, 2);
+        ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 0);
+        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), lineId(id, 1)},
+                                       {QStringLiteral("Amount"), 600},
+                                       {QStringLiteral("Status_Index"), 1}});
+        ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 1);
+        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), lineId(id, 2)},
+                                       {QStringLiteral("POS_Id"), 1},
+                                       {QStringLiteral("Amount"), 200}});
+        // A deposit receipt into the bank account and a cheque of bank 40, both settled.
+        ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 3);
+        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), lineId(id, 3)},
+                                       {QStringLiteral("RecNoAccountBank"), 701},
+                                       {QStringLiteral("Serial"), QStringLiteral("5501")},
+                                       {QStringLiteral("Amount"), 100},
+                                       {QStringLiteral("Status_Index"), 1}});
+        ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 2);
+        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), lineId(id, 4)},
+                                       {QStringLiteral("RecNoBank"), 40},
+                                       {QStringLiteral("Serial"), QStringLiteral("778899")},
+                                       {QStringLiteral("PayDate"), QStringLiteral("1403/03/01")},
+                                       {QStringLiteral("Status_Index"), 1}});
+        QCOMPARE(lines(id), QStringLiteral("0:600:1 1:200:0 3:100:1 2:100:1"));
+        // The card line is not settled yet: asked, and nothing issued until the user accepts.
+        {
+            TransactionScope transaction;
+            const QString warning = ShopSettlementData::fExport(id);
+            QVERIFY2(warning.contains(QStringLiteral("{کد1}")), qPrintable(warning));
+        }
+        ShopSettlementData::pSaveLine(
+            {{QStringLiteral("Id"), lineId(id, 2)}, {QStringLiteral("Status_Index"), 1}});
+        {
+            TransactionScope transaction;
+            QCOMPARE(ShopSettlementData::fExport(id), QString());
+            transaction.commit();
+        }
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(l.PayMethod_Index || ':' || l.ExrIndexDocument || "
+                                       "':' || (e.Num = l.Amount) || ':'"
+                                       " || (h.DocumentNo = l.ExrDocumentNo), ' ' ORDER BY l.Row)"
+                                       " FROM Tbl_RecieveAndClearingDetails l JOIN Tbl_Exr_DetailDocument e "
+                                       "ON e.Company = l.Company"
+                                       " AND e.DRecNo = l.AdvertExrDRecNo JOIN Tbl_Exr_HeadDocument h ON "
+                                       "h.Company = e.Company AND h.RecNo = e.RefRecNo"
+                                       " AND h.RecNo = l.ExrRecNo WHERE l.Id_Head = ?"),
+                        {id}),
+                 QStringLiteral("0:201:true:true 1:200:true:true 3:200:true:true 2:207:true:true"));
+        // The card payment and the deposit receipt are one bank advice; the cheque keeps its bank, serial and
+        // date.
+        QCOMPARE(
+            fValue(
+                QStringLiteral(
+                    "SELECT count(DISTINCT ExrRecNo) FROM Tbl_RecieveAndClearingDetails WHERE Id_Head = ?"),
+                {id}),
+            QStringLiteral("3"));
+        QCOMPARE(
+            fValue(
+                QStringLiteral(
+                    "SELECT concat_ws(' ', e.DRNBank, e.Serial, e.Date) FROM Tbl_RecieveAndClearingDetails l"
+                    " JOIN Tbl_Exr_DetailDocument e ON e.Company = l.Company AND e.DRecNo = l.AdvertExrDRecNo"
+                    " WHERE l.Id_Head = ? AND l.PayMethod_Index = 2"),
+                {id}),
+            QStringLiteral("40 778899 1403/03/01"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat_ws(' ', h.CodeCash, h.RNPersona, e.DRNAccountBank, e.DRNPersona) FROM"
+                     " Tbl_Exr_HeadDocument h JOIN Tbl_Exr_DetailDocument e ON e.Company = h.Company"
+                     " AND e.RefRecNo = h.RecNo WHERE h.IndexDocument = 201 OR e.DRNAccountBank IS NOT NULL"
+                     " ORDER BY h.IndexDocument DESC LIMIT 1")),
+                 QStringLiteral("C01 601"));
+        asUser(Cashier);
+        {
+            TransactionScope transaction;
+            QCOMPARE(ShopSettlementData::fExport(id),
+                     QStringLiteral("ردیفی برای صدور سند خزانه داری وجود ندارد."));
+        }
+        QCOMPARE(outcome([&] {
+                     ShopSettlementData::pSaveLine({{QStringLiteral("Id"), lineId(id, 1)},
+                                                    {QStringLiteral("Des"), QStringLiteral("x")}});
+                 }),
+                 QStringLiteral("!برای سند جاری سند خزانه داری صادر شده است"));
+        // The cash receipt deleted by the treasury: its line is free again, the card line stays exported.
+        pRestoreInstallation();
+        const int receipt =
+            fValue(QStringLiteral("SELECT ExrRecNo FROM Tbl_RecieveAndClearingDetails WHERE Id = ?"),
+                   {lineId(id, 1)})
+                .toInt();
+        QVERIFY(fRun(QStringLiteral("SELECT Exr.SP_DeleteDocument(1, %1)").arg(receipt)));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(ExrDocumentNo::text || ':' || "
+                                       "coalesce(ExrIndexDocument::text, '-'), ' '"
+                                       " ORDER BY Row) FROM Tbl_RecieveAndClearingDetails WHERE Id_Head = ?"),
+                        {id})
+                     .section(u' ', 0, 0),
+                 QStringLiteral("0:-"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_StoreSettlement)
+#include "tst_storesettlement.moc"
