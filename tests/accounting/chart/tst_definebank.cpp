@@ -81,7 +81,7 @@ private Q_SLOTS:
         ScriptedResponder::start();
         QVERIFY(
             fRun(QStringLiteral("TRUNCATE Tbl_Acc_DefineBank, Tbl_Acc_DefineArm, Tbl_Acc_DefineAccountBank, "
-                                "Tbl_Main_DefineUser, Tbl_Main_DefineAccessUser, Main.Tbl_GeneratePK")));
+                                "Tbl_Main_DefineUser, Tbl_Main_DefineAccessUser, Main.Tbl_GeneratePK CASCADE")));
         dm = std::make_unique<TDM_Main>();
         grant({432, 433, 434, 435, 436, 437, 438});
     }
