@@ -1,0 +1,461 @@
+#include "AdministratorSession.h"
+#include "FormMessages.h"
+#include "TestDatabase.h"
+#include "Unit_Acc_Module.h"
+#include "Unit_Buy_Module.h"
+#include "Unit_Clr_Module.h"
+#include "Unit_Sal_Module.h"
+#include "UserRoles.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/NavBar.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "definitions/Unit_Main_Definitions.h"
+#include "documents/Unit_Clr_TableDocuments.h"
+#include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_Filter.h"
+#include "forms/Unit_MultiList.h"
+#include "items/Unit_Clr_Quantity.h"
+#include "services/Unit_Buy_BuyDocuments.h"
+#include "services/Unit_Buy_SelectDocuments.h"
+#include "session/Unit_Main_Administration.h"
+#include "session/Unit_Main_Dictionary.h"
+#include "shell/Unit_Main.h"
+#include "shell/Unit_Main_MenuFrame.h"
+#include "text/Money.h"
+#include "trade/Unit_Sal_TradeRows.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemDelegate>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+// A purchasing clerk with the service purchases' rights: view, new, edit, delete, confirmation, the
+// temporary and rial print and the amounts; another without the amounts right.
+constexpr int Clerk = 6;
+constexpr int Blind = 7;
+const QList<int> ClerkRights{2101, 2102, 2103, 2104, 2107, 2108, 1063, 31};
+
+QString fTold()
+{
+    QStringList told;
+    for (const ShownDialog &d : ScriptedResponder::shown())
+        if (d.kind != QLatin1String("Balloon"))
+            told << (d.detail.isEmpty() ? d.text : d.text + u' ' + d.detail);
+    return told.join(u'|');
+}
+
+// Types a value into a cell of the current row as the grid does, and closes its editor.
+void pType(TSal_TradeRows *rows, int column, const QString &text)
+{
+    TMyDBGrid *grid = rows->MyDBGrid_Exportation;
+    grid->setFocus();
+    grid->SetSelectedIndex(column);
+    const QModelIndex cell = grid->currentIndex();
+    QVERIFY(cell.isValid());
+    static_cast<QAbstractItemView *>(grid)->edit(cell);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY2(editor, qPrintable(QStringLiteral("no cell editor in ") + fTradeColumnField(column)));
+    editor->selectAll();
+    if (text.toLatin1() == text.toUtf8())
+        QTest::keyClicks(editor, text);
+    else
+        editor->insert(text);
+    Q_EMIT grid->itemDelegate()->commitData(editor);
+    Q_EMIT grid->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+// Chooses, in the next pick list, the rows whose field holds one of the texts, and confirms; the texts
+// offered are kept.
+void pPick(const QString &field, const QStringList &texts, QStringList *offered = nullptr)
+{
+    QTimer::singleShot(0, qApp, [=] {
+        auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+        QVERIFY(list);
+        QList<int> chosen;
+        for (int r = 0; r < list->ADO_MultiList->recordCount(); ++r) {
+            const QString value = list->ADO_MultiList->valueAt(r, field).toString();
+            if (offered) *offered << value;
+            if (texts.contains(value)) chosen << r;
+        }
+        if (chosen.isEmpty()) {
+            list->reject();
+            return;
+        }
+        list->ADO_MultiList->setRecNo(chosen.first() + 1);
+        list->AclOk->trigger();
+    });
+}
+} // namespace
+
+// The service purchase window as a purchasing clerk works it: opened from the purchasing menu's kind
+// chooser for each service kind, laid out by the kind's settings; a document taken from a confirmed
+// service purchase request, saved, its confirmation cancelled and given again; repeated services; the
+// structured filter; the prints.
+class tst_BuyServiceWindow : public QObject
+{
+    Q_OBJECT
+
+    AdministratorSession session;
+    int vAdministrator = 0;
+
+    std::unique_ptr<TForm_Buy_BuyDocuments> open(int kind = 1013)
+    {
+        auto window = std::make_unique<TForm_Buy_BuyDocuments>(session.mainWindow.get());
+        [&] { QVERIFY(window->pManageForm(kind)); }();
+        window->show();
+        window->activateWindow();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(window.get())); }();
+        return window;
+    }
+
+    void pAs(int user)
+    {
+        QCOMPARE(fConnectAs(1, user, Password), QString());
+        Session.UserCode = user;
+        QVERIFY(session.dm->CADO_DefineAccessUser());
+    }
+
+    void pAsAdministrator()
+    {
+        QCOMPARE(fConnectAs(1, vAdministrator, AdministratorSession::Password), QString());
+        Session.UserCode = vAdministrator;
+        QVERIFY(session.dm->CADO_DefineAccessUser());
+    }
+
+    // The document of the tracking number, as stored: state and its rows (row/service/base row/quantity).
+    QString fStored(const QString &tracking)
+    {
+        return fValue(QStringLiteral(
+            "SELECT h.IndexState || ':' || string_agg(concat_ws('/', d.Row, d.RNService, d.IndexAdvert,"
+            " d.RecNoAdvert, d.AdvertNo, d.Value::numeric(19,2)), ',' ORDER BY d.Row)"
+            " FROM Tbl_Buy_HeadDocument h JOIN Tbl_Buy_DetailDocument d ON d.Company = h.Company"
+            " AND d.RefRecNo = h.RecNo WHERE h.Company = 1 AND h.NoDetection = ? GROUP BY h.IndexState"),
+            {tracking});
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        pRegisterAdministrationForms();
+        pRegisterDictionaryForms();
+        pRegisterDefinitionForms();
+        pRegisterAccountingModule();
+        pRegisterWarehouseModule();
+        pRegisterSalesModule();
+        pRegisterPurchasingModule();
+        QVERIFY(session.fOpen());
+        vAdministrator = Session.UserCode;
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        Session.TodaySolar = QStringLiteral("1403/05/01");
+        // Two bought services by the hour; a supplier; a confirmed request for 5 hours of the first, dated
+        // before the documents.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, EndFiscalYear)"
+            " VALUES (92, 1, '1403', '1403/01/01', '1403/12/30');"
+            "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (100, 1, 'کیلوگرم'),"
+            " (101, 1, 'ساعت') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_GroupService (Company, RecNo, RNChild, GroupCode, GroupName, KindService)"
+            " VALUES (1, 20, 0, '', 'خدمات', 0);"
+            "INSERT INTO Sal.Tbl_GroupService (Company, RecNo, RNChild, GroupCode, GroupName, KindService)"
+            " VALUES (1, 21, 20, '01', 'خدمات خرید', 1);"
+            "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, KindService)"
+            " VALUES (1, 7, 'SV1', 'نصب', 101, 1), (1, 8, 'SV2', 'تعمیر', 101, 1);"
+            "INSERT INTO Sal.Tbl_GroupServiceDetail (Company, RecNo, RefService, RefGroup)"
+            " VALUES (1, 1, 7, 21), (1, 2, 8, 21);"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona)"
+            " VALUES (1, 7, 'P7', 'پیمانکار');"
+            "INSERT INTO Tbl_Buy_HeadOrderBuy (Company, RecNo, FiscalYear, DocumentNo, DocumentDate, ConfDate,"
+            " RefCostCenter, RefProject, RefIssuant, RefSeconder, IndexStatus)"
+            " VALUES (1, 1, '1403/01/01', 41, '1403/03/01', '1403/03/02', 0, 0, 1, 1, 2);"
+            "INSERT INTO Tbl_Buy_DetailOrderBuy (DRecNo, RefRecNo, Company, Row, RNService, RNScruple, RqstQty,"
+            " Qty, PriQty, DIndexStatus) VALUES (51, 1, 1, 1, 7, 101, 5, 5, 5, 2);"
+            "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,1171', DefaultBase = '1000'"
+            " WHERE Company = 1 AND IndexKind IN (1013, 1014)")));
+        pAddUser(Clerk, QStringLiteral("کارپرداز"), Password, ClerkRights);
+        pAddUser(Blind, QStringLiteral("کارپرداز دوم"), Password, {2101, 2102, 2103});
+    }
+
+    void init() { ScriptedResponder::clear(); }
+
+    void cleanupTestCase() { session.pClose(); }
+
+    // The purchasing menu's service purchase item opens the kind chooser on the six kinds; each kind opens
+    // the one service purchase window, laid out by the kind: its caption, whether documents may be marked
+    // for the reports, the print templates. It fits a small screen.
+    void openedByKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("selectable");
+        QTest::addColumn<QString>("qtyTemplate");
+        QTest::newRow("internal") << 1013 << true << "Rep_Buy_QtyImInBuy";
+        QTest::newRow("external") << 1014 << true << "Rep_Buy_QtyImExBuy";
+        QTest::newRow("in transit") << 1016 << false << QString();
+        QTest::newRow("asset costs") << 1017 << false << "Rep_Buy_QtyImInBuy";
+        QTest::newRow("internal return") << 1091 << true << "Rep_Clr_QtyReImServiceBuy";
+        QTest::newRow("external return") << 1092 << true << "Rep_Clr_QtyReImExServiceBuy";
+    }
+    void openedByKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, selectable);
+        QFETCH(QString, qtyTemplate);
+        bool found = false;
+        for (const MenuGroup &group : ModuleMenus::fGroups(QStringLiteral("TFrame_Buy_Main")))
+            for (const MenuItem &entry : group.items)
+                if (entry.name == QLatin1String("NavBar_Item_Waster")) {
+                    found = true;
+                    QCOMPARE(entry.target, QStringLiteral("TForm_Clr_TableDocuments.pManagerForm"));
+                    QVERIFY(fKindList(entry.arguments.value(1).toString()).contains(kind));
+                    QVERIFY(fMenuItemAvailable(entry));
+                }
+        QVERIFY(found);
+        QVERIFY(TForm_Clr_TableDocuments::fOpenKind(kind, session.mainWindow.get()));
+        QCOMPARE(fTold(), QString());
+        const auto windows = session.mainWindow->findChildren<TForm_Buy_BuyDocuments *>();
+        QCOMPARE(windows.size(), 1);
+        TForm_Buy_BuyDocuments *window = windows.first();
+        const auto closed = qScopeGuard([window] { delete window; });
+        QVERIFY(window->vManaged);
+        QCOMPARE(window->vKind, kind);
+        QCOMPARE(window->windowTitle(),
+                 fValue(QStringLiteral("SELECT NameKind FROM Tbl_Clr_SetupDocuments WHERE Company = 1 AND "
+                                       "IndexKind = ?"),
+                        {kind}));
+        QCOMPARE(window->CheckBox_Selected->isVisibleTo(window), selectable);
+        QCOMPARE(TForm_Buy_BuyDocuments::fFileCellar(QStringLiteral("Qty"), kind), qtyTemplate);
+        if (!qtyTemplate.isEmpty()) {
+            const QDir shipped(qEnvironmentVariable("TARVANEL_REPORTS"));
+            for (const QString &print : {QStringLiteral("Qty"), QStringLiteral("Price")})
+                QVERIFY(shipped.exists(TForm_Buy_BuyDocuments::fFileCellar(print, kind) + QStringLiteral(".fr3")));
+        }
+        // The entry page stays empty until a document is asked for; the companion windows' actions wait.
+        QVERIFY(window->MyEdit_DocumentNo->text().isEmpty());
+        for (QAction *companion : window->vCompanions)
+            QVERIFY(!companion->isVisible());
+        QVERIFY(window->width() <= 1366 && window->height() <= 768 - 32);
+    }
+
+    // Only a service kind prepares the window, and only while the user's buffer holds no other document.
+    void refusedKinds()
+    {
+        {
+            TForm_Buy_BuyDocuments window(session.mainWindow.get());
+            QVERIFY(!window.pManageForm(1002));
+            QVERIFY(!window.vManaged);
+        }
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_TempExportation (Company, UserID, Row, RNObject)"
+                                    " VALUES (1, %1, 1, 3)")
+                         .arg(vAdministrator)));
+        const auto cleared =
+            qScopeGuard([] { QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_TempExportation"))); });
+        ScriptedResponder::clear();
+        TForm_Buy_BuyDocuments window(session.mainWindow.get());
+        QVERIFY(!window.pManageForm(1013));
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral(
+                     " یکی از فرمهای اسناد انبار باز است، لطفاً از آن خارج شده و مجدداً تلاش فرمایید")});
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_TempExportation")), QStringLiteral("1"));
+    }
+
+    // A document taken from the confirmed request, typed, saved and its confirmation cancelled and given
+    // again through the window by the clerk; the request's open quantity follows.
+    void fromRequestSavedConfirmed()
+    {
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        const auto window = open(1013);
+        window->AclNew->trigger();
+        QVERIFY(window->AclOk->isEnabled());
+        window->MyEdit_NoDetection->setText(QStringLiteral("R-1"));
+        window->MyEdit_CodeFormal->setText(QStringLiteral("P7"));
+        Q_EMIT window->MyEdit_CodeFormal->textEdited(QStringLiteral("P7"));
+        QCOMPARE(window->MyEdit_NameFormal->text(), QStringLiteral("پیمانکار"));
+        window->vBaseButtons->button(1171)->click();
+        QCOMPARE(window->fBaseKind(), 1171);
+        QStringList offered;
+        pPick(QStringLiteral("DocumentNo"), {QStringLiteral("41")}, &offered);
+        window->pBaseRows();
+        QCOMPARE(offered, QStringList{QStringLiteral("41")});
+        DataSet &r = window->Rows->ADO_Exportation;
+        QCOMPARE(r.value(QStringLiteral("CodeObject")).toString(), QStringLiteral("SV1"));
+        QCOMPARE(r.value(QStringLiteral("AdvertNo")).toString(), QStringLiteral("41"));
+        QCOMPARE(fQuantityFromText(r.value(QStringLiteral("Qty")).toString()).toString(), QStringLiteral("5"));
+        // Three of the five hours are bought now.
+        pType(window->Rows, tcQty, QStringLiteral("3"));
+        // The base stays while a row names a service.
+        window->vBaseButtons->button(1000)->click();
+        QCOMPARE(window->fBaseKind(), 1171);
+        ScriptedResponder::clear();
+        window->AclOk->trigger();
+        QCOMPARE(fTold(), QString());
+        QVERIFY(!window->AclOk->isEnabled());
+        QCOMPARE(fStored(QStringLiteral("R-1")), QStringLiteral("2:1/7/1171/51/41/3.00"));
+        QCOMPARE(window->StaticText_DocumentState->text(), QStringLiteral("تایید"));
+        // Two hours stay open on the request.
+        QCOMPARE(fValue(QStringLiteral("SELECT Debris::numeric(19,2) FROM dbo.Fun_Buy_OpenRequestRows('1403/05/01', 0)")),
+                 QStringLiteral("2.00"));
+        // The confirmation cancelled takes it back to temporary; confirmed again it is confirmed.
+        QVERIFY(window->Acl_CancelConfirm->isEnabled());
+        QVERIFY(!window->Acl_Ok_value->isEnabled());
+        window->Acl_CancelConfirm->trigger();
+        QCOMPARE(fTold(), QString());
+        QCOMPARE(fStored(QStringLiteral("R-1")).left(2), QStringLiteral("1:"));
+        QVERIFY(window->Acl_Ok_value->isEnabled());
+        QVERIFY(window->AclDelete->isEnabled());
+        window->Acl_Ok_value->trigger();
+        QCOMPARE(fTold(), QString());
+        QCOMPARE(fStored(QStringLiteral("R-1")).left(2), QStringLiteral("2:"));
+        QCOMPARE(window->StaticText_DocumentState->text(), QStringLiteral("تایید"));
+        QVERIFY(!window->AclDelete->isEnabled());
+        // Shown again when the window is opened anew: the row as saved, under the request's number.
+        window->close();
+        const auto again = open(1013);
+        QVERIFY(again->ADO_HeadDocument.locate({QStringLiteral("NoDetection")}, {QStringLiteral("R-1")}));
+        again->vTag = 1;
+        again->AclSearchExecute();
+        QCOMPARE(again->Rows->ADO_Exportation.recordCount(), 1);
+        QCOMPARE(again->Rows->ADO_Exportation.value(QStringLiteral("AdvertNo")).toString(), QStringLiteral("41"));
+        QCOMPARE(again->MyEdit_NameFormal->text(), QStringLiteral("پیمانکار"));
+        QCOMPARE(again->fBaseKind(), 1171);
+    }
+
+    // Two rows of one service without a base and without reference numbers: the user is asked, and Yes
+    // numbers them after the largest; a service made by a formula of its own may not repeat at all.
+    void repeatedServices_data()
+    {
+        QTest::addColumn<bool>("formula");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("numbered") << false << "Yes"
+                                  << "کد کالای \"SV2\" تکراری می باشد.\n آیا عطف ردیف به صورت اتوماتیک ثبت شود؟ "
+                                  << "2:1/8///1/1.00,2/8///2/2.00";
+        QTest::newRow("not numbered") << false << "No"
+                                      << "کد کالای \"SV2\" تکراری می باشد.\n آیا عطف ردیف به صورت اتوماتیک ثبت شود؟ "
+                                      << QString();
+        QTest::newRow("formula") << true << QString()
+                                 << "امکان تکرار کالاهایی که فرمول ساخت دارند در اسناد وجود ندارد! کد کالای "
+                                    "\"SV2\" تکراری می باشد."
+                                 << QString();
+    }
+    void repeatedServices()
+    {
+        QFETCH(bool, formula);
+        QFETCH(QString, answer);
+        QFETCH(QString, told);
+        QFETCH(QString, stored);
+        if (formula)
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Por_NewProductTree (Company, id, Parent, RNObject,"
+                                        " KindOfService) VALUES (1, 1, 0, 8, 1)")));
+        const auto cleared = qScopeGuard([] { QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Por_NewProductTree"))); });
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        const auto window = open(1013);
+        window->AclNew->trigger();
+        const QString tracking = QStringLiteral("T-") + QString::fromLatin1(QTest::currentDataTag());
+        window->MyEdit_NoDetection->setText(tracking);
+        pType(window->Rows, tcCodeObject, QStringLiteral("SV2"));
+        pType(window->Rows, tcQty, QStringLiteral("1"));
+        window->Rows->AclInsertExecute();
+        pType(window->Rows, tcCodeObject, QStringLiteral("SV2"));
+        pType(window->Rows, tcQty, QStringLiteral("2"));
+        ScriptedResponder::clear();
+        if (!answer.isEmpty()) ScriptedResponder::queueAnswer(answer);
+        window->AclOk->trigger();
+        QCOMPARE(fShownMessages().value(0), told);
+        QCOMPARE(fStored(tracking), stored);
+        QCOMPARE(window->AclOk->isEnabled(), stored.isEmpty());
+        if (window->AclOk->isEnabled()) {
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            window->AclUndo->trigger();
+        }
+    }
+
+    // The filter reaches the list as values: the state and tracking number chosen narrow it, a field the
+    // list does not know is refused by the server, whatever the client sends.
+    void structuredFilter()
+    {
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        const auto window = open(1013);
+        const int all = window->ADO_HeadDocument.recordCount();
+        QVERIFY(all >= 1);
+        window->vFilterJson = QStringLiteral(R"([{"Field":"NoDetection","Text":"R-1"},{"Field":"IndexState","Checked":[2]}])");
+        window->CADO_HeadDocument();
+        QCOMPARE(window->ADO_HeadDocument.recordCount(), 1);
+        window->vFilterJson = QStringLiteral(R"([{"Field":"IndexState","Checked":[5]}])");
+        window->CADO_HeadDocument();
+        QCOMPARE(window->ADO_HeadDocument.recordCount(), 0);
+        ScriptedResponder::clear();
+        window->vFilterJson = QStringLiteral(R"([{"Field":"1=1) OR (true","Text":"x"}])");
+        window->CADO_HeadDocument();
+        QVERIFY(fTold().contains(QStringLiteral("unknown service purchase filter field")));
+        QVERIFY(!window->ADO_HeadDocument.isOpen() || window->ADO_HeadDocument.isEmpty());
+    }
+
+    // Another user's documents stay out of the list and the prints unless the group rights let the user
+    // see that issuer's; the prints give amounts only with the amounts right.
+    void listAndPrintsAsTheUserSees()
+    {
+        const QString recNo = fValue(QStringLiteral("SELECT RecNo FROM Tbl_Buy_HeadDocument WHERE NoDetection = 'R-1'"));
+        QVERIFY(!recNo.isEmpty());
+        pAs(Blind);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        const auto window = open(1013);
+        QVERIFY(!window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo.toInt()}));
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT count(*) FROM dbo.Fun_Buy_PrintDocuments(ARRAY[?]::integer[], 1013, true)"),
+                                 {recNo.toInt()});
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
+        pAs(Clerk);
+        QSqlQuery own = fOpenQuery(
+            QStringLiteral("SELECT ServiceCode, Value::numeric(19,2), Rate IS NULL, State FROM"
+                           " dbo.Fun_Buy_PrintDocuments(ARRAY[?]::integer[], 1013, true)"),
+            {recNo.toInt()});
+        QVERIFY(own.next());
+        QCOMPARE(own.value(0).toString(), QStringLiteral("SV1"));
+        QCOMPARE(own.value(1).toString(), QStringLiteral("3.00"));
+        QCOMPARE(own.value(3).toString(), QStringLiteral("تایید"));
+    }
+
+    // The print menu's quantity print previews the kind's shipped template over the marked documents.
+    void printsTheKindsTemplate()
+    {
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        const auto window = open(1013);
+        QVERIFY(window->ADO_HeadDocument.locate({QStringLiteral("NoDetection")}, {QStringLiteral("R-1")}));
+        for (int kind : {1, 2, 3}) {
+            ScriptedResponder::clear();
+            window->vDesign = false;
+            window->pConfPrint(kind);
+            QStringList previews;
+            for (const ShownDialog &d : ScriptedResponder::shown())
+                if (d.kind == QLatin1String("Preview")) previews << QFileInfo(d.text).fileName();
+            const QString expected = kind == 3 ? QStringLiteral("Rep_Buy_ListDocuments.fr3")
+                                     : kind == 1 ? QStringLiteral("Rep_Buy_QtyImInBuy.fr3")
+                                                 : QStringLiteral("Rep_Buy_PriceImInBuy.fr3");
+            QCOMPARE(previews.join(u','), expected);
+        }
+    }
+};
+
+QTEST_MAIN(tst_BuyServiceWindow)
+#include "tst_buyservicewindow.moc"
