@@ -1,0 +1,96 @@
+-- A service purchase row is held for every writer, the installation role's direct statements too:
+-- - it stays with its document and keeps its key;
+-- - a posted row (state 5) changes only by posting and its take-back ('Buy.Posting') and is not removed;
+-- - the rows of a System document, and of one past priced (4, 5), are neither added nor removed and keep
+--   everything but their state and voucher reference, which only pricing and posting write ('Buy.Pricing',
+--   'Buy.Posting'), and their account;
+-- - a row a later document took, or whose amount pricing changed (dbo.Fun_Buy_RowHeldReason), keeps all but
+--   its party, cost centre and activity (with their groups), its place, its state and account, and the
+--   header's copies, and is not removed but with its document.
+-- Rows removed with their header (its own trigger decided) pass.
+CREATE OR REPLACE FUNCTION dbo.Trg_Buy_DetailDocument_State()
+RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_steps constant text[] := ARRAY['dindexstate', 'rnaccounting', 'accrnmoein'];
+    v_free constant text[] := ARRAY['rndformal', 'rndcostcenter', 'rndproject', 'drngroupformal',
+                                    'drngroupcostformal', 'drngroupprojectformal', 'row', 'ddocumentdate',
+                                    'ddayno', 'dfiscalyear', 'dindexstate', 'rnaccounting', 'accrnmoein'];
+    v_row dbo.Tbl_Buy_DetailDocument%ROWTYPE := CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
+    v_held boolean;
+    v_step boolean := Main.Fun_RuleSwitchedOff('Buy.Pricing') OR Main.Fun_RuleSwitchedOff('Buy.Posting');
+    v_posting boolean := Main.Fun_RuleSwitchedOff('Buy.Posting');
+    v_reason text;
+    h record;
+BEGIN
+    SELECT d.IndexState, d.System, d.IndexDocument INTO h FROM Tbl_Buy_HeadDocument d
+     WHERE d.Company = v_row.Company AND d.RecNo = v_row.RefRecNo;
+    IF NOT FOUND THEN
+        RETURN v_row;
+    END IF;
+    v_held := h.IndexState >= 4 OR (h.System = 1 AND NOT Main.Fun_RuleSwitchedOff('Buy.SystemDocument'));
+    IF TG_OP = 'INSERT' THEN
+        IF v_held THEN
+            RAISE EXCEPTION '%', CASE WHEN h.IndexState >= 4
+                                      THEN 'سند در وضعیت "' || dbo.Fun_Buy_StateName(h.IndexState) || '" می باشد و ردیفی به آن افزوده نمی شود.'
+                                      ELSE 'این سند توسط سیستم صادر شده است و قابل ویرایش نمی باشد.' END
+                USING ERRCODE = 'check_violation', DETAIL = format('row %s', NEW.DRecNo);
+        END IF;
+        IF NEW.DIndexState >= 4 AND NOT v_step THEN
+            RAISE EXCEPTION '%', 'وضعیت ردیف را تنها قیمت گذاری و صدور سند حسابداری تغییر می دهد.'
+                USING ERRCODE = 'check_violation', DETAIL = format('row %s', NEW.DRecNo);
+        END IF;
+        NEW.DIndexDocument := h.IndexDocument;
+        RETURN NEW;
+    END IF;
+    IF TG_OP = 'DELETE' THEN
+        IF (OLD.DIndexState = 5 AND NOT v_posting) OR v_held THEN
+            RAISE EXCEPTION '%', CASE WHEN OLD.DIndexState = 5 THEN 'ردیف در سند حسابداری ثبت شده است و قابل حذف نیست.'
+                                      WHEN h.IndexState >= 4
+                                      THEN 'سند در وضعیت "' || dbo.Fun_Buy_StateName(h.IndexState) || '" می باشد و ردیفی از آن حذف نمی شود.'
+                                      ELSE 'این سند توسط سیستم صادر شده است و قابل ویرایش نمی باشد.' END
+                USING ERRCODE = 'check_violation', DETAIL = format('row %s', OLD.DRecNo);
+        END IF;
+        v_reason := dbo.Fun_Buy_RowHeldReason(OLD.Company, OLD.DRecNo, h.IndexDocument);
+        IF v_reason IS NOT NULL THEN
+            RAISE EXCEPTION '%', v_reason USING ERRCODE = 'check_violation', DETAIL = format('row %s', OLD.DRecNo);
+        END IF;
+        RETURN OLD;
+    END IF;
+
+    IF NEW.Company IS DISTINCT FROM OLD.Company OR NEW.DRecNo IS DISTINCT FROM OLD.DRecNo
+       OR NEW.RefRecNo IS DISTINCT FROM OLD.RefRecNo OR NEW.DIndexDocument IS DISTINCT FROM OLD.DIndexDocument THEN
+        RAISE EXCEPTION '%', 'ردیف از سند خود جدا نمی شود.'
+            USING ERRCODE = 'check_violation', DETAIL = format('row %s', OLD.DRecNo);
+    END IF;
+    IF OLD.DIndexState = 5 AND NOT v_posting AND to_jsonb(OLD) IS DISTINCT FROM to_jsonb(NEW) THEN
+        RAISE EXCEPTION '%', 'ردیف در سند حسابداری ثبت شده است و قابل تغییر نیست.'
+            USING ERRCODE = 'check_violation', DETAIL = format('row %s', OLD.DRecNo);
+    END IF;
+    IF NEW.DIndexState IS DISTINCT FROM OLD.DIndexState AND (NEW.DIndexState >= 4 OR OLD.DIndexState >= 4 OR h.IndexState >= 4)
+       AND NOT v_step THEN
+        RAISE EXCEPTION '%', 'وضعیت ردیف را تنها قیمت گذاری و صدور سند حسابداری تغییر می دهد.'
+            USING ERRCODE = 'check_violation', DETAIL = format('row %s', OLD.DRecNo);
+    END IF;
+    IF v_held AND (to_jsonb(OLD) - v_steps) IS DISTINCT FROM (to_jsonb(NEW) - v_steps) THEN
+        RAISE EXCEPTION '%', CASE WHEN h.IndexState >= 4
+                                  THEN 'سند در وضعیت "' || dbo.Fun_Buy_StateName(h.IndexState) || '" می باشد و قابل ویرایش نیست.'
+                                  ELSE 'این سند توسط سیستم صادر شده است و قابل ویرایش نمی باشد.' END
+            USING ERRCODE = 'check_violation', DETAIL = format('row %s', OLD.DRecNo);
+    END IF;
+    IF (to_jsonb(OLD) - v_free) IS DISTINCT FROM (to_jsonb(NEW) - v_free) THEN
+        v_reason := dbo.Fun_Buy_RowHeldReason(OLD.Company, OLD.DRecNo, h.IndexDocument);
+        IF v_reason IS NOT NULL THEN
+            RAISE EXCEPTION '%', v_reason USING ERRCODE = 'check_violation', DETAIL = format('row %s', OLD.DRecNo);
+        END IF;
+    END IF;
+    RETURN NEW;
+END $$;
+REVOKE ALL ON FUNCTION dbo.Trg_Buy_DetailDocument_State() FROM PUBLIC;
+
+CREATE OR REPLACE TRIGGER Trg_Buy_DetailDocument_State BEFORE INSERT OR UPDATE OR DELETE ON dbo.Tbl_Buy_DetailDocument
+    FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Buy_DetailDocument_State();
+
+COMMENT ON FUNCTION dbo.Trg_Buy_DetailDocument_State IS
+    'Holds service purchase rows of held documents, posted rows and rows a later document took or pricing changed, for every writer. Trigger function of Trg_Buy_DetailDocument_State.';
+COMMENT ON TRIGGER Trg_Buy_DetailDocument_State ON dbo.Tbl_Buy_DetailDocument IS
+    'Held service purchase rows change only as their state allows (dbo.Trg_Buy_DetailDocument_State).';

@@ -1,0 +1,159 @@
+#include "services/Unit_Buy_BuyDocumentsData.h"
+
+#include "data/Session.h"
+#include "data/Unit_Connections.h"
+#include "data/Unit_Sql.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+QVariantMap fServiceRecordMap(const QSqlQuery &q)
+{
+    QVariantMap row;
+    const QSqlRecord r = q.record();
+    for (int i = 0; i < r.count(); ++i)
+        row.insert(r.fieldName(i), r.value(i));
+    return row;
+}
+
+int fServiceIntResult(const QString &sql, const QVariantList &values)
+{
+    const PgResult result = CellarDocumentsData::fCall(sql, values);
+    return result.rows() > 0 ? result.text(0, 0).toInt() : 0;
+}
+} // namespace
+
+bool BuyDocumentsData::fIsServiceKind(int kind)
+{
+    return kind == KindInternal || kind == KindExternal || kind == KindInTransit || kind == KindAssetCost ||
+           kind == KindReturnInternal || kind == KindReturnExternal;
+}
+
+bool BuyDocumentsData::fShowsPrices()
+{
+    const PgResult result =
+        CellarDocumentsData::fCall(QStringLiteral("SELECT dbo.Fun_Buy_ServicePricesShown()"), {});
+    return result.rows() > 0 && result.text(0, 0) == QLatin1String("t");
+}
+
+bool BuyDocumentsData::fAutoPrice(int kind, int indexBase)
+{
+    const PgResult result =
+        CellarDocumentsData::fCall(QStringLiteral("SELECT dbo.Fun_Buy_AutoPrice(?, ?)"), {kind, indexBase});
+    return result.rows() > 0 && result.text(0, 0) == QLatin1String("t");
+}
+
+QVariantMap BuyDocumentsData::fLoad(int recNo)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT * FROM dbo.Tbl_Buy_HeadDocument WHERE Company = ? AND RecNo = ?"),
+        {Session.CompanyCode, recNo});
+    QVariantMap header;
+    if (!q.next()) return header;
+    header = fServiceRecordMap(q);
+    CellarDocumentsData::fCall(QStringLiteral("SELECT dbo.SP_Buy_SQLDetailDocument(?, true, true, true)"),
+                               {recNo});
+    return header;
+}
+
+void BuyDocumentsData::pFillPrices(int recNo)
+{
+    CellarDocumentsData::fCall(QStringLiteral("SELECT dbo.SP_Buy_SQLDetailDocument(?, false, false, true)"),
+                               {recNo});
+}
+
+void BuyDocumentsData::pClearBuffer()
+{
+    CellarDocumentsData::fCall(QStringLiteral("SELECT dbo.SP_Buy_SQLDetailDocument(0, true, false, false)"),
+                               {});
+}
+
+ClrSavedDocument BuyDocumentsData::fSave(const QVariantMap &header,
+                                         const std::optional<QList<QVariantMap>> &lines)
+{
+    QVariant linesText(QMetaType(QMetaType::QString));
+    if (lines) linesText = CellarDocumentsData::fJson(*lines);
+    const PgResult result = CellarDocumentsData::fCall(
+        QStringLiteral(
+            "SELECT RecNo, DocumentNo, DayNo, IndexState FROM dbo.SP_Buy_SaveDocument(?::jsonb, ?::jsonb)"),
+        {CellarDocumentsData::fJson(header), linesText});
+    ClrSavedDocument saved;
+    if (result.rows() > 0) {
+        saved.RecNo = result.text(0, 0).toInt();
+        saved.DocumentNo = result.text(0, 1).toInt();
+        saved.DayNo = result.text(0, 2).toInt();
+        saved.IndexState = result.text(0, 3).toInt();
+    }
+    return saved;
+}
+
+QString BuyDocumentsData::fCheckRow(const QVariantMap &header, const QVariantMap &line, int *code)
+{
+    const PgResult result = CellarDocumentsData::fCall(
+        QStringLiteral("SELECT ErrorMessages, ErrorCode FROM dbo.SP_Buy_ControlerSaveDocumentsRow(?::jsonb, "
+                       "?::jsonb)"),
+        {CellarDocumentsData::fJson(header), CellarDocumentsData::fJson(line)});
+    if (code) *code = result.rows() > 0 ? result.text(0, 1).toInt() : 0;
+    return result.rows() > 0 ? result.text(0, 0) : QString();
+}
+
+QString BuyDocumentsData::fChangeRefusal(int recNo)
+{
+    const PgResult result = CellarDocumentsData::fCall(
+        QStringLiteral("SELECT dbo.Fun_Buy_ServiceChangeRefusal(?)"), {recNo});
+    return result.rows() > 0 ? result.text(0, 0) : QString();
+}
+
+void BuyDocumentsData::pDelete(int recNo, int loadedState)
+{
+    CellarDocumentsData::fCall(QStringLiteral("SELECT dbo.SP_Buy_DeleteDocument(?, ?)"), {recNo, loadedState});
+}
+
+int BuyDocumentsData::fConfirm(int recNo, int loadedState)
+{
+    return fServiceIntResult(QStringLiteral("SELECT dbo.SP_Buy_ConfirmServiceDocument(?, ?, true)"),
+                      {recNo, loadedState});
+}
+
+int BuyDocumentsData::fCancelConfirm(int recNo, int loadedState)
+{
+    return fServiceIntResult(QStringLiteral("SELECT dbo.SP_Buy_ConfirmServiceDocument(?, ?, false)"),
+                      {recNo, loadedState});
+}
+
+QList<QVariantMap> BuyDocumentsData::fList(const BuyServiceFilter &filter)
+{
+    QJsonObject f;
+    f.insert(QStringLiteral("indexdocument"), filter.IndexDocument);
+    f.insert(QStringLiteral("fiscalyear"), Session.FiscalYearStart);
+    if (!filter.FromDate.isEmpty()) f.insert(QStringLiteral("fromdate"), filter.FromDate);
+    if (!filter.ToDate.isEmpty()) f.insert(QStringLiteral("todate"), filter.ToDate);
+    if (filter.FromNo) f.insert(QStringLiteral("fromno"), filter.FromNo);
+    if (filter.ToNo) f.insert(QStringLiteral("tono"), filter.ToNo);
+    if (!filter.States.isEmpty()) {
+        QJsonArray states;
+        for (int state : filter.States)
+            states.append(state);
+        f.insert(QStringLiteral("states"), states);
+    }
+    if (filter.RNFormal) f.insert(QStringLiteral("rnformal"), filter.RNFormal);
+    if (filter.RNCostCenter) f.insert(QStringLiteral("rncostcenter"), filter.RNCostCenter);
+    if (filter.RNProject) f.insert(QStringLiteral("rnproject"), filter.RNProject);
+    if (filter.RNService) f.insert(QStringLiteral("rnservice"), filter.RNService);
+    if (filter.IssuantID) f.insert(QStringLiteral("issuantid"), filter.IssuantID);
+    if (!filter.NoDetection.isEmpty()) f.insert(QStringLiteral("nodetection"), filter.NoDetection);
+    if (!filter.Des.isEmpty()) f.insert(QStringLiteral("des"), filter.Des);
+    if (filter.RefDocument) f.insert(QStringLiteral("refdocument"), filter.RefDocument);
+    if (filter.Limit > 0) f.insert(QStringLiteral("limit"), filter.Limit);
+    if (filter.Offset > 0) f.insert(QStringLiteral("offset"), filter.Offset);
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT * FROM dbo.SP_Buy_ListDocuments(?::jsonb)"),
+                             {QString::fromUtf8(QJsonDocument(f).toJson(QJsonDocument::Compact))});
+    QList<QVariantMap> rows;
+    while (q.next())
+        rows.append(fServiceRecordMap(q));
+    return rows;
+}
