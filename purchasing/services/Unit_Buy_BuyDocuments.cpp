@@ -31,6 +31,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -354,6 +355,10 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent) : TDocumentFormB
         vCompanions << companion;
     }
 
+    AclFirst->setText(QStringLiteral("اولین سند"));
+    AclBack->setText(QStringLiteral("سند قبلی"));
+    AclNext->setText(QStringLiteral("سند بعدی"));
+    AclLast->setText(QStringLiteral("آخرین سند"));
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast,
                          Acl_Ok_value, Acl_CancelConfirm, AclFilter, AclPrintPreview, AclPrintDesign, AclExportTo});
@@ -402,6 +407,18 @@ TForm_Buy_BuyDocuments::~TForm_Buy_BuyDocuments()
 {
     // A window never prepared never held the buffer.
     if (!vManaged) return;
+    try {
+        BuyDocumentsData::pClearBuffer();
+    } catch (const SqlError &) {
+        // The buffer is the user's own and emptied by the next window.
+    }
+}
+
+void TForm_Buy_BuyDocuments::closeEvent(QCloseEvent *event)
+{
+    TDocumentFormBase::closeEvent(event);
+    // A closed window leaves the user's buffer empty for the next document window.
+    if (!event->isAccepted() || !vManaged) return;
     try {
         BuyDocumentsData::pClearBuffer();
     } catch (const SqlError &) {
@@ -711,8 +728,43 @@ void TForm_Buy_BuyDocuments::AclDeleteExecute()
 
 void TForm_Buy_BuyDocuments::AclOkExecute()
 {
+    // The saved document is shown: the list is read again on it.
+    const int tag = vTag;
+    vTag = 1;
     TDocumentFormBase::AclOkExecute();
-    if (!fEditing()) vTag = ADO_HeadDocument.isEmpty() ? 0 : 1;
+    vTag = fEditing() ? tag : (ADO_HeadDocument.isEmpty() ? 0 : 1);
+    pManageLockState();
+}
+
+void TForm_Buy_BuyDocuments::AclFirstExecute()
+{
+    pNavigate([this] { TDocumentFormBase::AclFirstExecute(); });
+}
+
+void TForm_Buy_BuyDocuments::AclBackExecute()
+{
+    pNavigate([this] { TDocumentFormBase::AclBackExecute(); });
+}
+
+void TForm_Buy_BuyDocuments::AclNextExecute()
+{
+    pNavigate([this] { TDocumentFormBase::AclNextExecute(); });
+}
+
+void TForm_Buy_BuyDocuments::AclLastExecute()
+{
+    pNavigate([this] { TDocumentFormBase::AclLastExecute(); });
+}
+
+void TForm_Buy_BuyDocuments::pNavigate(const std::function<void()> &move)
+{
+    // Moving in the list asks for its documents on the entry page.
+    if (fEditing()) return;
+    const bool asked = vTag == 1;
+    vTag = 1;
+    move();
+    // A move to where the list already was shows its document all the same.
+    if (!asked) AclSearchExecute();
     pManageLockState();
 }
 
@@ -739,7 +791,7 @@ QVariantMap TForm_Buy_BuyDocuments::fHeaderValues()
             {QStringLiteral("RNGroupProjectFormal"),
              fServiceKey(MyEdit_CodeProject->isVisible() ? vRNGroupProjectFormal : 0)},
             {QStringLiteral("IndexBase"), fBaseKind()},
-            {QStringLiteral("TypeBase"), contract},
+            {QStringLiteral("TypeBase"), contract ? 1 : 0},
             {QStringLiteral("RefSale"), fServiceKey(contract ? 0 : vRNOrderBuy)},
             {QStringLiteral("RefDocument"), fServiceKey(contract ? vRNOrderBuy : 0)},
             {QStringLiteral("NoDetection"), MyEdit_NoDetection->text().trimmed()},

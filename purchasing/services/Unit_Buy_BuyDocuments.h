@@ -19,6 +19,7 @@
 
 #include <QList>
 #include <QVariantMap>
+#include <functional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -169,8 +170,13 @@ protected:
     void AclDeleteExecute() override;
     void AclOkExecute() override;
     void AclUndoExecute() override;
+    void AclFirstExecute() override;
+    void AclBackExecute() override;
+    void AclNextExecute() override;
+    void AclLastExecute() override;
     void pSave() override;
     bool fErrorInsert() override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void pSetupDocument();
@@ -182,6 +188,7 @@ private:
     void pFindFormal();
     void pFindAccount(int kind);
     void pPrintMenu(bool design);
+    void pNavigate(const std::function<void()> &move);
     bool fLockBox() const;
     int fState() const;
     // The documents a print covers: the list's marked rows, else its current one.

@@ -40,6 +40,7 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 using namespace UserRoles;
 
@@ -186,6 +187,14 @@ private Q_SLOTS:
             " VALUES (1, 1, '1403/01/01', 41, '1403/03/01', '1403/03/02', 0, 0, 1, 1, 2);"
             "INSERT INTO Tbl_Buy_DetailOrderBuy (DRecNo, RefRecNo, Company, Row, RNService, RNScruple, RqstQty,"
             " Qty, PriQty, DIndexStatus) VALUES (51, 1, 1, 1, 7, 101, 5, 5, 5, 2);"
+            // Goods purchase orders: two confirmed, one temporary, a confirmed purchase request, and another
+            // company's confirmed order.
+            "INSERT INTO Clr.Tbl_HeadOrderBuy (Company, FiscalYear, RecNo, IndexDocument, DocumentNo, DocumentDate,"
+            " ConfDate, Title, IndexStatus) VALUES (1, '1403/01/01', 61, 1166, 31, '1403/02/01', '1403/02/02',"
+            " 'واردات الف', 2), (1, '1403/01/01', 62, 1166, 32, '1403/02/03', '1403/02/04', 'واردات ب', 2),"
+            " (1, '1403/01/01', 63, 1166, 33, '1403/02/05', NULL, 'واردات ج', 1),"
+            " (1, '1403/01/01', 64, 1165, 34, '1403/02/05', '1403/02/06', 'درخواست', 2),"
+            " (2, '1403/01/01', 65, 1166, 35, '1403/02/05', '1403/02/06', 'دیگری', 2);"
             "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,1171', DefaultBase = '1000'"
             " WHERE Company = 1 AND IndexKind IN (1013, 1014)")));
         pAddUser(Clerk, QStringLiteral("کارپرداز"), Password, ClerkRights);
@@ -309,7 +318,7 @@ private Q_SLOTS:
         QCOMPARE(fStored(QStringLiteral("R-1")), QStringLiteral("2:1/7/1171/51/41/3.00"));
         QCOMPARE(window->StaticText_DocumentState->text(), QStringLiteral("تایید"));
         // Two hours stay open on the request.
-        QCOMPARE(fValue(QStringLiteral("SELECT Debris::numeric(19,2) FROM dbo.Fun_Buy_OpenRequestRows('1403/05/01', 0)")),
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT Debris::numeric(19,2) FROM dbo.Fun_Buy_OpenRequestRows('1403/05/01', 0)")),
                  QStringLiteral("2.00"));
         // The confirmation cancelled takes it back to temporary; confirmed again it is confirmed.
         QVERIFY(window->Acl_CancelConfirm->isEnabled());
@@ -336,6 +345,49 @@ private Q_SLOTS:
         QCOMPARE(again->fBaseKind(), 1171);
     }
 
+    // The order picker offers the company's confirmed goods purchase orders only; an order chosen twice is
+    // kept once; a stored document's orders replace what the user left, and a browsed one's are only shown.
+    void orderPicker()
+    {
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        QStringList offered;
+        {
+            TForm_Buy_SelectDocuments picker(session.mainWindow.get());
+            picker.vIndexDocument = 1013;
+            picker.show();
+            QVERIFY(picker.ADO_ExchequerPurpose.isOpen());
+            pPick(QStringLiteral("DocumentNo"), {QStringLiteral("32")}, &offered);
+            picker.pAdvertRequest();
+            QCOMPARE(offered, (QStringList{QStringLiteral("31"), QStringLiteral("32")}));
+            pPick(QStringLiteral("DocumentNo"), {QStringLiteral("32")});
+            picker.pAdvertRequest();
+            QCOMPARE(picker.fChosen().size(), 1);
+            QCOMPARE(picker.fFirstChosen()->Title, QStringLiteral("واردات ب"));
+            // Only the user's own rows, written as the user.
+            QCOMPARE(fValue(QStringLiteral("SELECT string_agg(UserID || '/' || AdvertRecNo, ',')"
+                                           " FROM Tbl_Buy_SelectDocumentsBuy")),
+                     QStringLiteral("%1/62").arg(Clerk));
+            picker.close();
+        }
+        // Another user's scratch rows are neither read nor written.
+        QVERIFY(!fExecSQL(QStringLiteral("INSERT INTO Tbl_Buy_SelectDocumentsBuy (AdvertRecNo, Company, UserID)"
+                                         " VALUES (61, 1, %1)")
+                              .arg(Blind)));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Buy_SelectDocumentsBuy (AdvertRecNo, Company, UserID)"
+                                    " VALUES (61, 1, %1)")
+                         .arg(Blind)));
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Buy_SelectDocumentsBuy")), QStringLiteral("1"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Buy_SelectDocumentsBuy")));
+        // Browsed: no tool bar, nothing added.
+        TForm_Buy_SelectDocuments shown(session.mainWindow.get());
+        shown.vIndexDocument = 1013;
+        shown.pSetReadOnly(true);
+        shown.show();
+        QVERIFY(!shown.ToolBar_Actions->isVisibleTo(&shown));
+        QCOMPARE(shown.pAddOrders({{{QStringLiteral("recno"), 61}, {QStringLiteral("documentno"), 31}}}), 0);
+    }
+
     // Two rows of one service without a base and without reference numbers: the user is asked, and Yes
     // numbers them after the largest; a service made by a formula of its own may not repeat at all.
     void repeatedServices_data()
@@ -346,7 +398,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stored");
         QTest::newRow("numbered") << false << "Yes"
                                   << "کد کالای \"SV2\" تکراری می باشد.\n آیا عطف ردیف به صورت اتوماتیک ثبت شود؟ "
-                                  << "2:1/8///1/1.00,2/8///2/2.00";
+                                  << "2:1/8/0/1/1.00,2/8/0/2/2.00";
         QTest::newRow("not numbered") << false << "No"
                                       << "کد کالای \"SV2\" تکراری می باشد.\n آیا عطف ردیف به صورت اتوماتیک ثبت شود؟ "
                                       << QString();
@@ -371,6 +423,8 @@ private Q_SLOTS:
         window->AclNew->trigger();
         const QString tracking = QStringLiteral("T-") + QString::fromLatin1(QTest::currentDataTag());
         window->MyEdit_NoDetection->setText(tracking);
+        window->MyEdit_CodeFormal->setText(QStringLiteral("P7"));
+        Q_EMIT window->MyEdit_CodeFormal->textEdited(QStringLiteral("P7"));
         pType(window->Rows, tcCodeObject, QStringLiteral("SV2"));
         pType(window->Rows, tcQty, QStringLiteral("1"));
         window->Rows->AclInsertExecute();
@@ -379,7 +433,7 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         if (!answer.isEmpty()) ScriptedResponder::queueAnswer(answer);
         window->AclOk->trigger();
-        QCOMPARE(fShownMessages().value(0), told);
+        QCOMPARE(fShownMessages().join(u'|'), told);
         QCOMPARE(fStored(tracking), stored);
         QCOMPARE(window->AclOk->isEnabled(), stored.isEmpty());
         if (window->AclOk->isEnabled()) {
