@@ -18,6 +18,7 @@
 #include "forms/Unit_MultiList.h"
 #include "items/Unit_Clr_Quantity.h"
 #include "services/Unit_Buy_BuyDocuments.h"
+#include "services/Unit_Buy_BuyDocumentsData.h"
 #include "services/Unit_Buy_SelectDocuments.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
@@ -440,6 +441,95 @@ private Q_SLOTS:
             ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
             window->AclUndo->trigger();
         }
+    }
+
+    // The save refuses repeated rows whoever sends them, past the window's own check: one service twice with
+    // nothing to tell the rows apart (numbering their references mends it), and one attribute text of a
+    // service twice where the company keeps attributes in documents.
+    void serverRefusesRepeats_data()
+    {
+        QTest::addColumn<QStringList>("adverts");
+        QTest::addColumn<QStringList>("attributes");
+        QTest::addColumn<bool>("useAttributes");
+        QTest::addColumn<int>("code");
+        QTest::newRow("no reference") << QStringList{{}, {}} << QStringList{{}, {}} << false << 111;
+        QTest::newRow("numbered") << QStringList{"1", "2"} << QStringList{{}, {}} << false << 0;
+        QTest::newRow("same attribute") << QStringList{"1", "2"} << QStringList{"A", "A"} << true << 110;
+        QTest::newRow("other attribute") << QStringList{{}, {}} << QStringList{"A", "B"} << true << 0;
+    }
+    void serverRefusesRepeats()
+    {
+        QFETCH(QStringList, adverts);
+        QFETCH(QStringList, attributes);
+        QFETCH(bool, useAttributes);
+        QFETCH(int, code);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, UseSpecialInDocuments) VALUES (1, ?)"
+                                    " ON CONFLICT (Company) DO UPDATE SET UseSpecialInDocuments = EXCLUDED.UseSpecialInDocuments"),
+                     {useAttributes ? 1 : 0}));
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        QList<QVariantMap> lines;
+        for (int i = 0; i < 2; ++i) {
+            QVariantMap line{{QStringLiteral("RNObject"), 8}, {QStringLiteral("RNScruple"), 101},
+                             {QStringLiteral("Value"), QStringLiteral("1")}, {QStringLiteral("DRecNo"), 0},
+                             {QStringLiteral("Row"), i + 1}};
+            if (!adverts.at(i).isEmpty()) line.insert(QStringLiteral("AdvertNo"), adverts.at(i).toInt());
+            if (!attributes.at(i).isEmpty()) line.insert(QStringLiteral("SerialObject"), attributes.at(i));
+            lines << line;
+        }
+        const QVariantMap header{{QStringLiteral("RecNo"), 0}, {QStringLiteral("IndexDocument"), 1013},
+                                 {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
+                                 {QStringLiteral("DocumentDate"), QStringLiteral("1403/05/01")},
+                                 {QStringLiteral("RNFormal"), 7}, {QStringLiteral("IndexBase"), 1000},
+                                 {QStringLiteral("IndexState"), 1},
+                                 {QStringLiteral("NoDetection"), QString(QStringLiteral("S-") + QString::fromLatin1(QTest::currentDataTag()))}};
+        int refused = 0;
+        try {
+            BuyDocumentsData::fSave(header, lines);
+        } catch (const CellarDocumentRefused &e) {
+            refused = e.Code;
+            QCOMPARE(e.Line, 2);
+        }
+        QCOMPARE(refused, code);
+        QCOMPARE(fStored(header.value(QStringLiteral("NoDetection")).toString()).isEmpty(), code != 0);
+    }
+
+    // A service made by a formula of its own is not repeated on a document by any writer: the installation
+    // role's direct statements are refused too, where a service without a formula may be so written.
+    void formulaRepeatHeldForEveryWriter_data()
+    {
+        QTest::addColumn<bool>("formula");
+        QTest::newRow("formula") << true;
+        QTest::newRow("no formula") << false;
+    }
+    void formulaRepeatHeldForEveryWriter()
+    {
+        QFETCH(bool, formula);
+        const QString recNo = fValue(QStringLiteral("SELECT RecNo FROM Tbl_Buy_HeadDocument WHERE NoDetection = 'S-numbered'"));
+        QVERIFY(!recNo.isEmpty());
+        if (formula)
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Por_NewProductTree (Company, id, Parent, RNObject,"
+                                        " KindOfService) VALUES (1, 1, 0, 8, 1)")));
+        const auto cleared = qScopeGuard([] { QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Por_NewProductTree"))); });
+        // Both rows lose their references: nothing tells them apart any more.
+        const bool written = fRun(QStringLiteral("UPDATE Tbl_Buy_DetailDocument SET AdvertNo = NULL"
+                                                 " WHERE Company = 1 AND RefRecNo = ?"),
+                                  {recNo.toInt()});
+        QCOMPARE(written, !formula);
+        if (written)
+            QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Buy_DetailDocument SET AdvertNo = Row WHERE Company = 1"
+                                        " AND RefRecNo = ?"),
+                         {recNo.toInt()}));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(AdvertNo::text, ',' ORDER BY Row) FROM Tbl_Buy_DetailDocument"
+                                       " WHERE Company = 1 AND RefRecNo = ?"),
+                        {recNo.toInt()}),
+                 QStringLiteral("1,2"));
+        // A user's role writes no row at all.
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        QVERIFY(!fExecSQL(QStringLiteral("UPDATE Tbl_Buy_DetailDocument SET AdvertNo = NULL WHERE Company = 1"
+                                         " AND RefRecNo = ?"),
+                          {recNo.toInt()}));
     }
 
     // The filter reaches the list as values: the state and tracking number chosen narrow it, a field the
