@@ -227,6 +227,7 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent) : TDocumentFormB
     connect(MyEdit_OrderBuyNo, &QLineEdit::textEdited, this, [this](const QString &text) {
         if (!text.trimmed().isEmpty()) return;
         vRNOrderBuy = 0;
+        vTreatySupplier.clear();
         MyEdit_OrderBuyTitle->clear();
     });
     connect(MyEdit_OrderBuyNo, &QLineEdit::returnPressed, this, [this] { AclSelectOrderBuyExecute(); });
@@ -675,6 +676,7 @@ void TForm_Buy_BuyDocuments::AclClearExecute()
     CheckBox_Selected->setChecked(fSelectable(vKind));
     RadioButton_Settle->setChecked(true);
     vRecNo = vRNFormal = vRNGroupFormal = vRNOrderBuy = 0;
+    vTreatySupplier.clear();
     vRNCostCenter = vRNGroupCostFormal = vRNProject = vRNGroupProjectFormal = 0;
     vFullDes.clear();
     // Before the window is prepared the user's buffer is not the window's: it may hold the rows of a
@@ -733,6 +735,8 @@ void TForm_Buy_BuyDocuments::AclOkExecute()
     vTag = 1;
     TDocumentFormBase::AclOkExecute();
     vTag = fEditing() ? tag : (ADO_HeadDocument.isEmpty() ? 0 : 1);
+    // The totals of the document as stored, now that it is browsed.
+    if (!fEditing()) pSumPrice();
     pManageLockState();
 }
 
@@ -926,8 +930,10 @@ void TForm_Buy_BuyDocuments::pSumPrice()
     // While a document is entered its rows give the invoice amount; the rest comes from its stored price
     // rows, so a new document shows none of it.
     if (fEditing() || vRecNo == 0) {
-        MyEdit_SumPrice->setText(fFormatNumber(Rows->fSumAmount()));
-        for (TMyEdit *edit : {MyEdit_SumDud, MyEdit_SumAdd, MyEdit_SumTot})
+        const QString amount = fFormatNumber(Rows->fSumAmount());
+        MyEdit_SumPrice->setText(amount);
+        MyEdit_SumTot->setText(amount);
+        for (TMyEdit *edit : {MyEdit_SumDud, MyEdit_SumAdd})
             edit->clear();
         return;
     }
@@ -946,7 +952,7 @@ void TForm_Buy_BuyDocuments::pSumPrice()
             const Money value = Money::fromText(q.value(column).toString()).value_or(Money());
             edit->setText(blankZero && value == Money() ? QString() : fFormatNumber(value));
         };
-        show(MyEdit_SumPrice, 0, false);
+        show(MyEdit_SumPrice, 0, true);
         show(MyEdit_SumDud, 1, true);
         show(MyEdit_SumAdd, 2, true);
         show(MyEdit_SumTot, 3, true);
@@ -1026,6 +1032,8 @@ void TForm_Buy_BuyDocuments::pPickFormal()
     SelectFormalFilter filter;
     for (const QString &kind : fCodeList(vSettings.StateFormal))
         if (kind.toInt() > 0) filter.kinds << kind.toInt();
+    if (RadioButton_Take->isChecked() && vRNOrderBuy != 0 && !vTreatySupplier.isEmpty())
+        filter.codeFrom = filter.codeTo = vTreatySupplier;
     picker.pManageForm(QString(), QStringLiteral("لیست تفضیلی"), filter, false);
     if (fShowFormModal(picker) != QDialog::Accepted || picker.vCodeFormal.isEmpty()) return;
     MyEdit_CodeFormal->setText(picker.vCodeFormal);
@@ -1178,6 +1186,14 @@ void TForm_Buy_BuyDocuments::AclSelectOrderBuyExecute()
     RadioButton_Take->setProperty("chosen", true);
     MyEdit_OrderBuyNo->setText(treaty.value(QStringLiteral("dtreatyno")).toString());
     MyEdit_OrderBuyTitle->setText(treaty.value(QStringLiteral("subject")).toString());
+    // A contract that is not general is the supplier's: the header takes it, and the picker offers no other.
+    vTreatySupplier = treaty.value(QStringLiteral("isgeneral")).toInt() == 1
+                          ? QString()
+                          : treaty.value(QStringLiteral("codeformal")).toString();
+    if (!vTreatySupplier.isEmpty() && MyEdit_CodeFormal->isVisible()) {
+        MyEdit_CodeFormal->setText(vTreatySupplier);
+        pFindFormal();
+    }
 }
 
 void TForm_Buy_BuyDocuments::Acl_Ok_valueExecute()

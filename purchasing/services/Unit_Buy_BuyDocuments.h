@@ -196,6 +196,8 @@ private:
 
     int vBaseKind = 1000;
     QString vFullDes;
+    // The supplier's code of the contract chosen when it is not general; empty otherwise.
+    QString vTreatySupplier;
     TForm_Main_Filter *Form_Filter = nullptr;
     QStringList vFilterFields;
 };

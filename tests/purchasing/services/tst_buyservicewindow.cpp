@@ -346,6 +346,52 @@ private Q_SLOTS:
         QCOMPARE(again->fBaseKind(), 1171);
     }
 
+    // A typed rate is the row's invoice price: the document saved with every row priced is priced, its
+    // totals the stored price rows'; a user without the amounts right sees no rate, amount or total, and a
+    // document without prices shows none.
+    void pricedAndBlind_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("sumPrice");
+        QTest::newRow("priced") << Clerk << "1250" << "قیمت گذاری"
+                                << "2,500";
+        QTest::newRow("unpriced") << Clerk << QString() << "تایید" << QString();
+        QTest::newRow("no amounts right") << Blind << QString() << "تایید" << QString();
+    }
+    void pricedAndBlind()
+    {
+        QFETCH(int, user);
+        QFETCH(QString, rate);
+        QFETCH(QString, state);
+        QFETCH(QString, sumPrice);
+        pAs(user);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        const auto window = open(1013);
+        const bool prices = user == Clerk;
+        QCOMPARE(window->vShowPrice, prices);
+        QCOMPARE(window->Panel_Price->isVisibleTo(window.get()), prices);
+        for (int c : {tcRate, tcAmount})
+            QCOMPARE(window->MyDBGrid_Exportation->Columns()[c]->Visible(), prices);
+        window->AclNew->trigger();
+        const QString tracking = QStringLiteral("P-") + QString::fromLatin1(QTest::currentDataTag());
+        window->MyEdit_NoDetection->setText(tracking);
+        window->MyEdit_CodeFormal->setText(QStringLiteral("P7"));
+        Q_EMIT window->MyEdit_CodeFormal->textEdited(QStringLiteral("P7"));
+        pType(window->Rows, tcCodeObject, QStringLiteral("SV2"));
+        pType(window->Rows, tcQty, QStringLiteral("2"));
+        if (!rate.isEmpty()) pType(window->Rows, tcRate, rate);
+        ScriptedResponder::clear();
+        window->AclOk->trigger();
+        QCOMPARE(fTold(), QString());
+        QCOMPARE(window->StaticText_DocumentState->text(), state);
+        QCOMPARE(window->MyEdit_SumPrice->text(), sumPrice);
+        QCOMPARE(window->MyEdit_SumTot->text(), sumPrice);
+        QCOMPARE(window->MyEdit_SumDud->text(), QString());
+        QCOMPARE(window->MyEdit_SumValue->text(), QStringLiteral("2"));
+    }
+
     // The order picker offers the company's confirmed goods purchase orders only; an order chosen twice is
     // kept once; a stored document's orders replace what the user left, and a browsed one's are only shown.
     void orderPicker()
