@@ -10,11 +10,12 @@
 //
 // A refusal throws CellarDocumentRefused (Unit_Clr_CellarDocumentsData.h): Code the code of a check of the
 // whole document (2 supplier, 3 cost centre, 4 activity, 5 no rows, 6 state changed elsewhere, 7 gone,
-// 8 number taken, 9 number out of range, 20 date, 21 contract, 22 order; 0 for a refusal without one), or of
-// a row (111 a repeated service the caller may offer to number the references of, 112 a repeated base row,
-// 120 a row a later document took or pricing changed, 121 rate and amount); Line the refused row (its
-// position among the lines, from 1; 0 for the document); the message to show as it stands. Any other
-// database failure throws SqlError.
+// 8 number taken, 9 number out of range, 20 date, 21 contract or basis, 22 order; 0 for a refusal without
+// one), or of repeated rows (111 a repeated service the caller may offer to number the references of, 112 a
+// repeated base row; any other refused row has 0); Line the refused row (its position among the lines, from
+// 1; 0 for the document); the message to show as it stands. fCheckRow returns the row checks' own codes
+// (120 a row a later document took or pricing changed, 121 rate and amount, 122 a request row's quantity).
+// Any other database failure throws SqlError.
 //
 // States (IndexState): 1 temporary, 2 confirmed, 3 priced, 4 voucher incomplete, 5 posted. A document is
 // saved at states 1-3 only, and every save leaves it at 2 or 3; deleted at state 1 only; a System document

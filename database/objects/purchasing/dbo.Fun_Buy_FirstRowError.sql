@@ -4,9 +4,9 @@
 -- - a stored row (DRecNo) of this document (7);
 -- - the invoice rate and amount numbers not below 0 and a tax percentage from 0 to 100, the amount the rate
 --   times the quantity (to whole units or three places) or the rate the amount over it (three places);
---   without a quantity a rate of 0 (121);
+--   without a quantity a rate of 0 (121), but for a row held below;
 -- - a stored row that a later document took, or whose amount pricing changed, keeps all but its party, cost
---   centre and activity, its invoice amount too (120);
+--   centre and activity, its invoice amount (the amount sent, or the rate times the quantity) too (120);
 -- - a row taken from a service purchase request row (base 1171): a confirmed row of the same service,
 --   confirmed on or before the document's date, with enough left of its confirmed quantity for the rows
 --   that take it here and in every other document (122). The save locks the request rows first.
@@ -44,7 +44,9 @@ BEGIN
          WHERE p.Bad OR p.Rate < 0 OR p.Amount < 0 OR p.Tax < 0 OR p.Tax > 100
             OR (coalesce(p.Rate, 0) <> 0 AND p.Amount IS NOT NULL
                 AND NOT (p.Amount = round(p.Rate * l.Value, 0) OR p.Amount = round(p.Rate * l.Value, 3)
-                         OR (l.Value <> 0 AND p.Rate = round(p.Amount / l.Value, 3))))
+                         OR (l.Value <> 0 AND p.Rate = round(p.Amount / l.Value, 3)))
+                -- A row whose amount pricing changed shows its amount against another rate: it is held below.
+                AND NOT (l.DRecNo > 0 AND dbo.Fun_Buy_RowHeldReason(p_company, l.DRecNo, p_kind) IS NOT NULL))
         UNION ALL
         SELECT l.Line, 120, r.Reason, 5
           FROM pg_temp.Tmp_Clr_Lines l
@@ -59,8 +61,8 @@ BEGIN
                 OR coalesce(d.Des, '') <> coalesce(l.Des, '') OR coalesce(d.SerialObject, '') <> coalesce(l.SerialObject, '')
                 OR coalesce(d.RecNoReceipt, 0) <> coalesce(l.RecNoReceipt, 0) OR coalesce(d.RefWeight, 0) <> coalesce(l.RefWeight, 0)
                 OR coalesce(d.PrDate, '') <> coalesce(l.PrDate, '') OR coalesce(d.ExDate, '') <> coalesce(l.ExDate, '')
-                OR (p.Amount IS NOT NULL
-                    AND p.Amount <> coalesce((SELECT sum(x.TotFactor) FROM Tbl_Buy_DetailPrice x
+                OR ((p.Amount IS NOT NULL OR p.Rate IS NOT NULL)
+                    AND coalesce(p.Amount, round(p.Rate * l.Value, 0)) <> coalesce((SELECT sum(x.TotFactor) FROM Tbl_Buy_DetailPrice x
                                                WHERE x.Company = p_company AND x.RefRecNo = d.DRecNo AND x.IndexKind = 2), 0)))
         UNION ALL
         SELECT l.Line, 122,

@@ -168,7 +168,8 @@ private Q_SLOTS:
         pRestoreInstallation();
         Session.UserCode = 0;
         QVERIFY(fRunAsBuySteps(QStringLiteral(
-            "UPDATE Tbl_Buy_HeadDocument SET IndexState = 1, System = 0; DELETE FROM Tbl_Buy_HeadDocument;"
+            "UPDATE Tbl_Buy_HeadDocument SET IndexState = 1, System = 0;"
+            "DELETE FROM Tbl_Buy_DetailDocument WHERE RecNoAdvert > 0; DELETE FROM Tbl_Buy_HeadDocument;"
             "DELETE FROM Tbl_Buy_HeadOrderBuy; DELETE FROM Tbl_Clr_TempExportation;"
             "DELETE FROM Tbl_Buy_SelectDocumentsBuy; DELETE FROM Tbl_Main_DocumentNumber;"
             "DELETE FROM Tbl_Main_FiscalYearNumber;")));
@@ -292,6 +293,398 @@ private Q_SLOTS:
         }
         pRestoreInstallation();
         QCOMPARE(fHeld(recNo), before);
+    }
+
+    // The price chain, for every writer: each price row's Tot is the change it brings against every other
+    // price row of the same row, worked out when it is added or its net amount changes, never set by hand
+    // and never moved by a change of anything else; so the row's amount is the last saved net amount.
+    void priceChain_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("tots");
+        const QString survey = QStringLiteral("INSERT INTO Tbl_Buy_DetailPrice (RecNo, Company, RefRecNo, IndexKind, "
+                                              "SumTot, TotFactor, Tot) VALUES (1001, 1, %1, 1, 1000, 1000, 0);");
+        const QString actual = QStringLiteral("INSERT INTO Tbl_Buy_DetailPrice (RecNo, Company, RefRecNo, IndexKind, "
+                                              "SumTot, TotFactor, Tot) VALUES (1002, 1, %1, 2, 1200, 1200, 7);");
+        QTest::newRow("first price row") << actual << "1200";
+        QTest::newRow("survey then actual") << survey + actual << "1000 200";
+        QTest::newRow("actual below survey")
+            << survey + actual + "UPDATE Tbl_Buy_DetailPrice SET SumTot = 900 WHERE RecNo = 1002;" << "1000 -100";
+        QTest::newRow("Tot by hand") << survey + actual + "UPDATE Tbl_Buy_DetailPrice SET Tot = 5;" << "1000 200";
+        QTest::newRow("another column") << survey + actual + "UPDATE Tbl_Buy_DetailPrice SET Des = 'x' WHERE "
+                                                             "RecNo = 1001;"
+                                        << "1000 200";
+    }
+    void priceChain()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, tots);
+        pAs(Buyer);
+        const int recNo = fSaved({fLine(Painting, "2")});
+        pRestoreInstallation();
+        QVERIFY(fRun(sql.arg(fFirstRow(recNo))));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(trim_scale(Tot)::text, ' ' ORDER BY RecNo) FROM "
+                                       "Tbl_Buy_DetailPrice")),
+                 tots);
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(sum(Tot)) = (SELECT trim_scale(SumTot) FROM "
+                                       "Tbl_Buy_DetailPrice ORDER BY RecNo DESC LIMIT 1) FROM Tbl_Buy_DetailPrice")),
+                 QStringLiteral("true"));
+    }
+
+    // A row a later document took, or whose amount pricing changed (a survey price row, a discount), keeps
+    // all but its party, cost centre and activity: the save refuses another change with the row, the
+    // installation's statements meet the same rule; the cost centre changes, and the save leaves its prices.
+    void heldRow_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("refusal");
+        const QString priced =
+            QStringLiteral("0/1:مبلغ این ردیف در قیمت گذاری تغییر یافته است و جز طرف حساب، مرکز هزینه و فعالیت آن قابل تغییر نیست.");
+        const QString taken = QStringLiteral("0/1:از سند فوق در عملیات های بعدی استفاده شده است.");
+        QTest::newRow("survey, quantity") << "survey" << "quantity" << priced;
+        QTest::newRow("survey, amount") << "survey" << "amount" << priced;
+        QTest::newRow("survey, cost centre") << "survey" << "costcentre" << "";
+        QTest::newRow("discount, service") << "discount" << "service" << priced;
+        QTest::newRow("discount, cost centre") << "discount" << "costcentre" << "";
+        QTest::newRow("taken, quantity") << "taken" << "quantity" << taken;
+        QTest::newRow("taken, cost centre") << "taken" << "costcentre" << "";
+        QTest::newRow("free, quantity") << "free" << "quantity" << "";
+    }
+    void heldRow()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, change);
+        QFETCH(QString, refusal);
+        pAs(Buyer);
+        const ClrSavedDocument saved = BuyDocumentsData::fSave(fHeader(), Lines{fLine(Painting, "2", "500")});
+        pRestoreInstallation();
+        const QString drecno = fFirstRow(saved.RecNo);
+        if (fixture == QLatin1String("survey"))
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Buy_DetailPrice (RecNo, Company, RefRecNo, IndexKind, "
+                                        "SumTot, TotFactor) VALUES (1001, 1, %1, 1, 800, 800)")
+                             .arg(drecno)));
+        else if (fixture == QLatin1String("discount"))
+            QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Buy_DetailPrice SET RialDiscount = 100, SumTot = 900")));
+        else if (fixture == QLatin1String("taken"))
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Buy_HeadDocument (RecNo, Company, FiscalYear, "
+                                        "IndexDocument, DocumentNo, DocumentDate, IndexState, IssuantID) VALUES "
+                                        "(5000, 1, '1403/01/01', 1091, 1, '1403/02/05', 2, 3);"
+                                        "INSERT INTO Tbl_Buy_DetailDocument (DRecNo, RefRecNo, Company, Row, "
+                                        "RNService, Value, RecNoAdvert, IndexAdvert, DIndexDocument) VALUES "
+                                        "(5001, 5000, 1, 1, 1, 1, %1, 1014, 1091)")
+                             .arg(drecno)));
+        const QString prices = fValue(QStringLiteral("SELECT string_agg(concat_ws(' ', trim_scale(TotFactor), "
+                                                     "trim_scale(Tot)), ', ' ORDER BY RecNo) FROM Tbl_Buy_DetailPrice"));
+        QVariantMap line = fLine(Painting, "2", "500", {}, drecno.toInt());
+        QString sql = QStringLiteral("UPDATE Tbl_Buy_DetailDocument SET RNDCostCenter = 41 WHERE DRecNo = ") + drecno;
+        if (change == QLatin1String("quantity")) {
+            line = fLine(Painting, "3", "500", {}, drecno.toInt());
+            sql = QStringLiteral("UPDATE Tbl_Buy_DetailDocument SET Value = 3 WHERE DRecNo = ") + drecno;
+        } else if (change == QLatin1String("amount")) {
+            line = fLine(Painting, "2", "600", {}, drecno.toInt());
+        } else if (change == QLatin1String("service")) {
+            line = fLine(Cleaning, "2", "500", {}, drecno.toInt());
+            sql = QStringLiteral("UPDATE Tbl_Buy_DetailDocument SET RNService = 2 WHERE DRecNo = ") + drecno;
+        } else {
+            line.insert(QStringLiteral("RNCostCenter"), 41);
+        }
+        pAs(Buyer);
+        QCOMPARE(fRefusal([&] { BuyDocumentsData::fSave(fHeader(saved.RecNo, saved.IndexState), Lines{line}); }),
+                 refusal);
+        pRestoreInstallation();
+        if (refusal.isEmpty() && fixture != QLatin1String("free")) {
+            QCOMPARE(fValue(QStringLiteral("SELECT RNDCostCenter FROM Tbl_Buy_DetailDocument WHERE DRecNo = ") + drecno),
+                     QStringLiteral("41"));
+            QCOMPARE(fValue(QStringLiteral("SELECT string_agg(concat_ws(' ', trim_scale(TotFactor), "
+                                           "trim_scale(Tot)), ', ' ORDER BY RecNo) FROM Tbl_Buy_DetailPrice")),
+                     prices);
+        }
+        if (change != QLatin1String("amount"))
+            QCOMPARE(fInstallationMessage(sql), refusal.section(u':', 1));
+    }
+
+    // Repeated rows are refused whatever the base option: one service twice with neither a base row nor a
+    // reference number to tell the rows apart (111 without a base option; 112 with one, a new row's base
+    // row 0 counting as none), and passed when reference numbers or base rows tell them apart.
+    void repeats_data()
+    {
+        QTest::addColumn<int>("indexBase");
+        QTest::addColumn<QVariantList>("adverts");
+        QTest::addColumn<QString>("refusal");
+        const QString repeated = QStringLiteral("کد خدمت\"S1\" تکراری می باشد.");
+        QTest::newRow("no base") << 1000 << QVariantList{QVariant(), QVariant()} << "111/2:" + repeated;
+        QTest::newRow("no base, numbered") << 1000 << QVariantList{1, 2} << "";
+        QTest::newRow("request base, new rows") << 1171 << QVariantList{0, 0} << "112/2:" + repeated;
+        QTest::newRow("receipt base, new rows") << 1002 << QVariantList{0, 0} << "112/2:" + repeated;
+    }
+    void repeats()
+    {
+        QFETCH(int, indexBase);
+        QFETCH(QVariantList, adverts);
+        QFETCH(QString, refusal);
+        QVariantMap header = fHeader();
+        header.insert(QStringLiteral("IndexBase"), indexBase);
+        Lines lines;
+        for (const QVariant &advert : adverts) {
+            QVariantMap line = fLine(Painting, "1", "100");
+            if (indexBase == 1000)
+                line.insert(QStringLiteral("AdvertNo"), advert);
+            else
+                line.insert(QStringLiteral("RecNoAdvert"), advert);
+            lines.append(line);
+        }
+        pAs(Buyer);
+        QCOMPARE(fRefusal([&] { BuyDocumentsData::fSave(header, lines); }), refusal);
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Buy_HeadDocument")),
+                 refusal.isEmpty() ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+
+    // Rights on the server: new, edit, delete and the confirmation with its cancellation each need their
+    // right; another issuer's document only by the group rights of system 2500 (the clerk edits the buyer's
+    // documents but may not delete them; another buyer may do neither).
+    void rights_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("viewer new") << Viewer << "new" << false;
+        QTest::newRow("clerk new") << Clerk << "new" << true;
+        QTest::newRow("clerk edits buyer's") << Clerk << "edit" << true;
+        QTest::newRow("other edits buyer's") << Other << "edit" << false;
+        QTest::newRow("clerk deletes") << Clerk << "delete" << false;
+        QTest::newRow("other deletes buyer's") << Other << "delete" << false;
+        QTest::newRow("buyer deletes") << Buyer << "delete" << true;
+        QTest::newRow("clerk cancels") << Clerk << "cancel" << false;
+        QTest::newRow("other cancels buyer's") << Other << "cancel" << false;
+        QTest::newRow("buyer cancels") << Buyer << "cancel" << true;
+    }
+    void rights()
+    {
+        QFETCH(int, user);
+        QFETCH(QString, action);
+        QFETCH(bool, allowed);
+        pAs(Buyer);
+        const ClrSavedDocument saved = BuyDocumentsData::fSave(fHeader(), Lines{fLine(Painting, "2")});
+        if (action == QLatin1String("delete")) BuyDocumentsData::fCancelConfirm(saved.RecNo, saved.IndexState);
+        const QString before = (pRestoreInstallation(), fHeld(saved.RecNo));
+        pAs(user);
+        const QString refusal = fRefusal([&] {
+            if (action == QLatin1String("new"))
+                BuyDocumentsData::fSave(fHeader(), Lines{fLine(Cleaning, "1")});
+            else if (action == QLatin1String("edit"))
+                BuyDocumentsData::fSave(fHeader(saved.RecNo, 2), Lines{fLine(Cleaning, "1")});
+            else if (action == QLatin1String("delete"))
+                BuyDocumentsData::pDelete(saved.RecNo, 1);
+            else
+                BuyDocumentsData::fCancelConfirm(saved.RecNo, 2);
+        });
+        QVERIFY2(refusal.isEmpty() == allowed, qPrintable(refusal));
+        pRestoreInstallation();
+        if (!allowed) {
+            QCOMPARE(fHeld(saved.RecNo), before);
+            QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Buy_HeadDocument")), QStringLiteral("1"));
+        }
+    }
+
+    // The list and the tables show a user the user's own documents and those of the issuers the group rights
+    // let the user see, never all for want of any; amounts only with right 1063.
+    void visibility_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QList<int>>("states");
+        QTest::addColumn<QString>("listed");
+        QTest::addColumn<QString>("sums");
+        QTest::addColumn<QString>("priceRows");
+        QTest::newRow("buyer") << Buyer << QList<int>{} << "2" << "1000" << "1";
+        QTest::newRow("buyer, priced only") << Buyer << QList<int>{3} << "1" << "1000" << "1";
+        QTest::newRow("clerk by group") << Clerk << QList<int>{} << "2" << "0" << "0";
+        QTest::newRow("other") << Other << QList<int>{} << "1" << "0" << "0";
+        QTest::newRow("viewer, no issuer") << Viewer << QList<int>{} << "0" << "" << "0";
+    }
+    void visibility()
+    {
+        QFETCH(int, user);
+        QFETCH(QList<int>, states);
+        QFETCH(QString, listed);
+        QFETCH(QString, sums);
+        QFETCH(QString, priceRows);
+        pAs(Buyer);
+        fSaved({fLine(Painting, "2", "500")});
+        fSaved({fLine(Painting, "2")});
+        pAs(Other);
+        fSaved({fLine(Cleaning, "1")});
+        pAs(user);
+        BuyServiceFilter filter;
+        filter.IndexDocument = Kind;
+        filter.States = states;
+        const QList<QVariantMap> rows = BuyDocumentsData::fList(filter);
+        QCOMPARE(QString::number(rows.size()), listed);
+        Money sum;
+        for (const QVariantMap &row : rows)
+            sum += Money::fromText(row.value(QStringLiteral("sumprice")).toString()).value_or(Money());
+        QCOMPARE(rows.isEmpty() ? QString() : sum.toString(), sums);
+        QString seen;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Tbl_Buy_HeadDocument WHERE IndexState = ANY "
+                                             "(?::int[]) OR cardinality(?::int[]) = 0"),
+                              {QStringLiteral("{%1}").arg(states.isEmpty() ? QString() : QString::number(states[0])),
+                               QStringLiteral("{%1}").arg(states.isEmpty() ? QString() : QString::number(states[0]))},
+                              &seen),
+                 QString());
+        QCOMPARE(seen, listed);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Tbl_Buy_DetailPrice"), {}, &seen), QString());
+        QCOMPARE(seen, priceRows);
+    }
+
+    // Rows taken from a confirmed service purchase request row consume its confirmed quantity, across
+    // documents: 4 of 10 leave 6; 7 more are refused, 6 pass. A row not confirmed, or confirmed after the
+    // document's date, is not taken. What was taken stays, for every writer: the consumed row is neither
+    // cancelled, taken back to temporary, deleted, nor given a confirmed quantity below it.
+    void requestBase_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("refusal");
+        const QString unconfirmed = QStringLiteral("0/1:ردیف درخواست خرید خدمات تایید شده نیست.");
+        QTest::newRow("too much") << 700 << "7" << "0/1:مقدار ردیف از مانده درخواست خرید خدمات بیشتر است.";
+        QTest::newRow("the rest") << 700 << "6" << "";
+        QTest::newRow("temporary row") << 701 << "1" << unconfirmed;
+        QTest::newRow("confirmed later") << 702 << "1" << unconfirmed;
+    }
+    void requestBase()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, second);
+        QFETCH(QString, refusal);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Buy_HeadOrderBuy (RecNo, Company, FiscalYear, DocumentNo, DocumentDate, ConfDate, "
+            "RefCostCenter, RefProject, RefIssuant, IndexStatus) VALUES "
+            "(600, 1, '1403/01/01', 1, '1403/01/10', '1403/01/15', 40, 50, 3, 2),"
+            "(601, 1, '1403/01/01', 2, '1403/01/10', '', 40, 50, 3, 1),"
+            "(602, 1, '1403/01/01', 3, '1403/01/10', '1403/03/01', 40, 50, 3, 2);"
+            "INSERT INTO Tbl_Buy_DetailOrderBuy (DRecNo, RefRecNo, Company, Row, RNService, RqstQty, Qty, "
+            "DIndexStatus) VALUES (700, 600, 1, 1, 1, 10, 10, 2), (701, 601, 1, 1, 1, 10, NULL, 1),"
+            " (702, 602, 1, 1, 1, 10, 10, 2)")));
+        auto based = [](int request, const QString &value) {
+            QVariantMap line = fLine(Painting, value, "100");
+            line.insert(QStringLiteral("RecNoAdvert"), request);
+            line.insert(QStringLiteral("IndexAdvert"), 1171);
+            return line;
+        };
+        QVariantMap header = fHeader();
+        header.insert(QStringLiteral("IndexBase"), 1171);
+        pAs(Buyer);
+        QCOMPARE(fRefusal([&] { BuyDocumentsData::fSave(header, Lines{based(700, "4")}); }), QString());
+        QCOMPARE(fRefusal([&] { BuyDocumentsData::fSave(header, Lines{based(row, second)}); }), refusal);
+        pRestoreInstallation();
+        const QString consumed = QStringLiteral("از ردیف درخواست به مقدار %1 در اسناد خرید خدمات استفاده شده است و "
+                                                "این تغییر در آن ممکن نیست.")
+                                     .arg(refusal.isEmpty() && row == 700 ? 10 : 4);
+        for (const QString &sql : {QStringLiteral("UPDATE Tbl_Buy_DetailOrderBuy SET DIndexStatus = 3, Qty = NULL "
+                                                  "WHERE DRecNo = 700"),
+                                   QStringLiteral("UPDATE Tbl_Buy_DetailOrderBuy SET DIndexStatus = 1 WHERE DRecNo = 700"),
+                                   QStringLiteral("UPDATE Tbl_Buy_DetailOrderBuy SET Qty = 3 WHERE DRecNo = 700"),
+                                   QStringLiteral("DELETE FROM Tbl_Buy_HeadOrderBuy WHERE RecNo = 600")})
+            QCOMPARE(fInstallationMessage(sql), consumed);
+        QCOMPARE(fInstallationMessage(QStringLiteral("UPDATE Tbl_Buy_DetailOrderBuy SET Des = 'x' WHERE DRecNo = 700")),
+                 QString());
+    }
+
+    // The controller's refusals stop the save before anything is written, with their codes: the supplier,
+    // the date inside the year, a contract of another supplier, an order not confirmed.
+    void controller_data()
+    {
+        QTest::addColumn<QVariantMap>("changes");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("no supplier") << QVariantMap{{"RNFormal", 0}} << "2/0:فروشنده وارد نشده است!";
+        QTest::newRow("closed date") << QVariantMap{{"DocumentDate", "1404/01/05"}}
+                                     << "20/0:تاریخ ورودی باید در محدوده سال مالی باشد.";
+        QTest::newRow("other supplier's contract") << QVariantMap{{"TypeBase", 1}, {"RefDocument", 80}}
+                                                   << "21/0:طرف قرارداد با فروشنده سند یکی نیست.";
+        QTest::newRow("temporary order") << QVariantMap{{"TypeBase", 0}, {"RefSale", 901}}
+                                         << "22/0:سفارش انتخاب شده تایید شده نیست.";
+        QTest::newRow("temporary order linked") << QVariantMap{{"orders", QVariantList{900, 901}}}
+                                                << "22/0:سفارش انتخاب شده تایید شده نیست.";
+        QTest::newRow("general contract") << QVariantMap{{"TypeBase", 1}, {"RefDocument", 81}} << "";
+    }
+    void controller()
+    {
+        QFETCH(QVariantMap, changes);
+        QFETCH(QString, refusal);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Buy_DefineTreaty (RecNo, Company, TreatyNo, RefProject, "
+                                    "RNPersona, IsGeneral) VALUES (80, 1, 'T-80', 50, 8, 0), (81, 1, 'T-81', 50, 8, 1)")));
+        QVariantMap header = fHeader();
+        for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+            header.insert(it.key(), it.value());
+        pAs(Buyer);
+        QCOMPARE(fRefusal([&] { BuyDocumentsData::fSave(header, Lines{fLine(Painting, "1", "10")}); }), refusal);
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Buy_HeadDocument")),
+                 refusal.isEmpty() ? QStringLiteral("1") : QStringLiteral("0"));
+        QVERIFY(fRunAsBuySteps(QStringLiteral("UPDATE Tbl_Buy_HeadDocument SET IndexState = 1; DELETE FROM "
+                                              "Tbl_Buy_HeadDocument; DELETE FROM Tbl_Buy_DefineTreaty")));
+    }
+
+    // Quantity confirmation at 1 only: priced rows 3, the others 2, the document 3 when none is left at 2;
+    // its cancellation back to 1, rows too; each refused from the wrong state, changing nothing.
+    void confirmation()
+    {
+        pAs(Buyer);
+        const ClrSavedDocument saved =
+            BuyDocumentsData::fSave(fHeader(), Lines{fLine(Painting, "2", "500"), fLine(Cleaning, "1")});
+        QCOMPARE(fRefusal([&] { BuyDocumentsData::fConfirm(saved.RecNo, 2); }),
+                 QStringLiteral("0/0:سند در وضعیت تایید می باشد"));
+        QCOMPARE(BuyDocumentsData::fCancelConfirm(saved.RecNo, 2), 1);
+        QCOMPARE(fRefusal([&] { BuyDocumentsData::fCancelConfirm(saved.RecNo, 1); }),
+                 QStringLiteral("0/0:سند در وضعیت موقت می باشد"));
+        pRestoreInstallation();
+        QCOMPARE(fHeld(saved.RecNo), QStringLiteral("1|0|1|1 2 1 1000, 2 1 1"));
+        pAs(Buyer);
+        QCOMPARE(BuyDocumentsData::fConfirm(saved.RecNo, 1), 2);
+        pRestoreInstallation();
+        QCOMPARE(fHeld(saved.RecNo), QStringLiteral("2|0|1|1 2 3 1000, 2 1 2"));
+        QCOMPARE(fValue(QStringLiteral("SELECT SeconderID FROM Tbl_Buy_HeadDocument")), QString::number(Buyer));
+    }
+
+    // The window's round trip through the user's buffer: a load fills it with the rows, their names and,
+    // for a user who may see them, their prices (none for the clerk); a save without lines takes the buffer
+    // in row order, a new row gets its key written back and the changed row keeps its own.
+    void bufferRoundTrip()
+    {
+        pAs(Buyer);
+        const ClrSavedDocument saved = BuyDocumentsData::fSave(fHeader(), Lines{fLine(Painting, "2", "500")});
+        const QString drecno = (pRestoreInstallation(), fFirstRow(saved.RecNo));
+        const QString buffer = QStringLiteral(
+            "SELECT string_agg(concat_ws(' ', DRecNo > 0, CodeObject, Value, trim_scale(RateActual), "
+            "trim_scale(TotRepair), DIndexState), ', ' ORDER BY Row) FROM Tbl_Clr_TempExportation");
+        QString seen;
+        pAs(Clerk);
+        QCOMPARE(BuyDocumentsData::fLoad(saved.RecNo).value(QStringLiteral("documentno")).toInt(), 1);
+        QCOMPARE(fUserMessage(buffer, {}, &seen), QString());
+        QCOMPARE(seen, QStringLiteral("t S1 2 3"));
+        pAs(Buyer);
+        QCOMPARE(BuyDocumentsData::fLoad(saved.RecNo).value(QStringLiteral("documentno")).toInt(), 1);
+        QCOMPARE(fUserMessage(buffer, {}, &seen), QString());
+        QCOMPARE(seen, QStringLiteral("t S1 2 500 1000 3"));
+        QCOMPARE(fUserMessage(QStringLiteral(
+                     "UPDATE Tbl_Clr_TempExportation SET Value = '3', TotRepair = 1500, SaveRecord = 1")),
+                 QString());
+        QCOMPARE(fUserMessage(QStringLiteral(
+                     "INSERT INTO Tbl_Clr_TempExportation (Company, UserID, Row, RNObject, RNScruple, Value, "
+                     "RateActual, TotRepair) VALUES (1, 3, 2, 2, 101, '1', 0, 0)")),
+                 QString());
+        const ClrSavedDocument again = BuyDocumentsData::fSave(fHeader(saved.RecNo, saved.IndexState));
+        QCOMPARE(again.IndexState, 2);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT string_agg(concat_ws(' ', DRecNo, SaveRecord, DIndexState), "
+                                             "', ' ORDER BY Row) FROM Tbl_Clr_TempExportation"),
+                              {}, &seen),
+                 QString());
+        pRestoreInstallation();
+        QCOMPARE(seen, fValue(QStringLiteral("SELECT string_agg(concat_ws(' ', DRecNo, 0, DIndexState), ', ' "
+                                             "ORDER BY Row) FROM Tbl_Buy_DetailDocument")));
+        QCOMPARE(fFirstRow(saved.RecNo), drecno);
+        QCOMPARE(fHeld(saved.RecNo), QStringLiteral("2|0|1|1 3 3 1500, 2 1 1"));
     }
 
     // Delete at 1 takes the document whole: rows, price rows, order links and withheld deductions.
