@@ -601,28 +601,73 @@ private Q_SLOTS:
     }
 
     // Another user's documents stay out of the list and the prints unless the group rights let the user
-    // see that issuer's; the prints give amounts only with the amounts right.
+    // see that issuer's; the prints give amounts only with the amounts right, the marked documents' rows in
+    // document and row order.
     void listAndPrintsAsTheUserSees()
     {
-        const QString recNo = fValue(QStringLiteral("SELECT RecNo FROM Tbl_Buy_HeadDocument WHERE NoDetection = 'R-1'"));
-        QVERIFY(!recNo.isEmpty());
+        const QString recNo =
+            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Buy_HeadDocument WHERE NoDetection = 'R-1'"));
+        const QString priced =
+            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Buy_HeadDocument WHERE NoDetection = 'P-priced'"));
+        QVERIFY(!recNo.isEmpty() && !priced.isEmpty());
+        const QString keys = u'{' + recNo + u',' + priced + u'}';
+        const QString print = QStringLiteral(
+            "SELECT string_agg(concat_ws('/', ServiceCode, Value::numeric(19,2), Rate::numeric(19,2), State), ','"
+            " ORDER BY n) FROM dbo.Fun_Buy_PrintDocuments(?::integer[], 1013, true) WITH ORDINALITY p(n)");
         pAs(Blind);
         const auto back = qScopeGuard([this] { pAsAdministrator(); });
-        const auto window = open(1013);
-        QVERIFY(!window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo.toInt()}));
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT count(*) FROM dbo.Fun_Buy_PrintDocuments(ARRAY[?]::integer[], 1013, true)"),
-                                 {recNo.toInt()});
-        QVERIFY(q.next());
-        QCOMPARE(q.value(0).toInt(), 0);
+        {
+            const auto window = open(1013);
+            QVERIFY(!window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo.toInt()}));
+        }
+        QCOMPARE(fSqlValue(print, {keys}), QString());
+        // With the group right to view the clerk's documents: listed and printed, without amounts.
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, AccessView)"
+                                    " VALUES (1, %1, %2, 2500, 1)")
+                         .arg(Blind)
+                         .arg(Clerk)));
+        const auto revoked = qScopeGuard([] { QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_GroupUser"))); });
+        {
+            const auto window = open(1013);
+            QVERIFY(window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo.toInt()}));
+        }
+        QCOMPARE(fSqlValue(print, {keys}), QStringLiteral("SV1/3.00/تایید,SV2/2.00/قیمت گذاری"));
         pAs(Clerk);
-        QSqlQuery own = fOpenQuery(
-            QStringLiteral("SELECT ServiceCode, Value::numeric(19,2), Rate IS NULL, State FROM"
-                           " dbo.Fun_Buy_PrintDocuments(ARRAY[?]::integer[], 1013, true)"),
-            {recNo.toInt()});
-        QVERIFY(own.next());
-        QCOMPARE(own.value(0).toString(), QStringLiteral("SV1"));
-        QCOMPARE(own.value(1).toString(), QStringLiteral("3.00"));
-        QCOMPARE(own.value(3).toString(), QStringLiteral("تایید"));
+        QCOMPARE(fSqlValue(print, {keys}), QStringLiteral("SV1/3.00/تایید,SV2/2.00/1250.00/قیمت گذاری"));
+    }
+
+    // A temporary document is deleted from the window, with its rows and price rows.
+    void deletedWhenTemporary()
+    {
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        const auto window = open(1013);
+        QVERIFY(window->ADO_HeadDocument.locate({QStringLiteral("NoDetection")}, {QStringLiteral("P-priced")}));
+        window->vTag = 1;
+        window->AclSearchExecute();
+        QVERIFY(!window->AclDelete->isEnabled());
+        QVERIFY(!window->Acl_CancelConfirm->isEnabled());
+        const QString recNo = window->ADO_HeadDocument.value(QStringLiteral("RecNo")).toString();
+        // A priced document goes back to temporary only when its confirmation is cancelled; confirmed ones
+        // have that action, this one has not: it stays.
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Buy_DetailPrice p JOIN Tbl_Buy_DetailDocument d"
+                                       " ON d.Company = p.Company AND d.DRecNo = p.RefRecNo WHERE d.RefRecNo = ?"),
+                        {recNo}),
+                 QStringLiteral("1"));
+        QVERIFY(window->ADO_HeadDocument.locate({QStringLiteral("NoDetection")}, {QStringLiteral("P-unpriced")}));
+        window->AclSearchExecute();
+        const QString unpriced = window->ADO_HeadDocument.value(QStringLiteral("RecNo")).toString();
+        window->Acl_CancelConfirm->trigger();
+        QCOMPARE(fTold(), QString());
+        QVERIFY(window->AclDelete->isEnabled());
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->AclDelete->trigger();
+        QCOMPARE(fTold(), QStringLiteral("آيا اطلاعات حذف شود؟"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Buy_HeadDocument WHERE RecNo = ?"), {unpriced}),
+                 QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Buy_DetailDocument WHERE RefRecNo = ?"), {unpriced}),
+                 QStringLiteral("0"));
     }
 
     // The print menu's quantity print previews the kind's shipped template over the marked documents.
