@@ -214,12 +214,7 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent) : TDocumentFormB
     // Once an order or contract is chosen the basis stays.
     for (QRadioButton *button : {RadioButton_Settle, RadioButton_Take})
         connect(button, &QRadioButton::clicked, this, [this] {
-            if (vRNOrderBuy != 0) {
-                const bool contract = ADO_HeadDocument.isEmpty() || vNew
-                                          ? RadioButton_Take->property("chosen").toBool()
-                                          : ADO_HeadDocument.value(QStringLiteral("TypeBase")).toBool();
-                (contract ? RadioButton_Take : RadioButton_Settle)->setChecked(true);
-            }
+            if (vRNOrderBuy != 0) (vBasisContract ? RadioButton_Take : RadioButton_Settle)->setChecked(true);
         });
     MyEdit_OrderBuyNo = fEdit("MyEdit_OrderBuyNo", entry);
     MyEdit_OrderBuyTitle = fNameBox("MyEdit_OrderBuyTitle", entry);
@@ -281,7 +276,7 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent) : TDocumentFormB
     Rows->vHooks.pickProducts = [this](QWidget *, int) { return fPickProducts(); };
     Rows->vHooks.basisRows = [this] { pBaseRows(); };
     // With a contract chosen only the services of the contract's items are offered and taken.
-    Rows->vHooks.itemFilter = [this](const QString &keyColumn, QVariantList &values) -> QString {
+    Rows->vHooks.serviceFilter = [this](const QString &keyColumn, QVariantList &values) -> QString {
         if (!RadioButton_Take->isChecked() || vRNOrderBuy == 0) return QString();
         values << vRNOrderBuy;
         return keyColumn + QStringLiteral(" IN (SELECT Service FROM dbo.Fun_Buy_TreatyServices(?))");
@@ -648,6 +643,7 @@ void TForm_Buy_BuyDocuments::AclFetchExecute()
     const bool contract = h.value(QStringLiteral("TypeBase")).toBool();
     (contract ? RadioButton_Take : RadioButton_Settle)->setChecked(true);
     vRNOrderBuy = h.value(contract ? QStringLiteral("RefDocument") : QStringLiteral("RefSale")).toInt();
+    vBasisContract = contract;
     MyEdit_OrderBuyNo->setText(h.asString(QStringLiteral("AdvertNo")));
     MyEdit_OrderBuyTitle->setText(h.asString(QStringLiteral("Title")));
     vFullDes = h.asString(QStringLiteral("FullDes"));
@@ -676,6 +672,7 @@ void TForm_Buy_BuyDocuments::AclClearExecute()
     CheckBox_Selected->setChecked(fSelectable(vKind));
     RadioButton_Settle->setChecked(true);
     vRecNo = vRNFormal = vRNGroupFormal = vRNOrderBuy = 0;
+    vBasisContract = false;
     vTreatySupplier.clear();
     vRNCostCenter = vRNGroupCostFormal = vRNProject = vRNGroupProjectFormal = 0;
     vFullDes.clear();
@@ -1167,6 +1164,7 @@ void TForm_Buy_BuyDocuments::AclSelectOrderBuyExecute()
         if (browse) return;
         const std::optional<BuyChosenOrder> first = picker.fFirstChosen();
         vRNOrderBuy = first ? first->RecNo : 0;
+        vBasisContract = false;
         MyEdit_OrderBuyNo->setText(first ? QString::number(first->DocumentNo) : QString());
         MyEdit_OrderBuyTitle->setText(first ? first->Title : QString());
         return;
@@ -1183,7 +1181,7 @@ void TForm_Buy_BuyDocuments::AclSelectOrderBuyExecute()
     if (chosen.isEmpty()) return;
     const QVariantMap &treaty = chosen.first();
     vRNOrderBuy = treaty.value(QStringLiteral("recno")).toInt();
-    RadioButton_Take->setProperty("chosen", true);
+    vBasisContract = true;
     MyEdit_OrderBuyNo->setText(treaty.value(QStringLiteral("dtreatyno")).toString());
     MyEdit_OrderBuyTitle->setText(treaty.value(QStringLiteral("subject")).toString());
     // A contract that is not general is the supplier's: the header takes it, and the picker offers no other.

@@ -98,6 +98,7 @@ public:
     int vRNGroupProjectFormal = 0;
     // The purchase basis: an order (TypeBase false, RefSale) or a contract (true, RefDocument).
     int vRNOrderBuy = 0;
+    bool vBasisContract = false;
     // 1 while a stored document is shown.
     int vTag = 0;
     bool vManaged = false;

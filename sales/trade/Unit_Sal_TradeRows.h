@@ -122,6 +122,8 @@ struct TradeRowHooks
     // A further condition on the items offered and taken by code or barcode: SQL over the item key column
     // named, written by the program, with "?" for the values it appends.
     std::function<QString(const QString &keyColumn, QVariantList &values)> itemFilter;
+    // The same for the services offered and taken (a contract's services on a service purchase).
+    std::function<QString(const QString &keyColumn, QVariantList &values)> serviceFilter;
     // The same for the warehouses a row may name (beyond the user's warehouses that take documents).
     std::function<QString(const QString &keyColumn, QVariantList &values)> cellarFilter;
     // Fixed assets sold: one by its plaque (or name), and the picker.
@@ -326,6 +328,7 @@ private:
     void pValuta();
     bool fBlankRow() const;
     QString fItemTerm(const QString &keyColumn, QVariantList &values) const;
+    QString fServiceTerm(const QString &keyColumn, QVariantList &values) const;
     QString fCellarTerm(const QString &keyColumn, QVariantList &values) const;
     int fRowKey();
 

@@ -196,6 +196,13 @@ private Q_SLOTS:
             " (1, '1403/01/01', 63, 1166, 33, '1403/02/05', NULL, 'واردات ج', 1),"
             " (1, '1403/01/01', 64, 1165, 34, '1403/02/05', '1403/02/06', 'درخواست', 2),"
             " (2, '1403/01/01', 65, 1166, 35, '1403/02/05', '1403/02/06', 'دیگری', 2);"
+            // A contract of the supplier for the first service.
+            "INSERT INTO Tbl_Buy_DefineTreaty (RecNo, Company, TreatyNo, RefProject, RNPersona, Subject)"
+            " VALUES (1, 1, 'T-1', 0, 7, 'نصب سالانه');"
+            "INSERT INTO Tbl_Buy_DetailTreaty (RecNo, Company, RefTreaty, DTreatyNo, DocumentDate, Priority)"
+            " VALUES (1, 1, 1, 'C-1', '1403/01/10', 1);"
+            "INSERT INTO Tbl_Buy_ObjectTreaty (DRecNo, Company, RefRecNo, Row, KindOfService, RefObject, Qty, Rate)"
+            " VALUES (1, 1, 1, 1, 2, 7, 10, 900);"
             "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,1171', DefaultBase = '1000'"
             " WHERE Company = 1 AND IndexKind IN (1013, 1014)")));
         pAddUser(Clerk, QStringLiteral("کارپرداز"), Password, ClerkRights);
@@ -390,6 +397,80 @@ private Q_SLOTS:
         QCOMPARE(window->MyEdit_SumTot->text(), sumPrice);
         QCOMPARE(window->MyEdit_SumDud->text(), QString());
         QCOMPARE(window->MyEdit_SumValue->text(), QStringLiteral("2"));
+    }
+
+    // The purchase basis: a contract that is not general gives the header its supplier and offers only its
+    // services; an order chosen in the picker becomes the document's order link. Once chosen, the basis
+    // stays.
+    void purchaseBasis()
+    {
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        const auto window = open(1013);
+        window->AclNew->trigger();
+        window->MyEdit_NoDetection->setText(QStringLiteral("B-contract"));
+        window->RadioButton_Take->click();
+        pPick(QStringLiteral("DTreatyNo"), {QStringLiteral("C-1")});
+        window->AclSelectOrderBuy->trigger();
+        QCOMPARE(window->MyEdit_OrderBuyNo->text(), QStringLiteral("C-1"));
+        QCOMPARE(window->MyEdit_OrderBuyTitle->text(), QStringLiteral("نصب سالانه"));
+        QCOMPARE(window->MyEdit_NameFormal->text(), QStringLiteral("پیمانکار"));
+        window->RadioButton_Settle->click();
+        QVERIFY(window->RadioButton_Take->isChecked());
+        DataSet &r = window->Rows->ADO_Exportation;
+        pType(window->Rows, tcCodeObject, QStringLiteral("SV2"));
+        QVERIFY(r.value(QStringLiteral("NameObject")).toString().isEmpty());
+        pType(window->Rows, tcCodeObject, QStringLiteral("SV1"));
+        QCOMPARE(r.value(QStringLiteral("NameObject")).toString(), QStringLiteral("نصب"));
+        pType(window->Rows, tcQty, QStringLiteral("1"));
+        ScriptedResponder::clear();
+        window->AclOk->trigger();
+        QCOMPARE(fTold(), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws('/', TypeBase, RefDocument, RNFormal) FROM Tbl_Buy_HeadDocument"
+                                       " WHERE NoDetection = 'B-contract'")),
+                 QStringLiteral("1/1/7"));
+        // An order registration: the order chosen in the picker is the document's.
+        window->AclNew->trigger();
+        window->MyEdit_NoDetection->setText(QStringLiteral("B-order"));
+        window->MyEdit_CodeFormal->setText(QStringLiteral("P7"));
+        Q_EMIT window->MyEdit_CodeFormal->textEdited(QStringLiteral("P7"));
+        QVERIFY(window->RadioButton_Settle->isChecked());
+        QTimer::singleShot(0, qApp, [] {
+            auto *picker = qobject_cast<TForm_Buy_SelectDocuments *>(QApplication::activeModalWidget());
+            QVERIFY(picker);
+            pPick(QStringLiteral("DocumentNo"), {QStringLiteral("31")});
+            picker->pAdvertRequest();
+            picker->AclOk->trigger();
+        });
+        ScriptedResponder::stop();
+        window->AclSelectOrderBuy->trigger();
+        ScriptedResponder::start();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QCOMPARE(window->MyEdit_OrderBuyNo->text(), QStringLiteral("31"));
+        QCOMPARE(window->MyEdit_OrderBuyTitle->text(), QStringLiteral("واردات الف"));
+        pType(window->Rows, tcCodeObject, QStringLiteral("SV2"));
+        pType(window->Rows, tcQty, QStringLiteral("1"));
+        ScriptedResponder::clear();
+        window->AclOk->trigger();
+        QCOMPARE(fTold(), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws('/', h.TypeBase, h.RefSale, string_agg(l.AdvertRecNo::text, ','))"
+                                       " FROM Tbl_Buy_HeadDocument h LEFT JOIN Tbl_Buy_DocumentsOrderBuy l"
+                                       " ON l.Company = h.Company AND l.RefRecNo = h.RecNo"
+                                       " WHERE h.NoDetection = 'B-order' GROUP BY h.TypeBase, h.RefSale")),
+                 QStringLiteral("0/61/61"));
+        // Browsed, the picker shows the document's order without its tool bar.
+        QTimer::singleShot(0, qApp, [] {
+            auto *picker = qobject_cast<TForm_Buy_SelectDocuments *>(QApplication::activeModalWidget());
+            QVERIFY(picker);
+            QVERIFY(!picker->ToolBar_Actions->isVisibleTo(picker));
+            QCOMPARE(picker->fChosen().size(), 1);
+            picker->reject();
+        });
+        QVERIFY(window->AclSelectOrderBuy->isEnabled());
+        ScriptedResponder::stop();
+        window->AclSelectOrderBuy->trigger();
+        ScriptedResponder::start();
     }
 
     // The order picker offers the company's confirmed goods purchase orders only; an order chosen twice is
