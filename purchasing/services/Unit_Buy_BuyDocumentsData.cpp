@@ -125,6 +125,44 @@ int BuyDocumentsData::fCancelConfirm(int recNo, int loadedState)
                       {recNo, loadedState});
 }
 
+QList<QVariantMap> BuyDocumentsData::fAssignMoein(const QList<int> &recNos)
+{
+    QStringList keys;
+    for (int recNo : recNos)
+        keys.append(QString::number(recNo));
+    const PgResult result = CellarDocumentsData::fCall(
+        QStringLiteral("SELECT RecNo, Assigned, Refusal FROM dbo.SP_Buy_AssignDocumentMoein(?::integer[])"),
+        {QStringLiteral("{%1}").arg(keys.join(u','))});
+    QList<QVariantMap> rows;
+    for (int i = 0; i < result.rows(); ++i)
+        rows.append({{QStringLiteral("RecNo"), result.text(i, 0).toInt()},
+                     {QStringLiteral("Assigned"), result.text(i, 1).toInt()},
+                     {QStringLiteral("Refusal"), result.text(i, 2)}});
+    return rows;
+}
+
+void BuyDocumentsData::pSaveMoein(int recNo, const QList<QVariantMap> &rows)
+{
+    CellarDocumentsData::fCall(QStringLiteral("SELECT dbo.SP_Buy_SaveDocumentMoein(?, ?::jsonb)"),
+                               {recNo, CellarDocumentsData::fJson(rows)});
+}
+
+int BuyDocumentsData::fSaveServiceKindMoein(int group, int type, int role, int moein, const QList<int> &services,
+                                            const QString &apply, bool costAss)
+{
+    QStringList keys;
+    for (int service : services)
+        keys.append(QString::number(service));
+    QVariant moeinValue(QMetaType(QMetaType::Int));
+    if (moein > 0) moeinValue = moein;
+    QVariant applyValue(QMetaType(QMetaType::QString));
+    if (!apply.isEmpty()) applyValue = apply;
+    return fServiceIntResult(
+        QStringLiteral("SELECT dbo.SP_Buy_SaveServiceKindMoein(?, ?, ?, ?::integer, ?::integer[], ?::text, "
+                       "?::smallint)"),
+        {group, type, role, moeinValue, QStringLiteral("{%1}").arg(keys.join(u',')), applyValue, costAss ? 1 : 0});
+}
+
 QList<QVariantMap> BuyDocumentsData::fList(const BuyServiceFilter &filter)
 {
     QJsonObject f;

@@ -115,6 +115,23 @@ public:
     static int fConfirm(int recNo, int loadedState);
     static int fCancelConfirm(int recNo, int loadedState);
 
+    // The creditor accounts of the rows (AccRNMoein, right 2106), automatically from the accounts per service
+    // group (dbo.SP_Buy_AssignDocumentMoein), for each document asked for, as the window runs it after a save
+    // and from the list: one row per document, RecNo, Assigned (rows given another account) and Refusal (why
+    // the document was left as it was: not to be seen or edited, past priced, no account role; empty when it
+    // was not). And as typed for one document: rows of DRecNo, RNMoein (0 none) and AccDes; refused for a
+    // posted document.
+    static QList<QVariantMap> fAssignMoein(const QList<int> &recNos);
+    static void pSaveMoein(int recNo, const QList<QVariantMap> &rows);
+
+    // One account role of the company's accounts per service group (dbo.SP_Buy_SaveServiceKindMoein), all or
+    // nothing: for the cost-centre type (0-2, 3 none), role 1-13, the account (0 takes the role's account
+    // away); for a group with sub-groups apply is "all" (every leaf below) or "missing" (the leaves without
+    // an account in the role), else refused; with services (role 1 only) their own rows. Rights 1279 to make
+    // a group's row, 2122 to change one. Returns how many groups or services were written.
+    static int fSaveServiceKindMoein(int group, int type, int role, int moein, const QList<int> &services = {},
+                                     const QString &apply = {}, bool costAss = false);
+
     // The documents of a kind in the session's fiscal year that the user may see (the user's own and other
     // issuers' as the group rights of system 2500 allow), by the filter: RecNo, DocumentNo, DocumentDate,
     // DayNo, IndexState, StateName, IssuantID, IssuantName, RNFormal, CodeFormal, NameFormal, NoDetection,

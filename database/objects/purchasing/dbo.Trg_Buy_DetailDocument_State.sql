@@ -3,18 +3,18 @@
 -- - a posted row (state 5) changes only by posting and its take-back ('Buy.Posting') and is not removed;
 -- - the rows of a System document, and of one past priced (4, 5), are neither added nor removed and keep
 --   everything but their state and voucher reference, which only pricing and posting write ('Buy.Pricing',
---   'Buy.Posting'), and their account;
+--   'Buy.Posting'), and their account (with its text);
 -- - a row a later document took, or whose amount pricing changed (dbo.Fun_Buy_RowHeldReason), keeps all but
---   its party, cost centre and activity (with their groups), its place, its state and account, and the
---   header's copies, and is not removed but with its document.
+--   its party, cost centre and activity (with their groups), its place, its state and account (with its
+--   text), and the header's copies, and is not removed but with its document.
 -- Rows removed with their header (its own trigger decided) pass.
 CREATE OR REPLACE FUNCTION dbo.Trg_Buy_DetailDocument_State()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
-    v_steps constant text[] := ARRAY['dindexstate', 'rnaccounting', 'accrnmoein'];
+    v_steps constant text[] := ARRAY['dindexstate', 'rnaccounting', 'accrnmoein', 'accdes'];
     v_free constant text[] := ARRAY['rndformal', 'rndcostcenter', 'rndproject', 'drngroupformal',
                                     'drngroupcostformal', 'drngroupprojectformal', 'row', 'ddocumentdate',
-                                    'ddayno', 'dfiscalyear', 'dindexstate', 'rnaccounting', 'accrnmoein'];
+                                    'ddayno', 'dfiscalyear', 'dindexstate', 'rnaccounting', 'accrnmoein', 'accdes'];
     v_row dbo.Tbl_Buy_DetailDocument%ROWTYPE := CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
     v_held boolean;
     v_step boolean := Main.Fun_RuleSwitchedOff('Buy.Pricing') OR Main.Fun_RuleSwitchedOff('Buy.Posting');

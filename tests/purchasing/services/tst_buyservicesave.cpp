@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "TwoSessions.h"
 #include "UserRoles.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -148,7 +149,7 @@ private Q_SLOTS:
             "INSERT INTO Clr.Tbl_HeadOrderBuy (Company, RecNo, IndexDocument, FiscalYear, DocumentNo, "
             "DocumentDate, IndexStatus) VALUES (1, 900, 1166, '1403/01/01', 1, '1403/01/10', 2),"
             " (1, 901, 1166, '1403/01/01', 2, '1403/01/10', 1);")));
-        pAddUser(Buyer, QStringLiteral("کارپرداز"), Password, {2101, 2102, 2103, 2104, 2107, 1063});
+        pAddUser(Buyer, QStringLiteral("کارپرداز"), Password, {2101, 2102, 2103, 2104, 2106, 2107, 1063, 1279, 2122});
         pAddUser(Clerk, QStringLiteral("منشی خرید"), Password, {2101, 2102, 2103});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {2101});
         pAddUser(Other, QStringLiteral("کارپرداز دیگر"), Password, {2101, 2102, 2103, 2104, 2107, 1063});
@@ -685,6 +686,230 @@ private Q_SLOTS:
                                              "ORDER BY Row) FROM Tbl_Buy_DetailDocument")));
         QCOMPARE(fFirstRow(saved.RecNo), drecno);
         QCOMPARE(fHeld(saved.RecNo), QStringLiteral("2|0|1|1 3 3 1500, 2 1 1"));
+    }
+
+    // The automatic creditor accounts: the role the kind and the supplier's kind choose (a person supplier
+    // of an internal purchase role 7, an external purchase role 9), of the row's service group, the
+    // activity's row over the cost centre's over the group's own, each only where it holds the role; a kind
+    // without a role, a document past priced and a user without right 2106 leave the accounts, each named;
+    // typed accounts must be active ones of the company, and a posted document's stay.
+    void accounts_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("accounts");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("internal, person") << 1013 << 3 << Buyer << "71 72 73 71" << "";
+        QTest::newRow("external") << 1014 << 3 << Buyer << "91 91 91 91" << "";
+        QTest::newRow("items in transit") << 1016 << 3 << Buyer << "- - - -"
+                                          << "برای این نوع سند و طرف حساب آن معین بستانکار تعریف نمی شود.";
+        QTest::newRow("past priced") << 1013 << 4 << Buyer << "- - - -"
+                                     << "سند در وضعیت \"سند تکمیل نشده\" می باشد و معین آن تغییر نمی کند.";
+        QTest::newRow("no right") << 1013 << 3 << Clerk << "- - - -" << "کاربر اجازه اين عمل را ندارد";
+    }
+    void accounts()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, state);
+        QFETCH(int, user);
+        QFETCH(QString, accounts);
+        QFETCH(QString, refusal);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein) SELECT 1, m, m::text, 'معین' "
+            "FROM unnest(ARRAY[71, 72, 73, 91]) m ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Active) VALUES "
+            "(1, 79, '79', 'بسته', 0) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) VALUES "
+            "(1, 50, '50', 'طرح', 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_GroupService (Company, RecNo, RNChild, GroupCode, GroupName, KindService) VALUES "
+            "(1, 9, 0, '', 'گروه خدمات', 0), (1, 10, 9, '1', 'خدمات', 0) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_GroupServiceDetail (Company, RecNo, RefService, RefGroup) VALUES "
+            "(1, 1, 1, 10), (1, 2, 2, 10) ON CONFLICT DO NOTHING;"
+            "DELETE FROM Tbl_Clr_CellarKindMoein;"
+            "INSERT INTO Tbl_Clr_CellarKindMoein (RecNo, Company, KindOfService, RNGroupService, RNCostCenter, "
+            "RNProject, RNMoein7, RNMoein9) VALUES (1, 1, 2, 10, NULL, NULL, 71, 91), (2, 1, 2, 10, 40, NULL, 72, NULL),"
+            " (3, 1, 2, 10, NULL, 50, 73, NULL)")));
+        QVariantMap header = fHeader();
+        header.insert(QStringLiteral("IndexDocument"), kind);
+        auto row = [](int costCenter, int project) {
+            QVariantMap line = fLine(Painting, "1");
+            if (costCenter) line.insert(QStringLiteral("RNCostCenter"), costCenter);
+            if (project) line.insert(QStringLiteral("RNProject"), project);
+            line.insert(QStringLiteral("AdvertNo"), costCenter + project + 1);
+            return line;
+        };
+        pAs(Buyer);
+        const int recNo = fSaved({row(0, 0), row(40, 0), row(0, 50), row(41, 0)}, header);
+        pRestoreInstallation();
+        QVERIFY(recNo > 0);
+        QVERIFY(fRunAsBuySteps(QStringLiteral("UPDATE Tbl_Buy_HeadDocument SET IndexState = %1").arg(state)));
+        pAs(user);
+        QString outcome;
+        try {
+            const QList<QVariantMap> done = BuyDocumentsData::fAssignMoein({recNo});
+            QCOMPARE(done.size(), 1);
+            outcome = done[0].value(QStringLiteral("Refusal")).toString();
+        } catch (const SqlError &e) {
+            outcome = e.text;
+        }
+        QCOMPARE(outcome, refusal);
+        pRestoreInstallation();
+        const QString stored = QStringLiteral("SELECT string_agg(coalesce(AccRNMoein::text, '-'), ' ' ORDER BY Row) "
+                                              "FROM Tbl_Buy_DetailDocument");
+        QCOMPARE(fValue(stored), accounts);
+        // By hand: an active account of the company, not a closed one; nothing once posted.
+        const QString first = fFirstRow(recNo);
+        pAs(Buyer);
+        if (state <= 3) {
+            QCOMPARE(fRefusal([&] {
+                         BuyDocumentsData::pSaveMoein(recNo, {{{"DRecNo", first.toInt()}, {"RNMoein", 79}}});
+                     }),
+                     QStringLiteral("0/1:حساب معین ردیف معتبر نیست."));
+            QCOMPARE(fRefusal([&] {
+                         BuyDocumentsData::pSaveMoein(recNo, {{{"DRecNo", first.toInt()}, {"RNMoein", 91}}});
+                     }),
+                     QString());
+            pRestoreInstallation();
+            QCOMPARE(fValue(stored).section(u' ', 0, 0), QStringLiteral("91"));
+        }
+        pRestoreInstallation();
+        QVERIFY(fRunAsBuySteps(QStringLiteral("UPDATE Tbl_Buy_HeadDocument SET IndexState = 5")));
+        pAs(Buyer);
+        QCOMPARE(fRefusal([&] { BuyDocumentsData::pSaveMoein(recNo, {{{"DRecNo", first.toInt()}, {"RNMoein", 71}}}); }),
+                 QStringLiteral("0/0:به علت صدور سند حسابداری امکان تغییر معین ها وجود ندارد."));
+    }
+
+    // Two users saving at once: the second waits for the first and then counts what it left. Of a request
+    // row's 10 both take 6: the second is refused; two new documents get two numbers.
+    void twoSessions_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("numbers");
+        QTest::newRow("last of a request row")
+            << R"({"rnobject": 1, "rnscruple": 101, "value": "6", "recnoadvert": 700, "indexadvert": 1171})"
+            << "مقدار ردیف از مانده درخواست خرید خدمات بیشتر است." << "1";
+        QTest::newRow("numbers") << R"({"rnobject": 1, "rnscruple": 101, "value": "6"})" << "saved" << "1 2";
+    }
+    void twoSessions()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, second);
+        QFETCH(QString, numbers);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Buy_HeadOrderBuy (RecNo, Company, FiscalYear, DocumentNo, DocumentDate, ConfDate, "
+            "RefCostCenter, RefProject, RefIssuant, IndexStatus) VALUES "
+            "(600, 1, '1403/01/01', 1, '1403/01/10', '1403/01/15', 40, 50, 3, 2);"
+            "INSERT INTO Tbl_Buy_DetailOrderBuy (DRecNo, RefRecNo, Company, Row, RNService, RqstQty, Qty, "
+            "DIndexStatus) VALUES (700, 600, 1, 1, 1, 10, 10, 2)")));
+        const QString save = QStringLiteral(
+            "SELECT * FROM dbo.SP_Buy_SaveDocument('{\"recno\": 0, \"indexdocument\": 1014, \"fiscalyear\": "
+            "\"1403/01/01\", \"documentdate\": \"1403/02/01\", \"rnformal\": 7, \"indexbase\": 1171}', '[%1]')")
+                                 .arg(line);
+        const QString outcome = fSecondOfTwoSessions(save, save, Buyer, Other, Password);
+        QVERIFY2(outcome.contains(second), qPrintable(outcome));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DocumentNo::text, ' ' ORDER BY DocumentNo) FROM "
+                                       "Tbl_Buy_HeadDocument")),
+                 numbers);
+    }
+
+    // Another company's user reaches none of the documents: not by the list, the load, the save or the
+    // delete.
+    void otherCompany()
+    {
+        pAs(Buyer);
+        const ClrSavedDocument saved = BuyDocumentsData::fSave(fHeader(), Lines{fLine(Painting, "2", "500")});
+        QCOMPARE(BuyDocumentsData::fCancelConfirm(saved.RecNo, saved.IndexState), 1);
+        pRestoreInstallation();
+        const QString before = fHeld(saved.RecNo);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (2, 'دو') "
+                                    "ON CONFLICT DO NOTHING;"
+                                    "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, "
+                                    "EndFiscalYear) VALUES (2, 2, '1403/01/01', '1403/12/29') ON CONFLICT DO NOTHING")));
+        if (!fRoleExists(2, 9))
+            pAddUser(9, QStringLiteral("کارپرداز دوم"), Password, {2101, 2102, 2103, 2104, 2106, 2107, 1063}, 2);
+        QCOMPARE(fConnectAs(2, 9, Password), QString());
+        Session.CompanyCode = 2;
+        BuyServiceFilter filter;
+        filter.IndexDocument = Kind;
+        QCOMPARE(BuyDocumentsData::fList(filter).size(), 0);
+        QVERIFY(BuyDocumentsData::fLoad(saved.RecNo).isEmpty());
+        QVERIFY(!fRefusal([&] { BuyDocumentsData::fSave(fHeader(saved.RecNo, 1), Lines{fLine(Painting, "9")}); })
+                     .isEmpty());
+        QVERIFY(!fRefusal([&] { BuyDocumentsData::pDelete(saved.RecNo, 1); }).isEmpty());
+        QVERIFY(!fRefusal([&] { BuyDocumentsData::fConfirm(saved.RecNo, 1); }).isEmpty());
+        Session.CompanyCode = 1;
+        pRestoreInstallation();
+        QCOMPARE(fHeld(saved.RecNo), before);
+    }
+
+    // The accounts per service group, saved one role at a time and all or nothing: a leaf group's own row;
+    // a group with sub-groups only with an option, every leaf or those without an account in the role;
+    // services only in role 1, taken away again with no account; active accounts only; rights 1279 and 2122.
+    void serviceKindMoein_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<int>("moein");
+        QTest::addColumn<QList<int>>("services");
+        QTest::addColumn<QString>("apply");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("leaf group") << Buyer << 10 << 2 << 71 << QList<int>{} << "" << ""
+                                    << "10 - 71, 21 - 72";
+        QTest::newRow("parent, no option") << Buyer << 20 << 2 << 71 << QList<int>{} << ""
+                                           << "0/0:برای شاخه انتخابی زیر شاخه معرفی شده است." << "21 - 72";
+        QTest::newRow("parent, missing") << Buyer << 20 << 2 << 71 << QList<int>{} << "missing" << ""
+                                         << "21 - 72, 22 - 71";
+        QTest::newRow("parent, all") << Buyer << 20 << 2 << 71 << QList<int>{} << "all" << ""
+                                     << "21 - 71, 22 - 71";
+        QTest::newRow("services, role 3") << Buyer << 10 << 3 << 71 << QList<int>{1} << ""
+                                          << "0/0:برای لایه خدمات فقط میتوان معین خرید خدمات انتخاب کرد"
+                                          << "21 - 72";
+        QTest::newRow("service, role 1") << Buyer << 10 << 1 << 73 << QList<int>{1} << "" << ""
+                                         << "10 1 -, 21 - 72";
+        QTest::newRow("service taken away") << Buyer << 10 << 1 << 0 << QList<int>{1} << "" << ""
+                                            << "21 - 72";
+        QTest::newRow("closed account") << Buyer << 10 << 2 << 79 << QList<int>{} << ""
+                                        << "0/0:حساب معین معتبر نیست." << "21 - 72";
+        QTest::newRow("no right") << Clerk << 10 << 2 << 71 << QList<int>{} << ""
+                                  << "0/0:کاربر اجازه اين عمل را ندارد" << "21 - 72";
+    }
+    void serviceKindMoein()
+    {
+        QFETCH(int, user);
+        QFETCH(int, group);
+        QFETCH(int, role);
+        QFETCH(int, moein);
+        QFETCH(QList<int>, services);
+        QFETCH(QString, apply);
+        QFETCH(QString, refusal);
+        QFETCH(QString, rows);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein) SELECT 1, m, m::text, 'معین' "
+            "FROM unnest(ARRAY[71, 72, 73]) m ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Active) VALUES "
+            "(1, 79, '79', 'بسته', 0) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_GroupService (Company, RecNo, RNChild, GroupCode, GroupName, KindService) VALUES "
+            "(1, 9, 0, '', 'گروه خدمات', 0), (1, 10, 9, '1', 'خدمات', 0), (1, 20, 9, '2', 'پیمانکاری', 0),"
+            " (1, 21, 20, '201', 'ساختمان', 0), (1, 22, 20, '202', 'تاسیسات', 0) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_GroupServiceDetail (Company, RecNo, RefService, RefGroup) VALUES "
+            "(1, 1, 1, 10), (1, 2, 2, 10) ON CONFLICT DO NOTHING;"
+            "DELETE FROM Tbl_Clr_CellarKindMoein;"
+            "INSERT INTO Tbl_Clr_CellarKindMoein (RecNo, Company, KindOfService, RNGroupService, RNMoein2, "
+            "RNMoein1) VALUES (1, 1, 2, 21, 72, NULL)")));
+        pAs(user);
+        if (moein == 0) BuyDocumentsData::fSaveServiceKindMoein(group, 3, role, 73, services, apply);
+        QCOMPARE(fRefusal([&] { BuyDocumentsData::fSaveServiceKindMoein(group, 3, role, moein, services, apply); }),
+                 refusal);
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat_ws(' ', RNGroupService, coalesce(RNService::text, '-'), "
+                     "coalesce(CASE WHEN RNService IS NULL THEN RNMoein2 END::text, '-')), ', ' "
+                     "ORDER BY RNGroupService, RNService) FROM Tbl_Clr_CellarKindMoein")),
+                 rows);
     }
 
     // Delete at 1 takes the document whole: rows, price rows, order links and withheld deductions.

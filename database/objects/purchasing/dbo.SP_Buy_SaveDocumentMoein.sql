@@ -1,0 +1,58 @@
+-- The creditor accounts of a service purchase document's rows as typed, in the caller's transaction
+-- (right 2106; another issuer's document by the group right to edit that issuer's): p_rows an array of
+-- {DRecNo, RNMoein, AccDes}, RNMoein 0 or missing for none; each an active subsidiary account of the company.
+-- Refused for a posted document (state 5), for a row not of the document, and, by the rows' trigger, for a
+-- posted row.
+DROP FUNCTION IF EXISTS dbo.SP_Buy_SaveDocumentMoein(integer, jsonb);
+CREATE FUNCTION dbo.SP_Buy_SaveDocumentMoein(p_recno integer, p_rows jsonb)
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_actor record := Clr.Fun_Actor(NULL);
+    v_company integer := v_actor.Company;
+    v_head record;
+    v_bad integer;
+BEGIN
+    PERFORM Clr.SP_RequireRight(2106);
+    SELECT d.IndexState, d.IssuantID INTO v_head FROM Tbl_Buy_HeadDocument d
+     WHERE d.Company = v_company AND d.RecNo = p_recno FOR NO KEY UPDATE;
+    IF NOT FOUND OR NOT Clr.Fun_IssuerAllowed(v_company, v_actor.UserID, v_head.IssuantID, 'Edit') THEN
+        RAISE EXCEPTION '%', 'کد خطا:7  رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.' USING ERRCODE = 'no_data_found';
+    END IF;
+    IF v_head.IndexState = 5 THEN
+        RAISE EXCEPTION '%', 'به علت صدور سند حسابداری امکان تغییر معین ها وجود ندارد.' USING ERRCODE = 'check_violation';
+    END IF;
+    CREATE TEMP TABLE Tmp_Buy_Moein ON COMMIT DROP AS
+    SELECT x.n::integer AS Line, nullif(l ->> 'drecno', '')::integer AS DRecNo,
+           nullif(nullif(l ->> 'rnmoein', '')::integer, 0) AS RNMoein, l ->> 'accdes' AS AccDes
+      FROM jsonb_array_elements(CASE jsonb_typeof(p_rows) WHEN 'array' THEN p_rows ELSE '[]' END)
+           WITH ORDINALITY AS x(v, n)
+     CROSS JOIN LATERAL (SELECT jsonb_object_agg(lower(k.key), k.value) AS l
+                           FROM jsonb_each(CASE jsonb_typeof(x.v) WHEN 'object' THEN x.v ELSE '{}' END) k) e;
+    SELECT t.Line INTO v_bad FROM pg_temp.Tmp_Buy_Moein t
+     WHERE NOT EXISTS (SELECT 1 FROM Tbl_Buy_DetailDocument d
+                        WHERE d.Company = v_company AND d.DRecNo = t.DRecNo AND d.RefRecNo = p_recno)
+     ORDER BY t.Line LIMIT 1;
+    IF FOUND THEN
+        RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = 'رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.',
+            DETAIL = v_bad::text, HINT = '7';
+    END IF;
+    SELECT t.Line INTO v_bad FROM pg_temp.Tmp_Buy_Moein t
+     WHERE t.RNMoein IS NOT NULL
+       AND NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineMoein m WHERE m.Company = v_company AND m.RecNo = t.RNMoein
+                          AND m.Active = 1)
+     ORDER BY t.Line LIMIT 1;
+    IF FOUND THEN
+        RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = 'حساب معین ردیف معتبر نیست.', DETAIL = v_bad::text,
+            HINT = '0';
+    END IF;
+    UPDATE Tbl_Buy_DetailDocument d SET AccRNMoein = t.RNMoein, AccDes = t.AccDes
+      FROM pg_temp.Tmp_Buy_Moein t
+     WHERE d.Company = v_company AND d.DRecNo = t.DRecNo AND d.RefRecNo = p_recno
+       AND (d.AccRNMoein, d.AccDes) IS DISTINCT FROM (t.RNMoein, t.AccDes);
+    DROP TABLE pg_temp.Tmp_Buy_Moein;
+END $$;
+REVOKE ALL ON FUNCTION dbo.SP_Buy_SaveDocumentMoein(integer, jsonb) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Buy_SaveDocumentMoein(integer, jsonb) TO tarvanel_user;
+
+COMMENT ON FUNCTION dbo.SP_Buy_SaveDocumentMoein IS
+    'Writes the creditor accounts of a service purchase document''s rows as typed. Called by BuyDocumentsData::pSaveMoein.';
