@@ -473,6 +473,42 @@ private Q_SLOTS:
         ScriptedResponder::start();
     }
 
+    // Past the window, a document on a contract takes no other service: through the save as the clerk, and
+    // by the installation role's direct statements; its other columns stay free.
+    void treatyServicesHeldForEveryWriter()
+    {
+        const QString recNo =
+            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Buy_HeadDocument WHERE NoDetection = 'B-contract'"));
+        QVERIFY(!recNo.isEmpty());
+        QVERIFY(!fRun(QStringLiteral("UPDATE Tbl_Buy_DetailDocument SET RNService = 8 WHERE RefRecNo = ?"),
+                      {recNo.toInt()}));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Buy_DetailDocument SET Des = 'x' WHERE RefRecNo = ?"),
+                     {recNo.toInt()}));
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        const QVariantMap header{{QStringLiteral("RecNo"), 0}, {QStringLiteral("IndexDocument"), 1013},
+                                 {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
+                                 {QStringLiteral("DocumentDate"), QStringLiteral("1403/05/01")},
+                                 {QStringLiteral("RNFormal"), 7}, {QStringLiteral("IndexBase"), 1000},
+                                 {QStringLiteral("TypeBase"), 1}, {QStringLiteral("RefDocument"), 1},
+                                 {QStringLiteral("IndexState"), 1},
+                                 {QStringLiteral("NoDetection"), QStringLiteral("B-other")}};
+        const auto line = [](int service) {
+            return QVariantMap{{QStringLiteral("RNObject"), service}, {QStringLiteral("RNScruple"), 101},
+                               {QStringLiteral("Value"), QStringLiteral("1")}, {QStringLiteral("DRecNo"), 0}};
+        };
+        QString refusal;
+        try {
+            BuyDocumentsData::fSave(header, QList<QVariantMap>{line(7), line(8)});
+        } catch (const SqlError &e) {
+            refusal = e.text;
+        }
+        QVERIFY2(refusal.contains(QStringLiteral("خدمت \"SV2\" در قرارداد مبنای سند نیست.")), qPrintable(refusal));
+        QCOMPARE(fStored(QStringLiteral("B-other")), QString());
+        BuyDocumentsData::fSave(header, QList<QVariantMap>{line(7)});
+        QCOMPARE(fStored(QStringLiteral("B-other")), QStringLiteral("2:1/7/1.00"));
+    }
+
     // The order picker offers the company's confirmed goods purchase orders only; an order chosen twice is
     // kept once; a stored document's orders replace what the user left, and a browsed one's are only shown.
     void orderPicker()
