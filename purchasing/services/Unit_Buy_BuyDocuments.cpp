@@ -275,6 +275,14 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent) : TDocumentFormB
     connect(Rows, &TSal_TradeRows::totalsChanged, this, [this] { pSumPrice(); });
     Rows->vHooks.pickProducts = [this](QWidget *, int) { return fPickProducts(); };
     Rows->vHooks.basisRows = [this] { pBaseRows(); };
+    // The save's checks of a row, on the server, when the row is left.
+    Rows->vHooks.rowCheck = [this] {
+        const DataSet &rows = Rows->ADO_Exportation;
+        if (!vManaged || rows.isEmpty() || rows.value(QStringLiteral("RNObject")).toInt() == 0) return QString();
+        QVariantMap line = fLineValues(rows.recNo() - 1);
+        line.insert(QStringLiteral("row"), rows.recNo());
+        return BuyDocumentsData::fCheckRow(fHeaderValues(), line);
+    };
     // With a contract chosen only the services of the contract's items are offered and taken.
     Rows->vHooks.serviceFilter = [this](const QString &keyColumn, QVariantList &values) -> QString {
         if (!RadioButton_Take->isChecked() || vRNOrderBuy == 0) return QString();
@@ -813,24 +821,11 @@ void TForm_Buy_BuyDocuments::pSave()
 {
     QList<QVariantMap> lines;
     const DataSet &rows = Rows->ADO_Exportation;
-    const QStringList fields = rows.fieldNames();
     for (int r = 0; r < rows.recordCount(); ++r) {
         if (rows.valueAt(r, QStringLiteral("RNObject")).toInt() == 0 &&
             rows.valueAt(r, QStringLiteral("NameObject")).toString().trimmed().isEmpty())
             continue;
-        QVariantMap line;
-        // An empty text is no value (the grid leaves numbers it never held as empty texts).
-        for (const QString &field : fields) {
-            const QVariant value = rows.valueAt(r, field);
-            line.insert(field.toLower(), value.typeId() == QMetaType::QString && value.toString().isEmpty()
-                                             ? QVariant()
-                                             : value);
-        }
-        for (const auto &[buffer, trade] : ServiceBufferNames)
-            line.insert(QString::fromLatin1(buffer).toLower(),
-                        line.value(QString::fromLatin1(trade).toLower()));
-        // While the rate is typed the row's total follows its invoice amount.
-        line.insert(QStringLiteral("totactual"), line.value(QStringLiteral("totrepair")));
+        QVariantMap line = fLineValues(r);
         line.insert(QStringLiteral("row"), int(lines.size()) + 1);
         lines << line;
     }
@@ -842,6 +837,23 @@ void TForm_Buy_BuyDocuments::pSave()
         if (refused.Line > 0) throw LineRefused{refused.Line, refused.text};
         throw;
     }
+}
+
+QVariantMap TForm_Buy_BuyDocuments::fLineValues(int r) const
+{
+    const DataSet &rows = Rows->ADO_Exportation;
+    QVariantMap line;
+    // An empty text is no value (the grid leaves numbers it never held as empty texts).
+    for (const QString &field : rows.fieldNames()) {
+        const QVariant value = rows.valueAt(r, field);
+        line.insert(field.toLower(),
+                    value.typeId() == QMetaType::QString && value.toString().isEmpty() ? QVariant() : value);
+    }
+    for (const auto &[buffer, trade] : ServiceBufferNames)
+        line.insert(QString::fromLatin1(buffer).toLower(), line.value(QString::fromLatin1(trade).toLower()));
+    // While the rate is typed the row's total follows its invoice amount.
+    line.insert(QStringLiteral("totactual"), line.value(QStringLiteral("totrepair")));
+    return line;
 }
 
 bool TForm_Buy_BuyDocuments::fErrorRepeat()

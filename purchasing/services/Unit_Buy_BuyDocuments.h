@@ -191,6 +191,8 @@ private:
     void pPrintMenu(bool design);
     void pNavigate(const std::function<void()> &move);
     bool fLockBox() const;
+    // A row of the buffer as the save and the row check take it (the buffer's names).
+    QVariantMap fLineValues(int row) const;
     int fState() const;
     // The documents a print covers: the list's marked rows, else its current one.
     QList<int> fPrintedDocuments() const;

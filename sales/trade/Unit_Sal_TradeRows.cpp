@@ -750,6 +750,18 @@ bool TSal_TradeRows::fErrorRow()
         pGoTo(fault->column);
         return true;
     }
+    if (vHooks.rowCheck) {
+        try {
+            const QString refusal = vHooks.rowCheck();
+            if (!refusal.isEmpty()) {
+                pMsgError(refusal);
+                return true;
+            }
+        } catch (const SqlError &error) {
+            pMsgSqlError(error);
+            return true;
+        }
+    }
     // The rial price of a currency price at its exchange rate.
     if (!row.curRate.isZero() && row.curEqualRate > Decimal() && vSettings.shown[tcCurEqualRate])
         pAmounts(QStringLiteral("CurEqualRate"));

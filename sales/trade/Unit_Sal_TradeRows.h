@@ -137,6 +137,10 @@ struct TradeRowHooks
     // complete enough for rows (a sale needs its party first). On false the hook has told the user and
     // put the focus where the header wants it.
     std::function<bool()> headerComplete;
+    // The document's own check of the current row on the server (the checks its save runs on every row),
+    // asked after the row's own check passed when the row is left: the message, empty when it passes; a
+    // failing check throws SqlError. The row then stays current.
+    std::function<QString()> rowCheck;
     // The basis-document rows picker of the basis number column (the document's rows from basis documents).
     std::function<void()> basisRows;
     // The key under which a row's scratch serials and attributes are kept (AutoNumber); by default the

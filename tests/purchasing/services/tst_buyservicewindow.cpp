@@ -552,6 +552,32 @@ private Q_SLOTS:
         QCOMPARE(shown.pAddOrders({{{QStringLiteral("recno"), 61}, {QStringLiteral("documentno"), 31}}}), 0);
     }
 
+    // A row is checked by the server when it is left, with the checks its save runs: more of a request row
+    // than is left of it keeps the row current with the server's message.
+    void rowCheckedOnTheServer()
+    {
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        const auto window = open(1013);
+        window->AclNew->trigger();
+        window->MyEdit_CodeFormal->setText(QStringLiteral("P7"));
+        Q_EMIT window->MyEdit_CodeFormal->textEdited(QStringLiteral("P7"));
+        window->vBaseButtons->button(1171)->click();
+        pPick(QStringLiteral("DocumentNo"), {QStringLiteral("41")});
+        window->pBaseRows();
+        QCOMPARE(fQuantityFromText(window->Rows->ADO_Exportation.value(QStringLiteral("Qty")).toString()).toString(),
+                 QStringLiteral("2"));
+        ScriptedResponder::clear();
+        QVERIFY(!window->Rows->fErrorRow());
+        QCOMPARE(fTold(), QString());
+        pType(window->Rows, tcQty, QStringLiteral("9"));
+        ScriptedResponder::clear();
+        QVERIFY(window->Rows->fErrorRow());
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("مقدار ردیف از مانده درخواست خرید خدمات بیشتر است.")});
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->AclUndo->trigger();
+    }
+
     // Two rows of one service without a base and without reference numbers: the user is asked, and Yes
     // numbers them after the largest; a service made by a formula of its own may not repeat at all.
     void repeatedServices_data()
