@@ -221,18 +221,20 @@ private Q_SLOTS:
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("selectable");
         QTest::addColumn<QString>("qtyTemplate");
-        QTest::newRow("internal") << 1013 << true << "Rep_Buy_QtyImInBuy";
-        QTest::newRow("external") << 1014 << true << "Rep_Buy_QtyImExBuy";
-        QTest::newRow("in transit") << 1016 << false << QString();
-        QTest::newRow("asset costs") << 1017 << false << "Rep_Buy_QtyImInBuy";
-        QTest::newRow("internal return") << 1091 << true << "Rep_Clr_QtyReImServiceBuy";
-        QTest::newRow("external return") << 1092 << true << "Rep_Clr_QtyReImExServiceBuy";
+        QTest::addColumn<bool>("party");
+        QTest::newRow("internal") << 1013 << true << "Rep_Buy_QtyImInBuy" << true;
+        QTest::newRow("external") << 1014 << true << "Rep_Buy_QtyImExBuy" << true;
+        QTest::newRow("in transit") << 1016 << false << QString() << false;
+        QTest::newRow("asset costs") << 1017 << false << "Rep_Buy_QtyImInBuy" << true;
+        QTest::newRow("internal return") << 1091 << true << "Rep_Clr_QtyReImServiceBuy" << true;
+        QTest::newRow("external return") << 1092 << true << "Rep_Clr_QtyReImExServiceBuy" << true;
     }
     void openedByKind()
     {
         QFETCH(int, kind);
         QFETCH(bool, selectable);
         QFETCH(QString, qtyTemplate);
+        QFETCH(bool, party);
         bool found = false;
         for (const MenuGroup &group : ModuleMenus::fGroups(QStringLiteral("TFrame_Buy_Main")))
             for (const MenuItem &entry : group.items)
@@ -256,6 +258,11 @@ private Q_SLOTS:
                                        "IndexKind = ?"),
                         {kind}));
         QCOMPARE(window->CheckBox_Selected->isVisibleTo(window), selectable);
+        // A kind that names no counterpart shows it nowhere, not in the list either.
+        QCOMPARE(window->MyEdit_CodeFormal->isVisibleTo(window), party);
+        TDBGridColumns &list = window->MyDBGrid_ListDocument->Columns();
+        for (int c = 0; c < list.Count(); ++c)
+            if (list[c]->FieldName() == QLatin1String("NameFormal")) QCOMPARE(list[c]->Visible(), party);
         QCOMPARE(TForm_Buy_BuyDocuments::fFileCellar(QStringLiteral("Qty"), kind), qtyTemplate);
         if (!qtyTemplate.isEmpty()) {
             const QDir shipped(qEnvironmentVariable("TARVANEL_REPORTS"));
@@ -771,8 +778,13 @@ private Q_SLOTS:
                          .arg(Clerk)));
         const auto revoked = qScopeGuard([] { QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_GroupUser"))); });
         {
+            // Seen, but not changed nor deleted without the group right to.
             const auto window = open(1013);
             QVERIFY(window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo.toInt()}));
+            window->vTag = 1;
+            window->AclSearchExecute();
+            QCOMPARE(window->MyEdit_NoDetection->text(), QStringLiteral("R-1"));
+            QVERIFY(!window->AclEdit->isEnabled());
         }
         QCOMPARE(fSqlValue(print, {keys}), QStringLiteral("SV1/3.00/تایید,SV2/2.00/قیمت گذاری"));
         pAs(Clerk);
