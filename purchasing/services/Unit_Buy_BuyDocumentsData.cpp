@@ -49,9 +49,7 @@ bool BuyDocumentsData::fAutoPrice(int kind, int indexBase)
 
 QVariantMap BuyDocumentsData::fLoad(int recNo)
 {
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT * FROM dbo.Tbl_Buy_HeadDocument WHERE Company = ? AND RecNo = ?"),
-        {Session.CompanyCode, recNo});
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT * FROM dbo.Fun_Buy_LoadHeader(?)"), {recNo});
     QVariantMap header;
     if (!q.next()) return header;
     header = fServiceRecordMap(q);

@@ -1,7 +1,7 @@
 -- The net contract quantity and rate of each item of a purchase contract, over its active details: the
 -- quantities of increasing details added and of decreasing ones taken off; the rate the one of the latest
 -- active detail that names the item (an amendment's rate replaces the earlier one, it does not add to it).
-CREATE OR REPLACE VIEW dbo.View_Buy_ObjectTreaty AS
+CREATE OR REPLACE VIEW dbo.View_Buy_ObjectTreaty WITH (security_invoker = true) AS
 SELECT t1.Company, t1.RefTreaty, t2.RefObject, t2.KindOfService,
        sum(t2.PriQty * t1.IndexKind) AS PriQty, sum(t2.ForQty * t1.IndexKind) AS ForQty,
        (array_agg(t2.Rate ORDER BY t1.Priority DESC, t2.Row DESC))[1] AS Rate

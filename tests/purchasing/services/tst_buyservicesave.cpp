@@ -149,7 +149,7 @@ private Q_SLOTS:
             "INSERT INTO Clr.Tbl_HeadOrderBuy (Company, RecNo, IndexDocument, FiscalYear, DocumentNo, "
             "DocumentDate, IndexStatus) VALUES (1, 900, 1166, '1403/01/01', 1, '1403/01/10', 2),"
             " (1, 901, 1166, '1403/01/01', 2, '1403/01/10', 1);")));
-        pAddUser(Buyer, QStringLiteral("کارپرداز"), Password, {2101, 2102, 2103, 2104, 2106, 2107, 1063, 1279, 2122});
+        pAddUser(Buyer, QStringLiteral("کارپرداز"), Password, {2101, 2102, 2103, 2104, 2106, 2107, 1063, 1279, 2122, 2141, 2142, 2143, 3191, 3192, 3193});
         pAddUser(Clerk, QStringLiteral("منشی خرید"), Password, {2101, 2102, 2103});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {2101});
         pAddUser(Other, QStringLiteral("کارپرداز دیگر"), Password, {2101, 2102, 2103, 2104, 2107, 1063});
@@ -536,6 +536,18 @@ private Q_SLOTS:
         QCOMPARE(seen, listed);
         QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Tbl_Buy_DetailPrice"), {}, &seen), QString());
         QCOMPARE(seen, priceRows);
+        // The total is read only through the functions, for every user; a loaded header shows it with 1063.
+        QVERIFY(fUserMessage(QStringLiteral("SELECT sum(SumPrice) FROM Tbl_Buy_HeadDocument"))
+                    .startsWith(QLatin1String("permission denied")));
+        if (!rows.isEmpty()) {
+            Money loaded;
+            for (const QVariantMap &row : rows)
+                loaded += Money::fromText(BuyDocumentsData::fLoad(row.value(QStringLiteral("recno")).toInt())
+                                              .value(QStringLiteral("sumprice"))
+                                              .toString())
+                              .value_or(Money());
+            QCOMPARE(loaded.toString(), sums);
+        }
     }
 
     // Rows taken from a confirmed service purchase request row consume its confirmed quantity, across
@@ -910,6 +922,79 @@ private Q_SLOTS:
                      "coalesce(CASE WHEN RNService IS NULL THEN RNMoein2 END::text, '-')), ', ' "
                      "ORDER BY RNGroupService, RNService) FROM Tbl_Clr_CellarKindMoein")),
                  rows);
+    }
+
+    // Purchase contracts, as the buyer's own statements write them (and the installation's): details take
+    // the next Priority whatever is sent; only the latest detail, its item rows and deductions change or go;
+    // a contract with details keeps its number, activity and supplier and stays. The net item quantity adds
+    // the increasing details and takes off the decreasing ones, the rate is the latest detail's.
+    void contracts_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("view");
+        const QString later = QStringLiteral("برای این قرارداد جزئیات بعدی ثبت شده است و این جزئیات قابل تغییر نیست.");
+        QTest::newRow("earlier detail") << "UPDATE Tbl_Buy_DetailTreaty SET EndDate = '1403/12/01' WHERE RecNo = 1"
+                                        << later << "70 55";
+        QTest::newRow("latest detail inactive") << "UPDATE Tbl_Buy_DetailTreaty SET IsActive = 0 WHERE RecNo = 2"
+                                                << "" << "100 50";
+        QTest::newRow("delete earlier") << "DELETE FROM Tbl_Buy_DetailTreaty WHERE RecNo = 1" << later << "70 55";
+        QTest::newRow("delete latest") << "DELETE FROM Tbl_Buy_DetailTreaty WHERE RecNo = 2" << "" << "100 50";
+        QTest::newRow("earlier item row") << "UPDATE Tbl_Buy_ObjectTreaty SET Rate = 1 WHERE DRecNo = 11" << later
+                                          << "70 55";
+        QTest::newRow("earlier deduction")
+            << "INSERT INTO Tbl_Buy_DeductionsTreaty (DRecNo, Company, RefRecNo, Row, DeductionsTitle, Rate) "
+               "VALUES (31, 1, 1, 2, 'حسن انجام کار', 10)"
+            << later << "70 55";
+        QTest::newRow("priority sent") << "INSERT INTO Tbl_Buy_DetailTreaty (RecNo, Company, RefTreaty, Priority, "
+                                          "IndexKind) VALUES (3, 1, 80, 1, 1)"
+                                       << "" << "70 55";
+        QTest::newRow("contract number") << "UPDATE Tbl_Buy_DefineTreaty SET TreatyNo = 'T-9' WHERE RecNo = 80"
+                                         << "جزئیات قرارداد وارد شده است و شماره، فعالیت و طرف قرارداد آن قابل تغییر نیست."
+                                         << "70 55";
+        QTest::newRow("contract subject") << "UPDATE Tbl_Buy_DefineTreaty SET Subject = 'x' WHERE RecNo = 80" << ""
+                                          << "70 55";
+        QTest::newRow("delete contract") << "DELETE FROM Tbl_Buy_DefineTreaty WHERE RecNo = 80"
+                                         << "جزئیات قرارداد وارد شده است." << "70 55";
+        QTest::newRow("end before start") << "UPDATE Tbl_Buy_DetailTreaty SET StartDate = '1403/05/01', EndDate = "
+                                             "'1403/04/01' WHERE RecNo = 2"
+                                          << "new row for relation \"tbl_buy_detailtreaty\" violates check "
+                                             "constraint \"tbl_buy_detailtreaty_period\""
+                                          << "70 55";
+    }
+    void contracts()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, message);
+        QFETCH(QString, view);
+        QVERIFY(fRunAsBuySteps(QStringLiteral("DELETE FROM Tbl_Buy_HeadDocument; DELETE FROM Tbl_Buy_DetailTreaty "
+                                              "WHERE Priority = 3; DELETE FROM Tbl_Buy_DetailTreaty WHERE Priority = 2;"
+                                              "DELETE FROM Tbl_Buy_DetailTreaty; DELETE FROM Tbl_Buy_DefineTreaty")));
+        pAs(Buyer);
+        for (const QString &setup :
+             {QStringLiteral("INSERT INTO Tbl_Buy_DefineTreaty (RecNo, Company, TreatyNo, RefProject, RNPersona) "
+                             "VALUES (80, 1, 'T-80', 50, 7)"),
+              QStringLiteral("INSERT INTO Tbl_Buy_DetailTreaty (RecNo, Company, RefTreaty, Priority, IndexKind) "
+                             "VALUES (1, 1, 80, 5, 1)"),
+              QStringLiteral("INSERT INTO Tbl_Buy_ObjectTreaty (DRecNo, Company, RefRecNo, Row, KindOfService, "
+                             "RefObject, PriQty, Rate) VALUES (11, 1, 1, 1, 2, 1, 100, 50)"),
+              QStringLiteral("INSERT INTO Tbl_Buy_DeductionsTreaty (DRecNo, Company, RefRecNo, Row, DeductionsTitle, "
+                             "Rate) VALUES (30, 1, 1, 1, 'بیمه', 5)"),
+              QStringLiteral("INSERT INTO Tbl_Buy_DetailTreaty (RecNo, Company, RefTreaty, Priority, IndexKind) "
+                             "VALUES (2, 1, 80, 1, -1)"),
+              QStringLiteral("INSERT INTO Tbl_Buy_ObjectTreaty (DRecNo, Company, RefRecNo, Row, KindOfService, "
+                             "RefObject, PriQty, Rate) VALUES (12, 1, 2, 1, 2, 1, 30, 55)")})
+            QCOMPARE(fUserMessage(setup), QString());
+        QCOMPARE(fUserMessage(sql), message);
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT bool_and(Priority = n) FROM (SELECT Priority, row_number() OVER "
+                                       "(ORDER BY RecNo) AS n FROM Tbl_Buy_DetailTreaty) t")),
+                 QStringLiteral("true"));
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(' ', trim_scale(PriQty), trim_scale(Rate)) FROM "
+                                       "View_Buy_ObjectTreaty WHERE RefTreaty = 80")),
+                 view);
+        if (!message.isEmpty() && !message.startsWith(QLatin1String("new row")))
+            QCOMPARE(fInstallationMessage(sql), message);
     }
 
     // Delete at 1 takes the document whole: rows, price rows, order links and withheld deductions.
