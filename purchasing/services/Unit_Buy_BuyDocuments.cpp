@@ -286,8 +286,10 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent) : TDocumentFormB
     // With a contract chosen only the services of the contract's items are offered and taken.
     Rows->vHooks.serviceFilter = [this](const QString &keyColumn, QVariantList &values) -> QString {
         if (!RadioButton_Take->isChecked() || vRNOrderBuy == 0) return QString();
-        values << vRNOrderBuy;
-        return keyColumn + QStringLiteral(" IN (SELECT Service FROM dbo.Fun_Buy_TreatyServices(?))");
+        // A contract that names no services leaves them free.
+        values << vRNOrderBuy << vRNOrderBuy;
+        return keyColumn + QStringLiteral(" IN (SELECT Service FROM dbo.Fun_Buy_TreatyServices(?)) OR NOT EXISTS"
+                                          " (SELECT 1 FROM dbo.Fun_Buy_TreatyServices(?))");
     };
     connect(Rows, &TSal_TradeRows::rowChanged, this, [this] { pManageLockState(); });
 

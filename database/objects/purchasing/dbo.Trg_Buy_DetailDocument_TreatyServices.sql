@@ -1,5 +1,5 @@
--- A service purchase on a contract (TypeBase 1, RefDocument) buys only the services of the contract's item
--- rows, for every writer, the installation role's direct statements too: a row added, or a row whose service
+-- A service purchase on a contract (TypeBase 1, RefDocument) whose item rows name services buys only those
+-- services (a contract that names none leaves them free), for every writer, the installation role's direct statements too: a row added, or a row whose service
 -- changes, of another service is refused. Rows already stored keep their service whatever the contract's
 -- item rows become later. Once per statement, over the rows it wrote.
 CREATE OR REPLACE FUNCTION dbo.Trg_Buy_DetailDocument_TreatyServices()
@@ -13,10 +13,9 @@ BEGIN
           JOIN Tbl_Buy_HeadDocument h ON h.Company = w.Company AND h.RecNo = w.RefRecNo
           LEFT JOIN Sal.Tbl_DefineService s ON s.Company = w.Company AND s.RecNo = w.RNService
          WHERE h.TypeBase = 1 AND h.RefDocument IS NOT NULL
-           AND NOT EXISTS (SELECT 1 FROM Tbl_Buy_DetailTreaty d
-                             JOIN Tbl_Buy_ObjectTreaty o ON o.Company = d.Company AND o.RefRecNo = d.RecNo
-                                                        AND o.KindOfService = 2
-                            WHERE d.Company = h.Company AND d.RefTreaty = h.RefDocument AND o.RefObject = w.RNService)
+           AND NOT EXISTS (SELECT 1 FROM dbo.Fun_Buy_ContractServices(h.Company, h.RefDocument) t
+                            WHERE t.Service = w.RNService)
+           AND EXISTS (SELECT 1 FROM dbo.Fun_Buy_ContractServices(h.Company, h.RefDocument))
          LIMIT 1;
     ELSE
         SELECT coalesce(s.ServiceCode, w.RNService::text) INTO v_code
@@ -25,10 +24,9 @@ BEGIN
           JOIN Tbl_Buy_HeadDocument h ON h.Company = w.Company AND h.RecNo = w.RefRecNo
           LEFT JOIN Sal.Tbl_DefineService s ON s.Company = w.Company AND s.RecNo = w.RNService
          WHERE w.RNService IS DISTINCT FROM f.RNService AND h.TypeBase = 1 AND h.RefDocument IS NOT NULL
-           AND NOT EXISTS (SELECT 1 FROM Tbl_Buy_DetailTreaty d
-                             JOIN Tbl_Buy_ObjectTreaty o ON o.Company = d.Company AND o.RefRecNo = d.RecNo
-                                                        AND o.KindOfService = 2
-                            WHERE d.Company = h.Company AND d.RefTreaty = h.RefDocument AND o.RefObject = w.RNService)
+           AND NOT EXISTS (SELECT 1 FROM dbo.Fun_Buy_ContractServices(h.Company, h.RefDocument) t
+                            WHERE t.Service = w.RNService)
+           AND EXISTS (SELECT 1 FROM dbo.Fun_Buy_ContractServices(h.Company, h.RefDocument))
          LIMIT 1;
     END IF;
     IF FOUND THEN
