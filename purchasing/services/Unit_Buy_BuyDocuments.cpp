@@ -365,7 +365,7 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent) : TDocumentFormB
     AclBack->setText(QStringLiteral("سند قبلی"));
     AclNext->setText(QStringLiteral("سند بعدی"));
     AclLast->setText(QStringLiteral("آخرین سند"));
-    auto *toolBar = new QToolBar(this);
+    auto *toolBar = ToolBar_Main = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast,
                          Acl_Ok_value, Acl_CancelConfirm, AclFilter, AclPrintPreview, AclPrintDesign, AclExportTo});
     toolBar->addActions(vCompanions);
@@ -1339,7 +1339,9 @@ void TForm_Buy_BuyDocuments::pPrintMenu(bool design)
     if (fEditing()) return;
     if (fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
     vDesign = design;
-    PopupMenu_Print->popup(QCursor::pos());
+    // Under its button.
+    const QWidget *button = ToolBar_Main->widgetForAction(design ? AclPrintDesign : AclPrintPreview);
+    PopupMenu_Print->popup(button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos());
 }
 
 void TForm_Buy_BuyDocuments::pConfPrint(int kind)

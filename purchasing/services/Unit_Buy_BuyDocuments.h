@@ -28,6 +28,7 @@ class QLabel;
 class QMenu;
 class QRadioButton;
 class QTabWidget;
+class QToolBar;
 class QToolButton;
 class TForm_Main_Filter;
 class TMyDBGrid;
@@ -156,6 +157,7 @@ public:
     QAction *AclExportTo;
     QAction *AclSelectOrderBuy;
     QMenu *PopupMenu_Print;
+    QToolBar *ToolBar_Main;
     // The companion windows' actions, hidden until their windows come.
     QList<QAction *> vCompanions;
 

@@ -825,6 +825,40 @@ private Q_SLOTS:
                  QStringLiteral("0"));
     }
 
+    // The print and design buttons need the print right (31) and open the print menu under them; the rial
+    // print needs 2108 as well.
+    void printRights_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<bool>("menu");
+        QTest::newRow("clerk") << Clerk << true;
+        QTest::newRow("no print right") << Blind << false;
+    }
+    void printRights()
+    {
+        QFETCH(int, user);
+        QFETCH(bool, menu);
+        pAs(user);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        const auto window = open(1013);
+        for (QAction *print : {window->AclPrintPreview, window->AclPrintDesign}) {
+            ScriptedResponder::clear();
+            QVERIFY(print->isEnabled());
+            print->trigger();
+            QCOMPARE(window->PopupMenu_Print->isVisible(), menu);
+            QCOMPARE(fShownMessages().isEmpty(), menu);
+            window->PopupMenu_Print->close();
+        }
+        if (menu) return;
+        // Asked past the menu, the rial print is refused without 2108, and nothing is previewed.
+        QVERIFY(window->ADO_HeadDocument.locate({QStringLiteral("DocumentNo")},
+                                                {window->ADO_HeadDocument.value(QStringLiteral("DocumentNo"))}));
+        ScriptedResponder::clear();
+        window->pConfPrint(2);
+        for (const ShownDialog &d : ScriptedResponder::shown())
+            QVERIFY(d.kind != QLatin1String("Preview"));
+    }
+
     // The print menu's quantity print previews the kind's shipped template over the marked documents.
     void printsTheKindsTemplate()
     {
