@@ -568,11 +568,18 @@ int TForm_Buy_BuyDocuments::fBaseKind() const
     return vBaseKind;
 }
 
-void TForm_Buy_BuyDocuments::pSetBase(int kind)
+void TForm_Buy_BuyDocuments::pSetBase(int kind, bool stored)
 {
-    // A kind without its button (none given, or one no longer offered) is no base.
-    vBaseKind = vBaseButtons->button(kind) ? kind : 1000;
-    if (QAbstractButton *button = vBaseButtons->button(vBaseKind)) button->setChecked(true);
+    // A kind without its button (none given, or one no longer offered) is no base; a stored document keeps
+    // its own and shows none chosen.
+    vBaseKind = vBaseButtons->button(kind) || (stored && kind != 0) ? kind : 1000;
+    if (QAbstractButton *button = vBaseButtons->button(vBaseKind)) {
+        button->setChecked(true);
+    } else if (QAbstractButton *checked = vBaseButtons->checkedButton()) {
+        vBaseButtons->setExclusive(false);
+        checked->setChecked(false);
+        vBaseButtons->setExclusive(true);
+    }
     pRowSettings();
 }
 
@@ -659,7 +666,7 @@ void TForm_Buy_BuyDocuments::AclFetchExecute()
     vFullDes = h.asString(QStringLiteral("FullDes"));
     try {
         BuyDocumentsData::fLoad(vRecNo);
-        pSetBase(h.value(QStringLiteral("IndexBase")).toInt());
+        pSetBase(h.value(QStringLiteral("IndexBase")).toInt(), true);
         pReOpenDataSet(Rows->ADO_Exportation, QStringLiteral("AutoNumber"));
     } catch (const SqlError &error) {
         pMsgSqlError(error);

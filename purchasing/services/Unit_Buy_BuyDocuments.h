@@ -54,7 +54,7 @@ public:
 
     // The base kind chosen (1000 none) and changing it (refused while the rows name a service).
     int fBaseKind() const;
-    void pSetBase(int kind);
+    void pSetBase(int kind, bool stored = false);
     // The basis number column's picker: the open rows of the chosen base.
     void pBaseRows();
     // Rows a base gives (the first into the current row): how many were taken.

@@ -358,6 +358,20 @@ private Q_SLOTS:
         QCOMPARE(again->Rows->ADO_Exportation.value(QStringLiteral("AdvertNo")).toString(), QStringLiteral("41"));
         QCOMPARE(again->MyEdit_NameFormal->text(), QStringLiteral("پیمانکار"));
         QCOMPARE(again->fBaseKind(), 1171);
+        // Once the kind no longer offers the request base, the document keeps its base and shows none chosen.
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000' WHERE Company = 1"
+                                    " AND IndexKind = 1013")));
+        const auto restored = qScopeGuard([] {
+            QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,1171' WHERE Company = 1"
+                                        " AND IndexKind = 1013")));
+        });
+        again->close();
+        const auto third = open(1013);
+        QVERIFY(third->ADO_HeadDocument.locate({QStringLiteral("NoDetection")}, {QStringLiteral("R-1")}));
+        third->vTag = 1;
+        third->AclSearchExecute();
+        QCOMPARE(third->fBaseKind(), 1171);
+        QVERIFY(!third->vBaseButtons->checkedButton());
     }
 
     // A typed rate is the row's invoice price: the document saved with every row priced is priced, its
