@@ -33,6 +33,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
+#include <QListWidget>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QLineEdit>
@@ -274,6 +275,23 @@ private Q_SLOTS:
         for (QAction *companion : window->vCompanions)
             QVERIFY(!companion->isVisible());
         QVERIFY(window->width() <= 1366 && window->height() <= 768 - 32);
+    }
+
+    // The purchasing menu's item shows the first administrator all six kinds in the kind chooser.
+    void chooserOffersTheKinds()
+    {
+        session.mainWindow->fModuleAction(QStringLiteral("PopupMenu_Buy"))->trigger();
+        TNavBar *bar = session.mainWindow->fFrame(QStringLiteral("TFrame_Buy_Main"))->NavBar;
+        auto *link = bar->findChild<TNavBarItem *>(QStringLiteral("NavBar_Item_Waster"));
+        QVERIFY(link);
+        link->click();
+        QCOMPARE(fTold(), QString());
+        TForm_Clr_TableDocuments *chooser = TForm_Clr_TableDocuments::pCreateForm();
+        QStringList kinds;
+        for (int i = 0; i < chooser->ListView_Documents->count(); ++i)
+            kinds << chooser->ListView_Documents->item(i)->data(Qt::UserRole).toString();
+        QCOMPARE(kinds.join(u','), QStringLiteral("1016,1013,1014,1017,1091,1092"));
+        chooser->hide();
     }
 
     // Only a service kind prepares the window, and only while the user's buffer holds no other document.
