@@ -101,26 +101,27 @@ QString BuyDocumentsData::fCheckRow(const QVariantMap &header, const QVariantMap
 
 QString BuyDocumentsData::fChangeRefusal(int recNo)
 {
-    const PgResult result = CellarDocumentsData::fCall(
-        QStringLiteral("SELECT dbo.Fun_Buy_ServiceChangeRefusal(?)"), {recNo});
+    const PgResult result =
+        CellarDocumentsData::fCall(QStringLiteral("SELECT dbo.Fun_Buy_ServiceChangeRefusal(?)"), {recNo});
     return result.rows() > 0 ? result.text(0, 0) : QString();
 }
 
 void BuyDocumentsData::pDelete(int recNo, int loadedState)
 {
-    CellarDocumentsData::fCall(QStringLiteral("SELECT dbo.SP_Buy_DeleteDocument(?, ?)"), {recNo, loadedState});
+    CellarDocumentsData::fCall(QStringLiteral("SELECT dbo.SP_Buy_DeleteDocument(?, ?)"),
+                               {recNo, loadedState});
 }
 
 int BuyDocumentsData::fConfirm(int recNo, int loadedState)
 {
     return fServiceIntResult(QStringLiteral("SELECT dbo.SP_Buy_ConfirmServiceDocument(?, ?, true)"),
-                      {recNo, loadedState});
+                             {recNo, loadedState});
 }
 
 int BuyDocumentsData::fCancelConfirm(int recNo, int loadedState)
 {
     return fServiceIntResult(QStringLiteral("SELECT dbo.SP_Buy_ConfirmServiceDocument(?, ?, false)"),
-                      {recNo, loadedState});
+                             {recNo, loadedState});
 }
 
 QList<QVariantMap> BuyDocumentsData::fAssignMoein(const QList<int> &recNos)
@@ -145,8 +146,8 @@ void BuyDocumentsData::pSaveMoein(int recNo, const QList<QVariantMap> &rows)
                                {recNo, CellarDocumentsData::fJson(rows)});
 }
 
-int BuyDocumentsData::fSaveServiceKindMoein(int group, int type, int role, int moein, const QList<int> &services,
-                                            const QString &apply, bool costAss)
+int BuyDocumentsData::fSaveServiceKindMoein(int group, int type, int role, int moein,
+                                            const QList<int> &services, const QString &apply, bool costAss)
 {
     QStringList keys;
     for (int service : services)
@@ -158,7 +159,8 @@ int BuyDocumentsData::fSaveServiceKindMoein(int group, int type, int role, int m
     return fServiceIntResult(
         QStringLiteral("SELECT dbo.SP_Buy_SaveServiceKindMoein(?, ?, ?, ?::integer, ?::integer[], ?::text, "
                        "?::smallint)"),
-        {group, type, role, moeinValue, QStringLiteral("{%1}").arg(keys.join(u',')), applyValue, costAss ? 1 : 0});
+        {group, type, role, moeinValue, QStringLiteral("{%1}").arg(keys.join(u',')), applyValue,
+         costAss ? 1 : 0});
 }
 
 QList<QVariantMap> BuyDocumentsData::fList(const BuyServiceFilter &filter)

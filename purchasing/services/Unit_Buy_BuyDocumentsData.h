@@ -33,19 +33,19 @@
 // The list's filter: every condition is a value, never SQL text; an empty or zero value leaves it out.
 struct BuyServiceFilter
 {
-    int IndexDocument = 0;     // the kind (required)
-    QString FromDate, ToDate;  // document dates "yyyy/mm/dd", inclusive
-    int FromNo = 0, ToNo = 0;  // document numbers, inclusive
-    QList<int> States;         // header states (IndexState)
-    int RNFormal = 0;          // supplier
-    int RNCostCenter = 0;      // header cost centre
-    int RNProject = 0;         // header activity
-    int RNService = 0;         // documents with a row of this service
-    int IssuantID = 0;         // one issuer, among those the user may see
-    QString NoDetection;       // tracking number contains
-    QString Des;               // long description contains
-    int RefDocument = 0;       // contract
-    int Limit = 0;             // at most this many (0: all), newest first
+    int IndexDocument = 0;    // the kind (required)
+    QString FromDate, ToDate; // document dates "yyyy/mm/dd", inclusive
+    int FromNo = 0, ToNo = 0; // document numbers, inclusive
+    QList<int> States;        // header states (IndexState)
+    int RNFormal = 0;         // supplier
+    int RNCostCenter = 0;     // header cost centre
+    int RNProject = 0;        // header activity
+    int RNService = 0;        // documents with a row of this service
+    int IssuantID = 0;        // one issuer, among those the user may see
+    QString NoDetection;      // tracking number contains
+    QString Des;              // long description contains
+    int RefDocument = 0;      // contract
+    int Limit = 0;            // at most this many (0: all), newest first
     int Offset = 0;
 };
 
@@ -69,7 +69,7 @@ public:
     static constexpr int RightPricing = 2106;
     static constexpr int RightConfirm = 2107; // quantity confirmation and its cancellation
     static constexpr int RightPrint = 2108;
-    static constexpr int RightPrices = 1063;  // rates and amounts shown
+    static constexpr int RightPrices = 1063; // rates and amounts shown
 
     // Whether the session's user may see rates and amounts (right 1063).
     static bool fShowsPrices();
@@ -129,8 +129,9 @@ public:
     // away); for a group with sub-groups apply is "all" (every leaf below) or "missing" (the leaves without
     // an account in the role), else refused; with services (role 1 only) their own rows. Rights 1279 to make
     // a group's row, 2122 to change one. Returns how many groups or services were written.
-    static int fSaveServiceKindMoein(int group, int type, int role, int moein, const QList<int> &services = {},
-                                     const QString &apply = {}, bool costAss = false);
+    static int fSaveServiceKindMoein(int group, int type, int role, int moein,
+                                     const QList<int> &services = {}, const QString &apply = {},
+                                     bool costAss = false);
 
     // The documents of a kind in the session's fiscal year that the user may see (the user's own and other
     // issuers' as the group rights of system 2500 allow), by the filter: RecNo, DocumentNo, DocumentDate,

@@ -7,7 +7,7 @@
 --   the user its confirmer.
 -- - Cancellation, at states 2 and 3 (not once a voucher holds rows, 4 and 5, nor of a System document):
 --   every row and the document back to temporary (1), no confirmer. The return to temporary is this step's
---   alone ('Buy.CancelConfirm').
+--   alone ('Buy.ServiceCancelConfirm').
 -- Returns the new state.
 DROP FUNCTION IF EXISTS dbo.SP_Buy_ConfirmServiceDocument(integer, integer, boolean);
 CREATE FUNCTION dbo.SP_Buy_ConfirmServiceDocument(p_recno integer, p_loaded_state integer, p_confirm boolean)
@@ -59,13 +59,13 @@ BEGIN
          WHERE d.Company = v_company AND d.RecNo = p_recno;
     ELSE
         v_state := 1;
-        PERFORM Main.SP_SwitchRule('Buy.CancelConfirm', true);
+        PERFORM Main.SP_SwitchRule('Buy.ServiceCancelConfirm', true);
         UPDATE Tbl_Buy_DetailDocument d SET DIndexState = 1
          WHERE d.Company = v_company AND d.RefRecNo = p_recno AND d.DIndexState <> 1;
         UPDATE Tbl_Buy_HeadDocument d SET IndexState = 1, SeconderID = 0, ModifyUser = session_user,
                                           ModifyDate = localtimestamp
          WHERE d.Company = v_company AND d.RecNo = p_recno;
-        PERFORM Main.SP_SwitchRule('Buy.CancelConfirm', false);
+        PERFORM Main.SP_SwitchRule('Buy.ServiceCancelConfirm', false);
     END IF;
     RETURN v_state;
 END $$;

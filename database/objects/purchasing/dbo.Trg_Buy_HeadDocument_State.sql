@@ -5,8 +5,8 @@
 -- - a System document, and one past priced (states 4 and 5), keeps everything but what the state steps
 --   write on it (state, confirmer, pricer, total, transfer stamp, modifier);
 -- - it is stored at 2 or 3, never at 1 (the save works its state out from its rows), and goes back to 1
---   only by the cancellation of its confirmation ('Buy.CancelConfirm'); states 4 and 5 are reached and left
---   only by pricing and posting ('Buy.Pricing', 'Buy.Posting');
+--   only by the cancellation of its confirmation ('Buy.ServiceCancelConfirm'); states 4 and 5 are reached
+--   and left only by pricing and posting ('Buy.Pricing', 'Buy.Posting');
 -- - it is deleted only at state 1, when it is not a System document and no later document took one of its
 --   rows.
 CREATE OR REPLACE FUNCTION dbo.Trg_Buy_HeadDocument_State()
@@ -75,7 +75,7 @@ BEGIN
                 || '" را تنها قیمت گذاری و صدور سند حسابداری تغییر می دهد.'
                 USING ERRCODE = 'check_violation', DETAIL = format('document %s', OLD.RecNo);
         END IF;
-        IF NEW.IndexState = 1 AND NOT Main.Fun_RuleSwitchedOff('Buy.CancelConfirm') THEN
+        IF NEW.IndexState = 1 AND NOT Main.Fun_RuleSwitchedOff('Buy.ServiceCancelConfirm') THEN
             RAISE EXCEPTION '%', 'سند تنها با لغو تایید به وضعیت "موقت" برمی گردد.'
                 USING ERRCODE = 'check_violation', DETAIL = format('document %s', OLD.RecNo);
         END IF;

@@ -15,10 +15,10 @@ namespace {
 const QString Password = QStringLiteral("Pass 1234!");
 const QString Year = QStringLiteral("1403/01/01");
 constexpr int Kind = 1014;
-constexpr int Buyer = 3;    // every right of the documents
-constexpr int Clerk = 4;    // new and edit, no amounts; sees and edits the buyer's documents by group rights
-constexpr int Viewer = 5;   // may only look at documents, and has no group right
-constexpr int Other = 6;    // every right, but no group right over the buyer
+constexpr int Buyer = 3;  // every right of the documents
+constexpr int Clerk = 4;  // new and edit, no amounts; sees and edits the buyer's documents by group rights
+constexpr int Viewer = 5; // may only look at documents, and has no group right
+constexpr int Other = 6;  // every right, but no group right over the buyer
 constexpr int Supplier = 7;
 constexpr int Painting = 1; // services
 constexpr int Cleaning = 2;
@@ -64,8 +64,10 @@ template <typename F> QString fRefusal(F &&call)
 QString fInstallationMessage(const QString &sql)
 {
     const PgResult result = fExecText(QSqlDatabase::database(TestDatabase::Installation, false), sql);
-    return result.ok() ? QString() : result.error().section(u'\n', 0, 0).remove(QRegularExpression(
-                                                                               QStringLiteral("^[A-Z]+:\\s+")));
+    return result.ok() ? QString()
+                       : result.error()
+                             .section(u'\n', 0, 0)
+                             .remove(QRegularExpression(QStringLiteral("^[A-Z]+:\\s+")));
 }
 
 // Fixture statements as the system's own steps run them: pricing, posting and system documents switched
@@ -73,7 +75,7 @@ QString fInstallationMessage(const QString &sql)
 bool fRunAsBuySteps(const QString &sql)
 {
     return fRun(QStringLiteral("SELECT Main.SP_SwitchRule(r, true) FROM unnest(ARRAY['Buy.Pricing', "
-                               "'Buy.Posting', 'Buy.SystemDocument', 'Buy.CancelConfirm']) r;") +
+                               "'Buy.Posting', 'Buy.SystemDocument', 'Buy.ServiceCancelConfirm']) r;") +
                 sql);
 }
 
@@ -92,7 +94,8 @@ QString fHeld(int recNo)
 
 QString fFirstRow(int recNo)
 {
-    return fValue(QStringLiteral("SELECT min(DRecNo) FROM Tbl_Buy_DetailDocument WHERE RefRecNo = ?"), {recNo});
+    return fValue(QStringLiteral("SELECT min(DRecNo) FROM Tbl_Buy_DetailDocument WHERE RefRecNo = ?"),
+                  {recNo});
 }
 
 void pAs(int user)
@@ -140,7 +143,8 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
             " VALUES (1, 1, '1403/01/01', '1403/12/29');"
             "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, Active)"
-            " VALUES (1, 1, 'S1', 'نقاشی', 101, 1), (1, 2, 'S2', 'نظافت', 101, 1), (1, 3, 'S3', 'بسته', 101, 0);"
+            " VALUES (1, 1, 'S1', 'نقاشی', 101, 1), (1, 2, 'S2', 'نظافت', 101, 1), (1, 3, 'S3', 'بسته', 101, "
+            "0);"
             "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona)"
             " VALUES (1, 7, '7', 'پیمانکار'), (1, 8, '8', 'پیمانکار دیگر');"
             "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active)"
@@ -149,12 +153,15 @@ private Q_SLOTS:
             "INSERT INTO Clr.Tbl_HeadOrderBuy (Company, RecNo, IndexDocument, FiscalYear, DocumentNo, "
             "DocumentDate, IndexStatus) VALUES (1, 900, 1166, '1403/01/01', 1, '1403/01/10', 2),"
             " (1, 901, 1166, '1403/01/01', 2, '1403/01/10', 1);")));
-        pAddUser(Buyer, QStringLiteral("کارپرداز"), Password, {2101, 2102, 2103, 2104, 2106, 2107, 1063, 1279, 2122, 2141, 2142, 2143, 3191, 3192, 3193});
-        pAddUser(Clerk, QStringLiteral("منشی خرید"), Password, {2101, 2102, 2103});
+        pAddUser(Buyer, QStringLiteral("کارپرداز"), Password,
+                 {2101, 2102, 2103, 2104, 2106, 2107, 1063, 1279, 2122, 2141, 2142,
+                  2143, 3191, 3192, 3193, 2112, 2113, 2114, 2116, 2117, 2118, 1376});
+        pAddUser(Clerk, QStringLiteral("منشی خرید"), Password, {2101, 2102, 2103, 2112, 2113});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {2101});
         pAddUser(Other, QStringLiteral("کارپرداز دیگر"), Password, {2101, 2102, 2103, 2104, 2107, 1063});
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, "
-                                    "AccessView, AccessEdit, AccessDelete) VALUES (1, 4, 3, 2500, 1, 1, 0)")));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, "
+                                "AccessView, AccessEdit, AccessDelete) VALUES (1, 4, 3, 2500, 1, 1, 0)")));
     }
 
     void cleanupTestCase()
@@ -186,9 +193,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("held");
         QTest::newRow("all priced") << Lines{fLine(Painting, "2", "500"), fLine(Cleaning, "3", {}, "900")}
                                     << "3|3|1|1 2 3 1000, 2 3 3 900";
-        QTest::newRow("one unpriced") << Lines{fLine(Painting, "2", "500"), fLine(Cleaning, "3")}
-                                      << "2|0|1|1 2 3 1000, 2 3 1";
+        QTest::newRow("one unpriced")
+            << Lines{fLine(Painting, "2", "500"), fLine(Cleaning, "3")} << "2|0|1|1 2 3 1000, 2 3 1";
         QTest::newRow("no rows") << Lines{} << "3|3|1";
+        QTest::newRow("rate below 1") << Lines{fLine(Painting, "4", "0.5")} << "3|3|1|1 4 3 2";
     }
     void states()
     {
@@ -209,20 +217,28 @@ private Q_SLOTS:
     // What the state table forbids, refused through the save and the delete, by the user's own statements and
     // by the installation's (also after a session setting a trigger switch might be read from): editing a
     // document past priced or made by the system, deleting one past temporary or made by the system, storing
-    // one at 1 or taking one back to 1 but by the cancellation of its confirmation.
+    // one at 1 or taking one back to 1 but by the cancellation of its confirmation. Editing at 2 and 3 passes
+    // through the save and the installation's statements (users' roles write none of the tables).
     void forbidden_data()
     {
         QTest::addColumn<int>("state");
         QTest::addColumn<bool>("system");
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("message");
-        const QString incomplete = QStringLiteral("سند در وضعیت \"سند تکمیل نشده\" می باشد و قابل ویرایش نیست.");
+        const QString incomplete =
+            QStringLiteral("سند در وضعیت \"سند تکمیل نشده\" می باشد و قابل ویرایش نیست.");
         const QString posted = QStringLiteral("سند در وضعیت \"سند حسابداری\" می باشد و قابل ویرایش نیست.");
         const QString systemEdit = QStringLiteral("این سند توسط سیستم صادر شده است و قابل ویرایش نمی باشد.");
         const QString systemDelete = QStringLiteral("این سند توسط سیستم صادر شده است و قابل حذف نمی باشد.");
         const QString confirmedDelete = QStringLiteral("سند در وضعیت \"تایید\" می باشد و قابل حذف نیست.");
         const QString pricedDelete = QStringLiteral("سند در وضعیت \"قیمت گذاری\" می باشد و قابل حذف نیست.");
         const QString toTemporary = QStringLiteral("سند تنها با لغو تایید به وضعیت \"موقت\" برمی گردد.");
+        QTest::newRow("save at 2") << 2 << false << "save"
+                                   << "";
+        QTest::newRow("save at 3") << 3 << false << "save"
+                                   << "";
+        QTest::newRow("row sql at 3") << 3 << false << "row"
+                                      << "";
         QTest::newRow("save at 4") << 4 << false << "save" << incomplete;
         QTest::newRow("save at 5") << 5 << false << "save" << posted;
         QTest::newRow("save system") << 2 << true << "save" << systemEdit;
@@ -232,15 +248,17 @@ private Q_SLOTS:
         QTest::newRow("row sql at 5") << 5 << false << "row"
                                       << "سند در وضعیت \"سند حسابداری\" می باشد و قابل ویرایش نیست.";
         QTest::newRow("row sql system") << 2 << true << "row" << systemEdit;
-        QTest::newRow("add row at 4") << 4 << false << "addrow"
-                                      << "سند در وضعیت \"سند تکمیل نشده\" می باشد و ردیفی به آن افزوده نمی شود.";
+        QTest::newRow("add row at 4")
+            << 4 << false << "addrow"
+            << "سند در وضعیت \"سند تکمیل نشده\" می باشد و ردیفی به آن افزوده نمی شود.";
         QTest::newRow("delete at 2") << 2 << false << "delete" << confirmedDelete;
         QTest::newRow("delete at 3") << 3 << false << "delete" << pricedDelete;
         QTest::newRow("delete system") << 1 << true << "delete" << systemDelete;
         QTest::newRow("sql delete at 3") << 3 << false << "sqldelete" << pricedDelete;
         QTest::newRow("sql delete system") << 1 << true << "sqldelete" << systemDelete;
         QTest::newRow("back to 1") << 3 << false << "totemporary" << toTemporary;
-        QTest::newRow("made system") << 2 << false << "makesystem" << "سند سیستمی را تنها خود سیستم صادر می کند.";
+        QTest::newRow("made system") << 2 << false << "makesystem"
+                                     << "سند سیستمی را تنها خود سیستم صادر می کند.";
     }
     void forbidden()
     {
@@ -262,12 +280,14 @@ private Q_SLOTS:
                 else
                     BuyDocumentsData::pDelete(recNo, state);
             });
-            QVERIFY2(refusal.endsWith(message), qPrintable(refusal));
+            QVERIFY2(message.isEmpty() ? refusal.isEmpty() : refusal.endsWith(message), qPrintable(refusal));
         } else {
             if (action == QLatin1String("header"))
-                sql = QStringLiteral("UPDATE Tbl_Buy_HeadDocument SET NoDetection = 'x' WHERE RecNo = %1").arg(recNo);
+                sql = QStringLiteral("UPDATE Tbl_Buy_HeadDocument SET NoDetection = 'x' WHERE RecNo = %1")
+                          .arg(recNo);
             else if (action == QLatin1String("row"))
-                sql = QStringLiteral("UPDATE Tbl_Buy_DetailDocument SET Value = 9 WHERE DRecNo = %1").arg(drecno);
+                sql = QStringLiteral("UPDATE Tbl_Buy_DetailDocument SET Value = 9 WHERE DRecNo = %1")
+                          .arg(drecno);
             else if (action == QLatin1String("addrow"))
                 sql = QStringLiteral("INSERT INTO Tbl_Buy_DetailDocument (DRecNo, RefRecNo, Company, Row, "
                                      "RNService, Value, DIndexDocument) VALUES (99999, %1, 1, 2, 1, 1, 1014)")
@@ -275,9 +295,11 @@ private Q_SLOTS:
             else if (action == QLatin1String("sqldelete"))
                 sql = QStringLiteral("DELETE FROM Tbl_Buy_HeadDocument WHERE RecNo = %1").arg(recNo);
             else if (action == QLatin1String("totemporary"))
-                sql = QStringLiteral("UPDATE Tbl_Buy_HeadDocument SET IndexState = 1 WHERE RecNo = %1").arg(recNo);
+                sql = QStringLiteral("UPDATE Tbl_Buy_HeadDocument SET IndexState = 1 WHERE RecNo = %1")
+                          .arg(recNo);
             else
-                sql = QStringLiteral("UPDATE Tbl_Buy_HeadDocument SET System = 1 WHERE RecNo = %1").arg(recNo);
+                sql =
+                    QStringLiteral("UPDATE Tbl_Buy_HeadDocument SET System = 1 WHERE RecNo = %1").arg(recNo);
             // A user's role writes none of the tables; the installation's statements meet the state rules,
             // whatever the session set.
             pAs(Buyer);
@@ -293,7 +315,10 @@ private Q_SLOTS:
                      message);
         }
         pRestoreInstallation();
-        QCOMPARE(fHeld(recNo), before);
+        if (message.isEmpty())
+            QVERIFY(fHeld(recNo) != before);
+        else
+            QCOMPARE(fHeld(recNo), before);
     }
 
     // The price chain, for every writer: each price row's Tot is the change it brings against every other
@@ -303,17 +328,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("tots");
-        const QString survey = QStringLiteral("INSERT INTO Tbl_Buy_DetailPrice (RecNo, Company, RefRecNo, IndexKind, "
-                                              "SumTot, TotFactor, Tot) VALUES (1001, 1, %1, 1, 1000, 1000, 0);");
-        const QString actual = QStringLiteral("INSERT INTO Tbl_Buy_DetailPrice (RecNo, Company, RefRecNo, IndexKind, "
-                                              "SumTot, TotFactor, Tot) VALUES (1002, 1, %1, 2, 1200, 1200, 7);");
+        const QString survey =
+            QStringLiteral("INSERT INTO Tbl_Buy_DetailPrice (RecNo, Company, RefRecNo, IndexKind, "
+                           "SumTot, TotFactor, Tot) VALUES (1001, 1, %1, 1, 1000, 1000, 0);");
+        const QString actual =
+            QStringLiteral("INSERT INTO Tbl_Buy_DetailPrice (RecNo, Company, RefRecNo, IndexKind, "
+                           "SumTot, TotFactor, Tot) VALUES (1002, 1, %1, 2, 1200, 1200, 7);");
         QTest::newRow("first price row") << actual << "1200";
         QTest::newRow("survey then actual") << survey + actual << "1000 200";
         QTest::newRow("actual below survey")
-            << survey + actual + "UPDATE Tbl_Buy_DetailPrice SET SumTot = 900 WHERE RecNo = 1002;" << "1000 -100";
-        QTest::newRow("Tot by hand") << survey + actual + "UPDATE Tbl_Buy_DetailPrice SET Tot = 5;" << "1000 200";
-        QTest::newRow("another column") << survey + actual + "UPDATE Tbl_Buy_DetailPrice SET Des = 'x' WHERE "
-                                                             "RecNo = 1001;"
+            << survey + actual + "UPDATE Tbl_Buy_DetailPrice SET SumTot = 900 WHERE RecNo = 1002;"
+            << "1000 -100";
+        QTest::newRow("Tot by hand") << survey + actual + "UPDATE Tbl_Buy_DetailPrice SET Tot = 5;"
+                                     << "1000 200";
+        QTest::newRow("another column") << survey + actual +
+                                               "UPDATE Tbl_Buy_DetailPrice SET Des = 'x' WHERE "
+                                               "RecNo = 1001;"
                                         << "1000 200";
     }
     void priceChain()
@@ -327,8 +357,9 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(trim_scale(Tot)::text, ' ' ORDER BY RecNo) FROM "
                                        "Tbl_Buy_DetailPrice")),
                  tots);
-        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(sum(Tot)) = (SELECT trim_scale(SumTot) FROM "
-                                       "Tbl_Buy_DetailPrice ORDER BY RecNo DESC LIMIT 1) FROM Tbl_Buy_DetailPrice")),
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT trim_scale(sum(Tot)) = (SELECT trim_scale(SumTot) FROM "
+                     "Tbl_Buy_DetailPrice ORDER BY RecNo DESC LIMIT 1) FROM Tbl_Buy_DetailPrice")),
                  QStringLiteral("true"));
     }
 
@@ -340,17 +371,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("refusal");
-        const QString priced =
-            QStringLiteral("0/1:مبلغ این ردیف در قیمت گذاری تغییر یافته است و جز طرف حساب، مرکز هزینه و فعالیت آن قابل تغییر نیست.");
+        const QString priced = QStringLiteral("0/1:مبلغ این ردیف در قیمت گذاری تغییر یافته است و جز طرف "
+                                              "حساب، مرکز هزینه و فعالیت آن قابل تغییر نیست.");
         const QString taken = QStringLiteral("0/1:از سند فوق در عملیات های بعدی استفاده شده است.");
-        QTest::newRow("survey, quantity") << "survey" << "quantity" << priced;
-        QTest::newRow("survey, amount") << "survey" << "amount" << priced;
-        QTest::newRow("survey, cost centre") << "survey" << "costcentre" << "";
-        QTest::newRow("discount, service") << "discount" << "service" << priced;
-        QTest::newRow("discount, cost centre") << "discount" << "costcentre" << "";
-        QTest::newRow("taken, quantity") << "taken" << "quantity" << taken;
-        QTest::newRow("taken, cost centre") << "taken" << "costcentre" << "";
-        QTest::newRow("free, quantity") << "free" << "quantity" << "";
+        QTest::newRow("survey, quantity") << "survey"
+                                          << "quantity" << priced;
+        QTest::newRow("survey, amount") << "survey"
+                                        << "amount" << priced;
+        QTest::newRow("survey, cost centre") << "survey"
+                                             << "costcentre"
+                                             << "";
+        QTest::newRow("discount, service") << "discount"
+                                           << "service" << priced;
+        QTest::newRow("discount, cost centre") << "discount"
+                                               << "costcentre"
+                                               << "";
+        QTest::newRow("taken, quantity") << "taken"
+                                         << "quantity" << taken;
+        QTest::newRow("taken, cost centre") << "taken"
+                                            << "costcentre"
+                                            << "";
+        QTest::newRow("free, quantity") << "free"
+                                        << "quantity"
+                                        << "";
     }
     void heldRow()
     {
@@ -362,23 +405,27 @@ private Q_SLOTS:
         pRestoreInstallation();
         const QString drecno = fFirstRow(saved.RecNo);
         if (fixture == QLatin1String("survey"))
-            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Buy_DetailPrice (RecNo, Company, RefRecNo, IndexKind, "
-                                        "SumTot, TotFactor) VALUES (1001, 1, %1, 1, 800, 800)")
-                             .arg(drecno)));
+            QVERIFY(
+                fRun(QStringLiteral("INSERT INTO Tbl_Buy_DetailPrice (RecNo, Company, RefRecNo, IndexKind, "
+                                    "SumTot, TotFactor) VALUES (1001, 1, %1, 1, 800, 800)")
+                         .arg(drecno)));
         else if (fixture == QLatin1String("discount"))
             QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Buy_DetailPrice SET RialDiscount = 100, SumTot = 900")));
         else if (fixture == QLatin1String("taken"))
-            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Buy_HeadDocument (RecNo, Company, FiscalYear, "
-                                        "IndexDocument, DocumentNo, DocumentDate, IndexState, IssuantID) VALUES "
-                                        "(5000, 1, '1403/01/01', 1091, 1, '1403/02/05', 2, 3);"
-                                        "INSERT INTO Tbl_Buy_DetailDocument (DRecNo, RefRecNo, Company, Row, "
-                                        "RNService, Value, RecNoAdvert, IndexAdvert, DIndexDocument) VALUES "
-                                        "(5001, 5000, 1, 1, 1, 1, %1, 1014, 1091)")
-                             .arg(drecno)));
-        const QString prices = fValue(QStringLiteral("SELECT string_agg(concat_ws(' ', trim_scale(TotFactor), "
-                                                     "trim_scale(Tot)), ', ' ORDER BY RecNo) FROM Tbl_Buy_DetailPrice"));
+            QVERIFY(
+                fRun(QStringLiteral("INSERT INTO Tbl_Buy_HeadDocument (RecNo, Company, FiscalYear, "
+                                    "IndexDocument, DocumentNo, DocumentDate, IndexState, IssuantID) VALUES "
+                                    "(5000, 1, '1403/01/01', 1091, 1, '1403/02/05', 2, 3);"
+                                    "INSERT INTO Tbl_Buy_DetailDocument (DRecNo, RefRecNo, Company, Row, "
+                                    "RNService, Value, RecNoAdvert, IndexAdvert, DIndexDocument) VALUES "
+                                    "(5001, 5000, 1, 1, 1, 1, %1, 1014, 1091)")
+                         .arg(drecno)));
+        const QString prices =
+            fValue(QStringLiteral("SELECT string_agg(concat_ws(' ', trim_scale(TotFactor), "
+                                  "trim_scale(Tot)), ', ' ORDER BY RecNo) FROM Tbl_Buy_DetailPrice"));
         QVariantMap line = fLine(Painting, "2", "500", {}, drecno.toInt());
-        QString sql = QStringLiteral("UPDATE Tbl_Buy_DetailDocument SET RNDCostCenter = 41 WHERE DRecNo = ") + drecno;
+        QString sql =
+            QStringLiteral("UPDATE Tbl_Buy_DetailDocument SET RNDCostCenter = 41 WHERE DRecNo = ") + drecno;
         if (change == QLatin1String("quantity")) {
             line = fLine(Painting, "3", "500", {}, drecno.toInt());
             sql = QStringLiteral("UPDATE Tbl_Buy_DetailDocument SET Value = 3 WHERE DRecNo = ") + drecno;
@@ -391,18 +438,21 @@ private Q_SLOTS:
             line.insert(QStringLiteral("RNCostCenter"), 41);
         }
         pAs(Buyer);
-        QCOMPARE(fRefusal([&] { BuyDocumentsData::fSave(fHeader(saved.RecNo, saved.IndexState), Lines{line}); }),
-                 refusal);
+        QCOMPARE(
+            fRefusal([&] { BuyDocumentsData::fSave(fHeader(saved.RecNo, saved.IndexState), Lines{line}); }),
+            refusal);
         pRestoreInstallation();
         if (refusal.isEmpty() && fixture != QLatin1String("free")) {
-            QCOMPARE(fValue(QStringLiteral("SELECT RNDCostCenter FROM Tbl_Buy_DetailDocument WHERE DRecNo = ") + drecno),
-                     QStringLiteral("41"));
-            QCOMPARE(fValue(QStringLiteral("SELECT string_agg(concat_ws(' ', trim_scale(TotFactor), "
-                                           "trim_scale(Tot)), ', ' ORDER BY RecNo) FROM Tbl_Buy_DetailPrice")),
-                     prices);
+            QCOMPARE(
+                fValue(QStringLiteral("SELECT RNDCostCenter FROM Tbl_Buy_DetailDocument WHERE DRecNo = ") +
+                       drecno),
+                QStringLiteral("41"));
+            QCOMPARE(
+                fValue(QStringLiteral("SELECT string_agg(concat_ws(' ', trim_scale(TotFactor), "
+                                      "trim_scale(Tot)), ', ' ORDER BY RecNo) FROM Tbl_Buy_DetailPrice")),
+                prices);
         }
-        if (change != QLatin1String("amount"))
-            QCOMPARE(fInstallationMessage(sql), refusal.section(u':', 1));
+        if (change != QLatin1String("amount")) QCOMPARE(fInstallationMessage(sql), refusal.section(u':', 1));
     }
 
     // Repeated rows are refused whatever the base option: one service twice with neither a base row nor a
@@ -468,7 +518,8 @@ private Q_SLOTS:
         QFETCH(bool, allowed);
         pAs(Buyer);
         const ClrSavedDocument saved = BuyDocumentsData::fSave(fHeader(), Lines{fLine(Painting, "2")});
-        if (action == QLatin1String("delete")) BuyDocumentsData::fCancelConfirm(saved.RecNo, saved.IndexState);
+        if (action == QLatin1String("delete"))
+            BuyDocumentsData::fCancelConfirm(saved.RecNo, saved.IndexState);
         const QString before = (pRestoreInstallation(), fHeld(saved.RecNo));
         pAs(user);
         const QString refusal = fRefusal([&] {
@@ -485,7 +536,8 @@ private Q_SLOTS:
         pRestoreInstallation();
         if (!allowed) {
             QCOMPARE(fHeld(saved.RecNo), before);
-            QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Buy_HeadDocument")), QStringLiteral("1"));
+            QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Buy_HeadDocument")),
+                     QStringLiteral("1"));
         }
     }
 
@@ -498,11 +550,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("listed");
         QTest::addColumn<QString>("sums");
         QTest::addColumn<QString>("priceRows");
-        QTest::newRow("buyer") << Buyer << QList<int>{} << "2" << "1000" << "1";
-        QTest::newRow("buyer, priced only") << Buyer << QList<int>{3} << "1" << "1000" << "1";
-        QTest::newRow("clerk by group") << Clerk << QList<int>{} << "2" << "0" << "0";
-        QTest::newRow("other") << Other << QList<int>{} << "1" << "0" << "0";
-        QTest::newRow("viewer, no issuer") << Viewer << QList<int>{} << "0" << "" << "0";
+        QTest::newRow("buyer") << Buyer << QList<int>{} << "2"
+                               << "1000"
+                               << "1";
+        QTest::newRow("buyer, priced only") << Buyer << QList<int>{3} << "1"
+                                            << "1000"
+                                            << "1";
+        QTest::newRow("clerk by group") << Clerk << QList<int>{} << "2"
+                                        << "0"
+                                        << "0";
+        QTest::newRow("other") << Other << QList<int>{} << "1"
+                               << "0"
+                               << "0";
+        QTest::newRow("viewer, no issuer") << Viewer << QList<int>{} << "0"
+                                           << ""
+                                           << "0";
     }
     void visibility()
     {
@@ -527,14 +589,16 @@ private Q_SLOTS:
             sum += Money::fromText(row.value(QStringLiteral("sumprice")).toString()).value_or(Money());
         QCOMPARE(rows.isEmpty() ? QString() : sum.toString(), sums);
         QString seen;
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Tbl_Buy_HeadDocument WHERE IndexState = ANY "
-                                             "(?::int[]) OR cardinality(?::int[]) = 0"),
-                              {QStringLiteral("{%1}").arg(states.isEmpty() ? QString() : QString::number(states[0])),
-                               QStringLiteral("{%1}").arg(states.isEmpty() ? QString() : QString::number(states[0]))},
-                              &seen),
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT count(*) FROM Tbl_Buy_HeadDocument WHERE IndexState = ANY "
+                                    "(?::int[]) OR cardinality(?::int[]) = 0"),
+                     {QStringLiteral("{%1}").arg(states.isEmpty() ? QString() : QString::number(states[0])),
+                      QStringLiteral("{%1}").arg(states.isEmpty() ? QString() : QString::number(states[0]))},
+                     &seen),
                  QString());
         QCOMPARE(seen, listed);
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Tbl_Buy_DetailPrice"), {}, &seen), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Tbl_Buy_DetailPrice"), {}, &seen),
+                 QString());
         QCOMPARE(seen, priceRows);
         // The total is read only through the functions, for every user; a loaded header shows it with 1063.
         QVERIFY(fUserMessage(QStringLiteral("SELECT sum(SumPrice) FROM Tbl_Buy_HeadDocument"))
@@ -560,8 +624,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("refusal");
         const QString unconfirmed = QStringLiteral("0/1:ردیف درخواست خرید خدمات تایید شده نیست.");
-        QTest::newRow("too much") << 700 << "7" << "0/1:مقدار ردیف از مانده درخواست خرید خدمات بیشتر است.";
-        QTest::newRow("the rest") << 700 << "6" << "";
+        QTest::newRow("too much") << 700 << "7"
+                                  << "0/1:مقدار ردیف از مانده درخواست خرید خدمات بیشتر است.";
+        QTest::newRow("the rest") << 700 << "6"
+                                  << "";
         QTest::newRow("temporary row") << 701 << "1" << unconfirmed;
         QTest::newRow("confirmed later") << 702 << "1" << unconfirmed;
     }
@@ -571,7 +637,8 @@ private Q_SLOTS:
         QFETCH(QString, second);
         QFETCH(QString, refusal);
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Buy_HeadOrderBuy (RecNo, Company, FiscalYear, DocumentNo, DocumentDate, ConfDate, "
+            "INSERT INTO Tbl_Buy_HeadOrderBuy (RecNo, Company, FiscalYear, DocumentNo, DocumentDate, "
+            "ConfDate, "
             "RefCostCenter, RefProject, RefIssuant, IndexStatus) VALUES "
             "(600, 1, '1403/01/01', 1, '1403/01/10', '1403/01/15', 40, 50, 3, 2),"
             "(601, 1, '1403/01/01', 2, '1403/01/10', '', 40, 50, 3, 1),"
@@ -591,16 +658,19 @@ private Q_SLOTS:
         QCOMPARE(fRefusal([&] { BuyDocumentsData::fSave(header, Lines{based(700, "4")}); }), QString());
         QCOMPARE(fRefusal([&] { BuyDocumentsData::fSave(header, Lines{based(row, second)}); }), refusal);
         pRestoreInstallation();
-        const QString consumed = QStringLiteral("از ردیف درخواست به مقدار %1 در اسناد خرید خدمات استفاده شده است و "
-                                                "این تغییر در آن ممکن نیست.")
-                                     .arg(refusal.isEmpty() && row == 700 ? 10 : 4);
-        for (const QString &sql : {QStringLiteral("UPDATE Tbl_Buy_DetailOrderBuy SET DIndexStatus = 3, Qty = NULL "
-                                                  "WHERE DRecNo = 700"),
-                                   QStringLiteral("UPDATE Tbl_Buy_DetailOrderBuy SET DIndexStatus = 1 WHERE DRecNo = 700"),
-                                   QStringLiteral("UPDATE Tbl_Buy_DetailOrderBuy SET Qty = 3 WHERE DRecNo = 700"),
-                                   QStringLiteral("DELETE FROM Tbl_Buy_HeadOrderBuy WHERE RecNo = 600")})
+        const QString consumed =
+            QStringLiteral("از ردیف درخواست به مقدار %1 در اسناد خرید خدمات استفاده شده است و "
+                           "این تغییر در آن ممکن نیست.")
+                .arg(refusal.isEmpty() && row == 700 ? 10 : 4);
+        for (const QString &sql :
+             {QStringLiteral("UPDATE Tbl_Buy_DetailOrderBuy SET DIndexStatus = 3, Qty = NULL "
+                             "WHERE DRecNo = 700"),
+              QStringLiteral("UPDATE Tbl_Buy_DetailOrderBuy SET DIndexStatus = 1 WHERE DRecNo = 700"),
+              QStringLiteral("UPDATE Tbl_Buy_DetailOrderBuy SET Qty = 3 WHERE DRecNo = 700"),
+              QStringLiteral("DELETE FROM Tbl_Buy_HeadOrderBuy WHERE RecNo = 600")})
             QCOMPARE(fInstallationMessage(sql), consumed);
-        QCOMPARE(fInstallationMessage(QStringLiteral("UPDATE Tbl_Buy_DetailOrderBuy SET Des = 'x' WHERE DRecNo = 700")),
+        QCOMPARE(fInstallationMessage(
+                     QStringLiteral("UPDATE Tbl_Buy_DetailOrderBuy SET Des = 'x' WHERE DRecNo = 700")),
                  QString());
     }
 
@@ -615,26 +685,36 @@ private Q_SLOTS:
                                      << "20/0:تاریخ ورودی باید در محدوده سال مالی باشد.";
         QTest::newRow("other supplier's contract") << QVariantMap{{"TypeBase", 1}, {"RefDocument", 80}}
                                                    << "21/0:طرف قرارداد با فروشنده سند یکی نیست.";
-        QTest::newRow("temporary order") << QVariantMap{{"TypeBase", 0}, {"RefSale", 901}}
-                                         << "22/0:سفارش انتخاب شده تایید شده نیست.";
-        QTest::newRow("temporary order linked") << QVariantMap{{"orders", QVariantList{900, 901}}}
-                                                << "22/0:سفارش انتخاب شده تایید شده نیست.";
+        QTest::newRow("temporary order")
+            << QVariantMap{{"TypeBase", 0}, {"RefSale", 901}} << "22/0:سفارش انتخاب شده تایید شده نیست.";
+        QTest::newRow("temporary order linked")
+            << QVariantMap{{"orders", QVariantList{900, 901}}} << "22/0:سفارش انتخاب شده تایید شده نیست.";
         QTest::newRow("general contract") << QVariantMap{{"TypeBase", 1}, {"RefDocument", 81}} << "";
     }
     void controller()
     {
         QFETCH(QVariantMap, changes);
         QFETCH(QString, refusal);
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Buy_DefineTreaty (RecNo, Company, TreatyNo, RefProject, "
-                                    "RNPersona, IsGeneral) VALUES (80, 1, 'T-80', 50, 8, 0), (81, 1, 'T-81', 50, 8, 1)")));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Buy_DefineTreaty (RecNo, Company, TreatyNo, RefProject, "
+            "RNPersona, IsGeneral) VALUES (80, 1, 'T-80', 50, 8, 0), (81, 1, 'T-81', 50, 8, 1)")));
         QVariantMap header = fHeader();
         for (auto it = changes.cbegin(); it != changes.cend(); ++it)
             header.insert(it.key(), it.value());
         pAs(Buyer);
-        QCOMPARE(fRefusal([&] { BuyDocumentsData::fSave(header, Lines{fLine(Painting, "1", "10")}); }), refusal);
+        QCOMPARE(fRefusal([&] { BuyDocumentsData::fSave(header, Lines{fLine(Painting, "1", "10")}); }),
+                 refusal);
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Buy_HeadDocument")),
                  refusal.isEmpty() ? QStringLiteral("1") : QStringLiteral("0"));
+        // The controller returns its refusal rather than raising it; the save refuses on what it returned.
+        if (refusal.startsWith(QLatin1String("2/")))
+            QCOMPARE(
+                fValue(QStringLiteral("SELECT concat_ws('|', ErrorCode, ErrorMessages) FROM "
+                                      "dbo.SP_Buy_ControlerSaveDocuments('{\"company\": 1, \"recno\": 0, "
+                                      "\"indexdocument\": 1014, \"fiscalyear\": \"1403/01/01\", "
+                                      "\"documentdate\": \"1403/02/01\"}')")),
+                QStringLiteral("2|فروشنده وارد نشده است!"));
         QVERIFY(fRunAsBuySteps(QStringLiteral("UPDATE Tbl_Buy_HeadDocument SET IndexState = 1; DELETE FROM "
                                               "Tbl_Buy_HeadDocument; DELETE FROM Tbl_Buy_DefineTreaty")));
     }
@@ -657,7 +737,8 @@ private Q_SLOTS:
         QCOMPARE(BuyDocumentsData::fConfirm(saved.RecNo, 1), 2);
         pRestoreInstallation();
         QCOMPARE(fHeld(saved.RecNo), QStringLiteral("2|0|1|1 2 3 1000, 2 1 2"));
-        QCOMPARE(fValue(QStringLiteral("SELECT SeconderID FROM Tbl_Buy_HeadDocument")), QString::number(Buyer));
+        QCOMPARE(fValue(QStringLiteral("SELECT SeconderID FROM Tbl_Buy_HeadDocument")),
+                 QString::number(Buyer));
     }
 
     // The window's round trip through the user's buffer: a load fills it with the rows, their names and,
@@ -689,10 +770,11 @@ private Q_SLOTS:
                  QString());
         const ClrSavedDocument again = BuyDocumentsData::fSave(fHeader(saved.RecNo, saved.IndexState));
         QCOMPARE(again.IndexState, 2);
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT string_agg(concat_ws(' ', DRecNo, SaveRecord, DIndexState), "
-                                             "', ' ORDER BY Row) FROM Tbl_Clr_TempExportation"),
-                              {}, &seen),
-                 QString());
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT string_agg(concat_ws(' ', DRecNo, SaveRecord, DIndexState), "
+                                        "', ' ORDER BY Row) FROM Tbl_Clr_TempExportation"),
+                         {}, &seen),
+            QString());
         pRestoreInstallation();
         QCOMPARE(seen, fValue(QStringLiteral("SELECT string_agg(concat_ws(' ', DRecNo, 0, DIndexState), ', ' "
                                              "ORDER BY Row) FROM Tbl_Buy_DetailDocument")));
@@ -712,13 +794,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("user");
         QTest::addColumn<QString>("accounts");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("internal, person") << 1013 << 3 << Buyer << "71 72 73 71" << "";
-        QTest::newRow("external") << 1014 << 3 << Buyer << "91 91 91 91" << "";
+        QTest::newRow("internal, person") << 1013 << 3 << Buyer << "71 72 73 71"
+                                          << "";
+        QTest::newRow("external") << 1014 << 3 << Buyer << "91 91 91 91"
+                                  << "";
         QTest::newRow("items in transit") << 1016 << 3 << Buyer << "- - - -"
                                           << "برای این نوع سند و طرف حساب آن معین بستانکار تعریف نمی شود.";
         QTest::newRow("past priced") << 1013 << 4 << Buyer << "- - - -"
                                      << "سند در وضعیت \"سند تکمیل نشده\" می باشد و معین آن تغییر نمی کند.";
-        QTest::newRow("no right") << 1013 << 3 << Clerk << "- - - -" << "کاربر اجازه اين عمل را ندارد";
+        QTest::newRow("no right") << 1013 << 3 << Clerk << "- - - -"
+                                  << "کاربر اجازه اين عمل را ندارد";
     }
     void accounts()
     {
@@ -728,19 +813,23 @@ private Q_SLOTS:
         QFETCH(QString, accounts);
         QFETCH(QString, refusal);
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein) SELECT 1, m, m::text, 'معین' "
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein) SELECT 1, m, m::text, "
+            "'معین' "
             "FROM unnest(ARRAY[71, 72, 73, 91]) m ON CONFLICT DO NOTHING;"
             "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Active) VALUES "
             "(1, 79, '79', 'بسته', 0) ON CONFLICT DO NOTHING;"
             "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) VALUES "
             "(1, 50, '50', 'طرح', 1) ON CONFLICT DO NOTHING;"
-            "INSERT INTO Sal.Tbl_GroupService (Company, RecNo, RNChild, GroupCode, GroupName, KindService) VALUES "
+            "INSERT INTO Sal.Tbl_GroupService (Company, RecNo, RNChild, GroupCode, GroupName, KindService) "
+            "VALUES "
             "(1, 9, 0, '', 'گروه خدمات', 0), (1, 10, 9, '1', 'خدمات', 0) ON CONFLICT DO NOTHING;"
             "INSERT INTO Sal.Tbl_GroupServiceDetail (Company, RecNo, RefService, RefGroup) VALUES "
             "(1, 1, 1, 10), (1, 2, 2, 10) ON CONFLICT DO NOTHING;"
             "DELETE FROM Tbl_Clr_CellarKindMoein;"
-            "INSERT INTO Tbl_Clr_CellarKindMoein (RecNo, Company, KindOfService, RNGroupService, RNCostCenter, "
-            "RNProject, RNMoein7, RNMoein9) VALUES (1, 1, 2, 10, NULL, NULL, 71, 91), (2, 1, 2, 10, 40, NULL, 72, NULL),"
+            "INSERT INTO Tbl_Clr_CellarKindMoein (RecNo, Company, KindOfService, RNGroupService, "
+            "RNCostCenter, "
+            "RNProject, RNMoein7, RNMoein9) VALUES (1, 1, 2, 10, NULL, NULL, 71, 91), (2, 1, 2, 10, 40, "
+            "NULL, 72, NULL),"
             " (3, 1, 2, 10, NULL, 50, 73, NULL)")));
         QVariantMap header = fHeader();
         header.insert(QStringLiteral("IndexDocument"), kind);
@@ -767,8 +856,9 @@ private Q_SLOTS:
         }
         QCOMPARE(outcome, refusal);
         pRestoreInstallation();
-        const QString stored = QStringLiteral("SELECT string_agg(coalesce(AccRNMoein::text, '-'), ' ' ORDER BY Row) "
-                                              "FROM Tbl_Buy_DetailDocument");
+        const QString stored =
+            QStringLiteral("SELECT string_agg(coalesce(AccRNMoein::text, '-'), ' ' ORDER BY Row) "
+                           "FROM Tbl_Buy_DetailDocument");
         QCOMPARE(fValue(stored), accounts);
         // By hand: an active account of the company, not a closed one; nothing once posted.
         const QString first = fFirstRow(recNo);
@@ -788,7 +878,9 @@ private Q_SLOTS:
         pRestoreInstallation();
         QVERIFY(fRunAsBuySteps(QStringLiteral("UPDATE Tbl_Buy_HeadDocument SET IndexState = 5")));
         pAs(Buyer);
-        QCOMPARE(fRefusal([&] { BuyDocumentsData::pSaveMoein(recNo, {{{"DRecNo", first.toInt()}, {"RNMoein", 71}}}); }),
+        QCOMPARE(fRefusal([&] {
+                     BuyDocumentsData::pSaveMoein(recNo, {{{"DRecNo", first.toInt()}, {"RNMoein", 71}}});
+                 }),
                  QStringLiteral("0/0:به علت صدور سند حسابداری امکان تغییر معین ها وجود ندارد."));
     }
 
@@ -801,8 +893,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("numbers");
         QTest::newRow("last of a request row")
             << R"({"rnobject": 1, "rnscruple": 101, "value": "6", "recnoadvert": 700, "indexadvert": 1171})"
-            << "مقدار ردیف از مانده درخواست خرید خدمات بیشتر است." << "1";
-        QTest::newRow("numbers") << R"({"rnobject": 1, "rnscruple": 101, "value": "6"})" << "saved" << "1 2";
+            << "مقدار ردیف از مانده درخواست خرید خدمات بیشتر است."
+            << "1";
+        QTest::newRow("numbers") << R"({"rnobject": 1, "rnscruple": 101, "value": "6"})"
+                                 << "saved"
+                                 << "1 2";
     }
     void twoSessions()
     {
@@ -810,14 +905,16 @@ private Q_SLOTS:
         QFETCH(QString, second);
         QFETCH(QString, numbers);
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Buy_HeadOrderBuy (RecNo, Company, FiscalYear, DocumentNo, DocumentDate, ConfDate, "
+            "INSERT INTO Tbl_Buy_HeadOrderBuy (RecNo, Company, FiscalYear, DocumentNo, DocumentDate, "
+            "ConfDate, "
             "RefCostCenter, RefProject, RefIssuant, IndexStatus) VALUES "
             "(600, 1, '1403/01/01', 1, '1403/01/10', '1403/01/15', 40, 50, 3, 2);"
             "INSERT INTO Tbl_Buy_DetailOrderBuy (DRecNo, RefRecNo, Company, Row, RNService, RqstQty, Qty, "
             "DIndexStatus) VALUES (700, 600, 1, 1, 1, 10, 10, 2)")));
-        const QString save = QStringLiteral(
-            "SELECT * FROM dbo.SP_Buy_SaveDocument('{\"recno\": 0, \"indexdocument\": 1014, \"fiscalyear\": "
-            "\"1403/01/01\", \"documentdate\": \"1403/02/01\", \"rnformal\": 7, \"indexbase\": 1171}', '[%1]')")
+        const QString save = QStringLiteral("SELECT * FROM dbo.SP_Buy_SaveDocument('{\"recno\": 0, "
+                                            "\"indexdocument\": 1014, \"fiscalyear\": "
+                                            "\"1403/01/01\", \"documentdate\": \"1403/02/01\", \"rnformal\": "
+                                            "7, \"indexbase\": 1171}', '[%1]')")
                                  .arg(line);
         const QString outcome = fSecondOfTwoSessions(save, save, Buyer, Other, Password);
         QVERIFY2(outcome.contains(second), qPrintable(outcome));
@@ -835,20 +932,23 @@ private Q_SLOTS:
         QCOMPARE(BuyDocumentsData::fCancelConfirm(saved.RecNo, saved.IndexState), 1);
         pRestoreInstallation();
         const QString before = fHeld(saved.RecNo);
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (2, 'دو') "
-                                    "ON CONFLICT DO NOTHING;"
-                                    "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, "
-                                    "EndFiscalYear) VALUES (2, 2, '1403/01/01', '1403/12/29') ON CONFLICT DO NOTHING")));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (2, 'دو') "
+            "ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, "
+            "EndFiscalYear) VALUES (2, 2, '1403/01/01', '1403/12/29') ON CONFLICT DO NOTHING")));
         if (!fRoleExists(2, 9))
-            pAddUser(9, QStringLiteral("کارپرداز دوم"), Password, {2101, 2102, 2103, 2104, 2106, 2107, 1063}, 2);
+            pAddUser(9, QStringLiteral("کارپرداز دوم"), Password, {2101, 2102, 2103, 2104, 2106, 2107, 1063},
+                     2);
         QCOMPARE(fConnectAs(2, 9, Password), QString());
         Session.CompanyCode = 2;
         BuyServiceFilter filter;
         filter.IndexDocument = Kind;
         QCOMPARE(BuyDocumentsData::fList(filter).size(), 0);
         QVERIFY(BuyDocumentsData::fLoad(saved.RecNo).isEmpty());
-        QVERIFY(!fRefusal([&] { BuyDocumentsData::fSave(fHeader(saved.RecNo, 1), Lines{fLine(Painting, "9")}); })
-                     .isEmpty());
+        QVERIFY(!fRefusal([&] {
+                     BuyDocumentsData::fSave(fHeader(saved.RecNo, 1), Lines{fLine(Painting, "9")});
+                 }).isEmpty());
         QVERIFY(!fRefusal([&] { BuyDocumentsData::pDelete(saved.RecNo, 1); }).isEmpty());
         QVERIFY(!fRefusal([&] { BuyDocumentsData::fConfirm(saved.RecNo, 1); }).isEmpty());
         Session.CompanyCode = 1;
@@ -869,25 +969,33 @@ private Q_SLOTS:
         QTest::addColumn<QString>("apply");
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("rows");
-        QTest::newRow("leaf group") << Buyer << 10 << 2 << 71 << QList<int>{} << "" << ""
+        QTest::newRow("leaf group") << Buyer << 10 << 2 << 71 << QList<int>{} << ""
+                                    << ""
                                     << "10 - 71, 21 - 72";
         QTest::newRow("parent, no option") << Buyer << 20 << 2 << 71 << QList<int>{} << ""
-                                           << "0/0:برای شاخه انتخابی زیر شاخه معرفی شده است." << "21 - 72";
-        QTest::newRow("parent, missing") << Buyer << 20 << 2 << 71 << QList<int>{} << "missing" << ""
+                                           << "0/0:برای شاخه انتخابی زیر شاخه معرفی شده است."
+                                           << "21 - 72";
+        QTest::newRow("parent, missing") << Buyer << 20 << 2 << 71 << QList<int>{} << "missing"
+                                         << ""
                                          << "21 - 72, 22 - 71";
-        QTest::newRow("parent, all") << Buyer << 20 << 2 << 71 << QList<int>{} << "all" << ""
+        QTest::newRow("parent, all") << Buyer << 20 << 2 << 71 << QList<int>{} << "all"
+                                     << ""
                                      << "21 - 71, 22 - 71";
         QTest::newRow("services, role 3") << Buyer << 10 << 3 << 71 << QList<int>{1} << ""
                                           << "0/0:برای لایه خدمات فقط میتوان معین خرید خدمات انتخاب کرد"
                                           << "21 - 72";
-        QTest::newRow("service, role 1") << Buyer << 10 << 1 << 73 << QList<int>{1} << "" << ""
+        QTest::newRow("service, role 1") << Buyer << 10 << 1 << 73 << QList<int>{1} << ""
+                                         << ""
                                          << "10 1 -, 21 - 72";
-        QTest::newRow("service taken away") << Buyer << 10 << 1 << 0 << QList<int>{1} << "" << ""
+        QTest::newRow("service taken away") << Buyer << 10 << 1 << 0 << QList<int>{1} << ""
+                                            << ""
                                             << "21 - 72";
         QTest::newRow("closed account") << Buyer << 10 << 2 << 79 << QList<int>{} << ""
-                                        << "0/0:حساب معین معتبر نیست." << "21 - 72";
+                                        << "0/0:حساب معین معتبر نیست."
+                                        << "21 - 72";
         QTest::newRow("no right") << Clerk << 10 << 2 << 71 << QList<int>{} << ""
-                                  << "0/0:کاربر اجازه اين عمل را ندارد" << "21 - 72";
+                                  << "0/0:کاربر اجازه اين عمل را ندارد"
+                                  << "21 - 72";
     }
     void serviceKindMoein()
     {
@@ -900,11 +1008,13 @@ private Q_SLOTS:
         QFETCH(QString, refusal);
         QFETCH(QString, rows);
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein) SELECT 1, m, m::text, 'معین' "
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein) SELECT 1, m, m::text, "
+            "'معین' "
             "FROM unnest(ARRAY[71, 72, 73]) m ON CONFLICT DO NOTHING;"
             "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Active) VALUES "
             "(1, 79, '79', 'بسته', 0) ON CONFLICT DO NOTHING;"
-            "INSERT INTO Sal.Tbl_GroupService (Company, RecNo, RNChild, GroupCode, GroupName, KindService) VALUES "
+            "INSERT INTO Sal.Tbl_GroupService (Company, RecNo, RNChild, GroupCode, GroupName, KindService) "
+            "VALUES "
             "(1, 9, 0, '', 'گروه خدمات', 0), (1, 10, 9, '1', 'خدمات', 0), (1, 20, 9, '2', 'پیمانکاری', 0),"
             " (1, 21, 20, '201', 'ساختمان', 0), (1, 22, 20, '202', 'تاسیسات', 0) ON CONFLICT DO NOTHING;"
             "INSERT INTO Sal.Tbl_GroupServiceDetail (Company, RecNo, RefService, RefGroup) VALUES "
@@ -914,7 +1024,9 @@ private Q_SLOTS:
             "RNMoein1) VALUES (1, 1, 2, 21, 72, NULL)")));
         pAs(user);
         if (moein == 0) BuyDocumentsData::fSaveServiceKindMoein(group, 3, role, 73, services, apply);
-        QCOMPARE(fRefusal([&] { BuyDocumentsData::fSaveServiceKindMoein(group, 3, role, moein, services, apply); }),
+        QCOMPARE(fRefusal([&] {
+                     BuyDocumentsData::fSaveServiceKindMoein(group, 3, role, moein, services, apply);
+                 }),
                  refusal);
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral(
@@ -933,68 +1045,214 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("view");
-        const QString later = QStringLiteral("برای این قرارداد جزئیات بعدی ثبت شده است و این جزئیات قابل تغییر نیست.");
-        QTest::newRow("earlier detail") << "UPDATE Tbl_Buy_DetailTreaty SET EndDate = '1403/12/01' WHERE RecNo = 1"
-                                        << later << "70 55";
-        QTest::newRow("latest detail inactive") << "UPDATE Tbl_Buy_DetailTreaty SET IsActive = 0 WHERE RecNo = 2"
-                                                << "" << "100 50";
-        QTest::newRow("delete earlier") << "DELETE FROM Tbl_Buy_DetailTreaty WHERE RecNo = 1" << later << "70 55";
-        QTest::newRow("delete latest") << "DELETE FROM Tbl_Buy_DetailTreaty WHERE RecNo = 2" << "" << "100 50";
-        QTest::newRow("earlier item row") << "UPDATE Tbl_Buy_ObjectTreaty SET Rate = 1 WHERE DRecNo = 11" << later
-                                          << "70 55";
+        const QString later =
+            QStringLiteral("برای این قرارداد جزئیات بعدی ثبت شده است و این جزئیات قابل تغییر نیست.");
+        QTest::newRow("earlier detail")
+            << "UPDATE Tbl_Buy_DetailTreaty SET EndDate = '1403/12/01' WHERE RecNo = 1" << later << "70 55";
+        QTest::newRow("latest detail inactive")
+            << "UPDATE Tbl_Buy_DetailTreaty SET IsActive = 0 WHERE RecNo = 2"
+            << ""
+            << "100 50";
+        QTest::newRow("delete earlier")
+            << "DELETE FROM Tbl_Buy_DetailTreaty WHERE RecNo = 1" << later << "70 55";
+        QTest::newRow("delete latest") << "DELETE FROM Tbl_Buy_DetailTreaty WHERE RecNo = 2"
+                                       << ""
+                                       << "100 50";
+        QTest::newRow("earlier item row")
+            << "UPDATE Tbl_Buy_ObjectTreaty SET Rate = 1 WHERE DRecNo = 11" << later << "70 55";
         QTest::newRow("earlier deduction")
             << "INSERT INTO Tbl_Buy_DeductionsTreaty (DRecNo, Company, RefRecNo, Row, DeductionsTitle, Rate) "
                "VALUES (31, 1, 1, 2, 'حسن انجام کار', 10)"
             << later << "70 55";
-        QTest::newRow("priority sent") << "INSERT INTO Tbl_Buy_DetailTreaty (RecNo, Company, RefTreaty, Priority, "
-                                          "IndexKind) VALUES (3, 1, 80, 1, 1)"
-                                       << "" << "70 55";
-        QTest::newRow("contract number") << "UPDATE Tbl_Buy_DefineTreaty SET TreatyNo = 'T-9' WHERE RecNo = 80"
-                                         << "جزئیات قرارداد وارد شده است و شماره، فعالیت و طرف قرارداد آن قابل تغییر نیست."
-                                         << "70 55";
-        QTest::newRow("contract subject") << "UPDATE Tbl_Buy_DefineTreaty SET Subject = 'x' WHERE RecNo = 80" << ""
+        QTest::newRow("priority sent")
+            << "INSERT INTO Tbl_Buy_DetailTreaty (RecNo, Company, RefTreaty, Priority, "
+               "IndexKind) VALUES (3, 1, 80, 1, 1)"
+            << ""
+            << "70 55";
+        QTest::newRow("contract number")
+            << "UPDATE Tbl_Buy_DefineTreaty SET TreatyNo = 'T-9' WHERE RecNo = 80"
+            << "جزئیات قرارداد وارد شده است و شماره، فعالیت و طرف قرارداد آن قابل تغییر نیست."
+            << "70 55";
+        QTest::newRow("contract subject") << "UPDATE Tbl_Buy_DefineTreaty SET Subject = 'x' WHERE RecNo = 80"
+                                          << ""
                                           << "70 55";
         QTest::newRow("delete contract") << "DELETE FROM Tbl_Buy_DefineTreaty WHERE RecNo = 80"
-                                         << "جزئیات قرارداد وارد شده است." << "70 55";
-        QTest::newRow("end before start") << "UPDATE Tbl_Buy_DetailTreaty SET StartDate = '1403/05/01', EndDate = "
-                                             "'1403/04/01' WHERE RecNo = 2"
-                                          << "new row for relation \"tbl_buy_detailtreaty\" violates check "
-                                             "constraint \"tbl_buy_detailtreaty_period\""
-                                          << "70 55";
+                                         << "جزئیات قرارداد وارد شده است."
+                                         << "70 55";
+        QTest::newRow("number twice")
+            << "INSERT INTO Tbl_Buy_DefineTreaty (RecNo, Company, TreatyNo, RefProject, "
+               "RNCompany) VALUES (81, 1, 'T-80', 50, 8)"
+            << "duplicate key value violates unique constraint "
+               "\"tbl_buy_definetreaty_number\""
+            << "70 55";
+        QTest::newRow("end before start")
+            << "UPDATE Tbl_Buy_DetailTreaty SET StartDate = '1403/05/01', EndDate = "
+               "'1403/04/01' WHERE RecNo = 2"
+            << "new row for relation \"tbl_buy_detailtreaty\" violates check "
+               "constraint \"tbl_buy_detailtreaty_period\""
+            << "70 55";
     }
     void contracts()
     {
         QFETCH(QString, sql);
         QFETCH(QString, message);
         QFETCH(QString, view);
-        QVERIFY(fRunAsBuySteps(QStringLiteral("DELETE FROM Tbl_Buy_HeadDocument; DELETE FROM Tbl_Buy_DetailTreaty "
-                                              "WHERE Priority = 3; DELETE FROM Tbl_Buy_DetailTreaty WHERE Priority = 2;"
-                                              "DELETE FROM Tbl_Buy_DetailTreaty; DELETE FROM Tbl_Buy_DefineTreaty")));
+        QVERIFY(fRunAsBuySteps(
+            QStringLiteral("DELETE FROM Tbl_Buy_HeadDocument; DELETE FROM Tbl_Buy_DetailTreaty "
+                           "WHERE Priority = 3; DELETE FROM Tbl_Buy_DetailTreaty WHERE Priority = 2;"
+                           "DELETE FROM Tbl_Buy_DetailTreaty; DELETE FROM Tbl_Buy_DefineTreaty")));
         pAs(Buyer);
         for (const QString &setup :
-             {QStringLiteral("INSERT INTO Tbl_Buy_DefineTreaty (RecNo, Company, TreatyNo, RefProject, RNPersona) "
-                             "VALUES (80, 1, 'T-80', 50, 7)"),
-              QStringLiteral("INSERT INTO Tbl_Buy_DetailTreaty (RecNo, Company, RefTreaty, Priority, IndexKind) "
-                             "VALUES (1, 1, 80, 5, 1)"),
-              QStringLiteral("INSERT INTO Tbl_Buy_ObjectTreaty (DRecNo, Company, RefRecNo, Row, KindOfService, "
-                             "RefObject, PriQty, Rate) VALUES (11, 1, 1, 1, 2, 1, 100, 50)"),
-              QStringLiteral("INSERT INTO Tbl_Buy_DeductionsTreaty (DRecNo, Company, RefRecNo, Row, DeductionsTitle, "
-                             "Rate) VALUES (30, 1, 1, 1, 'بیمه', 5)"),
-              QStringLiteral("INSERT INTO Tbl_Buy_DetailTreaty (RecNo, Company, RefTreaty, Priority, IndexKind) "
-                             "VALUES (2, 1, 80, 1, -1)"),
-              QStringLiteral("INSERT INTO Tbl_Buy_ObjectTreaty (DRecNo, Company, RefRecNo, Row, KindOfService, "
-                             "RefObject, PriQty, Rate) VALUES (12, 1, 2, 1, 2, 1, 30, 55)")})
+             {QStringLiteral(
+                  "INSERT INTO Tbl_Buy_DefineTreaty (RecNo, Company, TreatyNo, RefProject, RNPersona) "
+                  "VALUES (80, 1, 'T-80', 50, 7)"),
+              QStringLiteral(
+                  "INSERT INTO Tbl_Buy_DetailTreaty (RecNo, Company, RefTreaty, Priority, IndexKind) "
+                  "VALUES (1, 1, 80, 5, 1)"),
+              QStringLiteral(
+                  "INSERT INTO Tbl_Buy_ObjectTreaty (DRecNo, Company, RefRecNo, Row, KindOfService, "
+                  "RefObject, PriQty, Rate) VALUES (11, 1, 1, 1, 2, 1, 100, 50)"),
+              QStringLiteral(
+                  "INSERT INTO Tbl_Buy_DeductionsTreaty (DRecNo, Company, RefRecNo, Row, DeductionsTitle, "
+                  "Rate) VALUES (30, 1, 1, 1, 'بیمه', 5)"),
+              QStringLiteral(
+                  "INSERT INTO Tbl_Buy_DetailTreaty (RecNo, Company, RefTreaty, Priority, IndexKind) "
+                  "VALUES (2, 1, 80, 1, -1)"),
+              QStringLiteral(
+                  "INSERT INTO Tbl_Buy_ObjectTreaty (DRecNo, Company, RefRecNo, Row, KindOfService, "
+                  "RefObject, PriQty, Rate) VALUES (12, 1, 2, 1, 2, 1, 30, 55)")})
             QCOMPARE(fUserMessage(setup), QString());
         QCOMPARE(fUserMessage(sql), message);
         pRestoreInstallation();
-        QCOMPARE(fValue(QStringLiteral("SELECT bool_and(Priority = n) FROM (SELECT Priority, row_number() OVER "
-                                       "(ORDER BY RecNo) AS n FROM Tbl_Buy_DetailTreaty) t")),
-                 QStringLiteral("true"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT bool_and(Priority = n) FROM (SELECT Priority, row_number() OVER "
+                                  "(ORDER BY RecNo) AS n FROM Tbl_Buy_DetailTreaty) t")),
+            QStringLiteral("true"));
         QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(' ', trim_scale(PriQty), trim_scale(Rate)) FROM "
                                        "View_Buy_ObjectTreaty WHERE RefTreaty = 80")),
                  view);
-        if (!message.isEmpty() && !message.startsWith(QLatin1String("new row")))
+        if (!message.isEmpty() && !message.startsWith(QLatin1String("new row")) &&
+            !message.startsWith(QLatin1String("duplicate")))
             QCOMPARE(fInstallationMessage(sql), message);
+    }
+
+    // Service purchase requests through their save, as the request window calls it (no window calls it yet):
+    // request mode edits and deletes only a temporary request, and makes every row temporary; confirmation
+    // mode writes only states, confirmed quantities, the date and the confirmer, each whole-request decision
+    // and each row's own state under its right; a confirmed quantity never passes the requested one.
+    void requests_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("held");
+        const QString start = QStringLiteral("1|-|1 - 10, 1 - 5");
+        QTest::newRow("edit temporary") << 1 << Clerk << "edit"
+                                        << ""
+                                        << "1|-|1 - 12, 1 - 5";
+        QTest::newRow("edit confirmed") << 2 << Buyer << "edit"
+                                        << "درخواست در وضعیت \"تایید\" می باشد و قابل ویرایش نیست."
+                                        << "2|-|1 - 10, 1 - 5";
+        QTest::newRow("confirm") << 1 << Buyer << "confirm"
+                                 << ""
+                                 << "2|1403/01/20|2 10 10, 2 5 5";
+        QTest::newRow("confirm without right") << 1 << Clerk << "confirm"
+                                               << "کاربر اجازه اين عمل را ندارد" << start;
+        QTest::newRow("cancel") << 2 << Buyer << "cancel"
+                                << ""
+                                << "3|1403/01/20|3 - 10, 3 - 5";
+        QTest::newRow("return") << 2 << Buyer << "return"
+                                << ""
+                                << "1|1403/01/20|1 - 10, 1 - 5";
+        QTest::newRow("row confirmed by the clerk") << 1 << Clerk << "rows"
+                                                    << "کاربر اجازه اين عمل را ندارد" << start;
+        QTest::newRow("row confirmed, less") << 1 << Buyer << "rows"
+                                             << ""
+                                             << "1|1403/01/20|2 8 10, 1 - 5";
+        QTest::newRow("row above requested")
+            << 1 << Buyer << "rowsabove"
+            << "violates check constraint \"tbl_buy_detailorderbuy_qty\"" << start;
+        QTest::newRow("decided before the request")
+            << 1 << Buyer << "early"
+            << "کد خطا:20  تاریخ تایید نباید قبل از تاریخ درخواست باشد." << start;
+        QTest::newRow("delete confirmed") << 2 << Buyer << "delete"
+                                          << "درخواست در وضعیت موقت نیست و قابل حذف نمی باشد."
+                                          << "2|-|1 - 10, 1 - 5";
+        QTest::newRow("delete temporary") << 1 << Buyer << "delete"
+                                          << ""
+                                          << "";
+        QTest::newRow("number taken") << 1 << Buyer << "number"
+                                      << "کد خطا:8  شماره سند تکراری است" << start;
+    }
+    void requests()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, user);
+        QFETCH(QString, call);
+        QFETCH(QString, refusal);
+        QFETCH(QString, held);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) "
+            "VALUES (1, 50, '50', 'طرح', 1) ON CONFLICT DO NOTHING")));
+        const QString header =
+            QStringLiteral("{\"recno\": %1, \"fiscalyear\": \"1403/01/01\", \"documentno\": %2, "
+                           "\"documentdate\": \"1403/01/10\", "
+                           "\"refcostcenter\": 40, \"refproject\": 50, \"confdate\": \"%3\"}");
+        const QString lines = QStringLiteral("[{\"drecno\": %1, \"rnobject\": 1, \"rqstqty\": \"%2\"},"
+                                             " {\"drecno\": %3, \"rnobject\": 2, \"rqstqty\": \"5\"}]");
+        QString recNo;
+        pAs(Buyer);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT RecNo FROM dbo.SP_Buy_SaveOrderBuy(?::jsonb, ?::jsonb)"),
+                              {header.arg(0).arg(0).arg(QString()), lines.arg(0).arg(10).arg(0)}, &recNo),
+                 QString());
+        pRestoreInstallation();
+        const QString rows = fValue(QStringLiteral("SELECT string_agg(DRecNo::text, ' ' ORDER BY Row) FROM "
+                                                   "Tbl_Buy_DetailOrderBuy"));
+        if (stored != 1)
+            QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Buy_HeadOrderBuy SET IndexStatus = %1").arg(stored)));
+        pAs(user);
+        const QString first = rows.section(u' ', 0, 0), second = rows.section(u' ', 1, 1);
+        QString outcome;
+        if (call == QLatin1String("edit"))
+            outcome =
+                fUserMessage(QStringLiteral("SELECT * FROM dbo.SP_Buy_SaveOrderBuy(?::jsonb, ?::jsonb)"),
+                             {header.arg(recNo).arg(0).arg(QString()), lines.arg(first).arg(12).arg(second)});
+        else if (call == QLatin1String("delete"))
+            outcome = fUserMessage(QStringLiteral("SELECT dbo.SP_Buy_DeleteOrderBuy(?)"), {recNo});
+        else if (call == QLatin1String("number")) {
+            // Numbers typed by hand, 1 to 100 in the year.
+            QVERIFY(fRun(QStringLiteral(
+                "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, "
+                "StartNumber, "
+                "EndNumber) VALUES (1, 1, '1403/01/01', 0, 1, 100);"
+                "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument, StartFiscalYear) VALUES "
+                "(1, 1, 1171, '1403/01/01')")));
+            outcome =
+                fUserMessage(QStringLiteral("SELECT * FROM dbo.SP_Buy_SaveOrderBuy(?::jsonb, ?::jsonb)"),
+                             {header.arg(0).arg(1).arg(QString()), lines.arg(0).arg(10).arg(0)});
+        } else {
+            const QString action = call.startsWith(QLatin1String("rows")) ? QStringLiteral("rows")
+                                   : call == QLatin1String("early")       ? QStringLiteral("confirm")
+                                                                          : call;
+            const QString rowLines =
+                QStringLiteral("[{\"drecno\": %1, \"dindexstatus\": 2, \"qty\": \"%2\"}]")
+                    .arg(first)
+                    .arg(call == QLatin1String("rowsabove") ? 12 : 8);
+            outcome = fUserMessage(
+                QStringLiteral("SELECT * FROM dbo.SP_Buy_SaveOrderBuy(?::jsonb, ?::jsonb, ?)"),
+                {header.arg(recNo).arg(0).arg(call == QLatin1String("early") ? "1403/01/05" : "1403/01/20"),
+                 action == QLatin1String("rows") ? rowLines : QStringLiteral("[]"), action});
+        }
+        QVERIFY2(refusal.isEmpty() ? outcome.isEmpty() : outcome.contains(refusal), qPrintable(outcome));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws('|', h.IndexStatus, coalesce(h.ConfDate, '-'), "
+                                       "(SELECT string_agg(concat_ws(' ', "
+                                       "d.DIndexStatus, coalesce(trim_scale(d.Qty)::text, '-'), "
+                                       "trim_scale(d.RqstQty)), ', ' ORDER BY "
+                                       "d.Row) FROM Tbl_Buy_DetailOrderBuy d WHERE d.RefRecNo = h.RecNo)) "
+                                       "FROM Tbl_Buy_HeadOrderBuy h")),
+                 held);
     }
 
     // Delete at 1 takes the document whole: rows, price rows, order links and withheld deductions.
@@ -1010,11 +1268,12 @@ private Q_SLOTS:
                  QStringLiteral("0/0:این سند در جای دیگر تغییر یافته است و قابل حذف نمی باشد"));
         QCOMPARE(fRefusal([&] { BuyDocumentsData::pDelete(saved.RecNo, 1); }), QString());
         pRestoreInstallation();
-        QCOMPARE(fValue(QStringLiteral(
-                     "SELECT (SELECT count(*) FROM Tbl_Buy_HeadDocument) + (SELECT count(*) FROM "
-                     "Tbl_Buy_DetailDocument) + (SELECT count(*) FROM Tbl_Buy_DetailPrice) + (SELECT count(*) "
-                     "FROM Tbl_Buy_DocumentsOrderBuy)")),
-                 QStringLiteral("0"));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT (SELECT count(*) FROM Tbl_Buy_HeadDocument) + (SELECT count(*) FROM "
+                "Tbl_Buy_DetailDocument) + (SELECT count(*) FROM Tbl_Buy_DetailPrice) + (SELECT count(*) "
+                "FROM Tbl_Buy_DocumentsOrderBuy)")),
+            QStringLiteral("0"));
     }
 
     // A failure after the header was written leaves the stored document as it was, rows and all: a row
@@ -1026,11 +1285,12 @@ private Q_SLOTS:
         QCOMPARE(BuyDocumentsData::fCancelConfirm(saved.RecNo, saved.IndexState), 1);
         pRestoreInstallation();
         const QString before = fHeld(saved.RecNo);
-        QVERIFY(fRun(QStringLiteral("CREATE FUNCTION public.buy_test_fail() RETURNS trigger LANGUAGE plpgsql AS "
-                                    "$$ BEGIN IF (CASE TG_OP WHEN 'DELETE' THEN OLD.Des ELSE NEW.Des END) = 'fail' "
-                                    "THEN RAISE EXCEPTION 'late failure'; END IF; RETURN NULL; END $$;"
-                                    "CREATE TRIGGER buy_test_fail AFTER INSERT OR DELETE ON "
-                                    "Tbl_Buy_DetailDocument FOR EACH ROW EXECUTE FUNCTION public.buy_test_fail()")));
+        QVERIFY(fRun(
+            QStringLiteral("CREATE FUNCTION public.buy_test_fail() RETURNS trigger LANGUAGE plpgsql AS "
+                           "$$ BEGIN IF (CASE TG_OP WHEN 'DELETE' THEN OLD.Des ELSE NEW.Des END) = 'fail' "
+                           "THEN RAISE EXCEPTION 'late failure'; END IF; RETURN NULL; END $$;"
+                           "CREATE TRIGGER buy_test_fail AFTER INSERT OR DELETE ON "
+                           "Tbl_Buy_DetailDocument FOR EACH ROW EXECUTE FUNCTION public.buy_test_fail()")));
         pAs(Buyer);
         QVariantMap failing = fLine(Cleaning, "1", "10");
         failing.insert(QStringLiteral("Des"), QStringLiteral("fail"));
@@ -1039,7 +1299,8 @@ private Q_SLOTS:
         QVERIFY(fRefusal([&] { BuyDocumentsData::fSave(header, Lines{failing}); }).contains("late failure"));
         pRestoreInstallation();
         QCOMPARE(fHeld(saved.RecNo), before);
-        QCOMPARE(fValue(QStringLiteral("SELECT coalesce(NoDetection, '') FROM Tbl_Buy_HeadDocument")), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT coalesce(NoDetection, '') FROM Tbl_Buy_HeadDocument")),
+                 QString());
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Buy_DetailDocument SET Des = 'fail'")));
         pAs(Buyer);
         QVERIFY(fRefusal([&] { BuyDocumentsData::pDelete(saved.RecNo, 1); }).contains("late failure"));
