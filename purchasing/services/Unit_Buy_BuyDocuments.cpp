@@ -78,22 +78,22 @@ const QString ServiceBufferSql = QStringLiteral(
     " FROM Tbl_Clr_TempExportation t WHERE t.Company = ? AND t.UserID = ? AND ?::integer IS NOT NULL");
 
 // What a service row keeps beyond a trade row's fields, carried as loaded.
-const QStringList ServiceExtraFields{"NameProject varchar(200)", "CodeMoein varchar(30)",    "AccRNMoein integer",
-                              "RefWeight integer",        "WeightNo integer",         "PrDate varchar(10)",
-                              "ExDate varchar(10)",       "TotActual numeric(19,4)",  "RateRepair numeric(19,4)",
-                              "MethodsCode integer",      "DetectNumber integer",     "RecNoReceipt integer",
-                              "IndexReceipt integer",     "NoReceipt integer",        "ValueTotal varchar(50)",
-                              "ConfDate varchar(10)",     "RNAccounting integer"};
+const QStringList ServiceExtraFields{
+    "NameProject varchar(200)", "CodeMoein varchar(30)", "AccRNMoein integer",     "RefWeight integer",
+    "WeightNo integer",         "PrDate varchar(10)",    "ExDate varchar(10)",     "TotActual numeric(19,4)",
+    "RateRepair numeric(19,4)", "MethodsCode integer",   "DetectNumber integer",   "RecNoReceipt integer",
+    "IndexReceipt integer",     "NoReceipt integer",     "ValueTotal varchar(50)", "ConfDate varchar(10)",
+    "RNAccounting integer"};
 
 // The trade rows' names of the buffer's columns, as the save takes them back.
 const QList<std::pair<const char *, const char *>> ServiceBufferNames{{"Value", "Qty"},
-                                                               {"PriValue", "PriQty"},
-                                                               {"ForValue", "ForQty"},
-                                                               {"RateActual", "Rate"},
-                                                               {"TotRepair", "Amount"},
-                                                               {"DIndexState", "DIndexStatus"},
-                                                               {"RNProject", "DRefProject"},
-                                                               {"CodeProject", "DCodeProject"}};
+                                                                      {"PriValue", "PriQty"},
+                                                                      {"ForValue", "ForQty"},
+                                                                      {"RateActual", "Rate"},
+                                                                      {"TotRepair", "Amount"},
+                                                                      {"DIndexState", "DIndexStatus"},
+                                                                      {"RNProject", "DRefProject"},
+                                                                      {"CodeProject", "DCodeProject"}};
 
 struct ServiceListColumn
 {
@@ -101,18 +101,18 @@ struct ServiceListColumn
     const char *title;
 };
 const ServiceListColumn ServiceListColumns[] = {{"DocumentNo", "شماره"},
-                                  {"DocumentDate", "تاريخ"},
-                                  {"Base", "نوع سند مبنا"},
-                                  {"State", "وضعيت"},
-                                  {"NameFormal", "طرف مقابل"},
-                                  {"Issuant", "صادر کننده"},
-                                  {"Seconder", "تاييد کننده"},
-                                  {"Pricer", "قيمت گذار"},
-                                  {"NameCostCenter", "مرکز مسئوليت"},
-                                  {"NameProject", "فعالیت"},
-                                  {"Tot", "جمع ريالي سند"},
-                                  {"Modifier", "ویرایش کننده"},
-                                  {"ModifyTime", "تاریخ ایجاد/ویرایش"}};
+                                                {"DocumentDate", "تاريخ"},
+                                                {"Base", "نوع سند مبنا"},
+                                                {"State", "وضعيت"},
+                                                {"NameFormal", "طرف مقابل"},
+                                                {"Issuant", "صادر کننده"},
+                                                {"Seconder", "تاييد کننده"},
+                                                {"Pricer", "قيمت گذار"},
+                                                {"NameCostCenter", "مرکز مسئوليت"},
+                                                {"NameProject", "فعالیت"},
+                                                {"Tot", "جمع ريالي سند"},
+                                                {"Modifier", "ویرایش کننده"},
+                                                {"ModifyTime", "تاریخ ایجاد/ویرایش"}};
 
 using TradeWidgets::fEdit;
 using TradeWidgets::fLabel;
@@ -278,7 +278,8 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent) : TDocumentFormB
     // The save's checks of a row, on the server, when the row is left.
     Rows->vHooks.rowCheck = [this] {
         const DataSet &rows = Rows->ADO_Exportation;
-        if (!vManaged || rows.isEmpty() || rows.value(QStringLiteral("RNObject")).toInt() == 0) return QString();
+        if (!vManaged || rows.isEmpty() || rows.value(QStringLiteral("RNObject")).toInt() == 0)
+            return QString();
         QVariantMap line = fLineValues(rows.recNo() - 1);
         line.insert(QStringLiteral("row"), rows.recNo());
         return BuyDocumentsData::fCheckRow(fHeaderValues(), line);
@@ -288,8 +289,9 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent) : TDocumentFormB
         if (!RadioButton_Take->isChecked() || vRNOrderBuy == 0) return QString();
         // A contract that names no services leaves them free.
         values << vRNOrderBuy << vRNOrderBuy;
-        return keyColumn + QStringLiteral(" IN (SELECT Service FROM dbo.Fun_Buy_TreatyServices(?)) OR NOT EXISTS"
-                                          " (SELECT 1 FROM dbo.Fun_Buy_TreatyServices(?))");
+        return keyColumn +
+               QStringLiteral(" IN (SELECT Service FROM dbo.Fun_Buy_TreatyServices(?)) OR NOT EXISTS"
+                              " (SELECT 1 FROM dbo.Fun_Buy_TreatyServices(?))");
     };
     connect(Rows, &TSal_TradeRows::rowChanged, this, [this] { pManageLockState(); });
 
@@ -324,10 +326,11 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent) : TDocumentFormB
 
     Acl_Ok_value =
         fAddAction("Acl_Ok_value", QStringLiteral("تاييد تعدادي"), [this] { Acl_Ok_valueExecute(); });
-    Acl_CancelConfirm = fAddAction("Acl_CancelConfirm", QStringLiteral("لغو تایید"),
-                                   [this] { Acl_CancelConfirmExecute(); });
+    Acl_CancelConfirm =
+        fAddAction("Acl_CancelConfirm", QStringLiteral("لغو تایید"), [this] { Acl_CancelConfirmExecute(); });
     AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
-    AclExportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] { AclExportToExecute(); });
+    AclExportTo =
+        fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] { AclExportToExecute(); });
     AclSelectOrderBuy =
         fAddAction("AclSelectOrderBuy", QStringLiteral("مبنای خرید"), [this] { AclSelectOrderBuyExecute(); });
     // The print menu under the print and design buttons.
@@ -340,22 +343,23 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent) : TDocumentFormB
     PopupMenu_Print->addAction(QStringLiteral("چاپ ليست اسناد"), this, [this] { pConfPrint(3); })
         ->setObjectName(QStringLiteral("MenuItem_PrintList"));
     AclPrintPreview = fAddAction(
-        "AclPrintPreview", QStringLiteral("چاپ"), [this] { pPrintMenu(false); }, QKeySequence(Qt::CTRL | Qt::Key_P));
+        "AclPrintPreview", QStringLiteral("چاپ"), [this] { pPrintMenu(false); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrintDesign = fAddAction("AclPrintDesign", QStringLiteral("طراحی چاپ"), [this] { pPrintMenu(true); });
     // The companion windows (attachments, long description, related products, pricing, allocation, account
     // assignment, vouchers, the contractor's warehouse documents, sending and receiving) come with their
     // windows; until then their actions are not offered.
-    for (const auto &[name, caption] :
-         std::initializer_list<std::pair<const char *, const char *>>{{"AclAttachment", "ضمايم"},
-                                                                      {"AclFullDes", "توضيحات"},
-                                                                      {"AclDetailBuy", "کالاهای مرتبط"},
-                                                                      {"AclPrice", "قيمت گذاري"},
-                                                                      {"AclCostCarry", "تسهيم"},
-                                                                      {"AclMoein", "معين گذاري سند"},
-                                                                      {"AclDocument", "صدور سند حسابداری"},
-                                                                      {"AclCellarDocuments", "صدور اسناد انبار"},
-                                                                      {"AclSend", "ارسال اطلاعات"},
-                                                                      {"AclReceive", "دريافت اطلاعات"}}) {
+    for (const auto &[name, caption] : std::initializer_list<std::pair<const char *, const char *>>{
+             {"AclAttachment", "ضمايم"},
+             {"AclFullDes", "توضيحات"},
+             {"AclDetailBuy", "کالاهای مرتبط"},
+             {"AclPrice", "قيمت گذاري"},
+             {"AclCostCarry", "تسهيم"},
+             {"AclMoein", "معين گذاري سند"},
+             {"AclDocument", "صدور سند حسابداری"},
+             {"AclCellarDocuments", "صدور اسناد انبار"},
+             {"AclSend", "ارسال اطلاعات"},
+             {"AclReceive", "دريافت اطلاعات"}}) {
         QAction *companion = fAddAction(name, QString::fromUtf8(caption), [] {});
         companion->setVisible(false);
         vCompanions << companion;
@@ -367,7 +371,8 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent) : TDocumentFormB
     AclLast->setText(QStringLiteral("آخرین سند"));
     auto *toolBar = ToolBar_Main = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast,
-                         Acl_Ok_value, Acl_CancelConfirm, AclFilter, AclPrintPreview, AclPrintDesign, AclExportTo});
+                         Acl_Ok_value, Acl_CancelConfirm, AclFilter, AclPrintPreview, AclPrintDesign,
+                         AclExportTo});
     toolBar->addActions(vCompanions);
     toolBar->addAction(AclExit);
     auto *rowsBar = new QToolBar(this);
@@ -796,29 +801,30 @@ void TForm_Buy_BuyDocuments::AclUndoExecute()
 QVariantMap TForm_Buy_BuyDocuments::fHeaderValues()
 {
     const bool contract = RadioButton_Take->isChecked();
-    return {{QStringLiteral("IndexDocument"), vKind},
-            {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
-            {QStringLiteral("DocumentNo"), MyEdit_DocumentNo->text().trimmed().toInt()},
-            {QStringLiteral("DocumentDate"), MyEdit_DocumentDate->text()},
-            {QStringLiteral("RNFormal"), fServiceKey(MyEdit_CodeFormal->isVisible() ? vRNFormal : 0)},
-            {QStringLiteral("RNGroupFormal"), fServiceKey(MyEdit_CodeFormal->isVisible() ? vRNGroupFormal : 0)},
-            {QStringLiteral("RNCostCenter"), fServiceKey(MyEdit_CodeCostCenter->isVisible() ? vRNCostCenter : 0)},
-            {QStringLiteral("RNGroupCostFormal"),
-             fServiceKey(MyEdit_CodeCostCenter->isVisible() ? vRNGroupCostFormal : 0)},
-            {QStringLiteral("RNProject"), fServiceKey(MyEdit_CodeProject->isVisible() ? vRNProject : 0)},
-            {QStringLiteral("RNGroupProjectFormal"),
-             fServiceKey(MyEdit_CodeProject->isVisible() ? vRNGroupProjectFormal : 0)},
-            {QStringLiteral("IndexBase"), fBaseKind()},
-            {QStringLiteral("TypeBase"), contract ? 1 : 0},
-            {QStringLiteral("RefSale"), fServiceKey(contract ? 0 : vRNOrderBuy)},
-            {QStringLiteral("RefDocument"), fServiceKey(contract ? vRNOrderBuy : 0)},
-            {QStringLiteral("NoDetection"), MyEdit_NoDetection->text().trimmed()},
-            {QStringLiteral("DateDetection"), MyEdit_DateDetection->text().trimmed()},
-            {QStringLiteral("Selected"), fSelectable(vKind) && CheckBox_Selected->isChecked() ? 1 : 0},
-            {QStringLiteral("FullDes"), vFullDes.isEmpty() ? QVariant() : QVariant(vFullDes)},
-            {QStringLiteral("IndexState"),
-             vNew ? 1 : ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt()},
-            {QStringLiteral("RecNo"), vNew ? 0 : vRecNo}};
+    return {
+        {QStringLiteral("IndexDocument"), vKind},
+        {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
+        {QStringLiteral("DocumentNo"), MyEdit_DocumentNo->text().trimmed().toInt()},
+        {QStringLiteral("DocumentDate"), MyEdit_DocumentDate->text()},
+        {QStringLiteral("RNFormal"), fServiceKey(MyEdit_CodeFormal->isVisible() ? vRNFormal : 0)},
+        {QStringLiteral("RNGroupFormal"), fServiceKey(MyEdit_CodeFormal->isVisible() ? vRNGroupFormal : 0)},
+        {QStringLiteral("RNCostCenter"), fServiceKey(MyEdit_CodeCostCenter->isVisible() ? vRNCostCenter : 0)},
+        {QStringLiteral("RNGroupCostFormal"),
+         fServiceKey(MyEdit_CodeCostCenter->isVisible() ? vRNGroupCostFormal : 0)},
+        {QStringLiteral("RNProject"), fServiceKey(MyEdit_CodeProject->isVisible() ? vRNProject : 0)},
+        {QStringLiteral("RNGroupProjectFormal"),
+         fServiceKey(MyEdit_CodeProject->isVisible() ? vRNGroupProjectFormal : 0)},
+        {QStringLiteral("IndexBase"), fBaseKind()},
+        {QStringLiteral("TypeBase"), contract ? 1 : 0},
+        {QStringLiteral("RefSale"), fServiceKey(contract ? 0 : vRNOrderBuy)},
+        {QStringLiteral("RefDocument"), fServiceKey(contract ? vRNOrderBuy : 0)},
+        {QStringLiteral("NoDetection"), MyEdit_NoDetection->text().trimmed()},
+        {QStringLiteral("DateDetection"), MyEdit_DateDetection->text().trimmed()},
+        {QStringLiteral("Selected"), fSelectable(vKind) && CheckBox_Selected->isChecked() ? 1 : 0},
+        {QStringLiteral("FullDes"), vFullDes.isEmpty() ? QVariant() : QVariant(vFullDes)},
+        {QStringLiteral("IndexState"),
+         vNew ? 1 : ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt()},
+        {QStringLiteral("RecNo"), vNew ? 0 : vRecNo}};
 }
 
 bool TForm_Buy_BuyDocuments::fErrorInsert()
@@ -904,8 +910,9 @@ bool TForm_Buy_BuyDocuments::fErrorRepeat()
         return true;
     }
     if (formula) {
-        pMsgError(QStringLiteral("امکان تکرار کالاهایی که فرمول ساخت دارند در اسناد وجود ندارد! کد کالای \"") +
-                  code + QStringLiteral("\" تکراری می باشد."));
+        pMsgError(
+            QStringLiteral("امکان تکرار کالاهایی که فرمول ساخت دارند در اسناد وجود ندارد! کد کالای \"") +
+            code + QStringLiteral("\" تکراری می باشد."));
         return true;
     }
     if (fMsgYesNo(QStringLiteral("کد کالای \"") + code + QStringLiteral("\" تکراری می باشد.\n") +
@@ -958,11 +965,12 @@ void TForm_Buy_BuyDocuments::pSumPrice()
     try {
         // The document's actual price rows as the user reads them (none without the amounts right).
         QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT coalesce(sum(p.TotFactor), 0), coalesce(sum(p.RialDiscountGeneric + p.RialDiscount"
-                           " + p.RialCentDiscount), 0), coalesce(sum(p.RialTax + p.RialToll), 0),"
-                           " coalesce(sum(p.Tot + p.RialTax + p.RialToll - p.RialDiscountGeneric), 0)"
-                           " FROM Tbl_Buy_DetailDocument d JOIN Tbl_Buy_DetailPrice p ON p.Company = d.Company"
-                           " AND p.RefRecNo = d.DRecNo AND p.IndexKind = 2 WHERE d.Company = ? AND d.RefRecNo = ?"),
+            QStringLiteral(
+                "SELECT coalesce(sum(p.TotFactor), 0), coalesce(sum(p.RialDiscountGeneric + p.RialDiscount"
+                " + p.RialCentDiscount), 0), coalesce(sum(p.RialTax + p.RialToll), 0),"
+                " coalesce(sum(p.Tot + p.RialTax + p.RialToll - p.RialDiscountGeneric), 0)"
+                " FROM Tbl_Buy_DetailDocument d JOIN Tbl_Buy_DetailPrice p ON p.Company = d.Company"
+                " AND p.RefRecNo = d.DRecNo AND p.IndexKind = 2 WHERE d.Company = ? AND d.RefRecNo = ?"),
             {Session.CompanyCode, vRecNo});
         if (!q.next()) return;
         // Deductions, additions and the total show nothing for none.
@@ -1152,14 +1160,11 @@ int TForm_Buy_BuyDocuments::pAddBaseRows(int base, const QList<QVariantMap> &cho
                         {QStringLiteral("Qty"), value("debris")},
                         {QStringLiteral("PriQty"), value("debris")},
                         {QStringLiteral("ForQty"), value("debris")}};
-        const QList<std::pair<const char *, const char *>> carried{{"RNCostCenter", "rncostcenter"},
-                                                                   {"CodeCostCenter", "codecostcenter"},
-                                                                   {"NameCostCenter", "namecostcenter"},
-                                                                   {"DRefProject", "rnproject"},
-                                                                   {"DCodeProject", "codeproject"},
-                                                                   {"NameProject", "nameproject"},
-                                                                   {"RNBarCode", "rnbarcode"},
-                                                                   {"BarCode", "barcode"}};
+        const QList<std::pair<const char *, const char *>> carried{
+            {"RNCostCenter", "rncostcenter"},     {"CodeCostCenter", "codecostcenter"},
+            {"NameCostCenter", "namecostcenter"}, {"DRefProject", "rnproject"},
+            {"DCodeProject", "codeproject"},      {"NameProject", "nameproject"},
+            {"RNBarCode", "rnbarcode"},           {"BarCode", "barcode"}};
         for (const auto &[field, name] : carried)
             if (!value(name).toString().isEmpty()) row.insert(QString::fromLatin1(field), value(name));
         rows << row;
@@ -1192,10 +1197,11 @@ void TForm_Buy_BuyDocuments::AclSelectOrderBuyExecute()
     }
     if (browse) return;
     // The active contracts, one line a contract detail, with their supplier.
-    const QList<std::pair<QString, QString>> columns{{QStringLiteral("DTreatyNo"), QStringLiteral("شماره قرارداد")},
-                                                     {QStringLiteral("DTreatyDate"), QStringLiteral("تاریخ قرارداد")},
-                                                     {QStringLiteral("Subject"), QStringLiteral("عنوان قرارداد")},
-                                                     {QStringLiteral("NameFormal"), QStringLiteral("فروشنده")}};
+    const QList<std::pair<QString, QString>> columns{
+        {QStringLiteral("DTreatyNo"), QStringLiteral("شماره قرارداد")},
+        {QStringLiteral("DTreatyDate"), QStringLiteral("تاریخ قرارداد")},
+        {QStringLiteral("Subject"), QStringLiteral("عنوان قرارداد")},
+        {QStringLiteral("NameFormal"), QStringLiteral("فروشنده")}};
     const QList<QVariantMap> chosen =
         RqstPickers::fPickQueryRows(this, QStringLiteral("SELECT * FROM dbo.Fun_Buy_ActiveTreaties()"), {},
                                     QStringLiteral("ليست سفارشها"), columns, 700);
@@ -1269,10 +1275,11 @@ void TForm_Buy_BuyDocuments::AclFilterExecute()
                                        QStringLiteral("1,2,3,4,5"));
             vFilterFields << QStringLiteral("IndexState");
             if (fHasFormal(vSettings))
-                list(QStringLiteral("RNFormal"), QStringLiteral("طرف مقابل"), QStringLiteral("View_Acc_ListFormal"),
-                     QStringLiteral("RecNo,CodeFormal,NameFormal"), QStringLiteral(" And StateFormal IN (2,3,4,5,9) "));
-            list(QStringLiteral("RNService"), QStringLiteral("خدمات"), QStringLiteral("Sal.Tbl_DefineService"),
-                 QStringLiteral("RecNo,ServiceCode,ServiceName"));
+                list(QStringLiteral("RNFormal"), QStringLiteral("طرف مقابل"),
+                     QStringLiteral("View_Acc_ListFormal"), QStringLiteral("RecNo,CodeFormal,NameFormal"),
+                     QStringLiteral(" And StateFormal IN (2,3,4,5,9) "));
+            list(QStringLiteral("RNService"), QStringLiteral("خدمات"),
+                 QStringLiteral("Sal.Tbl_DefineService"), QStringLiteral("RecNo,ServiceCode,ServiceName"));
             Form_Filter->pAddItemStr(QStringLiteral("FullDes"), QStringLiteral("توضیحات"));
             vFilterFields << QStringLiteral("FullDes");
             Form_Filter->pAddItemStr(QStringLiteral("Des"), QStringLiteral("توضیحات ردیف"));
@@ -1290,9 +1297,11 @@ void TForm_Buy_BuyDocuments::AclFilterExecute()
             }
             if (vSettings.CostCenter)
                 list(QStringLiteral("RNCostCenter"), QStringLiteral("مرکز مسئولیت"),
-                     QStringLiteral("Tbl_Acc_DefineCostCenter"), QStringLiteral("RecNo,CodeCostCenter,NameCostCenter"));
+                     QStringLiteral("Tbl_Acc_DefineCostCenter"),
+                     QStringLiteral("RecNo,CodeCostCenter,NameCostCenter"));
             if (vSettings.Project)
-                list(QStringLiteral("RNProject"), QStringLiteral("فعالیت"), QStringLiteral("Tbl_Acc_DefineProject"),
+                list(QStringLiteral("RNProject"), QStringLiteral("فعالیت"),
+                     QStringLiteral("Tbl_Acc_DefineProject"),
                      QStringLiteral("RecNo,CodeProject,NameProject"));
         }
         if (Form_Filter->exec() != QDialog::Accepted) return;
@@ -1362,7 +1371,8 @@ void TForm_Buy_BuyDocuments::pConfPrint(int kind)
         pReportQuery(mode, QLatin1String(ListTemplate), windowTitle(), ADO_HeadDocument);
         return;
     }
-    const QString templateName = fFileCellar(kind == 1 ? QStringLiteral("Qty") : QStringLiteral("Price"), vKind);
+    const QString templateName =
+        fFileCellar(kind == 1 ? QStringLiteral("Qty") : QStringLiteral("Price"), vKind);
     if (templateName.isEmpty()) {
         pMsgError(QStringLiteral("برای این نوع سند فرم چاپ تعریف نشده است."));
         return;
@@ -1370,12 +1380,12 @@ void TForm_Buy_BuyDocuments::pConfPrint(int kind)
     const QList<int> documents = fPrintedDocuments();
     if (documents.isEmpty()) return;
     // A temporary document is printed only with its right; the amounts only with the rial print's.
-    if (kind == 2 && fAccessDenied(QStringLiteral("مشاهده"), BuyDocumentsData::RightPrint))
-        return;
+    if (kind == 2 && fAccessDenied(QStringLiteral("مشاهده"), BuyDocumentsData::RightPrint)) return;
     if (fState() <= 1 && vTag == 1 &&
         fAccessDenied(QStringLiteral("پرینت در وضعیت موقت"), BuyDocumentsData::RightPrint))
         return;
-    pReportRows(this, mode, templateName, logText, QStringLiteral("SELECT * FROM dbo.Fun_Buy_PrintDocuments(?::integer[], ?, ?)"),
+    pReportRows(this, mode, templateName, logText,
+                QStringLiteral("SELECT * FROM dbo.Fun_Buy_PrintDocuments(?::integer[], ?, ?)"),
                 {TSal_SaleDocumentList::fArray(documents), vKind, kind == 2}, false);
 }
 
@@ -1411,10 +1421,11 @@ void pRegisterBuyServiceForms()
     });
     // The returns' templates are named as the warehouse's, whose module is asked for them by name.
     for (const char *module : {"TForm_Buy_Main", "TForm_Clr_Main"})
-        Registry::pRegisterHook(QLatin1String(module) + QStringLiteral(".ConfigPrintTable"), [](const QVariantList &) {
-            TForm_Buy_BuyDocuments::pRegisterPrints();
-            return QVariant();
-        });
+        Registry::pRegisterHook(QLatin1String(module) + QStringLiteral(".ConfigPrintTable"),
+                                [](const QVariantList &) {
+                                    TForm_Buy_BuyDocuments::pRegisterPrints();
+                                    return QVariant();
+                                });
     Registry::pRegisterHook(QStringLiteral("TForm_Buy_Main.ConfingPrint"), [](const QVariantList &arguments) {
         if (auto *report = arguments.value(0).value<ReportEngine *>()) pMainConfingPrint(*report);
         return QVariant();

@@ -13,9 +13,9 @@
 
 namespace {
 // The user's chosen orders (the policy of the table gives each user the user's own rows only).
-const QString ChosenSql = QStringLiteral(
-    "SELECT AutoNumber, AdvertRecNo, AdvertIndex, DocumentNo, DocumentDate, Title FROM Tbl_Buy_SelectDocumentsBuy"
-    " WHERE Company = ? AND UserID = ? ORDER BY AutoNumber");
+const QString ChosenSql = QStringLiteral("SELECT AutoNumber, AdvertRecNo, AdvertIndex, DocumentNo, "
+                                         "DocumentDate, Title FROM Tbl_Buy_SelectDocumentsBuy"
+                                         " WHERE Company = ? AND UserID = ? ORDER BY AutoNumber");
 } // namespace
 
 TForm_Buy_SelectDocuments::TForm_Buy_SelectDocuments(QWidget *parent) : TFormBase(parent)
@@ -65,20 +65,23 @@ void TForm_Buy_SelectDocuments::AclFetchExecute()
     try {
         // A stored document's orders replace what the user left; a new document keeps what was chosen.
         if (vRefRecNo > 0) {
-            pExecSQL(QStringLiteral("DELETE FROM Tbl_Buy_SelectDocumentsBuy WHERE Company = ? AND UserID = ?"),
-                     {Session.CompanyCode, Session.UserCode});
-            pExecSQL(QStringLiteral(
-                         "INSERT INTO Tbl_Buy_SelectDocumentsBuy (IndexDocument, RefRecNo, AdvertRecNo, AdvertIndex,"
-                         " DocumentNo, DocumentDate, Title, Company, UserID)"
-                         " SELECT l.IndexDocument, l.RefRecNo, l.AdvertRecNo, l.AdvertIndex, o.DocumentNo::text,"
-                         " o.DocumentDate, o.Title, l.Company, ?"
-                         " FROM Tbl_Buy_DocumentsOrderBuy l"
-                         " JOIN Tbl_Buy_HeadDocument h ON h.Company = l.Company AND h.RecNo = l.RefRecNo"
-                         " AND h.IndexDocument = l.IndexDocument"
-                         " JOIN Clr.Tbl_HeadOrderBuy o ON o.Company = l.Company AND o.RecNo = l.AdvertRecNo"
-                         " AND o.IndexDocument = l.AdvertIndex"
-                         " WHERE l.Company = ? AND l.RefRecNo = ? ORDER BY o.DocumentNo"),
-                     {Session.UserCode, Session.CompanyCode, vRefRecNo});
+            pExecSQL(
+                QStringLiteral("DELETE FROM Tbl_Buy_SelectDocumentsBuy WHERE Company = ? AND UserID = ?"),
+                {Session.CompanyCode, Session.UserCode});
+            pExecSQL(
+                QStringLiteral(
+                    "INSERT INTO Tbl_Buy_SelectDocumentsBuy (IndexDocument, RefRecNo, AdvertRecNo, "
+                    "AdvertIndex,"
+                    " DocumentNo, DocumentDate, Title, Company, UserID)"
+                    " SELECT l.IndexDocument, l.RefRecNo, l.AdvertRecNo, l.AdvertIndex, o.DocumentNo::text,"
+                    " o.DocumentDate, o.Title, l.Company, ?"
+                    " FROM Tbl_Buy_DocumentsOrderBuy l"
+                    " JOIN Tbl_Buy_HeadDocument h ON h.Company = l.Company AND h.RecNo = l.RefRecNo"
+                    " AND h.IndexDocument = l.IndexDocument"
+                    " JOIN Clr.Tbl_HeadOrderBuy o ON o.Company = l.Company AND o.RecNo = l.AdvertRecNo"
+                    " AND o.IndexDocument = l.AdvertIndex"
+                    " WHERE l.Company = ? AND l.RefRecNo = ? ORDER BY o.DocumentNo"),
+                {Session.UserCode, Session.CompanyCode, vRefRecNo});
         }
         CADO_ExchequerPurpose();
     } catch (const SqlError &error) {
@@ -132,12 +135,14 @@ int TForm_Buy_SelectDocuments::pAddOrders(const QList<QVariantMap> &orders)
             for (const BuyChosenOrder &chosen : fChosen())
                 again = again || chosen.RecNo == recNo;
             if (again || recNo == 0) continue;
-            pExecSQL(QStringLiteral("INSERT INTO Tbl_Buy_SelectDocumentsBuy (IndexDocument, RefRecNo, AdvertRecNo,"
-                                    " AdvertIndex, DocumentNo, DocumentDate, Title, Company, UserID)"
-                                    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {vIndexDocument, vRefRecNo, recNo, order.value(QStringLiteral("indexdocument")),
-                      order.value(QStringLiteral("documentno")).toString(), order.value(QStringLiteral("documentdate")),
-                      order.value(QStringLiteral("title")), Session.CompanyCode, Session.UserCode});
+            pExecSQL(
+                QStringLiteral("INSERT INTO Tbl_Buy_SelectDocumentsBuy (IndexDocument, RefRecNo, AdvertRecNo,"
+                               " AdvertIndex, DocumentNo, DocumentDate, Title, Company, UserID)"
+                               " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {vIndexDocument, vRefRecNo, recNo, order.value(QStringLiteral("indexdocument")),
+                 order.value(QStringLiteral("documentno")).toString(),
+                 order.value(QStringLiteral("documentdate")), order.value(QStringLiteral("title")),
+                 Session.CompanyCode, Session.UserCode});
             CADO_ExchequerPurpose();
             ++added;
         }
@@ -152,10 +157,11 @@ int TForm_Buy_SelectDocuments::pAddOrders(const QList<QVariantMap> &orders)
 void TForm_Buy_SelectDocuments::pAdvertRequest()
 {
     if (vReadOnly) return;
-    const QList<std::pair<QString, QString>> columns{{QStringLiteral("DocumentNo"), QStringLiteral("شماره سفارش")},
-                                                     {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ سفارش")},
-                                                     {QStringLiteral("Title"), QStringLiteral("عنوان سفارش ")},
-                                                     {QStringLiteral("NameFormal"), QStringLiteral("درخواست کننده")}};
+    const QList<std::pair<QString, QString>> columns{
+        {QStringLiteral("DocumentNo"), QStringLiteral("شماره سفارش")},
+        {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ سفارش")},
+        {QStringLiteral("Title"), QStringLiteral("عنوان سفارش ")},
+        {QStringLiteral("NameFormal"), QStringLiteral("درخواست کننده")}};
     // The session company's confirmed goods purchase orders.
     const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
         this,
@@ -179,7 +185,8 @@ void TForm_Buy_SelectDocuments::AclDeleteExecute()
     try {
         pExecSQL(QStringLiteral("DELETE FROM Tbl_Buy_SelectDocumentsBuy WHERE Company = ? AND UserID = ?"
                                 " AND AutoNumber = ?"),
-                 {Session.CompanyCode, Session.UserCode, ADO_ExchequerPurpose.value(QStringLiteral("AutoNumber"))});
+                 {Session.CompanyCode, Session.UserCode,
+                  ADO_ExchequerPurpose.value(QStringLiteral("AutoNumber"))});
         pBalloonStatus(8);
         CADO_ExchequerPurpose();
     } catch (const SqlError &error) {

@@ -33,13 +33,13 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
-#include <QListWidget>
 #include <QFileInfo>
-#include <QSqlQuery>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -144,11 +144,12 @@ class tst_BuyServiceWindow : public QObject
     // The document of the tracking number, as stored: state and its rows (row/service/base row/quantity).
     QString fStored(const QString &tracking)
     {
-        return fValue(QStringLiteral(
-            "SELECT h.IndexState || ':' || string_agg(concat_ws('/', d.Row, d.RNService, d.IndexAdvert,"
-            " d.RecNoAdvert, d.AdvertNo, d.Value::numeric(19,2)), ',' ORDER BY d.Row)"
-            " FROM Tbl_Buy_HeadDocument h JOIN Tbl_Buy_DetailDocument d ON d.Company = h.Company"
-            " AND d.RefRecNo = h.RecNo WHERE h.Company = 1 AND h.NoDetection = ? GROUP BY h.IndexState"),
+        return fValue(
+            QStringLiteral(
+                "SELECT h.IndexState || ':' || string_agg(concat_ws('/', d.Row, d.RNService, d.IndexAdvert,"
+                " d.RecNoAdvert, d.AdvertNo, d.Value::numeric(19,2)), ',' ORDER BY d.Row)"
+                " FROM Tbl_Buy_HeadDocument h JOIN Tbl_Buy_DetailDocument d ON d.Company = h.Company"
+                " AND d.RefRecNo = h.RecNo WHERE h.Company = 1 AND h.NoDetection = ? GROUP BY h.IndexState"),
             {tracking});
     }
 
@@ -170,7 +171,8 @@ private Q_SLOTS:
         // Two bought services by the hour; a supplier; a confirmed request for 5 hours of the first, dated
         // before the documents.
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, EndFiscalYear)"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+            "EndFiscalYear)"
             " VALUES (92, 1, '1403', '1403/01/01', '1403/12/30');"
             "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (100, 1, 'کیلوگرم'),"
             " (101, 1, 'ساعت') ON CONFLICT DO NOTHING;"
@@ -178,21 +180,26 @@ private Q_SLOTS:
             " VALUES (1, 20, 0, '', 'خدمات', 0);"
             "INSERT INTO Sal.Tbl_GroupService (Company, RecNo, RNChild, GroupCode, GroupName, KindService)"
             " VALUES (1, 21, 20, '01', 'خدمات خرید', 1);"
-            "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, KindService)"
+            "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, "
+            "KindService)"
             " VALUES (1, 7, 'SV1', 'نصب', 101, 1), (1, 8, 'SV2', 'تعمیر', 101, 1);"
             "INSERT INTO Sal.Tbl_GroupServiceDetail (Company, RecNo, RefService, RefGroup)"
             " VALUES (1, 1, 7, 21), (1, 2, 8, 21);"
             "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona)"
             " VALUES (1, 7, 'P7', 'پیمانکار');"
-            "INSERT INTO Tbl_Buy_HeadOrderBuy (Company, RecNo, FiscalYear, DocumentNo, DocumentDate, ConfDate,"
+            "INSERT INTO Tbl_Buy_HeadOrderBuy (Company, RecNo, FiscalYear, DocumentNo, DocumentDate, "
+            "ConfDate,"
             " RefCostCenter, RefProject, RefIssuant, RefSeconder, IndexStatus)"
             " VALUES (1, 1, '1403/01/01', 41, '1403/03/01', '1403/03/02', 0, 0, 1, 1, 2);"
-            "INSERT INTO Tbl_Buy_DetailOrderBuy (DRecNo, RefRecNo, Company, Row, RNService, RNScruple, RqstQty,"
+            "INSERT INTO Tbl_Buy_DetailOrderBuy (DRecNo, RefRecNo, Company, Row, RNService, RNScruple, "
+            "RqstQty,"
             " Qty, PriQty, DIndexStatus) VALUES (51, 1, 1, 1, 7, 101, 5, 5, 5, 2);"
             // Goods purchase orders: two confirmed, one temporary, a confirmed purchase request, and another
             // company's confirmed order.
-            "INSERT INTO Clr.Tbl_HeadOrderBuy (Company, FiscalYear, RecNo, IndexDocument, DocumentNo, DocumentDate,"
-            " ConfDate, Title, IndexStatus) VALUES (1, '1403/01/01', 61, 1166, 31, '1403/02/01', '1403/02/02',"
+            "INSERT INTO Clr.Tbl_HeadOrderBuy (Company, FiscalYear, RecNo, IndexDocument, DocumentNo, "
+            "DocumentDate,"
+            " ConfDate, Title, IndexStatus) VALUES (1, '1403/01/01', 61, 1166, 31, '1403/02/01', "
+            "'1403/02/02',"
             " 'واردات الف', 2), (1, '1403/01/01', 62, 1166, 32, '1403/02/03', '1403/02/04', 'واردات ب', 2),"
             " (1, '1403/01/01', 63, 1166, 33, '1403/02/05', NULL, 'واردات ج', 1),"
             " (1, '1403/01/01', 64, 1165, 34, '1403/02/05', '1403/02/06', 'درخواست', 2),"
@@ -202,7 +209,8 @@ private Q_SLOTS:
             " VALUES (1, 1, 'T-1', 0, 7, 'نصب سالانه');"
             "INSERT INTO Tbl_Buy_DetailTreaty (RecNo, Company, RefTreaty, DTreatyNo, DocumentDate, Priority)"
             " VALUES (1, 1, 1, 'C-1', '1403/01/10', 1);"
-            "INSERT INTO Tbl_Buy_ObjectTreaty (DRecNo, Company, RefRecNo, Row, KindOfService, RefObject, Qty, Rate)"
+            "INSERT INTO Tbl_Buy_ObjectTreaty (DRecNo, Company, RefRecNo, Row, KindOfService, RefObject, "
+            "Qty, Rate)"
             " VALUES (1, 1, 1, 1, 2, 7, 10, 900);"
             "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,1171', DefaultBase = '1000'"
             " WHERE Company = 1 AND IndexKind IN (1013, 1014)")));
@@ -268,7 +276,8 @@ private Q_SLOTS:
         if (!qtyTemplate.isEmpty()) {
             const QDir shipped(qEnvironmentVariable("TARVANEL_REPORTS"));
             for (const QString &print : {QStringLiteral("Qty"), QStringLiteral("Price")})
-                QVERIFY(shipped.exists(TForm_Buy_BuyDocuments::fFileCellar(print, kind) + QStringLiteral(".fr3")));
+                QVERIFY(shipped.exists(TForm_Buy_BuyDocuments::fFileCellar(print, kind) +
+                                       QStringLiteral(".fr3")));
         }
         // The entry page stays empty until a document is asked for; the companion windows' actions wait.
         QVERIFY(window->MyEdit_DocumentNo->text().isEmpty());
@@ -338,7 +347,8 @@ private Q_SLOTS:
         DataSet &r = window->Rows->ADO_Exportation;
         QCOMPARE(r.value(QStringLiteral("CodeObject")).toString(), QStringLiteral("SV1"));
         QCOMPARE(r.value(QStringLiteral("AdvertNo")).toString(), QStringLiteral("41"));
-        QCOMPARE(fQuantityFromText(r.value(QStringLiteral("Qty")).toString()).toString(), QStringLiteral("5"));
+        QCOMPARE(fQuantityFromText(r.value(QStringLiteral("Qty")).toString()).toString(),
+                 QStringLiteral("5"));
         // Three of the five hours are bought now.
         pType(window->Rows, tcQty, QStringLiteral("3"));
         // The base stays while a row names a service.
@@ -351,7 +361,8 @@ private Q_SLOTS:
         QCOMPARE(fStored(QStringLiteral("R-1")), QStringLiteral("2:1/7/1171/51/41/3.00"));
         QCOMPARE(window->StaticText_DocumentState->text(), QStringLiteral("تایید"));
         // Two hours stay open on the request.
-        QCOMPARE(fSqlValue(QStringLiteral("SELECT Debris::numeric(19,2) FROM dbo.Fun_Buy_OpenRequestRows('1403/05/01', 0)")),
+        QCOMPARE(fSqlValue(QStringLiteral(
+                     "SELECT Debris::numeric(19,2) FROM dbo.Fun_Buy_OpenRequestRows('1403/05/01', 0)")),
                  QStringLiteral("2.00"));
         // The confirmation cancelled takes it back to temporary; confirmed again it is confirmed.
         QVERIFY(window->Acl_CancelConfirm->isEnabled());
@@ -373,15 +384,17 @@ private Q_SLOTS:
         again->vTag = 1;
         again->AclSearchExecute();
         QCOMPARE(again->Rows->ADO_Exportation.recordCount(), 1);
-        QCOMPARE(again->Rows->ADO_Exportation.value(QStringLiteral("AdvertNo")).toString(), QStringLiteral("41"));
+        QCOMPARE(again->Rows->ADO_Exportation.value(QStringLiteral("AdvertNo")).toString(),
+                 QStringLiteral("41"));
         QCOMPARE(again->MyEdit_NameFormal->text(), QStringLiteral("پیمانکار"));
         QCOMPARE(again->fBaseKind(), 1171);
         // Once the kind no longer offers the request base, the document keeps its base and shows none chosen.
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000' WHERE Company = 1"
                                     " AND IndexKind = 1013")));
         const auto restored = qScopeGuard([] {
-            QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,1171' WHERE Company = 1"
-                                        " AND IndexKind = 1013")));
+            QVERIFY(fRun(
+                QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,1171' WHERE Company = 1"
+                               " AND IndexKind = 1013")));
         });
         again->close();
         const auto third = open(1013);
@@ -401,7 +414,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("rate");
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("sumPrice");
-        QTest::newRow("priced") << Clerk << "1250" << "قیمت گذاری"
+        QTest::newRow("priced") << Clerk << "1250"
+                                << "قیمت گذاری"
                                 << "2,500";
         QTest::newRow("unpriced") << Clerk << QString() << "تایید" << QString();
         QTest::newRow("no amounts right") << Blind << QString() << "تایید" << QString();
@@ -465,8 +479,9 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         window->AclOk->trigger();
         QCOMPARE(fTold(), QString());
-        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws('/', TypeBase, RefDocument, RNFormal) FROM Tbl_Buy_HeadDocument"
-                                       " WHERE NoDetection = 'B-contract'")),
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat_ws('/', TypeBase, RefDocument, RNFormal) FROM Tbl_Buy_HeadDocument"
+                     " WHERE NoDetection = 'B-contract'")),
                  QStringLiteral("1/1/7"));
         // An order registration: the order chosen in the picker is the document's.
         window->AclNew->trigger();
@@ -493,10 +508,11 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         window->AclOk->trigger();
         QCOMPARE(fTold(), QString());
-        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws('/', h.TypeBase, h.RefSale, string_agg(l.AdvertRecNo::text, ','))"
-                                       " FROM Tbl_Buy_HeadDocument h LEFT JOIN Tbl_Buy_DocumentsOrderBuy l"
-                                       " ON l.Company = h.Company AND l.RefRecNo = h.RecNo"
-                                       " WHERE h.NoDetection = 'B-order' GROUP BY h.TypeBase, h.RefSale")),
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat_ws('/', h.TypeBase, h.RefSale, string_agg(l.AdvertRecNo::text, ','))"
+                     " FROM Tbl_Buy_HeadDocument h LEFT JOIN Tbl_Buy_DocumentsOrderBuy l"
+                     " ON l.Company = h.Company AND l.RefRecNo = h.RecNo"
+                     " WHERE h.NoDetection = 'B-order' GROUP BY h.TypeBase, h.RefSale")),
                  QStringLiteral("0/61/61"));
         // Browsed, the picker shows the document's order without its tool bar.
         QTimer::singleShot(0, qApp, [] {
@@ -525,16 +541,21 @@ private Q_SLOTS:
                      {recNo.toInt()}));
         pAs(Clerk);
         const auto back = qScopeGuard([this] { pAsAdministrator(); });
-        const QVariantMap header{{QStringLiteral("RecNo"), 0}, {QStringLiteral("IndexDocument"), 1013},
+        const QVariantMap header{{QStringLiteral("RecNo"), 0},
+                                 {QStringLiteral("IndexDocument"), 1013},
                                  {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
                                  {QStringLiteral("DocumentDate"), QStringLiteral("1403/05/01")},
-                                 {QStringLiteral("RNFormal"), 7}, {QStringLiteral("IndexBase"), 1000},
-                                 {QStringLiteral("TypeBase"), 1}, {QStringLiteral("RefDocument"), 1},
+                                 {QStringLiteral("RNFormal"), 7},
+                                 {QStringLiteral("IndexBase"), 1000},
+                                 {QStringLiteral("TypeBase"), 1},
+                                 {QStringLiteral("RefDocument"), 1},
                                  {QStringLiteral("IndexState"), 1},
                                  {QStringLiteral("NoDetection"), QStringLiteral("B-other")}};
         const auto line = [](int service) {
-            return QVariantMap{{QStringLiteral("RNObject"), service}, {QStringLiteral("RNScruple"), 101},
-                               {QStringLiteral("Value"), QStringLiteral("1")}, {QStringLiteral("DRecNo"), 0}};
+            return QVariantMap{{QStringLiteral("RNObject"), service},
+                               {QStringLiteral("RNScruple"), 101},
+                               {QStringLiteral("Value"), QStringLiteral("1")},
+                               {QStringLiteral("DRecNo"), 0}};
         };
         QString refusal;
         try {
@@ -542,7 +563,8 @@ private Q_SLOTS:
         } catch (const SqlError &e) {
             refusal = e.text;
         }
-        QVERIFY2(refusal.contains(QStringLiteral("خدمت \"SV2\" در قرارداد مبنای سند نیست.")), qPrintable(refusal));
+        QVERIFY2(refusal.contains(QStringLiteral("خدمت \"SV2\" در قرارداد مبنای سند نیست.")),
+                 qPrintable(refusal));
         QCOMPARE(fStored(QStringLiteral("B-other")), QString());
         BuyDocumentsData::fSave(header, QList<QVariantMap>{line(7)});
         QCOMPARE(fStored(QStringLiteral("B-other")), QStringLiteral("2:1/7/1.00"));
@@ -574,13 +596,15 @@ private Q_SLOTS:
             picker.close();
         }
         // Another user's scratch rows are neither read nor written.
-        QVERIFY(!fExecSQL(QStringLiteral("INSERT INTO Tbl_Buy_SelectDocumentsBuy (AdvertRecNo, Company, UserID)"
-                                         " VALUES (61, 1, %1)")
-                              .arg(Blind)));
+        QVERIFY(
+            !fExecSQL(QStringLiteral("INSERT INTO Tbl_Buy_SelectDocumentsBuy (AdvertRecNo, Company, UserID)"
+                                     " VALUES (61, 1, %1)")
+                          .arg(Blind)));
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Buy_SelectDocumentsBuy (AdvertRecNo, Company, UserID)"
                                     " VALUES (61, 1, %1)")
                          .arg(Blind)));
-        QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Buy_SelectDocumentsBuy")), QStringLiteral("1"));
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Buy_SelectDocumentsBuy")),
+                 QStringLiteral("1"));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Buy_SelectDocumentsBuy")));
         // Browsed: no tool bar, nothing added.
         TForm_Buy_SelectDocuments shown(session.mainWindow.get());
@@ -604,7 +628,8 @@ private Q_SLOTS:
         window->vBaseButtons->button(1171)->click();
         pPick(QStringLiteral("DocumentNo"), {QStringLiteral("41")});
         window->pBaseRows();
-        QCOMPARE(fQuantityFromText(window->Rows->ADO_Exportation.value(QStringLiteral("Qty")).toString()).toString(),
+        QCOMPARE(fQuantityFromText(window->Rows->ADO_Exportation.value(QStringLiteral("Qty")).toString())
+                     .toString(),
                  QStringLiteral("2"));
         ScriptedResponder::clear();
         QVERIFY(!window->Rows->fErrorRow());
@@ -612,7 +637,8 @@ private Q_SLOTS:
         pType(window->Rows, tcQty, QStringLiteral("9"));
         ScriptedResponder::clear();
         QVERIFY(window->Rows->fErrorRow());
-        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("مقدار ردیف از مانده درخواست خرید خدمات بیشتر است.")});
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("مقدار ردیف از مانده درخواست خرید خدمات بیشتر است.")});
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         window->AclUndo->trigger();
     }
@@ -625,12 +651,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("told");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("numbered") << false << "Yes"
-                                  << "کد کالای \"SV2\" تکراری می باشد.\n آیا عطف ردیف به صورت اتوماتیک ثبت شود؟ "
-                                  << "2:1/8/0/1/1.00,2/8/0/2/2.00";
-        QTest::newRow("not numbered") << false << "No"
-                                      << "کد کالای \"SV2\" تکراری می باشد.\n آیا عطف ردیف به صورت اتوماتیک ثبت شود؟ "
-                                      << QString();
+        QTest::newRow("numbered")
+            << false << "Yes"
+            << "کد کالای \"SV2\" تکراری می باشد.\n آیا عطف ردیف به صورت اتوماتیک ثبت شود؟ "
+            << "2:1/8/0/1/1.00,2/8/0/2/2.00";
+        QTest::newRow("not numbered")
+            << false << "No"
+            << "کد کالای \"SV2\" تکراری می باشد.\n آیا عطف ردیف به صورت اتوماتیک ثبت شود؟ " << QString();
         QTest::newRow("formula") << true << QString()
                                  << "امکان تکرار کالاهایی که فرمول ساخت دارند در اسناد وجود ندارد! کد کالای "
                                     "\"SV2\" تکراری می باشد."
@@ -645,7 +672,8 @@ private Q_SLOTS:
         if (formula)
             QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Por_NewProductTree (Company, id, Parent, RNObject,"
                                         " KindOfService) VALUES (1, 1, 0, 8, 1)")));
-        const auto cleared = qScopeGuard([] { QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Por_NewProductTree"))); });
+        const auto cleared =
+            qScopeGuard([] { QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Por_NewProductTree"))); });
         pAs(Clerk);
         const auto back = qScopeGuard([this] { pAsAdministrator(); });
         const auto window = open(1013);
@@ -691,26 +719,34 @@ private Q_SLOTS:
         QFETCH(QStringList, attributes);
         QFETCH(bool, useAttributes);
         QFETCH(int, code);
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, UseSpecialInDocuments) VALUES (1, ?)"
-                                    " ON CONFLICT (Company) DO UPDATE SET UseSpecialInDocuments = EXCLUDED.UseSpecialInDocuments"),
-                     {useAttributes ? 1 : 0}));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, UseSpecialInDocuments) VALUES (1, ?)"
+                           " ON CONFLICT (Company) DO UPDATE SET UseSpecialInDocuments = "
+                           "EXCLUDED.UseSpecialInDocuments"),
+            {useAttributes ? 1 : 0}));
         pAs(Clerk);
         const auto back = qScopeGuard([this] { pAsAdministrator(); });
         QList<QVariantMap> lines;
         for (int i = 0; i < 2; ++i) {
-            QVariantMap line{{QStringLiteral("RNObject"), 8}, {QStringLiteral("RNScruple"), 101},
-                             {QStringLiteral("Value"), QStringLiteral("1")}, {QStringLiteral("DRecNo"), 0},
+            QVariantMap line{{QStringLiteral("RNObject"), 8},
+                             {QStringLiteral("RNScruple"), 101},
+                             {QStringLiteral("Value"), QStringLiteral("1")},
+                             {QStringLiteral("DRecNo"), 0},
                              {QStringLiteral("Row"), i + 1}};
             if (!adverts.at(i).isEmpty()) line.insert(QStringLiteral("AdvertNo"), adverts.at(i).toInt());
             if (!attributes.at(i).isEmpty()) line.insert(QStringLiteral("SerialObject"), attributes.at(i));
             lines << line;
         }
-        const QVariantMap header{{QStringLiteral("RecNo"), 0}, {QStringLiteral("IndexDocument"), 1013},
-                                 {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
-                                 {QStringLiteral("DocumentDate"), QStringLiteral("1403/05/01")},
-                                 {QStringLiteral("RNFormal"), 7}, {QStringLiteral("IndexBase"), 1000},
-                                 {QStringLiteral("IndexState"), 1},
-                                 {QStringLiteral("NoDetection"), QString(QStringLiteral("S-") + QString::fromLatin1(QTest::currentDataTag()))}};
+        const QVariantMap header{
+            {QStringLiteral("RecNo"), 0},
+            {QStringLiteral("IndexDocument"), 1013},
+            {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
+            {QStringLiteral("DocumentDate"), QStringLiteral("1403/05/01")},
+            {QStringLiteral("RNFormal"), 7},
+            {QStringLiteral("IndexBase"), 1000},
+            {QStringLiteral("IndexState"), 1},
+            {QStringLiteral("NoDetection"),
+             QString(QStringLiteral("S-") + QString::fromLatin1(QTest::currentDataTag()))}};
         int refused = 0;
         try {
             BuyDocumentsData::fSave(header, lines);
@@ -733,12 +769,14 @@ private Q_SLOTS:
     void formulaRepeatHeldForEveryWriter()
     {
         QFETCH(bool, formula);
-        const QString recNo = fValue(QStringLiteral("SELECT RecNo FROM Tbl_Buy_HeadDocument WHERE NoDetection = 'S-numbered'"));
+        const QString recNo =
+            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Buy_HeadDocument WHERE NoDetection = 'S-numbered'"));
         QVERIFY(!recNo.isEmpty());
         if (formula)
             QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Por_NewProductTree (Company, id, Parent, RNObject,"
                                         " KindOfService) VALUES (1, 1, 0, 8, 1)")));
-        const auto cleared = qScopeGuard([] { QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Por_NewProductTree"))); });
+        const auto cleared =
+            qScopeGuard([] { QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Por_NewProductTree"))); });
         // Both rows lose their references: nothing tells them apart any more.
         const bool written = fRun(QStringLiteral("UPDATE Tbl_Buy_DetailDocument SET AdvertNo = NULL"
                                                  " WHERE Company = 1 AND RefRecNo = ?"),
@@ -748,8 +786,9 @@ private Q_SLOTS:
             QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Buy_DetailDocument SET AdvertNo = Row WHERE Company = 1"
                                         " AND RefRecNo = ?"),
                          {recNo.toInt()}));
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(AdvertNo::text, ',' ORDER BY Row) FROM Tbl_Buy_DetailDocument"
-                                       " WHERE Company = 1 AND RefRecNo = ?"),
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT string_agg(AdvertNo::text, ',' ORDER BY Row) FROM Tbl_Buy_DetailDocument"
+                            " WHERE Company = 1 AND RefRecNo = ?"),
                         {recNo.toInt()}),
                  QStringLiteral("1,2"));
         // A user's role writes no row at all.
@@ -769,7 +808,8 @@ private Q_SLOTS:
         const auto window = open(1013);
         const int all = window->ADO_HeadDocument.recordCount();
         QVERIFY(all >= 1);
-        window->vFilterJson = QStringLiteral(R"([{"Field":"NoDetection","Text":"R-1"},{"Field":"IndexState","Checked":[2]}])");
+        window->vFilterJson =
+            QStringLiteral(R"([{"Field":"NoDetection","Text":"R-1"},{"Field":"IndexState","Checked":[2]}])");
         window->CADO_HeadDocument();
         QCOMPARE(window->ADO_HeadDocument.recordCount(), 1);
         window->vFilterJson = QStringLiteral(R"([{"Field":"IndexState","Checked":[5]}])");
@@ -794,7 +834,8 @@ private Q_SLOTS:
         QVERIFY(!recNo.isEmpty() && !priced.isEmpty());
         const QString keys = u'{' + recNo + u',' + priced + u'}';
         const QString print = QStringLiteral(
-            "SELECT string_agg(concat_ws('/', ServiceCode, Value::numeric(19,2), Rate::numeric(19,2), State), ','"
+            "SELECT string_agg(concat_ws('/', ServiceCode, Value::numeric(19,2), Rate::numeric(19,2), "
+            "State), ','"
             " ORDER BY n) FROM dbo.Fun_Buy_PrintDocuments(?::integer[], 1013, true) WITH ORDINALITY p(n)");
         pAs(Blind);
         const auto back = qScopeGuard([this] { pAsAdministrator(); });
@@ -804,11 +845,13 @@ private Q_SLOTS:
         }
         QCOMPARE(fSqlValue(print, {keys}), QString());
         // With the group right to view the clerk's documents: listed and printed, without amounts.
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, AccessView)"
-                                    " VALUES (1, %1, %2, 2500, 1)")
-                         .arg(Blind)
-                         .arg(Clerk)));
-        const auto revoked = qScopeGuard([] { QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_GroupUser"))); });
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, AccessView)"
+                           " VALUES (1, %1, %2, 2500, 1)")
+                .arg(Blind)
+                .arg(Clerk)));
+        const auto revoked =
+            qScopeGuard([] { QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_GroupUser"))); });
         {
             // Seen, but not changed nor deleted without the group right to.
             const auto window = open(1013);
@@ -829,7 +872,8 @@ private Q_SLOTS:
         pAs(Clerk);
         const auto back = qScopeGuard([this] { pAsAdministrator(); });
         const auto window = open(1013);
-        QVERIFY(window->ADO_HeadDocument.locate({QStringLiteral("NoDetection")}, {QStringLiteral("P-priced")}));
+        QVERIFY(
+            window->ADO_HeadDocument.locate({QStringLiteral("NoDetection")}, {QStringLiteral("P-priced")}));
         window->vTag = 1;
         window->AclSearchExecute();
         QVERIFY(!window->AclDelete->isEnabled());
@@ -837,11 +881,13 @@ private Q_SLOTS:
         const QString recNo = window->ADO_HeadDocument.value(QStringLiteral("RecNo")).toString();
         // A priced document goes back to temporary only when its confirmation is cancelled; confirmed ones
         // have that action, this one has not: it stays.
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Buy_DetailPrice p JOIN Tbl_Buy_DetailDocument d"
-                                       " ON d.Company = p.Company AND d.DRecNo = p.RefRecNo WHERE d.RefRecNo = ?"),
-                        {recNo}),
-                 QStringLiteral("1"));
-        QVERIFY(window->ADO_HeadDocument.locate({QStringLiteral("NoDetection")}, {QStringLiteral("P-unpriced")}));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Buy_DetailPrice p JOIN Tbl_Buy_DetailDocument d"
+                                  " ON d.Company = p.Company AND d.DRecNo = p.RefRecNo WHERE d.RefRecNo = ?"),
+                   {recNo}),
+            QStringLiteral("1"));
+        QVERIFY(
+            window->ADO_HeadDocument.locate({QStringLiteral("NoDetection")}, {QStringLiteral("P-unpriced")}));
         window->AclSearchExecute();
         const QString unpriced = window->ADO_HeadDocument.value(QStringLiteral("RecNo")).toString();
         window->Acl_CancelConfirm->trigger();
@@ -851,9 +897,11 @@ private Q_SLOTS:
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         window->AclDelete->trigger();
         QCOMPARE(fTold(), QStringLiteral("آيا اطلاعات حذف شود؟"));
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Buy_HeadDocument WHERE RecNo = ?"), {unpriced}),
-                 QStringLiteral("0"));
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Buy_DetailDocument WHERE RefRecNo = ?"), {unpriced}),
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Buy_HeadDocument WHERE RecNo = ?"), {unpriced}),
+            QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Buy_DetailDocument WHERE RefRecNo = ?"),
+                        {unpriced}),
                  QStringLiteral("0"));
     }
 
@@ -883,8 +931,8 @@ private Q_SLOTS:
         }
         if (menu) return;
         // Asked past the menu, the rial print is refused without 2108, and nothing is previewed.
-        QVERIFY(window->ADO_HeadDocument.locate({QStringLiteral("DocumentNo")},
-                                                {window->ADO_HeadDocument.value(QStringLiteral("DocumentNo"))}));
+        QVERIFY(window->ADO_HeadDocument.locate(
+            {QStringLiteral("DocumentNo")}, {window->ADO_HeadDocument.value(QStringLiteral("DocumentNo"))}));
         ScriptedResponder::clear();
         window->pConfPrint(2);
         for (const ShownDialog &d : ScriptedResponder::shown())
@@ -905,7 +953,7 @@ private Q_SLOTS:
             QStringList previews;
             for (const ShownDialog &d : ScriptedResponder::shown())
                 if (d.kind == QLatin1String("Preview")) previews << QFileInfo(d.text).fileName();
-            const QString expected = kind == 3 ? QStringLiteral("Rep_Buy_ListDocuments.fr3")
+            const QString expected = kind == 3   ? QStringLiteral("Rep_Buy_ListDocuments.fr3")
                                      : kind == 1 ? QStringLiteral("Rep_Buy_QtyImInBuy.fr3")
                                                  : QStringLiteral("Rep_Buy_PriceImInBuy.fr3");
             QCOMPARE(previews.join(u','), expected);
