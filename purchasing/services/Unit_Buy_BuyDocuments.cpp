@@ -72,7 +72,11 @@ bool fServiceBase(int base)
 // service. The header's key only tells whether a document is shown.
 const QString ServiceBufferSql = QStringLiteral(
     "SELECT t.*, 2 AS DRefServiceName, nullif(replace(t.Value, ',', ''), '') AS Qty, t.PriValue AS PriQty,"
-    " t.ForValue AS ForQty, t.RateActual AS Rate, t.TotRepair AS Amount, t.DIndexState AS DIndexStatus,"
+    " t.ForValue AS ForQty, t.RateActual AS Rate, t.TotRepair AS Amount,"
+    // A row is typed into as a temporary one while its invoice amount is its whole amount (no pricing
+    // changed it) and no later document took it; the save works the states out again.
+    " CASE WHEN t.UseRecNo = 0 AND t.DIndexState < 4 AND t.TotActual IS NOT DISTINCT FROM t.TotRepair"
+    " THEN 1 ELSE t.DIndexState END AS DIndexStatus,"
     " CASE t.DIndexState WHEN 2 THEN 'تایید' WHEN 3 THEN 'قیمت گذاری' ELSE 'موقت' END AS Status,"
     " t.RNProject AS DRefProject, t.CodeProject AS DCodeProject"
     " FROM Tbl_Clr_TempExportation t WHERE t.Company = ? AND t.UserID = ? AND ?::integer IS NOT NULL");
@@ -726,6 +730,8 @@ void TForm_Buy_BuyDocuments::AclEditExecute()
         return;
     TDocumentFormBase::AclEditExecute();
     if (!fEditing()) return;
+    // The current row's cells open as it is now being edited.
+    Rows->pManageGrid();
     fSetFocus(MyEdit_DocumentDate);
     pManageLockState();
 }

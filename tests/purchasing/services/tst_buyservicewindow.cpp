@@ -450,6 +450,15 @@ private Q_SLOTS:
         QCOMPARE(window->MyEdit_SumTot->text(), sumPrice);
         QCOMPARE(window->MyEdit_SumDud->text(), QString());
         QCOMPARE(window->MyEdit_SumValue->text(), QStringLiteral("2"));
+        // Its rows are typed into again while no pricing changed their amount.
+        QVERIFY(window->AclEdit->isEnabled());
+        window->AclEdit->trigger();
+        pType(window->Rows, tcQty, QStringLiteral("3"));
+        ScriptedResponder::clear();
+        window->AclOk->trigger();
+        QCOMPARE(fTold(), QString());
+        QCOMPARE(window->MyEdit_SumValue->text(), QStringLiteral("3"));
+        QCOMPARE(window->StaticText_DocumentState->text(), state);
     }
 
     // The purchase basis: a contract that is not general gives the header its supplier and offers only its
@@ -861,9 +870,9 @@ private Q_SLOTS:
             QCOMPARE(window->MyEdit_NoDetection->text(), QStringLiteral("R-1"));
             QVERIFY(!window->AclEdit->isEnabled());
         }
-        QCOMPARE(fSqlValue(print, {keys}), QStringLiteral("SV1/3.00/تایید,SV2/2.00/قیمت گذاری"));
+        QCOMPARE(fSqlValue(print, {keys}), QStringLiteral("SV1/3.00/تایید,SV2/3.00/قیمت گذاری"));
         pAs(Clerk);
-        QCOMPARE(fSqlValue(print, {keys}), QStringLiteral("SV1/3.00/تایید,SV2/2.00/1250.00/قیمت گذاری"));
+        QCOMPARE(fSqlValue(print, {keys}), QStringLiteral("SV1/3.00/تایید,SV2/3.00/1250.00/قیمت گذاری"));
     }
 
     // A temporary document is deleted from the window, with its rows and price rows.
