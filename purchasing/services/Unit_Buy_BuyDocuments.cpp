@@ -728,6 +728,17 @@ void TForm_Buy_BuyDocuments::AclEditExecute()
 {
     if (ADO_HeadDocument.isEmpty() || vTag != 1 || PageControl_Main->currentWidget() != TabSheet_Detail)
         return;
+    // The server holds the same; the window says why before the user types anything.
+    try {
+        const QString refusal = BuyDocumentsData::fChangeRefusal(vRecNo);
+        if (!refusal.isEmpty()) {
+            pMsgError(refusal);
+            return;
+        }
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
     TDocumentFormBase::AclEditExecute();
     if (!fEditing()) return;
     // The current row's cells open as it is now being edited.
