@@ -1,8 +1,10 @@
 #include "Unit_Buy_Module.h"
 
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
+#include "services/Unit_Buy_BuyDocuments.h"
 
 void pRegisterPurchasingModule()
 {
     pRegisterBuyInvoiceForms();
+    pRegisterBuyServiceForms();
 }

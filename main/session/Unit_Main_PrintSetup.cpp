@@ -26,6 +26,7 @@ const QList<QPair<QString, QString>> ModulesByNameWord{
     {QStringLiteral("_Fee_"), QStringLiteral("TForm_Fee_Main")},
     {QStringLiteral("_Clr_"), QStringLiteral("TForm_Clr_Main")},
     {QStringLiteral("_Sal_"), QStringLiteral("TForm_Sal_Main")},
+    {QStringLiteral("_Buy_"), QStringLiteral("TForm_Buy_Main")},
     {QStringLiteral("_Ass_"), QStringLiteral("TForm_Ass_Main")}};
 
 // The module main form that fills the reports of a print code; empty for none.
@@ -35,6 +36,7 @@ QString fPrintModule(int code)
     if (code >= 400 && code <= 599) return QStringLiteral("TForm_Acc_Main");
     if (code >= 600 && code <= 799) return QStringLiteral("TForm_Fee_Main");
     if (code >= 1000 && code <= 1199) return QStringLiteral("TForm_Clr_Main");
+    if (code >= 2200 && code <= 2299) return QStringLiteral("TForm_Buy_Main");
     if (code >= 3000 && code <= 3499) return QStringLiteral("TForm_Sal_Main");
     if (code >= 3500 && code <= 3999) return QStringLiteral("TForm_Ass_Main");
     return {};

@@ -267,6 +267,7 @@ std::optional<TradeRowFault> fRowFault(const TradeRowSettings &s, const TradeRow
             if (prices && row.rate <= zero && rialShown && !currencyShown) {
                 if (row.rate < zero)
                     return fault(step, F::Error, QStringLiteral("في ريالي را وارد کنيد."), tcRate);
+                if (!s.askMissingPrice) break;
                 return fault(step, F::Question, QStringLiteral("مبلغ وارد نشده است آيا مايل به ادامه هستيد؟"),
                              tcRate);
             }

@@ -126,6 +126,9 @@ struct TradeRowSettings
     // The user may see the document's prices and amounts; without it their columns are neither shown nor
     // walked, and the row's own check asks for no price (the save keeps the stored or declared one).
     bool showAmounts = true;
+    // A row without a price is questioned before it is left; off where rows are priced later, in a
+    // window of their own (service purchases).
+    bool askMissingPrice = true;
     // The serials' and attributes' windows: the rows' system (2 sale rows) and the document kind.
     int tagSystem = 2;
     int documentKind = 0;

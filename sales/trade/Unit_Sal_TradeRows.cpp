@@ -750,6 +750,18 @@ bool TSal_TradeRows::fErrorRow()
         pGoTo(fault->column);
         return true;
     }
+    if (vHooks.rowCheck) {
+        try {
+            const QString refusal = vHooks.rowCheck();
+            if (!refusal.isEmpty()) {
+                pMsgError(refusal);
+                return true;
+            }
+        } catch (const SqlError &error) {
+            pMsgSqlError(error);
+            return true;
+        }
+    }
     // The rial price of a currency price at its exchange rate.
     if (!row.curRate.isZero() && row.curEqualRate > Decimal() && vSettings.shown[tcCurEqualRate])
         pAmounts(QStringLiteral("CurEqualRate"));
@@ -1372,6 +1384,13 @@ QString TSal_TradeRows::fItemTerm(const QString &keyColumn, QVariantList &values
     return term.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(term);
 }
 
+QString TSal_TradeRows::fServiceTerm(const QString &keyColumn, QVariantList &values) const
+{
+    if (!vHooks.serviceFilter) return {};
+    const QString term = vHooks.serviceFilter(keyColumn, values);
+    return term.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(term);
+}
+
 QString TSal_TradeRows::fCellarTerm(const QString &keyColumn, QVariantList &values) const
 {
     if (!vHooks.cellarFilter) return {};
@@ -1565,15 +1584,17 @@ bool TSal_TradeRows::fFillObject(bool byName)
         return true;
     }
     if (kind == tkService) {
+        QVariantList values{byName ? name : code, Session.CompanyCode, code, byName ? name : QString()};
+        const QString term = fServiceTerm(QStringLiteral("v.RecNo"), values);
         QSqlQuery q = fOpenQuery(
             QStringLiteral(
                 "SELECT v.RecNo, v.ServiceCode, v.ServiceName, v.RNScruple, s.NameScruple, "
                 "(v.%1 = ?) AS exact FROM Sal.Tbl_DefineService v "
                 "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = v.Company AND s.RecNo = v.RNScruple "
-                "WHERE v.Company = ? AND v.Active = 1 AND (v.ServiceCode = ? OR v.ServiceName = ?) "
-                "ORDER BY exact DESC, v.RecNo LIMIT 1")
-                .arg(byName ? QStringLiteral("ServiceName") : QStringLiteral("ServiceCode")),
-            {byName ? name : code, Session.CompanyCode, code, byName ? name : QString()});
+                "WHERE v.Company = ? AND v.Active = 1 AND (v.ServiceCode = ? OR v.ServiceName = ?)")
+                    .arg(byName ? QStringLiteral("ServiceName") : QStringLiteral("ServiceCode")) +
+                term + QStringLiteral(" ORDER BY exact DESC, v.RecNo LIMIT 1"),
+            values);
         if (!q.next()) {
             pSetValues({{QStringLiteral("RNObject"), none}, {QStringLiteral("NameObject"), none}});
             pMsgNotExist(QStringLiteral("خدمات"));
@@ -1940,6 +1961,7 @@ void TSal_TradeRows::pObject(bool byName)
             list.FormInit(source, QStringLiteral("لیست کالاها"), term, sourceValues + values, true, 0, 0,
                           false);
         } else {
+            term += fServiceTerm(QStringLiteral("RecNo"), values);
             list.ColumnClear();
             list.ColumnAdd(QStringLiteral("ServiceCode"), QStringLiteral("کد خدمات"), QStringLiteral("100"),
                            QStringLiteral("Char"), QStringLiteral("edDigit"), QStringLiteral("40"));

@@ -122,6 +122,8 @@ struct TradeRowHooks
     // A further condition on the items offered and taken by code or barcode: SQL over the item key column
     // named, written by the program, with "?" for the values it appends.
     std::function<QString(const QString &keyColumn, QVariantList &values)> itemFilter;
+    // The same for the services offered and taken (a contract's services on a service purchase).
+    std::function<QString(const QString &keyColumn, QVariantList &values)> serviceFilter;
     // The same for the warehouses a row may name (beyond the user's warehouses that take documents).
     std::function<QString(const QString &keyColumn, QVariantList &values)> cellarFilter;
     // Fixed assets sold: one by its plaque (or name), and the picker.
@@ -135,6 +137,10 @@ struct TradeRowHooks
     // complete enough for rows (a sale needs its party first). On false the hook has told the user and
     // put the focus where the header wants it.
     std::function<bool()> headerComplete;
+    // The document's own check of the current row on the server (the checks its save runs on every row),
+    // asked after the row's own check passed when the row is left: the message, empty when it passes; a
+    // failing check throws SqlError. The row then stays current.
+    std::function<QString()> rowCheck;
     // The basis-document rows picker of the basis number column (the document's rows from basis documents).
     std::function<void()> basisRows;
     // The key under which a row's scratch serials and attributes are kept (AutoNumber); by default the
@@ -326,6 +332,7 @@ private:
     void pValuta();
     bool fBlankRow() const;
     QString fItemTerm(const QString &keyColumn, QVariantList &values) const;
+    QString fServiceTerm(const QString &keyColumn, QVariantList &values) const;
     QString fCellarTerm(const QString &keyColumn, QVariantList &values) const;
     int fRowKey();
 

@@ -923,6 +923,13 @@ private Q_SLOTS:
             const std::optional<TradeRowFault> fault = fRowFault(rial, row, 3);
             QCOMPARE(fault.has_value() && fault->column == tcRate, amounts);
         }
+        // Nor where rows are priced later; a negative price stays refused.
+        rial.showAmounts = true;
+        rial.askMissingPrice = false;
+        QVERIFY(!fRowFault(rial, row, 3).has_value());
+        row.rate = Money::fromText(QStringLiteral("-1")).value();
+        const std::optional<TradeRowFault> negative = fRowFault(rial, row, 3);
+        QVERIFY(negative && negative->kind == TradeRowFault::Error && negative->column == tcRate);
     }
 
     // A gift row, a row whose item is given elsewhere as a gift, a confirmed row and the rows of a gift
