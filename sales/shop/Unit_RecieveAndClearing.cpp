@@ -350,6 +350,12 @@ bool TForm_RecieveAndClearing::fChooseDocument()
                                  " And Id_StoreCashBox In (Select b.Id From Sal.Fun_Store_UserCashBoxes(?) b)"
                                  " Order By DocumentNo Desc"),
                   {Session.FiscalYearNo, Session.CompanyCode}, false, 0, 0, false);
+    // Only the documents of the cashier's own boxes are offered: say so when there are none.
+    list.pSetEmptyReason(
+        fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Fun_Store_UserCashBoxes(?)"), {Session.CompanyCode})
+            ? QStringLiteral("شما به هیچ صندوق فروشگاهی متصل نیستید؛ کاربر را در «تعریف "
+                             "صندوق فروشگاهی» به صندوق اضافه کنید.")
+            : QStringLiteral("سند فروشگاهی تسویه نشده ای در صندوق های شما نیست."));
     if (list.exec() != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return false;
     const QVariant method = list.ADO_MultiList->value(QStringLiteral("Id_RecieptMethod"));
     return pManageForm(list.ADO_MultiList->value(QStringLiteral("Id")).toInt(),
