@@ -2,6 +2,7 @@
 
 #include "Unit_DM_Sale.h"
 #include "Unit_Sal_Settings.h"
+#include "accounts/Unit_Sal_DesAccounting.h"
 #include "data/Registry.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "master/Unit_Sal_BaseInfo.h"
@@ -41,4 +42,5 @@ void pRegisterSalesModule()
     pRegisterSalPriceToolsForms();
     pRegisterSalCommissionForms();
     pRegisterSalAgentForms();
+    pRegisterSalVoucherForms();
 }

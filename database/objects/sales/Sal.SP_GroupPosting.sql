@@ -32,11 +32,9 @@ BEGIN
     v_species := CASE WHEN v_sale THEN 105 ELSE 114 END;
     DELETE FROM Sal.Tbl_TempAccounting t WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID;
 
-    INSERT INTO Sal.Tbl_TempAccounting
-        (AutoNumber, Company, UserID, RefRecNo, IndexKind, RefGroup, RefObject, Error, DesError, CodeMoein,
-         CodeFormal, CodeCostCenter, CodeProject, Des, Debtor, Creditor, NameValuta, RNValuta, CurEqualRate,
-         VDebtor, VCreditor, DateDetection, NoDetection, RNMoein, RNCostcenter, RNProject, RNPersona, RNCompany,
-         RNSaleGroupObject, RNSaleGroupCustomer)
+    -- The grouped lines, each with its template and whether the template is rendered for it.
+    DROP TABLE IF EXISTS pg_temp.Tmp_Sal_PostingGroups;
+    CREATE TEMP TABLE Tmp_Sal_PostingGroups ON COMMIT DROP AS
     WITH b AS (
         SELECT b.*,
                CASE WHEN b.IndexKind = 1 AND p_customer = 1 OR b.IndexKind = 2 AND p_indexobject IN (2, 3, 4)
@@ -54,43 +52,59 @@ BEGIN
                b.RNSaleGroupObject, b.RNSaleGroupCustomer, b.RNCostcenter, b.RNProject, b.RNValuta, b.CurEqualRate,
                sum(b.Debtor) AS Debtor, sum(b.Creditor) AS Creditor, sum(b.VDebtor) AS VDebtor,
                sum(b.VCreditor) AS VCreditor, min(b.AutoNumber) AS First, count(*) AS Lines,
-               count(DISTINCT b.RefRecNo) AS Documents, min(b.RefRecNo) AS Document, min(b.FinalNo) AS FinalNo,
-               string_agg(DISTINCT b.DesError, ' - ') AS DesError, min(b.DateDetection) AS DateDetection,
-               min(b.NoDetection) AS NoDetection
+               count(DISTINCT b.RefRecNo) AS Documents, min(b.RefRecNo) AS Document, min(b.DRecNo) AS FirstRow,
+               min(b.FinalNo) AS FinalNo, string_agg(DISTINCT b.DesError, ' - ') AS DesError,
+               min(b.DateDetection) AS DateDetection, min(b.NoDetection) AS NoDetection
           FROM b
          GROUP BY b.IndexKind, b.GDoc, b.GGroup, b.GKind, b.GObject, b.GBelong, b.RNMoein, b.RNPersona, b.RNCompany,
                   b.RNSaleGroupObject, b.RNSaleGroupCustomer, b.RNCostcenter, b.RNProject, b.RNValuta,
                   b.CurEqualRate
         HAVING sum(b.Debtor) + sum(b.Creditor) + sum(b.VDebtor) + sum(b.VCreditor) <> 0),
-    d AS (
-        SELECT g.*, f.DRecNo AS FirstRow,
+    t AS (
+        SELECT g.*,
                CASE WHEN g.IndexKind IN (3, 4) THEN t.ENBelong WHEN g.Debtor > 0 OR g.VDebtor > 0 THEN t.ENDebtor
-                    ELSE t.ENCreditor END AS Tokens,
-               CASE g.IndexKind
-                   WHEN 1 THEN CASE WHEN v_sale THEN 'بابت فروش' ELSE 'بابت برگشت از فروش' END
-                   WHEN 2 THEN CASE WHEN v_sale THEN 'فروش کالا و خدمات' ELSE 'برگشت از فروش کالا و خدمات' END
-                   WHEN 3 THEN 'عوامل افزاینده فروش'
-                   ELSE 'عوامل کاهنده فروش' END
-               || CASE WHEN g.Documents = 1 THEN ' طی فاکتور شماره ' || coalesce(g.FinalNo, '') ELSE '' END AS Fixed
+                    ELSE t.ENCreditor END AS Tokens
           FROM g
-          JOIN Sal.Tbl_TempAccountingBuilt f ON f.Company = v_actor.Company AND f.UserID = v_actor.UserID
-                                            AND f.AutoNumber = g.First
           JOIN Sal.Tbl_HeadDocument h ON h.Company = v_actor.Company AND h.RecNo = g.Document
-          LEFT JOIN Sal.Tbl_DesAccounting t ON t.Company = h.Company AND t.RefForm = h.RefForm),
-    l AS (
-        SELECT d.*,
-               left(CASE WHEN p_defaultdes = 0 AND coalesce(jsonb_array_length(d.Tokens), 0) > 0
-                              AND (d.Lines = 1 OR d.Documents = 1 AND NOT jsonb_path_exists(d.Tokens, v_rowfields))
-                         THEN Main.Fun_DesRender(d.Tokens, Sal.Fun_PostingFields(v_actor.Company, d.Document,
-                                                                                 d.FirstRow))
-                         ELSE d.Fixed END, 500) AS Des,
+          LEFT JOIN Sal.Tbl_DesAccounting t ON t.Company = h.Company AND t.RefForm = h.RefForm)
+    SELECT row_number() OVER (ORDER BY t.IndexKind, t.GDoc, t.First) AS N, t.*,
+           p_defaultdes = 0 AND coalesce(jsonb_array_length(t.Tokens), 0) > 0
+               AND (t.Lines = 1 OR t.Documents = 1 AND NOT jsonb_path_exists(t.Tokens, v_rowfields)) AS Render,
+           CASE t.IndexKind
+               WHEN 1 THEN CASE WHEN v_sale THEN 'بابت فروش' ELSE 'بابت برگشت از فروش' END
+               WHEN 2 THEN CASE WHEN v_sale THEN 'فروش کالا و خدمات' ELSE 'برگشت از فروش کالا و خدمات' END
+               WHEN 3 THEN 'عوامل افزاینده فروش'
+               ELSE 'عوامل کاهنده فروش' END
+           || CASE WHEN t.Documents = 1 THEN ' طی فاکتور شماره ' || coalesce(t.FinalNo, '') ELSE '' END AS Fixed
+      FROM t;
+    -- The fields of the lines rendered, read in one pass.
+    DROP TABLE IF EXISTS pg_temp.Tmp_Sal_PostingFields;
+    CREATE TEMP TABLE Tmp_Sal_PostingFields ON COMMIT DROP AS
+    SELECT f.Key, f.Fields
+      FROM Sal.Fun_PostingFields(v_actor.Company,
+                                 (SELECT array_agg(g.N ORDER BY g.N) FROM pg_temp.Tmp_Sal_PostingGroups g WHERE g.Render),
+                                 (SELECT array_agg(g.Document ORDER BY g.N) FROM pg_temp.Tmp_Sal_PostingGroups g
+                                   WHERE g.Render),
+                                 (SELECT array_agg(CASE WHEN g.IndexKind = 1 THEN NULL ELSE g.FirstRow END ORDER BY g.N)
+                                    FROM pg_temp.Tmp_Sal_PostingGroups g WHERE g.Render)) f;
+
+    INSERT INTO Sal.Tbl_TempAccounting
+        (AutoNumber, Company, UserID, RefRecNo, IndexKind, RefGroup, RefObject, Error, DesError, CodeMoein,
+         CodeFormal, CodeCostCenter, CodeProject, Des, Debtor, Creditor, NameValuta, RNValuta, CurEqualRate,
+         VDebtor, VCreditor, DateDetection, NoDetection, RNMoein, RNCostcenter, RNProject, RNPersona, RNCompany,
+         RNSaleGroupObject, RNSaleGroupCustomer)
+    -- Materialized, so that each line's description is rendered once.
+    WITH l AS MATERIALIZED (
+        SELECT g.*,
+               left(CASE WHEN g.Render THEN Main.Fun_DesRender(g.Tokens, f.Fields) ELSE g.Fixed END, 500) AS Des,
                m.CodeMoein, coalesce(m.Formal, '') AS MoeinFormal, m.RecNo IS NOT NULL AS HasMoein
-          FROM d
-          LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = v_actor.Company AND m.RecNo = d.RNMoein)
-    SELECT row_number() OVER (ORDER BY l.IndexKind, l.GDoc, l.First)::integer, v_actor.Company, v_actor.UserID,
-           CASE WHEN l.Documents = 1 THEN l.Document END, l.IndexKind, l.GGroup, l.GObject,
-           CASE WHEN l.DesError IS NOT NULL OR c.Message IS NOT NULL THEN '*' END,
-           left(concat_ws(' - ', l.DesError, btrim(c.Message)), 1000), l.CodeMoein, f.CodeFormal,
+          FROM pg_temp.Tmp_Sal_PostingGroups g
+          LEFT JOIN pg_temp.Tmp_Sal_PostingFields f ON f.Key = g.N
+          LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = v_actor.Company AND m.RecNo = g.RNMoein)
+    SELECT l.N::integer, v_actor.Company, v_actor.UserID, CASE WHEN l.Documents = 1 THEN l.Document END,
+           l.IndexKind, l.GGroup, l.GObject, CASE WHEN l.DesError IS NOT NULL OR c.Message IS NOT NULL THEN '*' END,
+           left(concat_ws(' - ', l.DesError, btrim(c.Message)), 1000), l.CodeMoein,
+           coalesce(fp.CodePersona, fc.CodeCompany, fo.CodeFormal, fg.CodeFormal),
            cc.CodeCostCenter, p.CodeProject, l.Des, l.Debtor, l.Creditor, v.NameValuta, l.RNValuta,
            l.CurEqualRate, l.VDebtor, l.VCreditor, l.DateDetection, l.NoDetection, l.RNMoein, l.RNCostcenter,
            l.RNProject, l.RNPersona, l.RNCompany, l.RNSaleGroupObject, l.RNSaleGroupCustomer
@@ -101,9 +115,10 @@ BEGIN
                      l.RNSaleGroupCustomer]::integer[],
                l.RNCostcenter, l.RNProject, l.RNValuta, l.Debtor, l.Creditor, l.VDebtor, l.VCreditor,
                l.CurEqualRate) AS Message) c
-      LEFT JOIN dbo.View_Acc_ListFormal f
-             ON f.Company = v_actor.Company
-            AND f.RecNo = coalesce(l.RNPersona, l.RNCompany, l.RNSaleGroupObject, l.RNSaleGroupCustomer)
+      LEFT JOIN Tbl_Acc_DefinePersona fp ON fp.Company = v_actor.Company AND fp.RecNo = l.RNPersona
+      LEFT JOIN Tbl_Acc_DefineCompany fc ON fc.Company = v_actor.Company AND fc.RecNo = l.RNCompany
+      LEFT JOIN Sal.Tbl_GroupObject fo ON fo.Company = v_actor.Company AND fo.RecNo = l.RNSaleGroupObject
+      LEFT JOIN Sal.Tbl_GroupCustomer fg ON fg.Company = v_actor.Company AND fg.RecNo = l.RNSaleGroupCustomer
       LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = v_actor.Company AND cc.RecNo = l.RNCostcenter
       LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = v_actor.Company AND p.RecNo = l.RNProject
       LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = v_actor.Company AND v.RecNo = l.RNValuta;
