@@ -28,14 +28,15 @@ constexpr int Discount = 40;
 inline void pSetUp()
 {
     QVERIFY(UserRoles::fRun(QStringLiteral(
-        "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو');"
+        "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو') ON CONFLICT DO "
+        "NOTHING;"
         "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, EndFiscalYear)"
         " VALUES (1, 1, '1403', '1403/01/01', '1403/12/29'), (2, 2, '1403', '1403/01/01', '1403/12/29');"
         "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber, "
         "EndNumber) VALUES (1, 1, '1403/01/01', 1, 1, 99999), (2, 1, '1403/01/01', 1, 1, 99999);"
         "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 1, 400), (2, 1, 400);"
         "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, CodeValuta, NameValuta) VALUES (1, 1, 1, 'ریال'),"
-        " (2, 1, 1, 'ریال');"
+        " (2, 1, 1, 'ریال') ON CONFLICT DO NOTHING;"
         "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active) VALUES"
         " (1, 10, '1301', 'حساب دریافتنی', '{2}', 1), (1, 20, '6101', 'فروش کالا', '', 1),"
         " (1, 21, '6102', 'برگشت از فروش', '', 1), (1, 22, '6103', 'فروش اقساطی', '', 1),"
