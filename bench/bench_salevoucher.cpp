@@ -128,25 +128,29 @@ void pCreateMonth(int documents, int rows)
     // 1 + (n * 7 + r) % 100; factors of row d: tax 2d, discount 2d+1.
     pRun(QStringLiteral("BEGIN"));
     pRun(Switches);
-    pRun(QStringLiteral(
-             "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, IndexDocument, "
-             "DocumentDate, RefForm, RefProcess, RefCustomer, RefGroupCustomer, RefSaleMethod, IndexStatus, "
-             "IssuantID, RecieptStatusIndex) SELECT %1, n, '1403/01/01', n, 'F' || n, 3001, '1403/02/' || "
-             "lpad((1 + n % 28)::text, 2, '0'), 20, 1, 1 + n % 200, 2, 1 + n % 2, 2, 1, 3 "
-             "FROM generate_series(1, %2) n;"
-             "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, "
-             "RNScruple, Qty, PriQty, Rate, DIndexStatus) SELECT %1, n * 10 + r, n, r, 1, 1 + (n * 7 + r) % 100, "
-             "101, r, r, 1000 * (1 + (n + r) % 50) + 0.4, 2 FROM generate_series(1, %2) n, "
-             "generate_series(1, %3) r;"
-             "INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, IndexType, "
-             "AmountBelong) SELECT d.Company, d.DRecNo * 2, d.RefRecNo, d.DRecNo, 1, 1, round(round(d.Qty * "
-             "d.Rate, 0) * 0.09, 0) FROM Sal.Tbl_DetailDocument d WHERE d.Company = %1;"
-             "INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, IndexType, "
-             "AmountBelong) SELECT d.Company, d.DRecNo * 2 + 1, d.RefRecNo, d.DRecNo, 2, 2, 50 FROM "
-             "Sal.Tbl_DetailDocument d WHERE d.Company = %1 AND d.Row % 2 = 0")
-             .arg(c)
-             .arg(documents)
-             .arg(rows));
+    // In slices: the sale tables' statement triggers join a statement's new rows to the headers row by row.
+    for (int first = 1; first <= documents; first += 500) {
+        const QString range = QStringLiteral("%1 AND %2").arg(first).arg(std::min(first + 499, documents));
+        pRun(QStringLiteral(
+                 "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, IndexDocument, "
+                 "DocumentDate, RefForm, RefProcess, RefCustomer, RefGroupCustomer, RefSaleMethod, IndexStatus, "
+                 "IssuantID, RecieptStatusIndex) SELECT %1, n, '1403/01/01', n, 'F' || n, 3001, '1403/02/' || "
+                 "lpad((1 + n % 28)::text, 2, '0'), 20, 1, 1 + n % 200, 2, 1 + n % 2, 2, 1, 3 "
+                 "FROM generate_series(1, %4) n WHERE n BETWEEN %2;"
+                 "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, "
+                 "RNScruple, Qty, PriQty, Rate, DIndexStatus) SELECT %1, n * 10 + r, n, r, 1, 1 + (n * 7 + r) % 100, "
+                 "101, r, r, 1000 * (1 + (n + r) % 50) + 0.4, 2 FROM generate_series(1, %4) n, "
+                 "generate_series(1, %3) r WHERE n BETWEEN %2;"
+                 "INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, IndexType, "
+                 "AmountBelong) SELECT d.Company, d.DRecNo * 2, d.RefRecNo, d.DRecNo, 1, 1, round(round(d.Qty * "
+                 "d.Rate, 0) * 0.09, 0) FROM Sal.Tbl_DetailDocument d WHERE d.Company = %1 AND d.RefRecNo BETWEEN %2;"
+                 "INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, IndexType, "
+                 "AmountBelong) SELECT d.Company, d.DRecNo * 2 + 1, d.RefRecNo, d.DRecNo, 2, 2, 50 FROM "
+                 "Sal.Tbl_DetailDocument d WHERE d.Company = %1 AND d.RefRecNo BETWEEN %2 AND d.Row % 2 = 0")
+                 .arg(c, range)
+                 .arg(rows)
+                 .arg(documents));
+    }
     pRun(QStringLiteral("COMMIT"));
     for (const char *table :
          {"Sal.Tbl_HeadDocument", "Sal.Tbl_DetailDocument", "Sal.Tbl_DetailBelong", "Sal.Tbl_DefineCustomer",

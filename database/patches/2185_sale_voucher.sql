@@ -9,9 +9,8 @@ ALTER TABLE Sal.Tbl_DesAccounting
     ADD COLUMN IF NOT EXISTS ENDebtor jsonb NOT NULL DEFAULT '[]',
     ADD COLUMN IF NOT EXISTS ENCreditor jsonb NOT NULL DEFAULT '[]',
     ADD COLUMN IF NOT EXISTS ENBelong jsonb NOT NULL DEFAULT '[]';
-DELETE FROM Sal.Tbl_DesAccounting d
- WHERE d.RefForm IS NULL
-    OR NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineForm f WHERE f.Company = d.Company AND f.RecNo = d.RefForm);
+-- One set of templates per sale form (the form's delete takes its row, Sal.SP_DeleteDefineForm).
+DELETE FROM Sal.Tbl_DesAccounting d WHERE d.RefForm IS NULL;
 DELETE FROM Sal.Tbl_DesAccounting d
  WHERE EXISTS (SELECT 1 FROM Sal.Tbl_DesAccounting o
                 WHERE o.Company = d.Company AND o.RefForm = d.RefForm AND o.RecNo < d.RecNo);
@@ -22,8 +21,6 @@ DO $$
 BEGIN
     IF NOT EXISTS (SELECT 1 FROM pg_constraint WHERE conname = 'tbl_desaccounting_tokens') THEN
         ALTER TABLE Sal.Tbl_DesAccounting
-            ADD CONSTRAINT Tbl_DesAccounting_Form FOREIGN KEY (Company, RefForm)
-                REFERENCES Sal.Tbl_DefineForm (Company, RecNo) ON DELETE CASCADE,
             ADD CONSTRAINT Tbl_DesAccounting_Tokens CHECK (
                 Main.Fun_DesTemplateValid(ENDebtor) AND Main.Fun_DesTemplateValid(ENCreditor)
                 AND Main.Fun_DesTemplateValid(ENBelong)
