@@ -3,6 +3,7 @@
 #include "Unit_DM_Sale.h"
 #include "Unit_Sal_Settings.h"
 #include "accounts/Unit_Sal_DesAccounting.h"
+#include "accounts/Unit_Sal_MoeinBox.h"
 #include "data/Registry.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "master/Unit_Sal_BaseInfo.h"
@@ -42,5 +43,6 @@ void pRegisterSalesModule()
     pRegisterSalPriceToolsForms();
     pRegisterSalCommissionForms();
     pRegisterSalAgentForms();
+    pRegisterSalAccountForms();
     pRegisterSalVoucherForms();
 }

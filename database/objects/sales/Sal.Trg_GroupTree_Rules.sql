@@ -36,6 +36,10 @@ BEGIN
             PERFORM Sal.SP_RequireGroupRight(v_tree, 'New');
         ELSIF TG_OP = 'DELETE' THEN
             PERFORM Sal.SP_RequireGroupRight(v_tree, 'Delete');
+        ELSIF (v_new - 'codeformal') = (v_old - 'codeformal')
+              AND (v_new -> 'codeformal') IS DISTINCT FROM (v_old -> 'codeformal') THEN
+            -- The detail code alone: its rule asks the detail accounts' right (Sal.Trg_GroupFormal_Rules).
+            NULL;
         ELSIF (v_new - ARRAY['refmoein1', 'refmoein2', 'refmoein3', 'refmoein4', 'refmoein5'])
               = (v_old - ARRAY['refmoein1', 'refmoein2', 'refmoein3', 'refmoein4', 'refmoein5']) THEN
             PERFORM Sal.SP_RequireGroupRight(v_tree, 'Edit', 3132);

@@ -1,5 +1,5 @@
 -- What holds an item, probed by its key in every table that refers to items, in the order the item window
--- reports them: the memberships (a physical place, a group of the warehouse or of sales, a sales factor's
+-- reports them: the memberships (a physical place, a group of the warehouse or of sales, a sale account group, a sales factor's
 -- condition or gift) only for a delete, then the documents of every system. Tables and columns that do not exist yet (later
 -- modules) are passed over; a probe that fails raises, so a check that cannot run never lets a delete through.
 -- Rows: the message the window shows, and whether it is a membership (shown as information) or a use.
@@ -22,6 +22,8 @@ BEGIN
          'کالا انتخابی به دلیل اختصاص به گروه کالا انبار قابل حذف نمی باشد.'],
         ['sal', 'tbl_groupobjectdetail', 'refobject', '', 'member',
          'کالا انتخابی به دلیل اختصاص به گروه کالا فروش قابل حذف نمی باشد.'],
+        ['sal', 'tbl_selectobject', 'refobject', ' AND kindofservice = 1', 'member',
+         'کالا انتخابی به دلیل اختصاص به گروه حساب فروش قابل حذف نمی باشد.'],
         ['sal', 'tbl_detailclause', 'refobject', ' AND kindofservice = 1', 'member',
          'کالای انتخابی در عوامل فروش استفاده شده است.'],
         ['sal', 'tbl_detailstepwise', 'refobject', ' AND kindofservice = 1', 'member',

@@ -146,7 +146,8 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, typeFormal);
         const int key = 9000 + kind;
-        const QString code = QStringLiteral("K%1").arg(kind);
+        // The sale groups' detail codes are digits, as the chart's codes are.
+        const QString code = kind >= 12 ? QString::number(700 + kind) : QStringLiteral("K%1").arg(kind);
         QVERIFY(run(insert, {key, code}));
         QCOMPARE(
             value(QStringLiteral("SELECT CodeFormal || '|' || NameFormal || '|' || StateFormal || '|' || "

@@ -152,8 +152,8 @@ private Q_SLOTS:
                                    << "RNFormal integer"
                                    << "RNFormal) VALUES (1, " + key + ")" << 0;
         QTest::newRow("asset change") << "dbo.Tbl_Ass_AssetModify"
-                                      << "RNResponsible integer"
-                                      << "RNResponsible) VALUES (1, " + key + ")" << 0;
+                                      << "RecNo integer, RNResponsible integer"
+                                      << "RecNo, RNResponsible) VALUES (1, 1, " + key + ")" << 0;
         QTest::newRow("asset") << "dbo.Tbl_Ass_HeadAsset"
                                << "RNPersona integer"
                                << "RNPersona) VALUES (1, " + key + ")" << 0;

@@ -1,0 +1,47 @@
+-- A voucher line and a change of a sale goods group's or customer group's detail code exclude each other:
+-- a statement's lines hold the groups they name, or the groups with their codes, until its transaction ends,
+-- and the code change (Sal.Trg_GroupFormal_Rules) updates those rows. A line that waited behind a code change
+-- and names the group by key with the old code is refused, so no line keeps a code its group no longer has.
+-- Once a statement, over the lines it wrote.
+CREATE OR REPLACE FUNCTION Sal.Trg_VoucherLineSaleGroup()
+RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, pg_temp AS $$
+BEGIN
+    PERFORM 1 FROM Sal.Tbl_GroupObject g
+     WHERE EXISTS (SELECT 1 FROM Sale_Group_Lines n
+                    WHERE n.Company = g.Company
+                      AND (n.RNSaleGroupObject = g.RecNo
+                           OR n.RNSaleGroupObject IS NULL AND coalesce(n.CodeFormal, '') <> ''
+                              AND g.CodeFormal = n.CodeFormal))
+       FOR SHARE;
+    PERFORM 1 FROM Sal.Tbl_GroupCustomer g
+     WHERE EXISTS (SELECT 1 FROM Sale_Group_Lines n
+                    WHERE n.Company = g.Company
+                      AND (n.RNSaleGroupCustomer = g.RecNo
+                           OR n.RNSaleGroupCustomer IS NULL AND coalesce(n.CodeFormal, '') <> ''
+                              AND g.CodeFormal = n.CodeFormal))
+       FOR SHARE;
+    IF EXISTS (SELECT 1 FROM Sale_Group_Lines n
+                 JOIN Sal.Tbl_GroupObject g ON g.Company = n.Company AND g.RecNo = n.RNSaleGroupObject
+                WHERE coalesce(n.CodeFormal, '') <> '' AND n.CodeFormal IS DISTINCT FROM g.CodeFormal)
+       OR EXISTS (SELECT 1 FROM Sale_Group_Lines n
+                    JOIN Sal.Tbl_GroupCustomer g ON g.Company = n.Company AND g.RecNo = n.RNSaleGroupCustomer
+                   WHERE coalesce(n.CodeFormal, '') <> '' AND n.CodeFormal IS DISTINCT FROM g.CodeFormal) THEN
+        RAISE EXCEPTION 'کد تفضیلی گروه تغییر کرده است؛ سند را دوباره ثبت کنید.' USING ERRCODE = 'check_violation';
+    END IF;
+    RETURN NULL;
+END $$;
+REVOKE ALL ON FUNCTION Sal.Trg_VoucherLineSaleGroup() FROM PUBLIC;
+
+CREATE OR REPLACE TRIGGER Trg_Sal_VoucherLineSaleGroup_Insert
+    AFTER INSERT ON dbo.Tbl_Acc_DetailDocumentAccounting
+    REFERENCING NEW TABLE AS Sale_Group_Lines FOR EACH STATEMENT EXECUTE FUNCTION Sal.Trg_VoucherLineSaleGroup();
+CREATE OR REPLACE TRIGGER Trg_Sal_VoucherLineSaleGroup_Update
+    AFTER UPDATE ON dbo.Tbl_Acc_DetailDocumentAccounting
+    REFERENCING NEW TABLE AS Sale_Group_Lines FOR EACH STATEMENT EXECUTE FUNCTION Sal.Trg_VoucherLineSaleGroup();
+
+COMMENT ON FUNCTION Sal.Trg_VoucherLineSaleGroup IS
+    'Holds the sale goods and customer groups voucher lines name against a change of their detail code. Trigger function of Trg_Sal_VoucherLineSaleGroup_Insert and _Update.';
+COMMENT ON TRIGGER Trg_Sal_VoucherLineSaleGroup_Insert ON dbo.Tbl_Acc_DetailDocumentAccounting IS
+    'A voucher line and a change of its sale group''s detail code exclude each other.';
+COMMENT ON TRIGGER Trg_Sal_VoucherLineSaleGroup_Update ON dbo.Tbl_Acc_DetailDocumentAccounting IS
+    'A voucher line and a change of its sale group''s detail code exclude each other.';

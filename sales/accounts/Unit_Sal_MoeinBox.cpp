@@ -1,0 +1,107 @@
+#include "accounts/Unit_Sal_MoeinBox.h"
+
+#include "accounts/Unit_Sal_BelongMoein.h"
+#include "accounts/Unit_Sal_FormalGroup.h"
+#include "accounts/Unit_Sal_GroupAccount.h"
+#include "accounts/Unit_Sal_SelectObject.h"
+#include "accounts/Unit_Sal_SelectSaleMethod.h"
+#include "controls/MyEdit.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "posting/Unit_Clr_AccountMaps.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QRegularExpressionValidator>
+#include <QSqlQuery>
+#include <QToolButton>
+
+TSal_MoeinBox::TSal_MoeinBox(int number, QWidget *parent) : QObject(parent)
+{
+    MyEdit_Code = new TMyEdit(parent);
+    MyEdit_Code->setObjectName(QStringLiteral("MyEdit_CodeMoein%1").arg(number));
+    MyEdit_Code->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), MyEdit_Code));
+    BitBtn_Pick = new QToolButton(parent);
+    BitBtn_Pick->setObjectName(QStringLiteral("BitBtn_%1").arg(number));
+    BitBtn_Pick->setText(QStringLiteral("..."));
+    MyEdit_Name = new TMyEdit(parent);
+    MyEdit_Name->setObjectName(QStringLiteral("MyEdit_NameMoein%1").arg(number));
+    MyEdit_Name->setReadOnly(true);
+    MyEdit_Name->setFocusPolicy(Qt::NoFocus);
+    connect(MyEdit_Code, &QLineEdit::textChanged, this, [this] { pLookUp(); });
+    connect(BitBtn_Pick, &QToolButton::clicked, this, [this, parent] {
+        const std::optional<ChosenMoein> moein = fPickMoein(parent);
+        if (!moein || moein->RecNo == 0) return;
+        MyEdit_Code->setText(moein->Code);
+        Q_EMIT picked(moein->RecNo);
+    });
+}
+
+void TSal_MoeinBox::pLookUp()
+{
+    vRecNo = 0;
+    QString name;
+    const QString code = MyEdit_Code->text().trimmed();
+    if (!code.isEmpty()) {
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT RecNo, NameMoein FROM Tbl_Acc_DefineMoein WHERE Company = ? "
+                                      "AND CodeMoein = ? AND Active = 1"),
+                       {Session.CompanyCode, code});
+        if (q.next()) {
+            vRecNo = q.value(0).toInt();
+            name = q.value(1).toString();
+        }
+    }
+    MyEdit_Name->setText(name);
+}
+
+void TSal_MoeinBox::setRecNo(int recNo)
+{
+    QString code;
+    if (recNo != 0)
+        code = fSqlValue(
+            QStringLiteral("SELECT CodeMoein FROM Tbl_Acc_DefineMoein WHERE Company = ? AND RecNo = ? "
+                           "AND Active = 1"),
+            {Session.CompanyCode, recNo});
+    MyEdit_Code->setText(code);
+    pLookUp();
+}
+
+void TSal_MoeinBox::clear()
+{
+    MyEdit_Code->clear();
+    pLookUp();
+}
+
+void TSal_MoeinBox::addTo(QGridLayout *grid, int row, const QString &caption)
+{
+    Label_Caption = new QLabel(caption, MyEdit_Code->parentWidget());
+    grid->addWidget(Label_Caption, row, 0);
+    grid->addWidget(MyEdit_Code, row, 1);
+    grid->addWidget(BitBtn_Pick, row, 2);
+    grid->addWidget(MyEdit_Name, row, 3);
+    grid->setColumnStretch(3, 2);
+    grid->setColumnStretch(1, 1);
+}
+
+void TSal_MoeinBox::setVisible(bool visible)
+{
+    for (QWidget *w : {static_cast<QWidget *>(MyEdit_Code), static_cast<QWidget *>(BitBtn_Pick),
+                       static_cast<QWidget *>(MyEdit_Name), static_cast<QWidget *>(Label_Caption)})
+        if (w) w->setVisible(visible);
+}
+
+void TSal_MoeinBox::setPickEnabled(bool enabled)
+{
+    BitBtn_Pick->setEnabled(enabled);
+}
+
+void pRegisterSalAccountForms()
+{
+    Registry::pRegisterFormClass<TForm_Sal_GroupAccount>("TForm_Sal_GroupAccount");
+    Registry::pRegisterFormClass<TForm_Sal_BelongMoein>("TForm_Sal_BelongMoein");
+    Registry::pRegisterFormClass<TForm_Sal_FormalGroupObject>("TForm_Sal_FormalGroupObject");
+    Registry::pRegisterFormClass<TForm_Sal_FormalCustomer>("TForm_Sal_FormalCustomer");
+}
