@@ -389,6 +389,44 @@ private Q_SLOTS:
                  QStringLiteral("true"));
     }
 
+    // A currency invoice posts in currency mode only: rial amounts beside the currency's, on the currency
+    // accounts, with the currency and its rate; its rows are no rial rows to post.
+    void currencyInvoice()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, CodeValuta, NameValuta) VALUES (1, 2, 2, 'دلار')"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active) VALUES"
+            " (1, 50, '6105', 'فروش ارزی', '{8}', 1), (1, 51, '1302', 'دریافتنی ارزی', '{2}{8}', 1)"
+            " ON CONFLICT DO NOTHING;"
+            "UPDATE Sal.Tbl_GroupAccount SET RefMoein4 = 50 WHERE Company = 1;"
+            "UPDATE Sal.Tbl_GroupCustomer SET RefMoein2 = 51 WHERE Company = 1 AND RecNo = 2;"
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, IndexDocument,"
+            " DocumentDate, RefForm, RefProcess, RefCustomer, RefGroupCustomer, RefSaleMethod, IndexStatus, IssuantID)"
+            " VALUES (1, 50, '1403/01/01', 50, 'F50', 3001, '1403/02/10', 20, 1, 100, 2, 1, 2, 1);"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, RNScruple,"
+            " Qty, PriQty, Rate, RNValuta, CurRate, CurEqualRate, DIndexStatus) VALUES"
+            " (1, 501, 50, 1, 1, 1, 101, 2, 2, 5000000, 2, 10, 500000, 2),"
+            " (1, 502, 50, 2, 1, 3, 101, 1.5, 1.5, 6000000, 2, 12, 500000, 2)")));
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QVERIFY(fBuild(QStringLiteral("'{50}'")).contains(QStringLiteral("اسناد انتخابی وضعیت صدور سند را ندارند")));
+        const QString sums = fAsMain(QStringLiteral("SELECT trim_scale(SumDebtor) || '/' || trim_scale(SumCreditor) "
+                                                    "FROM Sal.SP_BuildPosting(1, '{50}', true, true)"));
+        QCOMPARE(sums, QStringLiteral("19000000/19000000"));
+        QCOMPARE(fAsMain(QStringLiteral("SELECT count(*) FROM Sal.Tbl_TempAccounting WHERE Error = '*'")),
+                 QStringLiteral("0"));
+        QVERIFY(fSend().toInt() > 0);
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(format('%s:%s:%s:%s:%s:%s', RNMoein, RNValuta, trim_scale(Debtor), "
+                     "trim_scale(Creditor), trim_scale(VDebtor), trim_scale(VCreditor)), ' ' ORDER BY RNMoein) FROM "
+                     "(SELECT RNMoein, RNValuta, sum(Debtor) AS Debtor, sum(Creditor) AS Creditor, sum(VDebtor) AS "
+                     "VDebtor, sum(VCreditor) AS VCreditor FROM Tbl_Acc_DetailDocumentAccounting GROUP BY 1, 2) s")),
+                 QStringLiteral("50:2:0:19000000:0:38 51:2:19000000:0:38:0"));
+        QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Sal.Tbl_GroupCustomer SET RefMoein2 = 10 WHERE Company = 1 AND "
+                                           "RecNo = 2; UPDATE Sal.Tbl_GroupAccount SET RefMoein4 = NULL")));
+    }
+
     // A line whose account is missing is marked and the voucher is refused until it is mended.
     void missingAccountMarked()
     {
