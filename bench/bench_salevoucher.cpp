@@ -5,7 +5,7 @@
 // factor lines per account), against one query that builds the same grouped lines straight from the rows,
 // the factors and the maps and saves them through the ledger's own save (Acc.SP_SendAndSaveDocument).
 // Prints both times and the ratio (aim: within 2), whether the posted voucher's sums by account and person
-// equal the reference's, and the take-back's time. Other sizes: bench_salevoucher DOCUMENTS ROWS.
+// equal the reference's, and the take-back's time. Other sizes: bench_salevoucher DOCUMENTS ROWS [keep].
 // Works in a company of its own and removes it at the end.
 // Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_salevoucher
@@ -266,6 +266,7 @@ int main(int argc, char **argv)
                 "person: %s; invoices marked %s; take-back %.3f s, invoices left marked %s\n",
                 documents, rows, baseline, run, run / baseline, building, posted == expected ? "yes" : "NO",
                 qPrintable(marked), takeBack, qPrintable(left));
-    pClean();
+    // "keep": the month stays for a look at the plans.
+    if (!(argc > 3 && QString::fromLocal8Bit(argv[3]) == QStringLiteral("keep"))) pClean();
     return posted == expected && marked.toInt() == documents && left == QStringLiteral("0") ? 0 : 1;
 }

@@ -44,13 +44,15 @@ CREATE UNLOGGED TABLE IF NOT EXISTS Sal.Tbl_TempListRecNo (
 );
 
 -- The lines built for a user's documents, before grouping: a refresh groups them again without building.
--- IndexKind 1 the customer (DRecNo null), 2 a goods or service row, 3 an addition, 4 a deduction of a row.
+-- IndexKind 1 the customer (DRecNo null), 2 a goods or service row, 3 an addition, 4 a deduction, each
+-- factor's lines of a document together (Sources the rows they come from, DRecNo the first).
 CREATE UNLOGGED TABLE IF NOT EXISTS Sal.Tbl_TempAccountingBuilt (
     AutoNumber bigint GENERATED ALWAYS AS IDENTITY,
     Company integer NOT NULL,
     UserID integer NOT NULL,
     RefRecNo integer NOT NULL,
     DRecNo integer,
+    Sources integer NOT NULL DEFAULT 1,
     IndexKind smallint NOT NULL,
     RefGroup integer, KindOfService integer, RefObject integer, RefBelong integer,
     RNMoein integer, RNPersona integer, RNCompany integer, RNSaleGroupObject integer, RNSaleGroupCustomer integer,

@@ -107,10 +107,10 @@ BEGIN
      WHERE b.IndexType IN (1, 2, 3);
 
     INSERT INTO Sal.Tbl_TempAccountingBuilt
-        (Company, UserID, RefRecNo, DRecNo, IndexKind, RefGroup, KindOfService, RefObject, RefBelong, RNMoein,
+        (Company, UserID, RefRecNo, DRecNo, Sources, IndexKind, RefGroup, KindOfService, RefObject, RefBelong, RNMoein,
          RNPersona, RNCompany, RNSaleGroupObject, RNSaleGroupCustomer, RNCostcenter, RNProject, RNValuta,
          CurEqualRate, Debtor, Creditor, VDebtor, VCreditor, FinalNo, DesError, DateDetection, NoDetection)
-    SELECT v_actor.Company, v_actor.UserID, x.RecNo, x.DRecNo, x.IndexKind, x.GoodsGroup, x.KindOfService,
+    SELECT v_actor.Company, v_actor.UserID, x.RecNo, x.DRecNo, x.Sources, x.IndexKind, x.GoodsGroup, x.KindOfService,
            x.RNObject, x.RefBelong, x.Moein,
            CASE WHEN x.Detail = 4 THEN x.CustomerPersona END, CASE WHEN x.Detail = 4 THEN x.CustomerCompany END,
            CASE WHEN x.Detail = 2 THEN x.GoodsGroup END, CASE WHEN x.Detail = 3 THEN x.CustomerGroup END,
@@ -127,7 +127,7 @@ BEGIN
            x.DateDetection, x.NoDetection
       FROM (
         -- the customer, per document
-        SELECT r.RecNo, NULL::integer AS DRecNo, 1 AS IndexKind, NULL::integer AS GoodsGroup,
+        SELECT r.RecNo, NULL::integer AS DRecNo, 1 AS Sources, 1 AS IndexKind, NULL::integer AS GoodsGroup,
                NULL::integer AS KindOfService, NULL::integer AS RNObject, NULL::integer AS RefBelong,
                min(r.CustomerMoein) AS Moein, 4 AS Detail, min(r.CustomerPersona) AS CustomerPersona,
                min(r.CustomerCompany) AS CustomerCompany, min(r.CustomerGroup) AS CustomerGroup,
@@ -144,18 +144,23 @@ BEGIN
          GROUP BY r.RecNo
         UNION ALL
         -- each row
-        SELECT r.RecNo, r.DRecNo, 2, r.GoodsGroup, r.KindOfService, r.RNObject, NULL, r.RowMoein, v_formal,
+        SELECT r.RecNo, r.DRecNo, 1, 2, r.GoodsGroup, r.KindOfService, r.RNObject, NULL, r.RowMoein, v_formal,
                r.CustomerPersona, r.CustomerCompany, r.CustomerGroup, r.RNCostcenter, r.RNProject, r.RNValuta,
                r.CurEqualRate, r.Amount, r.VAmount, NOT p_issale, r.FinalNo, r.DateDetection, r.NoDetection
           FROM pg_temp.Tmp_Sal_PostingRows r
         UNION ALL
-        -- each factor of a row
-        SELECT r.RecNo, r.DRecNo, f.IndexKind, r.GoodsGroup, r.KindOfService, r.RNObject, f.RefBelong, f.RefMoein,
-               CASE WHEN f.IndexFormal = 5 THEN 4 ELSE f.IndexFormal END, r.CustomerPersona, r.CustomerCompany,
-               r.CustomerGroup, r.RNCostcenter, r.RNProject, r.RNValuta, r.CurEqualRate, f.Amount, f.VAmount,
-               (f.IndexKind = 4) = p_issale, r.FinalNo, r.DateDetection, r.NoDetection
+        -- each factor of a document, its rows together where they share accounts (the goods group only
+        -- where it is the detail account)
+        SELECT r.RecNo, min(r.DRecNo), count(*)::integer, f.IndexKind,
+               CASE WHEN f.IndexFormal = 2 THEN r.GoodsGroup END, NULL::integer, NULL::integer, f.RefBelong,
+               f.RefMoein, CASE WHEN f.IndexFormal = 5 THEN 4 ELSE f.IndexFormal END, min(r.CustomerPersona),
+               min(r.CustomerCompany), min(r.CustomerGroup), r.RNCostcenter, r.RNProject, r.RNValuta,
+               r.CurEqualRate, sum(f.Amount), sum(f.VAmount), (f.IndexKind = 4) = p_issale, min(r.FinalNo),
+               min(r.DateDetection), min(r.NoDetection)
           FROM pg_temp.Tmp_Sal_PostingFactors f
           JOIN pg_temp.Tmp_Sal_PostingRows r ON r.DRecNo = f.DRecNo
+         GROUP BY r.RecNo, f.IndexKind, CASE WHEN f.IndexFormal = 2 THEN r.GoodsGroup END, f.RefBelong,
+                  f.RefMoein, f.IndexFormal, r.RNCostcenter, r.RNProject, r.RNValuta, r.CurEqualRate
       ) x
       LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = v_actor.Company AND m.RecNo = x.Moein;
 

@@ -51,7 +51,7 @@ BEGIN
         SELECT b.IndexKind, b.GDoc, b.GGroup, b.GKind, b.GObject, b.GBelong, b.RNMoein, b.RNPersona, b.RNCompany,
                b.RNSaleGroupObject, b.RNSaleGroupCustomer, b.RNCostcenter, b.RNProject, b.RNValuta, b.CurEqualRate,
                sum(b.Debtor) AS Debtor, sum(b.Creditor) AS Creditor, sum(b.VDebtor) AS VDebtor,
-               sum(b.VCreditor) AS VCreditor, min(b.AutoNumber) AS First, count(*) AS Lines,
+               sum(b.VCreditor) AS VCreditor, min(b.AutoNumber) AS First, sum(b.Sources) AS Lines,
                count(DISTINCT b.RefRecNo) AS Documents, min(b.RefRecNo) AS Document, min(b.DRecNo) AS FirstRow,
                min(b.FinalNo) AS FinalNo, string_agg(DISTINCT b.DesError, ' - ') AS DesError,
                min(b.DateDetection) AS DateDetection, min(b.NoDetection) AS NoDetection
