@@ -92,8 +92,8 @@ TForm_Sal_Accounting::TForm_Sal_Accounting(QWidget *parent) : QDialog(parent)
     RadioButton_Object4 = fRadio("RadioButton_Object4", QStringLiteral("به تفکيک کالا"), goods);
     RadioButton_Object5 = fRadio("RadioButton_Object5", QStringLiteral("به تفکيک سند و کالا"), goods);
     RadioButton_Object1->setChecked(true);
-    for (QRadioButton *radio :
-         {RadioButton_Object1, RadioButton_Object2, RadioButton_Object3, RadioButton_Object4, RadioButton_Object5})
+    for (QRadioButton *radio : {RadioButton_Object1, RadioButton_Object2, RadioButton_Object3,
+                                RadioButton_Object4, RadioButton_Object5})
         goodsLayout->addWidget(radio);
     auto *factors = new QGroupBox(QStringLiteral("تنظيمات عوامل"), this);
     auto *factorsLayout = new QHBoxLayout(factors);
@@ -182,8 +182,8 @@ TForm_Sal_Accounting::TForm_Sal_Accounting(QWidget *parent) : QDialog(parent)
     Label_SumCreditor = new QLabel(this);
     Label_SumCreditor->setObjectName(QStringLiteral("Label_SumCreditor"));
     footer->addWidget(Label_SumCreditor, 0, 3);
-    const QStringList captions{QStringLiteral("گروه :"),  QStringLiteral("کل :"),
-                               QStringLiteral("معين :"),  QStringLiteral("تفضيلي :"),
+    const QStringList captions{QStringLiteral("گروه :"),         QStringLiteral("کل :"),
+                               QStringLiteral("معين :"),         QStringLiteral("تفضيلي :"),
                                QStringLiteral("مرکز مسئوليت :"), QStringLiteral("فعالیت:")};
     for (qsizetype i = 0; i < captions.size(); ++i) {
         auto *name = new QLabel(this);
@@ -301,7 +301,8 @@ void TForm_Sal_Accounting::pShowCurrent()
         QSqlQuery q = fOpenQuery(
             QStringLiteral(
                 "SELECT (SELECT NameGroup FROM Tbl_Acc_DefineGroup WHERE Company = ? AND CodeGroup = left(?, "
-                "?)), (SELECT NameTotal FROM Tbl_Acc_DefineTotal WHERE Company = ? AND CodeTotal = left(?, ?)), "
+                "?)), (SELECT NameTotal FROM Tbl_Acc_DefineTotal WHERE Company = ? AND CodeTotal = left(?, "
+                "?)), "
                 "(SELECT NameMoein FROM Tbl_Acc_DefineMoein WHERE Company = ? AND CodeMoein = ?), "
                 "(SELECT NameFormal FROM View_Acc_ListFormal WHERE Company = ? AND CodeFormal = ? AND "
                 "StateFormal NOT IN (4, 5) ORDER BY StateFormal, RecNo LIMIT 1), "
@@ -378,7 +379,8 @@ void TForm_Sal_Accounting::AclCopyColumnExecute()
     if (!ADO_TempAccounting->isOpen() || ADO_TempAccounting->isEmpty() || ADO_TempAccounting->recNo() <= 1)
         return;
     pSetCompleteDes(
-        ADO_TempAccounting->valueAt(ADO_TempAccounting->recNo() - 2, QStringLiteral("CompleteDes")).toString());
+        ADO_TempAccounting->valueAt(ADO_TempAccounting->recNo() - 2, QStringLiteral("CompleteDes"))
+            .toString());
 }
 
 QString TForm_Sal_Accounting::fErrorValue() const

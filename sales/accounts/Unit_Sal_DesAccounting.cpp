@@ -113,8 +113,9 @@ void TForm_Sal_DesAccounting::pReadTemplates()
 
 void TForm_Sal_DesAccounting::pSave()
 {
-    pExecSQL(QStringLiteral("SELECT Sal.SP_SaveDesAccounting(?, ?, ?::jsonb, ?::jsonb, ?::jsonb)"),
-             {Session.CompanyCode, vRefForm(), fDesToText(vDebtor), fDesToText(vCreditor), fDesToText(vBelong)});
+    pExecSQL(
+        QStringLiteral("SELECT Sal.SP_SaveDesAccounting(?, ?, ?::jsonb, ?::jsonb, ?::jsonb)"),
+        {Session.CompanyCode, vRefForm(), fDesToText(vDebtor), fDesToText(vCreditor), fDesToText(vBelong)});
 }
 
 QJsonArray &TForm_Sal_DesAccounting::fTarget()

@@ -131,8 +131,8 @@ TForm_Sal_Document::TForm_Sal_Document(QWidget *parent) : QDialog(parent)
     Label_Moein = new QLabel(this);
     Label_Moein->setObjectName(QStringLiteral("Label_Moein"));
     footer->addWidget(Label_Moein, 0, 1);
-    const QStringList sums{QStringLiteral("جمع مبلغ"), QStringLiteral("جمع اضافات"), QStringLiteral("جمع کسور"),
-                           QStringLiteral("جمع خالص")};
+    const QStringList sums{QStringLiteral("جمع مبلغ"), QStringLiteral("جمع اضافات"),
+                           QStringLiteral("جمع کسور"), QStringLiteral("جمع خالص")};
     QList<QLabel **> boxes{&Label_SumAmount, &Label_SumAdd, &Label_SumDeduct, &Label_SumTot};
     for (qsizetype i = 0; i < sums.size(); ++i) {
         footer->addWidget(new QLabel(sums.at(i), this), 1, int(i) * 2);
@@ -158,7 +158,8 @@ TForm_Sal_Document::TForm_Sal_Document(QWidget *parent) : QDialog(parent)
     connect(BitBtn_Filter, &QPushButton::clicked, this, &TForm_Sal_Document::AclFilterExecute);
     connect(BitBtn_Excel, &QPushButton::clicked, this, &TForm_Sal_Document::AclExcelExecute);
     auto *selectAll = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_A), this);
-    connect(selectAll, &QShortcut::activated, MyDBGrid_ListDocument, [this] { MyDBGrid_ListDocument->selectAll(); });
+    connect(selectAll, &QShortcut::activated, MyDBGrid_ListDocument,
+            [this] { MyDBGrid_ListDocument->selectAll(); });
     CADO_HeadDocument();
 }
 
@@ -194,24 +195,30 @@ void TForm_Sal_Document::CADO_HeadDocument()
             "T1.AdvertNo, T10.DocumentNo, T1.DateDetection, T1.NoDetection, A.SumAmount, A.SumAdd, "
             "A.SumDeduct, A.SumTot "
             "FROM Sal.Tbl_HeadDocument T1 "
-            "JOIN Sal.Tbl_DefineForm F1 ON F1.Company = T1.Company AND F1.RecNo = T1.RefForm AND F1.IndexSpecial = ? "
+            "JOIN Sal.Tbl_DefineForm F1 ON F1.Company = T1.Company AND F1.RecNo = T1.RefForm AND "
+            "F1.IndexSpecial = ? "
             "JOIN Sal.Tbl_DefineCustomer T2 ON T2.Company = T1.Company AND T2.RecNo = T1.RefCustomer "
             "JOIN View_Acc_ListFormal F ON F.Company = T2.Company AND F.RecNo = T2.RefFormal "
-            "LEFT JOIN Sal.Tbl_GroupCustomer T4 ON T4.Company = T1.Company AND T4.RecNo = T1.RefGroupCustomer "
-            "LEFT JOIN Sal.View_DefineSaleCenter T5 ON T5.Company = T1.Company AND T5.RecNo = T1.RefSaleCenter "
+            "LEFT JOIN Sal.Tbl_GroupCustomer T4 ON T4.Company = T1.Company AND T4.RecNo = "
+            "T1.RefGroupCustomer "
+            "LEFT JOIN Sal.View_DefineSaleCenter T5 ON T5.Company = T1.Company AND T5.RecNo = "
+            "T1.RefSaleCenter "
             "LEFT JOIN Sal.Tbl_DefineProcess T6 ON T6.Company = T1.Company AND T6.RecNo = T1.RefProcess "
             "LEFT JOIN Sal.Tbl_DefineForm T7 ON T7.Company = T1.Company AND T7.IndexKind = T1.RefPriorIndex "
             "AND T7.RecNo = T1.RefPriorForm "
-            "LEFT JOIN Sal.Tbl_DefineSaleMethod T8 ON T8.Company = T1.Company AND T8.RecNo = T1.RefSaleMethod "
+            "LEFT JOIN Sal.Tbl_DefineSaleMethod T8 ON T8.Company = T1.Company AND T8.RecNo = "
+            "T1.RefSaleMethod "
             "LEFT JOIN Tbl_Acc_DefineMoein T9 ON T9.Company = T4.Company AND T9.RecNo = T4.RefMoein2 "
             "LEFT JOIN Tbl_Acc_HeadDocumentAccounting T10 ON T10.Company = T1.Company AND T10.FiscalYear = "
             "T1.FiscalYear AND T10.AdvertNo = T1.AdvertNo AND T10.BuildID = 6 "
             // Amounts through the rows' view, which shows them only with their right.
-            "LEFT JOIN LATERAL (SELECT V.SumAmount, V.SumAdd, V.SumDeduct, V.SumTot FROM Sal.View_AllDocument V "
+            "LEFT JOIN LATERAL (SELECT V.SumAmount, V.SumAdd, V.SumDeduct, V.SumTot FROM "
+            "Sal.View_AllDocument V "
             "WHERE V.Company = T1.Company AND V.RecNo = T1.RecNo LIMIT 1) A ON true "
             "WHERE T1.Company = ? AND T1.FiscalYear = ? AND T1.IndexStatus = 2 "
             "AND (coalesce(T1.AdvertNo, 0) <> 0) = ? AND coalesce(T4.IndexKind, 1) = 1 "
-            "AND EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument D WHERE D.Company = T1.Company AND D.RefRecNo = "
+            "AND EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument D WHERE D.Company = T1.Company AND D.RefRecNo "
+            "= "
             "T1.RecNo AND (coalesce(D.RNValuta, 0) <> 0) = ?)%1 "
             "ORDER BY T1.DocumentDate, T1.DocumentNo, T1.RecNo")
             .arg(vSearch),
@@ -249,7 +256,8 @@ void TForm_Sal_Document::pLoadDetail()
             "D.KindOfService = 2 "
             "LEFT JOIN Tbl_Clr_DefineScruple U ON U.Company = D.Company AND U.RecNo = D.RNScruple "
             "LEFT JOIN Sal.Tbl_DefineSaleMethod M ON M.Company = D.Company AND M.RecNo = D.DRefSaleMethod "
-            "LEFT JOIN LATERAL (SELECT sum(round(b.AmountBelong, 0)) FILTER (WHERE b.IndexType = 1) AS AddAmount, "
+            "LEFT JOIN LATERAL (SELECT sum(round(b.AmountBelong, 0)) FILTER (WHERE b.IndexType = 1) AS "
+            "AddAmount, "
             "sum(round(b.AmountBelong, 0)) FILTER (WHERE b.IndexType = 2) AS SubAmount, "
             "sum(b.AmountBelong) FILTER (WHERE b.IndexType = 1) AS AddRaw, "
             "sum(b.AmountBelong) FILTER (WHERE b.IndexType = 2) AS SubRaw FROM Sal.View_DetailBelong b "
@@ -354,7 +362,8 @@ void TForm_Sal_Document::AclSumAmountExecute()
     Money amount, add, deduct, tot;
     for (int row : fChosenRows()) {
         const auto money = [this, row](const char *field) {
-            return Money::fromText(ADO_HeadDocument->valueAt(row, QLatin1String(field)).toString()).value_or(Money());
+            return Money::fromText(ADO_HeadDocument->valueAt(row, QLatin1String(field)).toString())
+                .value_or(Money());
         };
         amount = amount + money("SumAmount");
         add = add + money("SumAdd");
@@ -388,8 +397,8 @@ TForm_Main_Filter *TForm_Sal_Document::fFilter()
                            QStringLiteral("Sal.Tbl_DefineSaleMethod"), {}, QStringLiteral("RecNo,MethodName"),
                            titles, QStringLiteral("0,280"));
     filter->pAddItemDBGrid(QStringLiteral("T13.CodeObject"), QStringLiteral("کالا"),
-                           QStringLiteral("Tbl_Clr_DefineObject"), {}, QStringLiteral("CodeObject,NameObject"),
-                           titles, widths);
+                           QStringLiteral("Tbl_Clr_DefineObject"), {},
+                           QStringLiteral("CodeObject,NameObject"), titles, widths);
     filter->pAddItemReal(QStringLiteral("T10.Qty"), QStringLiteral("مقدار"));
     filter->pAddItemInt(QStringLiteral("T14.AdvertNo"), QStringLiteral("عطف حسابداری"));
     filter->pAddItemInt(QStringLiteral("T14.DocumentNo"), QStringLiteral("سند حسابداری"));
@@ -409,19 +418,20 @@ void TForm_Sal_Document::AclFilterExecute()
         vSearchValues.clear();
         // A document stays when one of its rows, with its customer, centre, item and voucher, meets them.
         if (!clause.isEmpty()) {
-            vSearch = QStringLiteral(
-                          " AND T1.RecNo IN (SELECT T10.RecNo FROM Sal.View_AllDocument T10 "
-                          "LEFT JOIN Sal.View_DefineCustomer T11 ON T11.Company = T10.Company AND T11.RecNo = "
-                          "T10.RefCustomer "
-                          "LEFT JOIN Sal.View_DefineSaleCenter T12 ON T12.Company = T10.Company AND T12.RecNo = "
-                          "T10.RefSaleCenter "
-                          "LEFT JOIN Tbl_Clr_DefineObject T13 ON T13.Company = T10.Company AND T13.RecNo = "
-                          "T10.RNObject "
-                          "LEFT JOIN Tbl_Acc_HeadDocumentAccounting T14 ON T14.Company = T10.Company AND "
-                          "T14.FiscalYear = T10.FiscalYear AND T14.AdvertNo = T10.AdvertNo "
-                          "WHERE T10.Company = ? AND T10.FiscalYear = ? AND T10.IndexDocument = T1.IndexDocument "
-                          "AND (%1))")
-                          .arg(clause.sql.trimmed());
+            vSearch =
+                QStringLiteral(
+                    " AND T1.RecNo IN (SELECT T10.RecNo FROM Sal.View_AllDocument T10 "
+                    "LEFT JOIN Sal.View_DefineCustomer T11 ON T11.Company = T10.Company AND T11.RecNo = "
+                    "T10.RefCustomer "
+                    "LEFT JOIN Sal.View_DefineSaleCenter T12 ON T12.Company = T10.Company AND T12.RecNo = "
+                    "T10.RefSaleCenter "
+                    "LEFT JOIN Tbl_Clr_DefineObject T13 ON T13.Company = T10.Company AND T13.RecNo = "
+                    "T10.RNObject "
+                    "LEFT JOIN Tbl_Acc_HeadDocumentAccounting T14 ON T14.Company = T10.Company AND "
+                    "T14.FiscalYear = T10.FiscalYear AND T14.AdvertNo = T10.AdvertNo "
+                    "WHERE T10.Company = ? AND T10.FiscalYear = ? AND T10.IndexDocument = T1.IndexDocument "
+                    "AND (%1))")
+                    .arg(clause.sql.trimmed());
             vSearchValues << Session.CompanyCode << Session.FiscalYearStart;
             vSearchValues += clause.values;
         }

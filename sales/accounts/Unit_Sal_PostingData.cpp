@@ -22,18 +22,19 @@ SalePostingTotals fBuildSalePosting(const QList<int> &documents, bool sale, bool
                                     const SalePostingOptions &options)
 {
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT SumDebtor, SumCreditor FROM Sal.SP_BuildPosting(?, ?::integer[], ?, ?, ?, ?, ?, ?, ?)"),
-        {Session.CompanyCode, fSqlIntArray(documents), sale, currency, options.IndexObject, options.CheckFormal,
-         options.CheckAdd, options.CheckSub, options.CheckDefaultDes});
+        QStringLiteral(
+            "SELECT SumDebtor, SumCreditor FROM Sal.SP_BuildPosting(?, ?::integer[], ?, ?, ?, ?, ?, ?, ?)"),
+        {Session.CompanyCode, fSqlIntArray(documents), sale, currency, options.IndexObject,
+         options.CheckFormal, options.CheckAdd, options.CheckSub, options.CheckDefaultDes});
     return fTotals(q);
 }
 
 SalePostingTotals fRegroupSalePosting(const SalePostingOptions &options)
 {
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT SumDebtor, SumCreditor FROM Sal.SP_GroupPosting(?, ?, ?, ?, ?, ?)"),
-        {Session.CompanyCode, options.IndexObject, options.CheckFormal, options.CheckAdd, options.CheckSub,
-         options.CheckDefaultDes});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT SumDebtor, SumCreditor FROM Sal.SP_GroupPosting(?, ?, ?, ?, ?, ?)"),
+                   {Session.CompanyCode, options.IndexObject, options.CheckFormal, options.CheckAdd,
+                    options.CheckSub, options.CheckDefaultDes});
     return fTotals(q);
 }
 

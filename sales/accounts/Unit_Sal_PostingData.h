@@ -11,11 +11,11 @@
 
 struct SalePostingOptions
 {
-    int IndexObject = 1;   // goods lines: 1 per document, 2 all together, 3 per goods group, 4 per item,
-                           // 5 per document and item
-    int CheckFormal = 1;   // 1: one customer line over all documents
-    int CheckAdd = 1;      // 1: the addition factors per account over all documents
-    int CheckSub = 1;      // 1: the deduction factors likewise
+    int IndexObject = 1;     // goods lines: 1 per document, 2 all together, 3 per goods group, 4 per item,
+                             // 5 per document and item
+    int CheckFormal = 1;     // 1: one customer line over all documents
+    int CheckAdd = 1;        // 1: the addition factors per account over all documents
+    int CheckSub = 1;        // 1: the deduction factors likewise
     int CheckDefaultDes = 0; // 1: every line takes its kind's fixed text
 };
 

@@ -28,7 +28,8 @@ constexpr int Discount = 40;
 inline void pSetUp()
 {
     QVERIFY(UserRoles::fRun(QStringLiteral(
-        "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو') ON CONFLICT DO "
+        "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو') ON CONFLICT "
+        "DO "
         "NOTHING;"
         "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, EndFiscalYear)"
         " VALUES (1, 1, '1403', '1403/01/01', '1403/12/29'), (2, 2, '1403', '1403/01/01', '1403/12/29');"
@@ -52,7 +53,8 @@ inline void pSetUp()
         "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple) VALUES"
         " (1, 1, '1001', 'پیچ', 101), (2, 1, '1002', 'مهره', 101), (3, 1, '1003', 'واشر', 101),"
         " (1, 2, '1001', 'پیچ', 101), (2, 2, '1002', 'مهره', 101), (3, 2, '1003', 'واشر', 101);"
-        "INSERT INTO Sal.Tbl_GroupAccount (RecNo, Company, GroupCode, GroupName, IndexDistrictSale, RefMoein1, "
+        "INSERT INTO Sal.Tbl_GroupAccount (RecNo, Company, GroupCode, GroupName, IndexDistrictSale, "
+        "RefMoein1, "
         "RefMoein2) VALUES (1, 1, '01', 'کالای اصلی', 1, 20, 21), (2, 1, '02', 'کالای دیگر', 1, 23, 21);"
         "INSERT INTO Sal.Tbl_SelectObject (RecNo, Company, RefGroup, RefObject, KindOfService) VALUES"
         " (1, 1, 1, 1, 1), (2, 1, 1, 2, 1), (3, 1, 2, 3, 1);"
@@ -63,7 +65,8 @@ inline void pSetUp()
         "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexEffectType,"
         " IndexDistrictSale) VALUES (1, 1, '1', 'عوامل', 2, 4), (2, 1, '1', 'عوامل', 2, 4);"
         "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering, "
-        "RefMoein, IndexFormal) VALUES (1, 1, 1, '101', 'مالیات', 1, 30, 1), (1, 2, 1, '102', 'تخفیف', 2, 40, 1),"
+        "RefMoein, IndexFormal) VALUES (1, 1, 1, '101', 'مالیات', 1, 30, 1), (1, 2, 1, '102', 'تخفیف', 2, "
+        "40, 1),"
         " (2, 1, 1, '101', 'مالیات', 1, NULL, 1), (2, 2, 1, '102', 'تخفیف', 2, NULL, 1);"
         "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial)"
         " VALUES (1, 20, '20', 'فاکتور', 3001, 2), (1, 21, '21', 'برگشتی', 3002, 3), (2, 20, '20', 'فاکتور', "
@@ -78,22 +81,29 @@ inline void pSetUp()
 inline QString fDocumentsSql(int company, int first, int last, int form, int rows = 3)
 {
     return QStringLiteral(
-               "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, IndexDocument,"
-               " DocumentDate, RefForm, RefProcess, RefCustomer, RefGroupCustomer, RefSaleMethod, IndexStatus,"
-               " IssuantID) SELECT %1, n, '1403/01/01', n, 'F' || n, CASE WHEN %4 = 20 THEN 3001 ELSE 3002 END,"
+               "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, "
+               "IndexDocument,"
+               " DocumentDate, RefForm, RefProcess, RefCustomer, RefGroupCustomer, RefSaleMethod, "
+               "IndexStatus,"
+               " IssuantID) SELECT %1, n, '1403/01/01', n, 'F' || n, CASE WHEN %4 = 20 THEN 3001 ELSE 3002 "
+               "END,"
                " '1403/02/' || lpad((1 + n % 28)::text, 2, '0'), %4, 1, 100 + n % 2, 2, 1 + (n / 3) % 2, 2, 1"
                " FROM generate_series(%2, %3) n;"
                "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
-               " RNScruple, Qty, PriQty, Rate, DIndexStatus, Des) SELECT %1, n * 10 + r, n, r, 1, 1 + (n + r) % 3,"
+               " RNScruple, Qty, PriQty, Rate, DIndexStatus, Des) SELECT %1, n * 10 + r, n, r, 1, 1 + (n + "
+               "r) % 3,"
                " 101, r, r, 1000 * (n % 7 + 1) + 0.4, 2, 'ردیف ' || r"
                " FROM generate_series(%2, %3) n, generate_series(1, %5) r;"
                "INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, IndexType, "
-               "AmountBelong) SELECT d.Company, d.DRecNo * 2, d.RefRecNo, d.DRecNo, 1, 1, round(round(d.Qty * "
-               "d.Rate, 0) * 0.09, 0) FROM Sal.Tbl_DetailDocument d WHERE d.Company = %1 AND d.RefRecNo BETWEEN "
+               "AmountBelong) SELECT d.Company, d.DRecNo * 2, d.RefRecNo, d.DRecNo, 1, 1, round(round(d.Qty "
+               "* "
+               "d.Rate, 0) * 0.09, 0) FROM Sal.Tbl_DetailDocument d WHERE d.Company = %1 AND d.RefRecNo "
+               "BETWEEN "
                "%2 AND %3;"
                "INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, IndexType, "
                "AmountBelong) SELECT d.Company, d.DRecNo * 2 + 1, d.RefRecNo, d.DRecNo, 2, 2, 50 FROM "
-               "Sal.Tbl_DetailDocument d WHERE d.Company = %1 AND d.RefRecNo BETWEEN %2 AND %3 AND d.Row % 2 = 0;")
+               "Sal.Tbl_DetailDocument d WHERE d.Company = %1 AND d.RefRecNo BETWEEN %2 AND %3 AND d.Row % 2 "
+               "= 0;")
         .arg(company)
         .arg(first)
         .arg(last)

@@ -28,7 +28,8 @@ QString fAsMain(const QString &sql, const QVariantList &values = {})
     return q.next() ? q.value(0).toString() : QString();
 }
 
-QString fBuild(const QString &documents, bool sale = true, const QString &options = QStringLiteral("1, 1, 1, 1, 0"))
+QString fBuild(const QString &documents, bool sale = true,
+               const QString &options = QStringLiteral("1, 1, 1, 1, 0"))
 {
     return fAsMain(QStringLiteral("SELECT trim_scale(SumDebtor) || '/' || trim_scale(SumCreditor) FROM "
                                   "Sal.SP_BuildPosting(1, %1, %2, false, %3)")
@@ -43,8 +44,9 @@ QString fSend(const QString &date = QStringLiteral("1403/02/29"))
 
 QString fTakeBack(const QString &advert)
 {
-    return fAsMain(QStringLiteral("SELECT Code || ':' || coalesce(Message, '') FROM Sal.SP_TakeBackPosting(1, ?, ?)"),
-                   {Year, advert.toInt()});
+    return fAsMain(
+        QStringLiteral("SELECT Code || ':' || coalesce(Message, '') FROM Sal.SP_TakeBackPosting(1, ?, ?)"),
+        {Year, advert.toInt()});
 }
 
 // What posting may change, documents and ledger, in one text.
@@ -53,7 +55,8 @@ QString fSnapshot()
     return fValue(QStringLiteral(
         "SELECT coalesce((SELECT string_agg(RecNo || ':' || coalesce(AdvertNo, 0) || ':' || IndexStatus, ',' "
         "ORDER BY RecNo) FROM Sal.Tbl_HeadDocument), '') || '|' || (SELECT count(*) FROM "
-        "Tbl_Acc_HeadDocumentAccounting) || '/' || (SELECT count(*) FROM Tbl_Acc_DetailDocumentAccounting) || '/' "
+        "Tbl_Acc_HeadDocumentAccounting) || '/' || (SELECT count(*) FROM Tbl_Acc_DetailDocumentAccounting) "
+        "|| '/' "
         "|| (SELECT count(*) FROM Acc.Tbl_PostedDocuments)"));
 }
 
@@ -71,27 +74,28 @@ QString fLedgerSums()
 // returns all on one account, tax and discount on theirs; a return turns every side.
 QString fExpectedSums(bool sale)
 {
-    return fValue(QStringLiteral(
-                      "WITH x AS ("
-                      " SELECT 10 AS m, CASE WHEN h.RefCustomer = 100 THEN 7 ELSE 8 END AS p,"
-                      "  round(d.Qty * d.Rate, 0) AS a, true AS debit FROM Sal.Tbl_DetailDocument d"
-                      "  JOIN Sal.Tbl_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo"
-                      "  WHERE d.Company = 1"
-                      " UNION ALL SELECT 10, CASE WHEN h.RefCustomer = 100 THEN 7 ELSE 8 END,"
-                      "  CASE WHEN b.IndexType = 1 THEN b.AmountBelong ELSE -b.AmountBelong END, true"
-                      "  FROM Sal.Tbl_DetailBelong b JOIN Sal.Tbl_HeadDocument h ON h.Company = b.Company"
-                      "  AND h.RecNo = b.RefRecNo WHERE b.Company = 1"
-                      " UNION ALL SELECT CASE WHEN NOT %1 THEN 21 WHEN d.RNObject = 3 THEN 23"
-                      "  WHEN h.RefSaleMethod = 2 THEN 22 ELSE 20 END, 0, round(d.Qty * d.Rate, 0), false"
-                      "  FROM Sal.Tbl_DetailDocument d JOIN Sal.Tbl_HeadDocument h ON h.Company = d.Company"
-                      "  AND h.RecNo = d.RefRecNo WHERE d.Company = 1"
-                      " UNION ALL SELECT CASE b.IndexType WHEN 1 THEN 30 ELSE 40 END, 0, b.AmountBelong,"
-                      "  b.IndexType = 2 FROM Sal.Tbl_DetailBelong b WHERE b.Company = 1)"
-                      "SELECT string_agg(format('%s/%s:%s:%s', m, p, trim_scale(d), trim_scale(c)), ' ' "
-                      "ORDER BY m, p) FROM (SELECT m, p,"
-                      " sum(CASE WHEN debit = %1 THEN a ELSE 0 END) AS d, sum(CASE WHEN debit = %1 THEN 0 ELSE a END)"
-                      " AS c FROM x GROUP BY m, p) s")
-                      .arg(sale ? QStringLiteral("true") : QStringLiteral("false")));
+    return fValue(
+        QStringLiteral(
+            "WITH x AS ("
+            " SELECT 10 AS m, CASE WHEN h.RefCustomer = 100 THEN 7 ELSE 8 END AS p,"
+            "  round(d.Qty * d.Rate, 0) AS a, true AS debit FROM Sal.Tbl_DetailDocument d"
+            "  JOIN Sal.Tbl_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo"
+            "  WHERE d.Company = 1"
+            " UNION ALL SELECT 10, CASE WHEN h.RefCustomer = 100 THEN 7 ELSE 8 END,"
+            "  CASE WHEN b.IndexType = 1 THEN b.AmountBelong ELSE -b.AmountBelong END, true"
+            "  FROM Sal.Tbl_DetailBelong b JOIN Sal.Tbl_HeadDocument h ON h.Company = b.Company"
+            "  AND h.RecNo = b.RefRecNo WHERE b.Company = 1"
+            " UNION ALL SELECT CASE WHEN NOT %1 THEN 21 WHEN d.RNObject = 3 THEN 23"
+            "  WHEN h.RefSaleMethod = 2 THEN 22 ELSE 20 END, 0, round(d.Qty * d.Rate, 0), false"
+            "  FROM Sal.Tbl_DetailDocument d JOIN Sal.Tbl_HeadDocument h ON h.Company = d.Company"
+            "  AND h.RecNo = d.RefRecNo WHERE d.Company = 1"
+            " UNION ALL SELECT CASE b.IndexType WHEN 1 THEN 30 ELSE 40 END, 0, b.AmountBelong,"
+            "  b.IndexType = 2 FROM Sal.Tbl_DetailBelong b WHERE b.Company = 1)"
+            "SELECT string_agg(format('%s/%s:%s:%s', m, p, trim_scale(d), trim_scale(c)), ' ' "
+            "ORDER BY m, p) FROM (SELECT m, p,"
+            " sum(CASE WHEN debit = %1 THEN a ELSE 0 END) AS d, sum(CASE WHEN debit = %1 THEN 0 ELSE a END)"
+            " AS c FROM x GROUP BY m, p) s")
+            .arg(sale ? QStringLiteral("true") : QStringLiteral("false")));
 }
 } // namespace
 
@@ -140,10 +144,10 @@ private Q_SLOTS:
         QTest::newRow("all goods together") << true << QStringLiteral("2, 0, 0, 0, 0") << QStringLiteral("3");
         QTest::newRow("per goods group") << true << QStringLiteral("3, 1, 0, 1, 1") << QStringLiteral("3");
         QTest::newRow("per item") << true << QStringLiteral("4, 0, 1, 0, 0") << QStringLiteral("5");
-        QTest::newRow("per document and item") << true << QStringLiteral("5, 1, 1, 1, 0")
-                                               << QStringLiteral("90");
-        QTest::newRow("returns per document") << false << QStringLiteral("1, 1, 1, 1, 0")
-                                              << QStringLiteral("30");
+        QTest::newRow("per document and item")
+            << true << QStringLiteral("5, 1, 1, 1, 0") << QStringLiteral("90");
+        QTest::newRow("returns per document")
+            << false << QStringLiteral("1, 1, 1, 1, 0") << QStringLiteral("30");
         QTest::newRow("returns per item") << false << QStringLiteral("4, 0, 0, 0, 1") << QStringLiteral("3");
     }
 
@@ -154,8 +158,8 @@ private Q_SLOTS:
         QFETCH(QString, goodsLines);
         QVERIFY(fRunAsSteps(fDocumentsSql(1, 1, 30, sale ? 20 : 21)));
         QCOMPARE(fConnectAs(1, Poster, Password), QString());
-        const QString sums = fBuild(QStringLiteral("(SELECT array_agg(n) FROM generate_series(1, 30) n)"), sale,
-                                    options);
+        const QString sums =
+            fBuild(QStringLiteral("(SELECT array_agg(n) FROM generate_series(1, 30) n)"), sale, options);
         const QStringList sides = sums.split(u'/');
         QCOMPARE(sides.size(), 2);
         QCOMPARE(sides.at(0), sides.at(1));
@@ -169,8 +173,9 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DISTINCT CodeDocumentSpecies::text, ',') FROM "
                                        "Tbl_Acc_HeadDocumentAccounting")),
                  sale ? QStringLiteral("105") : QStringLiteral("114"));
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument WHERE AdvertNo = ?"), {advert}),
-                 QStringLiteral("30"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument WHERE AdvertNo = ?"), {advert}),
+            QStringLiteral("30"));
     }
 
     // Posted documents are not posted again, neither by a new run nor by a run built before, nor through the
@@ -200,12 +205,15 @@ private Q_SLOTS:
                      qPrintable(q.lastError().databaseText()));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("Second"));
-        QVERIFY(fBuild(QStringLiteral("'{1}'")).contains(QStringLiteral("اسناد انتخابی وضعیت صدور سند را ندارند")));
-        QVERIFY(fAsMain(QStringLiteral(
-                            "SELECT RecNo FROM Acc.SP_SendAndSaveDocument(1, '1403/01/01', '1403/02/29', 3, 105, 0,"
-                            " 1, 0, 'دستی', 1, '[{\"RecNo\": 1, \"Kind\": 0}]', '[{\"RNMoein\": 20, \"Debtor\": 5},"
-                            " {\"RNMoein\": 23, \"Creditor\": 5}]')"))
+        QVERIFY(fBuild(QStringLiteral("'{1}'"))
                     .contains(QStringLiteral("اسناد انتخابی وضعیت صدور سند را ندارند")));
+        QVERIFY(
+            fAsMain(
+                QStringLiteral(
+                    "SELECT RecNo FROM Acc.SP_SendAndSaveDocument(1, '1403/01/01', '1403/02/29', 3, 105, 0,"
+                    " 1, 0, 'دستی', 1, '[{\"RecNo\": 1, \"Kind\": 0}]', '[{\"RNMoein\": 20, \"Debtor\": 5},"
+                    " {\"RNMoein\": 23, \"Creditor\": 5}]')"))
+                .contains(QStringLiteral("اسناد انتخابی وضعیت صدور سند را ندارند")));
         QCOMPARE(fSnapshot(), posted);
 
         QCOMPARE(fTakeBack(advert), QStringLiteral("7:"));
@@ -232,7 +240,8 @@ private Q_SLOTS:
         QVERIFY2(second.contains(QStringLiteral("به روز رسانی")), qPrintable(second));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")),
                  QStringLiteral("1"));
-        QCOMPARE(fValue(QStringLiteral("SELECT count(DISTINCT AdvertNo) FROM Sal.Tbl_HeadDocument WHERE AdvertNo > 0")),
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(DISTINCT AdvertNo) FROM Sal.Tbl_HeadDocument WHERE AdvertNo > 0")),
                  QStringLiteral("1"));
     }
 
@@ -242,7 +251,8 @@ private Q_SLOTS:
         QVERIFY(fRunAsSteps(fDocumentsSql(1, 1, 2, 20)));
         QVERIFY(fRun(QStringLiteral(
             "CREATE FUNCTION Sal.Trg_Test_RefuseAdvert() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-            "IF NEW.AdvertNo IS NOT NULL THEN RAISE EXCEPTION 'write-back refused'; END IF; RETURN NEW; END $$;"
+            "IF NEW.AdvertNo IS NOT NULL THEN RAISE EXCEPTION 'write-back refused'; END IF; RETURN NEW; END "
+            "$$;"
             "CREATE TRIGGER Trg_Test_RefuseAdvert BEFORE UPDATE ON Sal.Tbl_HeadDocument FOR EACH ROW "
             "EXECUTE FUNCTION Sal.Trg_Test_RefuseAdvert();")));
         const QString before = fSnapshot();
@@ -272,8 +282,9 @@ private Q_SLOTS:
         QCOMPARE(fTakeBack(QString::number(advert.toInt() + 100)),
                  QStringLiteral("0: سند حسابداری با عطف %1  وجود ندارد یا در دسترس کاربر نیست ")
                      .arg(advert.toInt() + 100));
-        QVERIFY(fAsMain(QStringLiteral("SELECT * FROM Sal.SP_TakeBackPosting(2, ?, ?)"), {Year, advert.toInt()})
-                    .startsWith(QStringLiteral("error")));
+        QVERIFY(
+            fAsMain(QStringLiteral("SELECT * FROM Sal.SP_TakeBackPosting(2, ?, ?)"), {Year, advert.toInt()})
+                .startsWith(QStringLiteral("error")));
         QCOMPARE(fSnapshot(), posted);
     }
 
@@ -287,20 +298,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("refusal");
         const QString right = QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید");
         QTest::newRow("build without 3138")
-            << NoRights << QStringLiteral("SELECT * FROM Sal.SP_BuildPosting(1, '{1}', true, false)") << right;
+            << NoRights << QStringLiteral("SELECT * FROM Sal.SP_BuildPosting(1, '{1}', true, false)")
+            << right;
         QTest::newRow("send without 3138")
-            << NoRights << QStringLiteral("SELECT * FROM Sal.SP_SendPosting(1, '1403/01/01', '1403/02/29', '', 0, 1, 1)")
+            << NoRights
+            << QStringLiteral("SELECT * FROM Sal.SP_SendPosting(1, '1403/01/01', '1403/02/29', '', 0, 1, 1)")
             << right;
         for (int code : {105, 114})
             QTest::addRow("ledger save under %d without 3138", code)
                 << NoRights
-                << QStringLiteral("SELECT * FROM Acc.SP_SendAndSaveDocument(1, '1403/01/01', '1403/02/29', 4, %1, 0,"
-                                  " 1, 0, '', 1, '[{\"RecNo\": 1}]', '[{\"RNMoein\": 20, \"Debtor\": 5},"
-                                  " {\"RNMoein\": 23, \"Creditor\": 5}]')")
+                << QStringLiteral(
+                       "SELECT * FROM Acc.SP_SendAndSaveDocument(1, '1403/01/01', '1403/02/29', 4, %1, 0,"
+                       " 1, 0, '', 1, '[{\"RecNo\": 1}]', '[{\"RNMoein\": 20, \"Debtor\": 5},"
+                       " {\"RNMoein\": 23, \"Creditor\": 5}]')")
                        .arg(code)
                 << right;
         QTest::newRow("take back without 3139")
-            << BuildsOnly << QStringLiteral("SELECT * FROM Sal.SP_TakeBackPosting(1, '1403/01/01', 1)") << right;
+            << BuildsOnly << QStringLiteral("SELECT * FROM Sal.SP_TakeBackPosting(1, '1403/01/01', 1)")
+            << right;
         QTest::newRow("write the reference")
             << Poster << QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET AdvertNo = 5 WHERE RecNo = 1")
             << QStringLiteral("permission denied");
@@ -317,8 +332,9 @@ private Q_SLOTS:
             << Poster << QStringLiteral("SELECT * FROM Sal.SP_BuildPosting(2, '{900}', true, false)")
             << QStringLiteral("کاربر نامعتبر است");
         QTest::newRow("write the grouped lines")
-            << Poster << QStringLiteral("INSERT INTO Sal.Tbl_TempAccounting (AutoNumber, Company, UserID) "
-                                        "VALUES (1, 1, 3)")
+            << Poster
+            << QStringLiteral("INSERT INTO Sal.Tbl_TempAccounting (AutoNumber, Company, UserID) "
+                              "VALUES (1, 1, 3)")
             << QStringLiteral("permission denied");
     }
 
@@ -363,29 +379,37 @@ private Q_SLOTS:
                                        "\"FinalNo\"}]')"),
                         {tokens})
                     .toInt() > 0);
-        QVERIFY(!fBuild(QStringLiteral("'{1}'"), true, QStringLiteral("5, 1, 1, 1, 0")).startsWith(QStringLiteral("error")));
-        QCOMPARE(fAsMain(QStringLiteral("SELECT string_agg(IndexKind || '=' || Des, '|' ORDER BY IndexKind) FROM "
-                                        "Sal.Tbl_TempAccounting")),
-                 QStringLiteral("1=بابت فروش طی فاکتور شماره F1|2=فروش به خریدار دو a+b 'x' واشر 1 F1|3=F1"));
-        QVERIFY(!fBuild(QStringLiteral("'{1}'"), true, QStringLiteral("5, 1, 1, 1, 1")).startsWith(QStringLiteral("error")));
+        QVERIFY(!fBuild(QStringLiteral("'{1}'"), true, QStringLiteral("5, 1, 1, 1, 0"))
+                     .startsWith(QStringLiteral("error")));
+        QCOMPARE(
+            fAsMain(QStringLiteral("SELECT string_agg(IndexKind || '=' || Des, '|' ORDER BY IndexKind) FROM "
+                                   "Sal.Tbl_TempAccounting")),
+            QStringLiteral("1=بابت فروش طی فاکتور شماره F1|2=فروش به خریدار دو a+b 'x' واشر 1 F1|3=F1"));
+        QVERIFY(!fBuild(QStringLiteral("'{1}'"), true, QStringLiteral("5, 1, 1, 1, 1"))
+                     .startsWith(QStringLiteral("error")));
         QCOMPARE(fAsMain(QStringLiteral("SELECT Des FROM Sal.Tbl_TempAccounting WHERE IndexKind = 2")),
                  QStringLiteral("فروش کالا و خدمات طی فاکتور شماره F1"));
 
-        QVERIFY(fAsMain(QStringLiteral("SELECT Sal.SP_SaveDesAccounting(1, 20, '[{\"field\": \"pg_sleep(1)\"}]', "
-                                       "'[]', '[]')"))
-                    .startsWith(QStringLiteral("error")));
-        QVERIFY(fAsMain(QStringLiteral("SELECT Sal.SP_SaveDesAccounting(1, 20, '[{\"field\": \"Password\"}]', "
-                                       "'[]', '[]')"))
-                    .startsWith(QStringLiteral("error")));
+        QVERIFY(
+            fAsMain(QStringLiteral("SELECT Sal.SP_SaveDesAccounting(1, 20, '[{\"field\": \"pg_sleep(1)\"}]', "
+                                   "'[]', '[]')"))
+                .startsWith(QStringLiteral("error")));
+        QVERIFY(
+            fAsMain(QStringLiteral("SELECT Sal.SP_SaveDesAccounting(1, 20, '[{\"field\": \"Password\"}]', "
+                                   "'[]', '[]')"))
+                .startsWith(QStringLiteral("error")));
         QVERIFY(fUserMessage(QStringLiteral("UPDATE Sal.Tbl_DesAccounting SET ENDebtor = '[]'"))
                     .contains(QStringLiteral("permission denied")));
         QCOMPARE(fConnectAs(1, NoRights, Password), QString());
         QVERIFY(fUserMessage(QStringLiteral("SELECT Sal.SP_SaveDesAccounting(1, 20, '[]', '[]', '[]')"))
                     .contains(QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید")));
         pRestoreInstallation();
-        QVERIFY(!fRun(QStringLiteral("UPDATE Sal.Tbl_DesAccounting SET ENDebtor = '\"FinalNo || pg_sleep(1)\"'")));
-        QVERIFY(!fRun(QStringLiteral("UPDATE Sal.Tbl_DesAccounting SET ENDebtor = '[{\"field\": \"RecNo\"}]'")));
-        QCOMPARE(fValue(QStringLiteral("SELECT ENCreditor::text = ?::jsonb::text FROM Sal.Tbl_DesAccounting"), {tokens}),
+        QVERIFY(!fRun(
+            QStringLiteral("UPDATE Sal.Tbl_DesAccounting SET ENDebtor = '\"FinalNo || pg_sleep(1)\"'")));
+        QVERIFY(
+            !fRun(QStringLiteral("UPDATE Sal.Tbl_DesAccounting SET ENDebtor = '[{\"field\": \"RecNo\"}]'")));
+        QCOMPARE(fValue(QStringLiteral("SELECT ENCreditor::text = ?::jsonb::text FROM Sal.Tbl_DesAccounting"),
+                        {tokens}),
                  QStringLiteral("true"));
     }
 
@@ -394,24 +418,30 @@ private Q_SLOTS:
     void currencyInvoice()
     {
         QVERIFY(fRunAsSteps(QStringLiteral(
-            "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, CodeValuta, NameValuta) VALUES (1, 2, 2, 'دلار')"
+            "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, CodeValuta, NameValuta) VALUES (1, 2, 2, "
+            "'دلار')"
             " ON CONFLICT DO NOTHING;"
             "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active) VALUES"
             " (1, 50, '6105', 'فروش ارزی', '{8}', 1), (1, 51, '1302', 'دریافتنی ارزی', '{2}{8}', 1)"
             " ON CONFLICT DO NOTHING;"
             "UPDATE Sal.Tbl_GroupAccount SET RefMoein4 = 50 WHERE Company = 1;"
             "UPDATE Sal.Tbl_GroupCustomer SET RefMoein2 = 51 WHERE Company = 1 AND RecNo = 2;"
-            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, IndexDocument,"
-            " DocumentDate, RefForm, RefProcess, RefCustomer, RefGroupCustomer, RefSaleMethod, IndexStatus, IssuantID)"
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, "
+            "IndexDocument,"
+            " DocumentDate, RefForm, RefProcess, RefCustomer, RefGroupCustomer, RefSaleMethod, IndexStatus, "
+            "IssuantID)"
             " VALUES (1, 50, '1403/01/01', 50, 'F50', 3001, '1403/02/10', 20, 1, 100, 2, 1, 2, 1);"
-            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, RNScruple,"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, "
+            "RNScruple,"
             " Qty, PriQty, Rate, RNValuta, CurRate, CurEqualRate, DIndexStatus) VALUES"
             " (1, 501, 50, 1, 1, 1, 101, 2, 2, 5000000, 2, 10, 500000, 2),"
             " (1, 502, 50, 2, 1, 3, 101, 1.5, 1.5, 6000000, 2, 12, 500000, 2)")));
         QCOMPARE(fConnectAs(1, Poster, Password), QString());
-        QVERIFY(fBuild(QStringLiteral("'{50}'")).contains(QStringLiteral("اسناد انتخابی وضعیت صدور سند را ندارند")));
-        const QString sums = fAsMain(QStringLiteral("SELECT trim_scale(SumDebtor) || '/' || trim_scale(SumCreditor) "
-                                                    "FROM Sal.SP_BuildPosting(1, '{50}', true, true)"));
+        QVERIFY(fBuild(QStringLiteral("'{50}'"))
+                    .contains(QStringLiteral("اسناد انتخابی وضعیت صدور سند را ندارند")));
+        const QString sums =
+            fAsMain(QStringLiteral("SELECT trim_scale(SumDebtor) || '/' || trim_scale(SumCreditor) "
+                                   "FROM Sal.SP_BuildPosting(1, '{50}', true, true)"));
         QCOMPARE(sums, QStringLiteral("19000000/19000000"));
         QCOMPARE(fAsMain(QStringLiteral("SELECT count(*) FROM Sal.Tbl_TempAccounting WHERE Error = '*'")),
                  QStringLiteral("0"));
@@ -419,12 +449,16 @@ private Q_SLOTS:
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT string_agg(format('%s:%s:%s:%s:%s:%s', RNMoein, RNValuta, trim_scale(Debtor), "
-                     "trim_scale(Creditor), trim_scale(VDebtor), trim_scale(VCreditor)), ' ' ORDER BY RNMoein) FROM "
-                     "(SELECT RNMoein, RNValuta, sum(Debtor) AS Debtor, sum(Creditor) AS Creditor, sum(VDebtor) AS "
-                     "VDebtor, sum(VCreditor) AS VCreditor FROM Tbl_Acc_DetailDocumentAccounting GROUP BY 1, 2) s")),
+                     "trim_scale(Creditor), trim_scale(VDebtor), trim_scale(VCreditor)), ' ' ORDER BY "
+                     "RNMoein) FROM "
+                     "(SELECT RNMoein, RNValuta, sum(Debtor) AS Debtor, sum(Creditor) AS Creditor, "
+                     "sum(VDebtor) AS "
+                     "VDebtor, sum(VCreditor) AS VCreditor FROM Tbl_Acc_DetailDocumentAccounting GROUP BY 1, "
+                     "2) s")),
                  QStringLiteral("50:2:0:19000000:0:38 51:2:19000000:0:38:0"));
-        QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Sal.Tbl_GroupCustomer SET RefMoein2 = 10 WHERE Company = 1 AND "
-                                           "RecNo = 2; UPDATE Sal.Tbl_GroupAccount SET RefMoein4 = NULL")));
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("UPDATE Sal.Tbl_GroupCustomer SET RefMoein2 = 10 WHERE Company = 1 AND "
+                           "RecNo = 2; UPDATE Sal.Tbl_GroupAccount SET RefMoein4 = NULL")));
     }
 
     // A line whose account is missing is marked and the voucher is refused until it is mended.
@@ -439,8 +473,10 @@ private Q_SLOTS:
                     .startsWith(QStringLiteral("3*معین عامل تعریف نشده است")));
         QVERIFY(fSend().contains(QStringLiteral("امکان صدور سند به دلیل خطا وجود ندارد.")));
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineBelong SET RefMoein = 30 WHERE Company = 1 AND RecNo = 1")));
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")), QStringLiteral("0"));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Sal.Tbl_DefineBelong SET RefMoein = 30 WHERE Company = 1 AND RecNo = 1")));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")),
+                 QStringLiteral("0"));
     }
 };
 

@@ -1,6 +1,6 @@
+#include "../documents/SaleWindowSession.h"
 #include "AdministratorSession.h"
 #include "SaleVoucherFixture.h"
-#include "../documents/SaleWindowSession.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "accounts/Unit_Sal_Accounting.h"
@@ -53,10 +53,7 @@ private Q_SLOTS:
         QVERIFY(fRunAsSteps(SaleVoucherFixture::fDocumentsSql(1, 1, 3, 20)));
     }
 
-    void cleanup()
-    {
-        ScriptedResponder::stop();
-    }
+    void cleanup() { ScriptedResponder::stop(); }
 
     // Issue from the window, then the list in both states and the take-back of the voucher.
     void issueListTakeBack()
@@ -88,8 +85,9 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("سند حسابداری با شماره عطف %1 صادر شد.").arg(advert)});
         QVERIFY(issue.fSendDocument());
         QVERIFY(!issue.BitBtn_Accounting->isEnabled() && !issue.BitBtn_Refresh->isEnabled());
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument WHERE AdvertNo = ?"), {advert}),
-                 QStringLiteral("3"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument WHERE AdvertNo = ?"), {advert}),
+            QStringLiteral("3"));
 
         list.CADO_HeadDocument();
         QCOMPARE(listed(list), QString());
@@ -99,9 +97,11 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         list.AclDeleteExecute();
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument WHERE AdvertNo IS NOT NULL")),
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument WHERE AdvertNo IS NOT NULL")),
+            QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")),
                  QStringLiteral("0"));
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")), QStringLiteral("0"));
         QCOMPARE(listed(list), QString());
         list.RadioGroup1.at(0)->setChecked(true);
         QCOMPARE(listed(list), QStringLiteral("F1,F2,F3"));
@@ -124,8 +124,9 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         list.AclDeleteExecute();
-        QVERIFY2(ScriptedResponder::shownTexts().contains(QStringLiteral("به دلیل تاییدامکان حذف سند وجود ندارد")),
-                 qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+        QVERIFY2(
+            ScriptedResponder::shownTexts().contains(QStringLiteral("به دلیل تاییدامکان حذف سند وجود ندارد")),
+            qPrintable(ScriptedResponder::shownTexts().join(u'|')));
         QCOMPARE(listed(list), QStringLiteral("F1"));
     }
 
@@ -134,7 +135,8 @@ private Q_SLOTS:
     {
         TForm_Sal_DesAccounting editor(session.mainWindow.get());
         QVERIFY(editor.ComboBox_Operation->count() >= 2);
-        editor.ComboBox_Operation->setCurrentIndex(editor.ComboBox_Operation->findText(QStringLiteral("فاکتور")));
+        editor.ComboBox_Operation->setCurrentIndex(
+            editor.ComboBox_Operation->findText(QStringLiteral("فاکتور")));
         editor.AclEdit->trigger();
         editor.RadioButton_Creditor->setChecked(true);
         editor.MyEdit_Literal->setText(QStringLiteral("a+b 'x'"));
@@ -146,8 +148,9 @@ private Q_SLOTS:
         editor.AclDel->trigger();
         QCOMPARE(editor.Memo_Creditor->toPlainText(), QStringLiteral("a+b 'x'+@نام مشتري"));
         editor.AclOk->trigger();
-        QCOMPARE(fValue(QStringLiteral("SELECT ENCreditor::text FROM Sal.Tbl_DesAccounting WHERE RefForm = 20")),
-                 QStringLiteral("[{\"text\": \"a+b 'x'\"}, {\"field\": \"CustomerName\"}]"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT ENCreditor::text FROM Sal.Tbl_DesAccounting WHERE RefForm = 20")),
+            QStringLiteral("[{\"text\": \"a+b 'x'\"}, {\"field\": \"CustomerName\"}]"));
     }
 };
 
