@@ -57,7 +57,8 @@ BEGIN
         v_actor.Company, p_fiscalyear, p_documentdate, v_actor.UserID, CASE WHEN v_sale THEN 105 ELSE 114 END, 0,
         p_sort, coalesce(p_arm, 0), p_des, p_selected,
         (SELECT jsonb_agg(jsonb_build_object('RecNo', x, 'Kind', 0)) FROM unnest(v_heads) x),
-        (SELECT jsonb_agg(jsonb_build_object(
+        -- Only the values a line has: the ledger reads a missing one as none.
+        (SELECT jsonb_agg(jsonb_strip_nulls(jsonb_build_object(
                     'RNMoein', t.RNMoein, 'RNPersona', t.RNPersona, 'RNCompany', t.RNCompany,
                     'RNSaleGroupObject', t.RNSaleGroupObject, 'RNSaleGroupCustomer', t.RNSaleGroupCustomer,
                     'RNGroupFormal', t.RNGroupFormal, 'RNCostcenter', t.RNCostcenter,
@@ -66,7 +67,7 @@ BEGIN
                     'Creditor', t.Creditor, 'VDebtor', t.VDebtor, 'VCreditor', t.VCreditor,
                     'CurEqualRate', t.CurEqualRate,
                     'Des', left(concat_ws(' ', t.Des, nullif(btrim(t.CompleteDes), '')), 500),
-                    'DateDetection', t.DateDetection, 'NoDetection', t.NoDetection) ORDER BY t.AutoNumber)
+                    'DateDetection', t.DateDetection, 'NoDetection', t.NoDetection)) ORDER BY t.AutoNumber)
            FROM Sal.Tbl_TempAccounting t WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID)) v;
 
     -- The reference goes on the documents only here, under the posting's own rule.
