@@ -2,6 +2,7 @@
 
 #include "Unit_DM_Sale.h"
 #include "Unit_Sal_Settings.h"
+#include "accounts/Unit_Sal_DesAccounting.h"
 #include "accounts/Unit_Sal_MoeinBox.h"
 #include "contracts/Unit_Sal_DefineTreaty.h"
 #include "data/Registry.h"
@@ -51,4 +52,5 @@ void pRegisterSalesModule()
     pRegisterSalAccountForms();
     pRegisterSalContractForms();
     pRegisterSalShopDocumentForms();
+    pRegisterSalVoucherForms();
 }

@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QSqlQuery>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 const QString GroupListSql = QStringLiteral(

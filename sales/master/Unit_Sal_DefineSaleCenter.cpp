@@ -13,6 +13,7 @@
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "master/Unit_Sal_CodeNames.h"
+#include "session/Unit_Main_CheckGrid.h"
 
 #include <QAction>
 #include <QBoxLayout>

@@ -301,14 +301,14 @@ private Q_SLOTS:
         QVERIFY(fRun(
             QStringLiteral("SELECT Sal.SP_SaveSetupForm(1, %1, '{\"Cellar\": 1}', '{1,2}');"
                            "INSERT INTO Sal.Tbl_DesAccounting (Company, RecNo, RefForm) VALUES (1, 1, %1),"
-                           " (1, 2, %1), (2, 3, %1)")
+                           " (2, 3, %1)")
                 .arg(recNo)));
         const QString related = QStringLiteral(
             "SELECT (SELECT count(*) FROM Tbl_Main_TableDocument WHERE Company = 1 AND IndexDocument = 3000) "
             "|| ' ' "
             "|| (SELECT count(*) FROM Sal.Tbl_DetailForm WHERE Company = 1) || ' ' || (SELECT count(*) FROM "
             "Sal.Tbl_DesAccounting WHERE Company = 1) || ' ' || (SELECT count(*) FROM Sal.Tbl_DefineForm)");
-        QCOMPARE(fValue(related), QStringLiteral("1 2 2 1"));
+        QCOMPARE(fValue(related), QStringLiteral("1 2 1 1"));
         // A voucher text that refuses to go makes the whole delete fail.
         QVERIFY(fRun(QStringLiteral(
             "CREATE FUNCTION pg_temp.f_refuse() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION "
@@ -317,7 +317,7 @@ private Q_SLOTS:
             "EXECUTE FUNCTION pg_temp.f_refuse()")));
         QVERIFY(!fRun(QStringLiteral("SELECT Sal.SP_DeleteDefineForm(1, ?)"), {recNo}));
         QVERIFY(fRun(QStringLiteral("DROP TRIGGER Trg_Test_Refuse ON Sal.Tbl_DesAccounting")));
-        QCOMPARE(fValue(related), QStringLiteral("1 2 2 1"));
+        QCOMPARE(fValue(related), QStringLiteral("1 2 1 1"));
         QVERIFY(fRun(QStringLiteral("SELECT Sal.SP_DeleteDefineForm(1, ?)"), {recNo}));
         QCOMPARE(fValue(related), QStringLiteral("0 0 0 0"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DesAccounting WHERE Company = 2")),

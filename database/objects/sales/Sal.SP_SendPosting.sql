@@ -1,0 +1,87 @@
+-- Sends the session user's reviewed sales voucher lines (Sal.Tbl_TempAccounting, each line's supplementary
+-- description appended) as one voucher through Acc.SP_SendAndSaveDocument, under code 105 for sale
+-- invoices or 114 for return invoices, and writes the voucher's reference into AdvertNo of the run's
+-- documents, all in the caller's transaction: a failure anywhere leaves neither voucher nor reference.
+-- Under the lock of the documents' headers each must still be as the build found it (confirmed, unposted,
+-- its header unchanged since), else the run must be built again; no line may carry an error (the first is
+-- named). The ledger records the documents against the voucher, so a document is never in two live
+-- vouchers. Needs the posting right 3138 (asked again by the ledger for the code). Result: the voucher's
+-- reference (AdvertNo).
+DROP FUNCTION IF EXISTS Sal.SP_SendPosting(integer, varchar, varchar, text, integer, integer, integer);
+CREATE FUNCTION Sal.SP_SendPosting(p_company integer, p_fiscalyear varchar, p_documentdate varchar, p_des text,
+                                   p_arm integer, p_sort integer, p_selected integer)
+RETURNS TABLE (AdvertNo integer)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+#variable_conflict use_column
+DECLARE
+    v_actor record;
+    v_heads integer[];
+    v_sale boolean;
+    v_stale boolean;
+    v_error text;
+    v_voucher record;
+BEGIN
+    SELECT * INTO v_actor FROM Clr.Fun_PostingActor(p_company);
+    IF NOT Main.Fun_IsInstallationRole() AND NOT Main.Fun_HasRight(3138) THEN
+        RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
+    END IF;
+    SELECT array_agg(l.RecNo ORDER BY l.RecNo), bool_and(l.IsSale) INTO v_heads, v_sale FROM Sal.Tbl_TempListRecNo l
+     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID;
+    IF v_heads IS NULL OR NOT EXISTS (SELECT 1 FROM Sal.Tbl_TempAccounting t
+                                       WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID) THEN
+        RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
+    END IF;
+    -- In key order, so that two runs over shared documents wait for each other rather than deadlock.
+    PERFORM 1 FROM Sal.Tbl_HeadDocument h WHERE h.Company = v_actor.Company AND h.RecNo = ANY (v_heads)
+     ORDER BY h.RecNo FOR UPDATE;
+    SELECT count(h.RecNo) <> cardinality(v_heads)
+           OR coalesce(bool_or(NOT (h.xmin = l.Version) OR h.IndexStatus IS DISTINCT FROM 2
+                               OR coalesce(h.AdvertNo, 0) <> 0), false)
+      INTO v_stale
+      FROM Sal.Tbl_TempListRecNo l
+      LEFT JOIN Sal.Tbl_HeadDocument h ON h.Company = l.Company AND h.RecNo = l.RecNo
+     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID;
+    IF v_stale THEN
+        RAISE EXCEPTION '%', 'اسناد فروش پس از ساخت آرتیکل ها تغییر کرده یا صادر شده اند؛ لطفا به روز رسانی کنید.'
+            USING ERRCODE = 'serialization_failure';
+    END IF;
+    SELECT t.DesError INTO v_error FROM Sal.Tbl_TempAccounting t
+     WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.Error = '*'
+     ORDER BY t.AutoNumber LIMIT 1;
+    IF FOUND THEN
+        RAISE EXCEPTION '%', 'امکان صدور سند به دلیل خطا وجود ندارد.' || coalesce(' ' || v_error, '')
+            USING ERRCODE = 'check_violation';
+    END IF;
+
+    SELECT * INTO v_voucher FROM Acc.SP_SendAndSaveDocument(
+        v_actor.Company, p_fiscalyear, p_documentdate, v_actor.UserID, CASE WHEN v_sale THEN 105 ELSE 114 END, 0,
+        p_sort, coalesce(p_arm, 0), p_des, p_selected,
+        (SELECT jsonb_agg(jsonb_build_object('RecNo', x, 'Kind', 0)) FROM unnest(v_heads) x),
+        -- Only the values a line has: the ledger reads a missing one as none.
+        (SELECT jsonb_agg(jsonb_strip_nulls(jsonb_build_object(
+                    'RNMoein', t.RNMoein, 'RNPersona', t.RNPersona, 'RNCompany', t.RNCompany,
+                    'RNSaleGroupObject', t.RNSaleGroupObject, 'RNSaleGroupCustomer', t.RNSaleGroupCustomer,
+                    'RNGroupFormal', t.RNGroupFormal, 'RNCostcenter', t.RNCostcenter,
+                    'RNGroupCostFormal', t.RNGroupCostFormal, 'RNProject', t.RNProject,
+                    'RNGroupProjectFormal', t.RNGroupProjectFormal, 'RNValuta', t.RNValuta, 'Debtor', t.Debtor,
+                    'Creditor', t.Creditor, 'VDebtor', t.VDebtor, 'VCreditor', t.VCreditor,
+                    'CurEqualRate', t.CurEqualRate,
+                    'Des', left(concat_ws(' ', t.Des, nullif(btrim(t.CompleteDes), '')), 500),
+                    'DateDetection', t.DateDetection, 'NoDetection', t.NoDetection)) ORDER BY t.AutoNumber)
+           FROM Sal.Tbl_TempAccounting t WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID)) v;
+
+    -- The reference goes on the documents only here, under the posting's own rule.
+    PERFORM Main.SP_SwitchRule('Sal.Posting', true);
+    UPDATE Sal.Tbl_HeadDocument h SET AdvertNo = v_voucher.AdvertNo
+     WHERE h.Company = v_actor.Company AND h.RecNo = ANY (v_heads);
+    PERFORM Main.SP_SwitchRule('Sal.Posting', false);
+    DELETE FROM Sal.Tbl_TempAccountingBuilt b WHERE b.Company = v_actor.Company AND b.UserID = v_actor.UserID;
+    DELETE FROM Sal.Tbl_TempListRecNo l WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID;
+    RETURN QUERY SELECT v_voucher.AdvertNo;
+END $$;
+REVOKE ALL ON FUNCTION Sal.SP_SendPosting(integer, varchar, varchar, text, integer, integer, integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Sal.SP_SendPosting(integer, varchar, varchar, text, integer, integer, integer)
+    TO tarvanel_user;
+
+COMMENT ON FUNCTION Sal.SP_SendPosting IS
+    'Sends the session user''s reviewed sales voucher lines as one voucher (105 or 114) and writes the reference back, in the caller''s transaction; the contract is in the file''s head. Called by the voucher issue window.';

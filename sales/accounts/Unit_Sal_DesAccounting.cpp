@@ -1,0 +1,130 @@
+#include "accounts/Unit_Sal_DesAccounting.h"
+
+#include "controls/MyDBGrid.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "documents/Unit_Sal_Functions.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QToolBar>
+
+TForm_Sal_DesAccounting::TForm_Sal_DesAccounting(QWidget *parent) : TForm_Main_DesAccounting(parent)
+{
+    setObjectName(QStringLiteral("Form_Sal_DesAccounting"));
+    setWindowTitle(QStringLiteral("شرح آرتيکل اسناد حسابداري"));
+    RadioButton_Belong = new QRadioButton(QStringLiteral("عامل"), this);
+    RadioButton_Belong->setObjectName(QStringLiteral("RadioButton_Belong"));
+    Memo_Belong = new QPlainTextEdit(this);
+    Memo_Belong->setObjectName(QStringLiteral("Memo_Belong"));
+    Memo_Belong->setReadOnly(true);
+    Memo_Belong->setMaximumHeight(70);
+    if (auto *box = qobject_cast<QBoxLayout *>(layout())) {
+        box->addWidget(new QLabel(QStringLiteral("عامل"), this));
+        box->addWidget(Memo_Belong);
+        for (int i = 0; i < box->count(); ++i)
+            if (auto *row = qobject_cast<QHBoxLayout *>(box->itemAt(i)->layout());
+                row && row->indexOf(RadioButton_Creditor) >= 0) {
+                row->insertWidget(row->indexOf(RadioButton_Creditor) + 1, RadioButton_Belong);
+                break;
+            }
+    }
+    MyDBGrid_Fields->setMinimumHeight(140);
+    resize(600, 680);
+    // The debit or the credit template into the factors' one.
+    auto *fromDebtor = fAddAction("BitBtn_BelongDebtor", QStringLiteral("بدهکار"), [this] {
+        vBelong = vDebtor;
+        pShowTemplates();
+    });
+    auto *fromCreditor = fAddAction("BitBtn_BelongCreditor", QStringLiteral("بستانکار"), [this] {
+        vBelong = vCreditor;
+        pShowTemplates();
+    });
+    fromDebtor->setToolTip(QStringLiteral("بدهکار به عامل"));
+    fromCreditor->setToolTip(QStringLiteral("بستانکار به عامل"));
+    ToolBar_Main->addActions({fromDebtor, fromCreditor});
+    connect(AclCopy, &QAction::triggered, this, [this] { vCopyBelong = vBelong; });
+    connect(AclPast, &QAction::triggered, this, [this] {
+        vBelong = vCopyBelong;
+        pShowTemplates();
+    });
+    // The sale forms of the ordinary, invoice and return kinds, in the kinds' order.
+    QList<int> kinds = fSaleFormsOfSpecial({1, 2, 3});
+    for (int kind : kinds) {
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, FormName FROM Sal.Tbl_DefineForm WHERE "
+                                                "Company = ? AND IndexKind = ?"),
+                                 {Session.CompanyCode, kind});
+        if (q.next()) {
+            vForms << q.value(0).toInt();
+            vFormNames << q.value(1).toString();
+        }
+    }
+    pManagerForm(0);
+    pSetRight(Verb::Edit, 3136);
+    vEdit = 3136;
+}
+
+int TForm_Sal_DesAccounting::vRefForm() const
+{
+    return vForms.value(ComboBox_Operation->currentIndex());
+}
+
+QStringList TForm_Sal_DesAccounting::fOperations() const
+{
+    return vFormNames;
+}
+
+QList<DesField> TForm_Sal_DesAccounting::fFields(int) const
+{
+    // The fields the sales line builder gives the templates.
+    return {{QStringLiteral("FinalNo"), QStringLiteral("@شماره فاکتور")},
+            {QStringLiteral("AdvertNo"), QStringLiteral("@شماره سند مبنا")},
+            {QStringLiteral("AdvertName"), QStringLiteral("@نوع سند مبنا")},
+            {QStringLiteral("CustomerCode"), QStringLiteral("@کد مشتري")},
+            {QStringLiteral("CustomerName"), QStringLiteral("@نام مشتري")},
+            {QStringLiteral("DocumentDate"), QStringLiteral("@تاريخ فاکتور")},
+            {QStringLiteral("CodeObject"), QStringLiteral("@کد کالا")},
+            {QStringLiteral("NameObject"), QStringLiteral("@عنوان کالا")},
+            {QStringLiteral("NameScruple"), QStringLiteral("@واحد سنجش")},
+            {QStringLiteral("Qty"), QStringLiteral("@مقدار")},
+            {QStringLiteral("Rate"), QStringLiteral("@نرخ")},
+            {QStringLiteral("Des"), QStringLiteral("@توضیحات ردیف")},
+            {QStringLiteral("CodeProject"), QStringLiteral("@کد فعالیت")},
+            {QStringLiteral("NameProject"), QStringLiteral("@عنوان فعالیت")}};
+}
+
+void TForm_Sal_DesAccounting::pReadTemplates()
+{
+    vBelong = QJsonArray();
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT ENDebtor::text, ENCreditor::text, ENBelong::text FROM "
+                                            "Sal.Tbl_DesAccounting WHERE Company = ? AND RefForm = ?"),
+                             {Session.CompanyCode, vRefForm()});
+    if (q.next()) {
+        vDebtor = fDesFromText(q.value(0).toString());
+        vCreditor = fDesFromText(q.value(1).toString());
+        vBelong = fDesFromText(q.value(2).toString());
+    }
+}
+
+void TForm_Sal_DesAccounting::pSave()
+{
+    pExecSQL(
+        QStringLiteral("SELECT Sal.SP_SaveDesAccounting(?, ?, ?::jsonb, ?::jsonb, ?::jsonb)"),
+        {Session.CompanyCode, vRefForm(), fDesToText(vDebtor), fDesToText(vCreditor), fDesToText(vBelong)});
+}
+
+QJsonArray &TForm_Sal_DesAccounting::fTarget()
+{
+    return RadioButton_Belong->isChecked() ? vBelong : TForm_Main_DesAccounting::fTarget();
+}
+
+void TForm_Sal_DesAccounting::pShowTemplates()
+{
+    TForm_Main_DesAccounting::pShowTemplates();
+    Memo_Belong->setPlainText(fDisplay(vBelong));
+}

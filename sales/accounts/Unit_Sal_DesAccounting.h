@@ -1,0 +1,43 @@
+#pragma once
+
+// The description templates of sales voucher lines, one set per sale form (ordinary, invoice and return
+// forms): the shared template editor with the fields the sales line builder gives the templates, a third
+// template for the lines of sale factors beside the debit and credit ones, and its edit right (3136). The
+// templates are token lists saved through the server's save, which checks them and the right.
+
+#include "definitions/Unit_Main_DesAccounting.h"
+
+#include <QList>
+
+class QPlainTextEdit;
+class QRadioButton;
+
+class TForm_Sal_DesAccounting : public TForm_Main_DesAccounting
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Sal_DesAccounting(QWidget *parent = nullptr);
+
+    QRadioButton *RadioButton_Belong;
+    QPlainTextEdit *Memo_Belong;
+    QJsonArray vBelong;
+    // The sale form shown (RecNo), 0 for none.
+    int vRefForm() const;
+
+protected:
+    QStringList fOperations() const override;
+    QList<DesField> fFields(int indexItems) const override;
+    void pReadTemplates() override;
+    void pSave() override;
+    QJsonArray &fTarget() override;
+    void pShowTemplates() override;
+
+private:
+    QList<int> vForms;
+    QStringList vFormNames;
+    QJsonArray vCopyBelong;
+};
+
+// The sales voucher forms by class name: the templates, the voucher list and the voucher issue.
+void pRegisterSalVoucherForms();

@@ -1,0 +1,158 @@
+#include "../documents/SaleWindowSession.h"
+#include "AdministratorSession.h"
+#include "SaleVoucherFixture.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "accounts/Unit_Sal_Accounting.h"
+#include "accounts/Unit_Sal_DesAccounting.h"
+#include "accounts/Unit_Sal_Document.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "forms/ScriptedResponder.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace UserRoles;
+
+// The sales voucher windows as a fresh installation's first administrator uses them: the issue window
+// builds the chosen invoices' lines, refuses a voucher date before the documents', issues once and shows
+// the reference; the voucher list shows the documents by posting state and takes a voucher back with all
+// its documents; the templates' editor keeps a text with "+" and an apostrophe through add and remove-last.
+class tst_SaleVoucherWindows : public QObject
+{
+    Q_OBJECT
+
+    AdministratorSession session;
+
+    static QString listed(TForm_Sal_Document &window)
+    {
+        QStringList numbers;
+        for (int row = 0; row < window.ADO_HeadDocument->rowCount(); ++row)
+            numbers << window.ADO_HeadDocument->valueAt(row, QStringLiteral("FinalNo")).toString();
+        return numbers.join(u',');
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(SaleWindowSession::fOpenAsAdministrator(session));
+        SaleVoucherFixture::pSetUp();
+    }
+
+    void init()
+    {
+        ScriptedResponder::clear();
+        SaleVoucherFixture::pClear();
+        QVERIFY(fRunAsSteps(SaleVoucherFixture::fDocumentsSql(1, 1, 3, 20)));
+    }
+
+    void cleanup() { ScriptedResponder::stop(); }
+
+    // Issue from the window, then the list in both states and the take-back of the voucher.
+    void issueListTakeBack()
+    {
+        TForm_Sal_Document list(session.mainWindow.get());
+        list.pManagerForm(true);
+        QCOMPARE(listed(list), QStringLiteral("F1,F2,F3"));
+        QVERIFY(list.BitBtn_Accounting->isEnabled());
+        QVERIFY(!list.BitBtn_Delete->isEnabled());
+        QVERIFY(list.width() <= 1366 && list.height() <= 768);
+
+        TForm_Sal_Accounting issue(session.mainWindow.get());
+        issue.pConfigue({1, 2, 3}, true, 0, QStringLiteral("1403/02/04"));
+        QVERIFY(issue.pBuild());
+        QVERIFY(issue.width() <= 1366 && issue.height() <= 768);
+        QVERIFY(issue.ADO_TempAccounting->rowCount() > 0);
+        QCOMPARE(issue.Label_SumDebtor->text(), issue.Label_SumCreditor->text());
+        ScriptedResponder::start();
+        issue.MyEdit_DocumentDate->setText(QStringLiteral("1403/02/03"));
+        issue.AclAccountingExecute();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("تاریخ سند نمی تواند کوچکتر از 1403/02/04 باشد.")});
+        QVERIFY(issue.BitBtn_Accounting->isEnabled());
+        ScriptedResponder::clear();
+        issue.MyEdit_DocumentDate->setText(QStringLiteral("1403/02/29"));
+        issue.AclAccountingExecute();
+        const QString advert = fValue(QStringLiteral("SELECT AdvertNo FROM Tbl_Acc_HeadDocumentAccounting"));
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("سند حسابداری با شماره عطف %1 صادر شد.").arg(advert)});
+        QVERIFY(issue.fSendDocument());
+        QVERIFY(!issue.BitBtn_Accounting->isEnabled() && !issue.BitBtn_Refresh->isEnabled());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument WHERE AdvertNo = ?"), {advert}),
+            QStringLiteral("3"));
+
+        list.CADO_HeadDocument();
+        QCOMPARE(listed(list), QString());
+        list.RadioGroup1.at(1)->setChecked(true);
+        QCOMPARE(listed(list), QStringLiteral("F1,F2,F3"));
+        QVERIFY(list.BitBtn_Delete->isEnabled());
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        list.AclDeleteExecute();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument WHERE AdvertNo IS NOT NULL")),
+            QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")),
+                 QStringLiteral("0"));
+        QCOMPARE(listed(list), QString());
+        list.RadioGroup1.at(0)->setChecked(true);
+        QCOMPARE(listed(list), QStringLiteral("F1,F2,F3"));
+    }
+
+    // A take-back the ledger refuses shows its message and leaves the list as it was.
+    void takeBackRefusalShown()
+    {
+        TForm_Sal_Accounting issue(session.mainWindow.get());
+        issue.pConfigue({1}, true, 0, QStringLiteral("1403/02/02"));
+        QVERIFY(issue.pBuild());
+        ScriptedResponder::start();
+        issue.MyEdit_DocumentDate->setText(QStringLiteral("1403/02/29"));
+        issue.AclAccountingExecute();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 3")));
+        TForm_Sal_Document list(session.mainWindow.get());
+        list.pManagerForm(true);
+        list.RadioGroup1.at(1)->setChecked(true);
+        QCOMPARE(listed(list), QStringLiteral("F1"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        list.AclDeleteExecute();
+        QVERIFY2(
+            ScriptedResponder::shownTexts().contains(QStringLiteral("به دلیل تاییدامکان حذف سند وجود ندارد")),
+            qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+        QCOMPARE(listed(list), QStringLiteral("F1"));
+    }
+
+    // The editor's items: a typed text with "+" and an apostrophe, a field, the last removed and saved.
+    void templateEditor()
+    {
+        TForm_Sal_DesAccounting editor(session.mainWindow.get());
+        QVERIFY(editor.ComboBox_Operation->count() >= 2);
+        editor.ComboBox_Operation->setCurrentIndex(
+            editor.ComboBox_Operation->findText(QStringLiteral("فاکتور")));
+        editor.AclEdit->trigger();
+        editor.RadioButton_Creditor->setChecked(true);
+        editor.MyEdit_Literal->setText(QStringLiteral("a+b 'x'"));
+        editor.AclAdd->trigger();
+        QVERIFY(editor.ADO_Fields->locate({QStringLiteral("ENName")}, {QStringLiteral("CustomerName")}));
+        editor.AclAdd->trigger();
+        editor.MyEdit_Literal->setText(QStringLiteral("آخر"));
+        editor.AclAdd->trigger();
+        editor.AclDel->trigger();
+        QCOMPARE(editor.Memo_Creditor->toPlainText(), QStringLiteral("a+b 'x'+@نام مشتري"));
+        editor.AclOk->trigger();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT ENCreditor::text FROM Sal.Tbl_DesAccounting WHERE RefForm = 20")),
+            QStringLiteral("[{\"text\": \"a+b 'x'\"}, {\"field\": \"CustomerName\"}]"));
+    }
+};
+
+QTEST_MAIN(tst_SaleVoucherWindows)
+#include "tst_salevoucherwindows.moc"
