@@ -5,13 +5,10 @@
 // carries it. Sal.SP_SetGroupFormal writes the code, under the rules Sal.Trg_GroupFormal_Rules holds for
 // every writer; an empty code clears it. One window serves both kinds.
 
+#include "chart/Unit_Acc_FormalCodeForm.h"
 #include "data/DataSet.h"
-#include "forms/FormBase.h"
 
-class TMyDBGrid;
-class TMyEdit;
-
-class TForm_Sal_FormalGroup : public TFormBase
+class TForm_Sal_FormalGroup : public TForm_Acc_FormalCodeForm
 {
     Q_OBJECT
 
@@ -20,30 +17,14 @@ public:
     TForm_Sal_FormalGroup(int kind, QWidget *parent);
 
     DataSet ADO_GroupObject;
-    TMyEdit *MyEdit_GroupCode;
-    TMyEdit *MyEdit_GroupName;
-    TMyEdit *MyEdit_CodeFormal;
-    TMyDBGrid *MyDBGrid_ListGroupObject;
-    QAction *AclPrintPreview;
-    QAction *AclPrintSetup;
-    QAction *AclExportTo;
     const int vKind;
-    int vRecNo = 0;
-
-    void AclPrintPreviewExecute();
-    void AclPrintSetupExecute();
-    void AclExportToExecute();
 
 protected:
-    void AclFetchExecute() override;
-    void AclClearExecute() override;
-    bool fInUse() override;
     bool fErrorInsert() override;
     void pSave() override;
 
 private:
     int fCodeLength() const;
-    QString fTemplate() const;
 };
 
 class TForm_Sal_FormalGroupObject : public TForm_Sal_FormalGroup

@@ -214,17 +214,22 @@ void TForm_Sal_DefaultUserInfo::pLockCellar()
     ComboBox_Cellar->setEnabled(fEditing() && ComboBox_Cellar->count() > 1);
 }
 
-int TForm_Sal_DefaultUserInfo::fRefCustomer()
+int fActiveCustomerRef(const TMyEdit *codeBox, QLabel *nameLabel)
 {
-    Label_CustomerName->clear();
-    const QString code = MyEdit_CustomerCode->text().trimmed();
+    nameLabel->clear();
+    const QString code = codeBox->text().trimmed();
     if (code.isEmpty()) return 0;
     QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, CustomerName FROM Sal.View_DefineCustomer"
                                             " WHERE Company = ? AND CustomerCode = ? AND IsActive = 1"),
                              {Session.CompanyCode, code});
     if (!q.next()) return 0;
-    Label_CustomerName->setText(q.value(1).toString());
+    nameLabel->setText(q.value(1).toString());
     return q.value(0).toInt();
+}
+
+int TForm_Sal_DefaultUserInfo::fRefCustomer()
+{
+    return fActiveCustomerRef(MyEdit_CustomerCode, Label_CustomerName);
 }
 
 void TForm_Sal_DefaultUserInfo::AclFetchExecute()

@@ -15,6 +15,9 @@ class QLabel;
 class TMyDBGrid;
 class TMyEdit;
 
+// The active customer whose code the box holds, shown by name in the label (cleared first); 0 when none.
+int fActiveCustomerRef(const TMyEdit *codeBox, QLabel *nameLabel);
+
 class TForm_Sal_DefaultUserInfo : public TFormBase
 {
     Q_OBJECT

@@ -10,6 +10,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "master/Unit_Sal_DefaultUserInfo.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QAction>
@@ -581,15 +582,7 @@ void TfmCustomerFind::pListUserBoxes()
 
 int TfmCustomerFind::fRefCustomer()
 {
-    Label_CustomerName->clear();
-    const QString code = MyEdit_CustomerCode->text().trimmed();
-    if (code.isEmpty()) return 0;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, CustomerName FROM Sal.View_DefineCustomer"
-                                            " WHERE Company = ? AND CustomerCode = ? AND IsActive = 1"),
-                             {Session.CompanyCode, code});
-    if (!q.next()) return 0;
-    Label_CustomerName->setText(q.value(1).toString());
-    return q.value(0).toInt();
+    return fActiveCustomerRef(MyEdit_CustomerCode, Label_CustomerName);
 }
 
 void TfmCustomerFind::AclSearchExecute()
