@@ -1,6 +1,6 @@
 -- The first service bought under a purchase contract (service purchases based on it, kinds 1013 and 1014)
--- whose bought quantity, in either unit, the contract's active details no longer cover; null when all are
--- covered. Read under the contract's lock by the triggers that change what a contract holds.
+-- whose bought quantity the contract's active details no longer cover, in the main unit and in the second
+-- unit where the contract holds one; null when all are covered. Read under the contract's lock by the triggers that change what a contract holds.
 CREATE OR REPLACE FUNCTION dbo.Fun_Buy_TreatyShortfall(p_company integer, p_treaty integer)
 RETURNS integer LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
@@ -13,7 +13,7 @@ BEGIN
              GROUP BY d.RNService) b
       LEFT JOIN View_Buy_ObjectTreaty v
         ON v.Company = p_company AND v.RefTreaty = p_treaty AND v.KindOfService = 2 AND v.RefObject = b.RNService
-     WHERE coalesce(v.PriQty, 0) < b.PriValue OR coalesce(v.ForQty, 0) < b.ForValue
+     WHERE coalesce(v.PriQty, 0) < b.PriValue OR (coalesce(v.ForQty, 0) <> 0 AND v.ForQty < b.ForValue)
      ORDER BY b.RNService
      LIMIT 1);
 END $$;

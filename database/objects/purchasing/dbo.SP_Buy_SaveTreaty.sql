@@ -138,22 +138,31 @@ BEGIN
     SELECT count(*) INTO v_count FROM Tmp_Buy_TreatyItems i WHERE i.DRecNo = 0;
     IF v_count > 0 THEN
         v_key := Main.Fun_TakeKeysByBlock(v_company, 'dbo', 'Tbl_Buy_ObjectTreaty', v_count);
+        UPDATE Tmp_Buy_TreatyItems i SET DRecNo = -(v_key + n.k - 1)
+          FROM (SELECT t.Line, (row_number() OVER (ORDER BY t.Line))::integer AS k
+                  FROM Tmp_Buy_TreatyItems t WHERE t.DRecNo = 0) n
+         WHERE i.Line = n.Line;
         INSERT INTO Tbl_Buy_ObjectTreaty (DRecNo, Company, RefRecNo, Row, KindOfService, RefObject, RefBarCode,
                                           RefScruple, Each, Equal, Qty, PriQty, ForQty, Rate)
-        SELECT v_key + (row_number() OVER (ORDER BY i.Line))::integer - 1, v_company, d.RecNo, i.Line,
-               i.KindOfService, i.RefObject, CASE WHEN i.KindOfService = 1 THEN i.RefBarCode END, i.RefScruple,
-               i.Each, i.Equal, i.Qty, i.PriQty, i.ForQty, i.Rate
-          FROM Tmp_Buy_TreatyItems i WHERE i.DRecNo = 0;
+        SELECT -i.DRecNo, v_company, d.RecNo, i.Line, i.KindOfService, i.RefObject,
+               CASE WHEN i.KindOfService = 1 THEN i.RefBarCode END, i.RefScruple, i.Each, i.Equal, i.Qty, i.PriQty,
+               i.ForQty, i.Rate
+          FROM Tmp_Buy_TreatyItems i WHERE i.DRecNo < 0;
+        UPDATE Tmp_Buy_TreatyItems i SET DRecNo = -i.DRecNo WHERE i.DRecNo < 0;
     END IF;
     UPDATE Tbl_Buy_ObjectTreaty o SET Row = i.Line, KindOfService = i.KindOfService, RefObject = i.RefObject,
            RefBarCode = CASE WHEN i.KindOfService = 1 THEN i.RefBarCode END, RefScruple = i.RefScruple,
            Each = i.Each, Equal = i.Equal, Qty = i.Qty, PriQty = i.PriQty, ForQty = i.ForQty, Rate = i.Rate
       FROM Tmp_Buy_TreatyItems i
-     WHERE o.Company = v_company AND o.DRecNo = i.DRecNo AND i.DRecNo > 0;
+     WHERE o.Company = v_company AND o.DRecNo = i.DRecNo AND i.DRecNo > 0
+       AND o.RefRecNo = d.RecNo;
     DELETE FROM Tbl_Buy_ObjectTreaty o
      WHERE o.Company = v_company AND o.RefRecNo = d.RecNo
        AND o.DRecNo NOT IN (SELECT i.DRecNo FROM Tmp_Buy_TreatyItems i);
 
+    DELETE FROM Tbl_Buy_DeductionsTreaty o
+     WHERE o.Company = v_company AND o.RefRecNo = d.RecNo
+       AND o.DRecNo NOT IN (SELECT t.DRecNo FROM Tmp_Buy_TreatyDeductions t);
     SELECT count(*) INTO v_count FROM Tmp_Buy_TreatyDeductions t WHERE t.DRecNo = 0;
     IF v_count > 0 THEN
         v_key := Main.Fun_TakeKeysByBlock(v_company, 'dbo', 'Tbl_Buy_DeductionsTreaty', v_count);
@@ -166,9 +175,6 @@ BEGIN
            RNMoein = t.RNMoein
       FROM Tmp_Buy_TreatyDeductions t
      WHERE o.Company = v_company AND o.DRecNo = t.DRecNo AND t.DRecNo > 0;
-    DELETE FROM Tbl_Buy_DeductionsTreaty o
-     WHERE o.Company = v_company AND o.RefRecNo = d.RecNo
-       AND o.DRecNo NOT IN (SELECT t.DRecNo FROM Tmp_Buy_TreatyDeductions t);
     PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_buy_objecttreaty', false);
     PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_buy_deductionstreaty', false);
     DROP TABLE Tmp_Buy_TreatyItems;

@@ -4,6 +4,8 @@ CREATE OR REPLACE FUNCTION dbo.Trg_Buy_DetailDocument_Treaty()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_treaty integer;
+    v_doc integer;
+    v_row integer;
     v_service integer;
 BEGIN
     IF TG_TABLE_NAME = 'tbl_buy_headdocument' THEN
@@ -11,9 +13,12 @@ BEGIN
             RETURN NULL;
         END IF;
         v_treaty := NEW.RefDocument;
+        v_doc := NEW.RecNo;
     ELSE
+        v_doc := NEW.RefRecNo;
+        v_row := NEW.DRecNo;
         SELECT h.RefDocument INTO v_treaty FROM Tbl_Buy_HeadDocument h
-         WHERE h.Company = NEW.Company AND h.RecNo = NEW.RefRecNo AND h.TypeBase = 1;
+         WHERE h.Company = NEW.Company AND h.RecNo = v_doc AND h.TypeBase = 1;
         IF v_treaty IS NULL THEN
             RETURN NULL;
         END IF;
@@ -25,8 +30,7 @@ BEGIN
     END IF;
     SELECT d.RNService INTO v_service FROM Tbl_Buy_DetailDocument d
      WHERE d.Company = NEW.Company
-       AND d.RefRecNo = CASE WHEN TG_TABLE_NAME = 'tbl_buy_headdocument' THEN NEW.RecNo ELSE NEW.RefRecNo END
-       AND (TG_TABLE_NAME = 'tbl_buy_headdocument' OR d.DRecNo = NEW.DRecNo)
+       AND d.RefRecNo = v_doc AND (v_row IS NULL OR d.DRecNo = v_row)
        AND NOT EXISTS (SELECT 1 FROM Tbl_Buy_DetailTreaty t
                          JOIN Tbl_Buy_ObjectTreaty o ON o.Company = t.Company AND o.RefRecNo = t.RecNo
                         WHERE t.Company = d.Company AND t.RefTreaty = v_treaty AND o.KindOfService = 2

@@ -7,6 +7,7 @@ RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, p
 DECLARE
     v_company integer := NEW.Company;
     v_treaty integer;
+    v_object integer;
     v_bad record;
 BEGIN
     IF TG_TABLE_NAME = 'tbl_headorderbuy' THEN
@@ -18,6 +19,7 @@ BEGIN
         IF NEW.DIndexDocument <> 1165 OR NEW.RNObject IS NULL THEN
             RETURN NULL;
         END IF;
+        v_object := NEW.RNObject;
         SELECT h.RefTreaty INTO v_treaty FROM Clr.Tbl_HeadOrderBuy h WHERE h.Company = NEW.Company AND h.RecNo = NEW.RefRecNo;
         IF v_treaty IS NULL THEN
             RETURN NULL;
@@ -34,7 +36,7 @@ BEGIN
               JOIN Clr.Tbl_DetailOrderBuy d ON d.Company = h.Company AND d.RefRecNo = h.RecNo
              WHERE h.Company = v_company AND h.RefTreaty = v_treaty AND h.IndexDocument = 1165
                AND d.RNObject IS NOT NULL
-               AND (TG_TABLE_NAME = 'tbl_headorderbuy' OR d.RNObject = NEW.RNObject)
+               AND (v_object IS NULL OR d.RNObject = v_object)
              GROUP BY d.RNObject) r
       LEFT JOIN View_Buy_ObjectTreaty v
         ON v.Company = v_company AND v.RefTreaty = v_treaty AND v.KindOfService = 1 AND v.RefObject = r.RNObject
