@@ -105,22 +105,22 @@ TForm_Buy_DetailTreaty::TForm_Buy_DetailTreaty(QWidget *parent) : TFormBase(pare
     auto *objects = new QWidget(this);
     auto *objectsLayout = new QVBoxLayout(objects);
     auto *objectBar = new QToolBar(objects);
-    QAction *insertObject = fAddAction("AclOInsert", QStringLiteral("جديد"), [this] { pAddObjectRow(); });
-    QAction *deleteObject = fAddAction("AclODel", QStringLiteral("حذف"), [this] {
+    AclOInsert = fAddAction("AclOInsert", QStringLiteral("جديد"), [this] { pAddObjectRow(); });
+    AclODel = fAddAction("AclODel", QStringLiteral("حذف"), [this] {
         MyDBGrid_Object->removeRow(MyDBGrid_Object->currentRow());
         pSumTotal();
     });
-    objectBar->addActions({insertObject, deleteObject});
+    objectBar->addActions({AclOInsert, AclODel});
     objectsLayout->addWidget(objectBar);
     objectsLayout->addWidget(MyDBGrid_Object);
     auto *deductions = new QWidget(this);
     auto *deductionsLayout = new QVBoxLayout(deductions);
     auto *deductionBar = new QToolBar(deductions);
-    QAction *insertDeduction = fAddAction("AclDInsert", QStringLiteral("جديد"), [this] { pAddDeductionRow(); });
-    QAction *deleteDeduction = fAddAction("AclDDel", QStringLiteral("حذف"), [this] {
+    AclDInsert = fAddAction("AclDInsert", QStringLiteral("جديد"), [this] { pAddDeductionRow(); });
+    AclDDel = fAddAction("AclDDel", QStringLiteral("حذف"), [this] {
         MyDBGrid_Deductions->removeRow(MyDBGrid_Deductions->currentRow());
     });
-    deductionBar->addActions({insertDeduction, deleteDeduction});
+    deductionBar->addActions({AclDInsert, AclDDel});
     deductionsLayout->addWidget(deductionBar);
     deductionsLayout->addWidget(MyDBGrid_Deductions);
     auto *pages = new QTabWidget(this);

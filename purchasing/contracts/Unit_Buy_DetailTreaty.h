@@ -45,6 +45,10 @@ public:
     // percentage, account code.
     QTableWidget *MyDBGrid_Object;
     QTableWidget *MyDBGrid_Deductions;
+    QAction *AclOInsert;
+    QAction *AclODel;
+    QAction *AclDInsert;
+    QAction *AclDDel;
 
     void AclFetchExecute() override;
     void AclClearExecute() override;
