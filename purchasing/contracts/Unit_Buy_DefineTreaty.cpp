@@ -39,8 +39,8 @@ void pFillLookup(QComboBox *box, const QString &sql)
 
 bool fBuyHoldsRight(int right)
 {
-    return fSqlValue(QStringLiteral("SELECT Main.Fun_HasRight(?) OR Main.Fun_IsInstallationRole()"), {right}) ==
-           QLatin1String("true");
+    return fSqlValue(QStringLiteral("SELECT Main.Fun_HasRight(?) OR Main.Fun_IsInstallationRole()"),
+                     {right}) == QLatin1String("true");
 }
 
 TForm_Buy_DefineTreaty::TForm_Buy_DefineTreaty(QWidget *parent) : TFormBase(parent)
@@ -58,14 +58,16 @@ TForm_Buy_DefineTreaty::TForm_Buy_DefineTreaty(QWidget *parent) : TFormBase(pare
     ADO_DefineTreaty->setSql(
         QStringLiteral(
             "SELECT t.RecNo, t.Company, t.TreatyNo, t.RefProject, t.RNGroupProject, t.RNPersona, t.RNCompany,"
-            " coalesce(t.RNPersona, t.RNCompany) AS RNFormal, t.RefEmployee, t.Subject, t.IsActive, t.IsGeneral,"
+            " coalesce(t.RNPersona, t.RNCompany) AS RNFormal, t.RefEmployee, t.Subject, t.IsActive, "
+            "t.IsGeneral,"
             " p.CodeProject, p.NameProject, l.CodeFormal, l.NameFormal,"
             " CASE WHEN t.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Active, r.RecoupmentNo"
             " FROM Tbl_Buy_DefineTreaty t"
             " LEFT JOIN (SELECT DISTINCT Company, RefTreaty, RecoupmentNo FROM Tbl_Buy_DetailTreaty) r"
             "  ON r.Company = t.Company AND r.RefTreaty = t.RecNo"
             " LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = t.Company AND p.RecNo = t.RefProject"
-            " LEFT JOIN View_Acc_ListFormal l ON l.Company = t.Company AND l.RecNo = coalesce(t.RNPersona, t.RNCompany)"
+            " LEFT JOIN View_Acc_ListFormal l ON l.Company = t.Company AND l.RecNo = coalesce(t.RNPersona, "
+            "t.RNCompany)"
             "  AND l.StateFormal = CASE WHEN t.RNPersona IS NULL THEN 3 ELSE 2 END"
             " WHERE t.Company = ? ORDER BY t.RecNo, r.RecoupmentNo"),
         {Session.CompanyCode});
@@ -92,23 +94,25 @@ TForm_Buy_DefineTreaty::TForm_Buy_DefineTreaty(QWidget *parent) : TFormBase(pare
                                                " AND StateFormal IN (2, 3) ORDER BY CodeFormal"));
     Memo_Subject = new QPlainTextEdit(this);
     Memo_Subject->setMaximumHeight(70);
-    CheckBox_IsActive = vFields.bindSwitch(new QCheckBox(QStringLiteral("فعال"), this), QStringLiteral("IsActive"), true);
-    CheckBox_General = vFields.bindSwitch(new QCheckBox(QStringLiteral("عمومی"), this), QStringLiteral("IsGeneral"));
+    CheckBox_IsActive =
+        vFields.bindSwitch(new QCheckBox(QStringLiteral("فعال"), this), QStringLiteral("IsActive"), true);
+    CheckBox_General =
+        vFields.bindSwitch(new QCheckBox(QStringLiteral("عمومی"), this), QStringLiteral("IsGeneral"));
 
     AclDetailTreaty = fAddAction("AclDetailTreaty", QStringLiteral("جزئيات قرارداد"), [this] {
         if (ADO_DefineTreaty->isEmpty() || !fBuyHoldsRight(3190)) return;
         TForm_Buy_DetailTreaty details(this);
         details.pSetTreaty(ADO_DefineTreaty->value(QStringLiteral("RecNo")).toInt(), MyEdit_TreatyNo->text(),
-                           QStringLiteral("قرارداد %1 با %2").arg(MyCombo_Project->currentText(),
-                                                                  MyCombo_Formal->currentText()));
+                           QStringLiteral("قرارداد %1 با %2")
+                               .arg(MyCombo_Project->currentText(), MyCombo_Formal->currentText()));
         details.exec();
         pReadList();
         AclSearchExecute();
     });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclDetailTreaty, AclFirst, AclBack, AclNext,
-                         AclLast, AclExit});
+    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclDetailTreaty, AclFirst, AclBack,
+                         AclNext, AclLast, AclExit});
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("شماره قرارداد :"), MyEdit_TreatyNo);
     form->addRow(QStringLiteral("فعالیت:"), MyCombo_Project);
@@ -156,8 +160,9 @@ void TForm_Buy_DefineTreaty::AclEditExecute()
     TFormBase::AclEditExecute();
     if (!AclOk->isEnabled()) return;
     // A contract with details keeps its number, activity and supplier (the server holds it too).
-    const bool locked = !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Buy_DetailTreaty WHERE Company = ? AND RefTreaty = ?"),
-                                     {Session.CompanyCode, ADO_DefineTreaty->value(QStringLiteral("RecNo"))});
+    const bool locked =
+        !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Buy_DetailTreaty WHERE Company = ? AND RefTreaty = ?"),
+                     {Session.CompanyCode, ADO_DefineTreaty->value(QStringLiteral("RecNo"))});
     MyEdit_TreatyNo->setReadOnly(locked);
     MyCombo_Project->setEnabled(!locked);
     MyCombo_Formal->setEnabled(!locked);
@@ -171,8 +176,11 @@ bool TForm_Buy_DefineTreaty::fErrorInsert()
         MyEdit_TreatyNo->setFocus();
         return true;
     }
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Buy_DefineTreaty WHERE Company = ? AND TreatyNo = ? AND RecNo <> ?"),
-                     {Session.CompanyCode, number, vNew ? 0 : ADO_DefineTreaty->value(QStringLiteral("RecNo")).toInt()})) {
+    if (!fSqlIsEmpty(
+            QStringLiteral(
+                "SELECT 1 FROM Tbl_Buy_DefineTreaty WHERE Company = ? AND TreatyNo = ? AND RecNo <> ?"),
+            {Session.CompanyCode, number,
+             vNew ? 0 : ADO_DefineTreaty->value(QStringLiteral("RecNo")).toInt()})) {
         pMsgDuplicate(QStringLiteral("شماره قرارداد"));
         MyEdit_TreatyNo->setFocus();
         return true;
@@ -195,19 +203,26 @@ void TForm_Buy_DefineTreaty::pSave()
     const QVariant formal = MyCombo_Formal->currentData();
     const bool person = MyCombo_Formal->currentData(Qt::UserRole + 1).toInt() == 2;
     const QVariant none(QMetaType(QMetaType::Int));
-    const QVariantList values{MyEdit_TreatyNo->text().trimmed(), MyCombo_Project->currentData(),
-                              person ? formal : none, person ? none : formal, Memo_Subject->toPlainText(),
-                              CheckBox_IsActive->isChecked() ? 1 : 0, CheckBox_General->isChecked() ? 1 : 0};
+    const QVariantList values{MyEdit_TreatyNo->text().trimmed(),
+                              MyCombo_Project->currentData(),
+                              person ? formal : none,
+                              person ? none : formal,
+                              Memo_Subject->toPlainText(),
+                              CheckBox_IsActive->isChecked() ? 1 : 0,
+                              CheckBox_General->isChecked() ? 1 : 0};
     if (vNew) {
         vSavedRecNo = fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Buy_DefineTreaty"));
-        pExecSQL(QStringLiteral("INSERT INTO Tbl_Buy_DefineTreaty (RecNo, Company, TreatyNo, RefProject, RNPersona,"
-                                " RNCompany, Subject, IsActive, IsGeneral) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        pExecSQL(QStringLiteral(
+                     "INSERT INTO Tbl_Buy_DefineTreaty (RecNo, Company, TreatyNo, RefProject, RNPersona,"
+                     " RNCompany, Subject, IsActive, IsGeneral) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  QVariantList{vSavedRecNo, Session.CompanyCode} + values);
     } else {
         vSavedRecNo = ADO_DefineTreaty->value(QStringLiteral("RecNo")).toInt();
-        pExecSQL(QStringLiteral("UPDATE Tbl_Buy_DefineTreaty SET TreatyNo = ?, RefProject = ?, RNPersona = ?,"
-                                " RNCompany = ?, Subject = ?, IsActive = ?, IsGeneral = ? WHERE Company = ? AND RecNo = ?"),
-                 values + QVariantList{Session.CompanyCode, vSavedRecNo});
+        pExecSQL(
+            QStringLiteral(
+                "UPDATE Tbl_Buy_DefineTreaty SET TreatyNo = ?, RefProject = ?, RNPersona = ?,"
+                " RNCompany = ?, Subject = ?, IsActive = ?, IsGeneral = ? WHERE Company = ? AND RecNo = ?"),
+            values + QVariantList{Session.CompanyCode, vSavedRecNo});
     }
 }
 

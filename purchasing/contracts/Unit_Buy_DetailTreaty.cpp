@@ -31,7 +31,8 @@ const QString Services = QStringLiteral("خدمات");
 
 bool fValidDate(const QString &text)
 {
-    static const QRegularExpression date(QStringLiteral("^[0-9]{4}/(0[1-9]|1[0-2])/(0[1-9]|[12][0-9]|3[01])$"));
+    static const QRegularExpression date(
+        QStringLiteral("^[0-9]{4}/(0[1-9]|1[0-2])/(0[1-9]|[12][0-9]|3[01])$"));
     return date.match(text).hasMatch();
 }
 
@@ -64,7 +65,8 @@ TForm_Buy_DetailTreaty::TForm_Buy_DetailTreaty(QWidget *parent) : TFormBase(pare
         edit->setInputMask(QStringLiteral("9999/99/99"));
     MyEdit_TotAmount = new QLineEdit(this);
     MyEdit_TotAmount->setReadOnly(true);
-    CheckBox_IsActive = vFields.bindSwitch(new QCheckBox(QStringLiteral("فعال"), this), QStringLiteral("IsActive"), true);
+    CheckBox_IsActive =
+        vFields.bindSwitch(new QCheckBox(QStringLiteral("فعال"), this), QStringLiteral("IsActive"), true);
     MyCombo_IndexKind = new QComboBox(this);
     MyCombo_IndexKind->addItem(QStringLiteral("افزاينده قرارداد"), 1);
     MyCombo_IndexKind->addItem(QStringLiteral("کاهنده قرارداد"), -1);
@@ -117,9 +119,8 @@ TForm_Buy_DetailTreaty::TForm_Buy_DetailTreaty(QWidget *parent) : TFormBase(pare
     auto *deductionsLayout = new QVBoxLayout(deductions);
     auto *deductionBar = new QToolBar(deductions);
     AclDInsert = fAddAction("AclDInsert", QStringLiteral("جديد"), [this] { pAddDeductionRow(); });
-    AclDDel = fAddAction("AclDDel", QStringLiteral("حذف"), [this] {
-        MyDBGrid_Deductions->removeRow(MyDBGrid_Deductions->currentRow());
-    });
+    AclDDel = fAddAction("AclDDel", QStringLiteral("حذف"),
+                         [this] { MyDBGrid_Deductions->removeRow(MyDBGrid_Deductions->currentRow()); });
     deductionBar->addActions({AclDInsert, AclDDel});
     deductionsLayout->addWidget(deductionBar);
     deductionsLayout->addWidget(MyDBGrid_Deductions);
@@ -130,10 +131,12 @@ TForm_Buy_DetailTreaty::TForm_Buy_DetailTreaty(QWidget *parent) : TFormBase(pare
     pages->addTab(deductions, QStringLiteral("کسورات قانونی"));
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions(
+        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
     ADO_DetailTreaty->setSql(
-        QStringLiteral("SELECT t.*, CASE WHEN t.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Active"
-                       " FROM Tbl_Buy_DetailTreaty t WHERE t.Company = ? AND t.RefTreaty = ? ORDER BY t.Priority"),
+        QStringLiteral(
+            "SELECT t.*, CASE WHEN t.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Active"
+            " FROM Tbl_Buy_DetailTreaty t WHERE t.Company = ? AND t.RefTreaty = ? ORDER BY t.Priority"),
         {Session.CompanyCode, 0});
     ADO_DetailTreaty->open();
     MyDBGrid_Treaty = fListGrid(ADO_DetailTreaty,
@@ -196,12 +199,13 @@ void TForm_Buy_DetailTreaty::pLoadRows(int detail)
     MyDBGrid_Deductions->setRowCount(0);
     if (detail > 0) {
         QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT o.DRecNo, o.KindOfService, CASE WHEN o.KindOfService = 1 THEN g.CodeObject"
-                           " ELSE s.ServiceCode END, CASE WHEN o.KindOfService = 1 THEN g.NameObject ELSE"
-                           " s.ServiceName END, trim_scale(o.Qty), trim_scale(o.Rate) FROM Tbl_Buy_ObjectTreaty o"
-                           " LEFT JOIN Tbl_Clr_DefineObject g ON g.Company = o.Company AND g.RecNo = o.RefObject"
-                           " LEFT JOIN Sal.Tbl_DefineService s ON s.Company = o.Company AND s.RecNo = o.RefObject"
-                           " WHERE o.Company = ? AND o.RefRecNo = ? ORDER BY o.Row"),
+            QStringLiteral(
+                "SELECT o.DRecNo, o.KindOfService, CASE WHEN o.KindOfService = 1 THEN g.CodeObject"
+                " ELSE s.ServiceCode END, CASE WHEN o.KindOfService = 1 THEN g.NameObject ELSE"
+                " s.ServiceName END, trim_scale(o.Qty), trim_scale(o.Rate) FROM Tbl_Buy_ObjectTreaty o"
+                " LEFT JOIN Tbl_Clr_DefineObject g ON g.Company = o.Company AND g.RecNo = o.RefObject"
+                " LEFT JOIN Sal.Tbl_DefineService s ON s.Company = o.Company AND s.RecNo = o.RefObject"
+                " WHERE o.Company = ? AND o.RefRecNo = ? ORDER BY o.Row"),
             {Session.CompanyCode, detail});
         while (q.next()) {
             const int row = MyDBGrid_Object->rowCount();
@@ -212,11 +216,12 @@ void TForm_Buy_DetailTreaty::pLoadRows(int detail)
             for (int c = 2; c <= 5; ++c)
                 MyDBGrid_Object->setItem(row, c - 1, new QTableWidgetItem(q.value(c).toString()));
         }
-        QSqlQuery d = fOpenQuery(QStringLiteral("SELECT o.DRecNo, o.DeductionsTitle, trim_scale(o.Rate), m.CodeMoein"
-                                                " FROM Tbl_Buy_DeductionsTreaty o LEFT JOIN Tbl_Acc_DefineMoein m"
-                                                " ON m.Company = o.Company AND m.RecNo = o.RNMoein"
-                                                " WHERE o.Company = ? AND o.RefRecNo = ? ORDER BY o.Row"),
-                                 {Session.CompanyCode, detail});
+        QSqlQuery d =
+            fOpenQuery(QStringLiteral("SELECT o.DRecNo, o.DeductionsTitle, trim_scale(o.Rate), m.CodeMoein"
+                                      " FROM Tbl_Buy_DeductionsTreaty o LEFT JOIN Tbl_Acc_DefineMoein m"
+                                      " ON m.Company = o.Company AND m.RecNo = o.RNMoein"
+                                      " WHERE o.Company = ? AND o.RefRecNo = ? ORDER BY o.Row"),
+                       {Session.CompanyCode, detail});
         while (d.next()) {
             const int row = MyDBGrid_Deductions->rowCount();
             MyDBGrid_Deductions->insertRow(row);
@@ -262,9 +267,10 @@ void TForm_Buy_DetailTreaty::pSumTotal()
 void TForm_Buy_DetailTreaty::AclEditExecute()
 {
     if (ADO_DetailTreaty->isEmpty()) return;
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Buy_DetailTreaty WHERE Company = ? AND RefTreaty = ?"
-                                    " AND Priority > ?"),
-                     {Session.CompanyCode, vRefTreaty, ADO_DetailTreaty->value(QStringLiteral("Priority"))})) {
+    if (!fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Buy_DetailTreaty WHERE Company = ? AND RefTreaty = ?"
+                           " AND Priority > ?"),
+            {Session.CompanyCode, vRefTreaty, ADO_DetailTreaty->value(QStringLiteral("Priority"))})) {
         if (fVerbDenied(Verb::Edit)) return;
         pMsgError(QStringLiteral("بعد از قرارداد انتخابی ، قرارداد دیگری تعریف شده است."));
         return;
@@ -293,12 +299,14 @@ bool TForm_Buy_DetailTreaty::fErrorInsert()
 
 void TForm_Buy_DetailTreaty::pSave()
 {
-    QJsonObject detail{{QStringLiteral("RecNo"), vNew ? 0 : ADO_DetailTreaty->value(QStringLiteral("RecNo")).toInt()},
-                       {QStringLiteral("RefTreaty"), vRefTreaty}};
-    for (const QString &column : {QStringLiteral("DTreatyNo"), QStringLiteral("DocumentDate"), QStringLiteral("StartDate"),
-                                  QStringLiteral("EndDate"), QStringLiteral("RecoupmentNo"), QStringLiteral("RecoupmentDate"),
-                                  QStringLiteral("RecoupmentFile"), QStringLiteral("RecoupmentPeyman"),
-                                  QStringLiteral("RecoupmentSerial")})
+    QJsonObject detail{
+        {QStringLiteral("RecNo"), vNew ? 0 : ADO_DetailTreaty->value(QStringLiteral("RecNo")).toInt()},
+        {QStringLiteral("RefTreaty"), vRefTreaty}};
+    for (const QString &column :
+         {QStringLiteral("DTreatyNo"), QStringLiteral("DocumentDate"), QStringLiteral("StartDate"),
+          QStringLiteral("EndDate"), QStringLiteral("RecoupmentNo"), QStringLiteral("RecoupmentDate"),
+          QStringLiteral("RecoupmentFile"), QStringLiteral("RecoupmentPeyman"),
+          QStringLiteral("RecoupmentSerial")})
         detail.insert(column, vFields.fValue(column).toString());
     detail.insert(QStringLiteral("IsActive"), CheckBox_IsActive->isChecked() ? 1 : 0);
     detail.insert(QStringLiteral("IndexKind"), MyCombo_IndexKind->currentData().toInt());
@@ -307,35 +315,39 @@ void TForm_Buy_DetailTreaty::pSave()
         const int kind = fCell(MyDBGrid_Object, row, 0) == Services ? 2 : 1;
         const QString code = fCell(MyDBGrid_Object, row, 1);
         // The item by its code, with its main unit: the quantity is entered in it.
-        QSqlQuery q = fOpenQuery(kind == 1 ? QStringLiteral("SELECT RecNo, RNScruple FROM Tbl_Clr_DefineObject"
-                                                            " WHERE Company = ? AND CodeObject = ?")
-                                           : QStringLiteral("SELECT RecNo, RNScruple FROM Sal.Tbl_DefineService"
-                                                            " WHERE Company = ? AND ServiceCode = ? AND Active = 1"),
-                                 {Session.CompanyCode, code});
+        QSqlQuery q =
+            fOpenQuery(kind == 1 ? QStringLiteral("SELECT RecNo, RNScruple FROM Tbl_Clr_DefineObject"
+                                                  " WHERE Company = ? AND CodeObject = ?")
+                                 : QStringLiteral("SELECT RecNo, RNScruple FROM Sal.Tbl_DefineService"
+                                                  " WHERE Company = ? AND ServiceCode = ? AND Active = 1"),
+                       {Session.CompanyCode, code});
         const bool found = q.next();
         const QString qty = fCell(MyDBGrid_Object, row, 3);
-        items.append(QJsonObject{{QStringLiteral("DRecNo"), MyDBGrid_Object->item(row, 0)->data(Qt::UserRole).toInt()},
-                                 {QStringLiteral("KindOfService"), kind},
-                                 {QStringLiteral("RefObject"), found ? q.value(0).toInt() : 0},
-                                 {QStringLiteral("RefScruple"), found ? q.value(1).toInt() : 0},
-                                 {QStringLiteral("Qty"), qty},
-                                 {QStringLiteral("PriQty"), qty},
-                                 {QStringLiteral("Rate"), fCell(MyDBGrid_Object, row, 4)}});
+        items.append(
+            QJsonObject{{QStringLiteral("DRecNo"), MyDBGrid_Object->item(row, 0)->data(Qt::UserRole).toInt()},
+                        {QStringLiteral("KindOfService"), kind},
+                        {QStringLiteral("RefObject"), found ? q.value(0).toInt() : 0},
+                        {QStringLiteral("RefScruple"), found ? q.value(1).toInt() : 0},
+                        {QStringLiteral("Qty"), qty},
+                        {QStringLiteral("PriQty"), qty},
+                        {QStringLiteral("Rate"), fCell(MyDBGrid_Object, row, 4)}});
     }
     QJsonArray deductions;
     for (int row = 0; row < MyDBGrid_Deductions->rowCount(); ++row) {
-        const QString moein = fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineMoein WHERE Company = ? AND CodeMoein = ?"),
-                                        {Session.CompanyCode, fCell(MyDBGrid_Deductions, row, 2)});
-        deductions.append(
-            QJsonObject{{QStringLiteral("DRecNo"), MyDBGrid_Deductions->item(row, 0)->data(Qt::UserRole).toInt()},
-                        {QStringLiteral("DeductionsTitle"), fCell(MyDBGrid_Deductions, row, 0)},
-                        {QStringLiteral("Rate"), fCell(MyDBGrid_Deductions, row, 1)},
-                        {QStringLiteral("RNMoein"), moein.toInt()}});
+        const QString moein = fSqlValue(
+            QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineMoein WHERE Company = ? AND CodeMoein = ?"),
+            {Session.CompanyCode, fCell(MyDBGrid_Deductions, row, 2)});
+        deductions.append(QJsonObject{
+            {QStringLiteral("DRecNo"), MyDBGrid_Deductions->item(row, 0)->data(Qt::UserRole).toInt()},
+            {QStringLiteral("DeductionsTitle"), fCell(MyDBGrid_Deductions, row, 0)},
+            {QStringLiteral("Rate"), fCell(MyDBGrid_Deductions, row, 1)},
+            {QStringLiteral("RNMoein"), moein.toInt()}});
     }
-    QSqlQuery saved = fOpenQuery(QStringLiteral("SELECT dbo.SP_Buy_SaveTreaty(?::jsonb, ?::jsonb, ?::jsonb)"),
-                                 {QString::fromUtf8(QJsonDocument(detail).toJson(QJsonDocument::Compact)),
-                                  QString::fromUtf8(QJsonDocument(items).toJson(QJsonDocument::Compact)),
-                                  QString::fromUtf8(QJsonDocument(deductions).toJson(QJsonDocument::Compact))});
+    QSqlQuery saved =
+        fOpenQuery(QStringLiteral("SELECT dbo.SP_Buy_SaveTreaty(?::jsonb, ?::jsonb, ?::jsonb)"),
+                   {QString::fromUtf8(QJsonDocument(detail).toJson(QJsonDocument::Compact)),
+                    QString::fromUtf8(QJsonDocument(items).toJson(QJsonDocument::Compact)),
+                    QString::fromUtf8(QJsonDocument(deductions).toJson(QJsonDocument::Compact))});
     vSavedRecNo = saved.next() ? saved.value(0).toInt() : 0;
 }
 

@@ -26,9 +26,10 @@ const QString Save = QStringLiteral("SELECT dbo.SP_Buy_SaveTreaty(?::jsonb, ?::j
 QString fDetail(int recNo, int kind = 1, const QString &number = QStringLiteral("T-80"),
                 const QString &date = QStringLiteral("1403/02/01"))
 {
-    return QStringLiteral("{\"RecNo\": %1, \"RefTreaty\": %2, \"DTreatyNo\": \"%3\", \"DocumentDate\": \"%4\", "
-                          "\"StartDate\": \"1403/02/01\", \"EndDate\": \"1403/12/01\", \"IndexKind\": %5, "
-                          "\"RecoupmentNo\": \"R-1\"}")
+    return QStringLiteral(
+               "{\"RecNo\": %1, \"RefTreaty\": %2, \"DTreatyNo\": \"%3\", \"DocumentDate\": \"%4\", "
+               "\"StartDate\": \"1403/02/01\", \"EndDate\": \"1403/12/01\", \"IndexKind\": %5, "
+               "\"RecoupmentNo\": \"R-1\"}")
         .arg(recNo)
         .arg(Contract)
         .arg(number, date)
@@ -49,8 +50,8 @@ QString fItem(int kind, int item, const QString &qty, const QString &rate, int d
 
 // Saves a detail as the session's user: empty when it went through, else the server's message; *recNo the
 // detail's key.
-QString fSaveDetail(const QString &detail, const QString &items, const QString &deductions = QStringLiteral("[]"),
-                    int *recNo = nullptr)
+QString fSaveDetail(const QString &detail, const QString &items,
+                    const QString &deductions = QStringLiteral("[]"), int *recNo = nullptr)
 {
     QString value;
     const QString message = fUserMessage(Save, {detail, items, deductions}, &value);
@@ -63,10 +64,13 @@ QString fHeld()
 {
     return fValue(QStringLiteral(
         "SELECT string_agg(concat_ws(' ', t.Priority, t.IndexKind, trim_scale(t.TotAmount), '[' || (SELECT "
-        "string_agg(concat_ws(' ', o.Row, o.KindOfService, o.RefObject, trim_scale(o.Qty), trim_scale(o.Rate)), ', ' "
+        "string_agg(concat_ws(' ', o.Row, o.KindOfService, o.RefObject, trim_scale(o.Qty), "
+        "trim_scale(o.Rate)), ', ' "
         "ORDER BY o.Row) FROM Tbl_Buy_ObjectTreaty o WHERE o.RefRecNo = t.RecNo) || ']', (SELECT string_agg("
-        "o.DeductionsTitle || ' ' || trim_scale(o.Rate), ', ' ORDER BY o.Row) FROM Tbl_Buy_DeductionsTreaty o "
-        "WHERE o.RefRecNo = t.RecNo)), ' | ' ORDER BY t.Priority) FROM Tbl_Buy_DetailTreaty t WHERE t.RefTreaty = 80"));
+        "o.DeductionsTitle || ' ' || trim_scale(o.Rate), ', ' ORDER BY o.Row) FROM Tbl_Buy_DeductionsTreaty "
+        "o "
+        "WHERE o.RefRecNo = t.RecNo)), ' | ' ORDER BY t.Priority) FROM Tbl_Buy_DetailTreaty t WHERE "
+        "t.RefTreaty = 80"));
 }
 
 void pAs(int user)
@@ -106,8 +110,10 @@ QString fRequestSql(const QString &qty)
 {
     return QStringLiteral(
                "SELECT Clr.SP_SaveOrderBuy('{\"RecNo\": 0, \"IndexDocument\": 1165, \"FiscalYear\": "
-               "\"1403/01/01\", \"DocumentDate\": \"1403/02/05\", \"NeedDate\": \"1403/02/05\", \"Title\": \"x\", "
-               "\"RefCostCenter\": 8, \"RefProject\": 9, \"Version\": 0, \"RefTreaty\": 80}', '[{\"DRecNo\": 0, "
+               "\"1403/01/01\", \"DocumentDate\": \"1403/02/05\", \"NeedDate\": \"1403/02/05\", \"Title\": "
+               "\"x\", "
+               "\"RefCostCenter\": 8, \"RefProject\": 9, \"Version\": 0, \"RefTreaty\": 80}', '[{\"DRecNo\": "
+               "0, "
                "\"RNObject\": 1, \"RNScruple\": 101, \"RqstQty\": %1}]')")
         .arg(qty);
 }
@@ -148,7 +154,8 @@ private Q_SLOTS:
             " VALUES (1, 8, '08', 'تولید', 1);"
             "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active)"
             " VALUES (1, 9, '09', 'طرح', 1)")));
-        pAddUser(Keeper, QStringLiteral("قراردادها"), Password, {2140, 2141, 2142, 2143, 3190, 3191, 3192, 3193});
+        pAddUser(Keeper, QStringLiteral("قراردادها"), Password,
+                 {2140, 2141, 2142, 2143, 3190, 3191, 3192, 3193});
         pAddUser(Writer, QStringLiteral("ثبت قرارداد"), Password, {2140, 2141, 3190, 3191});
         pAddUser(Requester, QStringLiteral("خریدار کالا"), Password, {1340, 1341, 1342, 1343});
         pAddUser(Requester + 10, QStringLiteral("خریدار کالا دو"), Password, {1340, 1341, 1342, 1343});
@@ -170,7 +177,8 @@ private Q_SLOTS:
             "'Buy.SystemDocument', 'Buy.ServiceCancelConfirm']) r;"
             "UPDATE Tbl_Buy_HeadDocument SET IndexState = 1; DELETE FROM Tbl_Buy_HeadDocument;"
             "TRUNCATE Clr.Tbl_DetailOrderBuy, Clr.Tbl_HeadOrderBuy;"
-            "DELETE FROM Tbl_Buy_DetailTreaty WHERE Priority = 3; DELETE FROM Tbl_Buy_DetailTreaty WHERE Priority = 2;"
+            "DELETE FROM Tbl_Buy_DetailTreaty WHERE Priority = 3; DELETE FROM Tbl_Buy_DetailTreaty WHERE "
+            "Priority = 2;"
             "DELETE FROM Tbl_Buy_DetailTreaty; DELETE FROM Tbl_Buy_DefineTreaty")));
         pContract();
     }
@@ -186,8 +194,8 @@ private Q_SLOTS:
         const QString item = QLatin1Char('[') + fItem(2, Painting, "10", "50") + QLatin1Char(']');
         const QString insurance = QStringLiteral("[{\"DeductionsTitle\": \"بیمه\", \"Rate\": 5}]");
         QTest::newRow("saved") << Keeper << fDetail(0) << item << insurance << "";
-        QTest::newRow("no detail right") << Requester << fDetail(0) << item << insurance
-                                         << "کاربر اجازه اين عمل را ندارد";
+        QTest::newRow("no detail right")
+            << Requester << fDetail(0) << item << insurance << "کاربر اجازه اين عمل را ندارد";
         QTest::newRow("no number") << Keeper << fDetail(0, 1, " ") << item << insurance
                                    << "لطفا شماره قرارداد را وارد کنيد.";
         QTest::newRow("bad date") << Keeper << fDetail(0, 1, "T-80", "1403/13/01") << item << insurance
@@ -199,7 +207,8 @@ private Q_SLOTS:
         QTest::newRow("no quantity") << Keeper << fDetail(0) << "[" + fItem(2, Painting, "0", "50") + "]"
                                      << insurance << "مقدار محصول را وارد کنید";
         QTest::newRow("no rate") << Keeper << fDetail(0)
-                                 << "[" + fItem(2, Painting, "10", "50") + ", " + fItem(2, Cleaning, "1", "0") + "]"
+                                 << "[" + fItem(2, Painting, "10", "50") + ", " +
+                                        fItem(2, Cleaning, "1", "0") + "]"
                                  << insurance << "نرخ را وارد کنید.";
         QTest::newRow("no deduction title") << Keeper << fDetail(0) << item << "[{\"Rate\": 5}]"
                                             << "لطفا عنوان کسورات را وارد کنيد.";
@@ -231,7 +240,8 @@ private Q_SLOTS:
                              "[" + fItem(2, Painting, "30", "55") + ", " + fItem(1, Screw, "4", "2") + "]",
                              QStringLiteral("[]"), &amendment),
                  QString());
-        QCOMPARE(fHeld(), QStringLiteral("1 1 5000 [1 2 1 100 50] بیمه 5 | 2 -1 1658 [1 2 1 30 55, 2 1 1 4 2]"));
+        QCOMPARE(fHeld(),
+                 QStringLiteral("1 1 5000 [1 2 1 100 50] بیمه 5 | 2 -1 1658 [1 2 1 30 55, 2 1 1 4 2]"));
         QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(' ', trim_scale(PriQty), trim_scale(Rate)) FROM "
                                        "View_Buy_ObjectTreaty WHERE RefTreaty = 80 AND KindOfService = 2")),
                  QStringLiteral("70 55"));
@@ -240,8 +250,8 @@ private Q_SLOTS:
             QStringLiteral("برای این قرارداد جزئیات بعدی ثبت شده است و این جزئیات قابل تغییر نیست.");
         QCOMPARE(fSaveDetail(fDetail(base), "[" + fItem(2, Painting, "120", "50") + "]"), later);
         QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Buy_DeleteTreatyDetail(?)"), {base}), later);
-        const QString kept = fValue(QStringLiteral("SELECT min(DRecNo) FROM Tbl_Buy_ObjectTreaty WHERE RefRecNo = ?"),
-                                    {amendment});
+        const QString kept = fValue(
+            QStringLiteral("SELECT min(DRecNo) FROM Tbl_Buy_ObjectTreaty WHERE RefRecNo = ?"), {amendment});
         QCOMPARE(fSaveDetail(fDetail(amendment, -1, "T-80-1"),
                              "[" + fItem(2, Painting, "20", "55", kept.toInt()) + "]"),
                  QString());
@@ -250,7 +260,8 @@ private Q_SLOTS:
                         {amendment}),
                  kept);
         pAs(Writer);
-        QCOMPARE(fSaveDetail(fDetail(amendment, -1, "T-80-1"), "[" + fItem(2, Painting, "25", "55", kept.toInt()) + "]"),
+        QCOMPARE(fSaveDetail(fDetail(amendment, -1, "T-80-1"),
+                             "[" + fItem(2, Painting, "25", "55", kept.toInt()) + "]"),
                  QStringLiteral("کاربر اجازه اين عمل را ندارد"));
         QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Buy_DeleteTreatyDetail(?)"), {amendment}),
                  QStringLiteral("کاربر اجازه اين عمل را ندارد"));
@@ -265,15 +276,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("refusal");
         const QString used = QStringLiteral("از رکورد انتخابی در اسناد  خرید استفاده شده است.");
-        QTest::newRow("delete through the function") << false << "SELECT dbo.SP_Buy_DeleteTreatyDetail(%1)" << used;
-        QTest::newRow("delete directly") << false << "DELETE FROM Tbl_Buy_DetailTreaty WHERE RecNo = %1" << used;
-        QTest::newRow("installation deletes") << true << "DELETE FROM Tbl_Buy_DetailTreaty WHERE RecNo = %1"
-                                              << used;
-        QTest::newRow("set inactive") << false << "UPDATE Tbl_Buy_DetailTreaty SET IsActive = 0 WHERE RecNo = %1"
-                                      << used;
-        QTest::newRow("turned round") << false << "UPDATE Tbl_Buy_DetailTreaty SET IndexKind = -1 WHERE RecNo = %1"
-                                      << used;
-        QTest::newRow("row lowered") << false << "UPDATE Tbl_Buy_ObjectTreaty SET PriQty = 40 WHERE RefRecNo = %1"
+        QTest::newRow("delete through the function")
+            << false << "SELECT dbo.SP_Buy_DeleteTreatyDetail(%1)" << used;
+        QTest::newRow("delete directly")
+            << false << "DELETE FROM Tbl_Buy_DetailTreaty WHERE RecNo = %1" << used;
+        QTest::newRow("installation deletes")
+            << true << "DELETE FROM Tbl_Buy_DetailTreaty WHERE RecNo = %1" << used;
+        QTest::newRow("set inactive")
+            << false << "UPDATE Tbl_Buy_DetailTreaty SET IsActive = 0 WHERE RecNo = %1" << used;
+        QTest::newRow("turned round")
+            << false << "UPDATE Tbl_Buy_DetailTreaty SET IndexKind = -1 WHERE RecNo = %1" << used;
+        QTest::newRow("row lowered") << false
+                                     << "UPDATE Tbl_Buy_ObjectTreaty SET PriQty = 40 WHERE RefRecNo = %1"
                                      << used;
         QTest::newRow("row lowered by installation")
             << true << "UPDATE Tbl_Buy_ObjectTreaty SET PriQty = 40 WHERE RefRecNo = %1" << used;
@@ -282,7 +296,8 @@ private Q_SLOTS:
             << QString(Save).replace(QLatin1String("?::jsonb, ?::jsonb, ?::jsonb"),
                                      QStringLiteral("'%1'::jsonb, '%2'::jsonb, '[]'"))
             << used;
-        QTest::newRow("row kept") << false << "UPDATE Tbl_Buy_ObjectTreaty SET PriQty = 60 WHERE RefRecNo = %1"
+        QTest::newRow("row kept") << false
+                                  << "UPDATE Tbl_Buy_ObjectTreaty SET PriQty = 60 WHERE RefRecNo = %1"
                                   << "";
     }
     void cover()
@@ -292,12 +307,14 @@ private Q_SLOTS:
         QFETCH(QString, refusal);
         pAs(Keeper);
         int detail = 0;
-        QCOMPARE(fSaveDetail(fDetail(0), "[" + fItem(2, Painting, "100", "50") + "]", QStringLiteral("[]"), &detail),
+        QCOMPARE(fSaveDetail(fDetail(0), "[" + fItem(2, Painting, "100", "50") + "]", QStringLiteral("[]"),
+                             &detail),
                  QString());
         QCOMPARE(fBuyUnderContract(Painting, QStringLiteral("50")), QString());
-        QString statement = sql.contains(QLatin1String("'%1'::jsonb"))
-                                ? sql.arg(fDetail(0, -1, "T-80-1"), "[" + fItem(2, Painting, "60", "50") + "]")
-                                : sql.arg(detail);
+        QString statement =
+            sql.contains(QLatin1String("'%1'::jsonb"))
+                ? sql.arg(fDetail(0, -1, "T-80-1"), "[" + fItem(2, Painting, "60", "50") + "]")
+                : sql.arg(detail);
         if (installation)
             pRestoreInstallation();
         else
@@ -318,10 +335,12 @@ private Q_SLOTS:
                  QString());
         QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Tbl_Buy_DefineTreaty WHERE RecNo = 80")),
                  QStringLiteral("جزئیات قرارداد وارد شده است."));
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Buy_DeleteTreatyDetail(?)"), {detail}), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Buy_DeleteTreatyDetail(?)"), {detail}),
+                 QString());
         pRestoreInstallation();
-        QCOMPARE(fValue(QStringLiteral("SELECT (SELECT count(*) FROM Tbl_Buy_DetailTreaty) + (SELECT count(*) FROM "
-                                       "Tbl_Buy_ObjectTreaty) + (SELECT count(*) FROM Tbl_Buy_DeductionsTreaty)")),
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT (SELECT count(*) FROM Tbl_Buy_DetailTreaty) + (SELECT count(*) FROM "
+                     "Tbl_Buy_ObjectTreaty) + (SELECT count(*) FROM Tbl_Buy_DeductionsTreaty)")),
                  QStringLiteral("0"));
         // Named by a service purchase of another user's, which the deleting user does not see.
         QCOMPARE(fBuyUnderContract(Painting, QStringLiteral("1")), QString());
@@ -339,8 +358,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("outcome");
-        QTest::newRow("together within") << "4" << "6" << "saved";
-        QTest::newRow("together past") << "6" << "6" << "مقدار درخواست شده از مقدار قرارداد (10) بیشتر است.";
+        QTest::newRow("together within") << "4"
+                                         << "6"
+                                         << "saved";
+        QTest::newRow("together past") << "6"
+                                       << "6"
+                                       << "مقدار درخواست شده از مقدار قرارداد (10) بیشتر است.";
     }
     void requests()
     {
@@ -352,8 +375,8 @@ private Q_SLOTS:
         pAs(Requester);
         QCOMPARE(fUserMessage(fRequestSql(QStringLiteral("11"))),
                  QStringLiteral("مقدار درخواست شده از مقدار قرارداد (10) بیشتر است."));
-        const QString result =
-            fSecondOfTwoSessions(fRequestSql(first), fRequestSql(second), Requester, Requester + 10, Password);
+        const QString result = fSecondOfTwoSessions(fRequestSql(first), fRequestSql(second), Requester,
+                                                    Requester + 10, Password);
         QVERIFY2(result.contains(outcome), qPrintable(result));
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_HeadOrderBuy WHERE RefTreaty = 80")),
@@ -371,7 +394,8 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Buy_HeadDocument")), QStringLiteral("1"));
         pAs(Buyer);
         QString rate;
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT trim_scale(dbo.Fun_Buy_TreatyRate(80, ?))"), {Painting}, &rate),
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT trim_scale(dbo.Fun_Buy_TreatyRate(80, ?))"), {Painting},
+                              &rate),
                  QString());
         QCOMPARE(rate, QStringLiteral("50"));
     }

@@ -80,7 +80,8 @@ private Q_SLOTS:
         QVERIFY(link && !link->isHidden());
         link->click();
         // Shown modally, with no message on the way.
-        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: معرفي قرارداد خرید")});
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("Form: معرفي قرارداد خرید")});
         TForm_Buy_DefineTreaty list;
         QVERIFY(list.width() <= 1366 && list.height() <= 768 - 32);
         TForm_Buy_DetailTreaty details;
@@ -98,9 +99,10 @@ private Q_SLOTS:
         list.Memo_Subject->setPlainText(QStringLiteral("نقاشی ساختمان"));
         list.AclOk->trigger();
         QCOMPARE(fShownMessages(), QStringList());
-        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(' ', TreatyNo, RefProject, RNPersona, RNCompany, Subject,"
-                                       " IsActive) FROM Tbl_Buy_DefineTreaty")),
-                 QStringLiteral("T-1 9 7 نقاشی ساختمان 1"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT concat_ws(' ', TreatyNo, RefProject, RNPersona, RNCompany, Subject,"
+                                  " IsActive) FROM Tbl_Buy_DefineTreaty")),
+            QStringLiteral("T-1 9 7 نقاشی ساختمان 1"));
         const int contract = fValue(QStringLiteral("SELECT RecNo FROM Tbl_Buy_DefineTreaty")).toInt();
 
         TForm_Buy_DetailTreaty details(&list);
@@ -122,10 +124,11 @@ private Q_SLOTS:
             details.AclOk->trigger();
             QCOMPARE(fShownMessages(), QStringList());
         }
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(concat_ws(' ', t.Priority, t.IndexKind, t.DTreatyNo,"
-                                       " trim_scale(t.TotAmount), trim_scale(o.Qty), d.DeductionsTitle), ', ' ORDER BY"
-                                       " t.Priority) FROM Tbl_Buy_DetailTreaty t JOIN Tbl_Buy_ObjectTreaty o ON"
-                                       " o.RefRecNo = t.RecNo JOIN Tbl_Buy_DeductionsTreaty d ON d.RefRecNo = t.RecNo")),
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat_ws(' ', t.Priority, t.IndexKind, t.DTreatyNo,"
+                     " trim_scale(t.TotAmount), trim_scale(o.Qty), d.DeductionsTitle), ', ' ORDER BY"
+                     " t.Priority) FROM Tbl_Buy_DetailTreaty t JOIN Tbl_Buy_ObjectTreaty o ON"
+                     " o.RefRecNo = t.RecNo JOIN Tbl_Buy_DeductionsTreaty d ON d.RefRecNo = t.RecNo")),
                  QStringLiteral("1 1 T-1 5000 100 بیمه, 2 -1 T-1 1500 30 بیمه"));
         // The amendment shown, then the base contract: read back whole, and frozen.
         QCOMPARE(details.MyDBGrid_Object->item(0, 3)->text(), QStringLiteral("30"));
@@ -135,7 +138,8 @@ private Q_SLOTS:
         QCOMPARE(details.MyDBGrid_Deductions->item(0, 0)->text(), QStringLiteral("بیمه"));
         details.AclEdit->trigger();
         QVERIFY(!details.AclOk->isEnabled());
-        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("بعد از قرارداد انتخابی ، قرارداد دیگری تعریف شده است.")});
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("بعد از قرارداد انتخابی ، قرارداد دیگری تعریف شده است.")});
         // The contract, now with details, is not deleted.
         ScriptedResponder::clear();
         TForm_Buy_DefineTreaty again(session.mainWindow.get());
