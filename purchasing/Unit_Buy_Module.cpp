@@ -1,5 +1,6 @@
 #include "Unit_Buy_Module.h"
 
+#include "contracts/Unit_Buy_DefineTreaty.h"
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
 #include "services/Unit_Buy_BuyDocuments.h"
 
@@ -7,4 +8,5 @@ void pRegisterPurchasingModule()
 {
     pRegisterBuyInvoiceForms();
     pRegisterBuyServiceForms();
+    pRegisterBuyContractForms();
 }

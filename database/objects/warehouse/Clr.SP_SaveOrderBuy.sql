@@ -3,7 +3,7 @@
 --
 -- p_header: RecNo (0 for a new document), IndexDocument, Version (the one loaded), DocumentNo (0 or missing
 --   for the next number), FiscalYear, DocumentDate, NeedDate, Title, RefCostCenter, RefProject, RefFormal
---   (the requester), FullDes.
+--   (the requester), FullDes, RefTreaty (a purchase request's contract, which bounds its quantities).
 -- p_lines: the lines in the order shown, each with DRecNo (0 for a new line), RecNoAdvert (the goods request
 --   row a purchase request line takes, the purchase request line an order line takes; empty for a line
 --   typed in), RNBarCode, RNObject, RNScruple, RqstQty (in the line's unit), DRefCostCenter, DRefProject and
@@ -182,6 +182,7 @@ BEGIN
     h.ConfDate := NULL;
     h.IndexStatus := 1;
     h.RefSeconder := 0;
+    h.RefTreaty := CASE WHEN v_kind = 1165 THEN nullif(h.RefTreaty, 0) END;
     h.ModifyUser := session_user::text;
     h.ModifyDate := to_char(localtimestamp, 'YYYY-MM-DD HH24:MI:SS');
     IF v_new THEN
@@ -190,14 +191,16 @@ BEGIN
         h.Version := 1;
         INSERT INTO Clr.Tbl_HeadOrderBuy (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, DocumentDate, NeedDate,
                                           ConfDate, Title, IndexStatus, RefCostCenter, RefProject, RefFormal, FullDes,
-                                          RefIssuant, RefSeconder, Version, ModifyUser, ModifyDate)
+                                          RefIssuant, RefSeconder, Version, ModifyUser, ModifyDate, RefTreaty)
         VALUES (h.Company, h.RecNo, h.FiscalYear, v_kind, h.DocumentNo, h.DocumentDate, h.NeedDate, NULL, h.Title, 1,
-                h.RefCostCenter, h.RefProject, h.RefFormal, h.FullDes, h.RefIssuant, 0, 1, h.ModifyUser, h.ModifyDate);
+                h.RefCostCenter, h.RefProject, h.RefFormal, h.FullDes, h.RefIssuant, 0, 1, h.ModifyUser, h.ModifyDate,
+                h.RefTreaty);
     ELSE
         h.RecNo := v_recno;
         UPDATE Clr.Tbl_HeadOrderBuy d SET DocumentNo = h.DocumentNo, DocumentDate = h.DocumentDate, NeedDate = h.NeedDate,
                ConfDate = NULL, Title = h.Title, RefCostCenter = h.RefCostCenter, RefProject = h.RefProject,
-               RefFormal = h.RefFormal, FullDes = h.FullDes, RefSeconder = 0, Version = d.Version + 1,
+               RefFormal = h.RefFormal, FullDes = h.FullDes, RefTreaty = h.RefTreaty, RefSeconder = 0,
+               Version = d.Version + 1,
                ModifyUser = h.ModifyUser, ModifyDate = h.ModifyDate
          WHERE d.Company = v_company AND d.RecNo = v_recno;
         DELETE FROM Clr.Tbl_DetailOrderBuy d
