@@ -18,6 +18,7 @@
 #include "documents/Unit_Sal_ListDocBase.h"
 #include "documents/Unit_Sal_SaleDelivery.h"
 #include "documents/Unit_Sal_SaleDocumentList.h"
+#include "documents/Unit_Sal_SalePrints.h"
 #include "documents/Unit_Sal_SaleDocumentPrices.h"
 #include "documents/Unit_Sal_SaleDocumentStatusActions.h"
 #include "documents/Unit_Sal_SaleDocumentTotals.h"
@@ -353,6 +354,14 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     AclSelectForm =
         fAddAction("AclSelectForm", QStringLiteral("سند مبنا"), [this] { SaleBasis::pSelectSalForm(this); });
     AclSelectForm->setVisible(false);
+    QAction *accounting = fAddAction("AclAccounting", QStringLiteral("صدور سند حسابداری"), [this] {
+        if (fEditing() || vRecNo == 0 || PageControl->currentWidget() != TabSheet_Detail) return;
+        const int kind = vForm.on(QStringLiteral("Amount")) && vForm.on(QStringLiteral("ExternalSale")) ? 2 : 0;
+        SalePrints::fAccounting(this, vRecNo, vRefProcess, kind, MyEdit_DocumentDate->text(), [this] {
+            pReOpenDataSet(ADO_HeadDocument, QStringLiteral("RecNo"));
+            AclFetchExecute();
+        });
+    });
 
     TSal_SaleDocumentList::Context listContext;
     listContext.process = [this] { return vRefProcess; };
@@ -431,7 +440,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclFirst, AclBack, AclNext, AclLast,
                          AclSelectForm, TSal_SaleDocumentPrices::fAddFactorAction(this),
-                         SaleListDocBase::fAddAction(this), List->AclFilter, List->AclExportTo,
+                         SaleListDocBase::fAddAction(this), accounting, List->AclFilter, List->AclExportTo,
                          List->AclPrinting, List->AclPrintPreview, List->AclPrintSetup, AclExit});
     // The rows' own actions on a line of their own, so that both lines fit a small screen.
     auto *rowsBar = new QToolBar(this);
