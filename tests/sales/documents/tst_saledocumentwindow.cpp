@@ -959,6 +959,8 @@ private Q_SLOTS:
             (confirm ? dialog->AclOk : dialog->AclExit)->trigger();
         });
         open->trigger();
+        QCOMPARE(dialog->Memo_Des->toPlainText(), confirm ? QStringLiteral("با بسته بندی") : QString());
+        QCOMPARE(dialog->MyEdit_DeliveryDate->text(), QStringLiteral("1403/05/01"));
         ScriptedResponder::clear();
         window.AclOk->trigger();
         QCOMPARE(fShownMessages().join(u'|'), QString());
