@@ -3,6 +3,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "documents/Unit_Sal_SaleDocumentStatus.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -77,7 +78,21 @@ void pPrint(QWidget *window, int mode, const QString &templateName, const QStrin
     if (documents.isEmpty()) return;
     QVariantList values;
     try {
+        // A customer whose credit the document passes prints nothing; where the user may pass it, asked.
+        for (int recNo : documents) {
+            const int outcome = SaleDocumentStatus::fCreditOutcome(recNo);
+            if (outcome == 1 || outcome == 3) {
+                pMsgError(SaleDocumentStatus::fCreditText(outcome));
+                return;
+            }
+            if ((outcome == 2 || outcome == 4) &&
+                fMsgYesNo(SaleDocumentStatus::fCreditText(outcome), MsgDlgBtn::No) != mrYes)
+                return;
+        }
         values = fValues(documents, process, form, merged);
+    } catch (const SaleDocumentRefused &refused) {
+        pMsgError(refused.text);
+        return;
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return;

@@ -10,6 +10,7 @@
 #include "forms/ScriptedResponder.h"
 #include "text/Unit_Numbers.h"
 
+#include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -146,6 +147,31 @@ private Q_SLOTS:
                          SalePrints::fValues({100, 101, 900}, 1, 11, false), &read),
             QString());
         QCOMPARE(read, expected);
+    }
+
+    // A document over its customer's per-invoice ceiling prints nothing and says why.
+    void creditRefusesPrint()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_CreditCustomer (Company, RecNo, RefCustomer, RefValuta, IndexKind, Date,"
+            " Amount, Rate, Debtor, Creditor) VALUES (1, 1, 7, 1, 0, '1403/01/01', 500, 1, 0, 0)")));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Sal.Tbl_DefineForm SET Conf = 1 WHERE Company = 1 AND RecNo = 11")));
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineCustomer SET IndexCredit = 2 WHERE Company = 1")));
+        const auto restore = qScopeGuard([] {
+            QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_CreditCustomer WHERE Company = 1")));
+            QVERIFY(fRun(
+                QStringLiteral("UPDATE Sal.Tbl_DefineForm SET Conf = 0 WHERE Company = 1 AND RecNo = 11")));
+        });
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("refused.pdf"));
+        ScriptedResponder::queueAnswer(pdf);
+        QWidget window;
+        SalePrints::pPrint(&window, 1, QStringLiteral("Rep_Sal_SaleDocuments"), QStringLiteral("چاپ"), {100},
+                           1, 11, false);
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("ارزش اين فاکتور از سقف اعتبار هر فاکتور اين مشتري بيشتر است")});
+        QVERIFY(!QFile::exists(pdf));
     }
 
     // Without the voucher window in the program the hand-off says so and opens nothing.
