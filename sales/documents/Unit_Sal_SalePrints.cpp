@@ -11,6 +11,7 @@
 #include "text/Unit_Numbers.h"
 
 #include <QDialog>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QWidget>
@@ -76,6 +77,12 @@ void pPrint(QWidget *window, int mode, const QString &templateName, const QStrin
             const QList<int> &documents, int process, int form, bool merged)
 {
     if (documents.isEmpty()) return;
+    // A form names a shipped template, never a file: a path or anything else is refused.
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
+    if (!plainName.match(templateName).hasMatch()) {
+        pMsgError(QStringLiteral("قالب چاپ فرم معتبر نیست."));
+        return;
+    }
     QVariantList values;
     try {
         // A customer whose credit the document passes prints nothing; where the user may pass it, asked.

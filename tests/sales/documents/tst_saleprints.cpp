@@ -174,6 +174,26 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(pdf));
     }
 
+    // A form's template is a shipped template's name: a path is refused before anything is read.
+    void templatePathRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("absolute") << QStringLiteral("/tmp/Rep_Sal_SaleDocuments");
+        QTest::newRow("relative") << QStringLiteral("../reports/Rep_Sal_SaleDocuments");
+        QTest::newRow("with extension") << QStringLiteral("Rep_Sal_SaleDocuments.fr3");
+    }
+    void templatePathRefused()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("path.pdf"));
+        ScriptedResponder::queueAnswer(pdf);
+        QWidget window;
+        SalePrints::pPrint(&window, 1, name, QStringLiteral("چاپ"), {100}, 1, 11, false);
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("قالب چاپ فرم معتبر نیست.")});
+        QVERIFY(!QFile::exists(pdf));
+    }
+
     // Without the voucher window in the program the hand-off says so and opens nothing.
     void accountingWithoutWindow()
     {
