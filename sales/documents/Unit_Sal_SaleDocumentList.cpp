@@ -1,5 +1,7 @@
 #include "documents/Unit_Sal_SaleDocumentList.h"
 
+#include "documents/Unit_Sal_SalePrints.h"
+
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
@@ -374,9 +376,9 @@ void TSal_SaleDocumentList::pPrint(int mode, int kind, bool merged)
     const QList<int> documents = vContext.documents ? vContext.documents() : QList<int>();
     if (documents.isEmpty()) return;
     const QString own = vContext.formTemplate ? vContext.formTemplate(kind).trimmed() : QString();
-    pReportRows(vWindow, mode, own.isEmpty() ? fTemplate(kind) : own,
-                QStringLiteral("گزارش چاپ ") + vWindow->windowTitle(), fPrintSql(),
-                {fArray(documents), vContext.process(), vContext.form(), merged});
+    SalePrints::pPrint(vWindow, mode, own.isEmpty() ? fTemplate(kind) : own,
+                       QStringLiteral("گزارش چاپ ") + vWindow->windowTitle(), documents, vContext.process(),
+                       vContext.form(), merged);
 }
 
 void TSal_SaleDocumentList::AclPrint_AmountExecute()

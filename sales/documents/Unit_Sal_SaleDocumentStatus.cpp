@@ -28,6 +28,22 @@ int SaleDocumentStatus::fCreditOutcome(int recNo)
     return result.rows() > 0 ? result.text(0, 0).toInt() : 0;
 }
 
+QString SaleDocumentStatus::fCreditText(int outcome)
+{
+    switch (outcome) {
+    case 1:
+        return QStringLiteral("ارزش اين فاکتور از سقف اعتبار هر فاکتور اين مشتري بيشتر است");
+    case 2:
+        return QStringLiteral("ارزش اين فاکتور از سقف اعتبار هر فاکتور اين مشتري بيشتر است آيا ادامه ميدهيد");
+    case 3:
+        return QStringLiteral("با اين فاکتور بدهي مشتري از سقف اعتباراتش بيشتر مي شود ");
+    case 4:
+        return QStringLiteral("با اين فاکتور بدهي  اين مشتري از سقف اعتباراتش بيشتر ميشود آيا ادامه ميدهيد ");
+    default:
+        return {};
+    }
+}
+
 void SaleDocumentStatus::pAnswerCredit(int recNo, int outcome)
 {
     SaleDocumentsData::fCall(QStringLiteral("SELECT Sal.SP_AnswerCreditCustomer(?, ?, ?)"),

@@ -34,6 +34,8 @@ public:
     // The customer's credit as a confirmation of recNo would weigh it now: 0 passes, 1 and 3 refuse, 2 and
     // 4 ask the user (Sal.Fun_CheckCreditCustomerOnDocumentSaving).
     static int fCreditOutcome(int recNo);
+    // The message of a credit outcome (a refusal for 1 and 3, a question for 2 and 4), empty for 0.
+    static QString fCreditText(int outcome);
     // The user answered to go on past the credit question of recNo (outcome 2 or 4).
     static void pAnswerCredit(int recNo, int outcome);
 };

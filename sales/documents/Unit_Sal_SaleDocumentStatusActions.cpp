@@ -158,21 +158,12 @@ bool TSal_SaleDocumentStatusActions::fCreditPasses(int recNo)
     const int outcome = SaleDocumentStatus::fCreditOutcome(recNo);
     switch (outcome) {
     case 1:
-        pMsgError(QStringLiteral("ارزش اين فاکتور از سقف اعتبار هر فاکتور اين مشتري بيشتر است"));
-        return false;
     case 3:
-        pMsgError(QStringLiteral("با اين فاکتور بدهي مشتري از سقف اعتباراتش بيشتر مي شود "));
+        pMsgError(SaleDocumentStatus::fCreditText(outcome));
         return false;
     case 2:
     case 4:
-        if (fMsgYesNo(
-                outcome == 2
-                    ? QStringLiteral(
-                          "ارزش اين فاکتور از سقف اعتبار هر فاکتور اين مشتري بيشتر است آيا ادامه ميدهيد")
-                    : QStringLiteral("با اين فاکتور بدهي  اين مشتري از سقف اعتباراتش بيشتر ميشود آيا ادامه "
-                                     "ميدهيد "),
-                MsgDlgBtn::No) != mrYes)
-            return false;
+        if (fMsgYesNo(SaleDocumentStatus::fCreditText(outcome), MsgDlgBtn::No) != mrYes) return false;
         SaleDocumentStatus::pAnswerCredit(recNo, outcome);
         return true;
     default:

@@ -19,6 +19,8 @@
 #include "documents/Unit_Sal_ListDocBase.h"
 #include "documents/Unit_Sal_SaleDelivery.h"
 #include "documents/Unit_Sal_SaleDocumentList.h"
+#include "documents/Unit_Sal_FullDes.h"
+#include "documents/Unit_Sal_SalePrints.h"
 #include "documents/Unit_Sal_SaleDocumentPrices.h"
 #include "documents/Unit_Sal_SaleDocumentStatusActions.h"
 #include "documents/Unit_Sal_SaleDocumentTotals.h"
@@ -354,6 +356,19 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     AclSelectForm =
         fAddAction("AclSelectForm", QStringLiteral("سند مبنا"), [this] { SaleBasis::pSelectSalForm(this); });
     AclSelectForm->setVisible(false);
+    auto *fullDes = new TForm_Sal_FullDes(this);
+    QAction *otherInfo = fAddAction("AclFullDes", QStringLiteral("ساير اطلاعات"), [this, fullDes] {
+        fullDes->pShowDocument(this, vNew && fEditing() ? 0 : vRecNo, fEditing(),
+                               [this](const QString &field) { return ADO_HeadDocument.value(field); });
+    });
+    QAction *accounting = fAddAction("AclAccounting", QStringLiteral("صدور سند حسابداری"), [this] {
+        if (fEditing() || vRecNo == 0 || PageControl->currentWidget() != TabSheet_Detail) return;
+        const int kind = vForm.on(QStringLiteral("Amount")) && vForm.on(QStringLiteral("ExternalSale")) ? 2 : 0;
+        SalePrints::fAccounting(this, vRecNo, vRefProcess, kind, MyEdit_DocumentDate->text(), [this] {
+            pReOpenDataSet(ADO_HeadDocument, QStringLiteral("RecNo"));
+            AclFetchExecute();
+        });
+    });
 
     TSal_SaleDocumentList::Context listContext;
     listContext.process = [this] { return vRefProcess; };
@@ -447,7 +462,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclFirst, AclBack, AclNext, AclLast,
                          AclSelectForm, TSal_SaleDocumentPrices::fAddFactorAction(this),
-                         SaleListDocBase::fAddAction(this), List->AclFilter, List->AclExportTo,
+                         SaleListDocBase::fAddAction(this), otherInfo, accounting, List->AclFilter, List->AclExportTo,
                          List->AclPrinting, List->AclPrintPreview, List->AclPrintSetup, AclExit});
     // The rows' own actions on a line of their own, so that both lines fit a small screen.
     auto *rowsBar = new QToolBar(this);
@@ -974,6 +989,7 @@ void TForm_Sal_SaleDocuments::pShowSums()
 
 void TForm_Sal_SaleDocuments::AclClearExecute()
 {
+    if (auto *fullDes = findChild<TForm_Sal_FullDes *>()) fullDes->AclClearExecute();
     for (TMyEdit *edit :
          {MyEdit_LDocumentNo, MyEdit_RDocumentNo, MyEdit_DayNo, MyEdit_Project, MyEdit_TreatyCode,
           MyEdit_TreatyName, MyEdit_SellerCode, MyEdit_SellerName, MyEdit_Form, MyEdit_PreAmount,
@@ -1305,7 +1321,8 @@ void TForm_Sal_SaleDocuments::pSave()
               "RNGroupSellerFormal", "DetectNumber", "RNPersona_Supplier", "RNCompany_Supplier", "TreatyNo",
               "CodeProject", "IndexBelong"})
             header.insert(QString::fromLatin1(kept).toLower(), ADO_HeadDocument.value(QLatin1String(kept)));
-    const QVariantMap typed = fHeaderValues();
+    QVariantMap typed = fHeaderValues();
+    if (auto *fullDes = findChild<TForm_Sal_FullDes *>()) typed.insert(fullDes->fValues(vNew ? 0 : vRecNo));
     for (auto i = typed.cbegin(); i != typed.cend(); ++i)
         header.insert(i.key().toLower(), i.value());
     header.insert(QStringLiteral("recno"), vNew ? 0 : vRecNo);

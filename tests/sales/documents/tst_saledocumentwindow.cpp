@@ -8,6 +8,7 @@
 #include "data/Registry.h"
 #include "data/Services.h"
 #include "data/Session.h"
+#include "documents/Unit_Sal_FullDes.h"
 #include "documents/Unit_Sal_Functions.h"
 #include "documents/Unit_Sal_SaleDocumentSettings.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
@@ -886,6 +888,86 @@ private Q_SLOTS:
         QVERIFY(!again.AclOk->isEnabled());
         QVERIFY(fRun(QStringLiteral(
             "UPDATE Sal.Tbl_DefineCustomer SET IsActive = 1 WHERE Company = 1 AND RecNo = 7")));
+    }
+
+    // The other information is saved with the document as confirmed; Esc brings the texts back but keeps
+    // the delivery date as typed; a browsed document shows its stored texts read-only.
+    void otherInformation_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("confirmed") << true << QStringLiteral("با بسته بندی|چک یک ماهه|1403/05/01");
+        QTest::newRow("left with Esc") << false << QStringLiteral("|چک قبلی|1403/05/01");
+    }
+    void otherInformation()
+    {
+        QFETCH(bool, confirm);
+        QFETCH(QString, expected);
+        // The document made complete enough to be saved, as it was put back afterwards.
+        QVERIFY(fRun(QStringLiteral(
+            "CREATE TEMP TABLE kept_100 AS SELECT RefSaleCenter, RefSaleMethod, RefDeliverySite, "
+            "RefGroupCustomer,"
+            " IndexRcptMethod FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RecNo = 100;"
+            "UPDATE Sal.Tbl_HeadDocument SET RefSaleCenter = 1, RefSaleMethod = 1, RefDeliverySite = 1,"
+            " RefGroupCustomer = 21, IndexRcptMethod = 1 WHERE Company = 1 AND RecNo = 100;"
+            "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple,"
+            " KindService, Active) VALUES (1, 18, 'SV18', 'نصب کولر', 101, 0, 1);"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
+            " RNScruple, Qty, PriQty, Rate) VALUES (1, 1801, 100, 1, 2, 18, 101, 2, 2, 750)")));
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Sal.Tbl_HeadDocument SET FullDes = NULL, RecieptClause = 'چک قبلی',"
+            " DeliveryDate = NULL WHERE Company = 1 AND RecNo = 100;"
+            "UPDATE Sal.Tbl_DefineForm SET Cellar = 0 WHERE Company = 1 AND RecNo IN (10, 11)")));
+        const auto restore = qScopeGuard([] {
+            QVERIFY(fRun(QStringLiteral(
+                "UPDATE Sal.Tbl_HeadDocument SET FullDes = NULL, RecieptClause = NULL,"
+                " DeliveryDate = NULL WHERE Company = 1 AND RecNo = 100;"
+                "UPDATE Sal.Tbl_DefineForm SET Cellar = 1 WHERE Company = 1 AND RecNo IN (10, 11)")));
+            QVERIFY(fRun(QStringLiteral(
+                "UPDATE Sal.Tbl_HeadDocument h SET RefSaleCenter = k.RefSaleCenter, RefSaleMethod = "
+                "k.RefSaleMethod,"
+                " RefDeliverySite = k.RefDeliverySite, RefGroupCustomer = k.RefGroupCustomer,"
+                " IndexRcptMethod = k.IndexRcptMethod FROM kept_100 k WHERE h.Company = 1 AND h.RecNo = 100;"
+                "DROP TABLE kept_100;"
+                "DELETE FROM Sal.Tbl_DetailDocument WHERE Company = 1 AND RefRecNo = 100 AND RNObject = 18;"
+                "DELETE FROM Sal.Tbl_DefineService WHERE Company = 1 AND RecNo = 18")));
+        });
+        TForm_Sal_SaleDocuments window(session.mainWindow.get());
+        window.pManageForm(11, 1);
+        window.show();
+        QVERIFY(window.ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {100}));
+        auto *dialog = window.findChild<TForm_Sal_FullDes *>();
+        QVERIFY(dialog);
+        QAction *open = window.findChild<QAction *>(QStringLiteral("AclFullDes"));
+        QVERIFY(open);
+        bool readOnly = false;
+        QTimer::singleShot(0, qApp, [dialog, &readOnly] {
+            readOnly = dialog->Memo_RecieptClause->isReadOnly();
+            dialog->AclExit->trigger();
+        });
+        open->trigger();
+        QVERIFY(readOnly);
+        QCOMPARE(dialog->Memo_RecieptClause->toPlainText(), QStringLiteral("چک قبلی"));
+        QVERIFY(dialog->windowTitle().startsWith(QStringLiteral("توضيحات ")));
+
+        window.AclEdit->trigger();
+        QVERIFY(window.AclOk->isEnabled());
+        QTimer::singleShot(0, qApp, [dialog, confirm] {
+            dialog->Memo_Des->setPlainText(QStringLiteral("با بسته بندی"));
+            dialog->Memo_RecieptClause->setPlainText(QStringLiteral("چک یک ماهه"));
+            dialog->MyEdit_DeliveryDate->setText(QStringLiteral("1403/05/01"));
+            (confirm ? dialog->AclOk : dialog->AclExit)->trigger();
+        });
+        open->trigger();
+        QCOMPARE(dialog->Memo_Des->toPlainText(), confirm ? QStringLiteral("با بسته بندی") : QString());
+        QCOMPARE(dialog->MyEdit_DeliveryDate->text(), QStringLiteral("1403/05/01"));
+        ScriptedResponder::clear();
+        window.AclOk->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), QString());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT concat_ws('|', coalesce(FullDes, ''), RecieptClause, DeliveryDate)"
+                                  " FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RecNo = 100")),
+            expected);
     }
 
     // The widest header (every switch on) still fits the screen.

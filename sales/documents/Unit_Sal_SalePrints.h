@@ -1,0 +1,35 @@
+#pragma once
+
+// The sale document window's prints and its hand-off to the sales voucher window. A print is the list's
+// rows (Sal.SP_PrintDocuments) with the seller and the document's own value-added tax
+// (Sal.Fun_PrintDocumentFigures) and the total in words, over the template the form names or the default
+// one, through the shared print routine.
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+
+class QWidget;
+
+namespace SalePrints {
+
+// The print statement; its values come from fValues.
+QString fSql();
+// The values of fSql for the chosen documents: the totals in words are worked out here, so that every
+// print of the documents spells them the same way.
+QVariantList fValues(const QList<int> &documents, int process, int form, bool merged);
+// Prints (mode 1), previews (2) or designs (3) the chosen documents over templateName.
+void pPrint(QWidget *window, int mode, const QString &templateName, const QString &logText,
+            const QList<int> &documents, int process, int form, bool merged);
+
+// The class of the sales voucher issue window.
+inline constexpr char AccountingForm[] = "TForm_Sal_Accounting";
+// Opens the sales voucher issue window for one document of a process (sale or return invoices by the
+// process's type; kindIndex 2 for its currency rows); reload runs when the window says it issued a voucher.
+// False with a message when the window is not part of this program.
+bool fAccounting(QWidget *window, int recNo, int process, int kindIndex, const QString &documentDate,
+                 const std::function<void()> &reload);
+
+} // namespace SalePrints
