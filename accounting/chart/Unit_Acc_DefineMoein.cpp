@@ -29,7 +29,9 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -207,6 +209,12 @@ TForm_Acc_DefineMoein::TForm_Acc_DefineMoein(QWidget *parent) : TFormBase(parent
                      moeinType});
     addBrowseControls({MyDBGrid_ListMoein});
     connect(AclOk, &QAction::enabledChanged, AclSelectTotalList, &QAction::setEnabled);
+    // The Kol is only chosen from its list: a click on its boxes (or Space there) opens the list.
+    for (TMyEdit *box : {MyEdit_CodeTotal, MyEdit_NameTotal}) {
+        box->setPlaceholderText(QStringLiteral("انتخاب حساب کل"));
+        box->installEventFilter(this);
+    }
+    vKolBoxesWatched = true;
     connect(AclEdit, &QAction::enabledChanged, this, [this](bool browse) {
         AclDeleteSelected->setEnabled(browse);
         AclFlagsEdit->setEnabled(browse);
@@ -510,6 +518,22 @@ void TForm_Acc_DefineMoein::AclDeleteSelectedExecute()
     pReadList();
     AclSearchExecute();
     pBalloonStatus(8);
+}
+
+bool TForm_Acc_DefineMoein::eventFilter(QObject *watched, QEvent *event)
+{
+    if (vKolBoxesWatched && (watched == MyEdit_CodeTotal || watched == MyEdit_NameTotal) &&
+        AclOk->isEnabled() && AclSelectTotalList->isEnabled()) {
+        const bool clicked = event->type() == QEvent::MouseButtonRelease &&
+                             static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+        const bool space =
+            event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space;
+        if (clicked || space) {
+            AclSelectTotalList->trigger();
+            return true;
+        }
+    }
+    return TFormBase::eventFilter(watched, event);
 }
 
 void TForm_Acc_DefineMoein::AclSelectTotalListExecute()

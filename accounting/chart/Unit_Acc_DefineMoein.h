@@ -85,6 +85,7 @@ protected:
     void pDone(Verb verb) override;
     QVariantList fSavedKey() const override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // True (told) when another system uses the Moein of that row.
@@ -92,4 +93,6 @@ private:
     void pOpenList();
     void pFlagsEditing(bool editing);
     QWidget *vFlags = nullptr;
+    // The window is an application-wide filter too: the Kol's boxes are watched once they all exist.
+    bool vKolBoxesWatched = false;
 };

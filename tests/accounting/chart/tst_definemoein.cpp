@@ -103,6 +103,38 @@ private Q_SLOTS:
                  QStringLiteral("1102/10/{2}{4}{8}"));
     }
 
+    // The Kol's boxes take no typing: a click or Space on them opens the Kol list while a Moein is written,
+    // and nothing while the list is browsed.
+    void kolBoxOpensItsList_data()
+    {
+        QTest::addColumn<bool>("writing");
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("new, click") << true << false;
+        QTest::newRow("new, Space") << true << true;
+        QTest::newRow("browsing, click") << false << false;
+    }
+    void kolBoxOpensItsList()
+    {
+        QFETCH(bool, writing);
+        QFETCH(bool, byKey);
+        TForm_Acc_DefineMoein form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        if (writing) form.AclNewExecute();
+        ScriptedResponder::clear();
+        for (TMyEdit *box : {form.MyEdit_CodeTotal, form.MyEdit_NameTotal}) {
+            if (byKey) {
+                box->setFocus();
+                QTest::keyClick(box, Qt::Key_Space);
+            } else {
+                QTest::mouseClick(box, Qt::LeftButton);
+            }
+        }
+        const QStringList expected =
+            writing ? QStringList(2, QStringLiteral("Form: ليست چند کاره")) : QStringList();
+        QCOMPARE(ScriptedResponder::shownSummaries(), expected);
+    }
+
     // The whole Moein code typed in the box of its own digits keeps the digits after the Kol's code,
     // where the box's length cut «1101» to «11».
     void wholeCodeTyped_data()
