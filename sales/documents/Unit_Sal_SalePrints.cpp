@@ -10,7 +10,6 @@
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_Numbers.h"
 
-#include <QDialog>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QStringList>
@@ -110,8 +109,8 @@ void pPrint(QWidget *window, int mode, const QString &templateName, const QStrin
 bool fAccounting(QWidget *window, int recNo, int process, int kindIndex, const QString &documentDate,
                  const std::function<void()> &reload)
 {
-    const QString name = QString::fromLatin1(AccountingForm);
-    if (!Registry::fHasForm(name)) {
+    const QString hook = QString::fromLatin1(AccountingHook);
+    if (!Registry::fHasHook(hook)) {
         pMsgError(QStringLiteral("پنجره صدور سند حسابداری فروش در این نسخه از برنامه نصب نشده است."));
         return false;
     }
@@ -126,17 +125,9 @@ bool fAccounting(QWidget *window, int recNo, int process, int kindIndex, const Q
         pMsgSqlError(error);
         return false;
     }
-    const std::unique_ptr<QWidget> created(Registry::fCreateForm(name, window).form);
-    auto *dialog = qobject_cast<QDialog *>(created.get());
-    if (!dialog || !QMetaObject::invokeMethod(dialog, "pConfigue", Q_ARG(QList<int>, QList<int>{recNo}),
-                                              Q_ARG(bool, isSale), Q_ARG(int, kindIndex),
-                                              Q_ARG(QString, documentDate))) {
-        pMsgError(QStringLiteral("پنجره صدور سند حسابداری فروش این سند را نمی پذیرد."));
-        return false;
-    }
-    fShowFormModal(*dialog);
-    bool sent = false;
-    QMetaObject::invokeMethod(dialog, "fSendDocument", Q_RETURN_ARG(bool, sent));
+    const bool sent = Registry::fCallHook(hook, {QVariant::fromValue<QObject *>(window), recNo, isSale,
+                                                 kindIndex, documentDate})
+                          .toBool();
     if (sent && reload) reload();
     return true;
 }

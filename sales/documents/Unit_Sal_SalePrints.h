@@ -24,8 +24,9 @@ QVariantList fValues(const QList<int> &documents, int process, int form, bool me
 void pPrint(QWidget *window, int mode, const QString &templateName, const QString &logText,
             const QList<int> &documents, int process, int form, bool merged);
 
-// The class of the sales voucher issue window.
-inline constexpr char AccountingForm[] = "TForm_Sal_Accounting";
+// The sales voucher issue for one document, as the voucher module registers it: (window, RecNo, sale, kind
+// index, date), true when an issue was attempted.
+inline constexpr char AccountingHook[] = "TForm_Sal_Accounting.pPostDocument";
 // Opens the sales voucher issue window for one document of a process (sale or return invoices by the
 // process's type; kindIndex 2 for its currency rows); reload runs when the window says it issued a voucher.
 // False with a message when the window is not part of this program.

@@ -14,6 +14,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 using namespace UserRoles;
 
@@ -194,14 +195,23 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(pdf));
     }
 
-    // Without the voucher window in the program the hand-off says so and opens nothing.
-    void accountingWithoutWindow()
+    // The hand-off gives the voucher module's issue the document, whether it is a sale, the kind index and
+    // the date, and reads the document again once a voucher was issued.
+    void accountingHandsTheDocumentOver()
     {
-        if (Registry::fHasForm(QString::fromLatin1(SalePrints::AccountingForm)))
-            QSKIP("the voucher window is part of this build");
+        const auto given = std::make_shared<QVariantList>();
+        Registry::pRegisterHook(QString::fromLatin1(SalePrints::AccountingHook),
+                                [given](const QVariantList &a) {
+                                    *given = a.mid(1);
+                                    return QVariant(true);
+                                });
         QWidget window;
-        QVERIFY(!SalePrints::fAccounting(&window, 100, 1, 0, QStringLiteral("1403/02/01"), [] {}));
-        QCOMPARE(ScriptedResponder::shown().size(), 1);
+        bool reloaded = false;
+        QVERIFY(SalePrints::fAccounting(&window, 100, 1, 2, QStringLiteral("1403/02/01"),
+                                        [&reloaded] { reloaded = true; }));
+        QCOMPARE(*given, (QVariantList{100, true, 2, QStringLiteral("1403/02/01")}));
+        QVERIFY(reloaded);
+        QCOMPARE(ScriptedResponder::shown().size(), 0);
     }
 };
 
