@@ -5,6 +5,7 @@
 #include "accounts/Unit_Sal_MoeinBox.h"
 #include "data/Registry.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
+#include "export/Unit_Sal_DefineBorder.h"
 #include "master/Unit_Sal_BaseInfo.h"
 #include "master/Unit_Sal_CreditCustomer.h"
 #include "master/Unit_Sal_DefaultUserInfo.h"
@@ -47,4 +48,5 @@ void pRegisterSalesModule()
     pRegisterSalShopSetupForms();
     pRegisterSalServicePicker();
     pRegisterSalAccountForms();
+    pRegisterSalExportForms();
 }
