@@ -150,18 +150,7 @@ void TForm_Sal_ExportInformations::pReadDocument()
     ComboBox_Employee->clear();
     if (vAdvert <= 0) return;
     DataSet document;
-    document.setSql(
-        QStringLiteral("SELECT h.DocumentNo, h.DocumentDate, l.CodeFormal, l.NameFormal, coalesce(c.RefFormal, 0) "
-                       "AS RefFormal,"
-                       " (SELECT sum(coalesce(d.CurRate, 0) * coalesce(d.Qty, 0)) FROM Sal.Tbl_DetailDocument d"
-                       "   WHERE d.Company = h.Company AND d.RefRecNo = h.RecNo) AS CurTotal,"
-                       " (SELECT count(*) FROM Sal.Tbl_DetailDocument d WHERE d.Company = h.Company AND "
-                       "d.RefRecNo = h.RecNo) AS Rows"
-                       " FROM Sal.Tbl_HeadDocument h"
-                       " LEFT JOIN Sal.Tbl_DefineCustomer c ON c.Company = h.Company AND c.RecNo = h.RefCustomer"
-                       " LEFT JOIN View_Acc_ListFormal l ON l.Company = c.Company AND l.RecNo = c.RefFormal"
-                       " WHERE h.Company = ? AND h.RecNo = ?"),
-        {Session.CompanyCode, vAdvert});
+    document.setSql(QStringLiteral("SELECT * FROM Sal.Fun_ExportDocument(?)"), {vAdvert});
     document.open();
     // A document without rows shows nothing of itself.
     if (document.isEmpty() || document.value(QStringLiteral("Rows")).toInt() == 0) return;
