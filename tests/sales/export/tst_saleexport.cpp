@@ -296,6 +296,24 @@ private Q_SLOTS:
                  QStringLiteral("91:1:C-1:2.5,92:1:C-1:2.5"));
     }
 
+    // Two clerks entering the record of one chain at once, from its two documents: the second waits for
+    // the first and is refused.
+    void oneRecordAtOnce()
+    {
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QVERIFY(fExecSQL(QStringLiteral("BEGIN")));
+        QCOMPARE(fSaveExport(0, 90), QString());
+        const QString second = fSecondSessionAfterWait(
+            1, Master, Password,
+            QStringLiteral("SELECT Sal.SP_SaveExportInformation(1, 0, 91, NULL, 1, 0, 0, NULL, NULL, NULL, NULL, "
+                           "NULL)"),
+            [] { return fExecSQL(QStringLiteral("COMMIT")); });
+        QVERIFY2(second.contains(QStringLiteral("اطلاعات صادرات این سند قبلا ثبت شده است.")), qPrintable(second));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(SalAdvert::text, ',') FROM Sal.Tbl_ExportInformations")),
+                 QStringLiteral("90"));
+    }
+
     // Each approval by its own manager records who and when; withdrawing clears it; a change of the record
     // withdraws both.
     void approvals()
