@@ -11,7 +11,8 @@ CREATE TABLE IF NOT EXISTS Sal.Tbl_DefineBorder (
     Name varchar(30) NOT NULL,
     RefCity integer,
     IsActive boolean NOT NULL DEFAULT true,
-    CONSTRAINT Tbl_DefineBorder_Name CHECK (btrim(Name) <> '' AND Name = btrim(Name))
+    CONSTRAINT Tbl_DefineBorder_Name CHECK (btrim(Name) <> '' AND Name = btrim(Name)),
+    CONSTRAINT Tbl_DefineBorder_CompanyId UNIQUE (Company, Id)
 );
 -- The code is unique within the company, an empty code too.
 CREATE UNIQUE INDEX IF NOT EXISTS Tbl_DefineBorder_Code ON Sal.Tbl_DefineBorder (Company, Code);
@@ -21,7 +22,7 @@ CREATE TABLE IF NOT EXISTS Sal.Tbl_ExportInformations (
     Company integer NOT NULL,
     SalAdvert integer NOT NULL,
     RNEmployee integer,
-    RNBorder integer REFERENCES Sal.Tbl_DefineBorder (Id),
+    RNBorder integer,
     DeliveryIndex integer NOT NULL DEFAULT 0 CHECK (DeliveryIndex BETWEEN 0 AND 5),
     PayInbdex integer NOT NULL DEFAULT 0 CHECK (PayInbdex BETWEEN 0 AND 2),
     ContractNumber varchar(50),
@@ -36,6 +37,11 @@ CREATE TABLE IF NOT EXISTS Sal.Tbl_ExportInformations (
     Status2 boolean NOT NULL DEFAULT false,
     IssuantDate1 timestamptz,
     IssuantDate2 timestamptz,
+    -- The record goes with its document; its border is one of its own company.
+    CONSTRAINT FK_Tbl_ExportInformations_Tbl_HeadDocument FOREIGN KEY (Company, SalAdvert)
+        REFERENCES Sal.Tbl_HeadDocument (Company, RecNo) ON DELETE CASCADE,
+    CONSTRAINT FK_Tbl_ExportInformations_Tbl_DefineBorder FOREIGN KEY (Company, RNBorder)
+        REFERENCES Sal.Tbl_DefineBorder (Company, Id),
     CONSTRAINT Tbl_ExportInformations_Clearance CHECK (RNPersonaClearance IS NULL OR RNCompanyClearance IS NULL),
     -- An approval names who gave it and when, and nothing else does.
     CONSTRAINT Tbl_ExportInformations_Approval1 CHECK (Status1 = (IssuantId1 IS NOT NULL AND IssuantDate1 IS NOT NULL)),

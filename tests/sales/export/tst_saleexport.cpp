@@ -256,6 +256,10 @@ private Q_SLOTS:
             "INSERT INTO Sal.Tbl_ExportInformations (Company, SalAdvert) VALUES (1, 90)");
         QTest::newRow("two clearance agents") << QStringLiteral(
             "UPDATE Sal.Tbl_ExportInformations SET RNPersonaClearance = 1, RNCompanyClearance = 2");
+        QTest::newRow("border of another company") << QStringLiteral(
+            "UPDATE Sal.Tbl_ExportInformations SET RNBorder = 3");
+        QTest::newRow("record of a missing document") << QStringLiteral(
+            "INSERT INTO Sal.Tbl_ExportInformations (Company, SalAdvert) VALUES (1, 95)");
         QTest::newRow("unknown delivery term") << QStringLiteral(
             "UPDATE Sal.Tbl_ExportInformations SET DeliveryIndex = 6");
     }
