@@ -148,11 +148,12 @@ void TForm_Sal_InfoObject::pFetchValue()
     for (int level = 0; level < flow.rowCount() && level < 2; ++level)
         for (int r = 0; r < int(std::size(Figures)); ++r) {
             const FigureRow &figure = Figures[r];
-            Table_Figures->setItem(r, level * 2,
-                                   new QTableWidgetItem(fFigure(flow.valueAt(level, QLatin1String(figure.pri)))));
+            Table_Figures->setItem(
+                r, level * 2, new QTableWidgetItem(fFigure(flow.valueAt(level, QLatin1String(figure.pri)))));
             if (figure.sec)
                 Table_Figures->setItem(
-                    r, level * 2 + 1, new QTableWidgetItem(fFigure(flow.valueAt(level, QLatin1String(figure.sec)))));
+                    r, level * 2 + 1,
+                    new QTableWidgetItem(fFigure(flow.valueAt(level, QLatin1String(figure.sec)))));
         }
 }
 
@@ -175,7 +176,8 @@ TSal_SaleStockViews::TSal_SaleStockViews(TForm_Sal_SaleDocuments *form) : QObjec
     ToolButton_ExportSale = new QAction(QStringLiteral("اطلاعات صادرات"), form);
     ToolButton_ExportSale->setObjectName(QStringLiteral("ToolButton_ExportSale"));
     connect(tlbGoodsFlow, &QAction::triggered, this, &TSal_SaleStockViews::pGoodsFlow);
-    connect(ToolButton_ExportSale, &QAction::triggered, this, &TSal_SaleStockViews::ToolButton_ExportSaleClick);
+    connect(ToolButton_ExportSale, &QAction::triggered, this,
+            &TSal_SaleStockViews::ToolButton_ExportSaleClick);
     if (auto *toolBar = form->findChild<QToolBar *>())
         toolBar->insertActions(form->AclExit, {tlbGoodsFlow, ToolButton_ExportSale});
 }
@@ -194,7 +196,8 @@ void TSal_SaleStockViews::pGoodsFlow()
         name = vForm->MyEdit_CellarName->text();
     }
     TForm_Sal_InfoObject form(vForm);
-    form.pTitleValue(rows.value(QStringLiteral("RNObject")).toInt(), rows.value(QStringLiteral("CodeObject")).toString(),
+    form.pTitleValue(rows.value(QStringLiteral("RNObject")).toInt(),
+                     rows.value(QStringLiteral("CodeObject")).toString(),
                      rows.value(QStringLiteral("NameObject")).toString(), cellar, code, name);
     form.exec();
 }

@@ -53,7 +53,8 @@ TForm_Sal_DefineBorder::TForm_Sal_DefineBorder(QWidget *parent) : TFormBase(pare
     vFields.bindText(MyEdit_Province, QStringLiteral("ProvinceName"));
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions(
+        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
     auto *fields = new QFormLayout;
     fields->addRow(QStringLiteral("عنوان مرز:"), MyEdit_Name);
     fields->addRow(QStringLiteral("کد مرز:"), MyEdit_Code);
@@ -106,12 +107,13 @@ bool TForm_Sal_DefineBorder::fErrorInsert()
 
 void TForm_Sal_DefineBorder::pSave()
 {
-    vSavedId = fSqlValue(QStringLiteral("SELECT Sal.SP_SaveBorder(?, ?, ?, ?, ?, ?)"),
-                         {Session.CompanyCode, vNew ? 0 : ADO_DefineBorder.value(QStringLiteral("Id")).toInt(),
-                          MyEdit_Code->text(), MyEdit_Name->text(),
-                          vNew ? QVariant() : ADO_DefineBorder.value(QStringLiteral("RefCity")),
-                          CheckBox_IsActive->isChecked()})
-                   .toInt();
+    vSavedId =
+        fSqlValue(QStringLiteral("SELECT Sal.SP_SaveBorder(?, ?, ?, ?, ?, ?)"),
+                  {Session.CompanyCode, vNew ? 0 : ADO_DefineBorder.value(QStringLiteral("Id")).toInt(),
+                   MyEdit_Code->text(), MyEdit_Name->text(),
+                   vNew ? QVariant() : ADO_DefineBorder.value(QStringLiteral("RefCity")),
+                   CheckBox_IsActive->isChecked()})
+            .toInt();
 }
 
 void TForm_Sal_DefineBorder::pDelete()

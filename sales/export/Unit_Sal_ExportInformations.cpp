@@ -16,13 +16,14 @@
 #include <QToolBar>
 
 namespace {
-const QString ExportSql = QStringLiteral(
-    "SELECT e.*, u1.UserName AS UserName1, u2.UserName AS UserName2,"
-    " to_char(e.IssuantDate1, 'YYYY-MM-DD HH24:MI') AS Date1, to_char(e.IssuantDate2, 'YYYY-MM-DD HH24:MI') AS Date2"
-    " FROM Sal.Tbl_ExportInformations e"
-    " LEFT JOIN Tbl_Main_DefineUser u1 ON u1.Company = e.Company AND u1.UserID = e.IssuantId1"
-    " LEFT JOIN Tbl_Main_DefineUser u2 ON u2.Company = e.Company AND u2.UserID = e.IssuantId2"
-    " WHERE e.Company = ? AND e.SalAdvert = ?");
+const QString ExportSql =
+    QStringLiteral("SELECT e.*, u1.UserName AS UserName1, u2.UserName AS UserName2,"
+                   " to_char(e.IssuantDate1, 'YYYY-MM-DD HH24:MI') AS Date1, to_char(e.IssuantDate2, "
+                   "'YYYY-MM-DD HH24:MI') AS Date2"
+                   " FROM Sal.Tbl_ExportInformations e"
+                   " LEFT JOIN Tbl_Main_DefineUser u1 ON u1.Company = e.Company AND u1.UserID = e.IssuantId1"
+                   " LEFT JOIN Tbl_Main_DefineUser u2 ON u2.Company = e.Company AND u2.UserID = e.IssuantId2"
+                   " WHERE e.Company = ? AND e.SalAdvert = ?");
 
 const char *const DeliveryTerms[] = {"درب کارخانه (EXW)",
                                      "مرز (FCA)",
@@ -117,8 +118,8 @@ TForm_Sal_ExportInformations::TForm_Sal_ExportInformations(QWidget *parent) : TF
     layout->addWidget(terms);
     layout->addWidget(approvals);
     layout->addStretch(1);
-    addEditControls({ComboBox_Border, ComboBox_Delivery, ComboBox_Pay, ComboBox_Employee, MyEdit_ContractNumber,
-                     MyEdit_Commission, MyEdit_ExpirationDate});
+    addEditControls({ComboBox_Border, ComboBox_Delivery, ComboBox_Pay, ComboBox_Employee,
+                     MyEdit_ContractNumber, MyEdit_Commission, MyEdit_ExpirationDate});
     setDataSet(&ADO_Export);
     pManegeForm(0);
     resize(620, 600);
@@ -156,13 +157,15 @@ void TForm_Sal_ExportInformations::pReadDocument()
     if (document.isEmpty() || document.value(QStringLiteral("Rows")).toInt() == 0) return;
     MyEdit_DocumentNo->setText(document.value(QStringLiteral("DocumentNo")).toString());
     MyEdit_DocumentDate->setText(document.value(QStringLiteral("DocumentDate")).toString());
-    MyEdit_CompanyName->setText(document.value(QStringLiteral("CodeFormal")).toString() + QStringLiteral(" - ") +
+    MyEdit_CompanyName->setText(document.value(QStringLiteral("CodeFormal")).toString() +
+                                QStringLiteral(" - ") +
                                 document.value(QStringLiteral("NameFormal")).toString());
     MyEdit_CommissionAmount->setProperty("CurTotal", document.value(QStringLiteral("CurTotal")));
     DataSet staff;
-    staff.setSql(QStringLiteral("SELECT RecNo, FullName FROM View_Acc_DefineEmployee WHERE Company = ? AND RefRecNo "
-                                "= ? ORDER BY FullName"),
-                 {Session.CompanyCode, document.value(QStringLiteral("RefFormal"))});
+    staff.setSql(
+        QStringLiteral("SELECT RecNo, FullName FROM View_Acc_DefineEmployee WHERE Company = ? AND RefRecNo "
+                       "= ? ORDER BY FullName"),
+        {Session.CompanyCode, document.value(QStringLiteral("RefFormal"))});
     staff.open();
     for (int i = 0; i < staff.rowCount(); ++i)
         ComboBox_Employee->addItem(staff.valueAt(i, QStringLiteral("FullName")).toString(),
@@ -174,11 +177,12 @@ void TForm_Sal_ExportInformations::pFillBorders()
     // Active borders are offered; an inactive one stays listed while a record names it.
     ComboBox_Border->clear();
     DataSet borders;
-    borders.setSql(QStringLiteral("SELECT Id, Code || ' - ' || Name AS Title FROM Sal.Tbl_DefineBorder b WHERE "
-                                  "b.Company = ? AND (b.IsActive OR EXISTS (SELECT 1 FROM Sal.Tbl_ExportInformations "
-                                  "e WHERE e.Company = b.Company AND e.SalAdvert = ? AND e.RNBorder = b.Id)) "
-                                  "ORDER BY Code"),
-                   {Session.CompanyCode, vAdvert});
+    borders.setSql(
+        QStringLiteral("SELECT Id, Code || ' - ' || Name AS Title FROM Sal.Tbl_DefineBorder b WHERE "
+                       "b.Company = ? AND (b.IsActive OR EXISTS (SELECT 1 FROM Sal.Tbl_ExportInformations "
+                       "e WHERE e.Company = b.Company AND e.SalAdvert = ? AND e.RNBorder = b.Id)) "
+                       "ORDER BY Code"),
+        {Session.CompanyCode, vAdvert});
     borders.open();
     for (int i = 0; i < borders.rowCount(); ++i)
         ComboBox_Border->addItem(borders.valueAt(i, QStringLiteral("Title")).toString(),
@@ -195,7 +199,8 @@ void TForm_Sal_ExportInformations::AclSearchExecute()
     AclApprove1->setEnabled(has);
     AclApprove2->setEnabled(has);
     const auto approval = [this, has](int n) -> QString {
-        if (!has || !ADO_Export.value(QStringLiteral("Status%1").arg(n)).toBool()) return QStringLiteral("تایید نشده");
+        if (!has || !ADO_Export.value(QStringLiteral("Status%1").arg(n)).toBool())
+            return QStringLiteral("تایید نشده");
         return ADO_Export.value(QStringLiteral("UserName%1").arg(n)).toString() + QStringLiteral(" - ") +
                ADO_Export.value(QStringLiteral("Date%1").arg(n)).toString();
     };
@@ -210,9 +215,10 @@ void TForm_Sal_ExportInformations::AclSearchExecute()
     // The commission amount follows the document's rows each time the record is read.
     const QVariant total = MyEdit_CommissionAmount->property("CurTotal");
     const QString percent = has ? ADO_Export.value(QStringLiteral("Commission")).toString() : QString();
-    MyEdit_CommissionAmount->setText(percent.isEmpty() || !total.isValid()
-                                         ? QString()
-                                         : QString::number(total.toDouble() * percent.toDouble() / 100, 'f', 2));
+    MyEdit_CommissionAmount->setText(
+        percent.isEmpty() || !total.isValid()
+            ? QString()
+            : QString::number(total.toDouble() * percent.toDouble() / 100, 'f', 2));
 }
 
 void TForm_Sal_ExportInformations::AclNewExecute()
@@ -237,19 +243,20 @@ void TForm_Sal_ExportInformations::pSave()
 {
     const QString commission = MyEdit_Commission->text().trimmed();
     // An unfinished date is no date.
-    const QString expiration =
-        MyEdit_ExpirationDate->text().contains(u'_') || MyEdit_ExpirationDate->text().remove(u'/').trimmed().isEmpty()
-            ? QString()
-            : MyEdit_ExpirationDate->text();
-    vSavedId = fSqlValue(
-                   QStringLiteral("SELECT Sal.SP_SaveExportInformation(?, ?, ?, ?, ?, ?, ?, ?, ?::numeric, ?, NULL, "
-                                  "NULL)"),
-                   {Session.CompanyCode, vNew ? 0 : ADO_Export.value(QStringLiteral("ID")).toInt(), vAdvert,
-                    FieldBinder::fLookupKey(ComboBox_Employee), FieldBinder::fLookupKey(ComboBox_Border),
-                    ComboBox_Delivery->currentIndex(), ComboBox_Pay->currentIndex(), MyEdit_ContractNumber->text(),
-                    commission.isEmpty() ? QVariant() : QVariant(commission),
-                    expiration.isEmpty() ? QVariant() : QVariant(expiration)})
-                   .toInt();
+    const QString expiration = MyEdit_ExpirationDate->text().contains(u'_') ||
+                                       MyEdit_ExpirationDate->text().remove(u'/').trimmed().isEmpty()
+                                   ? QString()
+                                   : MyEdit_ExpirationDate->text();
+    vSavedId =
+        fSqlValue(
+            QStringLiteral("SELECT Sal.SP_SaveExportInformation(?, ?, ?, ?, ?, ?, ?, ?, ?::numeric, ?, NULL, "
+                           "NULL)"),
+            {Session.CompanyCode, vNew ? 0 : ADO_Export.value(QStringLiteral("ID")).toInt(), vAdvert,
+             FieldBinder::fLookupKey(ComboBox_Employee), FieldBinder::fLookupKey(ComboBox_Border),
+             ComboBox_Delivery->currentIndex(), ComboBox_Pay->currentIndex(), MyEdit_ContractNumber->text(),
+             commission.isEmpty() ? QVariant() : QVariant(commission),
+             expiration.isEmpty() ? QVariant() : QVariant(expiration)})
+            .toInt();
 }
 
 void TForm_Sal_ExportInformations::pDelete()

@@ -29,39 +29,43 @@ const QString Fixture = QStringLiteral(
     "'1403/02/02', 1, 7), (1, 92, '1403/01/01', 92, '1403/02/03', 1, 8), (2, 95, '1403/01/01', 95, "
     "'1403/02/01', 1, 7);");
 
-const QString Clear = QStringLiteral(
-    "DELETE FROM Sal.Tbl_ExportInformations; DELETE FROM Sal.Tbl_DefineBorder;"
-    "INSERT INTO Sal.Tbl_DefineBorder (Id, Company, Code, Name, IsActive) VALUES (1, 1, '10', 'بازرگان', true),"
-    " (2, 1, '20', 'آستارا', false), (3, 2, '50', 'جلفا', true);"
-    "SELECT setval(pg_get_serial_sequence('sal.tbl_defineborder', 'id'), 100);");
+const QString Clear =
+    QStringLiteral("DELETE FROM Sal.Tbl_ExportInformations; DELETE FROM Sal.Tbl_DefineBorder;"
+                   "INSERT INTO Sal.Tbl_DefineBorder (Id, Company, Code, Name, IsActive) VALUES (1, 1, '10', "
+                   "'بازرگان', true),"
+                   " (2, 1, '20', 'آستارا', false), (3, 2, '50', 'جلفا', true);"
+                   "SELECT setval(pg_get_serial_sequence('sal.tbl_defineborder', 'id'), 100);");
 
 // The save of an export record of a document with border `border`, as the user connected.
 QString fSaveExport(int id, int advert, const QString &border = QStringLiteral("1"), int company = 1,
                     QString *key = nullptr)
 {
-    return fUserMessage(QStringLiteral("SELECT Sal.SP_SaveExportInformation(%1, %2, %3, NULL, %4, 1, 0, 'C-1', "
-                                       "2.5, '1403/06/01', NULL, NULL)")
-                            .arg(company)
-                            .arg(id)
-                            .arg(advert)
-                            .arg(border),
-                        {}, key);
+    return fUserMessage(
+        QStringLiteral("SELECT Sal.SP_SaveExportInformation(%1, %2, %3, NULL, %4, 1, 0, 'C-1', "
+                       "2.5, '1403/06/01', NULL, NULL)")
+            .arg(company)
+            .arg(id)
+            .arg(advert)
+            .arg(border),
+        {}, key);
 }
 
 // A record of document 90 with border 1, laid out by the installation's role; its key.
 int fRecord()
 {
-    return fValue(QStringLiteral("INSERT INTO Sal.Tbl_ExportInformations (Company, SalAdvert, RNBorder) VALUES"
-                                 " (1, 90, 1) RETURNING ID"))
+    return fValue(
+               QStringLiteral("INSERT INTO Sal.Tbl_ExportInformations (Company, SalAdvert, RNBorder) VALUES"
+                              " (1, 90, 1) RETURNING ID"))
         .toInt();
 }
 
 QString fApprovals(int id)
 {
-    return fValue(QStringLiteral("SELECT concat(Status1::text, ' ', IssuantId1, ' ', (IssuantDate1 IS NOT NULL)::text, "
-                                 "'|', Status2::text, ' ', IssuantId2, ' ', (IssuantDate2 IS NOT NULL)::text) FROM "
-                                 "Sal.Tbl_ExportInformations WHERE ID = %1")
-                      .arg(id));
+    return fValue(
+        QStringLiteral("SELECT concat(Status1::text, ' ', IssuantId1, ' ', (IssuantDate1 IS NOT NULL)::text, "
+                       "'|', Status2::text, ' ', IssuantId2, ' ', (IssuantDate2 IS NOT NULL)::text) FROM "
+                       "Sal.Tbl_ExportInformations WHERE ID = %1")
+            .arg(id));
 }
 } // namespace
 
@@ -102,8 +106,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("refusal");
         const QString denied = QStringLiteral("permission denied");
-        const QString newBorder = QStringLiteral("SELECT Sal.SP_SaveBorder(1, 0, '30', 'میرجاوه', NULL, true)");
-        const QString changeBorder = QStringLiteral("SELECT Sal.SP_SaveBorder(1, 1, '10', 'تغییر', NULL, true)");
+        const QString newBorder =
+            QStringLiteral("SELECT Sal.SP_SaveBorder(1, 0, '30', 'میرجاوه', NULL, true)");
+        const QString changeBorder =
+            QStringLiteral("SELECT Sal.SP_SaveBorder(1, 1, '10', 'تغییر', NULL, true)");
         const QString deleteBorder = QStringLiteral("SELECT Sal.SP_DeleteBorder(1, 1)");
         const QString newExport = QStringLiteral(
             "SELECT Sal.SP_SaveExportInformation(1, 0, 92, NULL, 1, 0, 0, NULL, NULL, NULL, NULL, NULL)");
@@ -125,8 +131,7 @@ private Q_SLOTS:
         QTest::newRow("other company's record") << 2 << Stranger << changeExport << denied;
         QTest::newRow("other company's approval") << 2 << Stranger << approve1 << denied;
         QTest::newRow("other company's record as its own")
-            << 2 << Stranger
-            << QStringLiteral("SELECT Sal.SP_ApproveExportInformation(2, :id, 1, true)")
+            << 2 << Stranger << QStringLiteral("SELECT Sal.SP_ApproveExportInformation(2, :id, 1, true)")
             << QStringLiteral("اطلاعات صادرات انتخابی یافت نشد.");
     }
 
@@ -139,17 +144,20 @@ private Q_SLOTS:
         const int id = fRecord();
         const QString before = fValue(QStringLiteral(
             "SELECT concat((SELECT string_agg(concat(Id, Code, Name, IsActive), ',' ORDER BY Id) FROM "
-            "Sal.Tbl_DefineBorder), '|', (SELECT string_agg(concat(ID, SalAdvert, DeliveryIndex, Status1, Status2),"
+            "Sal.Tbl_DefineBorder), '|', (SELECT string_agg(concat(ID, SalAdvert, DeliveryIndex, Status1, "
+            "Status2),"
             " ',') FROM Sal.Tbl_ExportInformations))"));
         QCOMPARE(fConnectAs(company, user, Password), QString());
-        const QString message = fUserMessage(QString(sql).replace(QStringLiteral(":id"), QString::number(id)));
+        const QString message =
+            fUserMessage(QString(sql).replace(QStringLiteral(":id"), QString::number(id)));
         pRestoreInstallation();
         QVERIFY2(message.startsWith(refusal), qPrintable(message));
-        QCOMPARE(fValue(QStringLiteral(
-                     "SELECT concat((SELECT string_agg(concat(Id, Code, Name, IsActive), ',' ORDER BY Id) FROM "
-                     "Sal.Tbl_DefineBorder), '|', (SELECT string_agg(concat(ID, SalAdvert, DeliveryIndex, "
-                     "Status1, Status2), ',') FROM Sal.Tbl_ExportInformations))")),
-                 before);
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT concat((SELECT string_agg(concat(Id, Code, Name, IsActive), ',' ORDER BY Id) FROM "
+                "Sal.Tbl_DefineBorder), '|', (SELECT string_agg(concat(ID, SalAdvert, DeliveryIndex, "
+                "Status1, Status2), ',') FROM Sal.Tbl_ExportInformations))")),
+            before);
     }
 
     // Direct writes of a user holding every right of export sales, approvals included: refused by the
@@ -159,10 +167,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sql");
         QTest::newRow("insert border") << QStringLiteral(
             "INSERT INTO Sal.Tbl_DefineBorder (Company, Code, Name) VALUES (1, '99', 'مرز')");
-        QTest::newRow("update border") << QStringLiteral("UPDATE Sal.Tbl_DefineBorder SET Name = 'x' WHERE Id = 1");
+        QTest::newRow("update border")
+            << QStringLiteral("UPDATE Sal.Tbl_DefineBorder SET Name = 'x' WHERE Id = 1");
         QTest::newRow("delete border") << QStringLiteral("DELETE FROM Sal.Tbl_DefineBorder WHERE Id = 2");
-        QTest::newRow("insert record") << QStringLiteral(
-            "INSERT INTO Sal.Tbl_ExportInformations (Company, SalAdvert) VALUES (1, 92)");
+        QTest::newRow("insert record")
+            << QStringLiteral("INSERT INTO Sal.Tbl_ExportInformations (Company, SalAdvert) VALUES (1, 92)");
         QTest::newRow("approve directly") << QStringLiteral(
             "UPDATE Sal.Tbl_ExportInformations SET Status1 = true, IssuantId1 = 3, IssuantDate1 = now()");
         QTest::newRow("delete record") << QStringLiteral("DELETE FROM Sal.Tbl_ExportInformations");
@@ -179,9 +188,10 @@ private Q_SLOTS:
         const QString message = fUserMessage(sql);
         pRestoreInstallation();
         QVERIFY2(message.contains(QStringLiteral("permission denied")), qPrintable(message));
-        QCOMPARE(fValue(QStringLiteral("SELECT concat((SELECT count(*) FROM Sal.Tbl_DefineBorder), ' ', (SELECT "
-                                       "count(*) FROM Sal.Tbl_ExportInformations WHERE NOT Status1))")),
-                 QStringLiteral("3 1"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT concat((SELECT count(*) FROM Sal.Tbl_DefineBorder), ' ', (SELECT "
+                                  "count(*) FROM Sal.Tbl_ExportInformations WHERE NOT Status1))")),
+            QStringLiteral("3 1"));
     }
 
     // The border's rules through its save and delete: the title trimmed and required, the code unique in
@@ -193,7 +203,8 @@ private Q_SLOTS:
         QTest::newRow("new, title trimmed")
             << QStringLiteral("SELECT Sal.SP_SaveBorder(1, 0, '30', '  میرجاوه ', NULL, true)")
             << QStringLiteral("10,20,30:میرجاوه");
-        QTest::newRow("empty title") << QStringLiteral("SELECT Sal.SP_SaveBorder(1, 0, '30', '   ', NULL, true)")
+        QTest::newRow("empty title") << QStringLiteral(
+                                            "SELECT Sal.SP_SaveBorder(1, 0, '30', '   ', NULL, true)")
                                      << QStringLiteral("لطفا عنوان مرز را وارد نماييد");
         QTest::newRow("code of another border")
             << QStringLiteral("SELECT Sal.SP_SaveBorder(1, 0, '20', 'تازه', NULL, true)")
@@ -201,8 +212,9 @@ private Q_SLOTS:
         QTest::newRow("changed to another border's code")
             << QStringLiteral("SELECT Sal.SP_SaveBorder(1, 1, '20', 'بازرگان', NULL, true)")
             << QStringLiteral("کد مرز تکراري مي باشد");
-        QTest::newRow("own code kept") << QStringLiteral("SELECT Sal.SP_SaveBorder(1, 1, '10', 'بازرگان نو', NULL, true)")
-                                       << QStringLiteral("10,20:بازرگان نو");
+        QTest::newRow("own code kept")
+            << QStringLiteral("SELECT Sal.SP_SaveBorder(1, 1, '10', 'بازرگان نو', NULL, true)")
+            << QStringLiteral("10,20:بازرگان نو");
         QTest::newRow("two empty codes")
             << QStringLiteral("SELECT Sal.SP_SaveBorder(1, 1, '', 'الف', NULL, true); "
                               "SELECT Sal.SP_SaveBorder(1, 2, '', 'ب', NULL, true)")
@@ -210,8 +222,8 @@ private Q_SLOTS:
         QTest::newRow("other company's code is free")
             << QStringLiteral("SELECT Sal.SP_SaveBorder(1, 0, '50', 'میرجاوه', NULL, true)")
             << QStringLiteral("10,20,50:میرجاوه");
-        QTest::newRow("delete unused") << QStringLiteral("SELECT Sal.SP_DeleteBorder(1, 2)")
-                                       << QStringLiteral("10:بازرگان");
+        QTest::newRow("delete unused")
+            << QStringLiteral("SELECT Sal.SP_DeleteBorder(1, 2)") << QStringLiteral("10:بازرگان");
         QTest::newRow("delete used") << QStringLiteral("SELECT Sal.SP_DeleteBorder(1, 1)")
                                      << QStringLiteral("امکان حذف مرز وجود ندارد .");
     }
@@ -232,11 +244,12 @@ private Q_SLOTS:
         if (key.toInt() == 0) key = QStringLiteral("1");
         // The codes left and the title of the border saved (of the first one after a delete).
         if (message.isEmpty())
-            message = fValue(QStringLiteral(
-                                 "SELECT concat(string_agg(Code, ',' ORDER BY Code), ':', (SELECT Name FROM "
-                                 "Sal.Tbl_DefineBorder WHERE Company = 1 AND Id = ?::integer)) FROM Sal.Tbl_DefineBorder WHERE "
-                                 "Company = 1"),
-                             {key});
+            message = fValue(
+                QStringLiteral("SELECT concat(string_agg(Code, ',' ORDER BY Code), ':', (SELECT Name FROM "
+                               "Sal.Tbl_DefineBorder WHERE Company = 1 AND Id = ?::integer)) FROM "
+                               "Sal.Tbl_DefineBorder WHERE "
+                               "Company = 1"),
+                {key});
         QCOMPARE(message, outcome);
     }
 
@@ -248,20 +261,20 @@ private Q_SLOTS:
             "INSERT INTO Sal.Tbl_DefineBorder (Company, Code, Name) VALUES (1, '10', 'دو')");
         QTest::newRow("untrimmed title") << QStringLiteral(
             "INSERT INTO Sal.Tbl_DefineBorder (Company, Code, Name) VALUES (1, '40', ' دو')");
-        QTest::newRow("approval without its user") << QStringLiteral(
-            "UPDATE Sal.Tbl_ExportInformations SET Status1 = true, IssuantDate1 = now()");
-        QTest::newRow("user without approval") << QStringLiteral(
-            "UPDATE Sal.Tbl_ExportInformations SET IssuantId2 = 3, IssuantDate2 = now()");
-        QTest::newRow("second record of a document") << QStringLiteral(
-            "INSERT INTO Sal.Tbl_ExportInformations (Company, SalAdvert) VALUES (1, 90)");
+        QTest::newRow("approval without its user")
+            << QStringLiteral("UPDATE Sal.Tbl_ExportInformations SET Status1 = true, IssuantDate1 = now()");
+        QTest::newRow("user without approval")
+            << QStringLiteral("UPDATE Sal.Tbl_ExportInformations SET IssuantId2 = 3, IssuantDate2 = now()");
+        QTest::newRow("second record of a document")
+            << QStringLiteral("INSERT INTO Sal.Tbl_ExportInformations (Company, SalAdvert) VALUES (1, 90)");
         QTest::newRow("two clearance agents") << QStringLiteral(
             "UPDATE Sal.Tbl_ExportInformations SET RNPersonaClearance = 1, RNCompanyClearance = 2");
-        QTest::newRow("border of another company") << QStringLiteral(
-            "UPDATE Sal.Tbl_ExportInformations SET RNBorder = 3");
-        QTest::newRow("record of a missing document") << QStringLiteral(
-            "INSERT INTO Sal.Tbl_ExportInformations (Company, SalAdvert) VALUES (1, 95)");
-        QTest::newRow("unknown delivery term") << QStringLiteral(
-            "UPDATE Sal.Tbl_ExportInformations SET DeliveryIndex = 6");
+        QTest::newRow("border of another company")
+            << QStringLiteral("UPDATE Sal.Tbl_ExportInformations SET RNBorder = 3");
+        QTest::newRow("record of a missing document")
+            << QStringLiteral("INSERT INTO Sal.Tbl_ExportInformations (Company, SalAdvert) VALUES (1, 95)");
+        QTest::newRow("unknown delivery term")
+            << QStringLiteral("UPDATE Sal.Tbl_ExportInformations SET DeliveryIndex = 6");
     }
 
     void integrity()
@@ -292,11 +305,13 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineBorder SET IsActive = false WHERE Id = 1")));
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         QCOMPARE(fSaveExport(key.toInt(), 91), QString());
-        QCOMPARE(fSaveExport(key.toInt(), 91, QStringLiteral("2")), QStringLiteral("مرز خروجی انتخابی فعال نیست."));
+        QCOMPARE(fSaveExport(key.toInt(), 91, QStringLiteral("2")),
+                 QStringLiteral("مرز خروجی انتخابی فعال نیست."));
         pRestoreInstallation();
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(concat(SalAdvert, ':', RNBorder, ':', ContractNumber, ':',"
-                                       " trim_scale(Commission)), ',' ORDER BY SalAdvert) FROM "
-                                       "Sal.Tbl_ExportInformations")),
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat(SalAdvert, ':', RNBorder, ':', ContractNumber, ':',"
+                     " trim_scale(Commission)), ',' ORDER BY SalAdvert) FROM "
+                     "Sal.Tbl_ExportInformations")),
                  QStringLiteral("91:1:C-1:2.5,92:1:C-1:2.5"));
     }
 
@@ -309,13 +324,16 @@ private Q_SLOTS:
         QCOMPARE(fSaveExport(0, 90), QString());
         const QString second = fSecondSessionAfterWait(
             1, Master, Password,
-            QStringLiteral("SELECT Sal.SP_SaveExportInformation(1, 0, 91, NULL, 1, 0, 0, NULL, NULL, NULL, NULL, "
-                           "NULL)"),
+            QStringLiteral(
+                "SELECT Sal.SP_SaveExportInformation(1, 0, 91, NULL, 1, 0, 0, NULL, NULL, NULL, NULL, "
+                "NULL)"),
             [] { return fExecSQL(QStringLiteral("COMMIT")); });
-        QVERIFY2(second.contains(QStringLiteral("اطلاعات صادرات این سند قبلا ثبت شده است.")), qPrintable(second));
+        QVERIFY2(second.contains(QStringLiteral("اطلاعات صادرات این سند قبلا ثبت شده است.")),
+                 qPrintable(second));
         pRestoreInstallation();
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(SalAdvert::text, ',') FROM Sal.Tbl_ExportInformations")),
-                 QStringLiteral("90"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(SalAdvert::text, ',') FROM Sal.Tbl_ExportInformations")),
+            QStringLiteral("90"));
     }
 
     // Each approval by its own manager records who and when; withdrawing clears it; a change of the record
@@ -324,16 +342,19 @@ private Q_SLOTS:
     {
         const int id = fRecord();
         QCOMPARE(fConnectAs(1, Sales, Password), QString());
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_ApproveExportInformation(1, %1, 1, true)").arg(id)),
-                 QString());
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT Sal.SP_ApproveExportInformation(1, %1, 1, true)").arg(id)),
+            QString());
         QCOMPARE(fConnectAs(1, Finance, Password), QString());
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_ApproveExportInformation(1, %1, 2, true)").arg(id)),
-                 QString());
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT Sal.SP_ApproveExportInformation(1, %1, 2, true)").arg(id)),
+            QString());
         pRestoreInstallation();
         QCOMPARE(fApprovals(id), QStringLiteral("true 5 true|true 6 true"));
         QCOMPARE(fConnectAs(1, Sales, Password), QString());
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_ApproveExportInformation(1, %1, 1, false)").arg(id)),
-                 QString());
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT Sal.SP_ApproveExportInformation(1, %1, 1, false)").arg(id)),
+            QString());
         pRestoreInstallation();
         QCOMPARE(fApprovals(id), QStringLiteral("false  false|true 6 true"));
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());

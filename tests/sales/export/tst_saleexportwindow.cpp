@@ -1,5 +1,5 @@
-#include "AdministratorSession.h"
 #include "../documents/SaleWindowSession.h"
+#include "AdministratorSession.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "data/Session.h"
@@ -29,29 +29,41 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(SaleWindowSession::fOpenAsAdministrator(session));
-        QVERIFY(fRunAsSteps(QStringLiteral(
-            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple) VALUES"
-            " (1, 1, '1001', 'پیچ', 101);"
-            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal, Active, IsAmani)"
-            " VALUES (500, 1, '101', 'انبار الف', '001', 1, 0);"
-            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, InsertDocument,"
-            " ConfValue, NotConfValue, Pricing, Del_Pricing, Show_Pricing, Active) VALUES (1, 1, 500, %1, 1, 1, "
-            "0, 0, 0, 0, 0, 1);"
-            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
-            " IndexDocument, IndexState, RNCellar) VALUES (1, 1, 1, '1403/01/01', '1403/01/01', 1, 1002, 1, 500);"
-            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, DRNCellar, PriValue,"
-            " ForValue, DIndexState, DIndexDocument, DDocumentDate) VALUES (1, 1, 1, 1, 1, 500, 8, 0, 1, 1002, "
-            "'1403/01/01');"
-            "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive)"
-            " VALUES (1, 1, '001', 'فروش صادراتی', 1);"
-            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, DocumentDate, RefProcess,"
-            " DetectNumber) VALUES (1, 100, '1403/01/01', 100, '1403/02/01', 1, 5), (1, 101, '1403/01/01', 101, "
-            "'1403/02/05', 1, 5);"
-            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, "
-            "RNScruple, Qty, PriQty, Rate, CurRate, DIndexStatus) VALUES (1, 1001, 100, 1, 1, 1, 101, 3, 3, 10, "
-            "20, 1), (1, 1011, 101, 1, 1, 1, 101, 3, 3, 10, 20, 1);"
-            "INSERT INTO Sal.Tbl_DefineBorder (Company, Code, Name) VALUES (1, '10', 'بازرگان');")
-                                .arg(Session.UserCode)));
+        QVERIFY(fRunAsSteps(
+            QStringLiteral(
+                "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple) VALUES"
+                " (1, 1, '1001', 'پیچ', 101);"
+                "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal, "
+                "Active, IsAmani)"
+                " VALUES (500, 1, '101', 'انبار الف', '001', 1, 0);"
+                "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, "
+                "InsertDocument,"
+                " ConfValue, NotConfValue, Pricing, Del_Pricing, Show_Pricing, Active) VALUES (1, 1, 500, "
+                "%1, 1, 1, "
+                "0, 0, 0, 0, 0, 1);"
+                "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, "
+                "DayNo,"
+                " IndexDocument, IndexState, RNCellar) VALUES (1, 1, 1, '1403/01/01', '1403/01/01', 1, 1002, "
+                "1, 500);"
+                "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, DRNCellar, "
+                "PriValue,"
+                " ForValue, DIndexState, DIndexDocument, DDocumentDate) VALUES (1, 1, 1, 1, 1, 500, 8, 0, 1, "
+                "1002, "
+                "'1403/01/01');"
+                "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive)"
+                " VALUES (1, 1, '001', 'فروش صادراتی', 1);"
+                "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, DocumentDate, "
+                "RefProcess,"
+                " DetectNumber) VALUES (1, 100, '1403/01/01', 100, '1403/02/01', 1, 5), (1, 101, "
+                "'1403/01/01', 101, "
+                "'1403/02/05', 1, 5);"
+                "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, "
+                "RNObject, "
+                "RNScruple, Qty, PriQty, Rate, CurRate, DIndexStatus) VALUES (1, 1001, 100, 1, 1, 1, 101, 3, "
+                "3, 10, "
+                "20, 1), (1, 1011, 101, 1, 1, 1, 101, 3, 3, 10, 20, 1);"
+                "INSERT INTO Sal.Tbl_DefineBorder (Company, Code, Name) VALUES (1, '10', 'بازرگان');")
+                .arg(Session.UserCode)));
     }
 
     void init() { ScriptedResponder::start(); }
@@ -73,20 +85,23 @@ private Q_SLOTS:
         form.MyEdit_Commission->setText(QStringLiteral("10"));
         form.AclOk->trigger();
         QVERIFY(!form.AclOk->isEnabled());
-        QCOMPARE(fValue(QStringLiteral("SELECT concat(SalAdvert, ' ', DeliveryIndex, ' ', ContractNumber, ' ', "
-                                       "trim_scale(Commission)) FROM Sal.Tbl_ExportInformations")),
-                 QStringLiteral("100 2 EX-7 10"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT concat(SalAdvert, ' ', DeliveryIndex, ' ', ContractNumber, ' ', "
+                                  "trim_scale(Commission)) FROM Sal.Tbl_ExportInformations")),
+            QStringLiteral("100 2 EX-7 10"));
         // 10% of 3 at 20.
         QCOMPARE(form.MyEdit_CommissionAmount->text(), QStringLiteral("6.00"));
         QVERIFY(!form.AclNew->isEnabled());
         form.AclApprove1->trigger();
-        QCOMPARE(fValue(QStringLiteral("SELECT concat(Status1::text, ' ', (IssuantId1 = ?)::text, ' ', Status2::text) FROM "
-                                       "Sal.Tbl_ExportInformations"),
-                        {Session.UserCode}),
-                 QStringLiteral("true true false"));
-        QVERIFY(form.Label_Approval1->text().startsWith(
-            fValue(QStringLiteral("SELECT UserName FROM Tbl_Main_DefineUser WHERE Company = 1 AND UserID = ?"),
-                   {Session.UserCode})));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                       "SELECT concat(Status1::text, ' ', (IssuantId1 = ?)::text, ' ', Status2::text) FROM "
+                       "Sal.Tbl_ExportInformations"),
+                   {Session.UserCode}),
+            QStringLiteral("true true false"));
+        QVERIFY(form.Label_Approval1->text().startsWith(fValue(
+            QStringLiteral("SELECT UserName FROM Tbl_Main_DefineUser WHERE Company = 1 AND UserID = ?"),
+            {Session.UserCode})));
 
         // The other document of the chain finds the same record.
         TForm_Sal_ExportInformations other(session.mainWindow.get());
@@ -107,8 +122,8 @@ private Q_SLOTS:
         };
         // Receipts, remainder, deliverable in the warehouse and in the company.
         QCOMPARE(QStringList({cell(1, 0), cell(5, 0), cell(7, 0), cell(1, 2), cell(7, 2)}),
-                 QStringList({QStringLiteral("8"), QStringLiteral("8"), QStringLiteral("8"), QStringLiteral("8"),
-                              QStringLiteral("8")}));
+                 QStringList({QStringLiteral("8"), QStringLiteral("8"), QStringLiteral("8"),
+                              QStringLiteral("8"), QStringLiteral("8")}));
         QVERIFY(form.width() <= 1366 && form.height() <= 768);
     }
 };

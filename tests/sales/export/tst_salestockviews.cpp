@@ -29,7 +29,8 @@ const QString Fixture = QStringLiteral(
     "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive, RefFormRsv,"
     " ReserveStatus) VALUES (1, 1, 'P1', 'فروش', 1, 20, 2);"
     "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView, IsInsert, "
-    "IsEdit, IsDelete, ShowDoc, IsOK, IsNotOK) SELECT 1, u, 1, 20, u, 1, 1, 1, 1, 1, 1, 1 FROM unnest(ARRAY[3, "
+    "IsEdit, IsDelete, ShowDoc, IsOK, IsNotOK) SELECT 1, u, 1, 20, u, 1, 1, 1, 1, 1, 1, 1 FROM "
+    "unnest(ARRAY[3, "
     "5, 6]) u;"
     "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, InsertDocument,"
     " ConfValue, NotConfValue, Pricing, Del_Pricing, Show_Pricing, Active) VALUES"
@@ -41,16 +42,19 @@ const QString Fixture = QStringLiteral(
 QString fMovementsSql()
 {
     QString sql;
-    const QList<std::tuple<int, int, int, int>> rows{
-        {1, 1001, 500, 10}, {2, 1002, 500, 5}, {3, 1006, 500, 2}, {4, 1081, 500, 3}, {5, 1085, 500, 1},
-        {6, 1002, 501, 7}};
+    const QList<std::tuple<int, int, int, int>> rows{{1, 1001, 500, 10}, {2, 1002, 500, 5},
+                                                     {3, 1006, 500, 2},  {4, 1081, 500, 3},
+                                                     {5, 1085, 500, 1},  {6, 1002, 501, 7}};
     for (const auto &[n, kind, cellar, qty] : rows)
         sql += QStringLiteral(
-                   "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
-                   " IndexDocument, IndexState, RNCellar) VALUES (1, %1, %1, '1403/01/01', '1403/01/0%1', 1, %2, 1, "
+                   "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, "
+                   "DayNo,"
+                   " IndexDocument, IndexState, RNCellar) VALUES (1, %1, %1, '1403/01/01', '1403/01/0%1', 1, "
+                   "%2, 1, "
                    "%3);"
                    "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, DRNCellar, "
-                   "PriValue, ForValue, DIndexState, DIndexDocument, DDocumentDate) VALUES (1, %1, %1, 1, 1, %3, %4, "
+                   "PriValue, ForValue, DIndexState, DIndexDocument, DDocumentDate) VALUES (1, %1, %1, 1, 1, "
+                   "%3, %4, "
                    "%4 * 2, 1, %2, '1403/01/0%1');")
                    .arg(n)
                    .arg(kind)
@@ -63,12 +67,14 @@ QString fMovementsSql()
 QString fReservingSql(int recNo, int cellar, int qty)
 {
     return QStringLiteral(
-               "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, IndexDocument,"
+               "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, "
+               "IndexDocument,"
                " DocumentDate, DayNo, RefForm, RefProcess, RefCustomer, RefCellar, IndexStatus, IssuantID, "
                "Reserve, IndexSell, IndexDeliveryStatus) VALUES (1, %1, '1403/01/01', %1, 'F %1', 3001, "
                "'1403/02/01', %1, 20, 1, 100, %2, 2, 3, 1, 1, 1);"
                "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
-               " RNScruple, RNCellar, Qty, PriQty, Rate, DIndexStatus) VALUES (1, %1 * 10 + 1, %1, 1, 1, 1, 101, "
+               " RNScruple, RNCellar, Qty, PriQty, Rate, DIndexStatus) VALUES (1, %1 * 10 + 1, %1, 1, 1, 1, "
+               "101, "
                "%2, %3, %3, 400, 2);")
         .arg(recNo)
         .arg(cellar)
@@ -79,8 +85,8 @@ QString fUserRows(int user, const QString &sql)
 {
     if (!fConnectAs(1, user, Password).isEmpty()) return QStringLiteral("<no connection>");
     QString rows;
-    const QString message = fUserMessage(QStringLiteral("SELECT string_agg(r, ';') FROM (%1) t(r)").arg(sql), {},
-                                         &rows);
+    const QString message =
+        fUserMessage(QStringLiteral("SELECT string_agg(r, ';') FROM (%1) t(r)").arg(sql), {}, &rows);
     pRestoreInstallation();
     return message.isEmpty() ? rows : u'<' + message + u'>';
 }
@@ -122,7 +128,8 @@ private Q_SLOTS:
             << Clerk << 500 << QStringLiteral("1:10 5 2 3 1 13 26 13 4 9;2:10 5 2 3 1 13 26 13 4 9");
         QTest::newRow("500 only, in the hidden 501")
             << Clerk << 501 << QStringLiteral("1:0 0 0 0 0 0 0 0 0 0;2:10 5 2 3 1 13 26 13 4 9");
-        QTest::newRow("no warehouse") << Blind << 500 << QStringLiteral("1:0 0 0 0 0 0 0 0 0 0;2:0 0 0 0 0 0 0 0 0 0");
+        QTest::newRow("no warehouse")
+            << Blind << 500 << QStringLiteral("1:0 0 0 0 0 0 0 0 0 0;2:0 0 0 0 0 0 0 0 0 0");
     }
 
     void goodsFlow()
@@ -130,11 +137,12 @@ private Q_SLOTS:
         QFETCH(int, user);
         QFETCH(int, cellar);
         QFETCH(QString, figures);
-        QCOMPARE(fUserRows(user, QStringLiteral("SELECT concat(Level, ':', concat_ws(' ', trim_scale(StartPri), "
-                                                "trim_scale(ImportPri), trim_scale(ImpTrustPri), trim_scale(ExportPri),"
-                                                " trim_scale(ExpTrustPri), trim_scale(DebrisPri), trim_scale(DebrisFor),"
-                                                " trim_scale(OnHand), trim_scale(Reserved), trim_scale(Deliverable)))"
-                                                " FROM Sal.Fun_GoodsFlow(1, %1, '1403/01/01') ORDER BY Level")
+        QCOMPARE(fUserRows(user, QStringLiteral(
+                                     "SELECT concat(Level, ':', concat_ws(' ', trim_scale(StartPri), "
+                                     "trim_scale(ImportPri), trim_scale(ImpTrustPri), trim_scale(ExportPri),"
+                                     " trim_scale(ExpTrustPri), trim_scale(DebrisPri), trim_scale(DebrisFor),"
+                                     " trim_scale(OnHand), trim_scale(Reserved), trim_scale(Deliverable)))"
+                                     " FROM Sal.Fun_GoodsFlow(1, %1, '1403/01/01') ORDER BY Level")
                                      .arg(cellar)),
                  figures);
     }
@@ -153,7 +161,8 @@ private Q_SLOTS:
         QTest::newRow("one warehouse") << Keeper << 501 << 0 << QStringLiteral("91 فروش فاکتور 2 400 800");
         QTest::newRow("partly delivered") << Keeper << 500 << 3 << QStringLiteral("90 فروش فاکتور 1 400 400");
         QTest::newRow("fully delivered") << Keeper << 500 << 4 << QString();
-        QTest::newRow("hidden warehouse, no amounts") << Clerk << 0 << 0 << QStringLiteral("90 فروش فاکتور 4");
+        QTest::newRow("hidden warehouse, no amounts")
+            << Clerk << 0 << 0 << QStringLiteral("90 فروش فاکتور 4");
         QTest::newRow("the hidden warehouse asked for") << Clerk << 501 << 0 << QString();
         QTest::newRow("no warehouse") << Blind << 0 << 0 << QString();
     }
@@ -166,20 +175,23 @@ private Q_SLOTS:
         QFETCH(QString, rows);
         const QString delivery = QStringLiteral(
             "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
-            " IndexDocument, IndexState, RNCellar, RefSale) VALUES (1, 7090, 90, '1403/01/01', '1403/02/02', 1, "
+            " IndexDocument, IndexState, RNCellar, RefSale) VALUES (1, 7090, 90, '1403/01/01', '1403/02/02', "
+            "1, "
             "1124, 1, 500, 90);"
-            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, DRNCellar, PriValue,"
-            " RecNoAdvert, IndexAdvert, DIndexState, DIndexDocument, DDocumentDate) VALUES (1, 7090, 7090, 1, 1, "
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, DRNCellar, "
+            "PriValue,"
+            " RecNoAdvert, IndexAdvert, DIndexState, DIndexDocument, DDocumentDate) VALUES (1, 7090, 7090, "
+            "1, 1, "
             "500, %1, 901, 3001, 1, 1124, '1403/02/02');");
         if (delivered) QVERIFY(fRunAsSteps(delivery.arg(delivered)));
-        const QString listed =
-            fUserRows(user, QStringLiteral("SELECT concat_ws(' ', DocumentNo, ProcessName, FormName, trim_scale(Qty), "
-                                           "trim_scale(Rate), trim_scale(Gross)) FROM Sal.Fun_SaleReservedRows(1, %1)")
-                                .arg(cellar));
+        const QString listed = fUserRows(
+            user, QStringLiteral("SELECT concat_ws(' ', DocumentNo, ProcessName, FormName, trim_scale(Qty), "
+                                 "trim_scale(Rate), trim_scale(Gross)) FROM Sal.Fun_SaleReservedRows(1, %1)")
+                      .arg(cellar));
         if (delivered)
-            QVERIFY(fRunAsSteps(QStringLiteral(
-                "DELETE FROM Tbl_Clr_DetailDocument WHERE DRecNo = 7090; DELETE FROM Tbl_Clr_HeadDocument WHERE "
-                "RecNo = 7090;")));
+            QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE DRecNo = 7090; "
+                                               "DELETE FROM Tbl_Clr_HeadDocument WHERE "
+                                               "RecNo = 7090;")));
         QCOMPARE(listed, rows);
     }
 };
