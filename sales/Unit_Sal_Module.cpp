@@ -7,6 +7,7 @@
 #include "contracts/Unit_Sal_DefineTreaty.h"
 #include "data/Registry.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
+#include "export/Unit_Sal_DefineBorder.h"
 #include "master/Unit_Sal_BaseInfo.h"
 #include "master/Unit_Sal_CreditCustomer.h"
 #include "master/Unit_Sal_DefaultUserInfo.h"
@@ -53,4 +54,5 @@ void pRegisterSalesModule()
     pRegisterSalContractForms();
     pRegisterSalShopDocumentForms();
     pRegisterSalVoucherForms();
+    pRegisterSalExportForms();
 }

@@ -26,6 +26,7 @@
 #include "documents/Unit_Sal_SaleDocumentTotals.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
 #include "documents/Unit_Sal_SaleGoodsRequest.h"
+#include "documents/Unit_Sal_SaleStockViews.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "forms/Unit_WindowPlaces.h"
@@ -484,6 +485,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     statusMenu(rowsBar, QStringLiteral("وضعیت ردیف"), Status->fRowActions());
     Delivery = new TSal_SaleDelivery(this);
     GoodsRequest = new TSal_SaleGoodsRequest(this);
+    new TSal_SaleStockViews(this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(rowsBar);

@@ -322,6 +322,8 @@ const QList<Call> &fCalls()
             {"item information in B", "Clr.Fun_InfoObject(1, 501, '1403/01/01')", B},
             {"item stock per warehouse", "Clr.Fun_ObjectStock(1, '1403/01/01')", All},
             {"stock under a sale row", "Sal.Fun_RowStock(1)", All},
+            {"sale goods flow", "Sal.Fun_GoodsFlow(1, NULL, '1403/01/01')", All},
+            {"sale goods flow of B", "Sal.Fun_GoodsFlow(1, 501, '1403/01/01')", B},
             {"money card", "Clr.Fun_CardexPrice(1, NULL, %p)", All},
             {"money card of B", "Clr.Fun_CardexPrice(1, 501, %p)", B},
             {"money card with layers",

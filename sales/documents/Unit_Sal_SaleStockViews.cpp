@@ -1,0 +1,213 @@
+#include "documents/Unit_Sal_SaleStockViews.h"
+
+#include "controls/MyDBGrid.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "documents/Unit_Sal_SaleDocuments.h"
+#include "export/Unit_Sal_ExportInformations.h"
+#include "forms/Unit_Messages.h"
+#include "session/Unit_Main_CheckGrid.h"
+#include "trade/Unit_Sal_TradeRows.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QToolBar>
+
+namespace {
+// The rows of the figures table: caption and the columns of Sal.Fun_GoodsFlow for the main and the second
+// unit (the reservation is kept in the main unit only).
+struct FigureRow
+{
+    const char *caption;
+    const char *pri;
+    const char *sec;
+};
+const FigureRow Figures[] = {{"ابتداي دوره", "StartPri", "StartFor"},
+                             {"وارده ها", "ImportPri", "ImportFor"},
+                             {"اماني ديگران نزد ما", "ImpTrustPri", "ImpTrustFor"},
+                             {"صادره ها", "ExportPri", "ExportFor"},
+                             {"اماني ما نزد ديگران", "ExpTrustPri", "ExpTrustFor"},
+                             {"  مانده پايان   دوره", "DebrisPri", "DebrisFor"},
+                             {"موجودي رزرو شده", "Reserved", nullptr},
+                             {"مانده قابل تحويل", "Deliverable", nullptr}};
+constexpr int ReservedRow = 6;
+
+QString fFigure(const QVariant &value)
+{
+    if (value.isNull()) return QString();
+    QString text = QString::number(value.toDouble(), 'f', 3);
+    while (text.contains(u'.') && (text.endsWith(u'0') || text.endsWith(u'.')))
+        text.chop(1);
+    return text;
+}
+} // namespace
+
+TForm_Sal_SaleInfoCircuit::TForm_Sal_SaleInfoCircuit(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Sal_SaleInfoCircuit"));
+    setWindowTitle(QStringLiteral("گزارش رزرو موجودي کالا در فروش"));
+    setLayoutDirection(Qt::RightToLeft);
+    pBrowseOnly();
+    Label_Des = new QLabel(this);
+    MyDBGrid_Circuit = fListGrid(&CADO_Circuit,
+                                 {{QStringLiteral("ProcessName"), QStringLiteral("فرآيند")},
+                                  {QStringLiteral("FormName"), QStringLiteral("نوع سند")},
+                                  {QStringLiteral("DocumentNo"), QStringLiteral("شماره سند")},
+                                  {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ")},
+                                  {QStringLiteral("CustomerName"), QStringLiteral("عنوان مشتري")},
+                                  {QStringLiteral("Qty"), QStringLiteral("مقدار")},
+                                  {QStringLiteral("Rate"), QStringLiteral("في")},
+                                  {QStringLiteral("Gross"), QStringLiteral("مبلغ ناخالص")}},
+                                 this);
+    MyDBGrid_Circuit->setObjectName(QStringLiteral("MyDBGrid_Circuit"));
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclFirst, AclBack, AclNext, AclLast, AclExit});
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(Label_Des);
+    layout->addWidget(MyDBGrid_Circuit, 1);
+    setDataSet(&CADO_Circuit);
+    resize(900, 480);
+}
+
+void TForm_Sal_SaleInfoCircuit::ShowForm(int rnObject, int rnCellar, const QString &nameObject,
+                                         const QString &codeObject, const QString &nameCellar)
+{
+    Label_Des->setText((nameCellar.isEmpty() ? QString() : nameCellar + QStringLiteral(": ")) + codeObject +
+                       QStringLiteral(" - ") + nameObject);
+    CADO_Circuit.close();
+    CADO_Circuit.setSql(QStringLiteral("SELECT * FROM Sal.Fun_SaleReservedRows(?, ?)"), {rnObject, rnCellar});
+    try {
+        CADO_Circuit.open();
+    } catch (const SqlError &error) {
+        pMsgError(error.text);
+    }
+    AclSearchExecute();
+}
+
+TForm_Sal_InfoObject::TForm_Sal_InfoObject(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Sal_InfoObject"));
+    setWindowTitle(QStringLiteral("گردش کالا فروش"));
+    setLayoutDirection(Qt::RightToLeft);
+    pBrowseOnly();
+    Label_Title = new QLabel(this);
+    Table_Figures = new QTableWidget(int(std::size(Figures)), 4, this);
+    Table_Figures->setObjectName(QStringLiteral("Table_Figures"));
+    Table_Figures->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table_Figures->setHorizontalHeaderLabels(
+        {QStringLiteral("در سـطـح انـبــار") + QStringLiteral(" - واحد اصلي :"),
+         QStringLiteral("در سـطـح انـبــار") + QStringLiteral(" - واحد فرعي :"),
+         QStringLiteral("در سطح شرکت") + QStringLiteral(" - واحد اصلي :"),
+         QStringLiteral("در سطح شرکت") + QStringLiteral(" - واحد فرعي :")});
+    QStringList captions;
+    for (const FigureRow &row : Figures)
+        captions << QString::fromUtf8(row.caption);
+    Table_Figures->setVerticalHeaderLabels(captions);
+    Table_Figures->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    connect(Table_Figures, &QTableWidget::cellDoubleClicked, this, &TForm_Sal_InfoObject::pCellClicked);
+    auto *toolBar = new QToolBar(this);
+    toolBar->addAction(AclExit);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(Label_Title);
+    layout->addWidget(Table_Figures, 1);
+    resize(820, 420);
+}
+
+void TForm_Sal_InfoObject::pTitleValue(int rnObject, const QString &codeObject, const QString &nameObject,
+                                       int rnCellar, const QString &codeCellar, const QString &nameCellar)
+{
+    vRNObject = rnObject;
+    vRNCellar = rnCellar;
+    vCodeObject = codeObject;
+    vNameObject = nameObject;
+    vNameCellar = nameCellar;
+    Label_Title->setText(QStringLiteral("کالا: ") + codeObject + QStringLiteral(" - ") + nameObject +
+                         QStringLiteral("    انبار: ") + codeCellar + QStringLiteral(" - ") + nameCellar);
+    pFetchValue();
+}
+
+void TForm_Sal_InfoObject::pFetchValue()
+{
+    Table_Figures->clearContents();
+    if (vRNObject <= 0) return;
+    DataSet flow;
+    flow.setSql(QStringLiteral("SELECT * FROM Sal.Fun_GoodsFlow(?, ?, ?) ORDER BY Level"),
+                {vRNObject, vRNCellar, Session.FiscalYearStart});
+    try {
+        flow.open();
+    } catch (const SqlError &error) {
+        pMsgError(error.text);
+        return;
+    }
+    for (int level = 0; level < flow.rowCount() && level < 2; ++level)
+        for (int r = 0; r < int(std::size(Figures)); ++r) {
+            const FigureRow &figure = Figures[r];
+            Table_Figures->setItem(
+                r, level * 2, new QTableWidgetItem(fFigure(flow.valueAt(level, QLatin1String(figure.pri)))));
+            if (figure.sec)
+                Table_Figures->setItem(
+                    r, level * 2 + 1,
+                    new QTableWidgetItem(fFigure(flow.valueAt(level, QLatin1String(figure.sec)))));
+        }
+}
+
+void TForm_Sal_InfoObject::pCellClicked(int row, int column)
+{
+    // The reserved figure opens the reserving rows: of the warehouse, or of the whole company.
+    if (row != ReservedRow || vRNObject <= 0) return;
+    const bool company = column >= 2;
+    TForm_Sal_SaleInfoCircuit circuit(this);
+    circuit.ShowForm(vRNObject, company ? 0 : vRNCellar, vNameObject, vCodeObject,
+                     company ? QString() : vNameCellar);
+    circuit.exec();
+}
+
+TSal_SaleStockViews::TSal_SaleStockViews(TForm_Sal_SaleDocuments *form) : QObject(form), vForm(form)
+{
+    tlbGoodsFlow = new QAction(QStringLiteral("گردش کالا"), form);
+    tlbGoodsFlow->setObjectName(QStringLiteral("tlbGoodsFlow"));
+    tlbGoodsFlow->setToolTip(QStringLiteral("گردش کالا فروش"));
+    ToolButton_ExportSale = new QAction(QStringLiteral("اطلاعات صادرات"), form);
+    ToolButton_ExportSale->setObjectName(QStringLiteral("ToolButton_ExportSale"));
+    connect(tlbGoodsFlow, &QAction::triggered, this, &TSal_SaleStockViews::pGoodsFlow);
+    connect(ToolButton_ExportSale, &QAction::triggered, this,
+            &TSal_SaleStockViews::ToolButton_ExportSaleClick);
+    if (auto *toolBar = form->findChild<QToolBar *>())
+        toolBar->insertActions(form->AclExit, {tlbGoodsFlow, ToolButton_ExportSale});
+}
+
+void TSal_SaleStockViews::pGoodsFlow()
+{
+    const DataSet &rows = vForm->Rows->ADO_Exportation;
+    if (!rows.isOpen() || rows.isEmpty() || rows.value(QStringLiteral("RNObject")).toInt() <= 0) return;
+    // The row's warehouse, else the document's.
+    int cellar = rows.value(QStringLiteral("RNCellar")).toInt();
+    QString code = rows.value(QStringLiteral("CodeCellar")).toString();
+    QString name = rows.value(QStringLiteral("NameCellar")).toString();
+    if (cellar <= 0) {
+        cellar = vForm->ADO_HeadDocument.value(QStringLiteral("RefCellar")).toInt();
+        code = vForm->MyEdit_CellarCode->text();
+        name = vForm->MyEdit_CellarName->text();
+    }
+    TForm_Sal_InfoObject form(vForm);
+    form.pTitleValue(rows.value(QStringLiteral("RNObject")).toInt(),
+                     rows.value(QStringLiteral("CodeObject")).toString(),
+                     rows.value(QStringLiteral("NameObject")).toString(), cellar, code, name);
+    form.exec();
+}
+
+void TSal_SaleStockViews::ToolButton_ExportSaleClick()
+{
+    const DataSet &head = vForm->ADO_HeadDocument;
+    if (!head.isOpen() || head.isEmpty()) return;
+    if (fAccessDenied(QStringLiteral("ايجاد"), 3254)) return;
+    TForm_Sal_ExportInformations form(vForm);
+    form.pManegeForm(head.value(QStringLiteral("RecNo")).toInt());
+    form.exec();
+}

@@ -1,0 +1,137 @@
+#include "export/Unit_Sal_DefineBorder.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "documents/Unit_Sal_SaleStockViews.h"
+#include "export/Unit_Sal_ExportInformations.h"
+#include "forms/Unit_Messages.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QToolBar>
+
+namespace {
+// The city is the geography row whose key (Parent) the border names; its province the row whose Parent is
+// the city's Child.
+const QString BorderListSql = QStringLiteral(
+    "SELECT b.Id, b.Company, b.Code, b.Name, b.RefCity, b.IsActive::integer AS IsActive, c.Name AS CityName,"
+    " p.Name AS ProvinceName FROM Sal.Tbl_DefineBorder b"
+    " LEFT JOIN Tbl_Main_Geography c ON c.Company = b.Company AND c.Parent = b.RefCity"
+    " LEFT JOIN Tbl_Main_Geography p ON p.Company = c.Company AND p.Parent = c.Child"
+    " WHERE b.Company = ? ORDER BY b.Code, b.Id");
+} // namespace
+
+TForm_Sal_DefineBorder::TForm_Sal_DefineBorder(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Sal_DefineBorder"));
+    setWindowTitle(QStringLiteral("تعريف مرز"));
+    setLayoutDirection(Qt::RightToLeft);
+    vKeyFields = {QStringLiteral("Id")};
+    pSetRight(Verb::New, 3265);
+    pSetRight(Verb::Edit, 3266);
+    pSetRight(Verb::Delete, 3267);
+
+    MyEdit_Name = new TMyEdit(this);
+    MyEdit_Name->setMaxLength(30);
+    MyEdit_Code = new TMyEdit(this);
+    MyEdit_Code->setMaxLength(30);
+    CheckBox_IsActive = new QCheckBox(QStringLiteral("فعال"), this);
+    MyEdit_City = new TMyEdit(this);
+    MyEdit_City->setReadOnly(true);
+    MyEdit_Province = new TMyEdit(this);
+    MyEdit_Province->setReadOnly(true);
+    vFields.bindText(MyEdit_Name, QStringLiteral("Name"));
+    vFields.bindText(MyEdit_Code, QStringLiteral("Code"));
+    vFields.bindSwitch(CheckBox_IsActive, QStringLiteral("IsActive"), true);
+    vFields.bindText(MyEdit_City, QStringLiteral("CityName"));
+    vFields.bindText(MyEdit_Province, QStringLiteral("ProvinceName"));
+
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions(
+        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    auto *fields = new QFormLayout;
+    fields->addRow(QStringLiteral("عنوان مرز:"), MyEdit_Name);
+    fields->addRow(QStringLiteral("کد مرز:"), MyEdit_Code);
+    fields->addRow(QString(), CheckBox_IsActive);
+    fields->addRow(QStringLiteral("شهر :"), MyEdit_City);
+    fields->addRow(QStringLiteral("استان :"), MyEdit_Province);
+    MyDBGrid_Border = fListGrid(&ADO_DefineBorder,
+                                {{QStringLiteral("Code"), QStringLiteral("کد مرز")},
+                                 {QStringLiteral("Name"), QStringLiteral("عنوان مرز")},
+                                 {QStringLiteral("CityName"), QStringLiteral("شهر")}},
+                                this);
+    MyDBGrid_Border->setObjectName(QStringLiteral("MyDBGrid_Border"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addLayout(fields);
+    layout->addWidget(MyDBGrid_Border, 1);
+    addEditControls({MyEdit_Name, MyEdit_Code, CheckBox_IsActive});
+    addBrowseControls({MyDBGrid_Border});
+    setDataSet(&ADO_DefineBorder);
+    ADO_DefineBorder.setSql(BorderListSql, {Session.CompanyCode});
+    try {
+        ADO_DefineBorder.open();
+    } catch (const SqlError &error) {
+        pMsgError(error.text);
+    }
+    AclSearchExecute();
+    resize(640, 520);
+}
+
+void TForm_Sal_DefineBorder::AclNewExecute()
+{
+    // The code, city and province of the border shown stay; the title is emptied and active ticked.
+    const QString code = MyEdit_Code->text();
+    TFormBase::AclNewExecute();
+    if (!fEditing()) return;
+    MyEdit_Code->setText(code);
+    MyEdit_Name->clear();
+    CheckBox_IsActive->setChecked(true);
+}
+
+bool TForm_Sal_DefineBorder::fErrorInsert()
+{
+    if (MyEdit_Name->text().trimmed().isEmpty()) {
+        pMsgEnter(QStringLiteral("عنوان مرز "));
+        MyEdit_Name->setFocus();
+        return true;
+    }
+    return false;
+}
+
+void TForm_Sal_DefineBorder::pSave()
+{
+    vSavedId =
+        fSqlValue(QStringLiteral("SELECT Sal.SP_SaveBorder(?, ?, ?, ?, ?, ?)"),
+                  {Session.CompanyCode, vNew ? 0 : ADO_DefineBorder.value(QStringLiteral("Id")).toInt(),
+                   MyEdit_Code->text(), MyEdit_Name->text(),
+                   vNew ? QVariant() : ADO_DefineBorder.value(QStringLiteral("RefCity")),
+                   CheckBox_IsActive->isChecked()})
+            .toInt();
+}
+
+void TForm_Sal_DefineBorder::pDelete()
+{
+    pExecSQL(QStringLiteral("SELECT Sal.SP_DeleteBorder(?, ?)"),
+             {Session.CompanyCode, ADO_DefineBorder.value(QStringLiteral("Id"))});
+}
+
+QVariantList TForm_Sal_DefineBorder::fSavedKey() const
+{
+    return {vSavedId};
+}
+
+// The export sales windows and the stock views of the sale window.
+void pRegisterSalExportForms()
+{
+    Registry::pRegisterFormClass<TForm_Sal_DefineBorder>("TForm_Sal_DefineBorder");
+    Registry::pRegisterFormClass<TForm_Sal_ExportInformations>("TForm_Sal_ExportInformations");
+    Registry::pRegisterFormClass<TForm_Sal_InfoObject>("TForm_Sal_InfoObject");
+    Registry::pRegisterFormClass<TForm_Sal_SaleInfoCircuit>("TForm_Sal_SaleInfoCircuit");
+}

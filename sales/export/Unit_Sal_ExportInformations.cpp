@@ -1,0 +1,289 @@
+#include "export/Unit_Sal_ExportInformations.h"
+
+#include "controls/MyEdit.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "export/Unit_Sal_DefineBorder.h"
+#include "forms/Unit_Messages.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QToolBar>
+
+namespace {
+const QString ExportSql =
+    QStringLiteral("SELECT e.*, u1.UserName AS UserName1, u2.UserName AS UserName2,"
+                   " to_char(e.IssuantDate1, 'YYYY-MM-DD HH24:MI') AS Date1, to_char(e.IssuantDate2, "
+                   "'YYYY-MM-DD HH24:MI') AS Date2"
+                   " FROM Sal.Tbl_ExportInformations e"
+                   " LEFT JOIN Tbl_Main_DefineUser u1 ON u1.Company = e.Company AND u1.UserID = e.IssuantId1"
+                   " LEFT JOIN Tbl_Main_DefineUser u2 ON u2.Company = e.Company AND u2.UserID = e.IssuantId2"
+                   " WHERE e.Company = ? AND e.SalAdvert = ?");
+
+const char *const DeliveryTerms[] = {"درب کارخانه (EXW)",
+                                     "مرز (FCA)",
+                                     "روی عرشه (FOB)",
+                                     "تحویل پای کشتی (FAS)",
+                                     "تحویل مرز مقصد با بیمه (CIF)",
+                                     "تحویل مرز مقصد بدون بیمه (CFR)"};
+const char *const PayTerms[] = {"نقد (Cash in Advance)", "اعتیار اسنادی (LC)", ""};
+} // namespace
+
+TForm_Sal_ExportInformations::TForm_Sal_ExportInformations(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Sal_ExportInformations"));
+    setWindowTitle(QStringLiteral("اطلاعات صادرات"));
+    setLayoutDirection(Qt::RightToLeft);
+    vKeyFields = {QStringLiteral("ID")};
+    pSetRight(Verb::New, 3255, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Edit, 3256, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, 3259);
+    vBalloonNew = 0;
+    vBalloonChanged = 0;
+
+    const auto readOnly = [this] {
+        auto *edit = new TMyEdit(this);
+        edit->setReadOnly(true);
+        return edit;
+    };
+    MyEdit_DocumentNo = readOnly();
+    MyEdit_DocumentDate = readOnly();
+    MyEdit_CompanyName = readOnly();
+    MyEdit_CommissionAmount = readOnly();
+    ComboBox_Border = new QComboBox(this);
+    ComboBox_Delivery = new QComboBox(this);
+    for (const char *term : DeliveryTerms)
+        ComboBox_Delivery->addItem(QString::fromUtf8(term));
+    ComboBox_Pay = new QComboBox(this);
+    for (const char *term : PayTerms)
+        ComboBox_Pay->addItem(QString::fromUtf8(term));
+    ComboBox_Employee = new QComboBox(this);
+    MyEdit_ContractNumber = new TMyEdit(this);
+    MyEdit_ContractNumber->setMaxLength(50);
+    MyEdit_Commission = new TMyEdit(this);
+    MyEdit_ExpirationDate = new TMyEdit(this);
+    MyEdit_ExpirationDate->setInputMask(QStringLiteral("9999/99/99;_"));
+    Label_Approval1 = new QLabel(this);
+    Label_Approval2 = new QLabel(this);
+
+    vFields.bindLookup(ComboBox_Border, QStringLiteral("RNBorder"));
+    vFields.bindList(ComboBox_Delivery, QStringLiteral("DeliveryIndex"), 0, 0);
+    vFields.bindList(ComboBox_Pay, QStringLiteral("PayInbdex"), 0, 0);
+    vFields.bindLookup(ComboBox_Employee, QStringLiteral("RNEmployee"));
+    vFields.bindText(MyEdit_ContractNumber, QStringLiteral("ContractNumber"));
+    vFields.bindText(MyEdit_Commission, QStringLiteral("Commission"));
+    vFields.bindText(MyEdit_ExpirationDate, QStringLiteral("ExpirationDate"));
+
+    AclApprove1 = fAddAction("AclApprove1", QStringLiteral("تاییدیه مدیر فروش"), [this] { pApprove(1); });
+    AclApprove2 = fAddAction("AclApprove2", QStringLiteral("تاییدیه مدیر مالی"), [this] { pApprove(2); });
+    AclBorder = fAddAction("AclBorder", QStringLiteral("س"), [this] {
+        TForm_Sal_DefineBorder form(this);
+        form.exec();
+        pFillBorders();
+        AclFetchExecute();
+    });
+    AclBorder->setToolTip(QStringLiteral("تعريف مرز"));
+
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo});
+    toolBar->addSeparator();
+    toolBar->addActions({AclApprove1, AclApprove2, AclBorder, AclExit});
+    auto *document = new QGroupBox(this);
+    auto *documentFields = new QFormLayout(document);
+    documentFields->addRow(QStringLiteral("شماره پیش فاکتور:"), MyEdit_DocumentNo);
+    documentFields->addRow(QStringLiteral("تـاريـــخ صدور:"), MyEdit_DocumentDate);
+    documentFields->addRow(QStringLiteral("نام شرکت:"), MyEdit_CompanyName);
+    auto *terms = new QGroupBox(this);
+    auto *termFields = new QFormLayout(terms);
+    termFields->addRow(QStringLiteral("مرز خروجی:"), ComboBox_Border);
+    termFields->addRow(QStringLiteral("شرایط تحویل:"), ComboBox_Delivery);
+    termFields->addRow(QStringLiteral("شرایط پرداخت:"), ComboBox_Pay);
+    termFields->addRow(QStringLiteral("نام نماینده شرکت:"), ComboBox_Employee);
+    termFields->addRow(QStringLiteral("شماره قرارداد:"), MyEdit_ContractNumber);
+    termFields->addRow(QStringLiteral("کمیسیون (درصد):"), MyEdit_Commission);
+    termFields->addRow(QStringLiteral("مبلغ کمیسیون:"), MyEdit_CommissionAmount);
+    termFields->addRow(QStringLiteral("تاریخ اعتبار پیش فاکتور:"), MyEdit_ExpirationDate);
+    auto *approvals = new QGroupBox(QStringLiteral("تاییدیه ها"), this);
+    auto *approvalFields = new QFormLayout(approvals);
+    approvalFields->addRow(QStringLiteral("مدیر فروش:"), Label_Approval1);
+    approvalFields->addRow(QStringLiteral("مدیر مالی:"), Label_Approval2);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(document);
+    layout->addWidget(terms);
+    layout->addWidget(approvals);
+    layout->addStretch(1);
+    addEditControls({ComboBox_Border, ComboBox_Delivery, ComboBox_Pay, ComboBox_Employee,
+                     MyEdit_ContractNumber, MyEdit_Commission, MyEdit_ExpirationDate});
+    setDataSet(&ADO_Export);
+    pManegeForm(0);
+    resize(620, 600);
+}
+
+void TForm_Sal_ExportInformations::pManegeForm(int advertRecNo)
+{
+    try {
+        vAdvert = advertRecNo > 0
+                      ? fSqlValue(QStringLiteral("SELECT Sal.Fun_ExportAdvert(?)"), {advertRecNo}).toInt()
+                      : 0;
+        pFillBorders();
+        pReadDocument();
+        ADO_Export.close();
+        ADO_Export.setSql(ExportSql, {Session.CompanyCode, vAdvert});
+        ADO_Export.open();
+    } catch (const SqlError &error) {
+        pMsgError(error.text);
+    }
+    AclSearchExecute();
+}
+
+void TForm_Sal_ExportInformations::pReadDocument()
+{
+    MyEdit_DocumentNo->clear();
+    MyEdit_DocumentDate->clear();
+    MyEdit_CompanyName->clear();
+    MyEdit_CommissionAmount->clear();
+    ComboBox_Employee->clear();
+    if (vAdvert <= 0) return;
+    DataSet document;
+    document.setSql(QStringLiteral("SELECT * FROM Sal.Fun_ExportDocument(?)"), {vAdvert});
+    document.open();
+    // A document without rows shows nothing of itself.
+    if (document.isEmpty() || document.value(QStringLiteral("Rows")).toInt() == 0) return;
+    MyEdit_DocumentNo->setText(document.value(QStringLiteral("DocumentNo")).toString());
+    MyEdit_DocumentDate->setText(document.value(QStringLiteral("DocumentDate")).toString());
+    MyEdit_CompanyName->setText(document.value(QStringLiteral("CodeFormal")).toString() +
+                                QStringLiteral(" - ") +
+                                document.value(QStringLiteral("NameFormal")).toString());
+    MyEdit_CommissionAmount->setProperty("CurTotal", document.value(QStringLiteral("CurTotal")));
+    DataSet staff;
+    staff.setSql(
+        QStringLiteral("SELECT RecNo, FullName FROM View_Acc_DefineEmployee WHERE Company = ? AND RefRecNo "
+                       "= ? ORDER BY FullName"),
+        {Session.CompanyCode, document.value(QStringLiteral("RefFormal"))});
+    staff.open();
+    for (int i = 0; i < staff.rowCount(); ++i)
+        ComboBox_Employee->addItem(staff.valueAt(i, QStringLiteral("FullName")).toString(),
+                                   staff.valueAt(i, QStringLiteral("RecNo")));
+}
+
+void TForm_Sal_ExportInformations::pFillBorders()
+{
+    // Active borders are offered; an inactive one stays listed while a record names it.
+    ComboBox_Border->clear();
+    DataSet borders;
+    borders.setSql(
+        QStringLiteral("SELECT Id, Code || ' - ' || Name AS Title FROM Sal.Tbl_DefineBorder b WHERE "
+                       "b.Company = ? AND (b.IsActive OR EXISTS (SELECT 1 FROM Sal.Tbl_ExportInformations "
+                       "e WHERE e.Company = b.Company AND e.SalAdvert = ? AND e.RNBorder = b.Id)) "
+                       "ORDER BY Code"),
+        {Session.CompanyCode, vAdvert});
+    borders.open();
+    for (int i = 0; i < borders.rowCount(); ++i)
+        ComboBox_Border->addItem(borders.valueAt(i, QStringLiteral("Title")).toString(),
+                                 borders.valueAt(i, QStringLiteral("Id")));
+}
+
+void TForm_Sal_ExportInformations::AclSearchExecute()
+{
+    TFormBase::AclSearchExecute();
+    const bool has = ADO_Export.isOpen() && !ADO_Export.isEmpty();
+    AclNew->setEnabled(!has && vAdvert > 0);
+    AclEdit->setEnabled(has);
+    AclDelete->setEnabled(has);
+    AclApprove1->setEnabled(has);
+    AclApprove2->setEnabled(has);
+    const auto approval = [this, has](int n) -> QString {
+        if (!has || !ADO_Export.value(QStringLiteral("Status%1").arg(n)).toBool())
+            return QStringLiteral("تایید نشده");
+        return ADO_Export.value(QStringLiteral("UserName%1").arg(n)).toString() + QStringLiteral(" - ") +
+               ADO_Export.value(QStringLiteral("Date%1").arg(n)).toString();
+    };
+    Label_Approval1->setText(approval(1));
+    Label_Approval2->setText(approval(2));
+    AclApprove1->setText(has && ADO_Export.value(QStringLiteral("Status1")).toBool()
+                             ? QStringLiteral("لغو تاییدیه مدیر فروش")
+                             : QStringLiteral("تاییدیه مدیر فروش"));
+    AclApprove2->setText(has && ADO_Export.value(QStringLiteral("Status2")).toBool()
+                             ? QStringLiteral("لغو تاییدیه مدیر مالی")
+                             : QStringLiteral("تاییدیه مدیر مالی"));
+    // The commission amount follows the document's rows each time the record is read.
+    const QVariant total = MyEdit_CommissionAmount->property("CurTotal");
+    const QString percent = has ? ADO_Export.value(QStringLiteral("Commission")).toString() : QString();
+    MyEdit_CommissionAmount->setText(
+        percent.isEmpty() || !total.isValid()
+            ? QString()
+            : QString::number(total.toDouble() * percent.toDouble() / 100, 'f', 2));
+}
+
+void TForm_Sal_ExportInformations::AclNewExecute()
+{
+    if (vAdvert <= 0 || (ADO_Export.isOpen() && !ADO_Export.isEmpty())) return;
+    TFormBase::AclNewExecute();
+}
+
+bool TForm_Sal_ExportInformations::fErrorInsert()
+{
+    bool ok = true;
+    if (!MyEdit_Commission->text().trimmed().isEmpty()) MyEdit_Commission->text().trimmed().toDouble(&ok);
+    if (!ok) {
+        pMsgInvalid(QStringLiteral("کمیسیون"));
+        MyEdit_Commission->setFocus();
+        return true;
+    }
+    return false;
+}
+
+void TForm_Sal_ExportInformations::pSave()
+{
+    const QString commission = MyEdit_Commission->text().trimmed();
+    // An unfinished date is no date.
+    const QString expiration = MyEdit_ExpirationDate->text().contains(u'_') ||
+                                       MyEdit_ExpirationDate->text().remove(u'/').trimmed().isEmpty()
+                                   ? QString()
+                                   : MyEdit_ExpirationDate->text();
+    vSavedId =
+        fSqlValue(
+            QStringLiteral("SELECT Sal.SP_SaveExportInformation(?, ?, ?, ?, ?, ?, ?, ?, ?::numeric, ?, NULL, "
+                           "NULL)"),
+            {Session.CompanyCode, vNew ? 0 : ADO_Export.value(QStringLiteral("ID")).toInt(), vAdvert,
+             FieldBinder::fLookupKey(ComboBox_Employee), FieldBinder::fLookupKey(ComboBox_Border),
+             ComboBox_Delivery->currentIndex(), ComboBox_Pay->currentIndex(), MyEdit_ContractNumber->text(),
+             commission.isEmpty() ? QVariant() : QVariant(commission),
+             expiration.isEmpty() ? QVariant() : QVariant(expiration)})
+            .toInt();
+}
+
+void TForm_Sal_ExportInformations::pDelete()
+{
+    pExecSQL(QStringLiteral("SELECT Sal.SP_DeleteExportInformation(?, ?)"),
+             {Session.CompanyCode, ADO_Export.value(QStringLiteral("ID"))});
+}
+
+QVariantList TForm_Sal_ExportInformations::fSavedKey() const
+{
+    return {vSavedId};
+}
+
+void TForm_Sal_ExportInformations::pApprove(int kind)
+{
+    if (fEditing() || ADO_Export.isEmpty()) return;
+    if (fAccessDenied(kind == 1 ? QStringLiteral("تاییدیه مدیر فروش") : QStringLiteral("تاییدیه مدیر مالی"),
+                      kind == 1 ? 3257 : 3258))
+        return;
+    const bool approve = !ADO_Export.value(QStringLiteral("Status%1").arg(kind)).toBool();
+    const int id = ADO_Export.value(QStringLiteral("ID")).toInt();
+    if (!fInTransaction([&] {
+            pExecSQL(QStringLiteral("SELECT Sal.SP_ApproveExportInformation(?, ?, ?, ?)"),
+                     {Session.CompanyCode, id, kind, approve});
+        }))
+        return;
+    ADO_Export.close();
+    ADO_Export.open();
+    AclSearchExecute();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+// The export record of a sale document ("اطلاعات صادرات"): exit border, delivery and payment terms,
+// the buyer's representative, contract number, commission and validity date, with the sales manager's and
+// the finance manager's approvals. All documents of one chain share the record of the chain's first
+// document that has one (Sal.Fun_ExportAdvert). Written through Sal.SP_SaveExportInformation (3255 new,
+// 3256 change), Sal.SP_DeleteExportInformation (3259) and Sal.SP_ApproveExportInformation (3257, 3258),
+// which ask their rights on the server and record who approved and when.
+
+#include "data/DataSet.h"
+#include "forms/FormBase.h"
+
+class QComboBox;
+class QLabel;
+class TMyEdit;
+
+class TForm_Sal_ExportInformations : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Sal_ExportInformations(QWidget *parent = nullptr);
+
+    // The sale document (its key); the record shown is that of the document's chain.
+    void pManegeForm(int advertRecNo);
+
+    DataSet ADO_Export;
+    int vAdvert = 0;
+    TMyEdit *MyEdit_DocumentNo;
+    TMyEdit *MyEdit_DocumentDate;
+    TMyEdit *MyEdit_CompanyName;
+    QComboBox *ComboBox_Border;
+    QComboBox *ComboBox_Delivery;
+    QComboBox *ComboBox_Pay;
+    QComboBox *ComboBox_Employee;
+    TMyEdit *MyEdit_ContractNumber;
+    TMyEdit *MyEdit_Commission;
+    TMyEdit *MyEdit_CommissionAmount;
+    TMyEdit *MyEdit_ExpirationDate;
+    QLabel *Label_Approval1;
+    QLabel *Label_Approval2;
+    QAction *AclApprove1;
+    QAction *AclApprove2;
+    QAction *AclBorder;
+
+protected:
+    void AclSearchExecute() override;
+    void AclNewExecute() override;
+    bool fErrorInsert() override;
+    void pSave() override;
+    void pDelete() override;
+    QVariantList fSavedKey() const override;
+
+private:
+    void pReadDocument();
+    void pFillBorders();
+    void pApprove(int kind);
+    int vSavedId = 0;
+};

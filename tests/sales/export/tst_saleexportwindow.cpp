@@ -1,0 +1,132 @@
+#include "../documents/SaleWindowSession.h"
+#include "AdministratorSession.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+#include "documents/Unit_Sal_SaleDocuments.h"
+#include "documents/Unit_Sal_SaleStockViews.h"
+#include "export/Unit_Sal_ExportInformations.h"
+#include "forms/ScriptedResponder.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolBar>
+
+using namespace UserRoles;
+
+// The export information window and the goods flow window as the first administrator uses them: a record
+// entered for a document and found again from the other document of its chain, each approval recorded
+// with the user; the goods flow of an item in its warehouse and in the company.
+class tst_SaleExportWindow : public QObject
+{
+    Q_OBJECT
+
+    AdministratorSession session;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(SaleWindowSession::fOpenAsAdministrator(session));
+        QVERIFY(fRunAsSteps(
+            QStringLiteral(
+                "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple) VALUES"
+                " (1, 1, '1001', 'پیچ', 101);"
+                "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal, "
+                "Active, IsAmani)"
+                " VALUES (500, 1, '101', 'انبار الف', '001', 1, 0);"
+                "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, "
+                "InsertDocument,"
+                " ConfValue, NotConfValue, Pricing, Del_Pricing, Show_Pricing, Active) VALUES (1, 1, 500, "
+                "%1, 1, 1, "
+                "0, 0, 0, 0, 0, 1);"
+                "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, "
+                "DayNo,"
+                " IndexDocument, IndexState, RNCellar) VALUES (1, 1, 1, '1403/01/01', '1403/01/01', 1, 1002, "
+                "1, 500);"
+                "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, DRNCellar, "
+                "PriValue,"
+                " ForValue, DIndexState, DIndexDocument, DDocumentDate) VALUES (1, 1, 1, 1, 1, 500, 8, 0, 1, "
+                "1002, "
+                "'1403/01/01');"
+                "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive)"
+                " VALUES (1, 1, '001', 'فروش صادراتی', 1);"
+                "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, DocumentDate, "
+                "RefProcess,"
+                " DetectNumber) VALUES (1, 100, '1403/01/01', 100, '1403/02/01', 1, 5), (1, 101, "
+                "'1403/01/01', 101, "
+                "'1403/02/05', 1, 5);"
+                "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, "
+                "RNObject, "
+                "RNScruple, Qty, PriQty, Rate, CurRate, DIndexStatus) VALUES (1, 1001, 100, 1, 1, 1, 101, 3, "
+                "3, 10, "
+                "20, 1), (1, 1011, 101, 1, 1, 1, 101, 3, 3, 10, 20, 1);"
+                "INSERT INTO Sal.Tbl_DefineBorder (Company, Code, Name) VALUES (1, '10', 'بازرگان');")
+                .arg(Session.UserCode)));
+    }
+
+    void init() { ScriptedResponder::start(); }
+    void cleanup() { ScriptedResponder::stop(); }
+
+    void exportRecord()
+    {
+        TForm_Sal_ExportInformations form(session.mainWindow.get());
+        form.pManegeForm(100);
+        QVERIFY(form.AclNew->isEnabled());
+        QVERIFY(!form.AclApprove1->isEnabled());
+        QCOMPARE(ScriptedResponder::shownTexts().join(u";"), QString());
+        QCOMPARE(form.MyEdit_DocumentNo->text(), QStringLiteral("100"));
+        form.AclNew->trigger();
+        QVERIFY(form.AclOk->isEnabled());
+        form.ComboBox_Border->setCurrentIndex(0);
+        form.ComboBox_Delivery->setCurrentIndex(2);
+        form.MyEdit_ContractNumber->setText(QStringLiteral("EX-7"));
+        form.MyEdit_Commission->setText(QStringLiteral("10"));
+        form.AclOk->trigger();
+        QVERIFY(!form.AclOk->isEnabled());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT concat(SalAdvert, ' ', DeliveryIndex, ' ', ContractNumber, ' ', "
+                                  "trim_scale(Commission)) FROM Sal.Tbl_ExportInformations")),
+            QStringLiteral("100 2 EX-7 10"));
+        // 10% of 3 at 20.
+        QCOMPARE(form.MyEdit_CommissionAmount->text(), QStringLiteral("6.00"));
+        QVERIFY(!form.AclNew->isEnabled());
+        form.AclApprove1->trigger();
+        QCOMPARE(
+            fValue(QStringLiteral(
+                       "SELECT concat(Status1::text, ' ', (IssuantId1 = ?)::text, ' ', Status2::text) FROM "
+                       "Sal.Tbl_ExportInformations"),
+                   {Session.UserCode}),
+            QStringLiteral("true true false"));
+        QVERIFY(form.Label_Approval1->text().startsWith(fValue(
+            QStringLiteral("SELECT UserName FROM Tbl_Main_DefineUser WHERE Company = 1 AND UserID = ?"),
+            {Session.UserCode})));
+
+        // The other document of the chain finds the same record.
+        TForm_Sal_ExportInformations other(session.mainWindow.get());
+        other.pManegeForm(101);
+        QCOMPARE(other.vAdvert, 100);
+        QVERIFY(!other.AclNew->isEnabled() && other.AclEdit->isEnabled());
+        QCOMPARE(other.ComboBox_Delivery->currentIndex(), 2);
+    }
+
+    void goodsFlow()
+    {
+        TForm_Sal_InfoObject form(session.mainWindow.get());
+        form.pTitleValue(1, QStringLiteral("1001"), QStringLiteral("پیچ"), 500, QStringLiteral("101"),
+                         QStringLiteral("انبار الف"));
+        const auto cell = [&form](int row, int column) {
+            const QTableWidgetItem *item = form.Table_Figures->item(row, column);
+            return item ? item->text() : QString();
+        };
+        // Receipts, remainder, deliverable in the warehouse and in the company.
+        QCOMPARE(QStringList({cell(1, 0), cell(5, 0), cell(7, 0), cell(1, 2), cell(7, 2)}),
+                 QStringList({QStringLiteral("8"), QStringLiteral("8"), QStringLiteral("8"),
+                              QStringLiteral("8"), QStringLiteral("8")}));
+        QVERIFY(form.width() <= 1366 && form.height() <= 768);
+    }
+};
+
+QTEST_MAIN(tst_SaleExportWindow)
+#include "tst_saleexportwindow.moc"
