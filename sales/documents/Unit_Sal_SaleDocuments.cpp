@@ -14,18 +14,18 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Sal_BasisDocuments.h"
+#include "documents/Unit_Sal_FullDes.h"
 #include "documents/Unit_Sal_Functions.h"
 #include "documents/Unit_Sal_HeaderPickers.h"
 #include "documents/Unit_Sal_ListDocBase.h"
 #include "documents/Unit_Sal_SaleDelivery.h"
 #include "documents/Unit_Sal_SaleDocumentList.h"
-#include "documents/Unit_Sal_FullDes.h"
-#include "documents/Unit_Sal_SalePrints.h"
 #include "documents/Unit_Sal_SaleDocumentPrices.h"
 #include "documents/Unit_Sal_SaleDocumentStatusActions.h"
 #include "documents/Unit_Sal_SaleDocumentTotals.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
 #include "documents/Unit_Sal_SaleGoodsRequest.h"
+#include "documents/Unit_Sal_SalePrints.h"
 #include "documents/Unit_Sal_SaleStockViews.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -364,7 +364,8 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     });
     QAction *accounting = fAddAction("AclAccounting", QStringLiteral("صدور سند حسابداری"), [this] {
         if (fEditing() || vRecNo == 0 || PageControl->currentWidget() != TabSheet_Detail) return;
-        const int kind = vForm.on(QStringLiteral("Amount")) && vForm.on(QStringLiteral("ExternalSale")) ? 2 : 0;
+        const int kind =
+            vForm.on(QStringLiteral("Amount")) && vForm.on(QStringLiteral("ExternalSale")) ? 2 : 0;
         SalePrints::fAccounting(this, vRecNo, vRefProcess, kind, MyEdit_DocumentDate->text(), [this] {
             pReOpenDataSet(ADO_HeadDocument, QStringLiteral("RecNo"));
             AclFetchExecute();
@@ -461,10 +462,26 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclFirst, AclBack, AclNext, AclLast,
-                         AclSelectForm, TSal_SaleDocumentPrices::fAddFactorAction(this),
-                         SaleListDocBase::fAddAction(this), otherInfo, accounting, List->AclFilter, List->AclExportTo,
-                         List->AclPrinting, List->AclPrintPreview, List->AclPrintSetup, AclExit});
+    toolBar->addActions({AclNew,
+                         AclEdit,
+                         AclOk,
+                         AclUndo,
+                         AclDelete,
+                         AclFirst,
+                         AclBack,
+                         AclNext,
+                         AclLast,
+                         AclSelectForm,
+                         TSal_SaleDocumentPrices::fAddFactorAction(this),
+                         SaleListDocBase::fAddAction(this),
+                         otherInfo,
+                         accounting,
+                         List->AclFilter,
+                         List->AclExportTo,
+                         List->AclPrinting,
+                         List->AclPrintPreview,
+                         List->AclPrintSetup,
+                         AclExit});
     // The rows' own actions on a line of their own, so that both lines fit a small screen.
     auto *rowsBar = new QToolBar(this);
     rowsBar->addActions(
@@ -485,7 +502,9 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     statusMenu(rowsBar, QStringLiteral("وضعیت ردیف"), Status->fRowActions());
     Delivery = new TSal_SaleDelivery(this);
     GoodsRequest = new TSal_SaleGoodsRequest(this);
-    new TSal_SaleStockViews(this);
+    // The current row's goods flow and the document's export record, where the rows' line has room.
+    const auto *views = new TSal_SaleStockViews(this);
+    rowsBar->addActions({views->tlbGoodsFlow, views->ToolButton_ExportSale});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(rowsBar);

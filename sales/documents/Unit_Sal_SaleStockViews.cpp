@@ -178,8 +178,6 @@ TSal_SaleStockViews::TSal_SaleStockViews(TForm_Sal_SaleDocuments *form) : QObjec
     connect(tlbGoodsFlow, &QAction::triggered, this, &TSal_SaleStockViews::pGoodsFlow);
     connect(ToolButton_ExportSale, &QAction::triggered, this,
             &TSal_SaleStockViews::ToolButton_ExportSaleClick);
-    if (auto *toolBar = form->findChild<QToolBar *>())
-        toolBar->insertActions(form->AclExit, {tlbGoodsFlow, ToolButton_ExportSale});
 }
 
 void TSal_SaleStockViews::pGoodsFlow()

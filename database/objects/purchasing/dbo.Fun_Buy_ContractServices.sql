@@ -11,4 +11,4 @@ $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Buy_ContractServices(integer, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Buy_ContractServices(integer, integer) TO tarvanel_user;
 COMMENT ON FUNCTION dbo.Fun_Buy_ContractServices IS
-    'Services of the item rows of a purchase contract. Called by dbo.Fun_Buy_TreatyServices and dbo.Trg_Buy_DetailDocument_TreatyServices.';
+    'Services of the item rows of a purchase contract. Called by dbo.Fun_Buy_TreatyServices.';

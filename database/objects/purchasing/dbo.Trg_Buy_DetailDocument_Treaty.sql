@@ -37,8 +37,10 @@ BEGIN
                           AND o.RefObject = d.RNService)
      LIMIT 1;
     IF FOUND THEN
-        RAISE EXCEPTION '%', 'خدمت انتخاب شده در قرارداد سند وجود ندارد.' USING ERRCODE = 'check_violation',
-            DETAIL = format('treaty %s service %s', v_treaty, v_service);
+        RAISE EXCEPTION 'خدمت "%" در قرارداد مبنای سند نیست.',
+            coalesce((SELECT s.ServiceCode FROM Sal.Tbl_DefineService s
+                       WHERE s.Company = NEW.Company AND s.RecNo = v_service), v_service::text)
+            USING ERRCODE = 'check_violation';
     END IF;
     RETURN NULL;
 END $$;

@@ -389,7 +389,7 @@ private Q_SLOTS:
         pAs(Keeper);
         QCOMPARE(fSaveDetail(fDetail(0), "[" + fItem(2, Painting, "100", "50") + "]"), QString());
         QCOMPARE(fBuyUnderContract(Cleaning, QStringLiteral("1")),
-                 QStringLiteral("خدمت انتخاب شده در قرارداد سند وجود ندارد."));
+                 QStringLiteral("خدمت \"S2\" در قرارداد مبنای سند نیست."));
         QCOMPARE(fBuyUnderContract(Painting, QStringLiteral("1")), QString());
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Buy_HeadDocument")), QStringLiteral("1"));
         pAs(Buyer);

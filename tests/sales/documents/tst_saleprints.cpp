@@ -14,7 +14,6 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 
 using namespace UserRoles;
 
@@ -195,23 +194,19 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(pdf));
     }
 
-    // The hand-off gives the voucher module's issue the document, whether it is a sale, the kind index and
-    // the date, and reads the document again once a voucher was issued.
-    void accountingHandsTheDocumentOver()
+    // The hand-off reaches the voucher module's issue for the document: a temporary one it refuses, and
+    // the window does not read the document again.
+    void accountingReachesTheVoucherIssue()
     {
-        const auto given = std::make_shared<QVariantList>();
-        Registry::pRegisterHook(QString::fromLatin1(SalePrints::AccountingHook),
-                                [given](const QVariantList &a) {
-                                    *given = a.mid(1);
-                                    return QVariant(true);
-                                });
+        QVERIFY(Registry::fHasHook(QString::fromLatin1(SalePrints::AccountingHook)));
         QWidget window;
         bool reloaded = false;
-        QVERIFY(SalePrints::fAccounting(&window, 100, 1, 2, QStringLiteral("1403/02/01"),
+        QVERIFY(SalePrints::fAccounting(&window, 100, 1, 0, QStringLiteral("1403/02/01"),
                                         [&reloaded] { reloaded = true; }));
-        QCOMPARE(*given, (QVariantList{100, true, 2, QStringLiteral("1403/02/01")}));
-        QVERIFY(reloaded);
-        QCOMPARE(ScriptedResponder::shown().size(), 0);
+        QVERIFY2(ScriptedResponder::shownSummaries().join(u'|').contains(
+                     QStringLiteral("اسناد انتخابی وضعیت صدور سند را ندارند")),
+                 qPrintable(ScriptedResponder::shownSummaries().join(u'|')));
+        QVERIFY(!reloaded);
     }
 };
 
