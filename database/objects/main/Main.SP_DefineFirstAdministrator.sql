@@ -44,7 +44,7 @@ BEGIN
     VALUES (c_user_id, v_company, c_user_name, p_hash, hashtext(p_hash), 1, v_role);
     INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex)
     SELECT v_company, c_user_id, r
-      FROM (SELECT unnest(c_admin_rights) UNION SELECT RecNo FROM Main.Tbl_SystemActionForms WHERE RecNo > 0) AS rights(r)
+      FROM (SELECT unnest(c_admin_rights) UNION SELECT RecNo FROM Main.Tbl_SystemActionForms WHERE RecNo >= 0) AS rights(r)
     ON CONFLICT DO NOTHING;
     -- Only the modules this installation ships are switched on: each module's patch sets its switch's
     -- default, so a module that is not there asks for no settings and shows no menus.

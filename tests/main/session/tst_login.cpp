@@ -296,13 +296,14 @@ private Q_SLOTS:
         const QByteArray typed = QByteArrayLiteral("Strong1!pass");
         QCOMPARE(crypto_pwhash_str_verify(hash.toLatin1().constData(), typed.constData(), typed.size()), 0);
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE UserID = 1 "
-                                      "AND StateIndex IN (6, 10, 11)")),
-                 QStringLiteral("3"));
+                                      "AND StateIndex IN (0, 6, 10, 11)")),
+                 QStringLiteral("4"));
         // The modules this build ships are in use from the first log-in, so their menus are there; a module
         // that is not there asks for no settings.
         QVERIFY(Session.ModuleFlags.ShowAccounting && Session.CompanyIsPrimary);
         QVERIFY(Session.ModuleFlags.ShowCellar && Session.ModuleFlags.ShowExchange &&
-                Session.ModuleFlags.ShowSale);
+                Session.ModuleFlags.ShowSale && Session.ModuleFlags.ShowBuy &&
+                Session.ModuleFlags.ShowStoreSal);
         QVERIFY(!Session.ModuleFlags.ShowSalaryFee);
         // The company has the home currency, the default and base one, under a key of the detail accounts'
         // series; no user's role may seed one.
