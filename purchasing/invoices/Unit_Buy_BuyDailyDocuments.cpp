@@ -1,5 +1,6 @@
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
 
+#include "Unit_Buy_HeaderAccounts.h"
 #include "Unit_Clr_Functions.h"
 #include "chart/Unit_Acc_SelectFormal.h"
 #include "controls/MyDBGrid.h"
@@ -567,42 +568,20 @@ void TForm_Buy_BuyDailyDocuments::pPickFormal()
 void TForm_Buy_BuyDailyDocuments::pFindAccount(int kind)
 {
     const bool cost = kind == 4;
-    TMyEdit *name = cost ? MyEdit_NameCostCenter : MyEdit_NameProject;
-    int &key = cost ? vRNCostCenter : vRNProject;
-    int &group = cost ? vRNGroupCostFormal : vRNGroupProjectFormal;
-    key = group = 0;
-    name->clear();
-    const QString code = (cost ? MyEdit_CodeCostCenter : MyEdit_CodeProject)->text().trimmed();
-    if (code.isEmpty()) return;
-    try {
-        // Read as the user: the company's active accounts of the kind, which the save takes.
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT RecNo, NameFormal, coalesce(RNGroupFormal, 0) FROM View_Acc_ListFormal "
-                           "WHERE Company = ? AND CodeFormal = ? AND Active = 1 AND StateFormal = ? "
-                           "ORDER BY RecNo LIMIT 1"),
-            {Session.CompanyCode, code, kind});
-        if (q.next()) {
-            key = q.value(0).toInt();
-            name->setText(q.value(1).toString());
-            group = q.value(2).toInt();
-        }
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-    }
+    const BuyHeaderAccounts::Found found =
+        BuyHeaderAccounts::fFind(kind, (cost ? MyEdit_CodeCostCenter : MyEdit_CodeProject)->text().trimmed());
+    (cost ? vRNCostCenter : vRNProject) = found.key;
+    (cost ? vRNGroupCostFormal : vRNGroupProjectFormal) = found.group;
+    (cost ? MyEdit_NameCostCenter : MyEdit_NameProject)->setText(found.name);
 }
 
 void TForm_Buy_BuyDailyDocuments::pPickAccount(int kind)
 {
     TMyEdit *code = kind == 4 ? MyEdit_CodeCostCenter : MyEdit_CodeProject;
     if (!fEditing() || code->isReadOnly()) return;
-    TForm_Acc_SelectFormal picker(this);
-    SelectFormalFilter filter;
-    filter.kinds << kind;
-    picker.pManageForm(QString(),
-                       kind == 4 ? QStringLiteral("لیست مراکز مسئولیت") : QStringLiteral("لیست فعالیت"),
-                       filter, false);
-    if (fShowFormModal(picker) != QDialog::Accepted || picker.vCodeFormal.isEmpty()) return;
-    code->setText(picker.vCodeFormal);
+    const QString picked = BuyHeaderAccounts::fPick(this, kind);
+    if (picked.isEmpty()) return;
+    code->setText(picked);
     pFindAccount(kind);
 }
 
