@@ -233,9 +233,13 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent) : TDocumentFormB
     });
     connect(MyEdit_OrderBuyNo, &QLineEdit::returnPressed, this, [this] { AclSelectOrderBuyExecute(); });
 
-    RadioGroup_Base = new QGroupBox(QStringLiteral(" نوع سند مبنا "), entry);
+    // The base kinds, a cell of the header: the rows under it keep the room.
+    RadioGroup_Base = new QGroupBox(entry);
     RadioGroup_Base->setObjectName(QStringLiteral("RadioGroup_Base"));
-    new QHBoxLayout(RadioGroup_Base);
+    RadioGroup_Base->setFlat(true);
+    auto *baseButtons = new QHBoxLayout(RadioGroup_Base);
+    baseButtons->setContentsMargins(0, 0, 0, 0);
+    baseButtons->addStretch();
     RadioGroup_Base->hide();
     vBaseButtons = new QButtonGroup(this);
     connect(vBaseButtons, &QButtonGroup::idClicked, this, [this](int kind) {
@@ -243,19 +247,7 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent) : TDocumentFormB
         pSetBase(fEditing() && !fLockBox() ? kind : vBaseKind);
     });
 
-    auto *header = new QGridLayout;
-    header->setHorizontalSpacing(6);
-    header->setVerticalSpacing(3);
-    int cell = 0;
-    const auto add = [&](QWidget *label, const QList<QWidget *> &editors) {
-        auto *box = new QHBoxLayout;
-        box->setSpacing(2);
-        for (QWidget *w : editors)
-            box->addWidget(w, w == editors.first() && editors.size() > 1 ? 0 : 1);
-        header->addWidget(label, cell / 4, 2 * (cell % 4));
-        header->addLayout(box, cell / 4, 2 * (cell % 4) + 1);
-        ++cell;
-    };
+    const auto add = [this](QWidget *label, const QList<QWidget *> &editors) { vHeader.add(label, editors); };
     add(fLabel(QStringLiteral("شماره سند :"), entry), {MyEdit_DocumentNo});
     add(fLabel(QStringLiteral("تـاريـخ سند :"), entry), {MyEdit_DocumentDate});
     add(fLabel(QStringLiteral("شماره پيگيري :"), entry), {MyEdit_NoDetection});
@@ -270,8 +262,8 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent) : TDocumentFormB
     add(fLabel(QStringLiteral("صادر کننده :"), entry), {StaticText_Issuant});
     add(fLabel(QStringLiteral("تاييد کننده :"), entry), {StaticText_Seconder});
     add(fLabel(QStringLiteral("قيمت گذار :"), entry), {StaticText_Pricer});
-    for (int c = 1; c < 8; c += 2)
-        header->setColumnStretch(c, 1);
+    add(fLabel(QStringLiteral("نوع سند مبنا :"), entry), {RadioGroup_Base});
+    vHeader.pFlow();
     for (TMyEdit *code : {MyEdit_CodeFormal, MyEdit_CodeCostCenter, MyEdit_CodeProject, MyEdit_OrderBuyNo})
         code->setMaximumWidth(100);
 
@@ -314,8 +306,7 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent) : TDocumentFormB
     bottom->addWidget(valuePanel);
 
     auto *detail = new QVBoxLayout(entry);
-    detail->addLayout(header);
-    detail->addWidget(RadioGroup_Base, 0, Qt::AlignRight);
+    detail->addLayout(vHeader.layout());
     detail->addWidget(Rows, 1);
     detail->addLayout(bottom);
 
@@ -506,7 +497,7 @@ void TForm_Buy_BuyDocuments::pSetupDocument()
     fServiceListColumn(MyDBGrid_ListDocument, "Tot")->SetVisible(false);
     CheckBox_Selected->setVisible(fSelectable(vKind));
 
-    // One button per base kind this window serves, captioned with the kind's name, 150 points each.
+    // One button per base kind this window serves, captioned with the kind's name.
     for (QAbstractButton *button : vBaseButtons->buttons()) {
         vBaseButtons->removeButton(button);
         delete button;
@@ -518,11 +509,12 @@ void TForm_Buy_BuyDocuments::pSetupDocument()
         auto *button = new QRadioButton(base == 1000 ? QStringLiteral("بدون مبنا") : fDocumentKindName(base),
                                         RadioGroup_Base);
         vBaseButtons->addButton(button, base);
-        RadioGroup_Base->layout()->addWidget(button);
+        auto *buttons = static_cast<QHBoxLayout *>(RadioGroup_Base->layout());
+        buttons->insertWidget(buttons->count() - 1, button);
         ++count;
     }
     RadioGroup_Base->setVisible(count > 0);
-    RadioGroup_Base->setFixedWidth(std::max(150, 150 * count));
+    vHeader.pFlow();
     pSetupPrice();
     pSetBase(vSettings.DefaultBase.trimmed().toInt());
 }

@@ -16,6 +16,7 @@
 #include "data/DataSet.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "forms/DocumentFormBase.h"
+#include "trade/Unit_Sal_TradeWidgets.h"
 
 #include <QList>
 #include <QVariantMap>
@@ -141,6 +142,8 @@ public:
     TMyEdit *MyEdit_OrderBuyNo;
     TMyEdit *MyEdit_OrderBuyTitle;
     QGroupBox *RadioGroup_Base;
+    // The header's cells in their order, four columns wide.
+    TradeWidgets::THeaderFlow vHeader{4};
     QButtonGroup *vBaseButtons;
     QWidget *Panel_Price;
     TMyEdit *MyEdit_SumPrice;
