@@ -240,6 +240,36 @@ private Q_SLOTS:
                 .refused);
     }
 
+    // A table the catalogue names with no right is written by every user of its company, so such a table is
+    // closed to users' writes (written by the server's functions only), or its rows are each user's own (a
+    // restrictive policy), or it holds attachments, whose windows decide who may attach. The few written
+    // freely all the same are named here: a new one fails until it is given rights or closed.
+    void tablesWithoutRightsAreClosed()
+    {
+        static const QStringList writtenFreely{
+            QStringLiteral("dbo.tbl_clr_templistrecno"), QStringLiteral("dbo.tbl_main_controlusers"),
+            QStringLiteral("dbo.tbl_main_definetopic"), QStringLiteral("dbo.tbl_main_desaccounting"),
+            QStringLiteral("dbo.tbl_main_stationspecificationsdetail"),
+            QStringLiteral("dbo.tbl_main_tabledocument"), QStringLiteral("dbo.tbl_main_tempfilter"),
+            QStringLiteral("main.tbl_errorlog"),
+            // Their rules triggers ask the groupings' rights (Sal.SP_RequireGroupRight).
+            QStringLiteral("sal.tbl_groupcustomer"), QStringLiteral("sal.tbl_groupcustomerdetail")};
+        QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
+        QVERIFY(q.exec(QStringLiteral(
+            "SELECT r.SchemaName || '.' || r.TableName FROM Main.Tbl_TableRights r "
+            "CROSS JOIN LATERAL (SELECT format('%I.%I', r.SchemaName, r.TableName)::regclass AS t) c "
+            "WHERE r.InsertRight IS NULL AND r.UpdateRight IS NULL AND r.DeleteRight IS NULL "
+            "AND (has_table_privilege('tarvanel_user', c.t, 'INSERT') "
+            "OR has_table_privilege('tarvanel_user', c.t, 'UPDATE') "
+            "OR has_table_privilege('tarvanel_user', c.t, 'DELETE')) "
+            "AND NOT EXISTS (SELECT 1 FROM pg_policy p WHERE p.polrelid = c.t AND NOT p.polpermissive) "
+            "AND r.TableName NOT LIKE '%attachfile%' ORDER BY 1")));
+        QStringList open;
+        while (q.next())
+            open << q.value(0).toString();
+        QCOMPARE(open, writtenFreely);
+    }
+
     // A user storing an attachment while another user's save of the same table is still open takes a key
     // of its own: keys come from the shared counter, not from the largest key present.
     void concurrentAttachmentSaves()
