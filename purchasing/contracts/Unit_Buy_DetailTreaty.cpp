@@ -6,6 +6,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_Main_AttachFile.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -181,9 +182,18 @@ TForm_Buy_DetailTreaty::TForm_Buy_DetailTreaty(QWidget *parent) : TFormBase(pare
     pages->addTab(objects, QStringLiteral("ليست محصولات"));
     pages->addTab(deductions, QStringLiteral("کسورات قانونی"));
 
+    AclAttach = fAddAction("AclAttach", QStringLiteral("فايل ضميمه"), [this] {
+        if (fEditing() || ADO_DetailTreaty->isEmpty()) return;
+        TForm_Main_AttachFile files(this);
+        files.pManagerForm(QStringLiteral("dbo"), QStringLiteral("Tbl_Buy_AttachFileTreaty"),
+                           QStringLiteral("RefTreaty"),
+                           ADO_DetailTreaty->value(QStringLiteral("RecNo")).toInt());
+        fShowFormModal(files);
+    });
+
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions(
-        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclAttach, AclFirst, AclBack, AclNext,
+                         AclLast, AclExit});
     ADO_DetailTreaty->setSql(
         QStringLiteral(
             "SELECT t.*, CASE WHEN t.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Active"

@@ -49,6 +49,7 @@ public:
     QTableWidget *MyDBGrid_Object;
     QTableWidget *MyDBGrid_Deductions;
     QAction *AclShowList;
+    QAction *AclAttach;
     QAction *AclOInsert;
     QAction *AclODel;
     QAction *AclDInsert;

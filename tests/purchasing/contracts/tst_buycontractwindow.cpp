@@ -243,6 +243,11 @@ private Q_SLOTS:
                      " JOIN Tbl_Buy_DetailTreaty t ON t.RecNo = o.RefRecNo JOIN Tbl_Buy_DeductionsTreaty d"
                      " ON d.RefRecNo = t.RecNo WHERE t.RefTreaty = 90")),
                  QStringLiteral("1 2 902 10 0.833 10 71"));
+        // The saved detail's files.
+        ScriptedResponder::clear();
+        details.AclAttach->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries().size(), 1);
+        QVERIFY(ScriptedResponder::shownSummaries().constFirst().startsWith(QStringLiteral("Form:")));
     }
 };
 
