@@ -157,8 +157,12 @@ BEGIN
                                                                 WHERE y.Company = v_company
                                                                   AND y.FiscalYear = ANY (v_names))
                      ELSE substr(h.DocumentDate, 1, 7) = ANY (v_names) END)
-           AND (v_from IS NULL OR CASE WHEN p_yearly THEN substr(h.DocumentDate, 6, 5) COLLATE "C"
-                                                          BETWEEN (v_from COLLATE "C") AND (v_to COLLATE "C")
+           -- A stretch of months may run over the solar year's end (a fiscal year starting later).
+           AND (v_from IS NULL OR CASE WHEN p_yearly AND v_from COLLATE "C" <= v_to COLLATE "C"
+                                       THEN substr(h.DocumentDate, 6, 5) COLLATE "C"
+                                                BETWEEN (v_from COLLATE "C") AND (v_to COLLATE "C")
+                                       WHEN p_yearly THEN substr(h.DocumentDate, 6, 5) COLLATE "C" >= v_from COLLATE "C"
+                                                          OR substr(h.DocumentDate, 6, 5) COLLATE "C" <= v_to COLLATE "C"
                                        ELSE h.DocumentDate COLLATE "C" BETWEEN (v_from COLLATE "C") AND (v_to COLLATE "C") END)
            AND (CASE WHEN cardinality(v_status) = 0 THEN coalesce(d.DIndexStatus, h.IndexStatus, 0) <> 3
                      ELSE coalesce(d.DIndexStatus, h.IndexStatus) = ANY (v_status) END)

@@ -125,7 +125,20 @@ private Q_SLOTS:
             " (1, 3, 101, 1, 1, 1, 3, 3, 100, 2), (1, 4, 102, 1, 1, 1, 1, 1, 1000, 1),"
             " (1, 5, 103, 1, 1, 1, 1, 1, 10000, 4), (1, 6, 104, 1, 1, 1, 5, 5, 1, 1), (1, 7, 105, 1, 1, 1, "
             "1, 1, 7, 3),"
-            " (1, 8, 200, 1, 1, 1, 4, 4, 100, 2), (2, 9, 900, 1, 1, 1, 1, 1, 99999, 1);")));
+            " (1, 8, 200, 1, 1, 1, 4, 4, 100, 2), (2, 9, 900, 1, 1, 1, 1, 1, 99999, 1);"
+            // Factors: a discount of 20 on document 100's goods row, a carriage of 15 on document 101.
+            "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName) VALUES (1, 1, '1', "
+            "'عمومی');"
+            "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering)"
+            " VALUES (1, 31, 1, '101', 'تخفیف', 1), (1, 32, 1, '102', 'حمل', 2);"
+            "INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, AmountBelong)"
+            " VALUES (1, 1, 100, 1, 31, 20), (1, 2, 101, NULL, 32, 15);"
+            // Customer 9's main address is in city 12 of province 11.
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Code, Name) VALUES (1, 11, 0, NULL, "
+            "'تهران'),"
+            " (1, 12, 11, '021', 'ری');"
+            "INSERT INTO Sal.Tbl_InfoCustomer (Company, RecNo, RefCustomer, RefProvince, RefCity, Original)"
+            " VALUES (1, 1, 9, 11, 12, 1);")));
         pAddUser(Clerk, QStringLiteral("فروشنده"), Password);
         setClerkRights({3187, 3341});
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID,"
@@ -269,6 +282,10 @@ private Q_SLOTS:
             << "فروش نقدی:250/300/0;فروش نقدی -> پیچ:200/300/0;فروش نقدی -> نصب:50/0/0;"
                "فروش ویژه:0/1000/0;فروش ویژه -> پیچ:0/1000/0";
         QTest::newRow("years") << "{11}" << true << false << false << "فروش نقدی:400/550;فروش ویژه:0/1000";
+        QTest::newRow("factors under customers")
+            << "{4,7}" << false << false << false
+            << "نامشخص:20/0/0;نامشخص -> تخفیف:20/0/0;نامشخص:0/15/0;نامشخص -> حمل:0/15/0";
+        QTest::newRow("cities") << "{9}" << false << false << false << "نامشخص:250/1000/0;ری:0/300/0";
     }
     void layout()
     {
@@ -280,6 +297,20 @@ private Q_SLOTS:
         QCOMPARE(report(priority, QStringLiteral("{}"), QStringLiteral("1403/01/01"),
                         QStringLiteral("1403/03/31"), yearly, false, cumulative, quantity),
                  lines);
+    }
+
+    // The same months of each fiscal year.
+    void yearsSelectedMonths()
+    {
+        QCOMPARE(report(QStringLiteral("{1}"), QStringLiteral("{}"), QStringLiteral("1403/02/01"),
+                        QStringLiteral("1403/02/31"), true, true),
+                 QStringLiteral("فروش:0/1300"));
+        QCOMPARE(report(QStringLiteral("{1}"), QStringLiteral("{}"), QStringLiteral("1403/05/01"),
+                        QStringLiteral("1403/01/31"), true, true),
+                 QStringLiteral("فروش:400/250"));
+        QCOMPARE(report(QStringLiteral("{1,7}"), QStringLiteral("{}"), QStringLiteral("1403/01/01"),
+                        QStringLiteral("1403/03/31"), false, false, false, true),
+                 QStringLiteral("<عوامل فروش مقدار ندارند؛ گزارش عوامل بر اساس مبلغ است.>"));
     }
 
     void badPriorities_data()
