@@ -2,12 +2,15 @@
 #include "AdministratorSession.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "XlsxCheck.h"
 #include "controls/MyEdit.h"
 #include "controls/NavBar.h"
 #include "controls/Unit_FiscalPeriod.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Main_ExportToChart.h"
 #include "reports/Unit_Sal_Filter.h"
 #include "reports/Unit_Sal_ReportCollation.h"
 #include "shell/Unit_Main_MenuFrame.h"
@@ -18,6 +21,7 @@
 #include <QJsonDocument>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -224,6 +228,76 @@ private Q_SLOTS:
         QVERIFY(!filter->fMarked(5));
         filter->AclExcelExportExecute();
         QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: ارسال اطلاعات به")});
+    }
+
+    // The month columns go out under their captions with the lines' figures; openpyxl reads them back.
+    void exportWorkbook()
+    {
+        TForm_Sal_ReportCollation form(session.mainWindow.get());
+        choose(form, {4});
+        std::unique_ptr<TForm_Sal_Filter> filter = form.fNewFilter();
+        filter->vStartDate = QStringLiteral("1403/01/01");
+        filter->vEndDate = QStringLiteral("1403/02/31");
+        QVERIFY(filter->fRun());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("collation.xlsx"));
+        {
+            TForm_Main_ExportTo exporter;
+            exporter.vShowExcel = false;
+            exporter.AddFieldToLisBox(filter->ADO_ReportCollation, filter->MyDBGrid_ReportUnderCollation,
+                                      filter->fTitle(), QStringLiteral("گزارش مقایسه ای"));
+            exporter.MyEdit_PathFileName->setText(path);
+            QCOMPARE(exporter.AclExportToExcelExecute(), path);
+        }
+        const QJsonObject sheet = XlsxCheck::fSheet(XlsxCheck::fReadBack(path), 0);
+        QCOMPARE(sheet.value(QStringLiteral("name")).toString(), QStringLiteral("گزارش مقایسه ای"));
+        QStringList cells;
+        const QJsonObject all = sheet.value(QStringLiteral("cells")).toObject();
+        for (auto c = all.begin(); c != all.end(); ++c)
+            cells << c.value().toObject().value(QStringLiteral("v")).toVariant().toString();
+        for (const QString &shown :
+             {QStringLiteral("شرح"), QStringLiteral("فروردین1403"), QStringLiteral("اردیبهشت1403"),
+              QStringLiteral("200"), QStringLiteral("30"), QStringLiteral("گزارشات مقایسه ای فروش (مشتري)")})
+            QVERIFY2(cells.contains(shown), qPrintable(shown));
+    }
+
+    // The chart reads the run again; an error of a run is shown.
+    void chartAndErrors()
+    {
+        TForm_Sal_ReportCollation form(session.mainWindow.get());
+        choose(form, {1});
+        std::unique_ptr<TForm_Sal_Filter> filter = form.fNewFilter();
+        filter->AclExportToChartExecute();
+        QCOMPARE(ScriptedResponder::shownSummaries().size(), 1);
+        QVERIFY(ScriptedResponder::shownSummaries().at(0).startsWith(QStringLiteral("Form: ")));
+        ScriptedResponder::clear();
+        filter->vEndDate = QStringLiteral("1402/01/01");
+        QVERIFY(!filter->fRun());
+        QStringList told;
+        for (const ShownDialog &dialog : ScriptedResponder::shown())
+            told << dialog.text + u' ' + dialog.detail;
+        QVERIFY2(told.join(u' ').contains(QStringLiteral("تاریخ شروع از تاریخ پایان بزرگتر است")),
+                 qPrintable(told.join(u' ')));
+    }
+
+    // By number, the dates handed to the filter are the documents'; by date, the numbers follow the dates.
+    void periodByNumber()
+    {
+        TForm_Sal_ReportCollation form(session.mainWindow.get());
+        choose(form, {1});
+        form.RadioButton_Number->setChecked(true);
+        form.MyEdit_StartNo->setText(QStringLiteral("2"));
+        form.MyEdit_EndNo->setText(QStringLiteral("2"));
+        std::unique_ptr<TForm_Sal_Filter> filter = form.fNewFilter();
+        QCOMPARE(filter->vStartDate, QStringLiteral("1403/02/05"));
+        QCOMPARE(filter->vEndDate, QStringLiteral("1403/02/05"));
+        form.RadioButton_Date->setChecked(true);
+        form.vPeriod->MyEdit_StartDate->setText(QStringLiteral("1403/01/15"));
+        form.vPeriod->MyEdit_EndDate->setText(QStringLiteral("1403/03/01"));
+        filter = form.fNewFilter();
+        QCOMPARE(form.MyEdit_StartNo->text(), QStringLiteral("2"));
+        QCOMPARE(form.MyEdit_EndNo->text(), QStringLiteral("2"));
+        QCOMPARE(filter->vStartDate, QStringLiteral("1403/01/15"));
     }
 };
 
