@@ -216,13 +216,13 @@ BEGIN
           LEFT JOIN sums x ON x.Lvl = t.Lvl AND x.Path IS NOT DISTINCT FROM t.Path AND x.Idx = c.Idx
          GROUP BY t.Lvl, t.Path),
     named AS (
-        SELECT g.Lvl, g.Vals,
-               (SELECT string_agg(n.Name, ' -> ' ORDER BY e.o) FROM unnest(g.Path) WITH ORDINALITY e(v, o)
-                 CROSS JOIN LATERAL Sal.Fun_ReportCollationItem(v_company, p_priority[e.o], e.v) n) AS Des,
-               ARRAY(SELECT n.Code || chr(1) || coalesce(e.v, '') FROM unnest(g.Path) WITH ORDINALITY e(v, o)
-                      CROSS JOIN LATERAL Sal.Fun_ReportCollationItem(v_company, p_priority[e.o], e.v) n
-                     ORDER BY e.o) AS SortKey
-          FROM grid g)
+        SELECT g.Lvl, g.Vals, x.Des, x.SortKey
+          FROM grid g
+         CROSS JOIN LATERAL (
+               SELECT string_agg(n.Name, ' -> ' ORDER BY e.o) AS Des,
+                      array_agg(n.Code || chr(1) || coalesce(e.v, '') ORDER BY e.o) AS SortKey
+                 FROM unnest(g.Path) WITH ORDINALITY e(v, o)
+                CROSS JOIN LATERAL Sal.Fun_ReportCollationItem(v_company, p_priority[e.o], e.v) n) x)
     SELECT (count(*) OVER () - row_number() OVER (ORDER BY n.SortKey COLLATE "C") + 1)::bigint, n.Lvl, n.Des,
            CASE WHEN p_cumulative
                 THEN ARRAY(SELECT sum(u.v) OVER (ORDER BY u.o) FROM unnest(n.Vals) WITH ORDINALITY u(v, o) ORDER BY u.o)

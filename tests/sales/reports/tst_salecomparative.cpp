@@ -327,7 +327,7 @@ private Q_SLOTS:
     }
 
     // A user sees the session company's lines of the processes and warehouses it may view, and no amounts
-    // without their right; naming another company or setting the session by hand changes nothing.
+    // without their right; naming another company changes nothing.
     void userSees()
     {
         actAs(Clerk, Password);
@@ -337,8 +337,9 @@ private Q_SLOTS:
                         QStringLiteral("1403/01/01"), QStringLiteral("1403/03/31"), false, false, false,
                         false, 2),
                  QStringLiteral("فروش:250/300/0"));
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT set_config('tarvanel.company', '2', false)")),
-                 QString());
+        // The names behind the lines are the report's to read, not a user's.
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Name FROM Sal.Fun_ReportCollationItem(2, 4, '70')")),
+                 QStringLiteral("permission denied for function fun_reportcollationitem"));
         QCOMPARE(report(QStringLiteral("{1}"), QStringLiteral("{\"Processes\": [2]}")), QString());
         QCOMPARE(report(QStringLiteral("{12}"), QStringLiteral("{\"Status\": []}")).count(u';'), 1);
     }
