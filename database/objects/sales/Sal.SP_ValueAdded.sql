@@ -147,7 +147,7 @@ BEGIN
                           ORDER BY x.RecNo LIMIT 1) o ON true
       LEFT JOIN Tbl_Main_Geography g
              ON g.Company = v_company
-            AND g.Child = CASE c.IndexKind WHEN 1 THEN a.RefCity WHEN 2 THEN o.RefCity END
+            AND g.Parent = CASE c.IndexKind WHEN 1 THEN a.RefCity WHEN 2 THEN o.RefCity END
       LEFT JOIN Sal.View_ObjectsAndServicesNew i ON i.Company = v_company AND i.RecNo = s.RNObject
                                                 AND i.KindOfService = s.Kind
       LEFT JOIN Sal.Tbl_GroupObject go ON go.Company = v_company AND go.RecNo = s.RefGroupObject AND s.Kind = 1
