@@ -7,6 +7,7 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Main_TreeView.h"
 #include "forms/Unit_Messages.h"
@@ -248,7 +249,7 @@ TForm_Sal_ReportInformationObject::TForm_Sal_ReportInformationObject(QWidget *pa
     QAction *circuit =
         fAddAction("AclCircuitWithSpecials", QStringLiteral("گردش فروش کالا و ویژگی ها"), [this] {
             TForm_Sal_CircuitWithSpecials form(this);
-            form.exec();
+            fShowFormModal(form);
         });
     auto print = [this](int mode) {
         QVariantList values;

@@ -7,6 +7,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "reports/Unit_Clr_Reports.h"
@@ -227,7 +228,7 @@ void pRegisterSalValueAddedForms()
         run.Separate = m.value(QStringLiteral("Separate")).toBool();
         TForm_Sal_ValueAdded form(qobject_cast<QWidget *>(a.value(1).value<QObject *>()));
         form.pRun(run);
-        form.exec();
+        fShowFormModal(form);
         return QVariant(true);
     });
 }
