@@ -132,6 +132,20 @@ private Q_SLOTS:
             " (3, 1, 500, 4, 1, 1, 1, 1);"
             "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView) VALUES"
             " (1, 1, 1, 20, 4, 1), (1, 2, 2, 21, 4, 1);")));
+        // Two confirmed declarations of item 1, the later at 1,200 (before the documents, which they price).
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, RefValuta,"
+            " RefIssuant, IndexStatus) VALUES (1, 60, '1403/01/01', 1, '1403/01/10', 1, 1, 1);"
+            "INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, KindOfService, RefObject,"
+            " RefScruple, LowQty, HighQty, Rate, IndexTypePrice) VALUES (1, 6001, 60, 1, 1, 1, 101, 1, 1000,"
+            " 1100, 1);"
+            "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE Company = 1 AND RecNo = 60;"
+            "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, RefValuta,"
+            " RefIssuant, IndexStatus) VALUES (1, 61, '1403/01/01', 2, '1403/03/01', 1, 1, 1);"
+            "INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, KindOfService, RefObject,"
+            " RefScruple, LowQty, HighQty, Rate, IndexTypePrice) VALUES (1, 6101, 61, 1, 1, 1, 101, 1, 1000,"
+            " 1200, 1);"
+            "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE Company = 1 AND RecNo = 61;")));
         // Documents: 1 an invoice with every kind of factor and a gift row, 2 a return, 3 a casual buyer's
         // invoice from warehouse 501, 4 a void invoice, 5 an invoice of process 3, 6 a pro-forma; company
         // 2's document 1 overlaps company 1's keys.
@@ -163,6 +177,34 @@ private Q_SLOTS:
             "INSERT INTO Sal.Tbl_OtherAddress (Company, RecNo, RefRecNo, CustomerName, RefCity, NationalCode,"
             " EconomicCode, Address) VALUES (1, 1, 3, 'خریدار متفرقه', 9012, '0077', '411111111111', 'میدان "
             "دو');")));
+    }
+
+    // The last declared sale price of an item, in the status list and the attributes list, only to a user
+    // with the amounts right; the declaration rows counted for "more than one declaration".
+    void goodsPrices_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("prices");
+        QTest::newRow("amounts") << Full << "1200 1200|2";
+        QTest::newRow("no amounts") << Limited << " |2";
+    }
+    void goodsPrices()
+    {
+        QFETCH(int, user);
+        QFETCH(QString, prices);
+        QCOMPARE(fConnectAs(1, user, Password), QString());
+        QCOMPARE(
+            fAsUser(
+                QStringLiteral("SELECT trim_scale(Rate) FROM Sal.SP_ReportInformationObject('1403/01/01', "
+                               "'1403/01/01', '1403/12/29', NULL, NULL, '{1}', NULL)")) +
+                u' ' +
+                fAsUser(QStringLiteral("SELECT trim_scale(Rate), PriceCount FROM Sal.SP_ObjectSpecial(10, "
+                                       "'1403/01/01', true, NULL, NULL)")),
+            prices);
+        // The specials reader serves the reports' own functions only.
+        QVERIFY(fAsUser(QStringLiteral("SELECT count(*) FROM Sal.Fun_ItemSpecialValues(1, '{1,2}')"))
+                    .startsWith(QStringLiteral("error: permission denied")));
+        pRestoreInstallation();
     }
 
     void cleanupTestCase()
