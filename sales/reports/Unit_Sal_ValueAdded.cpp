@@ -106,7 +106,8 @@ TForm_Sal_ValueAdded::TForm_Sal_ValueAdded(QWidget *parent) : TFormBase(parent)
         QKeySequence(Qt::CTRL | Qt::Key_P));
     QAction *design = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [print] { print(3); });
     QAction *exportTo = fAddAction("AcExportTo", QStringLiteral("ارسال به اکسل"), [this] {
-        pExportList(this, ADO_Circuit, MyDBGrid_Circuit, QStringLiteral("گزارش فروش"), Label_Des->text());
+        const QString title = Label_Des->text().isEmpty() ? windowTitle() : Label_Des->text();
+        pExportList(this, ADO_Circuit, MyDBGrid_Circuit, title, QStringLiteral("گزارش فروش"));
     });
     AclExit->setText(QStringLiteral("خروج"));
     auto *toolBar = new QToolBar(this);

@@ -46,16 +46,16 @@ QString fAsUser(const QString &sql, const QVariantList &values = {})
 
 // The report's rows as "document.row:qty/amount/discount/net/duty/tax/total" in their order.
 QString fValueAdded(const QString &path = NoPath, const QString &level = QStringLiteral("Customer"),
-                    const QString &des = QStringLiteral("شرح"))
+                    bool separate = false)
 {
     return fAsUser(
         QStringLiteral("SELECT format('%s.%s:%s/%s/%s/%s/%s/%s/%s', RecNo, \"Row\", trim_scale(Qty), "
                        "trim_scale(Amount), trim_scale(Discount), trim_scale(AmountDis), "
                        "trim_scale(Toll), trim_scale(Tax), trim_scale(Tot)) FROM Sal.SP_ValueAdded(?, "
-                       "NULL, %1::Sal.Typ_ValueAddedFilter, '1403/01/01', '1403/12/29', ?, 0, false) "
+                       "NULL, %1::Sal.Typ_ValueAddedFilter, '1403/01/01', '1403/12/29', 'شرح', 0, ?) "
                        "ORDER BY Seq")
             .arg(path),
-        {level, des});
+        {level, separate});
 }
 } // namespace
 
@@ -277,6 +277,11 @@ private Q_SLOTS:
             return QStringLiteral("ROW(%1)").arg(fields.join(QStringLiteral(", ")));
         };
         QTest::newRow("customer") << "Customer" << path(2, "{101}") << "3.1:1/5000//5000//450/5450";
+        // Kinds kept apart: every key carries its row's kind.
+        QTest::newRow("customer, kinds apart")
+            << "Customer*" << path(2, "{101_1}") << "3.1:1/5000//5000//450/5450";
+        QTest::newRow("customer, kinds apart, no kind") << "Customer*" << path(2, "{101}") << "";
+        QTest::newRow("customer, service kind") << "Customer*" << path(2, "{101_2}") << "";
         QTest::newRow("goods with its kind") << "Object" << path(4, "{2_1}") << "3.1:1/5000//5000//450/5450";
         QTest::newRow("goods without its kind") << "Object" << path(4, "{2}") << "";
         QTest::newRow("goods group") << "GObject" << path(5, "{5_1}")
@@ -300,7 +305,9 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QString, rows);
         QCOMPARE(fConnectAs(1, Full, Password), QString());
-        QCOMPARE(fValueAdded(path, level), rows);
+        // A level marked with "*" keeps the kinds apart.
+        const bool separate = level.endsWith(u'*');
+        QCOMPARE(fValueAdded(path, separate ? level.chopped(1) : level, separate), rows);
         pRestoreInstallation();
     }
 
