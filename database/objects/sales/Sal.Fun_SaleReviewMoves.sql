@@ -4,7 +4,7 @@
 -- parameters, in this order:
 --   $1 company, $2 and $3 the period (solar dates, both included), $4 the processes the user may not view
 --   (Sal.Fun_HiddenProcesses), $5 the warehouses whose documents the user may view, $6 those whose prices
---   it may see, $7 $8 $9 the drill-down path (level, key, kind or null for any kind, one entry a chosen
+--   it may see, $7 $8 $9 the drill-down path (level, key, kind or 0 for any kind, one entry a chosen
 --   row), $10 1 for rows not yet issued from the warehouse only, $11 the tax choice (1 rows with a
 --   value-added tax or duty factor, 2 rows with another factor), $12 whether amounts are shown (right
 --   3341), $13 whether the cost is asked, $14 every form (else the sale and return invoices only), $15
@@ -29,7 +29,7 @@ BEGIN
     FOR k IN SELECT s.Level, s.KeyText FROM Sal.Fun_SaleReviewKeys() s WHERE s.Level = ANY (p_levels) LOOP
         v_where := v_where || format(
             ' AND EXISTS (SELECT 1 FROM unnest($7::text[], $8::integer[], $9::integer[]) p(l, k, t)'
-            ' WHERE p.l = %L AND p.k = %s AND (p.t IS NULL OR p.t = m.Kind))', k.Level, k.KeyText);
+            ' WHERE p.l = %L AND p.k = %s AND (coalesce(p.t, 0) = 0 OR p.t = m.Kind))', k.Level, k.KeyText);
     END LOOP;
     RETURN
         'WITH m0 AS (SELECT h.Company, h.RecNo, d.DRecNo, d.Row, h.FiscalYear, h.DocumentDate, h.DayNo,'

@@ -1,5 +1,5 @@
 -- The sales review: the sale and return rows of a period that the session's user may see, summed per member
--- of one level under the drill-down path (level, key and kind, or null for any kind, of each chosen row).
+-- of one level under the drill-down path (level, key and kind, or 0 for any kind, of each chosen row).
 -- View 1 is simple (the sale amount less its deductions, no factor columns), 2 analytical (additions and
 -- deductions apart, net figures), 3 profit and loss (the cost and gross profit too, right 3100). Goods and
 -- services keep apart at the goods, goods-group, warehouse and barcode levels and with p_separate. A
