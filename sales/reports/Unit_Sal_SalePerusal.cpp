@@ -8,6 +8,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "reports/Unit_Sal_SaleCircuit.h"
@@ -506,7 +507,7 @@ void TForm_Sal_SalePerusal::pCircuit(bool overall)
     TForm_Sal_SaleCircuit circuit(options, des, overall, this);
     circuit.pFetch();
     QApplication::restoreOverrideCursor();
-    circuit.exec();
+    fShowFormModal(circuit);
 }
 
 void TForm_Sal_SalePerusal::pPrint(int mode)
