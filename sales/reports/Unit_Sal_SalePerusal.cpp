@@ -298,8 +298,13 @@ QString TForm_Sal_SalePerusal::fTitle(const QString &level)
 void TForm_Sal_SalePerusal::showEvent(QShowEvent *event)
 {
     TFormBase::showEvent(event);
-    // Opens on the company for the default period.
-    if (vStack.isEmpty()) pView(QStringLiteral("Company"));
+    // Opens on the company for the default period; a period the server refuses is told above the grid, not
+    // in a box.
+    if (vStack.isEmpty()) {
+        vQuiet = true;
+        pView(QStringLiteral("Company"));
+        vQuiet = false;
+    }
 }
 
 int TForm_Sal_SalePerusal::fView() const
@@ -411,16 +416,20 @@ void TForm_Sal_SalePerusal::pFetch()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ADO_Report->close();
     ADO_Report->setSql(sql, values);
+    QString refusal;
     try {
         ADO_Report->open();
     } catch (const SqlError &e) {
+        refusal = e.text;
         QApplication::restoreOverrideCursor();
-        pMsgServerRefusal(e);
+        if (!vQuiet) pMsgServerRefusal(e);
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }
     QApplication::restoreOverrideCursor();
     AclBackDetail->setEnabled(vStack.size() > 1);
-    Label_Des->setText(vDes.join(QString()));
+    Label_Des->setText(vQuiet && !refusal.isEmpty()
+                           ? refusal.section(u'\n', 0, 0).section(QStringLiteral("ERROR:"), -1).trimmed()
+                           : vDes.join(QString()));
     pColumns();
 }
 

@@ -69,6 +69,7 @@ public:
     QStringList vDes;
     QList<QPair<int, int>> vBackRows; // the row drilled from at each step: key and kind
     int vView = 2;
+    bool vQuiet = false;
 
     TFiscalPeriod *Period;
     QRadioButton *rb_ManualDate;
