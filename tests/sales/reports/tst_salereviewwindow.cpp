@@ -1,5 +1,6 @@
 #include "../documents/SaleWindowSession.h"
 #include "AdministratorSession.h"
+#include "PdfText.h"
 #include "SaleReviewTestData.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
@@ -20,6 +21,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace UserRoles;
@@ -188,6 +190,45 @@ private Q_SLOTS:
         Q_EMIT circuit.RadioGroup_Groupby->activated(2);
         QCOMPARE(circuit.ADO_Circuit->recordCount(), 3);
         QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
+    }
+
+    // Two chosen rows print alone, one chosen row prints every row; the analytical view's template carries
+    // the factor columns' titles; the turnover prints its lines.
+    void prints()
+    {
+        TForm_Sal_SalePerusal form(session.mainWindow.get());
+        pPeriod(form);
+        form.show();
+        form.vViewActions.value(QStringLiteral("Object"))->trigger();
+        QTemporaryDir dir;
+        const auto print = [&dir](QAction *action, const QString &name) {
+            const QString pdf = dir.filePath(name);
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(pdf);
+            action->trigger();
+            return fPdfText(pdf).simplified();
+        };
+        pSelectRows(form, {0, 2});
+        QString text = print(form.AclPrinting, QStringLiteral("two.pdf"));
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("PrintDialog: Rep_Sal_SalePerusal8.fr3")});
+        for (const char *shown : {"مرور فروش", "پیچ", "نصب", "کاهنده فروش", "1,950"})
+            QVERIFY2(text.contains(fFoldedText(QString::fromUtf8(shown)).simplified()), qPrintable(text));
+        QVERIFY2(!text.contains(fFoldedText(QStringLiteral("مهره"))), qPrintable(text));
+        pSelectRows(form, {1});
+        text = print(form.AclPrinting, QStringLiteral("all.pdf"));
+        QVERIFY2(text.contains(fFoldedText(QStringLiteral("مهره"))) && text.contains(fFoldedText(QStringLiteral("نصب"))),
+                 qPrintable(text));
+
+        SaleCircuitOptions options;
+        options.path = {SaleReviewChoice{QStringLiteral("Customer"), 101, 0}};
+        options.start = QStringLiteral("1403/01/01");
+        options.end = QStringLiteral("1403/06/31");
+        TForm_Sal_SaleCircuit circuit(options, QStringLiteral("مشتری:101 - رضا کریمی"), true, session.mainWindow.get());
+        circuit.pFetch();
+        text = print(circuit.AclPrinting, QStringLiteral("circuit.pdf"));
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("PrintDialog: Rep_Sal_SaleCircuit.fr3")});
+        for (const char *shown : {"گردش فروش", "رضا کریمی", "مهره", "2,100"})
+            QVERIFY2(text.contains(fFoldedText(QString::fromUtf8(shown)).simplified()), qPrintable(text));
     }
 };
 
