@@ -41,10 +41,7 @@ BEGIN
                                        p_company);
     -- One line a document row: in factor mode the rows come once per chosen factor and are summed back.
     v_lines := format(
-        'WITH mv AS (%s),'
-        ' x AS (SELECT m.DRecNo, sum(m.AddAmount) FILTER (WHERE %s) AS A, sum(m.DeductAmount) AS S FROM mv m GROUP BY 1),'
-        ' l AS (SELECT DISTINCT ON (m.DRecNo) m.*, x.A AS AddSale, x.S AS SubSale FROM mv m JOIN x ON x.DRecNo = m.DRecNo'
-        '  ORDER BY m.DRecNo)'
+        'WITH mv AS (%s), l AS (%s)'
         ' SELECT l.RecNo, l.DRecNo, l.Row, l.RefForm, fm.FormName::text AS FormName, l.RefProcess,'
         '  pr.ProcessName::text AS ProcessName, l.FiscalYear::text AS FiscalYear, l.DocumentDate::text AS DocumentDate,'
         '  l.DayNo, l.DocumentNo, cu.CustomerCode::text AS CustomerCode, cu.CustomerName::text AS CustomerName,'
@@ -84,7 +81,11 @@ BEGIN
         '  LEFT JOIN Sal.View_DefineSeller se ON se.Company = l.Company AND se.RecNo = l.RowSeller'
         '  LEFT JOIN Tbl_Main_DefineUser us ON us.Company = l.Company AND us.UserID = l.IssuantID',
         Sal.Fun_SaleReviewMoves(ARRAY(SELECT DISTINCT x FROM unnest(v_levels) x), v_factor, coalesce(p_show_cost, false)),
-        'true');
+        CASE WHEN v_factor
+             THEN 'SELECT DISTINCT ON (m.DRecNo) m.*, x.A AS AddSale, x.S AS SubSale FROM mv m JOIN (SELECT m.DRecNo,'
+                  ' sum(m.AddAmount) AS A, sum(m.DeductAmount) AS S FROM mv m GROUP BY 1) x ON x.DRecNo = m.DRecNo'
+                  ' ORDER BY m.DRecNo'
+             ELSE 'SELECT m.*, m.AddAmount AS AddSale, m.DeductAmount AS SubSale FROM mv m' END);
     RETURN QUERY EXECUTE format(
         'WITH ln AS (%s), g AS (%s)'
         ' SELECT row_number() OVER w, g.RecNo, g.DRecNo, g.Row, g.RefForm, g.FormName, g.RefProcess, g.ProcessName,'
