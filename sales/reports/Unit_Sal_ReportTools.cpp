@@ -33,8 +33,8 @@ SaleReviewPath fWithoutLevel(const SaleReviewPath &path, const QString &level)
 
 bool fSeasonPeriod(int season, QString &start, QString &end)
 {
-    const QString year = Session.FiscalYearName.isEmpty() ? Session.FiscalYearStart.left(4)
-                                                          : Session.FiscalYearName.left(4);
+    const QString year =
+        Session.FiscalYearName.isEmpty() ? Session.FiscalYearStart.left(4) : Session.FiscalYearName.left(4);
     switch (season) {
     case 1:
         start = Session.FiscalYearStart;

@@ -32,48 +32,49 @@ struct CircuitColumn
     bool summed;
 };
 const QList<CircuitColumn> CircuitColumns{{"FormName", nullptr, "نوع سند", false, false},
-                                   {"DocumentDate", nullptr, "تاريخ", false, false},
-                                   {"DocumentNo", nullptr, "شماره سند", false, false},
-                                   {"Status", nullptr, "وضعیت", false, false},
-                                   {"AccAdvertNo", nullptr, "عطف حسابداری", false, false},
-                                   {"AdvertNo", nullptr, "شماره سند مبنا", false, false},
-                                   {"CustomerCode", nullptr, "کد مشتری", false, false},
-                                   {"CustomerName", nullptr, "عنوان مشتري", false, false},
-                                   {"ProcessName", nullptr, "فرآيند", false, false},
-                                   {"SaleMethod", nullptr, "نحوه فروش", false, false},
-                                   {"KindOfService", nullptr, "نوع محصول", false, false},
-                                   {"CodeObject", nullptr, "کد کالا", false, false},
-                                   {"NameObject", nullptr, "عنوان کالا", false, false},
-                                   {"BarCode", nullptr, "بارکد کالا", false, false},
-                                   {"Des", nullptr, "شرح", false, false},
-                                   {"PriQtySale", "ForQtySale", "فروش (واحداصلي)", true, true},
-                                   {"Rate", nullptr, "في", true, false},
-                                   {"Gross", nullptr, "مبلغ ناخالص", true, true},
-                                   {"AddSale", nullptr, "اضافات", true, true},
-                                   {"SubSale", nullptr, "کسور", true, true},
-                                   {"NetSale", nullptr, "مبلغ خالص", true, true},
-                                   {"Tot", nullptr, "بهای تمام شده", true, true},
-                                   {"GrossProfit", nullptr, "سود ناخالص", true, true},
-                                   {"GroupName", nullptr, "گروه کالا", false, false},
-                                   {"CurRate", nullptr, "نرخ ارزی", true, false},
-                                   {"CurEqualRate", nullptr, "نرخ برابری ارزی", true, false},
-                                   {"CurAmount", nullptr, "مبلغ ارزی", true, false},
-                                   {"NameValuta", nullptr, "ارز", false, false},
-                                   {"CodeProject", nullptr, "کد فعالیت", false, false},
-                                   {"NameProject", nullptr, "نام فعالیت", false, false},
-                                   {"NameSupplier", nullptr, "تامین کننده", false, false},
-                                   {"SellerName", nullptr, "واسط فروش", false, false},
-                                   {"IssuantName", nullptr, "صادر کننده", false, false},
-                                   {"DateDetection", nullptr, "تاریخ پیگیری", false, false},
-                                   {"NoDetection", nullptr, "شماره پیگیری", false, false},
-                                   {"StatusReceipt", nullptr, "وضعیت تسویه", false, false}};
+                                          {"DocumentDate", nullptr, "تاريخ", false, false},
+                                          {"DocumentNo", nullptr, "شماره سند", false, false},
+                                          {"Status", nullptr, "وضعیت", false, false},
+                                          {"AccAdvertNo", nullptr, "عطف حسابداری", false, false},
+                                          {"AdvertNo", nullptr, "شماره سند مبنا", false, false},
+                                          {"CustomerCode", nullptr, "کد مشتری", false, false},
+                                          {"CustomerName", nullptr, "عنوان مشتري", false, false},
+                                          {"ProcessName", nullptr, "فرآيند", false, false},
+                                          {"SaleMethod", nullptr, "نحوه فروش", false, false},
+                                          {"KindOfService", nullptr, "نوع محصول", false, false},
+                                          {"CodeObject", nullptr, "کد کالا", false, false},
+                                          {"NameObject", nullptr, "عنوان کالا", false, false},
+                                          {"BarCode", nullptr, "بارکد کالا", false, false},
+                                          {"Des", nullptr, "شرح", false, false},
+                                          {"PriQtySale", "ForQtySale", "فروش (واحداصلي)", true, true},
+                                          {"Rate", nullptr, "في", true, false},
+                                          {"Gross", nullptr, "مبلغ ناخالص", true, true},
+                                          {"AddSale", nullptr, "اضافات", true, true},
+                                          {"SubSale", nullptr, "کسور", true, true},
+                                          {"NetSale", nullptr, "مبلغ خالص", true, true},
+                                          {"Tot", nullptr, "بهای تمام شده", true, true},
+                                          {"GrossProfit", nullptr, "سود ناخالص", true, true},
+                                          {"GroupName", nullptr, "گروه کالا", false, false},
+                                          {"CurRate", nullptr, "نرخ ارزی", true, false},
+                                          {"CurEqualRate", nullptr, "نرخ برابری ارزی", true, false},
+                                          {"CurAmount", nullptr, "مبلغ ارزی", true, false},
+                                          {"NameValuta", nullptr, "ارز", false, false},
+                                          {"CodeProject", nullptr, "کد فعالیت", false, false},
+                                          {"NameProject", nullptr, "نام فعالیت", false, false},
+                                          {"NameSupplier", nullptr, "تامین کننده", false, false},
+                                          {"SellerName", nullptr, "واسط فروش", false, false},
+                                          {"IssuantName", nullptr, "صادر کننده", false, false},
+                                          {"DateDetection", nullptr, "تاریخ پیگیری", false, false},
+                                          {"NoDetection", nullptr, "شماره پیگیری", false, false},
+                                          {"StatusReceipt", nullptr, "وضعیت تسویه", false, false}};
 } // namespace
 
-TForm_Sal_SaleCircuit::TForm_Sal_SaleCircuit(const SaleCircuitOptions &options, const QString &des, bool overall,
-                                             QWidget *parent)
+TForm_Sal_SaleCircuit::TForm_Sal_SaleCircuit(const SaleCircuitOptions &options, const QString &des,
+                                             bool overall, QWidget *parent)
     : TFormBase(parent), vOptions(options), vOverall(overall)
 {
-    setObjectName(overall ? QStringLiteral("Form_Sal_SaleCircuitNew") : QStringLiteral("Form_Sal_SaleCircuit"));
+    setObjectName(overall ? QStringLiteral("Form_Sal_SaleCircuitNew")
+                          : QStringLiteral("Form_Sal_SaleCircuit"));
     setWindowTitle(QStringLiteral("گردش فروش"));
     setLayoutDirection(Qt::RightToLeft);
     pBrowseOnly();
@@ -87,7 +88,8 @@ TForm_Sal_SaleCircuit::TForm_Sal_SaleCircuit(const SaleCircuitOptions &options, 
     Label_Des->setObjectName(QStringLiteral("Label_Des"));
     Label_Des->setWordWrap(true);
     RadioGroup_Groupby = new QComboBox(this);
-    RadioGroup_Groupby->addItems({QStringLiteral("کالا"), QStringLiteral("گروه کالا"), QStringLiteral("سند")});
+    RadioGroup_Groupby->addItems(
+        {QStringLiteral("کالا"), QStringLiteral("گروه کالا"), QStringLiteral("سند")});
     connect(RadioGroup_Groupby, &QComboBox::activated, this, [this] { pFetch(); });
     RadioButton_Primary = new QRadioButton(QStringLiteral("اصلي"), this);
     RadioButton_Foreign = new QRadioButton(QStringLiteral("فرعي"), this);
@@ -133,7 +135,8 @@ TForm_Sal_SaleCircuit::TForm_Sal_SaleCircuit(const SaleCircuitOptions &options, 
     AclShowDocument = fAddAction(
         "AclShowDocument", QStringLiteral("نمایش سند"), [this] { pShowDocument(); }, Qt::Key_Return);
     AclPrintPreview = fAddAction(
-        "AclPrintPreview", QStringLiteral("نمايش"), [this] { pPrint(2); }, QKeySequence(Qt::CTRL | Qt::Key_P));
+        "AclPrintPreview", QStringLiteral("نمايش"), [this] { pPrint(2); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(AclPrinting, &QAction::triggered, this, [this] { pPrint(1); });
     AclPrinting->setText(QStringLiteral("چاپ"));
     AclExportTo = fAddAction("AcExportTo", QStringLiteral("ارسال به"), [this] {
@@ -173,9 +176,10 @@ TForm_Sal_SaleCircuit::~TForm_Sal_SaleCircuit()
 QString TForm_Sal_SaleCircuit::fSql(QVariantList &values) const
 {
     values = fSaleReviewPathValues(vOptions.path);
-    values << vOptions.start << vOptions.end << RadioGroup_Groupby->currentIndex() << vOptions.indexSell << vOptions.tax
-           << vOptions.showCost << vOptions.allForms;
-    return QStringLiteral("SELECT * FROM Sal.SP_SaleCircuit(%1, ?, ?, ?, ?, ?, ?, ?)").arg(fSaleReviewPathSql());
+    values << vOptions.start << vOptions.end << RadioGroup_Groupby->currentIndex() << vOptions.indexSell
+           << vOptions.tax << vOptions.showCost << vOptions.allForms;
+    return QStringLiteral("SELECT * FROM Sal.SP_SaleCircuit(%1, ?, ?, ?, ?, ?, ?, ?)")
+        .arg(fSaleReviewPathSql());
 }
 
 void TForm_Sal_SaleCircuit::pFetch()
@@ -201,9 +205,11 @@ void TForm_Sal_SaleCircuit::pColumns()
         const QString field = QLatin1String(c.field);
         column->SetFieldName(QLatin1String(second && c.secondField ? c.secondField : c.field));
         if (field == QLatin1String("PriQtySale"))
-            column->Title().SetCaption(second ? QStringLiteral("فروش (واحدفرعی)") : QStringLiteral("فروش (واحداصلی)"));
+            column->Title().SetCaption(second ? QStringLiteral("فروش (واحدفرعی)")
+                                              : QStringLiteral("فروش (واحداصلی)"));
         bool visible = true;
-        if (field == QLatin1String("Tot") || field == QLatin1String("GrossProfit")) visible = vOptions.showCost;
+        if (field == QLatin1String("Tot") || field == QLatin1String("GrossProfit"))
+            visible = vOptions.showCost;
         if (field == QLatin1String("FormName")) visible = !vOverall;
         column->SetVisible(visible);
     }
@@ -235,7 +241,8 @@ void TForm_Sal_SaleCircuit::pSums()
         QStringList parts;
         if (q.next())
             for (int i = 0; i < captions.size(); ++i)
-                parts << captions.at(i) + QStringLiteral(": ") + fFormatNumber(fStrToMoney(q.value(i).toString()));
+                parts << captions.at(i) + QStringLiteral(": ") +
+                             fFormatNumber(fStrToMoney(q.value(i).toString()));
         Label_Sums->setText(parts.join(QStringLiteral("   |   ")));
     } catch (const SqlError &) {
         // The grid has shown the refusal already.
@@ -262,16 +269,18 @@ void TForm_Sal_SaleCircuit::pShowDocument()
 {
     if (!ADO_Circuit->isOpen() || ADO_Circuit->isEmpty()) return;
     // The document opens in its own fiscal year; the session's stays as it was.
-    Registry::fCallHook(QStringLiteral("TForm_Sal_SaleDocuments.pShowDocument"),
-                        {ADO_Circuit->value(QStringLiteral("RefForm")), ADO_Circuit->value(QStringLiteral("RefProcess")),
-                         ADO_Circuit->value(QStringLiteral("RecNo")), ADO_Circuit->value(QStringLiteral("FiscalYear"))});
+    Registry::fCallHook(
+        QStringLiteral("TForm_Sal_SaleDocuments.pShowDocument"),
+        {ADO_Circuit->value(QStringLiteral("RefForm")), ADO_Circuit->value(QStringLiteral("RefProcess")),
+         ADO_Circuit->value(QStringLiteral("RecNo")), ADO_Circuit->value(QStringLiteral("FiscalYear"))});
 }
 
 void TForm_Sal_SaleCircuit::pPrint(int mode)
 {
     QVariantList values;
-    const QString sql = QStringLiteral("SELECT p.*, ?::text AS TitleDes FROM (%1) p ORDER BY p.Seq").arg(fSql(values));
+    const QString sql =
+        QStringLiteral("SELECT p.*, ?::text AS TitleDes FROM (%1) p ORDER BY p.Seq").arg(fSql(values));
     values.prepend(Label_Des->text());
-    pReportRows(this, mode, QStringLiteral("Rep_Sal_SaleCircuit"), QStringLiteral("گزارش چاپ ") + windowTitle(), sql,
-                values);
+    pReportRows(this, mode, QStringLiteral("Rep_Sal_SaleCircuit"),
+                QStringLiteral("گزارش چاپ ") + windowTitle(), sql, values);
 }

@@ -51,8 +51,9 @@ const QList<SaleReviewLevel> ReviewLevels{
     {"Project", "فعالیت", "مرور فعالیت", "ريز فعالیت", 0, "تراز فعالیت"}};
 
 // The level a double click leads to from a level of each order number.
-const QStringList ReviewNextByOrder{"GCustomer", "GCustomer", "Customer", "GObject", "Object",   "Belong", "Province",
-                              "State",     "Seller",    "Process",  "Document", "Treaty", "Project", "Cellar"};
+const QStringList ReviewNextByOrder{"GCustomer", "GCustomer", "Customer", "GObject", "Object",
+                                    "Belong",    "Province",  "State",    "Seller",  "Process",
+                                    "Document",  "Treaty",    "Project",  "Cellar"};
 
 struct ReviewGridColumn
 {
@@ -62,24 +63,24 @@ struct ReviewGridColumn
     bool number;
 };
 const QList<ReviewGridColumn> ReviewColumns{{"KindName", nullptr, "نوع فروش", false},
-                                {"Code", nullptr, "کد ", false},
-                                {"Name", nullptr, "عنوان ", false},
-                                {"PriQtySale", "ForQtySale", "مقدار فروش", true},
-                                {"AmountPriSale", "AmountForSale", "مبلغ فروش", true},
-                                {"PriQtyReSale", "ForQtyReSale", "مقدار برگشتي", true},
-                                {"AmountPriReSale", "AmountForReSale", "مبلغ برگشتي", true},
-                                {"AddSale", nullptr, "افزاینده فروش", true},
-                                {"SubSale", nullptr, "کاهنده فروش", true},
-                                {"AddReSale", nullptr, "افزاینده برگشتی", true},
-                                {"SubReSale", nullptr, "کاهنده برگشتی", true},
-                                {"TotalValuta", nullptr, "مبلغ ارزی", true},
-                                {"ValutaName", nullptr, "ارز", false},
-                                {"PriQtyNetSale", nullptr, "مقدار خالص(اصلی)", true},
-                                {"AmountPriNetSale", nullptr, "مبلغ خالص(اصلی)", true},
-                                {"ForQtyNetSale", nullptr, "مقدار خالص(فرعی)", true},
-                                {"AmountForNetSale", nullptr, "مبلغ خالص(فرعی)", true},
-                                {"Cost", nullptr, "قیمت تمام شده", true},
-                                {"GrossProfit", nullptr, "سود ناخالص", true}};
+                                            {"Code", nullptr, "کد ", false},
+                                            {"Name", nullptr, "عنوان ", false},
+                                            {"PriQtySale", "ForQtySale", "مقدار فروش", true},
+                                            {"AmountPriSale", "AmountForSale", "مبلغ فروش", true},
+                                            {"PriQtyReSale", "ForQtyReSale", "مقدار برگشتي", true},
+                                            {"AmountPriReSale", "AmountForReSale", "مبلغ برگشتي", true},
+                                            {"AddSale", nullptr, "افزاینده فروش", true},
+                                            {"SubSale", nullptr, "کاهنده فروش", true},
+                                            {"AddReSale", nullptr, "افزاینده برگشتی", true},
+                                            {"SubReSale", nullptr, "کاهنده برگشتی", true},
+                                            {"TotalValuta", nullptr, "مبلغ ارزی", true},
+                                            {"ValutaName", nullptr, "ارز", false},
+                                            {"PriQtyNetSale", nullptr, "مقدار خالص(اصلی)", true},
+                                            {"AmountPriNetSale", nullptr, "مبلغ خالص(اصلی)", true},
+                                            {"ForQtyNetSale", nullptr, "مقدار خالص(فرعی)", true},
+                                            {"AmountForNetSale", nullptr, "مبلغ خالص(فرعی)", true},
+                                            {"Cost", nullptr, "قیمت تمام شده", true},
+                                            {"GrossProfit", nullptr, "سود ناخالص", true}};
 
 const QString ReviewWarningText = QStringLiteral("محدوده اسناد تغيير کرده دکمه اعمال فيلتر را کليک کنيد.");
 } // namespace
@@ -115,9 +116,12 @@ TForm_Sal_SalePerusal::TForm_Sal_SalePerusal(QWidget *parent) : TFormBase(parent
         pWarning(true);
     };
     connect(rb_Seasonal, &QRadioButton::toggled, this, [this, season](bool on) {
-        for (QWidget *w : {static_cast<QWidget *>(Period->ComboBox_StartFiscal), static_cast<QWidget *>(Period->ComboBox_EndFiscal),
-                           static_cast<QWidget *>(Period->ComboBox_StartMonth), static_cast<QWidget *>(Period->ComboBox_EndMonth),
-                           static_cast<QWidget *>(Period->MyEdit_StartDate), static_cast<QWidget *>(Period->MyEdit_EndDate)})
+        for (QWidget *w : {static_cast<QWidget *>(Period->ComboBox_StartFiscal),
+                           static_cast<QWidget *>(Period->ComboBox_EndFiscal),
+                           static_cast<QWidget *>(Period->ComboBox_StartMonth),
+                           static_cast<QWidget *>(Period->ComboBox_EndMonth),
+                           static_cast<QWidget *>(Period->MyEdit_StartDate),
+                           static_cast<QWidget *>(Period->MyEdit_EndDate)})
             w->setEnabled(!on);
         rg_Seasonal->setEnabled(on);
         if (on) {
@@ -200,8 +204,9 @@ TForm_Sal_SalePerusal::TForm_Sal_SalePerusal(QWidget *parent) : TFormBase(parent
     Label_Warning->hide();
     Timer_Warning = new QTimer(this);
     Timer_Warning->setInterval(500);
-    connect(Timer_Warning, &QTimer::timeout, this,
-            [this] { Label_Warning->setText(Label_Warning->text().isEmpty() ? ReviewWarningText : QString()); });
+    connect(Timer_Warning, &QTimer::timeout, this, [this] {
+        Label_Warning->setText(Label_Warning->text().isEmpty() ? ReviewWarningText : QString());
+    });
     Label_Des = new QLabel(this);
     Label_Des->setObjectName(QStringLiteral("Label_Des"));
     Label_Des->setWordWrap(true);
@@ -235,8 +240,8 @@ TForm_Sal_SalePerusal::TForm_Sal_SalePerusal(QWidget *parent) : TFormBase(parent
             viewBar->addAction(view);
         }
         if (!level.detail.isEmpty()) {
-            QAction *detail = fAddAction(qPrintable(QStringLiteral("Acl%1Detail").arg(level.key)), level.detail,
-                                         [this, key = level.key] { pDetail(key); });
+            QAction *detail = fAddAction(qPrintable(QStringLiteral("Acl%1Detail").arg(level.key)),
+                                         level.detail, [this, key = level.key] { pDetail(key); });
             vDetailActions.insert(level.key, detail);
             detailBar->addAction(detail);
         }
@@ -247,7 +252,8 @@ TForm_Sal_SalePerusal::TForm_Sal_SalePerusal(QWidget *parent) : TFormBase(parent
     AclCircuit = fAddAction("AclCircuit", QStringLiteral("گردش ریز اسناد"), [this] { pCircuit(false); });
     AclCircuitNew = fAddAction("AclCircuitNew", QStringLiteral("گردش کلی"), [this] { pCircuit(true); });
     AclPrintPreview = fAddAction(
-        "AclPrintPreview", QStringLiteral("نمايش"), [this] { pPrint(2); }, QKeySequence(Qt::CTRL | Qt::Key_P));
+        "AclPrintPreview", QStringLiteral("نمايش"), [this] { pPrint(2); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrint(3); });
     connect(AclPrinting, &QAction::triggered, this, [this] { pPrint(1); });
     AclPrinting->setText(QStringLiteral("چاپ"));
@@ -312,12 +318,14 @@ int TForm_Sal_SalePerusal::fView() const
     return vView;
 }
 
-QString TForm_Sal_SalePerusal::fSql(QVariantList &values, const QString &level, const SaleReviewPath &path) const
+QString TForm_Sal_SalePerusal::fSql(QVariantList &values, const QString &level,
+                                    const SaleReviewPath &path) const
 {
     values = QVariantList{level} + fSaleReviewPathValues(path);
     values << vView << Period->fStart() << Period->fEnd() << RadioGroupIndexSale->currentIndex()
            << chk_ShowValuta->isChecked() << RadioGroup_Tax->currentIndex() << CheckBox_Service->isChecked();
-    return QStringLiteral("SELECT * FROM Sal.SP_SalePerusal(?, %1, ?, ?, ?, ?, ?, ?, ?)").arg(fSaleReviewPathSql());
+    return QStringLiteral("SELECT * FROM Sal.SP_SalePerusal(?, %1, ?, ?, ?, ?, ?, ?, ?)")
+        .arg(fSaleReviewPathSql());
 }
 
 void TForm_Sal_SalePerusal::pView(const QString &level)
@@ -347,8 +355,8 @@ SaleReviewPath TForm_Sal_SalePerusal::fChosen() const
 
 QString TForm_Sal_SalePerusal::fRowText() const
 {
-    return fTitle(fCurrentLevel()) + u':' + ADO_Report->asString(QStringLiteral("Code")) + QStringLiteral(" - ") +
-           ADO_Report->asString(QStringLiteral("Name")) + u'/';
+    return fTitle(fCurrentLevel()) + u':' + ADO_Report->asString(QStringLiteral("Code")) +
+           QStringLiteral(" - ") + ADO_Report->asString(QStringLiteral("Name")) + u'/';
 }
 
 void TForm_Sal_SalePerusal::pDetail(const QString &level)
@@ -376,7 +384,8 @@ void TForm_Sal_SalePerusal::pBack()
     pFetch();
     if (!vBackRows.isEmpty()) {
         const QPair<int, int> row = vBackRows.takeLast();
-        ADO_Report->locate({QStringLiteral("RecNo"), QStringLiteral("KindOfService")}, {row.first, row.second});
+        ADO_Report->locate({QStringLiteral("RecNo"), QStringLiteral("KindOfService")},
+                           {row.first, row.second});
     }
 }
 
@@ -456,15 +465,23 @@ void TForm_Sal_SalePerusal::pColumns()
         const QString field = QLatin1String(c.field);
         column->SetFieldName(QLatin1String(second && c.secondField ? c.secondField : c.field));
         if (i == 1 || i == 2) column->Title().SetCaption(QString::fromUtf8(c.caption) + title);
-        if (i == 3) column->Title().SetCaption(second ? QStringLiteral("مقدار فروش(فرعی)") : QStringLiteral("مقدار فروش(اصلی)"));
+        if (i == 3)
+            column->Title().SetCaption(second ? QStringLiteral("مقدار فروش(فرعی)")
+                                              : QStringLiteral("مقدار فروش(اصلی)"));
         if (i == 5)
-            column->Title().SetCaption(second ? QStringLiteral("مقدار برگشتی(فرعی)") : QStringLiteral("مقدار برگشتی(اصلی)"));
+            column->Title().SetCaption(second ? QStringLiteral("مقدار برگشتی(فرعی)")
+                                              : QStringLiteral("مقدار برگشتی(اصلی)"));
         bool visible = true;
-        if (i >= 7 && i <= 10) visible = vView != 1;
-        else if (i == 11 || i == 12) visible = chk_ShowValuta->isChecked();
-        else if (i == 13 || i == 14) visible = vView != 1 && !second;
-        else if (i == 15 || i == 16) visible = vView != 1 && second;
-        else if (i == 17 || i == 18) visible = vView == 3;
+        if (i >= 7 && i <= 10)
+            visible = vView != 1;
+        else if (i == 11 || i == 12)
+            visible = chk_ShowValuta->isChecked();
+        else if (i == 13 || i == 14)
+            visible = vView != 1 && !second;
+        else if (i == 15 || i == 16)
+            visible = vView != 1 && second;
+        else if (i == 17 || i == 18)
+            visible = vView == 3;
         Q_UNUSED(field);
         column->SetVisible(visible);
     }
@@ -491,7 +508,8 @@ void TForm_Sal_SalePerusal::pSums()
         QStringList parts;
         if (q.next())
             for (int i = 0; i < captions.size(); ++i)
-                parts << captions.at(i) + QStringLiteral(": ") + fFormatNumber(fStrToMoney(q.value(i).toString()));
+                parts << captions.at(i) + QStringLiteral(": ") +
+                             fFormatNumber(fStrToMoney(q.value(i).toString()));
         Label_Sums->setText(parts.join(QStringLiteral("   |   ")));
     } catch (const SqlError &) {
         // The grid has shown the refusal already.
@@ -529,22 +547,23 @@ void TForm_Sal_SalePerusal::pPrint(int mode)
     if (MyDBGrid_Perusal->SelectedRows().size() >= 2)
         for (const SaleReviewChoice &c : fChosen())
             keys << QStringLiteral("%1_%2").arg(c.key).arg(c.kind);
-    const bool kinds = fCurrentLevel() == QLatin1String("Object") || fCurrentLevel() == QLatin1String("GObject") ||
-                       CheckBox_Service->isChecked();
+    const bool kinds = fCurrentLevel() == QLatin1String("Object") ||
+                       fCurrentLevel() == QLatin1String("GObject") || CheckBox_Service->isChecked();
     QStringList titles, fields;
     for (int i = 7; i <= 10; ++i) {
         titles << MyDBGrid_Perusal->Columns().Items(i)->Title().Caption();
         fields << MyDBGrid_Perusal->Columns().Items(i)->FieldName();
     }
-    sql = QStringLiteral("SELECT p.*, p.KindName AS KindOfServiceName, ?::text AS StartDate, ?::text AS EndDate,"
-                         " ?::text AS Des, ?::text AS Title1, ?::text AS Title2, ?::text AS Title3, ?::text AS Title4,"
-                         " ?::text AS Col1, ?::text AS Col2, ?::text AS Col3, ?::text AS Col4 FROM (%1) p"
-                         " WHERE (?::text[] IS NULL OR p.RecNo::text || '_' || CASE WHEN ? THEN p.KindOfService"
-                         " ELSE 0 END = ANY (?::text[])) ORDER BY p.Seq")
+    sql = QStringLiteral(
+              "SELECT p.*, p.KindName AS KindOfServiceName, ?::text AS StartDate, ?::text AS EndDate,"
+              " ?::text AS Des, ?::text AS Title1, ?::text AS Title2, ?::text AS Title3, ?::text AS Title4,"
+              " ?::text AS Col1, ?::text AS Col2, ?::text AS Col3, ?::text AS Col4 FROM (%1) p"
+              " WHERE (?::text[] IS NULL OR p.RecNo::text || '_' || CASE WHEN ? THEN p.KindOfService"
+              " ELSE 0 END = ANY (?::text[])) ORDER BY p.Seq")
               .arg(sql);
-    values = QVariantList{Period->fStart(), Period->fEnd(), Label_Des->text()} + QVariantList(titles.begin(), titles.end()) +
-             QVariantList(fields.begin(), fields.end()) + values +
-             QVariantList{fSqlTextArray(keys), kinds, fSqlTextArray(keys)};
+    values = QVariantList{Period->fStart(), Period->fEnd(), Label_Des->text()} +
+             QVariantList(titles.begin(), titles.end()) + QVariantList(fields.begin(), fields.end()) +
+             values + QVariantList{fSqlTextArray(keys), kinds, fSqlTextArray(keys)};
     pReportRows(this, mode,
                 vView == 1 ? QStringLiteral("Rep_Sal_SalePerusal4") : QStringLiteral("Rep_Sal_SalePerusal8"),
                 QStringLiteral("گزارش چاپ مرور فروش"), sql, values);

@@ -69,11 +69,12 @@ private Q_SLOTS:
     {
         QVERIFY(SaleWindowSession::fOpenAsAdministrator(session));
         QVERIFY(fRunAsSteps(SaleReviewTestData::Fixture));
-        QVERIFY(fRun(QStringLiteral(
-                         "INSERT INTO Tbl_Clr_PermissionCellar (Company, RecNo, RNCellar, UserID, ViewDocument,"
-                         " InsertDocument, ConfValue, NotConfValue, Pricing, Del_Pricing, Show_Pricing, Active)"
-                         " VALUES (1, 1, 500, %1, 1, 0, 0, 0, 0, 0, 1, 1), (1, 2, 501, %1, 1, 0, 0, 0, 0, 0, 1, 1)")
-                         .arg(Session.UserCode)));
+        QVERIFY(fRun(
+            QStringLiteral(
+                "INSERT INTO Tbl_Clr_PermissionCellar (Company, RecNo, RNCellar, UserID, ViewDocument,"
+                " InsertDocument, ConfValue, NotConfValue, Pricing, Del_Pricing, Show_Pricing, Active)"
+                " VALUES (1, 1, 500, %1, 1, 0, 0, 0, 0, 0, 1, 1), (1, 2, 501, %1, 1, 0, 0, 0, 0, 0, 1, 1)")
+                .arg(Session.UserCode)));
     }
 
     void init() { ScriptedResponder::start(); }
@@ -178,14 +179,16 @@ private Q_SLOTS:
         options.start = QStringLiteral("1403/01/01");
         options.end = QStringLiteral("1403/06/31");
         options.showCost = true;
-        TForm_Sal_SaleCircuit circuit(options, QStringLiteral("کالا:1001 - پیچ"), false, session.mainWindow.get());
+        TForm_Sal_SaleCircuit circuit(options, QStringLiteral("کالا:1001 - پیچ"), false,
+                                      session.mainWindow.get());
         circuit.pFetch();
         circuit.show();
         QVERIFY(circuit.frameGeometry().width() <= 1366 && circuit.frameGeometry().height() <= 768);
         QCOMPARE(circuit.ADO_Circuit->recordCount(), 3);
         circuit.CheckBox_Static->setChecked(true);
         circuit.ADO_Circuit->locate({QStringLiteral("DRecNo")}, {31});
-        QVERIFY2(circuit.Panel_Static->text().contains(QStringLiteral("خالص 1,950")), qPrintable(circuit.Panel_Static->text()));
+        QVERIFY2(circuit.Panel_Static->text().contains(QStringLiteral("خالص 1,950")),
+                 qPrintable(circuit.Panel_Static->text()));
         circuit.RadioGroup_Groupby->setCurrentIndex(2);
         Q_EMIT circuit.RadioGroup_Groupby->activated(2);
         QCOMPARE(circuit.ADO_Circuit->recordCount(), 3);
@@ -210,23 +213,27 @@ private Q_SLOTS:
         };
         pSelectRows(form, {0, 2});
         QString text = print(form.AclPrinting, QStringLiteral("two.pdf"));
-        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("PrintDialog: Rep_Sal_SalePerusal8.fr3")});
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("PrintDialog: Rep_Sal_SalePerusal8.fr3")});
         for (const char *shown : {"مرور فروش", "پیچ", "نصب", "کاهنده فروش", "1,950"})
             QVERIFY2(text.contains(fFoldedText(QString::fromUtf8(shown)).simplified()), qPrintable(text));
         QVERIFY2(!text.contains(fFoldedText(QStringLiteral("مهره"))), qPrintable(text));
         pSelectRows(form, {1});
         text = print(form.AclPrinting, QStringLiteral("all.pdf"));
-        QVERIFY2(text.contains(fFoldedText(QStringLiteral("مهره"))) && text.contains(fFoldedText(QStringLiteral("نصب"))),
+        QVERIFY2(text.contains(fFoldedText(QStringLiteral("مهره"))) &&
+                     text.contains(fFoldedText(QStringLiteral("نصب"))),
                  qPrintable(text));
 
         SaleCircuitOptions options;
         options.path = {SaleReviewChoice{QStringLiteral("Customer"), 101, 0}};
         options.start = QStringLiteral("1403/01/01");
         options.end = QStringLiteral("1403/06/31");
-        TForm_Sal_SaleCircuit circuit(options, QStringLiteral("مشتری:101 - رضا کریمی"), true, session.mainWindow.get());
+        TForm_Sal_SaleCircuit circuit(options, QStringLiteral("مشتری:101 - رضا کریمی"), true,
+                                      session.mainWindow.get());
         circuit.pFetch();
         text = print(circuit.AclPrinting, QStringLiteral("circuit.pdf"));
-        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("PrintDialog: Rep_Sal_SaleCircuit.fr3")});
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("PrintDialog: Rep_Sal_SaleCircuit.fr3")});
         for (const char *shown : {"گردش فروش", "رضا کریمی", "مهره", "2,100"})
             QVERIFY2(text.contains(fFoldedText(QString::fromUtf8(shown)).simplified()), qPrintable(text));
     }
