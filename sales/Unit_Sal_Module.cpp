@@ -24,6 +24,7 @@
 #include "pricing/Unit_Sal_SaleAgents.h"
 #include "pricing/Unit_Sal_SalePrice.h"
 #include "reports/Unit_Sal_GoodsReports.h"
+#include "reports/Unit_Sal_SalePerusal.h"
 #include "shop/Unit_RecieveAndClearing.h"
 #include "shop/Unit_Store_Setup.h"
 
@@ -56,5 +57,6 @@ void pRegisterSalesModule()
     pRegisterSalShopDocumentForms();
     pRegisterSalVoucherForms();
     pRegisterSalExportForms();
+    pRegisterSalReviewForms();
     pRegisterSalGoodsReportForms();
 }
