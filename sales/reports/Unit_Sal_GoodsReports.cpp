@@ -114,9 +114,9 @@ void pRegisterSalGoodsReportForms()
     Registry::pRegisterFormClass<TForm_Sal_ReportInformationObject>("TForm_Sal_ReportInformationObject");
     Registry::pRegisterFormClass<TForm_Sal_CircuitWithSpecials>("TForm_Sal_CircuitWithSpecials");
     Registry::pRegisterHook(QStringLiteral("TForm_Sal_Main.ConfigPrintTable"), [](const QVariantList &) {
-        pRegisterPrintForm(3040, QStringLiteral("Rep_Sal_ValueAdded"),
+        pRegisterPrintForm(3045, QStringLiteral("Rep_Sal_ValueAdded"),
                            QStringLiteral("گزارش ارزش افزوده و ماده 169"));
-        pRegisterPrintForm(3041, QStringLiteral("Rep_Sal_ReportInformationObject"),
+        pRegisterPrintForm(3046, QStringLiteral("Rep_Sal_ReportInformationObject"),
                            QStringLiteral("نمايش وضعيت کالا"));
         return QVariant();
     });

@@ -11,11 +11,13 @@
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "reports/Unit_Clr_Reports.h"
+#include "reports/Unit_Sal_SalePerusal.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_SolarCalendar.h"
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
@@ -31,10 +33,6 @@ QString fAmount(const QVariant &value)
     return QLocale(QLocale::English).toString(value.toDouble(), 'f', 0);
 }
 } // namespace
-
-const QStringList TForm_Sal_ValueAdded::FilterLevels{"Company", "Center",   "Customer", "GCustomer", "Object",
-                                                     "GObject", "Belong",   "Province", "State",     "Seller",
-                                                     "Process", "Document", "Treaty"};
 
 TForm_Sal_ValueAdded::TForm_Sal_ValueAdded(QWidget *parent) : TFormBase(parent)
 {
@@ -136,21 +134,19 @@ TForm_Sal_ValueAdded::~TForm_Sal_ValueAdded()
 
 QString TForm_Sal_ValueAdded::fSql(QVariantList &values) const
 {
-    QStringList places;
-    QVariantList path;
-    for (const QString &level : FilterLevels) {
-        places << QStringLiteral("?::text[]");
-        path << (vRun.Path.contains(level) ? fSqlTextArray(vRun.Path.value(level))
-                                           : QVariant(QMetaType(QMetaType::QString)));
-    }
     values = {vRun.Level, vRun.Kinds.isEmpty() ? QVariant(QMetaType(QMetaType::QString))
                                                : QVariant(fSqlIntArray(vRun.Kinds))};
-    values += path;
-    values << vRun.Start << vRun.End << vRun.Description << vRun.IndexSell << vRun.Separate;
-    return QStringLiteral(
-               "SELECT * FROM Sal.SP_ValueAdded(?, ?::int[], ROW(%1)::Sal.Typ_ValueAddedFilter, ?, ?, "
-               "?, ?, ?) ORDER BY Seq")
-        .arg(places.join(QStringLiteral(", ")));
+    values += fSaleReviewPathValues(vRun.Path);
+    values << vRun.Start << vRun.End << vRun.Description << vRun.IndexSell;
+    return QStringLiteral("SELECT * FROM Sal.SP_ValueAdded(?, ?::int[], %1, ?, ?, ?, ?) ORDER BY Seq")
+        .arg(fSaleReviewPathSql());
+}
+
+void TForm_Sal_ValueAdded::pShowReport(QWidget *owner, const ValueAddedRun &run)
+{
+    TForm_Sal_ValueAdded form(owner);
+    form.pRun(run);
+    fShowFormModal(form);
 }
 
 void TForm_Sal_ValueAdded::pRun(const ValueAddedRun &run)
@@ -208,28 +204,27 @@ void TForm_Sal_ValueAdded::AclShowDocumentExecute()
          ADO_Circuit->value(QStringLiteral("RecNo")), ADO_Circuit->value(QStringLiteral("FiscalYear"))});
 }
 
+QAction *fValueAddedAction(TForm_Sal_SalePerusal *review)
+{
+    auto *action = new QAction(QStringLiteral("گزارش ارزش افزوده"), review);
+    action->setObjectName(QStringLiteral("AclValueAdded"));
+    QObject::connect(action, &QAction::triggered, review, [review] {
+        if (review->vStack.isEmpty() || !review->ADO_Report->isOpen() || review->ADO_Report->isEmpty())
+            return;
+        ValueAddedRun run;
+        run.Level = review->fCurrentLevel();
+        run.Path = fWithoutLevel(review->fPath(), run.Level) + review->fChosen();
+        run.Start = review->Period->fStart();
+        run.End = review->Period->fEnd();
+        run.Description = review->Label_Des->text() + review->fRowText();
+        run.Description.chop(1);
+        run.IndexSell = review->RadioGroupIndexSale->currentIndex();
+        TForm_Sal_ValueAdded::pShowReport(review, run);
+    });
+    return action;
+}
+
 void pRegisterSalValueAddedForms()
 {
     Registry::pRegisterFormClass<TForm_Sal_ValueAdded>("TForm_Sal_ValueAdded");
-    // The review's button: its level, kinds, path, period, description and options in a map; the window is
-    // shown modally and freed.
-    Registry::pRegisterHook(QStringLiteral("TForm_Sal_ValueAdded.pShowReport"), [](const QVariantList &a) {
-        const QVariantMap m = a.value(0).toMap();
-        ValueAddedRun run;
-        run.Level = m.value(QStringLiteral("Level"), run.Level).toString();
-        for (const QVariant &kind : m.value(QStringLiteral("Kinds")).toList())
-            run.Kinds << kind.toInt();
-        const QVariantMap path = m.value(QStringLiteral("Path")).toMap();
-        for (auto it = path.cbegin(); it != path.cend(); ++it)
-            run.Path.insert(it.key(), it.value().toStringList());
-        run.Start = m.value(QStringLiteral("Start")).toString();
-        run.End = m.value(QStringLiteral("End")).toString();
-        run.Description = m.value(QStringLiteral("Description")).toString();
-        run.IndexSell = m.value(QStringLiteral("IndexSell")).toInt();
-        run.Separate = m.value(QStringLiteral("Separate")).toBool();
-        TForm_Sal_ValueAdded form(qobject_cast<QWidget *>(a.value(1).value<QObject *>()));
-        form.pRun(run);
-        fShowFormModal(form);
-        return QVariant(true);
-    });
 }

@@ -5,26 +5,23 @@
 // duties and the tax their own factor rows carry, and the total (Sal.SP_ValueAdded).
 
 #include "forms/FormBase.h"
-
-#include <QMap>
-#include <QStringList>
+#include "reports/Unit_Sal_ReportTools.h"
 
 class QLabel;
 class TFiscalPeriod;
 class TMyDBGrid;
 
-// What a review hands the report: its level, the document kinds it reads, the chosen keys per level
-// ("<RecNo>" or "<RecNo>_<kind>"), the period, the drill description and its two options.
+// What a review hands the report: its level, the document kinds it reads, its drill-down path, the period,
+// the drill description and whether only rows not yet issued from the warehouse count.
 struct ValueAddedRun
 {
     QString Level = QStringLiteral("Customer");
     QList<int> Kinds; // empty: the invoice and return forms' kinds
-    QMap<QString, QStringList> Path;
+    SaleReviewPath Path;
     QString Start;
     QString End;
     QString Description;
     int IndexSell = 0;
-    bool Separate = false;
 };
 
 class TForm_Sal_ValueAdded : public TFormBase
@@ -35,16 +32,15 @@ public:
     explicit TForm_Sal_ValueAdded(QWidget *parent = nullptr);
     ~TForm_Sal_ValueAdded() override;
 
+    // The review's button: the report of its row in a window of its own, shown modally.
+    static void pShowReport(QWidget *owner, const ValueAddedRun &run);
     // Runs the report for a review's row; the period controls then show its period.
     void pRun(const ValueAddedRun &run);
     // The menu's run: the period's rows of every customer.
     void AclApplicatorFilterExecute();
     void AclShowDocumentExecute();
-    // The call and its bound values; the levels of the path the server does not know are left out.
+    // The call and its bound values.
     QString fSql(QVariantList &values) const;
-
-    // The path's levels in the order of the filter type's fields.
-    static const QStringList FilterLevels;
 
     QLabel *Label_Des;
     QLabel *Label_Sum;
@@ -57,5 +53,11 @@ private:
 
     ValueAddedRun vRun;
 };
+
+class QAction;
+class TForm_Sal_SalePerusal;
+// The sales review's button "گزارش ارزش افزوده": the report of the chosen rows under the review's path, its
+// period, drill description and issue option.
+QAction *fValueAddedAction(TForm_Sal_SalePerusal *review);
 
 void pRegisterSalValueAddedForms();

@@ -2,28 +2,21 @@
 -- (kind 1124) less that of its sale returns received (1044) of confirmed rows, over the warehouses whose
 -- prices the user may see (empty without right 3341); its sold and returned quantities (main unit) on
 -- the sale invoices and returns of the period, void documents, the processes hidden from the user and the
--- warehouses it may not view left out; and their difference. Right 3088; the company is the session's.
+-- warehouses it may not view left out; and their difference. Right 3088; the company, processes,
+-- warehouses and amounts right from the session (Sal.Fun_SaleReviewContext).
 CREATE OR REPLACE FUNCTION Sal.Fun_ObjectSaleSummary(p_object integer, p_start varchar, p_end varchar)
 RETURNS TABLE (Tot numeric, Originalvalue numeric, ReturnValue numeric, TotValue numeric)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
-    v_company constant integer := Main.Fun_SessionCompany();
-    v_hidden integer[];
-    v_viewed integer[];
-    v_priced integer[];
+    v_ctx record := Sal.Fun_SaleReviewContext(p_start, p_end, ARRAY[3088], false, '{}'::integer[]);
+    v_company constant integer := v_ctx.Company;
+    v_hidden constant integer[] := v_ctx.Hidden;
+    v_viewed constant integer[] := v_ctx.Cellars;
+    v_priced constant integer[] := v_ctx.PricedCellars;
     v_sold numeric;
     v_returned numeric;
 BEGIN
-    IF v_company IS NULL THEN
-        RAISE EXCEPTION 'کاربر نامعتبر است' USING ERRCODE = 'insufficient_privilege';
-    END IF;
-    IF NOT Main.Fun_IsInstallationRole() AND NOT coalesce(Main.Fun_HasRight(3088), false) THEN
-        RAISE EXCEPTION 'دسترسی به این گزارش وجود ندارد' USING ERRCODE = 'insufficient_privilege';
-    END IF;
-    v_hidden := Sal.Fun_HiddenProcesses();
-    v_viewed := ARRAY(SELECT c.RecNo FROM Clr.Fun_UserCellars('ViewDocument', v_company) c);
-    v_priced := ARRAY(SELECT c.RecNo FROM Clr.Fun_UserCellars('Show_Pricing', v_company) c);
-    IF Sal.Fun_ShowsSaleAmounts() THEN
+    IF v_ctx.Amounts THEN
         SELECT sum(c.Tot) FILTER (WHERE c.IndexDocument = 1124) - coalesce(sum(c.Tot) FILTER (WHERE c.IndexDocument = 1044), 0)
           INTO Tot
           FROM Tbl_Clr_CardexObject c

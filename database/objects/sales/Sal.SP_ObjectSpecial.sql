@@ -3,7 +3,7 @@
 -- price declaration rows since the fiscal year's start p_year, and their specials values: Titles holds the
 -- columns' titles and Vals each item's values in the same order ('' where it has none). With p_multi only
 -- items with more than one such price row; p_objects and p_barcodes narrow the items. Right 3088; the
--- company is the session's.
+-- company and amounts right from the session (Sal.Fun_SaleReviewContext).
 DROP FUNCTION IF EXISTS Sal.SP_ObjectSpecial(integer, varchar, boolean, integer[], integer[]);
 CREATE FUNCTION Sal.SP_ObjectSpecial(p_group integer, p_year varchar, p_multi boolean, p_objects integer[],
                                      p_barcodes integer[])
@@ -11,21 +11,15 @@ RETURNS TABLE (Seq bigint, RNObject integer, CodeObject varchar, NameObject varc
                NameScruple varchar, BarCode varchar, Rate numeric, PriceCount integer, Titles text[], Vals text[])
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
-    v_company constant integer := Main.Fun_SessionCompany();
+    v_ctx record := Sal.Fun_SaleReviewContext(p_year, p_year, ARRAY[3088], false, '{}'::integer[]);
+    v_company constant integer := v_ctx.Company;
     v_items integer[];
     v_titles text[];
-    v_shown boolean;
+    v_shown constant boolean := v_ctx.Amounts;
 BEGIN
-    IF v_company IS NULL THEN
-        RAISE EXCEPTION 'کاربر نامعتبر است' USING ERRCODE = 'insufficient_privilege';
-    END IF;
-    IF NOT Main.Fun_IsInstallationRole() AND NOT coalesce(Main.Fun_HasRight(3088), false) THEN
-        RAISE EXCEPTION 'دسترسی به این گزارش وجود ندارد' USING ERRCODE = 'insufficient_privilege';
-    END IF;
     IF coalesce(p_group, 0) <= 0 THEN
         RAISE EXCEPTION 'هیچ گروه کالایی انتخاب نشده !' USING ERRCODE = 'invalid_parameter_value';
     END IF;
-    v_shown := Sal.Fun_ShowsSaleAmounts();
     CREATE TEMP TABLE Tmp_Sal_SpecialItems ON COMMIT DROP AS
     WITH RECURSIVE g AS (
         SELECT x.RecNo FROM Tbl_Clr_DefineGroupObject x WHERE x.Company = v_company AND x.RecNo = p_group

@@ -4,7 +4,7 @@
 -- start p_year to p_end, the last declared sale price on p_end (empty without right 3341) and the last
 -- purchase rate (Sal.Fun_LastPurchaseRate, empty without right 3194). Each list given narrows the items:
 -- p_kinds inventory kinds (by code prefix), p_groups sale goods groups, p_objects items, p_barcodes barcodes.
--- Right 3088; the company is the session's.
+-- Right 3088; the company, warehouses and amounts right from the session (Sal.Fun_SaleReviewContext).
 DROP FUNCTION IF EXISTS Sal.SP_ReportInformationObject(varchar, varchar, varchar, integer[], integer[], integer[],
                                                        integer[]);
 CREATE FUNCTION Sal.SP_ReportInformationObject(p_year varchar, p_start varchar, p_end varchar, p_kinds integer[],
@@ -16,24 +16,14 @@ RETURNS TABLE (Radif bigint, RNObject integer, CodeObject varchar, NameObject va
                LastbuyRate numeric)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
-    v_company constant integer := Main.Fun_SessionCompany();
-    v_viewed integer[];
+    v_ctx record := Sal.Fun_SaleReviewContext(p_year, p_end, ARRAY[3088], false, '{}'::integer[]);
+    v_company constant integer := v_ctx.Company;
+    v_viewed constant integer[] := v_ctx.Cellars;
     v_issued integer[];
-    v_shown boolean;
+    v_shown constant boolean := v_ctx.Amounts;
 BEGIN
-    IF v_company IS NULL THEN
-        RAISE EXCEPTION 'کاربر نامعتبر است' USING ERRCODE = 'insufficient_privilege';
-    END IF;
-    IF NOT Main.Fun_IsInstallationRole() AND NOT coalesce(Main.Fun_HasRight(3088), false) THEN
-        RAISE EXCEPTION 'دسترسی به این گزارش وجود ندارد' USING ERRCODE = 'insufficient_privilege';
-    END IF;
-    IF NOT dbo.Fun_Main_ValidSolarDate(p_year) OR NOT dbo.Fun_Main_ValidSolarDate(p_end) THEN
-        RAISE EXCEPTION 'تاریخ نامعتبر است' USING ERRCODE = 'invalid_parameter_value';
-    END IF;
-    v_viewed := ARRAY(SELECT c.RecNo FROM Clr.Fun_UserCellars('ViewDocument', v_company) c);
     v_issued := ARRAY(SELECT c.RecNo FROM Clr.Fun_UserCellars('InsertDocument', v_company) c
                        WHERE c.RecNo = ANY (v_viewed));
-    v_shown := Sal.Fun_ShowsSaleAmounts();
     RETURN QUERY
     WITH o AS (
         SELECT x.* FROM Tbl_Clr_DefineObject x

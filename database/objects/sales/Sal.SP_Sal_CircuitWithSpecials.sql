@@ -3,7 +3,8 @@
 -- returned and net in the main unit and their amounts (quantity by rate, empty without right 3341) on the
 -- sale invoices and returns, void documents, the processes hidden from the user and the warehouses it may
 -- not view left out; then its specials values: Titles the columns' titles, Vals the item's values in that
--- order ('' where it has none). Right 3088; the company is the session's.
+-- order ('' where it has none). Right 3088; the company, processes, warehouses and amounts right from the
+-- session (Sal.Fun_SaleReviewContext).
 DROP FUNCTION IF EXISTS Sal.SP_Sal_CircuitWithSpecials(varchar, varchar, integer, integer);
 CREATE FUNCTION Sal.SP_Sal_CircuitWithSpecials(p_start varchar, p_end varchar, p_kind integer, p_group integer)
 RETURNS TABLE (CodeObject varchar, NameObject varchar, NameScruple varchar, SaleQty numeric, ReturnQty numeric,
@@ -11,24 +12,13 @@ RETURNS TABLE (CodeObject varchar, NameObject varchar, NameScruple varchar, Sale
                Vals text[])
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
-    v_company constant integer := Main.Fun_SessionCompany();
-    v_hidden integer[];
-    v_viewed integer[];
-    v_shown boolean;
+    v_ctx record := Sal.Fun_SaleReviewContext(p_start, p_end, ARRAY[3088], false, '{}'::integer[]);
+    v_company constant integer := v_ctx.Company;
+    v_hidden constant integer[] := v_ctx.Hidden;
+    v_viewed constant integer[] := v_ctx.Cellars;
+    v_shown constant boolean := v_ctx.Amounts;
     v_titles text[];
 BEGIN
-    IF v_company IS NULL THEN
-        RAISE EXCEPTION 'کاربر نامعتبر است' USING ERRCODE = 'insufficient_privilege';
-    END IF;
-    IF NOT Main.Fun_IsInstallationRole() AND NOT coalesce(Main.Fun_HasRight(3088), false) THEN
-        RAISE EXCEPTION 'دسترسی به این گزارش وجود ندارد' USING ERRCODE = 'insufficient_privilege';
-    END IF;
-    IF NOT dbo.Fun_Main_ValidSolarDate(p_start) OR NOT dbo.Fun_Main_ValidSolarDate(p_end) THEN
-        RAISE EXCEPTION 'تاریخ نامعتبر است' USING ERRCODE = 'invalid_parameter_value';
-    END IF;
-    v_hidden := Sal.Fun_HiddenProcesses();
-    v_viewed := ARRAY(SELECT c.RecNo FROM Clr.Fun_UserCellars('ViewDocument', v_company) c);
-    v_shown := Sal.Fun_ShowsSaleAmounts();
     CREATE TEMP TABLE Tmp_Sal_CircuitItems ON COMMIT DROP AS
     WITH RECURSIVE g AS (
         SELECT x.RecNo FROM Tbl_Clr_DefineGroupObject x WHERE x.Company = v_company AND x.RecNo = p_group

@@ -1,18 +1,18 @@
 -- The value-added-tax report: one row per sale and return row of the period behind a review row, with the
 -- buyer's economic code (its national code where it has none) and address, the item, its quantity, rate,
 -- gross amount, discount, net amount, the duties and the tax the row's own factors carry (definitions of
--- special kind 3 and 2; with a factor filter only the factors listed), and the total; returns negated.
--- Gift rows and void documents are left out. p_level is the review's level (checked against the known
--- levels), p_kinds the document kinds read when no form is chosen (null: those of the invoice and return
--- forms), p_filter the path, p_sell 1
--- only rows not yet issued from the warehouse, p_separate keys kinds apart. Right 3148; the company, the
--- processes (Sal.Fun_HiddenProcesses) and the warehouses (Clr.Fun_UserCellars) are the session user's, and
--- amounts come back empty without right 3341.
-DROP FUNCTION IF EXISTS Sal.SP_ValueAdded(varchar, integer[], Sal.Typ_ValueAddedFilter, varchar, varchar, varchar,
-                                          integer, boolean);
-CREATE FUNCTION Sal.SP_ValueAdded(p_level varchar, p_kinds integer[], p_filter Sal.Typ_ValueAddedFilter,
-                                  p_start varchar, p_end varchar, p_des varchar, p_sell integer,
-                                  p_separate boolean)
+-- special kind 3 and 2; with a factor on the path only the factors listed), and the total; returns negated.
+-- Gift rows and void documents are left out. p_level is the review's level, the path the review's (level,
+-- key and kind, 0 for any, of each chosen row), both checked against the review's levels
+-- (Sal.Fun_SaleReviewKeys); its warehouse, barcode and project choices do not narrow this report. p_kinds
+-- are the document kinds read when no form is chosen (null: those of the invoice and return forms), p_sell
+-- 1 only rows not yet issued from the warehouse. Company, processes, warehouses and the amounts right from
+-- the session (Sal.Fun_SaleReviewContext, the review's rights 3148 or 3208); amounts empty without 3341.
+DROP FUNCTION IF EXISTS Sal.SP_ValueAdded(text, integer[], text[], integer[], integer[], varchar, varchar, varchar,
+                                          integer);
+CREATE FUNCTION Sal.SP_ValueAdded(p_level text, p_kinds integer[], p_path_levels text[], p_path_keys integer[],
+                                  p_path_kinds integer[], p_start varchar, p_end varchar, p_des varchar,
+                                  p_sell integer DEFAULT 0)
 RETURNS TABLE (Seq bigint, RecNo integer, DRecNo integer, "Row" integer, FiscalYear varchar, RefProcess integer,
                RefForm integer, FormName varchar, DocumentNo integer, DocumentDate varchar, StartDate varchar,
                EndDate varchar, DayNo integer, CustomerCode varchar, CustomerName varchar, EconomicCode varchar,
@@ -22,46 +22,36 @@ RETURNS TABLE (Seq bigint, RecNo integer, DRecNo integer, "Row" integer, FiscalY
                AmountDis numeric, Toll numeric, Tax numeric, Tot numeric, Des varchar, KindOfService integer)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
-    v_installation constant boolean := Main.Fun_IsInstallationRole();
-    v_company constant integer := Main.Fun_SessionCompany();
-    v_hidden integer[];
-    v_cellars integer[];
+    v_ctx record;
+    v_company integer;
+    v_levels constant text[] := coalesce(p_path_levels, '{}');
     v_kinds integer[] := p_kinds;
-    v_shown boolean;
-    f Sal.Typ_ValueAddedFilter := coalesce(p_filter, ROW(NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
-                                                          NULL, NULL, NULL, NULL)::Sal.Typ_ValueAddedFilter);
-    v_sep constant boolean := coalesce(p_separate, false);
+    v_belong boolean;
 BEGIN
-    IF v_company IS NULL THEN
-        RAISE EXCEPTION 'کاربر نامعتبر است' USING ERRCODE = 'insufficient_privilege';
-    END IF;
-    IF NOT v_installation AND NOT coalesce(Main.Fun_HasRight(3148), false) THEN
-        RAISE EXCEPTION 'دسترسی به این گزارش وجود ندارد' USING ERRCODE = 'insufficient_privilege';
-    END IF;
-    IF p_level IS NULL OR p_level NOT IN ('Company', 'Center', 'Customer', 'GCustomer', 'Cellar', 'Object',
-                                          'GObject', 'BarCode', 'Belong', 'Province', 'State', 'Seller',
-                                          'Process', 'Document', 'Treaty', 'Project', 'Activity') THEN
+    IF NOT EXISTS (SELECT 1 FROM Sal.Fun_SaleReviewKeys() k WHERE k.Level = p_level)
+       OR EXISTS (SELECT 1 FROM unnest(v_levels) l WHERE l IS NULL OR l NOT IN (SELECT k.Level FROM Sal.Fun_SaleReviewKeys() k))
+       OR cardinality(v_levels) <> cardinality(coalesce(p_path_keys, '{}'))
+       OR cardinality(v_levels) <> cardinality(coalesce(p_path_kinds, '{}')) THEN
         RAISE EXCEPTION 'سطح گزارش نامعتبر است' USING ERRCODE = 'invalid_parameter_value';
     END IF;
-    IF p_start IS NULL OR p_end IS NULL OR NOT dbo.Fun_Main_ValidSolarDate(p_start)
-       OR NOT dbo.Fun_Main_ValidSolarDate(p_end) THEN
-        RAISE EXCEPTION 'تاریخ نامعتبر است' USING ERRCODE = 'invalid_parameter_value';
-    END IF;
-    v_hidden := Sal.Fun_HiddenProcesses();
-    v_cellars := ARRAY(SELECT c.RecNo FROM Clr.Fun_UserCellars('ViewDocument', v_company) c);
-    v_shown := Sal.Fun_ShowsSaleAmounts();
+    v_ctx := Sal.Fun_SaleReviewContext(p_start, p_end, ARRAY[3148, 3208], false, '{}'::integer[]);
+    v_company := v_ctx.Company;
+    v_belong := 'Belong' = ANY (v_levels);
     IF v_kinds IS NULL THEN
         v_kinds := ARRAY(SELECT DISTINCT x.IndexKind FROM Sal.Tbl_DefineForm x
                           WHERE x.Company = v_company AND x.IndexSpecial IN (2, 3) AND x.IndexKind IS NOT NULL);
     END IF;
     RETURN QUERY
-    WITH r AS (
+    WITH p AS (
+        SELECT v_levels[i] AS L, p_path_keys[i] AS K, coalesce(p_path_kinds[i], 0) AS T
+          FROM generate_subscripts(v_levels, 1) i
+         WHERE v_levels[i] NOT IN ('Cellar', 'BarCode', 'Project')),
+    lv AS (SELECT DISTINCT p.L FROM p WHERE p.L <> 'Belong'),
+    r AS (
         SELECT h.RecNo, d.DRecNo, d.Row, h.FiscalYear, h.RefProcess, h.RefForm, h.DocumentNo, h.DocumentDate,
                h.DayNo, h.RefCustomer, h.RefAddress, d.KindOfService AS Kind, d.RNObject, d.RNScruple, d.Qty,
                d.Rate, round(d.Qty * d.Rate, 0) AS Amount,
                CASE WHEN coalesce(p.IndexTypeProcess, 1) <> 1 THEN -1 ELSE 1 END AS Sign,
-               CASE WHEN v_sep THEN '_' || d.KindOfService ELSE '' END AS K,
-               '_' || d.KindOfService AS KindKey,
                coalesce(CASE d.KindOfService
                             WHEN 1 THEN (SELECT g.RefGroup FROM Sal.Tbl_GroupObjectDetail g
                                           WHERE g.Company = d.Company AND g.RefObject = d.RNObject LIMIT 1)
@@ -79,28 +69,32 @@ BEGIN
           LEFT JOIN Sal.Tbl_InfoCustomer a ON a.Company = h.Company AND a.RecNo = h.RefAddress
          WHERE h.Company = v_company AND h.DocumentDate COLLATE "C" BETWEEN p_start AND p_end
            AND coalesce(h.IndexStatus, 0) <> 3 AND coalesce(d.IsGift, 0) <> 1
-           AND coalesce(h.RefProcess <> ALL (v_hidden), true)
-           AND (v_installation OR coalesce(d.RNCellar, h.RefCellar) IS NULL
-                OR coalesce(d.RNCellar, h.RefCellar) = ANY (v_cellars))
+           AND coalesce(h.RefProcess <> ALL (v_ctx.Hidden), true)
+           AND (Main.Fun_IsInstallationRole() OR coalesce(d.RNCellar, h.RefCellar) IS NULL
+                OR coalesce(d.RNCellar, h.RefCellar) = ANY (v_ctx.Cellars))
            AND (coalesce(p_sell, 0) <> 1 OR coalesce(h.IndexSell, 1) = 1)
-           AND (f.Document IS NOT NULL OR h.IndexDocument = ANY (v_kinds))),
+           AND ('Document' = ANY (v_levels) OR h.IndexDocument = ANY (v_kinds))),
+    -- Every level on the path keeps the rows whose key at that level is one of its choices (of the choice's
+    -- kind, where it names one); a factor on the path keeps the rows that carry a listed factor.
     k AS (
         SELECT r.* FROM r
-         WHERE (f.Company IS NULL OR v_company || r.K = ANY (f.Company))
-           AND (f.Center IS NULL OR r.RefCenter || r.K = ANY (f.Center))
-           AND (f.Customer IS NULL OR r.RefCustomer || r.K = ANY (f.Customer))
-           AND (f.GCustomer IS NULL OR r.RefGroupCustomer || r.K = ANY (f.GCustomer))
-           AND (f.Object IS NULL OR r.RNObject || r.KindKey = ANY (f.Object))
-           AND (f.GObject IS NULL OR r.RefGroupObject || r.KindKey = ANY (f.GObject))
-           AND (f.Province IS NULL OR r.RefProvince || r.K = ANY (f.Province))
-           AND (f.State IS NULL OR r.RefCity || r.K = ANY (f.State))
-           AND (f.Seller IS NULL OR r.RefSeller || r.K = ANY (f.Seller))
-           AND (f.Process IS NULL OR r.RefProcess || r.K = ANY (f.Process))
-           AND (f.Document IS NULL OR r.RefForm || r.K = ANY (f.Document))
-           AND (f.Treaty IS NULL OR r.RefTreaty || r.K = ANY (f.Treaty))
-           AND (f.Belong IS NULL OR EXISTS (SELECT 1 FROM Sal.Tbl_DetailBelong b
-                                             WHERE b.Company = v_company AND b.RefDRecNo = r.DRecNo
-                                               AND coalesce(b.RefBelong, 0) || r.K = ANY (f.Belong)))),
+         WHERE NOT EXISTS (
+                   SELECT 1 FROM lv
+                    WHERE NOT EXISTS (
+                              SELECT 1 FROM p
+                               WHERE p.L = lv.L AND (p.T = 0 OR p.T = r.Kind)
+                                 AND p.K = CASE lv.L WHEN 'Company' THEN v_company WHEN 'Center' THEN r.RefCenter
+                                                     WHEN 'Customer' THEN r.RefCustomer
+                                                     WHEN 'GCustomer' THEN r.RefGroupCustomer
+                                                     WHEN 'Object' THEN r.RNObject WHEN 'GObject' THEN r.RefGroupObject
+                                                     WHEN 'Province' THEN r.RefProvince WHEN 'State' THEN r.RefCity
+                                                     WHEN 'Seller' THEN r.RefSeller WHEN 'Process' THEN r.RefProcess
+                                                     WHEN 'Document' THEN r.RefForm WHEN 'Treaty' THEN r.RefTreaty
+                                           END))
+           AND (NOT v_belong OR EXISTS (
+                   SELECT 1 FROM Sal.Tbl_DetailBelong b
+                    JOIN p ON p.L = 'Belong' AND p.K = coalesce(b.RefBelong, 0) AND (p.T = 0 OR p.T = r.Kind)
+                   WHERE b.Company = v_company AND b.RefDRecNo = r.DRecNo))),
     s AS (
         SELECT k.*, b.Toll, b.Tax, b.Discount
           FROM k
@@ -110,7 +104,9 @@ BEGIN
                      sum(x.AmountBelong) FILTER (WHERE y.IndexBelongType = 2
                                                    AND coalesce(y.IndexSpecial, 0) <> 6) AS Discount
                 FROM (SELECT b.RefBelong, b.AmountBelong,
-                             f.Belong IS NULL OR coalesce(b.RefBelong, 0) || k.K = ANY (f.Belong) AS Listed
+                             NOT v_belong OR EXISTS (SELECT 1 FROM p WHERE p.L = 'Belong'
+                                                        AND p.K = coalesce(b.RefBelong, 0)
+                                                        AND (p.T = 0 OR p.T = k.Kind)) AS Listed
                         FROM Sal.Tbl_DetailBelong b
                        WHERE b.Company = v_company AND b.RefDRecNo = k.DRecNo) x
                 JOIN Sal.Tbl_DefineBelong y ON y.Company = v_company AND y.RecNo = x.RefBelong) b ON true)
@@ -130,13 +126,13 @@ BEGIN
            (CASE WHEN s.Kind = 1 OR p_level = 'Object' THEN i.NationalCode END)::varchar,
            u.NameScruple::varchar,
            s.Sign * s.Qty,
-           CASE WHEN v_shown THEN s.Sign * s.Rate END,
-           CASE WHEN v_shown THEN s.Sign * s.Amount END,
-           CASE WHEN v_shown THEN s.Sign * s.Discount END,
-           CASE WHEN v_shown THEN s.Sign * (s.Amount - coalesce(s.Discount, 0)) END,
-           CASE WHEN v_shown THEN s.Sign * s.Toll END,
-           CASE WHEN v_shown THEN s.Sign * s.Tax END,
-           CASE WHEN v_shown THEN s.Sign * (s.Amount - coalesce(s.Discount, 0) + coalesce(s.Toll, 0)
+           CASE WHEN v_ctx.Amounts THEN s.Sign * s.Rate END,
+           CASE WHEN v_ctx.Amounts THEN s.Sign * s.Amount END,
+           CASE WHEN v_ctx.Amounts THEN s.Sign * s.Discount END,
+           CASE WHEN v_ctx.Amounts THEN s.Sign * (s.Amount - coalesce(s.Discount, 0)) END,
+           CASE WHEN v_ctx.Amounts THEN s.Sign * s.Toll END,
+           CASE WHEN v_ctx.Amounts THEN s.Sign * s.Tax END,
+           CASE WHEN v_ctx.Amounts THEN s.Sign * (s.Amount - coalesce(s.Discount, 0) + coalesce(s.Toll, 0)
                                             + coalesce(s.Tax, 0)) END,
            p_des, s.Kind
       FROM s
@@ -155,10 +151,10 @@ BEGIN
       LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = v_company AND u.RecNo = s.RNScruple
      ORDER BY 1;
 END $$;
-REVOKE ALL ON FUNCTION Sal.SP_ValueAdded(varchar, integer[], Sal.Typ_ValueAddedFilter, varchar, varchar, varchar,
-                                         integer, boolean) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Sal.SP_ValueAdded(varchar, integer[], Sal.Typ_ValueAddedFilter, varchar, varchar, varchar,
-                                            integer, boolean) TO tarvanel_user;
-COMMENT ON FUNCTION Sal.SP_ValueAdded(varchar, integer[], Sal.Typ_ValueAddedFilter, varchar, varchar, varchar, integer,
-                                      boolean) IS
+REVOKE ALL ON FUNCTION Sal.SP_ValueAdded(text, integer[], text[], integer[], integer[], varchar, varchar, varchar,
+                                         integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Sal.SP_ValueAdded(text, integer[], text[], integer[], integer[], varchar, varchar, varchar,
+                                            integer) TO tarvanel_user;
+COMMENT ON FUNCTION Sal.SP_ValueAdded(text, integer[], text[], integer[], integer[], varchar, varchar, varchar,
+                                      integer) IS
     'The value-added-tax report rows of a period and review path. Called by TForm_Sal_ValueAdded (sales/reports).';

@@ -20,8 +20,8 @@ constexpr int Limited = 4;   // the reports without amounts; processes 1 and 2, 
 constexpr int NoRight = 5;   // amounts only
 constexpr int Elsewhere = 6; // every right, in company 2
 
-const QString NoPath =
-    QStringLiteral("ROW(NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)");
+// The review's path as its three arrays: levels, keys and kinds (0 any).
+const QString NoPath = QStringLiteral("'{}', '{}', '{}'");
 
 QString fAsUser(const QString &sql, const QVariantList &values = {})
 {
@@ -45,17 +45,15 @@ QString fAsUser(const QString &sql, const QVariantList &values = {})
 }
 
 // The report's rows as "document.row:qty/amount/discount/net/duty/tax/total" in their order.
-QString fValueAdded(const QString &path = NoPath, const QString &level = QStringLiteral("Customer"),
-                    bool separate = false)
+QString fValueAdded(const QString &path = NoPath, const QString &level = QStringLiteral("Customer"))
 {
     return fAsUser(
         QStringLiteral("SELECT format('%s.%s:%s/%s/%s/%s/%s/%s/%s', RecNo, \"Row\", trim_scale(Qty), "
                        "trim_scale(Amount), trim_scale(Discount), trim_scale(AmountDis), "
                        "trim_scale(Toll), trim_scale(Tax), trim_scale(Tot)) FROM Sal.SP_ValueAdded(?, "
-                       "NULL, %1::Sal.Typ_ValueAddedFilter, '1403/01/01', '1403/12/29', 'شرح', 0, ?) "
-                       "ORDER BY Seq")
+                       "NULL, %1, '1403/01/01', '1403/12/29', 'شرح') ORDER BY Seq")
             .arg(path),
-        {level, separate});
+        {level});
 }
 } // namespace
 
@@ -252,7 +250,7 @@ private Q_SLOTS:
                 QStringLiteral("SELECT format('%s/%s/%s/%s/%s/%s/%s/%s/%s/%s/%s/%s', CustomerCode, "
                                "CustomerName, EconomicCode, CityName, Code, Address, PostalCode, GroupName,"
                                " CodeObject, ScrupleName, FormName, Des) FROM Sal.SP_ValueAdded('Customer',"
-                               " NULL, NULL, '1403/01/01', '1403/12/29', ?, 0, false) WHERE RecNo IN (1, 3)"
+                               " NULL, '{}', '{}', '{}', '1403/01/01', '1403/12/29', ?) WHERE RecNo IN (1, 3)"
                                " ORDER BY Seq"),
                 {des}),
             QStringLiteral("100/خریدار یک/0012345678/تهران/021/خیابان یک/11111/پیچ و مهره/1001/عدد/فاکتور/") +
@@ -262,42 +260,64 @@ private Q_SLOTS:
         pRestoreInstallation();
     }
 
-    // The path narrows the rows by the keys chosen at each level, kinds apart where asked; a factor filter
-    // keeps the rows with a listed factor and counts only the listed factors' duty and tax (the discount
-    // all). Keys are values: a key list that reads as SQL matches nothing, a level the server does not
-    // know is refused, and a warehouse on the path changes nothing.
+    // The path keeps, at each of its levels, the rows whose key is one of the level's choices (of the
+    // choice's kind where it names one); a factor on the path keeps the rows with a listed factor and counts
+    // only the listed factors' duty and tax (the discount all). Keys are integers bound as values; a level
+    // the server does not know, in the level or on the path, is refused; a warehouse on the path narrows
+    // nothing.
     void valueAddedPath_data()
     {
         QTest::addColumn<QString>("level");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("rows");
-        const auto path = [](int field, const QString &keys) {
-            QStringList fields(13, QStringLiteral("NULL"));
-            fields[field] = QStringLiteral("'%1'").arg(keys);
-            return QStringLiteral("ROW(%1)").arg(fields.join(QStringLiteral(", ")));
-        };
-        QTest::newRow("customer") << "Customer" << path(2, "{101}") << "3.1:1/5000//5000//450/5450";
-        // Kinds kept apart: every key carries its row's kind.
-        QTest::newRow("customer, kinds apart")
-            << "Customer*" << path(2, "{101_1}") << "3.1:1/5000//5000//450/5450";
-        QTest::newRow("customer, kinds apart, no kind") << "Customer*" << path(2, "{101}") << "";
-        QTest::newRow("customer, service kind") << "Customer*" << path(2, "{101_2}") << "";
-        QTest::newRow("goods with its kind") << "Object" << path(4, "{2_1}") << "3.1:1/5000//5000//450/5450";
-        QTest::newRow("goods without its kind") << "Object" << path(4, "{2}") << "";
-        QTest::newRow("goods group") << "GObject" << path(5, "{5_1}")
+        const QString all =
+            QStringLiteral("1.1:10/10000/500/9500/300/900/10700 2.1:-2/-2000//-2000//-90/-2090 "
+                           "3.1:1/5000//5000//450/5450 5.1:1/3000//3000///3000");
+        QTest::newRow("customer") << "Customer"
+                                  << "'{Customer}', '{101}', '{0}'"
+                                  << "3.1:1/5000//5000//450/5450";
+        QTest::newRow("customer, goods") << "Customer"
+                                         << "'{Customer}', '{101}', '{1}'"
+                                         << "3.1:1/5000//5000//450/5450";
+        QTest::newRow("customer, services") << "Customer"
+                                            << "'{Customer}', '{101}', '{2}'"
+                                            << "";
+        QTest::newRow("two customers") << "Customer"
+                                       << "'{Customer,Customer}', '{100,101}', '{0,0}'" << all;
+        QTest::newRow("customer and process")
+            << "Process"
+            << "'{Customer,Process,Process}', '{100,1,3}', '{0,0,0}'"
+            << "1.1:10/10000/500/9500/300/900/10700 5.1:1/3000//3000///3000";
+        QTest::newRow("goods") << "Object"
+                               << "'{Object}', '{2}', '{1}'"
+                               << "3.1:1/5000//5000//450/5450";
+        QTest::newRow("service of the goods' key") << "Object"
+                                                   << "'{Object}', '{2}', '{2}'"
+                                                   << "";
+        QTest::newRow("goods group") << "GObject"
+                                     << "'{GObject}', '{5}', '{1}'"
                                      << "1.1:10/10000/500/9500/300/900/10700 2.1:-2/-2000//-2000//-90/-2090 "
                                         "5.1:1/3000//3000///3000";
-        QTest::newRow("listed duty only") << "Belong" << path(6, "{2}") << "1.1:10/10000/500/9500/300//9800";
-        QTest::newRow("process") << "Process" << path(10, "{2}") << "2.1:-2/-2000//-2000//-90/-2090";
+        QTest::newRow("listed duty only") << "Belong"
+                                          << "'{Belong}', '{2}', '{0}'"
+                                          << "1.1:10/10000/500/9500/300//9800";
+        QTest::newRow("process") << "Process"
+                                 << "'{Process}', '{2}', '{0}'"
+                                 << "2.1:-2/-2000//-2000//-90/-2090";
         // A form chosen reads its documents whatever the kinds: the pro-forma too.
-        QTest::newRow("form") << "Document" << path(11, "{22}") << "6.1:1/4000//4000///4000";
-        QTest::newRow("key as SQL") << "Customer" << path(2, "{\"100) OR (1=1\"}") << "";
+        QTest::newRow("form") << "Document"
+                              << "'{Document}', '{22}', '{0}'"
+                              << "6.1:1/4000//4000///4000";
+        QTest::newRow("warehouse on the path") << "Customer"
+                                               << "'{Cellar}', '{501}', '{1}'" << all;
         QTest::newRow("unknown level")
             << "Customer; DROP TABLE x" << NoPath << "error: سطح گزارش نامعتبر است";
-        QTest::newRow("warehouse level")
-            << "Cellar" << NoPath
-            << "1.1:10/10000/500/9500/300/900/10700 2.1:-2/-2000//-2000//-90/-2090 "
-               "3.1:1/5000//5000//450/5450 5.1:1/3000//3000///3000";
+        QTest::newRow("unknown level on the path") << "Customer"
+                                                   << "'{\"Customer) OR (1=1\"}', '{100}', '{0}'"
+                                                   << "error: سطح گزارش نامعتبر است";
+        QTest::newRow("arrays apart") << "Customer"
+                                      << "'{Customer}', '{100,101}', '{0}'"
+                                      << "error: سطح گزارش نامعتبر است";
     }
     void valueAddedPath()
     {
@@ -305,9 +325,7 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QString, rows);
         QCOMPARE(fConnectAs(1, Full, Password), QString());
-        // A level marked with "*" keeps the kinds apart.
-        const bool separate = level.endsWith(u'*');
-        QCOMPARE(fValueAdded(path, separate ? level.chopped(1) : level, separate), rows);
+        QCOMPARE(fValueAdded(path, level), rows);
         pRestoreInstallation();
     }
 

@@ -12,6 +12,7 @@
 #include "forms/ScriptedResponder.h"
 #include "reports/Unit_Sal_CircuitWithSpecials.h"
 #include "reports/Unit_Sal_ReportInformationObject.h"
+#include "reports/Unit_Sal_SalePerusal.h"
 #include "reports/Unit_Sal_ValueAdded.h"
 #include "shell/Unit_Main_MenuFrame.h"
 
@@ -135,13 +136,13 @@ private Q_SLOTS:
     }
 
     // The report of a review row, as the review hands it over: its description, rows and the footer's
-    // sums; the review's hook shows the window.
+    // sums; the review's button shows it in a window of its own.
     void valueAdded()
     {
         TForm_Sal_ValueAdded form(session.mainWindow.get());
         QVERIFY(form.width() <= 1366 && form.height() <= 768);
         ValueAddedRun run;
-        run.Path.insert(QStringLiteral("Customer"), {QStringLiteral("100")});
+        run.Path = {{QStringLiteral("Customer"), 100, 0}};
         run.Start = QStringLiteral("1403/01/01");
         run.End = QStringLiteral("1403/12/29");
         run.Description = QStringLiteral("مشتری:100 - خریدار یک");
@@ -154,13 +155,24 @@ private Q_SLOTS:
                  qPrintable(form.Label_Sum->text()));
         QCOMPARE(form.Period->fStart(), run.Start);
         // Another customer: no rows, and the footer's sums empty.
-        run.Path.insert(QStringLiteral("Customer"), {QStringLiteral("999")});
+        run.Path = {{QStringLiteral("Customer"), 999, 0}};
         form.pRun(run);
         QCOMPARE(form.ADO_Circuit->recordCount(), 0);
-        QVariantMap m{{QStringLiteral("Level"), QStringLiteral("Customer")},
-                      {QStringLiteral("Start"), run.Start},
-                      {QStringLiteral("End"), run.End}};
-        QVERIFY(Registry::fCallHook(QStringLiteral("TForm_Sal_ValueAdded.pShowReport"), {m}).toBool());
+        TForm_Sal_ValueAdded::pShowReport(session.mainWindow.get(), run);
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("Form: گزارش ارزش افزوده و ماده 169")});
+    }
+
+    // The sales review's button opens the report of the current row.
+    void valueAddedFromTheReview()
+    {
+        TForm_Sal_SalePerusal review(session.mainWindow.get());
+        review.Period->MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
+        review.Period->pFollow(QStringLiteral("StartDate"));
+        review.vViewActions.value(QStringLiteral("Customer"))->trigger();
+        QCOMPARE(review.ADO_Report->asString(QStringLiteral("Code")), QStringLiteral("100"));
+        ScriptedResponder::clear();
+        review.findChild<QAction *>(QStringLiteral("AclValueAdded"))->trigger();
         QCOMPARE(ScriptedResponder::shownSummaries(),
                  QStringList{QStringLiteral("Form: گزارش ارزش افزوده و ماده 169")});
     }
