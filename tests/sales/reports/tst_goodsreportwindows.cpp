@@ -208,6 +208,7 @@ private Q_SLOTS:
         QCOMPARE(form.ListBox_Filter->item(1)->checkState(), Qt::Checked);
         form.pApplyPanel(true);
         QCOMPARE(form.ADO_Report->recordCount(), 2);
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
     }
 
     // The attributes tab asks for a group first, then lists the group's goods with a column per special.
@@ -256,6 +257,7 @@ private Q_SLOTS:
         QVERIFY2(form.Label_Footer->text().startsWith(QStringLiteral("تعداد: 1")) &&
                      form.Label_Footer->text().contains(QStringLiteral("مقدار فروش: 3")),
                  qPrintable(form.Label_Footer->text()));
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
     }
 };
 
