@@ -17,7 +17,9 @@ DECLARE
     v_returned numeric;
 BEGIN
     IF v_ctx.Amounts THEN
-        SELECT sum(c.Tot) FILTER (WHERE c.IndexDocument = 1124) - coalesce(sum(c.Tot) FILTER (WHERE c.IndexDocument = 1044), 0)
+        -- Empty without a row; a period with returns only comes out below nothing.
+        SELECT CASE WHEN count(*) > 0 THEN coalesce(sum(c.Tot) FILTER (WHERE c.IndexDocument = 1124), 0)
+                                           - coalesce(sum(c.Tot) FILTER (WHERE c.IndexDocument = 1044), 0) END
           INTO Tot
           FROM Tbl_Clr_CardexObject c
           JOIN Tbl_Clr_DetailDocument d ON d.Company = c.Company AND d.DRecNo = c.RefDRecNo

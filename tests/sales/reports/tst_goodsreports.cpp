@@ -390,20 +390,31 @@ private Q_SLOTS:
     void saleSummary_data()
     {
         QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("figures");
-        QTest::newRow("every right") << Full << "6000|12|2|10";
-        QTest::newRow("limited") << Limited << "|11|2|9";
+        QTest::newRow("every right") << Full << "1403/01/01"
+                                     << "6000|12|2|10";
+        QTest::newRow("limited") << Limited << "1403/01/01"
+                                 << "|11|2|9";
+        // A period that starts within the fiscal year counts its own rows.
+        QTest::newRow("from the second month") << Full << "1403/02/01"
+                                               << "6000|12|2|10";
+        QTest::newRow("after the sale") << Full << "1403/02/02"
+                                        << "-6000|1|2|-1";
+        QTest::newRow("after every row") << Full << "1403/03/01"
+                                         << "|||";
     }
     void saleSummary()
     {
         QFETCH(int, user);
+        QFETCH(QString, start);
         QFETCH(QString, figures);
         pWarehouseRows();
         QCOMPARE(fConnectAs(1, user, Password), QString());
         QCOMPARE(fAsUser(QStringLiteral(
-                     "SELECT trim_scale(Tot), trim_scale(Originalvalue), trim_scale(ReturnValue),"
-                     " trim_scale(TotValue) FROM Sal.Fun_ObjectSaleSummary(1, '1403/01/01', "
-                     "'1403/12/29')")),
+                             "SELECT trim_scale(Tot), trim_scale(Originalvalue), trim_scale(ReturnValue),"
+                             " trim_scale(TotValue) FROM Sal.Fun_ObjectSaleSummary(1, ?, '1403/12/29')"),
+                         {start}),
                  figures);
         pRestoreInstallation();
     }
