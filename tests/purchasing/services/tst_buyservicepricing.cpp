@@ -594,6 +594,22 @@ private Q_SLOTS:
         pAs(Second);
         QCOMPARE(BuyServicePricing::fPriceRefusal(fRow(recNo, 1), QStringLiteral("ويرايش")),
                  QStringLiteral("ابتدا تسهیم کسورات را حذف کنید."));
+        // The save keeps the amount of a row carrying a share, as the rows of every document were sent.
+        pAs(Buyer);
+        QVariantMap header = fHeader();
+        header.insert(QStringLiteral("RecNo"), recNo);
+        header.insert(QStringLiteral("IndexState"), state);
+        Lines again;
+        for (int i = 0; i < amounts.size(); ++i) {
+            QVariantMap line =
+                fLine(Painting + i % 3, QStringLiteral("1"), i == 0 ? QStringLiteral("7") : amounts[i]);
+            line.insert(QStringLiteral("DRecNo"), fRow(recNo, i + 1));
+            again << line;
+        }
+        QVERIFY(fRefusal([&] {
+                    BuyDocumentsData::fSave(header, again);
+                }).contains(QStringLiteral("مبلغ این ردیف در قیمت گذاری تغییر یافته است")));
+        pAs(Second);
         BuyServicePricing::pRemoveDeductions(recNo, state);
         pRestoreInstallation();
         QCOMPARE(fHeld(recNo), before);
