@@ -662,6 +662,30 @@ private Q_SLOTS:
         QCOMPARE(fHeld(recNo), before);
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Buy_DeductionsTreaty SET Rate = 2.5 WHERE DRecNo = 32")));
     }
+
+    // Another company's user reaches no document's deductions: none shown, none spread or taken away.
+    void deductionsOfAnotherCompany()
+    {
+        const int recNo = fSaved({fLine(Painting, "1", "100"), fLine(Cleaning, "1", "100")});
+        pAs(Buyer);
+        BuyServicePricing::fAllocateDeductions(recNo, 3, QList<ServiceDeduction>{fChosen(31, "10")});
+        pRestoreInstallation();
+        const QString before = fHeld(recNo);
+        QCOMPARE(fConnectAs(2, 9, Password), QString());
+        Session.CompanyCode = 2;
+        QVERIFY(BuyServicePricing::fDeductions(recNo).isEmpty());
+        const QString gone = QStringLiteral("رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.");
+        QCOMPARE(fRefusal([&] {
+                     BuyServicePricing::fAllocateDeductions(recNo, 3,
+                                                            QList<ServiceDeduction>{fChosen(30, "1")});
+                 }),
+                 gone);
+        QCOMPARE(fRefusal([&] { BuyServicePricing::pRemoveDeductions(recNo, 3); }), gone);
+        QCOMPARE(BuyServicePricing::fPriceRefusal(fRow(recNo, 1), QStringLiteral("ويرايش")), gone);
+        Session.CompanyCode = 1;
+        pRestoreInstallation();
+        QCOMPARE(fHeld(recNo), before);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_BuyServicePricing)
