@@ -6,6 +6,7 @@
 #include "Unit_Clr_Module.h"
 #include "Unit_Sal_Module.h"
 #include "UserRoles.h"
+#include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "definitions/Unit_Main_Definitions.h"
@@ -18,9 +19,12 @@
 #include "services/Unit_Buy_ServicePricing.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
+#include "trade/Unit_Sal_TradeRowRules.h"
 #include "trade/Unit_Sal_TradeRows.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
+#include <QLineEdit>
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
@@ -42,6 +46,23 @@ void pTypeInto(TMyEdit *edit, const QString &text)
     edit->setText(text);
     Q_EMIT edit->textEdited(text);
     Q_EMIT edit->editingFinished();
+}
+
+// Types a value into a cell of the current row as the grid does, and closes its editor.
+void pType(TSal_TradeRows *rows, int column, const QString &text)
+{
+    TMyDBGrid *grid = rows->MyDBGrid_Exportation;
+    grid->setFocus();
+    grid->SetSelectedIndex(column);
+    const QModelIndex cell = grid->currentIndex();
+    QVERIFY(cell.isValid());
+    static_cast<QAbstractItemView *>(grid)->edit(cell);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY2(editor, qPrintable(QStringLiteral("no cell editor in ") + fTradeColumnField(column)));
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    Q_EMIT grid->itemDelegate()->commitData(editor);
+    Q_EMIT grid->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 bool fFits(const QWidget *window)
@@ -242,6 +263,71 @@ private Q_SLOTS:
             form.close();
         }
         QCOMPARE(fStored(), QStringLiteral("3|3 900000 81000 27000 0, 3 100 0 0 0"));
+    }
+
+    // F4 on the reference cell copies the reference number of the row above, while a document without a
+    // base kind is entered; elsewhere it changes nothing.
+    void referenceCopiedDown()
+    {
+        const auto window = open();
+        window->AclNew->trigger();
+        TSal_TradeRows *rows = window->Rows;
+        pType(rows, tcCodeObject, QStringLiteral("SV1"));
+        pType(rows, tcQty, QStringLiteral("1"));
+        // The reference the window's own numbering of repeated services gives a row.
+        rows->ADO_Exportation.edit();
+        rows->ADO_Exportation.setValue(QStringLiteral("AdvertNo"), 7);
+        rows->ADO_Exportation.post();
+        rows->AclInsert->trigger();
+        pType(rows, tcCodeObject, QStringLiteral("SV2"));
+        pType(rows, tcQty, QStringLiteral("1"));
+        QCOMPARE(rows->ADO_Exportation.recNo(), 2);
+        QAction *copy = window->findChild<QAction *>(QStringLiteral("AclCopy"));
+        QVERIFY(copy);
+        QCOMPARE(copy->shortcut(), QKeySequence(Qt::Key_F4));
+        window->MyDBGrid_Exportation->SetSelectedIndex(tcQty);
+        copy->trigger();
+        QCOMPARE(rows->ADO_Exportation.value(QStringLiteral("AdvertNo")).toString(), QString());
+        window->MyDBGrid_Exportation->SetSelectedIndex(tcAdvertNo);
+        copy->trigger();
+        QCOMPARE(rows->ADO_Exportation.value(QStringLiteral("AdvertNo")).toString(), QStringLiteral("7"));
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        window->AclUndo->trigger();
+    }
+
+    // Whole rows while a document is entered: a row inserted at the third of five takes number 3 and the
+    // rows after it move on, all marked changed; deleting the only row leaves one empty new row.
+    void rowOperations()
+    {
+        const auto window = open();
+        window->AclNew->trigger();
+        TSal_TradeRows *rows = window->Rows;
+        DataSet &buffer = rows->ADO_Exportation;
+        for (int r = 1; r <= 5; ++r) {
+            if (r > 1) rows->AclInsert->trigger();
+            pType(rows, tcCodeObject, r % 2 ? QStringLiteral("SV1") : QStringLiteral("SV2"));
+            pType(rows, tcQty, QString::number(r));
+        }
+        buffer.setRecNo(3);
+        rows->AclRelocation->trigger();
+        QStringList order;
+        for (int r = 0; r < buffer.recordCount(); ++r)
+            order << buffer.valueAt(r, QStringLiteral("Row")).toString() + u':' +
+                         buffer.valueAt(r, QStringLiteral("Qty")).toString().section(u'.', 0, 0);
+        QCOMPARE(order.join(u' '), QStringLiteral("1:1 2:2 3: 4:3 5:4 6:5"));
+        QStringList changed;
+        for (int r = 2; r < buffer.recordCount(); ++r)
+            changed << buffer.valueAt(r, QStringLiteral("SaveRecord")).toString();
+        QCOMPARE(changed.join(u' '), QStringLiteral("1 1 1 1"));
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        window->AclUndo->trigger();
+        window->AclNew->trigger();
+        QCOMPARE(buffer.recordCount(), 1);
+        rows->AclDel->trigger();
+        QCOMPARE(buffer.recordCount(), 1);
+        QCOMPARE(buffer.value(QStringLiteral("RNObject")).toInt(), 0);
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        window->AclUndo->trigger();
     }
 };
 
