@@ -19,6 +19,7 @@
 #include "services/Unit_Buy_ServicePricing.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
+#include "text/Money.h"
 #include "trade/Unit_Sal_TradeRowRules.h"
 #include "trade/Unit_Sal_TradeRows.h"
 
@@ -326,6 +327,70 @@ private Q_SLOTS:
         rows->AclDel->trigger();
         QCOMPARE(buffer.recordCount(), 1);
         QCOMPARE(buffer.value(QStringLiteral("RNObject")).toInt(), 0);
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        window->AclUndo->trigger();
+    }
+
+    // The pricing action is refused, told, when the document's state changed elsewhere since it was shown.
+    void pricingRefusedWhenChangedElsewhere()
+    {
+        const auto window = open();
+        QAction *price = window->findChild<QAction *>(QStringLiteral("AclPrice"));
+        QVERIFY(price->isEnabled());
+        const QString shown = window->ADO_HeadDocument.value(QStringLiteral("IndexState")).toString();
+        QVERIFY(fRun(
+            QStringLiteral("SELECT Main.SP_SwitchRule('Buy.ServiceCancelConfirm', true);"
+                           "UPDATE Tbl_Buy_HeadDocument SET IndexState = 2 WHERE RecNo = %1;"
+                           "UPDATE Tbl_Buy_HeadDocument SET IndexState = %2 WHERE RecNo = %1 AND %2 <> 2;")
+                .arg(vRecNo)
+                .arg(shown == QLatin1String("2") ? 3 : 2)));
+        price->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد")});
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Buy_HeadDocument SET IndexState = %2 WHERE RecNo = %1")
+                         .arg(vRecNo)
+                         .arg(shown)));
+    }
+
+    // Cell completion of a service row: the invoice amount of a rate and quantity, and the rate of an
+    // amount, as the rows' shared rules give them; a fraction of a unit is a quantity of its own.
+    void cellCompletion_data()
+    {
+        QTest::addColumn<QString>("qty");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("rate times quantity") << "3" << int(tcRate) << "2.5"
+                                             << "2.5"
+                                             << "8";
+        QTest::newRow("rate of an amount") << "3" << int(tcAmount) << "100"
+                                           << "33.333"
+                                           << "100";
+        QTest::newRow("fraction of a unit") << "0.4" << int(tcRate) << "1000"
+                                            << "1000"
+                                            << "400";
+    }
+    void cellCompletion()
+    {
+        QFETCH(QString, qty);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, rate);
+        QFETCH(QString, amount);
+        const auto window = open();
+        window->AclNew->trigger();
+        TSal_TradeRows *rows = window->Rows;
+        pType(rows, tcCodeObject, QStringLiteral("SV1"));
+        pType(rows, tcQty, qty);
+        pType(rows, column, typed);
+        const DataSet &buffer = rows->ADO_Exportation;
+        QCOMPARE(
+            Money::fromText(buffer.value(QStringLiteral("Rate")).toString()).value_or(Money()).toString(),
+            rate);
+        QCOMPARE(
+            Money::fromText(buffer.value(QStringLiteral("Amount")).toString()).value_or(Money()).toString(),
+            amount);
         ScriptedResponder::queueAnswer(QStringLiteral("No"));
         window->AclUndo->trigger();
     }
