@@ -204,6 +204,12 @@ private Q_SLOTS:
             form.AclOk->trigger();
             QCOMPARE(fTold(), QStringLiteral("جمع کل نمی تواند منفی باشد."));
             QVERIFY(form.AclOk->isEnabled());
+            // Moving back saves first: refused, the window stays on the row, editing.
+            ScriptedResponder::clear();
+            form.AclBackRow->trigger();
+            QCOMPARE(fTold(), QStringLiteral("جمع کل نمی تواند منفی باشد."));
+            QCOMPARE(form.Label_CodeObject->text(), QStringLiteral("SV2"));
+            QVERIFY(form.AclOk->isEnabled());
             pTypeInto(form.MyEdit_RialDiscount, QString());
             ScriptedResponder::clear();
             form.AclOk->trigger();
