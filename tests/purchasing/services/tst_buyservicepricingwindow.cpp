@@ -137,6 +137,9 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Buy_DefineTreaty (RecNo, Company, TreatyNo, RefProject, RNPersona, IsGeneral)"
             " VALUES (1, 1, 'T-1', 0, 7, 1);"
             "INSERT INTO Tbl_Buy_DetailTreaty (RecNo, Company, RefTreaty, Priority) VALUES (1, 1, 1, 1);"
+            "INSERT INTO Tbl_Buy_ObjectTreaty (DRecNo, Company, RefRecNo, Row, KindOfService, RefObject, "
+            "Qty, Rate)"
+            " VALUES (1, 1, 1, 1, 2, 7, 10, 250000), (2, 1, 1, 2, 2, 8, 10, 0);"
             "INSERT INTO Tbl_Buy_DeductionsTreaty (DRecNo, Company, RefRecNo, Row, DeductionsTitle, Rate)"
             " VALUES (30, 1, 1, 1, 'بیمه', 5), (31, 1, 1, 2, 'حسن انجام کار', 10)")));
         // A contract's document of two unpriced rows, saved by the administrator.
@@ -182,6 +185,9 @@ private Q_SLOTS:
             form.AclEdit->trigger();
             QVERIFY(form.AclOk->isEnabled());
             QCOMPARE(form.MyEdit_FactorDate->text(), QStringLiteral("1403/02/01"));
+            // The contract's rate is proposed, and the amount follows it.
+            QCOMPARE(form.MyEdit_RateFactor->text(), QStringLiteral("250,000"));
+            QCOMPARE(form.MyEdit_TotFactor->text(), QStringLiteral("1,000,000"));
             pTypeInto(form.MyEdit_TotFactor, QStringLiteral("1000000"));
             QCOMPARE(form.MyEdit_RateFactor->text(), QStringLiteral("250,000"));
             pTypeInto(form.MyEdit_CentDiscount, QStringLiteral("10"));
@@ -198,6 +204,8 @@ private Q_SLOTS:
             form.AclNextRow->trigger();
             QCOMPARE(form.Label_CodeObject->text(), QStringLiteral("SV2"));
             form.AclEdit->trigger();
+            // A contract rate of 0 proposes nothing.
+            QCOMPARE(form.MyEdit_RateFactor->text(), QString());
             pTypeInto(form.MyEdit_TotFactor, QStringLiteral("100"));
             pTypeInto(form.MyEdit_RialDiscount, QStringLiteral("150"));
             ScriptedResponder::clear();
