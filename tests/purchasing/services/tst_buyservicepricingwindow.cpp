@@ -83,8 +83,9 @@ class tst_BuyServicePricingWindow : public QObject
     AdministratorSession session;
     int vRecNo = 0;
 
-    std::unique_ptr<TForm_Buy_BuyDocuments> open()
+    std::unique_ptr<TForm_Buy_BuyDocuments> open(int recNo = 0)
     {
+        if (recNo == 0) recNo = vRecNo;
         auto window = std::make_unique<TForm_Buy_BuyDocuments>(session.mainWindow.get());
         [&] { QVERIFY(window->pManageForm(1014)); }();
         window->show();
@@ -92,7 +93,7 @@ class tst_BuyServicePricingWindow : public QObject
         [&] { QVERIFY(QTest::qWaitForWindowActive(window.get())); }();
         // The document on the entry page, as a double click on the list shows it.
         window->vTag = 1;
-        window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {vRecNo});
+        window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo});
         window->AclSearchExecute();
         return window;
     }
@@ -407,6 +408,52 @@ private Q_SLOTS:
             amount);
         ScriptedResponder::queueAnswer(QStringLiteral("No"));
         window->AclUndo->trigger();
+    }
+
+    // The currency line of an external purchase: the currency's unit price and exchange rate give the
+    // rial rate and amount; what is stored is shown again, the currency by its name.
+    void currencyLine()
+    {
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, CodeValuta, NameValuta) "
+                                "VALUES (1, 5, 2, 'دلار') ON CONFLICT DO NOTHING")));
+        const int recNo =
+            BuyDocumentsData::fSave({{QStringLiteral("RecNo"), 0},
+                                     {QStringLiteral("IndexDocument"), 1014},
+                                     {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
+                                     {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/02")},
+                                     {QStringLiteral("RNFormal"), 7},
+                                     {QStringLiteral("IndexBase"), 1000},
+                                     {QStringLiteral("IndexState"), 1}},
+                                    QList<QVariantMap>{{{QStringLiteral("RNObject"), 7},
+                                                        {QStringLiteral("RNScruple"), 101},
+                                                        {QStringLiteral("Value"), QStringLiteral("4")},
+                                                        {QStringLiteral("DRecNo"), 0}}})
+                .RecNo;
+        const auto window = open(recNo);
+        TForm_Buy_Price form(window.get());
+        form.show();
+        QVERIFY(form.MyEdit_RateValuta->isReadOnly());
+        form.AclEdit->trigger();
+        QVERIFY(!form.MyEdit_RateValuta->isReadOnly());
+        form.vRnValuta = 5;
+        pTypeInto(form.MyEdit_RateValuta, QStringLiteral("10"));
+        QCOMPARE(form.MyEdit_SumTotValuta->text(), QStringLiteral("40"));
+        pTypeInto(form.MyEdit_ValutaRate, QStringLiteral("25000"));
+        QCOMPARE(form.MyEdit_RateFactor->text(), QStringLiteral("250,000"));
+        QCOMPARE(form.MyEdit_TotFactor->text(), QStringLiteral("1,000,000"));
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QCOMPARE(fTold(), QString());
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT concat_ws(' ', p.RefValuta, trim_scale(p.SumTotValuta), "
+                            "trim_scale(p.Valuta_Rate), trim_scale(p.TotFactor)) FROM Tbl_Buy_DetailPrice p "
+                            "JOIN Tbl_Buy_DetailDocument d ON d.DRecNo = p.RefRecNo WHERE d.RefRecNo = ?"),
+                        {recNo}),
+                 QStringLiteral("5 40 25000 1000000"));
+        QCOMPARE(form.MyEdit_NameValuta->text(), QStringLiteral("دلار"));
+        QCOMPARE(form.MyEdit_RateValuta->text(), QStringLiteral("10"));
+        form.close();
     }
 };
 
