@@ -362,7 +362,8 @@ private Q_SLOTS:
         price->trigger();
         QCOMPARE(ScriptedResponder::shownTexts(),
                  QStringList{QStringLiteral("این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد")});
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Buy_HeadDocument SET IndexState = %2 WHERE RecNo = %1")
+        QVERIFY(fRun(QStringLiteral("SELECT Main.SP_SwitchRule('Buy.ServiceStates', true);"
+                                    "UPDATE Tbl_Buy_HeadDocument SET IndexState = %2 WHERE RecNo = %1")
                          .arg(vRecNo)
                          .arg(shown)));
     }
