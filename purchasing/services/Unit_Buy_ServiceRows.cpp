@@ -3,6 +3,7 @@
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "services/Unit_Buy_BuyDocuments.h"
 #include "trade/Unit_Sal_TradeRowRules.h"
 #include "trade/Unit_Sal_TradeRows.h"
