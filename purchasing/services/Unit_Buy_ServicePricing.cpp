@@ -6,7 +6,6 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
-#include "forms/Unit_MyMsgDialog.h"
 #include "services/Unit_Buy_BuyDocuments.h"
 #include "services/Unit_Buy_BuyDocumentsData.h"
 #include "services/Unit_Buy_CostCarryGeneric.h"
