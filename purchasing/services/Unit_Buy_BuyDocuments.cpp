@@ -20,6 +20,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "invoices/Unit_Buy_SelectObjectService.h"
 #include "requests/Unit_Clr_RqstPickers.h"
+#include "services/Unit_Buy_Accounting.h"
 #include "services/Unit_Buy_BuyDocumentsData.h"
 #include "services/Unit_Buy_SelectDocuments.h"
 #include "session/Unit_Main_PrintManagement.h"
@@ -407,6 +408,7 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent) : TDocumentFormB
     });
     connect(AclOk, &QAction::enabledChanged, this, [this](bool) { pManageLockState(); });
     connect(&ADO_HeadDocument, &DataSet::currentChanged, this, [this] { pManageLockState(); });
+    pAddBuyVoucherActions(this);
     // Within a 1366x768 screen with the task bar.
     resize(1300, 680);
 }
