@@ -212,8 +212,7 @@ void pAddBuyVoucherActions(TForm_Buy_BuyDocuments *window)
         DataSet &list = window->ADO_HeadDocument;
         const bool any = list.isOpen() && !list.isEmpty() && !window->fEditing();
         const int state = any ? list.value(QStringLiteral("IndexState")).toInt() : 0;
-        const int kind = any ? list.value(QStringLiteral("IndexDocument")).toInt() : 0;
-        issue->setVisible(kind != 1016);
+        issue->setVisible(window->vKind != 1016);
         issue->setEnabled(state == 3 || state == 4);
         takeBack->setEnabled(state >= 4);
         show->setEnabled(state >= 4);
