@@ -5,7 +5,9 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_Access.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "services/Unit_Buy_BuyDocuments.h"
 #include "services/Unit_Buy_PostingData.h"
 
@@ -85,6 +87,32 @@ int fBuyAutomaticVoucher(int document, const QString &documentDate, QString *err
         if (error) *error = e.text;
         return 0;
     }
+}
+
+bool fBuyVoucherAfterPricing(TForm_Buy_BuyDocuments *window)
+{
+    DataSet &list = window->ADO_HeadDocument;
+    if (!list.isOpen() || list.isEmpty() || window->vKind == 1016) return false;
+    if (list.value(QStringLiteral("IndexState")).toInt() != 3) return false;
+    if (fSqlValue(QStringLiteral("SELECT coalesce(Buy_AutomaticAccounting, 0) FROM Main.Tbl_SystemManager WHERE "
+                                 "Company = ?"),
+                  {Session.CompanyCode})
+            .toInt() != 1)
+        return false;
+    if (fAccessDenied(QStringLiteral("ذخیره"), 1282)) return false;
+    const QVariant recNo = list.value(QStringLiteral("RecNo"));
+    QString error;
+    const int advert =
+        fBuyAutomaticVoucher(recNo.toInt(), list.value(QStringLiteral("DocumentDate")).toString(), &error);
+    if (advert <= 0) {
+        Form_MyMsgDialog()->MyDialog(QStringLiteral("سند حسابداري صادر نشد."), error, error,
+                                     QString::number(Session.UserCode), QString::number(Session.CompanyCode),
+                                     TypeAlarm::msgError, TypeBtn::BtnOk, false);
+        return false;
+    }
+    pMsgInfo(QStringLiteral("سند حسابداری با شماره عطف ") + QString::number(advert) + QStringLiteral(" صادر شد."));
+    pReloadWindow(window, recNo);
+    return true;
 }
 
 TForm_Buy_Document::TForm_Buy_Document(QWidget *parent) : TForm_Clr_Document(parent, false)

@@ -51,6 +51,10 @@ bool fTakeBackBuyDocuments(const QList<int> &documents, const QList<int> &advert
 // (the automatic voucher after pricing): its reference, or 0 with the server's message in error. Nothing is
 // posted on a failure.
 int fBuyAutomaticVoucher(int document, const QString &documentDate, QString *error);
+// After the pricing window: when the shown document is priced (3) and not an order in transit, the company
+// posts automatically (Buy_AutomaticAccounting) and the user may issue (1282), its voucher without a window,
+// told and shown; a failure is told and leaves the document priced. True when a voucher was issued.
+bool fBuyVoucherAfterPricing(TForm_Buy_BuyDocuments *window);
 // The issue, take-back and show actions of the service purchase window.
 void pAddBuyVoucherActions(TForm_Buy_BuyDocuments *window);
 

@@ -279,6 +279,48 @@ private Q_SLOTS:
         QCOMPARE(fSnapshot(), before);
     }
 
+    // A month's documents in one voucher: each account's debit and credit equal what an independent sum of
+    // the priced rows and the documents' deductions gives, to the rial.
+    void voucherEqualsIndependentSums()
+    {
+        QVERIFY(fRunAsBuySteps(QStringLiteral(
+            "INSERT INTO Tbl_Buy_HeadDocument (RecNo, Company, FiscalYear, IndexDocument, DocumentNo, "
+            "DocumentDate, RNFormal, IndexState, IssuantID) SELECT n, 1, '1403/01/01', CASE WHEN n % 2 = 0 THEN "
+            "1014 ELSE 1017 END, n, '1403/02/' || lpad((n % 28 + 1)::text, 2, '0'), 7, 3, 3 FROM "
+            "generate_series(1, 24) n;"
+            "INSERT INTO Tbl_Buy_DetailDocument (DRecNo, RefRecNo, Company, Row, RNService, Value, DIndexState, "
+            "AccRNMoein, DIndexDocument) SELECT n * 10 + i, n, 1, i, 1, i, 3, 30, 0 FROM generate_series(1, 24) n, "
+            "generate_series(1, 3) i WHERE i <= n % 3 + 1;"
+            "INSERT INTO Tbl_Buy_DetailPrice (RecNo, Company, RefRecNo, IndexKind, SumTot, RialTax, RialToll, "
+            "Prepayment, RialDiscountGeneric) SELECT d.DRecNo * 10, 1, d.DRecNo, 2, 1000 * d.RefRecNo + 37 * d.Row, "
+            "round((1000 * d.RefRecNo + 37 * d.Row) * 0.09), round((1000 * d.RefRecNo + 37 * d.Row) * 0.01), "
+            "50 * d.Row, CASE WHEN d.RefRecNo % 4 = 0 THEN 10 * d.Row ELSE 0 END FROM Tbl_Buy_DetailDocument d;"
+            "INSERT INTO Tbl_Buy_SelectDeductionsTreaty (Company, RefRecNo, IndexDocument, AdvertRecNo, Rate, "
+            "SumDeductions) SELECT 1, h.RecNo, h.IndexDocument, 31, 5, 7 * h.RecNo FROM Tbl_Buy_HeadDocument h "
+            "WHERE h.RecNo % 4 = 0;")));
+        const QString expected = fValue(QStringLiteral(
+            "WITH p AS (SELECT p.* FROM Tbl_Buy_DetailPrice p), d AS (SELECT coalesce(sum(SumDeductions), 0) AS "
+            "Ded FROM Tbl_Buy_SelectDeductionsTreaty) "
+            "SELECT concat_ws(' ', '1401 0/' || trim_scale(sum(Prepayment)), '3101 0/' || trim_scale(sum(Tot + "
+            "RialTax + RialToll - Prepayment) - (SELECT Ded FROM d)), '3301 ' || trim_scale(sum(RialTax)) || "
+            "'/0', '3302 ' || trim_scale(sum(RialToll)) || '/0', '3501 0/' || trim_scale((SELECT Ded FROM d)), "
+            "'6101 ' || trim_scale(sum(Tot)) || '/0') FROM p"));
+        pAs(Poster);
+        QList<int> documents;
+        for (int n = 1; n <= 24; ++n)
+            documents << n;
+        const int advert = fPost(documents);
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat(m.CodeMoein, ' ', trim_scale(sum_d), '/', trim_scale(sum_c)), ' ' "
+                     "ORDER BY m.CodeMoein) FROM (SELECT l.RNMoein, sum(l.Debtor) - least(sum(l.Debtor), "
+                     "sum(l.Creditor)) AS sum_d, sum(l.Creditor) - least(sum(l.Debtor), sum(l.Creditor)) AS sum_c "
+                     "FROM Tbl_Acc_DetailDocumentAccounting l JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = "
+                     "l.Company AND h.RecNo = l.RefRecNo WHERE h.AdvertNo = ? GROUP BY l.RNMoein) s JOIN "
+                     "Tbl_Acc_DefineMoein m ON m.Company = 1 AND m.RecNo = s.RNMoein"),
+                        {advert}),
+                 expected);
+    }
+
     // A voucher for chosen price rows leaves the rest of the document priced (rows 3, document 4); the
     // deductions go with the first voucher only, and the two vouchers together credit them once. Taking
     // back the first voucher returns its rows to 3 and leaves the other's at 5.

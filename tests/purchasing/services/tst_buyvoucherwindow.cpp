@@ -227,6 +227,34 @@ private Q_SLOTS:
         QVERIFY(transit.pManageForm(1016));
         QVERIFY(!transit.findChild<QAction *>(QStringLiteral("AclAccounting"))->isVisible());
     }
+
+    // After pricing, a company that posts automatically gets the priced document's voucher at once, told
+    // with its reference; otherwise the document stays priced.
+    void automaticAfterPricing_data()
+    {
+        QTest::addColumn<int>("automatic");
+        QTest::addColumn<QString>("states");
+        QTest::newRow("company posts automatically") << 1 << "1:5,2:3,3:3";
+        QTest::newRow("company does not") << 0 << "1:3,2:3,3:3";
+    }
+
+    void automaticAfterPricing()
+    {
+        QFETCH(int, automatic);
+        QFETCH(QString, states);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, Buy_AutomaticAccounting) VALUES "
+                                    "(1, ?) ON CONFLICT (Company) DO UPDATE SET Buy_AutomaticAccounting = "
+                                    "EXCLUDED.Buy_AutomaticAccounting"),
+                     {automatic}));
+        TForm_Buy_BuyDocuments window(session.mainWindow.get());
+        QVERIFY(window.pManageForm(1014));
+        QVERIFY(window.ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {1}));
+        QCOMPARE(fBuyVoucherAfterPricing(&window), automatic == 1);
+        QCOMPARE(fStates(), states);
+        QCOMPARE(ScriptedResponder::shownTexts().join(u' ').contains(QStringLiteral("سند حسابداری با شماره عطف")),
+                 automatic == 1);
+        QVERIFY(fRun(QStringLiteral("UPDATE Main.Tbl_SystemManager SET Buy_AutomaticAccounting = 0 WHERE Company = 1")));
+    }
 };
 
 QTEST_MAIN(tst_BuyVoucherWindow)
