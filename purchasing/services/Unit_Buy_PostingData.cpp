@@ -12,9 +12,9 @@ PostingTotals fBuild(const QList<int> &documents, const QList<int> &prices, cons
 {
     TransactionScope scope;
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT SumDebtor, SumCreditor FROM dbo.SP_Buy_BuildPosting(?::integer[], ?::integer[], ?, "
-                       "?, ?, ?, ?)"),
-        {fSqlIntArray(documents), prices.isEmpty() ? QVariant() : QVariant(fSqlIntArray(prices)),
+        QStringLiteral("SELECT SumDebtor, SumCreditor FROM dbo.SP_Buy_BuildPosting(?, ?::integer[], ?::integer[], "
+                       "?, ?, ?, ?, ?)"),
+        {Session.CompanyCode, fSqlIntArray(documents), prices.isEmpty() ? QVariant() : QVariant(fSqlIntArray(prices)),
          options.IndexInv, options.IndexFormal, options.CheckTax, options.CheckToll, options.CheckCost});
     PostingTotals totals;
     if (q.next()) {
@@ -28,8 +28,8 @@ PostingTotals fBuild(const QList<int> &documents, const QList<int> &prices, cons
 int fSend(const QString &date, const QString &des, int arm, bool sort, bool selected)
 {
     TransactionScope scope;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT AdvertNo FROM dbo.SP_Buy_SendPosting(?, ?, ?, ?, ?)"),
-                             {date, des, arm, sort ? 1 : 0, selected ? 1 : 0});
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT AdvertNo FROM dbo.SP_Buy_SendPosting(?, ?, ?, ?, ?, ?)"),
+                             {Session.CompanyCode, date, des, arm, sort ? 1 : 0, selected ? 1 : 0});
     const int advert = q.next() ? q.value(0).toInt() : 0;
     if (advert <= 0) throw SqlError(QStringLiteral("سند حسابداري صادر نشد."));
     scope.commit();
@@ -39,8 +39,8 @@ int fSend(const QString &date, const QString &des, int arm, bool sort, bool sele
 int fTakeBack(int advertNo, QString *message)
 {
     TransactionScope scope;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Code, Message FROM dbo.SP_Buy_TakeBackPosting(?, ?)"),
-                             {Session.FiscalYearStart, advertNo});
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Code, Message FROM dbo.SP_Buy_TakeBackPosting(?, ?, ?)"),
+                             {Session.CompanyCode, Session.FiscalYearStart, advertNo});
     const int code = q.next() ? q.value(0).toInt() : 0;
     if (message) *message = q.value(1).toString();
     if (code == 7) scope.commit();
@@ -49,7 +49,7 @@ int fTakeBack(int advertNo, QString *message)
 
 void pRelease()
 {
-    fExecSQL(QStringLiteral("SELECT dbo.SP_Buy_ReleasePosting()"));
+    fExecSQL(QStringLiteral("SELECT dbo.SP_Buy_ReleasePosting(?)"), {Session.CompanyCode});
 }
 
 int fFirstVoucher(int document)

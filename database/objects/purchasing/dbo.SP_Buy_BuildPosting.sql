@@ -1,22 +1,24 @@
 -- Builds the voucher lines of a service purchase posting run for the session user, in one transaction:
 -- documents in selection order (p_documents, at most 2000), or the price rows p_cardex of one document.
--- Needs right 1282; every document must be the session company's, one the user reads (its issuer among
+-- Needs right 1282 and the session's own company (p_company, any other refused); every document must be
+-- the company's, one the user reads (its issuer among
 -- dbo.Fun_Buy_ViewableIssuers), a kind that posts (1013, 1014, 1017, 1091, 1092: the orders in transit 1016
 -- never), and priced (state 3 or 4); the first that is not stops the run with its number. The price rows of
 -- the documents are held against other runs (dbo.Tbl_Buy_TempAccountingPrice): a row another live session
 -- holds refuses the run naming the first such document. The user's earlier lines, documents and holds are
 -- replaced (and the user's warehouse run list, whose send would otherwise find these lines). Then groups the
 -- lines (Clr.SP_FilterAndSaveDocument). Any failure leaves nothing built. Result: the totals and HaveRepair.
-DROP FUNCTION IF EXISTS dbo.SP_Buy_BuildPosting(integer[], integer[], integer, integer, integer, integer, integer);
-CREATE FUNCTION dbo.SP_Buy_BuildPosting(p_documents integer[], p_cardex integer[], p_indexinv integer,
+DROP FUNCTION IF EXISTS dbo.SP_Buy_BuildPosting(integer, integer[], integer[], integer, integer, integer, integer, integer);
+CREATE FUNCTION dbo.SP_Buy_BuildPosting(p_company integer, p_documents integer[], p_cardex integer[], p_indexinv integer,
                                         p_indexformal integer, p_checktax integer, p_checktoll integer,
                                         p_checkcost integer)
 RETURNS TABLE (SumDebtor numeric, SumCreditor numeric, HaveRepair integer)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
-    v_actor record := Clr.Fun_Actor(NULL);
-    v_issuers integer[] := dbo.Fun_Buy_ViewableIssuers();
+    v_actor record := Clr.Fun_PostingActor(p_company);
+    -- (the installation's own runs read every issuer's)
+    v_issuers integer[] := CASE WHEN Main.Fun_IsInstallationRole() THEN NULL ELSE dbo.Fun_Buy_ViewableIssuers() END;
     v_bad record;
     v_built record;
 BEGIN
@@ -36,7 +38,7 @@ BEGIN
     SELECT s.Document, h.RecNo, h.DocumentNo, h.IndexState, h.IndexDocument INTO v_bad
       FROM unnest(p_documents) WITH ORDINALITY AS s(Document, Ordinal)
       LEFT JOIN Tbl_Buy_HeadDocument h ON h.Company = v_actor.Company AND h.RecNo = s.Document
-                                      AND h.IssuantID = ANY (v_issuers)
+                                      AND (v_issuers IS NULL OR h.IssuantID = ANY (v_issuers))
      WHERE h.RecNo IS NULL OR h.IndexDocument NOT IN (1013, 1014, 1017, 1091, 1092) OR h.IndexState NOT IN (3, 4)
      ORDER BY s.Ordinal LIMIT 1;
     IF FOUND THEN
@@ -92,10 +94,10 @@ BEGIN
                    FROM Clr.SP_FilterAndSaveDocument(v_actor.Company, p_indexinv, p_indexformal, p_checktax,
                                                      p_checktoll, p_checkcost) g;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Buy_BuildPosting(integer[], integer[], integer, integer, integer, integer, integer)
-    FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Buy_BuildPosting(integer[], integer[], integer, integer, integer, integer, integer)
-    TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Buy_BuildPosting(integer, integer[], integer[], integer, integer, integer, integer,
+                                              integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Buy_BuildPosting(integer, integer[], integer[], integer, integer, integer, integer,
+                                                integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Buy_BuildPosting IS
     'Builds and groups the voucher lines of a service purchase posting run under the posting hold; the contract is in the file''s head. Called by the service purchase voucher window.';

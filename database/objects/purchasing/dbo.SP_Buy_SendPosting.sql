@@ -1,6 +1,6 @@
 -- Sends the session user's reviewed service purchase lines (Tbl_Clr_TempAccounting, each line's
 -- complementary description appended) as one voucher of code 118 through Acc.SP_SendAndSaveDocument and
--- writes its reference back, in the caller's transaction. Needs right 1282. The fiscal year is the
+-- writes its reference back, in the caller's transaction. Needs right 1282 and the session's own company. The fiscal year is the
 -- documents' own (they must share one). Under the lock of the documents' headers the build must still be
 -- true: every held price row as the build found it, none posted since, no unposted one added, the
 -- documents still priced (3, 4), and the lines the user's service purchase lines; otherwise the run must be
@@ -10,14 +10,14 @@
 -- amount take the reference; their rows, when priced (3, 4), go to 5 with the reference, or 4 while one of
 -- their price rows with an amount stays unposted; a document goes to 5 when every row is 5, else 4 (a
 -- document with unpriced rows is never 5). Result: the voucher's reference (AdvertNo).
-DROP FUNCTION IF EXISTS dbo.SP_Buy_SendPosting(varchar, text, integer, integer, integer);
-CREATE FUNCTION dbo.SP_Buy_SendPosting(p_documentdate varchar, p_des text, p_arm integer, p_sort integer,
+DROP FUNCTION IF EXISTS dbo.SP_Buy_SendPosting(integer, varchar, text, integer, integer, integer);
+CREATE FUNCTION dbo.SP_Buy_SendPosting(p_company integer, p_documentdate varchar, p_des text, p_arm integer, p_sort integer,
                                        p_selected integer)
 RETURNS TABLE (AdvertNo integer)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
-    v_actor record := Clr.Fun_Actor(NULL);
+    v_actor record := Clr.Fun_PostingActor(p_company);
     v_heads integer[];
     v_whole integer[];
     v_years varchar[];
@@ -124,8 +124,8 @@ BEGIN
     DELETE FROM Tbl_Buy_TempAccountingDocument l WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID;
     RETURN QUERY SELECT v_voucher.AdvertNo;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Buy_SendPosting(varchar, text, integer, integer, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Buy_SendPosting(varchar, text, integer, integer, integer) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Buy_SendPosting(integer, varchar, text, integer, integer, integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Buy_SendPosting(integer, varchar, text, integer, integer, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Buy_SendPosting IS
     'Sends the session user''s reviewed service purchase voucher lines as one voucher and writes the reference back, in the caller''s transaction; the contract is in the file''s head. Called by the service purchase voucher window.';

@@ -3,16 +3,16 @@
 -- fiscal year's documents that carry the reference lose it, their rows return to priced (3, reference
 -- emptied) or, where another voucher still holds one of a row's price rows, to 4 with that voucher, and those
 -- documents (only they) follow their rows: 3 when no row is above 3, else 4. Needs right 1283; the company is
--- the session's; the documents are locked while this runs. Result: the deletion's code and message (null for
+-- the session's own (p_company, any other refused); the documents are locked while this runs. Result: the deletion's code and message (null for
 -- 7); any other code (the voucher checked or final, an account deactivated, a branch the user may not
 -- delete in) leaves the voucher and the documents as they were.
-DROP FUNCTION IF EXISTS dbo.SP_Buy_TakeBackPosting(varchar, integer);
-CREATE FUNCTION dbo.SP_Buy_TakeBackPosting(p_fiscalyear varchar, p_advertno integer)
+DROP FUNCTION IF EXISTS dbo.SP_Buy_TakeBackPosting(integer, varchar, integer);
+CREATE FUNCTION dbo.SP_Buy_TakeBackPosting(p_company integer, p_fiscalyear varchar, p_advertno integer)
 RETURNS TABLE (Code integer, Message text)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
-    v_actor record := Clr.Fun_Actor(NULL);
+    v_actor record := Clr.Fun_PostingActor(p_company);
     v_heads integer[];
     v_rows integer[];
     v_result record;
@@ -70,8 +70,8 @@ BEGIN
     PERFORM Main.SP_SwitchRule('Buy.Posting', false);
     RETURN QUERY SELECT 7, NULL::text;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Buy_TakeBackPosting(varchar, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Buy_TakeBackPosting(varchar, integer) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Buy_TakeBackPosting(integer, varchar, integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Buy_TakeBackPosting(integer, varchar, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Buy_TakeBackPosting IS
     'Takes back a service purchase voucher and returns its documents to their priced states, in the caller''s transaction; the contract is in the file''s head. Called by the voucher list and the document window.';

@@ -368,6 +368,8 @@ private Q_SLOTS:
         QTest::newRow("another company's document")
             << Poster << fDocument(1, 1014).replace(QStringLiteral("(1, 1, '1403"), QStringLiteral("(1, 2, '1403"))
             << "کاربر اجازه اين عمل را ندارد";
+        QTest::newRow("another company asked for") << Poster << fDocument(1, 1014) + QStringLiteral("--company 2")
+                                                   << "کاربر نامعتبر است";
         QTest::newRow("confirmed, not priced")
             << Poster << fDocument(1, 1014, 2) << "سند خرید خدمات شماره 1 وضعیت صدور سند را ندارد";
         QTest::newRow("orders in transit")
@@ -386,7 +388,9 @@ private Q_SLOTS:
         QVERIFY(fRunAsBuySteps(document));
         const QString before = fSnapshot();
         pAs(user);
+        if (document.endsWith(QLatin1String("--company 2"))) Session.CompanyCode = 2;
         const QString outcome = fOutcome([this] { fPost({1}); });
+        Session.CompanyCode = 1;
         QVERIFY2(outcome.startsWith(message), qPrintable(outcome));
         pRestoreInstallation();
         QCOMPARE(fSnapshot(), before);
@@ -485,8 +489,8 @@ private Q_SLOTS:
     {
         QVERIFY(fRunAsBuySteps(fDocument(1, 1014) + fRow(1, 1, Plain) + fPrice(1, 1, 1, 2, "1000")));
         const QString issue = QStringLiteral(
-            "SELECT * FROM dbo.SP_Buy_BuildPosting('{1}', NULL, 0, 0, 0, 0, 0); "
-            "SELECT * FROM dbo.SP_Buy_SendPosting('1403/02/20', 'خرید', 0, 1, 1)");
+            "SELECT * FROM dbo.SP_Buy_BuildPosting(1, '{1}', NULL, 0, 0, 0, 0, 0); "
+            "SELECT * FROM dbo.SP_Buy_SendPosting(1, '1403/02/20', 'خرید', 0, 1, 1)");
         const QString second = fSecondOfTwoSessions(issue, issue, Poster, Poster, Password);
         QVERIFY2(second.contains(
                      QStringLiteral("اسناد خرید خدمات پس از ساخت آرتیکل ها تغییر کرده اند؛ لطفا به روز رسانی کنید.")),
