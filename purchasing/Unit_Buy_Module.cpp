@@ -4,11 +4,13 @@
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
 #include "services/Unit_Buy_Accounting.h"
 #include "services/Unit_Buy_BuyDocuments.h"
+#include "services/Unit_Buy_ServicePricing.h"
 
 void pRegisterPurchasingModule()
 {
     pRegisterBuyInvoiceForms();
     pRegisterBuyServiceForms();
+    pRegisterBuyServicePricingForms();
     pRegisterBuyServiceVoucherForms();
     pRegisterBuyContractForms();
 }

@@ -216,6 +216,23 @@ void TForm_Buy_Document::pOpenDocument(int kind, int recNo)
     window->show();
 }
 
+void pManageBuyVoucherActions(TForm_Buy_BuyDocuments *window)
+{
+    auto *issue = window->findChild<QAction *>(QStringLiteral("AclAccounting"));
+    auto *takeBack = window->findChild<QAction *>(QStringLiteral("AclDelAccounting"));
+    auto *show = window->findChild<QAction *>(QStringLiteral("AclShowaccounting"));
+    if (!issue || !takeBack || !show) return;
+    // What the shown document allows, as the server holds it: an issue while priced (3, 4) and not an order
+    // in transit, a take-back and the voucher once posted (4, 5).
+    DataSet &list = window->ADO_HeadDocument;
+    const bool any = list.isOpen() && !list.isEmpty() && !window->fEditing();
+    const int state = any ? list.value(QStringLiteral("IndexState")).toInt() : 0;
+    issue->setVisible(window->vKind != 1016);
+    issue->setEnabled(state == 3 || state == 4);
+    takeBack->setEnabled(state >= 4);
+    show->setEnabled(state >= 4);
+}
+
 void pAddBuyVoucherActions(TForm_Buy_BuyDocuments *window)
 {
     QAction *issue = nullptr;
@@ -234,21 +251,11 @@ void pAddBuyVoucherActions(TForm_Buy_BuyDocuments *window)
     window->addAction(show);
     window->ToolBar_Main->insertActions(window->AclExit, {takeBack, show});
 
-    // What the shown document allows, as the server holds it: an issue while priced (3, 4) and not an order
-    // in transit, a take-back and the voucher once posted (4, 5).
-    const auto enable = [window, issue, takeBack, show] {
-        DataSet &list = window->ADO_HeadDocument;
-        const bool any = list.isOpen() && !list.isEmpty() && !window->fEditing();
-        const int state = any ? list.value(QStringLiteral("IndexState")).toInt() : 0;
-        issue->setVisible(window->vKind != 1016);
-        issue->setEnabled(state == 3 || state == 4);
-        takeBack->setEnabled(state >= 4);
-        show->setEnabled(state >= 4);
-    };
-    QObject::connect(&window->ADO_HeadDocument, &DataSet::currentChanged, window, enable);
-    QObject::connect(&window->ADO_HeadDocument, &QAbstractItemModel::modelReset, window, enable);
-    QObject::connect(window->AclOk, &QAction::enabledChanged, window, enable);
-    enable();
+    QObject::connect(&window->ADO_HeadDocument, &DataSet::currentChanged, window,
+                     [window] { pManageBuyVoucherActions(window); });
+    QObject::connect(&window->ADO_HeadDocument, &QAbstractItemModel::modelReset, window,
+                     [window] { pManageBuyVoucherActions(window); });
+    pManageBuyVoucherActions(window);
 
     QObject::disconnect(issue, &QAction::triggered, nullptr, nullptr);
     QObject::connect(issue, &QAction::triggered, window, [window] {
@@ -288,4 +295,19 @@ void pAddBuyVoucherActions(TForm_Buy_BuyDocuments *window)
 void pRegisterBuyServiceVoucherForms()
 {
     Registry::pRegisterFormClass<TForm_Buy_Document>("TForm_Buy_Document");
+    // The document window's voucher actions, made with it and following its state.
+    const auto window = [](const QVariantList &arguments) {
+        return arguments.isEmpty() ? nullptr
+                                   : qobject_cast<TForm_Buy_BuyDocuments *>(arguments.first().value<QObject *>());
+    };
+    Registry::pRegisterHook(QStringLiteral("TForm_Buy_BuyDocuments.pAttachCompanions"),
+                            [window](const QVariantList &arguments) {
+                                if (TForm_Buy_BuyDocuments *w = window(arguments)) pAddBuyVoucherActions(w);
+                                return QVariant();
+                            });
+    Registry::pRegisterHook(QStringLiteral("TForm_Buy_BuyDocuments.pManageCompanions"),
+                            [window](const QVariantList &arguments) {
+                                if (TForm_Buy_BuyDocuments *w = window(arguments)) pManageBuyVoucherActions(w);
+                                return QVariant();
+                            });
 }

@@ -55,7 +55,9 @@ int fBuyAutomaticVoucher(int document, const QString &documentDate, QString *err
 // posts automatically (Buy_AutomaticAccounting) and the user may issue (1282), its voucher without a window,
 // told and shown; a failure is told and leaves the document priced. True when a voucher was issued.
 bool fBuyVoucherAfterPricing(TForm_Buy_BuyDocuments *window);
-// The issue, take-back and show actions of the service purchase window.
+// The issue, take-back and show actions of the service purchase window, and their state by the shown
+// document (the window's hooks "TForm_Buy_BuyDocuments.pAttachCompanions" and ".pManageCompanions").
 void pAddBuyVoucherActions(TForm_Buy_BuyDocuments *window);
+void pManageBuyVoucherActions(TForm_Buy_BuyDocuments *window);
 
 void pRegisterBuyServiceVoucherForms();

@@ -594,6 +594,22 @@ private Q_SLOTS:
         pAs(Second);
         QCOMPARE(BuyServicePricing::fPriceRefusal(fRow(recNo, 1), QStringLiteral("ويرايش")),
                  QStringLiteral("ابتدا تسهیم کسورات را حذف کنید."));
+        // The save keeps the amount of a row carrying a share, as the rows of every document were sent.
+        pAs(Buyer);
+        QVariantMap header = fHeader();
+        header.insert(QStringLiteral("RecNo"), recNo);
+        header.insert(QStringLiteral("IndexState"), state);
+        Lines again;
+        for (int i = 0; i < amounts.size(); ++i) {
+            QVariantMap line =
+                fLine(Painting + i % 3, QStringLiteral("1"), i == 0 ? QStringLiteral("7") : amounts[i]);
+            line.insert(QStringLiteral("DRecNo"), fRow(recNo, i + 1));
+            again << line;
+        }
+        QVERIFY(fRefusal([&] {
+                    BuyDocumentsData::fSave(header, again);
+                }).contains(QStringLiteral("مبلغ این ردیف در قیمت گذاری تغییر یافته است")));
+        pAs(Second);
         BuyServicePricing::pRemoveDeductions(recNo, state);
         pRestoreInstallation();
         QCOMPARE(fHeld(recNo), before);
@@ -645,6 +661,30 @@ private Q_SLOTS:
         pRestoreInstallation();
         QCOMPARE(fHeld(recNo), before);
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Buy_DeductionsTreaty SET Rate = 2.5 WHERE DRecNo = 32")));
+    }
+
+    // Another company's user reaches no document's deductions: none shown, none spread or taken away.
+    void deductionsOfAnotherCompany()
+    {
+        const int recNo = fSaved({fLine(Painting, "1", "100"), fLine(Cleaning, "1", "100")});
+        pAs(Buyer);
+        BuyServicePricing::fAllocateDeductions(recNo, 3, QList<ServiceDeduction>{fChosen(31, "10")});
+        pRestoreInstallation();
+        const QString before = fHeld(recNo);
+        QCOMPARE(fConnectAs(2, 9, Password), QString());
+        Session.CompanyCode = 2;
+        QVERIFY(BuyServicePricing::fDeductions(recNo).isEmpty());
+        const QString gone = QStringLiteral("رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.");
+        QCOMPARE(fRefusal([&] {
+                     BuyServicePricing::fAllocateDeductions(recNo, 3,
+                                                            QList<ServiceDeduction>{fChosen(30, "1")});
+                 }),
+                 gone);
+        QCOMPARE(fRefusal([&] { BuyServicePricing::pRemoveDeductions(recNo, 3); }), gone);
+        QCOMPARE(BuyServicePricing::fPriceRefusal(fRow(recNo, 1), QStringLiteral("ويرايش")), gone);
+        Session.CompanyCode = 1;
+        pRestoreInstallation();
+        QCOMPARE(fHeld(recNo), before);
     }
 };
 
