@@ -48,6 +48,7 @@ BEGIN
                        SELECT d.RNDFormal FROM Tbl_Buy_DetailDocument d
                         WHERE d.Company = p_company AND d.RefRecNo = ANY (p_documents))
      ORDER BY f.RecNo, f.StateFormal;
+    ANALYZE pg_temp.Tmp_Buy_PostFormals;
 
     DROP TABLE IF EXISTS pg_temp.Tmp_Buy_PostRows;
     CREATE TEMP TABLE Tmp_Buy_PostRows ON COMMIT DROP AS
@@ -109,6 +110,8 @@ BEGIN
        AND h.IndexDocument IN (1013, 1014, 1017, 1091, 1092)
        AND (p_cardex IS NULL OR p.RecNo = ANY (p_cardex))
        AND coalesce(p.AdvertNo, 0) = 0 AND (round(p.Tot, 0) <> 0 OR p.IndexKind = 2);
+    -- (figures of its own, so that the lines' statement hashes its joins rather than walking them per row)
+    ANALYZE pg_temp.Tmp_Buy_PostRows;
 
     -- The documents' deductions, for purchases whose deductions no live voucher holds yet.
     DROP TABLE IF EXISTS pg_temp.Tmp_Buy_PostDeductions;
@@ -156,6 +159,7 @@ BEGIN
            nullif(Clr.Fun_FGetCodeMoein(p_company, 1, 4, a.RNService, 0, coalesce(a.Project, 0),
                                         coalesce(a.CostCenter, 0), 2), 0) AS Interim
       FROM (SELECT DISTINCT r.RNService, r.Project, r.CostCenter FROM pg_temp.Tmp_Buy_PostRows r) a;
+    ANALYZE pg_temp.Tmp_Buy_PostAccounts;
 
     INSERT INTO Clr.Tbl_TempAccountingRaw
         (Company, UserID, RNDocument, IndexPrice, DateDetection, NoDetection, IndexKind, RNCellar, RNObject,
@@ -242,8 +246,7 @@ BEGIN
          WHERE r.Kind IN (1091, 1092)
      ) l
       LEFT JOIN pg_temp.Tmp_Buy_PostFormals lf ON lf.RecNo = l.Formal
-     WHERE l.Debit <> 0 OR l.Credit <> 0
-     ORDER BY r.Document, r.Ordinal, l.Step;
+     WHERE l.Debit <> 0 OR l.Credit <> 0;
 
     SELECT array_agg(DISTINCT d.Document) INTO v_deductions FROM pg_temp.Tmp_Buy_PostDeductions d
      WHERE d.Amount <> 0 AND EXISTS (SELECT 1 FROM pg_temp.Tmp_Buy_PostRows r WHERE r.Document = d.Document);

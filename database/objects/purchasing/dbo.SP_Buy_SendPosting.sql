@@ -103,6 +103,7 @@ BEGIN
            FROM Tbl_Clr_TempAccounting t WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID)) v;
 
     PERFORM Main.SP_SwitchRule('Buy.Posting', true);
+    PERFORM Main.SP_SwitchRule('Buy.PostingWriteBack', true);
     UPDATE Tbl_Buy_DetailPrice p SET AdvertNo = v_voucher.AdvertNo
       FROM pg_temp.Tmp_Buy_SendHolds k
      WHERE p.Company = v_actor.Company AND p.RecNo = k.RecNo AND k.Met AND p.Tot <> 0
@@ -119,6 +120,7 @@ BEGIN
      CROSS JOIN LATERAL (SELECT coalesce(bool_or(d.DIndexState < 5), false) AS Open FROM Tbl_Buy_DetailDocument d
                           WHERE d.Company = v_actor.Company AND d.RefRecNo = s.RecNo) o
      WHERE h.Company = v_actor.Company AND h.RecNo = s.RecNo;
+    PERFORM Main.SP_SwitchRule('Buy.PostingWriteBack', false);
     PERFORM Main.SP_SwitchRule('Buy.Posting', false);
     DELETE FROM Tbl_Buy_TempAccountingPrice k WHERE k.Company = v_actor.Company AND k.UserID = v_actor.UserID;
     DELETE FROM Tbl_Buy_TempAccountingDocument l WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID;

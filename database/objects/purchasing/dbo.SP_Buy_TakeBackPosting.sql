@@ -48,6 +48,7 @@ BEGIN
     END IF;
 
     PERFORM Main.SP_SwitchRule('Buy.Posting', true);
+    PERFORM Main.SP_SwitchRule('Buy.PostingWriteBack', true);
     UPDATE Tbl_Buy_DetailPrice p SET AdvertNo = NULL
      WHERE p.Company = v_actor.Company AND p.AdvertNo = p_advertno AND p.RefRecNo = ANY (v_rows);
     UPDATE Tbl_Buy_DetailDocument d
@@ -67,6 +68,7 @@ BEGIN
                                                WHERE d.Company = h.Company AND d.RefRecNo = h.RecNo
                                                  AND d.DIndexState > 3) THEN 3 ELSE 4 END
      WHERE h.Company = v_actor.Company AND h.RecNo = ANY (v_heads) AND h.IndexState > 3;
+    PERFORM Main.SP_SwitchRule('Buy.PostingWriteBack', false);
     PERFORM Main.SP_SwitchRule('Buy.Posting', false);
     RETURN QUERY SELECT 7, NULL::text;
 END $$;

@@ -420,6 +420,10 @@ private Q_SLOTS:
             << true
             << "INSERT INTO Main.Tbl_RuleSwitch (Pid, Txid, Rule) VALUES (pg_backend_pid(), txid_current(), "
                "'Buy.Posting'); UPDATE Tbl_Buy_DetailPrice SET AdvertNo = NULL WHERE RecNo = 101";
+        QTest::newRow("user: the write-back's switch written as a row")
+            << true
+            << "INSERT INTO Main.Tbl_RuleSwitch (Pid, Txid, Rule) VALUES (pg_backend_pid(), txid_current(), "
+               "'Buy.PostingWriteBack'); UPDATE Tbl_Buy_HeadDocument SET IndexState = 3 WHERE RecNo = 1";
         QTest::newRow("user: the switch called")
             << true << "SELECT Main.SP_SwitchRule('Buy.Posting', true)";
         QTest::newRow("user: another's hold taken")
