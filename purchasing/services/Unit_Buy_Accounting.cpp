@@ -9,6 +9,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "services/Unit_Buy_BuyDocuments.h"
+#include "services/Unit_Buy_DetailBuy.h"
 #include "services/Unit_Buy_PostingData.h"
 
 #include <QAction>
@@ -295,19 +296,25 @@ void pAddBuyVoucherActions(TForm_Buy_BuyDocuments *window)
 void pRegisterBuyServiceVoucherForms()
 {
     Registry::pRegisterFormClass<TForm_Buy_Document>("TForm_Buy_Document");
-    // The document window's voucher actions, made with it and following its state.
+    // The document window's voucher actions and its related goods, made with it and following its state.
     const auto window = [](const QVariantList &arguments) {
         return arguments.isEmpty() ? nullptr
                                    : qobject_cast<TForm_Buy_BuyDocuments *>(arguments.first().value<QObject *>());
     };
     Registry::pRegisterHook(QStringLiteral("TForm_Buy_BuyDocuments.pAttachCompanions"),
                             [window](const QVariantList &arguments) {
-                                if (TForm_Buy_BuyDocuments *w = window(arguments)) pAddBuyVoucherActions(w);
+                                if (TForm_Buy_BuyDocuments *w = window(arguments)) {
+                                    pAddBuyVoucherActions(w);
+                                    pAddBuyDetailBuyAction(w);
+                                }
                                 return QVariant();
                             });
     Registry::pRegisterHook(QStringLiteral("TForm_Buy_BuyDocuments.pManageCompanions"),
                             [window](const QVariantList &arguments) {
-                                if (TForm_Buy_BuyDocuments *w = window(arguments)) pManageBuyVoucherActions(w);
+                                if (TForm_Buy_BuyDocuments *w = window(arguments)) {
+                                    pManageBuyVoucherActions(w);
+                                    pManageBuyDetailBuyAction(w);
+                                }
                                 return QVariant();
                             });
 }

@@ -15,6 +15,7 @@
 #include "forms/Unit_Main_Filter.h"
 #include "services/Unit_Buy_Accounting.h"
 #include "services/Unit_Buy_BuyDocuments.h"
+#include "services/Unit_Buy_DetailBuy.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
 #include "shell/Unit_Main.h"
@@ -254,6 +255,38 @@ private Q_SLOTS:
         QCOMPARE(ScriptedResponder::shownTexts().join(u' ').contains(QStringLiteral("سند حسابداری با شماره عطف")),
                  automatic == 1);
         QVERIFY(fRun(QStringLiteral("UPDATE Main.Tbl_SystemManager SET Buy_AutomaticAccounting = 0 WHERE Company = 1")));
+    }
+
+    // The related goods of the shown document: opened from the document window, a row saved with its item
+    // and unit, the quantity required, a row deleted after the question.
+    void relatedGoods()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, "
+                                    "RNScruple, Active) VALUES (501, 1, '9501', 'پیچ', 101, 1) ON CONFLICT DO "
+                                    "NOTHING")));
+        TForm_Buy_BuyDocuments window(session.mainWindow.get());
+        QVERIFY(window.pManageForm(1014));
+        auto *related = window.findChild<QAction *>(QStringLiteral("AclDetailBuy"));
+        QVERIFY(related && related->isVisible());
+
+        TForm_Buy_DetailBuy form(1);
+        QCOMPARE(form.ADO_DetailBuy->recordCount(), 0);
+        QVERIFY(!form.AclOk->isEnabled() && !form.AclEdit->isEnabled());
+        form.AclNewExecute();
+        form.MyEdit_Value->clear();
+        QVERIFY(!form.AclOkExecute());
+        QVERIFY2(ScriptedResponder::shownTexts().join(u' ').contains(QStringLiteral("تعداد حمل شده")),
+                 qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        form.pChooseObject(501);
+        form.MyEdit_Value->setText(QStringLiteral("12"));
+        QVERIFY2(form.AclOkExecute(), qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        QCOMPARE(form.ADO_DetailBuy->recordCount(), 1);
+        QCOMPARE(form.ADO_DetailBuy->value(QStringLiteral("NameObject")).toString(), QStringLiteral("پیچ"));
+        QVERIFY(!form.ADO_DetailBuy->value(QStringLiteral("NameScruple")).toString().isEmpty());
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDeleteExecute();
+        QCOMPARE(form.ADO_DetailBuy->recordCount(), 0);
+        QVERIFY(form.width() <= 1366 && form.height() <= 768 - 32);
     }
 };
 
