@@ -321,6 +321,20 @@ private Q_SLOTS:
                  expected);
     }
 
+    // A document holding a row not yet priced is never posted whole: its priced rows are, it stays at 4 and
+    // the unpriced row keeps its state.
+    void unpricedRowKeepsTheDocumentOpen()
+    {
+        QVERIFY(fRunAsBuySteps(fDocument(1, 1014) + fRow(1, 1, Plain) + fRow(1, 2, Plain, 2) +
+                               fPrice(1, 1, 1, 2, "1000")));
+        pAs(Poster);
+        QVERIFY(fPost({1}) > 0);
+        QCOMPARE(fValue(QStringLiteral("SELECT IndexState || '|' || (SELECT string_agg(DRecNo || ':' || "
+                                       "DIndexState, ',' ORDER BY DRecNo) FROM Tbl_Buy_DetailDocument) FROM "
+                                       "Tbl_Buy_HeadDocument")),
+                 QStringLiteral("4|11:5,12:2"));
+    }
+
     // A voucher for chosen price rows leaves the rest of the document priced (rows 3, document 4); the
     // deductions go with the first voucher only, and the two vouchers together credit them once. Taking
     // back the first voucher returns its rows to 3 and leaves the other's at 5.
