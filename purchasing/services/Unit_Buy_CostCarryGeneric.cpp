@@ -4,6 +4,7 @@
 #include "data/DataSet.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "services/Unit_Buy_BuyDocuments.h"
 #include "services/Unit_Buy_SelectDeductionsTreaty.h"
 #include "services/Unit_Buy_ServicePricing.h"

@@ -11,6 +11,7 @@
 #include "services/Unit_Buy_BuyDocumentsData.h"
 #include "services/Unit_Buy_CostCarryGeneric.h"
 #include "services/Unit_Buy_Price.h"
+#include "services/Unit_Buy_ServiceRows.h"
 #include "trade/Unit_Sal_TradeRows.h"
 
 #include <QAction>
@@ -118,8 +119,10 @@ void pRegisterBuyServicePricingForms()
 {
     Registry::pRegisterHook(QStringLiteral("TForm_Buy_BuyDocuments.pAttachCompanions"),
                             [](const QVariantList &arguments) {
-                                if (TForm_Buy_BuyDocuments *window = fWindow(arguments))
+                                if (TForm_Buy_BuyDocuments *window = fWindow(arguments)) {
                                     BuyServicePricingActions::pAttach(window);
+                                    BuyServiceRowActions::pAttach(window);
+                                }
                                 return QVariant();
                             });
     Registry::pRegisterHook(QStringLiteral("TForm_Buy_BuyDocuments.pManageCompanions"),

@@ -22,5 +22,6 @@ void AclCostCarryExecute(TForm_Buy_BuyDocuments *window);
 void pShowAgain(TForm_Buy_BuyDocuments *window, int recNo);
 } // namespace BuyServicePricingActions
 
-// Registers the hooks through which the service purchase window offers the pricing actions.
+// Registers the hooks through which the service purchase window offers the pricing actions and its own
+// row editing (Unit_Buy_ServiceRows).
 void pRegisterBuyServicePricingForms();

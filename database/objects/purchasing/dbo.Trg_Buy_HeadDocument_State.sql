@@ -9,7 +9,8 @@
 --   and left only by pricing and posting ('Buy.Pricing', 'Buy.Posting'; the posting's write-back of states
 --   'Buy.PostingWriteBack');
 -- - it is deleted only at state 1, when it is not a System document and no later document took one of its
---   rows.
+--   rows;
+-- - its state, confirmer and pricer change only by those steps and the save ('Buy.ServiceStates').
 CREATE OR REPLACE FUNCTION dbo.Trg_Buy_HeadDocument_State()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -90,6 +91,14 @@ BEGIN
             RAISE EXCEPTION '%', 'سند تنها با لغو تایید به وضعیت "موقت" برمی گردد.'
                 USING ERRCODE = 'check_violation', DETAIL = format('document %s', OLD.RecNo);
         END IF;
+    END IF;
+    -- The state, confirmer and pricer are the steps' alone: the save, the confirmation and its cancellation,
+    -- pricing and posting.
+    IF (NEW.IndexState, NEW.SeconderID, NEW.PricerID) IS DISTINCT FROM (OLD.IndexState, OLD.SeconderID, OLD.PricerID)
+       AND NOT (v_step OR v_system OR Main.Fun_RuleSwitchedOff('Buy.ServiceStates')
+                OR Main.Fun_RuleSwitchedOff('Buy.ServiceCancelConfirm')) THEN
+        RAISE EXCEPTION '%', 'وضعیت سند خرید خدمات را تنها ذخیره، تایید، قیمت گذاری و صدور سند حسابداری تغییر می دهند.'
+            USING ERRCODE = 'check_violation', DETAIL = format('document %s', OLD.RecNo);
     END IF;
     RETURN NEW;
 END $$;

@@ -416,7 +416,8 @@ private Q_SLOTS:
 
     // A user's role writes no price row, row state, document state or withheld deduction by its own
     // statements, whatever session settings it set first; the installation's statements meet the state
-    // rules: a price row's Tot is the chain's, a posted price and a partly posted state stay.
+    // rules: a price row's Tot is the chain's, a posted price stays, and states, confirmer and pricer are
+    // written by the steps alone.
     void directWrites_data()
     {
         QTest::addColumn<QString>("sql");
@@ -431,10 +432,15 @@ private Q_SLOTS:
             << "";
         QTest::newRow("price deleted") << "DELETE FROM Tbl_Buy_DetailPrice"
                                        << "";
-        QTest::newRow("row priced") << "UPDATE Tbl_Buy_DetailDocument SET DIndexState = 3"
-                                    << "";
-        QTest::newRow("document priced") << "UPDATE Tbl_Buy_HeadDocument SET IndexState = 3, PricerID = 4"
-                                         << "";
+        QTest::newRow("row priced")
+            << "UPDATE Tbl_Buy_DetailDocument SET DIndexState = 3"
+            << "وضعیت ردیف را تنها ذخیره، تایید، قیمت گذاری و صدور سند حسابداری تغییر می دهند.";
+        QTest::newRow("document priced")
+            << "UPDATE Tbl_Buy_HeadDocument SET IndexState = 3, PricerID = 4"
+            << "وضعیت سند خرید خدمات را تنها ذخیره، تایید، قیمت گذاری و صدور سند حسابداری تغییر می دهند.";
+        QTest::newRow("confirmer")
+            << "UPDATE Tbl_Buy_HeadDocument SET SeconderID = 4"
+            << "وضعیت سند خرید خدمات را تنها ذخیره، تایید، قیمت گذاری و صدور سند حسابداری تغییر می دهند.";
         QTest::newRow("withheld deduction")
             << "INSERT INTO Tbl_Buy_SelectDeductionsTreaty (Company, RefRecNo, IndexDocument, AdvertRecNo, "
                "Rate, "
