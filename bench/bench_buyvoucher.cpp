@@ -2,7 +2,8 @@
 // account; VAT and duty on every row, prepayment on some) posted into one voucher by the posting run as the
 // window calls it (dbo.SP_Buy_BuildPosting with the lines grouped by account, then dbo.SP_Buy_SendPosting in
 // a transaction), against one query that builds the same grouped lines straight from the price rows and the
-// maps, saved through the ledger's own save (Acc.SP_SendAndSaveDocument). Prints both times and the ratio
+// maps (purchases, VAT, duty and creditors by account; prepayments, which the grouping keeps apart, a line
+// each), saved through the ledger's own save (Acc.SP_SendAndSaveDocument). Prints both times and the ratio
 // (aim: within 2), and whether the posted voucher's sums by account equal the reference's. Other sizes:
 // bench_buyvoucher DOCUMENTS ROWS (at most 2,000 documents: one voucher).
 // Works in a company of its own and removes it at the end.
@@ -154,13 +155,14 @@ int main(int argc, char **argv)
                  "0, 1, 0, 'محک', 1, (SELECT jsonb_agg(jsonb_build_object('RecNo', p.RecNo, 'Kind', 9)) FROM "
                  "Tbl_Buy_DetailPrice p WHERE p.Company = %1), (SELECT jsonb_agg(jsonb_build_object('RNMoein', m, "
                  "'Debtor', d, 'Creditor', c, 'Des', 'محک')) FROM (SELECT m, sum(d) AS d, sum(c) AS c FROM "
-                 "(SELECT x.m, x.d, x.c FROM Tbl_Buy_DetailDocument r JOIN Tbl_Buy_DetailPrice p ON p.Company = "
+                 "(SELECT x.m, x.d, x.c, x.k FROM Tbl_Buy_DetailDocument r JOIN Tbl_Buy_DetailPrice p ON p.Company = "
                  "r.Company AND p.RefRecNo = r.DRecNo JOIN Tbl_Clr_CellarKindMoein k ON k.Company = r.Company AND "
                  "k.KindOfService = 2 AND k.RNService = r.RNService CROSS JOIN LATERAL (VALUES (k.RNMoein1, "
-                 "round(p.Tot), 0::numeric), (26, round(p.RialTax), 0), (27, round(p.RialToll), 0), "
-                 "(r.AccRNMoein, 0, round(p.Tot) - round(p.Prepayment) + round(p.RialTax) + round(p.RialToll)), "
-                 "(k.RNMoein3, 0, round(p.Prepayment))) x(m, d, c) WHERE r.Company = %1 AND (x.d <> 0 OR x.c <> "
-                 "0)) l GROUP BY m, d > 0) s)); COMMIT")
+                 "round(p.Tot), 0::numeric, NULL::integer), (26, round(p.RialTax), 0, NULL), (27, "
+                 "round(p.RialToll), 0, NULL), (r.AccRNMoein, 0, round(p.Tot) - round(p.Prepayment) + "
+                 "round(p.RialTax) + round(p.RialToll), NULL), (k.RNMoein3, 0, round(p.Prepayment), p.RecNo)) "
+                 "x(m, d, c, k) WHERE r.Company = %1 AND (x.d <> 0 OR x.c <> 0)) l GROUP BY m, d > 0, k) s)); "
+                 "COMMIT")
                  .arg(c));
     };
     // "keep": the month stays for a look at the plans.
