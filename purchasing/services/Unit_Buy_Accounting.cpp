@@ -4,8 +4,8 @@
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
-#include "data/Unit_Sql.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "services/Unit_Buy_BuyDocuments.h"
@@ -53,7 +53,8 @@ PostingTotals TForm_Buy_Accounting::fBuildLines(const PostingOptions &options)
     return BuyPostingData::fBuild(fDocuments(), fCardex(), options);
 }
 
-int TForm_Buy_Accounting::fSendLines(const QString &date, const QString &des, int arm, bool sort, bool selected)
+int TForm_Buy_Accounting::fSendLines(const QString &date, const QString &des, int arm, bool sort,
+                                     bool selected)
 {
     return BuyPostingData::fSend(date, des, arm, sort, selected);
 }
@@ -63,7 +64,8 @@ void TForm_Buy_Accounting::pReleaseLines()
     BuyPostingData::pRelease();
 }
 
-bool fPostBuyDocuments(const QList<int> &documents, const QString &documentDate, bool currency, QWidget *parent)
+bool fPostBuyDocuments(const QList<int> &documents, const QString &documentDate, bool currency,
+                       QWidget *parent)
 {
     if (documents.isEmpty()) return false;
     TForm_Buy_Accounting form(parent);
@@ -95,9 +97,10 @@ bool fBuyVoucherAfterPricing(TForm_Buy_BuyDocuments *window)
     DataSet &list = window->ADO_HeadDocument;
     if (!list.isOpen() || list.isEmpty() || window->vKind == 1016) return false;
     if (list.value(QStringLiteral("IndexState")).toInt() != 3) return false;
-    if (fSqlValue(QStringLiteral("SELECT coalesce(Buy_AutomaticAccounting, 0) FROM Main.Tbl_SystemManager WHERE "
-                                 "Company = ?"),
-                  {Session.CompanyCode})
+    if (fSqlValue(
+            QStringLiteral("SELECT coalesce(Buy_AutomaticAccounting, 0) FROM Main.Tbl_SystemManager WHERE "
+                           "Company = ?"),
+            {Session.CompanyCode})
             .toInt() != 1)
         return false;
     if (fAccessDenied(QStringLiteral("ذخیره"), 1282)) return false;
@@ -111,7 +114,8 @@ bool fBuyVoucherAfterPricing(TForm_Buy_BuyDocuments *window)
                                      TypeAlarm::msgError, TypeBtn::BtnOk, false);
         return false;
     }
-    pMsgInfo(QStringLiteral("سند حسابداری با شماره عطف ") + QString::number(advert) + QStringLiteral(" صادر شد."));
+    pMsgInfo(QStringLiteral("سند حسابداری با شماره عطف ") + QString::number(advert) +
+             QStringLiteral(" صادر شد."));
     pReloadWindow(window, recNo);
     return true;
 }
@@ -126,12 +130,16 @@ QString TForm_Buy_Document::fListSql() const
 {
     // A document is listed once per voucher and currency of its price rows.
     return QStringLiteral(
-               "SELECT h.RecNo, h.IndexDocument, h.DocumentNo, h.DocumentDate, h.DateDetection, h.NoDetection, "
+               "SELECT h.RecNo, h.IndexDocument, h.DocumentNo, h.DocumentDate, h.DateDetection, "
+               "h.NoDetection, "
                "k.NameKind, NULL::text AS NameCellar, (SELECT f.NameFormal FROM View_Acc_ListFormal f WHERE "
-               "f.Company = h.Company AND f.RecNo = h.RNFormal LIMIT 1) AS NameFormal, a.AdvertNo, a.RefValuta "
+               "f.Company = h.Company AND f.RecNo = h.RNFormal LIMIT 1) AS NameFormal, a.AdvertNo, "
+               "a.RefValuta "
                "FROM Tbl_Buy_HeadDocument h "
-               "LEFT JOIN Tbl_Clr_SetupDocuments k ON k.Company = h.Company AND k.IndexKind = h.IndexDocument "
-               "CROSS JOIN LATERAL (SELECT DISTINCT CASE WHEN ? = 5 THEN coalesce(p.AdvertNo, 0) ELSE 0 END AS "
+               "LEFT JOIN Tbl_Clr_SetupDocuments k ON k.Company = h.Company AND k.IndexKind = "
+               "h.IndexDocument "
+               "CROSS JOIN LATERAL (SELECT DISTINCT CASE WHEN ? = 5 THEN coalesce(p.AdvertNo, 0) ELSE 0 END "
+               "AS "
                "AdvertNo, coalesce(p.RefValuta, 0) AS RefValuta FROM Tbl_Buy_DetailDocument d LEFT JOIN "
                "Tbl_Buy_DetailPrice p ON p.Company = d.Company AND p.RefRecNo = d.DRecNo WHERE d.Company = "
                "h.Company AND d.RefRecNo = h.RecNo AND (? = 3 OR (? = 4 AND coalesce(p.AdvertNo, 0) = 0 AND "
@@ -149,8 +157,10 @@ QString TForm_Buy_Document::fDetailSql() const
         "CASE WHEN d.Value <> 0 THEN round(p.Tot / d.Value, 3) END AS Rate, "
         "(SELECT v.DocumentDate FROM Tbl_Acc_HeadDocumentAccounting v WHERE v.Company = p.Company AND "
         "v.FiscalYear = ? AND v.AdvertNo = p.AdvertNo LIMIT 1) AS VoucherDate, "
-        "CASE p.IndexKind WHEN 1 THEN 'برآوردی' WHEN 2 THEN CASE WHEN d.Value <> 0 THEN 'واقعی' WHEN p.Tot >= 0 "
-        "THEN 'واقعی(افزاینده)' ELSE 'واقعی(کاهنده)' END ELSE CASE WHEN p.Tot >= 0 THEN 'اصلاح افزاینده' ELSE "
+        "CASE p.IndexKind WHEN 1 THEN 'برآوردی' WHEN 2 THEN CASE WHEN d.Value <> 0 THEN 'واقعی' WHEN p.Tot "
+        ">= 0 "
+        "THEN 'واقعی(افزاینده)' ELSE 'واقعی(کاهنده)' END ELSE CASE WHEN p.Tot >= 0 THEN 'اصلاح افزاینده' "
+        "ELSE "
         "'اصلاح کاهنده' END END AS State "
         "FROM Tbl_Buy_DetailDocument d JOIN Tbl_Buy_DetailPrice p ON p.Company = d.Company AND p.RefRecNo = "
         "d.DRecNo LEFT JOIN Sal.Tbl_DefineService s ON s.Company = d.Company AND s.RecNo = d.RNService "
@@ -164,9 +174,12 @@ QString TForm_Buy_Document::fSearchSql() const
     // code), T13 the row's party, T14 its account, T19 the price rows, T17 their vouchers; a service purchase
     // has no warehouse nor inventory kind (T11, T16).
     return QStringLiteral(
-        " AND h.RecNo IN (SELECT T10.RecNo FROM (SELECT hh.Company, hh.RecNo, hh.FiscalYear, hh.IndexDocument, "
-        "hh.DocumentNo, hh.DocumentDate, d.DRecNo, d.RNService, coalesce(d.RNDFormal, hh.RNFormal) AS RNFormal, "
-        "d.AccRNMoein FROM Tbl_Buy_HeadDocument hh JOIN Tbl_Buy_DetailDocument d ON d.Company = hh.Company AND "
+        " AND h.RecNo IN (SELECT T10.RecNo FROM (SELECT hh.Company, hh.RecNo, hh.FiscalYear, "
+        "hh.IndexDocument, "
+        "hh.DocumentNo, hh.DocumentDate, d.DRecNo, d.RNService, coalesce(d.RNDFormal, hh.RNFormal) AS "
+        "RNFormal, "
+        "d.AccRNMoein FROM Tbl_Buy_HeadDocument hh JOIN Tbl_Buy_DetailDocument d ON d.Company = hh.Company "
+        "AND "
         "d.RefRecNo = hh.RecNo) T10 "
         "LEFT JOIN Tbl_Clr_DefineCellar T11 ON false "
         "LEFT JOIN Tbl_Clr_DefineCellarKind T16 ON false "
@@ -182,8 +195,8 @@ QString TForm_Buy_Document::fSearchSql() const
 
 bool TForm_Buy_Document::fPost(const QList<int> &documents, const QString &documentDate)
 {
-    const bool currency =
-        fMode() != 5 && !ADO_HeadDocument->isEmpty() && ADO_HeadDocument->value(QStringLiteral("RefValuta")).toInt() > 0;
+    const bool currency = fMode() != 5 && !ADO_HeadDocument->isEmpty() &&
+                          ADO_HeadDocument->value(QStringLiteral("RefValuta")).toInt() > 0;
     return fPostBuyDocuments(documents, documentDate, currency, this);
 }
 
@@ -298,8 +311,9 @@ void pRegisterBuyServiceVoucherForms()
     Registry::pRegisterFormClass<TForm_Buy_Document>("TForm_Buy_Document");
     // The document window's voucher actions and its related goods, made with it and following its state.
     const auto window = [](const QVariantList &arguments) {
-        return arguments.isEmpty() ? nullptr
-                                   : qobject_cast<TForm_Buy_BuyDocuments *>(arguments.first().value<QObject *>());
+        return arguments.isEmpty()
+                   ? nullptr
+                   : qobject_cast<TForm_Buy_BuyDocuments *>(arguments.first().value<QObject *>());
     };
     Registry::pRegisterHook(QStringLiteral("TForm_Buy_BuyDocuments.pAttachCompanions"),
                             [window](const QVariantList &arguments) {

@@ -44,7 +44,8 @@ protected:
 };
 
 // The issue window for documents, modal; true when a voucher was issued.
-bool fPostBuyDocuments(const QList<int> &documents, const QString &documentDate, bool currency, QWidget *parent);
+bool fPostBuyDocuments(const QList<int> &documents, const QString &documentDate, bool currency,
+                       QWidget *parent);
 // Takes back each document's first voucher (or the one given), with the standard question and messages.
 bool fTakeBackBuyDocuments(const QList<int> &documents, const QList<int> &advertNos = {});
 // The voucher of one priced document with the grouping as built, dated as the document, without a window

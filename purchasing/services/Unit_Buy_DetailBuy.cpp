@@ -35,10 +35,11 @@ TForm_Buy_DetailBuy::TForm_Buy_DetailBuy(int document, QWidget *parent) : QDialo
     auto *layout = new QVBoxLayout(this);
     ADO_DetailBuy = new DataSet(this);
     ADO_DetailBuy->setSql(
-        QStringLiteral("SELECT b.DRecNo, b.RNObject, b.RNScruple, o.NameObject, trim_scale(b.PriValue) AS PriValue, "
-                       "u.NameScruple FROM Tbl_Buy_DetailBuy b LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = "
-                       "b.Company AND o.RecNo = b.RNObject LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = "
-                       "b.Company AND u.RecNo = b.RNScruple WHERE b.Company = ? AND b.RefRecNo = ? ORDER BY b.DRecNo"),
+        QStringLiteral(
+            "SELECT b.DRecNo, b.RNObject, b.RNScruple, o.NameObject, trim_scale(b.PriValue) AS PriValue, "
+            "u.NameScruple FROM Tbl_Buy_DetailBuy b LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = "
+            "b.Company AND o.RecNo = b.RNObject LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = "
+            "b.Company AND u.RecNo = b.RNScruple WHERE b.Company = ? AND b.RefRecNo = ? ORDER BY b.DRecNo"),
         {Session.CompanyCode, vDocument});
     MyDBGrid_DetailBuy = fListGrid(ADO_DetailBuy,
                                    {{QStringLiteral("NameObject"), QStringLiteral("نام کالا")},
@@ -153,9 +154,9 @@ void TForm_Buy_DetailBuy::pSelectObject()
     if (!BitBtn_Object->isEnabled()) return;
     TForm_MultiList list(this);
     list.pPopupForm(QStringLiteral("Clr_DefineObject"));
-    list.FormInit(QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("لیست کالاها"), QStringLiteral("CodeObject"),
-                  QStringLiteral("کد کالا"), QStringLiteral("NameObject"), QStringLiteral("عنوان کالا"),
-                  QStringLiteral(" AND Active = 1"), false);
+    list.FormInit(QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("لیست کالاها"),
+                  QStringLiteral("CodeObject"), QStringLiteral("کد کالا"), QStringLiteral("NameObject"),
+                  QStringLiteral("عنوان کالا"), QStringLiteral(" AND Active = 1"), false);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
     pChooseObject(list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt());
@@ -167,10 +168,11 @@ void TForm_Buy_DetailBuy::pChooseObject(int recNo)
     MyEdit_NameObject->setText(fSqlValue(
         QStringLiteral("SELECT NameObject FROM Tbl_Clr_DefineObject WHERE Company = ? AND RecNo = ?"),
         {Session.CompanyCode, recNo}));
-    MyEdit_NameScruple->setText(fSqlValue(QStringLiteral("SELECT u.NameScruple FROM Tbl_Clr_DefineObject o JOIN "
-                                                         "Tbl_Clr_DefineScruple u ON u.Company = o.Company AND "
-                                                         "u.RecNo = o.RNScruple WHERE o.Company = ? AND o.RecNo = ?"),
-                                          {Session.CompanyCode, recNo}));
+    MyEdit_NameScruple->setText(
+        fSqlValue(QStringLiteral("SELECT u.NameScruple FROM Tbl_Clr_DefineObject o JOIN "
+                                 "Tbl_Clr_DefineScruple u ON u.Company = o.Company AND "
+                                 "u.RecNo = o.RNScruple WHERE o.Company = ? AND o.RecNo = ?"),
+                  {Session.CompanyCode, recNo}));
 }
 
 bool TForm_Buy_DetailBuy::AclOkExecute()

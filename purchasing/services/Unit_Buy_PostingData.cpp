@@ -12,10 +12,12 @@ PostingTotals fBuild(const QList<int> &documents, const QList<int> &prices, cons
 {
     TransactionScope scope;
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT SumDebtor, SumCreditor FROM dbo.SP_Buy_BuildPosting(?, ?::integer[], ?::integer[], "
-                       "?, ?, ?, ?, ?)"),
-        {Session.CompanyCode, fSqlIntArray(documents), prices.isEmpty() ? QVariant() : QVariant(fSqlIntArray(prices)),
-         options.IndexInv, options.IndexFormal, options.CheckTax, options.CheckToll, options.CheckCost});
+        QStringLiteral(
+            "SELECT SumDebtor, SumCreditor FROM dbo.SP_Buy_BuildPosting(?, ?::integer[], ?::integer[], "
+            "?, ?, ?, ?, ?)"),
+        {Session.CompanyCode, fSqlIntArray(documents),
+         prices.isEmpty() ? QVariant() : QVariant(fSqlIntArray(prices)), options.IndexInv,
+         options.IndexFormal, options.CheckTax, options.CheckToll, options.CheckCost});
     PostingTotals totals;
     if (q.next()) {
         totals.Debtor = Money::fromText(q.value(0).toString()).value_or(Money());
@@ -54,11 +56,12 @@ void pRelease()
 
 int fFirstVoucher(int document)
 {
-    return fSqlValue(QStringLiteral("SELECT p.AdvertNo FROM Tbl_Buy_DetailDocument d JOIN Tbl_Buy_DetailPrice p "
-                                    "ON p.Company = d.Company AND p.RefRecNo = d.DRecNo WHERE d.Company = ? AND "
-                                    "d.RefRecNo = ? AND p.AdvertNo > 0 ORDER BY d.Row, p.Priority, p.RecNo "
-                                    "LIMIT 1"),
-                     {Session.CompanyCode, document})
+    return fSqlValue(
+               QStringLiteral("SELECT p.AdvertNo FROM Tbl_Buy_DetailDocument d JOIN Tbl_Buy_DetailPrice p "
+                              "ON p.Company = d.Company AND p.RefRecNo = d.DRecNo WHERE d.Company = ? AND "
+                              "d.RefRecNo = ? AND p.AdvertNo > 0 ORDER BY d.Row, p.Priority, p.RecNo "
+                              "LIMIT 1"),
+               {Session.CompanyCode, document})
         .toInt();
 }
 } // namespace BuyPostingData

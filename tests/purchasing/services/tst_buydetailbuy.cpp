@@ -51,7 +51,8 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو');"
             "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد') "
             "ON CONFLICT DO NOTHING;"
-            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, Active) VALUES "
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, Active) "
+            "VALUES "
             "(1, 1, '1001', 'پیچ', 101, 1), (2, 1, '1002', 'مهره', 101, 0);")));
         pAddUser(Editor, QStringLiteral("کارپرداز"), Password, {2101, 2102, 2103});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {2101});
@@ -68,12 +69,14 @@ private Q_SLOTS:
     void init()
     {
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral(
-            "SELECT Main.SP_SwitchRule('Buy.ServiceCancelConfirm', true);"
-            "UPDATE Tbl_Buy_HeadDocument SET IndexState = 1; DELETE FROM Tbl_Buy_HeadDocument;"
-            "INSERT INTO Tbl_Buy_HeadDocument (RecNo, Company, FiscalYear, IndexDocument, DocumentNo, DocumentDate, "
-            "IndexState, IssuantID) VALUES (1, 1, '1403/01/01', 1014, 1, '1403/02/10', 2, 3), (2, 2, '1403/01/01', "
-            "1014, 1, '1403/02/10', 2, 3);")));
+        QVERIFY(fRun(
+            QStringLiteral("SELECT Main.SP_SwitchRule('Buy.ServiceCancelConfirm', true);"
+                           "UPDATE Tbl_Buy_HeadDocument SET IndexState = 1; DELETE FROM Tbl_Buy_HeadDocument;"
+                           "INSERT INTO Tbl_Buy_HeadDocument (RecNo, Company, FiscalYear, IndexDocument, "
+                           "DocumentNo, DocumentDate, "
+                           "IndexState, IssuantID) VALUES (1, 1, '1403/01/01', 1014, 1, '1403/02/10', 2, 3), "
+                           "(2, 2, '1403/01/01', "
+                           "1014, 1, '1403/02/10', 2, 3);")));
     }
 
     // A new row takes the item's unit, or none without an item; a changed row keeps its item when none is
@@ -88,7 +91,8 @@ private Q_SLOTS:
         QCOMPARE(fSave(1, first.toInt(), QVariant(), QStringLiteral("4")), QString());
         QCOMPARE(fRows(), QStringLiteral("1:1:101:4 1:0:0:3"));
         QCOMPARE(fSave(1, 0, Screw, QVariant()), QStringLiteral("مقدار \"تعداد حمل شده\" معتبر نمی باشد"));
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Buy_DeleteDetailBuy(?)"), {first.toInt()}), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Buy_DeleteDetailBuy(?)"), {first.toInt()}),
+                 QString());
         QCOMPARE(fRows(), QStringLiteral("1:0:0:3"));
     }
 
@@ -100,10 +104,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sql");
         QTest::newRow("no edit right") << Viewer << "SELECT dbo.SP_Buy_SaveDetailBuy(1, 0, 1, 2)";
         QTest::newRow("another issuer's document") << Other << "SELECT dbo.SP_Buy_SaveDetailBuy(1, 0, 1, 2)";
-        QTest::newRow("another company's document") << Editor << "SELECT dbo.SP_Buy_SaveDetailBuy(2, 0, 1, 2)";
+        QTest::newRow("another company's document")
+            << Editor << "SELECT dbo.SP_Buy_SaveDetailBuy(2, 0, 1, 2)";
         QTest::newRow("inactive item") << Editor << "SELECT dbo.SP_Buy_SaveDetailBuy(1, 0, 2, 2)";
         QTest::newRow("a row of its own")
-            << Editor << "INSERT INTO Tbl_Buy_DetailBuy (DRecNo, Company, RefRecNo, PriValue) VALUES (9, 1, 1, 1)";
+            << Editor
+            << "INSERT INTO Tbl_Buy_DetailBuy (DRecNo, Company, RefRecNo, PriValue) VALUES (9, 1, 1, 1)";
         QTest::newRow("another's row changed") << Editor << "UPDATE Tbl_Buy_DetailBuy SET PriValue = 9";
         QTest::newRow("another's row deleted by another") << Other << "SELECT dbo.SP_Buy_DeleteDetailBuy(1)";
     }
@@ -112,8 +118,9 @@ private Q_SLOTS:
     {
         QFETCH(int, user);
         QFETCH(QString, sql);
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Buy_DetailBuy (DRecNo, Company, RefRecNo, RNObject, RNScruple, "
-                                    "PriValue) VALUES (1, 1, 1, 1, 101, 5)")));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Buy_DetailBuy (DRecNo, Company, RefRecNo, RNObject, RNScruple, "
+                           "PriValue) VALUES (1, 1, 1, 1, 101, 5)")));
         const QString before = fRows();
         pAs(user);
         QVERIFY(!fUserMessage(sql).isEmpty());
@@ -123,11 +130,12 @@ private Q_SLOTS:
     // The related goods go with their document.
     void goWithTheDocument()
     {
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Buy_DetailBuy (DRecNo, Company, RefRecNo, PriValue) VALUES "
-                                    "(1, 1, 1, 5);"
-                                    "SELECT Main.SP_SwitchRule('Buy.ServiceCancelConfirm', true);"
-                                    "UPDATE Tbl_Buy_HeadDocument SET IndexState = 1 WHERE RecNo = 1;"
-                                    "DELETE FROM Tbl_Buy_HeadDocument WHERE Company = 1 AND RecNo = 1")));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Buy_DetailBuy (DRecNo, Company, RefRecNo, PriValue) VALUES "
+                                "(1, 1, 1, 5);"
+                                "SELECT Main.SP_SwitchRule('Buy.ServiceCancelConfirm', true);"
+                                "UPDATE Tbl_Buy_HeadDocument SET IndexState = 1 WHERE RecNo = 1;"
+                                "DELETE FROM Tbl_Buy_HeadDocument WHERE Company = 1 AND RecNo = 1")));
         QCOMPARE(fRows(), QString());
     }
 };

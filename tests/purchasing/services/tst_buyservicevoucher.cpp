@@ -83,10 +83,11 @@ QString fSnapshot()
 // The user's review lines as "code debit/credit", in a fixed order.
 QString fLines()
 {
-    return fValue(QStringLiteral(
-        "SELECT string_agg(concat(CodeMoein, ' ', trim_scale(Debtor), '/', trim_scale(Creditor), Error), ' ' "
-        "ORDER BY CodeMoein, Debtor, Creditor) FROM Tbl_Clr_TempAccounting WHERE UserID = ?"),
-                  {Session.UserCode});
+    return fValue(
+        QStringLiteral("SELECT string_agg(concat(CodeMoein, ' ', trim_scale(Debtor), '/', "
+                       "trim_scale(Creditor), Error), ' ' "
+                       "ORDER BY CodeMoein, Debtor, Creditor) FROM Tbl_Clr_TempAccounting WHERE UserID = ?"),
+        {Session.UserCode});
 }
 
 void pAs(int user)
@@ -113,7 +114,8 @@ QString fVoucherLines(int advertNo)
                       "trim_scale(l.Creditor)), ' ' ORDER BY m.CodeMoein, l.Debtor, l.Creditor) FROM "
                       "Tbl_Acc_HeadDocumentAccounting h JOIN Tbl_Acc_DetailDocumentAccounting l ON l.Company "
                       "= h.Company AND l.RefRecNo = h.RecNo JOIN Tbl_Acc_DefineMoein m ON m.Company = "
-                      "l.Company AND m.RecNo = l.RNMoein WHERE h.AdvertNo = ? AND h.CodeDocumentSpecies = 118 AND h.BuildID = 4"),
+                      "l.Company AND m.RecNo = l.RNMoein WHERE h.AdvertNo = ? AND h.CodeDocumentSpecies = "
+                      "118 AND h.BuildID = 4"),
                   {advertNo});
 }
 } // namespace
@@ -140,7 +142,8 @@ private Q_SLOTS:
         Session.FiscalYearEnd = QStringLiteral("1403/12/29");
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو');"
-            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, EndFiscalYear)"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+            "EndFiscalYear)"
             " VALUES (1, 1, '1403', '1403/01/01', '1403/12/29');"
             "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber, "
             "EndNumber) VALUES (1, 1, '1403/01/01', 1, 1, 99999);"
@@ -152,13 +155,16 @@ private Q_SLOTS:
             " (1, 70, '3401', 'واسط سفارش', '', 1), (1, 80, '3501', 'کسور قرارداد', '', 1),"
             " (1, 90, '3102', 'طرف برگشت', '', 1);"
             "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, Active)"
-            " VALUES (1, 1, 'S1', 'نقاشی', 101, 1), (1, 2, 'S2', 'حمل', 101, 1), (1, 3, 'S3', 'بی معین', 101, "
+            " VALUES (1, 1, 'S1', 'نقاشی', 101, 1), (1, 2, 'S2', 'حمل', 101, 1), (1, 3, 'S3', 'بی معین', "
+            "101, "
             "1);"
             "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona)"
             " VALUES (1, 7, '7', 'پیمانکار'), (1, 8, '8', 'باربری');"
             "INSERT INTO Tbl_Clr_CellarKindMoein (RecNo, Company, KindOfService, RNService, RNMoein1, "
-            "RNMoein2, RNMoein3, RNMoein4) VALUES (1, 1, 2, 1, 10, 20, 40, NULL), (2, 1, 2, 2, 10, 20, 40, 70);"
-            "INSERT INTO Tbl_Clr_DefineFixMoein (Company, RecNo, NameFix, RNMoein) VALUES (1, 5, 'مالیات', 50),"
+            "RNMoein2, RNMoein3, RNMoein4) VALUES (1, 1, 2, 1, 10, 20, 40, NULL), (2, 1, 2, 2, 10, 20, 40, "
+            "70);"
+            "INSERT INTO Tbl_Clr_DefineFixMoein (Company, RecNo, NameFix, RNMoein) VALUES (1, 5, 'مالیات', "
+            "50),"
             " (1, 6, 'عوارض', 60), (1, 17, 'برگشت', 90);"
             "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject) VALUES "
             "(1, 6, '601', 'پروژه');"
@@ -168,9 +174,11 @@ private Q_SLOTS:
             "(3, 1, 80, 1, 1);"
             "INSERT INTO Tbl_Buy_DeductionsTreaty (DRecNo, Company, RefRecNo, Row, DeductionsTitle, Rate, "
             "RNMoein) VALUES (31, 1, 3, 1, 'بیمه', 10, 80);")));
-        pAddUser(Poster, QStringLiteral("حسابدار خرید"), Password, {2101, 2102, 2103, 2106, 1063, 1280, 1282, 1283});
+        pAddUser(Poster, QStringLiteral("حسابدار خرید"), Password,
+                 {2101, 2102, 2103, 2106, 1063, 1280, 1282, 1283});
         pAddUser(NoIssue, QStringLiteral("کارپرداز"), Password, {2101, 2102, 2103, 2106, 1063, 1280});
-        pAddUser(Stranger, QStringLiteral("دیگری"), Password, {2101, 2102, 2103, 2106, 1063, 1280, 1282, 1283});
+        pAddUser(Stranger, QStringLiteral("دیگری"), Password,
+                 {2101, 2102, 2103, 2106, 1063, 1280, 1282, 1283});
     }
 
     void cleanupTestCase()
@@ -185,7 +193,8 @@ private Q_SLOTS:
         pRestoreInstallation();
         Session.UserCode = 0;
         QVERIFY(fRunAsBuySteps(QStringLiteral(
-            "TRUNCATE Tbl_Acc_DetailDocumentAccounting, Tbl_Acc_HeadDocumentAccounting, Acc.Tbl_PostedDocuments;"
+            "TRUNCATE Tbl_Acc_DetailDocumentAccounting, Tbl_Acc_HeadDocumentAccounting, "
+            "Acc.Tbl_PostedDocuments;"
             "DELETE FROM Tbl_Buy_TempAccountingPrice; DELETE FROM Tbl_Buy_TempAccountingDocument;"
             "DELETE FROM Clr.Tbl_TempAccountingRaw; DELETE FROM Tbl_Clr_TempAccounting;"
             "DELETE FROM Tbl_Buy_SelectDeductionsTreaty; UPDATE Tbl_Buy_HeadDocument SET IndexState = 1;"
@@ -232,8 +241,7 @@ private Q_SLOTS:
                    fPrice(1, 1, 2, 3, "1200")
             << "3102 200/0 6101 0/200";
         QTest::newRow("no account for the service")
-            << fDocument(1, 1014) + fRow(1, 1, Unmapped) + fPrice(1, 1, 1, 2, "700")
-            << "3101 0/700  700/0*";
+            << fDocument(1, 1014) + fRow(1, 1, Unmapped) + fPrice(1, 1, 1, 2, "700") << "3101 0/700  700/0*";
     }
 
     void lines()
@@ -263,12 +271,14 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RecNo || ':' || IndexState, ',' ORDER BY RecNo) "
                                        "FROM Tbl_Buy_HeadDocument")),
                  QStringLiteral("1:5,2:5"));
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Buy_DetailPrice WHERE AdvertNo = ?"), {advert}),
-                 QStringLiteral("3"));
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Buy_DetailDocument WHERE DIndexState = 5 AND "
-                                       "RNAccounting = ?"),
-                        {advert}),
-                 QStringLiteral("3"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Buy_DetailPrice WHERE AdvertNo = ?"), {advert}),
+            QStringLiteral("3"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Buy_DetailDocument WHERE DIndexState = 5 AND "
+                                  "RNAccounting = ?"),
+                   {advert}),
+            QStringLiteral("3"));
         const QString posted = fSnapshot();
         QCOMPARE(fOutcome([] { BuyPostingData::fBuild({1}, {}, {}); }),
                  QStringLiteral("سند خرید خدمات شماره 1 وضعیت صدور سند را ندارد"));
@@ -285,40 +295,55 @@ private Q_SLOTS:
     {
         QVERIFY(fRunAsBuySteps(QStringLiteral(
             "INSERT INTO Tbl_Buy_HeadDocument (RecNo, Company, FiscalYear, IndexDocument, DocumentNo, "
-            "DocumentDate, RNFormal, IndexState, IssuantID) SELECT n, 1, '1403/01/01', CASE WHEN n % 2 = 0 THEN "
+            "DocumentDate, RNFormal, IndexState, IssuantID) SELECT n, 1, '1403/01/01', CASE WHEN n % 2 = 0 "
+            "THEN "
             "1014 ELSE 1017 END, n, '1403/02/' || lpad((n % 28 + 1)::text, 2, '0'), 7, 3, 3 FROM "
             "generate_series(1, 24) n;"
-            "INSERT INTO Tbl_Buy_DetailDocument (DRecNo, RefRecNo, Company, Row, RNService, Value, DIndexState, "
-            "AccRNMoein, DIndexDocument) SELECT n * 10 + i, n, 1, i, 1, i, 3, 30, 0 FROM generate_series(1, 24) n, "
+            "INSERT INTO Tbl_Buy_DetailDocument (DRecNo, RefRecNo, Company, Row, RNService, Value, "
+            "DIndexState, "
+            "AccRNMoein, DIndexDocument) SELECT n * 10 + i, n, 1, i, 1, i, 3, 30, 0 FROM generate_series(1, "
+            "24) n, "
             "generate_series(1, 3) i WHERE i <= n % 3 + 1;"
-            "INSERT INTO Tbl_Buy_DetailPrice (RecNo, Company, RefRecNo, IndexKind, SumTot, RialTax, RialToll, "
-            "Prepayment, RialDiscountGeneric) SELECT d.DRecNo * 10, 1, d.DRecNo, 2, 1000 * d.RefRecNo + 37 * d.Row, "
+            "INSERT INTO Tbl_Buy_DetailPrice (RecNo, Company, RefRecNo, IndexKind, SumTot, RialTax, "
+            "RialToll, "
+            "Prepayment, RialDiscountGeneric) SELECT d.DRecNo * 10, 1, d.DRecNo, 2, 1000 * d.RefRecNo + 37 * "
+            "d.Row, "
             "round((1000 * d.RefRecNo + 37 * d.Row) * 0.09), round((1000 * d.RefRecNo + 37 * d.Row) * 0.01), "
-            "50 * d.Row, CASE WHEN d.RefRecNo % 4 = 0 THEN 10 * d.Row ELSE 0 END FROM Tbl_Buy_DetailDocument d;"
-            "INSERT INTO Tbl_Buy_SelectDeductionsTreaty (Company, RefRecNo, IndexDocument, AdvertRecNo, Rate, "
-            "SumDeductions) SELECT 1, h.RecNo, h.IndexDocument, 31, 5, 7 * h.RecNo FROM Tbl_Buy_HeadDocument h "
+            "50 * d.Row, CASE WHEN d.RefRecNo % 4 = 0 THEN 10 * d.Row ELSE 0 END FROM Tbl_Buy_DetailDocument "
+            "d;"
+            "INSERT INTO Tbl_Buy_SelectDeductionsTreaty (Company, RefRecNo, IndexDocument, AdvertRecNo, "
+            "Rate, "
+            "SumDeductions) SELECT 1, h.RecNo, h.IndexDocument, 31, 5, 7 * h.RecNo FROM Tbl_Buy_HeadDocument "
+            "h "
             "WHERE h.RecNo % 4 = 0;")));
         const QString expected = fValue(QStringLiteral(
-            "WITH p AS (SELECT p.* FROM Tbl_Buy_DetailPrice p), d AS (SELECT coalesce(sum(SumDeductions), 0) AS "
+            "WITH p AS (SELECT p.* FROM Tbl_Buy_DetailPrice p), d AS (SELECT coalesce(sum(SumDeductions), 0) "
+            "AS "
             "Ded FROM Tbl_Buy_SelectDeductionsTreaty) "
-            "SELECT concat_ws(' ', '1401 0/' || trim_scale(sum(Prepayment)), '3101 0/' || trim_scale(sum(Tot + "
+            "SELECT concat_ws(' ', '1401 0/' || trim_scale(sum(Prepayment)), '3101 0/' || trim_scale(sum(Tot "
+            "+ "
             "RialTax + RialToll - Prepayment) - (SELECT Ded FROM d)), '3301 ' || trim_scale(sum(RialTax)) || "
-            "'/0', '3302 ' || trim_scale(sum(RialToll)) || '/0', '3501 0/' || trim_scale((SELECT Ded FROM d)), "
+            "'/0', '3302 ' || trim_scale(sum(RialToll)) || '/0', '3501 0/' || trim_scale((SELECT Ded FROM "
+            "d)), "
             "'6101 ' || trim_scale(sum(Tot)) || '/0') FROM p"));
         pAs(Poster);
         QList<int> documents;
         for (int n = 1; n <= 24; ++n)
             documents << n;
         const int advert = fPost(documents);
-        QCOMPARE(fValue(QStringLiteral(
-                     "SELECT string_agg(concat(m.CodeMoein, ' ', trim_scale(sum_d), '/', trim_scale(sum_c)), ' ' "
-                     "ORDER BY m.CodeMoein) FROM (SELECT l.RNMoein, sum(l.Debtor) - least(sum(l.Debtor), "
-                     "sum(l.Creditor)) AS sum_d, sum(l.Creditor) - least(sum(l.Debtor), sum(l.Creditor)) AS sum_c "
-                     "FROM Tbl_Acc_DetailDocumentAccounting l JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = "
-                     "l.Company AND h.RecNo = l.RefRecNo WHERE h.AdvertNo = ? GROUP BY l.RNMoein) s JOIN "
-                     "Tbl_Acc_DefineMoein m ON m.Company = 1 AND m.RecNo = s.RNMoein"),
-                        {advert}),
-                 expected);
+        QCOMPARE(
+            fValue(QStringLiteral(
+                       "SELECT string_agg(concat(m.CodeMoein, ' ', trim_scale(sum_d), '/', "
+                       "trim_scale(sum_c)), ' ' "
+                       "ORDER BY m.CodeMoein) FROM (SELECT l.RNMoein, sum(l.Debtor) - least(sum(l.Debtor), "
+                       "sum(l.Creditor)) AS sum_d, sum(l.Creditor) - least(sum(l.Debtor), sum(l.Creditor)) "
+                       "AS sum_c "
+                       "FROM Tbl_Acc_DetailDocumentAccounting l JOIN Tbl_Acc_HeadDocumentAccounting h ON "
+                       "h.Company = "
+                       "l.Company AND h.RecNo = l.RefRecNo WHERE h.AdvertNo = ? GROUP BY l.RNMoein) s JOIN "
+                       "Tbl_Acc_DefineMoein m ON m.Company = 1 AND m.RecNo = s.RNMoein"),
+                   {advert}),
+            expected);
     }
 
     // A document holding a row not yet priced is never posted whole: its priced rows are, it stays at 4 and
@@ -340,11 +365,12 @@ private Q_SLOTS:
     // back the first voucher returns its rows to 3 and leaves the other's at 5.
     void partsOfADocument()
     {
-        QVERIFY(fRunAsBuySteps(fDocument(1, 1014) + fRow(1, 1, Plain) + fRow(1, 2, Plain) +
-                               fPrice(1, 1, 1, 2, "600", "RialDiscountGeneric", "60") +
-                               fPrice(1, 2, 2, 2, "400", "RialDiscountGeneric", "40") +
-                               "INSERT INTO Tbl_Buy_SelectDeductionsTreaty (Company, RefRecNo, IndexDocument, "
-                               "AdvertRecNo, Rate, SumDeductions) VALUES (1, 1, 1014, 31, 10, 100);"));
+        QVERIFY(
+            fRunAsBuySteps(fDocument(1, 1014) + fRow(1, 1, Plain) + fRow(1, 2, Plain) +
+                           fPrice(1, 1, 1, 2, "600", "RialDiscountGeneric", "60") +
+                           fPrice(1, 2, 2, 2, "400", "RialDiscountGeneric", "40") +
+                           "INSERT INTO Tbl_Buy_SelectDeductionsTreaty (Company, RefRecNo, IndexDocument, "
+                           "AdvertRecNo, Rate, SumDeductions) VALUES (1, 1, 1014, 31, 10, 100);"));
         pAs(Poster);
         const int first = fPost({1}, {101});
         QCOMPARE(fVoucherLines(first), QStringLiteral("3101 0/500 3501 0/100 6101 600/0"));
@@ -355,17 +381,19 @@ private Q_SLOTS:
         const int second = fPost({1});
         QCOMPARE(fVoucherLines(second), QStringLiteral("3101 0/400 6101 400/0"));
         QCOMPARE(fValue(QStringLiteral("SELECT IndexState FROM Tbl_Buy_HeadDocument")), QStringLiteral("5"));
-        QCOMPARE(fValue(QStringLiteral(
-                     "SELECT trim_scale(sum(l.Creditor) - sum(l.Debtor)) FROM Tbl_Acc_DetailDocumentAccounting l "
-                     "WHERE l.RNMoein = 80")),
-                 QStringLiteral("100"));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT trim_scale(sum(l.Creditor) - sum(l.Debtor)) FROM Tbl_Acc_DetailDocumentAccounting l "
+                "WHERE l.RNMoein = 80")),
+            QStringLiteral("100"));
 
         QString message;
         QCOMPARE(BuyPostingData::fTakeBack(first, &message), 7);
-        QCOMPARE(fValue(QStringLiteral("SELECT IndexState || '|' || (SELECT string_agg(DRecNo || ':' || "
-                                       "DIndexState || ':' || coalesce(RNAccounting, 0), ',' ORDER BY DRecNo) "
-                                       "FROM Tbl_Buy_DetailDocument) FROM Tbl_Buy_HeadDocument")),
-                 QStringLiteral("4|11:3:0,12:5:%1").arg(second));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT IndexState || '|' || (SELECT string_agg(DRecNo || ':' || "
+                                  "DIndexState || ':' || coalesce(RNAccounting, 0), ',' ORDER BY DRecNo) "
+                                  "FROM Tbl_Buy_DetailDocument) FROM Tbl_Buy_HeadDocument")),
+            QStringLiteral("4|11:3:0,12:5:%1").arg(second));
     }
 
     // The issue refuses, naming the document, whatever its caller asks for: no right, a document the user
@@ -380,10 +408,11 @@ private Q_SLOTS:
         QTest::newRow("another issuer's document")
             << Stranger << fDocument(1, 1014) << "کاربر اجازه اين عمل را ندارد";
         QTest::newRow("another company's document")
-            << Poster << fDocument(1, 1014).replace(QStringLiteral("(1, 1, '1403"), QStringLiteral("(1, 2, '1403"))
+            << Poster
+            << fDocument(1, 1014).replace(QStringLiteral("(1, 1, '1403"), QStringLiteral("(1, 2, '1403"))
             << "کاربر اجازه اين عمل را ندارد";
-        QTest::newRow("another company asked for") << Poster << fDocument(1, 1014) + QStringLiteral("--company 2")
-                                                   << "کاربر نامعتبر است";
+        QTest::newRow("another company asked for")
+            << Poster << fDocument(1, 1014) + QStringLiteral("--company 2") << "کاربر نامعتبر است";
         QTest::newRow("confirmed, not priced")
             << Poster << fDocument(1, 1014, 2) << "سند خرید خدمات شماره 1 وضعیت صدور سند را ندارد";
         QTest::newRow("orders in transit")
@@ -416,7 +445,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("asUser");
         QTest::addColumn<QString>("sql");
-        const QString forged = QStringLiteral("SELECT set_config('tarvanel.rule.Buy.Posting', 'off', false);");
+        const QString forged =
+            QStringLiteral("SELECT set_config('tarvanel.rule.Buy.Posting', 'off', false);");
         for (bool asUser : {true, false}) {
             const QString who = asUser ? QStringLiteral("user: ") : QStringLiteral("installation: ");
             QTest::newRow(qPrintable(who + "price row amount"))
@@ -438,10 +468,8 @@ private Q_SLOTS:
             << true
             << "INSERT INTO Main.Tbl_RuleSwitch (Pid, Txid, Rule) VALUES (pg_backend_pid(), txid_current(), "
                "'Buy.PostingWriteBack'); UPDATE Tbl_Buy_HeadDocument SET IndexState = 3 WHERE RecNo = 1";
-        QTest::newRow("user: the switch called")
-            << true << "SELECT Main.SP_SwitchRule('Buy.Posting', true)";
-        QTest::newRow("user: another's hold taken")
-            << true << "DELETE FROM Tbl_Buy_TempAccountingPrice";
+        QTest::newRow("user: the switch called") << true << "SELECT Main.SP_SwitchRule('Buy.Posting', true)";
+        QTest::newRow("user: another's hold taken") << true << "DELETE FROM Tbl_Buy_TempAccountingPrice";
     }
 
     void postedHeld()
@@ -475,8 +503,8 @@ private Q_SLOTS:
             << Poster << "UPDATE Tbl_Acc_DefineMoein SET Active = 0 WHERE RecNo = 10" << 2
             << "کد معین غیر فعال شده";
         QTest::newRow("no right") << NoIssue << "" << -1 << "کاربر اجازه اين عمل را ندارد";
-        QTest::newRow("another year's voucher") << Poster << "" << 0
-                                                << " سند حسابداری با عطف %1  وجود ندارد یا در دسترس کاربر نیست ";
+        QTest::newRow("another year's voucher")
+            << Poster << "" << 0 << " سند حسابداری با عطف %1  وجود ندارد یا در دسترس کاربر نیست ";
     }
 
     void takeBackRefused()
@@ -496,7 +524,8 @@ private Q_SLOTS:
         if (code == 0) Session.FiscalYearStart = QStringLiteral("1402/01/01");
         const QString refusal = fOutcome([&] { QCOMPARE(BuyPostingData::fTakeBack(advert, &text), code); });
         Session.FiscalYearStart = Year;
-        QCOMPARE(code < 0 ? refusal : text, message.contains(QLatin1String("%1")) ? message.arg(advert) : message);
+        QCOMPARE(code < 0 ? refusal : text,
+                 message.contains(QLatin1String("%1")) ? message.arg(advert) : message);
         pRestoreInstallation();
         QCOMPARE(fSnapshot(), posted);
     }
@@ -506,12 +535,12 @@ private Q_SLOTS:
     void twoSessionsPostOnce()
     {
         QVERIFY(fRunAsBuySteps(fDocument(1, 1014) + fRow(1, 1, Plain) + fPrice(1, 1, 1, 2, "1000")));
-        const QString issue = QStringLiteral(
-            "SELECT * FROM dbo.SP_Buy_BuildPosting(1, '{1}', NULL, 0, 0, 0, 0, 0); "
-            "SELECT * FROM dbo.SP_Buy_SendPosting(1, '1403/02/20', 'خرید', 0, 1, 1)");
+        const QString issue =
+            QStringLiteral("SELECT * FROM dbo.SP_Buy_BuildPosting(1, '{1}', NULL, 0, 0, 0, 0, 0); "
+                           "SELECT * FROM dbo.SP_Buy_SendPosting(1, '1403/02/20', 'خرید', 0, 1, 1)");
         const QString second = fSecondOfTwoSessions(issue, issue, Poster, Poster, Password);
-        QVERIFY2(second.contains(
-                     QStringLiteral("اسناد خرید خدمات پس از ساخت آرتیکل ها تغییر کرده اند؛ لطفا به روز رسانی کنید.")),
+        QVERIFY2(second.contains(QStringLiteral(
+                     "اسناد خرید خدمات پس از ساخت آرتیکل ها تغییر کرده اند؛ لطفا به روز رسانی کنید.")),
                  qPrintable(second));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")),
                  QStringLiteral("1"));

@@ -44,11 +44,14 @@ QString fPriced(int n, int kind, int issuer, const QString &amount)
 {
     return QStringLiteral(
                "INSERT INTO Tbl_Buy_HeadDocument (RecNo, Company, FiscalYear, IndexDocument, DocumentNo, "
-               "DocumentDate, RNFormal, IndexState, IssuantID) VALUES (%1, 1, '1403/01/01', %2, %1, '1403/02/10', "
+               "DocumentDate, RNFormal, IndexState, IssuantID) VALUES (%1, 1, '1403/01/01', %2, %1, "
+               "'1403/02/10', "
                "7, 3, %3);"
-               "INSERT INTO Tbl_Buy_DetailDocument (DRecNo, RefRecNo, Company, Row, RNService, Value, DIndexState, "
+               "INSERT INTO Tbl_Buy_DetailDocument (DRecNo, RefRecNo, Company, Row, RNService, Value, "
+               "DIndexState, "
                "AccRNMoein, DIndexDocument) VALUES (%1 * 10 + 1, %1, 1, 1, 1, 2, 3, 30, 0);"
-               "INSERT INTO Tbl_Buy_DetailPrice (RecNo, Company, RefRecNo, IndexKind, SumTot, FactorDate) VALUES "
+               "INSERT INTO Tbl_Buy_DetailPrice (RecNo, Company, RefRecNo, IndexKind, SumTot, FactorDate) "
+               "VALUES "
                "(%1 * 100 + 1, 1, %1 * 10 + 1, 2, %4, '1403/02/10');")
         .arg(n)
         .arg(kind)
@@ -99,7 +102,8 @@ private Q_SLOTS:
         Session.FiscalYearStart = QStringLiteral("1403/01/01");
         Session.FiscalYearEnd = QStringLiteral("1403/12/29");
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, EndFiscalYear)"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+            "EndFiscalYear)"
             " VALUES (92, 1, '1403', '1403/01/01', '1403/12/29');"
             "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber, "
             "EndNumber) VALUES (1, 91, '1403/01/01', 1, 1, 99999);"
@@ -193,7 +197,8 @@ private Q_SLOTS:
             filter->AclOk->trigger();
         });
         list.AclFilterExecute();
-        QVERIFY2(ScriptedResponder::shown().isEmpty(), qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        QVERIFY2(ScriptedResponder::shown().isEmpty(),
+                 qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
         QCOMPARE(list.ADO_HeadDocument->recordCount(), 1);
         QCOMPARE(list.ADO_HeadDocument->value(QStringLiteral("RecNo")).toInt(), 2);
     }
@@ -243,27 +248,31 @@ private Q_SLOTS:
     {
         QFETCH(int, automatic);
         QFETCH(QString, states);
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, Buy_AutomaticAccounting) VALUES "
-                                    "(1, ?) ON CONFLICT (Company) DO UPDATE SET Buy_AutomaticAccounting = "
-                                    "EXCLUDED.Buy_AutomaticAccounting"),
-                     {automatic}));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, Buy_AutomaticAccounting) VALUES "
+                           "(1, ?) ON CONFLICT (Company) DO UPDATE SET Buy_AutomaticAccounting = "
+                           "EXCLUDED.Buy_AutomaticAccounting"),
+            {automatic}));
         TForm_Buy_BuyDocuments window(session.mainWindow.get());
         QVERIFY(window.pManageForm(1014));
         QVERIFY(window.ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {1}));
         QCOMPARE(fBuyVoucherAfterPricing(&window), automatic == 1);
         QCOMPARE(fStates(), states);
-        QCOMPARE(ScriptedResponder::shownTexts().join(u' ').contains(QStringLiteral("سند حسابداری با شماره عطف")),
-                 automatic == 1);
-        QVERIFY(fRun(QStringLiteral("UPDATE Main.Tbl_SystemManager SET Buy_AutomaticAccounting = 0 WHERE Company = 1")));
+        QCOMPARE(
+            ScriptedResponder::shownTexts().join(u' ').contains(QStringLiteral("سند حسابداری با شماره عطف")),
+            automatic == 1);
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Main.Tbl_SystemManager SET Buy_AutomaticAccounting = 0 WHERE Company = 1")));
     }
 
     // The related goods of the shown document: opened from the document window, a row saved with its item
     // and unit, the quantity required, a row deleted after the question.
     void relatedGoods()
     {
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, "
-                                    "RNScruple, Active) VALUES (501, 1, '9501', 'پیچ', 101, 1) ON CONFLICT DO "
-                                    "NOTHING")));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, "
+                                "RNScruple, Active) VALUES (501, 1, '9501', 'پیچ', 101, 1) ON CONFLICT DO "
+                                "NOTHING")));
         TForm_Buy_BuyDocuments window(session.mainWindow.get());
         QVERIFY(window.pManageForm(1014));
         auto *related = window.findChild<QAction *>(QStringLiteral("AclDetailBuy"));
