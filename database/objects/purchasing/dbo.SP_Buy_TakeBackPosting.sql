@@ -2,7 +2,8 @@
 -- the posting interface's deletion (its module's mark 4), and on its success (code 7) the price rows of the
 -- fiscal year's documents that carry the reference lose it, their rows return to priced (3, reference
 -- emptied) or, where another voucher still holds one of a row's price rows, to 4 with that voucher, and those
--- documents (only they) follow their rows: 3 when no row is above 3, else 4. Needs right 1283; the company is
+-- documents (only they) follow their rows: 3 when no row is above 3, else 4. Needs right 1283 and every
+-- document of the voucher one the user reads (else code 0); the company is
 -- the session's own (p_company, any other refused); the documents are locked while this runs. Result: the deletion's code and message (null for
 -- 7); any other code (the voucher checked or final, an account deactivated, a branch the user may not
 -- delete in) leaves the voucher and the documents as they were.
@@ -24,7 +25,12 @@ BEGIN
       JOIN Tbl_Buy_DetailDocument d ON d.Company = p.Company AND d.DRecNo = p.RefRecNo
       JOIN Tbl_Buy_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
      WHERE p.Company = v_actor.Company AND p.AdvertNo = p_advertno AND h.FiscalYear = p_fiscalyear;
-    IF v_heads IS NULL OR coalesce(p_advertno, 0) <= 0 THEN
+    -- A voucher holding a document the user does not read is not the user's to take back.
+    IF v_heads IS NULL OR coalesce(p_advertno, 0) <= 0
+       OR (NOT Main.Fun_IsInstallationRole()
+           AND EXISTS (SELECT 1 FROM Tbl_Buy_HeadDocument h
+                        WHERE h.Company = v_actor.Company AND h.RecNo = ANY (v_heads)
+                          AND NOT h.IssuantID = ANY (dbo.Fun_Buy_ViewableIssuers()))) THEN
         RETURN QUERY SELECT 0, v_missing;
         RETURN;
     END IF;

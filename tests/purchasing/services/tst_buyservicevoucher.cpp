@@ -503,6 +503,8 @@ private Q_SLOTS:
             << Poster << "UPDATE Tbl_Acc_DefineMoein SET Active = 0 WHERE RecNo = 10" << 2
             << "کد معین غیر فعال شده";
         QTest::newRow("no right") << NoIssue << "" << -1 << "کاربر اجازه اين عمل را ندارد";
+        QTest::newRow("another issuer's documents")
+            << Stranger << "" << 0 << " سند حسابداری با عطف %1  وجود ندارد یا در دسترس کاربر نیست ";
         QTest::newRow("another year's voucher")
             << Poster << "" << 0 << " سند حسابداری با عطف %1  وجود ندارد یا در دسترس کاربر نیست ";
     }
