@@ -137,7 +137,10 @@ BEGIN
                    EXISTS (SELECT 1 FROM Acc.Tbl_PostedDocuments pd
                             WHERE pd.Company = p_company AND pd.BuildID = 4 AND pd.DocumentKind = 2
                               AND pd.RNDocument = r.Document) AS Posted
-              FROM pg_temp.Tmp_Buy_PostRows r WHERE r.Kind IN (1013, 1014, 1017) GROUP BY r.Document) x
+              FROM pg_temp.Tmp_Buy_PostRows r WHERE r.Kind IN (1013, 1014, 1017) GROUP BY r.Document
+            -- (a document without discounts or deductions has nothing to make up)
+            HAVING bool_or(r.Disc <> 0) OR EXISTS (SELECT 1 FROM pg_temp.Tmp_Buy_PostDeductions d
+                                                    WHERE d.Document = r.Document)) x
      WHERE r.Document = x.Document;
 
     UPDATE pg_temp.Tmp_Buy_PostRows r
