@@ -6,6 +6,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
+#include "services/Unit_Buy_Accounting.h"
 #include "services/Unit_Buy_BuyDocuments.h"
 #include "services/Unit_Buy_BuyDocumentsData.h"
 #include "services/Unit_Buy_CostCarryGeneric.h"
@@ -97,8 +98,9 @@ void BuyServicePricingActions::AclPriceExecute(TForm_Buy_BuyDocuments *window)
         TForm_Buy_Price price(window);
         fShowFormModal(price);
     }
-    // The document as pricing left it.
+    // The document as pricing left it, and its voucher at once when the company posts automatically.
     pShowAgain(window, recNo);
+    fBuyVoucherAfterPricing(window);
 }
 
 void BuyServicePricingActions::AclCostCarryExecute(TForm_Buy_BuyDocuments *window)

@@ -17,13 +17,26 @@ DECLARE
     v_free constant text[] := ARRAY['rndformal', 'rndcostcenter', 'rndproject', 'drngroupformal',
                                     'drngroupcostformal', 'drngroupprojectformal', 'row', 'ddocumentdate',
                                     'ddayno', 'dfiscalyear', 'dindexstate', 'rnaccounting', 'accrnmoein', 'accdes'];
-    v_row dbo.Tbl_Buy_DetailDocument%ROWTYPE := CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
+    v_row dbo.Tbl_Buy_DetailDocument%ROWTYPE;
     v_held boolean;
-    v_step boolean := Main.Fun_RuleSwitchedOff('Buy.Pricing') OR Main.Fun_RuleSwitchedOff('Buy.Posting');
-    v_posting boolean := Main.Fun_RuleSwitchedOff('Buy.Posting');
+    v_step boolean;
+    v_posting boolean;
     v_reason text;
     h record;
 BEGIN
+    -- The posting's own write-back and its take-back ('Buy.PostingWriteBack'): statements of the
+    -- installation's posting functions that set state and voucher reference alone, many rows at once.
+    IF TG_OP = 'UPDATE' AND Main.Fun_RuleSwitchedOff('Buy.PostingWriteBack') THEN
+        IF NEW.Company IS DISTINCT FROM OLD.Company OR NEW.DRecNo IS DISTINCT FROM OLD.DRecNo
+           OR NEW.RefRecNo IS DISTINCT FROM OLD.RefRecNo THEN
+            RAISE EXCEPTION '%', 'ردیف از سند خود جدا نمی شود.'
+                USING ERRCODE = 'check_violation', DETAIL = format('row %s', OLD.DRecNo);
+        END IF;
+        RETURN NEW;
+    END IF;
+    v_row := CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
+    v_posting := Main.Fun_RuleSwitchedOff('Buy.Posting');
+    v_step := v_posting OR Main.Fun_RuleSwitchedOff('Buy.Pricing');
     SELECT d.IndexState, d.System, d.IndexDocument INTO h FROM Tbl_Buy_HeadDocument d
      WHERE d.Company = v_row.Company AND d.RecNo = v_row.RefRecNo;
     IF NOT FOUND THEN

@@ -16,9 +16,19 @@ RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, p
 DECLARE
     v_steps constant text[] := ARRAY['indexstate', 'seconderid', 'pricerid', 'sumprice', 'registrykey',
                                      'modifyuser', 'modifydate'];
-    v_system boolean := Main.Fun_RuleSwitchedOff('Buy.SystemDocument');
+    v_system boolean;
     v_step boolean;
 BEGIN
+    -- The posting's own write-back and its take-back ('Buy.PostingWriteBack'): statements of the
+    -- installation's posting functions that set the state alone, many documents at once.
+    IF TG_OP = 'UPDATE' AND Main.Fun_RuleSwitchedOff('Buy.PostingWriteBack') THEN
+        IF NEW.Company IS DISTINCT FROM OLD.Company OR NEW.RecNo IS DISTINCT FROM OLD.RecNo THEN
+            RAISE EXCEPTION '%', 'شرکت، نوع و سال مالی سند قابل تغییر نیست.'
+                USING ERRCODE = 'check_violation', DETAIL = format('document %s', OLD.RecNo);
+        END IF;
+        RETURN NEW;
+    END IF;
+    v_system := Main.Fun_RuleSwitchedOff('Buy.SystemDocument');
     IF TG_OP = 'DELETE' THEN
         IF OLD.System = 1 AND NOT v_system THEN
             RAISE EXCEPTION '%', 'این سند توسط سیستم صادر شده است و قابل حذف نمی باشد.'
