@@ -207,23 +207,24 @@ TForm_Sal_ReceiptAndRefined::TForm_Sal_ReceiptAndRefined(QWidget *parent) : TFor
     auto *header = new QGridLayout;
     header->addWidget(new QLabel(QStringLiteral("مشتري :"), this), 0, 0);
     header->addWidget(MyEdit_CustomerCode, 0, 1);
-    header->addWidget(MyEdit_CustomerName, 0, 2);
-    header->addWidget(ToolButton_Customer, 0, 3);
-    header->addWidget(new QLabel(QStringLiteral("شـمـاره :"), this), 0, 4);
-    header->addWidget(MyEdit_DocumentNo, 0, 5);
+    header->addWidget(MyEdit_CustomerName, 0, 2, 1, 3);
+    header->addWidget(ToolButton_Customer, 0, 5);
+    header->addWidget(new QLabel(QStringLiteral("شـمـاره :"), this), 0, 6);
+    header->addWidget(MyEdit_DocumentNo, 0, 7);
     header->addWidget(new QLabel(QStringLiteral("تـاريـــخ :"), this), 1, 0);
     header->addWidget(MyEdit_DocumentDate, 1, 1);
-    header->addWidget(new QLabel(QStringLiteral("وضعیت:"), this), 1, 4);
-    header->addWidget(MyEdit_Status, 1, 5);
-    header->addWidget(new QLabel(QStringLiteral("گروه کالا :"), this), 2, 0);
-    header->addWidget(MyEdit_GroupCode, 2, 1);
-    header->addWidget(MyEdit_GroupName, 2, 2);
-    header->addWidget(ToolButton_Group, 2, 3);
+    header->addWidget(new QLabel(QStringLiteral("گروه کالا :"), this), 1, 2);
+    header->addWidget(MyEdit_GroupCode, 1, 3);
+    header->addWidget(MyEdit_GroupName, 1, 4);
+    header->addWidget(ToolButton_Group, 1, 5);
+    header->addWidget(new QLabel(QStringLiteral("وضعیت:"), this), 1, 6);
+    header->addWidget(MyEdit_Status, 1, 7);
     header->setColumnStretch(2, 1);
+    header->setColumnStretch(4, 1);
 
     const auto label = [this] {
         auto *l = new QLabel(this);
-        l->setMinimumWidth(110);
+        l->setMinimumWidth(90);
         return l;
     };
     Label_Debt = label();
@@ -231,11 +232,15 @@ TForm_Sal_ReceiptAndRefined::TForm_Sal_ReceiptAndRefined(QWidget *parent) : TFor
     Label_OpeningDebt = label();
     Label_OpeningClaims = label();
     auto *summary = new QGroupBox(QStringLiteral("خلاصه وضعيت مشتري"), this);
-    auto *summaryLayout = new QFormLayout(summary);
-    summaryLayout->addRow(QStringLiteral("جمع بدهي :"), Label_Debt);
-    summaryLayout->addRow(QStringLiteral("جمع مطالبات :"), Label_Claims);
-    summaryLayout->addRow(QStringLiteral("بدهي ابتداي دوره :"), Label_OpeningDebt);
-    summaryLayout->addRow(QStringLiteral("مطالبات ابتداي دوره :"), Label_OpeningClaims);
+    auto *summaryLayout = new QGridLayout(summary);
+    summaryLayout->addWidget(new QLabel(QStringLiteral("جمع بدهي :"), this), 0, 0);
+    summaryLayout->addWidget(Label_Debt, 0, 1);
+    summaryLayout->addWidget(new QLabel(QStringLiteral("جمع مطالبات :"), this), 0, 2);
+    summaryLayout->addWidget(Label_Claims, 0, 3);
+    summaryLayout->addWidget(new QLabel(QStringLiteral("بدهي ابتداي دوره :"), this), 1, 0);
+    summaryLayout->addWidget(Label_OpeningDebt, 1, 1);
+    summaryLayout->addWidget(new QLabel(QStringLiteral("مطالبات ابتداي دوره :"), this), 1, 2);
+    summaryLayout->addWidget(Label_OpeningClaims, 1, 3);
     Label_SumInvoices = label();
     Label_Bank = label();
     Label_Cash = label();
@@ -258,8 +263,8 @@ TForm_Sal_ReceiptAndRefined::TForm_Sal_ReceiptAndRefined(QWidget *parent) : TFor
         {QStringLiteral("اسناد برگشتي:"), Label_Returned},
         {QStringLiteral("= مبلغ تخصيص نيافته:"), Label_Unallocated}};
     for (int i = 0; i < totalRows.size(); ++i) {
-        totalsLayout->addWidget(new QLabel(totalRows[i].first, this), i % 5, (i / 5) * 2);
-        totalsLayout->addWidget(totalRows[i].second, i % 5, (i / 5) * 2 + 1);
+        totalsLayout->addWidget(new QLabel(totalRows[i].first, this), i / 5, (i % 5) * 2);
+        totalsLayout->addWidget(totalRows[i].second, i / 5, (i % 5) * 2 + 1);
     }
 
     // The rows.
@@ -289,6 +294,7 @@ TForm_Sal_ReceiptAndRefined::TForm_Sal_ReceiptAndRefined(QWidget *parent) : TFor
         column->SetFieldName(c.field);
         column->Title().SetCaption(c.title);
         column->SetReadOnly(!c.typed);
+        column->SetWidth(c.field == QLatin1String("Kind") || c.field == QLatin1String("ArmName") ? 120 : 82);
         if (c.list) column->SetButtonStyle(TColumnButtonStyle::cbsEllipsis);
     }
     connect(MyDBGrid_RecieveInfo, &TMyDBGrid::OnEditButtonClick, this, [this] {
@@ -330,6 +336,7 @@ TForm_Sal_ReceiptAndRefined::TForm_Sal_ReceiptAndRefined(QWidget *parent) : TFor
         column->SetFieldName(field);
         column->Title().SetCaption(title);
         column->SetReadOnly(true);
+        column->SetWidth(92);
     }
     MyDBGrid_DocumentRefined->Columns()[0]->SetButtonStyle(TColumnButtonStyle::cbsEllipsis);
     connect(MyDBGrid_DocumentRefined, &TMyDBGrid::OnEditButtonClick, AclSelectDocument, &QAction::trigger);
@@ -363,6 +370,8 @@ TForm_Sal_ReceiptAndRefined::TForm_Sal_ReceiptAndRefined(QWidget *parent) : TFor
     receiptLayout->addLayout(top);
     receiptLayout->addWidget(rowsBar);
     receiptLayout->addWidget(MyDBGrid_RecieveInfo, 3);
+    MyDBGrid_RecieveInfo->setMinimumHeight(150);
+    MyDBGrid_DocumentRefined->setMinimumHeight(110);
     receiptLayout->addWidget(documentsBar);
     receiptLayout->addWidget(MyDBGrid_DocumentRefined, 2);
     receiptLayout->addWidget(totals);
@@ -376,7 +385,7 @@ TForm_Sal_ReceiptAndRefined::TForm_Sal_ReceiptAndRefined(QWidget *parent) : TFor
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl, 1);
-    resize(1200, 700);
+    resize(1200, 680);
 
     addEditControls({MyEdit_DocumentDate});
     addBrowseControls({MyDBGrid_ListHead});
@@ -647,6 +656,7 @@ void TForm_Sal_ReceiptAndRefined::pSumTitle()
                                   "coalesce(sum(Num * Rate) FILTER (WHERE IndexKind = 5), 0), "
                                   "coalesce(sum(Num * Rate) FILTER (WHERE IndexKind = 7), 0), "
                                   "coalesce(sum(Num * Rate) FILTER (WHERE IndexKind = 0), 0), "
+                                  "coalesce(sum(Num * Rate) FILTER (WHERE IndexKind = 6), 0), "
                                   "(SELECT coalesce(sum(SumTotDoc), 0) FROM Sal.Tbl_TempDocumentRefined d "
                                   "WHERE d.Company = ? AND d.UserID = ? "
                                   "AND d.SessionPid = pg_backend_pid()) "
@@ -662,10 +672,11 @@ void TForm_Sal_ReceiptAndRefined::pSumTitle()
     Label_Receivables->setText(fFormatNumber(money(4)));
     Label_Notes->setText(fFormatNumber(money(5)));
     Label_Returned->setText(fFormatNumber(money(6)));
-    Label_SumInvoices->setText(fFormatNumber(money(7)));
-    // What the invoices ask beyond what was paid; the notes' lines count towards it too.
-    Label_Unallocated->setText(
-        fFormatNumber(money(7) - money(0) - money(1) - money(2) - money(3) - money(4) - money(5) - money(6)));
+    Label_SumInvoices->setText(fFormatNumber(money(8)));
+    // What the invoices ask beyond what was paid: every row that pays counts, the notes' lines and the
+    // opening receivable too, as the save spreads them all.
+    Label_Unallocated->setText(fFormatNumber(money(8) - money(0) - money(1) - money(2) - money(3) - money(4) -
+                                             money(5) - money(6) - money(7)));
 }
 
 void TForm_Sal_ReceiptAndRefined::pSetCustomerCode(const QString &code)

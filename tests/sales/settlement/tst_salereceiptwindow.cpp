@@ -105,8 +105,11 @@ private Q_SLOTS:
         QCOMPARE(ScriptedResponder::shownSummaries(),
                  QStringList{QStringLiteral("Form: اطلاعات وصول وتسويه")});
         TForm_Sal_ReceiptAndRefined form(session.mainWindow.get());
+        form.setAttribute(Qt::WA_DontShowOnScreen);
         form.show();
-        QVERIFY2(form.width() <= 1366 && form.height() <= 768,
+        QCoreApplication::processEvents();
+        // Within the smallest screen, less its task bar.
+        QVERIFY2(form.width() <= 1366 && form.height() <= 768 - 32,
                  qPrintable(QStringLiteral("%1x%2").arg(form.width()).arg(form.height())));
     }
 
