@@ -47,14 +47,14 @@ const QList<RowColumn> &fRowColumns()
 {
     static const QList<RowColumn> columns{
         {QStringLiteral("Kind"), QStringLiteral("نوع دريافت"), false, true},
-        {QStringLiteral("NameBank"), QStringLiteral("عنوان بانک"), false, true},
+        {QStringLiteral("NameBank"), QStringLiteral("عنوان بانک"), true, true},
         {QStringLiteral("Serial"), QStringLiteral("سريال"), true, false},
         {QStringLiteral("Series"), QStringLiteral("سري"), true, false},
-        {QStringLiteral("RefAccount"), QStringLiteral("تفضيلي بانک"), false, true},
+        {QStringLiteral("RefAccount"), QStringLiteral("تفضيلي بانک"), true, true},
         {QStringLiteral("ArmName"), QStringLiteral("نام شعبه و شماره حساب"), true, false},
         {QStringLiteral("NameCash"), QStringLiteral("نام صندوق"), false, true},
         {QStringLiteral("Date"), QStringLiteral("تاريخ سررسيد"), true, false},
-        {QStringLiteral("NameValuta"), QStringLiteral("نوع ارز"), false, true},
+        {QStringLiteral("NameValuta"), QStringLiteral("نوع ارز"), true, true},
         {QStringLiteral("Num"), QStringLiteral("مبلغ/تعدادارز"), true, false},
         {QStringLiteral("Rate"), QStringLiteral("نرخ ارز"), true, false},
         {QStringLiteral("Rial"), QStringLiteral("ريال"), true, false},
@@ -283,8 +283,7 @@ TForm_Sal_ReceiptAndRefined::TForm_Sal_ReceiptAndRefined(QWidget *parent) : TFor
         "AclShowList", QStringLiteral("لیست"),
         [this] {
             const int column = MyDBGrid_RecieveInfo->currentIndex().column();
-            const QString field = column >= 0 ? ADO_RecieveInfo->fieldNames().value(column) : QString();
-            pChooseFromList(field);
+            if (column >= 0 && column < fRowColumns().size()) pChooseFromList(fRowColumns()[column].field);
         },
         Qt::Key_F7);
     MyDBGrid_RecieveInfo = new TMyDBGrid(this);
@@ -301,13 +300,13 @@ TForm_Sal_ReceiptAndRefined::TForm_Sal_ReceiptAndRefined(QWidget *parent) : TFor
         const int column = MyDBGrid_RecieveInfo->currentIndex().column();
         if (column >= 0 && column < fRowColumns().size()) pChooseFromList(fRowColumns()[column].field);
     });
-    // A typed amount, rate or rial amount is weighed as soon as its row is written.
+    // A typed cell is weighed as soon as its row is written: an amount, rate or rial amount, and the first
+    // bank, bank account or currency that starts with what was typed.
     connect(ADO_RecieveInfo, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &index) {
         const QString field = ADO_RecieveInfo->fieldNames().value(index.column());
-        if (field.compare(QLatin1String("Num"), Qt::CaseInsensitive) == 0 ||
-            field.compare(QLatin1String("Rate"), Qt::CaseInsensitive) == 0 ||
-            field.compare(QLatin1String("Rial"), Qt::CaseInsensitive) == 0)
-            setProperty("editedField", field);
+        for (const char *weighed : {"Num", "Rate", "Rial", "NameBank", "RefAccount", "NameValuta"})
+            if (field.compare(QLatin1String(weighed), Qt::CaseInsensitive) == 0)
+                setProperty("editedField", field);
     });
     connect(ADO_RecieveInfo, &DataSet::stateChanged, this, [this](DataSet::State state) {
         const QString field = property("editedField").toString();
@@ -568,6 +567,8 @@ void TForm_Sal_ReceiptAndRefined::pColumnTitles()
     }
     columns[3]->SetVisible(!returned);
     // Serials of cheques, advices and notes, series and branches of cheques and notes are typed.
+    columns[1]->SetReadOnly(!(kind == 1 || kind == 4));
+    columns[4]->SetReadOnly(kind != 2);
     columns[2]->SetReadOnly(!(kind == 1 || kind == 2 || kind == 4));
     columns[3]->SetReadOnly(!(kind == 1 || kind == 4));
     columns[5]->SetReadOnly(!(kind == 1 || kind == 4));
@@ -617,8 +618,41 @@ void TForm_Sal_ReceiptAndRefined::pManageData(const QString &field)
     if (ADO_RecieveInfo->isEmpty()) return;
     ADO_RecieveInfo->checkBrowseMode();
     const QVariant row = ADO_RecieveInfo->value(QStringLiteral("AutoNumber"));
+    const auto is = [&field](const char *name) {
+        return field.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    };
+    // A typed name or code takes the first of the company's that starts with it (what the user may read);
+    // nothing typed, or no match, empties the cells.
+    if (is("NameBank"))
+        pExecSQL(
+            QStringLiteral(
+                "UPDATE Sal.Tbl_TempRecieveInfo t SET (RefBank, NameBank) = (SELECT b.RecNo, b.NameBank "
+                "FROM Tbl_Acc_DefineBank b WHERE b.Company = t.Company AND coalesce(t.NameBank, '') <> '' "
+                "AND left(b.NameBank, length(t.NameBank)) = t.NameBank ORDER BY b.NameBank, b.RecNo LIMIT 1) "
+                "WHERE AutoNumber = ?"),
+            {row});
+    else if (is("RefAccount"))
+        pExecSQL(
+            QStringLiteral(
+                "UPDATE Sal.Tbl_TempRecieveInfo t SET (RefAccount, RNAccountBank, ArmName, RNValuta) = "
+                "(SELECT f.CodeFormal, a.RecNo, f.NameFormal, a.RNValuta FROM Tbl_Acc_DefineAccountBank a "
+                "JOIN View_Acc_ListFormal f ON f.Company = a.Company AND f.RecNo = a.RecNo AND "
+                "f.StateFormal = 7 WHERE a.Company = t.Company AND f.Active = 1 AND "
+                "coalesce(t.RefAccount, '') <> '' AND left(f.CodeFormal, length(t.RefAccount)) = "
+                "t.RefAccount ORDER BY f.CodeFormal, a.RecNo LIMIT 1) WHERE AutoNumber = ?"),
+            {row});
+    else if (is("NameValuta"))
+        // The base currency is at rate 1.
+        pExecSQL(
+            QStringLiteral(
+                "UPDATE Sal.Tbl_TempRecieveInfo t SET (CodeValuta, NameValuta, Rate) = (SELECT "
+                "v.CodeValuta, v.NameValuta, CASE WHEN v.RecNo = dbo.Fun_Acc_BaseValuta(t.Company) THEN 1 "
+                "ELSE t.Rate END FROM Tbl_Acc_DefineValuta v WHERE v.Company = t.Company AND v.Active = 1 "
+                "AND coalesce(t.NameValuta, '') <> '' AND left(v.NameValuta, length(t.NameValuta)) = "
+                "t.NameValuta ORDER BY v.NameValuta, v.RecNo LIMIT 1) WHERE AutoNumber = ?"),
+            {row});
     // Rials are the amount at its rate; typed rials give the amount, never through a rate of zero.
-    if (field.compare(QLatin1String("Rial"), Qt::CaseInsensitive) == 0)
+    if (is("Rial"))
         pExecSQL(QStringLiteral("UPDATE Sal.Tbl_TempRecieveInfo SET Num = round(Rial / Rate, 4) "
                                 "WHERE AutoNumber = ? AND Rate > 0 AND Rial IS NOT NULL"),
                  {row});

@@ -69,6 +69,10 @@ private Q_SLOTS:
                 " (%1, 901, 'ریال', 1, '901') ON CONFLICT DO NOTHING;"
                 "INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) VALUES (%1, 1, '1', "
                 "'صندوق یک');"
+                "INSERT INTO Tbl_Acc_DefineBank (Company, RecNo, NameBank) VALUES (%1, 1, 'ملت'), (%1, 2, "
+                "'ملی');"
+                "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) VALUES"
+                " (%1, 902, 'یورو', 3, '902') ON CONFLICT DO NOTHING;"
                 "UPDATE Tbl_Main_DefineUser SET RNPersona = 500 WHERE Company = %1 AND UserID = %2;"
                 "INSERT INTO Tbl_Acc_DefineCashier (Company, RecNo, RNPersona, RefCash, NoOrder, StartDate) "
                 "VALUES"
@@ -152,7 +156,8 @@ private Q_SLOTS:
     }
 
     // Typed rials give the amount at the row's rate; a rate of zero divides nothing and the save refuses it.
-    void typedRials()
+    // A typed bank or currency name takes the first that starts with it; no match empties it.
+    void typedEntry()
     {
         TForm_Sal_ReceiptAndRefined form(session.mainWindow.get());
         form.AclNew->trigger();
@@ -168,6 +173,21 @@ private Q_SLOTS:
         rows.post();
         form.pManageData(QStringLiteral("Rial"));
         QCOMPARE(rows.value(QStringLiteral("Num")).toString().toDouble(), 25.0);
+        const QList<std::tuple<QString, QString, QString, QString>> typed{
+            {QStringLiteral("NameBank"), QStringLiteral("مل"), QStringLiteral("ملت"),
+             QStringLiteral("RefBank")},
+            {QStringLiteral("NameBank"), QStringLiteral("ملی"), QStringLiteral("ملی"),
+             QStringLiteral("RefBank")},
+            {QStringLiteral("NameBank"), QStringLiteral("سپه"), QString(), QStringLiteral("RefBank")},
+            {QStringLiteral("NameValuta"), QStringLiteral("یو"), QStringLiteral("یورو"),
+             QStringLiteral("CodeValuta")}};
+        for (const auto &[field, text, found, key] : typed) {
+            rows.setValue(field, text);
+            rows.post();
+            form.pManageData(field);
+            QCOMPARE(rows.value(field).toString(), found);
+            QCOMPARE(rows.value(key).isNull(), found.isEmpty());
+        }
         form.AclUndo->trigger();
     }
 
