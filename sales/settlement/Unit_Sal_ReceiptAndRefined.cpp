@@ -11,6 +11,8 @@
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "text/Money.h"
@@ -153,19 +155,6 @@ TForm_Sal_ReceiptAndRefined::TForm_Sal_ReceiptAndRefined(QWidget *parent) : TFor
     }
 
     ADO_HeadRecieveInfo = new DataSet(this);
-    ADO_HeadRecieveInfo->setSql(
-        QStringLiteral(
-            "SELECT t1.RecNo, t1.RefGroup, t2.CustomerCode, t2.CustomerName, t1.DocumentNo, t1.DocumentDate, "
-            "t1.FiscalYear, t1.IssuantID, t1.Company, t1.RefCustomer, t1.IndexStatus, t3.UserName, "
-            "t5.GroupCode, t5.GroupName, coalesce((SELECT sum(r.Num * r.Rate) FROM Sal.Tbl_RecieveInfo r "
-            "WHERE r.Company = t1.Company AND r.RefRecNo = t1.RecNo), 0) AS SumNum, "
-            "CASE t1.IndexStatus WHEN 1 THEN 'تکمیل نشده' WHEN 2 THEN 'تکمیل شده' ELSE '' END AS Status "
-            "FROM Sal.Tbl_HeadRecieveInfo t1 "
-            "JOIN Sal.View_DefineCustomer t2 ON t2.Company = t1.Company AND t2.RecNo = t1.RefCustomer "
-            "LEFT JOIN Tbl_Main_DefineUser t3 ON t3.Company = t1.Company AND t3.UserID = t1.IssuantID "
-            "LEFT JOIN Sal.Tbl_GroupObject t5 ON t5.Company = t1.Company AND t5.RecNo = t1.RefGroup "
-            "WHERE t1.Company = ? AND t1.FiscalYear = ? ORDER BY t1.DocumentNo"),
-        {Session.CompanyCode, Session.FiscalYearStart});
     ADO_RecieveInfo = new DataSet(this);
     ADO_RecieveInfo->setSql(
         QStringLiteral("SELECT * FROM Sal.Tbl_TempRecieveInfo WHERE Company = ? AND UserID = ? "
@@ -386,11 +375,80 @@ TForm_Sal_ReceiptAndRefined::TForm_Sal_ReceiptAndRefined(QWidget *parent) : TFor
     layout->addWidget(PageControl, 1);
     resize(1200, 680);
 
+    AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
+    toolBar->insertAction(AclExit, AclFilter);
     addEditControls({MyEdit_DocumentDate});
     addBrowseControls({MyDBGrid_ListHead});
-    ADO_HeadRecieveInfo->open();
+    CADO_RecieveInfo({});
     ADO_HeadRecieveInfo->last();
     setDataSet(ADO_HeadRecieveInfo);
+}
+
+void TForm_Sal_ReceiptAndRefined::CADO_RecieveInfo(const FilterClause &condition)
+{
+    // The condition is the search dialog's, written against T2 the receipt, T3 its rows and T5 the sale
+    // documents it settles (T1 the listed receipt), its values bound.
+    QString sql = QStringLiteral(
+        "SELECT t1.RecNo, t1.RefGroup, t2.CustomerCode, t2.CustomerName, t1.DocumentNo, t1.DocumentDate, "
+        "t1.FiscalYear, t1.IssuantID, t1.Company, t1.RefCustomer, t1.IndexStatus, u.UserName, "
+        "g.GroupCode, g.GroupName, coalesce((SELECT sum(r.Num * r.Rate) FROM Sal.Tbl_RecieveInfo r "
+        "WHERE r.Company = t1.Company AND r.RefRecNo = t1.RecNo), 0) AS SumNum, "
+        "CASE t1.IndexStatus WHEN 1 THEN 'تکمیل نشده' WHEN 2 THEN 'تکمیل شده' ELSE '' END AS Status "
+        "FROM Sal.Tbl_HeadRecieveInfo t1 "
+        "JOIN Sal.View_DefineCustomer t2 ON t2.Company = t1.Company AND t2.RecNo = t1.RefCustomer "
+        "LEFT JOIN Tbl_Main_DefineUser u ON u.Company = t1.Company AND u.UserID = t1.IssuantID "
+        "LEFT JOIN Sal.Tbl_GroupObject g ON g.Company = t1.Company AND g.RecNo = t1.RefGroup "
+        "WHERE t1.Company = ? AND t1.FiscalYear = ?");
+    QVariantList values{Session.CompanyCode, Session.FiscalYearStart};
+    if (!condition.isEmpty()) {
+        sql += QStringLiteral(
+                   " AND t1.RecNo IN (SELECT T2.RecNo FROM Sal.Tbl_HeadRecieveInfo T2 "
+                   "JOIN Sal.Tbl_RecieveInfo T3 ON T3.Company = T2.Company AND T3.RefRecNo = T2.RecNo "
+                   "LEFT JOIN Sal.Tbl_ReceiptAndRefined t4 ON t4.Company = T2.Company AND t4.RefRecNo = "
+                   "T2.RecNo "
+                   "LEFT JOIN Sal.Tbl_HeadDocument T5 ON T5.Company = T2.Company AND T5.RecNo = t4.RefSalDoc "
+                   "WHERE T2.Company = t1.Company AND T2.FiscalYear = t1.FiscalYear AND (") +
+               condition.sql + QStringLiteral("))");
+        values += condition.values;
+    }
+    ADO_HeadRecieveInfo->close();
+    ADO_HeadRecieveInfo->setSql(sql + QStringLiteral(" ORDER BY t1.DocumentNo"), values);
+    ADO_HeadRecieveInfo->open();
+}
+
+void TForm_Sal_ReceiptAndRefined::AclFilterExecute()
+{
+    if (fEditing()) return;
+    if (!Form_Filter) {
+        Form_Filter = new TForm_Main_Filter(this);
+        Form_Filter->pClearItems();
+        Form_Filter->pAddItemInt(QStringLiteral("T1.DocumentNo"), QStringLiteral("شماره دریافتی"));
+        Form_Filter->pAddItemDate(QStringLiteral("T1.DocumentDate"), QStringLiteral("تاریخ دریافتی"));
+        Form_Filter->pAddItemDBGrid(QStringLiteral("CustomerCode;CustomerCode"), QStringLiteral("مشتری"),
+                                    QStringLiteral("Sal.View_DefineCustomer"), QString(),
+                                    QStringLiteral("CustomerCode,CustomerName"), QStringLiteral("کد,عنوان"),
+                                    QStringLiteral("80,200"));
+        Form_Filter->pAddItemInt(QStringLiteral("T5.DocumentNo"), QStringLiteral("شماره فاکتور"));
+        Form_Filter->pAddItemDBGrid(
+            QStringLiteral("T3.RefBank;RecNo"), QStringLiteral("بانک"), QStringLiteral("Tbl_Acc_DefineBank"),
+            QString(), QStringLiteral("RecNo,NameBank"), QStringLiteral("کد,عنوان"), QStringLiteral("0,280"));
+        Form_Filter->pAddItemFixStr(QStringLiteral("T3.Serial"), QStringLiteral("شماره سریال چک"),
+                                    TEditMode::edDigit, 10);
+        Form_Filter->pAddItemFixStr(QStringLiteral("T3.Series"), QStringLiteral("سری چک"), TEditMode::edNone,
+                                    10);
+        Form_Filter->pAddItemDate(QStringLiteral("T3.Date"), QStringLiteral("تاریخ چک"));
+        Form_Filter->pAddItemReal(QStringLiteral("T3.Num"), QStringLiteral("مبلغ / تعداد ارز"));
+        Form_Filter->pAddItemStr(QStringLiteral("T3.Des"), QStringLiteral("شرح"));
+        Form_Filter->pAddItemCheck(QStringLiteral("T3.IndexKind"), QStringLiteral("نوع پرداخت"),
+                                   QStringLiteral("چک,اعلامیه بانکی,صندوق,سفته,مطالبات,مطالبات ابتدای دوره"),
+                                   QStringLiteral("1,2,3,4,5,6"));
+        Form_Filter->pSetProcedure([this] {
+            CADO_RecieveInfo(Form_Filter->fSQLTerm());
+            AclSearchExecute();
+            Form_Filter->accept();
+        });
+    }
+    fShowFormModal(*Form_Filter);
 }
 
 void TForm_Sal_ReceiptAndRefined::pOperation(const QString &tags)

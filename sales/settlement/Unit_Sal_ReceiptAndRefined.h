@@ -8,6 +8,7 @@
 // everything again for every writer.
 
 #include "forms/FormBase.h"
+#include "forms/Unit_Main_Filter.h"
 
 class DataSet;
 class QGroupBox;
@@ -73,6 +74,10 @@ public:
     QAction *AclDocDelete;
     QAction *AclSelectCustomer;
     QAction *AclSelectGroupObject;
+    QAction *AclFilter;
+
+    // Reads the fiscal year's receipts again, those the search condition finds when it is not empty.
+    void CADO_RecieveInfo(const FilterClause &condition);
 
     // Chooses the current row's kind (0 to 8) as the kind list does: false (the user told) when refused.
     bool fSetKind(int kind);
@@ -99,6 +104,7 @@ protected:
     void pReadList() override;
 
 private:
+    void AclFilterExecute();
     void pOperation(const QString &tags);
     void pReopenRows();
     void pApplyMode();
@@ -110,6 +116,7 @@ private:
     void pChooseGroup();
     void pInsertRow();
     bool vNewReceipt = false;
+    TForm_Main_Filter *Form_Filter = nullptr;
 };
 
 // Registers the window under its class name (the sales menu opens it).

@@ -216,6 +216,30 @@ private Q_SLOTS:
         form.AclUndo->trigger();
     }
 
+    // The search finds receipts by their rows and the invoices they settle; typed text stays a value.
+    void search_data()
+    {
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("found");
+        QTest::newRow("cash rows") << "T3.IndexKind = ?" << QVariant(3) << 1;
+        QTest::newRow("cheque rows") << "T3.IndexKind = ?" << QVariant(1) << 0;
+        QTest::newRow("the invoice settled") << "T5.DocumentNo = ?" << QVariant(1) << 1;
+        QTest::newRow("the customer") << "CustomerCode = ?" << QVariant(QStringLiteral("100")) << 1;
+        QTest::newRow("typed text") << "T3.Des = ?"
+                                    << QVariant(QStringLiteral("x'); DELETE FROM Sal.Tbl_RecieveInfo;--"))
+                                    << 0;
+    }
+    void search()
+    {
+        QFETCH(QString, condition);
+        QFETCH(QVariant, value);
+        TForm_Sal_ReceiptAndRefined form(session.mainWindow.get());
+        form.CADO_RecieveInfo({condition, {value}});
+        QTEST(form.ADO_HeadRecieveInfo->recordCount(), "found");
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_RecieveInfo")), QStringLiteral("1"));
+    }
+
     // A receipt whose row the treasury holds is neither edited nor deleted; once let go it is deleted and its
     // invoice is open again.
     void heldByTheTreasury()
