@@ -240,6 +240,25 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_RecieveInfo")), QStringLiteral("1"));
     }
 
+    // Editing the shown receipt: its rows and invoices are fetched, a larger amount pays more of the invoice.
+    void editTheReceipt()
+    {
+        TForm_Sal_ReceiptAndRefined form(session.mainWindow.get());
+        QCOMPARE(form.ADO_Document->recordCount(), 1);
+        form.AclEdit->trigger();
+        QVERIFY(form.AclOk->isEnabled());
+        QVERIFY(!form.AclSelectCustomer->isEnabled());
+        form.ADO_RecieveInfo->setValue(QStringLiteral("Num"), QStringLiteral("700"));
+        form.ADO_RecieveInfo->post();
+        form.pManageData(QStringLiteral("Num"));
+        QCOMPARE(form.Label_Unallocated->text(), QStringLiteral("300"));
+        form.AclOk->trigger();
+        QVERIFY(!form.AclOk->isEnabled());
+        QCOMPARE(fInvoice(), QStringLiteral("2:700"));
+        QCOMPARE(form.MyEdit_DocumentNo->text(), QStringLiteral("1"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_RecieveInfo")), QStringLiteral("1"));
+    }
+
     // A receipt whose row the treasury holds is neither edited nor deleted; once let go it is deleted and its
     // invoice is open again.
     void heldByTheTreasury()
@@ -254,7 +273,7 @@ private Q_SLOTS:
         QCOMPARE(ScriptedResponder::shownTexts(),
                  QStringList({QStringLiteral("یکی از چکها در خزانه استفاده شده است."),
                               QStringLiteral("یکی از چکها در خزانه استفاده شده است.")}));
-        QCOMPARE(fInvoice(), QStringLiteral("2:600"));
+        QCOMPARE(fInvoice(), QStringLiteral("2:700"));
         QVERIFY(fRun(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('Sal.ReceiptTreasury', true);"
                                     "UPDATE Sal.Tbl_RecieveInfo SET RefExchange = NULL; COMMIT;")));
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
