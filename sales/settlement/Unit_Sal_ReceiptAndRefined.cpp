@@ -668,6 +668,7 @@ bool TForm_Sal_ReceiptAndRefined::fSetKind(int kind)
              {kind, fKindNames()[kind], kind, kind, kind, kind, vCustomer, vRefGroup, row});
     pManageData(QStringLiteral("Num"));
     if (kind == 0) pChooseReturned();
+    if (kind == 7) pChooseNoteLines();
     return true;
 }
 
@@ -967,6 +968,45 @@ void TForm_Sal_ReceiptAndRefined::pChooseReturned()
                   list.ADO_MultiList->value(QStringLiteral("RecNo")).toString(),
                   list.ADO_MultiList->value(QStringLiteral("FormName")),
                   list.ADO_MultiList->value(QStringLiteral("SumTot")), vCodeIran, vNameIran,
+                  ADO_RecieveInfo->value(QStringLiteral("AutoNumber"))});
+        pManageData(QStringLiteral("Num"));
+    }
+}
+
+void TForm_Sal_ReceiptAndRefined::pChooseNoteLines()
+{
+    if (!fEditing() || vCustomer <= 0) return;
+    TForm_MultiList list(this);
+    list.ColumnClear();
+    list.ColumnAdd(QStringLiteral("NoteId"), QStringLiteral("شماره سند"), QStringLiteral("80"),
+                   QStringLiteral("Int"), QStringLiteral("edNone"), QStringLiteral("10"));
+    list.ColumnAdd(QStringLiteral("Date"), QStringLiteral("تاریخ سند"), QStringLiteral("90"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("10"));
+    list.ColumnAdd(QStringLiteral("BelongType"), QStringLiteral("نوع عامل"), QStringLiteral("90"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("20"));
+    list.ColumnAdd(QStringLiteral("BelongName"), QStringLiteral("عنوان عامل"), QStringLiteral("220"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.ColumnAdd(QStringLiteral("Amount"), QStringLiteral("مبلغ"), QStringLiteral("120"),
+                   QStringLiteral("Float"), QStringLiteral("edNone"), QStringLiteral("20"), {}, true);
+    list.FormInit(QStringLiteral("SELECT * FROM Sal.Fun_ReceiptNoteLines(%1)").arg(vCustomer),
+                  QStringLiteral("لیست اسناد برگشتی"), QString(), true, 0, 0, false, true);
+    list.ConfigForm(700);
+    if (list.exec() != QDialog::Accepted) return;
+    bool first = true;
+    for (int recNo : list.fChosenRecNos()) {
+        list.ADO_MultiList->setRecNo(recNo);
+        if (!first) pInsertRow();
+        first = false;
+        // The amount is the line's: the save takes it again from the note.
+        pExecSQL(QStringLiteral(
+                     "UPDATE Sal.Tbl_TempRecieveInfo SET Date = ?, IndexKind = 7, Kind = ?, Serial = ?, "
+                     "DebtorCreditorId = ?, ArmName = ?, Rate = 1, Num = ?::numeric, CodeValuta = ?, "
+                     "NameValuta = ? WHERE AutoNumber = ?"),
+                 {list.ADO_MultiList->value(QStringLiteral("Date")), fKindNames()[7],
+                  list.ADO_MultiList->value(QStringLiteral("NoteId")).toString(),
+                  list.ADO_MultiList->value(QStringLiteral("RecNo")),
+                  list.ADO_MultiList->value(QStringLiteral("BelongName")),
+                  list.ADO_MultiList->value(QStringLiteral("Amount")), vCodeIran, vNameIran,
                   ADO_RecieveInfo->value(QStringLiteral("AutoNumber"))});
         pManageData(QStringLiteral("Num"));
     }

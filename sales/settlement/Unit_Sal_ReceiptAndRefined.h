@@ -112,6 +112,7 @@ private:
     void pChooseFromList(const QString &field);
     void pChooseDocuments();
     void pChooseReturned();
+    void pChooseNoteLines();
     void pChooseCustomer();
     void pChooseGroup();
     void pInsertRow();

@@ -359,6 +359,69 @@ private Q_SLOTS:
         QCOMPARE(fBalances(), QStringLiteral("0/0/100"));
     }
 
+    // A line of a customer note counts at its own amount, when it is a decreasing line of a confirmed note of
+    // the receipt's customer; the list offers those the receipts do not take yet.
+    void noteLines()
+    {
+        if (fValue(QStringLiteral("SELECT to_regclass('sal.tbl_customerdebtorcreditorinfo') IS NULL")) ==
+            QLatin1String("true"))
+            QSKIP("customer notes are not installed");
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexEffectType, "
+            "IndexDistrictSale) VALUES (1, 901, '901', 'عوامل', 2, 4) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, "
+            "CalOrdering, "
+            "IndexBelongType, IsActive) VALUES (1, 922, 901, '922', 'تخفیف ویژه', 1, 2, 1), (1, 915, 901, "
+            "'915', "
+            "'عوارض', 2, 1, 1) ON CONFLICT DO NOTHING")));
+        QString lines;
+        for (int customer : {100, 101}) {
+            const QString id =
+                fValue(QStringLiteral(
+                           "SELECT Sal.SP_SaveCustomerNote(1, 0, '1403/01/01', '1403/02/05', %1, "
+                           "'[{\"RefBelong\": 922, \"RefValuta\": 1, \"Amount\": 150}, {\"RefBelong\": 915, "
+                           "\"RefValuta\": 1, \"Amount\": 40}]'::jsonb, '[]'::jsonb)")
+                           .arg(customer));
+            QVERIFY2(id.toInt() > 0, qPrintable(id));
+            QCOMPARE(fValue(QStringLiteral("SELECT Sal.SP_SetCustomerNoteStatus(1, ?, true)"), {id}),
+                     QString());
+            lines += fValue(QStringLiteral("SELECT string_agg(Id::text, ',' ORDER BY RefBelong DESC) FROM "
+                                           "Sal.Tbl_CustomerDebtorCreditorInfo WHERE RefId = ?"),
+                            {id}) +
+                     u',';
+        }
+        // Lines: 100's decreasing and increasing, 101's decreasing and increasing.
+        const QStringList line = lines.split(u',');
+        pAs(Clerk);
+        QString offered;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT string_agg(RecNo || ':' || round(Amount, 0), ' ') FROM "
+                                             "Sal.Fun_ReceiptNoteLines(100)"),
+                              {}, &offered),
+                 QString());
+        QCOMPARE(offered, line[0] + QStringLiteral(":150"));
+        for (const auto &[which, outcome] : QList<QPair<int, QString>>{
+                 {1, QStringLiteral("ردیف اعلامیه از اعلامیه های تایید شده کاهنده همین مشتری نیست.")},
+                 {2, QStringLiteral("ردیف اعلامیه از اعلامیه های تایید شده کاهنده همین مشتری نیست.")},
+                 {0, QStringLiteral("saved")}}) {
+            const QString sql =
+                fSaveText({fRow(7, "NULL", "", "", "NULL", 1, "1", "1")}, {{1, 1}})
+                    .replace(QStringLiteral("INSERT INTO Sal.Tbl_TempDocumentRefined"),
+                             QStringLiteral(
+                                 "UPDATE Sal.Tbl_TempRecieveInfo SET DebtorCreditorId = %1; INSERT INTO "
+                                 "Sal.Tbl_TempDocumentRefined")
+                                 .arg(line[which]));
+            const PgResult result = fExecText(QSqlDatabase::database(Connection::Main), sql);
+            QCOMPARE(result.ok() ? QStringLiteral("saved") : result.error(), outcome);
+        }
+        pRestoreInstallation();
+        QCOMPARE(fSettled(), QStringLiteral("1:2:150 2:1:0 3:1:0 4:1:0 5:1:0"));
+        pAs(Clerk);
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT count(*) FROM Sal.Fun_ReceiptNoteLines(100)"), {}, &offered),
+            QString());
+        QCOMPARE(offered, QStringLiteral("0"));
+    }
+
     // Two clerks settle the same invoice's last amount at once: the second waits for the first and is
     // refused; the invoice is paid once.
     void twoClerksAtOnce()
