@@ -368,12 +368,11 @@ private Q_SLOTS:
             QSKIP("customer notes are not installed");
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexEffectType, "
-            "IndexDistrictSale) VALUES (1, 901, '901', 'عوامل', 2, 4) ON CONFLICT DO NOTHING;"
+            "IndexDistrictSale) VALUES (1, 901, '9', 'عوامل', 2, 4) ON CONFLICT DO NOTHING;"
             "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, "
             "CalOrdering, "
-            "IndexBelongType, IsActive) VALUES (1, 922, 901, '922', 'تخفیف ویژه', 1, 2, 1), (1, 915, 901, "
-            "'915', "
-            "'عوارض', 2, 1, 1) ON CONFLICT DO NOTHING")));
+            "IndexBelongType, IsActive) VALUES (1, 922, 901, '901', 'تخفیف ویژه', 1, 2, 1), (1, 915, 901, "
+            "'902', 'عوارض', 2, 1, 1) ON CONFLICT DO NOTHING")));
         QString lines;
         for (int customer : {100, 101}) {
             const QString id =
@@ -383,8 +382,11 @@ private Q_SLOTS:
                            "\"RefValuta\": 1, \"Amount\": 40}]'::jsonb, '[]'::jsonb)")
                            .arg(customer));
             QVERIFY2(id.toInt() > 0, qPrintable(id));
-            QCOMPARE(fValue(QStringLiteral("SELECT Sal.SP_SetCustomerNoteStatus(1, ?, true)"), {id}),
-                     QString());
+            QVERIFY(fRun(QStringLiteral("SELECT Sal.SP_SetCustomerNoteStatus(1, ?, true)"), {id}));
+            QCOMPARE(
+                fValue(QStringLiteral("SELECT StatusIndex FROM Sal.Tbl_CustomerDebtorCreditor WHERE Id = ?"),
+                       {id}),
+                QStringLiteral("2"));
             lines += fValue(QStringLiteral("SELECT string_agg(Id::text, ',' ORDER BY RefBelong DESC) FROM "
                                            "Sal.Tbl_CustomerDebtorCreditorInfo WHERE RefId = ?"),
                             {id}) +
