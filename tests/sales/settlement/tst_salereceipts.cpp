@@ -479,6 +479,9 @@ private Q_SLOTS:
             << QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET RecieptStatusIndex = 3 WHERE RecNo = 2");
         QTest::newRow("the treasury link's switch")
             << QStringLiteral("SELECT Main.SP_SwitchRule('Sal.ReceiptTreasury', true)");
+        QTest::newRow("a switch row written by hand")
+            << QStringLiteral("INSERT INTO Main.Tbl_RuleSwitch (Pid, Txid, Rule) VALUES (pg_backend_pid(), "
+                              "txid_current(), 'Sal.ReceiptTreasury')");
         QTest::newRow("another session's scratch row") << QStringLiteral(
             "INSERT INTO Sal.Tbl_TempRecieveInfo (Company, UserID, SessionPid, IndexKind) VALUES "
             "(1, Main.Fun_SessionUser(), pg_backend_pid() + 1, 1)");
@@ -549,6 +552,9 @@ private Q_SLOTS:
         pAs(Clerk);
         QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_ListReceiptAndRefined(?, '{DelTemp}{Fetch}')"),
                               {recNo}),
+                 QString());
+        // A session setting of the user's own making lets nothing pass.
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT set_config('sal.receipttreasury', 'off', false)")),
                  QString());
         QCOMPARE(fExecText(QSqlDatabase::database(Connection::Main),
                            QStringLiteral(
