@@ -531,6 +531,22 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadRecieveInfo")), QStringLiteral("2"));
     }
 
+    // Clearing the scratch rows takes what the user's closed sessions left too, never another user's.
+    void closedSessionsRows()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Sal.Tbl_TempRecieveInfo (Company, UserID, SessionPid, IndexKind) "
+                           "VALUES (1, %1, 1, 1), (1, %2, 1, 1)")
+                .arg(Clerk)
+                .arg(Clerk2)));
+        pAs(Clerk);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_ListReceiptAndRefined(0, '{DelTemp}')")),
+                 QString());
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(UserID::text, ',') FROM Sal.Tbl_TempRecieveInfo")),
+                 QString::number(Clerk2));
+    }
+
     // A receipt the treasury holds changes for no writer: not through the save, not its delete, not by
     // direct statements of the installation role; only the treasury link writes the link.
     void heldByTheTreasury()
