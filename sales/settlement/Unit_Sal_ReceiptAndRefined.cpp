@@ -294,13 +294,12 @@ TForm_Sal_ReceiptAndRefined::TForm_Sal_ReceiptAndRefined(QWidget *parent) : TFor
     connect(ADO_RecieveInfo, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &index) {
         const QString field = ADO_RecieveInfo->fieldNames().value(index.column());
         for (const char *weighed : {"Num", "Rate", "Rial", "NameBank", "RefAccount", "NameValuta"})
-            if (field.compare(QLatin1String(weighed), Qt::CaseInsensitive) == 0)
-                setProperty("editedField", field);
+            if (field.compare(QLatin1String(weighed), Qt::CaseInsensitive) == 0) vEditedField = field;
     });
     connect(ADO_RecieveInfo, &DataSet::stateChanged, this, [this](DataSet::State state) {
-        const QString field = property("editedField").toString();
+        const QString field = vEditedField;
         if (state != DataSet::State::Browse || field.isEmpty()) return;
-        setProperty("editedField", QString());
+        vEditedField.clear();
         QMetaObject::invokeMethod(
             this, [this, field] { pManageData(field); }, Qt::QueuedConnection);
     });
@@ -471,7 +470,6 @@ void TForm_Sal_ReceiptAndRefined::pReopenRows()
 void TForm_Sal_ReceiptAndRefined::AclSearchExecute()
 {
     TFormBase::AclSearchExecute();
-    vNewReceipt = false;
     pApplyMode();
 }
 
@@ -511,7 +509,6 @@ void TForm_Sal_ReceiptAndRefined::AclNewExecute()
     if (fVerbDenied(Verb::New)) return;
     PageControl->setCurrentIndex(0);
     TFormBase::AclNewExecute();
-    vNewReceipt = true;
     pInsertRow();
     MyDBGrid_DocumentRefined->Columns()[5]->Title().SetCaption(QStringLiteral("مبلغ تسویه نشده"));
     pApplyMode();
