@@ -549,16 +549,30 @@ private Q_SLOTS:
 
     // A receipt the treasury holds changes for no writer: not through the save, not its delete, not by
     // direct statements of the installation role; only the treasury link writes the link.
+    void heldByTheTreasury_data()
+    {
+        QTest::addColumn<QString>("hold");
+        QTest::addColumn<QString>("release");
+        QTest::newRow("a row exported")
+            << QStringLiteral("UPDATE Sal.Tbl_RecieveInfo SET RefExchange = 77")
+            << QStringLiteral("UPDATE Sal.Tbl_RecieveInfo SET RefExchange = NULL");
+        QTest::newRow("the receipt complete")
+            << QStringLiteral("UPDATE Sal.Tbl_HeadRecieveInfo SET IndexStatus = 2")
+            << QStringLiteral("UPDATE Sal.Tbl_HeadRecieveInfo SET IndexStatus = 1");
+    }
     void heldByTheTreasury()
     {
+        QFETCH(QString, hold);
+        QFETCH(QString, release);
         pAs(Clerk);
         QCOMPARE(fSave({fRow(1, "1", "1", "A", "NULL", 1, "100", "1")}, {{1, 1}}), QStringLiteral("saved"));
         pRestoreInstallation();
         const QString recNo = fValue(QStringLiteral("SELECT RecNo FROM Sal.Tbl_HeadRecieveInfo"));
         QVERIFY(!fRun(QStringLiteral("UPDATE Sal.Tbl_RecieveInfo SET RefExchange = 77")));
         QVERIFY(!fRun(QStringLiteral("UPDATE Sal.Tbl_HeadRecieveInfo SET IndexStatus = 2")));
-        QVERIFY(fRun(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('Sal.ReceiptTreasury', true);"
-                                    "UPDATE Sal.Tbl_RecieveInfo SET RefExchange = 77; COMMIT;")));
+        QVERIFY(
+            fRun(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('Sal.ReceiptTreasury', true); %1; COMMIT;")
+                     .arg(hold)));
         for (const QString &sql :
              {QStringLiteral("UPDATE Sal.Tbl_RecieveInfo SET Num = 50"),
               QStringLiteral("DELETE FROM Sal.Tbl_ReceiptAndRefined"),
@@ -586,8 +600,9 @@ private Q_SLOTS:
         pRestoreInstallation();
         QCOMPARE(fSettled(), QStringLiteral("1:2:100 2:1:0 3:1:0 4:1:0 5:1:0"));
         // Once the treasury lets go the receipt may change again.
-        QVERIFY(fRun(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('Sal.ReceiptTreasury', true);"
-                                    "UPDATE Sal.Tbl_RecieveInfo SET RefExchange = NULL; COMMIT;")));
+        QVERIFY(
+            fRun(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('Sal.ReceiptTreasury', true); %1; COMMIT;")
+                     .arg(release)));
         pAs(Clerk);
         QCOMPARE(
             fUserMessage(QStringLiteral("SELECT Sal.SP_ListReceiptAndRefined(?, '{Del}{DelTemp}')"), {recNo}),
