@@ -34,7 +34,8 @@ QString fRow(int kind, const QString &bank, const QString &serial, const QString
 
 // The session's scratch rows and documents (1 a sale document, 2 the opening debt), then the save of a
 // receipt of customer 100 (recNo 0: a new one) in the session's own transaction. "saved" or the refusal.
-QString fSaveText(const QStringList &rows, const Docs &documents, int recNo = 0, int customer = 100)
+QString fSaveText(const QStringList &rows, const Docs &documents, int recNo = 0, int customer = 100,
+                  int group = 0)
 {
     QString sql =
         QStringLiteral("DELETE FROM Sal.Tbl_TempRecieveInfo; DELETE FROM Sal.Tbl_TempDocumentRefined;");
@@ -50,9 +51,10 @@ QString fSaveText(const QStringList &rows, const Docs &documents, int recNo = 0,
                    .arg(doc);
     return sql +
            QStringLiteral("SELECT Sal.SP_SaveRecieveInfo('{\"RecNo\": %1, \"FiscalYear\": \"1403/01/01\", "
-                          "\"DocumentDate\": \"1403/02/10\", \"RefCustomer\": %2}')")
+                          "\"DocumentDate\": \"1403/02/10\", \"RefCustomer\": %2, \"RefGroup\": %3}')")
                .arg(recNo)
-               .arg(customer);
+               .arg(customer)
+               .arg(group);
 }
 
 QString fSave(const QStringList &rows, const Docs &documents, int recNo = 0, int customer = 100)
@@ -422,6 +424,38 @@ private Q_SLOTS:
             fUserMessage(QStringLiteral("SELECT count(*) FROM Sal.Fun_ReceiptNoteLines(100)"), {}, &offered),
             QString());
         QCOMPARE(offered, QStringLiteral("0"));
+    }
+
+    // The customer summary: what receipts left unallocated, with a goods group those of the group's receipts;
+    // a receipt names only a goods group there is.
+    void summaryByGroup()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, RNChild, GroupCode, GroupName) VALUES "
+            "(1, 1, 0, '', 'گروه كالا'), (1, 5, 1, '05', 'ابزار') ON CONFLICT DO NOTHING")));
+        pAs(Clerk);
+        QCOMPARE(fExecText(QSqlDatabase::database(Connection::Main),
+                           fSaveText({fRow(3, "NULL", "", "", "1", 1, "1500", "1")}, {{1, 1}}, 0, 100, 5))
+                     .error(),
+                 QString());
+        QCOMPARE(fExecText(QSqlDatabase::database(Connection::Main),
+                           fSaveText({fRow(3, "NULL", "", "", "1", 1, "70", "1")}, {}, 0, 100, 0))
+                     .error(),
+                 QString());
+        QCOMPARE(fExecText(QSqlDatabase::database(Connection::Main),
+                           fSaveText({fRow(3, "NULL", "", "", "1", 1, "70", "1")}, {}, 0, 100, 6))
+                     .error(),
+                 QStringLiteral("گروه کالا وجود ندارد."));
+        QString summary;
+        for (const auto &[group, expected] : QList<QPair<int, QString>>{
+                 {0, QStringLiteral("500/570/250/100")}, {5, QStringLiteral("500/500/250/100")}}) {
+            QCOMPARE(
+                fUserMessage(QStringLiteral("SELECT Debt || '/' || Claims || '/' || OpeningDebt || '/' || "
+                                            "OpeningClaims FROM Sal.Fun_ReceiptSummary(100, ?)"),
+                             {group}, &summary),
+                QString());
+            QCOMPARE(summary, expected);
+        }
     }
 
     // Two clerks settle the same invoice's last amount at once: the second waits for the first and is
