@@ -35,5 +35,12 @@ REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON Sal.Tbl_PayMent FROM tarvanel_user, P
 SELECT Main.SP_ProtectTable('Sal', 'Tbl_PayMent', 3277, 3277, NULL, 'Company', true);
 SELECT Sal.SP_HideAmountColumns('sal.tbl_payment', '{Rial, Interest, SumPrice}');
 
+-- The schedule of a document of a process hidden from the user is hidden with it.
+DROP POLICY IF EXISTS Process_Read ON Sal.Tbl_PayMent;
+CREATE POLICY Process_Read ON Sal.Tbl_PayMent AS RESTRICTIVE FOR SELECT TO tarvanel_user
+    USING (cardinality((SELECT Sal.Fun_HiddenProcesses())::integer[]) = 0
+           OR EXISTS (SELECT 1 FROM Sal.Tbl_HeadDocument h WHERE h.Company = Tbl_PayMent.Company
+                                                              AND h.RecNo = Tbl_PayMent.RefRecNo));
+
 COMMENT ON TABLE Sal.Tbl_PayMent IS
     'Instalments of a sale document (due date, days from the sale date, amount, daily interest rate, interest, total). Written through Sal.SP_SavePayMent / Sal.SP_DeletePayMent (rights 3277, 3278); rows of a held document stay, and a document''s instalments never pass its total.';

@@ -94,6 +94,14 @@ SELECT Main.SP_ProtectTable('Sal', t, i, u, d, 'Company', true)
                ('Tbl_CustomerDebtorCreditorDocumentsInfo', NULL, NULL, NULL)) AS v(t, i, u, d);
 SELECT Sal.SP_HideAmountColumns('sal.tbl_customerdebtorcreditorinfo', '{Amount, CurrencyAmount, CurrencyEqualRate}');
 
+-- A note's document of a process hidden from the user is hidden with it.
+DROP POLICY IF EXISTS Process_Read ON Sal.Tbl_CustomerDebtorCreditorDocumentsInfo;
+CREATE POLICY Process_Read ON Sal.Tbl_CustomerDebtorCreditorDocumentsInfo AS RESTRICTIVE FOR SELECT TO tarvanel_user
+    USING (cardinality((SELECT Sal.Fun_HiddenProcesses())::integer[]) = 0
+           OR EXISTS (SELECT 1 FROM Sal.Tbl_HeadDocument h
+                       WHERE h.Company = Tbl_CustomerDebtorCreditorDocumentsInfo.Company
+                         AND h.RecNo = Tbl_CustomerDebtorCreditorDocumentsInfo.RefSaleDocument));
+
 COMMENT ON TABLE Sal.Tbl_CustomerDebtorCreditor IS
     'Customers'' debit and credit notes: status (empty just started, 1 temporary, 2 confirmed, 3 posted), date, customer, issuer and confirmer. Written through Sal.SP_SaveCustomerNote (3270 new, 3271 edit), Sal.SP_DeleteCustomerNote (3272), Sal.SP_SetCustomerNoteStatus (3273, 3274).';
 COMMENT ON TABLE Sal.Tbl_CustomerDebtorCreditorInfo IS

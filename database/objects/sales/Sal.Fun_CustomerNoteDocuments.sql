@@ -1,6 +1,7 @@
 -- Sale documents of the session's company for customer notes: with p_id those a note concerns, else the
 -- confirmed sale invoices of customer p_customer that a note may name; with their process, form, centre,
--- project and method names, the total and the currency sum of the rows only for a user with right 3341.
+-- project and method names, the total and the currency sum of the rows only for a user with right 3341;
+-- documents of processes hidden from the user are left out.
 CREATE OR REPLACE FUNCTION Sal.Fun_CustomerNoteDocuments(p_company integer, p_id integer, p_customer integer)
 RETURNS TABLE (RecNo integer, DocumentNo varchar, DocumentDate varchar, ProcessName varchar, FormName varchar,
                SaleCenterName varchar, NameProject varchar, MethodName varchar, SumTot numeric, SumCur numeric)
@@ -21,7 +22,7 @@ BEGIN
       LEFT JOIN Sal.View_DefineSaleCenter c ON c.Company = h.Company AND c.RecNo = h.RefSaleCenter
       LEFT JOIN Tbl_Acc_DefineProject j ON j.Company = h.Company AND j.RecNo = h.RefProject
       LEFT JOIN Sal.Tbl_DefineSaleMethod m ON m.Company = h.Company AND m.RecNo = h.RefSaleMethod
-     WHERE h.Company = p_company
+     WHERE h.Company = p_company AND coalesce(h.RefProcess <> ALL (Sal.Fun_HiddenProcesses()), true)
        AND CASE WHEN coalesce(p_id, 0) <> 0
                 THEN EXISTS (SELECT 1 FROM Sal.Tbl_CustomerDebtorCreditorDocumentsInfo x
                               WHERE x.Company = h.Company AND x.RefId = p_id AND x.RefSaleDocument = h.RecNo)

@@ -1,5 +1,6 @@
 -- The stored instalments of a sale document of the session's company, in order, with the average due days;
--- the amounts (and the rate that makes the interest) only for a user with right 3341.
+-- the amounts (and the rate that makes the interest) only for a user with right 3341; none of a document
+-- whose process is hidden from the user.
 CREATE OR REPLACE FUNCTION Sal.Fun_PayMentRows(p_company integer, p_ref integer)
 RETURNS TABLE (RecNo integer, Num integer, Date varchar, SumDay integer, DocumentDate varchar, Rial numeric,
                Interest numeric, PercentPay numeric, SumPrice numeric, PayHead integer)
@@ -16,6 +17,8 @@ BEGIN
                 ELSE round(sum(p.Rial * p.SumDay) OVER () / sum(p.Rial) OVER (), 0)::integer END
       FROM Sal.Tbl_PayMent p
      WHERE p.Company = p_company AND p.RefRecNo = p_ref
+       AND EXISTS (SELECT 1 FROM Sal.Tbl_HeadDocument h WHERE h.Company = p.Company AND h.RecNo = p.RefRecNo
+                      AND coalesce(h.RefProcess <> ALL (Sal.Fun_HiddenProcesses()), true))
      ORDER BY p.Num, p.RecNo;
 END $$;
 REVOKE ALL ON FUNCTION Sal.Fun_PayMentRows(integer, integer) FROM PUBLIC;

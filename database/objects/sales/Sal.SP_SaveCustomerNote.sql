@@ -92,7 +92,8 @@ BEGIN
                         SELECT 1 FROM Sal.Tbl_HeadDocument h
                           JOIN Sal.Tbl_DefineForm f ON f.Company = h.Company AND f.RecNo = h.RefForm
                          WHERE h.Company = p_company AND h.RecNo = d.RecNo::integer AND h.RefCustomer = v_customer
-                           AND h.IndexStatus = 2 AND f.IndexSpecial = 2)) THEN
+                           AND h.IndexStatus = 2 AND f.IndexSpecial = 2
+                           AND coalesce(h.RefProcess <> ALL (Sal.Fun_HiddenProcesses()), true))) THEN
             RAISE EXCEPTION 'سند انتخابی فاکتور تایید شده این مشتری نیست.' USING ERRCODE = 'check_violation';
         END IF;
     END IF;

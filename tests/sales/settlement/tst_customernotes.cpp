@@ -20,6 +20,7 @@ constexpr int Reader = 6;   // the notes' window only
 constexpr int Approver = 7; // confirms and returns, enters nothing
 constexpr int Stranger = 4; // a clerk of company 2
 constexpr int Clerk2 = 8;   // a second clerk of company 1
+constexpr int Outsider = 9; // every right of customer notes, but the sale process is hidden from him
 
 const QList<int> NoteRights{3241, 3270, 3271, 3272, 3273, 3274};
 
@@ -126,6 +127,12 @@ private Q_SLOTS:
         pAddUser(Reader, QStringLiteral("بیننده"), Password, {3241, 3341});
         pAddUser(Approver, QStringLiteral("تایید کننده"), Password, {3241, 3273, 3274, 3341});
         pAddUser(Stranger, QStringLiteral("کارمند دیگر"), Password, NoteRights + QList<int>{3341}, 2);
+        pAddUser(Outsider, QStringLiteral("بیرون از فرایند"), Password, NoteRights + QList<int>{3341});
+        // Process 1 in view of every user of company 1 but the outsider.
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, "
+                                    "IsView) SELECT 1, u.UserID, 1, 20, u.UserID, 1 FROM Tbl_Main_DefineUser u "
+                                    "WHERE u.Company = 1 AND u.UserID IN (%1, %2, %3, %4, %5)")
+                         .arg(Clerk).arg(Clerk2).arg(Blind).arg(Reader).arg(Approver)));
     }
 
     void cleanupTestCase() { SaleDocumentTestData::pDropDatabase(); }
@@ -210,6 +217,8 @@ private Q_SLOTS:
                                            << QStringLiteral("سند انتخابی فاکتور تایید شده این مشتری نیست.");
         QTest::newRow("pro-forma") << Lines << QStringLiteral("'[92]'") << c100 << date
                                    << QStringLiteral("سند انتخابی فاکتور تایید شده این مشتری نیست.");
+        QTest::newRow("hidden process") << Lines << doc90 << c100 << date
+                                        << QStringLiteral("سند انتخابی فاکتور تایید شده این مشتری نیست.");
         QTest::newRow("another customer's invoice") << Lines << QStringLiteral("'[93]'") << c100 << date
                                                     << QStringLiteral("سند انتخابی فاکتور تایید شده این مشتری نیست.");
     }
@@ -221,7 +230,8 @@ private Q_SLOTS:
         QFETCH(QString, customer);
         QFETCH(QString, date);
         QFETCH(QString, refusal);
-        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        const bool outside = QByteArray(QTest::currentDataTag()) == "hidden process";
+        QCOMPARE(fConnectAs(1, outside ? Outsider : Clerk, Password), QString());
         QCOMPARE(fSave(0, lines, documents, customer, date), refusal);
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_CustomerDebtorCreditor")), QStringLiteral("0"));
@@ -387,6 +397,14 @@ private Q_SLOTS:
                  QString());
         // The candidates: the customer's confirmed invoices only.
         QCOMPARE(value, QStringLiteral("1000 90:5000"));
+        // None of a process hidden from the user, neither offered nor shown on the note.
+        QCOMPARE(fConnectAs(1, Outsider, Password), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT (SELECT count(*) FROM Sal.Fun_CustomerNoteDocuments(1, 0, 100)) + "
+                                             "(SELECT count(*) FROM Sal.Fun_CustomerNoteDocuments(1, ?, NULL)) + (SELECT "
+                                             "count(*) FROM Sal.Tbl_CustomerDebtorCreditorDocumentsInfo)"),
+                              {id}, &value),
+                 QString());
+        QCOMPARE(value, QStringLiteral("0"));
     }
 };
 

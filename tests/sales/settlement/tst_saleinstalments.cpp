@@ -19,6 +19,7 @@ constexpr int Keeper = 6;    // saves, may not delete
 constexpr int Remover = 7;   // deletes, may not save
 constexpr int Stranger = 4;  // a clerk of company 2
 constexpr int Clerk2 = 8;    // a second clerk of company 1
+constexpr int Outsider = 9;  // every instalment right, but the process of the documents is hidden from him
 
 const QList<int> ClerkRights{3276, 3277, 3278, 3341};
 
@@ -82,6 +83,12 @@ private Q_SLOTS:
         pAddUser(Keeper, QStringLiteral("ثبت کننده"), Password, {3276, 3277, 3341});
         pAddUser(Remover, QStringLiteral("حذف کننده"), Password, {3276, 3278, 3341});
         pAddUser(Stranger, QStringLiteral("کارمند دیگر"), Password, ClerkRights, 2);
+        pAddUser(Outsider, QStringLiteral("بیرون از فرایند"), Password, ClerkRights);
+        // Process 1 in view of every user but the outsider.
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, "
+                                    "IsView) SELECT u.Company, u.UserID, 1, 20, u.UserID, 1 FROM Tbl_Main_DefineUser u "
+                                    "WHERE u.UserID IN (%1, %2, %3, %4, %5, %6)")
+                         .arg(Clerk).arg(Clerk2).arg(Blind).arg(Keeper).arg(Remover).arg(Stranger)));
     }
 
     void cleanupTestCase() { SaleDocumentTestData::pDropDatabase(); }
@@ -186,6 +193,15 @@ private Q_SLOTS:
                                                 << denied;
         QTest::newRow("other company's rows") << 2 << Stranger << QStringLiteral("SELECT * FROM Sal.Fun_PayMentRows(1, 90)")
                                               << denied;
+        QTest::newRow("hidden process's save")
+            << 1 << Outsider
+            << QStringLiteral("SELECT Sal.SP_SavePayMent(1, 90, '[{\"Date\": \"1403/03/01\", \"Rial\": 100000}]')")
+            << QStringLiteral("سند فروش انتخابی یافت نشد.");
+        QTest::newRow("hidden process's delete") << 1 << Outsider << QStringLiteral("SELECT Sal.SP_DeletePayMent(1, 90)")
+                                                 << QStringLiteral("سند فروش انتخابی یافت نشد.");
+        QTest::newRow("hidden process's build")
+            << 1 << Outsider << QStringLiteral("SELECT * FROM Sal.Fun_BuildPayMent(1, 90, 2, 60, 0)")
+            << QStringLiteral("سند فروش انتخابی یافت نشد.");
         QTest::newRow("other company's build")
             << 2 << Stranger << QStringLiteral("SELECT * FROM Sal.Fun_BuildPayMent(1, 90, 2, 60, 0)") << denied;
     }
@@ -391,6 +407,14 @@ private Q_SLOTS:
                               {}, &value),
                  QString());
         QCOMPARE(value, QStringLiteral("30000 70000"));
+        // A document of a hidden process keeps its schedule out of sight.
+        QCOMPARE(fConnectAs(1, Outsider, Password), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT (SELECT count(*) FROM Sal.Fun_PayMentRows(1, 90)) + (SELECT count(*) "
+                                             "FROM Sal.Tbl_PayMent)"),
+                              {}, &value),
+                 QString());
+        QCOMPARE(value, QStringLiteral("0"));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         // Deleting under its right.
         QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_DeletePayMent(1, 90)"), {}, &value), QString());
         QCOMPARE(value, QStringLiteral("2"));
