@@ -79,9 +79,10 @@ VALUES (110, 'sal', 'tbl_customerdebtorcreditor', 'refcustomer',
         'از مشتری انتخابی در اعلامیه بدهکار/بستانکار استفاده شده است.')
 ON CONFLICT DO NOTHING;
 
--- Rights under the notes' menu item (3241): new, edit, delete, confirm and its return.
+-- Rights under the notes' menu item (3241): new, edit, delete, confirm and its return, the voucher.
 SELECT Main.SP_AddRights('[[3270, 3241, "ايجاد", 5], [3271, 3241, "ويرايش", 4], [3272, 3241, "حذف", 4],
-                          [3273, 3241, "تایید سند", null], [3274, 3241, "برگشت از تایید", null]]'::jsonb);
+                          [3273, 3241, "تایید سند", null], [3274, 3241, "برگشت از تایید", null],
+                          [3275, 3241, "صدور سند حسابداری", null]]'::jsonb);
 
 GRANT SELECT ON Sal.Tbl_CustomerDebtorCreditor, Sal.Tbl_CustomerDebtorCreditorInfo,
     Sal.Tbl_CustomerDebtorCreditorDocumentsInfo TO tarvanel_user;

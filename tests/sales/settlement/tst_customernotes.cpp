@@ -21,6 +21,7 @@ constexpr int Approver = 7; // confirms and returns, enters nothing
 constexpr int Stranger = 4; // a clerk of company 2
 constexpr int Clerk2 = 8;   // a second clerk of company 1
 constexpr int Outsider = 9; // every right of customer notes, but the sale process is hidden from him
+constexpr int Poster = 10;  // the notes' rights, the amounts, the sales posting and the note's voucher
 
 const QList<int> NoteRights{3241, 3270, 3271, 3272, 3273, 3274};
 
@@ -128,11 +129,27 @@ private Q_SLOTS:
         pAddUser(Approver, QStringLiteral("تایید کننده"), Password, {3241, 3273, 3274, 3341});
         pAddUser(Stranger, QStringLiteral("کارمند دیگر"), Password, NoteRights + QList<int>{3341}, 2);
         pAddUser(Outsider, QStringLiteral("بیرون از فرایند"), Password, NoteRights + QList<int>{3341});
+        pAddUser(Poster, QStringLiteral("صادر کننده سند"), Password, NoteRights + QList<int>{3341, 3138, 3275, 457});
+        // The ledger's numbering and accounts: receivable 10 (persons' detail), discount 40, duties 30; the
+        // factors' accounts, the customer's side on the discount's own counter account, the duties' on the
+        // customer group's receivable.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber, "
+            "EndNumber) VALUES (1, 1, '1403/01/01', 1, 1, 99999);"
+            "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 1, 400);"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active) VALUES"
+            " (1, 10, '1301', 'حساب دریافتنی', '{2}', 1), (1, 30, '3401', 'عوارض', '', 1), (1, 40, '6201', 'تخفیف', '', 1);"
+            "UPDATE Sal.Tbl_DefineBelong SET RefMoein = 40, DRefMoein = 10 WHERE Company = 1 AND RecNo = 22;"
+            "UPDATE Sal.Tbl_DefineBelong SET RefMoein = 30 WHERE Company = 1 AND RecNo = 15;"
+            "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, GroupName, IndexKind, RNChild, GroupCode, RefMoein2)"
+            " VALUES (1, 1, 'همه', 1, 0, '', NULL), (1, 2, 'عمده', 1, 1, '01', 10);"
+            "INSERT INTO Sal.Tbl_GroupCustomerDetail (RecNo, Company, RefGroup, RefCustomer) VALUES (1, 1, 2, 100);")));
         // Process 1 in view of every user of company 1 but the outsider.
         QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, "
                                     "IsView) SELECT 1, u.UserID, 1, 20, u.UserID, 1 FROM Tbl_Main_DefineUser u "
                                     "WHERE u.Company = 1 AND u.UserID IN (%1, %2, %3, %4, %5)")
-                         .arg(Clerk).arg(Clerk2).arg(Blind).arg(Reader).arg(Approver)));
+                         .arg(Clerk).arg(Clerk2).arg(Blind).arg(Reader).arg(Approver)
+                         .replace(QStringLiteral("IN ("), QStringLiteral("IN (%1, ").arg(Poster))));
     }
 
     void cleanupTestCase() { SaleDocumentTestData::pDropDatabase(); }
@@ -141,6 +158,7 @@ private Q_SLOTS:
     {
         pRestoreInstallation();
         QVERIFY(fRunAsSteps(QStringLiteral(
+            "TRUNCATE Tbl_Acc_DetailDocumentAccounting, Tbl_Acc_HeadDocumentAccounting, Acc.Tbl_PostedDocuments;"
             "DELETE FROM Sal.Tbl_RecieveInfo; SELECT Main.SP_SwitchRule(r, true) FROM unnest(ARRAY["
             "'Sal.NoteTakeBackPosting', 'Sal.NoteCancelConfirm']) r;"
             "UPDATE Sal.Tbl_CustomerDebtorCreditor SET StatusIndex = 2, AdvertNo = NULL WHERE StatusIndex = 3;"
@@ -357,6 +375,53 @@ private Q_SLOTS:
         const QString before = fNote(id);
         QCOMPARE(fInstallationMessage(sql), refusal);
         QCOMPARE(fNote(id), before);
+    }
+
+    // A confirmed note posted and taken back: two lines a note line, the customer on the receivable with his
+    // person; the posted note held until its voucher is taken back.
+    void posting()
+    {
+        const int id = fLay(2);
+        QVERIFY(fRun(QStringLiteral("SELECT Main.SP_SwitchRule('Sal.NoteCancelConfirm', true);"
+                                    "UPDATE Sal.Tbl_CustomerDebtorCreditor SET StatusIndex = 1, SeconderId = NULL;"
+                                    "INSERT INTO Sal.Tbl_CustomerDebtorCreditorInfo (Company, RefId, RefBelong, RefValuta, "
+                                    "Amount) VALUES (1, %1, 15, 1, 200);"
+                                    "UPDATE Sal.Tbl_CustomerDebtorCreditor SET StatusIndex = 2, SeconderId = 1;")
+                         .arg(id)));
+        const QString post = QStringLiteral("SELECT AdvertNo FROM Sal.SP_CustomerDebtorCreditorAccounting(1, '1403/01/01', "
+                                            "%1, 0, 0, 0, '%2')")
+                                 .arg(id);
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QVERIFY(fUserMessage(post.arg(QStringLiteral("Save"))).startsWith(QStringLiteral("permission denied")));
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QString advert;
+        QCOMPARE(fUserMessage(post.arg(QStringLiteral("Save")), {}, &advert), QString());
+        QVERIFY(advert.toInt() > 0);
+        const QString lines = QStringLiteral(
+            "SELECT string_agg(format('%s/%s:%s:%s', l.RNMoein, coalesce(l.RNPersona, 0), trim_scale(l.Debtor), "
+            "trim_scale(l.Creditor)), ' ' ORDER BY l.RNMoein, l.Debtor) FROM Tbl_Acc_DetailDocumentAccounting l");
+        pRestoreInstallation();
+        // The discount credits the customer, the duties charge him.
+        QCOMPARE(fValue(lines), QStringLiteral("10/601:0:1000 10/601:200:0 30/0:0:200 40/0:1000:0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT concat(StatusIndex, ' ', AdvertNo) FROM Sal.Tbl_CustomerDebtorCreditor")),
+                 QStringLiteral("3 ") + advert);
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_SetCustomerNoteStatus(1, %1, false)").arg(id)),
+                 QStringLiteral("اعلامیه انتخابی در وضعیت تایید نیست."));
+        QCOMPARE(fUserMessage(post.arg(QStringLiteral("Save"))), QStringLiteral("اعلامیه انتخابی در وضعیت تایید نیست."));
+        QCOMPARE(fUserMessage(post.arg(QStringLiteral("Delete"))), QString());
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT concat(StatusIndex, ' ', AdvertNo, ' ', (SELECT count(*) FROM "
+                                       "Tbl_Acc_DetailDocumentAccounting)) FROM Sal.Tbl_CustomerDebtorCreditor")),
+                 QStringLiteral("2  0"));
+        // A factor without its accounts stops the posting, nothing written.
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineBelong SET RefMoein = NULL WHERE Company = 1 AND RecNo = 15")));
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QCOMPARE(fUserMessage(post.arg(QStringLiteral("Save"))),
+                 QStringLiteral("حساب معین عامل «عوارض» یا طرف آن تعریف نشده است."));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineBelong SET RefMoein = 30 WHERE Company = 1 AND RecNo = 15")));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")), QStringLiteral("0"));
     }
 
     // A confirmation and a line written at the same moment: the second waits for the first and is refused.
