@@ -6,11 +6,13 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "text/Unit_SolarDate.h"
+#include "vouchers/Unit_Acc_ShowDocument.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -129,6 +131,16 @@ TForm_Sal_CustomerDebtorCreditor::TForm_Sal_CustomerDebtorCreditor(QWidget *pare
 
     AclConfirm = fAddAction("AclConfirm", QStringLiteral("تایید سند"), [this] { pConfirm(true); });
     AclNotConfirm = fAddAction("AclNotConfirm", QStringLiteral("برگشت از تایید"), [this] { pConfirm(false); });
+    AclAccounting = fAddAction("AclAccounting", QStringLiteral("صدور سند حسابداری"), [this] { pAccounting(true); });
+    AclDelAccounting =
+        fAddAction("AclDelAccounting", QStringLiteral("حذف سند حسابداری"), [this] { pAccounting(false); });
+    AclShowAccounting = fAddAction("AclShowAccounting", QStringLiteral("مشاهده سند"), [this] {
+        const int advert = fStatus() == 3 ? ADO_Head.value(QStringLiteral("AdvertNo")).toInt() : 0;
+        if (advert == 0) return;
+        TForm_Acc_ShowDocument form(this);
+        form.pManagerForm(advert, Session.FiscalYearStart, 1);
+        form.exec();
+    });
     AclBelong = fAddAction(
         "AclBelong", QStringLiteral("عامل فروش"),
         [this] {
@@ -212,7 +224,7 @@ TForm_Sal_CustomerDebtorCreditor::TForm_Sal_CustomerDebtorCreditor(QWidget *pare
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclFirst, AclBack, AclNext, AclLast});
     toolBar->addSeparator();
-    toolBar->addActions({AclConfirm, AclNotConfirm, AclExit});
+    toolBar->addActions({AclConfirm, AclNotConfirm, AclAccounting, AclDelAccounting, AclShowAccounting, AclExit});
     auto *header = new QGroupBox(TabSheet_Note);
     auto *headerFields = new QGridLayout(header);
     headerFields->addWidget(new QLabel(QStringLiteral("شـمـاره :"), header), 0, 0);
@@ -304,6 +316,9 @@ void TForm_Sal_CustomerDebtorCreditor::pManageLock()
     const int status = fStatus();
     AclConfirm->setEnabled(status == 1);
     AclNotConfirm->setEnabled(status == 2);
+    AclAccounting->setEnabled(status == 2);
+    AclDelAccounting->setEnabled(status == 3);
+    AclShowAccounting->setEnabled(status == 3);
     if (!editing) {
         // Edit and delete only before confirmation.
         AclEdit->setEnabled(status >= 0 && status <= 1);
@@ -514,6 +529,32 @@ void TForm_Sal_CustomerDebtorCreditor::pConfirm(bool confirm)
         return;
     }
     pMsgInfo(confirm ? QStringLiteral("سند انتخابی تایید شد") : QStringLiteral("سند انتخابی لغو تایید شد!"));
+    pReOpenDataSet(ADO_Head, QStringLiteral("Id"));
+    ADO_Head.locate({QStringLiteral("Id")}, {id});
+    AclSearchExecute();
+}
+
+void TForm_Sal_CustomerDebtorCreditor::pAccounting(bool post)
+{
+    if (fEditing() || vId == 0) return;
+    if (fAccessDenied(post ? QStringLiteral("صدور سند حسابداری") : QStringLiteral("حذف سند حسابداری"), 3275)) return;
+    if (!post && fMsgDelete() != mrYes) return;
+    const int id = vId;
+    pBeginTrans(true, QStringLiteral("dbo"), QStringLiteral("Tbl_Acc_HeadDocumentAccounting"));
+    try {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT RecNo FROM Sal.SP_CustomerDebtorCreditorAccounting(?, ?, ?, 0, 0, 0, ?)"),
+            {Session.CompanyCode, Session.FiscalYearStart, id,
+             post ? QStringLiteral("Save") : QStringLiteral("Delete")});
+        if (post && !(q.next() && q.value(0).toInt() > 0)) throw SqlError(QStringLiteral("سند حسابداری صادر نشد"));
+        pCommitTrans(true);
+    } catch (const SqlError &error) {
+        pRollbackTrans(true);
+        pMsgError((post ? QStringLiteral("سند حسابداری صادر نشد") : QStringLiteral("سند حسابداری حذف نشد")) +
+                  u'\n' + error.text);
+        return;
+    }
+    pMsgInfo(post ? QStringLiteral("سند حسابداری صادر شد") : QStringLiteral("سند حسابداری حذف شد"));
     pReOpenDataSet(ADO_Head, QStringLiteral("Id"));
     ADO_Head.locate({QStringLiteral("Id")}, {id});
     AclSearchExecute();

@@ -4,7 +4,8 @@
 // (an increasing one charges the customer, a decreasing one credits him) and may name confirmed sale
 // invoices of its customer. The lines and documents are edited in memory and saved with the note in one
 // step (Sal.SP_SaveCustomerNote, rights 3270 new, 3271 edit, 3341 amounts); deleting (3272), confirming
-// (3273) and its return (3274) are server functions too. The server keeps a confirmed note and a line a
+// (3273) and its return (3274) are server functions too, as are the voucher's issue and take-back
+// (Sal.SP_CustomerDebtorCreditorAccounting, 3275 and the sales posting right; 457 to take back). The server keeps a confirmed note and a line a
 // receipt took as they are.
 
 #include "data/DataSet.h"
@@ -33,6 +34,8 @@ public:
     // A new line in the base currency.
     void pNewLine();
     void pConfirm(bool confirm);
+    // Posts the confirmed note as a voucher, or takes its voucher back (Sal.SP_CustomerDebtorCreditorAccounting).
+    void pAccounting(bool post);
     // The note's status shown (null: none): 0 note, 1 temporary, 2 confirmed, 3 posted.
     int fStatus() const;
 
@@ -54,6 +57,9 @@ public:
     QLabel *Label_Seconder;
     QAction *AclConfirm;
     QAction *AclNotConfirm;
+    QAction *AclAccounting;
+    QAction *AclDelAccounting;
+    QAction *AclShowAccounting;
     QAction *AclBelong;
     QAction *AclValuta;
     QAction *AclRowNew;

@@ -54,8 +54,15 @@ private Q_SLOTS:
                 " (%1, 100, '100', 1, 601);"
                 "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexEffectType, "
                 "IndexDistrictSale) VALUES (%1, 1, '1', 'عوامل', 2, 4);"
+                "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber, "
+                "EndNumber) VALUES (%1, 901, '1403/01/01', 1, 1, 99999) ON CONFLICT DO NOTHING;"
+                "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (%1, 901, 400) ON CONFLICT "
+                "DO NOTHING;"
+                "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active) VALUES"
+                " (%1, 9010, '9301', 'حساب دریافتنی', '{2}', 1), (%1, 9040, '9201', 'تخفیف', '', 1);"
                 "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
-                " IndexBelongType, IsActive) VALUES (%1, 22, 1, '101', 'تخفیف ویژه', 1, 2, 1);"
+                " IndexBelongType, IsActive, RefMoein, DRefMoein) VALUES (%1, 22, 1, '101', 'تخفیف ویژه', 1, 2, 1, "
+                "9040, 9010);"
                 "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeFormal, CodeValuta) VALUES"
                 " (%1, 901, 'ریال', '901', 1) ON CONFLICT DO NOTHING;"
                 "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive) VALUES"
@@ -118,6 +125,20 @@ private Q_SLOTS:
         form.AclConfirm->trigger();
         QVERIFY(fNote().startsWith(QStringLiteral("2 ")));
         QVERIFY(!form.AclEdit->isEnabled() && !form.AclDelete->isEnabled() && form.AclNotConfirm->isEnabled());
+        // Posted and taken back.
+        QVERIFY(form.AclAccounting->isEnabled() && !form.AclDelAccounting->isEnabled());
+        ScriptedResponder::clear();
+        form.AclAccounting->trigger();
+        QVERIFY2(fNote().startsWith(QStringLiteral("3 ")), qPrintable(ScriptedResponder::shownTexts().join(u';')));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(concat(RNMoein, ':', trim_scale(Debtor), ':', "
+                                       "trim_scale(Creditor)), ' ' ORDER BY RNMoein) FROM Tbl_Acc_DetailDocumentAccounting "
+                                       "WHERE RNMoein IN (9010, 9040)")),
+                 QStringLiteral("9010:0:1500 9040:1500:0"));
+        QVERIFY(form.AclDelAccounting->isEnabled() && form.AclShowAccounting->isEnabled()
+                && !form.AclNotConfirm->isEnabled());
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDelAccounting->trigger();
+        QVERIFY2(fNote().startsWith(QStringLiteral("2 ")), qPrintable(ScriptedResponder::shownTexts().join(u';')));
         form.AclNotConfirm->trigger();
         QVERIFY(fNote().startsWith(QStringLiteral("1 ")));
         QVERIFY(form.AclEdit->isEnabled());
