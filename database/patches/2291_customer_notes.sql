@@ -41,10 +41,9 @@ CREATE TABLE IF NOT EXISTS Sal.Tbl_CustomerDebtorCreditorInfo (
     CONSTRAINT Tbl_CustomerDebtorCreditorInfo_CompanyId UNIQUE (Company, Id),
     CONSTRAINT FK_Tbl_CustomerDebtorCreditorInfo_Note FOREIGN KEY (Company, RefId)
         REFERENCES Sal.Tbl_CustomerDebtorCreditor (Company, Id) ON DELETE CASCADE,
+    -- The currency is checked by the save: no key points from sales at the chart's tables.
     CONSTRAINT FK_Tbl_CustomerDebtorCreditorInfo_Tbl_DefineBelong FOREIGN KEY (Company, RefBelong)
-        REFERENCES Sal.Tbl_DefineBelong (Company, RecNo),
-    CONSTRAINT FK_Tbl_CustomerDebtorCreditorInfo_Tbl_Acc_DefineValuta FOREIGN KEY (Company, RefValuta)
-        REFERENCES Tbl_Acc_DefineValuta (Company, RecNo)
+        REFERENCES Sal.Tbl_DefineBelong (Company, RecNo)
 );
 CREATE INDEX IF NOT EXISTS Tbl_CustomerDebtorCreditorInfo_Note ON Sal.Tbl_CustomerDebtorCreditorInfo (Company, RefId);
 

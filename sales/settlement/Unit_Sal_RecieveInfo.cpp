@@ -128,6 +128,8 @@ TForm_Sal_RecieveInfo::TForm_Sal_RecieveInfo(QWidget *parent) : TFormBase(parent
     layout->addWidget(toolBar);
     layout->addLayout(boxes);
     layout->addWidget(MyDBGrid_RecieveInfo, 1);
+    // New and delete of rows follow the rows there are.
+    setDataSet(&ADO_RecieveInfo);
     resize(820, 600);
 }
 
@@ -137,6 +139,7 @@ void TForm_Sal_RecieveInfo::pOpen(const QString &sql, const QVariantList &values
     ADO_RecieveInfo.setSql(sql, values);
     ADO_RecieveInfo.open();
     pShowHead();
+    pLock(true);
 }
 
 void TForm_Sal_RecieveInfo::pShowHead()

@@ -166,6 +166,12 @@ private Q_SLOTS:
         form.pBuild();
         QCOMPARE(form.ADO_RecieveInfo.recordCount(), 2);
         QCOMPARE(form.MyEdit_HeadPay->text(), QStringLiteral("45"));
+        // A row added and deleted again.
+        QVERIFY(form.AclNew->isEnabled() && form.AclDelete->isEnabled());
+        form.AclNew->trigger();
+        QCOMPARE(form.ADO_RecieveInfo.recordCount(), 3);
+        form.AclDelete->trigger();
+        QCOMPARE(form.ADO_RecieveInfo.recordCount(), 2);
         form.MyEdit_PercentPay->setText(QStringLiteral("0.01"));
         form.pInterest();
         // 0.01% a day of 50,000 over 30 and 60 days.
