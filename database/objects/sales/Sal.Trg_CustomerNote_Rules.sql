@@ -57,6 +57,11 @@ BEGIN
         v_company := NEW.Company;
         v_note := NEW.RefId;
     END IF;
+    -- The line under its own lock first, so that a receipt taking it at the same moment is seen
+    -- (Sal.Trg_RecieveInfo_NoteLine holds it FOR SHARE).
+    IF TG_TABLE_NAME = 'tbl_customerdebtorcreditorinfo' AND TG_OP <> 'INSERT' THEN
+        PERFORM 1 FROM Sal.Tbl_CustomerDebtorCreditorInfo i WHERE i.Company = OLD.Company AND i.Id = OLD.Id FOR UPDATE;
+    END IF;
     IF TG_TABLE_NAME = 'tbl_customerdebtorcreditorinfo' AND TG_OP <> 'INSERT'
        AND EXISTS (SELECT 1 FROM Sal.Tbl_RecieveInfo r WHERE r.Company = OLD.Company AND r.DebtorCreditorId = OLD.Id) THEN
         RAISE EXCEPTION 'از اعلامیه انتخابی در اطلاعات وصول استفاده شده است.' USING ERRCODE = 'check_violation';

@@ -159,7 +159,9 @@ private Q_SLOTS:
         pRestoreInstallation();
         QVERIFY(fRunAsSteps(QStringLiteral(
             "TRUNCATE Tbl_Acc_DetailDocumentAccounting, Tbl_Acc_HeadDocumentAccounting, Acc.Tbl_PostedDocuments;"
-            "DELETE FROM Sal.Tbl_RecieveInfo; SELECT Main.SP_SwitchRule(r, true) FROM unnest(ARRAY["
+            "DELETE FROM Sal.Tbl_RecieveInfo; DELETE FROM Sal.Tbl_HeadRecieveInfo;"
+            "INSERT INTO Sal.Tbl_HeadRecieveInfo (Company, RecNo, RefCustomer) VALUES (1, 7, 100);"
+            "SELECT Main.SP_SwitchRule(r, true) FROM unnest(ARRAY["
             "'Sal.NoteTakeBackPosting', 'Sal.NoteCancelConfirm']) r;"
             "UPDATE Sal.Tbl_CustomerDebtorCreditor SET StatusIndex = 2, AdvertNo = NULL WHERE StatusIndex = 3;"
             "UPDATE Sal.Tbl_CustomerDebtorCreditor SET StatusIndex = 1, SeconderId = NULL WHERE StatusIndex = 2;"
@@ -369,8 +371,9 @@ private Q_SLOTS:
         QFETCH(QString, refusal);
         const int id = fLay(status);
         if (taken)
-            QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_RecieveInfo (Company, RefRecNo, IndexKind, DebtorCreditorId) "
-                                        "SELECT 1, 7, 7, Id FROM Sal.Tbl_CustomerDebtorCreditorInfo WHERE RefId = %1")
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_RecieveInfo (Company, RefRecNo, IndexKind, DebtorCreditorId, "
+                                        "Num, Rate) SELECT 1, 7, 7, Id, 1000, 1 FROM Sal.Tbl_CustomerDebtorCreditorInfo "
+                                        "WHERE RefId = %1")
                              .arg(id)));
         const QString before = fNote(id);
         QCOMPARE(fInstallationMessage(sql), refusal);
@@ -422,6 +425,69 @@ private Q_SLOTS:
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineBelong SET RefMoein = 30 WHERE Company = 1 AND RecNo = 15")));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")), QStringLiteral("0"));
+    }
+
+    // What a receipt row may take of a note: a decreasing line of the receipt's customer, for no more than
+    // its amount, in a row of kind 7.
+    void receiptRows_data()
+    {
+        QTest::addColumn<QString>("values");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("the line") << QStringLiteral("7, 7, :line, 1000, 1") << QString();
+        QTest::newRow("part of it") << QStringLiteral("7, 7, :line, 400, 1") << QString();
+        QTest::newRow("more than the line")
+            << QStringLiteral("7, 7, :line, 1001, 1") << QStringLiteral("مبلغ ردیف از مبلغ اعلامیه بیشتر است.");
+        QTest::newRow("another kind") << QStringLiteral("7, 3, :line, 1000, 1")
+                                      << QStringLiteral("ردیف اعلامیه تنها در ردیف نوع اعلامیه بدهکار بستانکار ثبت می شود.");
+        QTest::newRow("another customer's receipt")
+            << QStringLiteral("8, 7, :line, 1000, 1") << QStringLiteral("ردیف اعلامیه کاهنده ای از این مشتری نیست.");
+        QTest::newRow("an increasing line")
+            << QStringLiteral("7, 7, :increasing, 100, 1") << QStringLiteral("ردیف اعلامیه کاهنده ای از این مشتری نیست.");
+    }
+
+    void receiptRows()
+    {
+        QFETCH(QString, values);
+        QFETCH(QString, refusal);
+        const int id = fLay(1);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_CustomerDebtorCreditorInfo (Company, RefId, RefBelong, RefValuta, "
+                                    "Amount) VALUES (1, %1, 15, 1, 100);"
+                                    "INSERT INTO Sal.Tbl_HeadRecieveInfo (Company, RecNo, RefCustomer) VALUES (1, 8, 101);")
+                         .arg(id)));
+        const QString line = fValue(QStringLiteral("SELECT min(Id) FROM Sal.Tbl_CustomerDebtorCreditorInfo"));
+        const QString increasing = fValue(QStringLiteral("SELECT max(Id) FROM Sal.Tbl_CustomerDebtorCreditorInfo"));
+        QCOMPARE(fInstallationMessage(QStringLiteral("INSERT INTO Sal.Tbl_RecieveInfo (Company, RefRecNo, IndexKind, "
+                                                     "DebtorCreditorId, Num, Rate) VALUES (1, %1)")
+                                          .arg(QString(values)
+                                                   .replace(QStringLiteral(":line"), line)
+                                                   .replace(QStringLiteral(":increasing"), increasing))),
+                 refusal);
+    }
+
+    // A note's line changed (its amount, the line kept) while a receipt takes it: the change waits and then
+    // finds the line taken.
+    void lineTakenMeanwhile()
+    {
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QString id;
+        QCOMPARE(fSave(0, Lines, QStringLiteral("'[]'"), QStringLiteral("100"), QStringLiteral("1403/03/01"), 1, &id),
+                 QString());
+        pRestoreInstallation();
+        const QString line = fValue(QStringLiteral("SELECT min(Id) FROM Sal.Tbl_CustomerDebtorCreditorInfo"));
+        QVERIFY(fRun(QStringLiteral("GRANT INSERT ON Sal.Tbl_RecieveInfo TO %1").arg(fQuotedIdent(fRoleName(1, Clerk)))));
+        const QString take = QStringLiteral("INSERT INTO Sal.Tbl_RecieveInfo (Company, RecNo, RefRecNo, IndexKind, "
+                                            "DebtorCreditorId, Num, Rate) VALUES (1, 77, 7, 7, %1, 1500, 1)")
+                                 .arg(line);
+        // The line's own change, so that no other row the two share orders them.
+        QVERIFY(fRun(QStringLiteral("GRANT UPDATE ON Sal.Tbl_CustomerDebtorCreditorInfo TO %1")
+                         .arg(fQuotedIdent(fRoleName(1, Clerk2)))));
+        const QString change = QStringLiteral("UPDATE Sal.Tbl_CustomerDebtorCreditorInfo SET Des = 'x' WHERE Id = %1").arg(line);
+        const QString second = fSecondOfTwoSessions(take, change, Clerk, Clerk2, Password);
+        QVERIFY(fRun(QStringLiteral("REVOKE INSERT ON Sal.Tbl_RecieveInfo FROM %1; REVOKE UPDATE ON "
+                                    "Sal.Tbl_CustomerDebtorCreditorInfo FROM %2")
+                         .arg(fQuotedIdent(fRoleName(1, Clerk)), fQuotedIdent(fRoleName(1, Clerk2)))));
+        QVERIFY2(second.contains(QStringLiteral("از اعلامیه انتخابی در اطلاعات وصول استفاده شده است.")), qPrintable(second));
+        QCOMPARE(fNote(id.toInt()), QStringLiteral("1 1403/03/01 100 3  | 22:1500 15:200 | "));
     }
 
     // A confirmation and a line written at the same moment: the second waits for the first and is refused.
