@@ -5,12 +5,14 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "text/Unit_Numbers.h"
 #include "text/Unit_SolarDate.h"
 #include "vouchers/Unit_Acc_ShowDocument.h"
 
@@ -40,7 +42,7 @@ const QString HeadSql = QStringLiteral(
     " LEFT JOIN Tbl_Main_DefineUser u2 ON u2.Company = Cdc.Company AND u2.UserID = Cdc.SeconderId"
     " WHERE Cdc.Company = ? AND Cdc.FiscalYear = ? AND (? = 0 OR Cdc.Id = ?) ORDER BY Cdc.Id");
 
-TMyDBGrid *fGrid(QWidget *parent, const char *name,
+TMyDBGrid *fNoteGrid(QWidget *parent, const char *name,
                  const QList<std::tuple<const char *, const char *, int, bool>> &columns)
 {
     auto *grid = new TMyDBGrid(parent);
@@ -54,13 +56,6 @@ TMyDBGrid *fGrid(QWidget *parent, const char *name,
         c->SetReadOnly(readOnly);
     }
     return grid;
-}
-
-QString fPlain(const QVariant &value)
-{
-    QString plain = value.toString();
-    plain.remove(u',').remove(u'٬').remove(u' ');
-    return plain;
 }
 } // namespace
 
@@ -96,14 +91,14 @@ TForm_Sal_CustomerDebtorCreditor::TForm_Sal_CustomerDebtorCreditor(QWidget *pare
     vFields.bindText(MyEdit_CustomerCode, QStringLiteral("CustomerCode"));
     vFields.bindText(MyEdit_CustomerName, QStringLiteral("CustomerName"));
 
-    MyDBGrid_Detail = fGrid(TabSheet_Note, "MyDBGrid_Detail",
+    MyDBGrid_Detail = fNoteGrid(TabSheet_Note, "MyDBGrid_Detail",
                             {{"BelongName", "عنوان عامل", 180, true},
                              {"KindBelong", "نوع عامل", 90, true},
                              {"NameValuta", "ارز", 100, true},
                              {"Amount", "مبلغ ریالی", 130, false},
                              {"CurrencyAmount", "مبلغ ارزی", 110, false},
                              {"Des", "توضیحات", 260, false}});
-    MyDBGrid_Document = fGrid(TabSheet_Note, "MyDBGrid_Document",
+    MyDBGrid_Document = fNoteGrid(TabSheet_Note, "MyDBGrid_Document",
                               {{"DocumentNo", "شماره سند", 90, true},
                                {"ProcessName", "نام فرایند", 130, true},
                                {"FormName", "نام فرم", 120, true},
@@ -112,7 +107,7 @@ TForm_Sal_CustomerDebtorCreditor::TForm_Sal_CustomerDebtorCreditor(QWidget *pare
                                {"NameProject", "پروژه", 110, true},
                                {"MethodName", "نحوه فروش", 100, true},
                                {"SumTot", "مبلغ فاکتور", 120, true}});
-    MyDBGrid_List = fGrid(TabSheet_List, "MyDBGrid_List",
+    MyDBGrid_List = fNoteGrid(TabSheet_List, "MyDBGrid_List",
                           {{"Date", "تاريخ دريافتي", 90, true},
                            {"Id", "شماره دريافتي", 90, true},
                            {"CustomerCode", "کد مشتري", 90, true},
@@ -467,7 +462,7 @@ bool TForm_Sal_CustomerDebtorCreditor::fErrorInsert()
     // Rows left without anything in them go.
     for (int r = ADO_Detail.recordCount(); r >= 1; --r) {
         ADO_Detail.setRecNo(r);
-        if (ADO_Detail.value(QStringLiteral("RefBelong")).isNull() && fPlain(ADO_Detail.value(QStringLiteral("Amount"))).isEmpty())
+        if (ADO_Detail.value(QStringLiteral("RefBelong")).isNull() && fPlainNumber(ADO_Detail.value(QStringLiteral("Amount"))).isEmpty())
             ADO_Detail.deleteRecord();
     }
     if (ADO_Detail.isEmpty()) {
@@ -489,8 +484,8 @@ void TForm_Sal_CustomerDebtorCreditor::pSave()
         const auto value = [this, r](const char *field) { return ADO_Detail.valueAt(r, QLatin1String(field)); };
         QJsonObject line{{QStringLiteral("RefBelong"), value("RefBelong").isNull() ? QJsonValue() : value("RefBelong").toInt()},
                          {QStringLiteral("RefValuta"), value("RefValuta").isNull() ? QJsonValue() : value("RefValuta").toInt()},
-                         {QStringLiteral("Amount"), fPlain(value("Amount"))},
-                         {QStringLiteral("CurrencyAmount"), fPlain(value("CurrencyAmount"))},
+                         {QStringLiteral("Amount"), fPlainNumber(value("Amount"))},
+                         {QStringLiteral("CurrencyAmount"), fPlainNumber(value("CurrencyAmount"))},
                          {QStringLiteral("Des"), value("Des").toString()}};
         if (!vNew && !value("Id").isNull()) line.insert(QStringLiteral("Id"), value("Id").toInt());
         lines.append(line);

@@ -9,6 +9,7 @@
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "text/Unit_Numbers.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -24,10 +25,10 @@
 #include <QToolBar>
 
 namespace {
-const QString Columns = QStringLiteral("Num, Date, SumDay, Rial, Interest, PercentPay, SumPrice, PayHead");
+const QString PayMentColumns = QStringLiteral("Num, Date, SumDay, Rial, Interest, PercentPay, SumPrice, PayHead");
 
 // A typed whole number, 0 for an empty box; nullopt (its message shown) for anything else.
-std::optional<int> fWholeBox(const TMyEdit *box, const QString &word)
+std::optional<int> fPayMentBox(const TMyEdit *box, const QString &word)
 {
     const QString text = box->text().trimmed();
     if (text.isEmpty()) return 0;
@@ -38,13 +39,6 @@ std::optional<int> fWholeBox(const TMyEdit *box, const QString &word)
         return std::nullopt;
     }
     return value;
-}
-
-QString fPlain(const QString &text)
-{
-    QString plain = text;
-    plain.remove(u',').remove(u'٬').remove(u' ');
-    return plain;
 }
 } // namespace
 
@@ -160,7 +154,7 @@ void TForm_Sal_RecieveInfo::pManageForm(int refRecNo, const QString &documentDat
         w->setEnabled(amounts);
     AclSaveChange->setEnabled(amounts);
     try {
-        pOpen(QStringLiteral("SELECT ") + Columns + QStringLiteral(" FROM Sal.Fun_PayMentRows(?, ?)"),
+        pOpen(QStringLiteral("SELECT ") + PayMentColumns + QStringLiteral(" FROM Sal.Fun_PayMentRows(?, ?)"),
               {Session.CompanyCode, vRefRecNo});
         if (!ADO_RecieveInfo.isEmpty())
             MyEdit_PercentPay->setText(ADO_RecieveInfo.valueAt(0, QStringLiteral("PercentPay")).toString());
@@ -177,7 +171,7 @@ QByteArray TForm_Sal_RecieveInfo::fRowsJson()
         for (int r = 0; r < ADO_RecieveInfo.recordCount(); ++r) {
             rows.append(QJsonObject{
                 {QStringLiteral("Date"), ADO_RecieveInfo.valueAt(r, QStringLiteral("Date")).toString()},
-                {QStringLiteral("Rial"), fPlain(ADO_RecieveInfo.valueAt(r, QStringLiteral("Rial")).toString())},
+                {QStringLiteral("Rial"), fPlainNumber(ADO_RecieveInfo.valueAt(r, QStringLiteral("Rial")).toString())},
                 {QStringLiteral("PercentPay"), ADO_RecieveInfo.valueAt(r, QStringLiteral("PercentPay")).toString()}});
         }
     }
@@ -187,15 +181,15 @@ QByteArray TForm_Sal_RecieveInfo::fRowsJson()
 void TForm_Sal_RecieveInfo::pRefigure()
 {
     const QByteArray rows = fRowsJson();
-    pOpen(QStringLiteral("SELECT ") + Columns + QStringLiteral(" FROM Sal.Fun_PayMentFigures(?, ?, ?::jsonb)"),
+    pOpen(QStringLiteral("SELECT ") + PayMentColumns + QStringLiteral(" FROM Sal.Fun_PayMentFigures(?, ?, ?::jsonb)"),
           {Session.CompanyCode, vRefRecNo, QString::fromUtf8(rows)});
 }
 
 void TForm_Sal_RecieveInfo::pBuild()
 {
-    const auto num = fWholeBox(MyEdit_NumPay, QStringLiteral("تعداد اقساط"));
-    const auto days = num ? fWholeBox(MyEdit_DayDiff, QStringLiteral("مدت باز پرداخت")) : std::nullopt;
-    const auto head = days ? fWholeBox(MyEdit_HeadPay, QStringLiteral("راس کل")) : std::nullopt;
+    const auto num = fPayMentBox(MyEdit_NumPay, QStringLiteral("تعداد اقساط"));
+    const auto days = num ? fPayMentBox(MyEdit_DayDiff, QStringLiteral("مدت باز پرداخت")) : std::nullopt;
+    const auto head = days ? fPayMentBox(MyEdit_HeadPay, QStringLiteral("راس کل")) : std::nullopt;
     if (!head) return;
     try {
         QSqlQuery q = fOpenQuery(
@@ -208,7 +202,7 @@ void TForm_Sal_RecieveInfo::pBuild()
         }
         MyEdit_DayDiff->setText(q.value(2).toString());
         MyEdit_NumPay->setText(q.value(3).toString());
-        pOpen(QStringLiteral("SELECT ") + Columns + QStringLiteral(" FROM Sal.Fun_PayMentFigures(?, ?, ?::jsonb)"),
+        pOpen(QStringLiteral("SELECT ") + PayMentColumns + QStringLiteral(" FROM Sal.Fun_PayMentFigures(?, ?, ?::jsonb)"),
               {Session.CompanyCode, vRefRecNo, q.value(4).toString()});
         // A built schedule is a change: leaving without saving it asks.
         vChange = true;
@@ -223,7 +217,7 @@ void TForm_Sal_RecieveInfo::pRound()
         const QString rows =
             fSqlValue(QStringLiteral("SELECT Sal.Fun_RoundPayMent(?, ?, ?::jsonb)::text"),
                       {Session.CompanyCode, vRefRecNo, QString::fromUtf8(fRowsJson())});
-        pOpen(QStringLiteral("SELECT ") + Columns + QStringLiteral(" FROM Sal.Fun_PayMentFigures(?, ?, ?::jsonb)"),
+        pOpen(QStringLiteral("SELECT ") + PayMentColumns + QStringLiteral(" FROM Sal.Fun_PayMentFigures(?, ?, ?::jsonb)"),
               {Session.CompanyCode, vRefRecNo, rows});
         vChange = true;
     } catch (const SqlError &error) {
@@ -233,7 +227,7 @@ void TForm_Sal_RecieveInfo::pRound()
 
 void TForm_Sal_RecieveInfo::pInterest()
 {
-    const QString rate = fPlain(MyEdit_PercentPay->text().trimmed());
+    const QString rate = fPlainNumber(MyEdit_PercentPay->text().trimmed());
     bool ok = false;
     const double number = rate.isEmpty() ? 0 : rate.toDouble(&ok);
     if (!rate.isEmpty() && (!ok || number < 0)) {
@@ -261,7 +255,7 @@ bool TForm_Sal_RecieveInfo::fSaveSchedule()
     try {
         const QString rows = QString::fromUtf8(fRowsJson());
         pExecSQL(QStringLiteral("SELECT Sal.SP_SavePayMent(?, ?, ?::jsonb)"), {Session.CompanyCode, vRefRecNo, rows});
-        pOpen(QStringLiteral("SELECT ") + Columns + QStringLiteral(" FROM Sal.Fun_PayMentRows(?, ?)"),
+        pOpen(QStringLiteral("SELECT ") + PayMentColumns + QStringLiteral(" FROM Sal.Fun_PayMentRows(?, ?)"),
               {Session.CompanyCode, vRefRecNo});
     } catch (const SqlError &error) {
         pMsgServerRefusal(error);
@@ -278,7 +272,7 @@ void TForm_Sal_RecieveInfo::pDeleteSchedule()
     if (fMsgDelete() != mrYes) return;
     try {
         pExecSQL(QStringLiteral("SELECT Sal.SP_DeletePayMent(?, ?)"), {Session.CompanyCode, vRefRecNo});
-        pOpen(QStringLiteral("SELECT ") + Columns + QStringLiteral(" FROM Sal.Fun_PayMentRows(?, ?)"),
+        pOpen(QStringLiteral("SELECT ") + PayMentColumns + QStringLiteral(" FROM Sal.Fun_PayMentRows(?, ?)"),
               {Session.CompanyCode, vRefRecNo});
     } catch (const SqlError &error) {
         pMsgServerRefusal(error);

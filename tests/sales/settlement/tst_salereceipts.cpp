@@ -368,7 +368,7 @@ private Q_SLOTS:
             QSKIP("customer notes are not installed");
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexEffectType, "
-            "IndexDistrictSale) VALUES (1, 901, '901', 'عوامل', 2, 4) ON CONFLICT DO NOTHING;"
+            "IndexDistrictSale) VALUES (1, 901, '9', 'عوامل', 2, 4) ON CONFLICT DO NOTHING;"
             "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, "
             "CalOrdering, "
             "IndexBelongType, IsActive) VALUES (1, 922, 901, '922', 'تخفیف ویژه', 1, 2, 1), (1, 915, 901, "
@@ -383,8 +383,8 @@ private Q_SLOTS:
                            "\"RefValuta\": 1, \"Amount\": 40}]'::jsonb, '[]'::jsonb)")
                            .arg(customer));
             QVERIFY2(id.toInt() > 0, qPrintable(id));
-            QCOMPARE(fValue(QStringLiteral("SELECT Sal.SP_SetCustomerNoteStatus(1, ?, true)"), {id}),
-                     QString());
+            QCOMPARE(fValue(QStringLiteral("SELECT 'done' FROM Sal.SP_SetCustomerNoteStatus(1, ?, true)"), {id}),
+                     QStringLiteral("done"));
             lines += fValue(QStringLiteral("SELECT string_agg(Id::text, ',' ORDER BY RefBelong DESC) FROM "
                                            "Sal.Tbl_CustomerDebtorCreditorInfo WHERE RefId = ?"),
                             {id}) +
