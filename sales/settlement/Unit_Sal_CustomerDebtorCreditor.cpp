@@ -9,6 +9,8 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/MyMsgDlg.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -161,6 +163,22 @@ TForm_Sal_CustomerDebtorCreditor::TForm_Sal_CustomerDebtorCreditor(QWidget *pare
         list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
         pSetValuta(list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt());
     });
+    // The list page's notes, or the note's lines, to a workbook under right 30.
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجی اکسل"), [this] {
+        const QString caption = windowTitle();
+        const bool list = PageControl->currentWidget() == TabSheet_List;
+        const QString title = list ? QString(QStringLiteral("لیست ") + caption)
+                                   : QString(QStringLiteral("شـمـاره :") + MyEdit_Id->text() + QStringLiteral(" / تـاريـــخ :") +
+                                             MyEdit_Date->text() + QStringLiteral(" / مشتري :") +
+                                             MyEdit_CustomerName->text());
+        if (fEditing() || !fExcelExportAllowed(this, title)) return;
+        TForm_Main_ExportTo window(this);
+        if (list)
+            window.AddFieldToLisBox(&ADO_Head, MyDBGrid_List, title, QStringLiteral("لیست ") + caption);
+        else
+            window.AddFieldToLisBox(&ADO_Detail, MyDBGrid_Detail, title, caption);
+        fShowFormModal(window);
+    });
     AclRowNew = fAddAction("AclRowNew", QStringLiteral("ردیف جدید"), [this] { pNewLine(); });
     AclRowDelete = fAddAction("AclRowDelete", QStringLiteral("حذف ردیف"), [this] {
         if (fEditing() && ADO_Detail.isOpen() && !ADO_Detail.isEmpty()) ADO_Detail.deleteRecord();
@@ -219,7 +237,8 @@ TForm_Sal_CustomerDebtorCreditor::TForm_Sal_CustomerDebtorCreditor(QWidget *pare
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclFirst, AclBack, AclNext, AclLast});
     toolBar->addSeparator();
-    toolBar->addActions({AclConfirm, AclNotConfirm, AclAccounting, AclDelAccounting, AclShowAccounting, AclExit});
+    toolBar->addActions(
+        {AclConfirm, AclNotConfirm, AclAccounting, AclDelAccounting, AclShowAccounting, AclExportTo, AclExit});
     auto *header = new QGroupBox(TabSheet_Note);
     auto *headerFields = new QGridLayout(header);
     headerFields->addWidget(new QLabel(QStringLiteral("شـمـاره :"), header), 0, 0);

@@ -60,6 +60,7 @@ public:
     QAction *AclAccounting;
     QAction *AclDelAccounting;
     QAction *AclShowAccounting;
+    QAction *AclExportTo;
     QAction *AclBelong;
     QAction *AclValuta;
     QAction *AclRowNew;

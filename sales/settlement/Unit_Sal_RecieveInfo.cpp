@@ -7,6 +7,8 @@
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "forms/MyMsgDlg.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "text/Unit_Numbers.h"
@@ -84,6 +86,15 @@ TForm_Sal_RecieveInfo::TForm_Sal_RecieveInfo(QWidget *parent) : TFormBase(parent
 
     AclSaveChange = fAddAction("AclSaveChange", QStringLiteral("ثبت اقساط"), [this] { fSaveSchedule(); });
     AclDeleteSchedule = fAddAction("AclDeleteSchedule", QStringLiteral("حذف اقساط"), [this] { pDeleteSchedule(); });
+    // The rows to a workbook under right 30, titled with the sale and the number of instalments.
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به اکسل"), [this] {
+        const QString title = QStringLiteral("مبلغ فروش :") + MyEdit_NetPrice->text() + QStringLiteral(" / تاريخ فروش :") +
+                              MyEdit_DocumentDate->text() + QStringLiteral(" / تعداد اقساط :") + MyEdit_NumPay->text();
+        if (!ADO_RecieveInfo.isOpen() || !fExcelExportAllowed(this, title)) return;
+        TForm_Main_ExportTo window(this);
+        window.AddFieldToLisBox(&ADO_RecieveInfo, MyDBGrid_RecieveInfo, title, windowTitle());
+        fShowFormModal(window);
+    });
     AclNew->setText(QStringLiteral("قسط جدید"));
     AclDelete->setText(QStringLiteral("حذف"));
     connect(BitBtn_ApplicatorFilter, &QPushButton::clicked, this, [this] { pBuild(); });
@@ -93,7 +104,7 @@ TForm_Sal_RecieveInfo::TForm_Sal_RecieveInfo(QWidget *parent) : TFormBase(parent
     connect(&ADO_RecieveInfo, &QAbstractItemModel::dataChanged, this, [this] { vChange = true; });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclSaveChange, AclDeleteSchedule, AclNew, AclDelete, AclExit});
+    toolBar->addActions({AclSaveChange, AclDeleteSchedule, AclNew, AclDelete, AclExportTo, AclExit});
     auto *schedule = new QGroupBox(QStringLiteral("تقسيط"), this);
     auto *scheduleFields = new QFormLayout(schedule);
     scheduleFields->addRow(QStringLiteral("تاريخ فروش :"), MyEdit_DocumentDate);

@@ -53,6 +53,7 @@ public:
     QPushButton *BitBtn_Interest;
     QAction *AclSaveChange;
     QAction *AclDeleteSchedule;
+    QAction *AclExportTo;
     int vRefRecNo = 0;
     bool vChange = false;
 

@@ -150,6 +150,11 @@ private Q_SLOTS:
         QCOMPARE(fNote(), QStringLiteral("1 1403/03/01 100 | 22:1500 | 90"));
         QCOMPARE(form.ADO_Detail.recordCount(), 1);
 
+        // The list to a workbook.
+        form.PageControl->setCurrentWidget(form.TabSheet_List);
+        ScriptedResponder::clear();
+        form.AclExportTo->trigger();
+        QCOMPARE(ScriptedResponder::shown().value(0).kind, QStringLiteral("Form"));
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         form.AclDelete->trigger();
         QCOMPARE(fNote(), QString());
@@ -191,6 +196,10 @@ private Q_SLOTS:
         again.pManageForm(91, QStringLiteral("1403/02/01"), QStringLiteral("100,000"));
         QCOMPARE(again.ADO_RecieveInfo.recordCount(), 2);
         QCOMPARE(again.MyEdit_PercentPay->text().toDouble(), 0.01);
+        // The rows to a workbook: the administrator holds the export right.
+        ScriptedResponder::clear();
+        again.AclExportTo->trigger();
+        QCOMPARE(ScriptedResponder::shown().value(0).kind, QStringLiteral("Form"));
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         again.pDeleteSchedule();
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_PayMent")), QStringLiteral("0"));
