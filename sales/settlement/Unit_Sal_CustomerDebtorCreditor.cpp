@@ -31,6 +31,8 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
+#include <QComboBox>
 
 namespace {
 const QString HeadSql = QStringLiteral(
@@ -179,6 +181,25 @@ TForm_Sal_CustomerDebtorCreditor::TForm_Sal_CustomerDebtorCreditor(QWidget *pare
             window.AddFieldToLisBox(&ADO_Detail, MyDBGrid_Detail, title, caption);
         fShowFormModal(window);
     });
+    // The voucher's cost centre and project, picked from the company's lists.
+    const auto pickAccount = [this](const QString &table, const QString &caption, const QString &code,
+                                    const QString &name, TMyEdit *box, int &recNo) {
+        if (fStatus() != 2) return;
+        TForm_MultiList list(this);
+        list.FormInit(table, caption, code, QStringLiteral("کد"), name, QStringLiteral("عنوان"), QString(), false);
+        if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+        list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+        recNo = list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
+        box->setText(list.ADO_MultiList->value(name).toString());
+    };
+    AclCostCenter = fAddAction("AclCostCenter", QStringLiteral("..."), [this, pickAccount] {
+        pickAccount(QStringLiteral("Tbl_Acc_DefineCostCenter"), QStringLiteral("لیست مراکز مسئولیت"),
+                    QStringLiteral("CodeCostCenter"), QStringLiteral("NameCostCenter"), MyEdit_CostCenter, vRNCostCenter);
+    });
+    AclProject = fAddAction("AclProject", QStringLiteral("..."), [this, pickAccount] {
+        pickAccount(QStringLiteral("Tbl_Acc_DefineProject"), QStringLiteral("لیست فعالیت"), QStringLiteral("CodeProject"),
+                    QStringLiteral("NameProject"), MyEdit_Project, vRNProject);
+    });
     AclRowNew = fAddAction("AclRowNew", QStringLiteral("ردیف جدید"), [this] { pNewLine(); });
     AclRowDelete = fAddAction("AclRowDelete", QStringLiteral("حذف ردیف"), [this] {
         if (fEditing() && ADO_Detail.isOpen() && !ADO_Detail.isEmpty()) ADO_Detail.deleteRecord();
@@ -254,12 +275,45 @@ TForm_Sal_CustomerDebtorCreditor::TForm_Sal_CustomerDebtorCreditor(QWidget *pare
     headerFields->addWidget(Label_Issuant, 2, 3);
     headerFields->addWidget(new QLabel(QStringLiteral("تایید کننده:"), header), 2, 4);
     headerFields->addWidget(Label_Seconder, 2, 5);
+    GroupBox_Accounting = new QGroupBox(QStringLiteral("سند حسابداری"), TabSheet_Note);
+    ComboBox_Arm = new QComboBox(GroupBox_Accounting);
+    MyEdit_CostCenter = new TMyEdit(GroupBox_Accounting);
+    MyEdit_CostCenter->setReadOnly(true);
+    MyEdit_Project = new TMyEdit(GroupBox_Accounting);
+    MyEdit_Project->setReadOnly(true);
+    auto *accounting = new QHBoxLayout(GroupBox_Accounting);
+    auto *armLabel = new QLabel(QStringLiteral("شــعـــبــــــه:"), GroupBox_Accounting);
+    accounting->addWidget(armLabel);
+    accounting->addWidget(ComboBox_Arm);
+    accounting->addWidget(new QLabel(QStringLiteral("مرکز مسئولیت:"), GroupBox_Accounting));
+    accounting->addWidget(MyEdit_CostCenter);
+    auto *costButton = new QToolButton(GroupBox_Accounting);
+    costButton->setDefaultAction(AclCostCenter);
+    accounting->addWidget(costButton);
+    accounting->addWidget(new QLabel(QStringLiteral("فعالیت:"), GroupBox_Accounting));
+    accounting->addWidget(MyEdit_Project);
+    auto *projectButton = new QToolButton(GroupBox_Accounting);
+    projectButton->setDefaultAction(AclProject);
+    accounting->addWidget(projectButton);
+    try {
+        QSqlQuery arms = fOpenQuery(
+            QStringLiteral("SELECT RecNo, NameArm FROM Tbl_Main_DefineArm WHERE Company = ? ORDER BY RecNo"),
+            {Session.CompanyCode});
+        while (arms.next())
+            ComboBox_Arm->addItem(arms.value(1).toString(), arms.value(0));
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    // A company without branches posts without one.
+    armLabel->setVisible(ComboBox_Arm->count() > 0);
+    ComboBox_Arm->setVisible(ComboBox_Arm->count() > 0);
     auto *linesBar = new QToolBar(TabSheet_Note);
     linesBar->addActions({AclRowNew, AclRowDelete, AclBelong, AclValuta});
     auto *documentsBar = new QToolBar(TabSheet_Note);
     documentsBar->addActions({AclDocAdd, AclDocDelete});
     auto *note = new QVBoxLayout(TabSheet_Note);
     note->addWidget(header);
+    note->addWidget(GroupBox_Accounting);
     note->addWidget(linesBar);
     note->addWidget(MyDBGrid_Detail, 3);
     note->addWidget(documentsBar);
@@ -333,6 +387,7 @@ void TForm_Sal_CustomerDebtorCreditor::pManageLock()
     AclAccounting->setEnabled(status == 2);
     AclDelAccounting->setEnabled(status == 3);
     AclShowAccounting->setEnabled(status == 3);
+    GroupBox_Accounting->setEnabled(status == 2);
     if (!editing) {
         // Edit and delete only before confirmation.
         AclEdit->setEnabled(status >= 0 && status <= 1);
@@ -557,8 +612,9 @@ void TForm_Sal_CustomerDebtorCreditor::pAccounting(bool post)
     pBeginTrans(true, QStringLiteral("dbo"), QStringLiteral("Tbl_Acc_HeadDocumentAccounting"));
     try {
         QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT RecNo FROM Sal.SP_CustomerDebtorCreditorAccounting(?, ?, ?, 0, 0, 0, ?)"),
+            QStringLiteral("SELECT RecNo FROM Sal.SP_CustomerDebtorCreditorAccounting(?, ?, ?, ?, ?, ?, ?)"),
             {Session.CompanyCode, Session.FiscalYearStart, id,
+             ComboBox_Arm->count() > 0 ? ComboBox_Arm->currentData().toInt() : 0, vRNCostCenter, vRNProject,
              post ? QStringLiteral("Save") : QStringLiteral("Delete")});
         if (post && !(q.next() && q.value(0).toInt() > 0)) throw SqlError(QStringLiteral("سند حسابداری صادر نشد"));
         pCommitTrans(true);

@@ -11,6 +11,8 @@
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
 
+class QComboBox;
+class QGroupBox;
 class QLabel;
 class QTabWidget;
 class TMyDBGrid;
@@ -61,6 +63,15 @@ public:
     QAction *AclDelAccounting;
     QAction *AclShowAccounting;
     QAction *AclExportTo;
+    // The voucher's branch (shown only when the company has branches), cost centre and project.
+    QGroupBox *GroupBox_Accounting;
+    QComboBox *ComboBox_Arm;
+    TMyEdit *MyEdit_CostCenter;
+    TMyEdit *MyEdit_Project;
+    QAction *AclCostCenter;
+    QAction *AclProject;
+    int vRNCostCenter = 0;
+    int vRNProject = 0;
     QAction *AclBelong;
     QAction *AclValuta;
     QAction *AclRowNew;
