@@ -20,9 +20,10 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QDate>
-#include <QGridLayout>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,7 +33,6 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
-#include <QComboBox>
 
 namespace {
 const QString HeadSql = QStringLiteral(
@@ -47,7 +47,7 @@ const QString HeadSql = QStringLiteral(
     " WHERE Cdc.Company = ? AND Cdc.FiscalYear = ? AND (? = 0 OR Cdc.Id = ?) ORDER BY Cdc.Id");
 
 TMyDBGrid *fNoteGrid(QWidget *parent, const char *name,
-                 const QList<std::tuple<const char *, const char *, int, bool>> &columns)
+                     const QList<std::tuple<const char *, const char *, int, bool>> &columns)
 {
     auto *grid = new TMyDBGrid(parent);
     grid->setObjectName(QLatin1String(name));
@@ -96,30 +96,30 @@ TForm_Sal_CustomerDebtorCreditor::TForm_Sal_CustomerDebtorCreditor(QWidget *pare
     vFields.bindText(MyEdit_CustomerName, QStringLiteral("CustomerName"));
 
     MyDBGrid_Detail = fNoteGrid(TabSheet_Note, "MyDBGrid_Detail",
-                            {{"BelongName", "عنوان عامل", 180, true},
-                             {"KindBelong", "نوع عامل", 90, true},
-                             {"NameValuta", "ارز", 100, true},
-                             {"Amount", "مبلغ ریالی", 130, false},
-                             {"CurrencyAmount", "مبلغ ارزی", 110, false},
-                             {"Des", "توضیحات", 260, false}});
+                                {{"BelongName", "عنوان عامل", 180, true},
+                                 {"KindBelong", "نوع عامل", 90, true},
+                                 {"NameValuta", "ارز", 100, true},
+                                 {"Amount", "مبلغ ریالی", 130, false},
+                                 {"CurrencyAmount", "مبلغ ارزی", 110, false},
+                                 {"Des", "توضیحات", 260, false}});
     MyDBGrid_Document = fNoteGrid(TabSheet_Note, "MyDBGrid_Document",
-                              {{"DocumentNo", "شماره سند", 90, true},
-                               {"ProcessName", "نام فرایند", 130, true},
-                               {"FormName", "نام فرم", 120, true},
-                               {"DocumentDate", "تاریخ سند", 90, true},
-                               {"SaleCenterName", "مرکز فروش", 110, true},
-                               {"NameProject", "پروژه", 110, true},
-                               {"MethodName", "نحوه فروش", 100, true},
-                               {"SumTot", "مبلغ فاکتور", 120, true}});
+                                  {{"DocumentNo", "شماره سند", 90, true},
+                                   {"ProcessName", "نام فرایند", 130, true},
+                                   {"FormName", "نام فرم", 120, true},
+                                   {"DocumentDate", "تاریخ سند", 90, true},
+                                   {"SaleCenterName", "مرکز فروش", 110, true},
+                                   {"NameProject", "پروژه", 110, true},
+                                   {"MethodName", "نحوه فروش", 100, true},
+                                   {"SumTot", "مبلغ فاکتور", 120, true}});
     MyDBGrid_List = fNoteGrid(TabSheet_List, "MyDBGrid_List",
-                          {{"Date", "تاريخ دريافتي", 90, true},
-                           {"Id", "شماره دريافتي", 90, true},
-                           {"CustomerCode", "کد مشتري", 90, true},
-                           {"CustomerName", "مشتري", 200, true},
-                           {"DocumentStatus", "وضعيت", 80, true},
-                           {"IssuantName", "صادر کننده", 140, true},
-                           {"SeconderName", "تایید کننده", 140, true},
-                           {"AdvertNo", "عطف حسابداری", 90, true}});
+                              {{"Date", "تاريخ دريافتي", 90, true},
+                               {"Id", "شماره دريافتي", 90, true},
+                               {"CustomerCode", "کد مشتري", 90, true},
+                               {"CustomerName", "مشتري", 200, true},
+                               {"DocumentStatus", "وضعيت", 80, true},
+                               {"IssuantName", "صادر کننده", 140, true},
+                               {"SeconderName", "تایید کننده", 140, true},
+                               {"AdvertNo", "عطف حسابداری", 90, true}});
     MyDBGrid_List->SetReadOnly(true);
     MyDBGrid_Document->SetReadOnly(true);
     ADO_Detail.setCachedUpdates(true);
@@ -129,8 +129,10 @@ TForm_Sal_CustomerDebtorCreditor::TForm_Sal_CustomerDebtorCreditor(QWidget *pare
     MyDBGrid_List->SetDataSource(&ADO_Head);
 
     AclConfirm = fAddAction("AclConfirm", QStringLiteral("تایید سند"), [this] { pConfirm(true); });
-    AclNotConfirm = fAddAction("AclNotConfirm", QStringLiteral("برگشت از تایید"), [this] { pConfirm(false); });
-    AclAccounting = fAddAction("AclAccounting", QStringLiteral("صدور سند حسابداری"), [this] { pAccounting(true); });
+    AclNotConfirm =
+        fAddAction("AclNotConfirm", QStringLiteral("برگشت از تایید"), [this] { pConfirm(false); });
+    AclAccounting =
+        fAddAction("AclAccounting", QStringLiteral("صدور سند حسابداری"), [this] { pAccounting(true); });
     AclDelAccounting =
         fAddAction("AclDelAccounting", QStringLiteral("حذف سند حسابداری"), [this] { pAccounting(false); });
     AclShowAccounting = fAddAction("AclShowAccounting", QStringLiteral("مشاهده سند"), [this] {
@@ -147,7 +149,8 @@ TForm_Sal_CustomerDebtorCreditor::TForm_Sal_CustomerDebtorCreditor(QWidget *pare
             TForm_MultiList list(this);
             list.FormInit(QStringLiteral("Sal.Tbl_DefineBelong"), QStringLiteral("لیست عوامل فروش"),
                           QStringLiteral("BelongCode"), QStringLiteral("کد"), QStringLiteral("BelongName"),
-                          QStringLiteral("عنوان"), QStringLiteral(" And IsActive=1 And IndexBelongType in(1,2)"), false);
+                          QStringLiteral("عنوان"),
+                          QStringLiteral(" And IsActive=1 And IndexBelongType in(1,2)"), false);
             list.ConfigForm(496);
             if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
             list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
@@ -170,9 +173,9 @@ TForm_Sal_CustomerDebtorCreditor::TForm_Sal_CustomerDebtorCreditor(QWidget *pare
         const QString caption = windowTitle();
         const bool list = PageControl->currentWidget() == TabSheet_List;
         const QString title = list ? QString(QStringLiteral("لیست ") + caption)
-                                   : QString(QStringLiteral("شـمـاره :") + MyEdit_Id->text() + QStringLiteral(" / تـاريـــخ :") +
-                                             MyEdit_Date->text() + QStringLiteral(" / مشتري :") +
-                                             MyEdit_CustomerName->text());
+                                   : QString(QStringLiteral("شـمـاره :") + MyEdit_Id->text() +
+                                             QStringLiteral(" / تـاريـــخ :") + MyEdit_Date->text() +
+                                             QStringLiteral(" / مشتري :") + MyEdit_CustomerName->text());
         if (fEditing() || !fExcelExportAllowed(this, title)) return;
         TForm_Main_ExportTo window(this);
         if (list)
@@ -186,7 +189,8 @@ TForm_Sal_CustomerDebtorCreditor::TForm_Sal_CustomerDebtorCreditor(QWidget *pare
                                     const QString &name, TMyEdit *box, int &recNo) {
         if (fStatus() != 2) return;
         TForm_MultiList list(this);
-        list.FormInit(table, caption, code, QStringLiteral("کد"), name, QStringLiteral("عنوان"), QString(), false);
+        list.FormInit(table, caption, code, QStringLiteral("کد"), name, QStringLiteral("عنوان"), QString(),
+                      false);
         if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
         list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
         recNo = list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
@@ -194,11 +198,12 @@ TForm_Sal_CustomerDebtorCreditor::TForm_Sal_CustomerDebtorCreditor(QWidget *pare
     };
     AclCostCenter = fAddAction("AclCostCenter", QStringLiteral("..."), [this, pickAccount] {
         pickAccount(QStringLiteral("Tbl_Acc_DefineCostCenter"), QStringLiteral("لیست مراکز مسئولیت"),
-                    QStringLiteral("CodeCostCenter"), QStringLiteral("NameCostCenter"), MyEdit_CostCenter, vRNCostCenter);
+                    QStringLiteral("CodeCostCenter"), QStringLiteral("NameCostCenter"), MyEdit_CostCenter,
+                    vRNCostCenter);
     });
     AclProject = fAddAction("AclProject", QStringLiteral("..."), [this, pickAccount] {
-        pickAccount(QStringLiteral("Tbl_Acc_DefineProject"), QStringLiteral("لیست فعالیت"), QStringLiteral("CodeProject"),
-                    QStringLiteral("NameProject"), MyEdit_Project, vRNProject);
+        pickAccount(QStringLiteral("Tbl_Acc_DefineProject"), QStringLiteral("لیست فعالیت"),
+                    QStringLiteral("CodeProject"), QStringLiteral("NameProject"), MyEdit_Project, vRNProject);
     });
     AclRowNew = fAddAction("AclRowNew", QStringLiteral("ردیف جدید"), [this] { pNewLine(); });
     AclRowDelete = fAddAction("AclRowDelete", QStringLiteral("حذف ردیف"), [this] {
@@ -225,8 +230,8 @@ TForm_Sal_CustomerDebtorCreditor::TForm_Sal_CustomerDebtorCreditor(QWidget *pare
         list.ColumnAdd(QStringLiteral("SumCur"), QStringLiteral("مبلغ ارزی سند"), QStringLiteral("120"),
                        QStringLiteral("Int"), QStringLiteral("edNone"), QStringLiteral("20"), {}, true);
         list.FormInit(QStringLiteral("(SELECT * FROM Sal.Fun_CustomerNoteDocuments(?, 0, ?)) AS Tbl"),
-                      QStringLiteral("لیست اسناد"), QString(), {Session.CompanyCode, vRNCustomer}, true, 200, 300,
-                      false);
+                      QStringLiteral("لیست اسناد"), QString(), {Session.CompanyCode, vRNCustomer}, true, 200,
+                      300, false);
         list.ConfigForm(800);
         if (list.exec() != QDialog::Accepted) return;
         QList<int> chosen;
@@ -245,7 +250,8 @@ TForm_Sal_CustomerDebtorCreditor::TForm_Sal_CustomerDebtorCreditor(QWidget *pare
         TForm_MultiList list(this);
         list.FormInit(QStringLiteral("Sal.View_DefineCustomer"), QStringLiteral("لیست مشتریان"),
                       QStringLiteral("CustomerCode"), QStringLiteral("کد"), QStringLiteral("CustomerName"),
-                      QStringLiteral("عنوان"), QStringLiteral(" And IsActive=1 And IndexClass In (3,1,2)"), false);
+                      QStringLiteral("عنوان"), QStringLiteral(" And IsActive=1 And IndexClass In (3,1,2)"),
+                      false);
         if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
         list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
         MyEdit_CustomerCode->setText(list.ADO_MultiList->value(QStringLiteral("CustomerCode")).toString());
@@ -258,8 +264,8 @@ TForm_Sal_CustomerDebtorCreditor::TForm_Sal_CustomerDebtorCreditor(QWidget *pare
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclFirst, AclBack, AclNext, AclLast});
     toolBar->addSeparator();
-    toolBar->addActions(
-        {AclConfirm, AclNotConfirm, AclAccounting, AclDelAccounting, AclShowAccounting, AclExportTo, AclExit});
+    toolBar->addActions({AclConfirm, AclNotConfirm, AclAccounting, AclDelAccounting, AclShowAccounting,
+                         AclExportTo, AclExit});
     auto *header = new QGroupBox(TabSheet_Note);
     auto *headerFields = new QGridLayout(header);
     headerFields->addWidget(new QLabel(QStringLiteral("شـمـاره :"), header), 0, 0);
@@ -353,7 +359,8 @@ int TForm_Sal_CustomerDebtorCreditor::fStatus() const
 void TForm_Sal_CustomerDebtorCreditor::pOpenRows(int id)
 {
     ADO_Detail.close();
-    ADO_Detail.setSql(QStringLiteral("SELECT * FROM Sal.Fun_CustomerNoteLines(?, ?)"), {Session.CompanyCode, id});
+    ADO_Detail.setSql(QStringLiteral("SELECT * FROM Sal.Fun_CustomerNoteLines(?, ?)"),
+                      {Session.CompanyCode, id});
     ADO_Detail.open();
     ADO_Document.close();
     ADO_Document.setSql(QStringLiteral("SELECT * FROM Sal.Fun_CustomerNoteDocuments(?, ?, NULL)"),
@@ -441,9 +448,10 @@ void TForm_Sal_CustomerDebtorCreditor::pFindCustomer()
     const QString code = MyEdit_CustomerCode->text().trimmed();
     if (code.isEmpty()) return;
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, CustomerName FROM Sal.View_DefineCustomer WHERE Company = ?"
-                                                " AND CustomerCode = ? AND IsActive = 1 AND IndexClass IN (1, 2, 3)"),
-                                 {Session.CompanyCode, code});
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT RecNo, CustomerName FROM Sal.View_DefineCustomer WHERE Company = ?"
+                           " AND CustomerCode = ? AND IsActive = 1 AND IndexClass IN (1, 2, 3)"),
+            {Session.CompanyCode, code});
         if (q.next()) {
             vRNCustomer = q.value(0).toInt();
             MyEdit_CustomerName->setText(q.value(1).toString());
@@ -459,9 +467,10 @@ void TForm_Sal_CustomerDebtorCreditor::pNewLine()
     ADO_Detail.checkBrowseMode();
     ADO_Detail.append();
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, NameValuta FROM Tbl_Acc_DefineValuta WHERE Company = ?"
-                                                " AND CodeValuta = 1"),
-                                 {Session.CompanyCode});
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT RecNo, NameValuta FROM Tbl_Acc_DefineValuta WHERE Company = ?"
+                                      " AND CodeValuta = 1"),
+                       {Session.CompanyCode});
         if (q.next()) {
             ADO_Detail.setValue(QStringLiteral("RefValuta"), q.value(0));
             ADO_Detail.setValue(QStringLiteral("NameValuta"), q.value(1));
@@ -477,8 +486,9 @@ void TForm_Sal_CustomerDebtorCreditor::pSetBelong(int recNo)
     if (ADO_Detail.isEmpty()) pNewLine();
     try {
         QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT BelongName, CASE IndexBelongType WHEN 2 THEN 'کاهنده' WHEN 1 THEN 'افزاینده'"
-                           " ELSE 'خنثی' END FROM Sal.Tbl_DefineBelong WHERE Company = ? AND RecNo = ?"),
+            QStringLiteral(
+                "SELECT BelongName, CASE IndexBelongType WHEN 2 THEN 'کاهنده' WHEN 1 THEN 'افزاینده'"
+                " ELSE 'خنثی' END FROM Sal.Tbl_DefineBelong WHERE Company = ? AND RecNo = ?"),
             {Session.CompanyCode, recNo});
         if (!q.next()) return;
         ADO_Detail.setValue(QStringLiteral("RefBelong"), recNo);
@@ -495,8 +505,9 @@ void TForm_Sal_CustomerDebtorCreditor::pSetValuta(int recNo)
     if (!fEditing() || !ADO_Detail.isOpen()) return;
     if (ADO_Detail.isEmpty()) pNewLine();
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT NameValuta FROM Tbl_Acc_DefineValuta WHERE Company = ? AND RecNo = ?"),
-                                 {Session.CompanyCode, recNo});
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT NameValuta FROM Tbl_Acc_DefineValuta WHERE Company = ? AND RecNo = ?"),
+            {Session.CompanyCode, recNo});
         if (!q.next()) return;
         ADO_Detail.setValue(QStringLiteral("RefValuta"), recNo);
         ADO_Detail.setValue(QStringLiteral("NameValuta"), q.value(0));
@@ -517,8 +528,10 @@ void TForm_Sal_CustomerDebtorCreditor::pAddDocuments(const QList<int> &recNos)
     try {
         // The documents as the server names them; the save checks them again.
         ADO_Document.close();
-        ADO_Document.setSql(QStringLiteral("SELECT * FROM Sal.Fun_CustomerNoteDocuments(?, 0, ?) WHERE RecNo = ANY (?::integer[])"),
-                            {Session.CompanyCode, vRNCustomer, QString(u'{' + keys.join(u',') + u'}')});
+        ADO_Document.setSql(
+            QStringLiteral(
+                "SELECT * FROM Sal.Fun_CustomerNoteDocuments(?, 0, ?) WHERE RecNo = ANY (?::integer[])"),
+            {Session.CompanyCode, vRNCustomer, QString(u'{' + keys.join(u',') + u'}')});
         ADO_Document.open();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -536,7 +549,8 @@ bool TForm_Sal_CustomerDebtorCreditor::fErrorInsert()
     // Rows left without anything in them go.
     for (int r = ADO_Detail.recordCount(); r >= 1; --r) {
         ADO_Detail.setRecNo(r);
-        if (ADO_Detail.value(QStringLiteral("RefBelong")).isNull() && fPlainNumber(ADO_Detail.value(QStringLiteral("Amount"))).isEmpty())
+        if (ADO_Detail.value(QStringLiteral("RefBelong")).isNull() &&
+            fPlainNumber(ADO_Detail.value(QStringLiteral("Amount"))).isEmpty())
             ADO_Detail.deleteRecord();
     }
     if (ADO_Detail.isEmpty()) {
@@ -555,9 +569,13 @@ void TForm_Sal_CustomerDebtorCreditor::pSave()
 {
     QJsonArray lines;
     for (int r = 0; r < ADO_Detail.recordCount(); ++r) {
-        const auto value = [this, r](const char *field) { return ADO_Detail.valueAt(r, QLatin1String(field)); };
-        QJsonObject line{{QStringLiteral("RefBelong"), value("RefBelong").isNull() ? QJsonValue() : value("RefBelong").toInt()},
-                         {QStringLiteral("RefValuta"), value("RefValuta").isNull() ? QJsonValue() : value("RefValuta").toInt()},
+        const auto value = [this, r](const char *field) {
+            return ADO_Detail.valueAt(r, QLatin1String(field));
+        };
+        QJsonObject line{{QStringLiteral("RefBelong"),
+                          value("RefBelong").isNull() ? QJsonValue() : value("RefBelong").toInt()},
+                         {QStringLiteral("RefValuta"),
+                          value("RefValuta").isNull() ? QJsonValue() : value("RefValuta").toInt()},
                          {QStringLiteral("Amount"), fPlainNumber(value("Amount"))},
                          {QStringLiteral("CurrencyAmount"), fPlainNumber(value("CurrencyAmount"))},
                          {QStringLiteral("Des"), value("Des").toString()}};
@@ -567,11 +585,12 @@ void TForm_Sal_CustomerDebtorCreditor::pSave()
     QJsonArray documents;
     for (int r = 0; r < ADO_Document.recordCount(); ++r)
         documents.append(ADO_Document.valueAt(r, QStringLiteral("RecNo")).toInt());
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Sal.SP_SaveCustomerNote(?, ?, ?, ?, ?, ?::jsonb, ?::jsonb)"),
-                             {Session.CompanyCode, vNew ? 0 : vId, Session.FiscalYearStart, MyEdit_Date->text(),
-                              vRNCustomer == 0 ? QVariant() : QVariant(vRNCustomer),
-                              QString::fromUtf8(QJsonDocument(lines).toJson(QJsonDocument::Compact)),
-                              QString::fromUtf8(QJsonDocument(documents).toJson(QJsonDocument::Compact))});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT Sal.SP_SaveCustomerNote(?, ?, ?, ?, ?, ?::jsonb, ?::jsonb)"),
+                   {Session.CompanyCode, vNew ? 0 : vId, Session.FiscalYearStart, MyEdit_Date->text(),
+                    vRNCustomer == 0 ? QVariant() : QVariant(vRNCustomer),
+                    QString::fromUtf8(QJsonDocument(lines).toJson(QJsonDocument::Compact)),
+                    QString::fromUtf8(QJsonDocument(documents).toJson(QJsonDocument::Compact))});
     vSavedId = q.next() ? q.value(0).toInt() : 0;
 }
 
@@ -588,11 +607,13 @@ QVariantList TForm_Sal_CustomerDebtorCreditor::fSavedKey() const
 void TForm_Sal_CustomerDebtorCreditor::pConfirm(bool confirm)
 {
     if (fEditing() || vId == 0) return;
-    if (fAccessDenied(confirm ? QStringLiteral("تایید سند") : QStringLiteral("برگشت از تایید"), confirm ? 3273 : 3274))
+    if (fAccessDenied(confirm ? QStringLiteral("تایید سند") : QStringLiteral("برگشت از تایید"),
+                      confirm ? 3273 : 3274))
         return;
     const int id = vId;
     try {
-        pExecSQL(QStringLiteral("SELECT Sal.SP_SetCustomerNoteStatus(?, ?, ?)"), {Session.CompanyCode, id, confirm});
+        pExecSQL(QStringLiteral("SELECT Sal.SP_SetCustomerNoteStatus(?, ?, ?)"),
+                 {Session.CompanyCode, id, confirm});
     } catch (const SqlError &error) {
         pMsgServerRefusal(error);
         return;
@@ -606,7 +627,8 @@ void TForm_Sal_CustomerDebtorCreditor::pConfirm(bool confirm)
 void TForm_Sal_CustomerDebtorCreditor::pAccounting(bool post)
 {
     if (fEditing() || vId == 0) return;
-    if (fAccessDenied(post ? QStringLiteral("صدور سند حسابداری") : QStringLiteral("حذف سند حسابداری"), 3275)) return;
+    if (fAccessDenied(post ? QStringLiteral("صدور سند حسابداری") : QStringLiteral("حذف سند حسابداری"), 3275))
+        return;
     if (!post && fMsgDelete() != mrYes) return;
     const int id = vId;
     pBeginTrans(true, QStringLiteral("dbo"), QStringLiteral("Tbl_Acc_HeadDocumentAccounting"));
@@ -616,7 +638,8 @@ void TForm_Sal_CustomerDebtorCreditor::pAccounting(bool post)
             {Session.CompanyCode, Session.FiscalYearStart, id,
              ComboBox_Arm->count() > 0 ? ComboBox_Arm->currentData().toInt() : 0, vRNCostCenter, vRNProject,
              post ? QStringLiteral("Save") : QStringLiteral("Delete")});
-        if (post && !(q.next() && q.value(0).toInt() > 0)) throw SqlError(QStringLiteral("سند حسابداری صادر نشد"));
+        if (post && !(q.next() && q.value(0).toInt() > 0))
+            throw SqlError(QStringLiteral("سند حسابداری صادر نشد"));
         pCommitTrans(true);
     } catch (const SqlError &error) {
         pRollbackTrans(true);

@@ -5,8 +5,8 @@
 // invoices of its customer. The lines and documents are edited in memory and saved with the note in one
 // step (Sal.SP_SaveCustomerNote, rights 3270 new, 3271 edit, 3341 amounts); deleting (3272), confirming
 // (3273) and its return (3274) are server functions too, as are the voucher's issue and take-back
-// (Sal.SP_CustomerDebtorCreditorAccounting, 3275 and the sales posting right; 457 to take back). The server keeps a confirmed note and a line a
-// receipt took as they are.
+// (Sal.SP_CustomerDebtorCreditorAccounting, 3275 and the sales posting right; 457 to take back). The server
+// keeps a confirmed note and a line a receipt took as they are.
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
@@ -36,7 +36,8 @@ public:
     // A new line in the base currency.
     void pNewLine();
     void pConfirm(bool confirm);
-    // Posts the confirmed note as a voucher, or takes its voucher back (Sal.SP_CustomerDebtorCreditorAccounting).
+    // Posts the confirmed note as a voucher, or takes its voucher back
+    // (Sal.SP_CustomerDebtorCreditorAccounting).
     void pAccounting(bool post);
     // The note's status shown (null: none): 0 note, 1 temporary, 2 confirmed, 3 posted.
     int fStatus() const;

@@ -27,7 +27,8 @@
 #include <QToolBar>
 
 namespace {
-const QString PayMentColumns = QStringLiteral("Num, Date, SumDay, Rial, Interest, PercentPay, SumPrice, PayHead");
+const QString PayMentColumns =
+    QStringLiteral("Num, Date, SumDay, Rial, Interest, PercentPay, SumPrice, PayHead");
 
 // A typed whole number, 0 for an empty box; nullopt (its message shown) for anything else.
 std::optional<int> fPayMentBox(const TMyEdit *box, const QString &word)
@@ -85,11 +86,13 @@ TForm_Sal_RecieveInfo::TForm_Sal_RecieveInfo(QWidget *parent) : TFormBase(parent
     MyDBGrid_RecieveInfo->SetDataSource(&ADO_RecieveInfo);
 
     AclSaveChange = fAddAction("AclSaveChange", QStringLiteral("ثبت اقساط"), [this] { fSaveSchedule(); });
-    AclDeleteSchedule = fAddAction("AclDeleteSchedule", QStringLiteral("حذف اقساط"), [this] { pDeleteSchedule(); });
+    AclDeleteSchedule =
+        fAddAction("AclDeleteSchedule", QStringLiteral("حذف اقساط"), [this] { pDeleteSchedule(); });
     // The rows to a workbook under right 30, titled with the sale and the number of instalments.
     AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به اکسل"), [this] {
-        const QString title = QStringLiteral("مبلغ فروش :") + MyEdit_NetPrice->text() + QStringLiteral(" / تاريخ فروش :") +
-                              MyEdit_DocumentDate->text() + QStringLiteral(" / تعداد اقساط :") + MyEdit_NumPay->text();
+        const QString title = QStringLiteral("مبلغ فروش :") + MyEdit_NetPrice->text() +
+                              QStringLiteral(" / تاريخ فروش :") + MyEdit_DocumentDate->text() +
+                              QStringLiteral(" / تعداد اقساط :") + MyEdit_NumPay->text();
         if (!ADO_RecieveInfo.isOpen() || !fExcelExportAllowed(this, title)) return;
         TForm_Main_ExportTo window(this);
         window.AddFieldToLisBox(&ADO_RecieveInfo, MyDBGrid_RecieveInfo, title, windowTitle());
@@ -161,7 +164,8 @@ void TForm_Sal_RecieveInfo::pManageForm(int refRecNo, const QString &documentDat
     MyEdit_NetPrice->setText(netPrice);
     vChange = false;
     const bool amounts = !fAccessDenied(QString(), 3341);
-    for (QWidget *w : std::initializer_list<QWidget *>{BitBtn_ApplicatorFilter, BitBtn_Interest, CheckBox_Round})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{BitBtn_ApplicatorFilter, BitBtn_Interest, CheckBox_Round})
         w->setEnabled(amounts);
     AclSaveChange->setEnabled(amounts);
     try {
@@ -182,8 +186,10 @@ QByteArray TForm_Sal_RecieveInfo::fRowsJson()
         for (int r = 0; r < ADO_RecieveInfo.recordCount(); ++r) {
             rows.append(QJsonObject{
                 {QStringLiteral("Date"), ADO_RecieveInfo.valueAt(r, QStringLiteral("Date")).toString()},
-                {QStringLiteral("Rial"), fPlainNumber(ADO_RecieveInfo.valueAt(r, QStringLiteral("Rial")).toString())},
-                {QStringLiteral("PercentPay"), ADO_RecieveInfo.valueAt(r, QStringLiteral("PercentPay")).toString()}});
+                {QStringLiteral("Rial"),
+                 fPlainNumber(ADO_RecieveInfo.valueAt(r, QStringLiteral("Rial")).toString())},
+                {QStringLiteral("PercentPay"),
+                 ADO_RecieveInfo.valueAt(r, QStringLiteral("PercentPay")).toString()}});
         }
     }
     return QJsonDocument(rows).toJson(QJsonDocument::Compact);
@@ -192,7 +198,8 @@ QByteArray TForm_Sal_RecieveInfo::fRowsJson()
 void TForm_Sal_RecieveInfo::pRefigure()
 {
     const QByteArray rows = fRowsJson();
-    pOpen(QStringLiteral("SELECT ") + PayMentColumns + QStringLiteral(" FROM Sal.Fun_PayMentFigures(?, ?, ?::jsonb)"),
+    pOpen(QStringLiteral("SELECT ") + PayMentColumns +
+              QStringLiteral(" FROM Sal.Fun_PayMentFigures(?, ?, ?::jsonb)"),
           {Session.CompanyCode, vRefRecNo, QString::fromUtf8(rows)});
 }
 
@@ -203,9 +210,9 @@ void TForm_Sal_RecieveInfo::pBuild()
     const auto head = days ? fPayMentBox(MyEdit_HeadPay, QStringLiteral("راس کل")) : std::nullopt;
     if (!head) return;
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT Error, PayHead, DayDiff, NumPay, Rows::text FROM Sal.Fun_BuildPayMent(?, ?, ?, ?, ?)"),
-            {Session.CompanyCode, vRefRecNo, *num, *days, *head});
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Error, PayHead, DayDiff, NumPay, Rows::text FROM "
+                                                "Sal.Fun_BuildPayMent(?, ?, ?, ?, ?)"),
+                                 {Session.CompanyCode, vRefRecNo, *num, *days, *head});
         if (!q.next()) return;
         if (!q.value(0).toString().isEmpty()) {
             pMsgError(q.value(0).toString());
@@ -213,7 +220,8 @@ void TForm_Sal_RecieveInfo::pBuild()
         }
         MyEdit_DayDiff->setText(q.value(2).toString());
         MyEdit_NumPay->setText(q.value(3).toString());
-        pOpen(QStringLiteral("SELECT ") + PayMentColumns + QStringLiteral(" FROM Sal.Fun_PayMentFigures(?, ?, ?::jsonb)"),
+        pOpen(QStringLiteral("SELECT ") + PayMentColumns +
+                  QStringLiteral(" FROM Sal.Fun_PayMentFigures(?, ?, ?::jsonb)"),
               {Session.CompanyCode, vRefRecNo, q.value(4).toString()});
         // A built schedule is a change: leaving without saving it asks.
         vChange = true;
@@ -225,10 +233,10 @@ void TForm_Sal_RecieveInfo::pBuild()
 void TForm_Sal_RecieveInfo::pRound()
 {
     try {
-        const QString rows =
-            fSqlValue(QStringLiteral("SELECT Sal.Fun_RoundPayMent(?, ?, ?::jsonb)::text"),
-                      {Session.CompanyCode, vRefRecNo, QString::fromUtf8(fRowsJson())});
-        pOpen(QStringLiteral("SELECT ") + PayMentColumns + QStringLiteral(" FROM Sal.Fun_PayMentFigures(?, ?, ?::jsonb)"),
+        const QString rows = fSqlValue(QStringLiteral("SELECT Sal.Fun_RoundPayMent(?, ?, ?::jsonb)::text"),
+                                       {Session.CompanyCode, vRefRecNo, QString::fromUtf8(fRowsJson())});
+        pOpen(QStringLiteral("SELECT ") + PayMentColumns +
+                  QStringLiteral(" FROM Sal.Fun_PayMentFigures(?, ?, ?::jsonb)"),
               {Session.CompanyCode, vRefRecNo, rows});
         vChange = true;
     } catch (const SqlError &error) {
@@ -265,7 +273,8 @@ bool TForm_Sal_RecieveInfo::fSaveSchedule()
     if (fAccessDenied(QStringLiteral("ثبت اقساط"), 3277)) return false;
     try {
         const QString rows = QString::fromUtf8(fRowsJson());
-        pExecSQL(QStringLiteral("SELECT Sal.SP_SavePayMent(?, ?, ?::jsonb)"), {Session.CompanyCode, vRefRecNo, rows});
+        pExecSQL(QStringLiteral("SELECT Sal.SP_SavePayMent(?, ?, ?::jsonb)"),
+                 {Session.CompanyCode, vRefRecNo, rows});
         pOpen(QStringLiteral("SELECT ") + PayMentColumns + QStringLiteral(" FROM Sal.Fun_PayMentRows(?, ?)"),
               {Session.CompanyCode, vRefRecNo});
     } catch (const SqlError &error) {

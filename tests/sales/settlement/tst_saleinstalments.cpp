@@ -13,13 +13,13 @@ using namespace UserRoles;
 
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
-constexpr int Clerk = 3;     // every instalment right and the amounts
-constexpr int Blind = 5;     // the instalment rights without the amounts
-constexpr int Keeper = 6;    // saves, may not delete
-constexpr int Remover = 7;   // deletes, may not save
-constexpr int Stranger = 4;  // a clerk of company 2
-constexpr int Clerk2 = 8;    // a second clerk of company 1
-constexpr int Outsider = 9;  // every instalment right, but the process of the documents is hidden from him
+constexpr int Clerk = 3;    // every instalment right and the amounts
+constexpr int Blind = 5;    // the instalment rights without the amounts
+constexpr int Keeper = 6;   // saves, may not delete
+constexpr int Remover = 7;  // deletes, may not save
+constexpr int Stranger = 4; // a clerk of company 2
+constexpr int Clerk2 = 8;   // a second clerk of company 1
+constexpr int Outsider = 9; // every instalment right, but the process of the documents is hidden from him
 
 const QList<int> ClerkRights{3276, 3277, 3278, 3341};
 
@@ -30,37 +30,40 @@ const QString Fixture = QStringLiteral(
     " (1, 1, 'P1', 'فروش', 1), (2, 1, 'P1', 'فروش', 1);"
     "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, DocumentDate, RefProcess, "
     "IndexStatus, SumTot) VALUES (1, 90, '1403/01/01', 90, '1403/02/01', 1, 1, 100000),"
-    " (1, 91, '1403/01/01', 91, '1403/02/01', 1, 2, 100000), (1, 92, '1403/01/01', 92, '1403/02/01', 1, 3, 100000),"
+    " (1, 91, '1403/01/01', 91, '1403/02/01', 1, 2, 100000), (1, 92, '1403/01/01', 92, '1403/02/01', 1, 3, "
+    "100000),"
     " (1, 93, '1403/01/01', 93, '1403/02/01', 1, 4, 100000), (2, 90, '1403/01/01', 90, '1403/02/01', 1, 1, "
     "100000);");
 
-const QString TwoRows = QStringLiteral(
-    "'[{\"Date\": \"1403/03/01\", \"Rial\": 40000, \"PercentPay\": 0.01},"
-    " {\"Date\": \"1403/04/01\", \"Rial\": 60000, \"PercentPay\": 0}]'");
+const QString TwoRows = QStringLiteral("'[{\"Date\": \"1403/03/01\", \"Rial\": 40000, \"PercentPay\": 0.01},"
+                                       " {\"Date\": \"1403/04/01\", \"Rial\": 60000, \"PercentPay\": 0}]'");
 
 QString fSave(int ref, const QString &rows = TwoRows, int company = 1)
 {
-    return fUserMessage(QStringLiteral("SELECT Sal.SP_SavePayMent(%1, %2, %3::jsonb)").arg(company).arg(ref).arg(rows));
+    return fUserMessage(
+        QStringLiteral("SELECT Sal.SP_SavePayMent(%1, %2, %3::jsonb)").arg(company).arg(ref).arg(rows));
 }
 
 QString fStored(int ref, int company = 1)
 {
-    return fValue(QStringLiteral("SELECT string_agg(concat(Num, ' ', Date, ' ', SumDay, ' ', trim_scale(Rial), "
-                                 "' ', trim_scale(Interest), ' ', trim_scale(SumPrice)), '; ' ORDER BY Num) FROM "
-                                 "Sal.Tbl_PayMent WHERE Company = %1 AND RefRecNo = %2")
-                      .arg(company)
-                      .arg(ref));
+    return fValue(
+        QStringLiteral("SELECT string_agg(concat(Num, ' ', Date, ' ', SumDay, ' ', trim_scale(Rial), "
+                       "' ', trim_scale(Interest), ' ', trim_scale(SumPrice)), '; ' ORDER BY Num) FROM "
+                       "Sal.Tbl_PayMent WHERE Company = %1 AND RefRecNo = %2")
+            .arg(company)
+            .arg(ref));
 }
 
 // Rows of document `ref` laid out by the installation's role, past the rules' reach only where they allow.
 bool fLay(int ref, const QString &amounts, int company = 1)
 {
-    return fRun(QStringLiteral("INSERT INTO Sal.Tbl_PayMent (Company, RefRecNo, Date, SumDay, Rial, SumPrice, Num) "
-                               "SELECT %1, %2, '1403/03/01', 30, a, a, n FROM unnest('{%3}'::numeric[]) WITH "
-                               "ORDINALITY AS u(a, n)")
-                    .arg(company)
-                    .arg(ref)
-                    .arg(amounts));
+    return fRun(
+        QStringLiteral("INSERT INTO Sal.Tbl_PayMent (Company, RefRecNo, Date, SumDay, Rial, SumPrice, Num) "
+                       "SELECT %1, %2, '1403/03/01', 30, a, a, n FROM unnest('{%3}'::numeric[]) WITH "
+                       "ORDINALITY AS u(a, n)")
+            .arg(company)
+            .arg(ref)
+            .arg(amounts));
 }
 } // namespace
 
@@ -85,10 +88,16 @@ private Q_SLOTS:
         pAddUser(Stranger, QStringLiteral("کارمند دیگر"), Password, ClerkRights, 2);
         pAddUser(Outsider, QStringLiteral("بیرون از فرایند"), Password, ClerkRights);
         // Process 1 in view of every user but the outsider.
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, "
-                                    "IsView) SELECT u.Company, u.UserID, 1, 20, u.UserID, 1 FROM Tbl_Main_DefineUser u "
-                                    "WHERE u.UserID IN (%1, %2, %3, %4, %5, %6)")
-                         .arg(Clerk).arg(Clerk2).arg(Blind).arg(Keeper).arg(Remover).arg(Stranger)));
+        QVERIFY(fRun(QStringLiteral(
+                         "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, "
+                         "IsView) SELECT u.Company, u.UserID, 1, 20, u.UserID, 1 FROM Tbl_Main_DefineUser u "
+                         "WHERE u.UserID IN (%1, %2, %3, %4, %5, %6)")
+                         .arg(Clerk)
+                         .arg(Clerk2)
+                         .arg(Blind)
+                         .arg(Keeper)
+                         .arg(Remover)
+                         .arg(Stranger)));
     }
 
     void cleanupTestCase() { SaleDocumentTestData::pDropDatabase(); }
@@ -105,7 +114,8 @@ private Q_SLOTS:
     {
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         QCOMPARE(fSave(90), QString());
-        QCOMPARE(fStored(90), QStringLiteral("1 1403/03/01 31 40000 124 40124; 2 1403/04/01 62 60000 0 60000"));
+        QCOMPARE(fStored(90),
+                 QStringLiteral("1 1403/03/01 31 40000 124 40124; 2 1403/04/01 62 60000 0 60000"));
         // A second save replaces the schedule.
         QCOMPARE(fSave(90, QStringLiteral("'[{\"Date\": \"1403/02/01\", \"Rial\": 100000}]'")), QString());
         QCOMPARE(fStored(90), QStringLiteral("1 1403/02/01 0 100000 0 100000"));
@@ -141,16 +151,21 @@ private Q_SLOTS:
             << QStringLiteral("تاریخ سررسید قسط 1 معتبر نیست یا قبل از تاریخ فروش است.");
         QTest::newRow("a zero instalment")
             << Clerk << 90
-            << QStringLiteral("'[{\"Date\": \"1403/03/01\", \"Rial\": 0}, {\"Date\": \"1403/03/02\", \"Rial\": "
-                              "100000}]'")
+            << QStringLiteral(
+                   "'[{\"Date\": \"1403/03/01\", \"Rial\": 0}, {\"Date\": \"1403/03/02\", \"Rial\": "
+                   "100000}]'")
             << QStringLiteral("مبلغ قسط 1 را وارد کنید.");
-        QTest::newRow("no rows") << Clerk << 90 << QStringLiteral("'[]'") << QStringLiteral("لطفا اقساط را وارد کنيد.");
-        QTest::newRow("confirmed document") << Clerk << 91 << TwoRows
-                                            << QStringLiteral("اقساط سند تایید، ابطال یا اختتام شده قابل تغییر نیست.");
-        QTest::newRow("void document") << Clerk << 92 << TwoRows
-                                       << QStringLiteral("اقساط سند تایید، ابطال یا اختتام شده قابل تغییر نیست.");
-        QTest::newRow("closed document") << Clerk << 93 << TwoRows
-                                         << QStringLiteral("اقساط سند تایید، ابطال یا اختتام شده قابل تغییر نیست.");
+        QTest::newRow("no rows") << Clerk << 90 << QStringLiteral("'[]'")
+                                 << QStringLiteral("لطفا اقساط را وارد کنيد.");
+        QTest::newRow("confirmed document")
+            << Clerk << 91 << TwoRows
+            << QStringLiteral("اقساط سند تایید، ابطال یا اختتام شده قابل تغییر نیست.");
+        QTest::newRow("void document")
+            << Clerk << 92 << TwoRows
+            << QStringLiteral("اقساط سند تایید، ابطال یا اختتام شده قابل تغییر نیست.");
+        QTest::newRow("closed document")
+            << Clerk << 93 << TwoRows
+            << QStringLiteral("اقساط سند تایید، ابطال یا اختتام شده قابل تغییر نیست.");
     }
 
     void refusals()
@@ -174,36 +189,42 @@ private Q_SLOTS:
         QTest::addColumn<QString>("refusal");
         const QString denied = QStringLiteral("permission denied");
         QTest::newRow("insert") << 1 << Clerk
-                                << QStringLiteral("INSERT INTO Sal.Tbl_PayMent (Company, RefRecNo, Date, Rial, "
-                                                  "SumPrice) VALUES (1, 90, '1403/03/01', 100000, 100000)")
+                                << QStringLiteral(
+                                       "INSERT INTO Sal.Tbl_PayMent (Company, RefRecNo, Date, Rial, "
+                                       "SumPrice) VALUES (1, 90, '1403/03/01', 100000, 100000)")
                                 << denied;
-        QTest::newRow("update") << 1 << Clerk << QStringLiteral("UPDATE Sal.Tbl_PayMent SET Date = '1403/05/01'")
-                                << denied;
+        QTest::newRow("update") << 1 << Clerk
+                                << QStringLiteral("UPDATE Sal.Tbl_PayMent SET Date = '1403/05/01'") << denied;
         QTest::newRow("delete") << 1 << Clerk << QStringLiteral("DELETE FROM Sal.Tbl_PayMent") << denied;
-        QTest::newRow("amounts read") << 1 << Clerk << QStringLiteral("SELECT Rial FROM Sal.Tbl_PayMent") << denied;
+        QTest::newRow("amounts read")
+            << 1 << Clerk << QStringLiteral("SELECT Rial FROM Sal.Tbl_PayMent") << denied;
         QTest::newRow("rule switched by hand")
             << 1 << Clerk << QStringLiteral("SELECT Main.SP_SwitchRule('Sal.CancelConfirm', true)") << denied;
-        QTest::newRow("delete without its right") << 1 << Keeper << QStringLiteral("SELECT Sal.SP_DeletePayMent(1, 90)")
-                                                  << denied;
-        QTest::newRow("other company's save") << 2 << Stranger << QStringLiteral("SELECT Sal.SP_SavePayMent(1, 90, "
-                                                                                 "'[{\"Date\": \"1403/03/01\", "
-                                                                                 "\"Rial\": 100000}]')")
+        QTest::newRow("delete without its right")
+            << 1 << Keeper << QStringLiteral("SELECT Sal.SP_DeletePayMent(1, 90)") << denied;
+        QTest::newRow("other company's save") << 2 << Stranger
+                                              << QStringLiteral("SELECT Sal.SP_SavePayMent(1, 90, "
+                                                                "'[{\"Date\": \"1403/03/01\", "
+                                                                "\"Rial\": 100000}]')")
                                               << denied;
-        QTest::newRow("other company's delete") << 2 << Stranger << QStringLiteral("SELECT Sal.SP_DeletePayMent(1, 90)")
-                                                << denied;
-        QTest::newRow("other company's rows") << 2 << Stranger << QStringLiteral("SELECT * FROM Sal.Fun_PayMentRows(1, 90)")
-                                              << denied;
+        QTest::newRow("other company's delete")
+            << 2 << Stranger << QStringLiteral("SELECT Sal.SP_DeletePayMent(1, 90)") << denied;
+        QTest::newRow("other company's rows")
+            << 2 << Stranger << QStringLiteral("SELECT * FROM Sal.Fun_PayMentRows(1, 90)") << denied;
         QTest::newRow("hidden process's save")
             << 1 << Outsider
-            << QStringLiteral("SELECT Sal.SP_SavePayMent(1, 90, '[{\"Date\": \"1403/03/01\", \"Rial\": 100000}]')")
+            << QStringLiteral(
+                   "SELECT Sal.SP_SavePayMent(1, 90, '[{\"Date\": \"1403/03/01\", \"Rial\": 100000}]')")
             << QStringLiteral("سند فروش انتخابی یافت نشد.");
-        QTest::newRow("hidden process's delete") << 1 << Outsider << QStringLiteral("SELECT Sal.SP_DeletePayMent(1, 90)")
-                                                 << QStringLiteral("سند فروش انتخابی یافت نشد.");
+        QTest::newRow("hidden process's delete")
+            << 1 << Outsider << QStringLiteral("SELECT Sal.SP_DeletePayMent(1, 90)")
+            << QStringLiteral("سند فروش انتخابی یافت نشد.");
         QTest::newRow("hidden process's build")
             << 1 << Outsider << QStringLiteral("SELECT * FROM Sal.Fun_BuildPayMent(1, 90, 2, 60, 0)")
             << QStringLiteral("سند فروش انتخابی یافت نشد.");
         QTest::newRow("other company's build")
-            << 2 << Stranger << QStringLiteral("SELECT * FROM Sal.Fun_BuildPayMent(1, 90, 2, 60, 0)") << denied;
+            << 2 << Stranger << QStringLiteral("SELECT * FROM Sal.Fun_BuildPayMent(1, 90, 2, 60, 0)")
+            << denied;
     }
 
     void userStatements()
@@ -232,28 +253,35 @@ private Q_SLOTS:
             const QByteArray name = QByteArray::number(ref);
             QTest::newRow(QByteArray("held insert " + name).constData())
                 << ref
-                << QStringLiteral("INSERT INTO Sal.Tbl_PayMent (Company, RefRecNo, Date, Rial, SumPrice) VALUES "
-                                  "(1, %1, '1403/05/01', 1, 1)")
+                << QStringLiteral(
+                       "INSERT INTO Sal.Tbl_PayMent (Company, RefRecNo, Date, Rial, SumPrice) VALUES "
+                       "(1, %1, '1403/05/01', 1, 1)")
                        .arg(ref)
                 << held;
             QTest::newRow(QByteArray("held update " + name).constData())
-                << ref << QStringLiteral("UPDATE Sal.Tbl_PayMent SET Date = '1403/05/01' WHERE RefRecNo = %1").arg(ref)
+                << ref
+                << QStringLiteral("UPDATE Sal.Tbl_PayMent SET Date = '1403/05/01' WHERE RefRecNo = %1")
+                       .arg(ref)
                 << held;
             QTest::newRow(QByteArray("held delete " + name).constData())
                 << ref << QStringLiteral("DELETE FROM Sal.Tbl_PayMent WHERE RefRecNo = %1").arg(ref) << held;
         }
         QTest::newRow("past the total")
             << 90
-            << QStringLiteral("INSERT INTO Sal.Tbl_PayMent (Company, RefRecNo, Date, Rial, SumPrice) VALUES (1, 90, "
-                              "'1403/05/01', 1, 1)")
+            << QStringLiteral(
+                   "INSERT INTO Sal.Tbl_PayMent (Company, RefRecNo, Date, Rial, SumPrice) VALUES (1, 90, "
+                   "'1403/05/01', 1, 1)")
             << held;
         QTest::newRow("raised past the total")
-            << 90 << QStringLiteral("UPDATE Sal.Tbl_PayMent SET Rial = 100001, SumPrice = 100001 WHERE RefRecNo = 90")
+            << 90
+            << QStringLiteral(
+                   "UPDATE Sal.Tbl_PayMent SET Rial = 100001, SumPrice = 100001 WHERE RefRecNo = 90")
             << held;
-        QTest::newRow("total lowered") << 90
-                                       << QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET SumTot = 99999 WHERE "
-                                                         "Company = 1 AND RecNo = 90")
-                                       << held;
+        QTest::newRow("total lowered")
+            << 90
+            << QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET SumTot = 99999 WHERE "
+                              "Company = 1 AND RecNo = 90")
+            << held;
         QTest::newRow("moved to another document")
             << 90 << QStringLiteral("UPDATE Sal.Tbl_PayMent SET RefRecNo = 91 WHERE RefRecNo = 90") << held;
     }
@@ -263,26 +291,30 @@ private Q_SLOTS:
         QFETCH(int, ref);
         QFETCH(QString, sql);
         QFETCH(QString, kept);
-        QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 1 WHERE Company = 1 AND "
-                                           "RecNo = %1;")
-                                .arg(ref)));
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 1 WHERE Company = 1 AND "
+                           "RecNo = %1;")
+                .arg(ref)));
         QVERIFY(fLay(ref, QStringLiteral("100000")));
-        QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexStatus = %1 WHERE Company = 1 AND "
-                                           "RecNo = %2;")
-                                .arg(ref == 90 ? 1 : ref - 89)
-                                .arg(ref)));
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexStatus = %1 WHERE Company = 1 AND "
+                           "RecNo = %2;")
+                .arg(ref == 90 ? 1 : ref - 89)
+                .arg(ref)));
         QVERIFY(!fRun(sql));
         QCOMPARE(fStored(ref), kept);
         // The document's own step may still clear it, with its schedule.
         if (ref != 90) {
-            QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RecNo = %1;")
-                                    .arg(ref)));
+            QVERIFY(fRunAsSteps(
+                QStringLiteral("DELETE FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RecNo = %1;")
+                    .arg(ref)));
             QCOMPARE(fStored(ref), QString());
-            QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, "
-                                        "DocumentDate, RefProcess, IndexStatus, SumTot) VALUES (1, %1, '1403/01/01', "
-                                        "%1, '1403/02/01', 1, %2, 100000)")
-                             .arg(ref)
-                             .arg(ref - 89)));
+            QVERIFY(fRun(
+                QStringLiteral("INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, "
+                               "DocumentDate, RefProcess, IndexStatus, SumTot) VALUES (1, %1, '1403/01/01', "
+                               "%1, '1403/02/01', 1, %2, 100000)")
+                    .arg(ref)
+                    .arg(ref - 89)));
         }
     }
 
@@ -290,17 +322,19 @@ private Q_SLOTS:
     void twoSessions()
     {
         QVERIFY(fRun(QStringLiteral("GRANT INSERT ON Sal.Tbl_PayMent TO %1, %2; GRANT USAGE ON SEQUENCE "
-                                        "Sal.Tbl_PayMent_RecNo_seq TO %1, %2")
+                                    "Sal.Tbl_PayMent_RecNo_seq TO %1, %2")
                          .arg(fQuotedIdent(fRoleName(1, Clerk)), fQuotedIdent(fRoleName(1, Clerk2)))));
-        const QString add = QStringLiteral("INSERT INTO Sal.Tbl_PayMent (Company, RefRecNo, Date, Rial, SumPrice) "
-                                           "VALUES (1, 90, '1403/03/01', 60000, 60000)");
+        const QString add =
+            QStringLiteral("INSERT INTO Sal.Tbl_PayMent (Company, RefRecNo, Date, Rial, SumPrice) "
+                           "VALUES (1, 90, '1403/03/01', 60000, 60000)");
         const QString second = fSecondOfTwoSessions(add, add, Clerk, Clerk2, Password);
         QVERIFY(fRun(QStringLiteral("REVOKE INSERT ON Sal.Tbl_PayMent FROM %1, %2; REVOKE USAGE ON SEQUENCE "
-                                        "Sal.Tbl_PayMent_RecNo_seq FROM %1, %2")
+                                    "Sal.Tbl_PayMent_RecNo_seq FROM %1, %2")
                          .arg(fQuotedIdent(fRoleName(1, Clerk)), fQuotedIdent(fRoleName(1, Clerk2)))));
         QVERIFY2(second.contains(QStringLiteral("جمع اقساط از مبلغ فروش بیشتر است.")), qPrintable(second));
-        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(sum(Rial)) FROM Sal.Tbl_PayMent WHERE RefRecNo = 90")),
-                 QStringLiteral("60000"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT trim_scale(sum(Rial)) FROM Sal.Tbl_PayMent WHERE RefRecNo = 90")),
+            QStringLiteral("60000"));
         // Two saves of whole schedules: the second replaces the first.
         const QString save = QStringLiteral("SELECT Sal.SP_SavePayMent(1, 90, '[{\"Date\": \"1403/03/01\", "
                                             "\"Rial\": 100000}]')");
@@ -325,8 +359,8 @@ private Q_SLOTS:
                                     << QStringLiteral("0.01") << QStringLiteral("0");
         QTest::newRow("past the leap day") << QStringLiteral("1404/01/05") << QStringLiteral("100000")
                                            << QStringLiteral("0.05") << QString();
-        QTest::newRow("past the second half") << QStringLiteral("1403/07/01") << QStringLiteral("100000")
-                                              << QStringLiteral("0.1") << QString();
+        QTest::newRow("past the second half")
+            << QStringLiteral("1403/07/01") << QStringLiteral("100000") << QStringLiteral("0.1") << QString();
     }
 
     void figures()
@@ -337,11 +371,14 @@ private Q_SLOTS:
         QFETCH(QString, interest);
         const QCalendar jalali(QCalendar::System::Jalali);
         const QStringList d = due.split(u'/');
-        const qint64 days = QDate(1403, 2, 1, jalali).daysTo(QDate(d[0].toInt(), d[1].toInt(), d[2].toInt(), jalali));
-        if (interest.isEmpty()) interest = QString::number(qRound64(rate.toDouble() * rial.toDouble() / 100 * days));
-        QCOMPARE(fValue(QStringLiteral("SELECT concat(SumDay, ' ', trim_scale(Interest)) FROM "
-                                       "Sal.Fun_PayMentFigures(1, 90, jsonb_build_array(jsonb_build_object('Date', "
-                                       "?::text, 'Rial', ?::numeric, 'PercentPay', ?::numeric)))"),
+        const qint64 days =
+            QDate(1403, 2, 1, jalali).daysTo(QDate(d[0].toInt(), d[1].toInt(), d[2].toInt(), jalali));
+        if (interest.isEmpty())
+            interest = QString::number(qRound64(rate.toDouble() * rial.toDouble() / 100 * days));
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT concat(SumDay, ' ', trim_scale(Interest)) FROM "
+                            "Sal.Fun_PayMentFigures(1, 90, jsonb_build_array(jsonb_build_object('Date', "
+                            "?::text, 'Rial', ?::numeric, 'PercentPay', ?::numeric)))"),
                         {due, rial, rate}),
                  QStringLiteral("%1 %2").arg(days).arg(interest));
     }
@@ -356,11 +393,14 @@ private Q_SLOTS:
         QTest::newRow("number and period")
             << 3 << 90 << 0
             << QStringLiteral("|60|90|3|1403/02/31 33333; 1403/03/30 33333; 1403/04/29 33334");
-        QTest::newRow("number and average") << 2 << 0 << 45 << QStringLiteral("|45|60|2|1403/02/31 50000; 1403/03/30 50000");
-        QTest::newRow("period and average") << 0 << 60 << 45 << QStringLiteral("|45|60|2|1403/02/31 50000; 1403/03/30 50000");
-        QTest::newRow("average too short") << 0 << 60 << 30
-                                           << QStringLiteral("راس کل باید بیش از نصف مدت باز پرداخت باشد.||||");
-        QTest::newRow("nothing") << 0 << 0 << 0 << QStringLiteral("تعداد اقساط و مدت باز پرداخت را وارد کنید.||||");
+        QTest::newRow("number and average")
+            << 2 << 0 << 45 << QStringLiteral("|45|60|2|1403/02/31 50000; 1403/03/30 50000");
+        QTest::newRow("period and average")
+            << 0 << 60 << 45 << QStringLiteral("|45|60|2|1403/02/31 50000; 1403/03/30 50000");
+        QTest::newRow("average too short")
+            << 0 << 60 << 30 << QStringLiteral("راس کل باید بیش از نصف مدت باز پرداخت باشد.||||");
+        QTest::newRow("nothing") << 0 << 0 << 0
+                                 << QStringLiteral("تعداد اقساط و مدت باز پرداخت را وارد کنید.||||");
     }
 
     void build()
@@ -371,19 +411,21 @@ private Q_SLOTS:
         QFETCH(QString, outcome);
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         QString value;
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT concat(b.Error, '|', b.PayHead, '|', b.DayDiff, '|', b.NumPay, "
-                                             "'|', (SELECT string_agg(concat(e ->> 'Date', ' ', e ->> 'Rial'), '; ') "
-                                             "FROM jsonb_array_elements(b.Rows) e)) FROM Sal.Fun_BuildPayMent(1, 90, "
-                                             "?, ?, ?) b"),
-                              {num, days, head}, &value),
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT concat(b.Error, '|', b.PayHead, '|', b.DayDiff, '|', b.NumPay, "
+                                    "'|', (SELECT string_agg(concat(e ->> 'Date', ' ', e ->> 'Rial'), '; ') "
+                                    "FROM jsonb_array_elements(b.Rows) e)) FROM Sal.Fun_BuildPayMent(1, 90, "
+                                    "?, ?, ?) b"),
+                     {num, days, head}, &value),
                  QString());
         QCOMPARE(value, outcome);
         // Equal instalments of the same dates.
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT (SELECT string_agg(e ->> 'Rial', ' ') FROM "
-                                             "jsonb_array_elements(Sal.Fun_RoundPayMent(1, 90, '[{\"Rial\": 1}, "
-                                             "{\"Rial\": 2}, {\"Rial\": 3}]')) e)"),
-                              {}, &value),
-                 QString());
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT (SELECT string_agg(e ->> 'Rial', ' ') FROM "
+                                        "jsonb_array_elements(Sal.Fun_RoundPayMent(1, 90, '[{\"Rial\": 1}, "
+                                        "{\"Rial\": 2}, {\"Rial\": 3}]')) e)"),
+                         {}, &value),
+            QString());
         QCOMPARE(value, QStringLiteral("33333 33333 33334"));
         QCOMPARE(fConnectAs(1, Blind, Password), QString());
         QVERIFY(fUserMessage(QStringLiteral("SELECT * FROM Sal.Fun_BuildPayMent(1, 90, 2, 60, 0)"))
@@ -396,9 +438,10 @@ private Q_SLOTS:
         QVERIFY(fLay(90, QStringLiteral("30000,70000")));
         QString value;
         QCOMPARE(fConnectAs(1, Blind, Password), QString());
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT string_agg(concat(Date, ' ', coalesce(Rial::text, '-')), '; ') "
-                                             "FROM Sal.Fun_PayMentRows(1, 90)"),
-                              {}, &value),
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT string_agg(concat(Date, ' ', coalesce(Rial::text, '-')), '; ') "
+                                    "FROM Sal.Fun_PayMentRows(1, 90)"),
+                     {}, &value),
                  QString());
         QCOMPARE(value, QStringLiteral("1403/03/01 -; 1403/03/01 -"));
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
@@ -409,10 +452,12 @@ private Q_SLOTS:
         QCOMPARE(value, QStringLiteral("30000 70000"));
         // A document of a hidden process keeps its schedule out of sight.
         QCOMPARE(fConnectAs(1, Outsider, Password), QString());
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT (SELECT count(*) FROM Sal.Fun_PayMentRows(1, 90)) + (SELECT count(*) "
-                                             "FROM Sal.Tbl_PayMent)"),
-                              {}, &value),
-                 QString());
+        QCOMPARE(
+            fUserMessage(
+                QStringLiteral("SELECT (SELECT count(*) FROM Sal.Fun_PayMentRows(1, 90)) + (SELECT count(*) "
+                               "FROM Sal.Tbl_PayMent)"),
+                {}, &value),
+            QString());
         QCOMPARE(value, QStringLiteral("0"));
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         // Deleting under its right.

@@ -31,11 +31,13 @@ class tst_SettlementWindows : public QObject
 
     QString fNote()
     {
-        return fValue(QStringLiteral(
-            "SELECT concat(n.StatusIndex, ' ', n.Date, ' ', n.RefCustomer, ' | ', (SELECT string_agg(concat(i.RefBelong, "
-            "':', trim_scale(i.Amount)), ' ') FROM Sal.Tbl_CustomerDebtorCreditorInfo i WHERE i.RefId = n.Id), ' | ', "
-            "(SELECT string_agg(d.RefSaleDocument::text, ' ') FROM Sal.Tbl_CustomerDebtorCreditorDocumentsInfo d WHERE "
-            "d.RefId = n.Id)) FROM Sal.Tbl_CustomerDebtorCreditor n"));
+        return fValue(QStringLiteral("SELECT concat(n.StatusIndex, ' ', n.Date, ' ', n.RefCustomer, ' | ', "
+                                     "(SELECT string_agg(concat(i.RefBelong, "
+                                     "':', trim_scale(i.Amount)), ' ') FROM "
+                                     "Sal.Tbl_CustomerDebtorCreditorInfo i WHERE i.RefId = n.Id), ' | ', "
+                                     "(SELECT string_agg(d.RefSaleDocument::text, ' ') FROM "
+                                     "Sal.Tbl_CustomerDebtorCreditorDocumentsInfo d WHERE "
+                                     "d.RefId = n.Id)) FROM Sal.Tbl_CustomerDebtorCreditor n"));
     }
 
 private Q_SLOTS:
@@ -46,31 +48,44 @@ private Q_SLOTS:
         const QString c = QString::number(Session.CompanyCode);
         QVERIFY(fRunAsSteps(
             QStringLiteral(
-                "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, EndFiscalYear)"
+                "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+                "EndFiscalYear)"
                 " VALUES (901, %1, '1403', '1403/01/01', '1403/12/30') ON CONFLICT DO NOTHING;"
-                "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona) VALUES"
+                "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona) "
+                "VALUES"
                 " (%1, 601, '601', 'علی', 'رضایی');"
-                "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, RefFormal) VALUES"
+                "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, RefFormal) "
+                "VALUES"
                 " (%1, 100, '100', 1, 601);"
-                "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexEffectType, "
+                "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, "
+                "IndexEffectType, "
                 "IndexDistrictSale) VALUES (%1, 1, '1', 'عوامل', 2, 4);"
-                "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber, "
+                "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, "
+                "StartNumber, "
                 "EndNumber) VALUES (%1, 901, '1403/01/01', 1, 1, 99999) ON CONFLICT DO NOTHING;"
-                "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (%1, 901, 400) ON CONFLICT "
+                "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (%1, 901, 400) "
+                "ON CONFLICT "
                 "DO NOTHING;"
-                "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active) VALUES"
+                "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active) "
+                "VALUES"
                 " (%1, 9010, '9301', 'حساب دریافتنی', '{2}', 1), (%1, 9040, '9201', 'تخفیف', '', 1);"
-                "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
-                " IndexBelongType, IsActive, RefMoein, DRefMoein) VALUES (%1, 22, 1, '101', 'تخفیف ویژه', 1, 2, 1, "
+                "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, "
+                "CalOrdering,"
+                " IndexBelongType, IsActive, RefMoein, DRefMoein) VALUES (%1, 22, 1, '101', 'تخفیف ویژه', 1, "
+                "2, 1, "
                 "9040, 9010);"
                 "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeFormal, CodeValuta) VALUES"
                 " (%1, 901, 'ریال', '901', 1) ON CONFLICT DO NOTHING;"
-                "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive) VALUES"
+                "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive) "
+                "VALUES"
                 " (%1, 1, 'P1', 'فروش', 1);"
-                "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial) VALUES"
+                "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, "
+                "IndexSpecial) VALUES"
                 " (%1, 20, '20', 'فاکتور', 3002, 2);"
-                "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, DocumentDate, RefProcess, "
-                "RefForm, RefCustomer, IndexStatus, SumTot) VALUES (%1, 90, '1403/01/01', 90, '1403/02/01', 1, 20, 100, "
+                "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, DocumentDate, "
+                "RefProcess, "
+                "RefForm, RefCustomer, IndexStatus, SumTot) VALUES (%1, 90, '1403/01/01', 90, '1403/02/01', "
+                "1, 20, 100, "
                 "2, 5000), (%1, 91, '1403/01/01', 91, '1403/02/01', 1, 20, 100, 1, 100000);")
                 .arg(c)));
     }
@@ -98,16 +113,19 @@ private Q_SLOTS:
         QVERIFY(form.AclNew->isEnabled());
         form.AclNew->trigger();
         QVERIFY(form.AclOk->isEnabled());
-        QCOMPARE(form.MyEdit_Date->text(), fValue(QStringLiteral("SELECT dbo.Fun_Main_MiladiToShamsi(current_date)")));
+        QCOMPARE(form.MyEdit_Date->text(),
+                 fValue(QStringLiteral("SELECT dbo.Fun_Main_MiladiToShamsi(current_date)")));
         form.MyEdit_Date->setText(QStringLiteral("1403/03/01"));
         form.MyEdit_CustomerCode->setText(QStringLiteral("100"));
         form.pFindCustomer();
         QCOMPARE(form.MyEdit_CustomerName->text(), QStringLiteral("علی رضایی"));
         // The first line is there, in the base currency.
         QCOMPARE(form.ADO_Detail.recordCount(), 1);
-        QCOMPARE(form.ADO_Detail.value(QStringLiteral("NameValuta")).toString(),
-                 fValue(QStringLiteral("SELECT NameValuta FROM Tbl_Acc_DefineValuta WHERE Company = ? AND CodeValuta = 1"),
-                        {Session.CompanyCode}));
+        QCOMPARE(
+            form.ADO_Detail.value(QStringLiteral("NameValuta")).toString(),
+            fValue(QStringLiteral(
+                       "SELECT NameValuta FROM Tbl_Acc_DefineValuta WHERE Company = ? AND CodeValuta = 1"),
+                   {Session.CompanyCode}));
         form.pSetBelong(22);
         QCOMPARE(form.ADO_Detail.value(QStringLiteral("KindBelong")).toString(), QStringLiteral("کاهنده"));
         form.ADO_Detail.setValue(QStringLiteral("Amount"), QStringLiteral("1500"));
@@ -124,21 +142,25 @@ private Q_SLOTS:
 
         form.AclConfirm->trigger();
         QVERIFY(fNote().startsWith(QStringLiteral("2 ")));
-        QVERIFY(!form.AclEdit->isEnabled() && !form.AclDelete->isEnabled() && form.AclNotConfirm->isEnabled());
+        QVERIFY(!form.AclEdit->isEnabled() && !form.AclDelete->isEnabled() &&
+                form.AclNotConfirm->isEnabled());
         // Posted and taken back.
         QVERIFY(form.AclAccounting->isEnabled() && !form.AclDelAccounting->isEnabled());
         ScriptedResponder::clear();
         form.AclAccounting->trigger();
-        QVERIFY2(fNote().startsWith(QStringLiteral("3 ")), qPrintable(ScriptedResponder::shownTexts().join(u';')));
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(concat(RNMoein, ':', trim_scale(Debtor), ':', "
-                                       "trim_scale(Creditor)), ' ' ORDER BY RNMoein) FROM Tbl_Acc_DetailDocumentAccounting "
-                                       "WHERE RNMoein IN (9010, 9040)")),
+        QVERIFY2(fNote().startsWith(QStringLiteral("3 ")),
+                 qPrintable(ScriptedResponder::shownTexts().join(u';')));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat(RNMoein, ':', trim_scale(Debtor), ':', "
+                     "trim_scale(Creditor)), ' ' ORDER BY RNMoein) FROM Tbl_Acc_DetailDocumentAccounting "
+                     "WHERE RNMoein IN (9010, 9040)")),
                  QStringLiteral("9010:0:1500 9040:1500:0"));
-        QVERIFY(form.AclDelAccounting->isEnabled() && form.AclShowAccounting->isEnabled()
-                && !form.AclNotConfirm->isEnabled());
+        QVERIFY(form.AclDelAccounting->isEnabled() && form.AclShowAccounting->isEnabled() &&
+                !form.AclNotConfirm->isEnabled());
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         form.AclDelAccounting->trigger();
-        QVERIFY2(fNote().startsWith(QStringLiteral("2 ")), qPrintable(ScriptedResponder::shownTexts().join(u';')));
+        QVERIFY2(fNote().startsWith(QStringLiteral("2 ")),
+                 qPrintable(ScriptedResponder::shownTexts().join(u';')));
         form.AclNotConfirm->trigger();
         QVERIFY(fNote().startsWith(QStringLiteral("1 ")));
         QVERIFY(form.AclEdit->isEnabled());
@@ -187,8 +209,9 @@ private Q_SLOTS:
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         form.reject();
         QVERIFY(ScriptedResponder::shownTexts().contains(QStringLiteral("آیا اطلاعات ثبت شود")));
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(concat(Date, ' ', trim_scale(Rial), ' ', trim_scale(Interest)), "
-                                       "'; ' ORDER BY Num) FROM Sal.Tbl_PayMent WHERE RefRecNo = 91")),
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat(Date, ' ', trim_scale(Rial), ' ', trim_scale(Interest)), "
+                     "'; ' ORDER BY Num) FROM Sal.Tbl_PayMent WHERE RefRecNo = 91")),
                  QStringLiteral("1403/02/31 50000 150; 1403/03/30 50000 300"));
 
         // Shown again, the stored schedule; deleted on request.
@@ -213,7 +236,8 @@ private Q_SLOTS:
         again.ADO_RecieveInfo.post();
         ScriptedResponder::clear();
         QVERIFY(!again.fSaveSchedule());
-        QVERIFY(ScriptedResponder::shownTexts().join(u';').contains(QStringLiteral("جمع اقساط با مبلغ فروش برابر نیست.")));
+        QVERIFY(ScriptedResponder::shownTexts().join(u';').contains(
+            QStringLiteral("جمع اقساط با مبلغ فروش برابر نیست.")));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_PayMent")), QStringLiteral("0"));
     }
 
