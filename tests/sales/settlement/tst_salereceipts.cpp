@@ -371,9 +371,8 @@ private Q_SLOTS:
             "IndexDistrictSale) VALUES (1, 901, '9', 'عوامل', 2, 4) ON CONFLICT DO NOTHING;"
             "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, "
             "CalOrdering, "
-            "IndexBelongType, IsActive) VALUES (1, 922, 901, '922', 'تخفیف ویژه', 1, 2, 1), (1, 915, 901, "
-            "'915', "
-            "'عوارض', 2, 1, 1) ON CONFLICT DO NOTHING")));
+            "IndexBelongType, IsActive) VALUES (1, 922, 901, '901', 'تخفیف ویژه', 1, 2, 1), (1, 915, 901, "
+            "'902', 'عوارض', 2, 1, 1) ON CONFLICT DO NOTHING")));
         QString lines;
         for (int customer : {100, 101}) {
             const QString id =
@@ -383,8 +382,11 @@ private Q_SLOTS:
                            "\"RefValuta\": 1, \"Amount\": 40}]'::jsonb, '[]'::jsonb)")
                            .arg(customer));
             QVERIFY2(id.toInt() > 0, qPrintable(id));
-            QCOMPARE(fValue(QStringLiteral("SELECT 'done' FROM Sal.SP_SetCustomerNoteStatus(1, ?, true)"), {id}),
-                     QStringLiteral("done"));
+            QVERIFY(fRun(QStringLiteral("SELECT Sal.SP_SetCustomerNoteStatus(1, ?, true)"), {id}));
+            QCOMPARE(
+                fValue(QStringLiteral("SELECT StatusIndex FROM Sal.Tbl_CustomerDebtorCreditor WHERE Id = ?"),
+                       {id}),
+                QStringLiteral("2"));
             lines += fValue(QStringLiteral("SELECT string_agg(Id::text, ',' ORDER BY RefBelong DESC) FROM "
                                            "Sal.Tbl_CustomerDebtorCreditorInfo WHERE RefId = ?"),
                             {id}) +
@@ -477,6 +479,9 @@ private Q_SLOTS:
             << QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET RecieptStatusIndex = 3 WHERE RecNo = 2");
         QTest::newRow("the treasury link's switch")
             << QStringLiteral("SELECT Main.SP_SwitchRule('Sal.ReceiptTreasury', true)");
+        QTest::newRow("a switch row written by hand")
+            << QStringLiteral("INSERT INTO Main.Tbl_RuleSwitch (Pid, Txid, Rule) VALUES (pg_backend_pid(), "
+                              "txid_current(), 'Sal.ReceiptTreasury')");
         QTest::newRow("another session's scratch row") << QStringLiteral(
             "INSERT INTO Sal.Tbl_TempRecieveInfo (Company, UserID, SessionPid, IndexKind) VALUES "
             "(1, Main.Fun_SessionUser(), pg_backend_pid() + 1, 1)");
@@ -526,18 +531,48 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadRecieveInfo")), QStringLiteral("2"));
     }
 
+    // Clearing the scratch rows takes what the user's closed sessions left too, never another user's.
+    void closedSessionsRows()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Sal.Tbl_TempRecieveInfo (Company, UserID, SessionPid, IndexKind) "
+                           "VALUES (1, %1, 1, 1), (1, %2, 1, 1)")
+                .arg(Clerk)
+                .arg(Clerk2)));
+        pAs(Clerk);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_ListReceiptAndRefined(0, '{DelTemp}')")),
+                 QString());
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(UserID::text, ',') FROM Sal.Tbl_TempRecieveInfo")),
+                 QString::number(Clerk2));
+    }
+
     // A receipt the treasury holds changes for no writer: not through the save, not its delete, not by
     // direct statements of the installation role; only the treasury link writes the link.
+    void heldByTheTreasury_data()
+    {
+        QTest::addColumn<QString>("hold");
+        QTest::addColumn<QString>("release");
+        QTest::newRow("a row exported")
+            << QStringLiteral("UPDATE Sal.Tbl_RecieveInfo SET RefExchange = 77")
+            << QStringLiteral("UPDATE Sal.Tbl_RecieveInfo SET RefExchange = NULL");
+        QTest::newRow("the receipt complete")
+            << QStringLiteral("UPDATE Sal.Tbl_HeadRecieveInfo SET IndexStatus = 2")
+            << QStringLiteral("UPDATE Sal.Tbl_HeadRecieveInfo SET IndexStatus = 1");
+    }
     void heldByTheTreasury()
     {
+        QFETCH(QString, hold);
+        QFETCH(QString, release);
         pAs(Clerk);
         QCOMPARE(fSave({fRow(1, "1", "1", "A", "NULL", 1, "100", "1")}, {{1, 1}}), QStringLiteral("saved"));
         pRestoreInstallation();
         const QString recNo = fValue(QStringLiteral("SELECT RecNo FROM Sal.Tbl_HeadRecieveInfo"));
         QVERIFY(!fRun(QStringLiteral("UPDATE Sal.Tbl_RecieveInfo SET RefExchange = 77")));
         QVERIFY(!fRun(QStringLiteral("UPDATE Sal.Tbl_HeadRecieveInfo SET IndexStatus = 2")));
-        QVERIFY(fRun(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('Sal.ReceiptTreasury', true);"
-                                    "UPDATE Sal.Tbl_RecieveInfo SET RefExchange = 77; COMMIT;")));
+        QVERIFY(
+            fRun(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('Sal.ReceiptTreasury', true); %1; COMMIT;")
+                     .arg(hold)));
         for (const QString &sql :
              {QStringLiteral("UPDATE Sal.Tbl_RecieveInfo SET Num = 50"),
               QStringLiteral("DELETE FROM Sal.Tbl_ReceiptAndRefined"),
@@ -547,6 +582,9 @@ private Q_SLOTS:
         pAs(Clerk);
         QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_ListReceiptAndRefined(?, '{DelTemp}{Fetch}')"),
                               {recNo}),
+                 QString());
+        // A session setting of the user's own making lets nothing pass.
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT set_config('sal.receipttreasury', 'off', false)")),
                  QString());
         QCOMPARE(fExecText(QSqlDatabase::database(Connection::Main),
                            QStringLiteral(
@@ -562,8 +600,9 @@ private Q_SLOTS:
         pRestoreInstallation();
         QCOMPARE(fSettled(), QStringLiteral("1:2:100 2:1:0 3:1:0 4:1:0 5:1:0"));
         // Once the treasury lets go the receipt may change again.
-        QVERIFY(fRun(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('Sal.ReceiptTreasury', true);"
-                                    "UPDATE Sal.Tbl_RecieveInfo SET RefExchange = NULL; COMMIT;")));
+        QVERIFY(
+            fRun(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('Sal.ReceiptTreasury', true); %1; COMMIT;")
+                     .arg(release)));
         pAs(Clerk);
         QCOMPARE(
             fUserMessage(QStringLiteral("SELECT Sal.SP_ListReceiptAndRefined(?, '{Del}{DelTemp}')"), {recNo}),
