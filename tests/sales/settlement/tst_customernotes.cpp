@@ -433,6 +433,16 @@ private Q_SLOTS:
         QCOMPARE(fNote(id), before);
     }
 
+    // A sale document a note names is kept from deletion with its own message.
+    void documentUse()
+    {
+        fLay(1);
+        QCOMPARE(fValue(QStringLiteral("SELECT Sal.Fun_DocumentUse(1, 90)")),
+                 QStringLiteral("از سند فوق در اعلامیه بدهکار/بستانکار مشتری استفاده شده است."));
+        QCOMPARE(fValue(QStringLiteral("SELECT coalesce(Sal.Fun_DocumentUse(1, 93), '-')")),
+                 QStringLiteral("-"));
+    }
+
     // A confirmed note posted and taken back: two lines a note line, the customer on the receivable with his
     // person; the posted note held until its voucher is taken back.
     void posting()
