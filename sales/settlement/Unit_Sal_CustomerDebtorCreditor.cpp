@@ -243,6 +243,7 @@ TForm_Sal_CustomerDebtorCreditor::TForm_Sal_CustomerDebtorCreditor(QWidget *pare
     });
     AclDocDelete = fAddAction("AclDocDelete", QStringLiteral("حذف سند"), [this] {
         if (fEditing() && ADO_Document.isOpen() && !ADO_Document.isEmpty()) ADO_Document.deleteRecord();
+        pManageLock();
     });
     connect(MyEdit_CustomerCode, &QLineEdit::textEdited, this, [this] { pFindCustomer(); });
     connect(MyEdit_CustomerCode, &QLineEdit::returnPressed, this, [this] {
@@ -402,6 +403,8 @@ void TForm_Sal_CustomerDebtorCreditor::pManageLock()
     }
     for (QAction *action : {AclBelong, AclValuta, AclRowNew, AclRowDelete, AclDocAdd, AclDocDelete})
         action->setEnabled(editing);
+    // The customer stays once the note names one of his documents.
+    MyEdit_CustomerCode->setReadOnly(!editing || (ADO_Document.isOpen() && !ADO_Document.isEmpty()));
     MyDBGrid_Detail->SetReadOnly(!editing);
 }
 
@@ -536,6 +539,7 @@ void TForm_Sal_CustomerDebtorCreditor::pAddDocuments(const QList<int> &recNos)
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
+    pManageLock();
 }
 
 bool TForm_Sal_CustomerDebtorCreditor::fErrorInsert()

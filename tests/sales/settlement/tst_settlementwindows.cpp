@@ -132,6 +132,7 @@ private Q_SLOTS:
         form.ADO_Detail.post();
         form.pAddDocuments({90});
         QCOMPARE(form.ADO_Document.recordCount(), 1);
+        QVERIFY(form.MyEdit_CustomerCode->isReadOnly());
         // Nothing is written before the save.
         QCOMPARE(fNote(), QString());
         form.AclOk->trigger();
