@@ -26,6 +26,7 @@
 #include "reports/Unit_Sal_GoodsReports.h"
 #include "reports/Unit_Sal_ReportCollation.h"
 #include "reports/Unit_Sal_SalePerusal.h"
+#include "settlement/Unit_Sal_CustomerDebtorCreditor.h"
 #include "settlement/Unit_Sal_ReceiptAndRefined.h"
 #include "shop/Unit_RecieveAndClearing.h"
 #include "shop/Unit_Store_Setup.h"
@@ -62,5 +63,6 @@ void pRegisterSalesModule()
     pRegisterSalComparativeForms();
     pRegisterSalReviewForms();
     pRegisterSalGoodsReportForms();
+    pRegisterSalCustomerNoteForms();
     pRegisterSalReceiptForms();
 }

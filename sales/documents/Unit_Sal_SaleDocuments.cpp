@@ -27,6 +27,7 @@
 #include "documents/Unit_Sal_SaleGoodsRequest.h"
 #include "documents/Unit_Sal_SalePrints.h"
 #include "documents/Unit_Sal_SaleStockViews.h"
+#include "settlement/Unit_Sal_RecieveInfo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "forms/Unit_WindowPlaces.h"
@@ -504,7 +505,8 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     GoodsRequest = new TSal_SaleGoodsRequest(this);
     // The current row's goods flow and the document's export record, where the rows' line has room.
     const auto *views = new TSal_SaleStockViews(this);
-    rowsBar->addActions({views->tlbGoodsFlow, views->ToolButton_ExportSale});
+    rowsBar->addActions(
+        {views->tlbGoodsFlow, views->ToolButton_ExportSale, SaleInstalments::fAddAction(this)});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(rowsBar);
