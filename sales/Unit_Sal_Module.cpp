@@ -23,6 +23,7 @@
 #include "pricing/Unit_Sal_PriceTools.h"
 #include "pricing/Unit_Sal_SaleAgents.h"
 #include "pricing/Unit_Sal_SalePrice.h"
+#include "settlement/Unit_Sal_InvoiceSettlement.h"
 #include "shop/Unit_RecieveAndClearing.h"
 #include "shop/Unit_Store_Setup.h"
 
@@ -55,4 +56,5 @@ void pRegisterSalesModule()
     pRegisterSalShopDocumentForms();
     pRegisterSalVoucherForms();
     pRegisterSalExportForms();
+    pRegisterSalSettlementForms();
 }
