@@ -24,6 +24,7 @@
 #include "documents/Unit_Sal_SaleDocumentStatusActions.h"
 #include "documents/Unit_Sal_SaleDocumentTotals.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
+#include "documents/Unit_Sal_SaleVoucherLinks.h"
 #include "documents/Unit_Sal_SaleGoodsRequest.h"
 #include "documents/Unit_Sal_SalePrints.h"
 #include "documents/Unit_Sal_SaleStockViews.h"
@@ -372,6 +373,8 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
         });
     });
 
+    VoucherLinks = new TSal_SaleVoucherLinks(this);
+
     TSal_SaleDocumentList::Context listContext;
     listContext.process = [this] { return vRefProcess; };
     listContext.form = [this] { return vRefForm; };
@@ -476,6 +479,8 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
                          SaleListDocBase::fAddAction(this),
                          otherInfo,
                          accounting,
+                         VoucherLinks->AclShowaccounting,
+                         VoucherLinks->AclDelAccounting,
                          List->AclFilter,
                          List->AclExportTo,
                          List->AclPrinting,
@@ -897,6 +902,7 @@ void TForm_Sal_SaleDocuments::pManageLockState()
     AclDelete->setEnabled(active && shown && fGroupUserAccess(issuer, QStringLiteral("Delete"), SaleSystem));
     TabSheet_Head->setEnabled(browse);
     if (Status) Status->pManageState();
+    if (VoucherLinks) VoucherLinks->pManageState();
 }
 
 void TForm_Sal_SaleDocuments::AclSearchExecute()
