@@ -24,6 +24,7 @@
 #include "pricing/Unit_Sal_SaleAgents.h"
 #include "pricing/Unit_Sal_SalePrice.h"
 #include "settlement/Unit_Sal_InvoiceSettlement.h"
+#include "settlement/Unit_Sal_ReceiptAndRefined.h"
 #include "shop/Unit_RecieveAndClearing.h"
 #include "shop/Unit_Store_Setup.h"
 
@@ -57,4 +58,5 @@ void pRegisterSalesModule()
     pRegisterSalVoucherForms();
     pRegisterSalExportForms();
     pRegisterSalSettlementForms();
+    pRegisterSalReceiptForms();
 }
