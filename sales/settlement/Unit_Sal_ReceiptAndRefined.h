@@ -73,6 +73,8 @@ public:
     QAction *AclDocDelete;
     QAction *AclSelectCustomer;
     QAction *AclSelectGroupObject;
+    // "صدور سند خزانه داری" and "مشاهده سند خزانه داری" (Unit_Sal_ReceiptTreasury).
+    class TSal_ReceiptTreasury *Treasury = nullptr;
 
     // Chooses the current row's kind (0 to 8) as the kind list does: false (the user told) when refused.
     bool fSetKind(int kind);
@@ -99,6 +101,7 @@ protected:
     void pReadList() override;
 
 private:
+    friend class TSal_ReceiptTreasury;
     void pOperation(const QString &tags);
     void pReopenRows();
     void pApplyMode();

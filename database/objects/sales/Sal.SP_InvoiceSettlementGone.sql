@@ -1,5 +1,5 @@
 -- Takes a settlement at issue back once the treasury's line made of it is gone: the settlement row goes and
--- the invoice is unpaid again. Called only by the treasury's trigger on its lines, at the end of the
+-- the invoice's settlement state is what its receipts pay. Called only by the treasury's trigger on its lines, at the end of the
 -- transaction that deleted the line.
 CREATE OR REPLACE FUNCTION Sal.SP_InvoiceSettlementGone(p_company integer, p_recno integer, p_drecno integer)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -8,10 +8,8 @@ BEGIN
     PERFORM Main.SP_SwitchRule('Sal.InvoiceSettlement', true);
     DELETE FROM Sal.Tbl_InvoiceSettlement s
      WHERE s.Company = p_company AND s.RefSalDoc = p_recno AND s.ExrDRecNo = p_drecno;
-    IF FOUND THEN
-        UPDATE Sal.Tbl_HeadDocument d SET RecieptStatusIndex = NULL WHERE d.Company = p_company AND d.RecNo = p_recno;
-    END IF;
     PERFORM Main.SP_SwitchRule('Sal.InvoiceSettlement', false);
+    PERFORM Sal.SP_ReceiptDocumentStates(p_company, ARRAY[p_recno]);
 END $$;
 REVOKE ALL ON FUNCTION Sal.SP_InvoiceSettlementGone(integer, integer, integer) FROM PUBLIC;
 

@@ -2,11 +2,13 @@
 -- the session user's cashier, 1 into p_account_bank, a card reader's bank account the user may use (p_serial
 -- the card reader's receipt number). The treasury, which stands above sales, writes its own document through
 -- dbo.SP_ExportSaleDocumentsToExrSystem (called only when it is installed); this side keeps the settlement
--- row and moves the invoice's settlement state with it (3 settled when the amount is what was open, else 2).
+-- row and moves the invoice's settlement state with it as receipts do (Sal.SP_ReceiptDocumentStates: 3 its
+-- whole total paid, else 2).
 -- Held by the server: the session's own company and user and their right to enter or change documents of the
 -- form; the document under its row lock, once (a second settlement, also from another session at the same
 -- moment, is refused: the key of Sal.Tbl_InvoiceSettlement and of the treasury's line hold the same); not
--- void and not a return; the amount above 0 and not above what is open (the total less the advance payment);
+-- void and not a return; the amount above 0 and not above what is open (the total less the advance payment
+-- and what receipts settled of it);
 -- a currency invoice's rate above 0, its amount in currency the rials over the rate.
 DROP FUNCTION IF EXISTS Sal.SP_SettleInvoice(integer, numeric, integer, integer, text, integer);
 CREATE FUNCTION Sal.SP_SettleInvoice(p_recno integer, p_amount numeric, p_export_type integer,
@@ -49,7 +51,10 @@ BEGIN
                 WHERE p.Company = v_company AND p.RecNo = h.RefProcess AND p.IndexTypeProcess = 2) THEN
         RAISE EXCEPTION 'سند برگشت از فروش قابل تسویه نیست.' USING ERRCODE = 'check_violation';
     END IF;
-    v_open := coalesce(h.SumTot, 0) - coalesce(h.PreAmountTot, 0);
+    -- What receipts settled of it (under the same lock, Sal.Trg_ReceiptAndRefined_Limit) is not open.
+    v_open := coalesce(h.SumTot, 0) - coalesce(h.PreAmountTot, 0)
+              - coalesce((SELECT sum(r.Num) FROM Sal.Tbl_ReceiptAndRefined r
+                           WHERE r.Company = v_company AND r.RefSalDoc = p_recno AND r.TaypeIndex = 1), 0);
     IF v_rial <= 0 THEN
         RAISE EXCEPTION 'مبلغ تسویه باید بیشتر از صفر باشد.' USING ERRCODE = 'check_violation';
     END IF;
@@ -75,15 +80,15 @@ BEGIN
     EXECUTE format('SELECT * FROM %s($1, $2, $3, $4, $5, $6, $7, $8, $9)', v_export::regproc)
        INTO v_exr USING v_company, p_recno, p_export_type, v_num, v_rial, v_rate, v_valuta, p_account_bank, p_serial;
 
-    v_state := CASE WHEN v_rial = v_open THEN 3 ELSE 2 END;
     PERFORM Main.SP_SwitchRule('Sal.InvoiceSettlement', true);
     INSERT INTO Sal.Tbl_InvoiceSettlement (Company, RefSalDoc, ExportType, RNValuta, Rate, Num, Rial, RNAccountBank,
                                            Serial, RefExchange, ExrDRecNo, UserID)
     VALUES (v_company, p_recno, p_export_type, v_valuta, v_rate, v_num, v_rial,
             CASE WHEN p_export_type = 1 THEN p_account_bank END, nullif(p_serial, ''), v_exr.RecNo, v_exr.DRecNo,
             v_actor.UserID);
-    UPDATE Sal.Tbl_HeadDocument d SET RecieptStatusIndex = v_state WHERE d.Company = v_company AND d.RecNo = p_recno;
     PERFORM Main.SP_SwitchRule('Sal.InvoiceSettlement', false);
+    PERFORM Sal.SP_ReceiptDocumentStates(v_company, ARRAY[p_recno]);
+    SELECT d.RecieptStatusIndex INTO v_state FROM Sal.Tbl_HeadDocument d WHERE d.Company = v_company AND d.RecNo = p_recno;
     RETURN QUERY SELECT v_exr.RecNo::integer, v_exr.DocumentNo::integer, v_state;
 END $$;
 REVOKE ALL ON FUNCTION Sal.SP_SettleInvoice(integer, numeric, integer, integer, text, integer) FROM PUBLIC;

@@ -15,7 +15,7 @@ constexpr int Clerk = 3;    // enters invoices, cashier of box 901, may use bank
 constexpr int Second = 5;   // enters invoices; no cashier, no bank account
 constexpr int Viewer = 6;   // views invoices only; cashier of box 901
 constexpr int Stranger = 4; // a clerk of company 2
-inline const QList<int> TreasuryRights{215, 216, 217, 226, 227, 228};
+inline const QList<int> TreasuryRights{215, 216, 217, 226, 227, 228, 259, 260, 261, 3230};
 
 inline const QString Fixture = QStringLiteral(
     "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو') ON CONFLICT DO "

@@ -1,0 +1,126 @@
+#include "settlement/Unit_Sal_ReceiptTreasury.h"
+
+#include "controls/MyDBGrid.h"
+#include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "documents/Unit_Sal_SaleDocumentsData.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "settlement/Unit_Sal_ReceiptAndRefined.h"
+
+#include <QAction>
+#include <QItemSelectionModel>
+#include <QTabWidget>
+
+namespace ReceiptTreasury {
+int fExport(const QList<int> &receipts, const QList<int> &rows)
+{
+    const PgResult result = SaleDocumentsData::fCall(
+        QStringLiteral("SELECT Sal.SP_ExportReceipts(?::integer[], ?::integer[], ?)"),
+        {fSqlIntArray(receipts), fSqlIntArray(rows), Session.CompanyCode});
+    return result.text(0, 0).toInt();
+}
+
+int fDocumentKind(int recNo)
+{
+    return fSqlValue(QStringLiteral("SELECT IndexDocument FROM Tbl_Exr_HeadDocument WHERE Company = ? AND RecNo = ?"),
+                     {Session.CompanyCode, recNo})
+        .toInt();
+}
+} // namespace ReceiptTreasury
+
+TSal_ReceiptTreasury::TSal_ReceiptTreasury(TForm_Sal_ReceiptAndRefined *window) : QObject(window), vWindow(window)
+{
+    AdvGBtn_Ok = new QAction(QStringLiteral("صدور سند خزانه داری"), window);
+    AdvGBtn_Ok->setObjectName(QStringLiteral("AdvGBtn_Ok"));
+    AdvGBtn_Del = new QAction(QStringLiteral("مشاهده سند خزانه داری"), window);
+    AdvGBtn_Del->setObjectName(QStringLiteral("AdvGBtn_Del"));
+    connect(AdvGBtn_Ok, &QAction::triggered, this, [this] { AdvGBtn_OkClick(); });
+    connect(AdvGBtn_Del, &QAction::triggered, this, [this] { AdvGBtn_DelClick(); });
+    for (QAction *action : fActions())
+        window->addAction(action);
+    window->MyDBGrid_ListHead->SetOptions(window->MyDBGrid_ListHead->Options() | dgMultiSelect);
+}
+
+QList<QAction *> TSal_ReceiptTreasury::fActions() const
+{
+    return {AdvGBtn_Ok, AdvGBtn_Del};
+}
+
+void TSal_ReceiptTreasury::pManageState()
+{
+    const bool browse = !vWindow->fEditing();
+    for (QAction *action : fActions())
+        action->setEnabled(browse);
+    // The rows are chosen for the treasury while browsing; editing works on one row.
+    TMyDBGrid *rows = vWindow->MyDBGrid_RecieveInfo;
+    rows->SetOptions(browse ? rows->Options() | dgMultiSelect : rows->Options() & ~TDBGridOptions(dgMultiSelect));
+}
+
+QList<int> TSal_ReceiptTreasury::fChosen(bool list) const
+{
+    TMyDBGrid *grid = list ? vWindow->MyDBGrid_ListHead : vWindow->MyDBGrid_RecieveInfo;
+    DataSet *rows = list ? vWindow->ADO_HeadRecieveInfo : vWindow->ADO_RecieveInfo;
+    QList<int> keys;
+    if (!rows->isOpen()) return keys;
+    for (int row : grid->SelectedRows())
+        if (const int key = rows->valueAt(row, QStringLiteral("RecNo")).toInt(); key > 0) keys << key;
+    return keys;
+}
+
+void TSal_ReceiptTreasury::pReload()
+{
+    pReOpenDataSet(*vWindow->ADO_HeadRecieveInfo, QStringLiteral("RecNo"));
+    vWindow->AclSearchExecute();
+}
+
+void TSal_ReceiptTreasury::AdvGBtn_OkClick()
+{
+    if (vWindow->fEditing() || !Session.ModuleFlags.ShowExchange) return;
+    if (fAccessDenied(QStringLiteral("صدور"), 3230, 0, true, QStringLiteral("[Sal].[Tbl_HeadRecieveInfo]"))) return;
+    const bool list = vWindow->PageControl->currentIndex() == 1;
+    const QList<int> chosen = fChosen(list);
+    if (list && chosen.size() < 2) {
+        pMsgError(QStringLiteral("ردیف انتخابی باید بیشتر از یکی باشد"));
+        return;
+    }
+    if (!list && (chosen.isEmpty() || vWindow->vRecNo <= 0)) {
+        pMsgError(QStringLiteral("ردیفی انتخاب نشده"));
+        return;
+    }
+    try {
+        TransactionScope transaction;
+        if (list)
+            ReceiptTreasury::fExport(chosen, {});
+        else
+            ReceiptTreasury::fExport({vWindow->vRecNo}, chosen);
+        transaction.commit();
+    } catch (const SqlError &error) {
+        pMsgError(QStringLiteral("ستد خزانه داری صادر نشد: ") + error.text);
+        return;
+    }
+    pReload();
+    pMsgInfo(QStringLiteral("اسناد خزانه داری صادر شد"));
+}
+
+void TSal_ReceiptTreasury::AdvGBtn_DelClick()
+{
+    if (vWindow->fEditing()) return;
+    if (fAccessDenied(QStringLiteral("مشاهده"), 3230, 0, true, QStringLiteral("[Sal].[Tbl_HeadRecieveInfo]"))) return;
+    const DataSet *rows = vWindow->ADO_RecieveInfo;
+    const int recNo = rows->isOpen() && !rows->isEmpty() ? rows->value(QStringLiteral("RefExchange")).toInt() : 0;
+    const int kind = recNo > 0 ? ReceiptTreasury::fDocumentKind(recNo) : 0;
+    const QList<int> handled{200, 201, 202, 207};
+    if (!handled.contains(kind) || !Registry::fCallHook(QStringLiteral("TForm_Exr_Main.pShowDocument"),
+                                                        {QVariant::fromValue<QObject *>(vWindow), recNo, kind})
+                                         .toBool()) {
+        pMsgError(QStringLiteral("سند خزانه داری یافت نشد"));
+        return;
+    }
+    // The treasury window may have changed or deleted the document.
+    pReload();
+}
