@@ -215,6 +215,52 @@ private Q_SLOTS:
         QCOMPARE(sales(90), QStringLiteral("2 600 600 1|true"));
     }
 
+    // An invoice is never collected twice between its settlement at issue and receipts: what one side
+    // settled is not open to the other, and the settlement state counts both.
+    void withReceipts_data()
+    {
+        QTest::addColumn<bool>("receiptFirst");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("receipt, then at issue") << true << "مبلغ تسویه بیشتر از مبلغ قابل پرداخت فاکتور (300) است."
+                                                << "2";
+        QTest::newRow("at issue, then receipt") << false << "مبلغ تسویه شده فاکتور شماره 90 از مبلغ آن بیشتر می شود."
+                                                << "2";
+    }
+    void withReceipts()
+    {
+        QFETCH(bool, receiptFirst);
+        QVERIFY(fRunAsSteps(fDocumentSql(90) +
+                            QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 2 WHERE RecNo = 90;"
+                                           "UPDATE Sal.Tbl_DetailDocument SET DIndexStatus = 2 WHERE RefRecNo = 90;"
+                                           "DELETE FROM Sal.Tbl_ReceiptAndRefined; DELETE FROM Sal.Tbl_RecieveInfo;"
+                                           "DELETE FROM Sal.Tbl_HeadRecieveInfo;"
+                                           "INSERT INTO Sal.Tbl_HeadRecieveInfo (Company, RecNo, RefCustomer, FiscalYear,"
+                                           " DocumentNo, DocumentDate) VALUES (1, 700, 100, '1403/01/01', 1, '1403/02/02');"
+                                           "INSERT INTO Sal.Tbl_RecieveInfo (Company, RecNo, RefRecNo, Row, IndexKind,"
+                                           " RefCash, RefValuta, Num, Rate) VALUES (1, 7001, 700, 1, 3, 901, 1, 700, 1);")));
+        const QString receipt = QStringLiteral(
+            "INSERT INTO Sal.Tbl_ReceiptAndRefined (Company, RecNo, RefRecNo, RefRecieve, RefCustomer, RefSalDoc,"
+            " TaypeIndex, Num) VALUES (1, 7101, 700, 7001, 100, 90, 1, 700)");
+        if (receiptFirst) QCOMPARE(direct(receipt), QStringLiteral("done"));
+        asUser(Clerk);
+        const QString atIssue = settle(90, QStringLiteral("400"), Cash);
+        pRestoreInstallation();
+        if (receiptFirst) {
+            QTEST(atIssue, "outcome");
+        } else {
+            QCOMPARE(atIssue, QStringLiteral("done"));
+            QTEST(direct(receipt), "outcome");
+            QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(Settled) FROM Sal.Fun_ReceiptDebts(1, 100)")),
+                     QStringLiteral("400"));
+        }
+        // As the receipts' save sets it.
+        QVERIFY(fRunAsSteps(QStringLiteral("SELECT Sal.SP_ReceiptDocumentStates(1, ARRAY[90])")));
+        QTEST(fValue(QStringLiteral("SELECT RecieptStatusIndex FROM Sal.Tbl_HeadDocument WHERE RecNo = 90")), "state");
+        QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Sal.Tbl_ReceiptAndRefined; DELETE FROM Sal.Tbl_RecieveInfo;"
+                                           "DELETE FROM Sal.Tbl_HeadRecieveInfo;")));
+    }
+
     // A settled invoice, still temporary, is held for every writer while its treasury document stands: its
     // amounts, party, rows and its settlement, by direct SQL of the installation's role and of a user, and
     // the treasury's line too; its status steps and free marks pass (it is confirmed after the settlement). The treasury
