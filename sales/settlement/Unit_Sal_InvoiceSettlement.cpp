@@ -9,6 +9,7 @@
 #include "documents/Unit_Sal_SaleDocumentsData.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintManagement.h"
 #include "trade/Unit_Sal_TradeWidgets.h"
 
 #include <QAction>
@@ -151,4 +152,5 @@ bool TForm_Sal_InvoiceSettlement::fSettleByAccount()
 void pRegisterSalSettlementForms()
 {
     Registry::pRegisterFormClass<TForm_Sal_InvoiceSettlement>("TForm_Sal_InvoiceSettlement");
+    pRegisterPrintForm(3003, QStringLiteral("Rep_Sal_ReceiptAndRefined"), QStringLiteral("چاپ وصول و تسويه"));
 }

@@ -9,7 +9,11 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
+#include "data/Unit_ControlUsers.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_PrintSetup.h"
+#include "controls/MyEdit.h"
 #include "settlement/Unit_Sal_ReceiptAndRefined.h"
 
 #include <QAction>
@@ -23,6 +27,11 @@ int fExport(const QList<int> &receipts, const QList<int> &rows)
         QStringLiteral("SELECT Sal.SP_ExportReceipts(?::integer[], ?::integer[], ?)"),
         {fSqlIntArray(receipts), fSqlIntArray(rows), Session.CompanyCode});
     return result.text(0, 0).toInt();
+}
+
+QString fPrintSql()
+{
+    return QStringLiteral("SELECT * FROM Sal.Fun_PrintReceipts(?::integer[]) ORDER BY DocumentDate, DocumentNo, RowNo");
 }
 
 int fDocumentKind(int recNo)
@@ -41,6 +50,21 @@ TSal_ReceiptTreasury::TSal_ReceiptTreasury(TForm_Sal_ReceiptAndRefined *window) 
     AdvGBtn_Del->setObjectName(QStringLiteral("AdvGBtn_Del"));
     connect(AdvGBtn_Ok, &QAction::triggered, this, [this] { AdvGBtn_OkClick(); });
     connect(AdvGBtn_Del, &QAction::triggered, this, [this] { AdvGBtn_DelClick(); });
+    const auto action = [this, window](const char *name, const QString &text, const QKeySequence &key) {
+        auto *a = new QAction(text, window);
+        a->setObjectName(QLatin1String(name));
+        a->setShortcut(key);
+        return a;
+    };
+    AclPrinting = action("AclPrinting", QStringLiteral("چاپ"), {});
+    AclPrintPreview = action("AclPrintPreview", QStringLiteral("نمايش"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrintSetup = action("AclPrintSetup", QStringLiteral("طراحي"), {});
+    AclExportTo = action("AclExportTo", QStringLiteral("خروجي به"), {});
+    AclExportTo->setToolTip(QStringLiteral("ارسال به اکسل"));
+    connect(AclPrinting, &QAction::triggered, this, [this] { pPrint(1); });
+    connect(AclPrintPreview, &QAction::triggered, this, [this] { pPrint(2); });
+    connect(AclPrintSetup, &QAction::triggered, this, [this] { pPrint(3); });
+    connect(AclExportTo, &QAction::triggered, this, [this] { AclExportToExecute(); });
     for (QAction *action : fActions())
         window->addAction(action);
     window->MyDBGrid_ListHead->SetOptions(window->MyDBGrid_ListHead->Options() | dgMultiSelect);
@@ -48,7 +72,49 @@ TSal_ReceiptTreasury::TSal_ReceiptTreasury(TForm_Sal_ReceiptAndRefined *window) 
 
 QList<QAction *> TSal_ReceiptTreasury::fActions() const
 {
-    return {AdvGBtn_Ok, AdvGBtn_Del};
+    return {AdvGBtn_Ok, AdvGBtn_Del, AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo};
+}
+
+QList<int> TSal_ReceiptTreasury::fPrinted() const
+{
+    QList<int> receipts = fChosen(true);
+    if (receipts.size() < 2) {
+        receipts.clear();
+        const DataSet *heads = vWindow->ADO_HeadRecieveInfo;
+        if (heads->isOpen() && !heads->isEmpty()) receipts << heads->value(QStringLiteral("RecNo")).toInt();
+    }
+    return receipts;
+}
+
+void TSal_ReceiptTreasury::pPrint(int mode)
+{
+    if (vWindow->fEditing()) return;
+    const QList<int> receipts = fPrinted();
+    if (receipts.isEmpty()) return;
+    pReportRows(vWindow, mode, QStringLiteral("Rep_Sal_ReceiptAndRefined"),
+                QStringLiteral("گزارش چاپ مرور حساب ها"), ReceiptTreasury::fPrintSql(),
+                {fSqlIntArray(receipts)});
+}
+
+void TSal_ReceiptTreasury::AclExportToExecute()
+{
+    if (vWindow->fEditing()) return;
+    if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
+    pControlUsers(vWindow, TOperationType::OpExcellRepor, 0, {}, {}, QStringLiteral("گزارش اکسل مرور حساب ها"));
+    const bool list = vWindow->PageControl->currentIndex() == 1;
+    const QString caption = vWindow->windowTitle();
+    auto *form = new TForm_Main_ExportTo(vWindow);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    if (list)
+        form->AddFieldToLisBox(vWindow->ADO_HeadRecieveInfo, vWindow->MyDBGrid_ListHead,
+                               QStringLiteral("لیست ") + caption, QStringLiteral("لیست ") + caption);
+    else
+        form->AddFieldToLisBox(vWindow->ADO_RecieveInfo, vWindow->MyDBGrid_RecieveInfo,
+                               QStringLiteral("شماره : ") + vWindow->MyEdit_DocumentNo->text() +
+                                   QStringLiteral(" / تاريخ : ") + vWindow->MyEdit_DocumentDate->text() +
+                                   QStringLiteral(" / مشتري : ") + vWindow->MyEdit_CustomerName->text(),
+                               caption);
+    form->show();
 }
 
 void TSal_ReceiptTreasury::pManageState()

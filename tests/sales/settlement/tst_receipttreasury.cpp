@@ -203,6 +203,26 @@ private Q_SLOTS:
                  QStringLiteral("1"));
     }
 
+    // The print lists the receipts' rows in date and number order with their kinds and rials, read as the
+    // user: another company's user gets none of them.
+    void printRows()
+    {
+        asUser(Clerk);
+        QString printed;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT string_agg(concat(DocumentNo, ':', RowNo, ':', RecieveInfo, ':',"
+                                             " trim_scale(Rial)), ' ' ORDER BY DocumentDate, DocumentNo, RowNo) FROM ") +
+                                  ReceiptTreasury::fPrintSql().section(QStringLiteral(" FROM "), 1).section(
+                                      QStringLiteral(" ORDER BY"), 0, 0),
+                              {QStringLiteral("{501,500}")}, &printed),
+                 QString());
+        QCOMPARE(printed, QStringLiteral("7:1:صندوق:300 7:2:اعلاميه بانکي:200 7:3:چک:100 7:4:مطالبات:50 8:1:صندوق:80"));
+        asUser(Stranger, 2);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Sal.Fun_PrintReceipts(ARRAY[500, 501])"), {},
+                              &printed),
+                 QString());
+        QCOMPARE(printed, QStringLiteral("0"));
+    }
+
     // The window: the list page sends two receipts or more, the receipt page the rows chosen; a row without
     // a treasury document has none to show.
     void window()
