@@ -478,15 +478,25 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
                          TSal_SaleDocumentPrices::fAddFactorAction(this),
                          SaleListDocBase::fAddAction(this),
                          otherInfo,
-                         accounting,
-                         VoucherLinks->AclShowaccounting,
-                         VoucherLinks->AclDelAccounting,
                          List->AclFilter,
                          List->AclExportTo,
                          List->AclPrinting,
                          List->AclPrintPreview,
                          List->AclPrintSetup,
                          AclExit});
+    // The voucher's actions and the tax numbers under one button, so that the bar fits a small screen.
+    {
+        auto *button = new QToolButton(toolBar);
+        button->setObjectName(QStringLiteral("ToolButton_Accounting"));
+        button->setText(QStringLiteral("سند حسابداری"));
+        button->setPopupMode(QToolButton::InstantPopup);
+        auto *menu = new QMenu(button);
+        menu->addAction(accounting);
+        menu->addActions(VoucherLinks->fActions());
+        menu->addAction(VoucherLinks->AclSetNoTax);
+        button->setMenu(menu);
+        toolBar->insertWidget(List->AclFilter, button);
+    }
     // The rows' own actions on a line of their own, so that both lines fit a small screen.
     auto *rowsBar = new QToolBar(this);
     rowsBar->addActions(

@@ -5,6 +5,7 @@
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Access.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
+#include "documents/Unit_Sal_SaleDocumentsData.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -19,6 +20,10 @@ TSal_SaleVoucherLinks::TSal_SaleVoucherLinks(TForm_Sal_SaleDocuments *window)
     AclShowaccounting->setObjectName(QStringLiteral("AclShowaccounting"));
     AclDelAccounting = new QAction(QStringLiteral("حذف سند حسابداری"), window);
     AclDelAccounting->setObjectName(QStringLiteral("AclDelAccounting"));
+    AclSetNoTax = new QAction(QStringLiteral("فراخوانی شماره مالیاتی"), window);
+    AclSetNoTax->setObjectName(QStringLiteral("AclSetNoTax"));
+    window->addAction(AclSetNoTax);
+    connect(AclSetNoTax, &QAction::triggered, this, [this] { AclSetNoTaxExecute(); });
     connect(AclShowaccounting, &QAction::triggered, this, [this] { AclShowaccountingExecute(); });
     connect(AclDelAccounting, &QAction::triggered, this, [this] { AclDelAccountingExecute(); });
     for (QAction *action : fActions()) {
@@ -47,6 +52,27 @@ void TSal_SaleVoucherLinks::pManageState()
         action->setVisible(shown);
         action->setEnabled(shown);
     }
+    AclSetNoTax->setEnabled(!vWindow->fEditing());
+}
+
+void TSal_SaleVoucherLinks::AclSetNoTaxExecute()
+{
+    if (vWindow->fEditing()) return;
+    try {
+        // Null when the taxpayers' system's table is not there.
+        const PgResult result = SaleDocumentsData::fCall(
+            QStringLiteral("SELECT coalesce(Sal.SP_SetTaxNumbers(?, ?, ?, ?)::text, 'none')"),
+            {vWindow->vRefProcess, vWindow->vRefForm, Session.FiscalYearStart, Session.CompanyCode});
+        if (result.text(0, 0) == QLatin1String("none")) {
+            pMsgNotExist(QStringLiteral("سامانه مودیان "));
+            return;
+        }
+    } catch (const SqlError &error) {
+        pMsgError(error.text);
+        return;
+    }
+    pReOpenDataSet(vWindow->ADO_HeadDocument, QStringLiteral("RecNo"));
+    vWindow->AclSearchExecute();
 }
 
 void TSal_SaleVoucherLinks::AclShowaccountingExecute()

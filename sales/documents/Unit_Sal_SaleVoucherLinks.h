@@ -4,7 +4,8 @@
 // حسابداری" takes it back (right 3139, asked again by the server: Sal.SP_TakeBackPosting, which also clears
 // the documents' reference in the same transaction). Both are visible while a posted document is browsed on
 // a form that posts (IndexSpecial other than 1). Any answer but "taken back" is shown as the refusal it is,
-// never as a deletion.
+// never as a deletion. "فراخوانی شماره مالیاتی" copies the taxpayers' system's tax numbers into the form's
+// documents of the year that have none (Sal.SP_SetTaxNumbers, under the right to change them).
 
 #include <QObject>
 
@@ -22,9 +23,11 @@ public:
     void pManageState();
     void AclShowaccountingExecute();
     void AclDelAccountingExecute();
+    void AclSetNoTaxExecute();
 
     QAction *AclShowaccounting;
     QAction *AclDelAccounting;
+    QAction *AclSetNoTax;
 
 private:
     int fAdvertNo() const;

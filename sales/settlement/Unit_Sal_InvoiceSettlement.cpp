@@ -152,5 +152,8 @@ bool TForm_Sal_InvoiceSettlement::fSettleByAccount()
 void pRegisterSalSettlementForms()
 {
     Registry::pRegisterFormClass<TForm_Sal_InvoiceSettlement>("TForm_Sal_InvoiceSettlement");
-    pRegisterPrintForm(3003, QStringLiteral("Rep_Sal_ReceiptAndRefined"), QStringLiteral("چاپ وصول و تسويه"));
+    Registry::pRegisterHook(QStringLiteral("TForm_Sal_Main.ConfigPrintTable"), [](const QVariantList &) {
+        pRegisterPrintForm(3003, QStringLiteral("Rep_Sal_ReceiptAndRefined"), QStringLiteral("چاپ وصول و تسويه"));
+        return QVariant();
+    });
 }

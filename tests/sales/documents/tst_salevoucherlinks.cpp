@@ -14,8 +14,9 @@
 
 using namespace UserRoles;
 
-// The voucher links of the sale document window as the first administrator uses them: shown only for a
-// posted document, and a take-back the ledger refuses leaves the document posted, with the refusal shown.
+// The voucher and tax links of the sale document window as the first administrator uses them: shown only
+// for a posted document, a take-back the ledger refuses leaves the document posted, with the refusal shown;
+// tax numbers fetched from the taxpayers' system.
 class tst_SaleVoucherLinks : public QObject
 {
     Q_OBJECT
@@ -97,6 +98,38 @@ private Q_SLOTS:
         QVERIFY2(shown.join(u'|').contains(QStringLiteral("سند حسابداری با عطف 57")), qPrintable(shown.join(u'|')));
         QCOMPARE(fValue(QStringLiteral("SELECT AdvertNo FROM Sal.Tbl_HeadDocument WHERE RecNo = 100")),
                  QStringLiteral("57"));
+    }
+
+    // Tax numbers: without the taxpayers' system's table the window says so; with it, a document of the same
+    // number and date that has none gets the accepted invoice's number (a posted one too), an existing one
+    // is kept, a void one and an odd invoice number are passed over.
+    void taxNumbers()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "UPDATE Sal.Tbl_HeadDocument SET taxid = 'KEEP' WHERE RecNo = 102;"
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, IndexDocument,"
+            " DocumentDate, RefForm, RefProcess, RefCustomer, RefSaleCenter, RefSaleMethod, RefDeliverySite,"
+            " IndexRcptMethod, RefGroupCustomer, IndexStatus, IssuantID) VALUES (1, 104, '1403/01/01', 104,"
+            " 'R 104', 3002, '1403/02/01', 11, 1, 7, 1, 1, 1, 1, 2, 3, 1);")));
+        TForm_Sal_SaleDocuments window(session.mainWindow.get());
+        window.pManageForm(11, 1);
+        QVERIFY(window.pShowDocument(100, Session.FiscalYearStart));
+        ScriptedResponder::start();
+        window.VoucherLinks->AclSetNoTax->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("سامانه مودیان  وجود ندارد.")});
+        QVERIFY(fRun(QStringLiteral(
+            "CREATE TABLE dbo.Tbl_Tax_Invoice (CompanyId integer, InvoiceNum varchar(30), indatim timestamp,"
+            " Status varchar(30), taxid varchar(50));"
+            "INSERT INTO dbo.Tbl_Tax_Invoice VALUES (1, '100', '2024-04-20 10:00', 'SUCCESS', 'T100'),"
+            " (1, ' 102', '2024-04-20', 'SUCCESS', 'T102'), (1, '104', '2024-04-20', 'SUCCESS', 'T104'),"
+            " (1, 'x1', '2024-04-20', 'SUCCESS', 'BAD'), (2, '100', '2024-04-20', 'SUCCESS', 'OTHER');")));
+        ScriptedResponder::clear();
+        window.VoucherLinks->AclSetNoTax->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RecNo || ':' || coalesce(taxid, '-'), ' ' ORDER BY RecNo)"
+                                       " FROM Sal.Tbl_HeadDocument")),
+                 QStringLiteral("100:T100 102:KEEP 104:-"));
+        QVERIFY(fRun(QStringLiteral("DROP TABLE dbo.Tbl_Tax_Invoice")));
     }
 };
 

@@ -314,6 +314,21 @@ private Q_SLOTS:
         QCOMPARE(settle(90, QStringLiteral("500"), Bank, 701), QStringLiteral("done"));
     }
 
+    // Fetching tax numbers asks the right to change the form's documents; without the taxpayers' system's
+    // table there is nothing to fetch.
+    void taxNumbersRight()
+    {
+        asUser(Viewer);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_SetTaxNumbers(1, 20, '1403/01/01')")),
+                 QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید"));
+        asUser(Clerk);
+        QString answer = QStringLiteral("?");
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT coalesce(Sal.SP_SetTaxNumbers(1, 20, '1403/01/01')::text, 'none')"),
+                              {}, &answer),
+                 QString());
+        QCOMPARE(answer, QStringLiteral("none"));
+    }
+
     // The window lists the active card-reader accounts the user may use, titled by bank, branch, kind and
     // number, and settles the current one on a double-click's action.
     void windowAccounts()
