@@ -499,6 +499,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     }
     // The rows' own actions on a line of their own, so that both lines fit a small screen.
     auto *rowsBar = new QToolBar(this);
+    rowsBar->setObjectName(QStringLiteral("ToolBar_Rows"));
     rowsBar->addActions(
         {Rows->AclInsert, Rows->AclRelocation, Rows->AclDel, Rows->AclShiftDown, Rows->AclShiftUp});
     // The status steps under one button each, for the document and for its current row: their captions

@@ -3,7 +3,8 @@
 -- process in a fiscal year that have none and are not void: an invoice of that system matches a document of
 -- the same number (its InvoiceNum read as a number only when it is one, so that one odd row stops nothing)
 -- and date (its indatim as a Gregorian date), and only an invoice the system accepted (Status ending in
--- SUCCESS). A number once written is never overwritten. Needs the right to change documents of the form in
+-- SUCCESS). A number once written is never overwritten. A posted document is passed over: it keeps its
+-- tax number as the rest of its header (Sal.Trg_HeadDocument_State) until its voucher is taken back. Needs the right to change documents of the form in
 -- the process (Sal.Fun_ProcessRight 'edit').
 -- Result: the number of documents given a tax number; null when the taxpayers' system's table is missing.
 CREATE OR REPLACE FUNCTION Sal.SP_SetTaxNumbers(p_process integer, p_form integer, p_fiscal_year varchar,
@@ -32,7 +33,7 @@ BEGIN
         '                   AND coalesce(btrim(i.taxid::text), '''') <> '''') x'
         '         WHERE x.Number IS NOT NULL AND x.Date IS NOT NULL ORDER BY x.Number, x.Date, x.taxid) t'
         ' WHERE h.Company = $1 AND h.FiscalYear = $2 AND h.RefProcess = $3 AND h.RefForm = $4'
-        '   AND coalesce(h.taxid, '''') = '''' AND coalesce(h.IndexStatus, 0) <> 3'
+        '   AND coalesce(h.taxid, '''') = '''' AND coalesce(h.IndexStatus, 0) <> 3 AND coalesce(h.AdvertNo, 0) = 0'
         '   AND h.DocumentNo = t.Number AND h.DocumentDate = t.Date', v_table)
         USING v_actor.Company, p_fiscal_year, p_process, p_form;
     GET DIAGNOSTICS v_count = ROW_COUNT;

@@ -1,8 +1,8 @@
 -- A sale document header is held for every writer, the installation role's direct statements too:
 -- - posted (AdvertNo set): nothing of it changes and it is not deleted, but by the posting's take-back
 --   ('Sal.TakeBackPosting', which clears AdvertNo under its own right). What other modules keep on it stays
---   free: the settlement status (RecieptStatusIndex), the goods-request mark (ReqstedObject), the
---   delivery marks (IndexSell, IndexDeliveryStatus) and the tax number of the taxpayers' system (taxid);
+--   free: the settlement status (RecieptStatusIndex), the goods-request mark (ReqstedObject) and the
+--   delivery marks (IndexSell, IndexDeliveryStatus);
 -- - AdvertNo itself is written only by the posting ('Sal.Posting') and cleared only by its take-back;
 -- - confirmed or beyond (IndexStatus 2 void 3 closed 4): its company, key, kind, form, process and fiscal
 --   year stay; its status goes back only through the step that owns the move (Sal.Fun_StatusBackAllowed:
@@ -15,7 +15,7 @@
 CREATE OR REPLACE FUNCTION Sal.Trg_HeadDocument_State()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, Main, pg_temp AS $$
 DECLARE
-    v_free constant text[] := ARRAY['recieptstatusindex', 'reqstedobject', 'indexsell', 'indexdeliverystatus', 'taxid'];
+    v_free constant text[] := ARRAY['recieptstatusindex', 'reqstedobject', 'indexsell', 'indexdeliverystatus'];
     v_kept constant text[] := ARRAY['recieptstatusindex', 'reqstedobject', 'indexsell', 'indexdeliverystatus',
                                     'indexstatus', 'seconderid', 'advertno', 'documentno', 'finalno',
                                     'detectnumber', 'numberseries', 'dayno', 'serialno', 'modifyuser',

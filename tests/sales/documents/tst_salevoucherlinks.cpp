@@ -101,12 +101,16 @@ private Q_SLOTS:
     }
 
     // Tax numbers: without the taxpayers' system's table the window says so; with it, a document of the same
-    // number and date that has none gets the accepted invoice's number (a posted one too), an existing one
-    // is kept, a void one and an odd invoice number are passed over.
+    // number and date that has none gets the accepted invoice's number, an existing one is kept, a void or
+    // posted one and an odd invoice number are passed over.
     void taxNumbers()
     {
         QVERIFY(fRunAsSteps(QStringLiteral(
             "UPDATE Sal.Tbl_HeadDocument SET taxid = 'KEEP' WHERE RecNo = 102;"
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, IndexDocument,"
+            " DocumentDate, RefForm, RefProcess, RefCustomer, RefSaleCenter, RefSaleMethod, RefDeliverySite,"
+            " IndexRcptMethod, RefGroupCustomer, IndexStatus, IssuantID) VALUES (1, 106, '1403/01/01', 106,"
+            " 'R 106', 3002, '1403/02/01', 11, 1, 7, 1, 1, 1, 1, 2, 2, 1);"
             "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, IndexDocument,"
             " DocumentDate, RefForm, RefProcess, RefCustomer, RefSaleCenter, RefSaleMethod, RefDeliverySite,"
             " IndexRcptMethod, RefGroupCustomer, IndexStatus, IssuantID) VALUES (1, 104, '1403/01/01', 104,"
@@ -122,13 +126,13 @@ private Q_SLOTS:
             " Status varchar(30), taxid varchar(50));"
             "INSERT INTO dbo.Tbl_Tax_Invoice VALUES (1, '100', '2024-04-20 10:00', 'SUCCESS', 'T100'),"
             " (1, ' 102', '2024-04-20', 'SUCCESS', 'T102'), (1, '104', '2024-04-20', 'SUCCESS', 'T104'),"
-            " (1, 'x1', '2024-04-20', 'SUCCESS', 'BAD'), (2, '100', '2024-04-20', 'SUCCESS', 'OTHER');")));
+            " (1, '106', '2024-04-20', 'SUCCESS', 'T106'), (1, 'x1', '2024-04-20', 'SUCCESS', 'BAD'), (2, '100', '2024-04-20', 'SUCCESS', 'OTHER');")));
         ScriptedResponder::clear();
         window.VoucherLinks->AclSetNoTax->trigger();
         QCOMPARE(fShownMessages(), QStringList());
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RecNo || ':' || coalesce(taxid, '-'), ' ' ORDER BY RecNo)"
                                        " FROM Sal.Tbl_HeadDocument")),
-                 QStringLiteral("100:T100 102:KEEP 104:-"));
+                 QStringLiteral("100:- 102:KEEP 104:- 106:T106"));
         QVERIFY(fRun(QStringLiteral("DROP TABLE dbo.Tbl_Tax_Invoice")));
     }
 };
