@@ -12,6 +12,8 @@
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "text/Money.h"
@@ -48,14 +50,14 @@ const QList<RowColumn> &fRowColumns()
 {
     static const QList<RowColumn> columns{
         {QStringLiteral("Kind"), QStringLiteral("نوع دريافت"), false, true},
-        {QStringLiteral("NameBank"), QStringLiteral("عنوان بانک"), false, true},
+        {QStringLiteral("NameBank"), QStringLiteral("عنوان بانک"), true, true},
         {QStringLiteral("Serial"), QStringLiteral("سريال"), true, false},
         {QStringLiteral("Series"), QStringLiteral("سري"), true, false},
-        {QStringLiteral("RefAccount"), QStringLiteral("تفضيلي بانک"), false, true},
+        {QStringLiteral("RefAccount"), QStringLiteral("تفضيلي بانک"), true, true},
         {QStringLiteral("ArmName"), QStringLiteral("نام شعبه و شماره حساب"), true, false},
         {QStringLiteral("NameCash"), QStringLiteral("نام صندوق"), false, true},
         {QStringLiteral("Date"), QStringLiteral("تاريخ سررسيد"), true, false},
-        {QStringLiteral("NameValuta"), QStringLiteral("نوع ارز"), false, true},
+        {QStringLiteral("NameValuta"), QStringLiteral("نوع ارز"), true, true},
         {QStringLiteral("Num"), QStringLiteral("مبلغ/تعدادارز"), true, false},
         {QStringLiteral("Rate"), QStringLiteral("نرخ ارز"), true, false},
         {QStringLiteral("Rial"), QStringLiteral("ريال"), true, false},
@@ -154,19 +156,6 @@ TForm_Sal_ReceiptAndRefined::TForm_Sal_ReceiptAndRefined(QWidget *parent) : TFor
     }
 
     ADO_HeadRecieveInfo = new DataSet(this);
-    ADO_HeadRecieveInfo->setSql(
-        QStringLiteral(
-            "SELECT t1.RecNo, t1.RefGroup, t2.CustomerCode, t2.CustomerName, t1.DocumentNo, t1.DocumentDate, "
-            "t1.FiscalYear, t1.IssuantID, t1.Company, t1.RefCustomer, t1.IndexStatus, t3.UserName, "
-            "t5.GroupCode, t5.GroupName, coalesce((SELECT sum(r.Num * r.Rate) FROM Sal.Tbl_RecieveInfo r "
-            "WHERE r.Company = t1.Company AND r.RefRecNo = t1.RecNo), 0) AS SumNum, "
-            "CASE t1.IndexStatus WHEN 1 THEN 'تکمیل نشده' WHEN 2 THEN 'تکمیل شده' ELSE '' END AS Status "
-            "FROM Sal.Tbl_HeadRecieveInfo t1 "
-            "JOIN Sal.View_DefineCustomer t2 ON t2.Company = t1.Company AND t2.RecNo = t1.RefCustomer "
-            "LEFT JOIN Tbl_Main_DefineUser t3 ON t3.Company = t1.Company AND t3.UserID = t1.IssuantID "
-            "LEFT JOIN Sal.Tbl_GroupObject t5 ON t5.Company = t1.Company AND t5.RecNo = t1.RefGroup "
-            "WHERE t1.Company = ? AND t1.FiscalYear = ? ORDER BY t1.DocumentNo"),
-        {Session.CompanyCode, Session.FiscalYearStart});
     ADO_RecieveInfo = new DataSet(this);
     ADO_RecieveInfo->setSql(
         QStringLiteral("SELECT * FROM Sal.Tbl_TempRecieveInfo WHERE Company = ? AND UserID = ? "
@@ -208,23 +197,24 @@ TForm_Sal_ReceiptAndRefined::TForm_Sal_ReceiptAndRefined(QWidget *parent) : TFor
     auto *header = new QGridLayout;
     header->addWidget(new QLabel(QStringLiteral("مشتري :"), this), 0, 0);
     header->addWidget(MyEdit_CustomerCode, 0, 1);
-    header->addWidget(MyEdit_CustomerName, 0, 2);
-    header->addWidget(ToolButton_Customer, 0, 3);
-    header->addWidget(new QLabel(QStringLiteral("شـمـاره :"), this), 0, 4);
-    header->addWidget(MyEdit_DocumentNo, 0, 5);
+    header->addWidget(MyEdit_CustomerName, 0, 2, 1, 3);
+    header->addWidget(ToolButton_Customer, 0, 5);
+    header->addWidget(new QLabel(QStringLiteral("شـمـاره :"), this), 0, 6);
+    header->addWidget(MyEdit_DocumentNo, 0, 7);
     header->addWidget(new QLabel(QStringLiteral("تـاريـــخ :"), this), 1, 0);
     header->addWidget(MyEdit_DocumentDate, 1, 1);
-    header->addWidget(new QLabel(QStringLiteral("وضعیت:"), this), 1, 4);
-    header->addWidget(MyEdit_Status, 1, 5);
-    header->addWidget(new QLabel(QStringLiteral("گروه کالا :"), this), 2, 0);
-    header->addWidget(MyEdit_GroupCode, 2, 1);
-    header->addWidget(MyEdit_GroupName, 2, 2);
-    header->addWidget(ToolButton_Group, 2, 3);
+    header->addWidget(new QLabel(QStringLiteral("گروه کالا :"), this), 1, 2);
+    header->addWidget(MyEdit_GroupCode, 1, 3);
+    header->addWidget(MyEdit_GroupName, 1, 4);
+    header->addWidget(ToolButton_Group, 1, 5);
+    header->addWidget(new QLabel(QStringLiteral("وضعیت:"), this), 1, 6);
+    header->addWidget(MyEdit_Status, 1, 7);
     header->setColumnStretch(2, 1);
+    header->setColumnStretch(4, 1);
 
     const auto label = [this] {
         auto *l = new QLabel(this);
-        l->setMinimumWidth(110);
+        l->setMinimumWidth(90);
         return l;
     };
     Label_Debt = label();
@@ -232,11 +222,15 @@ TForm_Sal_ReceiptAndRefined::TForm_Sal_ReceiptAndRefined(QWidget *parent) : TFor
     Label_OpeningDebt = label();
     Label_OpeningClaims = label();
     auto *summary = new QGroupBox(QStringLiteral("خلاصه وضعيت مشتري"), this);
-    auto *summaryLayout = new QFormLayout(summary);
-    summaryLayout->addRow(QStringLiteral("جمع بدهي :"), Label_Debt);
-    summaryLayout->addRow(QStringLiteral("جمع مطالبات :"), Label_Claims);
-    summaryLayout->addRow(QStringLiteral("بدهي ابتداي دوره :"), Label_OpeningDebt);
-    summaryLayout->addRow(QStringLiteral("مطالبات ابتداي دوره :"), Label_OpeningClaims);
+    auto *summaryLayout = new QGridLayout(summary);
+    summaryLayout->addWidget(new QLabel(QStringLiteral("جمع بدهي :"), this), 0, 0);
+    summaryLayout->addWidget(Label_Debt, 0, 1);
+    summaryLayout->addWidget(new QLabel(QStringLiteral("جمع مطالبات :"), this), 0, 2);
+    summaryLayout->addWidget(Label_Claims, 0, 3);
+    summaryLayout->addWidget(new QLabel(QStringLiteral("بدهي ابتداي دوره :"), this), 1, 0);
+    summaryLayout->addWidget(Label_OpeningDebt, 1, 1);
+    summaryLayout->addWidget(new QLabel(QStringLiteral("مطالبات ابتداي دوره :"), this), 1, 2);
+    summaryLayout->addWidget(Label_OpeningClaims, 1, 3);
     Label_SumInvoices = label();
     Label_Bank = label();
     Label_Cash = label();
@@ -259,8 +253,8 @@ TForm_Sal_ReceiptAndRefined::TForm_Sal_ReceiptAndRefined(QWidget *parent) : TFor
         {QStringLiteral("اسناد برگشتي:"), Label_Returned},
         {QStringLiteral("= مبلغ تخصيص نيافته:"), Label_Unallocated}};
     for (int i = 0; i < totalRows.size(); ++i) {
-        totalsLayout->addWidget(new QLabel(totalRows[i].first, this), i % 5, (i / 5) * 2);
-        totalsLayout->addWidget(totalRows[i].second, i % 5, (i / 5) * 2 + 1);
+        totalsLayout->addWidget(new QLabel(totalRows[i].first, this), i / 5, (i % 5) * 2);
+        totalsLayout->addWidget(totalRows[i].second, i / 5, (i % 5) * 2 + 1);
     }
 
     // The rows.
@@ -279,8 +273,7 @@ TForm_Sal_ReceiptAndRefined::TForm_Sal_ReceiptAndRefined(QWidget *parent) : TFor
         "AclShowList", QStringLiteral("لیست"),
         [this] {
             const int column = MyDBGrid_RecieveInfo->currentIndex().column();
-            const QString field = column >= 0 ? ADO_RecieveInfo->fieldNames().value(column) : QString();
-            pChooseFromList(field);
+            if (column >= 0 && column < fRowColumns().size()) pChooseFromList(fRowColumns()[column].field);
         },
         Qt::Key_F7);
     MyDBGrid_RecieveInfo = new TMyDBGrid(this);
@@ -290,19 +283,20 @@ TForm_Sal_ReceiptAndRefined::TForm_Sal_ReceiptAndRefined(QWidget *parent) : TFor
         column->SetFieldName(c.field);
         column->Title().SetCaption(c.title);
         column->SetReadOnly(!c.typed);
+        column->SetWidth(c.field == QLatin1String("Kind") || c.field == QLatin1String("ArmName") ? 120 : 82);
         if (c.list) column->SetButtonStyle(TColumnButtonStyle::cbsEllipsis);
     }
     connect(MyDBGrid_RecieveInfo, &TMyDBGrid::OnEditButtonClick, this, [this] {
         const int column = MyDBGrid_RecieveInfo->currentIndex().column();
         if (column >= 0 && column < fRowColumns().size()) pChooseFromList(fRowColumns()[column].field);
     });
-    // A typed amount, rate or rial amount is weighed as soon as its row is written.
+    // A typed cell is weighed as soon as its row is written: an amount, rate or rial amount, and the first
+    // bank, bank account or currency that starts with what was typed.
     connect(ADO_RecieveInfo, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &index) {
         const QString field = ADO_RecieveInfo->fieldNames().value(index.column());
-        if (field.compare(QLatin1String("Num"), Qt::CaseInsensitive) == 0 ||
-            field.compare(QLatin1String("Rate"), Qt::CaseInsensitive) == 0 ||
-            field.compare(QLatin1String("Rial"), Qt::CaseInsensitive) == 0)
-            setProperty("editedField", field);
+        for (const char *weighed : {"Num", "Rate", "Rial", "NameBank", "RefAccount", "NameValuta"})
+            if (field.compare(QLatin1String(weighed), Qt::CaseInsensitive) == 0)
+                setProperty("editedField", field);
     });
     connect(ADO_RecieveInfo, &DataSet::stateChanged, this, [this](DataSet::State state) {
         const QString field = property("editedField").toString();
@@ -331,6 +325,7 @@ TForm_Sal_ReceiptAndRefined::TForm_Sal_ReceiptAndRefined(QWidget *parent) : TFor
         column->SetFieldName(field);
         column->Title().SetCaption(title);
         column->SetReadOnly(true);
+        column->SetWidth(92);
     }
     MyDBGrid_DocumentRefined->Columns()[0]->SetButtonStyle(TColumnButtonStyle::cbsEllipsis);
     connect(MyDBGrid_DocumentRefined, &TMyDBGrid::OnEditButtonClick, AclSelectDocument, &QAction::trigger);
@@ -364,6 +359,8 @@ TForm_Sal_ReceiptAndRefined::TForm_Sal_ReceiptAndRefined(QWidget *parent) : TFor
     receiptLayout->addLayout(top);
     receiptLayout->addWidget(rowsBar);
     receiptLayout->addWidget(MyDBGrid_RecieveInfo, 3);
+    MyDBGrid_RecieveInfo->setMinimumHeight(150);
+    MyDBGrid_DocumentRefined->setMinimumHeight(110);
     receiptLayout->addWidget(documentsBar);
     receiptLayout->addWidget(MyDBGrid_DocumentRefined, 2);
     receiptLayout->addWidget(totals);
@@ -380,13 +377,82 @@ TForm_Sal_ReceiptAndRefined::TForm_Sal_ReceiptAndRefined(QWidget *parent) : TFor
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl, 1);
-    resize(1200, 700);
+    resize(1200, 680);
 
+    AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
+    toolBar->insertAction(AclExit, AclFilter);
     addEditControls({MyEdit_DocumentDate});
     addBrowseControls({MyDBGrid_ListHead});
-    ADO_HeadRecieveInfo->open();
+    CADO_RecieveInfo({});
     ADO_HeadRecieveInfo->last();
     setDataSet(ADO_HeadRecieveInfo);
+}
+
+void TForm_Sal_ReceiptAndRefined::CADO_RecieveInfo(const FilterClause &condition)
+{
+    // The condition is the search dialog's, written against T2 the receipt, T3 its rows and T5 the sale
+    // documents it settles (T1 the listed receipt), its values bound.
+    QString sql = QStringLiteral(
+        "SELECT t1.RecNo, t1.RefGroup, t2.CustomerCode, t2.CustomerName, t1.DocumentNo, t1.DocumentDate, "
+        "t1.FiscalYear, t1.IssuantID, t1.Company, t1.RefCustomer, t1.IndexStatus, u.UserName, "
+        "g.GroupCode, g.GroupName, coalesce((SELECT sum(r.Num * r.Rate) FROM Sal.Tbl_RecieveInfo r "
+        "WHERE r.Company = t1.Company AND r.RefRecNo = t1.RecNo), 0) AS SumNum, "
+        "CASE t1.IndexStatus WHEN 1 THEN 'تکمیل نشده' WHEN 2 THEN 'تکمیل شده' ELSE '' END AS Status "
+        "FROM Sal.Tbl_HeadRecieveInfo t1 "
+        "JOIN Sal.View_DefineCustomer t2 ON t2.Company = t1.Company AND t2.RecNo = t1.RefCustomer "
+        "LEFT JOIN Tbl_Main_DefineUser u ON u.Company = t1.Company AND u.UserID = t1.IssuantID "
+        "LEFT JOIN Sal.Tbl_GroupObject g ON g.Company = t1.Company AND g.RecNo = t1.RefGroup "
+        "WHERE t1.Company = ? AND t1.FiscalYear = ?");
+    QVariantList values{Session.CompanyCode, Session.FiscalYearStart};
+    if (!condition.isEmpty()) {
+        sql += QStringLiteral(
+                   " AND t1.RecNo IN (SELECT T2.RecNo FROM Sal.Tbl_HeadRecieveInfo T2 "
+                   "JOIN Sal.Tbl_RecieveInfo T3 ON T3.Company = T2.Company AND T3.RefRecNo = T2.RecNo "
+                   "LEFT JOIN Sal.Tbl_ReceiptAndRefined t4 ON t4.Company = T2.Company AND t4.RefRecNo = "
+                   "T2.RecNo "
+                   "LEFT JOIN Sal.Tbl_HeadDocument T5 ON T5.Company = T2.Company AND T5.RecNo = t4.RefSalDoc "
+                   "WHERE T2.Company = t1.Company AND T2.FiscalYear = t1.FiscalYear AND (") +
+               condition.sql + QStringLiteral("))");
+        values += condition.values;
+    }
+    ADO_HeadRecieveInfo->close();
+    ADO_HeadRecieveInfo->setSql(sql + QStringLiteral(" ORDER BY t1.DocumentNo"), values);
+    ADO_HeadRecieveInfo->open();
+}
+
+void TForm_Sal_ReceiptAndRefined::AclFilterExecute()
+{
+    if (fEditing()) return;
+    if (!Form_Filter) {
+        Form_Filter = new TForm_Main_Filter(this);
+        Form_Filter->pClearItems();
+        Form_Filter->pAddItemInt(QStringLiteral("T1.DocumentNo"), QStringLiteral("شماره دریافتی"));
+        Form_Filter->pAddItemDate(QStringLiteral("T1.DocumentDate"), QStringLiteral("تاریخ دریافتی"));
+        Form_Filter->pAddItemDBGrid(QStringLiteral("CustomerCode;CustomerCode"), QStringLiteral("مشتری"),
+                                    QStringLiteral("Sal.View_DefineCustomer"), QString(),
+                                    QStringLiteral("CustomerCode,CustomerName"), QStringLiteral("کد,عنوان"),
+                                    QStringLiteral("80,200"));
+        Form_Filter->pAddItemInt(QStringLiteral("T5.DocumentNo"), QStringLiteral("شماره فاکتور"));
+        Form_Filter->pAddItemDBGrid(
+            QStringLiteral("T3.RefBank;RecNo"), QStringLiteral("بانک"), QStringLiteral("Tbl_Acc_DefineBank"),
+            QString(), QStringLiteral("RecNo,NameBank"), QStringLiteral("کد,عنوان"), QStringLiteral("0,280"));
+        Form_Filter->pAddItemFixStr(QStringLiteral("T3.Serial"), QStringLiteral("شماره سریال چک"),
+                                    TEditMode::edDigit, 10);
+        Form_Filter->pAddItemFixStr(QStringLiteral("T3.Series"), QStringLiteral("سری چک"), TEditMode::edNone,
+                                    10);
+        Form_Filter->pAddItemDate(QStringLiteral("T3.Date"), QStringLiteral("تاریخ چک"));
+        Form_Filter->pAddItemReal(QStringLiteral("T3.Num"), QStringLiteral("مبلغ / تعداد ارز"));
+        Form_Filter->pAddItemStr(QStringLiteral("T3.Des"), QStringLiteral("شرح"));
+        Form_Filter->pAddItemCheck(QStringLiteral("T3.IndexKind"), QStringLiteral("نوع پرداخت"),
+                                   QStringLiteral("چک,اعلامیه بانکی,صندوق,سفته,مطالبات,مطالبات ابتدای دوره"),
+                                   QStringLiteral("1,2,3,4,5,6"));
+        Form_Filter->pSetProcedure([this] {
+            CADO_RecieveInfo(Form_Filter->fSQLTerm());
+            AclSearchExecute();
+            Form_Filter->accept();
+        });
+    }
+    fShowFormModal(*Form_Filter);
 }
 
 void TForm_Sal_ReceiptAndRefined::pOperation(const QString &tags)
@@ -564,6 +630,8 @@ void TForm_Sal_ReceiptAndRefined::pColumnTitles()
     }
     columns[3]->SetVisible(!returned);
     // Serials of cheques, advices and notes, series and branches of cheques and notes are typed.
+    columns[1]->SetReadOnly(!(kind == 1 || kind == 4));
+    columns[4]->SetReadOnly(kind != 2);
     columns[2]->SetReadOnly(!(kind == 1 || kind == 2 || kind == 4));
     columns[3]->SetReadOnly(!(kind == 1 || kind == 4));
     columns[5]->SetReadOnly(!(kind == 1 || kind == 4));
@@ -605,6 +673,7 @@ bool TForm_Sal_ReceiptAndRefined::fSetKind(int kind)
              {kind, fKindNames()[kind], kind, kind, kind, kind, vCustomer, vRefGroup, row});
     pManageData(QStringLiteral("Num"));
     if (kind == 0) pChooseReturned();
+    if (kind == 7) pChooseNoteLines();
     return true;
 }
 
@@ -613,8 +682,41 @@ void TForm_Sal_ReceiptAndRefined::pManageData(const QString &field)
     if (ADO_RecieveInfo->isEmpty()) return;
     ADO_RecieveInfo->checkBrowseMode();
     const QVariant row = ADO_RecieveInfo->value(QStringLiteral("AutoNumber"));
+    const auto is = [&field](const char *name) {
+        return field.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    };
+    // A typed name or code takes the first of the company's that starts with it (what the user may read);
+    // nothing typed, or no match, empties the cells.
+    if (is("NameBank"))
+        pExecSQL(
+            QStringLiteral(
+                "UPDATE Sal.Tbl_TempRecieveInfo t SET (RefBank, NameBank) = (SELECT b.RecNo, b.NameBank "
+                "FROM Tbl_Acc_DefineBank b WHERE b.Company = t.Company AND coalesce(t.NameBank, '') <> '' "
+                "AND left(b.NameBank, length(t.NameBank)) = t.NameBank ORDER BY b.NameBank, b.RecNo LIMIT 1) "
+                "WHERE AutoNumber = ?"),
+            {row});
+    else if (is("RefAccount"))
+        pExecSQL(
+            QStringLiteral(
+                "UPDATE Sal.Tbl_TempRecieveInfo t SET (RefAccount, RNAccountBank, ArmName, RNValuta) = "
+                "(SELECT f.CodeFormal, a.RecNo, f.NameFormal, a.RNValuta FROM Tbl_Acc_DefineAccountBank a "
+                "JOIN View_Acc_ListFormal f ON f.Company = a.Company AND f.RecNo = a.RecNo AND "
+                "f.StateFormal = 7 WHERE a.Company = t.Company AND f.Active = 1 AND "
+                "coalesce(t.RefAccount, '') <> '' AND left(f.CodeFormal, length(t.RefAccount)) = "
+                "t.RefAccount ORDER BY f.CodeFormal, a.RecNo LIMIT 1) WHERE AutoNumber = ?"),
+            {row});
+    else if (is("NameValuta"))
+        // The base currency is at rate 1.
+        pExecSQL(
+            QStringLiteral(
+                "UPDATE Sal.Tbl_TempRecieveInfo t SET (CodeValuta, NameValuta, Rate) = (SELECT "
+                "v.CodeValuta, v.NameValuta, CASE WHEN v.RecNo = dbo.Fun_Acc_BaseValuta(t.Company) THEN 1 "
+                "ELSE t.Rate END FROM Tbl_Acc_DefineValuta v WHERE v.Company = t.Company AND v.Active = 1 "
+                "AND coalesce(t.NameValuta, '') <> '' AND left(v.NameValuta, length(t.NameValuta)) = "
+                "t.NameValuta ORDER BY v.NameValuta, v.RecNo LIMIT 1) WHERE AutoNumber = ?"),
+            {row});
     // Rials are the amount at its rate; typed rials give the amount, never through a rate of zero.
-    if (field.compare(QLatin1String("Rial"), Qt::CaseInsensitive) == 0)
+    if (is("Rial"))
         pExecSQL(QStringLiteral("UPDATE Sal.Tbl_TempRecieveInfo SET Num = round(Rial / Rate, 4) "
                                 "WHERE AutoNumber = ? AND Rate > 0 AND Rial IS NOT NULL"),
                  {row});
@@ -652,6 +754,7 @@ void TForm_Sal_ReceiptAndRefined::pSumTitle()
                                   "coalesce(sum(Num * Rate) FILTER (WHERE IndexKind = 5), 0), "
                                   "coalesce(sum(Num * Rate) FILTER (WHERE IndexKind = 7), 0), "
                                   "coalesce(sum(Num * Rate) FILTER (WHERE IndexKind = 0), 0), "
+                                  "coalesce(sum(Num * Rate) FILTER (WHERE IndexKind = 6), 0), "
                                   "(SELECT coalesce(sum(SumTotDoc), 0) FROM Sal.Tbl_TempDocumentRefined d "
                                   "WHERE d.Company = ? AND d.UserID = ? "
                                   "AND d.SessionPid = pg_backend_pid()) "
@@ -667,10 +770,11 @@ void TForm_Sal_ReceiptAndRefined::pSumTitle()
     Label_Receivables->setText(fFormatNumber(money(4)));
     Label_Notes->setText(fFormatNumber(money(5)));
     Label_Returned->setText(fFormatNumber(money(6)));
-    Label_SumInvoices->setText(fFormatNumber(money(7)));
-    // What the invoices ask beyond what was paid; the notes' lines count towards it too.
-    Label_Unallocated->setText(
-        fFormatNumber(money(7) - money(0) - money(1) - money(2) - money(3) - money(4) - money(5) - money(6)));
+    Label_SumInvoices->setText(fFormatNumber(money(8)));
+    // What the invoices ask beyond what was paid: every row that pays counts, the notes' lines and the
+    // opening receivable too, as the save spreads them all.
+    Label_Unallocated->setText(fFormatNumber(money(8) - money(0) - money(1) - money(2) - money(3) - money(4) -
+                                             money(5) - money(6) - money(7)));
 }
 
 void TForm_Sal_ReceiptAndRefined::pSetCustomerCode(const QString &code)
@@ -869,6 +973,45 @@ void TForm_Sal_ReceiptAndRefined::pChooseReturned()
                   list.ADO_MultiList->value(QStringLiteral("RecNo")).toString(),
                   list.ADO_MultiList->value(QStringLiteral("FormName")),
                   list.ADO_MultiList->value(QStringLiteral("SumTot")), vCodeIran, vNameIran,
+                  ADO_RecieveInfo->value(QStringLiteral("AutoNumber"))});
+        pManageData(QStringLiteral("Num"));
+    }
+}
+
+void TForm_Sal_ReceiptAndRefined::pChooseNoteLines()
+{
+    if (!fEditing() || vCustomer <= 0) return;
+    TForm_MultiList list(this);
+    list.ColumnClear();
+    list.ColumnAdd(QStringLiteral("NoteId"), QStringLiteral("شماره سند"), QStringLiteral("80"),
+                   QStringLiteral("Int"), QStringLiteral("edNone"), QStringLiteral("10"));
+    list.ColumnAdd(QStringLiteral("Date"), QStringLiteral("تاریخ سند"), QStringLiteral("90"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("10"));
+    list.ColumnAdd(QStringLiteral("BelongType"), QStringLiteral("نوع عامل"), QStringLiteral("90"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("20"));
+    list.ColumnAdd(QStringLiteral("BelongName"), QStringLiteral("عنوان عامل"), QStringLiteral("220"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.ColumnAdd(QStringLiteral("Amount"), QStringLiteral("مبلغ"), QStringLiteral("120"),
+                   QStringLiteral("Float"), QStringLiteral("edNone"), QStringLiteral("20"), {}, true);
+    list.FormInit(QStringLiteral("SELECT * FROM Sal.Fun_ReceiptNoteLines(%1)").arg(vCustomer),
+                  QStringLiteral("لیست اسناد برگشتی"), QString(), true, 0, 0, false, true);
+    list.ConfigForm(700);
+    if (list.exec() != QDialog::Accepted) return;
+    bool first = true;
+    for (int recNo : list.fChosenRecNos()) {
+        list.ADO_MultiList->setRecNo(recNo);
+        if (!first) pInsertRow();
+        first = false;
+        // The amount is the line's: the save takes it again from the note.
+        pExecSQL(QStringLiteral(
+                     "UPDATE Sal.Tbl_TempRecieveInfo SET Date = ?, IndexKind = 7, Kind = ?, Serial = ?, "
+                     "DebtorCreditorId = ?, ArmName = ?, Rate = 1, Num = ?::numeric, CodeValuta = ?, "
+                     "NameValuta = ? WHERE AutoNumber = ?"),
+                 {list.ADO_MultiList->value(QStringLiteral("Date")), fKindNames()[7],
+                  list.ADO_MultiList->value(QStringLiteral("NoteId")).toString(),
+                  list.ADO_MultiList->value(QStringLiteral("RecNo")),
+                  list.ADO_MultiList->value(QStringLiteral("BelongName")),
+                  list.ADO_MultiList->value(QStringLiteral("Amount")), vCodeIran, vNameIran,
                   ADO_RecieveInfo->value(QStringLiteral("AutoNumber"))});
         pManageData(QStringLiteral("Num"));
     }

@@ -8,6 +8,7 @@
 // everything again for every writer.
 
 #include "forms/FormBase.h"
+#include "forms/Unit_Main_Filter.h"
 
 class DataSet;
 class QGroupBox;
@@ -75,6 +76,10 @@ public:
     QAction *AclSelectGroupObject;
     // "صدور سند خزانه داری" and "مشاهده سند خزانه داری" (Unit_Sal_ReceiptTreasury).
     class TSal_ReceiptTreasury *Treasury = nullptr;
+    QAction *AclFilter;
+
+    // Reads the fiscal year's receipts again, those the search condition finds when it is not empty.
+    void CADO_RecieveInfo(const FilterClause &condition);
 
     // Chooses the current row's kind (0 to 8) as the kind list does: false (the user told) when refused.
     bool fSetKind(int kind);
@@ -102,6 +107,7 @@ protected:
 
 private:
     friend class TSal_ReceiptTreasury;
+    void AclFilterExecute();
     void pOperation(const QString &tags);
     void pReopenRows();
     void pApplyMode();
@@ -109,10 +115,12 @@ private:
     void pChooseFromList(const QString &field);
     void pChooseDocuments();
     void pChooseReturned();
+    void pChooseNoteLines();
     void pChooseCustomer();
     void pChooseGroup();
     void pInsertRow();
     bool vNewReceipt = false;
+    TForm_Main_Filter *Form_Filter = nullptr;
 };
 
 // Registers the window under its class name (the sales menu opens it).

@@ -6,7 +6,8 @@
 -- debt first, each taking at most what it still owes; a document with nothing left to settle is refused.
 -- Afterwards every document touched has the settlement state of what it was paid (RecieptStatusIndex 1, 2,
 -- 3), and the customer's unallocated receipts and opening receivable stay at zero or above (so a row of
--- kind 5, 6 or 8 spends no more than the customer has). Any refusal leaves nothing written.
+-- kind 5, 6 or 8 spends no more than the customer has). A returned document (kind 0) and a note's line
+-- (kind 7) count at their own amounts. Any refusal leaves nothing written.
 --
 -- p_header: RecNo (null or 0 for a new receipt), FiscalYear (the fiscal year's start date), DocumentDate,
 --   RefCustomer, RefGroup (0 or null for none); the installation role names Company, a user's session
@@ -171,6 +172,25 @@ BEGIN
               OR EXISTS (SELECT 1 FROM Tmp_Sal_ReceiptRows o
                           WHERE o.IndexKind = 7 AND o.DebtorCreditorId = v_row.DebtorCreditorId AND o.Line < v_row.Line)) THEN
             v_message := 'ردیف اعلامیه مشخص نشده یا در دریافت دیگری استفاده شده است.';
+        ELSIF v_row.IndexKind = 7 AND to_regclass('sal.tbl_customerdebtorcreditorinfo') IS NOT NULL THEN
+            -- A line of a confirmed note of the customer whose factor decreases what it owes, counted at
+            -- its own amount; held while this save runs.
+            v_left := NULL;
+            EXECUTE 'SELECT abs(i.Amount) FROM Sal.Tbl_CustomerDebtorCreditorInfo i'
+                    ' JOIN Sal.Tbl_CustomerDebtorCreditor n ON n.Company = i.Company AND n.Id = i.RefId'
+                    ' JOIN Sal.Tbl_DefineBelong b ON b.Company = i.Company AND b.RecNo = i.RefBelong'
+                    ' WHERE i.Company = $1 AND i.Id = $2 AND n.RefCustomer = $3 AND n.StatusIndex >= 2'
+                    ' AND b.IndexBelongType = 2 FOR SHARE OF i, n'
+               INTO v_left USING v_company, v_row.DebtorCreditorId, v_customer;
+            IF v_left IS NULL THEN
+                v_message := 'ردیف اعلامیه از اعلامیه های تایید شده کاهنده همین مشتری نیست.';
+            ELSE
+                UPDATE Tmp_Sal_ReceiptRows t SET Num = v_left, Rate = 1,
+                       CodeValuta = (SELECT v.CodeValuta FROM Tbl_Acc_DefineValuta v WHERE v.Company = v_company AND v.RecNo = v_base)
+                 WHERE t.Line = v_row.Line;
+                v_row.Num := v_left;
+                v_row.Rate := 1;
+            END IF;
         END IF;
         IF v_message IS NULL AND coalesce(v_row.Num, 0) <= 0 THEN
             v_message := 'تعداد را وارد کنید.';

@@ -23,13 +23,13 @@ const QString NotSettleable = QStringLiteral("سند انتخاب شده از ا
 // A scratch row of the session's receipt: kind, bank, serial, series, cash box, currency code, amount, rate.
 QString fRow(int kind, const QString &bank, const QString &serial, const QString &series, const QString &cash,
              int currency, const QString &num, const QString &rate,
-             const QString &extra = QStringLiteral("NULL"))
+             const QString &account = QStringLiteral("NULL"))
 {
     return QStringLiteral("(1, Main.Fun_SessionUser(), %1, %2, '%3', '%4', %5, '1403/02/10', %6, %7, %8, %9)")
         .arg(kind)
         .arg(bank, serial, series, cash)
         .arg(currency)
-        .arg(num, rate, extra);
+        .arg(num, rate, account);
 }
 
 // The session's scratch rows and documents (1 a sale document, 2 the opening debt), then the save of a
@@ -41,7 +41,7 @@ QString fSaveText(const QStringList &rows, const Docs &documents, int recNo = 0,
     if (!rows.isEmpty())
         sql += QStringLiteral(
                    "INSERT INTO Sal.Tbl_TempRecieveInfo (Company, UserID, IndexKind, RefBank, Serial, "
-                   "Series, RefCash, Date, CodeValuta, Num, Rate, DebtorCreditorId) VALUES %1;")
+                   "Series, RefCash, Date, CodeValuta, Num, Rate, RNAccountBank) VALUES %1;")
                    .arg(rows.join(u','));
     for (const auto &[kind, doc] : documents)
         sql += QStringLiteral("INSERT INTO Sal.Tbl_TempDocumentRefined (Company, UserID, TaypeIndex, RecNo) "
@@ -124,6 +124,10 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Acc_DefineCashier (Company, RecNo, RNPersona, RefCash, NoOrder, StartDate) "
             "VALUES"
             " (1, 1, 500, 1, 1, '1403/01/01');"
+            // Bank accounts 1 in rials and 2, which the users may not see.
+            "INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, RNValuta) VALUES (1, 1, "
+            "'1', 1), "
+            "(1, 2, '2', 1);"
             "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive) VALUES (1, 100, "
             "'100', 1),"
             " (1, 101, '101', 1), (2, 100, '100', 1);"
@@ -156,6 +160,8 @@ private Q_SLOTS:
             pAddUser(user, QStringLiteral("کاربر %1").arg(user), Password, rights);
             QVERIFY(fRun(
                 QStringLiteral("UPDATE Tbl_Main_DefineUser SET RNPersona = 500 WHERE UserID = %1;"
+                               "INSERT INTO Tbl_Acc_AccessAccountBank (Company, RecNo, RefAccount, UserID) "
+                               "VALUES (1, %1, 1, %1);"
                                "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, "
                                "RefUser, IsView) VALUES (1, %1, 1, 20, %1, 1), (1, %1 + 1000, 1, 22, %1, 1)")
                     .arg(user)));
@@ -211,6 +217,25 @@ private Q_SLOTS:
         QTest::newRow("a returned document counts at its total")
             << QStringList{fRow(0, "NULL", "", "6", "NULL", 1, "1", "1")} << Docs{{1, 1}} << "saved"
             << "1:2:300 2:1:0 3:1:0 4:1:0 5:1:0" << untouched;
+        QTest::newRow("a bank advice into an account of its currency")
+            << QStringList{fRow(2, "NULL", "", "", "NULL", 1, "200", "1", "1")} << Docs{{1, 1}} << "saved"
+            << "1:2:200 2:1:0 3:1:0 4:1:0 5:1:0" << untouched;
+        QTest::newRow("a bank account hidden from the user")
+            << QStringList{fRow(2, "NULL", "", "", "NULL", 1, "200", "1", "2")} << Docs{{1, 1}}
+            << "تفضیلی بانک را وارد کنید." << none << untouched;
+        QTest::newRow("a bank advice in another currency than its account's")
+            << QStringList{fRow(2, "NULL", "", "", "NULL", 2, "2", "100", "1")} << Docs{{1, 1}}
+            << "ارز ردیف با ارز حساب بانکی یکسان نیست." << none << untouched;
+        QTest::newRow("one returned document counted twice")
+            << QStringList{fRow(0, "NULL", "", "6", "NULL", 1, "1", "1"),
+                           fRow(0, "NULL", "", "6", "NULL", 1, "1", "1")}
+            << Docs{{1, 1}} << "سند برگشتی در دریافت دیگری استفاده شده است." << none << untouched;
+        QTest::newRow("an invoice counted as a returned document")
+            << QStringList{fRow(0, "NULL", "", "2", "NULL", 1, "1", "1")} << Docs{{1, 1}}
+            << "سند برگشتی از اسناد تایید شده برگشت همین مشتری نیست." << none << untouched;
+        QTest::newRow("a cheque serial that is no number")
+            << QStringList{fRow(1, "1", "12a", "A", "NULL", 1, "10", "1")} << Docs{}
+            << "شماره سریال  یا سری چک را وارد کنید." << none << untouched;
         QTest::newRow("a rate of zero") << QStringList{fRow(1, "1", "1", "A", "NULL", 2, "10", "0")}
                                         << Docs{{1, 1}} << "نرخ ارز را مشخص کنید." << none << untouched;
         QTest::newRow("no amount") << QStringList{fRow(3, "NULL", "", "", "1", 1, "0", "1")} << Docs{{1, 1}}
@@ -306,6 +331,99 @@ private Q_SLOTS:
         QCOMPARE(fSettled(), QStringLiteral("1:3:1000 2:3:500 3:1:0 4:1:0 5:1:0"));
     }
 
+    // A receipt fetched into the scratch rows and saved again settles what it settled, the opening debt too.
+    void fetchedAndSavedAgain()
+    {
+        pAs(Clerk);
+        QCOMPARE(fSave({fRow(3, "NULL", "", "", "1", 1, "300", "1")}, {{2, 1}, {1, 1}}),
+                 QStringLiteral("saved"));
+        const QString recNo = fValue(QStringLiteral("SELECT RecNo FROM Sal.Tbl_HeadRecieveInfo"));
+        QCOMPARE(fBalances(), QStringLiteral("0/0/100"));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_ListReceiptAndRefined(?, '{DelTemp}{Fetch}')"),
+                              {recNo}),
+                 QString());
+        QString fetched;
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT string_agg(TaypeIndex || ':' || round(SumTot, 0), ' ' ORDER BY "
+                                    "TaypeIndex DESC) FROM Sal.Tbl_TempDocumentRefined"),
+                     {}, &fetched),
+                 QString());
+        QCOMPARE(fetched, QStringLiteral("2:250 1:50"));
+        const PgResult saved = fExecText(QSqlDatabase::database(Connection::Main),
+                                         QStringLiteral("SELECT Sal.SP_SaveRecieveInfo('{\"RecNo\": %1, "
+                                                        "\"FiscalYear\": \"1403/01/01\", \"DocumentDate\": "
+                                                        "\"1403/02/10\", \"RefCustomer\": 100}')")
+                                             .arg(recNo));
+        QVERIFY2(saved.ok(), qPrintable(saved.error()));
+        QCOMPARE(fSettled(), QStringLiteral("1:2:50 2:1:0 3:1:0 4:1:0 5:1:0"));
+        QCOMPARE(fBalances(), QStringLiteral("0/0/100"));
+    }
+
+    // A line of a customer note counts at its own amount, when it is a decreasing line of a confirmed note of
+    // the receipt's customer; the list offers those the receipts do not take yet.
+    void noteLines()
+    {
+        if (fValue(QStringLiteral("SELECT to_regclass('sal.tbl_customerdebtorcreditorinfo') IS NULL")) ==
+            QLatin1String("true"))
+            QSKIP("customer notes are not installed");
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexEffectType, "
+            "IndexDistrictSale) VALUES (1, 901, '9', 'عوامل', 2, 4) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, "
+            "CalOrdering, "
+            "IndexBelongType, IsActive) VALUES (1, 922, 901, '901', 'تخفیف ویژه', 1, 2, 1), (1, 915, 901, "
+            "'902', 'عوارض', 2, 1, 1) ON CONFLICT DO NOTHING")));
+        QString lines;
+        for (int customer : {100, 101}) {
+            const QString id =
+                fValue(QStringLiteral(
+                           "SELECT Sal.SP_SaveCustomerNote(1, 0, '1403/01/01', '1403/02/05', %1, "
+                           "'[{\"RefBelong\": 922, \"RefValuta\": 1, \"Amount\": 150}, {\"RefBelong\": 915, "
+                           "\"RefValuta\": 1, \"Amount\": 40}]'::jsonb, '[]'::jsonb)")
+                           .arg(customer));
+            QVERIFY2(id.toInt() > 0, qPrintable(id));
+            QVERIFY(fRun(QStringLiteral("SELECT Sal.SP_SetCustomerNoteStatus(1, ?, true)"), {id}));
+            QCOMPARE(
+                fValue(QStringLiteral("SELECT StatusIndex FROM Sal.Tbl_CustomerDebtorCreditor WHERE Id = ?"),
+                       {id}),
+                QStringLiteral("2"));
+            lines += fValue(QStringLiteral("SELECT string_agg(Id::text, ',' ORDER BY RefBelong DESC) FROM "
+                                           "Sal.Tbl_CustomerDebtorCreditorInfo WHERE RefId = ?"),
+                            {id}) +
+                     u',';
+        }
+        // Lines: 100's decreasing and increasing, 101's decreasing and increasing.
+        const QStringList line = lines.split(u',');
+        pAs(Clerk);
+        QString offered;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT string_agg(RecNo || ':' || round(Amount, 0), ' ') FROM "
+                                             "Sal.Fun_ReceiptNoteLines(100)"),
+                              {}, &offered),
+                 QString());
+        QCOMPARE(offered, line[0] + QStringLiteral(":150"));
+        for (const auto &[which, outcome] : QList<QPair<int, QString>>{
+                 {1, QStringLiteral("ردیف اعلامیه از اعلامیه های تایید شده کاهنده همین مشتری نیست.")},
+                 {2, QStringLiteral("ردیف اعلامیه از اعلامیه های تایید شده کاهنده همین مشتری نیست.")},
+                 {0, QStringLiteral("saved")}}) {
+            const QString sql =
+                fSaveText({fRow(7, "NULL", "", "", "NULL", 1, "1", "1")}, {{1, 1}})
+                    .replace(QStringLiteral("INSERT INTO Sal.Tbl_TempDocumentRefined"),
+                             QStringLiteral(
+                                 "UPDATE Sal.Tbl_TempRecieveInfo SET DebtorCreditorId = %1; INSERT INTO "
+                                 "Sal.Tbl_TempDocumentRefined")
+                                 .arg(line[which]));
+            const PgResult result = fExecText(QSqlDatabase::database(Connection::Main), sql);
+            QCOMPARE(result.ok() ? QStringLiteral("saved") : result.error(), outcome);
+        }
+        pRestoreInstallation();
+        QCOMPARE(fSettled(), QStringLiteral("1:2:150 2:1:0 3:1:0 4:1:0 5:1:0"));
+        pAs(Clerk);
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT count(*) FROM Sal.Fun_ReceiptNoteLines(100)"), {}, &offered),
+            QString());
+        QCOMPARE(offered, QStringLiteral("0"));
+    }
+
     // Two clerks settle the same invoice's last amount at once: the second waits for the first and is
     // refused; the invoice is paid once.
     void twoClerksAtOnce()
@@ -316,6 +434,19 @@ private Q_SLOTS:
         QVERIFY2(outcome.contains(QStringLiteral("فاکتور شماره 1 تسویه شده است.")), qPrintable(outcome));
         QCOMPARE(fSettled(), QStringLiteral("1:3:1000 2:1:0 3:1:0 4:1:0 5:1:0"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadRecieveInfo")), QStringLiteral("1"));
+    }
+
+    // Two clerks saving new receipts of two customers at once take two numbers, one after the other.
+    void twoNewReceiptsAtOnce()
+    {
+        const QString outcome = fSecondOfTwoSessions(
+            fSaveText({fRow(3, "NULL", "", "", "1", 1, "10", "1")}, {}),
+            fSaveText({fRow(3, "NULL", "", "", "1", 1, "20", "1")}, {}, 0, 101), Clerk, Clerk2, Password);
+        QCOMPARE(outcome, QStringLiteral("saved"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(RefCustomer || ':' || DocumentNo, ' ' ORDER BY DocumentNo) "
+                     "FROM Sal.Tbl_HeadRecieveInfo")),
+                 QStringLiteral("100:1 101:2"));
     }
 
     // No writer takes an invoice past its total, the installation role's direct statements too.
@@ -348,6 +479,9 @@ private Q_SLOTS:
             << QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET RecieptStatusIndex = 3 WHERE RecNo = 2");
         QTest::newRow("the treasury link's switch")
             << QStringLiteral("SELECT Main.SP_SwitchRule('Sal.ReceiptTreasury', true)");
+        QTest::newRow("a switch row written by hand")
+            << QStringLiteral("INSERT INTO Main.Tbl_RuleSwitch (Pid, Txid, Rule) VALUES (pg_backend_pid(), "
+                              "txid_current(), 'Sal.ReceiptTreasury')");
         QTest::newRow("another session's scratch row") << QStringLiteral(
             "INSERT INTO Sal.Tbl_TempRecieveInfo (Company, UserID, SessionPid, IndexKind) VALUES "
             "(1, Main.Fun_SessionUser(), pg_backend_pid() + 1, 1)");
@@ -418,6 +552,9 @@ private Q_SLOTS:
         pAs(Clerk);
         QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_ListReceiptAndRefined(?, '{DelTemp}{Fetch}')"),
                               {recNo}),
+                 QString());
+        // A session setting of the user's own making lets nothing pass.
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT set_config('sal.receipttreasury', 'off', false)")),
                  QString());
         QCOMPARE(fExecText(QSqlDatabase::database(Connection::Main),
                            QStringLiteral(

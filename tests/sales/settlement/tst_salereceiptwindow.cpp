@@ -69,6 +69,10 @@ private Q_SLOTS:
                 " (%1, 901, 'ریال', 1, '901') ON CONFLICT DO NOTHING;"
                 "INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) VALUES (%1, 1, '1', "
                 "'صندوق یک');"
+                "INSERT INTO Tbl_Acc_DefineBank (Company, RecNo, NameBank) VALUES (%1, 1, 'ملت'), (%1, 2, "
+                "'ملی');"
+                "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) VALUES"
+                " (%1, 902, 'یورو', 3, '902') ON CONFLICT DO NOTHING;"
                 "UPDATE Tbl_Main_DefineUser SET RNPersona = 500 WHERE Company = %1 AND UserID = %2;"
                 "INSERT INTO Tbl_Acc_DefineCashier (Company, RecNo, RNPersona, RefCash, NoOrder, StartDate) "
                 "VALUES"
@@ -105,8 +109,11 @@ private Q_SLOTS:
         QCOMPARE(ScriptedResponder::shownSummaries(),
                  QStringList{QStringLiteral("Form: اطلاعات وصول وتسويه")});
         TForm_Sal_ReceiptAndRefined form(session.mainWindow.get());
+        form.setAttribute(Qt::WA_DontShowOnScreen);
         form.show();
-        QVERIFY2(form.width() <= 1366 && form.height() <= 768,
+        QCoreApplication::processEvents();
+        // Within the smallest screen, less its task bar.
+        QVERIFY2(form.width() <= 1366 && form.height() <= 768 - 32,
                  qPrintable(QStringLiteral("%1x%2").arg(form.width()).arg(form.height())));
     }
 
@@ -149,7 +156,8 @@ private Q_SLOTS:
     }
 
     // Typed rials give the amount at the row's rate; a rate of zero divides nothing and the save refuses it.
-    void typedRials()
+    // A typed bank or currency name takes the first that starts with it; no match empties it.
+    void typedEntry()
     {
         TForm_Sal_ReceiptAndRefined form(session.mainWindow.get());
         form.AclNew->trigger();
@@ -165,6 +173,21 @@ private Q_SLOTS:
         rows.post();
         form.pManageData(QStringLiteral("Rial"));
         QCOMPARE(rows.value(QStringLiteral("Num")).toString().toDouble(), 25.0);
+        const QList<std::tuple<QString, QString, QString, QString>> typed{
+            {QStringLiteral("NameBank"), QStringLiteral("مل"), QStringLiteral("ملت"),
+             QStringLiteral("RefBank")},
+            {QStringLiteral("NameBank"), QStringLiteral("ملی"), QStringLiteral("ملی"),
+             QStringLiteral("RefBank")},
+            {QStringLiteral("NameBank"), QStringLiteral("سپه"), QString(), QStringLiteral("RefBank")},
+            {QStringLiteral("NameValuta"), QStringLiteral("یو"), QStringLiteral("یورو"),
+             QStringLiteral("CodeValuta")}};
+        for (const auto &[field, text, found, key] : typed) {
+            rows.setValue(field, text);
+            rows.post();
+            form.pManageData(field);
+            QCOMPARE(rows.value(field).toString(), found);
+            QCOMPARE(rows.value(key).isNull(), found.isEmpty());
+        }
         form.AclUndo->trigger();
     }
 
@@ -193,6 +216,49 @@ private Q_SLOTS:
         form.AclUndo->trigger();
     }
 
+    // The search finds receipts by their rows and the invoices they settle; typed text stays a value.
+    void search_data()
+    {
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("found");
+        QTest::newRow("cash rows") << "T3.IndexKind = ?" << QVariant(3) << 1;
+        QTest::newRow("cheque rows") << "T3.IndexKind = ?" << QVariant(1) << 0;
+        QTest::newRow("the invoice settled") << "T5.DocumentNo = ?" << QVariant(1) << 1;
+        QTest::newRow("the customer") << "CustomerCode = ?" << QVariant(QStringLiteral("100")) << 1;
+        QTest::newRow("typed text") << "T3.Des = ?"
+                                    << QVariant(QStringLiteral("x'); DELETE FROM Sal.Tbl_RecieveInfo;--"))
+                                    << 0;
+    }
+    void search()
+    {
+        QFETCH(QString, condition);
+        QFETCH(QVariant, value);
+        TForm_Sal_ReceiptAndRefined form(session.mainWindow.get());
+        form.CADO_RecieveInfo({condition, {value}});
+        QTEST(form.ADO_HeadRecieveInfo->recordCount(), "found");
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_RecieveInfo")), QStringLiteral("1"));
+    }
+
+    // Editing the shown receipt: its rows and invoices are fetched, a larger amount pays more of the invoice.
+    void editTheReceipt()
+    {
+        TForm_Sal_ReceiptAndRefined form(session.mainWindow.get());
+        QCOMPARE(form.ADO_Document->recordCount(), 1);
+        form.AclEdit->trigger();
+        QVERIFY(form.AclOk->isEnabled());
+        QVERIFY(!form.AclSelectCustomer->isEnabled());
+        form.ADO_RecieveInfo->setValue(QStringLiteral("Num"), QStringLiteral("700"));
+        form.ADO_RecieveInfo->post();
+        form.pManageData(QStringLiteral("Num"));
+        QCOMPARE(form.Label_Unallocated->text(), QStringLiteral("300"));
+        form.AclOk->trigger();
+        QVERIFY(!form.AclOk->isEnabled());
+        QCOMPARE(fInvoice(), QStringLiteral("2:700"));
+        QCOMPARE(form.MyEdit_DocumentNo->text(), QStringLiteral("1"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_RecieveInfo")), QStringLiteral("1"));
+    }
+
     // A receipt whose row the treasury holds is neither edited nor deleted; once let go it is deleted and its
     // invoice is open again.
     void heldByTheTreasury()
@@ -207,7 +273,7 @@ private Q_SLOTS:
         QCOMPARE(ScriptedResponder::shownTexts(),
                  QStringList({QStringLiteral("یکی از چکها در خزانه استفاده شده است."),
                               QStringLiteral("یکی از چکها در خزانه استفاده شده است.")}));
-        QCOMPARE(fInvoice(), QStringLiteral("2:600"));
+        QCOMPARE(fInvoice(), QStringLiteral("2:700"));
         QVERIFY(fRun(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('Sal.ReceiptTreasury', true);"
                                     "UPDATE Sal.Tbl_RecieveInfo SET RefExchange = NULL; COMMIT;")));
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
