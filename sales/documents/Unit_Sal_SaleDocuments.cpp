@@ -14,6 +14,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Sal_BasisDocuments.h"
+#include "documents/Unit_Sal_CopyDocument.h"
 #include "documents/Unit_Sal_FullDes.h"
 #include "documents/Unit_Sal_Functions.h"
 #include "documents/Unit_Sal_HeaderPickers.h"
@@ -351,6 +352,10 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
         column->SetFieldName(QLatin1String(fSaleListColumn(c).field));
         column->Title().SetCaption(QString::fromUtf8(fSaleListColumn(c).caption));
     }
+    // "کپی از سند انتخابی" on the list's own menu.
+    MyDBGrid_ListDocument->setContextMenuPolicy(Qt::ActionsContextMenu);
+    MyDBGrid_ListDocument->addAction(
+        fAddAction("MenuItem1", QStringLiteral("کپی از سند انتخابی"), [this] { pCopySaleDocument(this); }));
     auto *head = new QVBoxLayout(TabSheet_Head);
     head->addLayout(dates);
     head->addWidget(MyDBGrid_ListDocument);

@@ -1,19 +1,20 @@
 #include "settlement/Unit_Sal_ReceiptTreasury.h"
 
 #include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_ControlUsers.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
-#include "data/Unit_ControlUsers.h"
 #include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_PrintSetup.h"
-#include "controls/MyEdit.h"
 #include "settlement/Unit_Sal_ReceiptAndRefined.h"
 
 #include <QAction>

@@ -4,11 +4,14 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "data/Session.h"
+#include "controls/MyEdit.h"
+#include "documents/Unit_Sal_CopyDocument.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "documents/Unit_Sal_SaleVoucherLinks.h"
 #include "forms/ScriptedResponder.h"
 
 #include <QAction>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QToolBar>
 
@@ -134,6 +137,28 @@ private Q_SLOTS:
                                        " FROM Sal.Tbl_HeadDocument")),
                  QStringLiteral("100:- 102:KEEP 104:- 106:T106"));
         QVERIFY(fRun(QStringLiteral("DROP TABLE dbo.Tbl_Tax_Invoice")));
+    }
+
+    // The copy of a listed document: a new temporary document of the same form and process on the date
+    // typed, for the source's customer; the list's menu offers it.
+    void copyDocument()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, RNScruple,"
+            " Qty, PriQty, Rate, DIndexStatus) VALUES (1, 1021, 102, 1, 1, 1, 101, 3, 3, 10, 2);")));
+        TForm_Sal_SaleDocuments window(session.mainWindow.get());
+        window.pManageForm(11, 1);
+        QVERIFY(window.findChild<QAction *>(QStringLiteral("MenuItem1")));
+        TForm_Sal_CopyDocument copy(&window);
+        copy.pManagerForm(102, 7, 2);
+        copy.MyEdit_DocumentDate->setText(QStringLiteral("1403/02/10"));
+        ScriptedResponder::start();
+        QVERIFY2(copy.AclOkExecute(), qPrintable(copy.Memo_Errors->toPlainText()));
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(' ', RefForm, RefProcess, RefCustomer, DocumentDate, IndexStatus,"
+                                       " (SELECT count(*) FROM Sal.Tbl_DetailDocument d WHERE d.RefRecNo = h.RecNo))"
+                                       " FROM Sal.Tbl_HeadDocument h WHERE RecNo = ?"),
+                        {copy.vNewRecNo}),
+                 QStringLiteral("11 1 7 1403/02/10 1 1"));
     }
 };
 
