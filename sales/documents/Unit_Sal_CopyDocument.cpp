@@ -67,7 +67,8 @@ bool TForm_Sal_CopyDocument::AclOkExecute()
     SaleCopyResult result;
     try {
         TransactionScope transaction;
-        result = SaleDocumentsData::fCopy(vRecno, MyEdit_DocumentDate->text(), vRefCustomer, vRefGroupCustomer);
+        result =
+            SaleDocumentsData::fCopy(vRecno, MyEdit_DocumentDate->text(), vRefCustomer, vRefGroupCustomer);
         if (result.Saved.RecNo > 0) transaction.commit();
     } catch (const SqlError &error) {
         pMsgError(error.text);
@@ -93,7 +94,8 @@ void pCopySaleDocument(TForm_Sal_SaleDocuments *window)
         pMsgError(QStringLiteral("فرآيند انتخابي غير فعال مي باشد."));
         return;
     }
-    if (fAccessDenied(QStringLiteral("ايجاد"), 3186, 0, true, QStringLiteral("[Sal].[Tbl_HeadDocument]"), false))
+    if (fAccessDenied(QStringLiteral("ايجاد"), 3186, 0, true, QStringLiteral("[Sal].[Tbl_HeadDocument]"),
+                      false))
         return;
     TForm_Sal_CopyDocument form(window);
     form.pManagerForm(window->ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt(),

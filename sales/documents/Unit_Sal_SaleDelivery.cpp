@@ -194,13 +194,15 @@ int TSal_SaleDelivery::fRowDelivery() const
                            ? row.value(QStringLiteral("RNCellar")).toInt()
                            : vForm->vRNCellar;
     if (vForm->vSendDocCellar)
-        return fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_HeadDocument WHERE Company = ? AND IndexDocument = "
-                                        "1124 AND RefSale = ? AND RNCellar = ? ORDER BY RecNo LIMIT 1"),
+        return fSqlValue(QStringLiteral(
+                             "SELECT RecNo FROM Tbl_Clr_HeadDocument WHERE Company = ? AND IndexDocument = "
+                             "1124 AND RefSale = ? AND RNCellar = ? ORDER BY RecNo LIMIT 1"),
                          {Session.CompanyCode, recNo, cellar})
             .toInt();
-    return fSqlValue(QStringLiteral("SELECT T2.RefRecNo FROM Sal.Tbl_DetailDocument T1 JOIN Tbl_Clr_DetailDocument T2"
-                                    " ON T2.Company = T1.Company AND T2.DRecNo = T1.RecNoAdvert WHERE T1.Company = ?"
-                                    " AND T1.RefRecNo = ? AND T2.DIndexDocument = 1124 ORDER BY T2.RefRecNo LIMIT 1"),
+    return fSqlValue(QStringLiteral(
+                         "SELECT T2.RefRecNo FROM Sal.Tbl_DetailDocument T1 JOIN Tbl_Clr_DetailDocument T2"
+                         " ON T2.Company = T1.Company AND T2.DRecNo = T1.RecNoAdvert WHERE T1.Company = ?"
+                         " AND T1.RefRecNo = ? AND T2.DIndexDocument = 1124 ORDER BY T2.RefRecNo LIMIT 1"),
                      {Session.CompanyCode, recNo})
         .toInt();
 }
@@ -208,8 +210,8 @@ int TSal_SaleDelivery::fRowDelivery() const
 void TSal_SaleDelivery::ToolButton_TransInfoClick()
 {
     if (vForm->fEditing() || vForm->vRecNo <= 0) return;
-    if (fAccessDenied(QStringLiteral("اطلاعات حمل"), 3183, vForm->vRecNo, true, QStringLiteral("[Sal].[Tbl_HeadDocument]"),
-                      false))
+    if (fAccessDenied(QStringLiteral("اطلاعات حمل"), 3183, vForm->vRecNo, true,
+                      QStringLiteral("[Sal].[Tbl_HeadDocument]"), false))
         return;
     if (!vForm->vCostCenter && vForm->MyEdit_CustomerName->text().trimmed().isEmpty()) return;
     const int delivery = fRowDelivery();

@@ -25,10 +25,10 @@
 #include "documents/Unit_Sal_SaleDocumentStatusActions.h"
 #include "documents/Unit_Sal_SaleDocumentTotals.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
-#include "documents/Unit_Sal_SaleVoucherLinks.h"
 #include "documents/Unit_Sal_SaleGoodsRequest.h"
 #include "documents/Unit_Sal_SalePrints.h"
 #include "documents/Unit_Sal_SaleStockViews.h"
+#include "documents/Unit_Sal_SaleVoucherLinks.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "forms/Unit_WindowPlaces.h"
@@ -470,25 +470,10 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew,
-                         AclEdit,
-                         AclOk,
-                         AclUndo,
-                         AclDelete,
-                         AclFirst,
-                         AclBack,
-                         AclNext,
-                         AclLast,
-                         AclSelectForm,
-                         TSal_SaleDocumentPrices::fAddFactorAction(this),
-                         SaleListDocBase::fAddAction(this),
-                         otherInfo,
-                         List->AclFilter,
-                         List->AclExportTo,
-                         List->AclPrinting,
-                         List->AclPrintPreview,
-                         List->AclPrintSetup,
-                         AclExit});
+    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclFirst, AclBack, AclNext, AclLast,
+                         AclSelectForm, TSal_SaleDocumentPrices::fAddFactorAction(this),
+                         SaleListDocBase::fAddAction(this), otherInfo, List->AclFilter, List->AclExportTo,
+                         List->AclPrinting, List->AclPrintPreview, List->AclPrintSetup, AclExit});
     // The voucher's actions and the tax numbers under one button, so that the bar fits a small screen.
     {
         auto *button = new QToolButton(toolBar);

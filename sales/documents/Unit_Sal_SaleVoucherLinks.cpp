@@ -2,8 +2,8 @@
 
 #include "accounts/Unit_Sal_PostingData.h"
 #include "data/Session.h"
-#include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_DataSetHelpers.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
 #include "forms/MyMsgDlg.h"
@@ -46,8 +46,8 @@ int TSal_SaleVoucherLinks::fAdvertNo() const
 
 void TSal_SaleVoucherLinks::pManageState()
 {
-    const bool shown = !vWindow->fEditing() && fAdvertNo() > 0 &&
-                       vWindow->vForm.number(QStringLiteral("IndexSpecial")) != 1;
+    const bool shown =
+        !vWindow->fEditing() && fAdvertNo() > 0 && vWindow->vForm.number(QStringLiteral("IndexSpecial")) != 1;
     for (QAction *action : fActions()) {
         action->setVisible(shown);
         action->setEnabled(shown);
@@ -92,7 +92,8 @@ void TSal_SaleVoucherLinks::AclDelAccountingExecute()
 {
     const int advert = fAdvertNo();
     if (advert == 0) return;
-    if (fAccessDenied(QStringLiteral("حذف"), 3139, vWindow->vRecNo, true, QStringLiteral("[Sal].[Tbl_HeadDocument]")))
+    if (fAccessDenied(QStringLiteral("حذف"), 3139, vWindow->vRecNo, true,
+                      QStringLiteral("[Sal].[Tbl_HeadDocument]")))
         return;
     if (fMsgDelete() != mrYes) return;
     QString message;

@@ -88,7 +88,8 @@ TForm_Sal_InvoiceSettlement::TForm_Sal_InvoiceSettlement(QWidget *parent) : QDia
                                           this);
     MyDBGrid_ExchequerPurpose->setObjectName(QStringLiteral("MyDBGrid_ExchequerPurpose"));
     MyDBGrid_ExchequerPurpose->SetReadOnly(true);
-    connect(MyDBGrid_ExchequerPurpose, &QAbstractItemView::doubleClicked, this, [this] { fSettleByAccount(); });
+    connect(MyDBGrid_ExchequerPurpose, &QAbstractItemView::doubleClicked, this,
+            [this] { fSettleByAccount(); });
     layout->addWidget(MyDBGrid_ExchequerPurpose, 1);
 
     auto *bar = new QToolBar(this);
@@ -153,7 +154,8 @@ void pRegisterSalSettlementForms()
 {
     Registry::pRegisterFormClass<TForm_Sal_InvoiceSettlement>("TForm_Sal_InvoiceSettlement");
     Registry::pRegisterHook(QStringLiteral("TForm_Sal_Main.ConfigPrintTable"), [](const QVariantList &) {
-        pRegisterPrintForm(3003, QStringLiteral("Rep_Sal_ReceiptAndRefined"), QStringLiteral("چاپ وصول و تسويه"));
+        pRegisterPrintForm(3003, QStringLiteral("Rep_Sal_ReceiptAndRefined"),
+                           QStringLiteral("چاپ وصول و تسويه"));
         return QVariant();
     });
 }

@@ -15,7 +15,11 @@ class TMyDBGrid;
 class TMyEdit;
 
 namespace InvoiceSettlementData {
-enum ExportType { Bank = 1, Cash = 2 };
+enum ExportType
+{
+    Bank = 1,
+    Cash = 2
+};
 struct Settled
 {
     int RefExchange = 0;   // the treasury document

@@ -370,8 +370,7 @@ TForm_Sal_ReceiptAndRefined::TForm_Sal_ReceiptAndRefined(QWidget *parent) : TFor
 
     Treasury = new TSal_ReceiptTreasury(this);
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions(
-        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast});
+    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast});
     toolBar->addActions(Treasury->fActions());
     toolBar->addAction(AclExit);
     auto *layout = new QVBoxLayout(this);

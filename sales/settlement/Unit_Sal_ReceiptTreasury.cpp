@@ -32,18 +32,21 @@ int fExport(const QList<int> &receipts, const QList<int> &rows)
 
 QString fPrintSql()
 {
-    return QStringLiteral("SELECT * FROM Sal.Fun_PrintReceipts(?::integer[]) ORDER BY DocumentDate, DocumentNo, RowNo");
+    return QStringLiteral(
+        "SELECT * FROM Sal.Fun_PrintReceipts(?::integer[]) ORDER BY DocumentDate, DocumentNo, RowNo");
 }
 
 int fDocumentKind(int recNo)
 {
-    return fSqlValue(QStringLiteral("SELECT IndexDocument FROM Tbl_Exr_HeadDocument WHERE Company = ? AND RecNo = ?"),
+    return fSqlValue(QStringLiteral(
+                         "SELECT IndexDocument FROM Tbl_Exr_HeadDocument WHERE Company = ? AND RecNo = ?"),
                      {Session.CompanyCode, recNo})
         .toInt();
 }
 } // namespace ReceiptTreasury
 
-TSal_ReceiptTreasury::TSal_ReceiptTreasury(TForm_Sal_ReceiptAndRefined *window) : QObject(window), vWindow(window)
+TSal_ReceiptTreasury::TSal_ReceiptTreasury(TForm_Sal_ReceiptAndRefined *window)
+    : QObject(window), vWindow(window)
 {
     AdvGBtn_Ok = new QAction(QStringLiteral("صدور سند خزانه داری"), window);
     AdvGBtn_Ok->setObjectName(QStringLiteral("AdvGBtn_Ok"));
@@ -101,7 +104,8 @@ void TSal_ReceiptTreasury::AclExportToExecute()
 {
     if (vWindow->fEditing()) return;
     if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
-    pControlUsers(vWindow, TOperationType::OpExcellRepor, 0, {}, {}, QStringLiteral("گزارش اکسل مرور حساب ها"));
+    pControlUsers(vWindow, TOperationType::OpExcellRepor, 0, {}, {},
+                  QStringLiteral("گزارش اکسل مرور حساب ها"));
     const bool list = vWindow->PageControl->currentIndex() == 1;
     const QString caption = vWindow->windowTitle();
     auto *form = new TForm_Main_ExportTo(vWindow);
@@ -125,7 +129,8 @@ void TSal_ReceiptTreasury::pManageState()
         action->setEnabled(browse);
     // The rows are chosen for the treasury while browsing; editing works on one row.
     TMyDBGrid *rows = vWindow->MyDBGrid_RecieveInfo;
-    rows->SetOptions(browse ? rows->Options() | dgMultiSelect : rows->Options() & ~TDBGridOptions(dgMultiSelect));
+    rows->SetOptions(browse ? rows->Options() | dgMultiSelect
+                            : rows->Options() & ~TDBGridOptions(dgMultiSelect));
 }
 
 QList<int> TSal_ReceiptTreasury::fChosen(bool list) const
@@ -148,7 +153,8 @@ void TSal_ReceiptTreasury::pReload()
 void TSal_ReceiptTreasury::AdvGBtn_OkClick()
 {
     if (vWindow->fEditing() || !Session.ModuleFlags.ShowExchange) return;
-    if (fAccessDenied(QStringLiteral("صدور"), 3230, 0, true, QStringLiteral("[Sal].[Tbl_HeadRecieveInfo]"))) return;
+    if (fAccessDenied(QStringLiteral("صدور"), 3230, 0, true, QStringLiteral("[Sal].[Tbl_HeadRecieveInfo]")))
+        return;
     const bool list = vWindow->PageControl->currentIndex() == 1;
     const QList<int> chosen = fChosen(list);
     if (list && chosen.size() < 2) {
@@ -177,14 +183,17 @@ void TSal_ReceiptTreasury::AdvGBtn_OkClick()
 void TSal_ReceiptTreasury::AdvGBtn_DelClick()
 {
     if (vWindow->fEditing()) return;
-    if (fAccessDenied(QStringLiteral("مشاهده"), 3230, 0, true, QStringLiteral("[Sal].[Tbl_HeadRecieveInfo]"))) return;
+    if (fAccessDenied(QStringLiteral("مشاهده"), 3230, 0, true, QStringLiteral("[Sal].[Tbl_HeadRecieveInfo]")))
+        return;
     const DataSet *rows = vWindow->ADO_RecieveInfo;
-    const int recNo = rows->isOpen() && !rows->isEmpty() ? rows->value(QStringLiteral("RefExchange")).toInt() : 0;
+    const int recNo =
+        rows->isOpen() && !rows->isEmpty() ? rows->value(QStringLiteral("RefExchange")).toInt() : 0;
     const int kind = recNo > 0 ? ReceiptTreasury::fDocumentKind(recNo) : 0;
     const QList<int> handled{200, 201, 202, 207};
-    if (!handled.contains(kind) || !Registry::fCallHook(QStringLiteral("TForm_Exr_Main.pShowDocument"),
-                                                        {QVariant::fromValue<QObject *>(vWindow), recNo, kind})
-                                         .toBool()) {
+    if (!handled.contains(kind) ||
+        !Registry::fCallHook(QStringLiteral("TForm_Exr_Main.pShowDocument"),
+                             {QVariant::fromValue<QObject *>(vWindow), recNo, kind})
+             .toBool()) {
         pMsgError(QStringLiteral("سند خزانه داری یافت نشد"));
         return;
     }

@@ -1,11 +1,12 @@
 #pragma once
 
-// The receipts window's treasury actions, "صدور سند خزانه داری" and "مشاهده سند خزانه داری", while it browses:
-// the export sends the chosen rows of the receipt shown, or on the list page two or more chosen receipts
-// whole, to the treasury (Sal.SP_ExportReceipts, which holds every rule: right 3230, once per row, money rows
-// only, the receipt then held until the treasury deletes its documents); the view opens a row's treasury
-// document in the treasury's own window (through the registry hook the treasury offers). The window's
-// prints (template "Rep_Sal_ReceiptAndRefined", right 31) and its Excel export (right 30) are here too.
+// The receipts window's treasury actions, "صدور سند خزانه داری" and "مشاهده سند خزانه داری", while it
+// browses: the export sends the chosen rows of the receipt shown, or on the list page two or more chosen
+// receipts whole, to the treasury (Sal.SP_ExportReceipts, which holds every rule: right 3230, once per row,
+// money rows only, the receipt then held until the treasury deletes its documents); the view opens a row's
+// treasury document in the treasury's own window (through the registry hook the treasury offers). The
+// window's prints (template "Rep_Sal_ReceiptAndRefined", right 31) and its Excel export (right 30) are here
+// too.
 
 #include <QList>
 #include <QObject>

@@ -3,8 +3,8 @@
 #include "SaleWindowSession.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
-#include "data/Session.h"
 #include "controls/MyEdit.h"
+#include "data/Session.h"
 #include "documents/Unit_Sal_CopyDocument.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "documents/Unit_Sal_SaleVoucherLinks.h"
@@ -72,7 +72,8 @@ private Q_SLOTS:
                 "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, "
                 "IndexDocument, DocumentDate, RefForm, RefProcess, RefCustomer, RefSaleCenter, "
                 "RefSaleMethod, RefDeliverySite, IndexRcptMethod, RefGroupCustomer, IndexStatus, IssuantID, "
-                "AdvertNo) SELECT 1, r, '1403/01/01', r, 'R ' || r, 3002, '1403/02/01', 11, 1, 7, 1, 1, 1, 1, "
+                "AdvertNo) SELECT 1, r, '1403/01/01', r, 'R ' || r, 3002, '1403/02/01', 11, 1, 7, 1, 1, 1, "
+                "1, "
                 "2, 2, %1, a FROM (VALUES (100, 57), (102, NULL)) v(r, a);")
                 .arg(Session.UserCode)));
     }
@@ -98,7 +99,8 @@ private Q_SLOTS:
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         posted.VoucherLinks->AclDelAccounting->trigger();
         const QStringList shown = fShownMessages();
-        QVERIFY2(shown.join(u'|').contains(QStringLiteral("سند حسابداری با عطف 57")), qPrintable(shown.join(u'|')));
+        QVERIFY2(shown.join(u'|').contains(QStringLiteral("سند حسابداری با عطف 57")),
+                 qPrintable(shown.join(u'|')));
         QCOMPARE(fValue(QStringLiteral("SELECT AdvertNo FROM Sal.Tbl_HeadDocument WHERE RecNo = 100")),
                  QStringLiteral("57"));
     }
@@ -110,11 +112,13 @@ private Q_SLOTS:
     {
         QVERIFY(fRunAsSteps(QStringLiteral(
             "UPDATE Sal.Tbl_HeadDocument SET taxid = 'KEEP' WHERE RecNo = 102;"
-            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, IndexDocument,"
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, "
+            "IndexDocument,"
             " DocumentDate, RefForm, RefProcess, RefCustomer, RefSaleCenter, RefSaleMethod, RefDeliverySite,"
             " IndexRcptMethod, RefGroupCustomer, IndexStatus, IssuantID) VALUES (1, 106, '1403/01/01', 106,"
             " 'R 106', 3002, '1403/02/01', 11, 1, 7, 1, 1, 1, 1, 2, 2, 1);"
-            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, IndexDocument,"
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, "
+            "IndexDocument,"
             " DocumentDate, RefForm, RefProcess, RefCustomer, RefSaleCenter, RefSaleMethod, RefDeliverySite,"
             " IndexRcptMethod, RefGroupCustomer, IndexStatus, IssuantID) VALUES (1, 104, '1403/01/01', 104,"
             " 'R 104', 3002, '1403/02/01', 11, 1, 7, 1, 1, 1, 1, 2, 3, 1);")));
@@ -129,12 +133,14 @@ private Q_SLOTS:
             " Status varchar(30), taxid varchar(50));"
             "INSERT INTO dbo.Tbl_Tax_Invoice VALUES (1, '100', '2024-04-20 10:00', 'SUCCESS', 'T100'),"
             " (1, ' 102', '2024-04-20', 'SUCCESS', 'T102'), (1, '104', '2024-04-20', 'SUCCESS', 'T104'),"
-            " (1, '106', '2024-04-20', 'SUCCESS', 'T106'), (1, 'x1', '2024-04-20', 'SUCCESS', 'BAD'), (2, '100', '2024-04-20', 'SUCCESS', 'OTHER');")));
+            " (1, '106', '2024-04-20', 'SUCCESS', 'T106'), (1, 'x1', '2024-04-20', 'SUCCESS', 'BAD'), (2, "
+            "'100', '2024-04-20', 'SUCCESS', 'OTHER');")));
         ScriptedResponder::clear();
         window.VoucherLinks->AclSetNoTax->trigger();
         QCOMPARE(fShownMessages(), QStringList());
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RecNo || ':' || coalesce(taxid, '-'), ' ' ORDER BY RecNo)"
-                                       " FROM Sal.Tbl_HeadDocument")),
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(RecNo || ':' || coalesce(taxid, '-'), ' ' ORDER BY RecNo)"
+                     " FROM Sal.Tbl_HeadDocument")),
                  QStringLiteral("100:- 102:KEEP 104:- 106:T106"));
         QVERIFY(fRun(QStringLiteral("DROP TABLE dbo.Tbl_Tax_Invoice")));
     }
@@ -144,7 +150,8 @@ private Q_SLOTS:
     void copyDocument()
     {
         QVERIFY(fRunAsSteps(QStringLiteral(
-            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, RNScruple,"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, "
+            "RNScruple,"
             " Qty, PriQty, Rate, DIndexStatus) VALUES (1, 1021, 102, 1, 1, 1, 101, 3, 3, 10, 2);")));
         TForm_Sal_SaleDocuments window(session.mainWindow.get());
         window.pManageForm(11, 1);
@@ -154,11 +161,13 @@ private Q_SLOTS:
         copy.MyEdit_DocumentDate->setText(QStringLiteral("1403/02/10"));
         ScriptedResponder::start();
         QVERIFY2(copy.AclOkExecute(), qPrintable(copy.Memo_Errors->toPlainText()));
-        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(' ', RefForm, RefProcess, RefCustomer, DocumentDate, IndexStatus,"
-                                       " (SELECT count(*) FROM Sal.Tbl_DetailDocument d WHERE d.RefRecNo = h.RecNo))"
-                                       " FROM Sal.Tbl_HeadDocument h WHERE RecNo = ?"),
-                        {copy.vNewRecNo}),
-                 QStringLiteral("11 1 7 1403/02/10 1 1"));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                       "SELECT concat_ws(' ', RefForm, RefProcess, RefCustomer, DocumentDate, IndexStatus,"
+                       " (SELECT count(*) FROM Sal.Tbl_DetailDocument d WHERE d.RefRecNo = h.RecNo))"
+                       " FROM Sal.Tbl_HeadDocument h WHERE RecNo = ?"),
+                   {copy.vNewRecNo}),
+            QStringLiteral("11 1 7 1403/02/10 1 1"));
     }
 };
 

@@ -72,26 +72,28 @@ inline void pAddUsers()
     UserRoles::pAddUser(Second, QStringLiteral("فروشنده دوم"), Password, rights);
     UserRoles::pAddUser(Viewer, QStringLiteral("بیننده"), Password, rights);
     UserRoles::pAddUser(Stranger, QStringLiteral("فروشنده دیگر"), Password, rights, 2);
-    QVERIFY(UserRoles::fRun(
-        QStringLiteral("UPDATE Tbl_Main_DefineUser SET RNPersona = 610 WHERE Company = 1 AND UserID IN (3, 6)")));
+    QVERIFY(UserRoles::fRun(QStringLiteral(
+        "UPDATE Tbl_Main_DefineUser SET RNPersona = 610 WHERE Company = 1 AND UserID IN (3, 6)")));
 }
 
 inline const QString Clear = QStringLiteral(
     "SELECT Main.SP_SwitchRule('Sal.InvoiceSettlement', true); DELETE FROM Sal.Tbl_InvoiceSettlement;"
-    "DELETE FROM Sal.Tbl_TempExportation; DELETE FROM Tbl_Exr_HeadDocument; DELETE FROM Tbl_Exr_DetailDocument;"
+    "DELETE FROM Sal.Tbl_TempExportation; DELETE FROM Tbl_Exr_HeadDocument; DELETE FROM "
+    "Tbl_Exr_DetailDocument;"
     "DELETE FROM Sal.Tbl_HeadDocument;");
 
 // A temporary invoice recNo of company, total 1000 (less an advance payment of pre), one row of item 1 in
 // currency valuta at rate; process 1 (or 2, a return).
-inline QString fDocumentSql(int recNo, int valuta = 801, const QString &rate = QStringLiteral("1"), int pre = 0,
-                            int process = 1, int company = 1)
+inline QString fDocumentSql(int recNo, int valuta = 801, const QString &rate = QStringLiteral("1"),
+                            int pre = 0, int process = 1, int company = 1)
 {
     return QStringLiteral(
                "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, "
                "IndexDocument, DocumentDate, RefForm, RefProcess, RefCustomer, RefGroupCustomer, RefCellar,"
                " RefSaleCenter, RefSaleMethod, RefDeliverySite, IndexRcptMethod, IndexStatus, IssuantID, "
                "SumTot, PreAmountTot, IndexSell, IndexDeliveryStatus) VALUES"
-               " (%6, %1, '1403/01/01', %1, 'F %1', 3001, '1403/02/01', 20, %5, 100, 2, 500, NULL, NULL, NULL,"
+               " (%6, %1, '1403/01/01', %1, 'F %1', 3001, '1403/02/01', 20, %5, 100, 2, 500, NULL, NULL, "
+               "NULL,"
                " NULL, 1, 3, 1000, %4, 1, 1);"
                "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
                " RNScruple, RNCellar, Qty, PriQty, Rate, RNValuta, CurEqualRate, DIndexStatus) VALUES"

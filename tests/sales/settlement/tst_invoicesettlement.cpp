@@ -19,7 +19,8 @@ using InvoiceSettlementData::Bank;
 using InvoiceSettlementData::Cash;
 
 namespace {
-const QString Held = QStringLiteral("فاکتور در زمان صدور تسویه شده و تا حذف سند خزانه داری آن قابل تغییر نیست.");
+const QString Held =
+    QStringLiteral("فاکتور در زمان صدور تسویه شده و تا حذف سند خزانه داری آن قابل تغییر نیست.");
 
 // The settlement's outcome as the user sees it: "done", or the refusal's text.
 QString settle(int recNo, const QString &amount, InvoiceSettlementData::ExportType kind, int account = 0,
@@ -45,24 +46,26 @@ QString direct(const QString &sql)
 // The treasury's side of a settled invoice: "kind num rial rate valuta account number person|box person".
 QString treasury(int recNo)
 {
-    return fValue(QStringLiteral(
-                      "SELECT concat_ws(' ', h.IndexDocument, trim_scale(e.Num), trim_scale(e.Rial),"
-                      " trim_scale(e.RateValuta), e.DRNValuta, e.DRNAccountBank, nullif(e.NumberAccount, ''),"
-                      " e.DRNPersona) || '|' || concat_ws(' ', h.CodeCash, h.RNPersona)"
-                      " FROM Tbl_Exr_DetailDocument e JOIN Tbl_Exr_HeadDocument h ON h.Company = e.Company"
-                      " AND h.RecNo = e.RefRecNo WHERE e.Company = 1 AND e.AdvertIndex = 3998 AND e.AdvertRecNo = ?"),
-                  {recNo});
+    return fValue(
+        QStringLiteral(
+            "SELECT concat_ws(' ', h.IndexDocument, trim_scale(e.Num), trim_scale(e.Rial),"
+            " trim_scale(e.RateValuta), e.DRNValuta, e.DRNAccountBank, nullif(e.NumberAccount, ''),"
+            " e.DRNPersona) || '|' || concat_ws(' ', h.CodeCash, h.RNPersona)"
+            " FROM Tbl_Exr_DetailDocument e JOIN Tbl_Exr_HeadDocument h ON h.Company = e.Company"
+            " AND h.RecNo = e.RefRecNo WHERE e.Company = 1 AND e.AdvertIndex = 3998 AND e.AdvertRecNo = ?"),
+        {recNo});
 }
 
 // The sales side: "state num rial rate|treasury document matches".
 QString sales(int recNo)
 {
-    return fValue(QStringLiteral("SELECT concat_ws(' ', h.RecieptStatusIndex, trim_scale(s.Num), trim_scale(s.Rial),"
-                                 " trim_scale(s.Rate)) || '|' || (s.RefExchange = e.RefRecNo AND s.ExrDRecNo = e.DRecNo)"
-                                 " FROM Sal.Tbl_HeadDocument h LEFT JOIN Sal.Tbl_InvoiceSettlement s ON s.Company = "
-                                 "h.Company AND s.RefSalDoc = h.RecNo LEFT JOIN Tbl_Exr_DetailDocument e ON "
-                                 "e.Company = h.Company AND e.AdvertIndex = 3998 AND e.AdvertRecNo = h.RecNo"
-                                 " WHERE h.Company = 1 AND h.RecNo = ?"),
+    return fValue(QStringLiteral(
+                      "SELECT concat_ws(' ', h.RecieptStatusIndex, trim_scale(s.Num), trim_scale(s.Rial),"
+                      " trim_scale(s.Rate)) || '|' || (s.RefExchange = e.RefRecNo AND s.ExrDRecNo = e.DRecNo)"
+                      " FROM Sal.Tbl_HeadDocument h LEFT JOIN Sal.Tbl_InvoiceSettlement s ON s.Company = "
+                      "h.Company AND s.RefSalDoc = h.RecNo LEFT JOIN Tbl_Exr_DetailDocument e ON "
+                      "e.Company = h.Company AND e.AdvertIndex = 3998 AND e.AdvertRecNo = h.RecNo"
+                      " WHERE h.Company = 1 AND h.RecNo = ?"),
                   {recNo});
 }
 } // namespace
@@ -115,11 +118,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("treasury");
         QTest::addColumn<QString>("sales");
-        QTest::newRow("cash, whole") << 801 << "1" << int(Cash) << "1,000" << "201 1000 1000 1 801|C01 601"
+        QTest::newRow("cash, whole") << 801 << "1" << int(Cash) << "1,000"
+                                     << "201 1000 1000 1 801|C01 601"
                                      << "3 1000 1000 1|true";
-        QTest::newRow("card, part") << 801 << "1" << int(Bank) << "400" << "200 400 400 1 801 701 5501 601|"
+        QTest::newRow("card, part") << 801 << "1" << int(Bank) << "400"
+                                    << "200 400 400 1 801 701 5501 601|"
                                     << "2 400 400 1|true";
-        QTest::newRow("cash, currency") << 802 << "20" << int(Cash) << "1000" << "201 50 1000 20 802|C01 601"
+        QTest::newRow("cash, currency") << 802 << "20" << int(Cash) << "1000"
+                                        << "201 50 1000 20 802|C01 601"
                                         << "3 50 1000 20|true";
     }
     void settles()
@@ -147,27 +153,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         const QString doc = fDocumentSql(90);
         const QString right = QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید");
-        QTest::newRow("zero") << Clerk << doc << int(Cash) << 0 << "0" << "مبلغ تسویه باید بیشتر از صفر باشد.";
+        QTest::newRow("zero") << Clerk << doc << int(Cash) << 0 << "0"
+                              << "مبلغ تسویه باید بیشتر از صفر باشد.";
         QTest::newRow("above the total") << Clerk << doc << int(Cash) << 0 << "1001"
                                          << "مبلغ تسویه بیشتر از مبلغ قابل پرداخت فاکتور (1000) است.";
-        QTest::newRow("above what the advance left") << Clerk << fDocumentSql(90, 801, "1", 300) << int(Cash) << 0
-                                                     << "701" << "مبلغ تسویه بیشتر از مبلغ قابل پرداخت فاکتور (700) است.";
+        QTest::newRow("above what the advance left")
+            << Clerk << fDocumentSql(90, 801, "1", 300) << int(Cash) << 0 << "701"
+            << "مبلغ تسویه بیشتر از مبلغ قابل پرداخت فاکتور (700) است.";
         QTest::newRow("zero rate") << Clerk << fDocumentSql(90, 802, "0") << int(Cash) << 0 << "100"
                                    << "نرخ ارز فاکتور صفر است؛ تسویه ممکن نیست.";
-        QTest::newRow("void") << Clerk << doc + "UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 3 WHERE RecNo = 90;"
-                              << int(Cash) << 0 << "100" << "سند ابطال شده قابل تسویه نیست.";
+        QTest::newRow("void") << Clerk
+                              << doc + "UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 3 WHERE RecNo = 90;"
+                              << int(Cash) << 0 << "100"
+                              << "سند ابطال شده قابل تسویه نیست.";
         QTest::newRow("return") << Clerk << fDocumentSql(90, 801, "1", 0, 2) << int(Cash) << 0 << "100"
                                 << "سند برگشت از فروش قابل تسویه نیست.";
         QTest::newRow("no process right") << Viewer << doc << int(Cash) << 0 << "100" << right;
-        QTest::newRow("no treasury right") << Clerk << doc + "DELETE FROM Tbl_Main_DefineAccessUser WHERE "
-                                                             "Company = 1 AND UserID = 3 AND StateIndex = 215;"
-                                           << int(Cash) << 0 << "100" << "";
-        QTest::newRow("no cashier") << Second << doc << int(Cash) << 0 << "100" << "صندوق خزانه داری وارد نشده است!";
+        QTest::newRow("no treasury right") << Clerk
+                                           << doc + "DELETE FROM Tbl_Main_DefineAccessUser WHERE "
+                                                    "Company = 1 AND UserID = 3 AND StateIndex = 215;"
+                                           << int(Cash) << 0 << "100"
+                                           << "";
+        QTest::newRow("no cashier") << Second << doc << int(Cash) << 0 << "100"
+                                    << "صندوق خزانه داری وارد نشده است!";
         QTest::newRow("account hidden") << Second << doc << int(Bank) << 701 << "100"
                                         << "حساب بانکی کارت خوان انتخاب نشده یا در دسترس کاربر نیست.";
-        QTest::newRow("account without card reader") << Clerk << doc << int(Bank) << 702 << "100"
-                                                     << "حساب بانکی کارت خوان انتخاب نشده یا در دسترس کاربر نیست.";
-        QTest::newRow("another company's") << Stranger << doc << int(Cash) << 0 << "100" << "سند مورد نظر یافت نشد";
+        QTest::newRow("account without card reader")
+            << Clerk << doc << int(Bank) << 702 << "100"
+            << "حساب بانکی کارت خوان انتخاب نشده یا در دسترس کاربر نیست.";
+        QTest::newRow("another company's") << Stranger << doc << int(Cash) << 0 << "100"
+                                           << "سند مورد نظر یافت نشد";
         QTest::newRow("twice") << Clerk << doc + "SELECT 1;" << int(Cash) << 0 << "100"
                                << "این فاکتور قبلا تسویه شده است.";
     }
@@ -192,8 +207,9 @@ private Q_SLOTS:
         else
             QCOMPARE(outcome, message);
         pRestoreInstallation();
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailDocument WHERE AdvertIndex = 3998")),
-                 twice ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailDocument WHERE AdvertIndex = 3998")),
+            twice ? QStringLiteral("1") : QStringLiteral("0"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_InvoiceSettlement")),
                  twice ? QStringLiteral("1") : QStringLiteral("0"));
         if (QTest::currentDataTag() == QLatin1String("no treasury right"))
@@ -205,13 +221,16 @@ private Q_SLOTS:
     void twoSessions()
     {
         QVERIFY(fRun(fDocumentSql(90)));
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DefineUser SET RNPersona = 610 WHERE Company = 1 AND UserID = 5")));
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Main_DefineUser SET RNPersona = 610 WHERE Company = 1 AND UserID = 5")));
         const QString sql = QStringLiteral("SELECT * FROM Sal.SP_SettleInvoice(90, 600, 2, NULL, '')");
         const QString second = fSecondOfTwoSessions(sql, sql, Clerk, Second, Password);
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DefineUser SET RNPersona = NULL WHERE Company = 1 AND UserID = 5")));
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Main_DefineUser SET RNPersona = NULL WHERE Company = 1 AND UserID = 5")));
         QVERIFY2(second.contains(QStringLiteral("این فاکتور قبلا تسویه شده است.")), qPrintable(second));
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailDocument WHERE AdvertIndex = 3998")),
-                 QStringLiteral("1"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailDocument WHERE AdvertIndex = 3998")),
+            QStringLiteral("1"));
         QCOMPARE(sales(90), QStringLiteral("2 600 600 1|true"));
     }
 
@@ -222,26 +241,30 @@ private Q_SLOTS:
         QTest::addColumn<bool>("receiptFirst");
         QTest::addColumn<QString>("outcome");
         QTest::addColumn<QString>("state");
-        QTest::newRow("receipt, then at issue") << true << "مبلغ تسویه بیشتر از مبلغ قابل پرداخت فاکتور (300) است."
-                                                << "2";
-        QTest::newRow("at issue, then receipt") << false << "مبلغ تسویه شده فاکتور شماره 90 از مبلغ آن بیشتر می شود."
-                                                << "2";
+        QTest::newRow("receipt, then at issue")
+            << true << "مبلغ تسویه بیشتر از مبلغ قابل پرداخت فاکتور (300) است."
+            << "2";
+        QTest::newRow("at issue, then receipt")
+            << false << "مبلغ تسویه شده فاکتور شماره 90 از مبلغ آن بیشتر می شود."
+            << "2";
     }
     void withReceipts()
     {
         QFETCH(bool, receiptFirst);
-        QVERIFY(fRunAsSteps(fDocumentSql(90) +
-                            QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 2 WHERE RecNo = 90;"
-                                           "UPDATE Sal.Tbl_DetailDocument SET DIndexStatus = 2 WHERE RefRecNo = 90;"
-                                           "DELETE FROM Sal.Tbl_ReceiptAndRefined; DELETE FROM Sal.Tbl_RecieveInfo;"
-                                           "DELETE FROM Sal.Tbl_HeadRecieveInfo;"
-                                           "INSERT INTO Sal.Tbl_HeadRecieveInfo (Company, RecNo, RefCustomer, FiscalYear,"
-                                           " DocumentNo, DocumentDate) VALUES (1, 700, 100, '1403/01/01', 1, '1403/02/02');"
-                                           "INSERT INTO Sal.Tbl_RecieveInfo (Company, RecNo, RefRecNo, Row, IndexKind,"
-                                           " RefCash, RefValuta, Num, Rate) VALUES (1, 7001, 700, 1, 3, 901, 1, 700, 1);")));
-        const QString receipt = QStringLiteral(
-            "INSERT INTO Sal.Tbl_ReceiptAndRefined (Company, RecNo, RefRecNo, RefRecieve, RefCustomer, RefSalDoc,"
-            " TaypeIndex, Num) VALUES (1, 7101, 700, 7001, 100, 90, 1, 700)");
+        QVERIFY(fRunAsSteps(
+            fDocumentSql(90) +
+            QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 2 WHERE RecNo = 90;"
+                           "UPDATE Sal.Tbl_DetailDocument SET DIndexStatus = 2 WHERE RefRecNo = 90;"
+                           "DELETE FROM Sal.Tbl_ReceiptAndRefined; DELETE FROM Sal.Tbl_RecieveInfo;"
+                           "DELETE FROM Sal.Tbl_HeadRecieveInfo;"
+                           "INSERT INTO Sal.Tbl_HeadRecieveInfo (Company, RecNo, RefCustomer, FiscalYear,"
+                           " DocumentNo, DocumentDate) VALUES (1, 700, 100, '1403/01/01', 1, '1403/02/02');"
+                           "INSERT INTO Sal.Tbl_RecieveInfo (Company, RecNo, RefRecNo, Row, IndexKind,"
+                           " RefCash, RefValuta, Num, Rate) VALUES (1, 7001, 700, 1, 3, 901, 1, 700, 1);")));
+        const QString receipt =
+            QStringLiteral("INSERT INTO Sal.Tbl_ReceiptAndRefined (Company, RecNo, RefRecNo, RefRecieve, "
+                           "RefCustomer, RefSalDoc,"
+                           " TaypeIndex, Num) VALUES (1, 7101, 700, 7001, 100, 90, 1, 700)");
         if (receiptFirst) QCOMPARE(direct(receipt), QStringLiteral("done"));
         asUser(Clerk);
         const QString atIssue = settle(90, QStringLiteral("400"), Cash);
@@ -256,15 +279,17 @@ private Q_SLOTS:
         }
         // As the receipts' save sets it.
         QVERIFY(fRunAsSteps(QStringLiteral("SELECT Sal.SP_ReceiptDocumentStates(1, ARRAY[90])")));
-        QTEST(fValue(QStringLiteral("SELECT RecieptStatusIndex FROM Sal.Tbl_HeadDocument WHERE RecNo = 90")), "state");
-        QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Sal.Tbl_ReceiptAndRefined; DELETE FROM Sal.Tbl_RecieveInfo;"
-                                           "DELETE FROM Sal.Tbl_HeadRecieveInfo;")));
+        QTEST(fValue(QStringLiteral("SELECT RecieptStatusIndex FROM Sal.Tbl_HeadDocument WHERE RecNo = 90")),
+              "state");
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("DELETE FROM Sal.Tbl_ReceiptAndRefined; DELETE FROM Sal.Tbl_RecieveInfo;"
+                           "DELETE FROM Sal.Tbl_HeadRecieveInfo;")));
     }
 
     // A settled invoice, still temporary, is held for every writer while its treasury document stands: its
     // amounts, party, rows and its settlement, by direct SQL of the installation's role and of a user, and
-    // the treasury's line too; its status steps and free marks pass (it is confirmed after the settlement). The treasury
-    // deleting its document takes the settlement back, and the invoice is free again.
+    // the treasury's line too; its status steps and free marks pass (it is confirmed after the settlement).
+    // The treasury deleting its document takes the settlement back, and the invoice is free again.
     void heldUntilTakenBack()
     {
         QVERIFY(fRun(fDocumentSql(90)));
@@ -279,18 +304,22 @@ private Q_SLOTS:
               QStringLiteral("DELETE FROM Sal.Tbl_HeadDocument WHERE RecNo = 90"),
               QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET Qty = 1, Rate = 1 WHERE RefRecNo = 90"),
               QStringLiteral("DELETE FROM Sal.Tbl_DetailDocument WHERE RefRecNo = 90"),
-              QStringLiteral("INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService,"
-                             " RNObject, RNScruple, Qty, PriQty, Rate, DIndexStatus) VALUES (1, 905, 90, 2, 1, 1,"
-                             " 101, 1, 1, 100, 1)")})
+              QStringLiteral(
+                  "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService,"
+                  " RNObject, RNScruple, Qty, PriQty, Rate, DIndexStatus) VALUES (1, 905, 90, 2, 1, 1,"
+                  " 101, 1, 1, 100, 1)")})
             QCOMPARE(direct(sql), Held);
-        QVERIFY(direct(QStringLiteral("DELETE FROM Sal.Tbl_InvoiceSettlement")).contains(QStringLiteral("تسویه فاکتور را تنها")));
-        QVERIFY(direct(QStringLiteral("INSERT INTO Sal.Tbl_InvoiceSettlement (Company, RefSalDoc, ExportType, Rate,"
-                                      " Num, Rial, RefExchange, ExrDRecNo, UserID) VALUES (1, 90, 2, 1, 5, 5, 1, 1, 3)"))
+        QVERIFY(direct(QStringLiteral("DELETE FROM Sal.Tbl_InvoiceSettlement"))
+                    .contains(QStringLiteral("تسویه فاکتور را تنها")));
+        QVERIFY(direct(QStringLiteral(
+                           "INSERT INTO Sal.Tbl_InvoiceSettlement (Company, RefSalDoc, ExportType, Rate,"
+                           " Num, Rial, RefExchange, ExrDRecNo, UserID) VALUES (1, 90, 2, 1, 5, 5, 1, 1, 3)"))
                     .contains(QStringLiteral("تسویه فاکتور را تنها")));
         QVERIFY(direct(QStringLiteral("UPDATE Tbl_Exr_DetailDocument SET Rial = 1 WHERE AdvertIndex = 3998"))
                     .contains(QStringLiteral("جز با حذف سند خزانه")));
-        QVERIFY(direct(QStringLiteral("INSERT INTO Tbl_Exr_DetailDocument (Company, DRecNo, RefRecNo, Row, Num, Rial,"
-                                      " AdvertIndex, AdvertRecNo) VALUES (1, 99001, 1, 9, 1, 1, 3998, 91)"))
+        QVERIFY(direct(QStringLiteral(
+                           "INSERT INTO Tbl_Exr_DetailDocument (Company, DRecNo, RefRecNo, Row, Num, Rial,"
+                           " AdvertIndex, AdvertRecNo) VALUES (1, 99001, 1, 9, 1, 1, 3998, 91)"))
                     .contains(QStringLiteral("تنها صدور سند خزانه از فروش")));
         QCOMPARE(direct(QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET Des = 'x' WHERE RefRecNo = 90")),
                  QStringLiteral("done"));
@@ -305,11 +334,12 @@ private Q_SLOTS:
         QCOMPARE(fUserMessage(QStringLiteral("SELECT Exr.SP_DeleteDocument(1, %1)").arg(receipt)), QString());
         pRestoreInstallation();
         QCOMPARE(sales(90), QString());
-        QCOMPARE(direct(QStringLiteral("SELECT Main.SP_SwitchRule('Sal.CancelConfirm', true);"
-                                       "UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 1 WHERE RecNo = 90;"
-                                       "UPDATE Sal.Tbl_DetailDocument SET DIndexStatus = 1 WHERE RefRecNo = 90;"
-                                       "UPDATE Sal.Tbl_HeadDocument SET SumTot = 500 WHERE RecNo = 90")),
-                 QStringLiteral("done"));
+        QCOMPARE(
+            direct(QStringLiteral("SELECT Main.SP_SwitchRule('Sal.CancelConfirm', true);"
+                                  "UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 1 WHERE RecNo = 90;"
+                                  "UPDATE Sal.Tbl_DetailDocument SET DIndexStatus = 1 WHERE RefRecNo = 90;"
+                                  "UPDATE Sal.Tbl_HeadDocument SET SumTot = 500 WHERE RecNo = 90")),
+            QStringLiteral("done"));
         asUser(Clerk);
         QCOMPARE(settle(90, QStringLiteral("500"), Bank, 701), QStringLiteral("done"));
     }
@@ -323,7 +353,8 @@ private Q_SLOTS:
                  QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید"));
         asUser(Clerk);
         QString answer = QStringLiteral("?");
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT coalesce(Sal.SP_SetTaxNumbers(1, 20, '1403/01/01')::text, 'none')"),
+        QCOMPARE(fUserMessage(QStringLiteral(
+                                  "SELECT coalesce(Sal.SP_SetTaxNumbers(1, 20, '1403/01/01')::text, 'none')"),
                               {}, &answer),
                  QString());
         QCOMPARE(answer, QStringLiteral("none"));

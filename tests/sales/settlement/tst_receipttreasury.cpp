@@ -29,7 +29,8 @@ const QString Receipts = QStringLiteral(
     "INSERT INTO Sal.Tbl_HeadRecieveInfo (Company, RecNo, RefCustomer, FiscalYear, DocumentNo, DocumentDate,"
     " IssuantID) VALUES (1, 500, 100, '1403/01/01', 7, '1403/02/05', 3), (1, 501, 100, '1403/01/01', 8,"
     " '1403/02/06', 3);"
-    "INSERT INTO Sal.Tbl_RecieveInfo (Company, RecNo, RefRecNo, Row, IndexKind, Date, Serial, Series, RefBank,"
+    "INSERT INTO Sal.Tbl_RecieveInfo (Company, RecNo, RefRecNo, Row, IndexKind, Date, Serial, Series, "
+    "RefBank,"
     " RNAccountBank, RefCash, RefValuta, Num, Rate) VALUES"
     " (1, 5001, 500, 1, 3, '1403/02/05', NULL, NULL, NULL, NULL, 901, 1, 300, 1),"
     " (1, 5002, 500, 2, 2, '1403/02/05', '8801', NULL, NULL, 701, NULL, 1, 200, 1),"
@@ -53,7 +54,8 @@ QString exported(const QList<int> &receipts, const QList<int> &rows)
 QString rows()
 {
     return fValue(QStringLiteral(
-        "SELECT string_agg(concat(r.RecNo, ':', h.IndexDocument, ':', trim_scale(e.Rial)), ' ' ORDER BY r.RecNo)"
+        "SELECT string_agg(concat(r.RecNo, ':', h.IndexDocument, ':', trim_scale(e.Rial)), ' ' ORDER BY "
+        "r.RecNo)"
         " FROM Sal.Tbl_RecieveInfo r LEFT JOIN Tbl_Exr_HeadDocument h ON h.Company = r.Company AND h.RecNo ="
         " r.RefExchange LEFT JOIN Tbl_Exr_DetailDocument e ON e.Company = h.Company AND e.RefRecNo = h.RecNo"
         " AND e.AdvertIndex = 3999 AND e.AdvertRecNo = r.RecNo WHERE r.Company = 1"));
@@ -61,8 +63,8 @@ QString rows()
 
 QString states()
 {
-    return fValue(QStringLiteral(
-        "SELECT string_agg(IndexStatus::text, ' ' ORDER BY RecNo) FROM Sal.Tbl_HeadRecieveInfo WHERE Company = 1"));
+    return fValue(QStringLiteral("SELECT string_agg(IndexStatus::text, ' ' ORDER BY RecNo) FROM "
+                                 "Sal.Tbl_HeadRecieveInfo WHERE Company = 1"));
 }
 } // namespace
 
@@ -89,9 +91,10 @@ private Q_SLOTS:
         Session.ModuleFlags.ShowExchange = true;
         // The window's own checks read the user's rights as the server holds them.
         pSetRightsLookup([](int user, int company, int right) {
-            return fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND "
-                                         "Company = ? AND StateIndex = ?"),
-                          {user, company, right}) == QLatin1String("1");
+            return fValue(
+                       QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND "
+                                      "Company = ? AND StateIndex = ?"),
+                       {user, company, right}) == QLatin1String("1");
         });
         QVERIFY(fRun(Fixture));
         pAddUsers();
@@ -107,9 +110,10 @@ private Q_SLOTS:
         pRestoreInstallation();
         Session.CompanyCode = 1;
         ScriptedResponder::clear();
-        QVERIFY(fRunAsSteps(Clear + QStringLiteral("SELECT Main.SP_SwitchRule('Sal.ReceiptTreasury', true);"
-                                                   "DELETE FROM Sal.Tbl_RecieveInfo; DELETE FROM "
-                                                   "Sal.Tbl_HeadRecieveInfo;") +
+        QVERIFY(fRunAsSteps(Clear +
+                            QStringLiteral("SELECT Main.SP_SwitchRule('Sal.ReceiptTreasury', true);"
+                                           "DELETE FROM Sal.Tbl_RecieveInfo; DELETE FROM "
+                                           "Sal.Tbl_HeadRecieveInfo;") +
                             Receipts));
     }
 
@@ -129,11 +133,14 @@ private Q_SLOTS:
         QCOMPARE(exported({500}, {}), QStringLiteral("ردیفی برای صدور سند خزانه داری وجود ندارد."));
         // Held for every writer while the treasury holds it.
         QVERIFY(!fUserMessage(QStringLiteral("UPDATE Sal.Tbl_RecieveInfo SET RefExchange = NULL")).isEmpty());
-        QVERIFY(!fUserMessage(QStringLiteral("SELECT Main.SP_SwitchRule('Sal.ReceiptTreasury', true)")).isEmpty());
+        QVERIFY(!fUserMessage(QStringLiteral("SELECT Main.SP_SwitchRule('Sal.ReceiptTreasury', true)"))
+                     .isEmpty());
         pRestoreInstallation();
         QVERIFY(!fRun(QStringLiteral("UPDATE Sal.Tbl_RecieveInfo SET Num = 1 WHERE RecNo = 5001")));
-        QVERIFY(!fRun(QStringLiteral("UPDATE Sal.Tbl_RecieveInfo SET RefExchange = NULL WHERE RecNo = 5001")));
-        const QString cash = fValue(QStringLiteral("SELECT RefExchange FROM Sal.Tbl_RecieveInfo WHERE RecNo = 5001"));
+        QVERIFY(
+            !fRun(QStringLiteral("UPDATE Sal.Tbl_RecieveInfo SET RefExchange = NULL WHERE RecNo = 5001")));
+        const QString cash =
+            fValue(QStringLiteral("SELECT RefExchange FROM Sal.Tbl_RecieveInfo WHERE RecNo = 5001"));
         asUser(Clerk);
         QCOMPARE(fUserMessage(QStringLiteral("SELECT Exr.SP_DeleteDocument(1, %1)").arg(cash)), QString());
         QCOMPARE(rows(), QStringLiteral("5001:: 5002:200:200 5003:207:100 5004:: 5011::"));
@@ -159,12 +166,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("no money") << Clerk << QList<int>{500} << QList<int>{5004}
                                   << "ردیف 4 از نوعی است که به خزانه داری ارسال نمی شود.";
-        QTest::newRow("a row of another receipt") << Clerk << QList<int>{500} << QList<int>{5011}
-                                                  << "ردیف دریافت مورد نظر یافت نشد";
-        QTest::newRow("no such receipt") << Clerk << QList<int>{500, 502} << QList<int>{} << "دریافت مورد نظر یافت نشد";
-        QTest::newRow("another company's") << Stranger << QList<int>{500} << QList<int>{} << "دریافت مورد نظر یافت نشد";
-        QTest::newRow("without right 3230") << Viewer << QList<int>{500} << QList<int>{5001}
-                                            << "شما مجوز دسترسی به این قسمت را ندارید";
+        QTest::newRow("a row of another receipt")
+            << Clerk << QList<int>{500} << QList<int>{5011} << "ردیف دریافت مورد نظر یافت نشد";
+        QTest::newRow("no such receipt")
+            << Clerk << QList<int>{500, 502} << QList<int>{} << "دریافت مورد نظر یافت نشد";
+        QTest::newRow("another company's")
+            << Stranger << QList<int>{500} << QList<int>{} << "دریافت مورد نظر یافت نشد";
+        QTest::newRow("without right 3230")
+            << Viewer << QList<int>{500} << QList<int>{5001} << "شما مجوز دسترسی به این قسمت را ندارید";
         // The treasury's own rights: no cashier of the box, no use of the bank account.
         QTest::newRow("not the box's cashier") << Second << QList<int>{500} << QList<int>{5001} << "";
         QTest::newRow("bank account hidden") << Second << QList<int>{500} << QList<int>{5002} << "";
@@ -177,8 +186,9 @@ private Q_SLOTS:
         QFETCH(QString, message);
         const bool noRight = user == Viewer;
         if (noRight)
-            QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE Company = 1 AND UserID = 6 "
-                                        "AND StateIndex = 3230")));
+            QVERIFY(
+                fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE Company = 1 AND UserID = 6 "
+                                    "AND StateIndex = 3230")));
         asUser(user, user == Stranger ? 2 : 1);
         const QString outcome = exported(receipts, chosen);
         if (message.isEmpty())
@@ -186,7 +196,8 @@ private Q_SLOTS:
         else
             QCOMPARE(outcome, message);
         pRestoreInstallation();
-        if (noRight) QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 6, 3230)")));
+        if (noRight)
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 6, 3230)")));
         QCOMPARE(rows(), QStringLiteral("5001:: 5002:: 5003:: 5004:: 5011::"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument")), QStringLiteral("0"));
     }
@@ -194,13 +205,17 @@ private Q_SLOTS:
     // Two clerks send the same row at once: the second waits for the first and is refused.
     void twoSessions()
     {
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DefineUser SET RNPersona = 610 WHERE Company = 1 AND UserID = 5")));
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Main_DefineUser SET RNPersona = 610 WHERE Company = 1 AND UserID = 5")));
         const QString sql = QStringLiteral("SELECT Sal.SP_ExportReceipts(ARRAY[500], ARRAY[5001])");
         const QString second = fSecondOfTwoSessions(sql, sql, Clerk, Second, Password);
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DefineUser SET RNPersona = NULL WHERE Company = 1 AND UserID = 5")));
-        QVERIFY2(second.contains(QStringLiteral("ردیف 1 قبلا به خزانه داری ارسال شده است.")), qPrintable(second));
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailDocument WHERE AdvertIndex = 3999")),
-                 QStringLiteral("1"));
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Main_DefineUser SET RNPersona = NULL WHERE Company = 1 AND UserID = 5")));
+        QVERIFY2(second.contains(QStringLiteral("ردیف 1 قبلا به خزانه داری ارسال شده است.")),
+                 qPrintable(second));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailDocument WHERE AdvertIndex = 3999")),
+            QStringLiteral("1"));
     }
 
     // The print lists the receipts' rows in date and number order with their kinds and rials, read as the
@@ -209,16 +224,19 @@ private Q_SLOTS:
     {
         asUser(Clerk);
         QString printed;
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT string_agg(concat(DocumentNo, ':', RowNo, ':', RecieveInfo, ':',"
-                                             " trim_scale(Rial)), ' ' ORDER BY DocumentDate, DocumentNo, RowNo) FROM ") +
-                                  ReceiptTreasury::fPrintSql().section(QStringLiteral(" FROM "), 1).section(
-                                      QStringLiteral(" ORDER BY"), 0, 0),
+        QCOMPARE(fUserMessage(QStringLiteral(
+                                  "SELECT string_agg(concat(DocumentNo, ':', RowNo, ':', RecieveInfo, ':',"
+                                  " trim_scale(Rial)), ' ' ORDER BY DocumentDate, DocumentNo, RowNo) FROM ") +
+                                  ReceiptTreasury::fPrintSql()
+                                      .section(QStringLiteral(" FROM "), 1)
+                                      .section(QStringLiteral(" ORDER BY"), 0, 0),
                               {QStringLiteral("{501,500}")}, &printed),
                  QString());
-        QCOMPARE(printed, QStringLiteral("7:1:صندوق:300 7:2:اعلاميه بانکي:200 7:3:چک:100 7:4:مطالبات:50 8:1:صندوق:80"));
+        QCOMPARE(printed, QStringLiteral(
+                              "7:1:صندوق:300 7:2:اعلاميه بانکي:200 7:3:چک:100 7:4:مطالبات:50 8:1:صندوق:80"));
         asUser(Stranger, 2);
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Sal.Fun_PrintReceipts(ARRAY[500, 501])"), {},
-                              &printed),
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Sal.Fun_PrintReceipts(ARRAY[500, 501])"),
+                              {}, &printed),
                  QString());
         QCOMPARE(printed, QStringLiteral("0"));
     }
@@ -238,7 +256,8 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         form.MyDBGrid_ListHead->selectRow(0);
         form.MyDBGrid_ListHead->selectionModel()->select(form.MyDBGrid_ListHead->model()->index(1, 0),
-                                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                                                         QItemSelectionModel::Select |
+                                                             QItemSelectionModel::Rows);
         form.Treasury->AdvGBtn_Ok->trigger();
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("اسناد خزانه داری صادر شد")});
         QCOMPARE(states(), QStringLiteral("2 2"));
