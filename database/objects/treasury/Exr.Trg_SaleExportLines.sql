@@ -1,8 +1,10 @@
 -- A treasury line based on a sale invoice settled at issue (AdvertIndex 3998) is written only by the
 -- treasury's export of sales (rule 'Exr.SaleExport'), for every writer, the installation role's direct
 -- statements too: none is added outside it, and a stored one keeps its base and its amounts, so the sales
--- side's settlement row and the treasury's line always say the same. Deleting the document takes the export
--- back (Exr.Trg_SaleExportLink).
+-- side's settlement row and the treasury's line always say the same. A line based on a customer's receipt
+-- row (3999) that the export sent (the row names the line's document) keeps its base and amounts the same
+-- way; the treasury's own windows may still base a deposit on a receipt row. Deleting the document takes
+-- the export back (Exr.Trg_SaleExportLink).
 CREATE OR REPLACE FUNCTION Exr.Trg_SaleExportLines()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
@@ -16,7 +18,10 @@ BEGIN
         END IF;
         RETURN NEW;
     END IF;
-    IF (OLD.AdvertIndex IN (3998) OR NEW.AdvertIndex IN (3998))
+    IF (OLD.AdvertIndex IN (3998) OR NEW.AdvertIndex IN (3998)
+        OR (OLD.AdvertIndex = 3999
+            AND EXISTS (SELECT 1 FROM Sal.Tbl_RecieveInfo r
+                         WHERE r.Company = OLD.Company AND r.RecNo = OLD.AdvertRecNo AND r.RefExchange = OLD.RefRecNo)))
        AND (OLD.Company, OLD.RefRecNo, OLD.AdvertIndex, OLD.AdvertRecNo, OLD.Num, OLD.Rial, OLD.RateValuta, OLD.DRNValuta)
            IS DISTINCT FROM
            (NEW.Company, NEW.RefRecNo, NEW.AdvertIndex, NEW.AdvertRecNo, NEW.Num, NEW.Rial, NEW.RateValuta, NEW.DRNValuta) THEN

@@ -139,6 +139,16 @@ private Q_SLOTS:
         QVERIFY(!fRun(QStringLiteral("UPDATE Sal.Tbl_RecieveInfo SET Num = 1 WHERE RecNo = 5001")));
         QVERIFY(
             !fRun(QStringLiteral("UPDATE Sal.Tbl_RecieveInfo SET RefExchange = NULL WHERE RecNo = 5001")));
+        // The treasury's line keeps the row's amount and base while the row names it.
+        QVERIFY(!fRun(
+            QStringLiteral("UPDATE Tbl_Exr_DetailDocument SET Num = 1, Rial = 1 WHERE AdvertIndex = 3999 "
+                           "AND AdvertRecNo = 5002")));
+        QVERIFY(!fRun(
+            QStringLiteral("UPDATE Tbl_Exr_DetailDocument SET AdvertRecNo = 5004 WHERE AdvertIndex = 3999 "
+                           "AND AdvertRecNo = 5002")));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Exr_DetailDocument SET Des = 'x' WHERE AdvertIndex = 3999 AND "
+                                "AdvertRecNo = 5002")));
         const QString cash =
             fValue(QStringLiteral("SELECT RefExchange FROM Sal.Tbl_RecieveInfo WHERE RecNo = 5001"));
         asUser(Clerk);
