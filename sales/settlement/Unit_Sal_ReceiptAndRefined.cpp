@@ -34,21 +34,21 @@
 #include <QToolButton>
 
 namespace {
-const QString Held = QStringLiteral("یکی از چکها در خزانه استفاده شده است.");
-const QString NoInvoiceForKind8 = QStringLiteral("در این نوع دریافت نباید هیچ فاکتوری انتخاب شود!");
+const QString ReceiptHeld = QStringLiteral("یکی از چکها در خزانه استفاده شده است.");
+const QString ReceiptNoInvoiceForKind8 = QStringLiteral("در این نوع دریافت نباید هیچ فاکتوری انتخاب شود!");
 
 // The rows grid: field, title, and whether the cell is typed (the others are chosen from their lists or
 // are the server's).
-struct RowColumn
+struct ReceiptRowColumn
 {
     QString field;
     QString title;
     bool typed;
     bool list;
 };
-const QList<RowColumn> &fRowColumns()
+const QList<ReceiptRowColumn> &fReceiptRowColumns()
 {
-    static const QList<RowColumn> columns{
+    static const QList<ReceiptRowColumn> columns{
         {QStringLiteral("Kind"), QStringLiteral("نوع دريافت"), false, true},
         {QStringLiteral("NameBank"), QStringLiteral("عنوان بانک"), true, true},
         {QStringLiteral("Serial"), QStringLiteral("سريال"), true, false},
@@ -66,7 +66,7 @@ const QList<RowColumn> &fRowColumns()
     return columns;
 }
 // The documents grid, in order.
-const QList<QPair<QString, QString>> DocumentColumns{
+const QList<QPair<QString, QString>> ReceiptDocumentColumns{
     {QStringLiteral("DocumentNo"), QStringLiteral("شماره سند")},
     {QStringLiteral("Status"), QStringLiteral("وضعیت")},
     {QStringLiteral("ProcessName"), QStringLiteral("نام فرایند")},
@@ -80,7 +80,7 @@ const QList<QPair<QString, QString>> DocumentColumns{
     {QStringLiteral("SumTotRefined"), QStringLiteral("جمع مبلغ تسویه شده")},
     {QStringLiteral("SumTotRemind"), QStringLiteral("جمع مبلغ مانده")}};
 
-QString fAmount(const QVariant &value)
+QString fReceiptAmount(const QVariant &value)
 {
     if (value.isNull()) return {};
     return fFormatNumber(Money::fromText(value.toString()).value_or(Money()));
@@ -89,7 +89,7 @@ QString fAmount(const QVariant &value)
 // A call of the receipt functions: their refusals (a row's check, a rule of the tables, a missing right, a
 // lock not had) are shown in the server's words and abort the action; anything else is an SQL error. A
 // row's refusal names the row (its position, from 1), which becomes current.
-PgResult fServerCall(const QString &sql, const QVariantList &values, DataSet *rows = nullptr)
+PgResult fReceiptCall(const QString &sql, const QVariantList &values, DataSet *rows = nullptr)
 {
     const QSqlDatabase db = fDatabaseFor({});
     PgResult result = fTransactionState(db) == TransactionState::Open
@@ -108,7 +108,7 @@ PgResult fServerCall(const QString &sql, const QVariantList &values, DataSet *ro
     throw SqlError(result.error());
 }
 
-QToolButton *fButton(QWidget *parent, QAction *action)
+QToolButton *fReceiptButton(QWidget *parent, QAction *action)
 {
     auto *button = new QToolButton(parent);
     button->setDefaultAction(action);
@@ -192,8 +192,8 @@ TForm_Sal_ReceiptAndRefined::TForm_Sal_ReceiptAndRefined(QWidget *parent) : TFor
         fAddAction("AclSelectCustomer", QStringLiteral("انتخاب مشتري"), [this] { pChooseCustomer(); });
     AclSelectGroupObject =
         fAddAction("AclSelectGroupObject", QStringLiteral("گروه کالا"), [this] { pChooseGroup(); });
-    ToolButton_Customer = fButton(this, AclSelectCustomer);
-    ToolButton_Group = fButton(this, AclSelectGroupObject);
+    ToolButton_Customer = fReceiptButton(this, AclSelectCustomer);
+    ToolButton_Group = fReceiptButton(this, AclSelectGroupObject);
     auto *header = new QGridLayout;
     header->addWidget(new QLabel(QStringLiteral("مشتري :"), this), 0, 0);
     header->addWidget(MyEdit_CustomerCode, 0, 1);
@@ -273,12 +273,13 @@ TForm_Sal_ReceiptAndRefined::TForm_Sal_ReceiptAndRefined(QWidget *parent) : TFor
         "AclShowList", QStringLiteral("لیست"),
         [this] {
             const int column = MyDBGrid_RecieveInfo->currentIndex().column();
-            if (column >= 0 && column < fRowColumns().size()) pChooseFromList(fRowColumns()[column].field);
+            if (column >= 0 && column < fReceiptRowColumns().size())
+                pChooseFromList(fReceiptRowColumns()[column].field);
         },
         Qt::Key_F7);
     MyDBGrid_RecieveInfo = new TMyDBGrid(this);
     MyDBGrid_RecieveInfo->SetDataSource(ADO_RecieveInfo);
-    for (const RowColumn &c : fRowColumns()) {
+    for (const ReceiptRowColumn &c : fReceiptRowColumns()) {
         TColumn *column = MyDBGrid_RecieveInfo->Columns().Add();
         column->SetFieldName(c.field);
         column->Title().SetCaption(c.title);
@@ -288,20 +289,20 @@ TForm_Sal_ReceiptAndRefined::TForm_Sal_ReceiptAndRefined(QWidget *parent) : TFor
     }
     connect(MyDBGrid_RecieveInfo, &TMyDBGrid::OnEditButtonClick, this, [this] {
         const int column = MyDBGrid_RecieveInfo->currentIndex().column();
-        if (column >= 0 && column < fRowColumns().size()) pChooseFromList(fRowColumns()[column].field);
+        if (column >= 0 && column < fReceiptRowColumns().size())
+            pChooseFromList(fReceiptRowColumns()[column].field);
     });
     // A typed cell is weighed as soon as its row is written: an amount, rate or rial amount, and the first
     // bank, bank account or currency that starts with what was typed.
     connect(ADO_RecieveInfo, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &index) {
         const QString field = ADO_RecieveInfo->fieldNames().value(index.column());
         for (const char *weighed : {"Num", "Rate", "Rial", "NameBank", "RefAccount", "NameValuta"})
-            if (field.compare(QLatin1String(weighed), Qt::CaseInsensitive) == 0)
-                setProperty("editedField", field);
+            if (field.compare(QLatin1String(weighed), Qt::CaseInsensitive) == 0) vEditedField = field;
     });
     connect(ADO_RecieveInfo, &DataSet::stateChanged, this, [this](DataSet::State state) {
-        const QString field = property("editedField").toString();
+        const QString field = vEditedField;
         if (state != DataSet::State::Browse || field.isEmpty()) return;
-        setProperty("editedField", QString());
+        vEditedField.clear();
         QMetaObject::invokeMethod(
             this, [this, field] { pManageData(field); }, Qt::QueuedConnection);
     });
@@ -320,7 +321,7 @@ TForm_Sal_ReceiptAndRefined::TForm_Sal_ReceiptAndRefined(QWidget *parent) : TFor
     });
     MyDBGrid_DocumentRefined = new TMyDBGrid(this);
     MyDBGrid_DocumentRefined->SetDataSource(ADO_Document);
-    for (const auto &[field, title] : DocumentColumns) {
+    for (const auto &[field, title] : ReceiptDocumentColumns) {
         TColumn *column = MyDBGrid_DocumentRefined->Columns().Add();
         column->SetFieldName(field);
         column->Title().SetCaption(title);
@@ -456,7 +457,7 @@ void TForm_Sal_ReceiptAndRefined::AclFilterExecute()
 
 void TForm_Sal_ReceiptAndRefined::pOperation(const QString &tags)
 {
-    fServerCall(QStringLiteral("SELECT Sal.SP_ListReceiptAndRefined(?, ?)"), {vRecNo, tags});
+    fReceiptCall(QStringLiteral("SELECT Sal.SP_ListReceiptAndRefined(?, ?)"), {vRecNo, tags});
 }
 
 void TForm_Sal_ReceiptAndRefined::pReopenRows()
@@ -474,7 +475,6 @@ void TForm_Sal_ReceiptAndRefined::pReopenRows()
 void TForm_Sal_ReceiptAndRefined::AclSearchExecute()
 {
     TFormBase::AclSearchExecute();
-    vNewReceipt = false;
     pApplyMode();
 }
 
@@ -514,7 +514,6 @@ void TForm_Sal_ReceiptAndRefined::AclNewExecute()
     if (fVerbDenied(Verb::New)) return;
     PageControl->setCurrentIndex(0);
     TFormBase::AclNewExecute();
-    vNewReceipt = true;
     pInsertRow();
     MyDBGrid_DocumentRefined->Columns()[5]->Title().SetCaption(QStringLiteral("مبلغ تسویه نشده"));
     pApplyMode();
@@ -537,7 +536,7 @@ bool TForm_Sal_ReceiptAndRefined::fInUse()
 {
     if (fSqlValue(QStringLiteral("SELECT Sal.Fun_ReceiptHeld(?, ?)"), {Session.CompanyCode, vRecNo}) ==
         QLatin1String("true")) {
-        pMsgError(Held);
+        pMsgError(ReceiptHeld);
         return true;
     }
     return false;
@@ -569,7 +568,7 @@ void TForm_Sal_ReceiptAndRefined::pSave()
                        {QStringLiteral("DocumentDate"), MyEdit_DocumentDate->text()},
                        {QStringLiteral("RefCustomer"), vCustomer},
                        {QStringLiteral("RefGroup"), vRefGroup}};
-    const PgResult saved = fServerCall(
+    const PgResult saved = fReceiptCall(
         QStringLiteral("SELECT Sal.SP_SaveRecieveInfo(?::jsonb)"),
         {QString::fromUtf8(QJsonDocument(header).toJson(QJsonDocument::Compact))}, ADO_RecieveInfo);
     vRecNo =
@@ -657,7 +656,7 @@ bool TForm_Sal_ReceiptAndRefined::fSetKind(int kind)
 {
     if (!fEditing() || ADO_RecieveInfo->isEmpty() || kind < 0 || kind >= fKindNames().size()) return false;
     if (kind == 8 && !ADO_Document->isEmpty()) {
-        pMsgError(NoInvoiceForKind8);
+        pMsgError(ReceiptNoInvoiceForKind8);
         return false;
     }
     ADO_RecieveInfo->checkBrowseMode();
@@ -739,10 +738,10 @@ void TForm_Sal_ReceiptAndRefined::pSumTitle()
                 "SELECT Debt, Claims, OpeningDebt, OpeningClaims FROM Sal.Fun_ReceiptSummary(?, ?)"),
             {vCustomer, vRefGroup});
         if (q.next()) {
-            Label_Debt->setText(fAmount(q.value(0)));
-            Label_Claims->setText(fAmount(q.value(1)));
-            Label_OpeningDebt->setText(fAmount(q.value(2)));
-            Label_OpeningClaims->setText(fAmount(q.value(3)));
+            Label_Debt->setText(fReceiptAmount(q.value(0)));
+            Label_Claims->setText(fReceiptAmount(q.value(1)));
+            Label_OpeningDebt->setText(fReceiptAmount(q.value(2)));
+            Label_OpeningClaims->setText(fReceiptAmount(q.value(3)));
         }
     }
     QSqlQuery t =

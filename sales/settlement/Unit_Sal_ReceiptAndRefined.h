@@ -119,7 +119,8 @@ private:
     void pChooseCustomer();
     void pChooseGroup();
     void pInsertRow();
-    bool vNewReceipt = false;
+    // The weighed cell the grid wrote last, weighed once its row is posted.
+    QString vEditedField;
     TForm_Main_Filter *Form_Filter = nullptr;
 };
 

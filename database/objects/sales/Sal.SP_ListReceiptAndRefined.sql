@@ -1,6 +1,7 @@
 -- The receipts window's work on the session's scratch rows, by the tags of p_operation: "{DelTemp}" clears
--- them, "{Fetch}" fills them from receipt p_recno (its rows with their names and rials and the number of a
--- row's treasury document; the documents it settles with what each was paid by this receipt and by all),
+-- them (and what the user's closed sessions left), "{Fetch}" fills them from receipt p_recno (its rows with
+-- their names and rials and the number of a row's treasury document; the documents it settles with what
+-- each was paid by this receipt and by all),
 -- "{Del}" deletes the receipt (Sal.SP_DeleteRecieveInfo). The amounts of sale documents are left empty for
 -- a user without right 3341; documents of hidden processes are not listed.
 CREATE OR REPLACE FUNCTION Sal.SP_ListReceiptAndRefined(p_recno integer, p_operation text, p_company integer DEFAULT NULL)
@@ -21,10 +22,13 @@ BEGIN
         PERFORM Sal.SP_DeleteRecieveInfo(p_recno, v_company);
     END IF;
     IF position('{deltemp}' IN lower(p_operation)) > 0 THEN
+        -- The session's rows, and those the user's closed sessions left.
         DELETE FROM Sal.Tbl_TempRecieveInfo t
-         WHERE t.Company = v_company AND t.UserID = v_user AND t.SessionPid = pg_backend_pid();
+         WHERE t.Company = v_company AND t.UserID = v_user
+           AND (t.SessionPid = pg_backend_pid() OR NOT EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid = t.SessionPid));
         DELETE FROM Sal.Tbl_TempDocumentRefined t
-         WHERE t.Company = v_company AND t.UserID = v_user AND t.SessionPid = pg_backend_pid();
+         WHERE t.Company = v_company AND t.UserID = v_user
+           AND (t.SessionPid = pg_backend_pid() OR NOT EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid = t.SessionPid));
     END IF;
     IF position('{fetch}' IN lower(p_operation)) > 0
        AND EXISTS (SELECT 1 FROM Sal.Tbl_HeadRecieveInfo h WHERE h.Company = v_company AND h.RecNo = p_recno) THEN

@@ -34,7 +34,8 @@ QString fRow(int kind, const QString &bank, const QString &serial, const QString
 
 // The session's scratch rows and documents (1 a sale document, 2 the opening debt), then the save of a
 // receipt of customer 100 (recNo 0: a new one) in the session's own transaction. "saved" or the refusal.
-QString fSaveText(const QStringList &rows, const Docs &documents, int recNo = 0, int customer = 100)
+QString fSaveText(const QStringList &rows, const Docs &documents, int recNo = 0, int customer = 100,
+                  int group = 0)
 {
     QString sql =
         QStringLiteral("DELETE FROM Sal.Tbl_TempRecieveInfo; DELETE FROM Sal.Tbl_TempDocumentRefined;");
@@ -50,9 +51,10 @@ QString fSaveText(const QStringList &rows, const Docs &documents, int recNo = 0,
                    .arg(doc);
     return sql +
            QStringLiteral("SELECT Sal.SP_SaveRecieveInfo('{\"RecNo\": %1, \"FiscalYear\": \"1403/01/01\", "
-                          "\"DocumentDate\": \"1403/02/10\", \"RefCustomer\": %2}')")
+                          "\"DocumentDate\": \"1403/02/10\", \"RefCustomer\": %2, \"RefGroup\": %3}')")
                .arg(recNo)
-               .arg(customer);
+               .arg(customer)
+               .arg(group);
 }
 
 QString fSave(const QStringList &rows, const Docs &documents, int recNo = 0, int customer = 100)
@@ -424,6 +426,38 @@ private Q_SLOTS:
         QCOMPARE(offered, QStringLiteral("0"));
     }
 
+    // The customer summary: what receipts left unallocated, with a goods group those of the group's receipts;
+    // a receipt names only a goods group there is.
+    void summaryByGroup()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, RNChild, GroupCode, GroupName) VALUES "
+            "(1, 1, 0, '', 'گروه كالا'), (1, 5, 1, '05', 'ابزار') ON CONFLICT DO NOTHING")));
+        pAs(Clerk);
+        QCOMPARE(fExecText(QSqlDatabase::database(Connection::Main),
+                           fSaveText({fRow(3, "NULL", "", "", "1", 1, "1500", "1")}, {{1, 1}}, 0, 100, 5))
+                     .error(),
+                 QString());
+        QCOMPARE(fExecText(QSqlDatabase::database(Connection::Main),
+                           fSaveText({fRow(3, "NULL", "", "", "1", 1, "70", "1")}, {}, 0, 100, 0))
+                     .error(),
+                 QString());
+        QCOMPARE(fExecText(QSqlDatabase::database(Connection::Main),
+                           fSaveText({fRow(3, "NULL", "", "", "1", 1, "70", "1")}, {}, 0, 100, 6))
+                     .error(),
+                 QStringLiteral("گروه کالا وجود ندارد."));
+        QString summary;
+        for (const auto &[group, expected] : QList<QPair<int, QString>>{
+                 {0, QStringLiteral("500/570/250/100")}, {5, QStringLiteral("500/500/250/100")}}) {
+            QCOMPARE(
+                fUserMessage(QStringLiteral("SELECT Debt || '/' || Claims || '/' || OpeningDebt || '/' || "
+                                            "OpeningClaims FROM Sal.Fun_ReceiptSummary(100, ?)"),
+                             {group}, &summary),
+                QString());
+            QCOMPARE(summary, expected);
+        }
+    }
+
     // Two clerks settle the same invoice's last amount at once: the second waits for the first and is
     // refused; the invoice is paid once.
     void twoClerksAtOnce()
@@ -531,18 +565,48 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadRecieveInfo")), QStringLiteral("2"));
     }
 
+    // Clearing the scratch rows takes what the user's closed sessions left too, never another user's.
+    void closedSessionsRows()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Sal.Tbl_TempRecieveInfo (Company, UserID, SessionPid, IndexKind) "
+                           "VALUES (1, %1, 1, 1), (1, %2, 1, 1)")
+                .arg(Clerk)
+                .arg(Clerk2)));
+        pAs(Clerk);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_ListReceiptAndRefined(0, '{DelTemp}')")),
+                 QString());
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(UserID::text, ',') FROM Sal.Tbl_TempRecieveInfo")),
+                 QString::number(Clerk2));
+    }
+
     // A receipt the treasury holds changes for no writer: not through the save, not its delete, not by
     // direct statements of the installation role; only the treasury link writes the link.
+    void heldByTheTreasury_data()
+    {
+        QTest::addColumn<QString>("hold");
+        QTest::addColumn<QString>("release");
+        QTest::newRow("a row exported")
+            << QStringLiteral("UPDATE Sal.Tbl_RecieveInfo SET RefExchange = 77")
+            << QStringLiteral("UPDATE Sal.Tbl_RecieveInfo SET RefExchange = NULL");
+        QTest::newRow("the receipt complete")
+            << QStringLiteral("UPDATE Sal.Tbl_HeadRecieveInfo SET IndexStatus = 2")
+            << QStringLiteral("UPDATE Sal.Tbl_HeadRecieveInfo SET IndexStatus = 1");
+    }
     void heldByTheTreasury()
     {
+        QFETCH(QString, hold);
+        QFETCH(QString, release);
         pAs(Clerk);
         QCOMPARE(fSave({fRow(1, "1", "1", "A", "NULL", 1, "100", "1")}, {{1, 1}}), QStringLiteral("saved"));
         pRestoreInstallation();
         const QString recNo = fValue(QStringLiteral("SELECT RecNo FROM Sal.Tbl_HeadRecieveInfo"));
         QVERIFY(!fRun(QStringLiteral("UPDATE Sal.Tbl_RecieveInfo SET RefExchange = 77")));
         QVERIFY(!fRun(QStringLiteral("UPDATE Sal.Tbl_HeadRecieveInfo SET IndexStatus = 2")));
-        QVERIFY(fRun(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('Sal.ReceiptTreasury', true);"
-                                    "UPDATE Sal.Tbl_RecieveInfo SET RefExchange = 77; COMMIT;")));
+        QVERIFY(
+            fRun(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('Sal.ReceiptTreasury', true); %1; COMMIT;")
+                     .arg(hold)));
         for (const QString &sql :
              {QStringLiteral("UPDATE Sal.Tbl_RecieveInfo SET Num = 50"),
               QStringLiteral("DELETE FROM Sal.Tbl_ReceiptAndRefined"),
@@ -570,8 +634,9 @@ private Q_SLOTS:
         pRestoreInstallation();
         QCOMPARE(fSettled(), QStringLiteral("1:2:100 2:1:0 3:1:0 4:1:0 5:1:0"));
         // Once the treasury lets go the receipt may change again.
-        QVERIFY(fRun(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('Sal.ReceiptTreasury', true);"
-                                    "UPDATE Sal.Tbl_RecieveInfo SET RefExchange = NULL; COMMIT;")));
+        QVERIFY(
+            fRun(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('Sal.ReceiptTreasury', true); %1; COMMIT;")
+                     .arg(release)));
         pAs(Clerk);
         QCOMPARE(
             fUserMessage(QStringLiteral("SELECT Sal.SP_ListReceiptAndRefined(?, '{Del}{DelTemp}')"), {recNo}),

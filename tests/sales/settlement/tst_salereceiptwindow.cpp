@@ -81,15 +81,19 @@ private Q_SLOTS:
                 "100, '100', 1);"
                 "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, "
                 "IndexSpecial) VALUES"
-                " (%1, 20, '20', 'فاکتور', 3001, 2);"
+                " (%1, 20, '20', 'فاکتور', 3001, 2), (%1, 22, '22', 'برگشت از فروش', 3003, 3);"
                 "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName) VALUES (%1, 1, "
                 "'P1', "
                 "'فروش');"
-                "INSERT INTO Sal.Tbl_ProcessForm (Company, RefProcess, RefForm) VALUES (%1, 1, 20);"
+                "INSERT INTO Sal.Tbl_ProcessForm (Company, RefProcess, RefForm) VALUES (%1, 1, 20), (%1, 1, "
+                "22);"
                 "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, RefProcess, RefForm, RefCustomer, "
                 "DocumentNo, "
                 "DocumentDate, FiscalYear, SumTot, IndexStatus, RecieptStatusIndex) VALUES"
-                " (%1, 1, 1, 20, 100, 1, '1403/02/01', '1403/01/01', 1000, 2, 1);")
+                " (%1, 1, 1, 20, 100, 1, '1403/02/01', '1403/01/01', 1000, 2, 1),"
+                " (%1, 11, 1, 22, 100, 11, '1403/02/02', '1403/01/01', 10, 2, 1),"
+                " (%1, 12, 1, 22, 100, 12, '1403/02/03', '1403/01/01', 20, 2, 1),"
+                " (%1, 13, 1, 22, 100, 13, '1403/02/04', '1403/01/01', 30, 2, 1);")
                 .arg(Session.CompanyCode)
                 .arg(Session.UserCode)));
     }
@@ -188,6 +192,28 @@ private Q_SLOTS:
             QCOMPARE(rows.value(field).toString(), found);
             QCOMPARE(rows.value(key).isNull(), found.isEmpty());
         }
+        form.AclUndo->trigger();
+    }
+
+    // Three returned documents chosen at once fill the current row and two new ones, each at its total.
+    void returnedDocuments()
+    {
+        TForm_Sal_ReceiptAndRefined form(session.mainWindow.get());
+        form.AclNew->trigger();
+        form.pSetCustomerCode(QStringLiteral("100"));
+        int offered = 0;
+        pPickNext({0, 1, 2}, &offered);
+        QVERIFY(form.fSetKind(0));
+        QCOMPARE(offered, 3);
+        DataSet &rows = *form.ADO_RecieveInfo;
+        QStringList filled;
+        for (int row = 0; row < rows.recordCount(); ++row)
+            filled << QStringLiteral("%1:%2:%3")
+                          .arg(rows.valueAt(row, QStringLiteral("IndexKind")).toInt())
+                          .arg(rows.valueAt(row, QStringLiteral("Serial")).toString())
+                          .arg(rows.valueAt(row, QStringLiteral("Num")).toString().toDouble());
+        QCOMPARE(filled.join(u' '), QStringLiteral("0:11:10 0:12:20 0:13:30"));
+        QCOMPARE(form.Label_Returned->text(), QStringLiteral("60"));
         form.AclUndo->trigger();
     }
 
