@@ -296,6 +296,12 @@ private Q_SLOTS:
         asUser(Clerk);
         QCOMPARE(settle(90, QStringLiteral("1000"), Cash), QStringLiteral("done"));
         QVERIFY(!fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_InvoiceSettlement")).isEmpty());
+        // A user can switch no rule off, whatever session setting it makes.
+        QVERIFY(!fUserMessage(QStringLiteral("SELECT Main.SP_SwitchRule('Sal.InvoiceSettlement', true)"))
+                     .isEmpty());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT set_config('sal.invoicesettlement', 'off', false)")),
+                 QString());
+        QVERIFY(!fUserMessage(QStringLiteral("SELECT Sal.SP_InvoiceSettlementGone(1, 90, 1)")).isEmpty());
         QVERIFY(!fUserMessage(QStringLiteral("UPDATE Tbl_Exr_DetailDocument SET Num = 1")).isEmpty());
         pRestoreInstallation();
         for (const QString &sql :
