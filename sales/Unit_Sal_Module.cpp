@@ -27,6 +27,7 @@
 #include "reports/Unit_Sal_ReportCollation.h"
 #include "reports/Unit_Sal_SalePerusal.h"
 #include "settlement/Unit_Sal_CustomerDebtorCreditor.h"
+#include "settlement/Unit_Sal_InvoiceSettlement.h"
 #include "settlement/Unit_Sal_ReceiptAndRefined.h"
 #include "shop/Unit_RecieveAndClearing.h"
 #include "shop/Unit_Store_Setup.h"
@@ -64,5 +65,6 @@ void pRegisterSalesModule()
     pRegisterSalReviewForms();
     pRegisterSalGoodsReportForms();
     pRegisterSalCustomerNoteForms();
+    pRegisterSalSettlementForms();
     pRegisterSalReceiptForms();
 }
