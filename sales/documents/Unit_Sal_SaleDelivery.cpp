@@ -12,6 +12,7 @@
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "trade/Unit_Sal_TradeRows.h"
 #include "weighbridge/Unit_Clr_InfoCarry.h"
 
 #include <QAction>
