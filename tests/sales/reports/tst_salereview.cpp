@@ -192,6 +192,55 @@ private Q_SLOTS:
         QCOMPARE(fFigures(level, path, view, sell, tax, separate), figures);
     }
 
+    // Every level names its members and, where no row lacks a member, adds up to the company; a level whose
+    // rows may lack one (warehouses and barcodes for services, factors) adds up to its own rows.
+    void everyLevelAddsUp_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("names");
+        const QString company = QStringLiteral("7:3550");
+        QTest::newRow("Company") << "Company" << company << "یک";
+        QTest::newRow("Center") << "Center" << company << "(خالی)";
+        QTest::newRow("GCustomer") << "GCustomer" << company << "(خالی) عمده";
+        QTest::newRow("Customer") << "Customer" << company << "علی احمدی رضا کریمی";
+        QTest::newRow("Cellar") << "Cellar"
+                                << "5:2550"
+                                << "انبار الف انبار ب";
+        QTest::newRow("Object") << "Object" << company << "پیچ مهره نصب";
+        QTest::newRow("GObject") << "GObject" << company << "(خالی) (خالی)";
+        QTest::newRow("BarCode") << "BarCode"
+                                 << ":"
+                                 << "";
+        QTest::newRow("Belong") << "Belong"
+                                << "2:-50"
+                                << "تخفیف(كاهنده) مالیات(افزاينده) خنثی(خنثي)";
+        QTest::newRow("Province") << "Province" << company << "(خالی)";
+        QTest::newRow("State") << "State" << company << "(خالی)";
+        QTest::newRow("Seller") << "Seller" << company << "(خالی)";
+        QTest::newRow("Process") << "Process" << company << "فروش فروش ویژه";
+        QTest::newRow("Document") << "Document"
+                                  << "12:8550"
+                                  << "فاکتور فروش برگشت از فروش پیش فاکتور";
+        QTest::newRow("Treaty") << "Treaty" << company << "(خالی)";
+        QTest::newRow("Project") << "Project" << company << "(خالی) نصب و راه اندازی";
+    }
+    void everyLevelAddsUp()
+    {
+        QFETCH(QString, level);
+        QFETCH(QString, total);
+        QFETCH(QString, names);
+        QString value;
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT concat(trim_scale(sum(p.PriQtyNetSale)), ':',"
+                                        " trim_scale(sum(p.AmountPriNetSale)), '/', string_agg(p.Name, ' '"
+                                        " ORDER BY p.Seq)) FROM (%1) p")
+                             .arg(fReviewSql(2, 0, 0, false)),
+                         QVariantList{level} + fSaleReviewPathValues({}), &value),
+            QString());
+        QCOMPARE(value, total + u'/' + names);
+    }
+
     // The review's net amounts and quantities equal a grouping of the invoice rows written here on its own.
     void totalsEqualAGroupingOfTheInvoices_data()
     {
