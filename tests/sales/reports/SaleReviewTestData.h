@@ -8,7 +8,8 @@
 // and 5 and a stock-card cost of 1200, service 1 x 500 of activity 7; 2 (process 2, customer 101, 1403/03/01,
 // issued) item 2 3 x 200 (sale method 1) and item 1 1 x 1000 from warehouse 501, service 1 x 500 of activity
 // 7; 3 (return, process 1, customer 100, 1403/04/01) item 1 1 x 1000 from 500, deduction 50; 4 void, 5 a
-// pro-forma, 6 after the period (1403/11/01); company 2's one invoice of 7 x 77. Header only.
+// pro-forma, 6 after the period (1403/11/01); company 2's one invoice of 7 x 77. Rows 11 and 21 are at 2 dollars
+// a unit, row 12 at 3 euros. Header only.
 
 #include <QString>
 
@@ -74,5 +75,9 @@ INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, Docume
 INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, DRNCellar, PriValue, ForValue, DIndexState, DIndexDocument, DDocumentDate, RecNoAdvert, IndexAdvert) VALUES (1, 1, 1, 1, 1, 500, 2, 0, 1, 1004, '1403/02/01', 11, 3001);
 INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, IndexKind, Tot, RNObject, RNCellar) VALUES (1, 1, 1, 2, 1200, 1, 500);
 UPDATE Sal.Tbl_HeadDocument SET IndexSell = 3 WHERE Company = 1 AND RecNo = 2;
+INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) VALUES
+ (1, 1, 'دلار', 1, '01'), (1, 2, 'یورو', 2, '02') ON CONFLICT DO NOTHING;
+UPDATE Sal.Tbl_DetailDocument SET RNValuta = 1, CurRate = 2 WHERE Company = 1 AND DRecNo IN (11, 21);
+UPDATE Sal.Tbl_DetailDocument SET RNValuta = 2, CurRate = 3 WHERE Company = 1 AND DRecNo = 12;
 )sql");
 } // namespace SaleReviewTestData

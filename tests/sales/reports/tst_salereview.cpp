@@ -241,6 +241,22 @@ private Q_SLOTS:
         QCOMPARE(value, total + u'/' + names);
     }
 
+    // With the currencies shown a customer's sales in two currencies are two rows, those in none a third.
+    void currencies()
+    {
+        QString value;
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT string_agg(concat(p.Code, '/', coalesce(p.ValutaName, '-'), '/',"
+                                    " trim_scale(p.TotalValuta), '/', trim_scale(p.AmountPriNetSale)), ' '"
+                                    " ORDER BY p.Seq) FROM Sal.SP_SalePerusal('Customer', %1, 2,"
+                                    " '1403/01/01', '1403/06/31', 0, true) p")
+                         .arg(fSaleReviewPathSql()),
+                     fSaleReviewPathValues({}), &value),
+                 QString());
+        QCOMPARE(value,
+                 QStringLiteral("100/دلار/4/1900 100/یورو/3/500 100/-//-950 101/دلار/6/600 101/-//1500"));
+    }
+
     // The review's net amounts and quantities equal a grouping of the invoice rows written here on its own.
     void totalsEqualAGroupingOfTheInvoices_data()
     {
