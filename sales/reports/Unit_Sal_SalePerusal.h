@@ -102,6 +102,7 @@ public:
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
     QAction *AclExportTo;
+    QAction *AclExportToChar;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -111,6 +112,7 @@ private:
     void pSums();
     void pPrint(int mode);
     void pExport();
+    void pChart();
     void pDetailOrNext();
 };
 

@@ -224,6 +224,11 @@ private Q_SLOTS:
                      text.contains(fFoldedText(QStringLiteral("نصب"))),
                  qPrintable(text));
 
+        // The chart takes the review's rows.
+        ScriptedResponder::clear();
+        form.AclExportToChar->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: رسم نمودار")});
+
         SaleCircuitOptions options;
         options.path = {SaleReviewChoice{QStringLiteral("Customer"), 101, 0}};
         options.start = QStringLiteral("1403/01/01");
