@@ -83,7 +83,6 @@ const QList<ReviewGridColumn> ReviewColumns{{"KindName", nullptr, "نوع فرو
                                             {"Cost", nullptr, "قیمت تمام شده", true},
                                             {"GrossProfit", nullptr, "سود ناخالص", true}};
 
-const QString ValueAddedHook = QStringLiteral("TForm_Sal_SalePerusal.pValueAdded");
 const QString ReviewWarningText = QStringLiteral("محدوده اسناد تغيير کرده دکمه اعمال فيلتر را کليک کنيد.");
 } // namespace
 
@@ -253,10 +252,6 @@ TForm_Sal_SalePerusal::TForm_Sal_SalePerusal(QWidget *parent) : TFormBase(parent
         "AclApplicatorFilter", QStringLiteral("اعمال فيلتر"), [this] { pFetch(); }, Qt::Key_F5);
     AclCircuit = fAddAction("AclCircuit", QStringLiteral("گردش ریز اسناد"), [this] { pCircuit(false); });
     AclCircuitNew = fAddAction("AclCircuitNew", QStringLiteral("گردش کلی"), [this] { pCircuit(true); });
-    // The value-added-tax report of the chosen rows, where the module that owns it has registered it.
-    AclValueAdded =
-        fAddAction("AclValueAdded", QStringLiteral("گزارش ارزش افزوده"), [this] { pValueAdded(); });
-    AclValueAdded->setVisible(Registry::fHasHook(ValueAddedHook));
     AclPrintPreview = fAddAction(
         "AclPrintPreview", QStringLiteral("نمايش"), [this] { pPrint(2); },
         QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -270,7 +265,7 @@ TForm_Sal_SalePerusal::TForm_Sal_SalePerusal(QWidget *parent) : TFormBase(parent
     for (QAction *move : {AclFirst, AclBack, AclNext, AclLast})
         move->setVisible(false);
     auto *tools = new QToolBar(this);
-    tools->addActions({AclApplicatorFilter, AclBackDetail, AclCircuit, AclCircuitNew, AclValueAdded});
+    tools->addActions({AclApplicatorFilter, AclBackDetail, AclCircuit, AclCircuitNew});
     tools->addSeparator();
     tools->addActions({AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclExportToChar, AclExit});
 
@@ -543,20 +538,6 @@ void TForm_Sal_SalePerusal::pCircuit(bool overall)
     circuit.pFetch();
     QApplication::restoreOverrideCursor();
     fShowFormModal(circuit);
-}
-
-void TForm_Sal_SalePerusal::pValueAdded()
-{
-    if (vStack.isEmpty() || !ADO_Report->isOpen() || ADO_Report->isEmpty()) return;
-    QString des = Label_Des->text() + fRowText();
-    des.chop(1);
-    // The path as the server's three bound arrays, then the period, the review's filters and the heading.
-    Registry::fCallHook(ValueAddedHook,
-                        fSaleReviewPathValues(fWithoutLevel(fPath(), fCurrentLevel()) + fChosen()) +
-                            QVariantList{Period->fStart(), Period->fEnd(),
-                                         RadioGroupIndexSale->currentIndex(), RadioGroup_Tax->currentIndex(),
-                                         CheckBox_Service->isChecked(), des,
-                                         QVariant::fromValue<QObject *>(this)});
 }
 
 void TForm_Sal_SalePerusal::pPrint(int mode)

@@ -63,8 +63,6 @@ public:
     // Shows the columns of a view; the profit-and-loss view needs right 3100.
     bool fViewColumns(int view);
     void pWarning(bool on);
-    // Hands the chosen rows to the value-added-tax report (hook "TForm_Sal_SalePerusal.pValueAdded").
-    void pValueAdded();
 
     QStringList vStack;
     QList<SaleReviewPath> vPaths; // the path in force at each level of the stack
@@ -98,7 +96,6 @@ public:
     QAction *AclApplicatorFilter;
     QAction *AclCircuit;
     QAction *AclCircuitNew;
-    QAction *AclValueAdded;
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
     QAction *AclExportTo;
