@@ -23,6 +23,8 @@
 #include "pricing/Unit_Sal_PriceTools.h"
 #include "pricing/Unit_Sal_SaleAgents.h"
 #include "pricing/Unit_Sal_SalePrice.h"
+#include "reports/Unit_Sal_GoodsReports.h"
+#include "reports/Unit_Sal_ReportCollation.h"
 #include "reports/Unit_Sal_SalePerusal.h"
 #include "shop/Unit_RecieveAndClearing.h"
 #include "shop/Unit_Store_Setup.h"
@@ -56,5 +58,7 @@ void pRegisterSalesModule()
     pRegisterSalShopDocumentForms();
     pRegisterSalVoucherForms();
     pRegisterSalExportForms();
+    pRegisterSalComparativeForms();
     pRegisterSalReviewForms();
+    pRegisterSalGoodsReportForms();
 }

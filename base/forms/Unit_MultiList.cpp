@@ -52,6 +52,12 @@ const QHash<QString, QString> &definitionForms()
 const QStringList ModulePrefixes{QStringLiteral("Exr_"), QStringLiteral("Acc_"),  QStringLiteral("Fee_"),
                                  QStringLiteral("Clr_"), QStringLiteral("Main."), QStringLiteral("Sal.")};
 
+bool fOffered(const QString &formName)
+{
+    return std::any_of(ModulePrefixes.begin(), ModulePrefixes.end(),
+                       [&](const QString &prefix) { return formName.contains(prefix); });
+}
+
 void pSetColumn(TColumn *column, const QString &field, const QString &caption, int width,
                 const QStringList &pickList)
 {
@@ -556,9 +562,12 @@ void TForm_MultiList::pExportToExcel()
 void TForm_MultiList::AclAddExecute()
 {
     if (const auto form = definitionForms().constFind(MyTableName); form != definitionForms().constEnd()) {
+        // The form the caller named holds over the table's own: persons picked from the list of every
+        // detail account add a person, not a detail account of any kind.
+        const QString name = fOffered(vFormName) && Registry::fHasForm(vFormName) ? vFormName : *form;
         // Beside a modal list a window is usable only when modal itself; it outlives the list, and the
         // list is read again when it becomes active after it.
-        const RegisteredForm made = Registry::fCreateForm(*form, parentWidget());
+        const RegisteredForm made = Registry::fCreateForm(name, parentWidget());
         if (!made.form) return;
         if (!made.form->isVisible()) made.form->setWindowModality(Qt::ApplicationModal);
         made.form->show();
@@ -575,9 +584,7 @@ void TForm_MultiList::AclAddExecute()
 
 void TForm_MultiList::pLoadForm(QString &vName, int &vCount)
 {
-    const bool offered = std::any_of(ModulePrefixes.begin(), ModulePrefixes.end(),
-                                     [&](const QString &prefix) { return vName.contains(prefix); });
-    if (offered && vCount >= 1 && vCount <= int(FormName.size())) {
+    if (fOffered(vName) && vCount >= 1 && vCount <= int(FormName.size())) {
         const RegisteredForm made = Registry::fCreateForm(vName, this);
         if (made.form) {
             delete FormName[vCount - 1].data();

@@ -8,6 +8,8 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "forms/Unit_ListPrint.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -110,9 +112,17 @@ TForm_Buy_DefineTreaty::TForm_Buy_DefineTreaty(QWidget *parent) : TFormBase(pare
         AclSearchExecute();
     });
 
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به"), [this] {
+        if (fEditing()) return;
+        pExportList(this, ADO_DefineTreaty, MyDBGrid_Treaty, windowTitle(), QStringLiteral("قراردادها"));
+    });
+
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclDetailTreaty, AclFirst, AclBack,
-                         AclNext, AclLast, AclExit});
+    toolBar->addActions(
+        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclDetailTreaty, AclFirst, AclBack, AclNext, AclLast});
+    toolBar->addActions(fListPrintActions(
+        this, [] { return QStringLiteral("Rep_Buy_DefineTreaty"); }, ADO_DefineTreaty));
+    toolBar->addActions({AclExportTo, AclExit});
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("شماره قرارداد :"), MyEdit_TreatyNo);
     form->addRow(QStringLiteral("فعالیت:"), MyCombo_Project);

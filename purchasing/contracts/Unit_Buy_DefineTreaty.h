@@ -31,6 +31,7 @@ public:
     QCheckBox *CheckBox_IsActive;
     QCheckBox *CheckBox_General;
     QAction *AclDetailTreaty;
+    QAction *AclExportTo;
 
     void AclFetchExecute() override;
     void AclClearExecute() override;

@@ -1,11 +1,16 @@
 #include "contracts/Unit_Buy_DetailTreaty.h"
 
+#include "Unit_Clr_Settings.h"
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Main_AttachFile.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "text/Unit_Numbers.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -26,6 +31,27 @@
 #include <QToolBar>
 
 namespace {
+// Columns of the item rows and of the deductions.
+enum ObjectColumn
+{
+    ColRow,
+    ColKind,
+    ColBarCode,
+    ColCode,
+    ColName,
+    ColUnit,
+    ColQty,
+    ColRate
+};
+enum DeductionColumn
+{
+    DedRow,
+    DedTitle,
+    DedRate,
+    DedCode,
+    DedName
+};
+
 const QString Goods = QStringLiteral("کالا");
 const QString Services = QStringLiteral("خدمات");
 
@@ -77,16 +103,37 @@ TForm_Buy_DetailTreaty::TForm_Buy_DetailTreaty(QWidget *parent) : TFormBase(pare
     MyEdit_RecoupmentPeyman = vFields.bindText(new QLineEdit(this), QStringLiteral("RecoupmentPeyman"), {});
     MyEdit_RecoupmentSerial = vFields.bindText(new QLineEdit(this), QStringLiteral("RecoupmentSerial"), {});
 
-    MyDBGrid_Object = new QTableWidget(0, 5, this);
-    MyDBGrid_Object->setHorizontalHeaderLabels({QStringLiteral("نوع محصول"), QStringLiteral("کد محصول"),
-                                                QStringLiteral("عنوان محصول"), QStringLiteral("مقدار"),
-                                                QStringLiteral("نرخ")});
-    MyDBGrid_Object->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    MyDBGrid_Deductions = new QTableWidget(0, 3, this);
-    MyDBGrid_Deductions->setHorizontalHeaderLabels(
-        {QStringLiteral("عنوان کسورات"), QStringLiteral("درصد"), QStringLiteral("کدمعین")});
-    MyDBGrid_Deductions->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    connect(MyDBGrid_Object, &QTableWidget::itemChanged, this, [this] { pSumTotal(); });
+    MyDBGrid_Object = new QTableWidget(0, 8, this);
+    MyDBGrid_Object->setHorizontalHeaderLabels({QStringLiteral("رديف"), QStringLiteral("نوع محصول"),
+                                                QStringLiteral("بارکد"), QStringLiteral("کد محصول"),
+                                                QStringLiteral("عنوان محصول"), QStringLiteral("واحد سنجش"),
+                                                QStringLiteral("مقدار"), QStringLiteral("نرخ")});
+    MyDBGrid_Object->horizontalHeader()->setSectionResizeMode(ColName, QHeaderView::Stretch);
+    MyDBGrid_Object->setColumnWidth(ColRow, 40);
+    MyDBGrid_Deductions = new QTableWidget(0, 5, this);
+    MyDBGrid_Deductions->setHorizontalHeaderLabels({QStringLiteral("رديف"), QStringLiteral("عنوان کسورات"),
+                                                    QStringLiteral("درصد"), QStringLiteral("کدمعین"),
+                                                    QStringLiteral("عنوان معین")});
+    MyDBGrid_Deductions->horizontalHeader()->setSectionResizeMode(DedTitle, QHeaderView::Stretch);
+    MyDBGrid_Deductions->setColumnWidth(DedRow, 40);
+    connect(MyDBGrid_Object, &QTableWidget::itemChanged, this, &TForm_Buy_DetailTreaty::pObjectChanged);
+    connect(MyDBGrid_Deductions, &QTableWidget::itemChanged, this,
+            &TForm_Buy_DetailTreaty::pDeductionChanged);
+    // F7 and a double click open the cell's picker.
+    connect(MyDBGrid_Object, &QTableWidget::cellDoubleClicked, this,
+            [this](int, int column) { pShowObjectList(column); });
+    connect(MyDBGrid_Deductions, &QTableWidget::cellDoubleClicked, this, [this](int, int column) {
+        if (column == DedCode || column == DedName) pSelectMoein();
+    });
+    AclShowList = fAddAction("AclShowList", QStringLiteral("لیست"), [this] {
+        if (MyDBGrid_Deductions->hasFocus()) {
+            if (MyDBGrid_Deductions->currentColumn() >= DedCode) pSelectMoein();
+        } else {
+            pShowObjectList(MyDBGrid_Object->currentColumn());
+        }
+    });
+    AclShowList->setShortcut(Qt::Key_F7);
+    AclShowList->setShortcutContext(Qt::WidgetWithChildrenShortcut);
 
     auto *details = new QWidget(this);
     auto *detailForm = new QFormLayout(details);
@@ -109,7 +156,9 @@ TForm_Buy_DetailTreaty::TForm_Buy_DetailTreaty(QWidget *parent) : TFormBase(pare
     auto *objectBar = new QToolBar(objects);
     AclOInsert = fAddAction("AclOInsert", QStringLiteral("جديد"), [this] { pAddObjectRow(); });
     AclODel = fAddAction("AclODel", QStringLiteral("حذف"), [this] {
+        if (!fEditing() || MyDBGrid_Object->currentRow() < 0) return;
         MyDBGrid_Object->removeRow(MyDBGrid_Object->currentRow());
+        pNumberRows(MyDBGrid_Object, ColRow);
         pSumTotal();
     });
     objectBar->addActions({AclOInsert, AclODel});
@@ -119,8 +168,11 @@ TForm_Buy_DetailTreaty::TForm_Buy_DetailTreaty(QWidget *parent) : TFormBase(pare
     auto *deductionsLayout = new QVBoxLayout(deductions);
     auto *deductionBar = new QToolBar(deductions);
     AclDInsert = fAddAction("AclDInsert", QStringLiteral("جديد"), [this] { pAddDeductionRow(); });
-    AclDDel = fAddAction("AclDDel", QStringLiteral("حذف"),
-                         [this] { MyDBGrid_Deductions->removeRow(MyDBGrid_Deductions->currentRow()); });
+    AclDDel = fAddAction("AclDDel", QStringLiteral("حذف"), [this] {
+        if (!fEditing() || MyDBGrid_Deductions->currentRow() < 0) return;
+        MyDBGrid_Deductions->removeRow(MyDBGrid_Deductions->currentRow());
+        pNumberRows(MyDBGrid_Deductions, DedRow);
+    });
     deductionBar->addActions({AclDInsert, AclDDel});
     deductionsLayout->addWidget(deductionBar);
     deductionsLayout->addWidget(MyDBGrid_Deductions);
@@ -130,9 +182,18 @@ TForm_Buy_DetailTreaty::TForm_Buy_DetailTreaty(QWidget *parent) : TFormBase(pare
     pages->addTab(objects, QStringLiteral("ليست محصولات"));
     pages->addTab(deductions, QStringLiteral("کسورات قانونی"));
 
+    AclAttach = fAddAction("AclAttach", QStringLiteral("فايل ضميمه"), [this] {
+        if (fEditing() || ADO_DetailTreaty->isEmpty()) return;
+        TForm_Main_AttachFile files(this);
+        files.pManagerForm(QStringLiteral("dbo"), QStringLiteral("Tbl_Buy_AttachFileTreaty"),
+                           QStringLiteral("RefTreaty"),
+                           ADO_DetailTreaty->value(QStringLiteral("RecNo")).toInt());
+        fShowFormModal(files);
+    });
+
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions(
-        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclAttach, AclFirst, AclBack, AclNext,
+                         AclLast, AclExit});
     ADO_DetailTreaty->setSql(
         QStringLiteral(
             "SELECT t.*, CASE WHEN t.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Active"
@@ -194,74 +255,371 @@ void TForm_Buy_DetailTreaty::AclClearExecute()
 
 void TForm_Buy_DetailTreaty::pLoadRows(int detail)
 {
-    QSignalBlocker block(MyDBGrid_Object);
-    MyDBGrid_Object->setRowCount(0);
-    MyDBGrid_Deductions->setRowCount(0);
-    if (detail > 0) {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT o.DRecNo, o.KindOfService, CASE WHEN o.KindOfService = 1 THEN g.CodeObject"
-                " ELSE s.ServiceCode END, CASE WHEN o.KindOfService = 1 THEN g.NameObject ELSE"
-                " s.ServiceName END, trim_scale(o.Qty), trim_scale(o.Rate) FROM Tbl_Buy_ObjectTreaty o"
-                " LEFT JOIN Tbl_Clr_DefineObject g ON g.Company = o.Company AND g.RecNo = o.RefObject"
-                " LEFT JOIN Sal.Tbl_DefineService s ON s.Company = o.Company AND s.RecNo = o.RefObject"
-                " WHERE o.Company = ? AND o.RefRecNo = ? ORDER BY o.Row"),
-            {Session.CompanyCode, detail});
-        while (q.next()) {
-            const int row = MyDBGrid_Object->rowCount();
-            MyDBGrid_Object->insertRow(row);
-            auto *kind = new QTableWidgetItem(q.value(1).toInt() == 1 ? Goods : Services);
-            kind->setData(Qt::UserRole, q.value(0));
-            MyDBGrid_Object->setItem(row, 0, kind);
-            for (int c = 2; c <= 5; ++c)
-                MyDBGrid_Object->setItem(row, c - 1, new QTableWidgetItem(q.value(c).toString()));
-        }
-        QSqlQuery d =
-            fOpenQuery(QStringLiteral("SELECT o.DRecNo, o.DeductionsTitle, trim_scale(o.Rate), m.CodeMoein"
-                                      " FROM Tbl_Buy_DeductionsTreaty o LEFT JOIN Tbl_Acc_DefineMoein m"
-                                      " ON m.Company = o.Company AND m.RecNo = o.RNMoein"
-                                      " WHERE o.Company = ? AND o.RefRecNo = ? ORDER BY o.Row"),
-                       {Session.CompanyCode, detail});
-        while (d.next()) {
-            const int row = MyDBGrid_Deductions->rowCount();
-            MyDBGrid_Deductions->insertRow(row);
-            auto *title = new QTableWidgetItem(d.value(1).toString());
-            title->setData(Qt::UserRole, d.value(0));
-            MyDBGrid_Deductions->setItem(row, 0, title);
-            MyDBGrid_Deductions->setItem(row, 1, new QTableWidgetItem(d.value(2).toString()));
-            MyDBGrid_Deductions->setItem(row, 2, new QTableWidgetItem(d.value(3).toString()));
+    {
+        const QSignalBlocker objects(MyDBGrid_Object);
+        const QSignalBlocker deductions(MyDBGrid_Deductions);
+        MyDBGrid_Object->setRowCount(0);
+        MyDBGrid_Deductions->setRowCount(0);
+        if (detail > 0) {
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral(
+                    "SELECT o.DRecNo, o.KindOfService, o.RefBarCode, b.BarCode, o.RefObject,"
+                    " CASE WHEN o.KindOfService = 1 THEN g.CodeObject ELSE s.ServiceCode END,"
+                    " CASE WHEN o.KindOfService = 1 THEN g.NameObject ELSE s.ServiceName END,"
+                    " o.RefScruple, u.NameScruple, trim_scale(o.Qty), trim_scale(o.Rate),"
+                    " CASE WHEN o.KindOfService = 1 THEN g.RNSecScruple END"
+                    " FROM Tbl_Buy_ObjectTreaty o"
+                    " LEFT JOIN Tbl_Clr_DefineObject g ON g.Company = o.Company AND g.RecNo = o.RefObject"
+                    " LEFT JOIN Sal.Tbl_DefineService s ON s.Company = o.Company AND s.RecNo = o.RefObject"
+                    " LEFT JOIN Tbl_Clr_ObjectBarCode b ON b.Company = o.Company AND b.RecNo = o.RefBarCode"
+                    " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = o.RefScruple"
+                    " WHERE o.Company = ? AND o.RefRecNo = ? ORDER BY o.Row"),
+                {Session.CompanyCode, detail});
+            while (q.next()) {
+                const int row = fNewObjectRow(q.value(1).toInt(), q.value(0).toInt());
+                pSetObject(row, {q.value(4), q.value(5), q.value(6), q.value(7), q.value(8), q.value(11)});
+                pSetCell(MyDBGrid_Object, row, ColBarCode, q.value(3).toString(), q.value(2));
+                pSetCell(MyDBGrid_Object, row, ColQty, q.value(9).toString());
+                pSetCell(MyDBGrid_Object, row, ColRate, q.value(10).toString());
+            }
+            QSqlQuery d = fOpenQuery(
+                QStringLiteral(
+                    "SELECT o.DRecNo, o.DeductionsTitle, trim_scale(o.Rate), o.RNMoein, m.CodeMoein,"
+                    " m.NameMoein FROM Tbl_Buy_DeductionsTreaty o LEFT JOIN Tbl_Acc_DefineMoein m"
+                    " ON m.Company = o.Company AND m.RecNo = o.RNMoein"
+                    " WHERE o.Company = ? AND o.RefRecNo = ? ORDER BY o.Row"),
+                {Session.CompanyCode, detail});
+            while (d.next()) {
+                const int row = fNewDeductionRow(d.value(0).toInt());
+                pSetCell(MyDBGrid_Deductions, row, DedTitle, d.value(1).toString());
+                pSetCell(MyDBGrid_Deductions, row, DedRate, d.value(2).toString());
+                pSetCell(MyDBGrid_Deductions, row, DedCode, d.value(4).toString(), d.value(3));
+                pSetCell(MyDBGrid_Deductions, row, DedName, d.value(5).toString());
+            }
         }
     }
-    block.unblock();
     pSumTotal();
+}
+
+// A row at the end: its number, kind and stored key; the cells but the typed ones are the pickers'.
+int TForm_Buy_DetailTreaty::fNewObjectRow(int kind, int drecNo)
+{
+    const QSignalBlocker block(MyDBGrid_Object);
+    const int row = MyDBGrid_Object->rowCount();
+    MyDBGrid_Object->insertRow(row);
+    pSetCell(MyDBGrid_Object, row, ColRow, QString::number(row + 1), drecNo);
+    pSetCell(MyDBGrid_Object, row, ColKind, kind == 2 ? Services : Goods, kind);
+    for (int column = ColBarCode; column <= ColRate; ++column)
+        pSetCell(MyDBGrid_Object, row, column, QString());
+    pEditableCells(row);
+    return row;
+}
+
+int TForm_Buy_DetailTreaty::fNewDeductionRow(int drecNo)
+{
+    const QSignalBlocker block(MyDBGrid_Deductions);
+    const int row = MyDBGrid_Deductions->rowCount();
+    MyDBGrid_Deductions->insertRow(row);
+    pSetCell(MyDBGrid_Deductions, row, DedRow, QString::number(row + 1), drecNo);
+    for (int column = DedTitle; column <= DedName; ++column)
+        pSetCell(MyDBGrid_Deductions, row, column, QString());
+    for (int column : {DedRow, DedName})
+        MyDBGrid_Deductions->item(row, column)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return row;
+}
+
+void TForm_Buy_DetailTreaty::pSetCell(QTableWidget *grid, int row, int column, const QString &text,
+                                      const QVariant &key)
+{
+    QTableWidgetItem *item = grid->item(row, column);
+    if (!item) grid->setItem(row, column, item = new QTableWidgetItem);
+    item->setText(text);
+    if (key.isValid()) item->setData(Qt::UserRole, key);
+}
+
+// The kind changes only while the row has no item, the barcode only on goods, the unit through its picker,
+// the quantity and rate once there is an item.
+void TForm_Buy_DetailTreaty::pEditableCells(int row)
+{
+    const QSignalBlocker block(MyDBGrid_Object);
+    const bool goods = fObjectKey(row, ColKind) == 1;
+    const bool item = fObjectKey(row, ColCode) > 0;
+    const auto set = [&](int column, bool typed) {
+        Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (typed) flags |= Qt::ItemIsEditable;
+        MyDBGrid_Object->item(row, column)->setFlags(flags);
+    };
+    set(ColRow, false);
+    set(ColKind, false);
+    set(ColBarCode, goods);
+    set(ColCode, true);
+    set(ColName, true);
+    set(ColUnit, false);
+    set(ColQty, item);
+    set(ColRate, item);
+}
+
+int TForm_Buy_DetailTreaty::fObjectKey(int row, int column) const
+{
+    const QTableWidgetItem *item = MyDBGrid_Object->item(row, column);
+    return item ? item->data(Qt::UserRole).toInt() : 0;
+}
+
+// The item found for the row (key, code, name, main unit and its name, second unit); an empty key clears it.
+void TForm_Buy_DetailTreaty::pSetObject(int row, const QVariantList &found)
+{
+    const QSignalBlocker block(MyDBGrid_Object);
+    const bool known = found.value(0).toInt() > 0;
+    pSetCell(MyDBGrid_Object, row, ColCode,
+             known ? found.value(1).toString() : fCell(MyDBGrid_Object, row, ColCode),
+             known ? found.value(0) : QVariant(0));
+    if (known) pSetCell(MyDBGrid_Object, row, ColName, found.value(2).toString());
+    pSetCell(MyDBGrid_Object, row, ColUnit, known ? found.value(4).toString() : QString(),
+             known ? found.value(3) : QVariant(0));
+    MyDBGrid_Object->item(row, ColUnit)->setData(Qt::UserRole + 1, known ? found.value(5).toInt() : 0);
+    // A barcode names its item: the one filling the row from it sets it again.
+    pSetCell(MyDBGrid_Object, row, ColBarCode, QString(), 0);
+    pEditableCells(row);
+}
+
+// The item of a goods or service row by its code or title; an empty list when none.
+QVariantList TForm_Buy_DetailTreaty::fFindObject(int kind, const QString &field, const QString &text) const
+{
+    const QString goods = QStringLiteral(
+        "SELECT o.RecNo, o.CodeObject, o.NameObject, o.RNScruple, u.NameScruple, o.RNSecScruple"
+        " FROM Tbl_Clr_DefineObject o LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = o.Company"
+        " AND u.RecNo = o.RNScruple WHERE o.Company = ? AND o.%1 = ?");
+    const QString services = QStringLiteral(
+        "SELECT s.RecNo, s.ServiceCode, s.ServiceName, s.RNScruple, u.NameScruple, NULL"
+        " FROM Sal.Tbl_DefineService s LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = s.Company"
+        " AND u.RecNo = s.RNScruple WHERE s.Company = ? AND s.Active = 1 AND s.%1 = ?");
+    const bool byCode = field == QLatin1String("Code");
+    QSqlQuery q = fOpenQuery(
+        kind == 1 ? goods.arg(byCode ? QStringLiteral("CodeObject") : QStringLiteral("NameObject"))
+                  : services.arg(byCode ? QStringLiteral("ServiceCode") : QStringLiteral("ServiceName")),
+        {Session.CompanyCode, text});
+    if (!q.next()) return {};
+    return {q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), q.value(5)};
+}
+
+// A typed barcode, code or title completes the row; a typed quantity or rate changes the total.
+void TForm_Buy_DetailTreaty::pObjectChanged(QTableWidgetItem *item)
+{
+    const int row = item->row();
+    const QString text = item->text().trimmed();
+    const int kind = fObjectKey(row, ColKind);
+    if (item->column() == ColBarCode) {
+        pFillFromBarCode(row, text);
+    } else if (item->column() == ColCode || item->column() == ColName) {
+        const QVariantList found =
+            text.isEmpty()
+                ? QVariantList{}
+                : fFindObject(kind,
+                              item->column() == ColCode ? QStringLiteral("Code") : QStringLiteral("Name"),
+                              text);
+        pSetObject(row, found);
+        if (found.isEmpty()) {
+            const QSignalBlocker block(MyDBGrid_Object);
+            if (item->column() == ColName) pSetCell(MyDBGrid_Object, row, ColCode, QString(), 0);
+        }
+    }
+    pSumTotal();
+}
+
+void TForm_Buy_DetailTreaty::pFillFromBarCode(int row, const QString &barCode)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT b.RecNo, o.RecNo, o.CodeObject, o.NameObject, b.RNScruple, u.NameScruple,"
+            " o.RNSecScruple FROM Tbl_Clr_ObjectBarCode b JOIN Tbl_Clr_DefineObject o"
+            " ON o.Company = b.Company AND o.RecNo = b.RNObject LEFT JOIN Tbl_Clr_DefineScruple u"
+            " ON u.Company = b.Company AND u.RecNo = b.RNScruple WHERE b.Company = ? AND b.BarCode = ?"),
+        {Session.CompanyCode, barCode});
+    if (barCode.isEmpty() || !q.next()) {
+        const QSignalBlocker block(MyDBGrid_Object);
+        MyDBGrid_Object->item(row, ColBarCode)->setData(Qt::UserRole, 0);
+        return;
+    }
+    // The barcode's own unit is the unit the quantity is entered in.
+    pSetObject(row, {q.value(1), q.value(2), q.value(3), q.value(4), q.value(5), q.value(6)});
+    const QSignalBlocker block(MyDBGrid_Object);
+    pSetCell(MyDBGrid_Object, row, ColBarCode, barCode, q.value(0));
+}
+
+void TForm_Buy_DetailTreaty::pDeductionChanged(QTableWidgetItem *item)
+{
+    if (item->column() != DedCode) return;
+    const int row = item->row();
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, NameMoein FROM Tbl_Acc_DefineMoein"
+                                            " WHERE Company = ? AND CodeMoein = ? AND Active = 1"),
+                             {Session.CompanyCode, item->text().trimmed()});
+    const bool found = q.next();
+    const QSignalBlocker block(MyDBGrid_Deductions);
+    item->setData(Qt::UserRole, found ? q.value(0) : QVariant(0));
+    pSetCell(MyDBGrid_Deductions, row, DedName, found ? q.value(1).toString() : QString());
+}
+
+// Rows numbered 1, 2, 3 ... again after a delete.
+void TForm_Buy_DetailTreaty::pNumberRows(QTableWidget *grid, int column)
+{
+    const QSignalBlocker block(grid);
+    for (int row = 0; row < grid->rowCount(); ++row)
+        grid->item(row, column)->setText(QString::number(row + 1));
+}
+
+// A pick list of the statement's rows: the chosen rows' values, several when the list allows it.
+QList<QVariantList> TForm_Buy_DetailTreaty::fPick(const QString &title, const QString &sql,
+                                                  const QVariantList &values,
+                                                  const QList<QPair<QString, QString>> &columns, bool several)
+{
+    TForm_MultiList list(this);
+    list.ColumnClear();
+    for (const auto &[field, caption] : columns)
+        list.ColumnAdd(field, caption, QStringLiteral("150"), QStringLiteral("Char"),
+                       QStringLiteral("edNone"), QStringLiteral("50"));
+    list.FormInit(sql, title, QString(), values, several, 0, 0, false, true);
+    if (fShowFormModal(list) != QDialog::Accepted) return {};
+    QList<QVariantList> chosen;
+    for (int recNo : list.fChosenRecNos()) {
+        list.ADO_MultiList->setRecNo(recNo);
+        QVariantList record;
+        for (const QString &field : list.ADO_MultiList->fieldNames())
+            record << list.ADO_MultiList->value(field);
+        chosen << record;
+    }
+    return chosen;
+}
+
+void TForm_Buy_DetailTreaty::pShowObjectList(int column)
+{
+    const int row = MyDBGrid_Object->currentRow();
+    if (!fEditing() || row < 0) return;
+    try {
+        if (column == ColKind) {
+            if (fObjectKey(row, ColCode) > 0) return;
+            const QList<QVariantList> kind =
+                fPick(QStringLiteral("لیست محصولات قابل فروش"),
+                      QStringLiteral("SELECT * FROM (VALUES (1, 'کالا'), (2, 'خدمات')) k(Kind, ServiceName)"),
+                      {}, {{QStringLiteral("ServiceName"), QStringLiteral("عنوان")}}, false);
+            if (kind.isEmpty()) return;
+            vKind = kind.first().value(0).toInt();
+            pSetCell(MyDBGrid_Object, row, ColKind, vKind == 2 ? Services : Goods, vKind);
+            pEditableCells(row);
+        } else if (column == ColBarCode && fObjectKey(row, ColKind) == 1) {
+            const QList<QVariantList> barCode =
+                fPick(QStringLiteral("لیست بارکد کالا"),
+                      QStringLiteral(
+                          "SELECT b.BarCode, o.CodeObject, o.NameObject FROM Tbl_Clr_ObjectBarCode b"
+                          " JOIN Tbl_Clr_DefineObject o ON o.Company = b.Company AND o.RecNo = b.RNObject"
+                          " WHERE b.Company = ? ORDER BY b.BarCode"),
+                      {Session.CompanyCode},
+                      {{QStringLiteral("BarCode"), QStringLiteral("بارکد")},
+                       {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+                       {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")}},
+                      false);
+            if (!barCode.isEmpty())
+                MyDBGrid_Object->item(row, ColBarCode)->setText(barCode.first().value(0).toString());
+        } else if (column == ColCode || column == ColName) {
+            pPickObjects(row);
+        } else if (column == ColUnit) {
+            pPickUnit(row);
+        }
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}
+
+// Goods with their inventory kind, or the purchasable services; several chosen fill this row and new ones.
+void TForm_Buy_DetailTreaty::pPickObjects(int row)
+{
+    const int kind = fObjectKey(row, ColKind);
+    const QList<QVariantList> chosen = fPick(
+        QStringLiteral("لیست محصولات"),
+        kind == 1 ? QStringLiteral("SELECT o.CodeObject, o.NameObject, k.NameKind FROM Tbl_Clr_DefineObject o"
+                                   " LEFT JOIN Tbl_Clr_DefineCellarKind k ON k.Company = o.Company"
+                                   " AND k.CodeKind = left(o.CodeObject, ?) WHERE o.Company = ?"
+                                   " ORDER BY o.CodeObject")
+                  : QStringLiteral("SELECT DISTINCT s.ServiceCode AS CodeObject, s.ServiceName AS NameObject,"
+                                   " 'خدمات' AS NameKind FROM Sal.Tbl_DefineService s"
+                                   " JOIN Sal.Tbl_GroupServiceDetail d ON d.Company = s.Company"
+                                   " AND d.RefService = s.RecNo JOIN Sal.Tbl_GroupService g"
+                                   " ON g.Company = d.Company AND g.RecNo = d.RefGroup"
+                                   " WHERE s.Company = ? AND s.Active = 1 AND g.KindService = 1"
+                                   " ORDER BY 1"),
+        kind == 1 ? QVariantList{ClrSession.ClrLenKind, Session.CompanyCode}
+                  : QVariantList{Session.CompanyCode},
+        {{QStringLiteral("CodeObject"), QStringLiteral("کد")},
+         {QStringLiteral("NameObject"), QStringLiteral("عنوان")},
+         {QStringLiteral("NameKind"), QStringLiteral("نوع محصول")}},
+        true);
+    for (int i = 0; i < chosen.size(); ++i) {
+        const int target = i == 0 ? row : fNewObjectRow(kind);
+        MyDBGrid_Object->item(target, ColCode)->setText(chosen.at(i).value(0).toString());
+    }
+    if (!chosen.isEmpty()) MyDBGrid_Object->setCurrentCell(row, ColQty);
+}
+
+// The quantity is entered in the item's main or second unit.
+void TForm_Buy_DetailTreaty::pPickUnit(int row)
+{
+    if (fObjectKey(row, ColKind) != 1 ||
+        MyDBGrid_Object->item(row, ColUnit)->data(Qt::UserRole + 1).toInt() <= 0)
+        return;
+    const QList<QVariantList> unit =
+        fPick(QStringLiteral("واحد سنجش"),
+              QStringLiteral(
+                  "SELECT u.RecNo, u.NameScruple FROM Tbl_Clr_DefineObject o JOIN Tbl_Clr_DefineScruple u"
+                  " ON u.Company = o.Company AND u.RecNo IN (o.RNScruple, o.RNSecScruple)"
+                  " WHERE o.Company = ? AND o.RecNo = ? ORDER BY u.RecNo = o.RNScruple DESC"),
+              {Session.CompanyCode, fObjectKey(row, ColCode)},
+              {{QStringLiteral("NameScruple"), QStringLiteral("عنوان")}}, false);
+    if (unit.isEmpty()) return;
+    const QSignalBlocker block(MyDBGrid_Object);
+    pSetCell(MyDBGrid_Object, row, ColUnit, unit.first().value(1).toString(), unit.first().value(0));
+}
+
+void TForm_Buy_DetailTreaty::pSelectMoein()
+{
+    const int row = MyDBGrid_Deductions->currentRow();
+    if (!fEditing() || row < 0) return;
+    try {
+        const QList<QVariantList> moein =
+            fPick(QStringLiteral("ليست حسابهاي کل"),
+                  QStringLiteral("SELECT CodeMoein, NameMoein FROM Tbl_Acc_DefineMoein WHERE Company = ?"
+                                 " AND Active IN (1) ORDER BY CodeMoein"),
+                  {Session.CompanyCode},
+                  {{QStringLiteral("NameMoein"), QStringLiteral("عنوان")},
+                   {QStringLiteral("CodeMoein"), QStringLiteral("کد")}},
+                  false);
+        if (!moein.isEmpty())
+            MyDBGrid_Deductions->item(row, DedCode)->setText(moein.first().value(0).toString());
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
 }
 
 void TForm_Buy_DetailTreaty::pAddObjectRow()
 {
-    const int row = MyDBGrid_Object->rowCount();
-    MyDBGrid_Object->insertRow(row);
-    auto *kind = new QTableWidgetItem(Goods);
-    kind->setData(Qt::UserRole, 0);
-    MyDBGrid_Object->setItem(row, 0, kind);
-    MyDBGrid_Object->setCurrentCell(row, 1);
+    if (!fEditing()) return;
+    const int row = fNewObjectRow(vKind);
+    MyDBGrid_Object->setCurrentCell(row, ColBarCode);
 }
 
 void TForm_Buy_DetailTreaty::pAddDeductionRow()
 {
-    const int row = MyDBGrid_Deductions->rowCount();
-    MyDBGrid_Deductions->insertRow(row);
-    auto *title = new QTableWidgetItem;
-    title->setData(Qt::UserRole, 0);
-    MyDBGrid_Deductions->setItem(row, 0, title);
-    MyDBGrid_Deductions->setCurrentCell(row, 0);
+    if (!fEditing()) return;
+    const int row = fNewDeductionRow();
+    MyDBGrid_Deductions->setCurrentCell(row, DedTitle);
 }
 
+// The shown total; the stored one is the server's.
 void TForm_Buy_DetailTreaty::pSumTotal()
 {
-    double total = 0;
+    Exact total = Money();
     for (int row = 0; row < MyDBGrid_Object->rowCount(); ++row)
-        total += fCell(MyDBGrid_Object, row, 3).toDouble() * fCell(MyDBGrid_Object, row, 4).toDouble();
-    MyEdit_TotAmount->setText(total == 0 ? QString() : QLocale(QLocale::English).toString(total, 'f', 0));
+        total = total + Exact(fStrToMoney(fCell(MyDBGrid_Object, row, ColQty))) *
+                            Exact(fStrToMoney(fCell(MyDBGrid_Object, row, ColRate)));
+    MyEdit_TotAmount->setText(fFormatThousands(total.convert(0)));
 }
 
 void TForm_Buy_DetailTreaty::AclEditExecute()
@@ -311,38 +669,22 @@ void TForm_Buy_DetailTreaty::pSave()
     detail.insert(QStringLiteral("IsActive"), CheckBox_IsActive->isChecked() ? 1 : 0);
     detail.insert(QStringLiteral("IndexKind"), MyCombo_IndexKind->currentData().toInt());
     QJsonArray items;
-    for (int row = 0; row < MyDBGrid_Object->rowCount(); ++row) {
-        const int kind = fCell(MyDBGrid_Object, row, 0) == Services ? 2 : 1;
-        const QString code = fCell(MyDBGrid_Object, row, 1);
-        // The item by its code, with its main unit: the quantity is entered in it.
-        QSqlQuery q =
-            fOpenQuery(kind == 1 ? QStringLiteral("SELECT RecNo, RNScruple FROM Tbl_Clr_DefineObject"
-                                                  " WHERE Company = ? AND CodeObject = ?")
-                                 : QStringLiteral("SELECT RecNo, RNScruple FROM Sal.Tbl_DefineService"
-                                                  " WHERE Company = ? AND ServiceCode = ? AND Active = 1"),
-                       {Session.CompanyCode, code});
-        const bool found = q.next();
-        const QString qty = fCell(MyDBGrid_Object, row, 3);
-        items.append(
-            QJsonObject{{QStringLiteral("DRecNo"), MyDBGrid_Object->item(row, 0)->data(Qt::UserRole).toInt()},
-                        {QStringLiteral("KindOfService"), kind},
-                        {QStringLiteral("RefObject"), found ? q.value(0).toInt() : 0},
-                        {QStringLiteral("RefScruple"), found ? q.value(1).toInt() : 0},
-                        {QStringLiteral("Qty"), qty},
-                        {QStringLiteral("PriQty"), qty},
-                        {QStringLiteral("Rate"), fCell(MyDBGrid_Object, row, 4)}});
-    }
+    for (int row = 0; row < MyDBGrid_Object->rowCount(); ++row)
+        items.append(QJsonObject{{QStringLiteral("DRecNo"), fObjectKey(row, ColRow)},
+                                 {QStringLiteral("KindOfService"), fObjectKey(row, ColKind)},
+                                 {QStringLiteral("RefBarCode"), fObjectKey(row, ColBarCode)},
+                                 {QStringLiteral("RefObject"), fObjectKey(row, ColCode)},
+                                 {QStringLiteral("RefScruple"), fObjectKey(row, ColUnit)},
+                                 {QStringLiteral("Qty"), fCell(MyDBGrid_Object, row, ColQty)},
+                                 {QStringLiteral("Rate"), fCell(MyDBGrid_Object, row, ColRate)}});
     QJsonArray deductions;
-    for (int row = 0; row < MyDBGrid_Deductions->rowCount(); ++row) {
-        const QString moein = fSqlValue(
-            QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineMoein WHERE Company = ? AND CodeMoein = ?"),
-            {Session.CompanyCode, fCell(MyDBGrid_Deductions, row, 2)});
+    for (int row = 0; row < MyDBGrid_Deductions->rowCount(); ++row)
         deductions.append(QJsonObject{
-            {QStringLiteral("DRecNo"), MyDBGrid_Deductions->item(row, 0)->data(Qt::UserRole).toInt()},
-            {QStringLiteral("DeductionsTitle"), fCell(MyDBGrid_Deductions, row, 0)},
-            {QStringLiteral("Rate"), fCell(MyDBGrid_Deductions, row, 1)},
-            {QStringLiteral("RNMoein"), moein.toInt()}});
-    }
+            {QStringLiteral("DRecNo"), MyDBGrid_Deductions->item(row, DedRow)->data(Qt::UserRole).toInt()},
+            {QStringLiteral("DeductionsTitle"), fCell(MyDBGrid_Deductions, row, DedTitle)},
+            {QStringLiteral("Rate"), fCell(MyDBGrid_Deductions, row, DedRate)},
+            {QStringLiteral("RNMoein"),
+             MyDBGrid_Deductions->item(row, DedCode)->data(Qt::UserRole).toInt()}});
     QSqlQuery saved =
         fOpenQuery(QStringLiteral("SELECT dbo.SP_Buy_SaveTreaty(?::jsonb, ?::jsonb, ?::jsonb)"),
                    {QString::fromUtf8(QJsonDocument(detail).toJson(QJsonDocument::Compact)),

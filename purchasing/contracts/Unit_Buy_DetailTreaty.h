@@ -14,6 +14,7 @@ class QLineEdit;
 class QCheckBox;
 class QTableWidget;
 class QLabel;
+class QTableWidgetItem;
 
 class TForm_Buy_DetailTreaty : public TFormBase
 {
@@ -41,10 +42,14 @@ public:
     QLineEdit *MyEdit_RecoupmentFile;
     QLineEdit *MyEdit_RecoupmentPeyman;
     QLineEdit *MyEdit_RecoupmentSerial;
-    // Item rows: kind, code, name, quantity, rate (key in the first cell's data); deductions: title,
-    // percentage, account code.
+    // Item rows: number, kind, barcode, code, title, unit, quantity, rate (the keys of the stored row, the
+    // kind, barcode, item and unit in their cells' data); deductions: number, title, percentage, account
+    // code and title. A typed barcode, code or title completes the row; F7 or a double click opens the
+    // cell's picker.
     QTableWidget *MyDBGrid_Object;
     QTableWidget *MyDBGrid_Deductions;
+    QAction *AclShowList;
+    QAction *AclAttach;
     QAction *AclOInsert;
     QAction *AclODel;
     QAction *AclDInsert;
@@ -65,6 +70,26 @@ private:
     void pAddObjectRow();
     void pAddDeductionRow();
     void pSumTotal();
+    int fNewObjectRow(int kind, int drecNo = 0);
+    int fNewDeductionRow(int drecNo = 0);
+    static void pSetCell(QTableWidget *grid, int row, int column, const QString &text,
+                         const QVariant &key = {});
+    static void pNumberRows(QTableWidget *grid, int column);
+    void pEditableCells(int row);
+    int fObjectKey(int row, int column) const;
+    void pSetObject(int row, const QVariantList &found);
+    QVariantList fFindObject(int kind, const QString &field, const QString &text) const;
+    void pObjectChanged(QTableWidgetItem *item);
+    void pDeductionChanged(QTableWidgetItem *item);
+    void pFillFromBarCode(int row, const QString &barCode);
+    QList<QVariantList> fPick(const QString &title, const QString &sql, const QVariantList &values,
+                              const QList<QPair<QString, QString>> &columns, bool several);
+    void pShowObjectList(int column);
+    void pPickObjects(int row);
+    void pPickUnit(int row);
+    void pSelectMoein();
+    // The kind new item rows take: the last one chosen.
+    int vKind = 1;
     int vRefTreaty = 0;
     QString vTreatyNo;
     int vSavedRecNo = 0;

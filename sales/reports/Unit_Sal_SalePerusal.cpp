@@ -13,6 +13,7 @@
 #include "forms/Unit_Main_ExportToChart.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "reports/Unit_Sal_SaleCircuit.h"
+#include "reports/Unit_Sal_ValueAdded.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Money.h"
@@ -266,6 +267,7 @@ TForm_Sal_SalePerusal::TForm_Sal_SalePerusal(QWidget *parent) : TFormBase(parent
         move->setVisible(false);
     auto *tools = new QToolBar(this);
     tools->addActions({AclApplicatorFilter, AclBackDetail, AclCircuit, AclCircuitNew});
+    tools->addAction(fValueAddedAction(this));
     tools->addSeparator();
     tools->addActions({AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclExportToChar, AclExit});
 

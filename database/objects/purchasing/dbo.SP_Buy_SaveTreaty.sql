@@ -6,7 +6,8 @@
 --   freedom and the cover of purchases made are held by the tables' triggers;
 -- - the checks: a number; valid dates; each item row with an item, a unit, a quantity and a rate (in that
 --   order; DETAIL the row's position); each deduction with a title; a deduction a document withholds stays;
--- - the total is the server's: the sum of quantity by rate of the item rows.
+-- - the total is the server's: the sum of quantity by rate of the item rows; so are each row's units and its
+--   quantity in the item's main and second unit.
 -- p_detail: Tbl_Buy_DetailTreaty's columns by name (RecNo 0 for a new detail, RefTreaty the contract).
 -- p_items, p_deductions: the rows in order, the tables' columns by name, DRecNo 0 for a new row; a stored
 -- row of the detail keeps its key.
@@ -66,6 +67,37 @@ BEGIN
            round(coalesce(nullif(e ->> 'forqty', '')::numeric, 0), 3), coalesce(nullif(e ->> 'rate', '')::numeric, 0)
       FROM jsonb_array_elements(coalesce(p_items, '[]')) WITH ORDINALITY x(r, n),
            LATERAL (SELECT coalesce(jsonb_object_agg(lower(k.key), k.value), '{}') AS e FROM jsonb_each(x.r) k) l;
+    -- The item and its units are the company's own, and the quantity in the main and second unit is counted
+    -- here from the entered one: the cover of purchases and the requests' bound read them. A unit that is
+    -- neither of the item's counts as none; a barcode is a goods row's own item's.
+    UPDATE Tmp_Buy_TreatyItems i
+       SET RefObject = u.RecNo, Each = u.Each, Equal = u.Equal,
+           RefScruple = CASE WHEN i.RefScruple IN (u.Pri, u.Sec) THEN i.RefScruple END,
+           PriQty = round(CASE WHEN i.RefScruple = u.Pri THEN i.Qty
+                               WHEN i.RefScruple = u.Sec AND u.Equal <> 0 THEN i.Qty * u.Each / u.Equal
+                               ELSE 0 END, 3),
+           ForQty = round(CASE WHEN u.Sec IS NULL THEN 0
+                               WHEN i.RefScruple = u.Sec THEN i.Qty
+                               WHEN i.RefScruple = u.Pri AND u.Each <> 0 THEN i.Qty * u.Equal / u.Each
+                               ELSE 0 END, 3)
+      FROM Tmp_Buy_TreatyItems t
+      LEFT JOIN LATERAL (SELECT o.RecNo, o.RNScruple AS Pri, nullif(o.RNSecScruple, 0) AS Sec, o.Each, o.Equal
+                           FROM Tbl_Clr_DefineObject o
+                          WHERE t.KindOfService = 1 AND o.Company = v_company AND o.RecNo = t.RefObject
+                         UNION ALL
+                         SELECT s.RecNo, s.RNScruple, NULL, NULL, NULL
+                           FROM Sal.Tbl_DefineService s
+                          WHERE t.KindOfService = 2 AND s.Company = v_company AND s.RecNo = t.RefObject) u ON true
+     WHERE i.Line = t.Line;
+    SELECT i.Line INTO v_bad FROM Tmp_Buy_TreatyItems i
+     WHERE i.RefBarCode IS NOT NULL AND i.KindOfService = 1
+       AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_ObjectBarCode b
+                        WHERE b.Company = v_company AND b.RecNo = i.RefBarCode AND b.RNObject = i.RefObject)
+     ORDER BY i.Line LIMIT 1;
+    IF FOUND THEN
+        RAISE EXCEPTION '%', 'بارکد متعلق به کالای ردیف نیست.' USING ERRCODE = 'check_violation',
+            DETAIL = v_bad.Line::text, HINT = 'item';
+    END IF;
     SELECT i.Line, CASE WHEN i.RefObject IS NULL THEN 'کد محصول را وارد کنید'
                         WHEN i.RefScruple IS NULL THEN 'واحد سنجش را وارد کنید'
                         WHEN i.Qty = 0 THEN 'مقدار محصول را وارد کنید'

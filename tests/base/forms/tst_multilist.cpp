@@ -158,12 +158,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("callerReason");
         QTest::addColumn<QString>("shown");
         const QString none = QStringLiteral(" And (RecNo < 0)");
-        QTest::newRow("the module's reason") << "Tbl_Test_Unit" << none << "" << "هیچ واحدی نیست";
-        QTest::newRow("under an alias and another case") << "TBL_TEST_UNIT u" << none << "" << "هیچ واحدی نیست";
-        QTest::newRow("the caller's reason first") << "Tbl_Test_Unit" << none << "دلیل فراخوان" << "دلیل فراخوان";
-        QTest::newRow("rows shown") << "Tbl_Test_Unit" << "" << "دلیل فراخوان" << "";
-        QTest::newRow("no reason known") << "Tbl_Test_Moein" << none << "" << "";
-        QTest::newRow("the module knows none") << "Tbl_Test_Unit" << " And (RecNo = -1)" << "" << "";
+        QTest::newRow("the module's reason") << "Tbl_Test_Unit" << none << ""
+                                             << "هیچ واحدی نیست";
+        QTest::newRow("under an alias and another case") << "TBL_TEST_UNIT u" << none << ""
+                                                         << "هیچ واحدی نیست";
+        QTest::newRow("the caller's reason first") << "Tbl_Test_Unit" << none << "دلیل فراخوان"
+                                                   << "دلیل فراخوان";
+        QTest::newRow("rows shown") << "Tbl_Test_Unit"
+                                    << ""
+                                    << "دلیل فراخوان"
+                                    << "";
+        QTest::newRow("no reason known") << "Tbl_Test_Moein" << none << ""
+                                         << "";
+        QTest::newRow("the module knows none") << "Tbl_Test_Unit"
+                                               << " And (RecNo = -1)"
+                                               << ""
+                                               << "";
     }
     void emptyListSaysWhy()
     {
@@ -547,6 +557,31 @@ private Q_SLOTS:
         QVERIFY(opened);
         delete opened;
         QVERIFY(fExecSQL(QStringLiteral("DROP TABLE pg_temp.Tbl_Acc_DefineMoein")));
+    }
+
+    // A list over every detail account that picks persons adds a person, not a detail account of any kind.
+    void namedFormHoldsOverTheTablesOwn()
+    {
+        // The registry outlives the test: the forms report into a list that does too.
+        static QStringList opened;
+        opened.clear();
+        for (const QString &name :
+             {QStringLiteral("TForm_Acc_DefineFormal"), QStringLiteral("Acc_DefineTestPersona")})
+            Registry::pRegisterForm(name, [name](QWidget *parent) {
+                opened << name;
+                return RegisteredForm{new QDialog(parent), {}};
+            });
+        for (const QString &popup :
+             {QStringLiteral("Acc_DefineTestPersona"), QStringLiteral("Acc_DefineNothing")}) {
+            TForm_MultiList list(&owner);
+            list.pPopupForm(popup);
+            list.FormInit(QStringLiteral("View_Acc_ListFormal"), Title, {}, false, 0, 0, false);
+            list.AclAdd->trigger();
+        }
+        // A name no module offers falls back to the table's own form.
+        QCOMPARE(opened, (QStringList{"Acc_DefineTestPersona", "TForm_Acc_DefineFormal"}));
+        for (QWidget *w : owner.findChildren<QDialog *>(Qt::FindDirectChildrenOnly))
+            delete w;
     }
 
     void unknownFormsLoadNothing_data()

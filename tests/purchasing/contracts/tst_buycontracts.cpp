@@ -226,6 +226,68 @@ private Q_SLOTS:
         QCOMPARE(fHeld(), refusal.isEmpty() ? QStringLiteral("1 1 500 [1 2 1 10 50] بیمه 5") : QString());
     }
 
+    // A row's quantity in the item's main and second unit is counted by the server from the entered unit,
+    // whatever the client sends; a unit not the item's, or a barcode of another item, is refused.
+    void unitsAreTheServers_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("held");
+        const QString row =
+            QStringLiteral("{\"KindOfService\": 1, \"RefObject\": 2, \"Qty\": 10, \"Rate\": 3, "
+                           "\"PriQty\": 1000, \"ForQty\": 1000, \"Each\": 5, \"Equal\": 5, ");
+        QTest::newRow("second unit") << row + "\"RefScruple\": 102}"
+                                     << ""
+                                     << "10 0.833 10 1 12";
+        QTest::newRow("main unit") << row + "\"RefScruple\": 101}"
+                                   << ""
+                                   << "10 10 120 1 12";
+        QTest::newRow("no second unit") << fItem(1, Screw, "10", "3") << ""
+                                        << "10 10 0 0 0";
+        QTest::newRow("service") << fItem(2, Painting, "7", "3") << ""
+                                 << "7 7 0";
+        QTest::newRow("not the item's unit") << row + "\"RefScruple\": 103}"
+                                             << "واحد سنجش را وارد کنید"
+                                             << "";
+        QTest::newRow("another company's item") << fItem(1, 3, "10", "3") << "کد محصول را وارد کنید"
+                                                << "";
+        QTest::newRow("the item's barcode") << row + "\"RefScruple\": 101, \"RefBarCode\": 21}"
+                                            << ""
+                                            << "10 10 120 1 12";
+        QTest::newRow("another item's barcode") << row + "\"RefScruple\": 101, \"RefBarCode\": 22}"
+                                                << "بارکد متعلق به کالای ردیف نیست."
+                                                << "";
+    }
+    void unitsAreTheServers()
+    {
+        QFETCH(QString, row);
+        QFETCH(QString, refusal);
+        QFETCH(QString, held);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (102, 1, 'جعبه'), "
+            "(103, 1, 'کارتن') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (2, 'دو') ON CONFLICT DO "
+            "NOTHING;"
+            "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 2, 'عدد')"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, "
+            "RNSecScruple, "
+            "Each, Equal) VALUES (2, 1, '1002', 'مهره', 101, 102, 1, 12), (3, 2, '1003', 'واشر', 101, NULL, "
+            "0, 0)"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority)"
+            " VALUES (21, 1, 2, 101, 'B-2', 1), (22, 1, 1, 101, 'B-1', 1) ON CONFLICT DO NOTHING")));
+        pAs(Keeper);
+        int detail = 0;
+        QCOMPARE(fSaveDetail(fDetail(0), "[" + row + "]", QStringLiteral("[]"), &detail), refusal);
+        if (!refusal.isEmpty()) return;
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(' ', trim_scale(Qty), trim_scale(PriQty), "
+                                       "trim_scale(ForQty), trim_scale(Each), trim_scale(Equal)) FROM "
+                                       "Tbl_Buy_ObjectTreaty WHERE RefRecNo = %1")
+                            .arg(detail)),
+                 held);
+    }
+
     // A contract with an amendment, read back whole; the base contract is then frozen, the amendment's
     // stored rows keep their keys when it is saved again, and a detail's edit needs 3192.
     void amendment()

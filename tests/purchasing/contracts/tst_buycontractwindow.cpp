@@ -8,11 +8,13 @@
 #include "UserRoles.h"
 #include "contracts/Unit_Buy_DefineTreaty.h"
 #include "contracts/Unit_Buy_DetailTreaty.h"
+#include "controls/MyDBGrid.h"
 #include "controls/NavBar.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
 #include "shell/Unit_Main.h"
@@ -22,11 +24,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace UserRoles;
 
@@ -41,7 +45,36 @@ class tst_BuyContractWindow : public QObject
 
     static void pType(QTableWidget *grid, int row, int column, const QString &text)
     {
-        grid->setItem(row, column, new QTableWidgetItem(text));
+        grid->item(row, column)->setText(text);
+    }
+
+    // Opens the picker of the item grid's cell with F7's action and chooses the rows whose field holds
+    // the texts (several with Ctrl held), as a user does.
+    static void pPickCell(TForm_Buy_DetailTreaty &details, int column, const QString &field,
+                          const QStringList &texts)
+    {
+        details.MyDBGrid_Object->setCurrentCell(details.MyDBGrid_Object->currentRow(), column);
+        ScriptedResponder::stop();
+        const auto restart = qScopeGuard([] { ScriptedResponder::start(); });
+        bool picked = false;
+        QTimer::singleShot(0, qApp, [&] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            QVERIFY(list);
+            // A failed check closes the list, so the test goes on to report it.
+            auto close = qScopeGuard([list] { list->reject(); });
+            for (const QString &text : texts) {
+                QVERIFY2(list->ADO_MultiList->locate({field}, {text}), qPrintable(text));
+                if (texts.size() > 1)
+                    list->MyDBGrid_ListMulti->selectionModel()->select(
+                        list->MyDBGrid_ListMulti->currentIndex(),
+                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            }
+            picked = true;
+            close.dismiss();
+            list->AclOk->trigger();
+        });
+        details.AclShowList->trigger();
+        QVERIFY(picked);
     }
 
 private Q_SLOTS:
@@ -114,13 +147,15 @@ private Q_SLOTS:
             details.MyEdit_EndDate->setText(QStringLiteral("1403/12/01"));
             details.MyCombo_IndexKind->setCurrentIndex(details.MyCombo_IndexKind->findData(kind));
             details.AclOInsert->trigger();
-            pType(details.MyDBGrid_Object, 0, 0, QStringLiteral("خدمات"));
-            pType(details.MyDBGrid_Object, 0, 1, QStringLiteral("S1"));
-            pType(details.MyDBGrid_Object, 0, 3, kind == 1 ? QStringLiteral("100") : QStringLiteral("30"));
-            pType(details.MyDBGrid_Object, 0, 4, QStringLiteral("50"));
+            pPickCell(details, 1, QStringLiteral("ServiceName"), {QStringLiteral("خدمات")});
+            pType(details.MyDBGrid_Object, 0, 3, QStringLiteral("S1"));
+            QCOMPARE(details.MyDBGrid_Object->item(0, 4)->text(), QStringLiteral("نقاشی"));
+            QCOMPARE(details.MyDBGrid_Object->item(0, 5)->text(), QStringLiteral("عدد"));
+            pType(details.MyDBGrid_Object, 0, 6, kind == 1 ? QStringLiteral("100") : QStringLiteral("30"));
+            pType(details.MyDBGrid_Object, 0, 7, QStringLiteral("50"));
             details.AclDInsert->trigger();
-            pType(details.MyDBGrid_Deductions, 0, 0, QStringLiteral("بیمه"));
-            pType(details.MyDBGrid_Deductions, 0, 1, QStringLiteral("5"));
+            pType(details.MyDBGrid_Deductions, 0, 1, QStringLiteral("بیمه"));
+            pType(details.MyDBGrid_Deductions, 0, 2, QStringLiteral("5"));
             details.AclOk->trigger();
             QCOMPARE(fShownMessages(), QStringList());
         }
@@ -131,11 +166,11 @@ private Q_SLOTS:
                      " o.RefRecNo = t.RecNo JOIN Tbl_Buy_DeductionsTreaty d ON d.RefRecNo = t.RecNo")),
                  QStringLiteral("1 1 T-1 5000 100 بیمه, 2 -1 T-1 1500 30 بیمه"));
         // The amendment shown, then the base contract: read back whole, and frozen.
-        QCOMPARE(details.MyDBGrid_Object->item(0, 3)->text(), QStringLiteral("30"));
+        QCOMPARE(details.MyDBGrid_Object->item(0, 6)->text(), QStringLiteral("30"));
         details.AclFirst->trigger();
-        QCOMPARE(details.MyDBGrid_Object->item(0, 1)->text(), QStringLiteral("S1"));
-        QCOMPARE(details.MyDBGrid_Object->item(0, 3)->text(), QStringLiteral("100"));
-        QCOMPARE(details.MyDBGrid_Deductions->item(0, 0)->text(), QStringLiteral("بیمه"));
+        QCOMPARE(details.MyDBGrid_Object->item(0, 3)->text(), QStringLiteral("S1"));
+        QCOMPARE(details.MyDBGrid_Object->item(0, 6)->text(), QStringLiteral("100"));
+        QCOMPARE(details.MyDBGrid_Deductions->item(0, 1)->text(), QStringLiteral("بیمه"));
         details.AclEdit->trigger();
         QVERIFY(!details.AclOk->isEnabled());
         QCOMPARE(fShownMessages(),
@@ -146,6 +181,73 @@ private Q_SLOTS:
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         again.AclDelete->trigger();
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Buy_DefineTreaty")), QStringLiteral("1"));
+    }
+
+    // Goods: two items chosen at once fill the row and a new one; the second one's quantity entered in its
+    // second unit; a deleted row closes the numbering's gap; the account of a deduction picked.
+    void goodsRows()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (902, 1, 'بسته دوازده')"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, "
+            "RNSecScruple,"
+            " Each, Equal) VALUES (1, 1, '1000001', 'پیچ', 101, NULL, 0, 0),"
+            " (2, 1, '1000002', 'مهره', 101, 902, 1, 12) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Active) VALUES"
+            " (1, 71, '2101', 'بیمه پرداختنی', 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Buy_DefineTreaty (RecNo, Company, TreatyNo, RefProject, RNPersona)"
+            " VALUES (90, 1, 'T-90', 9, 7)")));
+        TForm_Buy_DetailTreaty details;
+        details.pSetTreaty(90, QStringLiteral("T-90"), QString());
+        details.AclNew->trigger();
+        details.MyEdit_StartDate->setText(QStringLiteral("1403/05/01"));
+        details.MyEdit_EndDate->setText(QStringLiteral("1403/12/01"));
+        details.AclOInsert->trigger();
+        pPickCell(details, 3, QStringLiteral("CodeObject"),
+                  {QStringLiteral("1000001"), QStringLiteral("1000002")});
+        QTableWidget *rows = details.MyDBGrid_Object;
+        QCOMPARE(rows->rowCount(), 2);
+        QCOMPARE(rows->item(1, 4)->text(), QStringLiteral("مهره"));
+        rows->setCurrentCell(1, 5);
+        pPickCell(details, 5, QStringLiteral("NameScruple"), {QStringLiteral("بسته دوازده")});
+        QCOMPARE(rows->item(1, 5)->text(), QStringLiteral("بسته دوازده"));
+        for (int row : {0, 1}) {
+            pType(rows, row, 6, QStringLiteral("10"));
+            pType(rows, row, 7, QStringLiteral("3"));
+        }
+        QCOMPARE(details.MyEdit_TotAmount->text(), QStringLiteral("60"));
+        rows->setCurrentCell(0, 3);
+        details.AclODel->trigger();
+        QCOMPARE(rows->rowCount(), 1);
+        QCOMPARE(rows->item(0, 0)->text(), QStringLiteral("1"));
+        details.AclDInsert->trigger();
+        pType(details.MyDBGrid_Deductions, 0, 1, QStringLiteral("بیمه"));
+        details.MyDBGrid_Deductions->setCurrentCell(0, 3);
+        details.MyDBGrid_Deductions->setFocus();
+        ScriptedResponder::stop();
+        QTimer::singleShot(0, qApp, [] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            QVERIFY(list &&
+                    list->ADO_MultiList->locate({QStringLiteral("CodeMoein")}, {QStringLiteral("2101")}));
+            list->AclOk->trigger();
+        });
+        Q_EMIT details.MyDBGrid_Deductions->cellDoubleClicked(0, 3);
+        ScriptedResponder::start();
+        QCOMPARE(details.MyDBGrid_Deductions->item(0, 4)->text(), QStringLiteral("بیمه پرداختنی"));
+        details.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat_ws(' ', o.Row, o.RefObject, o.RefScruple, trim_scale(o.Qty),"
+                     " trim_scale(o.PriQty), trim_scale(o.ForQty), d.RNMoein) FROM Tbl_Buy_ObjectTreaty o"
+                     " JOIN Tbl_Buy_DetailTreaty t ON t.RecNo = o.RefRecNo JOIN Tbl_Buy_DeductionsTreaty d"
+                     " ON d.RefRecNo = t.RecNo WHERE t.RefTreaty = 90")),
+                 QStringLiteral("1 2 902 10 0.833 10 71"));
+        // The saved detail's files.
+        ScriptedResponder::clear();
+        details.AclAttach->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries().size(), 1);
+        QVERIFY(ScriptedResponder::shownSummaries().constFirst().startsWith(QStringLiteral("Form:")));
     }
 };
 
