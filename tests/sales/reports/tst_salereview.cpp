@@ -154,7 +154,11 @@ private Q_SLOTS:
         // Every form counts at the forms' level.
         QTest::newRow("forms")
             << "Document" << SaleReviewPath{} << 2 << 0 << 0 << false
-            << "20:8:4600:-:-:100:-:4500:- 21:-:-:1:1000:-:50:-950:- 22:5:5000:-:-:-:-:5000:-";
+            << "20:8:4600:-:-:100:-:4500:- 21:-:-:1:1000:-:50:-950:- 22:6:5500:-:-:-:-:5500:-";
+        // The activity's cost is the invoices': a pro-forma's service takes no share of it.
+        QTest::newRow("profit and loss by forms")
+            << "Document" << SaleReviewPath{} << 3 << 0 << 0 << false
+            << "20:8:4600:-:-:100:-:4500:1500 21:-:-:1:1000:-:50:-950:- 22:6:5500:-:-:-:-:5500:-";
         // A row counted once per factor on it; the neutral factor only while no factor is chosen.
         QTest::newRow("factors") << "Belong" << SaleReviewPath{} << 2 << 0 << 0 << false
                                  << "101:1:-:1:-:100:50:-50:- 102:1:-:-:-:-:-:-:- 103:1:-:-:-:-:-:-:-";
@@ -220,7 +224,7 @@ private Q_SLOTS:
         QTest::newRow("Seller") << "Seller" << company << "(خالی)";
         QTest::newRow("Process") << "Process" << company << "فروش فروش ویژه";
         QTest::newRow("Document") << "Document"
-                                  << "12:8550"
+                                  << "13:9050"
                                   << "فاکتور فروش برگشت از فروش پیش فاکتور";
         QTest::newRow("Treaty") << "Treaty" << company << "(خالی)";
         QTest::newRow("Project") << "Project" << company << "(خالی) نصب و راه اندازی";
