@@ -20,6 +20,7 @@ constexpr int Clerk = 2;    // process 1 and warehouse 500 only
 constexpr int Plain = 3;    // no amounts right
 constexpr int Refused = 5;  // no review right
 constexpr int Stranger = 4; // company 2
+constexpr int Keeper = 7;   // every process, warehouse 500 only
 
 // The review as "code:sold:amount:returned:amount returned:deductions:deductions returned:net:cost", a
 // member a space apart, "-" for an empty figure.
@@ -85,6 +86,7 @@ private Q_SLOTS:
         pAddUser(Plain, QStringLiteral("انباردار"), Password, {3148, 3078, 3173});
         pAddUser(Refused, QStringLiteral("حسابدار"), Password, {3341, 3078, 3173});
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, {3148, 3341, 3078, 3173}, 2);
+        pAddUser(Keeper, QStringLiteral("انبار الف"), Password, {3148, 3341, 3078, 3173});
         QVERIFY(fRun(
             QStringLiteral(
                 "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView)"
@@ -94,11 +96,13 @@ private Q_SLOTS:
                 " ConfValue, NotConfValue, Pricing, Del_Pricing, Show_Pricing, Active) VALUES"
                 " (1, 1, 500, %1, 1, 0, 0, 0, 0, 0, 1, 1), (1, 2, 500, %2, 1, 0, 0, 0, 0, 0, 1, 1),"
                 " (1, 3, 501, %2, 1, 0, 0, 0, 0, 0, 1, 1), (1, 4, 500, %3, 1, 0, 0, 0, 0, 0, 1, 1),"
-                " (1, 5, 501, %3, 1, 0, 0, 0, 0, 0, 1, 1), (2, 6, 500, %4, 1, 0, 0, 0, 0, 0, 1, 1);")
+                " (1, 5, 501, %3, 1, 0, 0, 0, 0, 0, 1, 1), (2, 6, 500, %4, 1, 0, 0, 0, 0, 0, 1, 1),"
+                " (1, 7, 500, %5, 1, 0, 0, 0, 0, 0, 1, 1), (1, 8, 501, %5, 0, 1, 0, 0, 0, 0, 1, 0);")
                 .arg(Clerk)
                 .arg(Manager)
                 .arg(Plain)
-                .arg(Stranger)));
+                .arg(Stranger)
+                .arg(Keeper)));
     }
 
     void init() { QCOMPARE(fConnectAs(1, Manager, Password), QString()); }
@@ -386,6 +390,11 @@ private Q_SLOTS:
         QTest::newRow("another company asked") << 1 << Clerk << "2"
                                                << "1:3:2500:1:1000:100:50:1450:-"
                                                << "1 1 1";
+        // Warehouse 501's goods rows go; the services of its document stay, as they have no warehouse. A
+        // permission row out of force, or one without the view right, gives nothing.
+        QTest::newRow("one warehouse") << 1 << Keeper << "NULL"
+                                       << "1:4:3000:1:1000:100:50:1950:-"
+                                       << "1 1 2 1";
         QTest::newRow("no amounts") << 1 << Plain << "NULL"
                                     << "1:8:-:1:-:-:-:-:-"
                                     << "1 1 2 2 2 1";
