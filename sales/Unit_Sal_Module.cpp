@@ -25,6 +25,7 @@
 #include "pricing/Unit_Sal_SalePrice.h"
 #include "reports/Unit_Sal_ReportCollation.h"
 #include "shop/Unit_RecieveAndClearing.h"
+#include "shop/Unit_Store_SalePrice.h"
 #include "shop/Unit_Store_Setup.h"
 
 void pRegisterSalesModule()
@@ -54,6 +55,7 @@ void pRegisterSalesModule()
     pRegisterSalAccountForms();
     pRegisterSalContractForms();
     pRegisterSalShopDocumentForms();
+    pRegisterSalShopPriceForms();
     pRegisterSalVoucherForms();
     pRegisterSalExportForms();
     pRegisterSalComparativeForms();

@@ -4,7 +4,7 @@
 -- GroupCustomer (0 or absent: none), RefSaleCenter, RefSaleMethod, RefProcess, RNValuta (absent: the base
 -- currency, CodeValuta 1) and MasterRNObject (the item a companion row was added for, or absent). Every
 -- input row gets one answer; DRecNo is null when nothing applies.
--- Candidates: confirmed rows of the item, unit and kind whose quantity range holds the quantity, in a
+-- Candidates (of sale declarations: a shop declaration's quantities are percentages): confirmed rows of the item, unit and kind whose quantity range holds the quantity, in a
 -- declaration of the row's currency starting on or before the date, for all or the row's centre, method and
 -- process. A row naming a customer applies only to that customer (whatever the customer's key), and a row
 -- naming a customer group only to a customer of that group, unless it names the customer too. Among them,
@@ -45,7 +45,7 @@ BEGIN
               FROM Sal.Tbl_DetailSalePrice d
               JOIN Sal.Tbl_HeadSalePrice h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
              WHERE d.Company = v_company AND d.RefObject = r.RNObject AND d.RefScruple = r.RNScruple
-               AND d.KindOfService = r.Kind AND d.DIndexStatus = 2 AND h.IndexStatus = 2
+               AND d.KindOfService = r.Kind AND d.DIndexStatus = 2 AND h.IndexStatus = 2 AND NOT d.IsStore
                AND r.Qty BETWEEN d.LowQty AND d.HighQty
                AND h.RefValuta = r.Valuta
                AND h.StartDate COLLATE "C" <= r.DocumentDate COLLATE "C"
