@@ -131,11 +131,10 @@ const QStringList &fImportKeys(ImportLayout layout)
         QStringLiteral("TypePrice"), QStringLiteral("LowQty"),     QStringLiteral("HighQty"),
         QStringLiteral("Rate"),      QStringLiteral("Status")};
     // The shop's sheet: price, discount and tax in place of the quantity range, no customer.
-    static const QStringList shopKeys{QStringLiteral("BarCode"), QStringLiteral("ObjectCode"),
-                                      QStringLiteral("Unit"),    QStringLiteral("Kind"),
-                                      QStringLiteral("TypePrice"), QStringLiteral("Rate"),
-                                      QStringLiteral("LowQty"),  QStringLiteral("HighQty"),
-                                      QStringLiteral("Status")};
+    static const QStringList shopKeys{
+        QStringLiteral("BarCode"), QStringLiteral("ObjectCode"), QStringLiteral("Unit"),
+        QStringLiteral("Kind"),    QStringLiteral("TypePrice"),  QStringLiteral("Rate"),
+        QStringLiteral("LowQty"),  QStringLiteral("HighQty"),    QStringLiteral("Status")};
     return layout == ImportLayout::Shop ? shopKeys : keys;
 }
 
@@ -152,8 +151,8 @@ bool fReadWorkbook(const QString &path, QList<QVariantMap> &rows, QString &error
     static const QRegularExpression unseen(QStringLiteral("[\\t\\r\\n\\x{0}]"));
     // Rows 1 to 3 are headings; the data ends before the first row without an item code.
     for (int row = 3; row < sheet.rowCount(); ++row) {
-        if (fCellText(sheet, row, 1).remove(unseen).trimmed().isEmpty()
-            && (layout == ImportLayout::Sale || fCellText(sheet, row, 0).remove(unseen).trimmed().isEmpty()))
+        if (fCellText(sheet, row, 1).remove(unseen).trimmed().isEmpty() &&
+            (layout == ImportLayout::Sale || fCellText(sheet, row, 0).remove(unseen).trimmed().isEmpty()))
             break;
         QVariantMap line{{QStringLiteral("Row"), row + 1}};
         const QStringList &keys = fImportKeys(layout);
@@ -203,36 +202,38 @@ QStringList fGuideLines(ImportLayout layout)
                             tab + u'3' + tab + QStringLiteral("ابطال"),
                             separator};
     if (layout == ImportLayout::Shop)
-        return QStringList{tab + tab + QStringLiteral("\"راهنمای خواندن اطلاعات از فایل اکسل\""),
-                           QString(),
-                           QString(),
-                           QStringLiteral(" تعداد ستون های فایل اکسل 9 و اولین سطر ورود داره ها سطر 4 می باشد"),
-                           separator,
-                           QStringLiteral("ستون های فایل اکسل شامل  بارکد کالا، کد کالا ، کد واحدسنجش ،نوع "
-                                          "خدمات،کد نوع قیمت،  فی،درصد تخفیف،درصد مالیات و کد وضعیت می باشد"),
-                           separator,
-                           QStringLiteral(",وارد کردن کد کالا، نوع خدمات ، و فی الزامیست"),
-                           separator,
-                           QStringLiteral("کد واحد سنجش از جدول تعریف واحد سنجش انتخاب کنید"),
-                           separator} +
+        return QStringList{
+                   tab + tab + QStringLiteral("\"راهنمای خواندن اطلاعات از فایل اکسل\""),
+                   QString(),
+                   QString(),
+                   QStringLiteral(" تعداد ستون های فایل اکسل 9 و اولین سطر ورود داره ها سطر 4 می باشد"),
+                   separator,
+                   QStringLiteral("ستون های فایل اکسل شامل  بارکد کالا، کد کالا ، کد واحدسنجش ،نوع "
+                                  "خدمات،کد نوع قیمت،  فی،درصد تخفیف،درصد مالیات و کد وضعیت می باشد"),
+                   separator,
+                   QStringLiteral(",وارد کردن کد کالا، نوع خدمات ، و فی الزامیست"),
+                   separator,
+                   QStringLiteral("کد واحد سنجش از جدول تعریف واحد سنجش انتخاب کنید"),
+                   separator} +
                codes;
-    return QStringList{tab + tab + QStringLiteral("\"راهنمای خواندن اطلاعات از فایل اکسل\""),
-            QString(),
-            QString(),
-            QStringLiteral(" تعداد ستون های فایل اکسل 11 و اولین سطر ورود داره ها سطر 4 می باشد"),
-            separator,
-            QStringLiteral(
-                "ستون های فایل اکسل شامل  بارکد کالا، کد کالا ، کد واحدسنجش ،نوع خدمات،نام گروه مشتری، "
-                "نام مشتری، کد نوع قیمت، از مقدار، تا مقدار، فی و کد وضعیت می باشد"),
-            separator,
-            QStringLiteral(",وارد کردن کد کالا، نوع خدمات ،از مقدار، تا مقدار ، و فی الزامیست"),
-            separator,
-            QStringLiteral("نام گروه مشتری را از جدول گروه بندی مشتریان انتخاب کنید"),
-            separator,
-            QStringLiteral("کد واحد سنجش از جدول تعریف واحد سنجش انتخاب کنید"),
-            separator,
-            QStringLiteral("نام مشتری را از جدول تعریف مشتریان وارد کنید "),
-            separator} +
+    return QStringList{
+               tab + tab + QStringLiteral("\"راهنمای خواندن اطلاعات از فایل اکسل\""),
+               QString(),
+               QString(),
+               QStringLiteral(" تعداد ستون های فایل اکسل 11 و اولین سطر ورود داره ها سطر 4 می باشد"),
+               separator,
+               QStringLiteral(
+                   "ستون های فایل اکسل شامل  بارکد کالا، کد کالا ، کد واحدسنجش ،نوع خدمات،نام گروه مشتری، "
+                   "نام مشتری، کد نوع قیمت، از مقدار، تا مقدار، فی و کد وضعیت می باشد"),
+               separator,
+               QStringLiteral(",وارد کردن کد کالا، نوع خدمات ،از مقدار، تا مقدار ، و فی الزامیست"),
+               separator,
+               QStringLiteral("نام گروه مشتری را از جدول گروه بندی مشتریان انتخاب کنید"),
+               separator,
+               QStringLiteral("کد واحد سنجش از جدول تعریف واحد سنجش انتخاب کنید"),
+               separator,
+               QStringLiteral("نام مشتری را از جدول تعریف مشتریان وارد کنید "),
+               separator} +
            codes;
 }
 

@@ -102,7 +102,8 @@ bool fReadWorkbook(const QString &path, QList<QVariantMap> &rows, QString &error
                    ImportLayout layout = ImportLayout::Sale);
 // The rows refused (Row, Reason), in sheet order; with apply the user's scratch rows become the accepted
 // rows, in one transaction. Throws SqlError.
-QList<QVariantMap> fImportRows(const QList<QVariantMap> &rows, bool apply, ImportLayout layout = ImportLayout::Sale);
+QList<QVariantMap> fImportRows(const QList<QVariantMap> &rows, bool apply,
+                               ImportLayout layout = ImportLayout::Sale);
 // The guide to the workbook's layout, line by line.
 QStringList fGuideLines(ImportLayout layout = ImportLayout::Sale);
 // Writes the guide to the user's temporary files folder (UTF-8 with a byte-order mark); its path, or empty

@@ -184,7 +184,8 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent, bool store) : TFormBas
                                             {QStringLiteral("وضــعـيـت :"), Label_Status}};
     // A shop declaration is in the base currency for every centre and process: those fields stay hidden.
     if (vStore) {
-        for (QWidget *w : std::initializer_list<QWidget *>{ComboBox_Valuta, ComboBox_SaleCenter, ComboBox_Process})
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{ComboBox_Valuta, ComboBox_SaleCenter, ComboBox_Process})
             w->setVisible(false);
         fields.removeAt(5);
         fields.removeAt(3);
@@ -549,10 +550,10 @@ void TForm_Sal_SalePrice::pShowRow()
         try {
             if (vStore) {
                 // The shop's price in force today for the row's item and unit.
-                const QString rate = fSqlValue(
-                    QStringLiteral("SELECT Rate FROM Sal.Fun_Store_SalePrice(?, ?, ?, ?, ?, ?)"),
-                    {value("KindOfService"), value("RefObject"), value("RefScruple"), Session.TodaySolar,
-                     ComboBox_SaleMethod->currentData(), Session.CompanyCode});
+                const QString rate =
+                    fSqlValue(QStringLiteral("SELECT Rate FROM Sal.Fun_Store_SalePrice(?, ?, ?, ?, ?, ?)"),
+                              {value("KindOfService"), value("RefObject"), value("RefScruple"),
+                               Session.TodaySolar, ComboBox_SaleMethod->currentData(), Session.CompanyCode});
                 if (const std::optional<Money> p = Money::fromText(rate); p && !p->isZero())
                     last = fFormatNumber(*p);
             } else {

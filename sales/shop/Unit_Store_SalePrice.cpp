@@ -18,7 +18,9 @@ DeclaredPrice fDeclaredPrice(int kindOfService, int object, int scruple, const Q
                        "FROM Sal.Fun_Store_SalePrice(?, ?, ?, ?, ?, ?)"),
         {kindOfService, object, scruple, date, saleMethod, Session.CompanyCode});
     if (!q.next()) return price;
-    const auto money = [&q](int column) { return Money::fromText(q.value(column).toString()).value_or(Money()); };
+    const auto money = [&q](int column) {
+        return Money::fromText(q.value(column).toString()).value_or(Money());
+    };
     price.found = true;
     price.dRecNo = q.value(0).toInt();
     price.rate = money(1);

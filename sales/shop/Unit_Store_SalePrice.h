@@ -21,8 +21,8 @@ public:
 namespace StorePrices {
 
 // The declared shop price of an item or service in force on a date for a sale method (0: a sale for every
-// method), in the unit given (0: any); found false when no confirmed shop declaration prices it, and the price
-// is then typed. A not-definitive price (IndexTypePrice 2) may be changed at the sale.
+// method), in the unit given (0: any); found false when no confirmed shop declaration prices it, and the
+// price is then typed. A not-definitive price (IndexTypePrice 2) may be changed at the sale.
 struct DeclaredPrice
 {
     bool found = false;

@@ -93,11 +93,12 @@ QString fSave(int recNo, const QString &start, const QString &rows, bool store =
         QStringList f = row.split(u',');
         for (QString &v : f)
             if (v.isEmpty()) v = QStringLiteral("NULL");
-        sql += QStringLiteral("INSERT INTO Sal.Tbl_TempSalePrice (Company, UserID, Row, DRecNo, KindOfService,"
-                              " RefObject, RefScruple, LowQty, HighQty, Rate, IndexTypePrice, DIndexStatus)"
-                              " VALUES (Main.Fun_SessionCompany(), Main.Fun_SessionUser(), %1, %2, 2);")
-                   .arg(++n)
-                   .arg(f.join(u", "));
+        sql +=
+            QStringLiteral("INSERT INTO Sal.Tbl_TempSalePrice (Company, UserID, Row, DRecNo, KindOfService,"
+                           " RefObject, RefScruple, LowQty, HighQty, Rate, IndexTypePrice, DIndexStatus)"
+                           " VALUES (Main.Fun_SessionCompany(), Main.Fun_SessionUser(), %1, %2, 2);")
+                .arg(++n)
+                .arg(f.join(u", "));
     }
     QSqlQuery q(QSqlDatabase::database(Connection::Main));
     if (!q.exec(sql)) return q.lastError().databaseText().section(u'\n', 0, 0);
@@ -113,8 +114,9 @@ QString fStep(int recNo, const QString &action)
 {
     QString answer;
     const QString error = fUserMessage(
-        QStringLiteral("SELECT coalesce(string_agg(RecNo || ':' || Changed || ':' || coalesce(Reason::text, '-'),"
-                       " ','), '') FROM Sal.SP_SetSalePriceStatus(ARRAY[?]::integer[], ?)"),
+        QStringLiteral(
+            "SELECT coalesce(string_agg(RecNo || ':' || Changed || ':' || coalesce(Reason::text, '-'),"
+            " ','), '') FROM Sal.SP_SetSalePriceStatus(ARRAY[?]::integer[], ?)"),
         {recNo, action}, &answer);
     return error.isEmpty() ? answer : error;
 }
@@ -125,9 +127,12 @@ QString fHeld(int recNo)
 {
     return fValue(
         QStringLiteral(
-            "SELECT h.IndexStatus || '/' || h.IsStore || '/' || h.RefValuta || '/' || coalesce(h.RefSaleCenter::text,"
-            " '-') || '/' || coalesce(h.RefProcess::text, '-') || '/' || coalesce((SELECT string_agg(d.Row || ':' ||"
-            " d.RefObject || ':' || d.RefScruple || ':' || d.LowQty::float8 || '-' || d.HighQty::float8 || ':' ||"
+            "SELECT h.IndexStatus || '/' || h.IsStore || '/' || h.RefValuta || '/' || "
+            "coalesce(h.RefSaleCenter::text,"
+            " '-') || '/' || coalesce(h.RefProcess::text, '-') || '/' || coalesce((SELECT string_agg(d.Row "
+            "|| ':' ||"
+            " d.RefObject || ':' || d.RefScruple || ':' || d.LowQty::float8 || '-' || d.HighQty::float8 || "
+            "':' ||"
             " d.Rate::float8 || ':' || d.IndexTypePrice || ':' || d.DIndexStatus || ':' || d.IsStore, ','"
             " ORDER BY d.Row) FROM Sal.Tbl_DetailSalePrice d WHERE d.Company = h.Company AND d.RefRecNo ="
             " h.RecNo), '') FROM Sal.Tbl_HeadSalePrice h WHERE h.Company = 1 AND h.RecNo = ?"),
@@ -179,9 +184,9 @@ private Q_SLOTS:
     void init()
     {
         pRestoreInstallation();
-        QVERIFY(fRunAsSteps(QStringLiteral(
-            "DELETE FROM Sal.Tbl_Store_DetailDocument; DELETE FROM Sal.Tbl_Store_HeadDocument;"
-            "DELETE FROM Sal.Tbl_DetailDocument; DELETE FROM Sal.Tbl_HeadDocument;")));
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("DELETE FROM Sal.Tbl_Store_DetailDocument; DELETE FROM Sal.Tbl_Store_HeadDocument;"
+                           "DELETE FROM Sal.Tbl_DetailDocument; DELETE FROM Sal.Tbl_HeadDocument;")));
         QVERIFY(fRun(QStringLiteral("TRUNCATE Sal.Tbl_HeadSalePrice, Sal.Tbl_DetailSalePrice, "
                                     "Sal.Tbl_DetailSalePrice_Object, Sal.Tbl_TempSalePrice CASCADE;")));
     }
@@ -198,20 +203,21 @@ private Q_SLOTS:
         QTest::newRow("before any declaration") << 1 << 10 << 0 << "1402/02/15" << 0 << "-";
         QTest::newRow("the first declaration on its own start date")
             << 1 << 10 << 0 << "1402/03/01" << 0 << "1000/101/5/9/1";
-        QTest::newRow("same start date: the higher number") << 1 << 10 << 0 << "1402/04/01" << 0
-                                                             << "1200/101/0/9/2";
-        QTest::newRow("the second unit asked for") << 1 << 10 << 102 << "1402/04/01" << 0 << "11000/102/0/0/1";
+        QTest::newRow("same start date: the higher number")
+            << 1 << 10 << 0 << "1402/04/01" << 0 << "1200/101/0/9/2";
+        QTest::newRow("the second unit asked for")
+            << 1 << 10 << 102 << "1402/04/01" << 0 << "11000/102/0/0/1";
         QTest::newRow("a unit nothing declares") << 1 << 11 << 102 << "1402/04/01" << 0 << "-";
         QTest::newRow("a method's declaration for a sale of that method")
             << 1 << 10 << 101 << "1402/05/10" << 1 << "1300/101/10/9/1";
         QTest::newRow("not for a sale of another method")
             << 1 << 10 << 101 << "1402/05/10" << 2 << "1200/101/0/9/2";
-        QTest::newRow("not for a sale without a method") << 1 << 10 << 101 << "1402/05/10" << 0
-                                                         << "1200/101/0/9/2";
+        QTest::newRow("not for a sale without a method")
+            << 1 << 10 << 101 << "1402/05/10" << 0 << "1200/101/0/9/2";
         QTest::newRow("temporary and void declarations give nothing")
             << 1 << 11 << 101 << "1402/07/01" << 0 << "50/101/0/0/1";
-        QTest::newRow("a sale declaration is not the shop's") << 1 << 11 << 101 << "1402/09/01" << 0
-                                                              << "50/101/0/0/1";
+        QTest::newRow("a sale declaration is not the shop's")
+            << 1 << 11 << 101 << "1402/09/01" << 0 << "50/101/0/0/1";
         QTest::newRow("a service") << 2 << 5 << 0 << "1402/06/01" << 0 << "700/101/0/9/2";
         QTest::newRow("another kind under the service's key") << 1 << 5 << 0 << "1402/06/01" << 0 << "-";
     }
@@ -234,7 +240,8 @@ private Q_SLOTS:
                      fDeclaration(1, 7, 7, "1402/06/15", "1,1,11,101,0,0,60,1", 1) +
                      fDeclaration(1, 8, 8, "1402/06/15", "1,1,11,101,0,0,70,1", 3) +
                      fDeclaration(1, 9, 9, "1402/08/01", "1,1,11,101,1,10,90,1", 2, "NULL", false) +
-                     fDeclaration(2, 20, 1, "1402/01/02", "1,1,10,101,0,0,7777,1") + QStringLiteral("COMMIT;")),
+                     fDeclaration(2, 20, 1, "1402/01/02", "1,1,10,101,0,0,7777,1") +
+                     QStringLiteral("COMMIT;")),
                  QString());
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         const StorePrices::DeclaredPrice p = StorePrices::fDeclaredPrice(kind, object, scruple, date, method);
@@ -265,13 +272,15 @@ private Q_SLOTS:
     void save()
     {
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
-        const QString saved = fSave(0, "1402/05/01", "0,1,10,101,,9,1000,1;0,1,10,102,100,0,12000,", true, 1, 2, 3);
+        const QString saved =
+            fSave(0, "1402/05/01", "0,1,10,101,,9,1000,1;0,1,10,102,100,0,12000,", true, 1, 2, 3);
         QCOMPARE(saved.section(u'/', 1), QStringLiteral("1"));
         const int recNo = saved.section(u'/', 0, 0).toInt();
         QCOMPARE(fHeld(recNo),
                  QStringLiteral("1/true/1/-/-/1:10:101:0-9:1000:1:1:true,2:10:102:100-0:12000:2:1:true"));
-        QCOMPARE(fValue(QStringLiteral("SELECT coalesce(RefSaleMethod::text, '-') FROM Sal.Tbl_HeadSalePrice")),
-                 QStringLiteral("1"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT coalesce(RefSaleMethod::text, '-') FROM Sal.Tbl_HeadSalePrice")),
+            QStringLiteral("1"));
         QCOMPARE(fSave(recNo, "1402/05/01", "0,1,10,101,100.5,0,1000,1"),
                  QStringLiteral("درصد تخفیف باید بین 0 و 100 باشد."));
         QCOMPARE(fSave(recNo, "1402/05/01", "0,1,10,101,0,-1,1000,1"),
@@ -301,18 +310,21 @@ private Q_SLOTS:
         QTest::newRow("user: confirm by hand") << true << "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2"
                                                << "permission denied";
         QTest::newRow("user: make it a sale declaration")
-            << true << "UPDATE Sal.Tbl_HeadSalePrice SET IsStore = false" << "permission denied";
+            << true << "UPDATE Sal.Tbl_HeadSalePrice SET IsStore = false"
+            << "permission denied";
         QTest::newRow("user: a row by hand")
             << true
             << "INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, RefObject, RefScruple, "
                "LowQty, HighQty, Rate, IsStore) VALUES (1, 999, 1, 9, 11, 101, 0, 0, 5, true)"
             << "permission denied";
         QTest::newRow("user: a rule switched by hand")
-            << true << "SELECT Main.SP_SwitchRule('Sal.DeleteConfirmed', true)" << "permission denied";
-        QTest::newRow("user: another company's declaration confirmed") << true
-                                                                       << "SELECT * FROM Sal.SP_SetSalePriceStatus("
-                                                                          "ARRAY[20], 'confirm')"
-                                                                       << "";
+            << true << "SELECT Main.SP_SwitchRule('Sal.DeleteConfirmed', true)"
+            << "permission denied";
+        QTest::newRow("user: another company's declaration confirmed")
+            << true
+            << "SELECT * FROM Sal.SP_SetSalePriceStatus("
+               "ARRAY[20], 'confirm')"
+            << "";
         QTest::newRow("installation: the kind changed")
             << false << "UPDATE Sal.Tbl_HeadSalePrice SET IsStore = false WHERE RecNo = 1"
             << "کلید اعلامیه قیمت تغییر نمی کند.";
@@ -322,12 +334,14 @@ private Q_SLOTS:
         QTest::newRow("installation: a discount over 100")
             << false << "UPDATE Sal.Tbl_DetailSalePrice SET LowQty = 101 WHERE RefRecNo = 2"
             << "tbl_detailsaleprice_values";
-        QTest::newRow("installation: a confirmed row's price") << false
-                                                               << "UPDATE Sal.Tbl_DetailSalePrice SET Rate = 1 "
-                                                                  "WHERE RefRecNo = 1"
-                                                               << "ردیف های آن قابل تغییر نیست";
+        QTest::newRow("installation: a confirmed row's price")
+            << false
+            << "UPDATE Sal.Tbl_DetailSalePrice SET Rate = 1 "
+               "WHERE RefRecNo = 1"
+            << "ردیف های آن قابل تغییر نیست";
         QTest::newRow("installation: a confirmed declaration deleted")
-            << false << "DELETE FROM Sal.Tbl_HeadSalePrice WHERE RecNo = 1" << "قابل حذف نیست";
+            << false << "DELETE FROM Sal.Tbl_HeadSalePrice WHERE RecNo = 1"
+            << "قابل حذف نیست";
     }
     void rulesForEveryWriter()
     {
@@ -338,8 +352,9 @@ private Q_SLOTS:
                                  fDeclaration(1, 2, 2, "1402/05/01", "1,1,11,101,5,9,1000,1", 1) +
                                  fDeclaration(2, 20, 1, "1402/05/01", "1,1,10,101,0,0,7777,1", 1)),
                  QString());
-        const QString before = fHeld(1) + fHeld(2) + fValue(QStringLiteral("SELECT IndexStatus FROM "
-                                                                           "Sal.Tbl_HeadSalePrice WHERE Company = 2"));
+        const QString before = fHeld(1) + fHeld(2) +
+                               fValue(QStringLiteral("SELECT IndexStatus FROM "
+                                                     "Sal.Tbl_HeadSalePrice WHERE Company = 2"));
         if (asUser) {
             QCOMPARE(fConnectAs(1, Clerk, Password), QString());
             QString answer;
@@ -353,8 +368,9 @@ private Q_SLOTS:
             const QString message = fAsInstallation(sql);
             QVERIFY2(message.contains(refusal), qPrintable(message));
         }
-        QCOMPARE(fHeld(1) + fHeld(2) + fValue(QStringLiteral("SELECT IndexStatus FROM Sal.Tbl_HeadSalePrice "
-                                                             "WHERE Company = 2")),
+        QCOMPARE(fHeld(1) + fHeld(2) +
+                     fValue(QStringLiteral("SELECT IndexStatus FROM Sal.Tbl_HeadSalePrice "
+                                           "WHERE Company = 2")),
                  before);
     }
 
@@ -395,9 +411,10 @@ private Q_SLOTS:
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         QString used;
         QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_LoadSalePrice(1)")), QString());
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT string_agg(UseRecNo::text, ',') FROM Sal.Tbl_TempSalePrice"),
-                              {}, &used),
-                 QString());
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT string_agg(UseRecNo::text, ',') FROM Sal.Tbl_TempSalePrice"),
+                         {}, &used),
+            QString());
         QCOMPARE(used, QStringLiteral("1"));
         QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_DeleteSalePrice(1)")),
                  QStringLiteral("از سند فوق در اسناد فروش استفاده شده است."));
@@ -406,14 +423,16 @@ private Q_SLOTS:
         pRestoreInstallation();
         QCOMPARE(fAsInstallation(QStringLiteral("DELETE FROM Sal.Tbl_HeadSalePrice WHERE RecNo = 1")),
                  QStringLiteral("از سند فوق در اسناد فروش استفاده شده است."));
-        QVERIFY(fAsInstallation(QStringLiteral("UPDATE Sal.Tbl_Store_DetailDocument SET DRecNo_SalePrice = 999"))
-                    .contains(QLatin1String("fk_tbl_store_detaildocument_saleprice")));
+        QVERIFY(
+            fAsInstallation(QStringLiteral("UPDATE Sal.Tbl_Store_DetailDocument SET DRecNo_SalePrice = 999"))
+                .contains(QLatin1String("fk_tbl_store_detaildocument_saleprice")));
         QCOMPARE(fHeld(1), QStringLiteral("1/true/1/-/-/1:10:101:5-9:1000:1:1:true"));
     }
 
     // Two clerks at once: one saves a new declaration of an item dated later and has not committed; the
-    // other turns a row of an earlier temporary declaration into that item (no new key to wait for). The second waits for the first and is then
-    // refused, so no earlier declaration of an item is saved beside a later one that neither saw.
+    // other turns a row of an earlier temporary declaration into that item (no new key to wait for). The
+    // second waits for the first and is then refused, so no earlier declaration of an item is saved beside a
+    // later one that neither saw.
     void laterDeclarationTwoAtOnce()
     {
         QCOMPARE(fAsInstallation(fDeclaration(1, 1, 1, "1402/05/01", "1,1,11,101,0,0,500,1", 1)), QString());
@@ -424,12 +443,14 @@ private Q_SLOTS:
         const QString second = fSecondSessionAfterWait(
             1, Second, Password,
             // one statement, so that its failure is the outcome
-            QStringLiteral("DO $$ BEGIN PERFORM Sal.SP_LoadSalePrice(1);"
-                           " UPDATE Sal.Tbl_TempSalePrice SET RefObject = 10;"
-                           " PERFORM Sal.SP_SaveSalePrice(1, '1402/01/01', '1402/05/01', 1, 0, 0, 0, 0::smallint,"
-                           " NULL, NULL, NULL, 'دوم', NULL, true); END $$"),
+            QStringLiteral(
+                "DO $$ BEGIN PERFORM Sal.SP_LoadSalePrice(1);"
+                " UPDATE Sal.Tbl_TempSalePrice SET RefObject = 10;"
+                " PERFORM Sal.SP_SaveSalePrice(1, '1402/01/01', '1402/05/01', 1, 0, 0, 0, 0::smallint,"
+                " NULL, NULL, NULL, 'دوم', NULL, true); END $$"),
             [&] { return main.commit(); });
-        QVERIFY2(second.contains(QStringLiteral("اعلامیه قیمت به شماره \"2\" صادر شده است.")), qPrintable(second));
+        QVERIFY2(second.contains(QStringLiteral("اعلامیه قیمت به شماره \"2\" صادر شده است.")),
+                 qPrintable(second));
         pRestoreInstallation();
         QCOMPARE(fHeld(1), QStringLiteral("1/true/1/-/-/1:11:101:0-0:500:1:1:true"));
     }
@@ -441,16 +462,15 @@ private Q_SLOTS:
     void import()
     {
         QTemporaryDir dir;
-        const QList<QStringList> sheet{
-            {"", "1001", "", "1", "", "1000", "", "9", "2"},
-            {"", "1001", "2", "1", "2", "12000", "5", "", "1"},
-            {"", "1002", "", "1", "1", "500", "150", "", ""},
-            {"X1", "", "", "1", "", "10", "", "", ""},
-            {"X9", "1002", "", "1", "", "10", "", "", ""},
-            {"", "01", "", "2", "", "700", "", "", ""},
-            {"", "1001", "", "1", "", "5", "", "", ""},
-            {"", "", "", "", "", "", "", "", ""},
-            {"", "1002", "", "1", "", "10", "", "", ""}};
+        const QList<QStringList> sheet{{"", "1001", "", "1", "", "1000", "", "9", "2"},
+                                       {"", "1001", "2", "1", "2", "12000", "5", "", "1"},
+                                       {"", "1002", "", "1", "1", "500", "150", "", ""},
+                                       {"X1", "", "", "1", "", "10", "", "", ""},
+                                       {"X9", "1002", "", "1", "", "10", "", "", ""},
+                                       {"", "01", "", "2", "", "700", "", "", ""},
+                                       {"", "1001", "", "1", "", "5", "", "", ""},
+                                       {"", "", "", "", "", "", "", "", ""},
+                                       {"", "1002", "", "1", "", "10", "", "", ""}};
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         QList<QVariantMap> rows;
         QString error;
@@ -461,30 +481,37 @@ private Q_SLOTS:
         QStringList refused;
         for (const QVariantMap &row : SalePriceTools::fImportRows(rows, true, ImportLayout::Shop))
             refused << row.value(QStringLiteral("Reason")).toString();
-        QCOMPARE(refused, (QStringList{QStringLiteral("در سطر 6 درصد تخفیف نامعتبر است"),
-                                       QStringLiteral("در سطر 7 کد کالا وارد نشده "),
-                                       QStringLiteral("در سطر 8 بارکد \"X9\" برای این کالا و واحد سنجش یافت نشد"),
-                                       QStringLiteral("در سطر 10 کالا و واحد سنجش سطر 4 تکرار شده است")}));
+        QCOMPARE(refused,
+                 (QStringList{QStringLiteral("در سطر 6 درصد تخفیف نامعتبر است"),
+                              QStringLiteral("در سطر 7 کد کالا وارد نشده "),
+                              QStringLiteral("در سطر 8 بارکد \"X9\" برای این کالا و واحد سنجش یافت نشد"),
+                              QStringLiteral("در سطر 10 کالا و واحد سنجش سطر 4 تکرار شده است")}));
         QString scratch;
-        QCOMPARE(fUserMessage(QStringLiteral(
-                                  "SELECT string_agg(Row || ':' || KindOfService || ':' || RefObject || ':' || RefScruple"
-                                  " || ':' || LowQty::float8 || '-' || HighQty::float8 || ':' || Rate::float8 || ':' ||"
-                                  " IndexTypePrice || ':' || DIndexStatus, ',' ORDER BY Row) FROM Sal.Tbl_TempSalePrice"),
-                              {}, &scratch),
-                 QString());
-        QCOMPARE(scratch, QStringLiteral("1:1:10:101:0-9:1000:1:2,2:1:10:102:5-0:12000:2:1,3:2:5:101:0-0:700:1:1"));
+        QCOMPARE(
+            fUserMessage(
+                QStringLiteral(
+                    "SELECT string_agg(Row || ':' || KindOfService || ':' || RefObject || ':' || RefScruple"
+                    " || ':' || LowQty::float8 || '-' || HighQty::float8 || ':' || Rate::float8 || ':' ||"
+                    " IndexTypePrice || ':' || DIndexStatus, ',' ORDER BY Row) FROM Sal.Tbl_TempSalePrice"),
+                {}, &scratch),
+            QString());
+        QCOMPARE(scratch,
+                 QStringLiteral("1:1:10:101:0-9:1000:1:2,2:1:10:102:5-0:12000:2:1,3:2:5:101:0-0:700:1:1"));
         QString key;
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT RecNo FROM Sal.SP_SaveSalePrice(0, '1402/01/01', '1402/03/01',"
-                                             " 1, 0, 0, 0, 0::smallint, NULL, NULL, NULL, 'از اکسل', NULL, true)"),
-                              {}, &key),
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT RecNo FROM Sal.SP_SaveSalePrice(0, '1402/01/01', '1402/03/01',"
+                                    " 1, 0, 0, 0, 0::smallint, NULL, NULL, NULL, 'از اکسل', NULL, true)"),
+                     {}, &key),
                  QString());
         pRestoreInstallation();
-        QCOMPARE(fHeld(key.toInt()), QStringLiteral("1/true/1/-/-/1:10:101:0-9:1000:1:1:true,2:10:102:5-0:12000:2:1:true,"
-                                                    "3:5:101:0-0:700:1:1:true"));
+        QCOMPARE(fHeld(key.toInt()),
+                 QStringLiteral("1/true/1/-/-/1:10:101:0-9:1000:1:1:true,2:10:102:5-0:12000:2:1:true,"
+                                "3:5:101:0-0:700:1:1:true"));
         QCOMPARE(SalePriceTools::fGuideLines(ImportLayout::Shop).size(), 27);
         QCOMPARE(fConnectAs(1, Viewer, Password), QString());
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Sal.SP_ImportSalePriceRows(1, '[]'::jsonb, true, "
-                                             "true)")),
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT count(*) FROM Sal.SP_ImportSalePriceRows(1, '[]'::jsonb, true, "
+                                    "true)")),
                  QStringLiteral("permission denied: right 3116 of company 1 is not held"));
         pRestoreInstallation();
     }

@@ -12,6 +12,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_XlsxWriter.h"
 #include "forms/ScriptedResponder.h"
 #include "shell/Unit_Main.h"
 #include "shell/Unit_Main_MenuFrame.h"
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace UserRoles;
@@ -33,7 +35,8 @@ const QString Stored = QStringLiteral(
     "SELECT string_agg(h.DocumentNo || '|' || (SELECT string_agg(d.Row || ':' || d.RefObject || ':' || "
     "d.RefScruple || ':' || d.LowQty::float8 || '-' || d.HighQty::float8 || ':' || d.Rate::float8 || ':' || "
     "d.IndexTypePrice || ':' || d.DIndexStatus, ',' ORDER BY d.Row) FROM Sal.Tbl_DetailSalePrice d WHERE "
-    "d.Company = h.Company AND d.RefRecNo = h.RecNo), ';' ORDER BY h.DocumentNo) FROM Sal.Tbl_HeadSalePrice h "
+    "d.Company = h.Company AND d.RefRecNo = h.RecNo), ';' ORDER BY h.DocumentNo) FROM Sal.Tbl_HeadSalePrice "
+    "h "
     "WHERE h.Company = ? AND h.IsStore");
 
 void pType(TForm_Sal_SalePrice &form, const QString &code, const QString &discount, const QString &tax,
@@ -77,9 +80,10 @@ private Q_SLOTS:
         QVERIFY(session.fOpen());
         // The fiscal year a new installation's first administrator works in.
         if (Session.FiscalYearStart.isEmpty()) {
-            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear,"
-                                        " EndFiscalYear) VALUES (77, %1, '1405/01/01', '1405/12/29')")
-                             .arg(company())));
+            QVERIFY(
+                fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear,"
+                                    " EndFiscalYear) VALUES (77, %1, '1405/01/01', '1405/12/29')")
+                         .arg(company())));
             Session.FiscalYearStart = QStringLiteral("1405/01/01");
             Session.FiscalYearEnd = QStringLiteral("1405/12/29");
         }
@@ -95,7 +99,8 @@ private Q_SLOTS:
                 " RNSecScruple, Each, Equal) VALUES (%1, 10, '1001', 'پیچ', 101, 102, 1, 12),"
                 " (%1, 11, '1002', 'مهره', 101, NULL, 1, 1);"
                 // a sale declaration, which the shop's window does not list
-                "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, RefValuta,"
+                "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, "
+                "RefValuta,"
                 " RefIssuant) SELECT %1, 900, '%2', 90, '%3', v.RecNo, 1 FROM Tbl_Acc_DefineValuta v"
                 " WHERE v.Company = %1 AND v.CodeValuta = 1;"
                 "INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, RefObject, RefScruple,"
@@ -120,11 +125,13 @@ private Q_SLOTS:
 
     // Opened by the menu's class name: the small screen holds it, it shows no currency, centre, process or
     // customer fields, its columns are the shop's; a declaration of two rows (one in the item's second unit,
-    // one without a discount) is saved as a shop declaration, numbered after the fiscal year's sale declarations, a discount past 100 is told, the
-    // import is offered only while a new one is issued, and the confirmed price shows as the item's last.
+    // one without a discount) is saved as a shop declaration, numbered after the fiscal year's sale
+    // declarations, a discount past 100 is told, the import is offered only while a new one is issued, and
+    // the confirmed price shows as the item's last.
     void issuedAndConfirmed()
     {
-        const RegisteredForm registered = Registry::fCreateForm(QStringLiteral("TForm_Store_SalePrice"), nullptr);
+        const RegisteredForm registered =
+            Registry::fCreateForm(QStringLiteral("TForm_Store_SalePrice"), nullptr);
         QVERIFY(registered.form);
         std::unique_ptr<QWidget> owned(registered.form);
         auto *shop = qobject_cast<TForm_Store_SalePrice *>(registered.form);
@@ -134,20 +141,22 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(form.frameGeometry().width() <= SmallScreen.width() &&
                 form.frameGeometry().height() <= SmallScreen.height());
-        for (QWidget *hidden : std::initializer_list<QWidget *>{form.ComboBox_Valuta, form.ComboBox_SaleCenter,
-                                                                form.ComboBox_Process, form.ComboBox_Group,
-                                                                form.MyEdit_Customer})
+        for (QWidget *hidden : std::initializer_list<QWidget *>{
+                 form.ComboBox_Valuta, form.ComboBox_SaleCenter, form.ComboBox_Process, form.ComboBox_Group,
+                 form.MyEdit_Customer})
             QVERIFY(!hidden->isVisible());
         const QStringList titles = fColumnTitles(form.MyDBGrid_Detail);
-        QVERIFY2(titles.contains(QStringLiteral("درصد تخفیف")) && titles.contains(QStringLiteral("درصد مالیات")) &&
-                     !titles.contains(QStringLiteral("از مقدار")) && !titles.contains(QStringLiteral("مشتري")),
-                 qPrintable(titles.join(u',')));
+        QVERIFY2(
+            titles.contains(QStringLiteral("درصد تخفیف")) && titles.contains(QStringLiteral("درصد مالیات")) &&
+                !titles.contains(QStringLiteral("از مقدار")) && !titles.contains(QStringLiteral("مشتري")),
+            qPrintable(titles.join(u',')));
         QCOMPARE(form.ADO_HeadDocument->recordCount(), 0);
         QVERIFY(!form.AclImportExcel->isEnabled());
 
         form.AclNew->trigger();
         QVERIFY(form.AclImportExcel->isEnabled());
-        pType(form, QStringLiteral("1001"), QStringLiteral("5"), QStringLiteral("9"), QStringLiteral("1,000"));
+        pType(form, QStringLiteral("1001"), QStringLiteral("5"), QStringLiteral("9"),
+              QStringLiteral("1,000"));
         form.AclInsert->trigger();
         pType(form, QStringLiteral("1001"), QString(), QStringLiteral("9"), QStringLiteral("11000"), 102);
         form.AclInsert->trigger();
@@ -175,6 +184,48 @@ private Q_SLOTS:
         QVERIFY(form.AclOk->isEnabled() && form.AclImportExcel->isEnabled());
         form.AclUndo->trigger();
         QVERIFY(!form.AclImportExcel->isEnabled());
+    }
+
+    // The import button of a new declaration reads the shop's workbook (nine columns, discount and tax in G
+    // and H): the rows before are replaced, the one refused is named, and the rows saved are temporary
+    // whatever status the sheet gave them.
+    void importedThroughTheButton()
+    {
+        QTemporaryDir dir;
+        XlsxWorkbook book;
+        XlsxSheet sheet;
+        const QList<QStringList> rows{{"", "1002", "", "1", "2", "700", "3", "9", "2"},
+                                      {"", "1001", "2", "1", "", "12000", "", "", ""},
+                                      {"", "9999", "", "1", "", "5", "", "", ""}};
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < rows[r].size(); ++c)
+                if (!rows[r][c].isEmpty()) sheet.setValue(3 + r, c, rows[r][c]);
+        book.sheets << sheet;
+        const QString path = dir.filePath(QStringLiteral("shop.xlsx"));
+        QString error;
+        QVERIFY2(fWriteXlsx(path, book, error), qPrintable(error));
+
+        TForm_Store_SalePrice form;
+        form.show();
+        form.AclNew->trigger();
+        pType(form, QStringLiteral("1001"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"));
+        form.AclInsert->trigger();
+        QCOMPARE(form.ADO_Detail->recordCount(), 1);
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No")); // no guide
+        ScriptedResponder::queueAnswer(path);
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes")); // go on without the refused row
+        form.AclImportExcel->trigger();
+        QVERIFY2(
+            fShownMessages().join(u'\n').contains(QStringLiteral("در سطر 6 کالا با کد \"9999\" یافت نشد")),
+            qPrintable(fShownMessages().join(u'\n')));
+        QCOMPARE(form.ADO_Detail->recordCount(), 2);
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        const QString number = form.MyEdit_DocumentNo->text();
+        QCOMPARE(fValue(Stored + QStringLiteral(" AND h.DocumentNo = ?"), {Session.CompanyCode, number}),
+                 number + QStringLiteral("|1:11:101:3-9:700:2:1,2:10:102:0-0:12000:1:1"));
     }
 };
 
