@@ -398,6 +398,32 @@ private Q_SLOTS:
         QCOMPARE(fHeld(1), QStringLiteral("3/true/1/-/-/1:10:101:5-9:1000:1:3:true"));
     }
 
+    // Another company's clerk: the shop price, the save, the steps and the delete of company 1's declaration
+    // are out of reach whatever company the call names, and its rows are not seen.
+    void otherCompany()
+    {
+        QCOMPARE(fAsInstallation(fDeclaration(1, 1, 1, "1402/05/01", "1,1,10,101,5,9,1000,1")), QString());
+        QCOMPARE(fConnectAs(2, Stranger, Password), QString());
+        QString seen;
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DetailSalePrice WHERE Company = 1"), {},
+                         &seen),
+            QString());
+        QCOMPARE(seen, QStringLiteral("0"));
+        QVERIFY(!fUserMessage(
+                     QStringLiteral("SELECT * FROM Sal.Fun_Store_SalePrice(1, 10, 101, '1402/06/01', 0, 1)"))
+                     .isEmpty());
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT * FROM Sal.SP_SaveSalePrice(1, '1402/01/01', '1402/05/01', 1, 0,"
+                                    " 0, 0, 0::smallint, NULL, NULL, NULL, 'x', 1, true)")),
+                 QStringLiteral("اعلامیه قیمت یافت نشد."));
+        QCOMPARE(fStep(1, "void"), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_DeleteSalePrice(1, 1)")),
+                 QStringLiteral("اعلامیه قیمت یافت نشد."));
+        pRestoreInstallation();
+        QCOMPARE(fHeld(1), QStringLiteral("2/true/1/-/-/1:10:101:5-9:1000:1:2:true"));
+    }
+
     // A declaration whose row a shop document row names is not deleted, by its function or by hand; the
     // window's scratch rows mark the row as used.
     void usedByAShopDocument()
