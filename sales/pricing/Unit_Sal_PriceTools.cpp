@@ -51,7 +51,8 @@ QString fBulkSql()
     return QStringLiteral(
         "SELECT RowKey, RowNo, DRecNo, ObjectCode, ObjectName, ScrupleName, OldRate, BaseRate, NewRate, "
         "Changed, "
-        "Reason FROM Sal.SP_BulkSalePrice(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?::numeric, ?, ?::numeric, ?, ?)");
+        "Reason FROM Sal.SP_BulkSalePrice(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?::numeric, ?, ?::numeric, ?, ?, "
+        "?)");
 }
 
 QVariantList fBulkValues(const BulkTarget &target, const BulkChange &change, bool apply)
@@ -72,7 +73,8 @@ QVariantList fBulkValues(const BulkTarget &target, const BulkChange &change, boo
             change.round && change.roundBase.isZero() ? QVariant(QMetaType(QMetaType::QString))
                                                       : QVariant(change.roundBase.toString()),
             change.roundMode,
-            apply};
+            apply,
+            target.store};
 }
 
 QList<BulkLine> fBulkChange(const BulkTarget &target, const BulkChange &change, bool apply)

@@ -32,6 +32,7 @@ struct BulkTarget
     int center = 0;
     int method = 0;
     int process = 0;
+    bool store = false; // the scratch rows are a shop declaration's
 };
 
 enum class BulkBasis

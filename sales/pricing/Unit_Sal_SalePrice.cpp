@@ -1028,6 +1028,7 @@ void TForm_Sal_SalePrice::AclSetPriceExecute()
     target.center = ComboBox_SaleCenter->currentData().toInt();
     target.method = ComboBox_SaleMethod->currentData().toInt();
     target.process = ComboBox_Process->currentData().toInt();
+    target.store = vStore;
     TForm_Sal_SetPrice dialog(this);
     dialog.pSetTarget(target, ComboBox_Valuta->currentText());
     dialog.exec();

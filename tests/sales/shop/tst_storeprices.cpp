@@ -398,6 +398,39 @@ private Q_SLOTS:
         QCOMPARE(fHeld(1), QStringLiteral("3/true/1/-/-/1:10:101:5-9:1000:1:3:true"));
     }
 
+    // The bulk change's "last price" of a shop declaration is the shop's last price, of a sale declaration
+    // the sale one's, for stored rows and for the scratch rows of one being edited.
+    void bulkFromTheLastPriceOfItsKind_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("expected");
+        const QString call =
+            QStringLiteral("SELECT string_agg(BaseRate::float8 || '>' || NewRate::float8, ',') FROM "
+                           "Sal.SP_BulkSalePrice(1, %1, "
+                           "%2, '1402/06/01', 1, 0, 0, 0, false, true, 1, 10, false, NULL, 0, false, %3)");
+        QTest::newRow("stored shop declaration") << call.arg("3", "false", "false") << "1000>1100";
+        QTest::newRow("stored sale declaration") << call.arg("4", "false", "false") << "5000>5500";
+        QTest::newRow("scratch rows of a shop declaration") << call.arg("0", "true", "true") << "1000>1100";
+        QTest::newRow("scratch rows of a sale declaration") << call.arg("0", "true", "false") << "5000>5500";
+    }
+    void bulkFromTheLastPriceOfItsKind()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, expected);
+        QCOMPARE(
+            fAsInstallation(fDeclaration(1, 2, 2, "1402/04/01", "1,1,10,101,1,10,5000,1", 2, "NULL", false) +
+                            fDeclaration(1, 1, 1, "1402/05/01", "1,1,10,101,0,9,1000,1") +
+                            fDeclaration(1, 3, 3, "1402/06/01", "1,1,10,101,0,9,1,1", 1) +
+                            fDeclaration(1, 4, 4, "1402/06/01", "1,1,10,101,1,10,1,1", 1, "NULL", false)),
+            QString());
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_LoadSalePrice(3)")), QString());
+        QString got;
+        QCOMPARE(fUserMessage(sql, {}, &got), QString());
+        QCOMPARE(got, expected);
+        pRestoreInstallation();
+    }
+
     // Another company's clerk: the shop price, the save, the steps and the delete of company 1's declaration
     // are out of reach whatever company the call names, and its rows are not seen.
     void otherCompany()
