@@ -36,6 +36,8 @@ DECLARE
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
     PERFORM Main.Fun_RequireRight(p_company, 3117);
+    -- the later-use lock before the declaration's row, in the order the status steps take them
+    PERFORM Sal.SP_LockSalePriceItems(p_company);
     IF p_basis IS NULL OR p_basis NOT IN (1, 2, 3) OR coalesce(p_mode, 0) NOT IN (0, 1, 2) THEN
         RAISE EXCEPTION 'نوع عملکرد قیمت نامعتبر است.' USING ERRCODE = 'invalid_parameter_value';
     END IF;

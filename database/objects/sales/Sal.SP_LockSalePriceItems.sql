@@ -2,7 +2,8 @@
 -- changes or deletes a declaration row, dates a declaration or moves its status takes it before asking
 -- Sal.Fun_SalePriceLaterUse, and holds it to the end of the transaction. Two sessions writing declarations
 -- of one item at once therefore check one after the other, the second seeing what the first committed, so
--- a declaration is never saved or confirmed beside a later one that neither saw.
+-- a declaration is never saved or confirmed beside a later one that neither saw. The declaration functions
+-- take it before they lock a declaration's row, so that two of them never wait for each other.
 CREATE OR REPLACE FUNCTION Sal.SP_LockSalePriceItems(p_company integer)
 RETURNS void LANGUAGE sql VOLATILE SET search_path = pg_catalog, pg_temp AS $$
     SELECT pg_advisory_xact_lock(p_company, hashtext('sal.tbl_detailsaleprice.items'));

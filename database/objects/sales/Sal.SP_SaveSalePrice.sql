@@ -33,6 +33,8 @@ DECLARE
     v_change smallint := p_change_valuta;
 BEGIN
     PERFORM Clr.SP_RequireRight(CASE WHEN v_key = 0 THEN 3116 ELSE 3117 END);
+    -- the later-use lock before the declaration's row, in the order the status steps take them
+    PERFORM Sal.SP_LockSalePriceItems(v_actor.Company);
     IF v_store THEN
         SELECT v.RecNo INTO v_valuta FROM dbo.Tbl_Acc_DefineValuta v
          WHERE v.Company = v_actor.Company AND v.CodeValuta = 1;
