@@ -227,6 +227,16 @@ private Q_SLOTS:
         QCOMPARE(fValue(Stored + QStringLiteral(" AND h.DocumentNo = ?"), {Session.CompanyCode, number}),
                  number + QStringLiteral("|1:11:101:3-9:700:2:1,2:10:102:0-0:12000:1:1"));
     }
+
+    // The sales menu's declaration window lists the sale declaration only and keeps its own fields.
+    void saleWindowKeepsItsOwn()
+    {
+        TForm_Sal_SalePrice form;
+        QVERIFY(!form.fStore());
+        QCOMPARE(form.ADO_HeadDocument->recordCount(), 1);
+        QCOMPARE(form.ADO_HeadDocument->value(QStringLiteral("DocumentNo")).toInt(), 90);
+        QVERIFY(form.ComboBox_Valuta->isVisibleTo(&form) && form.ComboBox_Group->isVisibleTo(&form));
+    }
 };
 
 QTEST_MAIN(tst_StorePriceWindow)
