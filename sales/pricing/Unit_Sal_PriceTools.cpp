@@ -104,12 +104,12 @@ QList<BulkLine> fBulkChange(const BulkTarget &target, const BulkChange &change, 
 
 QString fReportSql(const QString &from, const QString &to, bool last, int breakdown,
                    const QList<int> &statuses, bool pictures, const QString &extra,
-                   const QVariantList &extraValues, QVariantList &values)
+                   const QVariantList &extraValues, QVariantList &values, bool store)
 {
-    values = {from, to, last, last ? breakdown : 0, fSqlIntArray(statuses), pictures};
+    values = {from, to, last, last ? breakdown : 0, fSqlIntArray(statuses), pictures, store};
     values << extraValues;
-    QString sql =
-        QStringLiteral("SELECT * FROM Sal.Fun_SalePriceReport(?, ?, ?, ?, ?::integer[], ?) T WHERE true");
+    QString sql = QStringLiteral(
+        "SELECT * FROM Sal.Fun_SalePriceReport(?, ?, ?, ?, ?::integer[], ?, NULL, ?) T WHERE true");
     if (!extra.trimmed().isEmpty()) sql += QStringLiteral(" AND (") + extra + u')';
     return sql +
            QStringLiteral(" ORDER BY T.SortBreak, T.GroupCode, T.CodeObject, T.StartDate, T.DocumentNo, "

@@ -77,10 +77,11 @@ QList<BulkLine> fBulkChange(const BulkTarget &target, const BulkChange &change, 
 
 // The report's lines: the last prices (breakdown 0 none, 1 sale centre, 2 method, 3 process) or the history,
 // of the statuses (empty: all), filtered by the filter dialog's condition (extra, its values in
-// extraValues), in the report's order. The period's dates are "yyyy/mm/dd" texts.
+// extraValues), in the report's order. The period's dates are "yyyy/mm/dd" texts. With store the shop's
+// declarations, else the sale ones.
 QString fReportSql(const QString &from, const QString &to, bool last, int breakdown,
                    const QList<int> &statuses, bool pictures, const QString &extra,
-                   const QVariantList &extraValues, QVariantList &values);
+                   const QVariantList &extraValues, QVariantList &values, bool store = false);
 
 // A picture file's name for a barcode and price: only letters, digits, "-" and "_" of the barcode stay, so
 // the name stays a plain name inside the chosen folder; empty when nothing of the barcode is left.

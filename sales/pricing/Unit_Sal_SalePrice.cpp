@@ -1041,6 +1041,7 @@ void TForm_Sal_SalePrice::AclSetPriceExecute()
 void TForm_Sal_SalePrice::AclReportSalePriceExecute()
 {
     TForm_Sal_ReportSalePrice report(this);
+    report.pSetStore(vStore);
     report.exec();
     if (!report.fCopied() || report.fCopiedRows().isEmpty()) return;
     if (!fEditing()) AclNewExecute();

@@ -431,6 +431,37 @@ private Q_SLOTS:
         pRestoreInstallation();
     }
 
+    // The declaration report keeps to one kind: the shop's declarations from the shop's window, the sale ones
+    // otherwise, their last prices and their history alike.
+    void reportOfItsKind()
+    {
+        QCOMPARE(
+            fAsInstallation(fDeclaration(1, 2, 2, "1402/04/01", "1,1,10,101,1,10,5000,1", 2, "NULL", false) +
+                            fDeclaration(1, 1, 1, "1402/05/01", "1,1,10,101,0,9,1000,1")),
+            QString());
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        for (const bool last : {true, false})
+            for (const bool store : {true, false}) {
+                QVariantList values;
+                const QString sql =
+                    SalePriceTools::fReportSql(QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29"),
+                                               last, 0, {}, false, {}, {}, values, store);
+                QSqlQuery q(QSqlDatabase::database(Connection::Main));
+                QVERIFY(q.prepare(sql));
+                for (const QVariant &v : values)
+                    q.addBindValue(v);
+                QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+                QStringList got;
+                while (q.next())
+                    got << q.value(QStringLiteral("DocumentNo")).toString() + u':' +
+                               Money::fromText(q.value(QStringLiteral("Rate")).toString())
+                                   .value_or(Money())
+                                   .toString();
+                QCOMPARE(got, QStringList{store ? QStringLiteral("1:1000") : QStringLiteral("2:5000")});
+            }
+        pRestoreInstallation();
+    }
+
     // Another company's clerk: the shop price, the save, the steps and the delete of company 1's declaration
     // are out of reach whatever company the call names, and its rows are not seen.
     void otherCompany()
