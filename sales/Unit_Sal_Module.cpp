@@ -23,7 +23,9 @@
 #include "pricing/Unit_Sal_PriceTools.h"
 #include "pricing/Unit_Sal_SaleAgents.h"
 #include "pricing/Unit_Sal_SalePrice.h"
+#include "reports/Unit_Sal_GoodsReports.h"
 #include "reports/Unit_Sal_ReportCollation.h"
+#include "reports/Unit_Sal_SalePerusal.h"
 #include "shop/Unit_RecieveAndClearing.h"
 #include "shop/Unit_Store_SalePrice.h"
 #include "shop/Unit_Store_Setup.h"
@@ -59,4 +61,6 @@ void pRegisterSalesModule()
     pRegisterSalVoucherForms();
     pRegisterSalExportForms();
     pRegisterSalComparativeForms();
+    pRegisterSalReviewForms();
+    pRegisterSalGoodsReportForms();
 }

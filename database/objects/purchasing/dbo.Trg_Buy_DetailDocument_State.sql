@@ -1,5 +1,7 @@
 -- A service purchase row is held for every writer, the installation role's direct statements too:
 -- - it stays with its document and keeps its key;
+-- - its state changes only by the save, the confirmation and its cancellation, pricing and posting
+--   ('Buy.ServiceStates' and the steps' own rules);
 -- - a posted row (state 5) changes only by posting and its take-back ('Buy.Posting') and is not removed;
 -- - the rows of a System document, and of one past priced (4, 5), are neither added nor removed and keep
 --   everything but their state and voucher reference, which only pricing and posting write ('Buy.Pricing',
@@ -69,6 +71,12 @@ BEGIN
     IF NEW.DIndexState IS DISTINCT FROM OLD.DIndexState AND (NEW.DIndexState >= 4 OR OLD.DIndexState >= 4 OR h.IndexState >= 4)
        AND NOT v_step THEN
         RAISE EXCEPTION '%', 'وضعیت ردیف را تنها قیمت گذاری و صدور سند حسابداری تغییر می دهد.'
+            USING ERRCODE = 'check_violation', DETAIL = format('row %s', OLD.DRecNo);
+    END IF;
+    IF NEW.DIndexState IS DISTINCT FROM OLD.DIndexState
+       AND NOT (v_step OR Main.Fun_RuleSwitchedOff('Buy.ServiceStates')
+                OR Main.Fun_RuleSwitchedOff('Buy.ServiceCancelConfirm') OR Main.Fun_RuleSwitchedOff('Buy.SystemDocument')) THEN
+        RAISE EXCEPTION '%', 'وضعیت ردیف را تنها ذخیره، تایید، قیمت گذاری و صدور سند حسابداری تغییر می دهند.'
             USING ERRCODE = 'check_violation', DETAIL = format('row %s', OLD.DRecNo);
     END IF;
     IF v_held AND (to_jsonb(OLD) - v_steps) IS DISTINCT FROM (to_jsonb(NEW) - v_steps) THEN
