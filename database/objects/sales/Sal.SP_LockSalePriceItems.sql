@@ -11,4 +11,4 @@ $$;
 REVOKE ALL ON FUNCTION Sal.SP_LockSalePriceItems(integer) FROM PUBLIC;
 
 COMMENT ON FUNCTION Sal.SP_LockSalePriceItems IS
-    'Takes the company''s lock for the later-use checks of price declarations. Called by the declaration state triggers and Sal.SP_SetSalePriceStatus.';
+    'Takes the company''s lock for the later-use checks of price declarations. Called by the declaration state triggers and the declaration functions (save, delete, status steps, bulk change).';

@@ -1,7 +1,7 @@
 -- Within one declaration the rows of one item, unit, customer group and customer do not share a quantity:
 -- their ranges (both ends inclusive) do not overlap. A shop declaration's rows hold percentages, not a
--- range: there an item, unit, customer group and customer has one row only. Checked after each statement over the declarations it
--- wrote, so rows moved past each other in one statement pass.
+-- range: there an item, unit, customer group and customer has one row only. Checked after each statement
+-- over the declarations it wrote, so rows moved past each other in one statement pass.
 CREATE OR REPLACE FUNCTION Sal.Trg_DetailSalePrice_Ranges()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, Main, pg_temp AS $$
 DECLARE
