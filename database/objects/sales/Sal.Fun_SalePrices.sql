@@ -6,8 +6,9 @@
 -- input row gets one answer; DRecNo is null when nothing applies.
 -- Candidates, of sale declarations only (a shop declaration's quantities are percentages): confirmed rows
 -- of the item, unit and kind whose quantity range holds the quantity, in a declaration of the row's currency
--- starting on or before the date, for all or the row's centre, method and process. A row naming a customer applies only to that customer (whatever the customer's key), and a row
--- naming a customer group only to a customer of that group, unless it names the customer too. Among them,
+-- starting on or before the date, for all or the row's centre, method and process. A row naming a customer
+-- applies only to that customer (whatever the customer's key), and a row naming a customer group only to a
+-- customer of that group, unless it names the customer too. Among them,
 -- in this order: group and customer both the row's, then the customer's, then the group's, then general
 -- prices; with a master item, rows linked to it before others; the latest start date; the highest number;
 -- the first row of the declaration.
