@@ -30,6 +30,7 @@
 #include "settlement/Unit_Sal_InvoiceSettlement.h"
 #include "settlement/Unit_Sal_ReceiptAndRefined.h"
 #include "shop/Unit_RecieveAndClearing.h"
+#include "shop/Unit_Store_SalePrice.h"
 #include "shop/Unit_Store_Setup.h"
 
 void pRegisterSalesModule()
@@ -59,6 +60,7 @@ void pRegisterSalesModule()
     pRegisterSalAccountForms();
     pRegisterSalContractForms();
     pRegisterSalShopDocumentForms();
+    pRegisterSalShopPriceForms();
     pRegisterSalVoucherForms();
     pRegisterSalExportForms();
     pRegisterSalComparativeForms();
