@@ -17,6 +17,7 @@
 #include "documents/Unit_Sal_FullDes.h"
 #include "documents/Unit_Sal_Functions.h"
 #include "documents/Unit_Sal_HeaderPickers.h"
+#include "documents/Unit_Sal_ImportDocuments.h"
 #include "documents/Unit_Sal_ListDocBase.h"
 #include "documents/Unit_Sal_SaleDelivery.h"
 #include "documents/Unit_Sal_SaleDocumentList.h"
@@ -474,6 +475,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
                          AclSelectForm,
                          TSal_SaleDocumentPrices::fAddFactorAction(this),
                          SaleListDocBase::fAddAction(this),
+                         SaleImport::fAddAction(this),
                          otherInfo,
                          accounting,
                          List->AclFilter,
