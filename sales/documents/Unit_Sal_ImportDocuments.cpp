@@ -122,15 +122,16 @@ bool fWriteTemplate(const QString &path, QString &error)
     return fWriteXlsx(path, book, error);
 }
 
-Outcome fImport(int process, int form, const QList<QVariantMap> &rows)
+Outcome fImport(int process, int form, const QList<QVariantMap> &rows, const QString &origin)
 {
     QJsonArray array;
     for (const QVariantMap &row : rows)
         array.append(QJsonObject::fromVariantMap(row));
     TransactionScope transaction;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Sal.SP_ImportSaleDocuments(?, ?, ?, ?::jsonb)"),
-                             {process, form, Session.FiscalYearStart,
-                              QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact))});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT Sal.SP_ImportSaleDocuments(?, ?, ?, ?::jsonb, ?)"),
+                   {process, form, Session.FiscalYearStart,
+                    QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)), origin});
     Outcome outcome;
     if (q.next()) {
         const QJsonObject result = QJsonDocument::fromJson(q.value(0).toString().toUtf8()).object();
@@ -138,6 +139,8 @@ Outcome fImport(int process, int form, const QList<QVariantMap> &rows)
             outcome.saved << saved.toObject().value(QStringLiteral("recno")).toInt();
         for (const QJsonValue &refused : result.value(QStringLiteral("errors")).toArray())
             outcome.refused << refused.toObject().toVariantMap();
+        for (const QJsonValue &skipped : result.value(QStringLiteral("skipped")).toArray())
+            outcome.skipped << skipped.toObject().toVariantMap();
     }
     transaction.commit();
     return outcome;

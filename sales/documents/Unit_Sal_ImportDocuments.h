@@ -30,9 +30,12 @@ struct Outcome
 {
     QList<int> saved;           // the new documents' keys, in the workbook's order
     QList<QVariantMap> refused; // row, documentno, documentdate, text; nothing is saved when any is
+    QList<QVariantMap> skipped; // transferred documents received before, passed over
 };
-// Makes the documents in the caller's transaction or its own; throws SqlError (a missing right too).
-Outcome fImport(int process, int form, const QList<QVariantMap> &rows);
+// Makes the documents in the caller's transaction or its own; throws SqlError (a missing right too). The
+// origin "xlsx" for a workbook, "transfer" for transfer files (rows with their SourceKey).
+Outcome fImport(int process, int form, const QList<QVariantMap> &rows,
+                const QString &origin = QStringLiteral("xlsx"));
 // The window's action: the template on the first import of the run, the file, the import, its outcome.
 // True when documents were made (the window reads its list again).
 bool fRunImport(QWidget *owner, int process, int form);

@@ -17,6 +17,7 @@
 #include "documents/Unit_Sal_FullDes.h"
 #include "documents/Unit_Sal_Functions.h"
 #include "documents/Unit_Sal_HeaderPickers.h"
+#include "documents/Unit_Sal_DocumentTransfer.h"
 #include "documents/Unit_Sal_ImportDocuments.h"
 #include "documents/Unit_Sal_ListDocBase.h"
 #include "documents/Unit_Sal_SaleDelivery.h"
@@ -484,6 +485,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
                          List->AclPrintPreview,
                          List->AclPrintSetup,
                          AclExit});
+    toolBar->insertActions(List->AclFilter, SaleTransfer::fAddActions(this));
     // The rows' own actions on a line of their own, so that both lines fit a small screen.
     auto *rowsBar = new QToolBar(this);
     rowsBar->addActions(

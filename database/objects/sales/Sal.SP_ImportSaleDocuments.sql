@@ -7,13 +7,18 @@
 -- process, number and date (Sal.Tbl_DocumentOrigin) is refused, so a workbook taken twice makes no second
 -- document; the check runs under a lock on that key.
 --
+-- p_origin 'xlsx' for a workbook; 'transfer' for a transfer file, whose rows carry "SourceKey" (the sending
+-- server and its document): a document received before is passed over and named in "skipped", the others
+-- go in.
 -- p_rows: [{"Row": sheet row, "DocumentNo", "DocumentDate", "CustomerCode", "CodeGroupCustomer",
 --   "SellerCode", "CodeCellar", "CodeProject", "SaleCenterCode", "SaleMethodCode", "DeliverySiteCode",
 --   "KindOfService", "BarCode", "CodeObject", "RNScruple", "Qty", "Rate", "CodeValuta", "CurRate", "Des",
 --   "CurEqualRate", "PreAmount"}], every value as text.
--- Result: {"saved": [{"recno", "finalno"}...], "errors": [{"row", "documentno", "documentdate", "text"}...]}.
+-- Result: {"saved": [{"recno", "finalno"}...], "errors": [{"row", "documentno", "documentdate", "text"}...],
+-- "skipped": [...]}.
+DROP FUNCTION IF EXISTS Sal.SP_ImportSaleDocuments(integer, integer, text, jsonb);
 CREATE OR REPLACE FUNCTION Sal.SP_ImportSaleDocuments(p_process integer, p_form integer, p_fiscal_year text,
-                                                      p_rows jsonb)
+                                                      p_rows jsonb, p_origin text DEFAULT 'xlsx')
 RETURNS jsonb LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(NULL);
@@ -25,6 +30,7 @@ DECLARE
     v_row record;
     v_errors jsonb := '[]';
     v_saved jsonb := '[]';
+    v_skipped jsonb := '[]';
     v_row_errors text[];
     v_lines jsonb;
     v_sheet_rows integer[];
@@ -57,6 +63,9 @@ DECLARE
     v_detail text;
     v_line integer;
 BEGIN
+    IF p_origin IS NULL OR p_origin NOT IN ('xlsx', 'transfer') THEN
+        RAISE EXCEPTION 'unknown origin' USING ERRCODE = 'invalid_parameter_value';
+    END IF;
     IF jsonb_typeof(p_rows) IS DISTINCT FROM 'array' THEN
         RAISE EXCEPTION 'rows must be an array' USING ERRCODE = 'invalid_parameter_value';
     END IF;
@@ -80,9 +89,10 @@ BEGIN
     BEGIN
         FOR v_doc IN
             SELECT btrim(r.value ->> 'DocumentNo') AS DocumentNo, btrim(r.value ->> 'DocumentDate') AS DocumentDate,
+                   CASE WHEN p_origin = 'transfer' THEN coalesce(r.value ->> 'SourceKey', '') END AS SourceKey,
                    jsonb_agg(r.value ORDER BY r.ordinality) AS Rows
               FROM jsonb_array_elements(p_rows) WITH ORDINALITY r
-             GROUP BY 1, 2
+             GROUP BY 1, 2, 3
              ORDER BY min(r.ordinality)
         LOOP
             v_lines := '[]';
@@ -252,12 +262,24 @@ BEGIN
             END;
             IF v_message IS NULL THEN
                 v_number := v_doc.DocumentNo::integer;
-                v_key := concat_ws('/', p_form, p_process, p_fiscal_year, v_number, v_doc.DocumentDate);
-                -- Two imports of the same workbook at once: the second waits here and then finds the first's.
+                v_key := CASE WHEN p_origin = 'xlsx'
+                              THEN concat_ws('/', p_form, p_process, p_fiscal_year, v_number, v_doc.DocumentDate)
+                              ELSE v_doc.SourceKey END;
+                IF v_key = '' OR length(v_key) > 200 THEN
+                    RAISE EXCEPTION 'a transferred document needs its source' USING ERRCODE = 'invalid_parameter_value';
+                END IF;
+                -- Two imports of the same document at once: the second waits here and then finds the first's.
                 PERFORM pg_advisory_xact_lock(hashtext('Sal.Tbl_DocumentOrigin'),
-                                              hashtext(concat_ws('|', v_company, 'xlsx', v_key)));
+                                              hashtext(concat_ws('|', v_company, p_origin, v_key)));
                 IF EXISTS (SELECT 1 FROM Sal.Tbl_DocumentOrigin o
-                            WHERE o.Company = v_company AND o.Origin = 'xlsx' AND o.SourceKey = v_key) THEN
+                            WHERE o.Company = v_company AND o.Origin = p_origin AND o.SourceKey = v_key) THEN
+                    IF p_origin = 'transfer' THEN
+                        v_skipped := v_skipped || jsonb_build_object(
+                            'row', v_last -> 'Row', 'documentno', v_doc.DocumentNo, 'documentdate', v_doc.DocumentDate,
+                            'text', format('امکان ایجاد سند شماره "%s" به دلیل تکراری بودن وجود ندارد.',
+                                           v_doc.DocumentNo));
+                        CONTINUE;
+                    END IF;
                     v_message := 'این سند قبلا از اکسل وارد شده است';
                 END IF;
             END IF;
@@ -281,7 +303,7 @@ BEGIN
             BEGIN
                 v_result := Sal.SP_SaveDocument(v_header, v_lines, NULL);
                 INSERT INTO Sal.Tbl_DocumentOrigin (Company, Origin, SourceKey, RefRecNo)
-                VALUES (v_company, 'xlsx', v_key, (v_result ->> 'recno')::integer);
+                VALUES (v_company, p_origin, v_key, (v_result ->> 'recno')::integer);
                 v_saved := v_saved || jsonb_build_object('recno', (v_result ->> 'recno')::integer,
                                                          'finalno', v_result ->> 'finalno');
             EXCEPTION WHEN SQLSTATE 'TS001' THEN
@@ -299,11 +321,12 @@ BEGIN
     EXCEPTION WHEN SQLSTATE 'TS002' THEN
         -- Whatever was saved before a refusal goes back with it: the workbook is taken whole or not at all.
         v_saved := '[]';
+        v_skipped := '[]';
     END;
-    RETURN jsonb_build_object('saved', v_saved, 'errors', v_errors);
+    RETURN jsonb_build_object('saved', v_saved, 'errors', v_errors, 'skipped', v_skipped);
 END $$;
-REVOKE ALL ON FUNCTION Sal.SP_ImportSaleDocuments(integer, integer, text, jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Sal.SP_ImportSaleDocuments(integer, integer, text, jsonb) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Sal.SP_ImportSaleDocuments(integer, integer, text, jsonb, text) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Sal.SP_ImportSaleDocuments(integer, integer, text, jsonb, text) TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_ImportSaleDocuments IS
     'Makes sale documents of a form and process from a workbook''s rows through Sal.SP_SaveDocument, all or none, each workbook document once; returns the saved documents or every refusal with its sheet row. Called by SaleImport::fImport.';

@@ -4,9 +4,13 @@
 #include "UserRoles.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_TransferFile.h"
 #include "data/Unit_XlsxWriter.h"
+#include "documents/Unit_Sal_DocumentTransfer.h"
 #include "documents/Unit_Sal_ImportDocuments.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -151,6 +155,38 @@ QString fImportSql(const QList<QStringList> &rows)
         array.append(QJsonObject::fromVariantMap(row));
     return QStringLiteral("SELECT Sal.SP_ImportSaleDocuments(1, 20, '1403/01/01', %1::jsonb)")
         .arg(fQuoted(QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact))));
+}
+
+// The documents in key order.
+QList<int> fRecNos()
+{
+    QList<int> recNos;
+    for (const QString &recNo :
+         fValue(
+             QStringLiteral("SELECT string_agg(RecNo::text, ',' ORDER BY RecNo) FROM Sal.Tbl_HeadDocument"))
+             .split(u',', Qt::SkipEmptyParts))
+        recNos << recNo.toInt();
+    return recNos;
+}
+
+// The received documents as "saved N, skipped M", the refusals as in fOutcome, or the files' refusal.
+QString fReceived(const QString &folder)
+{
+    try {
+        QString error;
+        const SaleImport::Outcome outcome = SaleTransfer::fReceiveDocuments(1, 20, folder, error);
+        if (!error.isEmpty()) return u'[' + error + u']';
+        QStringList refused;
+        for (const QVariantMap &r : outcome.refused)
+            refused << r.value(QStringLiteral("row")).toString() + u':' +
+                           r.value(QStringLiteral("text")).toString().trimmed();
+        return refused.isEmpty() ? QStringLiteral("saved %1, skipped %2")
+                                       .arg(outcome.saved.size())
+                                       .arg(outcome.skipped.size())
+                                 : refused.join(QStringLiteral(" | "));
+    } catch (const SqlError &error) {
+        return u'<' + error.text.section(u'\n', 0, 0) + u'>';
+    }
 }
 } // namespace
 
@@ -316,6 +352,78 @@ private Q_SLOTS:
         const QString sql = fImportSql({Good[2]});
         QCOMPARE(fSecondOfTwoSessions(sql, sql, Clerk, Second, Password), QStringLiteral("saved"));
         QCOMPARE(fDocuments(), QStringLiteral("1"));
+    }
+
+    // Documents sent as transfer files come back as new documents by their codes, with their prices
+    // exactly; the same files again make none; another company's clerk sends nothing of this one.
+    void transferOnce()
+    {
+        QCOMPARE(fOutcome(Good), QStringLiteral("saved 2"));
+        QTemporaryDir dir;
+        QString error;
+        QCOMPARE(SaleTransfer::fSendDocuments(fRecNos(), dir.path(), error).size(), 2);
+        QCOMPARE(error, QString());
+        QCOMPARE(fReceived(dir.path()), QStringLiteral("saved 2, skipped 0"));
+        const QString rows =
+            QStringLiteral("SELECT string_agg(concat_ws(':', d.RNObject, trim_scale(d.Qty), "
+                           "trim_scale(d.Rate), d.RNCellar), ','"
+                           " ORDER BY d.Row) FROM Sal.Tbl_DetailDocument d WHERE d.RefRecNo = %1");
+        const QList<int> all = fRecNos();
+        QCOMPARE(all.size(), 4);
+        QCOMPARE(fValue(rows.arg(all[2])), fValue(rows.arg(all[0])));
+        QCOMPARE(fValue(rows.arg(all[3])), QStringLiteral("5:2:2500"));
+        QCOMPARE(fReceived(dir.path()), QStringLiteral("saved 0, skipped 2"));
+        QCOMPARE(fDocuments(), QStringLiteral("4"));
+
+        QCOMPARE(fConnectAs(2, Stranger, Password), QString());
+        QTemporaryDir other;
+        SaleTransfer::fSendDocuments(all, other.path(), error);
+        TransferTable headers = SaleTransfer::fHeaderTable();
+        QCOMPARE(fReadTransferFile(QDir(other.path()).filePath(SaleTransfer::HeaderFile), headers),
+                 QString());
+        QCOMPARE(headers.rows.size(), 0);
+    }
+
+    // A file changed on the way is refused by its checksum, a file naming a customer this server lacks is
+    // refused whole; nothing is written either way.
+    void transferRefused()
+    {
+        QCOMPARE(fOutcome(Good), QStringLiteral("saved 2"));
+        QTemporaryDir dir;
+        QString error;
+        SaleTransfer::fSendDocuments(fRecNos(), dir.path(), error);
+        pRestoreInstallation();
+        QVERIFY(fRun(SaleDocumentTestData::ClearDocuments));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        // The second document names customer "999", which this server lacks: the first stays out too.
+        const QString headerPath = QDir(dir.path()).filePath(SaleTransfer::HeaderFile);
+        TransferTable headers = SaleTransfer::fHeaderTable();
+        QCOMPARE(fReadTransferFile(headerPath, headers), QString());
+        QFile::copy(headerPath, headerPath + QStringLiteral(".kept"));
+        headers.rows[1][headers.fieldIndex(QStringLiteral("CustomerCode"))] = QStringLiteral("999");
+        QCOMPARE(fWriteTransferFile(headerPath, headers), QString());
+        QCOMPARE(fReceived(dir.path()), QStringLiteral("3:در سند شماره 2 مشتری وارد نشده"));
+        QCOMPARE(fDocuments(), QStringLiteral("0"));
+        QFile::remove(headerPath);
+        QFile::rename(headerPath + QStringLiteral(".kept"), headerPath);
+
+        // The price 2500 made 2900 in the rows file.
+        QFile file(QDir(dir.path()).filePath(SaleTransfer::RowsFile));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        QVERIFY(bytes.contains("2500"));
+        bytes.replace("2500", "2900");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        QVERIFY(fReceived(dir.path()).startsWith(u'['));
+        QCOMPARE(fDocuments(), QStringLiteral("0"));
+        bytes.replace("2900", "2500");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        QCOMPARE(fReceived(dir.path()), QStringLiteral("saved 2, skipped 0"));
     }
 };
 
