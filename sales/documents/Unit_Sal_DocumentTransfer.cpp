@@ -208,6 +208,11 @@ QList<QAction *> fAddActions(TForm_Sal_SaleDocuments *window)
                                          TypeBtn::BtnOk | TypeBtn::BtnMore, false);
             return;
         }
+        if (outcome.saved.isEmpty()) {
+            // Nothing new in the files: only documents received before, or none at all.
+            pMsgInfo(lines.isEmpty() ? QStringLiteral("هیچ سطر معتبری وجود ندارد") : lines.join(u'\n'));
+            return;
+        }
         window->CADO_HeadDocument();
         Form_MyMsgDialog()->MyDialog(QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"), {},
                                      lines.join(QStringLiteral("\r\n")), QString::number(Session.UserCode),
@@ -215,11 +220,11 @@ QList<QAction *> fAddActions(TForm_Sal_SaleDocuments *window)
                                      lines.isEmpty() ? TypeBtn::BtnOk : TypeBtn::BtnOk | TypeBtn::BtnMore,
                                      false);
     });
-    const auto follow = [window, send, receive] {
-        send->setEnabled(!window->fEditing());
-        receive->setEnabled(!window->fEditing());
-    };
-    QObject::connect(&window->ADO_HeadDocument, &DataSet::stateChanged, send, follow);
+    // Ok is on exactly while a document is being edited.
+    QObject::connect(window->AclOk, &QAction::changed, send, [window, send, receive] {
+        send->setEnabled(!window->AclOk->isEnabled());
+        receive->setEnabled(!window->AclOk->isEnabled());
+    });
     return {send, receive};
 }
 } // namespace SaleTransfer

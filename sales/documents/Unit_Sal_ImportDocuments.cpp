@@ -214,8 +214,9 @@ QAction *fAddAction(TForm_Sal_SaleDocuments *window)
         if (fRunImport(window, window->vRefProcess, window->vRefForm)) window->CADO_HeadDocument();
     });
     // New documents only while none is being edited.
-    QObject::connect(&window->ADO_HeadDocument, &DataSet::stateChanged, action,
-                     [window, action] { action->setEnabled(!window->fEditing()); });
+    // Ok is on exactly while a document is being edited.
+    QObject::connect(window->AclOk, &QAction::changed, action,
+                     [window, action] { action->setEnabled(!window->AclOk->isEnabled()); });
     return action;
 }
 } // namespace SaleImport

@@ -476,7 +476,6 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
                          AclSelectForm,
                          TSal_SaleDocumentPrices::fAddFactorAction(this),
                          SaleListDocBase::fAddAction(this),
-                         SaleImport::fAddAction(this),
                          otherInfo,
                          accounting,
                          List->AclFilter,
@@ -485,7 +484,6 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
                          List->AclPrintPreview,
                          List->AclPrintSetup,
                          AclExit});
-    toolBar->insertActions(List->AclFilter, SaleTransfer::fAddActions(this));
     // The rows' own actions on a line of their own, so that both lines fit a small screen.
     auto *rowsBar = new QToolBar(this);
     rowsBar->addActions(
@@ -504,6 +502,9 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     };
     statusMenu(toolBar, QStringLiteral("وضعیت سند"), Status->fHeaderActions());
     statusMenu(rowsBar, QStringLiteral("وضعیت ردیف"), Status->fRowActions());
+    // Documents from a workbook or another server, and to another server: the title bar has no room left.
+    statusMenu(rowsBar, QStringLiteral("ورود و ارسال اسناد"),
+               QList<QAction *>{SaleImport::fAddAction(this)} + SaleTransfer::fAddActions(this));
     Delivery = new TSal_SaleDelivery(this);
     GoodsRequest = new TSal_SaleGoodsRequest(this);
     // The current row's goods flow and the document's export record, where the rows' line has room.
