@@ -17,4 +17,4 @@ REVOKE ALL ON Sal.Tbl_DocumentOrigin FROM tarvanel_user, PUBLIC;
 GRANT SELECT ON Sal.Tbl_DocumentOrigin TO tarvanel_user;
 SELECT Main.SP_ProtectTable('Sal', 'Tbl_DocumentOrigin', NULL, NULL, NULL, 'Company', true);
 COMMENT ON TABLE Sal.Tbl_DocumentOrigin IS
-    'The origin of a sale document made by the workbook import or the transfer-file receipt, unique per company; written only by Sal.SP_ImportSaleDocuments.';
+    'The origin of a sale document made by the workbook import or the transfer-file receipt, unique per company; written only by Sal.SP_SaveDocumentFromExcell.';

@@ -129,7 +129,7 @@ Outcome fImport(int process, int form, const QList<QVariantMap> &rows, const QSt
         array.append(QJsonObject::fromVariantMap(row));
     TransactionScope transaction;
     QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT Sal.SP_ImportSaleDocuments(?, ?, ?, ?::jsonb, ?)"),
+        fOpenQuery(QStringLiteral("SELECT Sal.SP_SaveDocumentFromExcell(?, ?, ?, ?::jsonb, ?)"),
                    {process, form, Session.FiscalYearStart,
                     QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)), origin});
     Outcome outcome;

@@ -1,7 +1,7 @@
 #pragma once
 
 // Sale documents from a workbook: the first sheet's rows from the fourth down, each row a sale row and the
-// rows of one number and date one document, made on the server by Sal.SP_ImportSaleDocuments through the
+// rows of one number and date one document, made on the server by Sal.SP_SaveDocumentFromExcell through the
 // sale save, all or none. The sale document window's action (SaleImport::fAddAction) runs it for the
 // window's form and process.
 

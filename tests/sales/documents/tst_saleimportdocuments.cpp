@@ -153,7 +153,7 @@ QString fImportSql(const QList<QStringList> &rows)
     QJsonArray array;
     for (const QVariantMap &row : fRead(rows))
         array.append(QJsonObject::fromVariantMap(row));
-    return QStringLiteral("SELECT Sal.SP_ImportSaleDocuments(1, 20, '1403/01/01', %1::jsonb)")
+    return QStringLiteral("SELECT Sal.SP_SaveDocumentFromExcell(1, 20, '1403/01/01', %1::jsonb)")
         .arg(fQuoted(QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact))));
 }
 

@@ -16,8 +16,8 @@
 --   "CurEqualRate", "PreAmount"}], every value as text.
 -- Result: {"saved": [{"recno", "finalno"}...], "errors": [{"row", "documentno", "documentdate", "text"}...],
 -- "skipped": [...]}.
-DROP FUNCTION IF EXISTS Sal.SP_ImportSaleDocuments(integer, integer, text, jsonb);
-CREATE OR REPLACE FUNCTION Sal.SP_ImportSaleDocuments(p_process integer, p_form integer, p_fiscal_year text,
+DROP FUNCTION IF EXISTS Sal.SP_SaveDocumentFromExcell(integer, integer, text, jsonb);
+CREATE OR REPLACE FUNCTION Sal.SP_SaveDocumentFromExcell(p_process integer, p_form integer, p_fiscal_year text,
                                                       p_rows jsonb, p_origin text DEFAULT 'xlsx')
 RETURNS jsonb LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -325,8 +325,8 @@ BEGIN
     END;
     RETURN jsonb_build_object('saved', v_saved, 'errors', v_errors, 'skipped', v_skipped);
 END $$;
-REVOKE ALL ON FUNCTION Sal.SP_ImportSaleDocuments(integer, integer, text, jsonb, text) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Sal.SP_ImportSaleDocuments(integer, integer, text, jsonb, text) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Sal.SP_SaveDocumentFromExcell(integer, integer, text, jsonb, text) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Sal.SP_SaveDocumentFromExcell(integer, integer, text, jsonb, text) TO tarvanel_user;
 
-COMMENT ON FUNCTION Sal.SP_ImportSaleDocuments IS
+COMMENT ON FUNCTION Sal.SP_SaveDocumentFromExcell IS
     'Makes sale documents of a form and process from a workbook''s rows through Sal.SP_SaveDocument, all or none, each workbook document once; returns the saved documents or every refusal with its sheet row. Called by SaleImport::fImport.';
