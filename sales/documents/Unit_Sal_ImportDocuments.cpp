@@ -105,7 +105,8 @@ bool fWriteTemplate(const QString &path, QString &error)
 {
     XlsxWorkbook book;
     XlsxSheet sheet;
-    sheet.name = QStringLiteral("قالب پیشفرض ورودی از اکسل فاکتور فروش");
+    // A sheet's name holds at most 31 characters: the long title goes on the first row.
+    sheet.name = QStringLiteral("قالب ورودی فاکتور فروش");
     sheet.rightToLeft = true;
     XlsxFormat heading;
     heading.bold = true;

@@ -26,6 +26,7 @@ constexpr int Clerk = 3;    // may enter documents of process 1's invoice form 2
 constexpr int Second = 5;   // another such clerk
 constexpr int Viewer = 6;   // may only view them
 constexpr int Stranger = 4; // a clerk of company 2
+constexpr int Blind = 7;    // may view them, without the amounts right
 
 // Company 1: items "1001" and "1002" (unit 101), service "01", warehouse "101", customers "100" (group 2,
 // code "01") and "102" (no group), the invoice form 20 of process 1 numbered automatically, a declared price
@@ -52,7 +53,8 @@ const QString Fixture = QStringLiteral(
     " VALUES (1, 1, 20, '1403/01/01', 1, 99999, 1, 0);"
     "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView, IsInsert, "
     "IsEdit, IsDelete, ShowDoc, IsOK, IsNotOK) VALUES (1, 1, 1, 20, 3, 1, 1, 1, 1, 1, 1, 1),"
-    " (1, 2, 1, 20, 5, 1, 1, 1, 1, 1, 1, 1), (1, 3, 1, 20, 6, 1, 0, 0, 0, 1, 0, 0);"
+    " (1, 2, 1, 20, 5, 1, 1, 1, 1, 1, 1, 1), (1, 3, 1, 20, 6, 1, 0, 0, 0, 1, 0, 0),"
+    " (1, 4, 1, 20, 7, 1, 0, 0, 0, 1, 0, 0);"
     "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, InsertDocument,"
     " ConfValue, NotConfValue, Pricing, Del_Pricing, Show_Pricing, Active)"
     " SELECT row_number() OVER (), 1, 500, u, 1, 1, 0, 0, 0, 0, 0, 1 FROM unnest(ARRAY[3, 5, 6]) u;"
@@ -206,6 +208,7 @@ private Q_SLOTS:
         pAddUser(Second, QStringLiteral("فروشنده دوم"), Password, {3341});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {3341});
         pAddUser(Stranger, QStringLiteral("فروشنده دیگر"), Password, {3341}, 2);
+        pAddUser(Blind, QStringLiteral("بدون مبالغ"), Password);
     }
 
     void cleanupTestCase() { SaleDocumentTestData::pDropDatabase(); }
@@ -231,6 +234,14 @@ private Q_SLOTS:
         QCOMPARE(read[0].value(QStringLiteral("Des")).toString(), QStringLiteral("دو  بسته"));
         QVERIFY(!read[0].contains(QString()));
         QCOMPARE(fRead({fRow(QString(), QStringLiteral("1403/02/01"), QStringLiteral("100"))}).size(), 0);
+        // The template offered holds its captions only.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("template.xlsx"));
+        QString error;
+        QVERIFY2(SaleImport::fWriteTemplate(path, error), qPrintable(error));
+        QList<QVariantMap> read2;
+        QVERIFY2(SaleImport::fReadWorkbook(path, read2, error), qPrintable(error));
+        QCOMPARE(read2.size(), 0);
     }
 
     // One document per number and date, through the save: numbered in the form's series, the declared
@@ -374,6 +385,24 @@ private Q_SLOTS:
         QCOMPARE(fValue(rows.arg(all[3])), QStringLiteral("5:2:2500"));
         QCOMPARE(fReceived(dir.path()), QStringLiteral("saved 0, skipped 2"));
         QCOMPARE(fDocuments(), QStringLiteral("4"));
+
+        // One who may not see amounts sends no price: the receiver takes its declared ones.
+        QCOMPARE(fConnectAs(1, Blind, Password), QString());
+        QString rates;
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT string_agg(DISTINCT r ->> 'Rate', ',') FROM"
+                                        " jsonb_array_elements(Sal.Fun_TransferDocuments(?::integer[])) r"),
+                         {QStringLiteral("{%1,%2}").arg(all[0]).arg(all[1])}, &rates),
+            QString());
+        QCOMPARE(rates, QStringLiteral("0"));
+
+        // An origin is one document's, for the installation's role too.
+        pRestoreInstallation();
+        QVERIFY(fUserMessage(
+                    QStringLiteral("INSERT INTO Sal.Tbl_DocumentOrigin (Company, Origin, SourceKey, RefRecNo)"
+                                   " SELECT Company, Origin, SourceKey, RefRecNo FROM Sal.Tbl_DocumentOrigin"
+                                   " LIMIT 1"))
+                    .contains(QStringLiteral("duplicate key")));
 
         QCOMPARE(fConnectAs(2, Stranger, Password), QString());
         QTemporaryDir other;
