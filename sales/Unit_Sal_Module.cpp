@@ -6,6 +6,7 @@
 #include "accounts/Unit_Sal_MoeinBox.h"
 #include "contracts/Unit_Sal_DefineTreaty.h"
 #include "data/Registry.h"
+#include "documents/Unit_Sal_ImportDocuments.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "export/Unit_Sal_DefineBorder.h"
 #include "master/Unit_Sal_BaseInfo.h"
@@ -52,6 +53,7 @@ void pRegisterSalesModule()
     pRegisterSalFactorForms();
     pRegisterSalPricingForms();
     pRegisterSalDocumentForms();
+    pRegisterSalDocumentExchangeForms();
     pRegisterSalPriceToolsForms();
     pRegisterSalCommissionForms();
     pRegisterSalAgentForms();

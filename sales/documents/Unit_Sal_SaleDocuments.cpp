@@ -18,6 +18,8 @@
 #include "documents/Unit_Sal_FullDes.h"
 #include "documents/Unit_Sal_Functions.h"
 #include "documents/Unit_Sal_HeaderPickers.h"
+#include "documents/Unit_Sal_DocumentTransfer.h"
+#include "documents/Unit_Sal_ImportDocuments.h"
 #include "documents/Unit_Sal_ListDocBase.h"
 #include "documents/Unit_Sal_SaleDelivery.h"
 #include "documents/Unit_Sal_SaleDocumentList.h"
@@ -507,6 +509,9 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     };
     statusMenu(toolBar, QStringLiteral("وضعیت سند"), Status->fHeaderActions());
     statusMenu(rowsBar, QStringLiteral("وضعیت ردیف"), Status->fRowActions());
+    // Documents from a workbook or another server, and to another server: the title bar has no room left.
+    statusMenu(rowsBar, QStringLiteral("ورود و ارسال اسناد"),
+               QList<QAction *>{SaleImport::fAddAction(this)} + SaleTransfer::fAddActions(this));
     Delivery = new TSal_SaleDelivery(this);
     GoodsRequest = new TSal_SaleGoodsRequest(this);
     // The current row's goods flow and the document's export record, where the rows' line has room.
