@@ -8,6 +8,7 @@
 #include "data/Registry.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "export/Unit_Sal_DefineBorder.h"
+#include "master/Unit_Sal_BaseDataExchange.h"
 #include "master/Unit_Sal_BaseInfo.h"
 #include "master/Unit_Sal_CreditCustomer.h"
 #include "master/Unit_Sal_DefaultUserInfo.h"
@@ -57,4 +58,5 @@ void pRegisterSalesModule()
     pRegisterSalVoucherForms();
     pRegisterSalExportForms();
     pRegisterSalComparativeForms();
+    pRegisterSalBaseDataExchangeForms();
 }
