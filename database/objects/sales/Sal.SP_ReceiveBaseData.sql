@@ -86,6 +86,12 @@ BEGIN
         RAISE EXCEPTION 'نوع اطلاعات انتقالی معتبر نیست.' USING ERRCODE = 'invalid_parameter_value';
     END CASE;
     SELECT string_agg(format('%I', c), ', ') INTO v_list FROM unnest(v_columns) AS c;
+    -- The branch's counter of the table, made as the key repair makes it when the company has none yet (the
+    -- repair itself asks the user's right to read the table, which receiving does not need).
+    INSERT INTO Main.Tbl_GeneratePK (Company, SchemaName, TableName, MaxPK)
+    SELECT v_company, 'sal', v_table, Main.Fun_MaxPK(v_company, 'sal', v_table, coalesce(r.low, 0), coalesce(r.high, 0))
+      FROM Main.Fun_ServerKeyRange(v_company, 'sal') r
+    ON CONFLICT (Company, SchemaName, TableName) DO NOTHING;
 
     IF jsonb_typeof(p_rows) IS DISTINCT FROM 'array' THEN
         RAISE EXCEPTION 'ساختار فایل انتقال معتبر نیست.' USING ERRCODE = 'invalid_parameter_value';
@@ -97,6 +103,8 @@ BEGIN
         RAISE EXCEPTION 'کلید تکراری در فایل انتقال.' USING ERRCODE = 'invalid_parameter_value';
     END IF;
 
+    -- The receiving right stands for the table's own rights of insert and update, for these writes alone.
+    PERFORM Main.SP_SwitchRule('TableRights.sal.' || v_table, true);
     FOR v_element IN SELECT e FROM jsonb_array_elements(p_rows) AS e LOOP
         IF jsonb_typeof(v_element) IS DISTINCT FROM 'object' THEN
             RAISE EXCEPTION 'ساختار فایل انتقال معتبر نیست.' USING ERRCODE = 'invalid_parameter_value';
@@ -149,7 +157,7 @@ BEGIN
             EXECUTE format('SELECT RecNo FROM Sal.%I WHERE Company = $1 AND RefMaster = $2 FOR UPDATE', v_table)
                INTO v_local USING v_company, v_key;
             IF v_local IS NULL THEN
-                v_local := Main.SP_GeneratePK(v_company, 'Sal', v_table);
+                v_local := Main.Fun_TakeKeys(v_company, 'Sal', v_table, 1);
                 EXECUTE format('INSERT INTO Sal.%1$I (RecNo, Company, RefMaster, %2$s)'
                                ' SELECT $1, $2, $3, %2$s FROM jsonb_populate_record(NULL::Sal.%1$I, $4)',
                                v_table, v_list)
@@ -168,6 +176,7 @@ BEGIN
         END;
         RETURN NEXT;
     END LOOP;
+    PERFORM Main.SP_SwitchRule('TableRights.sal.' || v_table, false);
 END $$;
 REVOKE ALL ON FUNCTION Sal.SP_ReceiveBaseData(text, text, integer, jsonb) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Sal.SP_ReceiveBaseData(text, text, integer, jsonb) TO tarvanel_user;
