@@ -102,6 +102,14 @@ QList<ExchangeKind> fBuildKinds()
     k.columns = {CodeColumn("CustomerCode"), NameColumn("NameFormal")};
     kinds << k;
 
+    k = fKind("DefineGroupService", "Tbl_GroupService", "GroupService.ts", QStringLiteral("گروه خدمات"),
+              "GroupCode", QStringLiteral("ارسال اطلاعات گروه خدمات"),
+              QStringLiteral("دریافت اطلاعات گروه خدمات"));
+    k.fields = {F::integer("RecNo"),         F::integer("RNChild"),         F::string("GroupCode", 40),
+                F::string("GroupName", 100), F::string("GroupNameEN", 100), F::integer("KindService")};
+    k.columns = {CodeColumn("GroupCode"), NameColumn("GroupName")};
+    kinds << k;
+
     k = fKind("DefineService", "Tbl_DefineService", "Service.ts", QStringLiteral("خدمت"), "ServiceCode",
               QStringLiteral("ارسال اطلاعات تعریف خدمات"), QStringLiteral("دریافت اطلاعات تعریف خدمات"));
     k.fields = {F::integer("RecNo"),           F::string("ServiceCode", 40),
@@ -109,6 +117,20 @@ QList<ExchangeKind> fBuildKinds()
                 F::integer("KindService"),     F::integer("RNScruple"),
                 F::smallInt("Active")};
     k.columns = {CodeColumn("ServiceCode"), NameColumn("ServiceName")};
+    kinds << k;
+
+    // The links of services to their groups, after both.
+    k = fKind("GroupServiceDetail", "Tbl_GroupServiceDetail", "ServiceDetail.ts",
+              QStringLiteral("ارتباط خدمت"), "RecNo", QStringLiteral("ارسال اطلاعات گروه بندی خدمات"),
+              QStringLiteral("دریافت اطلاعات گروه بندی خدمات"));
+    k.fields = {F::integer("RecNo"), F::integer("RefService"), F::integer("RefGroup")};
+    k.computedColumns = QStringLiteral(
+        ", (SELECT s.ServiceCode FROM Sal.Tbl_DefineService s WHERE s.Company = "
+        "Tbl_GroupServiceDetail.Company"
+        " AND s.RecNo = Tbl_GroupServiceDetail.RefService) AS ServiceCode,"
+        " (SELECT g.GroupName FROM Sal.Tbl_GroupService g WHERE g.Company = Tbl_GroupServiceDetail.Company"
+        " AND g.RecNo = Tbl_GroupServiceDetail.RefGroup) AS GroupName");
+    k.columns = {CodeColumn("ServiceCode"), NameColumn("GroupName")};
     kinds << k;
 
     k = fKind("DefineGroupBelong", "Tbl_DefineGroupBelong", "DefineGroupBelong.ts",

@@ -65,6 +65,15 @@ BEGIN
                            'lockeconomic', 'datesaynideid', 'indexcredit', 'indexkind', 'indexclass', 'indexstate',
                            'indexowner', 'isactive'];
         v_refs := '{"refformal": "formal"}';
+    WHEN 'DefineGroupService' THEN
+        -- The path comes from the tree; the head office's root is the branch's own root.
+        v_table := 'tbl_groupservice';
+        v_columns := ARRAY['rnchild', 'groupcode', 'groupname', 'groupnameen', 'kindservice'];
+        v_refs := '{"rnchild": "groupservice"}';
+    WHEN 'GroupServiceDetail' THEN
+        v_table := 'tbl_groupservicedetail';
+        v_columns := ARRAY['refservice', 'refgroup'];
+        v_refs := '{"refservice": "service", "refgroup": "groupservice"}';
     WHEN 'DefineService' THEN
         v_table := 'tbl_defineservice';
         v_columns := ARRAY['servicecode', 'servicename', 'servicenameen', 'kindservice', 'rnscruple', 'active'];
@@ -143,6 +152,20 @@ BEGIN
                             RAISE EXCEPTION 'واحد سنجش % در این سرور دریافت نشده است.', v_value
                                 USING ERRCODE = 'foreign_key_violation';
                         END IF;
+                    ELSIF v_refs ->> v_ref = 'service' THEN
+                        SELECT g.RecNo INTO v_found FROM Sal.Tbl_DefineService g
+                         WHERE g.Company = v_company AND g.RefMaster = v_value;
+                        IF v_found IS NULL THEN
+                            RAISE EXCEPTION 'خدمت % در این سرور دریافت نشده است.', v_value
+                                USING ERRCODE = 'foreign_key_violation';
+                        END IF;
+                    ELSIF v_refs ->> v_ref = 'groupservice' THEN
+                        SELECT g.RecNo INTO v_found FROM Sal.Tbl_GroupService g
+                         WHERE g.Company = v_company AND g.RefMaster = v_value;
+                        IF v_found IS NULL THEN
+                            RAISE EXCEPTION 'گروه خدمات % در این سرور دریافت نشده است.', v_value
+                                USING ERRCODE = 'foreign_key_violation';
+                        END IF;
                     ELSE
                         SELECT g.RecNo INTO v_found FROM Sal.Tbl_DefineGroupBelong g
                          WHERE g.Company = v_company AND g.RefMaster = v_value;
@@ -151,11 +174,25 @@ BEGIN
                                 USING ERRCODE = 'foreign_key_violation';
                         END IF;
                     END IF;
+                    v_row := jsonb_set(v_row, ARRAY[v_ref], to_jsonb(v_found));
+                ELSIF v_row ? v_ref AND jsonb_typeof(v_row -> v_ref) <> 'null' THEN
+                    -- 0 names no row, as a root's parent.
+                    v_row := jsonb_set(v_row, ARRAY[v_ref], to_jsonb(0));
                 END IF;
-                v_row := jsonb_set(v_row, ARRAY[v_ref], coalesce(to_jsonb(v_found), 'null'::jsonb));
             END LOOP;
             EXECUTE format('SELECT RecNo FROM Sal.%I WHERE Company = $1 AND RefMaster = $2 FOR UPDATE', v_table)
                INTO v_local USING v_company, v_key;
+            IF v_local IS NULL AND v_table = 'tbl_groupservice' AND (v_row ->> 'rnchild')::integer = 0 THEN
+                -- The head office's root lands on the branch's root, which keeps what it holds.
+                UPDATE Sal.Tbl_GroupService g SET RefMaster = v_key
+                 WHERE g.Company = v_company AND g.RNChild = 0 AND g.RefMaster IS NULL
+                RETURNING g.RecNo INTO v_local;
+                IF v_local IS NOT NULL THEN
+                    Outcome := 2;
+                    RETURN NEXT;
+                    CONTINUE;
+                END IF;
+            END IF;
             IF v_local IS NULL THEN
                 v_local := Main.Fun_TakeKeys(v_company, 'Sal', v_table, 1);
                 EXECUTE format('INSERT INTO Sal.%1$I (RecNo, Company, RefMaster, %2$s)'

@@ -38,7 +38,8 @@ QList<MenuItem> fBaseDataExchangeItems()
         const char *noun;
     } kinds[] = {{"DefineSaleCenter", "مراکز فروش"},  {"DefineDeliverySite", "مکانهاي تحويل"},
                  {"DefineSaleMethod", "نحوه فروش"},   {"DefineSeller", "واسط فروش"},
-                 {"DefineCustomer", "مشتريان"},       {"DefineService", "خدمات"},
+                 {"DefineCustomer", "مشتريان"},       {"DefineGroupService", "گروه خدمات"},
+                 {"DefineService", "خدمات"},          {"GroupServiceDetail", "گروه بندي خدمات"},
                  {"DefineGroupBelong", "گروه عوامل"}, {"DefineBelong", "عوامل فروش"}};
     QList<MenuItem> items;
     for (const auto &k : kinds) {

@@ -44,6 +44,10 @@ const QString Fixture = QStringLiteral(
     "201);"
     "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, KindService)"
     " VALUES (1, 1, '1010001', '%1', 700, 2);"
+    "INSERT INTO Sal.Tbl_GroupService (Company, RecNo, RNChild, GroupCode, GroupName, KindService) VALUES"
+    " (1, 1, 0, '', 'گروه خدمات', 0), (1, 10, 1, '1', 'نصب', 2), (1, 11, 10, '101', 'نصب شبکه', 2),"
+    " (2, 1, 0, '', 'خدمات شعبه', 0);"
+    "INSERT INTO Sal.Tbl_GroupServiceDetail (Company, RecNo, RefService, RefGroup) VALUES (1, 1, 1, 11);"
     "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName) VALUES (1, 1, '1', "
     "'اضافات');"
     "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
@@ -52,7 +56,7 @@ const QString Fixture = QStringLiteral(
     "SELECT dbo.ManageDuplicatePK(1, 'Sal', t) FROM unnest(ARRAY['Tbl_DefineSaleCenter', "
     "'Tbl_DefineDeliverySite',"
     " 'Tbl_DefineSaleMethod', 'Tbl_DefineSeller', 'Tbl_DefineCustomer', 'Tbl_DefineService',"
-    " 'Tbl_DefineGroupBelong', 'Tbl_DefineBelong']) t;"
+    " 'Tbl_DefineGroupBelong', 'Tbl_DefineBelong', 'Tbl_GroupService', 'Tbl_GroupServiceDetail']) t;"
     "INSERT INTO Clr.Tbl_TransferData (Company, RecNo, IsMaster, ServerName, UserName, DataBaseName, "
     "RefCompany)"
     " VALUES (2, 1, 0, 'localhost', 'branch', current_database(), 1);");
@@ -85,6 +89,18 @@ QString fContents(const QString &kind, int company)
                         " s.KindService, s.Active), ';' ORDER BY s.ServiceCode) FROM Sal.Tbl_DefineService s"
                         " JOIN Tbl_Clr_DefineScruple u ON u.Company = s.Company AND u.RecNo = s.RNScruple"
                         " WHERE s.Company = %1")},
+        // The root keeps the branch's own name.
+        {QStringLiteral("DefineGroupService"),
+         QStringLiteral(
+             "SELECT string_agg(concat_ws(',', g.GroupCode, CASE WHEN g.RNChild = 0 THEN 'root' ELSE"
+             " g.GroupName END, p.GroupCode, g.KindService, length(g.Router) > 2), ';' ORDER BY"
+             " g.GroupCode) FROM Sal.Tbl_GroupService g LEFT JOIN Sal.Tbl_GroupService p ON"
+             " p.Company = g.Company AND p.RecNo = g.RNChild WHERE g.Company = %1")},
+        {QStringLiteral("GroupServiceDetail"),
+         QStringLiteral("SELECT string_agg(s.ServiceCode || ':' || g.GroupCode, ';' ORDER BY s.ServiceCode)"
+                        " FROM Sal.Tbl_GroupServiceDetail d JOIN Sal.Tbl_DefineService s ON s.Company ="
+                        " d.Company AND s.RecNo = d.RefService JOIN Sal.Tbl_GroupService g ON g.Company ="
+                        " d.Company AND g.RecNo = d.RefGroup WHERE d.Company = %1")},
         {QStringLiteral("DefineGroupBelong"),
          QStringLiteral("SELECT string_agg(concat_ws(',', GroupCode, GroupName), ';' ORDER BY GroupCode)"
                         " FROM Sal.Tbl_DefineGroupBelong WHERE Company = %1")},
