@@ -1,5 +1,5 @@
 -- Sales base data between a head-office server and its branches as transfer files: sale centres, delivery
--- sites, sale methods, sellers, customers, service groups, services with their groups, factor groups and factors. RegistryKey marks a row
+-- sites, sale methods, sellers, customers with their addresses, service groups, services with their groups, factor groups and factors. RegistryKey marks a row
 -- sent from this server; RefMaster names the head-office row a received one came from, once per company,
 -- so a file received twice lands on the rows of the first time.
 ALTER TABLE Sal.Tbl_DefineSaleCenter
@@ -15,6 +15,9 @@ ALTER TABLE Sal.Tbl_DefineSeller
     ADD COLUMN IF NOT EXISTS RegistryKey integer,
     ADD COLUMN IF NOT EXISTS RefMaster integer;
 ALTER TABLE Sal.Tbl_DefineCustomer
+    ADD COLUMN IF NOT EXISTS RegistryKey integer,
+    ADD COLUMN IF NOT EXISTS RefMaster integer;
+ALTER TABLE Sal.Tbl_InfoCustomer
     ADD COLUMN IF NOT EXISTS RegistryKey integer,
     ADD COLUMN IF NOT EXISTS RefMaster integer;
 ALTER TABLE Sal.Tbl_DefineService
@@ -43,6 +46,8 @@ CREATE UNIQUE INDEX IF NOT EXISTS Tbl_DefineSeller_RefMaster
     ON Sal.Tbl_DefineSeller (Company, RefMaster) WHERE RefMaster IS NOT NULL;
 CREATE UNIQUE INDEX IF NOT EXISTS Tbl_DefineCustomer_RefMaster
     ON Sal.Tbl_DefineCustomer (Company, RefMaster) WHERE RefMaster IS NOT NULL;
+CREATE UNIQUE INDEX IF NOT EXISTS Tbl_InfoCustomer_RefMaster
+    ON Sal.Tbl_InfoCustomer (Company, RefMaster) WHERE RefMaster IS NOT NULL;
 CREATE UNIQUE INDEX IF NOT EXISTS Tbl_DefineService_RefMaster
     ON Sal.Tbl_DefineService (Company, RefMaster) WHERE RefMaster IS NOT NULL;
 CREATE UNIQUE INDEX IF NOT EXISTS Tbl_GroupService_RefMaster

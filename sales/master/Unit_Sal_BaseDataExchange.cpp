@@ -102,6 +102,21 @@ QList<ExchangeKind> fBuildKinds()
     k.columns = {CodeColumn("CustomerCode"), NameColumn("NameFormal")};
     kinds << k;
 
+    // The customers' addresses and contact rows, after the customers.
+    k = fKind("InfoCustomer", "Tbl_InfoCustomer", "DefineCustomerDetail.ts", QStringLiteral("نشانی مشتری"),
+              "RecNo", QStringLiteral("ارسال اطلاعات نشانی مشتریان"),
+              QStringLiteral("دریافت اطلاعات نشانی مشتریان"));
+    k.fields = {F::integer("RecNo"),         F::integer("RefCustomer"),   F::string("MailBox", 40),
+                F::string("PostalCode", 40), F::string("Email", 100),     F::string("Code", 15),
+                F::string("Tel", 50),        F::string("Fax", 50),        F::string("Mobile", 50),
+                F::string("Address", 500),   F::smallInt("Original"),     F::smallInt("Transport"),
+                F::string("BranchCode", 40), F::string("BranchName", 40), F::string("Tableau", 500)};
+    k.computedColumns = QStringLiteral(
+        ", (SELECT c.CustomerCode FROM Sal.Tbl_DefineCustomer c WHERE c.Company = Tbl_InfoCustomer.Company"
+        " AND c.RecNo = Tbl_InfoCustomer.RefCustomer) AS CustomerCode");
+    k.columns = {CodeColumn("CustomerCode"), NameColumn("Address")};
+    kinds << k;
+
     k = fKind("DefineGroupService", "Tbl_GroupService", "GroupService.ts", QStringLiteral("گروه خدمات"),
               "GroupCode", QStringLiteral("ارسال اطلاعات گروه خدمات"),
               QStringLiteral("دریافت اطلاعات گروه خدمات"));

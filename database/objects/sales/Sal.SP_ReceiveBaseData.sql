@@ -27,6 +27,7 @@ DECLARE
     v_ref text;
     v_value integer;
     v_found integer;
+    v_switch text; -- a rule of the table's own that the receiving right stands for
 BEGIN
     IF v_company IS NULL THEN
         RAISE EXCEPTION 'کاربر نامعتبر است' USING ERRCODE = 'insufficient_privilege';
@@ -48,6 +49,13 @@ BEGIN
         v_table := 'tbl_definesalecenter';
         v_columns := ARRAY['salecentercode', 'refformal', 'servercodeowner', 'isactive'];
         v_refs := '{"refformal": "formal"}';
+    WHEN 'InfoCustomer' THEN
+        -- The customers' addresses and contact rows; the place lists they name are the branch's own.
+        v_table := 'tbl_infocustomer';
+        v_columns := ARRAY['refcustomer', 'mailbox', 'postalcode', 'email', 'code', 'tel', 'fax', 'mobile',
+                           'address', 'original', 'transport', 'branchcode', 'branchname', 'tableau'];
+        v_refs := '{"refcustomer": "customer"}';
+        v_switch := 'Sal.InfoCustomerCopy';
     WHEN 'DefineDeliverySite' THEN
         v_table := 'tbl_definedeliverysite';
         v_columns := ARRAY['sitecode', 'sitename', 'sitenameen', 'isactive'];
@@ -114,6 +122,9 @@ BEGIN
 
     -- The receiving right stands for the table's own rights of insert and update, for these writes alone.
     PERFORM Main.SP_SwitchRule('TableRights.sal.' || v_table, true);
+    IF v_switch IS NOT NULL THEN
+        PERFORM Main.SP_SwitchRule(v_switch, true);
+    END IF;
     FOR v_element IN SELECT e FROM jsonb_array_elements(p_rows) AS e LOOP
         IF jsonb_typeof(v_element) IS DISTINCT FROM 'object' THEN
             RAISE EXCEPTION 'ساختار فایل انتقال معتبر نیست.' USING ERRCODE = 'invalid_parameter_value';
@@ -150,6 +161,13 @@ BEGIN
                          ORDER BY s.RefMaster NULLS LAST LIMIT 1;
                         IF v_found IS NULL THEN
                             RAISE EXCEPTION 'واحد سنجش % در این سرور دریافت نشده است.', v_value
+                                USING ERRCODE = 'foreign_key_violation';
+                        END IF;
+                    ELSIF v_refs ->> v_ref = 'customer' THEN
+                        SELECT g.RecNo INTO v_found FROM Sal.Tbl_DefineCustomer g
+                         WHERE g.Company = v_company AND g.RefMaster = v_value;
+                        IF v_found IS NULL THEN
+                            RAISE EXCEPTION 'مشتری % در این سرور دریافت نشده است.', v_value
                                 USING ERRCODE = 'foreign_key_violation';
                         END IF;
                     ELSIF v_refs ->> v_ref = 'service' THEN
@@ -214,6 +232,9 @@ BEGIN
         RETURN NEXT;
     END LOOP;
     PERFORM Main.SP_SwitchRule('TableRights.sal.' || v_table, false);
+    IF v_switch IS NOT NULL THEN
+        PERFORM Main.SP_SwitchRule(v_switch, false);
+    END IF;
 END $$;
 REVOKE ALL ON FUNCTION Sal.SP_ReceiveBaseData(text, text, integer, jsonb) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Sal.SP_ReceiveBaseData(text, text, integer, jsonb) TO tarvanel_user;

@@ -36,11 +36,17 @@ QList<MenuItem> fBaseDataExchangeItems()
     {
         const char *kind;
         const char *noun;
-    } kinds[] = {{"DefineSaleCenter", "مراکز فروش"},  {"DefineDeliverySite", "مکانهاي تحويل"},
-                 {"DefineSaleMethod", "نحوه فروش"},   {"DefineSeller", "واسط فروش"},
-                 {"DefineCustomer", "مشتريان"},       {"DefineGroupService", "گروه خدمات"},
-                 {"DefineService", "خدمات"},          {"GroupServiceDetail", "گروه بندي خدمات"},
-                 {"DefineGroupBelong", "گروه عوامل"}, {"DefineBelong", "عوامل فروش"}};
+    } kinds[] = {{"DefineSaleCenter", "مراکز فروش"},
+                 {"DefineDeliverySite", "مکانهاي تحويل"},
+                 {"DefineSaleMethod", "نحوه فروش"},
+                 {"DefineSeller", "واسط فروش"},
+                 {"DefineCustomer", "مشتريان"},
+                 {"InfoCustomer", "نشاني مشتريان"},
+                 {"DefineGroupService", "گروه خدمات"},
+                 {"DefineService", "خدمات"},
+                 {"GroupServiceDetail", "گروه بندي خدمات"},
+                 {"DefineGroupBelong", "گروه عوامل"},
+                 {"DefineBelong", "عوامل فروش"}};
     QList<MenuItem> items;
     for (const auto &k : kinds) {
         const QString kind = QString::fromUtf8(k.kind);

@@ -44,6 +44,8 @@ const QString Fixture = QStringLiteral(
     "201);"
     "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, KindService)"
     " VALUES (1, 1, '1010001', '%1', 700, 2);"
+    "INSERT INTO Sal.Tbl_InfoCustomer (Company, RecNo, RefCustomer, Tel, Address, Original) VALUES"
+    " (1, 1, 5, '021-88776655-123', 'تهران، خیابان آزادی، پلاک ۱۲', 1);"
     "INSERT INTO Sal.Tbl_GroupService (Company, RecNo, RNChild, GroupCode, GroupName, KindService) VALUES"
     " (1, 1, 0, '', 'گروه خدمات', 0), (1, 10, 1, '1', 'نصب', 2), (1, 11, 10, '101', 'نصب شبکه', 2),"
     " (2, 1, 0, '', 'خدمات شعبه', 0);"
@@ -56,7 +58,8 @@ const QString Fixture = QStringLiteral(
     "SELECT dbo.ManageDuplicatePK(1, 'Sal', t) FROM unnest(ARRAY['Tbl_DefineSaleCenter', "
     "'Tbl_DefineDeliverySite',"
     " 'Tbl_DefineSaleMethod', 'Tbl_DefineSeller', 'Tbl_DefineCustomer', 'Tbl_DefineService',"
-    " 'Tbl_DefineGroupBelong', 'Tbl_DefineBelong', 'Tbl_GroupService', 'Tbl_GroupServiceDetail']) t;"
+    " 'Tbl_DefineGroupBelong', 'Tbl_DefineBelong', 'Tbl_GroupService', 'Tbl_GroupServiceDetail',"
+    " 'Tbl_InfoCustomer']) t;"
     "INSERT INTO Clr.Tbl_TransferData (Company, RecNo, IsMaster, ServerName, UserName, DataBaseName, "
     "RefCompany)"
     " VALUES (2, 1, 0, 'localhost', 'branch', current_database(), 1);");
@@ -101,6 +104,10 @@ QString fContents(const QString &kind, int company)
                         " FROM Sal.Tbl_GroupServiceDetail d JOIN Sal.Tbl_DefineService s ON s.Company ="
                         " d.Company AND s.RecNo = d.RefService JOIN Sal.Tbl_GroupService g ON g.Company ="
                         " d.Company AND g.RecNo = d.RefGroup WHERE d.Company = %1")},
+        {QStringLiteral("InfoCustomer"),
+         QStringLiteral("SELECT string_agg(concat_ws(',', c.CustomerCode, i.Tel, i.Address, i.Original), ';'"
+                        " ORDER BY c.CustomerCode) FROM Sal.Tbl_InfoCustomer i JOIN Sal.Tbl_DefineCustomer c"
+                        " ON c.Company = i.Company AND c.RecNo = i.RefCustomer WHERE i.Company = %1")},
         {QStringLiteral("DefineGroupBelong"),
          QStringLiteral("SELECT string_agg(concat_ws(',', GroupCode, GroupName), ';' ORDER BY GroupCode)"
                         " FROM Sal.Tbl_DefineGroupBelong WHERE Company = %1")},
@@ -306,6 +313,19 @@ private Q_SLOTS:
             << "INSERT INTO Sal.Tbl_DefineDeliverySite (Company, RecNo, SiteCode, SiteName, RefMaster)"
                " VALUES (2, 90, '09', 'x', 90)"
             << "permission denied";
+        QTest::newRow("table right after a receipt")
+            << 2 << Receiver
+            << "WITH r AS (SELECT count(*) AS n FROM Sal.SP_ReceiveBaseData('DefineDeliverySite',"
+               " current_database(), 1, '[]'::jsonb)) INSERT INTO Sal.Tbl_DefineDeliverySite (Company, RecNo,"
+               " SiteCode, SiteName) SELECT 2, 90 + n, '09', 'x' FROM r"
+            << "permission denied";
+        QTest::newRow("address right after a receipt")
+            << 2 << Receiver
+            << "WITH r AS (SELECT count(*) AS n FROM Sal.SP_ReceiveBaseData('InfoCustomer', "
+               "current_database(),"
+               " 1, '[]'::jsonb)) INSERT INTO Sal.Tbl_InfoCustomer (Company, RecNo, RefCustomer, Address)"
+               " SELECT 2, 90 + n, c.RecNo, 'x' FROM r, Sal.Tbl_DefineCustomer c WHERE c.Company = 2"
+            << "permission denied";
         QTest::newRow("direct update")
             << 2 << Receiver
             << "UPDATE Sal.Tbl_DefineDeliverySite SET RefMaster = 99, SiteName = 'z' WHERE Company = 2"
@@ -324,7 +344,8 @@ private Q_SLOTS:
         const QString held =
             QStringLiteral("SELECT concat_ws('|', (SELECT string_agg(concat_ws(',', Company, RecNo, "
                            "SiteCode, SiteName, RefMaster),"
-                           " ';' ORDER BY Company, RecNo) FROM Sal.Tbl_DefineDeliverySite))");
+                           " ';' ORDER BY Company, RecNo) FROM Sal.Tbl_DefineDeliverySite),"
+                           " (SELECT count(*) FROM Sal.Tbl_InfoCustomer))");
         const QString before = fValue(held);
         QCOMPARE(fConnectAs(company, user, Password), QString());
         Session.CompanyCode = company;
