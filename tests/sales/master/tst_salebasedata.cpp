@@ -254,10 +254,9 @@ private Q_SLOTS:
         const QString local =
             fValue(QStringLiteral("SELECT RecNo FROM Sal.Tbl_DefineCustomer WHERE Company = 2"));
         QVERIFY(!local.isEmpty());
-        QVERIFY(
-            fRun(QStringLiteral("INSERT INTO Sal.Tbl_SellerCustomer (Company, RecNo, RefSeller, RefCustomer)"
-                                " SELECT 2, 1, s.RecNo, %1 FROM Sal.Tbl_DefineSeller s WHERE s.Company = 2")
-                     .arg(local)));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, RefCustomer) VALUES (2, 6, %1)")
+                .arg(local)));
         QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineCustomer SET IndexCredit = 2 WHERE Company = 1")));
         pSend(kind);
         QCOMPARE(fReceive(kind).success, 1);
@@ -269,8 +268,8 @@ private Q_SLOTS:
         QCOMPARE(fSendExchange(kind, {}, fPath(kind.name)), QString());
         QCOMPARE(fReceive(kind).success, 0);
         QCOMPARE(fValue(QStringLiteral(
-                     "SELECT count(*) FROM Sal.Tbl_DefineCustomer c JOIN Sal.Tbl_SellerCustomer l"
-                     " ON l.Company = c.Company AND l.RefCustomer = c.RecNo WHERE c.Company = 2")),
+                     "SELECT count(*) FROM Sal.Tbl_DefineCustomer c JOIN Sal.Tbl_HeadDocument d"
+                     " ON d.Company = c.Company AND d.RefCustomer = c.RecNo WHERE c.Company = 2")),
                  QStringLiteral("1"));
     }
 
@@ -384,6 +383,29 @@ private Q_SLOTS:
         QCOMPARE(
             fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DefineDeliverySite WHERE SiteCode = '06'")),
             QStringLiteral("0"));
+    }
+
+    // Two receipts of one file at once add its rows once: the second waits for the first and is refused
+    // what the first added. The installation's role may not add a second row of one head-office key either.
+    void receivedOnceAtOnce()
+    {
+        const QString call = fReceiveCall(
+            QStringLiteral("DefineDeliverySite"),
+            QStringLiteral(R"([{"RecNo": 95, "SiteCode": "05", "SiteName": "همزمان", "IsActive": 1}])"));
+        QCOMPARE(fConnectAs(2, Receiver, Password), QString());
+        const QSqlDatabase main = QSqlDatabase::database(Connection::Main, false);
+        QVERIFY(fExecText(main, QStringLiteral("BEGIN; ") + call).ok());
+        const QString outcome = fSecondSessionAfterWait(
+            2, Receiver, Password, call, [&] { return fExecText(main, QStringLiteral("COMMIT")).ok(); });
+        pRestoreInstallation();
+        QCOMPARE(outcome, QStringLiteral("done"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DefineDeliverySite WHERE Company = 2 AND"
+                                       " RefMaster = 95")),
+                 QStringLiteral("1"));
+        QVERIFY(fValue(QStringLiteral(
+                           "INSERT INTO Sal.Tbl_DefineDeliverySite (Company, RecNo, SiteCode, SiteName,"
+                           " RefMaster) VALUES (2, 96, '04', 'دوم', 95)"))
+                    .contains(QLatin1String("tbl_definedeliverysite_refmaster")));
     }
 
     // A reference the branch lacks refuses its row, and says which.
