@@ -7,7 +7,8 @@
 -- never as SQL text. A key a row names is the local row received from that head-office key (a detail
 -- account also under the same key, as the chart's exchange keeps it; a unit also the default unit of that
 -- key); a row naming one the branch lacks is refused. Each row stands or falls on its own, under the
--- tables' own rules; the result has one line per row: its head-office key, 1 added, 2 updated or 0
+-- tables' own rules (their rights, and the addresses' right, which the receiving right stands for, pass for
+-- the function's own writes only); the result has one line per row: its head-office key, 1 added, 2 updated or 0
 -- refused, and the reason of a refusal.
 -- p_rows: a JSON array of objects, the file's field names (any case) and values, RecNo the head office's key.
 CREATE OR REPLACE FUNCTION Sal.SP_ReceiveBaseData(p_kind text, p_sender_database text, p_sender_company integer,
