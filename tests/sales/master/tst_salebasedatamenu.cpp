@@ -71,6 +71,50 @@ private Q_SLOTS:
         delete created.form;
     }
 
+    // The definition windows of centres, sites and methods offer receiving on a branch and sending on a head
+    // office, each opening that kind's window.
+    void definitionWindows_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("centres") << "TForm_Sal_DefineSaleCenter"
+                                 << "DefineSaleCenter";
+        QTest::newRow("sites") << "TForm_Sal_DefineDeliverySite"
+                               << "DefineDeliverySite";
+        QTest::newRow("methods") << "TForm_Sal_DefineSaleMethod"
+                                 << "DefineSaleMethod";
+    }
+    void definitionWindows()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, kind);
+        const ExchangeKind *exchange = fSalExchangeKind(kind);
+        QVERIFY(exchange);
+        for (const bool master : {false, true}) {
+            QVERIFY(
+                UserRoles::fRun(QStringLiteral("DELETE FROM Clr.Tbl_TransferData WHERE Company = %1;"
+                                               "INSERT INTO Clr.Tbl_TransferData (Company, RecNo, IsMaster)"
+                                               " VALUES (%1, 1, %2)")
+                                    .arg(Session.CompanyCode)
+                                    .arg(master ? 1 : 0)));
+            const RegisteredForm created = Registry::fCreateForm(form, session.mainWindow.get());
+            QVERIFY(created.form);
+            auto *send = created.form->findChild<QAction *>(QStringLiteral("AclExportData"));
+            auto *receive = created.form->findChild<QAction *>(QStringLiteral("AclImportData"));
+            QVERIFY(send && receive);
+            QCOMPARE(send->isVisible(), master);
+            QCOMPARE(receive->isVisible(), !master);
+            ScriptedResponder::clear();
+            (master ? send : receive)->trigger();
+            QCOMPARE(ScriptedResponder::shownSummaries(),
+                     QStringList{QStringLiteral("Form: ") +
+                                 (master ? exchange->sendCaption : exchange->receiveCaption)});
+            delete created.form;
+        }
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("DELETE FROM Clr.Tbl_TransferData WHERE Company = %1").arg(Session.CompanyCode)));
+    }
+
     // The administrator's own role passes the receiving right; what stops it here is that this server is
     // no branch.
     void administratorsRight()
