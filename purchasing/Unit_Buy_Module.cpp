@@ -2,11 +2,15 @@
 
 #include "contracts/Unit_Buy_DefineTreaty.h"
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
+#include "services/Unit_Buy_Accounting.h"
 #include "services/Unit_Buy_BuyDocuments.h"
+#include "services/Unit_Buy_ServicePricing.h"
 
 void pRegisterPurchasingModule()
 {
     pRegisterBuyInvoiceForms();
     pRegisterBuyServiceForms();
+    pRegisterBuyServicePricingForms();
+    pRegisterBuyServiceVoucherForms();
     pRegisterBuyContractForms();
 }

@@ -24,7 +24,12 @@
 #include "pricing/Unit_Sal_PriceTools.h"
 #include "pricing/Unit_Sal_SaleAgents.h"
 #include "pricing/Unit_Sal_SalePrice.h"
+#include "reports/Unit_Sal_GoodsReports.h"
 #include "reports/Unit_Sal_ReportCollation.h"
+#include "reports/Unit_Sal_SalePerusal.h"
+#include "settlement/Unit_Sal_CustomerDebtorCreditor.h"
+#include "settlement/Unit_Sal_InvoiceSettlement.h"
+#include "settlement/Unit_Sal_ReceiptAndRefined.h"
 #include "shop/Unit_RecieveAndClearing.h"
 #include "shop/Unit_Store_Setup.h"
 
@@ -58,5 +63,10 @@ void pRegisterSalesModule()
     pRegisterSalVoucherForms();
     pRegisterSalExportForms();
     pRegisterSalComparativeForms();
+    pRegisterSalReviewForms();
+    pRegisterSalGoodsReportForms();
+    pRegisterSalCustomerNoteForms();
+    pRegisterSalSettlementForms();
+    pRegisterSalReceiptForms();
     pRegisterSalBaseDataExchangeForms();
 }

@@ -407,6 +407,9 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent) : TDocumentFormB
     });
     connect(AclOk, &QAction::enabledChanged, this, [this](bool) { pManageLockState(); });
     connect(&ADO_HeadDocument, &DataSet::currentChanged, this, [this] { pManageLockState(); });
+    // The companion windows' units offer their actions.
+    Registry::fCallHook(QStringLiteral("TForm_Buy_BuyDocuments.pAttachCompanions"),
+                        {QVariant::fromValue<QObject *>(this)});
     // Within a 1366x768 screen with the task bar.
     resize(1300, 680);
 }
@@ -1029,6 +1032,8 @@ void TForm_Buy_BuyDocuments::pManageLockState()
     for (TMyEdit *code : {MyEdit_CodeCostCenter, MyEdit_CodeProject})
         code->setReadOnly(browse || (locked && vBaseKind != 1000));
     MyEdit_CodeFormal->setReadOnly(browse || (locked && vBaseKind >= 1001 && vBaseKind <= 1160));
+    Registry::fCallHook(QStringLiteral("TForm_Buy_BuyDocuments.pManageCompanions"),
+                        {QVariant::fromValue<QObject *>(this)});
 }
 
 void TForm_Buy_BuyDocuments::pFindFormal()

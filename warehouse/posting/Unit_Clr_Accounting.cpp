@@ -230,8 +230,24 @@ void TForm_Clr_Accounting::showEvent(QShowEvent *event)
 
 void TForm_Clr_Accounting::done(int result)
 {
-    pReleasePosting();
+    pReleaseLines();
     QDialog::done(result);
+}
+
+PostingTotals TForm_Clr_Accounting::fBuildLines(const PostingOptions &options)
+{
+    return fBuildPosting(vDocuments, vCardex, options);
+}
+
+int TForm_Clr_Accounting::fSendLines(const QString &date, const QString &des, int arm, bool sort,
+                                     bool selected)
+{
+    return fSendPosting(date, des, arm, sort, selected);
+}
+
+void TForm_Clr_Accounting::pReleaseLines()
+{
+    pReleasePosting();
 }
 
 bool TForm_Clr_Accounting::pBuild()
@@ -254,7 +270,7 @@ bool TForm_Clr_Accounting::pBuild()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     PostingTotals totals;
     try {
-        totals = fBuildPosting(vDocuments, vCardex, options);
+        totals = fBuildLines(options);
     } catch (const SqlError &e) {
         QApplication::restoreOverrideCursor();
         pMsgError(e.text);
@@ -392,9 +408,9 @@ void TForm_Clr_Accounting::AclAccountingExecute()
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        SAdvertNO = fSendPosting(MyEdit_DocumentDate->text(), MyEdit_DocumentDes->text(),
-                                 DBLookup_Arm->currentData().toInt(), CheckBox_Sort->isChecked(),
-                                 CheckBox_Selected->isChecked());
+        SAdvertNO = fSendLines(MyEdit_DocumentDate->text(), MyEdit_DocumentDes->text(),
+                               DBLookup_Arm->currentData().toInt(), CheckBox_Sort->isChecked(),
+                               CheckBox_Selected->isChecked());
     } catch (const SqlError &e) {
         QApplication::restoreOverrideCursor();
         pShowRefusal(QStringLiteral("سند حسابداري صادر نشد."), e);

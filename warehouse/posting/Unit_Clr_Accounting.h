@@ -6,6 +6,8 @@
 // complementary description to a line and regroup by the options, and sends them as one voucher. The hold
 // is released when the window closes.
 
+#include "posting/Unit_Clr_PostingData.h"
+
 #include <QDialog>
 #include <QList>
 
@@ -73,6 +75,12 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void done(int result) override;
+    // The run's server calls; a module posting its own documents through this window gives its own.
+    virtual PostingTotals fBuildLines(const PostingOptions &options);
+    virtual int fSendLines(const QString &date, const QString &des, int arm, bool sort, bool selected);
+    virtual void pReleaseLines();
+    const QList<int> &fDocuments() const { return vDocuments; }
+    const QList<int> &fCardex() const { return vCardex; }
 
 private:
     void pOpenList();

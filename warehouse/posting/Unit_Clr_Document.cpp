@@ -84,24 +84,19 @@ bool fPostDocuments(const QList<int> &documents, const QString &documentDate, QW
     return form.fSendDocument();
 }
 
-bool fTakeBackDocuments(const QList<int> &documents, const QList<int> &advertNos)
+bool fTakeBackVouchers(const QList<int> &documents, const QList<int> &advertNos,
+                       const std::function<int(int)> &firstVoucher,
+                       const std::function<int(int, QString *)> &takeBack)
 {
     if (fAccessDenied(QStringLiteral("حذف"), 1283) || fMsgDelete() != mrYes) return false;
     bool any = false;
     for (qsizetype i = 0; i < documents.size(); ++i) {
         int advert = advertNos.value(i);
-        if (advert <= 0)
-            advert =
-                fSqlValue(QStringLiteral(
-                              "SELECT c.AdvertNo FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_CardexObject c "
-                              "ON c.Company = d.Company AND c.RefDRecNo = d.DRecNo WHERE d.Company = ? "
-                              "AND d.RefRecNo = ? AND c.AdvertNo > 0 ORDER BY d.Row, c.RecNo LIMIT 1"),
-                          {Session.CompanyCode, documents.at(i)})
-                    .toInt();
+        if (advert <= 0) advert = firstVoucher(documents.at(i));
         if (advert <= 0) continue;
         QString message;
         try {
-            if (fTakeBackPosting(advert, &message) == 7) {
+            if (takeBack(advert, &message) == 7) {
                 any = true;
                 continue;
             }
@@ -117,6 +112,22 @@ bool fTakeBackDocuments(const QList<int> &documents, const QList<int> &advertNos
     return any;
 }
 
+bool fTakeBackDocuments(const QList<int> &documents, const QList<int> &advertNos)
+{
+    return fTakeBackVouchers(
+        documents, advertNos,
+        [](int document) {
+            return fSqlValue(
+                       QStringLiteral(
+                           "SELECT c.AdvertNo FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_CardexObject c "
+                           "ON c.Company = d.Company AND c.RefDRecNo = d.DRecNo WHERE d.Company = ? "
+                           "AND d.RefRecNo = ? AND c.AdvertNo > 0 ORDER BY d.Row, c.RecNo LIMIT 1"),
+                       {Session.CompanyCode, document})
+                .toInt();
+        },
+        fTakeBackPosting);
+}
+
 void pShowVoucher(int advertNo, QWidget *parent)
 {
     if (advertNo <= 0) {
@@ -129,7 +140,9 @@ void pShowVoucher(int advertNo, QWidget *parent)
     form.exec();
 }
 
-TForm_Clr_Document::TForm_Clr_Document(QWidget *parent) : QDialog(parent)
+TForm_Clr_Document::TForm_Clr_Document(QWidget *parent) : TForm_Clr_Document(parent, true) {}
+
+TForm_Clr_Document::TForm_Clr_Document(QWidget *parent, bool load) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form_Clr_Document"));
     setWindowTitle(QStringLiteral("صدور سند حسابداري"));
@@ -213,7 +226,82 @@ TForm_Clr_Document::TForm_Clr_Document(QWidget *parent) : QDialog(parent)
     connect(BitBtn_DDelete, &QPushButton::clicked, this, &TForm_Clr_Document::AclDDeleteExecute);
     connect(BitBtn_Filter, &QPushButton::clicked, this, &TForm_Clr_Document::AclFilterExecute);
     connect(BitBtn_ShowCellarDocument, &QPushButton::clicked, this, &TForm_Clr_Document::pShowCellarDocument);
-    pLoadList();
+    if (load) pLoadList();
+}
+
+QString TForm_Clr_Document::fListSql() const
+{
+    // A posted document is listed once per voucher that holds its rows.
+    return QStringLiteral(
+        "SELECT h.RecNo, h.IndexDocument, h.DocumentNo, h.DocumentDate, h.DateDetection, h.NoDetection, "
+        "k.NameKind, w.NameCellar, (SELECT f.NameFormal FROM View_Acc_ListFormal f WHERE f.Company = "
+        "h.Company "
+        "AND f.RecNo = h.RNFormal LIMIT 1) AS NameFormal, a.AdvertNo "
+        "FROM Tbl_Clr_HeadDocument h "
+        "LEFT JOIN Tbl_Clr_SetupDocuments k ON k.Company = h.Company AND k.IndexKind = h.IndexDocument "
+        "LEFT JOIN Tbl_Clr_DefineCellar w ON w.Company = h.Company AND w.RecNo = h.RNCellar "
+        "CROSS JOIN LATERAL (SELECT DISTINCT CASE WHEN ? = 5 THEN c.AdvertNo ELSE 0 END AS AdvertNo "
+        "  FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_CardexObject c ON c.Company = d.Company AND "
+        "  c.RefDRecNo = d.DRecNo WHERE d.Company = h.Company AND d.RefRecNo = h.RecNo AND "
+        "  (? = 3 OR (? = 4 AND coalesce(c.AdvertNo, 0) = 0 AND c.Tot <> 0) OR (? = 5 AND c.AdvertNo > "
+        "0))) a "
+        "WHERE h.Company = ? AND h.FiscalYear = ? AND h.IndexState = ? AND h.IndexDocument BETWEEN 1002 "
+        "AND 1159%1 "
+        "ORDER BY h.DocumentDate, h.IndexDocument, h.DocumentNo, a.AdvertNo");
+}
+
+QString TForm_Clr_Document::fDetailSql() const
+{
+    return QStringLiteral(
+        "SELECT c.RecNo AS RefCardex, d.DRecNo, o.CodeObject, o.NameObject, d.SerialObject, c.Date, "
+        "c.Tot, "
+        "c.AdvertNo, CASE WHEN c.Value <> 0 THEN round(c.Tot / c.Value, 3) END AS Rate, "
+        "(SELECT v.DocumentDate FROM Tbl_Acc_HeadDocumentAccounting v WHERE v.Company = c.Company AND "
+        "v.FiscalYear = ? AND v.AdvertNo = c.AdvertNo LIMIT 1) AS VoucherDate, "
+        "CASE c.IndexKind WHEN 1 THEN 'برآوردی' WHEN 2 THEN CASE WHEN c.Value <> 0 THEN 'واقعی' WHEN "
+        "c.Tot >= 0 "
+        "THEN 'واقعی(افزاینده)' ELSE 'واقعی(کاهنده)' END ELSE CASE WHEN c.Tot >= 0 THEN 'اصلاح افزاینده' "
+        "ELSE "
+        "'اصلاح کاهنده' END END AS State "
+        "FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_CardexObject c ON c.Company = d.Company AND "
+        "c.RefDRecNo = "
+        "d.DRecNo LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject "
+        "WHERE d.Company = ? AND d.RefRecNo = ? AND (c.Tot <> 0 OR c.IndexKind = 2) ORDER BY d.Row, "
+        "c.Ranking, "
+        "c.RecNo");
+}
+
+QString TForm_Clr_Document::fSearchSql() const
+{
+    // A document stays when one of its rows, with the row's warehouse, item, counterpart, account, inventory
+    // kinds, price rows, stock-card rows and their vouchers, meets the conditions.
+    return QStringLiteral(
+        " AND h.RecNo IN (SELECT T10.RecNo FROM View_Clr_AllDocument T10 "
+        "LEFT JOIN Tbl_Clr_DefineCellar T11 ON T11.Company = T10.Company AND T11.RecNo = "
+        "coalesce(T10.DRNCellar, T10.RNCellar) "
+        "LEFT JOIN Tbl_Clr_DefineObject T12 ON T12.Company = T10.Company AND T12.RecNo = "
+        "T10.RNObject "
+        "LEFT JOIN View_Acc_ListFormal T13 ON T13.Company = T10.Company AND T13.RecNo = "
+        "coalesce(T10.RNDFormal, T10.RNFormal) "
+        "LEFT JOIN Tbl_Acc_DefineMoein T14 ON T14.Company = T10.Company AND T14.RecNo = "
+        "T10.AccRNMoein "
+        "LEFT JOIN Tbl_Clr_CellarKind T15 ON T15.Company = T10.Company AND T15.RefCellar = "
+        "T11.RecNo "
+        "LEFT JOIN Tbl_Clr_DefineCellarKind T16 ON T16.Company = T15.Company AND T16.RecNo = "
+        "T15.RefKind "
+        "LEFT JOIN Tbl_Clr_DetailPrice T19 ON T19.Company = T10.Company AND T19.RefRecNo = "
+        "T10.DRecNo "
+        "LEFT JOIN Tbl_Clr_CardexObject T18 ON T18.Company = T10.Company AND T18.RefDRecNo = "
+        "T10.DRecNo "
+        "LEFT JOIN VIEW_Acc_HeadDocumentAccounting T17 ON T17.Company = T10.Company AND "
+        "T17.FiscalYear = T10.FiscalYear AND T17.AdvertNo = T18.AdvertNo "
+        "WHERE T10.Company = ? AND T10.FiscalYear = ? AND T10.IndexDocument = h.IndexDocument "
+        "AND (%1))");
+}
+
+QVariantList TForm_Clr_Document::fListValues() const
+{
+    return {fMode(), fMode(), fMode(), fMode(), Session.CompanyCode, Session.FiscalYearStart, fMode()};
 }
 
 int TForm_Clr_Document::fMode() const
@@ -227,28 +315,7 @@ void TForm_Clr_Document::pLoadList()
                                  ? ADO_HeadDocument->value(QStringLiteral("RecNo"))
                                  : QVariant();
     ADO_HeadDocument->close();
-    // A posted document is listed once per voucher that holds its rows.
-    ADO_HeadDocument->setSql(
-        QStringLiteral(
-            "SELECT h.RecNo, h.IndexDocument, h.DocumentNo, h.DocumentDate, h.DateDetection, h.NoDetection, "
-            "k.NameKind, w.NameCellar, (SELECT f.NameFormal FROM View_Acc_ListFormal f WHERE f.Company = "
-            "h.Company "
-            "AND f.RecNo = h.RNFormal LIMIT 1) AS NameFormal, a.AdvertNo "
-            "FROM Tbl_Clr_HeadDocument h "
-            "LEFT JOIN Tbl_Clr_SetupDocuments k ON k.Company = h.Company AND k.IndexKind = h.IndexDocument "
-            "LEFT JOIN Tbl_Clr_DefineCellar w ON w.Company = h.Company AND w.RecNo = h.RNCellar "
-            "CROSS JOIN LATERAL (SELECT DISTINCT CASE WHEN ? = 5 THEN c.AdvertNo ELSE 0 END AS AdvertNo "
-            "  FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_CardexObject c ON c.Company = d.Company AND "
-            "  c.RefDRecNo = d.DRecNo WHERE d.Company = h.Company AND d.RefRecNo = h.RecNo AND "
-            "  (? = 3 OR (? = 4 AND coalesce(c.AdvertNo, 0) = 0 AND c.Tot <> 0) OR (? = 5 AND c.AdvertNo > "
-            "0))) a "
-            "WHERE h.Company = ? AND h.FiscalYear = ? AND h.IndexState = ? AND h.IndexDocument BETWEEN 1002 "
-            "AND 1159%1 "
-            "ORDER BY h.DocumentDate, h.IndexDocument, h.DocumentNo, a.AdvertNo")
-            .arg(vSearch),
-        QVariantList{fMode(), fMode(), fMode(), fMode(), Session.CompanyCode, Session.FiscalYearStart,
-                     fMode()} +
-            vSearchValues);
+    ADO_HeadDocument->setSql(fListSql().arg(vSearch), fListValues() + vSearchValues);
     ADO_HeadDocument->open();
     if (current.isValid()) ADO_HeadDocument->locate({QStringLiteral("RecNo")}, {current});
     pLoadDetail();
@@ -260,25 +327,7 @@ void TForm_Clr_Document::pLoadDetail()
     const int document = ADO_HeadDocument->isOpen() && !ADO_HeadDocument->isEmpty()
                              ? ADO_HeadDocument->value(QStringLiteral("RecNo")).toInt()
                              : 0;
-    ADO_DetailDocument->setSql(
-        QStringLiteral(
-            "SELECT c.RecNo AS RefCardex, d.DRecNo, o.CodeObject, o.NameObject, d.SerialObject, c.Date, "
-            "c.Tot, "
-            "c.AdvertNo, CASE WHEN c.Value <> 0 THEN round(c.Tot / c.Value, 3) END AS Rate, "
-            "(SELECT v.DocumentDate FROM Tbl_Acc_HeadDocumentAccounting v WHERE v.Company = c.Company AND "
-            "v.FiscalYear = ? AND v.AdvertNo = c.AdvertNo LIMIT 1) AS VoucherDate, "
-            "CASE c.IndexKind WHEN 1 THEN 'برآوردی' WHEN 2 THEN CASE WHEN c.Value <> 0 THEN 'واقعی' WHEN "
-            "c.Tot >= 0 "
-            "THEN 'واقعی(افزاینده)' ELSE 'واقعی(کاهنده)' END ELSE CASE WHEN c.Tot >= 0 THEN 'اصلاح افزاینده' "
-            "ELSE "
-            "'اصلاح کاهنده' END END AS State "
-            "FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_CardexObject c ON c.Company = d.Company AND "
-            "c.RefDRecNo = "
-            "d.DRecNo LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject "
-            "WHERE d.Company = ? AND d.RefRecNo = ? AND (c.Tot <> 0 OR c.IndexKind = 2) ORDER BY d.Row, "
-            "c.Ranking, "
-            "c.RecNo"),
-        {Session.FiscalYearStart, Session.CompanyCode, document});
+    ADO_DetailDocument->setSql(fDetailSql(), {Session.FiscalYearStart, Session.CompanyCode, document});
     ADO_DetailDocument->open();
     pEnable();
 }
@@ -328,33 +377,8 @@ void TForm_Clr_Document::AclFilterExecute()
         const FilterClause clause = filter->fSQLTerm();
         vSearch.clear();
         vSearchValues.clear();
-        // A document stays when one of its rows, with the row's warehouse, item, counterpart, account,
-        // inventory kinds, price rows, stock-card rows and their vouchers, meets the conditions.
         if (!clause.isEmpty()) {
-            vSearch =
-                QStringLiteral(
-                    " AND h.RecNo IN (SELECT T10.RecNo FROM View_Clr_AllDocument T10 "
-                    "LEFT JOIN Tbl_Clr_DefineCellar T11 ON T11.Company = T10.Company AND T11.RecNo = "
-                    "coalesce(T10.DRNCellar, T10.RNCellar) "
-                    "LEFT JOIN Tbl_Clr_DefineObject T12 ON T12.Company = T10.Company AND T12.RecNo = "
-                    "T10.RNObject "
-                    "LEFT JOIN View_Acc_ListFormal T13 ON T13.Company = T10.Company AND T13.RecNo = "
-                    "coalesce(T10.RNDFormal, T10.RNFormal) "
-                    "LEFT JOIN Tbl_Acc_DefineMoein T14 ON T14.Company = T10.Company AND T14.RecNo = "
-                    "T10.AccRNMoein "
-                    "LEFT JOIN Tbl_Clr_CellarKind T15 ON T15.Company = T10.Company AND T15.RefCellar = "
-                    "T11.RecNo "
-                    "LEFT JOIN Tbl_Clr_DefineCellarKind T16 ON T16.Company = T15.Company AND T16.RecNo = "
-                    "T15.RefKind "
-                    "LEFT JOIN Tbl_Clr_DetailPrice T19 ON T19.Company = T10.Company AND T19.RefRecNo = "
-                    "T10.DRecNo "
-                    "LEFT JOIN Tbl_Clr_CardexObject T18 ON T18.Company = T10.Company AND T18.RefDRecNo = "
-                    "T10.DRecNo "
-                    "LEFT JOIN VIEW_Acc_HeadDocumentAccounting T17 ON T17.Company = T10.Company AND "
-                    "T17.FiscalYear = T10.FiscalYear AND T17.AdvertNo = T18.AdvertNo "
-                    "WHERE T10.Company = ? AND T10.FiscalYear = ? AND T10.IndexDocument = h.IndexDocument "
-                    "AND (%1))")
-                    .arg(clause.sql.trimmed());
+            vSearch = fSearchSql().arg(clause.sql.trimmed());
             vSearchValues << Session.CompanyCode << Session.FiscalYearStart;
             vSearchValues += clause.values;
         }
@@ -368,11 +392,34 @@ void TForm_Clr_Document::AclFilterExecute()
 void TForm_Clr_Document::pShowCellarDocument()
 {
     if (ADO_HeadDocument->isEmpty()) return;
-    // The document window checks the kind's rights itself.
-    Registry::fCallHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"),
-                        {ADO_HeadDocument->value(QStringLiteral("IndexDocument")),
-                         ADO_HeadDocument->value(QStringLiteral("RecNo"))});
+    pOpenDocument(ADO_HeadDocument->value(QStringLiteral("IndexDocument")).toInt(),
+                  ADO_HeadDocument->value(QStringLiteral("RecNo")).toInt());
     pLoadList();
+}
+
+void TForm_Clr_Document::pOpenDocument(int kind, int recNo)
+{
+    // The document window checks the kind's rights itself.
+    Registry::fCallHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"), {kind, recNo});
+}
+
+bool TForm_Clr_Document::fPost(const QList<int> &documents, const QString &documentDate)
+{
+    return fPostDocuments(documents, documentDate, this);
+}
+
+bool TForm_Clr_Document::fPostDetail(int document, const QList<int> &prices, const QString &date)
+{
+    if (!fQuantitiesAgree({document}, this)) return false;
+    TForm_Clr_Accounting form(this);
+    form.pConfigueDetail(document, prices, date);
+    form.exec();
+    return form.fSendDocument();
+}
+
+bool TForm_Clr_Document::fTakeBack(const QList<int> &documents, const QList<int> &advertNos)
+{
+    return fTakeBackDocuments(documents, advertNos);
 }
 
 void TForm_Clr_Document::pEnable()
@@ -402,8 +449,7 @@ void TForm_Clr_Document::AclAccountingExecute()
         const int document = ADO_HeadDocument->valueAt(row, QStringLiteral("RecNo")).toInt();
         if (!documents.contains(document)) documents << document;
     }
-    if (fPostDocuments(documents, ADO_HeadDocument->value(QStringLiteral("DocumentDate")).toString(), this))
-        pLoadList();
+    if (fPost(documents, ADO_HeadDocument->value(QStringLiteral("DocumentDate")).toString())) pLoadList();
 }
 
 void TForm_Clr_Document::AclDAccountingExecute()
@@ -412,13 +458,9 @@ void TForm_Clr_Document::AclDAccountingExecute()
     QList<int> cardex;
     for (int row : fChosenRows(MyDBGrid_Detail, ADO_DetailDocument))
         cardex << ADO_DetailDocument->valueAt(row, QStringLiteral("RefCardex")).toInt();
-    const QList<int> document{ADO_HeadDocument->value(QStringLiteral("RecNo")).toInt()};
-    if (!fQuantitiesAgree(document, this)) return;
-    TForm_Clr_Accounting form(this);
-    form.pConfigueDetail(document.first(), cardex,
-                         ADO_DetailDocument->value(QStringLiteral("Date")).toString());
-    form.exec();
-    if (form.fSendDocument()) pLoadList();
+    if (fPostDetail(ADO_HeadDocument->value(QStringLiteral("RecNo")).toInt(), cardex,
+                    ADO_DetailDocument->value(QStringLiteral("Date")).toString()))
+        pLoadList();
 }
 
 void TForm_Clr_Document::AclShowDocumentExecute()
@@ -435,7 +477,7 @@ void TForm_Clr_Document::AclDDeleteExecute()
         documents << ADO_HeadDocument->valueAt(row, QStringLiteral("RecNo")).toInt();
         adverts << ADO_HeadDocument->valueAt(row, QStringLiteral("AdvertNo")).toInt();
     }
-    if (fTakeBackDocuments(documents, adverts)) pLoadList();
+    if (fTakeBack(documents, adverts)) pLoadList();
 }
 
 void pRegisterPostingForms()

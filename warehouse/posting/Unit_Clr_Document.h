@@ -10,6 +10,8 @@
 #include <QDialog>
 #include <QVariantList>
 
+#include <functional>
+
 class DataSet;
 class TForm_Main_Filter;
 class QPushButton;
@@ -50,6 +52,21 @@ public:
     QPushButton *BitBtn_Filter = nullptr;
     QPushButton *BitBtn_ShowCellarDocument = nullptr;
 
+protected:
+    // A module listing its own documents through this window builds it unloaded, then loads it itself.
+    TForm_Clr_Document(QWidget *parent, bool load);
+    // The list of the mode's documents, with vSearch as %1 and the values after the mode's; the price rows
+    // of a document (values: fiscal year, company, document); the filter's condition over a document's rows
+    // (%1 the condition; values: company, fiscal year, then the condition's).
+    virtual QString fListSql() const;
+    virtual QVariantList fListValues() const;
+    virtual QString fDetailSql() const;
+    virtual QString fSearchSql() const;
+    virtual bool fPost(const QList<int> &documents, const QString &documentDate);
+    virtual bool fPostDetail(int document, const QList<int> &prices, const QString &date);
+    virtual bool fTakeBack(const QList<int> &documents, const QList<int> &advertNos);
+    virtual void pOpenDocument(int kind, int recNo);
+
 private:
     void pEnable();
     TForm_Main_Filter *vFilter = nullptr;
@@ -68,5 +85,10 @@ bool fPostDocuments(const QList<int> &documents, const QString &documentDate, QW
 // Takes back the voucher of each document (its first voucher reference), with the standard question and
 // messages; true when any was taken back.
 bool fTakeBackDocuments(const QList<int> &documents, const QList<int> &advertNos);
+// The same for any module's vouchers: its documents' first voucher, and its take-back (7 done, otherwise
+// the code with its message).
+bool fTakeBackVouchers(const QList<int> &documents, const QList<int> &advertNos,
+                       const std::function<int(int)> &firstVoucher,
+                       const std::function<int(int, QString *)> &takeBack);
 // The voucher viewer on a reference.
 void pShowVoucher(int advertNo, QWidget *parent);

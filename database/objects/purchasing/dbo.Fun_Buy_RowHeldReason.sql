@@ -1,7 +1,8 @@
 -- Why a stored service purchase row keeps all but its party, cost centre and activity (and their groups):
 -- a later document took it as its base row (a service purchase, warehouse or sale row names it with the
 -- row's kind), or pricing changed its amount (it has a price row other than the one actual price row the
--- document save writes, or that row's amount is no longer its invoice amount). Null when it is free; such
+-- document save writes, or that row's amount is no longer its invoice amount, or it carries a share of the
+-- document's contract deductions). Null when it is free; such
 -- a row is not removed from its document either.
 CREATE OR REPLACE FUNCTION dbo.Fun_Buy_RowHeldReason(p_company integer, p_drecno integer, p_kind integer)
 RETURNS text LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
@@ -16,7 +17,8 @@ BEGIN
     END IF;
     IF EXISTS (SELECT 1 FROM Tbl_Buy_DetailPrice p
                 WHERE p.Company = p_company AND p.RefRecNo = p_drecno
-                  AND (p.IndexKind <> 2 OR p.SumTot <> p.TotFactor OR p.Tot <> p.TotFactor))
+                  AND (p.IndexKind <> 2 OR p.SumTot <> p.TotFactor OR p.Tot <> p.TotFactor
+                       OR p.RialDiscountGeneric <> 0))
        OR (SELECT count(*) FROM Tbl_Buy_DetailPrice p
             WHERE p.Company = p_company AND p.RefRecNo = p_drecno AND p.IndexKind = 2) > 1 THEN
         RETURN 'مبلغ این ردیف در قیمت گذاری تغییر یافته است و جز طرف حساب، مرکز هزینه و فعالیت آن قابل تغییر نیست.';

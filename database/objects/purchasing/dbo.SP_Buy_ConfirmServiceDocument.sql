@@ -7,7 +7,7 @@
 --   the user its confirmer.
 -- - Cancellation, at states 2 and 3 (not once a voucher holds rows, 4 and 5, nor of a System document):
 --   every row and the document back to temporary (1), no confirmer. The return to temporary is this step's
---   alone ('Buy.ServiceCancelConfirm').
+--   alone ('Buy.ServiceCancelConfirm'); a confirmation's states are this step's ('Buy.ServiceStates').
 -- Returns the new state.
 DROP FUNCTION IF EXISTS dbo.SP_Buy_ConfirmServiceDocument(integer, integer, boolean);
 CREATE FUNCTION dbo.SP_Buy_ConfirmServiceDocument(p_recno integer, p_loaded_state integer, p_confirm boolean)
@@ -46,6 +46,7 @@ BEGIN
     END IF;
 
     IF p_confirm THEN
+        PERFORM Main.SP_SwitchRule('Buy.ServiceStates', true);
         UPDATE Tbl_Buy_DetailDocument d
            SET DIndexState = CASE WHEN coalesce((SELECT sum(p.Tot) FROM Tbl_Buy_DetailPrice p
                                                   WHERE p.Company = d.Company AND p.RefRecNo = d.DRecNo), 0) <> 0
@@ -57,6 +58,7 @@ BEGIN
         UPDATE Tbl_Buy_HeadDocument d SET IndexState = v_state, SeconderID = v_actor.UserID,
                                           ModifyUser = session_user, ModifyDate = localtimestamp
          WHERE d.Company = v_company AND d.RecNo = p_recno;
+        PERFORM Main.SP_SwitchRule('Buy.ServiceStates', false);
     ELSE
         v_state := 1;
         PERFORM Main.SP_SwitchRule('Buy.ServiceCancelConfirm', true);

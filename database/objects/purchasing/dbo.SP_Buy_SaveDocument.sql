@@ -310,7 +310,9 @@ BEGIN
     ON CONFLICT DO NOTHING;
 
     -- States: a row with a price row is priced (3), else temporary (1); the document priced when every row
-    -- is (the saving user its pricer), else confirmed. The total: the rows' invoice amounts.
+    -- is (the saving user its pricer), else confirmed. The total: the rows' invoice amounts. States are
+    -- written by the steps alone ('Buy.ServiceStates').
+    PERFORM Main.SP_SwitchRule('Buy.ServiceStates', true);
     UPDATE Tbl_Buy_DetailDocument d
        SET DIndexState = CASE WHEN EXISTS (SELECT 1 FROM Tbl_Buy_DetailPrice p WHERE p.Company = d.Company
                                               AND p.RefRecNo = d.DRecNo) THEN 3 ELSE 1 END
@@ -332,6 +334,7 @@ BEGIN
                                                             AND p.IndexKind = 2
                                  WHERE r.Company = v_company AND r.RefRecNo = h.RecNo), 0)
      WHERE d.Company = v_company AND d.RecNo = h.RecNo;
+    PERFORM Main.SP_SwitchRule('Buy.ServiceStates', false);
 
     -- The buffer: new keys and states written back, nothing left marked as changed.
     IF v_staging THEN

@@ -1,5 +1,7 @@
 -- A service purchase row is held for every writer, the installation role's direct statements too:
 -- - it stays with its document and keeps its key;
+-- - its state changes only by the save, the confirmation and its cancellation, pricing and posting
+--   ('Buy.ServiceStates' and the steps' own rules);
 -- - a posted row (state 5) changes only by posting and its take-back ('Buy.Posting') and is not removed;
 -- - the rows of a System document, and of one past priced (4, 5), are neither added nor removed and keep
 --   everything but their state and voucher reference, which only pricing and posting write ('Buy.Pricing',
@@ -15,13 +17,26 @@ DECLARE
     v_free constant text[] := ARRAY['rndformal', 'rndcostcenter', 'rndproject', 'drngroupformal',
                                     'drngroupcostformal', 'drngroupprojectformal', 'row', 'ddocumentdate',
                                     'ddayno', 'dfiscalyear', 'dindexstate', 'rnaccounting', 'accrnmoein', 'accdes'];
-    v_row dbo.Tbl_Buy_DetailDocument%ROWTYPE := CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
+    v_row dbo.Tbl_Buy_DetailDocument%ROWTYPE;
     v_held boolean;
-    v_step boolean := Main.Fun_RuleSwitchedOff('Buy.Pricing') OR Main.Fun_RuleSwitchedOff('Buy.Posting');
-    v_posting boolean := Main.Fun_RuleSwitchedOff('Buy.Posting');
+    v_step boolean;
+    v_posting boolean;
     v_reason text;
     h record;
 BEGIN
+    -- The posting's own write-back and its take-back ('Buy.PostingWriteBack'): statements of the
+    -- installation's posting functions that set state and voucher reference alone, many rows at once.
+    IF TG_OP = 'UPDATE' AND Main.Fun_RuleSwitchedOff('Buy.PostingWriteBack') THEN
+        IF NEW.Company IS DISTINCT FROM OLD.Company OR NEW.DRecNo IS DISTINCT FROM OLD.DRecNo
+           OR NEW.RefRecNo IS DISTINCT FROM OLD.RefRecNo THEN
+            RAISE EXCEPTION '%', 'ردیف از سند خود جدا نمی شود.'
+                USING ERRCODE = 'check_violation', DETAIL = format('row %s', OLD.DRecNo);
+        END IF;
+        RETURN NEW;
+    END IF;
+    v_row := CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
+    v_posting := Main.Fun_RuleSwitchedOff('Buy.Posting');
+    v_step := v_posting OR Main.Fun_RuleSwitchedOff('Buy.Pricing');
     SELECT d.IndexState, d.System, d.IndexDocument INTO h FROM Tbl_Buy_HeadDocument d
      WHERE d.Company = v_row.Company AND d.RecNo = v_row.RefRecNo;
     IF NOT FOUND THEN
@@ -69,6 +84,12 @@ BEGIN
     IF NEW.DIndexState IS DISTINCT FROM OLD.DIndexState AND (NEW.DIndexState >= 4 OR OLD.DIndexState >= 4 OR h.IndexState >= 4)
        AND NOT v_step THEN
         RAISE EXCEPTION '%', 'وضعیت ردیف را تنها قیمت گذاری و صدور سند حسابداری تغییر می دهد.'
+            USING ERRCODE = 'check_violation', DETAIL = format('row %s', OLD.DRecNo);
+    END IF;
+    IF NEW.DIndexState IS DISTINCT FROM OLD.DIndexState
+       AND NOT (v_step OR Main.Fun_RuleSwitchedOff('Buy.ServiceStates')
+                OR Main.Fun_RuleSwitchedOff('Buy.ServiceCancelConfirm') OR Main.Fun_RuleSwitchedOff('Buy.SystemDocument')) THEN
+        RAISE EXCEPTION '%', 'وضعیت ردیف را تنها ذخیره، تایید، قیمت گذاری و صدور سند حسابداری تغییر می دهند.'
             USING ERRCODE = 'check_violation', DETAIL = format('row %s', OLD.DRecNo);
     END IF;
     IF v_held AND (to_jsonb(OLD) - v_steps) IS DISTINCT FROM (to_jsonb(NEW) - v_steps) THEN

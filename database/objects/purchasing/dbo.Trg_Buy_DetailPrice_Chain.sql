@@ -10,11 +10,26 @@
 CREATE OR REPLACE FUNCTION dbo.Trg_Buy_DetailPrice_Chain()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
-    v_row dbo.Tbl_Buy_DetailPrice%ROWTYPE := CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
-    v_posting boolean := Main.Fun_RuleSwitchedOff('Buy.Posting');
+    v_row dbo.Tbl_Buy_DetailPrice%ROWTYPE;
+    v_posting boolean;
     v_state integer;
     v_others record;
 BEGIN
+    -- The posting's own write-back and its take-back ('Buy.PostingWriteBack'): statements of the
+    -- installation's posting functions that set the voucher reference alone, under the documents' locks.
+    IF TG_OP = 'UPDATE' AND Main.Fun_RuleSwitchedOff('Buy.PostingWriteBack') THEN
+        IF NEW.Company IS DISTINCT FROM OLD.Company OR NEW.RefRecNo IS DISTINCT FROM OLD.RefRecNo
+           OR NEW.RecNo IS DISTINCT FROM OLD.RecNo OR NEW.SumTot IS DISTINCT FROM OLD.SumTot
+           OR NEW.SumTotValuta IS DISTINCT FROM OLD.SumTotValuta THEN
+            RAISE EXCEPTION '%', 'قیمت از ردیف خود جدا نمی شود.'
+                USING ERRCODE = 'check_violation', DETAIL = format('price %s', OLD.RecNo);
+        END IF;
+        NEW.Tot := OLD.Tot;
+        NEW.TotValuta := OLD.TotValuta;
+        RETURN NEW;
+    END IF;
+    v_row := CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
+    v_posting := Main.Fun_RuleSwitchedOff('Buy.Posting');
     SELECT d.DIndexState INTO v_state FROM Tbl_Buy_DetailDocument d
      WHERE d.Company = v_row.Company AND d.DRecNo = v_row.RefRecNo
        FOR NO KEY UPDATE;

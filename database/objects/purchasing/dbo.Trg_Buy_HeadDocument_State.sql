@@ -6,17 +6,29 @@
 --   write on it (state, confirmer, pricer, total, transfer stamp, modifier);
 -- - it is stored at 2 or 3, never at 1 (the save works its state out from its rows), and goes back to 1
 --   only by the cancellation of its confirmation ('Buy.ServiceCancelConfirm'); states 4 and 5 are reached
---   and left only by pricing and posting ('Buy.Pricing', 'Buy.Posting');
+--   and left only by pricing and posting ('Buy.Pricing', 'Buy.Posting'; the posting's write-back of states
+--   'Buy.PostingWriteBack');
 -- - it is deleted only at state 1, when it is not a System document and no later document took one of its
---   rows.
+--   rows;
+-- - its state, confirmer and pricer change only by those steps and the save ('Buy.ServiceStates').
 CREATE OR REPLACE FUNCTION dbo.Trg_Buy_HeadDocument_State()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_steps constant text[] := ARRAY['indexstate', 'seconderid', 'pricerid', 'sumprice', 'registrykey',
                                      'modifyuser', 'modifydate'];
-    v_system boolean := Main.Fun_RuleSwitchedOff('Buy.SystemDocument');
+    v_system boolean;
     v_step boolean;
 BEGIN
+    -- The posting's own write-back and its take-back ('Buy.PostingWriteBack'): statements of the
+    -- installation's posting functions that set the state alone, many documents at once.
+    IF TG_OP = 'UPDATE' AND Main.Fun_RuleSwitchedOff('Buy.PostingWriteBack') THEN
+        IF NEW.Company IS DISTINCT FROM OLD.Company OR NEW.RecNo IS DISTINCT FROM OLD.RecNo THEN
+            RAISE EXCEPTION '%', 'شرکت، نوع و سال مالی سند قابل تغییر نیست.'
+                USING ERRCODE = 'check_violation', DETAIL = format('document %s', OLD.RecNo);
+        END IF;
+        RETURN NEW;
+    END IF;
+    v_system := Main.Fun_RuleSwitchedOff('Buy.SystemDocument');
     IF TG_OP = 'DELETE' THEN
         IF OLD.System = 1 AND NOT v_system THEN
             RAISE EXCEPTION '%', 'این سند توسط سیستم صادر شده است و قابل حذف نمی باشد.'
@@ -79,6 +91,14 @@ BEGIN
             RAISE EXCEPTION '%', 'سند تنها با لغو تایید به وضعیت "موقت" برمی گردد.'
                 USING ERRCODE = 'check_violation', DETAIL = format('document %s', OLD.RecNo);
         END IF;
+    END IF;
+    -- The state, confirmer and pricer are the steps' alone: the save, the confirmation and its cancellation,
+    -- pricing and posting.
+    IF (NEW.IndexState, NEW.SeconderID, NEW.PricerID) IS DISTINCT FROM (OLD.IndexState, OLD.SeconderID, OLD.PricerID)
+       AND NOT (v_step OR v_system OR Main.Fun_RuleSwitchedOff('Buy.ServiceStates')
+                OR Main.Fun_RuleSwitchedOff('Buy.ServiceCancelConfirm')) THEN
+        RAISE EXCEPTION '%', 'وضعیت سند خرید خدمات را تنها ذخیره، تایید، قیمت گذاری و صدور سند حسابداری تغییر می دهند.'
+            USING ERRCODE = 'check_violation', DETAIL = format('document %s', OLD.RecNo);
     END IF;
     RETURN NEW;
 END $$;

@@ -279,10 +279,15 @@ private Q_SLOTS:
                 QVERIFY(shipped.exists(TForm_Buy_BuyDocuments::fFileCellar(print, kind) +
                                        QStringLiteral(".fr3")));
         }
-        // The entry page stays empty until a document is asked for; the companion windows' actions wait.
+        // The entry page stays empty until a document is asked for; the companion windows' actions wait
+        // for their windows, but pricing and the deductions' allocation, offered though not yet enabled.
         QVERIFY(window->MyEdit_DocumentNo->text().isEmpty());
-        for (QAction *companion : window->vCompanions)
-            QVERIFY(!companion->isVisible());
+        for (QAction *companion : window->vCompanions) {
+            const bool come = companion->objectName() == QLatin1String("AclPrice") ||
+                              companion->objectName() == QLatin1String("AclCostCarry");
+            QCOMPARE(companion->isVisible(), come);
+            if (come) QVERIFY(!companion->isEnabled());
+        }
         QVERIFY(window->width() <= 1366 && window->height() <= 768 - 32);
     }
 

@@ -248,6 +248,13 @@ const QMap<QString, QString> FunctionsNotCalled{
          "open service quantities of rows in warehouses the user views (tst_saleattributeservices)")},
     {QStringLiteral("sal.fun_lastpurchaserate"),
      QStringLiteral("one price, under right 3194 and the warehouses' price view (tst_saledocumenttotals)")},
+    // Sales reports under their own report rights, each tested with a user limited by warehouse.
+    {QStringLiteral("sal.sp_salecircuit"),
+     QStringLiteral("a sales review row's turnover, warehouses by the view right (tst_salereview)")},
+    {QStringLiteral("sal.sp_reportinformationobject"),
+     QStringLiteral("goods status, stock of warehouses by the view and issue rights (tst_goodsreports)")},
+    {QStringLiteral("sal.fun_objectsalesummary"),
+     QStringLiteral("an item's sales, cost of warehouses by the price view (tst_goodsreports)")},
     // The pricing runs' own lists, under the pricing rights of the warehouses they run for.
     {QStringLiteral("clr.fun_pricingitems"), QStringLiteral("pricing run")},
     {QStringLiteral("clr.fun_pricingunpriced"), QStringLiteral("pricing run")},

@@ -1,0 +1,33 @@
+-- Why the actual price of a service purchase row may not be changed (p_action the verb of the message:
+-- "ويرايش" or "حذف"); null when it may: the row or its actual price is posted; a repair price row follows
+-- it; the document withholds contract deductions, which are spread over its actual prices and go first. A
+-- survey price (kind 1) is fixed once the document is confirmed, so it never stands in the way.
+CREATE OR REPLACE FUNCTION dbo.Fun_Buy_PriceChangeRefusal(p_company integer, p_drecno integer, p_action text)
+RETURNS text LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    r record;
+BEGIN
+    SELECT d.DIndexState, d.RefRecNo, d.DIndexDocument INTO r FROM Tbl_Buy_DetailDocument d
+     WHERE d.Company = p_company AND d.DRecNo = p_drecno;
+    IF NOT FOUND THEN
+        RETURN 'رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.';
+    END IF;
+    IF r.DIndexState = 5
+       OR EXISTS (SELECT 1 FROM Tbl_Buy_DetailPrice p WHERE p.Company = p_company AND p.RefRecNo = p_drecno
+                     AND p.IndexKind = 2 AND coalesce(p.AdvertNo, 0) >= 1) THEN
+        RETURN 'امکان ' || p_action || ' به دلیل صدور سند حسابداری وجود ندارد.';
+    END IF;
+    IF EXISTS (SELECT 1 FROM Tbl_Buy_DetailPrice p WHERE p.Company = p_company AND p.RefRecNo = p_drecno
+                  AND p.IndexKind = 3) THEN
+        RETURN 'امکان ' || p_action || ' مبلغ واقعی به دلیل ورود مبلغ اصلاحات وجود ندارد.';
+    END IF;
+    IF EXISTS (SELECT 1 FROM Tbl_Buy_SelectDeductionsTreaty s WHERE s.Company = p_company
+                  AND s.RefRecNo = r.RefRecNo AND s.IndexDocument = r.DIndexDocument) THEN
+        RETURN 'ابتدا تسهیم کسورات را حذف کنید.';
+    END IF;
+    RETURN NULL;
+END $$;
+REVOKE ALL ON FUNCTION dbo.Fun_Buy_PriceChangeRefusal(integer, integer, text) FROM PUBLIC;
+
+COMMENT ON FUNCTION dbo.Fun_Buy_PriceChangeRefusal IS
+    'Why a service purchase row''s actual price may not be changed; null when it may. Called by dbo.SP_Buy_SavePrice, dbo.SP_Buy_DeletePrice and dbo.Fun_Buy_PriceRefusal.';

@@ -1,0 +1,334 @@
+#include "services/Unit_Buy_Accounting.h"
+
+#include "controls/MyDBGrid.h"
+#include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "services/Unit_Buy_BuyDocuments.h"
+#include "services/Unit_Buy_DetailBuy.h"
+#include "services/Unit_Buy_PostingData.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolBar>
+
+namespace {
+const QString KindsPosted = QStringLiteral("1013, 1014, 1017");
+
+// The document window's list again, on the same document, and the document shown.
+void pReloadWindow(TForm_Buy_BuyDocuments *window, const QVariant &recNo)
+{
+    window->CADO_HeadDocument();
+    window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo});
+    window->AclSearchExecute();
+}
+} // namespace
+
+TForm_Buy_Accounting::TForm_Buy_Accounting(QWidget *parent) : TForm_Clr_Accounting(parent)
+{
+    setObjectName(QStringLiteral("Form_Buy_Accounting"));
+    // Services have no warehouse, and their carriage is posted on its own line.
+    CheckBox_Inv1->hide();
+    CheckBox_Cost->hide();
+    CheckBox_Inv3->setText(QStringLiteral("تفکيک خدمات"));
+}
+
+void TForm_Buy_Accounting::pShowCurrency()
+{
+    for (int column : {9, 10, 11, 12})
+        MyDBGrid_ListDetail->Columns().Items(column)->SetVisible(true);
+    MyDBGrid_ListDetail->Columns().Items(9)->SetWidth(60);
+    MyDBGrid_ListDetail->Columns().Items(6)->SetWidth(65);
+}
+
+PostingTotals TForm_Buy_Accounting::fBuildLines(const PostingOptions &options)
+{
+    return BuyPostingData::fBuild(fDocuments(), fCardex(), options);
+}
+
+int TForm_Buy_Accounting::fSendLines(const QString &date, const QString &des, int arm, bool sort,
+                                     bool selected)
+{
+    return BuyPostingData::fSend(date, des, arm, sort, selected);
+}
+
+void TForm_Buy_Accounting::pReleaseLines()
+{
+    BuyPostingData::pRelease();
+}
+
+bool fPostBuyDocuments(const QList<int> &documents, const QString &documentDate, bool currency,
+                       QWidget *parent)
+{
+    if (documents.isEmpty()) return false;
+    TForm_Buy_Accounting form(parent);
+    form.pConfigue(documents, documentDate);
+    if (currency) form.pShowCurrency();
+    form.exec();
+    return form.fSendDocument();
+}
+
+bool fTakeBackBuyDocuments(const QList<int> &documents, const QList<int> &advertNos)
+{
+    return fTakeBackVouchers(documents, advertNos, BuyPostingData::fFirstVoucher, BuyPostingData::fTakeBack);
+}
+
+int fBuyAutomaticVoucher(int document, const QString &documentDate, QString *error)
+{
+    try {
+        BuyPostingData::fBuild({document}, {}, {});
+        return BuyPostingData::fSend(documentDate, QString(), 0, true, true);
+    } catch (const SqlError &e) {
+        BuyPostingData::pRelease();
+        if (error) *error = e.text;
+        return 0;
+    }
+}
+
+bool fBuyVoucherAfterPricing(TForm_Buy_BuyDocuments *window)
+{
+    DataSet &list = window->ADO_HeadDocument;
+    if (!list.isOpen() || list.isEmpty() || window->vKind == 1016) return false;
+    if (list.value(QStringLiteral("IndexState")).toInt() != 3) return false;
+    if (fSqlValue(
+            QStringLiteral("SELECT coalesce(Buy_AutomaticAccounting, 0) FROM Main.Tbl_SystemManager WHERE "
+                           "Company = ?"),
+            {Session.CompanyCode})
+            .toInt() != 1)
+        return false;
+    if (fAccessDenied(QStringLiteral("ذخیره"), 1282)) return false;
+    const QVariant recNo = list.value(QStringLiteral("RecNo"));
+    QString error;
+    const int advert =
+        fBuyAutomaticVoucher(recNo.toInt(), list.value(QStringLiteral("DocumentDate")).toString(), &error);
+    if (advert <= 0) {
+        Form_MyMsgDialog()->MyDialog(QStringLiteral("سند حسابداري صادر نشد."), error, error,
+                                     QString::number(Session.UserCode), QString::number(Session.CompanyCode),
+                                     TypeAlarm::msgError, TypeBtn::BtnOk, false);
+        return false;
+    }
+    pMsgInfo(QStringLiteral("سند حسابداری با شماره عطف ") + QString::number(advert) +
+             QStringLiteral(" صادر شد."));
+    pReloadWindow(window, recNo);
+    return true;
+}
+
+TForm_Buy_Document::TForm_Buy_Document(QWidget *parent) : TForm_Clr_Document(parent, false)
+{
+    setObjectName(QStringLiteral("Form_Buy_Document"));
+    pLoadList();
+}
+
+QString TForm_Buy_Document::fListSql() const
+{
+    // A document is listed once per voucher and currency of its price rows.
+    return QStringLiteral(
+               "SELECT h.RecNo, h.IndexDocument, h.DocumentNo, h.DocumentDate, h.DateDetection, "
+               "h.NoDetection, "
+               "k.NameKind, NULL::text AS NameCellar, (SELECT f.NameFormal FROM View_Acc_ListFormal f WHERE "
+               "f.Company = h.Company AND f.RecNo = h.RNFormal LIMIT 1) AS NameFormal, a.AdvertNo, "
+               "a.RefValuta "
+               "FROM Tbl_Buy_HeadDocument h "
+               "LEFT JOIN Tbl_Clr_SetupDocuments k ON k.Company = h.Company AND k.IndexKind = "
+               "h.IndexDocument "
+               "CROSS JOIN LATERAL (SELECT DISTINCT CASE WHEN ? = 5 THEN coalesce(p.AdvertNo, 0) ELSE 0 END "
+               "AS "
+               "AdvertNo, coalesce(p.RefValuta, 0) AS RefValuta FROM Tbl_Buy_DetailDocument d LEFT JOIN "
+               "Tbl_Buy_DetailPrice p ON p.Company = d.Company AND p.RefRecNo = d.DRecNo WHERE d.Company = "
+               "h.Company AND d.RefRecNo = h.RecNo AND (? = 3 OR (? = 4 AND coalesce(p.AdvertNo, 0) = 0 AND "
+               "p.Tot <> 0) OR (? = 5 AND p.AdvertNo > 0))) a "
+               "WHERE h.Company = ? AND h.FiscalYear = ? AND h.IndexState = ? AND h.IndexDocument IN (%2)%1 "
+               "ORDER BY h.DocumentDate, h.IndexDocument, h.DocumentNo, a.AdvertNo")
+        .arg(QStringLiteral("%1"), KindsPosted);
+}
+
+QString TForm_Buy_Document::fDetailSql() const
+{
+    return QStringLiteral(
+        "SELECT p.RecNo AS RefCardex, d.DRecNo, s.ServiceCode AS CodeObject, s.ServiceName AS NameObject, "
+        "d.SerialObject, p.FactorDate AS Date, p.Tot, p.AdvertNo, p.TotValuta, "
+        "CASE WHEN d.Value <> 0 THEN round(p.Tot / d.Value, 3) END AS Rate, "
+        "(SELECT v.DocumentDate FROM Tbl_Acc_HeadDocumentAccounting v WHERE v.Company = p.Company AND "
+        "v.FiscalYear = ? AND v.AdvertNo = p.AdvertNo LIMIT 1) AS VoucherDate, "
+        "CASE p.IndexKind WHEN 1 THEN 'برآوردی' WHEN 2 THEN CASE WHEN d.Value <> 0 THEN 'واقعی' WHEN p.Tot "
+        ">= 0 "
+        "THEN 'واقعی(افزاینده)' ELSE 'واقعی(کاهنده)' END ELSE CASE WHEN p.Tot >= 0 THEN 'اصلاح افزاینده' "
+        "ELSE "
+        "'اصلاح کاهنده' END END AS State "
+        "FROM Tbl_Buy_DetailDocument d JOIN Tbl_Buy_DetailPrice p ON p.Company = d.Company AND p.RefRecNo = "
+        "d.DRecNo LEFT JOIN Sal.Tbl_DefineService s ON s.Company = d.Company AND s.RecNo = d.RNService "
+        "WHERE d.Company = ? AND d.RefRecNo = ? AND (p.Tot <> 0 OR p.IndexKind = 2) "
+        "ORDER BY d.Row, p.Priority, p.RecNo");
+}
+
+QString TForm_Buy_Document::fSearchSql() const
+{
+    // The filter's items name the warehouse's aliases: T10 the document with its rows, T12 the service (its
+    // code), T13 the row's party, T14 its account, T19 the price rows, T17 their vouchers; a service purchase
+    // has no warehouse nor inventory kind (T11, T16).
+    return QStringLiteral(
+        " AND h.RecNo IN (SELECT T10.RecNo FROM (SELECT hh.Company, hh.RecNo, hh.FiscalYear, "
+        "hh.IndexDocument, "
+        "hh.DocumentNo, hh.DocumentDate, d.DRecNo, d.RNService, coalesce(d.RNDFormal, hh.RNFormal) AS "
+        "RNFormal, "
+        "d.AccRNMoein FROM Tbl_Buy_HeadDocument hh JOIN Tbl_Buy_DetailDocument d ON d.Company = hh.Company "
+        "AND "
+        "d.RefRecNo = hh.RecNo) T10 "
+        "LEFT JOIN Tbl_Clr_DefineCellar T11 ON false "
+        "LEFT JOIN Tbl_Clr_DefineCellarKind T16 ON false "
+        "LEFT JOIN (SELECT s.Company, s.RecNo, s.ServiceCode AS CodeObject FROM Sal.Tbl_DefineService s) T12 "
+        "ON T12.Company = T10.Company AND T12.RecNo = T10.RNService "
+        "LEFT JOIN View_Acc_ListFormal T13 ON T13.Company = T10.Company AND T13.RecNo = T10.RNFormal "
+        "LEFT JOIN Tbl_Acc_DefineMoein T14 ON T14.Company = T10.Company AND T14.RecNo = T10.AccRNMoein "
+        "LEFT JOIN Tbl_Buy_DetailPrice T19 ON T19.Company = T10.Company AND T19.RefRecNo = T10.DRecNo "
+        "LEFT JOIN VIEW_Acc_HeadDocumentAccounting T17 ON T17.Company = T10.Company AND T17.FiscalYear = "
+        "T10.FiscalYear AND T17.AdvertNo = T19.AdvertNo "
+        "WHERE T10.Company = ? AND T10.FiscalYear = ? AND T10.IndexDocument = h.IndexDocument AND (%1))");
+}
+
+bool TForm_Buy_Document::fPost(const QList<int> &documents, const QString &documentDate)
+{
+    const bool currency = fMode() != 5 && !ADO_HeadDocument->isEmpty() &&
+                          ADO_HeadDocument->value(QStringLiteral("RefValuta")).toInt() > 0;
+    return fPostBuyDocuments(documents, documentDate, currency, this);
+}
+
+bool TForm_Buy_Document::fPostDetail(int document, const QList<int> &prices, const QString &date)
+{
+    TForm_Buy_Accounting form(this);
+    form.pConfigueDetail(document, prices, date);
+    form.exec();
+    return form.fSendDocument();
+}
+
+bool TForm_Buy_Document::fTakeBack(const QList<int> &documents, const QList<int> &advertNos)
+{
+    return fTakeBackBuyDocuments(documents, advertNos);
+}
+
+void TForm_Buy_Document::pOpenDocument(int kind, int recNo)
+{
+    // One document window at a time holds the user's rows.
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *open = qobject_cast<TForm_Buy_BuyDocuments *>(widget)) delete open;
+    auto *window = new TForm_Buy_BuyDocuments;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (!window->pManageForm(kind)) {
+        delete window;
+        return;
+    }
+    window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo});
+    window->vTag = 1;
+    window->AclSearchExecute();
+    window->show();
+}
+
+void pManageBuyVoucherActions(TForm_Buy_BuyDocuments *window)
+{
+    auto *issue = window->findChild<QAction *>(QStringLiteral("AclAccounting"));
+    auto *takeBack = window->findChild<QAction *>(QStringLiteral("AclDelAccounting"));
+    auto *show = window->findChild<QAction *>(QStringLiteral("AclShowaccounting"));
+    if (!issue || !takeBack || !show) return;
+    // What the shown document allows, as the server holds it: an issue while priced (3, 4) and not an order
+    // in transit, a take-back and the voucher once posted (4, 5).
+    DataSet &list = window->ADO_HeadDocument;
+    const bool any = list.isOpen() && !list.isEmpty() && !window->fEditing();
+    const int state = any ? list.value(QStringLiteral("IndexState")).toInt() : 0;
+    issue->setVisible(window->vKind != 1016);
+    issue->setEnabled(state == 3 || state == 4);
+    takeBack->setEnabled(state >= 4);
+    show->setEnabled(state >= 4);
+}
+
+void pAddBuyVoucherActions(TForm_Buy_BuyDocuments *window)
+{
+    QAction *issue = nullptr;
+    for (QAction *companion : window->vCompanions)
+        if (companion->objectName() == QLatin1String("AclDocument")) issue = companion;
+    if (!issue) return;
+    // Its window has come: no longer a companion waiting for one.
+    window->vCompanions.removeAll(issue);
+    issue->setObjectName(QStringLiteral("AclAccounting"));
+    issue->setVisible(true);
+    auto *takeBack = new QAction(QStringLiteral("حذف سند حسابداری"), window);
+    takeBack->setObjectName(QStringLiteral("AclDelAccounting"));
+    auto *show = new QAction(QStringLiteral("مشاهده سند حسابداری"), window);
+    show->setObjectName(QStringLiteral("AclShowaccounting"));
+    window->addAction(takeBack);
+    window->addAction(show);
+    window->ToolBar_Main->insertActions(window->AclExit, {takeBack, show});
+
+    QObject::connect(&window->ADO_HeadDocument, &DataSet::currentChanged, window,
+                     [window] { pManageBuyVoucherActions(window); });
+    QObject::connect(&window->ADO_HeadDocument, &QAbstractItemModel::modelReset, window,
+                     [window] { pManageBuyVoucherActions(window); });
+    pManageBuyVoucherActions(window);
+
+    QObject::disconnect(issue, &QAction::triggered, nullptr, nullptr);
+    QObject::connect(issue, &QAction::triggered, window, [window] {
+        DataSet &list = window->ADO_HeadDocument;
+        if (!list.isOpen() || list.isEmpty()) return;
+        QList<int> documents;
+        const QList<int> rows = window->MyDBGrid_ListDocument->SelectedRows();
+        if (rows.size() >= 2)
+            for (int row : rows)
+                documents << list.valueAt(row, QStringLiteral("RecNo")).toInt();
+        else
+            documents << list.value(QStringLiteral("RecNo")).toInt();
+        const QVariant recNo = list.value(QStringLiteral("RecNo"));
+        if (fPostBuyDocuments(documents, list.value(QStringLiteral("DocumentDate")).toString(),
+                              list.value(QStringLiteral("IndexDocument")).toInt() == 1014, window))
+            pReloadWindow(window, recNo);
+    });
+    QObject::connect(takeBack, &QAction::triggered, window, [window] {
+        DataSet &list = window->ADO_HeadDocument;
+        if (!list.isOpen() || list.isEmpty()) return;
+        const QVariant recNo = list.value(QStringLiteral("RecNo"));
+        if (fTakeBackBuyDocuments({recNo.toInt()})) pReloadWindow(window, recNo);
+    });
+    QObject::connect(show, &QAction::triggered, window, [window] {
+        DataSet &list = window->ADO_HeadDocument;
+        const int advert = list.isOpen() && !list.isEmpty()
+                               ? BuyPostingData::fFirstVoucher(list.value(QStringLiteral("RecNo")).toInt())
+                               : 0;
+        if (advert <= 0) {
+            pMsgError(QStringLiteral("سند حسابداری یافت نشد"));
+            return;
+        }
+        pShowVoucher(advert, window);
+    });
+}
+
+void pRegisterBuyServiceVoucherForms()
+{
+    Registry::pRegisterFormClass<TForm_Buy_Document>("TForm_Buy_Document");
+    // The document window's voucher actions and its related goods, made with it and following its state.
+    const auto window = [](const QVariantList &arguments) {
+        return arguments.isEmpty()
+                   ? nullptr
+                   : qobject_cast<TForm_Buy_BuyDocuments *>(arguments.first().value<QObject *>());
+    };
+    Registry::pRegisterHook(QStringLiteral("TForm_Buy_BuyDocuments.pAttachCompanions"),
+                            [window](const QVariantList &arguments) {
+                                if (TForm_Buy_BuyDocuments *w = window(arguments)) {
+                                    pAddBuyVoucherActions(w);
+                                    pAddBuyDetailBuyAction(w);
+                                }
+                                return QVariant();
+                            });
+    Registry::pRegisterHook(QStringLiteral("TForm_Buy_BuyDocuments.pManageCompanions"),
+                            [window](const QVariantList &arguments) {
+                                if (TForm_Buy_BuyDocuments *w = window(arguments)) {
+                                    pManageBuyVoucherActions(w);
+                                    pManageBuyDetailBuyAction(w);
+                                }
+                                return QVariant();
+                            });
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+// The posting run of service purchase documents on the server (dbo.SP_Buy_BuildPosting, SP_Buy_SendPosting,
+// SP_Buy_TakeBackPosting, SP_Buy_ReleasePosting): every rule and right is held there, for the session's own
+// company and user; these only call them. Each throws SqlError with the server's message on a refusal. The
+// grouped lines are the warehouse posting's (Tbl_Clr_TempAccounting), so its options and totals serve.
+
+#include "posting/Unit_Clr_PostingData.h"
+
+namespace BuyPostingData {
+// Builds and groups the voucher lines of documents (prices empty), or of chosen price rows of one document,
+// holding their price rows against other runs; all or nothing.
+PostingTotals fBuild(const QList<int> &documents, const QList<int> &prices, const PostingOptions &options);
+// Sends the review lines as one voucher of code 118 in one transaction; the voucher's reference.
+int fSend(const QString &date, const QString &des, int arm, bool sort, bool selected);
+// Takes a voucher of the session's fiscal year back in one transaction: 7 done, otherwise the code with its
+// message and nothing changed.
+int fTakeBack(int advertNo, QString *message);
+// Releases the user's hold (a failure is not reported: the hold of a closed session holds nothing).
+void pRelease();
+// The voucher reference of a document's first posted price row, 0 when none.
+int fFirstVoucher(int document);
+} // namespace BuyPostingData

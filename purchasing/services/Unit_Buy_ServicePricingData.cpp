@@ -1,0 +1,98 @@
+#include "services/Unit_Buy_ServicePricingData.h"
+
+#include "data/Session.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+Money fMoney(const QString &text)
+{
+    return Money::fromText(text).value_or(Money());
+}
+
+ServicePriceResult fPriceResult(const PgResult &result)
+{
+    ServicePriceResult r;
+    if (result.rows() == 0) return r;
+    r.PriceRecNo = result.text(0, 0).toInt();
+    r.SumTot = fMoney(result.text(0, 1));
+    r.RateActual = fMoney(result.text(0, 2));
+    r.DIndexState = result.text(0, 3).toInt();
+    r.IndexState = result.text(0, 4).toInt();
+    r.PricerID = result.text(0, 5).toInt();
+    return r;
+}
+} // namespace
+
+QVariantMap BuyServicePricing::fFigures(int kind, const QVariantMap &typed)
+{
+    const PgResult result =
+        CellarDocumentsData::fCall(QStringLiteral("SELECT dbo.Fun_Buy_PriceFigures(?, ?, ?::jsonb)::text"),
+                                   {Session.CompanyCode, kind, CellarDocumentsData::fJson(typed)});
+    if (result.rows() == 0) return {};
+    return QJsonDocument::fromJson(result.text(0, 0).toUtf8()).object().toVariantMap();
+}
+
+QString BuyServicePricing::fPriceRefusal(int drecno, const QString &action)
+{
+    const PgResult result =
+        CellarDocumentsData::fCall(QStringLiteral("SELECT dbo.Fun_Buy_PriceRefusal(?, ?)"), {drecno, action});
+    return result.rows() > 0 ? result.text(0, 0) : QString();
+}
+
+ServicePriceResult BuyServicePricing::fSavePrice(int drecno, int loadedState, const QVariantMap &typed)
+{
+    return fPriceResult(
+        CellarDocumentsData::fCall(QStringLiteral("SELECT * FROM dbo.SP_Buy_SavePrice(?, ?, ?::jsonb)"),
+                                   {drecno, loadedState, CellarDocumentsData::fJson(typed)}));
+}
+
+ServicePriceResult BuyServicePricing::fDeletePrice(int drecno, int loadedState, int loadedPrice)
+{
+    return fPriceResult(CellarDocumentsData::fCall(
+        QStringLiteral("SELECT * FROM dbo.SP_Buy_DeletePrice(?, ?, ?)"), {drecno, loadedState, loadedPrice}));
+}
+
+QList<ServiceDeduction> BuyServicePricing::fDeductions(int recNo)
+{
+    const PgResult result = CellarDocumentsData::fCall(
+        QStringLiteral("SELECT AdvertRecNo, DeductionsTitle, Rate, Proposed, Saved, Saved IS NOT NULL"
+                       " FROM dbo.Fun_Buy_DocumentDeductions(?)"),
+        {recNo});
+    QList<ServiceDeduction> list;
+    for (int r = 0; r < result.rows(); ++r) {
+        ServiceDeduction d;
+        d.AdvertRecNo = result.text(r, 0).toInt();
+        d.DeductionsTitle = result.text(r, 1);
+        d.Rate = fMoney(result.text(r, 2));
+        d.Proposed = fMoney(result.text(r, 3));
+        d.SumDeductions = fMoney(result.text(r, 4));
+        d.Saved = result.text(r, 5) == QLatin1String("t");
+        list << d;
+    }
+    return list;
+}
+
+Money BuyServicePricing::fAllocateDeductions(int recNo, int loadedState,
+                                             const std::optional<QList<ServiceDeduction>> &chosen)
+{
+    QVariant json(QMetaType(QMetaType::QString));
+    if (chosen) {
+        QJsonArray array;
+        for (const ServiceDeduction &d : *chosen)
+            array.append(QJsonObject{{QStringLiteral("advertrecno"), d.AdvertRecNo},
+                                     {QStringLiteral("sumdeductions"), d.SumDeductions.toString()}});
+        json = QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+    }
+    const PgResult result = CellarDocumentsData::fCall(
+        QStringLiteral("SELECT dbo.SP_Buy_AllocateDeductions(?, ?, ?::jsonb)"), {recNo, loadedState, json});
+    return result.rows() > 0 ? fMoney(result.text(0, 0)) : Money();
+}
+
+void BuyServicePricing::pRemoveDeductions(int recNo, int loadedState)
+{
+    CellarDocumentsData::fCall(QStringLiteral("SELECT dbo.SP_Buy_RemoveDeductions(?, ?)"),
+                               {recNo, loadedState});
+}
