@@ -9,6 +9,7 @@
 #include "documents/Unit_Sal_ImportDocuments.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "export/Unit_Sal_DefineBorder.h"
+#include "master/Unit_Sal_BaseDataExchange.h"
 #include "master/Unit_Sal_BaseInfo.h"
 #include "master/Unit_Sal_CreditCustomer.h"
 #include "master/Unit_Sal_DefaultUserInfo.h"
@@ -71,4 +72,5 @@ void pRegisterSalesModule()
     pRegisterSalCustomerNoteForms();
     pRegisterSalSettlementForms();
     pRegisterSalReceiptForms();
+    pRegisterSalBaseDataExchangeForms();
 }

@@ -101,10 +101,13 @@ bool fIsUniqueViolation(const QString &error, const char *indexName)
 
 void TForm_Clr_List::pAddExchangeActions(const QString &kindName)
 {
-    const ExchangeKind *kind = fClrExchangeKind(kindName);
-    if (!kind) return;
-    const auto open = [this, kind](bool send) {
-        pOpenExchangeForm(this, *kind, send);
+    if (const ExchangeKind *kind = fClrExchangeKind(kindName)) pAddExchangeActions(*kind);
+}
+
+void TForm_Clr_List::pAddExchangeActions(const ExchangeKind &kind)
+{
+    const auto open = [this, &kind](bool send) {
+        pOpenExchangeForm(this, kind, send);
         pReadList();
         AclSearchExecute();
     };

@@ -12,6 +12,7 @@
 class QFormLayout;
 class QToolBar;
 class TMyDBGrid;
+struct ExchangeKind;
 
 struct ClrListSpec
 {
@@ -52,6 +53,8 @@ protected:
     // Adds the send and receive actions of the exchange kind (Unit_Clr_MasterExchange) before Exit; the
     // list is read again after either window.
     void pAddExchangeActions(const QString &kindName);
+    // The same for a kind of another module (which lives as long as the program).
+    void pAddExchangeActions(const ExchangeKind &kind);
 
     QToolBar *vToolBar;
     QFormLayout *vFieldsLayout;

@@ -7,6 +7,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"
+#include "master/Unit_Sal_BaseDataExchange.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
 
@@ -48,6 +49,9 @@ void TForm_Sal_MasterList::pFinish(const QList<QPair<QString, QString>> &columns
     vFields.bindSwitch(CheckBox_IsActive, QStringLiteral("IsActive"), true);
     vSalSpec.refresh();
     pAddGrid(columns);
+    // Sending on a head office, receiving on a branch.
+    if (const ExchangeKind *kind = fSalExchangeKind(QStringLiteral("Define") + vSalSpec.useKind))
+        pAddExchangeActions(*kind);
     AclSearchExecute();
 }
 

@@ -17,7 +17,9 @@ DECLARE
 BEGIN
     IF TG_OP <> 'INSERT' THEN
         v_message := Sal.Fun_GroupIssued(v_kind, OLD.Company, OLD.RefGroup, (to_jsonb(OLD) ->> v_member)::integer, true);
-        IF v_message IS NOT NULL AND (TG_OP = 'DELETE' OR to_jsonb(NEW) IS DISTINCT FROM to_jsonb(OLD)) THEN
+        -- The mark of a link sent to the branches is no change of it.
+        IF v_message IS NOT NULL
+           AND (TG_OP = 'DELETE' OR to_jsonb(NEW) - 'registrykey' IS DISTINCT FROM to_jsonb(OLD) - 'registrykey') THEN
             RAISE EXCEPTION '%', v_message USING ERRCODE = 'check_violation';
         END IF;
     END IF;

@@ -74,7 +74,7 @@ BEGIN
             RAISE EXCEPTION 'جای گروه در درخت قابل تغییر نیست.' USING ERRCODE = 'check_violation';
         END IF;
         NEW.Router := OLD.Router;
-        IF (to_jsonb(NEW) - 'codeformal') IS DISTINCT FROM (v_old - 'codeformal') THEN
+        IF (to_jsonb(NEW) - ARRAY['codeformal', 'registrykey']) IS DISTINCT FROM (v_old - ARRAY['codeformal', 'registrykey']) THEN
             v_message := Sal.Fun_GroupIssued(v_kind, OLD.Company, OLD.RecNo, NULL, true);
             IF v_message IS NOT NULL THEN
                 RAISE EXCEPTION '%', v_message USING ERRCODE = 'check_violation';

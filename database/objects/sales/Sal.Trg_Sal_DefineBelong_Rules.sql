@@ -33,11 +33,11 @@ BEGIN
         IF v_use.OnDocuments
            AND (to_jsonb(NEW) - ARRAY['belongnameen', 'isactive', 'indexcost', 'indexdocumentuse', 'indexamounttype',
                                       'accountingshow', 'saleshow', 'factor', 'accountingeffectindex',
-                                      'separateprintcolumn', 'refmoein', 'drefmoein', 'indexformal'])
+                                      'separateprintcolumn', 'refmoein', 'drefmoein', 'indexformal', 'registrykey'])
                <> (to_jsonb(OLD) - ARRAY['belongnameen', 'isactive', 'indexcost', 'indexdocumentuse',
                                          'indexamounttype', 'accountingshow', 'saleshow', 'factor',
                                          'accountingeffectindex', 'separateprintcolumn', 'refmoein', 'drefmoein',
-                                         'indexformal']) THEN
+                                         'indexformal', 'registrykey']) THEN
             RAISE EXCEPTION '% کد، عنوان، اولویت، حالت خاص، نوع، نحوه محاسبه، عملکرد و نحوه ارتباط آن قابل تغییر نیست.',
                 c_documents USING ERRCODE = 'foreign_key_violation';
         END IF;

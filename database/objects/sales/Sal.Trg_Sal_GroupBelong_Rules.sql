@@ -5,7 +5,8 @@ RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, Ma
 DECLARE
     v_length integer;
 BEGIN
-    IF TG_OP <> 'INSERT' AND (TG_OP = 'DELETE' OR to_jsonb(NEW) <> to_jsonb(OLD))
+    -- The mark of a group sent to the branches is no change of the group.
+    IF TG_OP <> 'INSERT' AND (TG_OP = 'DELETE' OR to_jsonb(NEW) - 'registrykey' <> to_jsonb(OLD) - 'registrykey')
        AND EXISTS (SELECT 1 FROM Sal.Tbl_DefineBelong b WHERE b.Company = OLD.Company AND b.RefGroup = OLD.RecNo) THEN
         IF TG_OP = 'DELETE' THEN
             RAISE EXCEPTION 'از گروه عامل انتخابی در معرفی عوامل استفاده شده است.' USING ERRCODE = 'foreign_key_violation';

@@ -5,9 +5,10 @@ RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_use text;
 BEGIN
-    -- The active flag, and a service's Latin name, may change while in use.
-    IF TG_OP = 'UPDATE' AND (to_jsonb(NEW) - ARRAY['isactive', 'active', 'servicenameen'])
-                            = (to_jsonb(OLD) - ARRAY['isactive', 'active', 'servicenameen']) THEN
+    -- The active flag, a service's Latin name and the mark of a row sent to the branches may change while
+    -- in use.
+    IF TG_OP = 'UPDATE' AND (to_jsonb(NEW) - ARRAY['isactive', 'active', 'servicenameen', 'registrykey'])
+                            = (to_jsonb(OLD) - ARRAY['isactive', 'active', 'servicenameen', 'registrykey']) THEN
         RETURN NEW;
     END IF;
     -- The row first, then the check: a writer of sale documents holds it FOR KEY SHARE until it commits

@@ -29,6 +29,37 @@ void pAddProcessItems(TNavBar *bar, QWidget *mainWindow)
         });
     }
 }
+// The send and receive windows of the sales base data, a pair per kind, in the order a branch takes them.
+QList<MenuItem> fBaseDataExchangeItems()
+{
+    static const struct
+    {
+        const char *kind;
+        const char *noun;
+    } kinds[] = {{"DefineSaleCenter", "مراکز فروش"},
+                 {"DefineDeliverySite", "مکانهاي تحويل"},
+                 {"DefineSaleMethod", "نحوه فروش"},
+                 {"DefineSeller", "واسط فروش"},
+                 {"DefineCustomer", "مشتريان"},
+                 {"InfoCustomer", "نشاني مشتريان"},
+                 {"DefineGroupService", "گروه خدمات"},
+                 {"DefineService", "خدمات"},
+                 {"GroupServiceDetail", "گروه بندي خدمات"},
+                 {"DefineGroupBelong", "گروه عوامل"},
+                 {"DefineBelong", "عوامل فروش"}};
+    QList<MenuItem> items;
+    for (const auto &k : kinds) {
+        const QString kind = QString::fromUtf8(k.kind);
+        const QString noun = QString::fromUtf8(k.noun);
+        items << fModalItem(QStringLiteral("NavBar_Item_") + kind + QStringLiteral("ED"),
+                            QStringLiteral("ارسال اطلاعات ") + noun, 3371,
+                            QStringLiteral("TForm_Sal_") + kind + QStringLiteral("ED"))
+              << fModalItem(QStringLiteral("NavBar_Item_") + kind + QStringLiteral("ID"),
+                            QStringLiteral("دريافت اطلاعات ") + noun, 3372,
+                            QStringLiteral("TForm_Sal_") + kind + QStringLiteral("ID"));
+    }
+    return items;
+}
 } // namespace
 
 // The sales menu; the sales module adds one item per sale process at log-in.
@@ -101,6 +132,8 @@ void pAddSalesMenu()
                             3063, QStringLiteral("TForm_Sal_DefineGroupBelong")),
                  fModalItem(QStringLiteral("NavBar_Item_DefineBelong"), QStringLiteral("عوامل فروش"), 3067,
                             QStringLiteral("TForm_Sal_DefineBelong"))}),
+         fGroup(QStringLiteral("NavBar_Group_BaseDataExchange"), QStringLiteral("انتقال اطلاعات پايه فروش"),
+                3370, fBaseDataExchangeItems()),
          fGroup(QStringLiteral("NavBar_Group_Operation"), QStringLiteral("عمليات فروش"), 3114,
                 {fModalItem(QStringLiteral("NavBar_Item_SalePrice"), QStringLiteral("اعلاميه قيمت"), 3115,
                             QStringLiteral("TForm_Sal_SalePrice")),
