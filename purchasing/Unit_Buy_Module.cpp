@@ -2,12 +2,14 @@
 
 #include "contracts/Unit_Buy_DefineTreaty.h"
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
+#include "invoices/Unit_Buy_BuyDailyPrice.h"
 #include "services/Unit_Buy_BuyDocuments.h"
 #include "services/Unit_Buy_ServicePricing.h"
 
 void pRegisterPurchasingModule()
 {
     pRegisterBuyInvoiceForms();
+    pRegisterBuyInvoicePricingForms();
     pRegisterBuyServiceForms();
     pRegisterBuyServicePricingForms();
     pRegisterBuyContractForms();
