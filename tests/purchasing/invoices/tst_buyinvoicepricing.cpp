@@ -329,6 +329,49 @@ private Q_SLOTS:
         QCOMPARE(fPriced(row), before);
     }
 
+    // Contract deductions of the invoice's contract spread over its rows by cost to the rial, under 2150,
+    // for the session's company only; while withheld the prices stay; taken back, they change again.
+    void deductions()
+    {
+        const int recNo = fConfirmed();
+        const int first = fRowKey(recNo, 1);
+        const int second = fRowKey(recNo, 2);
+        QCOMPARE(fPrice(second, fState(recNo), QStringLiteral(R"({%1, "totfactor": 2000})").arg(fLoaded(second))),
+                 QString());
+        QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET RefTreaty = 80 WHERE RecNo = %1")
+                                .arg(recNo)));
+        const int state = fState(recNo);
+        const QString allocate = QStringLiteral("SELECT dbo.SP_Buy_AllocateInvoiceDeductions(?, ?, ?::jsonb)");
+        const QString chosen = QStringLiteral(
+            R"([{"advertrecno": 30, "sumdeductions": 60}, {"advertrecno": 31, "sumdeductions": 40}])");
+        const auto shares = [&] {
+            return fValue(QStringLiteral("SELECT string_agg(coalesce(trim_scale(p.StatutoryDeductions), 0)::text, "
+                                         "',' ORDER BY d.Row) FROM Tbl_Clr_DetailDocument d JOIN "
+                                         "Tbl_Clr_DetailPrice p ON p.RefRecNo = d.DRecNo AND p.IndexKind = 2 "
+                                         "WHERE d.RefRecNo = ?"),
+                          {recNo});
+        };
+        pAs(Clerk);
+        QCOMPARE(fUserMessage(allocate, {recNo, state, chosen}), QStringLiteral("کاربر اجازه اين عمل را ندارد"));
+        pAs(Stranger, 2);
+        QVERIFY(!fUserMessage(allocate, {recNo, state, chosen}).isEmpty());
+        pAs(Buyer);
+        QCOMPARE(fUserMessage(allocate, {recNo, state,
+                                         QStringLiteral(R"([{"advertrecno": 30, "sumdeductions": 61}])")}),
+                 QStringLiteral("مبلغ کسورات \"بیمه\" بیشتر از ضریب آن در قرارداد است."));
+        QCOMPARE(shares(), QStringLiteral("0,0"));
+        QCOMPARE(fUserMessage(allocate, {recNo, state, chosen}), QString());
+        QCOMPARE(shares(), QStringLiteral("33,67"));
+        QCOMPARE(fPriced(first).section(u'|', 0, 1), QStringLiteral("1000|1000"));
+        QCOMPARE(fPrice(first, state, QStringLiteral(R"({%1, "totfactor": 900})").arg(fLoaded(first))),
+                 QStringLiteral("ابتدا کسورات قانونی را حذف کنید."));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Buy_RemoveInvoiceDeductions(?, ?)"), {recNo, state}),
+                 QString());
+        QCOMPARE(shares(), QStringLiteral("0,0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Buy_SelectDeductionsTreaty")), QStringLiteral("0"));
+        QCOMPARE(fPrice(first, state, QStringLiteral(R"({%1, "totfactor": 900})").arg(fLoaded(first))), QString());
+    }
+
     // Two buyers pricing one row at once, a new price or an edit of the one both loaded: the second waits
     // for the first and is refused (someone priced the row, or the invoice's state moved); the first's
     // price stands and the row has one actual price.
