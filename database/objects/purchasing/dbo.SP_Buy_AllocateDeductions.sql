@@ -26,6 +26,7 @@ BEGIN
     v_base := dbo.Fun_Buy_DeductionBase(v_company, p_recno);
     v_total := dbo.SP_Buy_ChosenDeductions(v_company, h.IndexDocument, p_recno,
                                            CASE WHEN h.TypeBase = 1 THEN h.RefDocument END, p_deductions, v_base);
+    PERFORM Main.SP_RequireOwnTempTable('tmp_buy_deductions');
     UPDATE Tbl_Buy_DetailPrice x SET RialDiscountGeneric = s.Share
       FROM (SELECT array_agg(p.RecNo ORDER BY d.Row, p.RecNo) AS Keys, array_agg(p.SumTot ORDER BY d.Row, p.RecNo) AS Weights,
                    array_agg(d.Row ORDER BY d.Row, p.RecNo) AS Orders

@@ -25,6 +25,7 @@ BEGIN
         RAISE EXCEPTION '%', 'مقادیر مبنای تسهیم صحیح نمی باشد.' USING ERRCODE = 'check_violation';
     END IF;
     v_total := dbo.SP_Buy_ChosenDeductions(v_company, h.IndexDocument, p_recno, h.RefTreaty, p_deductions, v_base);
+    PERFORM Main.SP_RequireOwnTempTable('tmp_buy_deductions');
     -- The shares are pricing's own write, also on a row the voucher has partly taken.
     PERFORM Main.SP_SwitchRule('Clr.PricingState', true);
     UPDATE Tbl_Clr_DetailPrice x SET StatutoryDeductions = s.Share

@@ -313,6 +313,22 @@ private Q_SLOTS:
         QCOMPARE(fUserMessage(QStringLiteral("SELECT (Clr.SP_SavePrice(?, 2, ?, '{\"totfactor\": 900}'::jsonb)).RecNo"),
                               {row, loaded}),
                  message);
+        // The invoice save giving the unpriced row its amount: refused, no actual price added.
+        QString saved;
+        try {
+            QVariantMap header = fHeader();
+            header.insert(QStringLiteral("RecNo"), recNo);
+            header.insert(QStringLiteral("IndexState"), fState(recNo));
+            QVariantMap firstLine = fLine(1, QStringLiteral("2"), QStringLiteral("1000"));
+            firstLine.insert(QStringLiteral("DRecNo"), row);
+            QVariantMap secondLine = fLine(3, QStringLiteral("1"), QStringLiteral("500"));
+            secondLine.insert(QStringLiteral("DRecNo"), fRowKey(recNo, 2));
+            BuyDailyDocumentsData::fSave(header, QList<QVariantMap>{firstLine, secondLine});
+        } catch (const SqlError &e) {
+            saved = e.text;
+        }
+        QVERIFY(!saved.isEmpty());
+        QCOMPARE(fActual(fRowKey(recNo, 2)), 0);
         QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Buy_DeleteInvoicePrice(?, ?, ?, ?)"),
                               {row, fState(recNo), loaded, stamp}),
                  message);
