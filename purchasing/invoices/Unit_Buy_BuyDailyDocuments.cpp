@@ -305,6 +305,9 @@ TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent) : TDoc
     });
     connect(AclOk, &QAction::enabledChanged, this, [this](bool) { pManageLockState(); });
     connect(&ADO_HeadDocument, &DataSet::currentChanged, this, [this] { pManageLockState(); });
+    // The companion windows' units offer their actions.
+    Registry::fCallHook(QStringLiteral("TForm_Buy_BuyDailyDocuments.pAttachCompanions"),
+                        {QVariant::fromValue<QObject *>(this)});
     // Within a 1366x768 screen with the task bar.
     resize(1300, 680);
 }

@@ -18,59 +18,23 @@ DECLARE
     h Tbl_Buy_HeadDocument%ROWTYPE;
     v_base numeric;
     v_total numeric;
-    v_bad record;
 BEGIN
     PERFORM Clr.SP_RequireRight(2106);
     h := dbo.Fun_Buy_LockPricedDocument(v_company, v_actor.UserID, p_recno, p_loaded_state);
     PERFORM dbo.SP_Buy_RequireDeductible(v_company, h);
 
-    CREATE TEMP TABLE Tmp_Buy_Deductions (AdvertRecNo integer, Title varchar, Rate numeric, Amount numeric)
-        ON COMMIT DROP;
-    IF p_deductions IS NULL THEN
-        INSERT INTO Tmp_Buy_Deductions
-        SELECT s.AdvertRecNo, NULL, NULL, s.SumDeductions FROM Tbl_Buy_SelectDeductionsTreaty s
-         WHERE s.Company = v_company AND s.RefRecNo = p_recno AND s.IndexDocument = h.IndexDocument;
-    ELSE
-        INSERT INTO Tmp_Buy_Deductions
-        SELECT (e->>'advertrecno')::integer, NULL, NULL, round(coalesce(nullif(e->>'sumdeductions', '')::numeric, 0), 0)
-          FROM jsonb_array_elements(p_deductions) e;
-    END IF;
-    UPDATE Tmp_Buy_Deductions t SET Title = o.DeductionsTitle, Rate = o.Rate
-      FROM Tbl_Buy_DeductionsTreaty o JOIN Tbl_Buy_DetailTreaty d ON d.Company = o.Company AND d.RecNo = o.RefRecNo
-     WHERE o.Company = v_company AND o.DRecNo = t.AdvertRecNo AND h.TypeBase = 1 AND d.RefTreaty = h.RefDocument;
-    IF EXISTS (SELECT 1 FROM Tmp_Buy_Deductions WHERE Title IS NULL) THEN
-        RAISE EXCEPTION '%', 'کسورات انتخابی از کسورات قرارداد این سند نیست.' USING ERRCODE = 'check_violation';
-    END IF;
-    SELECT t.Title INTO v_bad FROM Tmp_Buy_Deductions t GROUP BY t.AdvertRecNo, t.Title HAVING count(*) > 1 LIMIT 1;
-    IF FOUND THEN
-        RAISE EXCEPTION '%', 'کسورات "' || v_bad.Title || '" بیش از یک بار انتخاب شده است.' USING ERRCODE = 'check_violation';
-    END IF;
     v_base := dbo.Fun_Buy_DeductionBase(v_company, p_recno);
-    SELECT t.Title INTO v_bad FROM Tmp_Buy_Deductions t
-     WHERE t.Amount < 0 OR t.Amount > round(v_base * t.Rate / 100, 0) LIMIT 1;
-    IF FOUND THEN
-        RAISE EXCEPTION '%', 'مبلغ کسورات "' || v_bad.Title || '" بیشتر از ضریب آن در قرارداد است.' USING ERRCODE = 'check_violation';
-    END IF;
-    v_total := coalesce((SELECT sum(t.Amount) FROM Tmp_Buy_Deductions t), 0);
-    IF v_total <= 0 THEN
-        RAISE EXCEPTION '%', 'لطفا مبلغ تسهیم را وارد کنيد.' USING ERRCODE = 'check_violation';
-    END IF;
-    IF v_total > v_base THEN
-        RAISE EXCEPTION '%', 'مبلغ تسهیم نمی تواند بیشتر از جمع کل سند باشد.' USING ERRCODE = 'check_violation';
-    END IF;
-
-    WITH l AS (
-        SELECT p.RecNo, v_total * p.SumTot / v_base AS Exact, d.Row
-          FROM Tbl_Buy_DetailDocument d
-          JOIN Tbl_Buy_DetailPrice p ON p.Company = d.Company AND p.RefRecNo = d.DRecNo AND p.IndexKind = 2
-         WHERE d.Company = v_company AND d.RefRecNo = p_recno),
-    f AS (
-        SELECT l.RecNo, floor(l.Exact) AS Whole,
-               row_number() OVER (ORDER BY l.Exact - floor(l.Exact) DESC, l.Row, l.RecNo) AS Rank,
-               v_total - sum(floor(l.Exact)) OVER () AS LeftOver
-          FROM l)
-    UPDATE Tbl_Buy_DetailPrice x SET RialDiscountGeneric = f.Whole + CASE WHEN f.Rank <= f.LeftOver THEN 1 ELSE 0 END
-      FROM f WHERE x.Company = v_company AND x.RecNo = f.RecNo;
+    v_total := dbo.SP_Buy_ChosenDeductions(v_company, h.IndexDocument, p_recno,
+                                           CASE WHEN h.TypeBase = 1 THEN h.RefDocument END, p_deductions, v_base);
+    PERFORM Main.SP_RequireOwnTempTable('tmp_buy_deductions');
+    UPDATE Tbl_Buy_DetailPrice x SET RialDiscountGeneric = s.Share
+      FROM (SELECT array_agg(p.RecNo ORDER BY d.Row, p.RecNo) AS Keys, array_agg(p.SumTot ORDER BY d.Row, p.RecNo) AS Weights,
+                   array_agg(d.Row ORDER BY d.Row, p.RecNo) AS Orders
+              FROM Tbl_Buy_DetailDocument d
+              JOIN Tbl_Buy_DetailPrice p ON p.Company = d.Company AND p.RefRecNo = d.DRecNo AND p.IndexKind = 2
+             WHERE d.Company = v_company AND d.RefRecNo = p_recno) l
+     CROSS JOIN LATERAL dbo.Fun_Buy_SpreadShares(v_total, l.Keys, l.Weights, l.Orders) s
+     WHERE x.Company = v_company AND x.RecNo = s.Key;
 
     DELETE FROM Tbl_Buy_SelectDeductionsTreaty s
      WHERE s.Company = v_company AND s.RefRecNo = p_recno AND s.IndexDocument = h.IndexDocument;

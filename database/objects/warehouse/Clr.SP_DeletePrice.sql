@@ -16,6 +16,9 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.' USING ERRCODE = 'no_data_found';
     END IF;
+    -- The item's pricing lock first, as in the price save.
+    PERFORM Clr.SP_LockPricing(v_actor.Company, d.RNObject) FROM Tbl_Clr_DetailDocument d
+     WHERE d.Company = v_actor.Company AND d.DRecNo = v_price.RefRecNo;
     v_row := Clr.Fun_LockedPriceRow(v_actor.Company, v_actor.UserID, v_price.RefRecNo);
     v_held := Clr.Fun_PostingHeld(v_actor.Company, v_row.RNObject, NULL, v_price.RefRecNo);
     IF v_held IS NOT NULL THEN

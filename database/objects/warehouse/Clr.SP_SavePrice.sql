@@ -25,6 +25,10 @@ BEGIN
     IF p_kind NOT IN (1, 2, 3) THEN
         RAISE EXCEPTION 'unknown price kind %', p_kind USING ERRCODE = 'invalid_parameter_value';
     END IF;
+    -- The item's pricing lock before the row's, as the pricing run takes them: the price row and its
+    -- stock-card row are written while no pricing, take-back or rounding of the item runs.
+    PERFORM Clr.SP_LockPricing(v_actor.Company, d.RNObject) FROM Tbl_Clr_DetailDocument d
+     WHERE d.Company = v_actor.Company AND d.DRecNo = p_drecno;
     v_row := Clr.Fun_LockedPriceRow(v_actor.Company, v_actor.UserID, p_drecno);
     PERFORM Clr.SP_CheckPriceEntry(v_actor.Company, v_row.Head, v_row.IndexDocument, v_row.RNObject, v_row.StylePrice,
                                    p_drecno, p_kind, p_price);

@@ -408,7 +408,7 @@ private Q_SLOTS:
 
         // A correction of 300 to the first receipt: 3 of its 10 units carry 90 of it, once.
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, "
-                                    "Date, Priority, Tot, SumTot) VALUES (111, 1, 11, 2, '1403/02/03', 2, "
+                                    "Date, Priority, Tot, SumTot) VALUES (111, 1, 11, 3, '1403/02/03', 2, "
                                     "300, 0)")));
         QCOMPARE(price(true), QStringLiteral("false|"));
         QCOMPARE(fCard(Specific), QStringLiteral("11:1300 21:1500 31:390 41:600 51:300"));
