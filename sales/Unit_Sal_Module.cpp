@@ -24,6 +24,7 @@
 #include "pricing/Unit_Sal_SaleAgents.h"
 #include "pricing/Unit_Sal_SalePrice.h"
 #include "reports/Unit_Sal_GoodsReports.h"
+#include "reports/Unit_Sal_ReceiptReports.h"
 #include "reports/Unit_Sal_ReportCollation.h"
 #include "reports/Unit_Sal_SalePerusal.h"
 #include "settlement/Unit_Sal_ReceiptAndRefined.h"
@@ -63,4 +64,5 @@ void pRegisterSalesModule()
     pRegisterSalReviewForms();
     pRegisterSalGoodsReportForms();
     pRegisterSalReceiptForms();
+    pRegisterSalReceiptReportForms();
 }
