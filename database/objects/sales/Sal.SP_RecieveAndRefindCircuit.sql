@@ -12,7 +12,8 @@ CREATE FUNCTION Sal.SP_RecieveAndRefindCircuit(p_customer integer, p_start varch
 RETURNS TABLE (Seq bigint, RecNo integer, ItemTag integer, CustomerCode varchar, NameFormal varchar,
                FormName varchar, DocumentNo integer, DocumentDate varchar, Des varchar, NameValuta varchar,
                CurEqualRate numeric, Debtor numeric, Creditor numeric, vDebtor numeric, vCreditor numeric,
-               DebrisDebtor numeric, DebrisCreditor numeric, DebrisVDebtor numeric, DebrisVCreditor numeric)
+               DebrisDebtor numeric, DebrisCreditor numeric, DebrisVDebtor numeric, DebrisVCreditor numeric,
+               RefForm integer, RefProcess integer, FiscalYear varchar)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_ctx record;
@@ -32,7 +33,8 @@ BEGIN
 
     RETURN QUERY
     WITH sale AS (
-        SELECT h.RecNo, h.DocumentNo, h.DocumentDate, f.FormName, d.DRecNo, d.RNValuta, d.CurEqualRate AS EqualRate,
+        SELECT h.RecNo, h.DocumentNo, h.DocumentDate, h.RefForm, h.RefProcess, h.FiscalYear, f.FormName, d.DRecNo,
+               d.RNValuta, d.CurEqualRate AS EqualRate,
                d.CurRate,
                coalesce(d.Qty * d.Rate, 0) + coalesce(b.Plus, 0) - coalesce(b.Minus, 0) AS Amount,
                coalesce(d.Qty * d.CurRate, 0)
@@ -60,10 +62,11 @@ BEGIN
                ' بابت فروش'::varchar AS Des, v.NameValuta::varchar AS NameValuta, s.EqualRate,
                sum(s.Amount) AS Debtor, 0::numeric AS Creditor,
                CASE WHEN coalesce(s.CurRate, 0) > 0 THEN sum(s.CurAmount) ELSE 0 END AS vDebtor, 0::numeric AS vCreditor,
-               min(s.DRecNo) AS Ord
+               min(s.DRecNo) AS Ord, s.RefForm, s.RefProcess, s.FiscalYear
           FROM sale s
           LEFT JOIN dbo.Tbl_Acc_DefineValuta v ON v.Company = v_company AND v.RecNo = s.RNValuta
-         GROUP BY s.RecNo, s.FormName, s.DocumentNo, s.DocumentDate, v.NameValuta, s.EqualRate, s.CurRate
+         GROUP BY s.RecNo, s.FormName, s.DocumentNo, s.DocumentDate, v.NameValuta, s.EqualRate, s.CurRate,
+                  s.RefForm, s.RefProcess, s.FiscalYear
         UNION ALL
         SELECT h.RecNo, 2, Sal.Fun_ReceiptKindName(i.IndexKind), h.DocumentNo, h.DocumentDate, i.Des::varchar,
                v.NameValuta::varchar, i.Rate,
@@ -71,7 +74,7 @@ BEGIN
                CASE WHEN i.IndexKind = 8 AND v_group IS NULL THEN 0 ELSE i.Num * i.Rate END,
                CASE WHEN v.CodeValuta = 1 THEN NULL WHEN i.IndexKind = 8 AND v_group IS NULL THEN i.Num ELSE 0 END,
                CASE WHEN v.CodeValuta = 1 THEN NULL WHEN i.IndexKind = 8 AND v_group IS NULL THEN 0 ELSE i.Num END,
-               i.RecNo
+               i.RecNo, NULL::integer, NULL::integer, NULL::varchar
           FROM Sal.Tbl_HeadRecieveInfo h
           JOIN Sal.Tbl_RecieveInfo i ON i.Company = h.Company AND i.RefRecNo = h.RecNo
           LEFT JOIN dbo.Tbl_Acc_DefineValuta v ON v.Company = h.Company AND v.CodeValuta = i.RefValuta
@@ -101,7 +104,8 @@ BEGIN
            CASE WHEN v_ctx.Amounts THEN r.Debtor END, CASE WHEN v_ctx.Amounts THEN r.Creditor END,
            CASE WHEN v_ctx.Amounts THEN r.vDebtor END, CASE WHEN v_ctx.Amounts THEN r.vCreditor END,
            CASE WHEN v_ctx.Amounts THEN greatest(r.Bal, 0) END, CASE WHEN v_ctx.Amounts THEN greatest(-r.Bal, 0) END,
-           CASE WHEN v_ctx.Amounts THEN greatest(r.VBal, 0) END, CASE WHEN v_ctx.Amounts THEN greatest(-r.VBal, 0) END
+           CASE WHEN v_ctx.Amounts THEN greatest(r.VBal, 0) END, CASE WHEN v_ctx.Amounts THEN greatest(-r.VBal, 0) END,
+           r.RefForm, r.RefProcess, r.FiscalYear::varchar
       FROM run r
       JOIN Sal.Tbl_DefineCustomer c ON c.Company = v_company AND c.RecNo = p_customer
       LEFT JOIN View_Acc_ListFormal lf ON lf.Company = v_company AND lf.RecNo = c.RefFormal
