@@ -6,6 +6,7 @@
 #include "accounts/Unit_Sal_MoeinBox.h"
 #include "contracts/Unit_Sal_DefineTreaty.h"
 #include "data/Registry.h"
+#include "documents/Unit_Sal_ImportDocuments.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "export/Unit_Sal_DefineBorder.h"
 #include "master/Unit_Sal_BaseInfo.h"
@@ -27,8 +28,11 @@
 #include "reports/Unit_Sal_ReceiptReports.h"
 #include "reports/Unit_Sal_ReportCollation.h"
 #include "reports/Unit_Sal_SalePerusal.h"
+#include "settlement/Unit_Sal_CustomerDebtorCreditor.h"
+#include "settlement/Unit_Sal_InvoiceSettlement.h"
 #include "settlement/Unit_Sal_ReceiptAndRefined.h"
 #include "shop/Unit_RecieveAndClearing.h"
+#include "shop/Unit_Store_SalePrice.h"
 #include "shop/Unit_Store_Setup.h"
 
 void pRegisterSalesModule()
@@ -50,6 +54,7 @@ void pRegisterSalesModule()
     pRegisterSalFactorForms();
     pRegisterSalPricingForms();
     pRegisterSalDocumentForms();
+    pRegisterSalDocumentExchangeForms();
     pRegisterSalPriceToolsForms();
     pRegisterSalCommissionForms();
     pRegisterSalAgentForms();
@@ -58,11 +63,14 @@ void pRegisterSalesModule()
     pRegisterSalAccountForms();
     pRegisterSalContractForms();
     pRegisterSalShopDocumentForms();
+    pRegisterSalShopPriceForms();
     pRegisterSalVoucherForms();
     pRegisterSalExportForms();
     pRegisterSalComparativeForms();
     pRegisterSalReviewForms();
     pRegisterSalGoodsReportForms();
+    pRegisterSalCustomerNoteForms();
+    pRegisterSalSettlementForms();
     pRegisterSalReceiptForms();
     pRegisterSalReceiptReportForms();
 }

@@ -11,6 +11,7 @@
 #include "core/Unit_Exr_DefineOperation.h"
 #include "core/Unit_Exr_DesAccounting.h"
 #include "core/Unit_Exr_Documents.h"
+#include "core/Unit_Exr_ExchequerCircuit.h"
 #include "core/Unit_Exr_ExchequerPerusal.h"
 #include "core/Unit_Exr_Main.h"
 #include "core/Unit_Exr_RequestFromExchequer.h"
@@ -67,6 +68,11 @@ void pRegisterTreasuryModule()
         };
     };
     Registry::pRegisterForm(QStringLiteral("TForm_Exr_ReceiptCheque"), instrument(&fExrReceiptChequeKind));
+    // Lower modules open a treasury document they made through this (owner, RecNo, IndexDocument).
+    Registry::pRegisterHook(QStringLiteral("TForm_Exr_Main.pShowDocument"), [](const QVariantList &a) {
+        auto *owner = a.size() > 2 ? qobject_cast<QWidget *>(a.at(0).value<QObject *>()) : nullptr;
+        return QVariant(owner && fExrShowDocument(owner, a.at(1).toInt(), a.at(2).toInt()));
+    });
     Registry::pRegisterForm(QStringLiteral("TForm_Exr_TransferCheque"),
                             instrument(&fPayingKind<&fExrTransferChequeKind>));
     Registry::pRegisterForm(QStringLiteral("TForm_Exr_RecoveryCheque"), instrument(&fExrRecoveryChequeKind));

@@ -4,12 +4,16 @@
 #include "controls/MyEdit.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Sal_SaleDeliveryData.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "trade/Unit_Sal_TradeRows.h"
+#include "weighbridge/Unit_Clr_InfoCarry.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -141,6 +145,11 @@ TSal_SaleDelivery::TSal_SaleDelivery(TForm_Sal_SaleDocuments *form) : QObject(fo
     AclExSell->setToolTip(QStringLiteral("صدور تحويل فروش"));
     AclShowDocCellar = new QAction(QStringLiteral("سند انبار"), form);
     AclShowDocCellar->setObjectName(QStringLiteral("AclShowDocCellar"));
+    ToolButton_TransInfo = new QAction(QStringLiteral("اطلاعات حمل"), form);
+    ToolButton_TransInfo->setObjectName(QStringLiteral("ToolButton_TransInfo"));
+    connect(ToolButton_TransInfo, &QAction::triggered, this, [this] { ToolButton_TransInfoClick(); });
+    if (auto *rowsBar = form->findChild<QToolBar *>(QStringLiteral("ToolBar_Rows")))
+        rowsBar->addAction(ToolButton_TransInfo);
     connect(AclExSell, &QAction::triggered, this, [this] { AclExSellExecute(); });
     connect(AclShowDocCellar, &QAction::triggered, this, [this] {
         if (!fShowDocCellar(vForm->ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt()))
@@ -174,6 +183,50 @@ void TSal_SaleDelivery::pManageActions()
     AclExSell->setEnabled(browse && shown &&
                           vForm->ADO_HeadDocument.value(QStringLiteral("IndexStatus")).toInt() == 2);
     AclShowDocCellar->setEnabled(browse && shown);
+    ToolButton_TransInfo->setEnabled(browse && shown);
+}
+
+int TSal_SaleDelivery::fRowDelivery() const
+{
+    const int recNo = vForm->vRecNo;
+    if (recNo <= 0) return 0;
+    const DataSet &row = vForm->Rows->ADO_Exportation;
+    const int cellar = row.isOpen() && !row.isEmpty() && row.value(QStringLiteral("RNCellar")).toInt() > 0
+                           ? row.value(QStringLiteral("RNCellar")).toInt()
+                           : vForm->vRNCellar;
+    if (vForm->vSendDocCellar)
+        return fSqlValue(QStringLiteral(
+                             "SELECT RecNo FROM Tbl_Clr_HeadDocument WHERE Company = ? AND IndexDocument = "
+                             "1124 AND RefSale = ? AND RNCellar = ? ORDER BY RecNo LIMIT 1"),
+                         {Session.CompanyCode, recNo, cellar})
+            .toInt();
+    return fSqlValue(QStringLiteral(
+                         "SELECT T2.RefRecNo FROM Sal.Tbl_DetailDocument T1 JOIN Tbl_Clr_DetailDocument T2"
+                         " ON T2.Company = T1.Company AND T2.DRecNo = T1.RecNoAdvert WHERE T1.Company = ?"
+                         " AND T1.RefRecNo = ? AND T2.DIndexDocument = 1124 ORDER BY T2.RefRecNo LIMIT 1"),
+                     {Session.CompanyCode, recNo})
+        .toInt();
+}
+
+void TSal_SaleDelivery::ToolButton_TransInfoClick()
+{
+    if (vForm->fEditing() || vForm->vRecNo <= 0) return;
+    if (fAccessDenied(QStringLiteral("اطلاعات حمل"), 3183, vForm->vRecNo, true,
+                      QStringLiteral("[Sal].[Tbl_HeadDocument]"), false))
+        return;
+    if (!vForm->vCostCenter && vForm->MyEdit_CustomerName->text().trimmed().isEmpty()) return;
+    const int delivery = fRowDelivery();
+    if (delivery <= 0) {
+        pMsgInfo(vForm->vSendDocCellar ? QStringLiteral("!حواله تحويل فروشي براي اين سند در انبار پيدا نشد")
+                                       : QStringLiteral("!حواله تحويل فروشي براي اين کالا صادر نشده است"));
+        return;
+    }
+    TForm_Clr_InfoCarry carry(vForm);
+    carry.pManagerForm(1);
+    carry.pSetDocument(delivery, 1124);
+    const QPoint corner = vForm->mapToGlobal(QPoint(0, 0));
+    carry.move(corner.x() + 20, corner.y() + 227);
+    fShowFormModal(carry);
 }
 
 bool TSal_SaleDelivery::fShowDocCellar(int recNo)

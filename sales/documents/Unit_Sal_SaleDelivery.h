@@ -65,6 +65,12 @@ public:
 
     QAction *AclExSell;
     QAction *AclShowDocCellar;
+    // "اطلاعات حمل": the carriage data of the current row's sale delivery note, in the warehouse's window.
+    QAction *ToolButton_TransInfo;
+    // The delivery note (kind 1124) of the current row: of this document in the row's warehouse (else the
+    // document's) when the window delivers itself, else the one the row was built on; 0 when none.
+    int fRowDelivery() const;
+    void ToolButton_TransInfoClick();
 
     // The document's warehouse notes, the first one shown in the warehouse document window; false when it
     // has none or the window did not open.

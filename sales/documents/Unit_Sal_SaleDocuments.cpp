@@ -14,9 +14,12 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Sal_BasisDocuments.h"
+#include "documents/Unit_Sal_CopyDocument.h"
 #include "documents/Unit_Sal_FullDes.h"
 #include "documents/Unit_Sal_Functions.h"
 #include "documents/Unit_Sal_HeaderPickers.h"
+#include "documents/Unit_Sal_DocumentTransfer.h"
+#include "documents/Unit_Sal_ImportDocuments.h"
 #include "documents/Unit_Sal_ListDocBase.h"
 #include "documents/Unit_Sal_SaleDelivery.h"
 #include "documents/Unit_Sal_SaleDocumentList.h"
@@ -27,10 +30,12 @@
 #include "documents/Unit_Sal_SaleGoodsRequest.h"
 #include "documents/Unit_Sal_SalePrints.h"
 #include "documents/Unit_Sal_SaleStockViews.h"
+#include "documents/Unit_Sal_SaleVoucherLinks.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "forms/Unit_WindowPlaces.h"
 #include "pricing/Unit_Sal_PriceChoice.h"
+#include "settlement/Unit_Sal_RecieveInfo.h"
 #include "shell/Unit_Main.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
@@ -350,6 +355,10 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
         column->SetFieldName(QLatin1String(fSaleListColumn(c).field));
         column->Title().SetCaption(QString::fromUtf8(fSaleListColumn(c).caption));
     }
+    // "کپی از سند انتخابی" on the list's own menu.
+    MyDBGrid_ListDocument->setContextMenuPolicy(Qt::ActionsContextMenu);
+    MyDBGrid_ListDocument->addAction(
+        fAddAction("MenuItem1", QStringLiteral("کپی از سند انتخابی"), [this] { pCopySaleDocument(this); }));
     auto *head = new QVBoxLayout(TabSheet_Head);
     head->addLayout(dates);
     head->addWidget(MyDBGrid_ListDocument);
@@ -371,6 +380,8 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
             AclFetchExecute();
         });
     });
+
+    VoucherLinks = new TSal_SaleVoucherLinks(this);
 
     TSal_SaleDocumentList::Context listContext;
     listContext.process = [this] { return vRefProcess; };
@@ -462,28 +473,26 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew,
-                         AclEdit,
-                         AclOk,
-                         AclUndo,
-                         AclDelete,
-                         AclFirst,
-                         AclBack,
-                         AclNext,
-                         AclLast,
-                         AclSelectForm,
-                         TSal_SaleDocumentPrices::fAddFactorAction(this),
-                         SaleListDocBase::fAddAction(this),
-                         otherInfo,
-                         accounting,
-                         List->AclFilter,
-                         List->AclExportTo,
-                         List->AclPrinting,
-                         List->AclPrintPreview,
-                         List->AclPrintSetup,
-                         AclExit});
+    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclFirst, AclBack, AclNext, AclLast,
+                         AclSelectForm, TSal_SaleDocumentPrices::fAddFactorAction(this),
+                         SaleListDocBase::fAddAction(this), otherInfo, List->AclFilter, List->AclExportTo,
+                         List->AclPrinting, List->AclPrintPreview, List->AclPrintSetup, AclExit});
+    // The voucher's actions and the tax numbers under one button, so that the bar fits a small screen.
+    {
+        auto *button = new QToolButton(toolBar);
+        button->setObjectName(QStringLiteral("ToolButton_Accounting"));
+        button->setText(QStringLiteral("سند حسابداری"));
+        button->setPopupMode(QToolButton::InstantPopup);
+        auto *menu = new QMenu(button);
+        menu->addAction(accounting);
+        menu->addActions(VoucherLinks->fActions());
+        menu->addAction(VoucherLinks->AclSetNoTax);
+        button->setMenu(menu);
+        toolBar->insertWidget(List->AclFilter, button);
+    }
     // The rows' own actions on a line of their own, so that both lines fit a small screen.
     auto *rowsBar = new QToolBar(this);
+    rowsBar->setObjectName(QStringLiteral("ToolBar_Rows"));
     rowsBar->addActions(
         {Rows->AclInsert, Rows->AclRelocation, Rows->AclDel, Rows->AclShiftDown, Rows->AclShiftUp});
     // The status steps under one button each, for the document and for its current row: their captions
@@ -500,11 +509,15 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     };
     statusMenu(toolBar, QStringLiteral("وضعیت سند"), Status->fHeaderActions());
     statusMenu(rowsBar, QStringLiteral("وضعیت ردیف"), Status->fRowActions());
+    // Documents from a workbook or another server, and to another server: the title bar has no room left.
+    statusMenu(rowsBar, QStringLiteral("ورود و ارسال اسناد"),
+               QList<QAction *>{SaleImport::fAddAction(this)} + SaleTransfer::fAddActions(this));
     Delivery = new TSal_SaleDelivery(this);
     GoodsRequest = new TSal_SaleGoodsRequest(this);
     // The current row's goods flow and the document's export record, where the rows' line has room.
     const auto *views = new TSal_SaleStockViews(this);
-    rowsBar->addActions({views->tlbGoodsFlow, views->ToolButton_ExportSale});
+    rowsBar->addActions(
+        {views->tlbGoodsFlow, views->ToolButton_ExportSale, SaleInstalments::fAddAction(this)});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(rowsBar);
@@ -897,6 +910,7 @@ void TForm_Sal_SaleDocuments::pManageLockState()
     AclDelete->setEnabled(active && shown && fGroupUserAccess(issuer, QStringLiteral("Delete"), SaleSystem));
     TabSheet_Head->setEnabled(browse);
     if (Status) Status->pManageState();
+    if (VoucherLinks) VoucherLinks->pManageState();
 }
 
 void TForm_Sal_SaleDocuments::AclSearchExecute()

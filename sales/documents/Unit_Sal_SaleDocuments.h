@@ -108,6 +108,7 @@ public:
     // The list page's filter, export and prints.
     TSal_SaleDocumentList *List = nullptr;
     class TSal_SaleDelivery *Delivery = nullptr;
+    class TSal_SaleVoucherLinks *VoucherLinks = nullptr;
     // The goods request to the warehouse.
     class TSal_SaleGoodsRequest *GoodsRequest = nullptr;
     TMyDBGrid *MyDBGrid_Exportation;
@@ -216,6 +217,9 @@ private:
     friend class TSal_SaleDocumentPrices;
     friend class TSal_SaleDocumentStatusActions;
     friend class TSal_SaleGoodsRequest;
+    friend class TSal_SaleVoucherLinks;
+    friend class TSal_SaleDelivery;
+    friend void pCopySaleDocument(TForm_Sal_SaleDocuments *window);
     // The process's steps and the form's place among them; the numbering row of the form for the year.
     void CADO_PriorForm();
     void pManageDocument();

@@ -51,7 +51,8 @@ QString fBulkSql()
     return QStringLiteral(
         "SELECT RowKey, RowNo, DRecNo, ObjectCode, ObjectName, ScrupleName, OldRate, BaseRate, NewRate, "
         "Changed, "
-        "Reason FROM Sal.SP_BulkSalePrice(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?::numeric, ?, ?::numeric, ?, ?)");
+        "Reason FROM Sal.SP_BulkSalePrice(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?::numeric, ?, ?::numeric, ?, ?, "
+        "?)");
 }
 
 QVariantList fBulkValues(const BulkTarget &target, const BulkChange &change, bool apply)
@@ -72,7 +73,8 @@ QVariantList fBulkValues(const BulkTarget &target, const BulkChange &change, boo
             change.round && change.roundBase.isZero() ? QVariant(QMetaType(QMetaType::QString))
                                                       : QVariant(change.roundBase.toString()),
             change.roundMode,
-            apply};
+            apply,
+            target.store};
 }
 
 QList<BulkLine> fBulkChange(const BulkTarget &target, const BulkChange &change, bool apply)
@@ -102,12 +104,12 @@ QList<BulkLine> fBulkChange(const BulkTarget &target, const BulkChange &change, 
 
 QString fReportSql(const QString &from, const QString &to, bool last, int breakdown,
                    const QList<int> &statuses, bool pictures, const QString &extra,
-                   const QVariantList &extraValues, QVariantList &values)
+                   const QVariantList &extraValues, QVariantList &values, bool store)
 {
-    values = {from, to, last, last ? breakdown : 0, fSqlIntArray(statuses), pictures};
+    values = {from, to, last, last ? breakdown : 0, fSqlIntArray(statuses), pictures, store};
     values << extraValues;
-    QString sql =
-        QStringLiteral("SELECT * FROM Sal.Fun_SalePriceReport(?, ?, ?, ?, ?::integer[], ?) T WHERE true");
+    QString sql = QStringLiteral(
+        "SELECT * FROM Sal.Fun_SalePriceReport(?, ?, ?, ?, ?::integer[], ?, NULL, ?) T WHERE true");
     if (!extra.trimmed().isEmpty()) sql += QStringLiteral(" AND (") + extra + u')';
     return sql +
            QStringLiteral(" ORDER BY T.SortBreak, T.GroupCode, T.CodeObject, T.StartDate, T.DocumentNo, "
@@ -123,17 +125,22 @@ QString fPictureFileName(const QString &barCode, const Money &rate)
     return QStringLiteral("Barcode%1---Price %2.jpg").arg(plain, rate.toString().section(u'.', 0, 0));
 }
 
-const QStringList &fImportKeys()
+const QStringList &fImportKeys(ImportLayout layout)
 {
     static const QStringList keys{
         QStringLiteral("BarCode"),   QStringLiteral("ObjectCode"), QStringLiteral("Unit"),
         QStringLiteral("Kind"),      QStringLiteral("GroupName"),  QStringLiteral("CustomerName"),
         QStringLiteral("TypePrice"), QStringLiteral("LowQty"),     QStringLiteral("HighQty"),
         QStringLiteral("Rate"),      QStringLiteral("Status")};
-    return keys;
+    // The shop's sheet: price, discount and tax in place of the quantity range, no customer.
+    static const QStringList shopKeys{
+        QStringLiteral("BarCode"), QStringLiteral("ObjectCode"), QStringLiteral("Unit"),
+        QStringLiteral("Kind"),    QStringLiteral("TypePrice"),  QStringLiteral("Rate"),
+        QStringLiteral("LowQty"),  QStringLiteral("HighQty"),    QStringLiteral("Status")};
+    return layout == ImportLayout::Shop ? shopKeys : keys;
 }
 
-bool fReadWorkbook(const QString &path, QList<QVariantMap> &rows, QString &error)
+bool fReadWorkbook(const QString &path, QList<QVariantMap> &rows, QString &error, ImportLayout layout)
 {
     rows.clear();
     XlsxWorkbook book;
@@ -146,16 +153,19 @@ bool fReadWorkbook(const QString &path, QList<QVariantMap> &rows, QString &error
     static const QRegularExpression unseen(QStringLiteral("[\\t\\r\\n\\x{0}]"));
     // Rows 1 to 3 are headings; the data ends before the first row without an item code.
     for (int row = 3; row < sheet.rowCount(); ++row) {
-        if (fCellText(sheet, row, 1).remove(unseen).trimmed().isEmpty()) break;
+        if (fCellText(sheet, row, 1).remove(unseen).trimmed().isEmpty() &&
+            (layout == ImportLayout::Sale || fCellText(sheet, row, 0).remove(unseen).trimmed().isEmpty()))
+            break;
         QVariantMap line{{QStringLiteral("Row"), row + 1}};
-        for (int column = 0; column < fImportKeys().size(); ++column)
-            line.insert(fImportKeys()[column], fCellText(sheet, row, column).remove(unseen).trimmed());
+        const QStringList &keys = fImportKeys(layout);
+        for (int column = 0; column < keys.size(); ++column)
+            line.insert(keys[column], fCellText(sheet, row, column).remove(unseen).trimmed());
         rows << line;
     }
     return true;
 }
 
-QList<QVariantMap> fImportRows(const QList<QVariantMap> &rows, bool apply)
+QList<QVariantMap> fImportRows(const QList<QVariantMap> &rows, bool apply, ImportLayout layout)
 {
     QJsonArray array;
     for (const QVariantMap &row : rows)
@@ -163,69 +173,87 @@ QList<QVariantMap> fImportRows(const QList<QVariantMap> &rows, bool apply)
     QList<QVariantMap> refused;
     TransactionScope transaction;
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT SheetRow, Reason FROM Sal.SP_ImportSalePriceRows(?, ?::jsonb, ?)"),
-        {Session.CompanyCode, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)), apply});
+        QStringLiteral("SELECT SheetRow, Reason FROM Sal.SP_ImportSalePriceRows(?, ?::jsonb, ?, ?)"),
+        {Session.CompanyCode, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)), apply,
+         layout == ImportLayout::Shop});
     while (q.next())
         refused << QVariantMap{{QStringLiteral("Row"), q.value(0)}, {QStringLiteral("Reason"), q.value(1)}};
     transaction.commit();
     return refused;
 }
 
-QStringList fGuideLines()
+QStringList fGuideLines(ImportLayout layout)
 {
     const QString separator(48, u'_');
     const QString dashes(23, u'-');
     const QString tab(u'\t');
-    return {tab + tab + QStringLiteral("\"راهنمای خواندن اطلاعات از فایل اکسل\""),
-            QString(),
-            QString(),
-            QStringLiteral(" تعداد ستون های فایل اکسل 11 و اولین سطر ورود داره ها سطر 4 می باشد"),
-            separator,
-            QStringLiteral(
-                "ستون های فایل اکسل شامل  بارکد کالا، کد کالا ، کد واحدسنجش ،نوع خدمات،نام گروه مشتری، "
-                "نام مشتری، کد نوع قیمت، از مقدار، تا مقدار، فی و کد وضعیت می باشد"),
-            separator,
-            QStringLiteral(",وارد کردن کد کالا، نوع خدمات ،از مقدار، تا مقدار ، و فی الزامیست"),
-            separator,
-            QStringLiteral("نام گروه مشتری را از جدول گروه بندی مشتریان انتخاب کنید"),
-            separator,
-            QStringLiteral("کد واحد سنجش از جدول تعریف واحد سنجش انتخاب کنید"),
-            separator,
-            QStringLiteral("نام مشتری را از جدول تعریف مشتریان وارد کنید "),
-            separator,
-            tab + QStringLiteral("کد نوع خدمات") + tab + QStringLiteral("عنوان نوع خدمات"),
-            dashes,
-            tab + u'1' + tab + QStringLiteral("کالا"),
-            tab + u'2' + tab + QStringLiteral("خدمات"),
-            separator,
-            tab + QStringLiteral("کد نوع قیمت") + tab + QStringLiteral("عنوان نوع قیمت"),
-            dashes,
-            tab + u'1' + tab + QStringLiteral("قطعي"),
-            tab + u'2' + tab + QStringLiteral("غیر قطعی"),
-            separator,
-            tab + QStringLiteral("کد وضعیت ") + tab + QStringLiteral("عنوان وضعیت "),
-            dashes,
-            tab + u'1' + tab + QStringLiteral("موقت"),
-            tab + u'2' + tab + QStringLiteral("تاييد"),
-            tab + u'3' + tab + QStringLiteral("ابطال"),
-            separator};
+    const QStringList codes{tab + QStringLiteral("کد نوع خدمات") + tab + QStringLiteral("عنوان نوع خدمات"),
+                            dashes,
+                            tab + u'1' + tab + QStringLiteral("کالا"),
+                            tab + u'2' + tab + QStringLiteral("خدمات"),
+                            separator,
+                            tab + QStringLiteral("کد نوع قیمت") + tab + QStringLiteral("عنوان نوع قیمت"),
+                            dashes,
+                            tab + u'1' + tab + QStringLiteral("قطعي"),
+                            tab + u'2' + tab + QStringLiteral("غیر قطعی"),
+                            separator,
+                            tab + QStringLiteral("کد وضعیت ") + tab + QStringLiteral("عنوان وضعیت "),
+                            dashes,
+                            tab + u'1' + tab + QStringLiteral("موقت"),
+                            tab + u'2' + tab + QStringLiteral("تاييد"),
+                            tab + u'3' + tab + QStringLiteral("ابطال"),
+                            separator};
+    if (layout == ImportLayout::Shop)
+        return QStringList{
+                   tab + tab + QStringLiteral("\"راهنمای خواندن اطلاعات از فایل اکسل\""),
+                   QString(),
+                   QString(),
+                   QStringLiteral(" تعداد ستون های فایل اکسل 9 و اولین سطر ورود داره ها سطر 4 می باشد"),
+                   separator,
+                   QStringLiteral("ستون های فایل اکسل شامل  بارکد کالا، کد کالا ، کد واحدسنجش ،نوع "
+                                  "خدمات،کد نوع قیمت،  فی،درصد تخفیف،درصد مالیات و کد وضعیت می باشد"),
+                   separator,
+                   QStringLiteral(",وارد کردن کد کالا، نوع خدمات ، و فی الزامیست"),
+                   separator,
+                   QStringLiteral("کد واحد سنجش از جدول تعریف واحد سنجش انتخاب کنید"),
+                   separator} +
+               codes;
+    return QStringList{
+               tab + tab + QStringLiteral("\"راهنمای خواندن اطلاعات از فایل اکسل\""),
+               QString(),
+               QString(),
+               QStringLiteral(" تعداد ستون های فایل اکسل 11 و اولین سطر ورود داره ها سطر 4 می باشد"),
+               separator,
+               QStringLiteral(
+                   "ستون های فایل اکسل شامل  بارکد کالا، کد کالا ، کد واحدسنجش ،نوع خدمات،نام گروه مشتری، "
+                   "نام مشتری، کد نوع قیمت، از مقدار، تا مقدار، فی و کد وضعیت می باشد"),
+               separator,
+               QStringLiteral(",وارد کردن کد کالا، نوع خدمات ،از مقدار، تا مقدار ، و فی الزامیست"),
+               separator,
+               QStringLiteral("نام گروه مشتری را از جدول گروه بندی مشتریان انتخاب کنید"),
+               separator,
+               QStringLiteral("کد واحد سنجش از جدول تعریف واحد سنجش انتخاب کنید"),
+               separator,
+               QStringLiteral("نام مشتری را از جدول تعریف مشتریان وارد کنید "),
+               separator} +
+           codes;
 }
 
-QString fWriteGuide()
+QString fWriteGuide(ImportLayout layout)
 {
     const QString path = QDir(fTempFilesFolder()).filePath(QStringLiteral("SalePrice.txt"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return {};
     file.write("\xEF\xBB\xBF");
-    file.write(fGuideLines().join(QStringLiteral("\r\n")).toUtf8());
+    file.write(fGuideLines(layout).join(QStringLiteral("\r\n")).toUtf8());
     file.write("\r\n");
     return file.error() == QFileDevice::NoError ? path : QString();
 }
 
 namespace {
-void pOpenGuide()
+void pOpenGuide(ImportLayout layout)
 {
-    const QString path = fWriteGuide();
+    const QString path = fWriteGuide(layout);
     if (path.isEmpty()) {
         pMsgError(QStringLiteral("فایل راهنما نوشته نشد."));
         return;
@@ -300,10 +328,10 @@ void pCopyToScratch(const QList<QVariantMap> &rows)
     transaction.commit();
 }
 
-bool fRunImport(QWidget *owner)
+bool fRunImport(QWidget *owner, ImportLayout layout)
 {
     if (fMsgYesNo(QStringLiteral("دریافت فرمت ورودی از اکسل؟"), MsgDlgBtn::No) == mrYes) {
-        pOpenGuide();
+        pOpenGuide(layout);
         return false;
     }
     const QString path = fOpenFileDialog(
@@ -312,18 +340,18 @@ bool fRunImport(QWidget *owner)
     if (path.isEmpty()) return false;
     QList<QVariantMap> rows;
     QString error;
-    if (!fReadWorkbook(path, rows, error)) {
+    if (!fReadWorkbook(path, rows, error, layout)) {
         pMsgError(QStringLiteral("خطا در خواندن فایل اکسل"));
         return false;
     }
     if (rows.isEmpty()) {
         pMsgInfo(QStringLiteral("هیچ سطر معتبری وجود ندارد"));
-        pOpenGuide();
+        pOpenGuide(layout);
         return false;
     }
     QStringList refused;
     try {
-        for (const QVariantMap &row : fImportRows(rows, false))
+        for (const QVariantMap &row : fImportRows(rows, false, layout))
             refused << row.value(QStringLiteral("Reason")).toString();
         // Rows the check refused are named before anything is written: the others go in together, or none.
         if (!refused.isEmpty()) {
@@ -333,7 +361,7 @@ bool fRunImport(QWidget *owner)
                     refused.join(QStringLiteral("\r\n")), QString::number(Session.UserCode),
                     QString::number(Session.CompanyCode), TypeAlarm::msgError,
                     TypeBtn::BtnOk | TypeBtn::BtnMore, false);
-                pOpenGuide();
+                pOpenGuide(layout);
                 return false;
             }
             const QString question =
@@ -343,7 +371,7 @@ bool fRunImport(QWidget *owner)
                 refused.join(QStringLiteral("\n")) + u'"';
             if (fMsgYesNo(question, MsgDlgBtn::No) != mrYes) return false;
         }
-        fImportRows(rows, true);
+        fImportRows(rows, true, layout);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
         return false;
@@ -357,7 +385,7 @@ bool fRunImport(QWidget *owner)
                                      refused.join(QStringLiteral("\r\n")), QString::number(Session.UserCode),
                                      QString::number(Session.CompanyCode), TypeAlarm::msgError,
                                      TypeBtn::BtnOk | TypeBtn::BtnMore, false);
-        pOpenGuide();
+        pOpenGuide(layout);
     }
     return true;
 }

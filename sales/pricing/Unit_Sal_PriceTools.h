@@ -32,6 +32,7 @@ struct BulkTarget
     int center = 0;
     int method = 0;
     int process = 0;
+    bool store = false; // the scratch rows are a shop declaration's
 };
 
 enum class BulkBasis
@@ -76,28 +77,40 @@ QList<BulkLine> fBulkChange(const BulkTarget &target, const BulkChange &change, 
 
 // The report's lines: the last prices (breakdown 0 none, 1 sale centre, 2 method, 3 process) or the history,
 // of the statuses (empty: all), filtered by the filter dialog's condition (extra, its values in
-// extraValues), in the report's order. The period's dates are "yyyy/mm/dd" texts.
+// extraValues), in the report's order. The period's dates are "yyyy/mm/dd" texts. With store the shop's
+// declarations, else the sale ones.
 QString fReportSql(const QString &from, const QString &to, bool last, int breakdown,
                    const QList<int> &statuses, bool pictures, const QString &extra,
-                   const QVariantList &extraValues, QVariantList &values);
+                   const QVariantList &extraValues, QVariantList &values, bool store = false);
 
 // A picture file's name for a barcode and price: only letters, digits, "-" and "_" of the barcode stay, so
 // the name stays a plain name inside the chosen folder; empty when nothing of the barcode is left.
 QString fPictureFileName(const QString &barCode, const Money &rate);
 
-// The workbook's columns A to K in order, each under the key the import reads.
-const QStringList &fImportKeys();
-// The first sheet's rows from the fourth down to the first whose column B is empty, each with its sheet
-// row (Row) and the eleven cells as text. False with the reason when the file cannot be read.
-bool fReadWorkbook(const QString &path, QList<QVariantMap> &rows, QString &error);
+// The workbook a declaration's rows come from: a sale declaration's (columns A to K, with customer group,
+// customer and quantity range) or a shop declaration's (columns A to I, with discount and tax percentages).
+enum class ImportLayout
+{
+    Sale,
+    Shop
+};
+
+// The workbook's columns in order, each under the key the import reads.
+const QStringList &fImportKeys(ImportLayout layout = ImportLayout::Sale);
+// The first sheet's rows from the fourth down to the first whose column B is empty (the shop's: whose
+// columns A and B are both empty), each with its sheet row (Row) and the cells as text. False with the
+// reason when the file cannot be read.
+bool fReadWorkbook(const QString &path, QList<QVariantMap> &rows, QString &error,
+                   ImportLayout layout = ImportLayout::Sale);
 // The rows refused (Row, Reason), in sheet order; with apply the user's scratch rows become the accepted
 // rows, in one transaction. Throws SqlError.
-QList<QVariantMap> fImportRows(const QList<QVariantMap> &rows, bool apply);
+QList<QVariantMap> fImportRows(const QList<QVariantMap> &rows, bool apply,
+                               ImportLayout layout = ImportLayout::Sale);
 // The guide to the workbook's layout, line by line.
-QStringList fGuideLines();
+QStringList fGuideLines(ImportLayout layout = ImportLayout::Sale);
 // Writes the guide to the user's temporary files folder (UTF-8 with a byte-order mark); its path, or empty
 // when it cannot be written.
-QString fWriteGuide();
+QString fWriteGuide(ImportLayout layout = ImportLayout::Sale);
 // The declaration window's actions. The bulk change of its declaration (modal; true when prices changed: the
 // window reads its rows again); the report (modal; true when the user copied, the lines in copied); the
 // import below.
@@ -109,7 +122,7 @@ bool fRunReport(QWidget *owner, QList<QVariantMap> &copied);
 void pCopyToScratch(const QList<QVariantMap> &rows);
 // The whole import from the declaration window: the guide on request, the workbook, the check, the question
 // when some rows are refused, the import and its outcome. True when the scratch rows were replaced.
-bool fRunImport(QWidget *owner);
+bool fRunImport(QWidget *owner, ImportLayout layout = ImportLayout::Sale);
 
 } // namespace SalePriceTools
 

@@ -220,7 +220,8 @@ QString TForm_Sal_ReportSalePrice::fSql(QVariantList &values, bool pictures) con
     if (CheckBox_Confirmed->isChecked()) statuses << 2;
     if (CheckBox_Void->isChecked()) statuses << 3;
     return SalePriceTools::fReportSql(Period->fStart(), Period->fEnd(), RadioButton_Last->isChecked(),
-                                      fBreakdown(), statuses, pictures, vFilterSql, vFilterValues, values);
+                                      fBreakdown(), statuses, pictures, vFilterSql, vFilterValues, values,
+                                      vStore);
 }
 
 void TForm_Sal_ReportSalePrice::AclPrintExecute(int mode)

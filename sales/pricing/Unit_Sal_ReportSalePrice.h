@@ -46,6 +46,10 @@ public:
     void AclCopyExecute();
     void AclFilterExecute();
 
+    // The shop's declarations in place of the sale ones (the shop's declaration window opens it so).
+    void pSetStore(bool store) { vStore = store; }
+    bool fStore() const { return vStore; }
+
     bool fCopied() const { return vCopied; }
     const QList<QVariantMap> &fCopiedRows() const { return vCopiedRows; }
 
@@ -79,6 +83,7 @@ private:
     DataSet *ADO_Export = nullptr;
     TMyDBGrid *MyDBGrid_Export = nullptr;
     bool vCopied = false;
+    bool vStore = false;
     QList<QVariantMap> vCopiedRows;
 };
 

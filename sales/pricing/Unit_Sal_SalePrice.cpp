@@ -58,7 +58,7 @@ const QString ListSql = QStringLiteral(
     "LEFT JOIN Sal.Tbl_DefineProcess p ON p.Company = h.Company AND p.RecNo = h.RefProcess "
     "LEFT JOIN Tbl_Main_DefineUser i ON i.Company = h.Company AND i.UserID = h.RefIssuant "
     "LEFT JOIN Tbl_Main_DefineUser s ON s.Company = h.Company AND s.UserID = h.RefSeconder "
-    "WHERE h.Company = ? AND h.FiscalYear = ? "
+    "WHERE h.Company = ? AND h.FiscalYear = ? AND h.IsStore = ? "
     "AND EXISTS (SELECT 1 FROM Sal.Fun_SalePriceFilter(?::jsonb, h.Company) f WHERE f = h.RecNo) "
     "ORDER BY h.DocumentNo");
 
@@ -103,9 +103,9 @@ QVariant fKeyOrNull(const QComboBox *box)
 }
 } // namespace
 
-TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
+TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent, bool store) : TFormBase(parent), vStore(store)
 {
-    setObjectName(QStringLiteral("Form_Sal_SalePrice"));
+    setObjectName(store ? QStringLiteral("Form_Store_SalePrice") : QStringLiteral("Form_Sal_SalePrice"));
     setWindowTitle(QStringLiteral("اعلاميه قيمت"));
     setLayoutDirection(Qt::RightToLeft);
     vKeySchema = QStringLiteral("Sal");
@@ -173,15 +173,24 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
     Label_Seconder = new QLabel(this);
     Label_Status = new QLabel(this);
     auto *header = new QGridLayout;
-    const QList<QPair<QString, QWidget *>> fields{{QStringLiteral("شـمـاره :"), MyEdit_DocumentNo},
-                                                  {QStringLiteral("تاريخ شروع :"), MyEdit_StartDate},
-                                                  {QStringLiteral("نوع ارز :"), ComboBox_Valuta},
-                                                  {QStringLiteral("مرکز فروش :"), ComboBox_SaleCenter},
-                                                  {QStringLiteral("نحوه فروش :"), ComboBox_SaleMethod},
-                                                  {QStringLiteral("فرآيند :"), ComboBox_Process},
-                                                  {QStringLiteral("صادر کننده :"), Label_Issuant},
-                                                  {QStringLiteral("تاييد کننده :"), Label_Seconder},
-                                                  {QStringLiteral("وضــعـيـت :"), Label_Status}};
+    QList<QPair<QString, QWidget *>> fields{{QStringLiteral("شـمـاره :"), MyEdit_DocumentNo},
+                                            {QStringLiteral("تاريخ شروع :"), MyEdit_StartDate},
+                                            {QStringLiteral("نوع ارز :"), ComboBox_Valuta},
+                                            {QStringLiteral("مرکز فروش :"), ComboBox_SaleCenter},
+                                            {QStringLiteral("نحوه فروش :"), ComboBox_SaleMethod},
+                                            {QStringLiteral("فرآيند :"), ComboBox_Process},
+                                            {QStringLiteral("صادر کننده :"), Label_Issuant},
+                                            {QStringLiteral("تاييد کننده :"), Label_Seconder},
+                                            {QStringLiteral("وضــعـيـت :"), Label_Status}};
+    // A shop declaration is in the base currency for every centre and process: those fields stay hidden.
+    if (vStore) {
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{ComboBox_Valuta, ComboBox_SaleCenter, ComboBox_Process})
+            w->setVisible(false);
+        fields.removeAt(5);
+        fields.removeAt(3);
+        fields.removeAt(2);
+    }
     for (int i = 0; i < fields.size(); ++i) {
         header->addWidget(new QLabel(fields.at(i).first, this), i / 3, (i % 3) * 2);
         header->addWidget(fields.at(i).second, i / 3, (i % 3) * 2 + 1);
@@ -218,6 +227,7 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
     };
     connect(CheckBox_ChangeValuta, &QCheckBox::toggled, this, followRate);
     followRate(false);
+    CheckBox_ChangeValuta->setVisible(!vStore);
 
     // The row being entered: its item, unit, customer group or customer, range, price and type.
     ComboBox_Kind = new QComboBox(this);
@@ -245,8 +255,18 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
         {QStringLiteral("کد مشتري"), MyEdit_Customer},   {QStringLiteral("از مقدار :"), MyEdit_LowQty},
         {QStringLiteral("تا مقدار :"), MyEdit_HighQty},  {QStringLiteral("مبلغ فروش"), MyEdit_Rate},
         {QStringLiteral("نوع قيمت"), ComboBox_TypePrice}};
+    // The shop's rows: discount and tax percentages, for every customer.
+    if (vStore) {
+        rowFields[5].first = QStringLiteral("درصد تخفیف :");
+        rowFields[6].first = QStringLiteral("درصد مالیات :");
+        rowFields[7].first = QStringLiteral("قیمت فروش");
+        rowFields.removeAt(4);
+        rowFields.removeAt(3);
+        ComboBox_Group->setVisible(false);
+        MyEdit_Customer->setVisible(false);
+    }
     // Percent rows belong to the master items setting, as the grid's column does.
-    if (vUseMaster) rowFields.insert(7, {QStringLiteral("درصد"), MyEdit_PricePercent});
+    if (vUseMaster) rowFields.insert(vStore ? 5 : 7, {QStringLiteral("درصد"), MyEdit_PricePercent});
     MyEdit_PricePercent->setVisible(vUseMaster);
     for (int i = 0; i < rowFields.size(); ++i) {
         entry->addWidget(new QLabel(rowFields.at(i).first, this), 0, i);
@@ -258,9 +278,13 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
     AclChangeRow =
         fAddAction("AclChangeRow", QStringLiteral("ثبت در سطر جاري"), [this] { AclChangeRowExecute(); });
     AclDel = fAddAction("AclDel", QStringLiteral("حذف سطر جاري"), [this] { AclDelExecute(); });
-    AclCopyLow = fAddAction("AclCopyLow", QStringLiteral("از مقدار در همه سطرها"),
+    AclCopyLow = fAddAction("AclCopyLow",
+                            vStore ? QStringLiteral("درصد تخفیف در همه سطرها")
+                                   : QStringLiteral("از مقدار در همه سطرها"),
                             [this] { AclCopyColumnExecute(QStringLiteral("LowQty")); });
-    AclCopyHigh = fAddAction("AclCopyHigh", QStringLiteral("تا مقدار در همه سطرها"),
+    AclCopyHigh = fAddAction("AclCopyHigh",
+                             vStore ? QStringLiteral("درصد مالیات در همه سطرها")
+                                    : QStringLiteral("تا مقدار در همه سطرها"),
                              [this] { AclCopyColumnExecute(QStringLiteral("HighQty")); });
     AclCopyTypePrice = fAddAction("AclCopyTypePrice", QStringLiteral("نوع قيمت در همه سطرها"),
                                   [this] { AclCopyColumnExecute(QStringLiteral("IndexTypePrice")); });
@@ -288,6 +312,16 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent) : TFormBase(parent)
                                               {QStringLiteral("TypePrice"), QStringLiteral("نوع قيمت")},
                                               {QStringLiteral("TechnicalSpecs"), QStringLiteral("کدفنی")}};
     if (vUseMaster) rowColumns.insert(11, {QStringLiteral("PricePercent"), QStringLiteral("درصد")});
+    if (vStore) {
+        const QHash<QString, QString> titles{{QStringLiteral("LowQty"), QStringLiteral("درصد تخفیف")},
+                                             {QStringLiteral("HighQty"), QStringLiteral("درصد مالیات")},
+                                             {QStringLiteral("Rate"), QStringLiteral("قیمت فروش")}};
+        rowColumns.removeIf([](const QPair<QString, QString> &c) {
+            return c.first == QLatin1String("GroupName") || c.first == QLatin1String("NameCustomer");
+        });
+        for (QPair<QString, QString> &c : rowColumns)
+            c.second = titles.value(c.first, c.second);
+    }
     MyDBGrid_Detail = fListGrid(ADO_Detail, rowColumns, this);
     MyDBGrid_Detail->SetShowFilterBar(true);
     connect(ADO_Detail, &DataSet::currentChanged, this, [this] {
@@ -514,11 +548,21 @@ void TForm_Sal_SalePrice::pShowRow()
     if (row && !value("RefObject").isNull()) {
         // Only a hint: a failure leaves it empty rather than ending the move to the row.
         try {
-            const SalePrice p =
-                fLastSalePrice(value("KindOfService").toInt(), value("RefObject").toInt(),
-                               value("RefScruple").toInt(), ComboBox_Valuta->currentData().toInt(),
-                               Session.TodaySolar, false, ComboBox_Process->currentData().toInt());
-            if (p.fFound() && !p.Rate.isZero()) last = fFormatNumber(p.Rate);
+            if (vStore) {
+                // The shop's price in force today for the row's item and unit.
+                const QString rate =
+                    fSqlValue(QStringLiteral("SELECT Rate FROM Sal.Fun_Store_SalePrice(?, ?, ?, ?, ?, ?)"),
+                              {value("KindOfService"), value("RefObject"), value("RefScruple"),
+                               Session.TodaySolar, ComboBox_SaleMethod->currentData(), Session.CompanyCode});
+                if (const std::optional<Money> p = Money::fromText(rate); p && !p->isZero())
+                    last = fFormatNumber(*p);
+            } else {
+                const SalePrice p =
+                    fLastSalePrice(value("KindOfService").toInt(), value("RefObject").toInt(),
+                                   value("RefScruple").toInt(), ComboBox_Valuta->currentData().toInt(),
+                                   Session.TodaySolar, false, ComboBox_Process->currentData().toInt());
+                if (p.fFound() && !p.Rate.isZero()) last = fFormatNumber(p.Rate);
+            }
         } catch (const SqlError &) {
         }
     }
@@ -635,14 +679,14 @@ void TForm_Sal_SalePrice::pSave()
     try {
         QSqlQuery q = fOpenQuery(
             QStringLiteral("SELECT RecNo FROM Sal.SP_SaveSalePrice(?, ?, ?, ?, ?, ?, ?, ?::smallint, ?, ?, "
-                           "?::numeric, ?, ?)"),
+                           "?::numeric, ?, ?, ?)"),
             {vNew ? 0 : fRecNo(), Session.FiscalYearStart, MyEdit_StartDate->text(),
              ComboBox_Valuta->currentData(), ComboBox_SaleCenter->currentData(),
              ComboBox_SaleMethod->currentData(), ComboBox_Process->currentData(), follow ? 1 : 0,
              follow ? ComboBox_ForeignValuta->currentData() : QVariant(),
              follow ? QVariant(ComboBox_ForeignValuta->currentText()) : QVariant(),
              follow && !sRateS.isEmpty() ? QVariant(sRateS) : QVariant(), MyEdit_FullDes->text(),
-             Session.CompanyCode});
+             Session.CompanyCode, vStore});
         vSavedRecNo = q.next() ? q.value(0).toInt() : 0;
     } catch (const SqlError &e) {
         // The server names the refused row and column: the grid shows them.
@@ -765,12 +809,24 @@ bool TForm_Sal_SalePrice::fTypedRow(QVariantList &values, const QVariant &overwr
         if (const std::optional<Money> derived = fPercentRate(*percent, overwritten)) rate = derived;
         if (!rate) rate = Money();
     }
-    if (!low || low->isZero()) {
+    if (vStore) {
+        // Percentages, each of them none (0) when left empty.
+        const Money hundred = Money::fromText(QStringLiteral("100")).value_or(Money());
+        if (low && (*low < Money() || hundred < *low)) {
+            pMsgError(QStringLiteral("درصد تخفیف باید بین 0 و 100 باشد."));
+            fSetFocus(MyEdit_LowQty);
+            return false;
+        }
+        if (high && (*high < Money() || hundred < *high)) {
+            pMsgError(QStringLiteral("درصد مالیات باید بین 0 و 100 باشد."));
+            fSetFocus(MyEdit_HighQty);
+            return false;
+        }
+    } else if (!low || low->isZero()) {
         pMsgError(QStringLiteral("از مقدار را وارد کنید."));
         fSetFocus(MyEdit_LowQty);
         return false;
-    }
-    if (!high || high->isZero()) {
+    } else if (!high || high->isZero()) {
         pMsgError(QStringLiteral("تا مقدار را وارد کنید."));
         fSetFocus(MyEdit_HighQty);
         return false;
@@ -793,8 +849,8 @@ bool TForm_Sal_SalePrice::fTypedRow(QVariantList &values, const QVariant &overwr
               group.isNull() ? QVariant() : QVariant(ComboBox_Group->currentText()),
               customer,
               customer.isNull() ? QVariant() : QVariant(customerName),
-              low->toString(),
-              high->toString(),
+              low.value_or(Money()).toString(),
+              high.value_or(Money()).toString(),
               rate->toString(),
               ComboBox_TypePrice->currentData(),
               ComboBox_TypePrice->currentText(),
@@ -972,6 +1028,7 @@ void TForm_Sal_SalePrice::AclSetPriceExecute()
     target.center = ComboBox_SaleCenter->currentData().toInt();
     target.method = ComboBox_SaleMethod->currentData().toInt();
     target.process = ComboBox_Process->currentData().toInt();
+    target.store = vStore;
     TForm_Sal_SetPrice dialog(this);
     dialog.pSetTarget(target, ComboBox_Valuta->currentText());
     dialog.exec();
@@ -984,6 +1041,7 @@ void TForm_Sal_SalePrice::AclSetPriceExecute()
 void TForm_Sal_SalePrice::AclReportSalePriceExecute()
 {
     TForm_Sal_ReportSalePrice report(this);
+    report.pSetStore(vStore);
     report.exec();
     if (!report.fCopied() || report.fCopiedRows().isEmpty()) return;
     if (!fEditing()) AclNewExecute();
@@ -1021,14 +1079,16 @@ void TForm_Sal_SalePrice::AclReportSalePriceExecute()
 void TForm_Sal_SalePrice::AclImportExcelExecute()
 {
     if (!fEditing() || !vNew) return;
-    if (!SalePriceTools::fRunImport(this)) return;
+    if (!SalePriceTools::fRunImport(this, vStore ? SalePriceTools::ImportLayout::Shop
+                                                 : SalePriceTools::ImportLayout::Sale))
+        return;
     ADO_Detail->close();
     ADO_Detail->open();
 }
 
 void TForm_Sal_SalePrice::pSetListSql()
 {
-    ADO_HeadDocument->setSql(ListSql, {Session.CompanyCode, Session.FiscalYearStart, vFilterJson});
+    ADO_HeadDocument->setSql(ListSql, {Session.CompanyCode, Session.FiscalYearStart, vStore, vFilterJson});
 }
 
 std::optional<Money> TForm_Sal_SalePrice::fPercentRate(const Money &percent, const QVariant &autoNumber) const

@@ -24,7 +24,10 @@ class TForm_Sal_SalePrice : public TFormBase
     Q_OBJECT
 
 public:
-    explicit TForm_Sal_SalePrice(QWidget *parent = nullptr);
+    // With store the window keeps the shop's declarations (IsStore): in the base currency, for every sale
+    // centre and process, each row with a discount and a tax percentage in place of a quantity range, and no
+    // customer group or customer.
+    explicit TForm_Sal_SalePrice(QWidget *parent = nullptr, bool store = false);
     ~TForm_Sal_SalePrice() override;
 
     QTabWidget *PageControl;
@@ -133,6 +136,7 @@ public:
     std::optional<Money> fPercentRate(const Money &percent, const QVariant &autoNumber) const;
 
     int fRecNo() const;
+    bool fStore() const { return vStore; }
 
 protected:
     void AclSearchExecute() override;
@@ -144,6 +148,7 @@ protected:
     QVariantList fSavedKey() const override;
 
 private:
+    bool vStore = false;
     void pFillLists(bool activeOnly);
     void pLoadRows(int recNo, bool copy = false);
     void pFollowStatus();

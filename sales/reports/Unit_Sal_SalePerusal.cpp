@@ -10,6 +10,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Main_ExportToChart.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "reports/Unit_Sal_SaleCircuit.h"
 #include "reports/Unit_Sal_ValueAdded.h"
@@ -259,6 +260,8 @@ TForm_Sal_SalePerusal::TForm_Sal_SalePerusal(QWidget *parent) : TFormBase(parent
     connect(AclPrinting, &QAction::triggered, this, [this] { pPrint(1); });
     AclPrinting->setText(QStringLiteral("چاپ"));
     AclExportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به"), [this] { pExport(); });
+    AclExportToChar = fAddAction("AclExportToChar", QStringLiteral("نمودار"), [this] { pChart(); });
+    AclExportToChar->setToolTip(QStringLiteral("انتقال به نمودار"));
     AclExit->setText(QStringLiteral("خروج"));
     for (QAction *move : {AclFirst, AclBack, AclNext, AclLast})
         move->setVisible(false);
@@ -266,7 +269,7 @@ TForm_Sal_SalePerusal::TForm_Sal_SalePerusal(QWidget *parent) : TFormBase(parent
     tools->addActions({AclApplicatorFilter, AclBackDetail, AclCircuit, AclCircuitNew});
     tools->addAction(fValueAddedAction(this));
     tools->addSeparator();
-    tools->addActions({AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclExit});
+    tools->addActions({AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclExportToChar, AclExit});
 
     auto *middle = new QHBoxLayout;
     middle->addWidget(viewBar);
@@ -578,6 +581,22 @@ void TForm_Sal_SalePerusal::pExport()
         for (const SaleReviewLevel &l : ReviewLevels)
             if (l.key == vStack.value(0)) title = l.exportTitle;
     pExportList(this, ADO_Report, MyDBGrid_Perusal, title, QStringLiteral("مرور فروش"));
+}
+
+void TForm_Sal_SalePerusal::pChart()
+{
+    if (vStack.isEmpty() || !ADO_Report->isOpen()) return;
+    QVariantList values;
+    const QString sql =
+        QStringLiteral("SELECT * FROM (%1) p WHERE true").arg(fSql(values, fCurrentLevel(), fPath()));
+    TForm_Main_ExportToChart chart(this);
+    try {
+        chart.AddFieldToLisBox(sql, values, ADO_Report, MyDBGrid_Perusal, QStringLiteral("مرور فروش"));
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return;
+    }
+    fShowFormModal(chart);
 }
 
 void pRegisterSalReviewForms()

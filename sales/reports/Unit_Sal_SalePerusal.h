@@ -99,6 +99,7 @@ public:
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
     QAction *AclExportTo;
+    QAction *AclExportToChar;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -108,6 +109,7 @@ private:
     void pSums();
     void pPrint(int mode);
     void pExport();
+    void pChart();
     void pDetailOrNext();
 };
 

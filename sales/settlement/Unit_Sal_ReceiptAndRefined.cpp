@@ -1,4 +1,5 @@
 #include "Unit_Sal_ReceiptAndRefined.h"
+#include "settlement/Unit_Sal_ReceiptTreasury.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
@@ -368,9 +369,11 @@ TForm_Sal_ReceiptAndRefined::TForm_Sal_ReceiptAndRefined(QWidget *parent) : TFor
     PageControl->addTab(receipt, QStringLiteral("وصول و تسويه"));
     PageControl->addTab(MyDBGrid_ListHead, QStringLiteral("ليست وصول و تسويه"));
 
+    Treasury = new TSal_ReceiptTreasury(this);
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions(
-        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast});
+    toolBar->addActions(Treasury->fActions());
+    toolBar->addAction(AclExit);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl, 1);
@@ -590,6 +593,7 @@ void TForm_Sal_ReceiptAndRefined::pReadList()
 void TForm_Sal_ReceiptAndRefined::pApplyMode()
 {
     const bool editing = fEditing();
+    if (Treasury) Treasury->pManageState();
     const bool hasRows = !ADO_RecieveInfo->isEmpty();
     const bool hasDocuments = !ADO_Document->isEmpty();
     MyDBGrid_RecieveInfo->SetReadOnly(!editing);

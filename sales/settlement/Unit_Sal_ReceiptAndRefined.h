@@ -74,6 +74,8 @@ public:
     QAction *AclDocDelete;
     QAction *AclSelectCustomer;
     QAction *AclSelectGroupObject;
+    // "صدور سند خزانه داری" and "مشاهده سند خزانه داری" (Unit_Sal_ReceiptTreasury).
+    class TSal_ReceiptTreasury *Treasury = nullptr;
     QAction *AclFilter;
 
     // Reads the fiscal year's receipts again, those the search condition finds when it is not empty.
@@ -104,6 +106,7 @@ protected:
     void pReadList() override;
 
 private:
+    friend class TSal_ReceiptTreasury;
     void AclFilterExecute();
     void pOperation(const QString &tags);
     void pReopenRows();

@@ -217,9 +217,18 @@ void TForm_Exr_ExchequerCircuit::pShowDocument()
         pMsgInfo(QStringLiteral("این سند در لیست اسناد استقراری است. از قسمت مربوطه مشاهده شود"));
         return;
     }
+    if (!fExrShowDocument(this, recNo.toInt(), ADO_Circuit->value(QStringLiteral("IndexDocument")).toInt()))
+        return;
+    const QVariant row = ADO_Circuit->value(QStringLiteral("DRecNo"));
+    pReadList();
+    ADO_Circuit->locate({QStringLiteral("DRecNo")}, {row});
+}
+
+bool fExrShowDocument(QWidget *owner, int recNo, int kind)
+{
     // The windows of the kinds the treasury has so far.
-    const int kind = ADO_Circuit->value(QStringLiteral("IndexDocument")).toInt();
     QString name;
+    if (kind == 200) name = QStringLiteral("TForm_Exr_CommuniqueBank");
     if (kind == 201 || kind == 202) name = QStringLiteral("TForm_Exr_CashOperation");
     if (kind == 207) name = QStringLiteral("TForm_Exr_ReceiptCheque");
     if (kind == 208) name = QStringLiteral("TForm_Exr_TransferCheque");
@@ -227,18 +236,19 @@ void TForm_Exr_ExchequerCircuit::pShowDocument()
         name = QStringLiteral("TForm_Exr_RecoveryCheque");
     if (kind == 214) name = QStringLiteral("TForm_Exr_ChangeReceiptCheque");
     if (kind == 215) name = QStringLiteral("TForm_Exr_VeerReceiptCheque");
-    if (name.isEmpty() || !Registry::fHasForm(name)) return;
-    const RegisteredForm created = Registry::fCreateForm(name, this);
+    if (name.isEmpty() || !Registry::fHasForm(name)) return false;
+    const RegisteredForm created = Registry::fCreateForm(name, owner);
     std::unique_ptr<QWidget> form(created.form);
+    if (kind == 200)
+        Registry::fCallHook(QStringLiteral("TForm_Exr_CommuniqueBank.pManageFormType"),
+                            {QVariant::fromValue<QObject *>(form.get()), 1});
     if (kind == 201 || kind == 202)
         Registry::fCallHook(QStringLiteral("TForm_Exr_CashOperation.pManageForm"),
                             {QVariant::fromValue<QObject *>(form.get()), QString::number(kind)});
     auto *document = qobject_cast<TForm_Exr_Instrument *>(form.get());
-    if (!document || !document->ADO_Head.locate({QStringLiteral("RecNo")}, {recNo})) return;
+    if (!document || !document->ADO_Head.locate({QStringLiteral("RecNo")}, {recNo})) return false;
     fShowFormModal(*document);
-    const QVariant row = ADO_Circuit->value(QStringLiteral("DRecNo"));
-    pReadList();
-    ADO_Circuit->locate({QStringLiteral("DRecNo")}, {row});
+    return true;
 }
 
 void TForm_Exr_ExchequerCircuit::pPrint(int mode, const QString &templateName)

@@ -1,5 +1,6 @@
 -- What keeps a sale document from being deleted: the message of the first later use found, null when none.
--- In order: a receipt, settlement or treasury row names it (Sal.Fun_SettlementUse); a row of a later sale
+-- In order: a receipt, settlement or treasury row names it (Sal.Fun_SettlementUse); a customer note names
+-- it; a row of a later sale
 -- document, of a warehouse document other than its own delivery, or of a weighing is built on one of its
 -- rows; a goods request was issued from it (a request whose base is a sale document, IndexBase 3); it was
 -- issued from a shop invoice. Its own warehouse delivery is a use too: the delivery is deleted first, then
@@ -22,6 +23,10 @@ BEGIN
     v_use := Sal.Fun_SettlementUse(p_company, p_recno, true);
     IF v_use IS NOT NULL THEN
         RETURN v_use;
+    END IF;
+    IF EXISTS (SELECT 1 FROM Sal.Tbl_CustomerDebtorCreditorDocumentsInfo n
+                WHERE n.Company = p_company AND n.RefSaleDocument = p_recno) THEN
+        RETURN 'از سند فوق در اعلامیه بدهکار/بستانکار مشتری استفاده شده است.';
     END IF;
     IF EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument d
                  JOIN Sal.Tbl_DetailDocument x ON x.Company = d.Company AND x.RecNoAdvert = d.DRecNo

@@ -1,4 +1,5 @@
--- The customer's documents a receipt may settle, with what their settlement rows already paid (rials): its
+-- The customer's documents a receipt may settle, with what their settlement rows and their settlement at
+-- issue (Sal.Tbl_InvoiceSettlement) already paid (rials, and in the document's currency): its
 -- confirmed sale invoices (a process without its own forms for receipts), or the confirmed documents of the
 -- forms its process marks for receipts. Documents of processes hidden from the session's user are left
 -- out. Only the receipt functions call it, as its owner.
@@ -14,9 +15,12 @@ BEGIN
       JOIN Sal.Tbl_DefineProcess p ON p.Company = h.Company AND p.RecNo = h.RefProcess
       JOIN Sal.Tbl_DefineForm f ON f.Company = h.Company AND f.RecNo = h.RefForm
       LEFT JOIN Sal.Tbl_ProcessForm pf ON pf.Company = h.Company AND pf.RefProcess = h.RefProcess AND pf.RefForm = h.RefForm
-      LEFT JOIN LATERAL (SELECT sum(r.Num) AS Settled, sum(r.CurNum) AS SettledCur
-                           FROM Sal.Tbl_ReceiptAndRefined r
-                          WHERE r.Company = h.Company AND r.RefSalDoc = h.RecNo AND r.TaypeIndex = 1) s ON true
+      LEFT JOIN LATERAL (SELECT sum(x.Num) AS Settled, sum(x.CurNum) AS SettledCur
+                           FROM (SELECT r.Num, r.CurNum FROM Sal.Tbl_ReceiptAndRefined r
+                                  WHERE r.Company = h.Company AND r.RefSalDoc = h.RecNo AND r.TaypeIndex = 1
+                                 UNION ALL
+                                 SELECT i.Rial, i.Num FROM Sal.Tbl_InvoiceSettlement i
+                                  WHERE i.Company = h.Company AND i.RefSalDoc = h.RecNo) x) s ON true
      WHERE h.Company = p_company AND h.RefCustomer = p_customer AND h.IndexStatus = 2
        AND ((coalesce(p.ShowInvoiceFormInRecieveAndRefind, 0) = 0 AND f.IndexSpecial = 2)
             OR (p.ShowInvoiceFormInRecieveAndRefind = 1 AND coalesce(pf.ShowInRecieveAndRefind, 0) = 1))

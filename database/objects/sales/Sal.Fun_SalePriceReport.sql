@@ -6,10 +6,13 @@
 -- matched on it too. Goods rows read their item, service rows their service.
 -- The caller's filter goes on the lines returned (so it does not move which rows are the latest), and the
 -- caller orders them by SortBreak, GroupCode, CodeObject, RowNo. The item's picture comes with p_pictures only.
+-- Of sale declarations, or with p_store of the shop's (whose LowQty and HighQty are percentages).
 -- Read as the caller: the company is the session's (the installation's role names one).
+DROP FUNCTION IF EXISTS Sal.Fun_SalePriceReport(varchar, varchar, boolean, integer, integer[], boolean, integer);
 CREATE OR REPLACE FUNCTION Sal.Fun_SalePriceReport(p_from varchar, p_to varchar, p_last boolean,
                                                    p_breakdown integer, p_statuses integer[],
-                                                   p_pictures boolean DEFAULT false, p_company integer DEFAULT NULL)
+                                                   p_pictures boolean DEFAULT false, p_company integer DEFAULT NULL,
+                                                   p_store boolean DEFAULT false)
 RETURNS TABLE (RefRecNo integer, DRecNo integer, RowNo integer, KindOfService smallint, RefSaleCenter integer,
                RefSaleMethod integer, RefProcess integer, RNBarCode integer, BarCode varchar, CodeObject varchar,
                NameObject varchar, RefScruple integer, NameScruple varchar, DocumentNo integer, StartDate varchar,
@@ -43,7 +46,7 @@ BEGIN
                    AS BreakKey
           FROM Sal.Tbl_HeadSalePrice h
           JOIN Sal.Tbl_DetailSalePrice d ON d.Company = h.Company AND d.RefRecNo = h.RecNo
-         WHERE h.Company = v_company
+         WHERE h.Company = v_company AND h.IsStore = coalesce(p_store, false)
            AND h.StartDate COLLATE "C" >= p_from COLLATE "C" AND h.StartDate COLLATE "C" <= p_to COLLATE "C"
            AND (coalesce(cardinality(p_statuses), 0) = 0 OR d.DIndexStatus = ANY (p_statuses))),
     -- the latest start date, then the highest number, per item (and breakdown key)
@@ -106,10 +109,10 @@ BEGIN
       LEFT JOIN Sal.Tbl_DefineSaleMethod sm ON sm.Company = c.Company AND sm.RecNo = c.RefSaleMethod
       LEFT JOIN Sal.Tbl_DefineProcess pr ON pr.Company = c.Company AND pr.RecNo = c.RefProcess;
 END $$;
-REVOKE ALL ON FUNCTION Sal.Fun_SalePriceReport(varchar, varchar, boolean, integer, integer[], boolean, integer)
-    FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Sal.Fun_SalePriceReport(varchar, varchar, boolean, integer, integer[], boolean, integer)
-    TO tarvanel_user;
+REVOKE ALL ON FUNCTION Sal.Fun_SalePriceReport(varchar, varchar, boolean, integer, integer[], boolean, integer,
+                                              boolean) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Sal.Fun_SalePriceReport(varchar, varchar, boolean, integer, integer[], boolean, integer,
+                                                boolean) TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.Fun_SalePriceReport IS
     'The price declaration report''s lines: the last prices (optionally per sale centre, method or process) or the history of declared prices in a period. Called by the price declaration report window.';

@@ -4,10 +4,11 @@
 -- GroupCustomer (0 or absent: none), RefSaleCenter, RefSaleMethod, RefProcess, RNValuta (absent: the base
 -- currency, CodeValuta 1) and MasterRNObject (the item a companion row was added for, or absent). Every
 -- input row gets one answer; DRecNo is null when nothing applies.
--- Candidates: confirmed rows of the item, unit and kind whose quantity range holds the quantity, in a
--- declaration of the row's currency starting on or before the date, for all or the row's centre, method and
--- process. A row naming a customer applies only to that customer (whatever the customer's key), and a row
--- naming a customer group only to a customer of that group, unless it names the customer too. Among them,
+-- Candidates, of sale declarations only (a shop declaration's quantities are percentages): confirmed rows
+-- of the item, unit and kind whose quantity range holds the quantity, in a declaration of the row's currency
+-- starting on or before the date, for all or the row's centre, method and process. A row naming a customer
+-- applies only to that customer (whatever the customer's key), and a row naming a customer group only to a
+-- customer of that group, unless it names the customer too. Among them,
 -- in this order: group and customer both the row's, then the customer's, then the group's, then general
 -- prices; with a master item, rows linked to it before others; the latest start date; the highest number;
 -- the first row of the declaration.
@@ -45,7 +46,7 @@ BEGIN
               FROM Sal.Tbl_DetailSalePrice d
               JOIN Sal.Tbl_HeadSalePrice h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
              WHERE d.Company = v_company AND d.RefObject = r.RNObject AND d.RefScruple = r.RNScruple
-               AND d.KindOfService = r.Kind AND d.DIndexStatus = 2 AND h.IndexStatus = 2
+               AND d.KindOfService = r.Kind AND d.DIndexStatus = 2 AND h.IndexStatus = 2 AND NOT d.IsStore
                AND r.Qty BETWEEN d.LowQty AND d.HighQty
                AND h.RefValuta = r.Valuta
                AND h.StartDate COLLATE "C" <= r.DocumentDate COLLATE "C"

@@ -12,8 +12,8 @@
 -- Void documents never count; a row whose warehouse the user may not view is left out, one without a
 -- warehouse stays. The goods cost is the stock-card value of the warehouse row the sale row was built on
 -- or that was issued for it, in warehouses whose prices the user may see; the cost of an activity's
--- accounts is shared among the period's sale rows of its services by their amounts, so it counts once
--- however the rows are grouped. The path levels are checked against Sal.Fun_SaleReviewKeys.
+-- accounts is shared among the period's sale-invoice rows of its services by their amounts, so it counts
+-- once however the rows are grouped and whichever forms a level shows. The path levels are checked against Sal.Fun_SaleReviewKeys.
 CREATE OR REPLACE FUNCTION Sal.Fun_SaleReviewMoves(p_levels text[], p_factor boolean, p_cost boolean)
 RETURNS text LANGUAGE plpgsql STABLE AS $$
 DECLARE
@@ -41,7 +41,8 @@ BEGIN
         '  coalesce(gc.RecNo, 0) AS GCustomer, coalesce(go.RefGroup, gs.RefGroup, 0) AS GObject,'
         '  coalesce(h.RefSeller, d.DRefSeller, 0) AS Seller, coalesce(ic.RefProvince, 0) AS Province,'
         '  coalesce(ic.RefCity, 0) AS City, coalesce(h.RefTreaty, 0) AS Treaty, coalesce(d.DRefProject, 0) AS Project,'
-        '  coalesce(fm.IndexSpecial = 3, false) AS Back, d.IsGift, d.DIndexStatus, h.AdvertNo, h.IssuantID,'
+        '  coalesce(fm.IndexSpecial = 3, false) AS Back, coalesce(fm.IndexSpecial = 2, false) AS Invoice, d.IsGift,'
+        '  d.DIndexStatus, h.AdvertNo, h.IssuantID,'
         '  h.DateDetection, h.NoDetection, h.RecieptStatusIndex, d.DRefSaleMethod, d.Des, h.FullDes,'
         '  coalesce(d.DRefSeller, h.RefSeller) AS RowSeller, coalesce(d.DRefProject, h.RefProject) AS RowProject,'
         '  h.RNPersona_Supplier, h.RNCompany_Supplier, d.RNValuta, d.CurEqualRate,'
@@ -115,11 +116,11 @@ BEGIN
         '   AND coalesce(a.CodeDocumentSpecies, 0) NOT IN (101, 102) AND left(a.FiscalYear, 4) = left($3, 4)'
         '   AND l.RNProject IS NOT NULL GROUP BY 1),'
         ' m AS (SELECT m0.*, CASE WHEN m0.Kind = 1 THEN m0.GoodsCost WHEN $12 AND $13 THEN'
-        '   CASE WHEN NOT m0.Back AND ac.Cost IS NOT NULL THEN round(ac.Cost * CASE WHEN m0.Shares = 0'
+        '   CASE WHEN m0.Invoice AND ac.Cost IS NOT NULL THEN round(ac.Cost * CASE WHEN m0.Shares = 0'
         '     THEN 1.0 / m0.Units ELSE coalesce(m0.Gross, 0) / m0.Shares END, 4) ELSE 0 END END AS Cost'
-        '  FROM (SELECT m0.*, sum(coalesce(m0.Gross, 0)) FILTER (WHERE m0.Kind = 2 AND NOT m0.Back)'
+        '  FROM (SELECT m0.*, sum(coalesce(m0.Gross, 0)) FILTER (WHERE m0.Kind = 2 AND m0.Invoice)'
         '     OVER (PARTITION BY m0.Project) AS Shares,'
-        '    count(*) FILTER (WHERE m0.Kind = 2 AND NOT m0.Back) OVER (PARTITION BY m0.Project) AS Units FROM m0) m0'
+        '    count(*) FILTER (WHERE m0.Kind = 2 AND m0.Invoice) OVER (PARTITION BY m0.Project) AS Units FROM m0) m0'
         '  LEFT JOIN ac ON ac.RNProject = m0.Project AND m0.Kind = 2 AND m0.Project <> 0)'
            ELSE ' m AS (SELECT m0.*, NULL::numeric AS Cost FROM m0)' END
         || ' SELECT m.* FROM m WHERE true' || v_where;

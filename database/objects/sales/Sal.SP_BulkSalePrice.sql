@@ -10,15 +10,18 @@
 -- would not be above zero; the state triggers hold the same for the stored rows. With p_apply the rows that
 -- change are written in the same statement, so the preview is what is written; without it nothing is.
 -- The last price is Sal.Fun_LastSalePrice's: confirmed, of the same unit and currency, general, and dated
--- strictly before the declaration.
+-- strictly before the declaration, of a declaration of its kind (p_store for the scratch rows of a shop
+-- declaration being edited; a stored one's own).
 --
 -- Right 3117 (edit a declaration) of the session's own user, in the session's company.
+DROP FUNCTION IF EXISTS Sal.SP_BulkSalePrice(integer, integer, boolean, varchar, integer, integer, integer, integer,
+                                             boolean, boolean, integer, numeric, boolean, numeric, integer, boolean);
 CREATE OR REPLACE FUNCTION Sal.SP_BulkSalePrice(p_company integer, p_recno integer, p_scratch boolean,
                                                 p_start varchar, p_valuta integer, p_center integer,
                                                 p_method integer, p_process integer, p_decrease boolean,
                                                 p_percent boolean, p_basis integer, p_amount numeric,
                                                 p_round boolean, p_base numeric, p_mode integer,
-                                                p_apply boolean)
+                                                p_apply boolean, p_store boolean DEFAULT false)
 RETURNS TABLE (RowKey integer, RowNo integer, DRecNo integer, ObjectCode varchar, ObjectName varchar,
                ScrupleName varchar, OldRate numeric, BaseRate numeric, NewRate numeric, Changed smallint,
                Reason text)
@@ -33,6 +36,8 @@ DECLARE
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
     PERFORM Main.Fun_RequireRight(p_company, 3117);
+    -- the later-use lock before the declaration's row, in the order the status steps take them
+    PERFORM Sal.SP_LockSalePriceItems(p_company);
     IF p_basis IS NULL OR p_basis NOT IN (1, 2, 3) OR coalesce(p_mode, 0) NOT IN (0, 1, 2) THEN
         RAISE EXCEPTION 'نوع عملکرد قیمت نامعتبر است.' USING ERRCODE = 'invalid_parameter_value';
     END IF;
@@ -56,6 +61,7 @@ BEGIN
         v_head.RefSaleCenter := nullif(p_center, 0);
         v_head.RefSaleMethod := nullif(p_method, 0);
         v_head.RefProcess := nullif(p_process, 0);
+        v_head.IsStore := coalesce(p_store, false);
         IF p_start IS NULL OR p_valuta IS NULL THEN
             RAISE EXCEPTION 'تاریخ شروع و نوع ارز اعلامیه را وارد کنید.' USING ERRCODE = 'check_violation';
         END IF;
@@ -98,7 +104,8 @@ BEGIN
                    ELSE coalesce((SELECT l.Rate
                                     FROM Sal.Fun_LastSalePrice(s.KindOfService, s.RefObject, s.RefScruple,
                                                                v_head.RefValuta, v_head.StartDate, true,
-                                                               v_head.RefProcess, p_company) l), 0)
+                                                               v_head.RefProcess, p_company, v_head.IsStore) l),
+                                 0)
                END AS BaseRate
           FROM src s),
     -- B + C to three places, then rounded; an amount of 0 keeps the price and only rounds it.
@@ -150,11 +157,11 @@ BEGIN
      ORDER BY j.Row, j.RowKey;
 END $$;
 REVOKE ALL ON FUNCTION Sal.SP_BulkSalePrice(integer, integer, boolean, varchar, integer, integer, integer, integer,
-                                            boolean, boolean, integer, numeric, boolean, numeric, integer, boolean)
-    FROM PUBLIC;
+                                            boolean, boolean, integer, numeric, boolean, numeric, integer, boolean,
+                                            boolean) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Sal.SP_BulkSalePrice(integer, integer, boolean, varchar, integer, integer, integer,
                                                integer, boolean, boolean, integer, numeric, boolean, numeric,
-                                               integer, boolean)
+                                               integer, boolean, boolean)
     TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_BulkSalePrice IS

@@ -6,6 +6,8 @@ DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
 BEGIN
     PERFORM Clr.SP_RequireRight(3181);
+    -- the later-use lock before the declaration's row, in the order the status steps take them
+    PERFORM Sal.SP_LockSalePriceItems(v_actor.Company);
     PERFORM 1 FROM Sal.Tbl_HeadSalePrice h WHERE h.Company = v_actor.Company AND h.RecNo = p_recno FOR UPDATE;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'اعلامیه قیمت یافت نشد.' USING ERRCODE = 'no_data_found';

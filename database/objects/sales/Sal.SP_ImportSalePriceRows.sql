@@ -10,13 +10,20 @@
 -- matches none, or more than one, refuses the row rather than making a price for everyone; so does a barcode
 -- that is not the item's in the row's unit, and a quantity range that overlaps an earlier row's of the same item, unit, group
 -- and customer (the declaration's own rule).
+-- With p_store the rows are a shop declaration's (columns A to I: BarCode, ObjectCode, Unit, Kind,
+-- TypePrice, Rate, LowQty, HighQty, Status): LowQty and HighQty are the discount and tax percentages, each
+-- optional (none is 0) and from 0 to 100, no group or customer, and one row an item and unit.
+-- Whatever status a sheet row names, the save stores a new declaration's rows as temporary.
 -- Right 3116 (new declaration) of the session's own user, in the session's company.
-CREATE OR REPLACE FUNCTION Sal.SP_ImportSalePriceRows(p_company integer, p_rows jsonb, p_apply boolean)
+DROP FUNCTION IF EXISTS Sal.SP_ImportSalePriceRows(integer, jsonb, boolean);
+CREATE OR REPLACE FUNCTION Sal.SP_ImportSalePriceRows(p_company integer, p_rows jsonb, p_apply boolean,
+                                                      p_store boolean DEFAULT false)
 RETURNS TABLE (SheetRow integer, Reason text)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
     v_user integer;
+    v_store boolean := coalesce(p_store, false);
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
     PERFORM Main.Fun_RequireRight(p_company, 3116);
@@ -39,8 +46,10 @@ BEGIN
                btrim(coalesce(e ->> 'ObjectCode', '')) AS ObjectCode,
                coalesce(nullif(btrim(coalesce(e ->> 'Unit', '')), ''), '1') AS Unit,
                btrim(coalesce(e ->> 'Kind', '')) AS Kind,
-               coalesce(nullif(btrim(coalesce(e ->> 'GroupName', '')), ''), '*') AS GroupName,
-               coalesce(nullif(btrim(coalesce(e ->> 'CustomerName', '')), ''), '*') AS CustomerName,
+               CASE WHEN v_store THEN '*' ELSE coalesce(nullif(btrim(coalesce(e ->> 'GroupName', '')), ''), '*') END
+                   AS GroupName,
+               CASE WHEN v_store THEN '*' ELSE coalesce(nullif(btrim(coalesce(e ->> 'CustomerName', '')), ''), '*') END
+                   AS CustomerName,
                coalesce(nullif(btrim(coalesce(e ->> 'TypePrice', '')), ''), '1') AS TypePrice,
                btrim(coalesce(e ->> 'LowQty', '')) AS LowText,
                btrim(coalesce(e ->> 'HighQty', '')) AS HighText,
@@ -100,16 +109,18 @@ BEGIN
         SELECT r.*,
                CASE WHEN r.ObjectCode = '' THEN ' کد کالا وارد نشده '
                     WHEN r.Kind = '' THEN ' نوع خدمات وارد نشده'
-                    WHEN r.LowText = '' THEN ' از مقدار وارد نشده است'
-                    WHEN r.HighText = '' THEN ' تا مقدار وارد نشده است'
+                    WHEN NOT v_store AND r.LowText = '' THEN ' از مقدار وارد نشده است'
+                    WHEN NOT v_store AND r.HighText = '' THEN ' تا مقدار وارد نشده است'
                     WHEN r.RateText = '' THEN ' فی وارد نشده است'
                     WHEN r.Kind NOT IN ('1', '2') THEN ' نوع خدمات نامعتبر است'
                     WHEN r.RefObject IS NULL AND r.Kind = '1' THEN ' کالا با کد "' || r.ObjectCode || '" یافت نشد'
                     WHEN r.RefObject IS NULL THEN ' خدمات با کد "' || r.ObjectCode || '" یافت نشد'
                     WHEN r.RefScruple IS NULL AND r.Kind = '1' THEN ' کالا واحد سنجش فرعی ندارد'
                     WHEN r.RefScruple IS NULL THEN ' برای خدمات واحد سنجش تعریف نشده است'
-                    WHEN r.Low IS NULL OR r.Low <= 0 THEN ' از مقدار نامعتبر است'
-                    WHEN r.High IS NULL OR r.High < r.Low THEN ' تا مقدار نامعتبر است'
+                    WHEN NOT v_store AND (r.Low IS NULL OR r.Low <= 0) THEN ' از مقدار نامعتبر است'
+                    WHEN NOT v_store AND (r.High IS NULL OR r.High < r.Low) THEN ' تا مقدار نامعتبر است'
+                    WHEN v_store AND r.LowText <> '' AND (r.Low IS NULL OR r.Low > 100) THEN ' درصد تخفیف نامعتبر است'
+                    WHEN v_store AND r.HighText <> '' AND (r.High IS NULL OR r.High > 100) THEN ' درصد مالیات نامعتبر است'
                     WHEN r.Rate IS NULL OR r.Rate <= 0 THEN ' فی نامعتبر است'
                     WHEN r.TypePrice NOT IN ('1', '2') THEN ' نوع قیمت نامعتبر است'
                     WHEN r.Status NOT IN ('1', '2', '3') THEN ' وضعیت نامعتبر است'
@@ -129,13 +140,14 @@ BEGIN
     checked AS (
         SELECT j.*,
                coalesce(j.Fault,
-                        (SELECT ' بازه مقدار با سطر ' || e.SheetRow || ' هم پوشانی دارد'
+                        (SELECT CASE WHEN v_store THEN ' کالا و واحد سنجش سطر ' || e.SheetRow || ' تکرار شده است'
+                                     ELSE ' بازه مقدار با سطر ' || e.SheetRow || ' هم پوشانی دارد' END
                            FROM judged e
                           WHERE e.Fault IS NULL AND e.Ord < j.Ord AND e.Kind = j.Kind AND e.RefObject = j.RefObject
                             AND e.RefScruple = j.RefScruple
                             AND e.GroupKeys IS NOT DISTINCT FROM j.GroupKeys
                             AND e.CustomerKeys IS NOT DISTINCT FROM j.CustomerKeys
-                            AND e.Low <= j.High AND j.Low <= e.High
+                            AND (v_store OR (e.Low <= j.High AND j.Low <= e.High))
                           ORDER BY e.Ord
                           LIMIT 1)) AS Refusal
           FROM judged j),
@@ -148,7 +160,9 @@ BEGIN
         SELECT p_company, v_user, pg_backend_pid(), (row_number() OVER (ORDER BY c.Ord))::integer, 0, c.Kind::smallint, c.RefObject,
                c.ObjectCode, c.ObjectName, c.RefScruple, u.NameScruple, c.PriScruple, c.ForScruple,
                c.GroupKeys[1], CASE WHEN c.GroupKeys IS NOT NULL THEN left(c.GroupName, 100) END, c.CustomerKeys[1],
-               CASE WHEN c.CustomerKeys IS NOT NULL THEN left(c.CustomerName, 100) END, c.Low, c.High, c.Rate,
+               CASE WHEN c.CustomerKeys IS NOT NULL THEN left(c.CustomerName, 100) END,
+               CASE WHEN v_store THEN coalesce(c.Low, 0) ELSE c.Low END,
+               CASE WHEN v_store THEN coalesce(c.High, 0) ELSE c.High END, c.Rate,
                c.TypePrice::smallint, CASE WHEN c.TypePrice = '1' THEN 'قطعي' ELSE 'غير قطعي' END,
                c.Status::smallint, CASE c.Status WHEN '2' THEN 'تاييد' WHEN '3' THEN 'ابطال' ELSE 'موقت' END, 0,
                c.RNBarCode, c.ResolvedBarCode, 0, c.TechnicalSpecs
@@ -161,8 +175,8 @@ BEGIN
      WHERE c.Refusal IS NOT NULL
      ORDER BY c.Ord;
 END $$;
-REVOKE ALL ON FUNCTION Sal.SP_ImportSalePriceRows(integer, jsonb, boolean) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Sal.SP_ImportSalePriceRows(integer, jsonb, boolean) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Sal.SP_ImportSalePriceRows(integer, jsonb, boolean, boolean) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Sal.SP_ImportSalePriceRows(integer, jsonb, boolean, boolean) TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_ImportSalePriceRows IS
     'Checks the rows of a price declaration workbook and, when asked, makes the accepted ones the user''s scratch rows of the new declaration, in one statement. Called by the declaration window''s import from Excel.';

@@ -1,7 +1,7 @@
 -- Fills the session's scratch rows (Sal.Tbl_TempSalePrice) with the rows of a declaration of the
 -- session's company, with the names the window shows and UseRecNo 1 for a row a sale row names; with
 -- p_copy the rows come as new rows of a new declaration (no keys, temporary, not used). p_recno 0 only
--- empties them. Returns the number of rows.
+-- empties them. A row a shop document row names is used as well. Returns the number of rows.
 CREATE OR REPLACE FUNCTION Sal.SP_LoadSalePrice(p_recno integer, p_copy boolean DEFAULT false,
                                                 p_company integer DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, Main, pg_temp AS $$
@@ -28,7 +28,9 @@ BEGIN
            CASE WHEN p_copy THEN 'موقت' ELSE CASE d.DIndexStatus WHEN 2 THEN 'تاييد' WHEN 3 THEN 'ابطال'
                                                                  WHEN 0 THEN 'یادداشت' ELSE 'موقت' END END,
            CASE WHEN NOT p_copy AND EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument x
-                                             WHERE x.Company = d.Company AND x.RefSalePrice = d.DRecNo) THEN 1 ELSE 0 END,
+                                             WHERE x.Company = d.Company AND x.RefSalePrice = d.DRecNo)
+                                 OR EXISTS (SELECT 1 FROM Sal.Tbl_Store_DetailDocument x
+                                             WHERE x.Company = d.Company AND x.DRecNo_SalePrice = d.DRecNo) THEN 1 ELSE 0 END,
            d.RNBarCode, b.BarCode, d.PricePercent, o.TechnicalSpecs
       FROM Sal.Tbl_DetailSalePrice d
       LEFT JOIN dbo.Tbl_Clr_DefineObject o ON d.KindOfService = 1 AND o.Company = d.Company AND o.RecNo = d.RefObject

@@ -6,11 +6,16 @@
 -- anything is written; a refusal names the row and column in its detail ("row N column Name"). What the
 -- state triggers refuse (a row a sale row names, later sales and declarations, overlapping ranges) refuses
 -- the save with their message. Returns the key and the number.
+-- With p_store the declaration is the shop's (IsStore): in the base currency, for every sale centre and
+-- process, not following a foreign currency, its rows' LowQty and HighQty the discount and tax percentages
+-- (0 to 100, none as 0); a declaration is saved only as the kind it was made.
+DROP FUNCTION IF EXISTS Sal.SP_SaveSalePrice(integer, varchar, varchar, integer, integer, integer, integer,
+                                             smallint, integer, varchar, numeric, text, integer);
 CREATE OR REPLACE FUNCTION Sal.SP_SaveSalePrice(p_recno integer, p_fiscal_year varchar, p_start varchar,
                                                 p_valuta integer, p_center integer, p_method integer,
                                                 p_process integer, p_change_valuta smallint, p_rn_valuta integer,
                                                 p_name_valuta varchar, p_rate_s numeric, p_des text,
-                                                p_company integer DEFAULT NULL)
+                                                p_company integer DEFAULT NULL, p_store boolean DEFAULT false)
 RETURNS TABLE (RecNo integer, DocumentNo integer)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, Main, pg_temp AS $$
 DECLARE
@@ -21,18 +26,32 @@ DECLARE
     v_bad record;
     v_first integer;
     v_count integer;
+    v_store boolean := coalesce(p_store, false);
+    v_valuta integer := p_valuta;
+    v_center integer := p_center;
+    v_process integer := p_process;
+    v_change smallint := p_change_valuta;
 BEGIN
     PERFORM Clr.SP_RequireRight(CASE WHEN v_key = 0 THEN 3116 ELSE 3117 END);
+    -- the later-use lock before the declaration's row, in the order the status steps take them
+    PERFORM Sal.SP_LockSalePriceItems(v_actor.Company);
+    IF v_store THEN
+        SELECT v.RecNo INTO v_valuta FROM dbo.Tbl_Acc_DefineValuta v
+         WHERE v.Company = v_actor.Company AND v.CodeValuta = 1;
+        v_center := NULL;
+        v_process := NULL;
+        v_change := 0;
+    END IF;
     IF NOT coalesce(dbo.Fun_Main_ValidSolarDate(p_start), false) THEN
         RAISE EXCEPTION 'تاریخ نامعتبر است.' USING ERRCODE = 'check_violation', DETAIL = 'column StartDate';
     END IF;
-    IF NOT EXISTS (SELECT 1 FROM dbo.Tbl_Acc_DefineValuta v WHERE v.Company = v_actor.Company AND v.RecNo = p_valuta) THEN
+    IF NOT EXISTS (SELECT 1 FROM dbo.Tbl_Acc_DefineValuta v WHERE v.Company = v_actor.Company AND v.RecNo = v_valuta) THEN
         RAISE EXCEPTION 'لطفا نوع ارز را وارد نمایید.' USING ERRCODE = 'check_violation', DETAIL = 'column RefValuta';
     END IF;
     IF v_key <> 0 THEN
         SELECT h.* INTO v_old FROM Sal.Tbl_HeadSalePrice h
          WHERE h.Company = v_actor.Company AND h.RecNo = v_key FOR UPDATE;
-        IF NOT FOUND THEN
+        IF NOT FOUND OR v_old.IsStore <> v_store THEN
             RAISE EXCEPTION 'اعلامیه قیمت یافت نشد.' USING ERRCODE = 'no_data_found';
         END IF;
         IF v_old.IndexStatus <> 1 THEN
@@ -50,8 +69,9 @@ BEGIN
     DELETE FROM Tmp_Sal_SalePriceRows;
     INSERT INTO Tmp_Sal_SalePriceRows
     SELECT row_number() OVER (ORDER BY t.Row, t.AutoNumber), coalesce(t.DRecNo, 0), coalesce(t.KindOfService, 1),
-           t.RefObject, t.RefScruple, t.RNBarCode, nullif(t.RefGroup, 0), nullif(t.RefCustomer, 0), t.LowQty,
-           t.HighQty, t.Rate, coalesce(t.IndexTypePrice, 2), coalesce(t.PricePercent, 0)
+           t.RefObject, t.RefScruple, t.RNBarCode, nullif(t.RefGroup, 0), nullif(t.RefCustomer, 0),
+           CASE WHEN v_store THEN coalesce(t.LowQty, 0) ELSE t.LowQty END,
+           CASE WHEN v_store THEN coalesce(t.HighQty, 0) ELSE t.HighQty END, t.Rate, coalesce(t.IndexTypePrice, 2), coalesce(t.PricePercent, 0)
       FROM Sal.Tbl_TempSalePrice t
      WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.SessionPid = pg_backend_pid();
     -- The first failing check of the first failing row, with the column the window shows it in.
@@ -78,9 +98,12 @@ BEGIN
                                                                   AND s.RecNo = t.RefObject
                                                                   AND s.RNScruple = t.RefScruple)),
                     'واحد سنجش از واحدهای محصول نیست.', 'ScrupleName'),
-                   (5, coalesce(t.LowQty, 0) = 0, 'از مقدار را وارد کنید.', 'LowQty'),
-                   (6, coalesce(t.HighQty, 0) = 0, 'تا مقدار را وارد کنید.', 'HighQty'),
-                   (7, t.LowQty < 0 OR t.HighQty < t.LowQty, 'از مقدار بیشتر از تا مقدار است.', 'HighQty'),
+                   (5, NOT v_store AND coalesce(t.LowQty, 0) = 0, 'از مقدار را وارد کنید.', 'LowQty'),
+                   (6, NOT v_store AND coalesce(t.HighQty, 0) = 0, 'تا مقدار را وارد کنید.', 'HighQty'),
+                   (7, NOT v_store AND (t.LowQty < 0 OR t.HighQty < t.LowQty), 'از مقدار بیشتر از تا مقدار است.',
+                    'HighQty'),
+                   (5, v_store AND NOT t.LowQty BETWEEN 0 AND 100, 'درصد تخفیف باید بین 0 و 100 باشد.', 'LowQty'),
+                   (6, v_store AND NOT t.HighQty BETWEEN 0 AND 100, 'درصد مالیات باید بین 0 و 100 باشد.', 'HighQty'),
                    (8, NOT (coalesce(t.Rate, 0) > 0 OR t.PricePercent > 0) OR t.Rate < 0 OR t.PricePercent < 0,
                     'فی را وارد کنید.', 'Rate'),
                    (9, t.IndexTypePrice NOT IN (1, 2), 'نوع قیمت نامعتبر است.', 'TypePrice'),
@@ -118,28 +141,29 @@ BEGIN
         v_key := Main.Fun_TakeKeys(v_actor.Company, 'Sal', 'Tbl_HeadSalePrice', 1);
         INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, RefValuta,
                                            RefSaleCenter, RefSaleMethod, RefProcess, RefIssuant, RefSeconder,
-                                           IndexStatus, ChangeValuta, RNValuta, NameValuta, RateS, FullDes)
-        VALUES (v_actor.Company, v_key, p_fiscal_year, v_no, p_start, p_valuta, nullif(p_center, 0),
-                nullif(p_method, 0), nullif(p_process, 0), v_actor.UserID, NULL, 1, coalesce(p_change_valuta, 0),
-                CASE WHEN p_change_valuta = 1 THEN p_rn_valuta END, CASE WHEN p_change_valuta = 1 THEN p_name_valuta END,
-                CASE WHEN p_change_valuta = 1 THEN p_rate_s END, p_des);
+                                           IndexStatus, ChangeValuta, RNValuta, NameValuta, RateS, FullDes,
+                                           IsStore)
+        VALUES (v_actor.Company, v_key, p_fiscal_year, v_no, p_start, v_valuta, nullif(v_center, 0),
+                nullif(p_method, 0), nullif(v_process, 0), v_actor.UserID, NULL, 1, coalesce(v_change, 0),
+                CASE WHEN v_change = 1 THEN p_rn_valuta END, CASE WHEN v_change = 1 THEN p_name_valuta END,
+                CASE WHEN v_change = 1 THEN p_rate_s END, p_des, v_store);
     ELSE
         v_no := v_old.DocumentNo;
         UPDATE Sal.Tbl_HeadSalePrice h
-           SET StartDate = p_start, RefValuta = p_valuta, RefSaleCenter = nullif(p_center, 0),
-               RefSaleMethod = nullif(p_method, 0), RefProcess = nullif(p_process, 0),
-               ChangeValuta = coalesce(p_change_valuta, 0),
-               RNValuta = CASE WHEN p_change_valuta = 1 THEN p_rn_valuta END,
-               NameValuta = CASE WHEN p_change_valuta = 1 THEN p_name_valuta END,
-               RateS = CASE WHEN p_change_valuta = 1 THEN p_rate_s END, FullDes = p_des
+           SET StartDate = p_start, RefValuta = v_valuta, RefSaleCenter = nullif(v_center, 0),
+               RefSaleMethod = nullif(p_method, 0), RefProcess = nullif(v_process, 0),
+               ChangeValuta = coalesce(v_change, 0),
+               RNValuta = CASE WHEN v_change = 1 THEN p_rn_valuta END,
+               NameValuta = CASE WHEN v_change = 1 THEN p_name_valuta END,
+               RateS = CASE WHEN v_change = 1 THEN p_rate_s END, FullDes = p_des
          WHERE h.Company = v_actor.Company AND h.RecNo = v_key
            AND (h.StartDate, h.RefValuta, h.RefSaleCenter, h.RefSaleMethod, h.RefProcess, h.ChangeValuta, h.RNValuta,
                 h.NameValuta, h.RateS, h.FullDes)
                IS DISTINCT FROM
-               (p_start::varchar, p_valuta, nullif(p_center, 0), nullif(p_method, 0), nullif(p_process, 0),
-                coalesce(p_change_valuta, 0)::smallint, CASE WHEN p_change_valuta = 1 THEN p_rn_valuta END,
-                (CASE WHEN p_change_valuta = 1 THEN p_name_valuta END)::varchar,
-                (CASE WHEN p_change_valuta = 1 THEN p_rate_s END)::numeric, p_des);
+               (p_start::varchar, v_valuta, nullif(v_center, 0), nullif(p_method, 0), nullif(v_process, 0),
+                coalesce(v_change, 0)::smallint, CASE WHEN v_change = 1 THEN p_rn_valuta END,
+                (CASE WHEN v_change = 1 THEN p_name_valuta END)::varchar,
+                (CASE WHEN v_change = 1 THEN p_rate_s END)::numeric, p_des);
         DELETE FROM Sal.Tbl_DetailSalePrice d
          WHERE d.Company = v_actor.Company AND d.RefRecNo = v_key
            AND NOT EXISTS (SELECT 1 FROM Tmp_Sal_SalePriceRows t WHERE t.DRecNo = d.DRecNo);
@@ -172,9 +196,10 @@ BEGIN
     RETURN NEXT;
 END $$;
 REVOKE ALL ON FUNCTION Sal.SP_SaveSalePrice(integer, varchar, varchar, integer, integer, integer, integer, smallint,
-                                            integer, varchar, numeric, text, integer) FROM PUBLIC;
+                                            integer, varchar, numeric, text, integer, boolean) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Sal.SP_SaveSalePrice(integer, varchar, varchar, integer, integer, integer, integer,
-                                               smallint, integer, varchar, numeric, text, integer) TO tarvanel_user;
+                                               smallint, integer, varchar, numeric, text, integer, boolean)
+    TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_SaveSalePrice IS
     'Saves the session''s declaration on screen (header and scratch rows), new or temporary. Called by the declaration window.';

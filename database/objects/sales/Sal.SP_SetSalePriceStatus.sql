@@ -14,6 +14,8 @@ DECLARE
     v_use record;
 BEGIN
     PERFORM Clr.SP_RequireRight(3117);
+    -- checked one session after the other (the state trigger takes the same lock)
+    PERFORM Sal.SP_LockSalePriceItems(v_actor.Company);
     CASE p_action
         WHEN 'confirm' THEN v_to := 2; v_from := ARRAY[1, 0];
         WHEN 'reconfirm' THEN v_to := 1; v_from := ARRAY[2, 0];

@@ -8,6 +8,8 @@
 --   and unit (Sal.Fun_SalePriceLaterUse), for the pair before and after;
 -- - a step that clears a company's confirmed documents ('Sal.DeleteConfirmed') deletes any row no sale row
 --   names.
+-- A shop document row naming a row (Sal.Tbl_Store_DetailDocument.DRecNo_SalePrice) holds it as a sale row
+-- does. The later-use checks run under the company's declaration lock (Sal.SP_LockSalePriceItems).
 -- The rows of one declaration are written one writer at a time (its header's lock), so that the range check
 -- after the statement (Sal.Trg_DetailSalePrice_Ranges) sees every other writer's rows.
 CREATE OR REPLACE FUNCTION Sal.Trg_DetailSalePrice_State()
@@ -34,8 +36,10 @@ BEGIN
         END IF;
         RETURN NEW;
     END IF;
-    IF TG_OP <> 'INSERT' AND EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument d
-                                      WHERE d.Company = OLD.Company AND d.RefSalePrice = OLD.DRecNo) THEN
+    IF TG_OP <> 'INSERT' AND (EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument d
+                                       WHERE d.Company = OLD.Company AND d.RefSalePrice = OLD.DRecNo)
+                              OR EXISTS (SELECT 1 FROM Sal.Tbl_Store_DetailDocument d
+                                          WHERE d.Company = OLD.Company AND d.DRecNo_SalePrice = OLD.DRecNo)) THEN
         RAISE EXCEPTION 'رکورد انتخابی استفاده شده است.' USING ERRCODE = 'check_violation',
             DETAIL = format('row %s of declaration %s', OLD.Row, OLD.RefRecNo);
     END IF;
@@ -61,7 +65,9 @@ BEGIN
     END IF;
     IF TG_OP = 'INSERT' THEN
         NEW.DIndexStatus := v_head.IndexStatus;
+        NEW.IsStore := v_head.IsStore;
     END IF;
+    PERFORM Sal.SP_LockSalePriceItems(v_head.Company);
     IF TG_OP <> 'INSERT' THEN
         SELECT * INTO v_use FROM Sal.Fun_SalePriceLaterUse(v_head.Company, v_head.RecNo, v_head.StartDate,
                                                            v_head.RefValuta, v_head.RefSaleCenter, v_head.RefSaleMethod,

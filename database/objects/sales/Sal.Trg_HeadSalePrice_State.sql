@@ -8,7 +8,9 @@
 -- - its status moves only 1 or 0 to 2 (confirm), 2 or 0 to 1 (back from confirmed), 1 or 2 to 3 (void) and
 --   3 or 0 to 1 (back from void); all but the void ask the later-use check. The confirmer is the session's
 --   own user for 2 and 3 and is cleared for 1 (the installation role's statements keep what they give).
--- Its rows take its status (Sal.Trg_HeadSalePrice_Rows).
+-- Its rows take its status (Sal.Trg_HeadSalePrice_Rows). Its kind (IsStore: a shop declaration) never
+-- changes, and a shop document row naming one of its rows keeps it as a sale row does. The later-use checks
+-- run under the company's declaration lock (Sal.SP_LockSalePriceItems).
 CREATE OR REPLACE FUNCTION Sal.Trg_HeadSalePrice_State()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, Main, pg_temp AS $$
 DECLARE
@@ -16,6 +18,7 @@ DECLARE
     v_user integer;
     v_clearing boolean;
 BEGIN
+    PERFORM Sal.SP_LockSalePriceItems(CASE WHEN TG_OP = 'DELETE' THEN OLD.Company ELSE NEW.Company END);
     IF TG_OP = 'INSERT' THEN
         IF NEW.IndexStatus <> 1 THEN
             RAISE EXCEPTION 'اعلامیه قیمت جدید در وضعیت "موقت" صادر می شود.' USING ERRCODE = 'check_violation';
@@ -28,7 +31,10 @@ BEGIN
         END IF;
         IF EXISTS (SELECT 1 FROM Sal.Tbl_DetailSalePrice s
                      JOIN Sal.Tbl_DetailDocument d ON d.Company = s.Company AND d.RefSalePrice = s.DRecNo
-                    WHERE s.Company = OLD.Company AND s.RefRecNo = OLD.RecNo) THEN
+                    WHERE s.Company = OLD.Company AND s.RefRecNo = OLD.RecNo)
+           OR EXISTS (SELECT 1 FROM Sal.Tbl_DetailSalePrice s
+                        JOIN Sal.Tbl_Store_DetailDocument d ON d.Company = s.Company AND d.DRecNo_SalePrice = s.DRecNo
+                       WHERE s.Company = OLD.Company AND s.RefRecNo = OLD.RecNo) THEN
             RAISE EXCEPTION 'از سند فوق در اسناد فروش استفاده شده است.' USING ERRCODE = 'check_violation';
         END IF;
         IF NOT v_clearing THEN
@@ -42,7 +48,7 @@ BEGIN
     END IF;
 
     IF TG_OP = 'UPDATE' THEN
-        IF (NEW.Company, NEW.RecNo) IS DISTINCT FROM (OLD.Company, OLD.RecNo) THEN
+        IF (NEW.Company, NEW.RecNo, NEW.IsStore) IS DISTINCT FROM (OLD.Company, OLD.RecNo, OLD.IsStore) THEN
             RAISE EXCEPTION 'کلید اعلامیه قیمت تغییر نمی کند.' USING ERRCODE = 'check_violation';
         END IF;
         IF NEW.IndexStatus <> OLD.IndexStatus THEN

@@ -1,4 +1,5 @@
--- What a sale document's settlement rows pay never passes its total, for every writer, also when two
+-- What a sale document's settlement rows pay, with its settlement at issue (Sal.Tbl_InvoiceSettlement,
+-- written under the same lock), never passes its total, for every writer, also when two
 -- sessions settle it at once: the document's row is locked and the sum read again under the lock. A
 -- settlement names a document of its own customer.
 CREATE OR REPLACE FUNCTION Sal.Trg_ReceiptAndRefined_Limit()
@@ -15,6 +16,8 @@ BEGIN
     END IF;
     SELECT sum(r.Num) INTO v_settled FROM Sal.Tbl_ReceiptAndRefined r
      WHERE r.Company = NEW.Company AND r.RefSalDoc = NEW.RefSalDoc AND r.TaypeIndex = 1;
+    v_settled := coalesce(v_settled, 0) + coalesce((SELECT i.Rial FROM Sal.Tbl_InvoiceSettlement i
+                                                    WHERE i.Company = NEW.Company AND i.RefSalDoc = NEW.RefSalDoc), 0);
     IF round(coalesce(v_settled, 0), 0) > round(coalesce(v_doc.SumTot, 0), 0) THEN
         RAISE EXCEPTION '%', 'مبلغ تسویه شده فاکتور شماره ' || coalesce(v_doc.DocumentNo::text, '')
                              || ' از مبلغ آن بیشتر می شود.'

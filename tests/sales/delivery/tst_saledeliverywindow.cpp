@@ -97,7 +97,8 @@ private Q_SLOTS:
     void cleanupTestCase() { session.pClose(); }
 
     // The pro-forma is not the last form: it offers no delivery. The invoice's delivery issues its note,
-    // says so, and opens it in the warehouse document window; the action to open it finds it again.
+    // says so, and opens it in the warehouse document window; the action to open it finds it again, and the
+    // carriage data find the row's note once it is there.
     void deliverAndOpenTheIssue()
     {
         {
@@ -110,6 +111,11 @@ private Q_SLOTS:
         QVERIFY(window.pShowDocument(700, Session.FiscalYearStart));
         QAction *deliver = window.findChild<QAction *>(QStringLiteral("AclExSell"));
         QVERIFY(deliver && deliver->isVisible() && deliver->isEnabled());
+        // No delivery yet: no carriage data to show.
+        window.Delivery->ToolButton_TransInfo->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("!حواله تحويل فروشي براي اين سند در انبار پيدا نشد")});
+        ScriptedResponder::clear();
         deliver->trigger();
         const QString shown = ScriptedResponder::shownTexts().join(u'|');
         QVERIFY2(shown.contains(QStringLiteral("سند تحویل فروش انبار با شماره \"1 در انبار الف\" صادر شد.*")),
@@ -124,6 +130,8 @@ private Q_SLOTS:
                         {note}),
                  QStringLiteral("7001 3002 3"));
         QCOMPARE(window.ADO_HeadDocument.value(QStringLiteral("IndexSell")).toInt(), 3);
+        // The carriage data of the row's delivery note.
+        QCOMPARE(QString::number(window.Delivery->fRowDelivery()), note);
         TForm_Clr_CellarDocuments *issue = TForm_Clr_CellarDocuments::fOpenWindow();
         QVERIFY(issue && issue->isVisible());
         QCOMPARE(issue->vIndexDocument, 1124);

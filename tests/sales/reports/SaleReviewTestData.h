@@ -7,8 +7,9 @@
 // documents: 1 (process 1, customer 100, 1403/02/01) item 1 2 x 1000 from warehouse 500 with factors 100, 90
 // and 5 and a stock-card cost of 1200, service 1 x 500 of activity 7; 2 (process 2, customer 101, 1403/03/01,
 // issued) item 2 3 x 200 (sale method 1) and item 1 1 x 1000 from warehouse 501, service 1 x 500 of activity
-// 7; 3 (return, process 1, customer 100, 1403/04/01) item 1 1 x 1000 from 500, deduction 50; 4 void, 5 a
-// pro-forma, 6 after the period (1403/11/01); company 2's one invoice of 7 x 77. Header only.
+// 7; 3 (return, process 1, customer 100, 1403/04/01) item 1 1 x 1000 from 500, deduction 50; 4 void; 5 a
+// pro-forma with a service of activity 7; 6 after the period (1403/11/01); company 2's one invoice of 7 x 77.
+// Rows 11 and 21 are at 2 dollars a unit, row 12 at 3 euros. Header only.
 
 #include <QString>
 
@@ -66,7 +67,8 @@ UPDATE Sal.Tbl_DetailDocument SET DIndexStatus = 3 WHERE Company = 1 AND RefRecN
 INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName) VALUES (1, 1, '01', 'حضوری');
 UPDATE Sal.Tbl_DetailDocument SET DRefSaleMethod = 1 WHERE Company = 1 AND DRecNo = 21;
 INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, RNScruple, Qty, PriQty, ForQty,
- Rate, DIndexStatus, RNCellar, DRefProject) VALUES (1, 23, 2, 3, 2, 1, 101, 1, 1, 0, 500, 1, NULL, 7);
+ Rate, DIndexStatus, RNCellar, DRefProject) VALUES (1, 23, 2, 3, 2, 1, 101, 1, 1, 0, 500, 1, NULL, 7),
+ (1, 52, 5, 2, 2, 1, 101, 1, 1, 0, 500, 1, NULL, 7);
 INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, COG) VALUES (1, 900, '9001', 'بهای تمام شده', 1), (1, 901, '9002', 'موجودی', 0);
 INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo, DocumentDate, DaysNo, DocumentStateNo, CodeDocumentSpecies) VALUES (1, 900, '1403/01/01', 900, 900, '1403/02/10', 1, 2, 103);
 INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, RNMoein, RNProject, Debtor, Creditor) VALUES (1, 900, 900, 900, 7, 300, 0), (1, 901, 900, 901, NULL, 0, 300);
@@ -74,5 +76,9 @@ INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, Docume
 INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, DRNCellar, PriValue, ForValue, DIndexState, DIndexDocument, DDocumentDate, RecNoAdvert, IndexAdvert) VALUES (1, 1, 1, 1, 1, 500, 2, 0, 1, 1004, '1403/02/01', 11, 3001);
 INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, IndexKind, Tot, RNObject, RNCellar) VALUES (1, 1, 1, 2, 1200, 1, 500);
 UPDATE Sal.Tbl_HeadDocument SET IndexSell = 3 WHERE Company = 1 AND RecNo = 2;
+INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) VALUES
+ (1, 1, 'دلار', 1, '01'), (1, 2, 'یورو', 2, '02') ON CONFLICT DO NOTHING;
+UPDATE Sal.Tbl_DetailDocument SET RNValuta = 1, CurRate = 2 WHERE Company = 1 AND DRecNo IN (11, 21);
+UPDATE Sal.Tbl_DetailDocument SET RNValuta = 2, CurRate = 3 WHERE Company = 1 AND DRecNo = 12;
 )sql");
 } // namespace SaleReviewTestData

@@ -20,6 +20,7 @@ constexpr int Clerk = 2;    // process 1 and warehouse 500 only
 constexpr int Plain = 3;    // no amounts right
 constexpr int Refused = 5;  // no review right
 constexpr int Stranger = 4; // company 2
+constexpr int Keeper = 7;   // every process, warehouse 500 only
 
 // The review as "code:sold:amount:returned:amount returned:deductions:deductions returned:net:cost", a
 // member a space apart, "-" for an empty figure.
@@ -85,6 +86,7 @@ private Q_SLOTS:
         pAddUser(Plain, QStringLiteral("انباردار"), Password, {3148, 3078, 3173});
         pAddUser(Refused, QStringLiteral("حسابدار"), Password, {3341, 3078, 3173});
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, {3148, 3341, 3078, 3173}, 2);
+        pAddUser(Keeper, QStringLiteral("انبار الف"), Password, {3148, 3341, 3078, 3173});
         QVERIFY(fRun(
             QStringLiteral(
                 "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView)"
@@ -94,11 +96,13 @@ private Q_SLOTS:
                 " ConfValue, NotConfValue, Pricing, Del_Pricing, Show_Pricing, Active) VALUES"
                 " (1, 1, 500, %1, 1, 0, 0, 0, 0, 0, 1, 1), (1, 2, 500, %2, 1, 0, 0, 0, 0, 0, 1, 1),"
                 " (1, 3, 501, %2, 1, 0, 0, 0, 0, 0, 1, 1), (1, 4, 500, %3, 1, 0, 0, 0, 0, 0, 1, 1),"
-                " (1, 5, 501, %3, 1, 0, 0, 0, 0, 0, 1, 1), (2, 6, 500, %4, 1, 0, 0, 0, 0, 0, 1, 1);")
+                " (1, 5, 501, %3, 1, 0, 0, 0, 0, 0, 1, 1), (2, 6, 500, %4, 1, 0, 0, 0, 0, 0, 1, 1),"
+                " (1, 7, 500, %5, 1, 0, 0, 0, 0, 0, 1, 1), (1, 8, 501, %5, 0, 1, 0, 0, 0, 0, 1, 0);")
                 .arg(Clerk)
                 .arg(Manager)
                 .arg(Plain)
-                .arg(Stranger)));
+                .arg(Stranger)
+                .arg(Keeper)));
     }
 
     void init() { QCOMPARE(fConnectAs(1, Manager, Password), QString()); }
@@ -154,7 +158,11 @@ private Q_SLOTS:
         // Every form counts at the forms' level.
         QTest::newRow("forms")
             << "Document" << SaleReviewPath{} << 2 << 0 << 0 << false
-            << "20:8:4600:-:-:100:-:4500:- 21:-:-:1:1000:-:50:-950:- 22:5:5000:-:-:-:-:5000:-";
+            << "20:8:4600:-:-:100:-:4500:- 21:-:-:1:1000:-:50:-950:- 22:6:5500:-:-:-:-:5500:-";
+        // The activity's cost is the invoices': a pro-forma's service takes no share of it.
+        QTest::newRow("profit and loss by forms")
+            << "Document" << SaleReviewPath{} << 3 << 0 << 0 << false
+            << "20:8:4600:-:-:100:-:4500:1500 21:-:-:1:1000:-:50:-950:- 22:6:5500:-:-:-:-:5500:-";
         // A row counted once per factor on it; the neutral factor only while no factor is chosen.
         QTest::newRow("factors") << "Belong" << SaleReviewPath{} << 2 << 0 << 0 << false
                                  << "101:1:-:1:-:100:50:-50:- 102:1:-:-:-:-:-:-:- 103:1:-:-:-:-:-:-:-";
@@ -190,6 +198,71 @@ private Q_SLOTS:
         QFETCH(bool, separate);
         QFETCH(QString, figures);
         QCOMPARE(fFigures(level, path, view, sell, tax, separate), figures);
+    }
+
+    // Every level names its members and, where no row lacks a member, adds up to the company; a level whose
+    // rows may lack one (warehouses and barcodes for services, factors) adds up to its own rows.
+    void everyLevelAddsUp_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("names");
+        const QString company = QStringLiteral("7:3550");
+        QTest::newRow("Company") << "Company" << company << "یک";
+        QTest::newRow("Center") << "Center" << company << "(خالی)";
+        QTest::newRow("GCustomer") << "GCustomer" << company << "(خالی) عمده";
+        QTest::newRow("Customer") << "Customer" << company << "علی احمدی رضا کریمی";
+        QTest::newRow("Cellar") << "Cellar"
+                                << "5:2550"
+                                << "انبار الف انبار ب";
+        QTest::newRow("Object") << "Object" << company << "پیچ مهره نصب";
+        QTest::newRow("GObject") << "GObject" << company << "(خالی) (خالی)";
+        QTest::newRow("BarCode") << "BarCode"
+                                 << ":"
+                                 << "";
+        QTest::newRow("Belong") << "Belong"
+                                << "2:-50"
+                                << "تخفیف(كاهنده) مالیات(افزاينده) خنثی(خنثي)";
+        QTest::newRow("Province") << "Province" << company << "(خالی)";
+        QTest::newRow("State") << "State" << company << "(خالی)";
+        QTest::newRow("Seller") << "Seller" << company << "(خالی)";
+        QTest::newRow("Process") << "Process" << company << "فروش فروش ویژه";
+        QTest::newRow("Document") << "Document"
+                                  << "13:9050"
+                                  << "فاکتور فروش برگشت از فروش پیش فاکتور";
+        QTest::newRow("Treaty") << "Treaty" << company << "(خالی)";
+        QTest::newRow("Project") << "Project" << company << "(خالی) نصب و راه اندازی";
+    }
+    void everyLevelAddsUp()
+    {
+        QFETCH(QString, level);
+        QFETCH(QString, total);
+        QFETCH(QString, names);
+        QString value;
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT concat(trim_scale(sum(p.PriQtyNetSale)), ':',"
+                                        " trim_scale(sum(p.AmountPriNetSale)), '/', string_agg(p.Name, ' '"
+                                        " ORDER BY p.Seq)) FROM (%1) p")
+                             .arg(fReviewSql(2, 0, 0, false)),
+                         QVariantList{level} + fSaleReviewPathValues({}), &value),
+            QString());
+        QCOMPARE(value, total + u'/' + names);
+    }
+
+    // With the currencies shown a customer's sales in two currencies are two rows, those in none a third.
+    void currencies()
+    {
+        QString value;
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT string_agg(concat(p.Code, '/', coalesce(p.ValutaName, '-'), '/',"
+                                    " trim_scale(p.TotalValuta), '/', trim_scale(p.AmountPriNetSale)), ' '"
+                                    " ORDER BY p.Seq) FROM Sal.SP_SalePerusal('Customer', %1, 2,"
+                                    " '1403/01/01', '1403/06/31', 0, true) p")
+                         .arg(fSaleReviewPathSql()),
+                     fSaleReviewPathValues({}), &value),
+                 QString());
+        QCOMPARE(value,
+                 QStringLiteral("100/دلار/4/1900 100/یورو/3/500 100/-//-950 101/دلار/6/600 101/-//1500"));
     }
 
     // The review's net amounts and quantities equal a grouping of the invoice rows written here on its own.
@@ -317,6 +390,11 @@ private Q_SLOTS:
         QTest::newRow("another company asked") << 1 << Clerk << "2"
                                                << "1:3:2500:1:1000:100:50:1450:-"
                                                << "1 1 1";
+        // Warehouse 501's goods rows go; the services of its document stay, as they have no warehouse. A
+        // permission row out of force, or one without the view right, gives nothing.
+        QTest::newRow("one warehouse") << 1 << Keeper << "NULL"
+                                       << "1:4:3000:1:1000:100:50:1950:-"
+                                       << "1 1 2 1";
         QTest::newRow("no amounts") << 1 << Plain << "NULL"
                                     << "1:8:-:1:-:-:-:-:-"
                                     << "1 1 2 2 2 1";

@@ -141,6 +141,23 @@ private Q_SLOTS:
         QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
     }
 
+    // The seasons of the fiscal year set the period and ask for the filter to be applied again.
+    void seasons()
+    {
+        TForm_Sal_SalePerusal form(session.mainWindow.get());
+        form.show();
+        QVERIFY(form.Label_Warning->isHidden());
+        form.rb_Seasonal->setChecked(true);
+        QVERIFY(!form.Period->MyEdit_StartDate->isEnabled() && form.rg_Seasonal->isEnabled());
+        QCOMPARE(form.Period->fStart() + u'-' + form.Period->fEnd(), QStringLiteral("1403/01/01-1403/03/31"));
+        QVERIFY(!form.Label_Warning->isHidden());
+        form.rg_Seasonal->setCurrentIndex(3);
+        Q_EMIT form.rg_Seasonal->activated(3);
+        QCOMPARE(form.Period->fStart() + u'-' + form.Period->fEnd(), QStringLiteral("1403/10/01-1403/12/30"));
+        form.AclApplicatorFilter->trigger();
+        QVERIFY(form.Label_Warning->isHidden());
+    }
+
     void warehousesAgain()
     {
         TForm_Sal_SalePerusal form(session.mainWindow.get());
@@ -223,6 +240,11 @@ private Q_SLOTS:
         QVERIFY2(text.contains(fFoldedText(QStringLiteral("مهره"))) &&
                      text.contains(fFoldedText(QStringLiteral("نصب"))),
                  qPrintable(text));
+
+        // The chart takes the review's rows.
+        ScriptedResponder::clear();
+        form.AclExportToChar->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: رسم نمودار")});
 
         SaleCircuitOptions options;
         options.path = {SaleReviewChoice{QStringLiteral("Customer"), 101, 0}};

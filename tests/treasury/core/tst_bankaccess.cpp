@@ -142,7 +142,13 @@ class tst_BankAccess : public QObject
                 "AggreementNumber) VALUES (%1, %2 + 14, %2 + 4, 1, 500000, 50000, 'G' || %3);"
                 // The shop's card reader paying into the account.
                 "INSERT INTO Sal.Tbl_Store_POS (Company, RNAccountBank, POS_Serial) VALUES (%1, %3, 'P' || "
-                "%3);")
+                "%3);"
+                // A customer's receipt paid into the account by a bank advice.
+                "INSERT INTO Sal.Tbl_HeadRecieveInfo (Company, RecNo, FiscalYear, DocumentNo, DocumentDate)"
+                " VALUES (%1, %2 + 70, '1403/01/01', %2 + 70, '1403/07/01');"
+                "INSERT INTO Sal.Tbl_RecieveInfo (Company, RecNo, RefRecNo, Row, IndexKind, RNAccountBank, "
+                "Num, "
+                "Rate) VALUES (%1, %2 + 70, %2 + 70, 1, 2, %3, 1000, 1);")
                 .arg(company)
                 .arg(k)
                 .arg(account));
@@ -258,8 +264,15 @@ private Q_SLOTS:
                 " WHERE c.relkind IN ('r', 'v', 'm', 'p') AND n.nspname NOT IN ('pg_catalog', "
                 "'information_schema')"
                 " AND has_table_privilege('tarvanel_user', c.oid, 'SELECT')"
-                " AND (a.attname = ANY (?::text[]) OR a.attname IN ('isbank', 'objkind', 'objid'))"
-                " GROUP BY 1, c.oid HAVING bool_or(a.attname = ANY (?::text[])) ORDER BY 1"),
+                // A session's own scratch rows are read only by the session that wrote them.
+                " AND NOT EXISTS (SELECT 1 FROM pg_policy p WHERE p.polrelid = c.oid"
+                " AND pg_get_expr(p.polqual, p.polrelid) LIKE '%pg_backend_pid()%')"
+                // A text column holds a number typed by hand (a customer's own account), not a key.
+                " AND ((a.attname = ANY (?::text[]) AND a.atttypid = 'integer'::regtype)"
+                " OR a.attname IN ('isbank', 'objkind', 'objid'))"
+                " GROUP BY 1, c.oid HAVING bool_or(a.attname = ANY (?::text[]) AND a.atttypid = "
+                "'integer'::regtype)"
+                " ORDER BY 1"),
             {QStringLiteral("{%1}").arg(BankColumns.join(u',')),
              QStringLiteral("{%1}").arg(BankColumns.join(u','))});
         QStringList walked;

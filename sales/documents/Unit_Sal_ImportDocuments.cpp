@@ -1,0 +1,232 @@
+#include "documents/Unit_Sal_ImportDocuments.h"
+
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Platform.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "data/Unit_XlsxReader.h"
+#include "data/Unit_XlsxWriter.h"
+#include "documents/Unit_Sal_SaleDocuments.h"
+#include "forms/MyMsgDlg.h"
+#include "forms/Unit_FileDialogs.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QUrl>
+
+namespace SaleImport {
+namespace {
+constexpr int DescriptionColumn = 20; // U keeps its spaces
+constexpr int MaxRows = 2000000;
+// The template is offered at the first import of the program's run.
+bool vShowExcelHelp = true;
+} // namespace
+
+const QStringList &fColumnKeys()
+{
+    static const QStringList keys{QStringLiteral("DocumentNo"),
+                                  QStringLiteral("DocumentDate"),
+                                  QStringLiteral("CustomerCode"),
+                                  QStringLiteral("CodeGroupCustomer"),
+                                  QStringLiteral("SellerCode"),
+                                  QStringLiteral("SupplierCode"),
+                                  QStringLiteral("CodeCellar"),
+                                  QStringLiteral("CodeProject"),
+                                  QStringLiteral("TreatyCode"),
+                                  QStringLiteral("SaleCenterCode"),
+                                  QStringLiteral("SaleMethodCode"),
+                                  QStringLiteral("DeliverySiteCode"),
+                                  QStringLiteral("KindOfService"),
+                                  QStringLiteral("BarCode"),
+                                  QStringLiteral("CodeObject"),
+                                  QStringLiteral("RNScruple"),
+                                  QStringLiteral("Qty"),
+                                  QStringLiteral("Rate"),
+                                  QStringLiteral("CodeValuta"),
+                                  QStringLiteral("CurRate"),
+                                  QStringLiteral("Des"),
+                                  QStringLiteral("CurEqualRate"),
+                                  QString(),
+                                  QStringLiteral("PreAmount")};
+    return keys;
+}
+
+const QStringList &fColumnCaptions()
+{
+    static const QStringList captions{
+        QStringLiteral("شماره سند*"),      QStringLiteral("تاریخ سند*"),    QStringLiteral("کد مشتری*"),
+        QStringLiteral("کد گروه مشتری"),   QStringLiteral("کد واسط فروش"),  QStringLiteral("کد تامین کننده"),
+        QStringLiteral("کد انبار"),        QStringLiteral("کد فعالیت"),     QStringLiteral("شماره قرارداد"),
+        QStringLiteral("کد مرکز فروش*"),   QStringLiteral("کد نحوه فروش*"), QStringLiteral("کد مکان تحویل*"),
+        QStringLiteral("نوع سرویس*"),      QStringLiteral("بارکد"),         QStringLiteral("کد کالا*"),
+        QStringLiteral("واحد سنجش"),       QStringLiteral("مقدار*"),        QStringLiteral("نرخ*"),
+        QStringLiteral("کد ارز"),          QStringLiteral("نرخ ارز"),       QStringLiteral("شرح"),
+        QStringLiteral("نرخ برابری ارزی"), QStringLiteral("تاریخ پیگیری"),  QStringLiteral("پیش دریافت")};
+    return captions;
+}
+
+bool fReadWorkbook(const QString &path, QList<QVariantMap> &rows, QString &error)
+{
+    rows.clear();
+    XlsxWorkbook book;
+    if (!fReadXlsx(path, book, error)) return false;
+    if (book.sheets.isEmpty()) {
+        error = QStringLiteral("no sheet");
+        return false;
+    }
+    const XlsxSheet &sheet = book.sheets.first();
+    static const QRegularExpression unseen(QStringLiteral("[\\t\\r\\n\\x{0}]"));
+    static const QRegularExpression blanks(QStringLiteral("[\\t\\r\\n\\x{0} ]"));
+    const auto cell = [&sheet](int row, int column) {
+        return fCellText(sheet, row, column).remove(column == DescriptionColumn ? unseen : blanks);
+    };
+    // Rows 1 to 3 are headings; the data ends before the first row without a number or a date.
+    for (int row = 3; row < sheet.rowCount() && rows.size() < MaxRows; ++row) {
+        if (cell(row, 0).isEmpty() || cell(row, 1).isEmpty()) break;
+        QVariantMap line{{QStringLiteral("Row"), row + 1}};
+        for (int column = 0; column < fColumnKeys().size(); ++column)
+            if (!fColumnKeys()[column].isEmpty()) line.insert(fColumnKeys()[column], cell(row, column));
+        rows << line;
+    }
+    return true;
+}
+
+bool fWriteTemplate(const QString &path, QString &error)
+{
+    XlsxWorkbook book;
+    XlsxSheet sheet;
+    // A sheet's name holds at most 31 characters: the long title goes on the first row.
+    sheet.name = QStringLiteral("قالب ورودی فاکتور فروش");
+    sheet.rightToLeft = true;
+    XlsxFormat heading;
+    heading.bold = true;
+    sheet.setCell(0, 0, QStringLiteral(" تمام ستون هاي اکسل بايد به صورت عدد وبدون کاراکتراضافه ذخيره شود."),
+                  heading);
+    for (int column = 0; column < fColumnKeys().size(); ++column) {
+        sheet.setCell(
+            1, column,
+            fColumnKeys()[column].isEmpty() ? QStringLiteral("DateDetection") : fColumnKeys()[column], {});
+        sheet.setCell(2, column, fColumnCaptions()[column], heading);
+    }
+    sheet.columnWidths << XlsxColumnWidth{0, int(fColumnKeys().size()) - 1, 16};
+    book.sheets << sheet;
+    return fWriteXlsx(path, book, error);
+}
+
+Outcome fImport(int process, int form, const QList<QVariantMap> &rows, const QString &origin)
+{
+    QJsonArray array;
+    for (const QVariantMap &row : rows)
+        array.append(QJsonObject::fromVariantMap(row));
+    TransactionScope transaction;
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT Sal.SP_SaveDocumentFromExcell(?, ?, ?, ?::jsonb, ?)"),
+                   {process, form, Session.FiscalYearStart,
+                    QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)), origin});
+    Outcome outcome;
+    if (q.next()) {
+        const QJsonObject result = QJsonDocument::fromJson(q.value(0).toString().toUtf8()).object();
+        for (const QJsonValue &saved : result.value(QStringLiteral("saved")).toArray())
+            outcome.saved << saved.toObject().value(QStringLiteral("recno")).toInt();
+        for (const QJsonValue &refused : result.value(QStringLiteral("errors")).toArray())
+            outcome.refused << refused.toObject().toVariantMap();
+        for (const QJsonValue &skipped : result.value(QStringLiteral("skipped")).toArray())
+            outcome.skipped << skipped.toObject().toVariantMap();
+    }
+    transaction.commit();
+    return outcome;
+}
+
+bool fRunImport(QWidget *owner, int process, int form)
+{
+    if (vShowExcelHelp) {
+        vShowExcelHelp = false;
+        if (fMsgYesNo(QStringLiteral("دریافت قالب پیش فرض ورودی از اکسل؟"), MsgDlgBtn::No) == mrYes) {
+            const QString path =
+                QDir(fTempFilesFolder()).filePath(QStringLiteral("SaleDocumentsTemplate.xlsx"));
+            QString error;
+            if (fWriteTemplate(path, error))
+                QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+            else
+                pMsgError(QStringLiteral("خطا در ایجاد فایل قالب"));
+        }
+    }
+    const QString path = fOpenFileDialog(
+        owner, QStringLiteral("ورودي از اکسل"),
+        FileFilter::fEntry(QStringLiteral("Microsoft Excel Workbook"), QStringLiteral("*.xlsx")));
+    if (path.isEmpty()) return false;
+    QList<QVariantMap> rows;
+    QString error;
+    if (!fReadWorkbook(path, rows, error)) {
+        pMsgError(QStringLiteral("خطا در خواندن فايل اکسل"));
+        return false;
+    }
+    if (rows.isEmpty()) {
+        pMsgInfo(QStringLiteral("هیچ سطر معتبری وجود ندارد\n"));
+        return false;
+    }
+    Outcome outcome;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        outcome = fImport(process, form, rows);
+    } catch (const SqlError &e) {
+        QApplication::restoreOverrideCursor();
+        pMsgServerRefusal(e);
+        return false;
+    }
+    QApplication::restoreOverrideCursor();
+    if (!outcome.refused.isEmpty()) {
+        QStringList lines;
+        for (const QVariantMap &r : outcome.refused)
+            lines << QStringLiteral("ردیف %1 - سند %2 - %3: %4")
+                         .arg(r.value(QStringLiteral("row")).toString(),
+                              r.value(QStringLiteral("documentno")).toString(),
+                              r.value(QStringLiteral("documentdate")).toString(),
+                              r.value(QStringLiteral("text")).toString().trimmed());
+        Form_MyMsgDialog()->MyDialog({}, QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"),
+                                     lines.join(QStringLiteral("\r\n")), QString::number(Session.UserCode),
+                                     QString::number(Session.CompanyCode), TypeAlarm::msgError,
+                                     TypeBtn::BtnOk | TypeBtn::BtnMore, false);
+        return false;
+    }
+    Form_MyMsgDialog()->MyDialog(QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"), {}, {},
+                                 QString::number(Session.UserCode), QString::number(Session.CompanyCode),
+                                 TypeAlarm::msgInformation, TypeBtn::BtnOk, false);
+    return true;
+}
+
+QAction *fAddAction(TForm_Sal_SaleDocuments *window)
+{
+    auto *action = new QAction(QStringLiteral("ورودي از اکسل"), window);
+    action->setObjectName(QStringLiteral("AclImportFromExcel"));
+    action->setToolTip(QStringLiteral("ورودي از اکسل"));
+    QObject::connect(action, &QAction::triggered, window, [window] {
+        if (window->fEditing()) return;
+        if (fRunImport(window, window->vRefProcess, window->vRefForm)) window->CADO_HeadDocument();
+    });
+    // New documents only while none is being edited.
+    // Ok is on exactly while a document is being edited.
+    QObject::connect(window->AclOk, &QAction::changed, action,
+                     [window, action] { action->setEnabled(!window->AclOk->isEnabled()); });
+    return action;
+}
+} // namespace SaleImport
+
+void pRegisterSalDocumentExchangeForms()
+{
+    Registry::pRegisterHook(
+        QStringLiteral("TForm_Sal_SaleDocuments.pImportExcel"), [](const QVariantList &args) {
+            if (args.size() < 2) return QVariant(false);
+            return QVariant(SaleImport::fRunImport(nullptr, args.at(0).toInt(), args.at(1).toInt()));
+        });
+}

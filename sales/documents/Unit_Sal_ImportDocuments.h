@@ -1,0 +1,47 @@
+#pragma once
+
+// Sale documents from a workbook: the first sheet's rows from the fourth down, each row a sale row and the
+// rows of one number and date one document, made on the server by Sal.SP_SaveDocumentFromExcell through the
+// sale save, all or none. The sale document window's action (SaleImport::fAddAction) runs it for the
+// window's form and process.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+class QAction;
+class QWidget;
+class TForm_Sal_SaleDocuments;
+
+namespace SaleImport {
+// The workbook's columns A to X in order under the keys the server reads (W is not read: empty key).
+const QStringList &fColumnKeys();
+// The captions of the template's columns, a star on those that must be filled.
+const QStringList &fColumnCaptions();
+// The first sheet's rows from the fourth down to the first whose column A or B is empty, each with its
+// sheet row (Row) and its cells as text: tabs, line breaks and NULs go from every cell, spaces too except
+// from the description. False with the reason when the file cannot be read.
+bool fReadWorkbook(const QString &path, QList<QVariantMap> &rows, QString &error);
+// Writes the empty template (the captions on row 3) to path; false with the reason.
+bool fWriteTemplate(const QString &path, QString &error);
+
+struct Outcome
+{
+    QList<int> saved;           // the new documents' keys, in the workbook's order
+    QList<QVariantMap> refused; // row, documentno, documentdate, text; nothing is saved when any is
+    QList<QVariantMap> skipped; // transferred documents received before, passed over
+};
+// Makes the documents in the caller's transaction or its own; throws SqlError (a missing right too). The
+// origin "xlsx" for a workbook, "transfer" for transfer files (rows with their SourceKey).
+Outcome fImport(int process, int form, const QList<QVariantMap> &rows,
+                const QString &origin = QStringLiteral("xlsx"));
+// The window's action: the template on the first import of the run, the file, the import, its outcome.
+// True when documents were made (the window reads its list again).
+bool fRunImport(QWidget *owner, int process, int form);
+// The action on the window's title bar: enabled while no document is being edited.
+QAction *fAddAction(TForm_Sal_SaleDocuments *window);
+} // namespace SaleImport
+
+// The sale document exchange's hooks and windows.
+void pRegisterSalDocumentExchangeForms();

@@ -1,0 +1,663 @@
+#include "settlement/Unit_Sal_CustomerDebtorCreditor.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/MyMsgDlg.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "text/Unit_Numbers.h"
+#include "text/Unit_SolarDate.h"
+#include "vouchers/Unit_Acc_ShowDocument.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QDate>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+const QString HeadSql = QStringLiteral(
+    "SELECT Cdc.Id, Cdc.StatusIndex, Cdc.Date, Cdc.RefCustomer, Cdc.AdvertNo, Cdc.IssuantId, Cdc.SeconderId,"
+    " c.CustomerCode, c.CustomerName, u1.UserName AS IssuantName, u2.UserName AS SeconderName,"
+    " (CASE Cdc.StatusIndex WHEN 1 THEN 'موقت' WHEN 2 THEN 'تایید' WHEN 3 THEN 'حسابداری' ELSE 'یادداشت' END)"
+    " AS DocumentStatus"
+    " FROM Sal.Tbl_CustomerDebtorCreditor Cdc"
+    " LEFT JOIN Sal.View_DefineCustomer c ON c.Company = Cdc.Company AND c.RecNo = Cdc.RefCustomer"
+    " LEFT JOIN Tbl_Main_DefineUser u1 ON u1.Company = Cdc.Company AND u1.UserID = Cdc.IssuantId"
+    " LEFT JOIN Tbl_Main_DefineUser u2 ON u2.Company = Cdc.Company AND u2.UserID = Cdc.SeconderId"
+    " WHERE Cdc.Company = ? AND Cdc.FiscalYear = ? AND (? = 0 OR Cdc.Id = ?) ORDER BY Cdc.Id");
+
+TMyDBGrid *fNoteGrid(QWidget *parent, const char *name,
+                     const QList<std::tuple<const char *, const char *, int, bool>> &columns)
+{
+    auto *grid = new TMyDBGrid(parent);
+    grid->setObjectName(QLatin1String(name));
+    TDBGridColumns &list = grid->Columns();
+    for (const auto &[field, caption, width, readOnly] : columns) {
+        TColumn *c = list.Add();
+        c->SetFieldName(QLatin1String(field));
+        c->Title().SetCaption(QString::fromUtf8(caption));
+        c->SetWidth(width);
+        c->SetReadOnly(readOnly);
+    }
+    return grid;
+}
+} // namespace
+
+TForm_Sal_CustomerDebtorCreditor::TForm_Sal_CustomerDebtorCreditor(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Sal_CustomerDebtorCreditor"));
+    setWindowTitle(QStringLiteral("اعلامیه بدهکار/بستانکار مشتری"));
+    setLayoutDirection(Qt::RightToLeft);
+    vKeyFields = {QStringLiteral("Id")};
+    pSetRight(Verb::New, 3270, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Edit, 3271, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, 3272);
+
+    PageControl = new QTabWidget(this);
+    TabSheet_Note = new QWidget(PageControl);
+    TabSheet_List = new QWidget(PageControl);
+    PageControl->addTab(TabSheet_Note, QStringLiteral("ثبت اعلامیه"));
+    PageControl->addTab(TabSheet_List, QStringLiteral("ليست اعلامیه بدهکار بستانکار"));
+
+    MyEdit_Id = new TMyEdit(TabSheet_Note);
+    MyEdit_Id->setReadOnly(true);
+    MyEdit_Date = new TMyEdit(TabSheet_Note);
+    MyEdit_Date->SetEditMode(edShamsiDate);
+    MyEdit_Date->setInputMask(QStringLiteral("9999/99/99;_"));
+    MyEdit_CustomerCode = new TMyEdit(TabSheet_Note);
+    MyEdit_CustomerName = new TMyEdit(TabSheet_Note);
+    MyEdit_CustomerName->setReadOnly(true);
+    Label_Status = new QLabel(TabSheet_Note);
+    Label_Issuant = new QLabel(TabSheet_Note);
+    Label_Seconder = new QLabel(TabSheet_Note);
+    vFields.bindText(MyEdit_Id, QStringLiteral("Id"));
+    vFields.bindText(MyEdit_Date, QStringLiteral("Date"));
+    vFields.bindText(MyEdit_CustomerCode, QStringLiteral("CustomerCode"));
+    vFields.bindText(MyEdit_CustomerName, QStringLiteral("CustomerName"));
+
+    MyDBGrid_Detail = fNoteGrid(TabSheet_Note, "MyDBGrid_Detail",
+                                {{"BelongName", "عنوان عامل", 180, true},
+                                 {"KindBelong", "نوع عامل", 90, true},
+                                 {"NameValuta", "ارز", 100, true},
+                                 {"Amount", "مبلغ ریالی", 130, false},
+                                 {"CurrencyAmount", "مبلغ ارزی", 110, false},
+                                 {"Des", "توضیحات", 260, false}});
+    MyDBGrid_Document = fNoteGrid(TabSheet_Note, "MyDBGrid_Document",
+                                  {{"DocumentNo", "شماره سند", 90, true},
+                                   {"ProcessName", "نام فرایند", 130, true},
+                                   {"FormName", "نام فرم", 120, true},
+                                   {"DocumentDate", "تاریخ سند", 90, true},
+                                   {"SaleCenterName", "مرکز فروش", 110, true},
+                                   {"NameProject", "پروژه", 110, true},
+                                   {"MethodName", "نحوه فروش", 100, true},
+                                   {"SumTot", "مبلغ فاکتور", 120, true}});
+    MyDBGrid_List = fNoteGrid(TabSheet_List, "MyDBGrid_List",
+                              {{"Date", "تاريخ دريافتي", 90, true},
+                               {"Id", "شماره دريافتي", 90, true},
+                               {"CustomerCode", "کد مشتري", 90, true},
+                               {"CustomerName", "مشتري", 200, true},
+                               {"DocumentStatus", "وضعيت", 80, true},
+                               {"IssuantName", "صادر کننده", 140, true},
+                               {"SeconderName", "تایید کننده", 140, true},
+                               {"AdvertNo", "عطف حسابداری", 90, true}});
+    MyDBGrid_List->SetReadOnly(true);
+    MyDBGrid_Document->SetReadOnly(true);
+    ADO_Detail.setCachedUpdates(true);
+    ADO_Document.setCachedUpdates(true);
+    MyDBGrid_Detail->SetDataSource(&ADO_Detail);
+    MyDBGrid_Document->SetDataSource(&ADO_Document);
+    MyDBGrid_List->SetDataSource(&ADO_Head);
+
+    AclConfirm = fAddAction("AclConfirm", QStringLiteral("تایید سند"), [this] { pConfirm(true); });
+    AclNotConfirm =
+        fAddAction("AclNotConfirm", QStringLiteral("برگشت از تایید"), [this] { pConfirm(false); });
+    AclAccounting =
+        fAddAction("AclAccounting", QStringLiteral("صدور سند حسابداری"), [this] { pAccounting(true); });
+    AclDelAccounting =
+        fAddAction("AclDelAccounting", QStringLiteral("حذف سند حسابداری"), [this] { pAccounting(false); });
+    AclShowAccounting = fAddAction("AclShowAccounting", QStringLiteral("مشاهده سند"), [this] {
+        const int advert = fStatus() == 3 ? ADO_Head.value(QStringLiteral("AdvertNo")).toInt() : 0;
+        if (advert == 0) return;
+        TForm_Acc_ShowDocument form(this);
+        form.pManagerForm(advert, Session.FiscalYearStart, 1);
+        form.exec();
+    });
+    AclBelong = fAddAction(
+        "AclBelong", QStringLiteral("عامل فروش"),
+        [this] {
+            if (!fEditing()) return;
+            TForm_MultiList list(this);
+            list.FormInit(QStringLiteral("Sal.Tbl_DefineBelong"), QStringLiteral("لیست عوامل فروش"),
+                          QStringLiteral("BelongCode"), QStringLiteral("کد"), QStringLiteral("BelongName"),
+                          QStringLiteral("عنوان"),
+                          QStringLiteral(" And IsActive=1 And IndexBelongType in(1,2)"), false);
+            list.ConfigForm(496);
+            if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+            list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+            pSetBelong(list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt());
+        },
+        QKeySequence(Qt::Key_F7));
+    AclValuta = fAddAction("AclValuta", QStringLiteral("ارز"), [this] {
+        if (!fEditing()) return;
+        TForm_MultiList list(this);
+        list.FormInit(QStringLiteral("Tbl_Acc_DefineValuta"), QStringLiteral("لیست ارزها"),
+                      QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameValuta"),
+                      QStringLiteral("عنوان"), QStringLiteral(" And Active=1"), false);
+        list.ConfigForm(496);
+        if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+        list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+        pSetValuta(list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt());
+    });
+    // The list page's notes, or the note's lines, to a workbook under right 30.
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجی اکسل"), [this] {
+        const QString caption = windowTitle();
+        const bool list = PageControl->currentWidget() == TabSheet_List;
+        const QString title = list ? QString(QStringLiteral("لیست ") + caption)
+                                   : QString(QStringLiteral("شـمـاره :") + MyEdit_Id->text() +
+                                             QStringLiteral(" / تـاريـــخ :") + MyEdit_Date->text() +
+                                             QStringLiteral(" / مشتري :") + MyEdit_CustomerName->text());
+        if (fEditing() || !fExcelExportAllowed(this, title)) return;
+        TForm_Main_ExportTo window(this);
+        if (list)
+            window.AddFieldToLisBox(&ADO_Head, MyDBGrid_List, title, QStringLiteral("لیست ") + caption);
+        else
+            window.AddFieldToLisBox(&ADO_Detail, MyDBGrid_Detail, title, caption);
+        fShowFormModal(window);
+    });
+    // The voucher's cost centre and project, picked from the company's lists.
+    const auto pickAccount = [this](const QString &table, const QString &caption, const QString &code,
+                                    const QString &name, TMyEdit *box, int &recNo) {
+        if (fStatus() != 2) return;
+        TForm_MultiList list(this);
+        list.FormInit(table, caption, code, QStringLiteral("کد"), name, QStringLiteral("عنوان"), QString(),
+                      false);
+        if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+        list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+        recNo = list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
+        box->setText(list.ADO_MultiList->value(name).toString());
+    };
+    AclCostCenter = fAddAction("AclCostCenter", QStringLiteral("..."), [this, pickAccount] {
+        pickAccount(QStringLiteral("Tbl_Acc_DefineCostCenter"), QStringLiteral("لیست مراکز مسئولیت"),
+                    QStringLiteral("CodeCostCenter"), QStringLiteral("NameCostCenter"), MyEdit_CostCenter,
+                    vRNCostCenter);
+    });
+    AclProject = fAddAction("AclProject", QStringLiteral("..."), [this, pickAccount] {
+        pickAccount(QStringLiteral("Tbl_Acc_DefineProject"), QStringLiteral("لیست فعالیت"),
+                    QStringLiteral("CodeProject"), QStringLiteral("NameProject"), MyEdit_Project, vRNProject);
+    });
+    AclRowNew = fAddAction("AclRowNew", QStringLiteral("ردیف جدید"), [this] { pNewLine(); });
+    AclRowDelete = fAddAction("AclRowDelete", QStringLiteral("حذف ردیف"), [this] {
+        if (fEditing() && ADO_Detail.isOpen() && !ADO_Detail.isEmpty()) ADO_Detail.deleteRecord();
+    });
+    AclDocAdd = fAddAction("AclDocAdd", QStringLiteral("اضافه سند"), [this] {
+        if (!fEditing()) return;
+        if (vRNCustomer == 0) {
+            pMsgError(QStringLiteral("هیچ مشتری انتخاب نشده"));
+            return;
+        }
+        TForm_MultiList list(this);
+        list.ColumnClear();
+        list.ColumnAdd(QStringLiteral("ProcessName"), QStringLiteral("نام فرایند"), QStringLiteral("140"),
+                       QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+        list.ColumnAdd(QStringLiteral("FormName"), QStringLiteral("نوع سند"), QStringLiteral("120"),
+                       QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+        list.ColumnAdd(QStringLiteral("DocumentNo"), QStringLiteral("شماره سند"), QStringLiteral("90"),
+                       QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
+        list.ColumnAdd(QStringLiteral("DocumentDate"), QStringLiteral("تاریخ سند"), QStringLiteral("90"),
+                       QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("10"));
+        list.ColumnAdd(QStringLiteral("SumTot"), QStringLiteral("مبلغ تسویه نشده"), QStringLiteral("120"),
+                       QStringLiteral("Int"), QStringLiteral("edNone"), QStringLiteral("20"), {}, true);
+        list.ColumnAdd(QStringLiteral("SumCur"), QStringLiteral("مبلغ ارزی سند"), QStringLiteral("120"),
+                       QStringLiteral("Int"), QStringLiteral("edNone"), QStringLiteral("20"), {}, true);
+        list.FormInit(QStringLiteral("(SELECT * FROM Sal.Fun_CustomerNoteDocuments(?, 0, ?)) AS Tbl"),
+                      QStringLiteral("لیست اسناد"), QString(), {Session.CompanyCode, vRNCustomer}, true, 200,
+                      300, false);
+        list.ConfigForm(800);
+        if (list.exec() != QDialog::Accepted) return;
+        QList<int> chosen;
+        for (int recNo : list.fChosenRecNos()) {
+            list.ADO_MultiList->setRecNo(recNo);
+            chosen << list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
+        }
+        pAddDocuments(chosen);
+    });
+    AclDocDelete = fAddAction("AclDocDelete", QStringLiteral("حذف سند"), [this] {
+        if (fEditing() && ADO_Document.isOpen() && !ADO_Document.isEmpty()) ADO_Document.deleteRecord();
+        pManageLock();
+    });
+    connect(MyEdit_CustomerCode, &QLineEdit::textEdited, this, [this] { pFindCustomer(); });
+    connect(MyEdit_CustomerCode, &QLineEdit::returnPressed, this, [this] {
+        if (!fEditing() || (ADO_Document.isOpen() && !ADO_Document.isEmpty())) return;
+        TForm_MultiList list(this);
+        list.FormInit(QStringLiteral("Sal.View_DefineCustomer"), QStringLiteral("لیست مشتریان"),
+                      QStringLiteral("CustomerCode"), QStringLiteral("کد"), QStringLiteral("CustomerName"),
+                      QStringLiteral("عنوان"), QStringLiteral(" And IsActive=1 And IndexClass In (3,1,2)"),
+                      false);
+        if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+        list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+        MyEdit_CustomerCode->setText(list.ADO_MultiList->value(QStringLiteral("CustomerCode")).toString());
+        pFindCustomer();
+    });
+    // A double click on a listed note shows it.
+    connect(MyDBGrid_List, &QAbstractItemView::doubleClicked, this,
+            [this] { PageControl->setCurrentWidget(TabSheet_Note); });
+
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclFirst, AclBack, AclNext, AclLast});
+    toolBar->addSeparator();
+    toolBar->addActions({AclConfirm, AclNotConfirm, AclAccounting, AclDelAccounting, AclShowAccounting,
+                         AclExportTo, AclExit});
+    auto *header = new QGroupBox(TabSheet_Note);
+    auto *headerFields = new QGridLayout(header);
+    headerFields->addWidget(new QLabel(QStringLiteral("شـمـاره :"), header), 0, 0);
+    headerFields->addWidget(MyEdit_Id, 0, 1);
+    headerFields->addWidget(new QLabel(QStringLiteral("تـاريـــخ :"), header), 0, 2);
+    headerFields->addWidget(MyEdit_Date, 0, 3);
+    headerFields->addWidget(new QLabel(QStringLiteral("مشتري :"), header), 1, 0);
+    headerFields->addWidget(MyEdit_CustomerCode, 1, 1);
+    headerFields->addWidget(MyEdit_CustomerName, 1, 2, 1, 2);
+    headerFields->addWidget(new QLabel(QStringLiteral("وضعیت:"), header), 2, 0);
+    headerFields->addWidget(Label_Status, 2, 1);
+    headerFields->addWidget(new QLabel(QStringLiteral("صادر کننده:"), header), 2, 2);
+    headerFields->addWidget(Label_Issuant, 2, 3);
+    headerFields->addWidget(new QLabel(QStringLiteral("تایید کننده:"), header), 2, 4);
+    headerFields->addWidget(Label_Seconder, 2, 5);
+    GroupBox_Accounting = new QGroupBox(QStringLiteral("سند حسابداری"), TabSheet_Note);
+    ComboBox_Arm = new QComboBox(GroupBox_Accounting);
+    MyEdit_CostCenter = new TMyEdit(GroupBox_Accounting);
+    MyEdit_CostCenter->setReadOnly(true);
+    MyEdit_Project = new TMyEdit(GroupBox_Accounting);
+    MyEdit_Project->setReadOnly(true);
+    auto *accounting = new QHBoxLayout(GroupBox_Accounting);
+    auto *armLabel = new QLabel(QStringLiteral("شــعـــبــــــه:"), GroupBox_Accounting);
+    accounting->addWidget(armLabel);
+    accounting->addWidget(ComboBox_Arm);
+    accounting->addWidget(new QLabel(QStringLiteral("مرکز مسئولیت:"), GroupBox_Accounting));
+    accounting->addWidget(MyEdit_CostCenter);
+    auto *costButton = new QToolButton(GroupBox_Accounting);
+    costButton->setDefaultAction(AclCostCenter);
+    accounting->addWidget(costButton);
+    accounting->addWidget(new QLabel(QStringLiteral("فعالیت:"), GroupBox_Accounting));
+    accounting->addWidget(MyEdit_Project);
+    auto *projectButton = new QToolButton(GroupBox_Accounting);
+    projectButton->setDefaultAction(AclProject);
+    accounting->addWidget(projectButton);
+    try {
+        QSqlQuery arms = fOpenQuery(
+            QStringLiteral("SELECT RecNo, NameArm FROM Tbl_Main_DefineArm WHERE Company = ? ORDER BY RecNo"),
+            {Session.CompanyCode});
+        while (arms.next())
+            ComboBox_Arm->addItem(arms.value(1).toString(), arms.value(0));
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    // A company without branches posts without one.
+    armLabel->setVisible(ComboBox_Arm->count() > 0);
+    ComboBox_Arm->setVisible(ComboBox_Arm->count() > 0);
+    auto *linesBar = new QToolBar(TabSheet_Note);
+    linesBar->addActions({AclRowNew, AclRowDelete, AclBelong, AclValuta});
+    auto *documentsBar = new QToolBar(TabSheet_Note);
+    documentsBar->addActions({AclDocAdd, AclDocDelete});
+    auto *note = new QVBoxLayout(TabSheet_Note);
+    note->addWidget(header);
+    note->addWidget(GroupBox_Accounting);
+    note->addWidget(linesBar);
+    note->addWidget(MyDBGrid_Detail, 3);
+    note->addWidget(documentsBar);
+    note->addWidget(MyDBGrid_Document, 2);
+    auto *listLayout = new QVBoxLayout(TabSheet_List);
+    listLayout->addWidget(MyDBGrid_List);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(PageControl);
+
+    addEditControls({MyEdit_Date, MyEdit_CustomerCode});
+    addBrowseControls({MyDBGrid_List});
+    connect(AclOk, &QAction::enabledChanged, this, [this](bool) { pManageLock(); });
+    CADO_Head();
+    setDataSet(&ADO_Head);
+    // Within a 1366x768 screen with the task bar.
+    resize(1100, 650);
+}
+
+void TForm_Sal_CustomerDebtorCreditor::CADO_Head(int id)
+{
+    try {
+        ADO_Head.close();
+        ADO_Head.setSql(HeadSql, {Session.CompanyCode, Session.FiscalYearStart, id, id});
+        ADO_Head.open();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+int TForm_Sal_CustomerDebtorCreditor::fStatus() const
+{
+    if (fEditing() || !ADO_Head.isOpen() || ADO_Head.isEmpty()) return -1;
+    return ADO_Head.value(QStringLiteral("StatusIndex")).toInt();
+}
+
+void TForm_Sal_CustomerDebtorCreditor::pOpenRows(int id)
+{
+    ADO_Detail.close();
+    ADO_Detail.setSql(QStringLiteral("SELECT * FROM Sal.Fun_CustomerNoteLines(?, ?)"),
+                      {Session.CompanyCode, id});
+    ADO_Detail.open();
+    ADO_Document.close();
+    ADO_Document.setSql(QStringLiteral("SELECT * FROM Sal.Fun_CustomerNoteDocuments(?, ?, NULL)"),
+                        {Session.CompanyCode, id});
+    ADO_Document.open();
+}
+
+void TForm_Sal_CustomerDebtorCreditor::AclSearchExecute()
+{
+    TFormBase::AclSearchExecute();
+    const bool any = ADO_Head.isOpen() && !ADO_Head.isEmpty();
+    vId = any ? ADO_Head.value(QStringLiteral("Id")).toInt() : 0;
+    vRNCustomer = any ? ADO_Head.value(QStringLiteral("RefCustomer")).toInt() : 0;
+    Label_Status->setText(any ? ADO_Head.value(QStringLiteral("DocumentStatus")).toString() : QString());
+    Label_Issuant->setText(any ? ADO_Head.value(QStringLiteral("IssuantName")).toString() : QString());
+    Label_Seconder->setText(any ? ADO_Head.value(QStringLiteral("SeconderName")).toString() : QString());
+    try {
+        pOpenRows(vId);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    pManageLock();
+}
+
+void TForm_Sal_CustomerDebtorCreditor::pManageLock()
+{
+    const bool editing = fEditing();
+    const int status = fStatus();
+    AclConfirm->setEnabled(status == 1);
+    AclNotConfirm->setEnabled(status == 2);
+    AclAccounting->setEnabled(status == 2);
+    AclDelAccounting->setEnabled(status == 3);
+    AclShowAccounting->setEnabled(status == 3);
+    GroupBox_Accounting->setEnabled(status == 2);
+    if (!editing) {
+        // Edit and delete only before confirmation.
+        AclEdit->setEnabled(status >= 0 && status <= 1);
+        AclDelete->setEnabled(status >= 0 && status <= 1);
+    }
+    for (QAction *action : {AclBelong, AclValuta, AclRowNew, AclRowDelete, AclDocAdd, AclDocDelete})
+        action->setEnabled(editing);
+    // The customer stays once the note names one of his documents.
+    MyEdit_CustomerCode->setReadOnly(!editing || (ADO_Document.isOpen() && !ADO_Document.isEmpty()));
+    MyDBGrid_Detail->SetReadOnly(!editing);
+}
+
+void TForm_Sal_CustomerDebtorCreditor::AclNewExecute()
+{
+    if (fVerbDenied(Verb::New)) return;
+    TFormBase::AclNewExecute();
+    if (!fEditing()) return;
+    PageControl->setCurrentWidget(TabSheet_Note);
+    vId = 0;
+    vRNCustomer = 0;
+    MyEdit_Date->setText(fGregorianToSolar(QDate::currentDate()));
+    Label_Status->clear();
+    Label_Issuant->clear();
+    Label_Seconder->clear();
+    try {
+        pOpenRows(0);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    pNewLine();
+    pManageLock();
+}
+
+void TForm_Sal_CustomerDebtorCreditor::AclEditExecute()
+{
+    if (fStatus() > 1) return;
+    TFormBase::AclEditExecute();
+    PageControl->setCurrentWidget(TabSheet_Note);
+    pManageLock();
+}
+
+void TForm_Sal_CustomerDebtorCreditor::AclUndoExecute()
+{
+    // Nothing was written while editing: the note as the server has it.
+    TFormBase::AclUndoExecute();
+    AclSearchExecute();
+}
+
+void TForm_Sal_CustomerDebtorCreditor::pFindCustomer()
+{
+    vRNCustomer = 0;
+    MyEdit_CustomerName->clear();
+    const QString code = MyEdit_CustomerCode->text().trimmed();
+    if (code.isEmpty()) return;
+    try {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT RecNo, CustomerName FROM Sal.View_DefineCustomer WHERE Company = ?"
+                           " AND CustomerCode = ? AND IsActive = 1 AND IndexClass IN (1, 2, 3)"),
+            {Session.CompanyCode, code});
+        if (q.next()) {
+            vRNCustomer = q.value(0).toInt();
+            MyEdit_CustomerName->setText(q.value(1).toString());
+        }
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TForm_Sal_CustomerDebtorCreditor::pNewLine()
+{
+    if (!fEditing() || !ADO_Detail.isOpen()) return;
+    ADO_Detail.checkBrowseMode();
+    ADO_Detail.append();
+    try {
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT RecNo, NameValuta FROM Tbl_Acc_DefineValuta WHERE Company = ?"
+                                      " AND CodeValuta = 1"),
+                       {Session.CompanyCode});
+        if (q.next()) {
+            ADO_Detail.setValue(QStringLiteral("RefValuta"), q.value(0));
+            ADO_Detail.setValue(QStringLiteral("NameValuta"), q.value(1));
+        }
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TForm_Sal_CustomerDebtorCreditor::pSetBelong(int recNo)
+{
+    if (!fEditing() || !ADO_Detail.isOpen()) return;
+    if (ADO_Detail.isEmpty()) pNewLine();
+    try {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral(
+                "SELECT BelongName, CASE IndexBelongType WHEN 2 THEN 'کاهنده' WHEN 1 THEN 'افزاینده'"
+                " ELSE 'خنثی' END FROM Sal.Tbl_DefineBelong WHERE Company = ? AND RecNo = ?"),
+            {Session.CompanyCode, recNo});
+        if (!q.next()) return;
+        ADO_Detail.setValue(QStringLiteral("RefBelong"), recNo);
+        ADO_Detail.setValue(QStringLiteral("BelongName"), q.value(0));
+        ADO_Detail.setValue(QStringLiteral("KindBelong"), q.value(1));
+        ADO_Detail.post();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TForm_Sal_CustomerDebtorCreditor::pSetValuta(int recNo)
+{
+    if (!fEditing() || !ADO_Detail.isOpen()) return;
+    if (ADO_Detail.isEmpty()) pNewLine();
+    try {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT NameValuta FROM Tbl_Acc_DefineValuta WHERE Company = ? AND RecNo = ?"),
+            {Session.CompanyCode, recNo});
+        if (!q.next()) return;
+        ADO_Detail.setValue(QStringLiteral("RefValuta"), recNo);
+        ADO_Detail.setValue(QStringLiteral("NameValuta"), q.value(0));
+        ADO_Detail.post();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TForm_Sal_CustomerDebtorCreditor::pAddDocuments(const QList<int> &recNos)
+{
+    if (!fEditing() || recNos.isEmpty()) return;
+    QStringList keys;
+    for (int r = 0; r < ADO_Document.recordCount(); ++r)
+        keys << ADO_Document.valueAt(r, QStringLiteral("RecNo")).toString();
+    for (int recNo : recNos)
+        if (!keys.contains(QString::number(recNo))) keys << QString::number(recNo);
+    try {
+        // The documents as the server names them; the save checks them again.
+        ADO_Document.close();
+        ADO_Document.setSql(
+            QStringLiteral(
+                "SELECT * FROM Sal.Fun_CustomerNoteDocuments(?, 0, ?) WHERE RecNo = ANY (?::integer[])"),
+            {Session.CompanyCode, vRNCustomer, QString(u'{' + keys.join(u',') + u'}')});
+        ADO_Document.open();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    pManageLock();
+}
+
+bool TForm_Sal_CustomerDebtorCreditor::fErrorInsert()
+{
+    ADO_Detail.checkBrowseMode();
+    if (!fValidSolarDate(MyEdit_Date->text())) {
+        pMsgEnter(QStringLiteral("تاریخ رسید"));
+        MyEdit_Date->setFocus();
+        return true;
+    }
+    // Rows left without anything in them go.
+    for (int r = ADO_Detail.recordCount(); r >= 1; --r) {
+        ADO_Detail.setRecNo(r);
+        if (ADO_Detail.value(QStringLiteral("RefBelong")).isNull() &&
+            fPlainNumber(ADO_Detail.value(QStringLiteral("Amount"))).isEmpty())
+            ADO_Detail.deleteRecord();
+    }
+    if (ADO_Detail.isEmpty()) {
+        pMsgEnter(QStringLiteral("جزییات عوامل"));
+        MyDBGrid_Detail->setFocus();
+        return true;
+    }
+    if (vRNCustomer == 0 && !MyEdit_CustomerCode->text().trimmed().isEmpty()) {
+        pMsgNotExist(QStringLiteral("مشتری"));
+        return true;
+    }
+    return false;
+}
+
+void TForm_Sal_CustomerDebtorCreditor::pSave()
+{
+    QJsonArray lines;
+    for (int r = 0; r < ADO_Detail.recordCount(); ++r) {
+        const auto value = [this, r](const char *field) {
+            return ADO_Detail.valueAt(r, QLatin1String(field));
+        };
+        QJsonObject line{{QStringLiteral("RefBelong"),
+                          value("RefBelong").isNull() ? QJsonValue() : value("RefBelong").toInt()},
+                         {QStringLiteral("RefValuta"),
+                          value("RefValuta").isNull() ? QJsonValue() : value("RefValuta").toInt()},
+                         {QStringLiteral("Amount"), fPlainNumber(value("Amount"))},
+                         {QStringLiteral("CurrencyAmount"), fPlainNumber(value("CurrencyAmount"))},
+                         {QStringLiteral("Des"), value("Des").toString()}};
+        if (!vNew && !value("Id").isNull()) line.insert(QStringLiteral("Id"), value("Id").toInt());
+        lines.append(line);
+    }
+    QJsonArray documents;
+    for (int r = 0; r < ADO_Document.recordCount(); ++r)
+        documents.append(ADO_Document.valueAt(r, QStringLiteral("RecNo")).toInt());
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT Sal.SP_SaveCustomerNote(?, ?, ?, ?, ?, ?::jsonb, ?::jsonb)"),
+                   {Session.CompanyCode, vNew ? 0 : vId, Session.FiscalYearStart, MyEdit_Date->text(),
+                    vRNCustomer == 0 ? QVariant() : QVariant(vRNCustomer),
+                    QString::fromUtf8(QJsonDocument(lines).toJson(QJsonDocument::Compact)),
+                    QString::fromUtf8(QJsonDocument(documents).toJson(QJsonDocument::Compact))});
+    vSavedId = q.next() ? q.value(0).toInt() : 0;
+}
+
+void TForm_Sal_CustomerDebtorCreditor::pDelete()
+{
+    pExecSQL(QStringLiteral("SELECT Sal.SP_DeleteCustomerNote(?, ?)"), {Session.CompanyCode, vId});
+}
+
+QVariantList TForm_Sal_CustomerDebtorCreditor::fSavedKey() const
+{
+    return {vSavedId};
+}
+
+void TForm_Sal_CustomerDebtorCreditor::pConfirm(bool confirm)
+{
+    if (fEditing() || vId == 0) return;
+    if (fAccessDenied(confirm ? QStringLiteral("تایید سند") : QStringLiteral("برگشت از تایید"),
+                      confirm ? 3273 : 3274))
+        return;
+    const int id = vId;
+    try {
+        pExecSQL(QStringLiteral("SELECT Sal.SP_SetCustomerNoteStatus(?, ?, ?)"),
+                 {Session.CompanyCode, id, confirm});
+    } catch (const SqlError &error) {
+        pMsgServerRefusal(error);
+        return;
+    }
+    pMsgInfo(confirm ? QStringLiteral("سند انتخابی تایید شد") : QStringLiteral("سند انتخابی لغو تایید شد!"));
+    pReOpenDataSet(ADO_Head, QStringLiteral("Id"));
+    ADO_Head.locate({QStringLiteral("Id")}, {id});
+    AclSearchExecute();
+}
+
+void TForm_Sal_CustomerDebtorCreditor::pAccounting(bool post)
+{
+    if (fEditing() || vId == 0) return;
+    if (fAccessDenied(post ? QStringLiteral("صدور سند حسابداری") : QStringLiteral("حذف سند حسابداری"), 3275))
+        return;
+    if (!post && fMsgDelete() != mrYes) return;
+    const int id = vId;
+    pBeginTrans(true, QStringLiteral("dbo"), QStringLiteral("Tbl_Acc_HeadDocumentAccounting"));
+    try {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT RecNo FROM Sal.SP_CustomerDebtorCreditorAccounting(?, ?, ?, ?, ?, ?, ?)"),
+            {Session.CompanyCode, Session.FiscalYearStart, id,
+             ComboBox_Arm->count() > 0 ? ComboBox_Arm->currentData().toInt() : 0, vRNCostCenter, vRNProject,
+             post ? QStringLiteral("Save") : QStringLiteral("Delete")});
+        if (post && !(q.next() && q.value(0).toInt() > 0))
+            throw SqlError(QStringLiteral("سند حسابداری صادر نشد"));
+        pCommitTrans(true);
+    } catch (const SqlError &error) {
+        pRollbackTrans(true);
+        pMsgError((post ? QStringLiteral("سند حسابداری صادر نشد") : QStringLiteral("سند حسابداری حذف نشد")) +
+                  u'\n' + error.text);
+        return;
+    }
+    pMsgInfo(post ? QStringLiteral("سند حسابداری صادر شد") : QStringLiteral("سند حسابداری حذف شد"));
+    pReOpenDataSet(ADO_Head, QStringLiteral("Id"));
+    ADO_Head.locate({QStringLiteral("Id")}, {id});
+    AclSearchExecute();
+}
+
+void pRegisterSalCustomerNoteForms()
+{
+    Registry::pRegisterFormClass<TForm_Sal_CustomerDebtorCreditor>("TForm_Sal_CustomerDebtorCreditor");
+}
