@@ -23,13 +23,12 @@ constexpr int NoAmounts = 5; // the reports without amounts
 constexpr int NoRight = 6;   // amounts only
 constexpr int Elsewhere = 7; // every right, in company 2
 
-// Receipts on top of the review fixture (documents 1 of customer 100 for 2490 and 2 of customer 101 in
-// process 2 for 2100): goods groups 1 (item 1) and 2 (item 2); customer 100's opening debt 250 and
+// Receipts on top of the review fixture (documents 1 of customer 100 for 2490, its service row of 500 in
+// currency 2 at 3, and 2 of customer 101 in process 2 for 2100): goods groups 1 (item 1) and 2 (item 2); customer 100's opening debt 250 and
 // receivable 100; receipt 1 of customer 100 (1403/02/10): a cheque of 1000 settling document 1 and cash
 // of 500 settling document 1 in dollars (5); receipt 2 (1403/02/11) a bank advice of 200 into the hidden
 // account 2; receipt 3 of customer 101: cash 300 settling document 2; receipt 4 after the period.
 const QString Receipts = QString::fromUtf8(R"sql(
-INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta) VALUES (1, 1, 'ریال', 1), (1, 2, 'دلار', 2);
 INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, RNValuta) VALUES (1, 1, '1', 1), (1, 2, '2', 1);
 INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, RNChild, GroupCode, GroupName) VALUES (1, 9, 0, '', 'گروه كالا'),
  (1, 1, 9, '01', 'پیچ ها'), (1, 2, 9, '02', 'مهره ها');
@@ -156,7 +155,7 @@ private Q_SLOTS:
         const QString all = QStringLiteral("{1,2}");
         // 100: 2490 sold, 1500 settled (1000 in rials, 500 as 5 dollars), 2490 - 1500 + 250 - 100 owed;
         // 1000 cheque + 500 cash + 200 advice paid. 101: 2100 sold, 300 settled and paid.
-        const QString c100 = QStringLiteral("100/:1 2490 1500 1140 1700 790 0 5 0,1000,200,500 0 0 0 0 0 1700 5 -5 ");
+        const QString c100 = QStringLiteral("100/:1 2490 1500 1140 1700 790 3 5 0,1000,200,500 0 0 0 0 0 1700 5 -2 ");
         const QString c101 = QStringLiteral("101/:1 2100 300 1800 300 1800 0 0 0,0,0,300 0 0 0 0 0 300 0 0 ");
         QTest::newRow("per customer") << Full << false << all << c100 + u' ' + c101;
         QTest::newRow("no process ticked: the receipts only")
@@ -171,7 +170,7 @@ private Q_SLOTS:
         QTest::newRow("no process ticked: no group") << Full << true << QStringLiteral("{}") << QString();
         QTest::newRow("a hidden process and bank account")
             << Limited << false << all
-            << QStringLiteral("100/:1 2490 1500 1140 1500 990 0 5 0,1000,0,500 0 0 0 0 0 1500 5 -5  "
+            << QStringLiteral("100/:1 2490 1500 1140 1500 990 3 5 0,1000,0,500 0 0 0 0 0 1500 5 -2  "
                               "101/:0 0 0 0 300 -300 0 0 0,0,0,300 0 0 0 0 0 300 0 0 ");
         QTest::newRow("no amounts without their right")
             << NoAmounts << false << all
@@ -213,14 +212,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("customer");
         QTest::addColumn<int>("group");
         QTest::addColumn<QString>("lines");
+        // The document's rows in two currencies give two sale lines of one number.
         QTest::newRow("all goods")
             << Full << 100 << 0
-            << QStringLiteral("1:1:2490/0>2490/0 2:1:0/1000>1490/0 2:1:0/500>990/0 2:2:0/200>790/0");
+            << QStringLiteral("1:1:1990/0>1990/0 1:1:500/0>2490/0 2:1:0/1000>1490/0 2:1:0/500>990/0 2:2:0/200>790/0");
         QTest::newRow("one goods group")
             << Full << 100 << 1 << QStringLiteral("1:1:1990/0>1990/0 2:1:0/1000>990/0 2:1:0/500>490/0");
         QTest::newRow("a hidden process and bank account")
             << Limited << 101 << 0 << QStringLiteral("2:3:0/300>0/300");
-        QTest::newRow("no amounts") << NoAmounts << 100 << 0 << QStringLiteral("1:1:/>/ 2:1:/>/ 2:1:/>/ 2:2:/>/");
+        QTest::newRow("no amounts") << NoAmounts << 100 << 0 << QStringLiteral("1:1:/>/ 1:1:/>/ 2:1:/>/ 2:1:/>/ 2:2:/>/");
         QTest::newRow("another company's user") << Elsewhere << 100 << 0 << QString();
     }
     void circuit()
@@ -256,14 +256,19 @@ private Q_SLOTS:
             // Another bank's cheque of the same serial and series, handed over later.
             " (1, 3, 3, 501, 'A', 9, '1403/03/01', 1000, 1, 1000, 0, 0);"
             "SELECT Main.SP_SwitchRule('Sal.ReceiptTreasury', true);"
-            "UPDATE Sal.Tbl_RecieveInfo SET RefExchange = 1 WHERE Company = 1 AND RecNo = 11;")));
+            "UPDATE Sal.Tbl_RecieveInfo SET RefExchange = 1 WHERE Company = 1 AND RecNo = 11;"
+            // The cheque also settles a later invoice (number 4).
+            "UPDATE Sal.Tbl_HeadDocument SET SumTot = 5000 WHERE Company = 1 AND RecNo = 6;"
+            "INSERT INTO Sal.Tbl_ReceiptAndRefined (Company, RecNo, RefRecNo, RefRecieve, RefCustomer, "
+            "RefSalDoc, TaypeIndex, Num, RNValuta) VALUES (1, 4, 1, 11, 100, 6, 1, 200, 1);")));
         pAs(Full);
-        QCOMPARE(fCheques(), QStringLiteral("1:1:501:1000:1000:70:واگذاری چک به بانک"));
+        QCOMPARE(fCheques(), QStringLiteral("1:1:501:1000:1000:70:واگذاری چک به بانک "
+                                            "1:4:501::200:70:واگذاری چک به بانک"));
         QCOMPARE(fPerusal(false, QStringLiteral("{1}")).section(u' ', 13, 14), QStringLiteral("1000 700"));
         pAs(Limited);
-        QCOMPARE(fCheques(), QStringLiteral("1:1:501:1000:1000:70:"));
+        QCOMPARE(fCheques(), QStringLiteral("1:1:501:1000:1000:70: 1:4:501::200:70:"));
         pAs(NoAmounts);
-        QCOMPARE(fCheques(), QStringLiteral("1:1:501:::70:واگذاری چک به بانک"));
+        QCOMPARE(fCheques(), QStringLiteral("1:1:501:::70:واگذاری چک به بانک 1:4:501:::70:واگذاری چک به بانک"));
         pAs(Elsewhere);
         QCOMPARE(fCheques(), QString());
         pRestoreInstallation();
