@@ -57,8 +57,8 @@ QToolBar *fToolBar(QWidget *form, const QList<QAction *> &actions)
     return toolBar;
 }
 
-using ActionMaker =
-    std::function<QAction *(const char *, const QString &, const std::function<void()> &, const QKeySequence &)>;
+using ActionMaker = std::function<QAction *(const char *, const QString &, const std::function<void()> &,
+                                            const QKeySequence &)>;
 
 // Print, preview and design of a report window's rows under right 31, and its Excel export under 30; add
 // makes the form's own actions.
@@ -75,11 +75,12 @@ QList<QAction *> fPrintActions(TFormBase *form, const ActionMaker &add, const QS
     form->AclPrinting->setText(QStringLiteral("چاپ"));
     QObject::connect(form->AclPrinting, &QAction::triggered, form, [print] { print(1); });
     QAction *preview = add(
-        "AclPrintPreview", QStringLiteral("پیش نمایش"), [print] { print(2); }, QKeySequence(Qt::CTRL | Qt::Key_P));
+        "AclPrintPreview", QStringLiteral("پیش نمایش"), [print] { print(2); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
     QAction *design = add("AclPrintSetup", QStringLiteral("طراحي"), [print] { print(3); }, {});
-    QAction *exportTo = add(
-        "AcExportTo", QStringLiteral("ارسال به اکسل"),
-        [form, rows, grid, title] { pExportList(form, rows, grid, title(), form->windowTitle()); }, {});
+    QAction *exportTo =
+        add("AcExportTo", QStringLiteral("ارسال به اکسل"),
+            [form, rows, grid, title] { pExportList(form, rows, grid, title(), form->windowTitle()); }, {});
     return {form->AclPrinting, preview, design, exportTo};
 }
 } // namespace
@@ -101,10 +102,10 @@ TForm_Sal_RecieveAndRefindPerusal::TForm_Sal_RecieveAndRefindPerusal(QWidget *pa
     ListProcess->setObjectName(QStringLiteral("ListProcess"));
     ListProcess->setMaximumHeight(110);
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral(
-            "SELECT p.RecNo, p.ProcessCode, p.ProcessName FROM Sal.Tbl_DefineProcess p "
-            "WHERE p.Company = Main.Fun_SessionCompany() AND coalesce(p.IsActive, 0) = 1 "
-            "AND p.RecNo <> ALL (Sal.Fun_HiddenProcesses()) ORDER BY p.ProcessCode, p.RecNo"));
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT p.RecNo, p.ProcessCode, p.ProcessName FROM Sal.Tbl_DefineProcess p "
+                           "WHERE p.Company = Main.Fun_SessionCompany() AND coalesce(p.IsActive, 0) = 1 "
+                           "AND p.RecNo <> ALL (Sal.Fun_HiddenProcesses()) ORDER BY p.ProcessCode, p.RecNo"));
         while (q.next()) {
             auto *item = new QListWidgetItem(
                 QStringLiteral("%1 - %2").arg(q.value(1).toString(), q.value(2).toString()), ListProcess);
@@ -121,33 +122,33 @@ TForm_Sal_RecieveAndRefindPerusal::TForm_Sal_RecieveAndRefindPerusal(QWidget *pa
     MyDBGrid_ListAccountPerusal->SetDataSource(ADO_TempAccountPerusal);
     MyDBGrid_ListAccountPerusal->SetReadOnly(true);
     MyDBGrid_ListAccountPerusal->SetShowFilterBar(true);
-    pAddColumns(MyDBGrid_ListAccountPerusal,
-                {{"CustomerCode", "کد مشتری", false},
-                 {"NameFormal", "نام مشتری", false},
-                 {"NameGroup", "گروه کالا", false},
-                 {"DocCount", "تعداد فاکتور", false},
-                 {"SumTot", "جمع کل فروش", true},
-                 {"SumRefind", "جمع مبلغ تسویه شده", true},
-                 {"SumRemind", "جمع مبلغ تسویه نشده", true},
-                 {"SumTotRecieve", "جمع مبلع دریافتی", true},
-                 {"RemainAccount", "مانده حساب", true},
-                 {"SumCurTot", "جمع فروش ارزی", true},
-                 {"SumCurReceipt", "جمع دریافتی ارزی", true},
-                 {"RemainCurAccount", "مانده حساب ارزی", true},
-                 {"SumCurRefind", "جمع تسویه شده ارزی", true},
-                 {"SumCurRemind", "جمع تسویه نشده ارزی", true},
-                 {"Sum0", "اسناد برگشتی فروش", true},
-                 {"Sum1", "چک", true},
-                 {"Sum2", "اعلامیه بانکی", true},
-                 {"Sum3", "صندوق", true},
-                 {"Sum4", "سفته", true},
-                 {"Sum5", "مطالبات", true},
-                 {"Sum6", "مطالبات ابتدای دوره", true},
-                 {"Sum7", "اعلامیه بدهکار/بستانکار", true},
-                 {"XSum", "جمع ارسالی به خزانه داری", true},
-                 {"XRemind", "مانده ارسالی به خزانه داری", true}});
+    pAddColumns(MyDBGrid_ListAccountPerusal, {{"CustomerCode", "کد مشتری", false},
+                                              {"NameFormal", "نام مشتری", false},
+                                              {"NameGroup", "گروه کالا", false},
+                                              {"DocCount", "تعداد فاکتور", false},
+                                              {"SumTot", "جمع کل فروش", true},
+                                              {"SumRefind", "جمع مبلغ تسویه شده", true},
+                                              {"SumRemind", "جمع مبلغ تسویه نشده", true},
+                                              {"SumTotRecieve", "جمع مبلع دریافتی", true},
+                                              {"RemainAccount", "مانده حساب", true},
+                                              {"SumCurTot", "جمع فروش ارزی", true},
+                                              {"SumCurReceipt", "جمع دریافتی ارزی", true},
+                                              {"RemainCurAccount", "مانده حساب ارزی", true},
+                                              {"SumCurRefind", "جمع تسویه شده ارزی", true},
+                                              {"SumCurRemind", "جمع تسویه نشده ارزی", true},
+                                              {"Sum0", "اسناد برگشتی فروش", true},
+                                              {"Sum1", "چک", true},
+                                              {"Sum2", "اعلامیه بانکی", true},
+                                              {"Sum3", "صندوق", true},
+                                              {"Sum4", "سفته", true},
+                                              {"Sum5", "مطالبات", true},
+                                              {"Sum6", "مطالبات ابتدای دوره", true},
+                                              {"Sum7", "اعلامیه بدهکار/بستانکار", true},
+                                              {"XSum", "جمع ارسالی به خزانه داری", true},
+                                              {"XRemind", "مانده ارسالی به خزانه داری", true}});
     MyDBGrid_ListAccountPerusal->Columns().Items(2)->SetVisible(false);
-    connect(MyDBGrid_ListAccountPerusal, &QAbstractItemView::doubleClicked, this, [this] { AclCircuitExecute(); });
+    connect(MyDBGrid_ListAccountPerusal, &QAbstractItemView::doubleClicked, this,
+            [this] { AclCircuitExecute(); });
     Label_Sum = new QLabel(this);
     Label_Sum->setObjectName(QStringLiteral("Label_Sum"));
     Label_Sum->setWordWrap(true);
@@ -157,8 +158,9 @@ TForm_Sal_RecieveAndRefindPerusal::TForm_Sal_RecieveAndRefindPerusal(QWidget *pa
         Qt::Key_F5);
     QAction *circuit = fAddAction("AclCircuit", QStringLiteral("گردش"), [this] { AclCircuitExecute(); });
     const QList<QAction *> prints = fPrintActions(
-        this, fMaker(), QStringLiteral("Rep_Acc_RecieveInfo"), ADO_TempAccountPerusal, MyDBGrid_ListAccountPerusal,
-        [this](QVariantList &values) { return fSql(values); }, [this] { return windowTitle(); });
+        this, fMaker(), QStringLiteral("Rep_Acc_RecieveInfo"), ADO_TempAccountPerusal,
+        MyDBGrid_ListAccountPerusal, [this](QVariantList &values) { return fSql(values); },
+        [this] { return windowTitle(); });
     AclExit->setText(QStringLiteral("خروج"));
     QToolBar *toolBar = fToolBar(this, QList<QAction *>{apply, circuit} + prints + QList<QAction *>{AclExit});
 
@@ -237,11 +239,13 @@ void TForm_Sal_RecieveAndRefindPerusal::pSumBottom()
                                          sql + QStringLiteral(") r"),
                                      values);
             if (q.next())
-                text = QStringLiteral("جمع کل فروش %1، تسویه شده %2، تسویه نشده %3، دریافتی %4، مانده حساب %5، "
-                                      "ارسالی به خزانه داری %6، مانده ارسالی %7")
-                           .arg(fReceiptFigure(q.value(0)), fReceiptFigure(q.value(1)), fReceiptFigure(q.value(2)),
-                                fReceiptFigure(q.value(3)), fReceiptFigure(q.value(4)), fReceiptFigure(q.value(5)),
-                                fReceiptFigure(q.value(6)));
+                text =
+                    QStringLiteral("جمع کل فروش %1، تسویه شده %2، تسویه نشده %3، دریافتی %4، مانده حساب %5، "
+                                   "ارسالی به خزانه داری %6، مانده ارسالی %7")
+                        .arg(fReceiptFigure(q.value(0)), fReceiptFigure(q.value(1)),
+                             fReceiptFigure(q.value(2)), fReceiptFigure(q.value(3)),
+                             fReceiptFigure(q.value(4)), fReceiptFigure(q.value(5)),
+                             fReceiptFigure(q.value(6)));
         } catch (const SqlError &e) {
             pMsgSqlError(e);
         }
@@ -293,11 +297,10 @@ TForm_Sal_RecieveAndRefindCircuit::TForm_Sal_RecieveAndRefindCircuit(QWidget *pa
         if (!ADO_Circuit->isOpen() || ADO_Circuit->isEmpty()) return;
         if (ADO_Circuit->value(QStringLiteral("ItemTag")).toInt() != 1) return;
         if (fAccessDenied(QStringLiteral("مشاهده سند در گزارش صورت وضعیت"), 3766)) return;
-        Registry::fCallHook(QStringLiteral("TForm_Sal_SaleDocuments.pShowDocument"),
-                            {ADO_Circuit->value(QStringLiteral("RefForm")),
-                             ADO_Circuit->value(QStringLiteral("RefProcess")),
-                             ADO_Circuit->value(QStringLiteral("RecNo")),
-                             ADO_Circuit->value(QStringLiteral("FiscalYear"))});
+        Registry::fCallHook(
+            QStringLiteral("TForm_Sal_SaleDocuments.pShowDocument"),
+            {ADO_Circuit->value(QStringLiteral("RefForm")), ADO_Circuit->value(QStringLiteral("RefProcess")),
+             ADO_Circuit->value(QStringLiteral("RecNo")), ADO_Circuit->value(QStringLiteral("FiscalYear"))});
     });
     Label_Remain = new QLabel(this);
     Label_Remain->setObjectName(QStringLiteral("Label_Remain"));
@@ -346,10 +349,11 @@ void TForm_Sal_RecieveAndRefindCircuit::pRun(int customer, const QString &start,
     QString text;
     if (fOpenReport(ADO_Circuit, sql, values)) {
         try {
-            QSqlQuery q = fOpenQuery(QStringLiteral("SELECT sum(round(Debtor)) - sum(round(Creditor)), "
-                                                    "sum(round(vDebtor, 4)) - sum(round(vCreditor, 4)) FROM (") +
-                                         sql + QStringLiteral(") r"),
-                                     values);
+            QSqlQuery q =
+                fOpenQuery(QStringLiteral("SELECT sum(round(Debtor)) - sum(round(Creditor)), "
+                                          "sum(round(vDebtor, 4)) - sum(round(vCreditor, 4)) FROM (") +
+                               sql + QStringLiteral(") r"),
+                           values);
             if (q.next())
                 text = QStringLiteral("جمع مانده حساب ریالی: %1     جمع مانده حساب ارزی: %2")
                            .arg(fReceiptFigure(q.value(0)), fReceiptFigure(q.value(1), 4));

@@ -35,7 +35,8 @@ public:
     QLabel *Label_Sum;
 
 private:
-    std::function<QAction *(const char *, const QString &, const std::function<void()> &, const QKeySequence &)>
+    std::function<QAction *(const char *, const QString &, const std::function<void()> &,
+                            const QKeySequence &)>
     fMaker();
     void pSumBottom();
 
@@ -64,7 +65,8 @@ public:
     QLabel *Label_Remain;
 
 private:
-    std::function<QAction *(const char *, const QString &, const std::function<void()> &, const QKeySequence &)>
+    std::function<QAction *(const char *, const QString &, const std::function<void()> &,
+                            const QKeySequence &)>
     fMaker();
     int vCustomer = 0;
     int vGroup = 0;
@@ -89,7 +91,8 @@ public:
     DataSet *ADO_Report3;
 
 private:
-    std::function<QAction *(const char *, const QString &, const std::function<void()> &, const QKeySequence &)>
+    std::function<QAction *(const char *, const QString &, const std::function<void()> &,
+                            const QKeySequence &)>
     fMaker();
     QString vStart;
     QString vEnd;

@@ -24,10 +24,11 @@ constexpr int NoRight = 6;   // amounts only
 constexpr int Elsewhere = 7; // every right, in company 2
 
 // Receipts on top of the review fixture (documents 1 of customer 100 for 2490, its service row of 500 in
-// currency 2 at 3, and 2 of customer 101 in process 2 for 2100): goods groups 1 (item 1) and 2 (item 2); customer 100's opening debt 250 and
-// receivable 100; receipt 1 of customer 100 (1403/02/10): a cheque of 1000 settling document 1 and cash
-// of 500 settling document 1 in dollars (5); receipt 2 (1403/02/11) a bank advice of 200 into the hidden
-// account 2; receipt 3 of customer 101: cash 300 settling document 2; receipt 4 after the period.
+// currency 2 at 3, and 2 of customer 101 in process 2 for 2100): goods groups 1 (item 1) and 2 (item 2);
+// customer 100's opening debt 250 and receivable 100; receipt 1 of customer 100 (1403/02/10): a cheque of
+// 1000 settling document 1 and cash of 500 settling document 1 in dollars (5); receipt 2 (1403/02/11) a bank
+// advice of 200 into the hidden account 2; receipt 3 of customer 101: cash 300 settling document 2; receipt 4
+// after the period.
 const QString Receipts = QString::fromUtf8(R"sql(
 INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, RNValuta) VALUES (1, 1, '1', 1), (1, 2, '2', 1);
 INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, RNChild, GroupCode, GroupName) VALUES (1, 9, 0, '', 'گروه كالا'),
@@ -78,15 +79,15 @@ QString fAsUser(const QString &sql, const QVariantList &values = {})
 QString fPerusal(bool byGroup, const QString &processes = QStringLiteral("{1,2}"),
                  const QString &end = QStringLiteral("1403/06/31"))
 {
-    return fAsUser(QStringLiteral(
-                       "SELECT format('%s/%s:%s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s', "
+    return fAsUser(
+        QStringLiteral("SELECT format('%s/%s:%s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s %s', "
                        "CustomerCode, RefGroup, DocCount, round(SumTot), round(SumRefind), round(SumRemind), "
                        "round(SumTotRecieve), round(RemainAccount), round(SumCurTot), round(SumCurReceipt), "
                        "concat_ws(',', round(Sum0), round(Sum1), round(Sum2), round(Sum3)), round(Sum4), "
                        "round(Sum5), round(Sum6), round(Sum7), round(XSum), round(XRemind), "
                        "round(SumCurRefind), round(SumCurRemind), NameGroup) "
                        "FROM Sal.SP_RecieveAndRefindPerusal('1403/01/01', ?, ?::integer[], ?)"),
-                   {end, processes, byGroup});
+        {end, processes, byGroup});
 }
 
 // The turnover's lines as "tag:no:debit/credit>balance-debit/balance-credit".
@@ -101,9 +102,10 @@ QString fCircuit(int customer, int group = 0)
 
 QString fCheques()
 {
-    return fAsUser(QStringLiteral("SELECT format('%s:%s:%s:%s:%s:%s:%s', DocumentNo, SalDocumentNo, Serial, "
-                                  "round(Rial), round(RefinedAmount), ExrDocumentNo, NameDocument) "
-                                  "FROM Sal.SP_RecieveAndExchequer('1403/01/01', '1403/06/31') ORDER BY Seq"));
+    return fAsUser(
+        QStringLiteral("SELECT format('%s:%s:%s:%s:%s:%s:%s', DocumentNo, SalDocumentNo, Serial, "
+                       "round(Rial), round(RefinedAmount), ExrDocumentNo, NameDocument) "
+                       "FROM Sal.SP_RecieveAndExchequer('1403/01/01', '1403/06/31') ORDER BY Seq"));
 }
 } // namespace
 
@@ -125,15 +127,16 @@ private Q_SLOTS:
         pAddUser(NoAmounts, QStringLiteral("انباردار"), Password, reports);
         pAddUser(NoRight, QStringLiteral("حسابدار"), Password, {3341});
         pAddUser(Elsewhere, QStringLiteral("غریبه"), Password, reports + QList<int>{3341}, 2);
-        QVERIFY(fRun(QStringLiteral(
-                         "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView)"
-                         " VALUES (1, 1, 1, 20, %1, 1), (1, 2, 1, 20, %2, 1), (1, 3, 2, 20, %2, 1),"
-                         " (1, 4, 1, 20, %3, 1), (1, 5, 2, 20, %3, 1);"
-                         "INSERT INTO Tbl_Acc_AccessAccountBank (Company, RecNo, RefAccount, UserID) VALUES"
-                         " (1, 1, 1, %1), (1, 2, 1, %2), (1, 3, 2, %2), (1, 4, 1, %3), (1, 5, 2, %3);")
-                         .arg(Limited)
-                         .arg(Full)
-                         .arg(NoAmounts)));
+        QVERIFY(fRun(
+            QStringLiteral(
+                "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView)"
+                " VALUES (1, 1, 1, 20, %1, 1), (1, 2, 1, 20, %2, 1), (1, 3, 2, 20, %2, 1),"
+                " (1, 4, 1, 20, %3, 1), (1, 5, 2, 20, %3, 1);"
+                "INSERT INTO Tbl_Acc_AccessAccountBank (Company, RecNo, RefAccount, UserID) VALUES"
+                " (1, 1, 1, %1), (1, 2, 1, %2), (1, 3, 2, %2), (1, 4, 1, %3), (1, 5, 2, %3);")
+                .arg(Limited)
+                .arg(Full)
+                .arg(NoAmounts)));
     }
 
     void cleanupTestCase()
@@ -155,7 +158,8 @@ private Q_SLOTS:
         const QString all = QStringLiteral("{1,2}");
         // 100: 2490 sold, 1500 settled (1000 in rials, 500 as 5 dollars), 2490 - 1500 + 250 - 100 owed;
         // 1000 cheque + 500 cash + 200 advice paid. 101: 2100 sold, 300 settled and paid.
-        const QString c100 = QStringLiteral("100/:1 2490 1500 1140 1700 790 3 5 0,1000,200,500 0 0 0 0 0 1700 5 -2 ");
+        const QString c100 =
+            QStringLiteral("100/:1 2490 1500 1140 1700 790 3 5 0,1000,200,500 0 0 0 0 0 1700 5 -2 ");
         const QString c101 = QStringLiteral("101/:1 2100 300 1800 300 1800 0 0 0,0,0,300 0 0 0 0 0 300 0 0 ");
         QTest::newRow("per customer") << Full << false << all << c100 + u' ' + c101;
         QTest::newRow("no process ticked: the receipts only")
@@ -173,8 +177,7 @@ private Q_SLOTS:
             << QStringLiteral("100/:1 2490 1500 1140 1500 990 3 5 0,1000,0,500 0 0 0 0 0 1500 5 -2  "
                               "101/:0 0 0 0 300 -300 0 0 0,0,0,300 0 0 0 0 0 300 0 0 ");
         QTest::newRow("no amounts without their right")
-            << NoAmounts << false << all
-            << QStringLiteral("100/:1                  101/:1                 ");
+            << NoAmounts << false << all << QStringLiteral("100/:1                  101/:1                 ");
         QTest::newRow("another company's user") << Elsewhere << false << all << QString();
     }
     void perusal()
@@ -215,12 +218,14 @@ private Q_SLOTS:
         // The document's rows in two currencies give two sale lines of one number.
         QTest::newRow("all goods")
             << Full << 100 << 0
-            << QStringLiteral("1:1:1990/0>1990/0 1:1:500/0>2490/0 2:1:0/1000>1490/0 2:1:0/500>990/0 2:2:0/200>790/0");
+            << QStringLiteral(
+                   "1:1:1990/0>1990/0 1:1:500/0>2490/0 2:1:0/1000>1490/0 2:1:0/500>990/0 2:2:0/200>790/0");
         QTest::newRow("one goods group")
             << Full << 100 << 1 << QStringLiteral("1:1:1990/0>1990/0 2:1:0/1000>990/0 2:1:0/500>490/0");
         QTest::newRow("a hidden process and bank account")
             << Limited << 101 << 0 << QStringLiteral("2:3:0/300>0/300");
-        QTest::newRow("no amounts") << NoAmounts << 100 << 0 << QStringLiteral("1:1:/>/ 1:1:/>/ 2:1:/>/ 2:1:/>/ 2:2:/>/");
+        QTest::newRow("no amounts") << NoAmounts << 100 << 0
+                                    << QStringLiteral("1:1:/>/ 1:1:/>/ 2:1:/>/ 2:1:/>/ 2:2:/>/");
         QTest::newRow("another company's user") << Elsewhere << 100 << 0 << QString();
     }
     void circuit()
@@ -244,12 +249,14 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_TableDocument (Company, IndexDocument, NameDocument) VALUES"
             " (1, 207, 'دریافت چک'), (1, 208, 'واگذاری چک') ON CONFLICT DO NOTHING;"
-            "INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, AdvertNo, "
+            "INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+            "AdvertNo, "
             "DayNo, DocumentDate, IndexState, IndexKind, RNAccountBank) VALUES"
             " (1, 1, '1403/01/01', 207, 70, 70, 1, '1403/02/12', 1, 0, NULL),"
             " (1, 2, '1403/01/01', 208, 71, 71, 1, '1403/02/20', 1, 1, 2),"
             " (1, 3, '1403/01/01', 208, 72, 72, 2, '1403/02/25', 1, 1, 1);"
-            "INSERT INTO Tbl_Exr_DetailDocument (Company, DRecNo, RefRecNo, Serial, Series, DRNBank, Date, Num, "
+            "INSERT INTO Tbl_Exr_DetailDocument (Company, DRecNo, RefRecNo, Serial, Series, DRNBank, Date, "
+            "Num, "
             "RateValuta, Rial, AdvertIndex, AdvertRecNo) VALUES"
             " (1, 1, 1, 501, 'A', 1, '1403/03/01', 1000, 1, 1000, 3999, 11),"
             " (1, 2, 2, 501, 'A', 1, '1403/03/01', 1000, 1, 1000, 0, 0),"
@@ -268,7 +275,8 @@ private Q_SLOTS:
         pAs(Limited);
         QCOMPARE(fCheques(), QStringLiteral("1:1:501:1000:1000:70: 1:4:501::200:70:"));
         pAs(NoAmounts);
-        QCOMPARE(fCheques(), QStringLiteral("1:1:501:::70:واگذاری چک به بانک 1:4:501:::70:واگذاری چک به بانک"));
+        QCOMPARE(fCheques(),
+                 QStringLiteral("1:1:501:::70:واگذاری چک به بانک 1:4:501:::70:واگذاری چک به بانک"));
         pAs(Elsewhere);
         QCOMPARE(fCheques(), QString());
         pRestoreInstallation();

@@ -34,9 +34,11 @@ private Q_SLOTS:
         QVERIFY(fRunAsSteps(QStringLiteral(
             "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, CodeValuta, NameValuta) VALUES (1, 1, 1, "
             "'ریال') ON CONFLICT DO NOTHING;"
-            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 7, 'P7', "
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 7, "
+            "'P7', "
             "'خریدار یک');"
-            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, RefFormal, IndexKind) "
+            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, RefFormal, "
+            "IndexKind) "
             "VALUES (1, 100, '100', 1, 7, 1);"
             "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial) "
             "VALUES (1, 20, '20', 'فاکتور', 3001, 2);"
@@ -46,7 +48,8 @@ private Q_SLOTS:
             "DocumentDate, DayNo, RefForm, RefProcess, RefCustomer, IndexStatus, SumTot) VALUES"
             " (1, 1, '1403/01/01', 1, 3001, '1403/02/01', 1, 20, 1, 100, 1, 3000);"
             "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
-            " RNScruple, Qty, PriQty, Rate, IsGift, DIndexStatus) VALUES (1, 11, 1, 1, 1, 1, 101, 3, 3, 1000, 0, 1);"
+            " RNScruple, Qty, PriQty, Rate, IsGift, DIndexStatus) VALUES (1, 11, 1, 1, 1, 1, 101, 3, 3, "
+            "1000, 0, 1);"
             "INSERT INTO Sal.Tbl_HeadRecieveInfo (Company, RecNo, RefCustomer, FiscalYear, DocumentNo, "
             "DocumentDate) VALUES (1, 1, 100, '1403/01/01', 1, '1403/02/10');"
             "INSERT INTO Sal.Tbl_RecieveInfo (Company, RecNo, RefRecNo, IndexKind, Serial, Series, RefBank, "
@@ -105,7 +108,8 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_TempAccountPerusal->value(QStringLiteral("SumTot")).toDouble(), 3000.0);
         QCOMPARE(form.ADO_TempAccountPerusal->value(QStringLiteral("SumRemind")).toDouble(), 1800.0);
         QCOMPARE(form.ADO_TempAccountPerusal->value(QStringLiteral("RemainAccount")).toDouble(), 1800.0);
-        QVERIFY2(form.Label_Sum->text().contains(QStringLiteral("جمع کل فروش 3,000")), qPrintable(form.Label_Sum->text()));
+        QVERIFY2(form.Label_Sum->text().contains(QStringLiteral("جمع کل فروش 3,000")),
+                 qPrintable(form.Label_Sum->text()));
         ScriptedResponder::clear();
         form.AclCircuitExecute();
         QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: گردش وصول تصویه")});
@@ -119,7 +123,8 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_Circuit->recordCount(), 2);
         form.ADO_Circuit->last();
         QCOMPARE(form.ADO_Circuit->value(QStringLiteral("DebrisDebtor")).toDouble(), 1800.0);
-        QVERIFY2(form.Label_Remain->text().contains(QStringLiteral("1,800")), qPrintable(form.Label_Remain->text()));
+        QVERIFY2(form.Label_Remain->text().contains(QStringLiteral("1,800")),
+                 qPrintable(form.Label_Remain->text()));
     }
 
     void cheques()
