@@ -26,6 +26,7 @@
 #include "pricing/Unit_Sal_SaleAgents.h"
 #include "pricing/Unit_Sal_SalePrice.h"
 #include "reports/Unit_Sal_GoodsReports.h"
+#include "reports/Unit_Sal_ReceiptReports.h"
 #include "reports/Unit_Sal_ReportCollation.h"
 #include "reports/Unit_Sal_SalePerusal.h"
 #include "settlement/Unit_Sal_CustomerDebtorCreditor.h"
@@ -73,4 +74,5 @@ void pRegisterSalesModule()
     pRegisterSalSettlementForms();
     pRegisterSalReceiptForms();
     pRegisterSalBaseDataExchangeForms();
+    pRegisterSalReceiptReportForms();
 }
