@@ -23,6 +23,7 @@
 #include "pricing/Unit_Sal_PriceTools.h"
 #include "pricing/Unit_Sal_SaleAgents.h"
 #include "pricing/Unit_Sal_SalePrice.h"
+#include "reports/Unit_Sal_CustomersStatement.h"
 #include "reports/Unit_Sal_GoodsReports.h"
 #include "reports/Unit_Sal_ReportCollation.h"
 #include "reports/Unit_Sal_SalePerusal.h"
@@ -63,4 +64,5 @@ void pRegisterSalesModule()
     pRegisterSalReviewForms();
     pRegisterSalGoodsReportForms();
     pRegisterSalReceiptForms();
+    pRegisterSalStatementForms();
 }
