@@ -1,13 +1,15 @@
 -- The statement lines of every trading party of a company in a period, one source for the statement of one
--- party and for the summary of all, so that a summary row always equals its party's statement: sale invoices
--- (kind 2; debit, or credit for a form kept on the credit side) and sale returns (kind 3, credit), void
--- documents and those without rows left out, of the processes not in p_hidden. p_level 1 takes the normal
+-- party and for the summary of all, so that a summary row always equals its party's statement: the lines of
+-- general and opening vouchers (kind 1) on a customer group's second ledger of the party's groups or on a
+-- warehouse kind's purchase ledgers, of the issuers p_user may see (the line's person, else its company, is
+-- the party); sale invoices (kind 2; debit, or credit for a form kept on the credit side) and sale returns
+-- (kind 3, credit), void documents and those without rows left out, of the processes not in p_hidden. p_level 1 takes the normal
 -- forms listed in p_forms, 2 the sale and return invoices. A party is the detail account of the document's
 -- customer; an inactive customer keeps its lines. Internal: called by the statement functions only, which
 -- take the company and the hidden processes from the session; p_party narrows to one party.
 CREATE OR REPLACE FUNCTION Sal.Fun_StatementRows(p_company integer, p_hidden integer[], p_level integer,
                                                  p_forms integer[], p_start varchar, p_end varchar,
-                                                 p_party integer DEFAULT NULL)
+                                                 p_party integer DEFAULT NULL, p_user integer DEFAULT NULL)
 RETURNS TABLE (Party integer, CustomerCode varchar, NameFormal varchar, RecNo integer, DocumentNo integer,
                DocumentDate varchar, FormName varchar, Des varchar, Debtor numeric, Creditor numeric,
                vDebtor numeric, vCreditor numeric, ItemTag integer)
@@ -36,9 +38,34 @@ BEGIN
        AND coalesce(h.RefProcess <> ALL (p_hidden), true)
        AND (p_level = 2 OR h.RefForm = ANY (p_forms))
        AND h.DocumentDate COLLATE "C" BETWEEN p_start AND p_end
-       AND (p_party IS NULL OR c.RefFormal = p_party);
+       AND (p_party IS NULL OR c.RefFormal = p_party)
+    UNION ALL
+    SELECT v.Party, coalesce(c.CustomerCode, f.CodeFormal)::varchar, coalesce(c.CustomerName, f.NameFormal)::varchar,
+           h.RecNo, h.DocumentNo, h.DocumentDate::varchar,
+           (CASE WHEN h.CodeDocumentSpecies = 103 THEN 'بابت سند افتتاحیه' ELSE 'سند عمومی' END)::varchar,
+           concat(d.Des, ' - ', m.NameMoein)::varchar, coalesce(d.Debtor, 0), coalesce(d.Creditor, 0), 0, 0, 1
+      FROM Tbl_Acc_HeadDocumentAccounting h
+      JOIN Tbl_Acc_DetailDocumentAccounting d ON d.Company = h.Company AND d.RefRecNo = h.RecNo
+      CROSS JOIN LATERAL (SELECT coalesce(d.RNPersona, d.RNCompany) AS Party) v
+      LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = h.Company AND m.RecNo = d.RNMoein
+      LEFT JOIN dbo.View_Acc_ListFormal f ON f.Company = h.Company AND f.RecNo = v.Party
+                                         AND f.StateFormal = CASE WHEN d.RNPersona IS NOT NULL THEN 2 ELSE 3 END
+      LEFT JOIN LATERAL (SELECT x.CustomerCode, x.CustomerName FROM Sal.View_DefineCustomer x
+                          WHERE x.Company = h.Company AND x.RefFormal = v.Party ORDER BY x.RecNo LIMIT 1) c ON true
+     WHERE h.Company = p_company AND v.Party IS NOT NULL
+       AND (h.CodeDocumentSpecies = 100 OR h.CodeDocumentSpecies = 103 AND coalesce(h.SystemDocument, 0) = 0)
+       AND h.DocumentDate COLLATE "C" BETWEEN p_start AND p_end
+       AND (p_party IS NULL OR v.Party = p_party)
+       AND Acc.Fun_IssuerVisible(h.Company, p_user, h.IssuantID)
+       AND (EXISTS (SELECT 1 FROM Sal.Tbl_GroupCustomer g
+                      JOIN Sal.Tbl_GroupCustomerDetail gd ON gd.Company = g.Company AND gd.RefGroup = g.RecNo
+                      JOIN Sal.Tbl_DefineCustomer cc ON cc.Company = gd.Company AND cc.RecNo = gd.RefCustomer
+                     WHERE g.Company = h.Company AND g.RefMoein2 = d.RNMoein AND cc.RefFormal = v.Party)
+            OR EXISTS (SELECT 1 FROM Tbl_Clr_CellarKindMoein k
+                        WHERE k.Company = h.Company AND d.RNMoein IN (k.RNMoein7, k.RNMoein8, k.RNMoein9)));
 END $$;
-REVOKE ALL ON FUNCTION Sal.Fun_StatementRows(integer, integer[], integer, integer[], varchar, varchar, integer)
+REVOKE ALL ON FUNCTION Sal.Fun_StatementRows(integer, integer[], integer, integer[], varchar, varchar, integer,
+                                             integer)
     FROM PUBLIC;
 
 COMMENT ON FUNCTION Sal.Fun_StatementRows IS

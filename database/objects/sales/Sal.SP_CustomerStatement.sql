@@ -28,7 +28,9 @@ BEGIN
     RETURN QUERY
     WITH r AS (
         SELECT s.* FROM Sal.Fun_StatementRows(v_ctx.Company, v_ctx.Hidden, p_level, coalesce(p_forms, '{}'),
-                                              coalesce(v_open, p_start), p_end, p_party) s
+                                              coalesce(v_open, p_start), p_end, p_party,
+                                              CASE WHEN NOT Main.Fun_IsInstallationRole()
+                                                   THEN Main.Fun_SessionUserID(v_ctx.Company) END) s
          WHERE s.ItemTag = ANY (coalesce(p_kinds, '{}'))),
     o AS (
         SELECT 0 AS RecNo, max(r.NameFormal) AS NameFormal, 'ابتدای دوره'::varchar AS FormName, NULL::integer AS No,

@@ -30,7 +30,9 @@ BEGIN
     RETURN QUERY
     WITH r AS (
         SELECT s.* FROM Sal.Fun_StatementRows(v_ctx.Company, v_ctx.Hidden, p_level, coalesce(p_forms, '{}'),
-                                              coalesce(v_open, p_start), p_end) s
+                                              coalesce(v_open, p_start), p_end, NULL,
+                                              CASE WHEN NOT Main.Fun_IsInstallationRole()
+                                                   THEN Main.Fun_SessionUserID(v_ctx.Company) END) s
          WHERE s.ItemTag = ANY (coalesce(p_kinds, '{}'))
            AND (coalesce(p_seller, 0) = 0 OR EXISTS (
                    SELECT 1 FROM Sal.Tbl_DefineCustomer c

@@ -17,8 +17,10 @@ constexpr int Refused = 5;  // no statement right
 constexpr int Stranger = 4; // company 2
 constexpr int Buyer = 7;    // the statement from the purchasing menu's right
 
-// Customer 100 (detail account 11) also bought in 1402 (500 on its row), before the period; customer 101
-// (account 12) is inactive and still keeps its lines. Totals: 1990 invoice 1, 2100 invoice 2, 950 return 3.
+// Customer 100 (detail account 11) also bought in 1402 (500 on its row), before the period, and has a general
+// voucher line of 400 on its second group's second ledger issued by the manager, and one of 100 by another issuer;
+// customer 101 (account 12) is inactive and still keeps its lines. Totals: 1990 invoice 1, 2100 invoice 2,
+// 950 return 3.
 const QString Extra = QString::fromUtf8(R"sql(
 INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, EndFiscalYear)
  VALUES (3, 1, '1402', '1402/01/01', '1402/12/29');
@@ -31,6 +33,15 @@ UPDATE Sal.Tbl_HeadDocument SET SumTot = CASE RecNo WHEN 1 THEN 1990 WHEN 2 THEN
  WHEN 5 THEN 5000 WHEN 6 THEN 5000 WHEN 7 THEN 500 END WHERE Company = 1 AND RecNo <> 4;
 UPDATE Sal.Tbl_HeadDocument SET SumTot = 539 WHERE Company = 2;
 UPDATE Sal.Tbl_DefineCustomer SET IsActive = 0 WHERE Company = 1 AND RecNo = 101;
+INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein) VALUES (1, 950, '9500', 'حساب مشتریان');
+INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, GroupName, IndexKind, RNChild, GroupCode, RefMoein2) VALUES
+ (1, 3, 'اعتباری', 1, 1, '02', 950);
+INSERT INTO Sal.Tbl_GroupCustomerDetail (Company, RecNo, RefGroup, RefCustomer) VALUES (1, 2, 3, 100);
+INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo, DocumentDate, DaysNo,
+ DocumentStateNo, CodeDocumentSpecies, IssuantID) VALUES (1, 910, '1403/01/01', 910, 910, '1403/05/01', 1, 2, 100, 6),
+ (1, 911, '1403/01/01', 911, 911, '1403/05/02', 1, 2, 100, 99);
+INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, RNMoein, RNPersona, Debtor, Creditor) VALUES
+ (1, 910, 910, 950, 11, 400, 0), (1, 911, 910, 901, NULL, 0, 400), (1, 912, 911, 950, 11, 0, 100), (1, 913, 911, 901, NULL, 100, 0);
 INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) VALUES
  (1, 1, 'ریال', 1, '01'), (2, 1, 'ریال', 1, '01');
 INSERT INTO Sal.Tbl_CreditCustomer (Company, RecNo, RefCustomer, RefValuta, IndexKind, Date, Amount) VALUES
@@ -107,7 +118,8 @@ private Q_SLOTS:
     }
 
     // Lines by date with the balance after each by hand: opening 500 (the 1402 invoice), +1990 = 2490,
-    // -950 = 1540; the void document, the pro-forma and the invoice after the period never count.
+    // -950 = 1540, +400 (the manager's voucher line) = 1940; the void document, the pro-forma, the invoice
+    // after the period and the voucher of an issuer the manager may not see never count.
     void statement_data()
     {
         QTest::addColumn<int>("party");
@@ -116,12 +128,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kinds");
         QTest::addColumn<QString>("lines");
         QTest::newRow("with opening") << 11 << "1403/01/01" << true << AllKinds
-                                      << ":500:0:500:0:8000 1:1990:0:2490:0:8000 1:0:950:1540:0:8000";
+                                      << ":500:0:500:0:8000 1:1990:0:2490:0:8000 1:0:950:1540:0:8000 910:400:0:1940:0:8000";
         QTest::newRow("without opening") << 11 << "1403/01/01" << false << AllKinds
-                                         << "1:1990:0:1990:0:8000 1:0:950:1040:0:8000";
+                                         << "1:1990:0:1990:0:8000 1:0:950:1040:0:8000 910:400:0:1440:0:8000";
         // Within the year the opening sums every line before the period, the first invoice too.
         QTest::newRow("opening within the year") << 11 << "1403/03/01" << true << AllKinds
-                                                 << ":2490:0:2490:0:8000 1:0:950:1540:0:8000";
+                                                 << ":2490:0:2490:0:8000 1:0:950:1540:0:8000 910:400:0:1940:0:8000";
+        QTest::newRow("vouchers only") << 11 << "1403/01/01" << false << "{1}" << "910:400:0:400:0:8000";
         QTest::newRow("returns only") << 11 << "1403/01/01" << false << "{3}" << "1:0:950:0:950:8000";
         QTest::newRow("no kind") << 11 << "1403/01/01" << true << "{}" << "";
         // An inactive customer keeps its lines; one without a credit row has no limit.
@@ -144,9 +157,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("first");
         QTest::addColumn<int>("group");
         QTest::addColumn<QString>("rows");
-        QTest::newRow("with opening") << true << 0 << "11:1990:950:500:0:1540:8000 12:2100:0:0:0:2100:0";
-        QTest::newRow("without opening") << false << 0 << "11:1990:950:-:-:1040:8000 12:2100:0:-:-:2100:0";
-        QTest::newRow("one group") << true << 2 << "11:1990:950:500:0:1540:8000";
+        QTest::newRow("with opening") << true << 0 << "11:2390:950:500:0:1940:8000 12:2100:0:0:0:2100:0";
+        QTest::newRow("without opening") << false << 0 << "11:2390:950:-:-:1440:8000 12:2100:0:-:-:2100:0";
+        QTest::newRow("one group") << true << 2 << "11:2390:950:500:0:1940:8000";
     }
     void summary()
     {
@@ -164,10 +177,11 @@ private Q_SLOTS:
         const QString rows = fSummary(true);
         QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET DocumentDate = '1403/03/01'"
                                            " WHERE Company = 1 AND RecNo = 2")));
-        QCOMPARE(rows, QStringLiteral("11:1990:950:500:0:1540:8000 12:0:0:2100:0:2100:0"));
+        QCOMPARE(rows, QStringLiteral("11:2390:950:500:0:1940:8000 12:0:0:2100:0:2100:0"));
     }
 
-    // What the user's role sees: the processes it may view, amounts only with their right, its own company
+    // What the user's role sees: the processes it may view, the vouchers of the issuers it may see (none of
+    // these users is the voucher's issuer), amounts only with their right, its own company
     // whatever it names, the report only with a statement menu right.
     void userSees_data()
     {
@@ -218,9 +232,9 @@ private Q_SLOTS:
     // At the forms' level only the forms ticked count.
     void formsLevel()
     {
-        QCOMPARE(fStatement(11, QStringLiteral("1403/01/01"), false, AllKinds, 1, QStringLiteral("{22}")),
+        QCOMPARE(fStatement(11, QStringLiteral("1403/01/01"), false, QStringLiteral("{2,3}"), 1, QStringLiteral("{22}")),
                  QStringLiteral("1:5000:0:5000:0:8000"));
-        QCOMPARE(fStatement(11, QStringLiteral("1403/01/01"), false, AllKinds, 1, QStringLiteral("{}")), QString());
+        QCOMPARE(fStatement(11, QStringLiteral("1403/01/01"), false, QStringLiteral("{2,3}"), 1, QStringLiteral("{}")), QString());
     }
 };
 
