@@ -13,6 +13,7 @@
 #include "reports/Unit_Clr_Reports.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_SolarCalendar.h"
+#include "text/Unit_SolarDate.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -217,7 +218,8 @@ void TForm_Sal_CustomersStatement::showEvent(QShowEvent *event)
     if (vShown) return;
     vShown = true;
     pSaleForms();
-    AclApplicatorFilterExecute();
+    // Without a fiscal year there is no period yet to run for.
+    if (fValidSolarDate(Period->fStart()) && fValidSolarDate(Period->fEnd())) AclApplicatorFilterExecute();
 }
 
 void TForm_Sal_CustomersStatement::pSaleForms()
