@@ -25,6 +25,7 @@
 #include "pricing/Unit_Sal_PriceTools.h"
 #include "pricing/Unit_Sal_SaleAgents.h"
 #include "pricing/Unit_Sal_SalePrice.h"
+#include "reports/Unit_Sal_CustomersStatement.h"
 #include "reports/Unit_Sal_GoodsReports.h"
 #include "reports/Unit_Sal_ReceiptReports.h"
 #include "reports/Unit_Sal_ReportCollation.h"
@@ -75,4 +76,5 @@ void pRegisterSalesModule()
     pRegisterSalReceiptForms();
     pRegisterSalBaseDataExchangeForms();
     pRegisterSalReceiptReportForms();
+    pRegisterSalStatementForms();
 }

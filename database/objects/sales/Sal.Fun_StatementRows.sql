@@ -1,0 +1,72 @@
+-- The statement lines of every trading party of a company in a period, one source for the statement of one
+-- party and for the summary of all, so that a summary row always equals its party's statement: the lines of
+-- general and opening vouchers (kind 1) on a customer group's second ledger of the party's groups or on a
+-- warehouse kind's purchase ledgers, of the issuers p_user may see (the line's person, else its company, is
+-- the party); sale invoices (kind 2; debit, or credit for a form kept on the credit side) and sale returns
+-- (kind 3, credit), void documents and those without rows left out, of the processes not in p_hidden. p_level 1 takes the normal
+-- forms listed in p_forms, 2 the sale and return invoices. A party is the detail account of the document's
+-- customer; an inactive customer keeps its lines. Internal: called by the statement functions only, which
+-- take the company and the hidden processes from the session; p_party narrows to one party.
+CREATE OR REPLACE FUNCTION Sal.Fun_StatementRows(p_company integer, p_hidden integer[], p_level integer,
+                                                 p_forms integer[], p_start varchar, p_end varchar,
+                                                 p_party integer DEFAULT NULL, p_user integer DEFAULT NULL)
+RETURNS TABLE (Party integer, CustomerCode varchar, NameFormal varchar, RecNo integer, DocumentNo integer,
+               DocumentDate varchar, FormName varchar, Des varchar, Debtor numeric, Creditor numeric,
+               vDebtor numeric, vCreditor numeric, ItemTag integer)
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+BEGIN
+    RETURN QUERY
+    SELECT c.RefFormal, c.CustomerCode::varchar, c.CustomerName::varchar, h.RecNo, h.DocumentNo,
+           h.DocumentDate::varchar, f.FormName::varchar,
+           (CASE WHEN t.Kind = 3 THEN ' بابت فروش ' ELSE coalesce(left(h.FullDes, 1000), ' بابت فروش') END)::varchar,
+           CASE WHEN t.Kind = 2 AND f.EssenceAccount = 0 THEN coalesce(h.SumTot, 0) ELSE 0 END,
+           CASE WHEN t.Kind = 3 OR f.EssenceAccount = 1 THEN coalesce(h.SumTot, 0) ELSE 0 END,
+           CASE WHEN t.Kind = 2 AND f.EssenceAccount = 0 THEN d.Currency ELSE 0 END,
+           CASE WHEN t.Kind = 3 OR f.EssenceAccount = 1 THEN d.Currency ELSE 0 END,
+           t.Kind
+      FROM Sal.Tbl_HeadDocument h
+      JOIN Sal.Tbl_DefineForm f ON f.Company = h.Company AND f.RecNo = h.RefForm
+      CROSS JOIN LATERAL (SELECT CASE WHEN f.IndexSpecial = p_level THEN 2
+                                      WHEN f.IndexSpecial = CASE p_level WHEN 2 THEN 3 ELSE 0 END THEN 3
+                                  END AS Kind) t
+      JOIN Sal.View_DefineCustomer c ON c.Company = h.Company AND c.RecNo = h.RefCustomer
+      CROSS JOIN LATERAL (SELECT coalesce(sum(x.Qty * coalesce(x.CurRate, 0)), 0) AS Currency, count(*) AS n
+                            FROM Sal.Tbl_DetailDocument x
+                           WHERE x.Company = h.Company AND x.RefRecNo = h.RecNo) d
+     WHERE h.Company = p_company AND t.Kind IS NOT NULL AND d.n > 0
+       AND coalesce(h.IndexStatus, 0) <> 3
+       AND coalesce(h.RefProcess <> ALL (p_hidden), true)
+       AND (p_level = 2 OR h.RefForm = ANY (p_forms))
+       AND h.DocumentDate COLLATE "C" BETWEEN p_start AND p_end
+       AND (p_party IS NULL OR c.RefFormal = p_party)
+    UNION ALL
+    SELECT v.Party, coalesce(c.CustomerCode, f.CodeFormal)::varchar, coalesce(c.CustomerName, f.NameFormal)::varchar,
+           h.RecNo, h.DocumentNo, h.DocumentDate::varchar,
+           (CASE WHEN h.CodeDocumentSpecies = 103 THEN 'بابت سند افتتاحیه' ELSE 'سند عمومی' END)::varchar,
+           concat(d.Des, ' - ', m.NameMoein)::varchar, coalesce(d.Debtor, 0), coalesce(d.Creditor, 0), 0, 0, 1
+      FROM Tbl_Acc_HeadDocumentAccounting h
+      JOIN Tbl_Acc_DetailDocumentAccounting d ON d.Company = h.Company AND d.RefRecNo = h.RecNo
+      CROSS JOIN LATERAL (SELECT coalesce(d.RNPersona, d.RNCompany) AS Party) v
+      LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = h.Company AND m.RecNo = d.RNMoein
+      LEFT JOIN dbo.View_Acc_ListFormal f ON f.Company = h.Company AND f.RecNo = v.Party
+                                         AND f.StateFormal = CASE WHEN d.RNPersona IS NOT NULL THEN 2 ELSE 3 END
+      LEFT JOIN LATERAL (SELECT x.CustomerCode, x.CustomerName FROM Sal.View_DefineCustomer x
+                          WHERE x.Company = h.Company AND x.RefFormal = v.Party ORDER BY x.RecNo LIMIT 1) c ON true
+     WHERE h.Company = p_company AND v.Party IS NOT NULL
+       AND (h.CodeDocumentSpecies = 100 OR h.CodeDocumentSpecies = 103 AND coalesce(h.SystemDocument, 0) = 0)
+       AND h.DocumentDate COLLATE "C" BETWEEN p_start AND p_end
+       AND (p_party IS NULL OR v.Party = p_party)
+       AND Acc.Fun_IssuerVisible(h.Company, p_user, h.IssuantID)
+       AND (EXISTS (SELECT 1 FROM Sal.Tbl_GroupCustomer g
+                      JOIN Sal.Tbl_GroupCustomerDetail gd ON gd.Company = g.Company AND gd.RefGroup = g.RecNo
+                      JOIN Sal.Tbl_DefineCustomer cc ON cc.Company = gd.Company AND cc.RecNo = gd.RefCustomer
+                     WHERE g.Company = h.Company AND g.RefMoein2 = d.RNMoein AND cc.RefFormal = v.Party)
+            OR EXISTS (SELECT 1 FROM Tbl_Clr_CellarKindMoein k
+                        WHERE k.Company = h.Company AND d.RNMoein IN (k.RNMoein7, k.RNMoein8, k.RNMoein9)));
+END $$;
+REVOKE ALL ON FUNCTION Sal.Fun_StatementRows(integer, integer[], integer, integer[], varchar, varchar, integer,
+                                             integer)
+    FROM PUBLIC;
+
+COMMENT ON FUNCTION Sal.Fun_StatementRows IS
+    'Statement lines of every trading party of a company. Called by Sal.SP_CustomerStatement and Sal.SP_CustomersStatement.';

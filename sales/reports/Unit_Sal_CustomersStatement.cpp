@@ -1,0 +1,339 @@
+#include "reports/Unit_Sal_CustomersStatement.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/Unit_FiscalPeriod.h"
+#include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "reports/Unit_Clr_Reports.h"
+#include "session/Unit_Main_PrintSetup.h"
+#include "text/Unit_SolarCalendar.h"
+#include "text/Unit_SolarDate.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QSqlQuery>
+#include <QToolBar>
+
+namespace {
+const QString SummaryTemplate = QStringLiteral("Rep_Sal_CustomersStatement");
+const char *const KindCaptions[] = {"حسابداری(عمومی،ابتدای دوره)",
+                                    "فاکتور فروش",
+                                    "فاکتور برگشتی فروش",
+                                    "دریافت چک و سایر، اعلامیه بانکی، دریافت وجه نقد",
+                                    "چک استرداد شده دریافتی/پرداختی",
+                                    "پرداخت وجه نقد،چک،واگزار به غیر",
+                                    "رسید خرید کالا و خدمات (داخلی،خارجی)",
+                                    "حواله برگشت خرید و خدمات (داخلی،خارجی)",
+                                    "اعلامیه بدهکار/بستانکار فروش",
+                                    "خرید دارایی ثابت"};
+
+struct GridColumn
+{
+    const char *field;
+    const char *caption;
+    bool amount;
+};
+
+void pAddColumns(TMyDBGrid *grid, std::initializer_list<GridColumn> columns)
+{
+    for (const GridColumn &c : columns) {
+        TColumn *column = grid->Columns().Add();
+        column->SetFieldName(QLatin1String(c.field));
+        column->Title().SetCaption(QString::fromUtf8(c.caption));
+        if (c.amount) column->SetUseSaparator(true);
+    }
+}
+
+void pRecolour(QCheckBox *box)
+{
+    box->setStyleSheet(box->isChecked() ? QStringLiteral("color: blue") : QStringLiteral("color: red"));
+}
+} // namespace
+
+TForm_Sal_CustomersStatement::TForm_Sal_CustomersStatement(QWidget *parent) : TFormBase(parent)
+{
+    ADO_Circuit = fReportWindow(this, QStringLiteral("Form_Sal_CustomersStatement"), QStringLiteral("صورت وضعیت"),
+                                QStringLiteral("Seq"));
+    pBrowseOnly();
+    pNoQuestionOnLeaving();
+    Period = new TFiscalPeriod(this, Session.FiscalYearStart, fReportEndDate());
+
+    auto *kinds = new QWidget(this);
+    auto *kindsLayout = new QGridLayout(kinds);
+    for (int i = 0; i < 10; ++i) {
+        auto *box = new QCheckBox(QString::fromUtf8(KindCaptions[i]), kinds);
+        box->setObjectName(QStringLiteral("CheckBox_Kind%1").arg(i + 1));
+        box->setChecked(true);
+        pRecolour(box);
+        connect(box, &QCheckBox::toggled, this, [box] { pRecolour(box); });
+        kindsLayout->addWidget(box, i % 5, i / 5);
+        CheckBox_Kinds << box;
+    }
+    auto *kindsScroll = new QScrollArea(this);
+    kindsScroll->setWidget(kinds);
+    kindsScroll->setWidgetResizable(true);
+    kindsScroll->setMaximumHeight(150);
+
+    CheckBox1 = new QCheckBox(QStringLiteral("گزارش در سطح فرم های عادی فروش"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox_First = new QCheckBox(QStringLiteral("نمایش ابتدای دوره"), this);
+    CheckBox_First->setObjectName(QStringLiteral("CheckBox_First"));
+    CheckBox_Seller = new QCheckBox(QStringLiteral("واســــــط فروش:"), this);
+    CheckBox_Seller->setObjectName(QStringLiteral("CheckBox_Seller"));
+    CheckBox_Group = new QCheckBox(QStringLiteral("گــــــروه مشتری:"), this);
+    CheckBox_Group->setObjectName(QStringLiteral("CheckBox_Group"));
+    Combo_Seller = new QComboBox(this);
+    Combo_Seller->setObjectName(QStringLiteral("Combo_Seller"));
+    Combo_Seller->setEnabled(false);
+    Combo_Group = new QComboBox(this);
+    Combo_Group->setObjectName(QStringLiteral("Combo_Group"));
+    Combo_Group->setEnabled(false);
+    connect(CheckBox_Seller, &QCheckBox::toggled, Combo_Seller, &QWidget::setEnabled);
+    connect(CheckBox_Group, &QCheckBox::toggled, Combo_Group, &QWidget::setEnabled);
+    try {
+        Combo_Seller->addItem(QString(), 0);
+        Combo_Seller->addItem(QStringLiteral("فاقد واسط"), -1);
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, SellerName FROM Sal.View_DefineSeller"
+                                                " WHERE Company = ? ORDER BY SellerName"),
+                                 {Session.CompanyCode});
+        while (q.next())
+            Combo_Seller->addItem(q.value(1).toString(), q.value(0));
+        Combo_Group->addItem(QString(), 0);
+        QSqlQuery g = fOpenQuery(
+            QStringLiteral("SELECT g.RecNo, g.GroupName FROM Sal.Tbl_GroupCustomer g WHERE g.Company = ?"
+                           " AND g.IndexKind = 1 AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_GroupCustomer c"
+                           " WHERE c.Company = g.Company AND c.RNChild = g.RecNo) ORDER BY g.GroupName"),
+            {Session.CompanyCode});
+        while (g.next())
+            Combo_Group->addItem(g.value(1).toString(), g.value(0));
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+
+    // The forms of the normal forms' level are the window's own choice, passed with each run.
+    List_Forms = new QListWidget(this);
+    List_Forms->setObjectName(QStringLiteral("List_Forms"));
+    auto *forms = new QGroupBox(QStringLiteral("لــيـسـت فـــرم های فروش"), this);
+    forms->setObjectName(QStringLiteral("Panel_Forms"));
+    auto *formsLayout = new QVBoxLayout(forms);
+    formsLayout->addWidget(List_Forms);
+    forms->setVisible(false);
+    forms->setMaximumWidth(260);
+    connect(CheckBox1, &QCheckBox::toggled, this, [this, forms](bool on) {
+        pSaleForms();
+        forms->setVisible(on);
+    });
+    connect(CheckBox_First, &QCheckBox::toggled, this, [this] { pShowOpening(); });
+
+    MyDBGrid_Summary = new TMyDBGrid(this);
+    MyDBGrid_Summary->setObjectName(QStringLiteral("MyDBGrid_Summary"));
+    MyDBGrid_Summary->SetDataSource(ADO_Circuit);
+    MyDBGrid_Summary->SetReadOnly(true);
+    MyDBGrid_Summary->SetShowFilterBar(true);
+    pAddColumns(MyDBGrid_Summary, {{"Seq", "رديف", false},
+                                   {"CustomerCode", "کد مشتري", false},
+                                   {"NameFormal", "نام مشتري", false},
+                                   {"Debtor_First", "اول دوره بدهکار", true},
+                                   {"Creditor_First", "اول دوره بستانکار", true},
+                                   {"Debtor", "بدهکار", true},
+                                   {"Creditor", "بستانکار", true},
+                                   {"SumRemain", "جمع مانده حساب", true},
+                                   {"Amount", "مبلغ اعتيار مشتري", true}});
+    pShowOpening();
+    connect(MyDBGrid_Summary, &QAbstractItemView::doubleClicked, this, [this] { AclCircuitExecute(); });
+
+    QAction *apply = fAddAction(
+        "AclApplicatorFilter", QStringLiteral("اعمال فيلتر"), [this] { AclApplicatorFilterExecute(); },
+        Qt::Key_F5);
+    QAction *circuit = fAddAction("AclCircuit", QStringLiteral("گردش حساب"), [this] { AclCircuitExecute(); });
+    auto print = [this](int mode) {
+        if (!ADO_Circuit->isOpen() || ADO_Circuit->isEmpty()) {
+            pMsgError(QStringLiteral("!!داده ای برای گزارش نیست"));
+            return;
+        }
+        QVariantList values;
+        const QString sql = fSummarySql(values);
+        pReportRows(this, mode, SummaryTemplate, QStringLiteral("گزارش چاپ حساب مشتری"), sql, values);
+    };
+    AclPrinting->setText(QStringLiteral("چاپ"));
+    connect(AclPrinting, &QAction::triggered, this, [print] { print(1); });
+    QAction *preview = fAddAction(
+        "AclPrintPreview", QStringLiteral("نمايش"), [print] { print(2); }, QKeySequence(Qt::CTRL | Qt::Key_P));
+    QAction *design = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [print] { print(3); });
+    QAction *exportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] {
+        pExportList(this, ADO_Circuit, MyDBGrid_Summary, QStringLiteral("گزارش صورت وضعیت"),
+                    QStringLiteral("صورت وضعیت"));
+    });
+    AclExit->setText(QStringLiteral("خروج"));
+    auto *toolBar = new QToolBar(this);
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    toolBar->addActions(
+        {apply, circuit, AclFirst, AclBack, AclNext, AclLast, AclPrinting, preview, design, exportTo, AclExit});
+
+    auto *filter = new QGroupBox(QStringLiteral("       محدوده اسناد"), this);
+    auto *filterLayout = new QGridLayout(filter);
+    filterLayout->addLayout(Period->fLayout(filter), 0, 0, 1, 4);
+    filterLayout->addWidget(CheckBox_Seller, 1, 0);
+    filterLayout->addWidget(Combo_Seller, 1, 1);
+    filterLayout->addWidget(CheckBox_Group, 1, 2);
+    filterLayout->addWidget(Combo_Group, 1, 3);
+    filterLayout->addWidget(CheckBox1, 2, 0, 1, 2);
+    filterLayout->addWidget(CheckBox_First, 2, 2, 1, 2);
+    auto *top = new QHBoxLayout;
+    top->addWidget(filter);
+    top->addWidget(kindsScroll, 1);
+    auto *body = new QHBoxLayout;
+    body->addWidget(MyDBGrid_Summary, 1);
+    body->addWidget(forms);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addLayout(top);
+    layout->addLayout(body, 1);
+    setDataSet(ADO_Circuit);
+    resize(1280, 680);
+}
+
+TForm_Sal_CustomersStatement::~TForm_Sal_CustomersStatement()
+{
+    setDataSet(nullptr);
+}
+
+void TForm_Sal_CustomersStatement::showEvent(QShowEvent *event)
+{
+    TFormBase::showEvent(event);
+    if (vShown) return;
+    vShown = true;
+    pSaleForms();
+    // Without a fiscal year there is no period yet to run for.
+    if (fValidSolarDate(Period->fStart()) && fValidSolarDate(Period->fEnd())) AclApplicatorFilterExecute();
+}
+
+void TForm_Sal_CustomersStatement::pSaleForms()
+{
+    List_Forms->clear();
+    try {
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, FormCode, FormName FROM Sal.Tbl_DefineForm"
+                                                " WHERE Company = ? AND IndexSpecial = ANY (?::int[])"
+                                                " ORDER BY FormCode"),
+                                 {Session.CompanyCode, CheckBox1->isChecked() ? QStringLiteral("{1}")
+                                                                               : QStringLiteral("{2,3}")});
+        while (q.next()) {
+            auto *item = new QListWidgetItem(q.value(1).toString() + QStringLiteral(" - ") + q.value(2).toString(),
+                                             List_Forms);
+            item->setData(Qt::UserRole, q.value(0));
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Checked);
+        }
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}
+
+void TForm_Sal_CustomersStatement::pShowOpening()
+{
+    const bool shown = CheckBox_First->isChecked();
+    for (int i = 0; i < MyDBGrid_Summary->Columns().Count(); ++i) {
+        TColumn *column = MyDBGrid_Summary->Columns().Items(i);
+        if (column->FieldName() == QLatin1String("Debtor_First") ||
+            column->FieldName() == QLatin1String("Creditor_First"))
+            column->SetVisible(shown);
+    }
+}
+
+QList<int> TForm_Sal_CustomersStatement::fKinds() const
+{
+    QList<int> kinds;
+    for (int i = 0; i < CheckBox_Kinds.size(); ++i)
+        if (CheckBox_Kinds[i]->isChecked()) kinds << i + 1;
+    return kinds;
+}
+
+QList<int> TForm_Sal_CustomersStatement::fForms() const
+{
+    QList<int> forms;
+    for (int i = 0; i < List_Forms->count(); ++i)
+        if (List_Forms->item(i)->checkState() == Qt::Checked)
+            forms << List_Forms->item(i)->data(Qt::UserRole).toInt();
+    return forms;
+}
+
+int TForm_Sal_CustomersStatement::fLevel() const
+{
+    return CheckBox1->isChecked() ? 1 : 2;
+}
+
+QString TForm_Sal_CustomersStatement::fSummarySql(QVariantList &values) const
+{
+    const int seller = CheckBox_Seller->isChecked() ? Combo_Seller->currentData().toInt() : 0;
+    const int group = CheckBox_Group->isChecked() ? Combo_Group->currentData().toInt() : 0;
+    values = {Period->fStart(), Period->fEnd(), seller, group, vCustomersOnly.toInt(), fLevel(),
+              CheckBox_First->isChecked(), fSqlIntArray(fKinds()), fSqlIntArray(fForms())};
+    return QStringLiteral("SELECT * FROM Sal.SP_CustomersStatement(?, ?, ?, ?, ?, ?, ?, ?::int[], ?::int[])"
+                          " ORDER BY Seq");
+}
+
+QString TForm_Sal_CustomersStatement::fLinesSql(int party, QVariantList &values) const
+{
+    values = {party, Period->fStart(), Period->fEnd(), fLevel(), CheckBox_First->isChecked(),
+              fSqlIntArray(fKinds()), fSqlIntArray(fForms())};
+    return QStringLiteral("SELECT * FROM Sal.SP_CustomerStatement(?, ?, ?, ?, ?, ?::int[], ?::int[]) ORDER BY Seq");
+}
+
+void TForm_Sal_CustomersStatement::AclApplicatorFilterExecute()
+{
+    QVariantList values;
+    const QString sql = fSummarySql(values);
+    fOpenReport(ADO_Circuit, sql, values);
+}
+
+void TForm_Sal_CustomersStatement::AclCircuitExecute()
+{
+    if (!ADO_Circuit->isOpen() || ADO_Circuit->isEmpty()) return;
+    const int party = ADO_Circuit->value(QStringLiteral("RecNo")).toInt();
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("Form_Sal_StatementLines"));
+    dialog.setWindowTitle(QStringLiteral("صورت وضعیت") + QStringLiteral(" - ") +
+                          ADO_Circuit->value(QStringLiteral("NameFormal")).toString());
+    dialog.setLayoutDirection(Qt::RightToLeft);
+    auto *lines = new DataSet(&dialog);
+    auto *grid = new TMyDBGrid(&dialog);
+    grid->setObjectName(QStringLiteral("MyDBGrid_Lines"));
+    grid->SetDataSource(lines);
+    grid->SetReadOnly(true);
+    pAddColumns(grid, {{"DocumentDate", "تاريخ", false},
+                       {"DocumentNo", "شماره سند", false},
+                       {"FormName", "نوع سند", false},
+                       {"Des", "شرح", false},
+                       {"Debtor", "بدهکار", true},
+                       {"Creditor", "بستانکار", true},
+                       {"DebrisDebtor", "مانده بدهکار", true},
+                       {"DebrisCreditor", "مانده بستانکار", true},
+                       {"vDebtor", "بدهکار ارزی", true},
+                       {"vCreditor", "بستانکار ارزی", true}});
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(grid);
+    QVariantList values;
+    const QString sql = fLinesSql(party, values);
+    if (!fOpenReport(lines, sql, values)) return;
+    dialog.resize(1200, 620);
+    fShowFormModal(dialog);
+}
+
+void pRegisterSalStatementForms()
+{
+    Registry::pRegisterFormClass<TForm_Sal_CustomersStatement>("TForm_Sal_CustomersStatement");
+}

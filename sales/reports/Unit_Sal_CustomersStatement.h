@@ -1,0 +1,57 @@
+#pragma once
+
+// The trading parties' statement: one row per party of a period with its debits, credits, opening balance,
+// balance and credit limit (Sal.SP_CustomersStatement), and a party's lines with the running balance after
+// each (Sal.SP_CustomerStatement).
+
+#include "forms/FormBase.h"
+
+class QCheckBox;
+class QComboBox;
+class QListWidget;
+class TFiscalPeriod;
+class TMyDBGrid;
+
+class TForm_Sal_CustomersStatement : public TFormBase
+{
+    Q_OBJECT
+    // Set by the opening menu item: "0" every detail account that moves, else only customers.
+    Q_PROPERTY(QString vCustomersOnly MEMBER vCustomersOnly)
+
+public:
+    explicit TForm_Sal_CustomersStatement(QWidget *parent = nullptr);
+    ~TForm_Sal_CustomersStatement() override;
+
+    void AclApplicatorFilterExecute();
+    // The current party's lines in a window of their own, shown modally.
+    void AclCircuitExecute();
+    // The calls and their bound values.
+    QString fSummarySql(QVariantList &values) const;
+    QString fLinesSql(int party, QVariantList &values) const;
+    QList<int> fKinds() const;
+    QList<int> fForms() const;
+    int fLevel() const;
+
+    QString vCustomersOnly = QStringLiteral("1");
+    TFiscalPeriod *Period;
+    QList<QCheckBox *> CheckBox_Kinds;
+    QCheckBox *CheckBox1;
+    QCheckBox *CheckBox_First;
+    QCheckBox *CheckBox_Seller;
+    QCheckBox *CheckBox_Group;
+    QComboBox *Combo_Seller;
+    QComboBox *Combo_Group;
+    QListWidget *List_Forms;
+    TMyDBGrid *MyDBGrid_Summary;
+    DataSet *ADO_Circuit;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void pSaleForms();
+    void pShowOpening();
+    bool vShown = false;
+};
+
+void pRegisterSalStatementForms();

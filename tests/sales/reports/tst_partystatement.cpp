@@ -1,0 +1,242 @@
+#include "SaleReviewTestData.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Manager = 6;  // the statement, amounts, every process (3078 and 3173)
+constexpr int Clerk = 2;    // process 1 only
+constexpr int Plain = 3;    // no amounts right
+constexpr int Refused = 5;  // no statement right
+constexpr int Stranger = 4; // company 2
+constexpr int Buyer = 7;    // the statement from the purchasing menu's right
+
+// Customer 100 (detail account 11) also bought in 1402 (500 on its row), before the period, and has a general
+// voucher line of 400 on its second group's second ledger issued by the manager, and one of 100 by another issuer;
+// customer 101 (account 12) is inactive and still keeps its lines. Totals: 1990 invoice 1, 2100 invoice 2,
+// 950 return 3.
+const QString Extra = QString::fromUtf8(R"sql(
+INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, EndFiscalYear)
+ VALUES (3, 1, '1402', '1402/01/01', '1402/12/29');
+INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, DocumentDate, DayNo, IndexDocument, RefForm,
+ RefProcess, RefCustomer, RefCellar, RefGroupCustomer, IndexStatus) VALUES
+ (1, 7, '1402/01/01', 9, '1402/10/01', 1, 3001, 20, 1, 100, 500, 2, 1);
+INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, RNScruple, Qty, PriQty, ForQty,
+ Rate, DIndexStatus, RNCellar) VALUES (1, 71, 7, 1, 1, 1, 101, 1, 1, 0, 500, 1, 500);
+UPDATE Sal.Tbl_HeadDocument SET SumTot = CASE RecNo WHEN 1 THEN 1990 WHEN 2 THEN 2100 WHEN 3 THEN 950
+ WHEN 5 THEN 5000 WHEN 6 THEN 5000 WHEN 7 THEN 500 END WHERE Company = 1 AND RecNo <> 4;
+UPDATE Sal.Tbl_HeadDocument SET SumTot = 539 WHERE Company = 2;
+UPDATE Sal.Tbl_DefineCustomer SET IsActive = 0 WHERE Company = 1 AND RecNo = 101;
+INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein) VALUES (1, 950, '9500', 'حساب مشتریان');
+INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, GroupName, IndexKind, RNChild, GroupCode, RefMoein2) VALUES
+ (1, 3, 'اعتباری', 1, 1, '02', 950);
+INSERT INTO Sal.Tbl_GroupCustomerDetail (Company, RecNo, RefGroup, RefCustomer) VALUES (1, 2, 3, 100);
+INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo, DocumentDate, DaysNo,
+ DocumentStateNo, CodeDocumentSpecies, IssuantID) VALUES (1, 910, '1403/01/01', 910, 910, '1403/05/01', 1, 2, 100, 6),
+ (1, 911, '1403/01/01', 911, 911, '1403/05/02', 1, 2, 100, 99);
+INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, RNMoein, RNPersona, Debtor, Creditor) VALUES
+ (1, 910, 910, 950, 11, 400, 0), (1, 911, 910, 901, NULL, 0, 400), (1, 912, 911, 950, 11, 0, 100), (1, 913, 911, 901, NULL, 100, 0);
+INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) VALUES
+ (1, 1, 'ریال', 1, '01'), (2, 1, 'ریال', 1, '01');
+INSERT INTO Sal.Tbl_CreditCustomer (Company, RecNo, RefCustomer, RefValuta, IndexKind, Date, Amount) VALUES
+ (1, 1, 100, 1, 1, '1403/01/01', 5000), (1, 2, 100, 1, 1, '1403/03/01', 8000), (2, 3, 100, 1, 1, '1403/05/01', 99);
+)sql");
+
+const QString AllKinds = QStringLiteral("{1,2,3,4,5,6,7,8,9,10}");
+
+// The party's statement as "form:debit:credit:balance debit:balance credit" a line a space apart, or the
+// server's refusal in angle brackets.
+QString fStatement(int party, const QString &start, bool first, const QString &kinds = AllKinds, int level = 2,
+                   const QString &forms = QStringLiteral("{}"))
+{
+    QString value;
+    const QString refusal = fUserMessage(
+        QStringLiteral("SELECT coalesce(string_agg(concat_ws(':', coalesce(s.DocumentNo::text, ''), coalesce(trim_scale(s.Debtor)::text, '-'),"
+                       " coalesce(trim_scale(s.Creditor)::text, '-'), coalesce(trim_scale(s.DebrisDebtor)::text, '-'),"
+                       " coalesce(trim_scale(s.DebrisCreditor)::text, '-'), coalesce(trim_scale(s.Amount)::text, '-')),"
+                       " ' ' ORDER BY s.Seq), '')"
+                       " FROM Sal.SP_CustomerStatement(?, ?, '1403/06/31', ?, ?, ?::integer[], ?::integer[]) s"),
+        {party, start, level, first, kinds, forms}, &value);
+    return refusal.isEmpty() ? value : u'<' + refusal + u'>';
+}
+
+// The summary as "party:debit:credit:opening debit:opening credit:remainder:credit limit" a party apart.
+QString fSummary(bool first, int seller = 0, int group = 0, const QString &kinds = AllKinds)
+{
+    QString value;
+    const QString refusal = fUserMessage(
+        QStringLiteral("SELECT coalesce(string_agg(concat_ws(':', s.RecNo, coalesce(trim_scale(s.Debtor)::text, '-'),"
+                       " coalesce(trim_scale(s.Creditor)::text, '-'), coalesce(trim_scale(s.Debtor_First)::text, '-'),"
+                       " coalesce(trim_scale(s.Creditor_First)::text, '-'), coalesce(trim_scale(s.SumRemain)::text, '-'),"
+                       " coalesce(trim_scale(s.Amount)::text, '-')), ' ' ORDER BY s.Seq), '')"
+                       " FROM Sal.SP_CustomersStatement('1403/01/01', '1403/06/31', ?, ?, 1, 2, ?,"
+                       " ?::integer[]) s"),
+        {seller, group, first, kinds}, &value);
+    return refusal.isEmpty() ? value : u'<' + refusal + u'>';
+}
+} // namespace
+
+// The trading parties' statement and its summary on the server: the lines and running balances by hand, the
+// opening balance from the first fiscal year, the summary equal to each party's statement; and what a user's
+// role may see: its company, the processes it may view, amounts only with their right, the report only with
+// one of its menu rights.
+class tst_PartyStatement : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        QVERIFY(fRunAsSteps(SaleReviewTestData::Fixture));
+        QVERIFY(fRunAsSteps(Extra));
+        pAddUser(Manager, QStringLiteral("مدیر فروش"), Password, {3201, 3341, 3078, 3173});
+        pAddUser(Clerk, QStringLiteral("فروشنده"), Password, {3201, 3341});
+        pAddUser(Plain, QStringLiteral("انباردار"), Password, {3201, 3078, 3173});
+        pAddUser(Refused, QStringLiteral("حسابدار"), Password, {3341, 3148, 3078, 3173});
+        pAddUser(Stranger, QStringLiteral("غریبه"), Password, {3201, 3341, 3078, 3173}, 2);
+        pAddUser(Buyer, QStringLiteral("خریدار"), Password, {3261, 3341, 3078, 3173});
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser,"
+                                    " IsView) VALUES (1, 1, 1, 20, %1, 1), (1, 2, 1, 21, %1, 1);")
+                         .arg(Clerk)));
+    }
+
+    void init() { QCOMPARE(fConnectAs(1, Manager, Password), QString()); }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    // Lines by date with the balance after each by hand: opening 500 (the 1402 invoice), +1990 = 2490,
+    // -950 = 1540, +400 (the manager's voucher line) = 1940; the void document, the pro-forma, the invoice
+    // after the period and the voucher of an issuer the manager may not see never count.
+    void statement_data()
+    {
+        QTest::addColumn<int>("party");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<bool>("first");
+        QTest::addColumn<QString>("kinds");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("with opening") << 11 << "1403/01/01" << true << AllKinds
+                                      << ":500:0:500:0:8000 1:1990:0:2490:0:8000 1:0:950:1540:0:8000 910:400:0:1940:0:8000";
+        QTest::newRow("without opening") << 11 << "1403/01/01" << false << AllKinds
+                                         << "1:1990:0:1990:0:8000 1:0:950:1040:0:8000 910:400:0:1440:0:8000";
+        // Within the year the opening sums every line before the period, the first invoice too.
+        QTest::newRow("opening within the year") << 11 << "1403/03/01" << true << AllKinds
+                                                 << ":2490:0:2490:0:8000 1:0:950:1540:0:8000 910:400:0:1940:0:8000";
+        QTest::newRow("vouchers only") << 11 << "1403/01/01" << false << "{1}" << "910:400:0:400:0:8000";
+        QTest::newRow("returns only") << 11 << "1403/01/01" << false << "{3}" << "1:0:950:0:950:8000";
+        QTest::newRow("no kind") << 11 << "1403/01/01" << true << "{}" << "";
+        // An inactive customer keeps its lines; one without a credit row has no limit.
+        QTest::newRow("inactive customer") << 12 << "1403/01/01" << true << AllKinds << "2:2100:0:2100:0:0";
+        QTest::newRow("another company's party") << 99 << "1403/01/01" << true << AllKinds << "";
+    }
+    void statement()
+    {
+        QFETCH(int, party);
+        QFETCH(QString, start);
+        QFETCH(bool, first);
+        QFETCH(QString, kinds);
+        QFETCH(QString, lines);
+        QCOMPARE(fStatement(party, start, first, kinds), lines);
+    }
+
+    // Every summary row equals the last balance of its party's statement.
+    void summary_data()
+    {
+        QTest::addColumn<bool>("first");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("with opening") << true << 0 << "11:2390:950:500:0:1940:8000 12:2100:0:0:0:2100:0";
+        QTest::newRow("without opening") << false << 0 << "11:2390:950:-:-:1440:8000 12:2100:0:-:-:2100:0";
+        QTest::newRow("one group") << true << 2 << "11:2390:950:500:0:1940:8000";
+    }
+    void summary()
+    {
+        QFETCH(bool, first);
+        QFETCH(int, group);
+        QFETCH(QString, rows);
+        QCOMPARE(fSummary(first, 0, group), rows);
+    }
+
+    // A party whose only line lies before the period keeps its row with its opening balance.
+    void openingOnlyParty()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET DocumentDate = '1402/11/01'"
+                                           " WHERE Company = 1 AND RecNo = 2")));
+        const QString rows = fSummary(true);
+        QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET DocumentDate = '1403/03/01'"
+                                           " WHERE Company = 1 AND RecNo = 2")));
+        QCOMPARE(rows, QStringLiteral("11:2390:950:500:0:1940:8000 12:0:0:2100:0:2100:0"));
+    }
+
+    // What the user's role sees: the processes it may view, the vouchers of the issuers it may see (none of
+    // these users is the voucher's issuer), amounts only with their right, its own company
+    // whatever it names, the report only with a statement menu right.
+    void userSees_data()
+    {
+        QTest::addColumn<int>("company");
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("hidden process") << 1 << Clerk << ":500:0:500:0:8000 1:1990:0:2490:0:8000 1:0:950:1540:0:8000"
+                                        << "11:1990:950:500:0:1540:8000";
+        QTest::newRow("no amounts") << 1 << Plain << ":-:-:-:-:- 1:-:-:-:-:- 1:-:-:-:-:-" << "11:-:-:-:-:-:- 12:-:-:-:-:-:-";
+        QTest::newRow("purchasing menu right") << 1 << Buyer << ":500:0:500:0:8000 1:1990:0:2490:0:8000 1:0:950:1540:0:8000"
+                                               << "11:1990:950:500:0:1540:8000 12:2100:0:0:0:2100:0";
+        QTest::newRow("no statement right") << 1 << Refused << "<دسترسی به این گزارش وجود ندارد>"
+                                            << "<دسترسی به این گزارش وجود ندارد>";
+        QTest::newRow("another company") << 2 << Stranger << "1:539:0:539:0:99" << "11:539:0:-:-:539:99";
+    }
+    void userSees()
+    {
+        QFETCH(int, company);
+        QFETCH(int, user);
+        QFETCH(QString, statement);
+        QFETCH(QString, summary);
+        QCOMPARE(fConnectAs(company, user, Password), QString());
+        QCOMPARE(fStatement(11, QStringLiteral("1403/01/01"), true), statement);
+        QCOMPARE(fSummary(true), summary);
+    }
+
+    // Settings a user sets by hand carry no authority, and the inner source is no user's to call.
+    void attacks()
+    {
+        QCOMPARE(fConnectAs(1, Refused, Password), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT set_config('tarvanel.company', '1', false),"
+                                             " set_config('tarvanel.user', '6', false)")),
+                 QString());
+        QCOMPARE(fStatement(11, QStringLiteral("1403/01/01"), true), QStringLiteral("<دسترسی به این گزارش وجود ندارد>"));
+        QCOMPARE(fConnectAs(2, Stranger, Password), QString());
+        QVERIFY(fUserMessage(QStringLiteral("SELECT count(*) FROM Sal.Fun_StatementRows(1, '{}', 2, '{}',"
+                                            " '1403/01/01', '1403/12/29')"))
+                    .contains(QStringLiteral("permission denied")));
+        QVERIFY(fUserMessage(QStringLiteral("SELECT Sal.Fun_StatementCredit(1, 11)"))
+                    .contains(QStringLiteral("permission denied")));
+        // A level outside the list and a reversed period are refused.
+        QCOMPARE(fStatement(11, QStringLiteral("1403/01/01"), true, AllKinds, 7), QStringLiteral("<سطح گزارش نامعتبر است>"));
+        QCOMPARE(fStatement(11, QStringLiteral("1403/09/01"), true),
+                 QStringLiteral("<تاریخ شروع از تاریخ پایان بزرگتر است>"));
+    }
+
+    // At the forms' level only the forms ticked count.
+    void formsLevel()
+    {
+        QCOMPARE(fStatement(11, QStringLiteral("1403/01/01"), false, QStringLiteral("{2,3}"), 1, QStringLiteral("{22}")),
+                 QStringLiteral("1:5000:0:5000:0:8000"));
+        QCOMPARE(fStatement(11, QStringLiteral("1403/01/01"), false, QStringLiteral("{2,3}"), 1, QStringLiteral("{}")), QString());
+    }
+};
+
+QTEST_MAIN(tst_PartyStatement)
+#include "tst_partystatement.moc"

@@ -1,0 +1,128 @@
+#include "../documents/SaleWindowSession.h"
+#include "AdministratorSession.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/NavBar.h"
+#include "controls/Unit_FiscalPeriod.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "forms/ScriptedResponder.h"
+#include "reports/Unit_Sal_CustomersStatement.h"
+#include "shell/Unit_Main_MenuFrame.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QTest>
+
+using namespace UserRoles;
+
+// The trading parties' statement as a new installation's first administrator reaches and uses it: from the
+// sales menu, fitting the screen, the summary of the period and a party's lines.
+class tst_PartyStatementWindow : public QObject
+{
+    Q_OBJECT
+
+    AdministratorSession session;
+
+    static bool fColumnShown(TMyDBGrid *grid, const QString &field)
+    {
+        for (int i = 0; i < grid->Columns().Count(); ++i)
+            if (grid->Columns().Items(i)->FieldName() == field) return grid->Columns().Items(i)->Visible();
+        return false;
+    }
+
+    static void pPeriod(TForm_Sal_CustomersStatement &form, const QString &start, const QString &end)
+    {
+        form.Period->MyEdit_StartDate->setText(start);
+        form.Period->pFollow(QStringLiteral("StartDate"));
+        form.Period->MyEdit_EndDate->setText(end);
+        form.Period->pFollow(QStringLiteral("EndDate"));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(SaleWindowSession::fOpenAsAdministrator(session));
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES"
+            " (1, 7, 'P7', 'خریدار یک');"
+            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, RefFormal, IndexKind)"
+            " VALUES (1, 100, '100', 1, 7, 1);"
+            "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial)"
+            " VALUES (1, 20, '20', 'فاکتور', 3001, 2), (1, 21, '21', 'برگشت', 3002, 3),"
+            " (1, 22, '22', 'پیش فاکتور', 3003, 1);"
+            "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive,"
+            " IndexTypeProcess) VALUES (1, 1, 'P1', 'فروش', 1, 1);"
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, IndexDocument,"
+            " DocumentDate, DayNo, RefForm, RefProcess, RefCustomer, IndexStatus, SumTot) VALUES"
+            " (1, 1, '1403/01/01', 1, 3001, '1403/02/01', 1, 20, 1, 100, 1, 3000),"
+            " (1, 2, '1403/01/01', 1, 3002, '1403/03/01', 1, 21, 1, 100, 1, 1000);"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
+            " RNScruple, Qty, PriQty, Rate, DIndexStatus) VALUES"
+            " (1, 11, 1, 1, 2, 1, 101, 3, 3, 1000, 1), (1, 21, 2, 1, 2, 1, 101, 1, 1, 1000, 1);")));
+    }
+
+    void cleanupTestCase() { session.pClose(); }
+
+    void init()
+    {
+        ScriptedResponder::start();
+        ScriptedResponder::clear();
+    }
+    void cleanup() { ScriptedResponder::stop(); }
+
+    void menuItem()
+    {
+        session.mainWindow->fModuleAction(QStringLiteral("PopupMenu_Sale"))->trigger();
+        TNavBar *bar = session.mainWindow->fFrame(QStringLiteral("TFrame_Sal_Main"))->NavBar;
+        auto *link = bar->findChild<TNavBarItem *>(QStringLiteral("NavBar_Item_CustomerStatement"));
+        QVERIFY(link && !link->isHidden());
+        ScriptedResponder::clear();
+        link->click();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: صورت وضعیت")});
+    }
+
+    // The summary of the period, the opening columns shown only when asked, no kind no rows, and a party's
+    // lines in their own window.
+    void summaryAndLines()
+    {
+        TForm_Sal_CustomersStatement form(session.mainWindow.get());
+        QVERIFY(form.width() <= 1366 && form.height() <= 768);
+        pPeriod(form, QStringLiteral("1403/01/01"), QStringLiteral("1403/12/29"));
+        form.AclApplicatorFilterExecute();
+        QCOMPARE(form.ADO_Circuit->recordCount(), 1);
+        QCOMPARE(form.ADO_Circuit->value(QStringLiteral("SumRemain")).toInt(), 2000);
+        QCOMPARE(form.ADO_Circuit->value(QStringLiteral("RecNo")).toInt(), 7);
+        QVERIFY(!fColumnShown(form.MyDBGrid_Summary, QStringLiteral("Debtor_First")));
+        form.CheckBox_First->setChecked(true);
+        QVERIFY(fColumnShown(form.MyDBGrid_Summary, QStringLiteral("Debtor_First")));
+
+        ScriptedResponder::clear();
+        form.AclCircuitExecute();
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("Form: صورت وضعیت - خریدار یک")});
+
+        // Only the invoice kind: the return leaves the balance.
+        form.CheckBox_Kinds[2]->setChecked(false);
+        form.AclApplicatorFilterExecute();
+        QCOMPARE(form.ADO_Circuit->value(QStringLiteral("SumRemain")).toInt(), 3000);
+        for (QCheckBox *box : form.CheckBox_Kinds)
+            box->setChecked(false);
+        form.AclApplicatorFilterExecute();
+        QCOMPARE(form.ADO_Circuit->recordCount(), 0);
+        for (QCheckBox *box : form.CheckBox_Kinds)
+            box->setChecked(true);
+
+        // At the normal forms' level the list offers the pro-forma only, and unticking it leaves nothing.
+        form.CheckBox1->setChecked(true);
+        QCOMPARE(form.List_Forms->count(), 1);
+        form.AclApplicatorFilterExecute();
+        QCOMPARE(form.ADO_Circuit->recordCount(), 0);
+    }
+};
+
+QTEST_MAIN(tst_PartyStatementWindow)
+#include "tst_partystatementwindow.moc"
