@@ -43,7 +43,7 @@ INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, Document
 INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, RNMoein, RNPersona, Debtor, Creditor) VALUES
  (1, 910, 910, 950, 11, 400, 0), (1, 911, 910, 901, NULL, 0, 400), (1, 912, 911, 950, 11, 0, 100), (1, 913, 911, 901, NULL, 100, 0);
 INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) VALUES
- (1, 1, 'ریال', 1, '01'), (2, 1, 'ریال', 1, '01');
+ (1, 1, 'ریال', 1, '01'), (2, 1, 'ریال', 1, '01') ON CONFLICT DO NOTHING;
 INSERT INTO Sal.Tbl_CreditCustomer (Company, RecNo, RefCustomer, RefValuta, IndexKind, Date, Amount) VALUES
  (1, 1, 100, 1, 1, '1403/01/01', 5000), (1, 2, 100, 1, 1, '1403/03/01', 8000), (2, 3, 100, 1, 1, '1403/05/01', 99);
 )sql");
