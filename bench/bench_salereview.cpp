@@ -90,7 +90,7 @@ void pCreateYear(int rows)
              "SELECT i, %1, '9' || lpad(i::text, 4, '0'), 'کالای محک ' || i, 101 FROM generate_series(1, "
              "1000) i;"
              "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal, Active, "
-             "IsAmani) SELECT 500 + i, %1, (101 + i)::text, 'انبار ' || i, '001', 1, 0 FROM "
+             "IsAmani) SELECT 500 + i, %1, (101 + i)::text, 'انبار ' || i, '00' || (1 + i), 1, 0 FROM "
              "generate_series(0, 4) i;"
              "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName) "
              "SELECT %1, i, lpad(i::text, 2, '0'), 'روش ' || i FROM generate_series(1, 3) i;"
@@ -104,9 +104,10 @@ void pCreateYear(int rows)
              "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive) "
              "SELECT %1, i, 'P' || i, 'فرایند ' || i, 1 FROM generate_series(1, 4) i")
              .arg(c));
-    // Invoices n over the year's days, customer 1 + n % 2000, warehouse 500 + n % 5, process 1 + n % 4,
-    // method 1 + n % 3, every tenth a return; rows n*10+r of item 1 + (n * 7 + r) % 1000; factors of row d:
-    // tax 2d, discount 2d+1 on the even rows.
+    // Invoices n over the year's days, open (the review counts every state but void; confirmed ones would
+    // have every factor row checked against its held document while they are made), customer 1 + n % 2000,
+    // warehouse 500 + n % 5, process 1 + n % 4, method 1 + n % 3, every tenth a return; rows n*10+r of item 1
+    // + (n * 7 + r) % 1000; factors of row d: tax 2d, discount 2d+1 on the even rows.
     pRun(QStringLiteral("BEGIN"));
     pRun(Switches);
     // In slices: the sale tables' statement triggers join a statement's new rows to the headers row by row.
@@ -120,11 +121,11 @@ void pCreateYear(int rows)
                  "IndexStatus, IssuantID, RecieptStatusIndex) SELECT %1, n, '1403/01/01', n, 'F' || n, "
                  "CASE WHEN n % 10 = 0 THEN 3002 ELSE 3001 END, '1403/' || lpad((1 + n % 12)::text, 2, '0') "
                  "|| '/' || lpad((1 + n / 12 % 28)::text, 2, '0'), CASE WHEN n % 10 = 0 THEN 21 ELSE 20 END, "
-                 "1 + n % 4, 1 + n % 2000, 500 + n % 5, 1 + n % 3, 2, 1, 3 FROM generate_series(%3) n;"
+                 "1 + n % 4, 1 + n % 2000, 500 + n % 5, 1 + n % 3, 1, 1, 3 FROM generate_series(%3) n;"
                  "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, "
                  "RNObject, "
                  "RNScruple, Qty, PriQty, Rate, DIndexStatus) SELECT %1, n * 10 + r, n, r, 1, "
-                 "1 + (n * 7 + r) % 1000, 101, r, r, 1000 * (1 + (n + r) % 50) + 0.4, 2 "
+                 "1 + (n * 7 + r) % 1000, 101, r, r, 1000 * (1 + (n + r) % 50) + 0.4, 1 "
                  "FROM generate_series(%3) n, generate_series(1, 5) r WHERE (n - 1) * 5 + r <= %4;"
                  "INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, "
                  "IndexType, "
