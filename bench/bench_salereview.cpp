@@ -108,10 +108,11 @@ void pCreateYear(int rows)
     // have every factor row checked against its held document while they are made), customer 1 + n % 2000,
     // warehouse 500 + n % 5, process 1 + n % 4, method 1 + n % 3, every tenth a return; rows n*10+r of item 1
     // + (n * 7 + r) % 1000; factors of row d: tax 2d, discount 2d+1 on the even rows.
-    pRun(QStringLiteral("BEGIN"));
-    pRun(Switches);
-    // In slices: the sale tables' statement triggers join a statement's new rows to the headers row by row.
+    // In slices, each its own transaction with fresh statistics now and then: the sale tables' statement
+    // triggers join a statement's new rows to the headers row by row.
     for (int first = 1; first <= documents; first += 500) {
+        pRun(QStringLiteral("BEGIN"));
+        pRun(Switches);
         const int last = std::min(first + 499, documents);
         const QString range = QStringLiteral("%1 AND %2").arg(first).arg(last);
         const QString series = QStringLiteral("%1, %2").arg(first).arg(last);
@@ -139,8 +140,11 @@ void pCreateYear(int rows)
                  "= 0")
                  .arg(c, range, series)
                  .arg(rows));
+        pRun(QStringLiteral("COMMIT"));
+        if (first % 10000 == 1)
+            pRun(QStringLiteral("ANALYZE Sal.Tbl_HeadDocument; ANALYZE Sal.Tbl_DetailDocument; "
+                                "ANALYZE Sal.Tbl_DetailBelong"));
     }
-    pRun(QStringLiteral("COMMIT"));
     for (const char *table : {"Sal.Tbl_HeadDocument", "Sal.Tbl_DetailDocument", "Sal.Tbl_DetailBelong",
                               "Sal.Tbl_DefineCustomer", "Tbl_Clr_DefineObject", "Sal.Tbl_DefineBelong",
                               "Sal.Tbl_DefineForm", "Sal.Tbl_DefineProcess", "Tbl_Clr_DefineCellar"})
