@@ -1,5 +1,7 @@
 #include "reports/Unit_Sal_GroupCostumerMoein.h"
 
+#include "reports/Unit_Sal_CustomerAccount.h"
+
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
@@ -159,4 +161,5 @@ void TForm_Sal_GroupCostumerMoein::BitBtn_DeleteClick()
 void pRegisterSalPartyAccountForms()
 {
     Registry::pRegisterFormClass<TForm_Sal_GroupCostumerMoein>("TForm_Sal_GroupCostumerMoein");
+    Registry::pRegisterFormClass<TForm_Sal_CustomerAccount>("TForm_Sal_CustomerAccount");
 }
