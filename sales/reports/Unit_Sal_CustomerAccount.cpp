@@ -50,16 +50,22 @@ TForm_Sal_CustomerAccount::TForm_Sal_CustomerAccount(QWidget *parent) : TFormBas
     MyDBGrid_Circuit->SetReadOnly(true);
     MyDBGrid_Circuit->SetShowFilterBar(true);
     MyDBGrid_Circuit->setSelectionBehavior(QAbstractItemView::SelectRows);
-    const std::pair<const char *, const char *> columns[] = {
-        {"FormName", "نام فرم"},          {"DocumentNo", "شماره سند"},      {"DocumentDate", "تاریخ سند"},
-        {"Des", "شرح سند"},               {"Debtor", "بدهکار"},             {"Creditor", "بستانکار"},
-        {"DebrisDebtor", "مانده بدهکار"}, {"DebrisCreditor", "مانده بستانکار"}, {"vDebtor", "بدهکار ارزی"},
-        {"vCreditor", "بستانکار ارزی"}};
+    const std::pair<const char *, const char *> columns[] = {{"FormName", "نام فرم"},
+                                                             {"DocumentNo", "شماره سند"},
+                                                             {"DocumentDate", "تاریخ سند"},
+                                                             {"Des", "شرح سند"},
+                                                             {"Debtor", "بدهکار"},
+                                                             {"Creditor", "بستانکار"},
+                                                             {"DebrisDebtor", "مانده بدهکار"},
+                                                             {"DebrisCreditor", "مانده بستانکار"},
+                                                             {"vDebtor", "بدهکار ارزی"},
+                                                             {"vCreditor", "بستانکار ارزی"}};
     for (const auto &[field, caption] : columns) {
         TColumn *column = MyDBGrid_Circuit->Columns().Add();
         column->SetFieldName(QLatin1String(field));
         column->Title().SetCaption(QString::fromUtf8(caption));
-        if (QByteArray(field).contains("btor") || QByteArray(field).contains("editor")) column->SetUseSaparator(true);
+        if (QByteArray(field).contains("btor") || QByteArray(field).contains("editor"))
+            column->SetUseSaparator(true);
     }
     connect(MyDBGrid_Circuit, &QAbstractItemView::doubleClicked, this, [this] { pShowDocument(); });
 
@@ -78,7 +84,8 @@ TForm_Sal_CustomerAccount::TForm_Sal_CustomerAccount(QWidget *parent) : TFormBas
     AclPrinting->setText(QStringLiteral("چاپ"));
     connect(AclPrinting, &QAction::triggered, this, [this] { pConfPrint(1); });
     QAction *preview = fAddAction(
-        "AclPrintPreview", QStringLiteral("نمايش"), [this] { pConfPrint(2); }, QKeySequence(Qt::CTRL | Qt::Key_P));
+        "AclPrintPreview", QStringLiteral("نمايش"), [this] { pConfPrint(2); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
     QAction *design = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pConfPrint(3); });
     QAction *exportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] {
         pExportList(this, ADO_Circuit, MyDBGrid_Circuit, vNameCustomer, windowTitle());
@@ -86,7 +93,8 @@ TForm_Sal_CustomerAccount::TForm_Sal_CustomerAccount(QWidget *parent) : TFormBas
     AclExit->setText(QStringLiteral("خروج"));
     auto *toolBar = new QToolBar(this);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    toolBar->addActions({AclFirst, AclBack, AclNext, AclLast, AclPrinting, preview, design, exportTo, AclExit});
+    toolBar->addActions(
+        {AclFirst, AclBack, AclNext, AclLast, AclPrinting, preview, design, exportTo, AclExit});
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
@@ -111,11 +119,12 @@ bool TForm_Sal_CustomerAccount::fOpenLines(const QString &sql, const QVariantLis
     if (!fOpenReport(ADO_Circuit, sql, values)) return false;
     try {
         // Each side rounded to whole rials before the difference.
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT coalesce(max(s.Amount), 0), round(coalesce(sum(s.Debtor), 0), 0)"
-                                                " - round(coalesce(sum(s.Creditor), 0), 0), coalesce(sum(s.vDebtor), 0)"
-                                                " - coalesce(sum(s.vCreditor), 0) FROM (")
-                                     + sql + QStringLiteral(") s"),
-                                 values);
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT coalesce(max(s.Amount), 0), round(coalesce(sum(s.Debtor), 0), 0)"
+                           " - round(coalesce(sum(s.Creditor), 0), 0), coalesce(sum(s.vDebtor), 0)"
+                           " - coalesce(sum(s.vCreditor), 0) FROM (") +
+                sql + QStringLiteral(") s"),
+            values);
         if (q.next()) {
             MyEdit_Credit->setText(fSeparated(q.value(0)));
             MyEdit_Remain->setText(fSeparated(q.value(1)));
@@ -149,9 +158,10 @@ void TForm_Sal_CustomerAccount::pShowDocument()
     if (recNo <= 0 || (kind != 2 && kind != 3)) return;
     if (fAccessDenied(QStringLiteral("مشاهده سند در گزارش صورت وضعیت"), 3766)) return;
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RefForm, RefProcess, RecNo, FiscalYear FROM Sal.Tbl_HeadDocument"
-                                                " WHERE Company = ? AND RecNo = ?"),
-                                 {Session.CompanyCode, recNo});
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT RefForm, RefProcess, RecNo, FiscalYear FROM Sal.Tbl_HeadDocument"
+                           " WHERE Company = ? AND RecNo = ?"),
+            {Session.CompanyCode, recNo});
         if (!q.next()) return;
         Registry::fCallHook(QStringLiteral("TForm_Sal_SaleDocuments.pShowDocument"),
                             {q.value(0), q.value(1), q.value(2), q.value(3)});

@@ -47,7 +47,8 @@ TForm_Sal_GroupCostumerMoein::TForm_Sal_GroupCostumerMoein(QWidget *parent) : TF
     ADO_ListMoein = new DataSet(this);
     ADO_SelectedMoein = new DataSet(this);
     MyDBGrid_ListMoein = fLedgerGrid(this, QStringLiteral("MyDBGrid_ListMoein"), ADO_ListMoein, true);
-    MyDBGrid_SelectedMoein = fLedgerGrid(this, QStringLiteral("MyDBGrid_SelectedMoein"), ADO_SelectedMoein, false);
+    MyDBGrid_SelectedMoein =
+        fLedgerGrid(this, QStringLiteral("MyDBGrid_SelectedMoein"), ADO_SelectedMoein, false);
 
     BitBtn_Add = new QPushButton(QStringLiteral(">"), this);
     BitBtn_Add->setObjectName(QStringLiteral("BitBtn_Add"));

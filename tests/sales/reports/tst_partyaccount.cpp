@@ -19,9 +19,9 @@ constexpr int Viewer = 7;   // the accounting menu's right; sees issuer 99's vou
 // 1402 is the company's first fiscal year. Ledgers 950 (second ledger of group 3, which holds customer 100)
 // and 960 are chosen for the report, 970 is not. Party 11 (customer 100): the first year's opening voucher
 // 920 (1000) and voucher 922 (-300) before the period; in it 923 (500 on 950, 200 on 960, 9999 on 970),
-// the note 924, the species-102 voucher 925, the later year's opening voucher 921, 926 (-150), issuer 99's 927
-// (88), 931 (640 on 950, 1 on 960) and 928 after the period. Party 12 (customer 101): the first year's opening
-// voucher 930 dated inside the period (-250). Party 13 is no customer: 60 on 926.
+// the note 924, the species-102 voucher 925, the later year's opening voucher 921, 926 (-150), issuer 99's
+// 927 (88), 931 (640 on 950, 1 on 960) and 928 after the period. Party 12 (customer 101): the first year's
+// opening voucher 930 dated inside the period (-250). Party 13 is no customer: 60 on 926.
 const QString Extra = QString::fromUtf8(R"sql(
 INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, EndFiscalYear)
  VALUES (3, 1, '1402', '1402/01/01', '1402/12/29');
@@ -59,11 +59,14 @@ QString fAccount(int party, const QString &start = QStringLiteral("1403/01/01"),
 {
     QString value;
     const QString refusal = fUserMessage(
-        QStringLiteral("SELECT coalesce(string_agg(concat_ws(':', s.DocumentNo, coalesce(trim_scale(s.Debtor)::text, '-'),"
-                       " coalesce(trim_scale(s.Creditor)::text, '-'), coalesce(trim_scale(s.DebrisDebtor)::text, '-'),"
-                       " coalesce(trim_scale(s.DebrisCreditor)::text, '-')), ' ' ORDER BY s.Seq)"
-                       " || ' v' || coalesce(trim_scale((array_agg(s.DebrisVDebtor ORDER BY s.Seq DESC))[1])::text, '-'), '')"
-                       " FROM Sal.SP_CustomerAccount(?, ?, '1403/06/31', ?) s"),
+        QStringLiteral(
+            "SELECT coalesce(string_agg(concat_ws(':', s.DocumentNo, coalesce(trim_scale(s.Debtor)::text, "
+            "'-'),"
+            " coalesce(trim_scale(s.Creditor)::text, '-'), coalesce(trim_scale(s.DebrisDebtor)::text, '-'),"
+            " coalesce(trim_scale(s.DebrisCreditor)::text, '-')), ' ' ORDER BY s.Seq)"
+            " || ' v' || coalesce(trim_scale((array_agg(s.DebrisVDebtor ORDER BY s.Seq DESC))[1])::text, "
+            "'-'), '')"
+            " FROM Sal.SP_CustomerAccount(?, ?, '1403/06/31', ?) s"),
         {party, start, code}, &value);
     return refusal.isEmpty() ? value : u'<' + refusal + u'>';
 }
@@ -73,11 +76,13 @@ QString fSummary(int customersOnly = 0, int group = 0, const QString &start = QS
 {
     QString value;
     const QString refusal = fUserMessage(
-        QStringLiteral("SELECT coalesce(string_agg(concat_ws(':', s.RecNo, coalesce(trim_scale(s.Debtor)::text, '-'),"
-                       " coalesce(trim_scale(s.Creditor)::text, '-'), coalesce(trim_scale(s.Debtor_First)::text, '-'),"
-                       " coalesce(trim_scale(s.Creditor_First)::text, '-'), coalesce(trim_scale(s.SumRemain)::text, '-')),"
-                       " ' ' ORDER BY s.Seq), '')"
-                       " FROM Sal.SP_CustomersAccount(?, '1403/06/31', 0, ?, ?) s"),
+        QStringLiteral(
+            "SELECT coalesce(string_agg(concat_ws(':', s.RecNo, coalesce(trim_scale(s.Debtor)::text, '-'),"
+            " coalesce(trim_scale(s.Creditor)::text, '-'), coalesce(trim_scale(s.Debtor_First)::text, '-'),"
+            " coalesce(trim_scale(s.Creditor_First)::text, '-'), coalesce(trim_scale(s.SumRemain)::text, "
+            "'-')),"
+            " ' ' ORDER BY s.Seq), '')"
+            " FROM Sal.SP_CustomersAccount(?, '1403/06/31', 0, ?, ?) s"),
         {start, group, customersOnly}, &value);
     return refusal.isEmpty() ? value : u'<' + refusal + u'>';
 }
@@ -103,10 +108,11 @@ private Q_SLOTS:
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, {3200, 3341, 7153}, 2);
         pAddUser(Viewer, QStringLiteral("حسابرس"), Password, {3211, 3341});
         // The accounting system's group rights: Viewer sees issuers 6 and 99, Plain issuer 6.
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, AccessView, System)"
-                                    " VALUES (1, %1, 6, 1, 1000), (1, %1, 99, 1, 1000), (1, %2, 6, 1, 1000)")
-                         .arg(Viewer)
-                         .arg(Plain)));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, AccessView, System)"
+                           " VALUES (1, %1, 6, 1, 1000), (1, %1, 99, 1, 1000), (1, %2, 6, 1, 1000)")
+                .arg(Viewer)
+                .arg(Plain)));
     }
 
     void init() { QCOMPARE(fConnectAs(1, Manager, Password), QString()); }
@@ -120,24 +126,36 @@ private Q_SLOTS:
 
     // By hand: opening 1000 - 300 = 700; +500 = 1200, +200 = 1400, -150 = 1250, +640 = 1890, +1 = 1891. The
     // note, species 102, the later year's opening voucher, the unchosen ledger, issuer 99's voucher and the
-    // line after the period never count (each voucher is balanced on ledger 901, no party's); the first year's opening voucher counts as opening wherever dated.
+    // line after the period never count (each voucher is balanced on ledger 901, no party's); the first
+    // year's opening voucher counts as opening wherever dated.
     void account_data()
     {
         QTest::addColumn<int>("party");
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("lines");
-        QTest::newRow("every ledger") << 11 << "1403/01/01" << ""
+        QTest::newRow("every ledger") << 11 << "1403/01/01"
+                                      << ""
                                       << "0:700:0:700:0 923:500:0:1200:0 923:200:0:1400:0 926:0:150:1250:0"
                                          " 931:640:0:1890:0 931:1:0:1891:0 v5";
-        QTest::newRow("one ledger") << 11 << "1403/01/01" << "9500"
+        QTest::newRow("one ledger") << 11 << "1403/01/01"
+                                    << "9500"
                                     << "0:700:0:700:0 923:500:0:1200:0 926:0:150:1050:0 931:640:0:1690:0 v5";
-        QTest::newRow("later start") << 11 << "1403/05/01" << ""
+        QTest::newRow("later start") << 11 << "1403/05/01"
+                                     << ""
                                      << "0:1400:0:1400:0 926:0:150:1250:0 931:640:0:1890:0 931:1:0:1891:0 v5";
-        QTest::newRow("unknown ledger") << 11 << "1403/01/01" << "1234" << "0:0:0:0:0 v0";
-        QTest::newRow("first year's opening in the period") << 12 << "1403/01/01" << "" << "0:0:250:0:250 v0";
-        QTest::newRow("no customer") << 13 << "1403/01/01" << "" << "0:0:0:0:0 926:60:0:60:0 v0";
-        QTest::newRow("another company's party") << 99 << "1403/01/01" << "" << "0:0:0:0:0 v0";
+        QTest::newRow("unknown ledger") << 11 << "1403/01/01"
+                                        << "1234"
+                                        << "0:0:0:0:0 v0";
+        QTest::newRow("first year's opening in the period") << 12 << "1403/01/01"
+                                                            << ""
+                                                            << "0:0:250:0:250 v0";
+        QTest::newRow("no customer") << 13 << "1403/01/01"
+                                     << ""
+                                     << "0:0:0:0:0 926:60:0:60:0 v0";
+        QTest::newRow("another company's party") << 99 << "1403/01/01"
+                                                 << ""
+                                                 << "0:0:0:0:0 v0";
     }
     void account()
     {
@@ -155,10 +173,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("group");
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("rows");
-        QTest::newRow("every party") << 0 << 0 << "1403/01/01" << "11:1341:150:700:0:1891 12:0:0:0:250:-250 13:60:0:0:0:60";
-        QTest::newRow("customers only") << 1 << 0 << "1403/01/01" << "11:1341:150:700:0:1891 12:0:0:0:250:-250";
-        QTest::newRow("one group") << 0 << 3 << "1403/01/01" << "11:1341:150:700:0:1891";
-        QTest::newRow("later start") << 0 << 0 << "1403/05/01" << "11:641:150:1400:0:1891 12:0:0:0:250:-250 13:60:0:0:0:60";
+        QTest::newRow("every party") << 0 << 0 << "1403/01/01"
+                                     << "11:1341:150:700:0:1891 12:0:0:0:250:-250 13:60:0:0:0:60";
+        QTest::newRow("customers only") << 1 << 0 << "1403/01/01"
+                                        << "11:1341:150:700:0:1891 12:0:0:0:250:-250";
+        QTest::newRow("one group") << 0 << 3 << "1403/01/01"
+                                   << "11:1341:150:700:0:1891";
+        QTest::newRow("later start") << 0 << 0 << "1403/05/01"
+                                     << "11:641:150:1400:0:1891 12:0:0:0:250:-250 13:60:0:0:0:60";
     }
     void summary()
     {
@@ -174,16 +196,19 @@ private Q_SLOTS:
     void agreesWithStatement()
     {
         QString statement;
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT sum(s.Debtor) - sum(s.Creditor) || ':' || sum(s.Debtor) FROM"
-                                             " Sal.SP_CustomerStatement(11, '1403/04/01', '1403/06/31', 2, false, '{1}') s"),
-                              {}, &statement),
-                 QString());
+        QCOMPARE(
+            fUserMessage(QStringLiteral(
+                             "SELECT sum(s.Debtor) - sum(s.Creditor) || ':' || sum(s.Debtor) FROM"
+                             " Sal.SP_CustomerStatement(11, '1403/04/01', '1403/06/31', 2, false, '{1}') s"),
+                         {}, &statement),
+            QString());
         QString account;
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT sum(s.Debtor) - sum(s.Creditor) || ':' || sum(s.Debtor) FROM"
-                                             " Sal.SP_CustomerAccount(11, '1403/04/01', '1403/06/31', '9500') s"
-                                             " WHERE s.DocumentNo > 0"),
-                              {}, &account),
-                 QString());
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT sum(s.Debtor) - sum(s.Creditor) || ':' || sum(s.Debtor) FROM"
+                                        " Sal.SP_CustomerAccount(11, '1403/04/01', '1403/06/31', '9500') s"
+                                        " WHERE s.DocumentNo > 0"),
+                         {}, &account),
+            QString());
         QCOMPARE(statement, QStringLiteral("490.0000:640.0000"));
         QCOMPARE(account, statement);
     }
@@ -198,13 +223,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("account");
         QTest::addColumn<QString>("summary");
         QTest::newRow("issuer's vouchers visible")
-            << 1 << Viewer << "0:700:0:700:0 923:500:0:1200:0 926:0:150:1050:0 927:88:0:1138:0 931:640:0:1778:0 v5"
+            << 1 << Viewer
+            << "0:700:0:700:0 923:500:0:1200:0 926:0:150:1050:0 927:88:0:1138:0 931:640:0:1778:0 v5"
             << "11:1429:150:700:0:1979 12:0:0:0:250:-250 13:60:0:0:0:60";
         QTest::newRow("no amounts") << 1 << Plain << "0:-:-:-:- 923:-:-:-:- 926:-:-:-:- 931:-:-:-:- v-"
                                     << "11:-:-:-:-:- 12:-:-:-:-:- 13:-:-:-:-:-";
         QTest::newRow("no report right") << 1 << Refused << "<دسترسی به این گزارش وجود ندارد>"
                                          << "<دسترسی به این گزارش وجود ندارد>";
-        QTest::newRow("another company") << 2 << Stranger << "0:0:0:0:0 v0" << "";
+        QTest::newRow("another company") << 2 << Stranger << "0:0:0:0:0 v0"
+                                         << "";
     }
     void userSees()
     {
@@ -228,16 +255,21 @@ private Q_SLOTS:
         QTest::addColumn<int>("user");
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("direct insert") << 1 << Manager << "INSERT INTO Sal.Tbl_DefineGroupMoein VALUES (1, 970)"
+        QTest::newRow("direct insert")
+            << 1 << Manager << "INSERT INTO Sal.Tbl_DefineGroupMoein VALUES (1, 970)"
+            << "permission denied";
+        QTest::newRow("direct delete") << 1 << Manager << "DELETE FROM Sal.Tbl_DefineGroupMoein"
                                        << "permission denied";
-        QTest::newRow("direct delete") << 1 << Manager << "DELETE FROM Sal.Tbl_DefineGroupMoein" << "permission denied";
         QTest::newRow("without the right") << 1 << Viewer << "SELECT Sal.SP_SaveGroupMoein(970, true)"
                                            << "دسترسی به این عملیات وجود ندارد";
-        QTest::newRow("another company's ledger") << 2 << Stranger << "SELECT Sal.SP_SaveGroupMoein(950, true)"
-                                                  << "معین انتخاب شده معتبر نیست";
-        QTest::newRow("another company's ledger removed") << 2 << Stranger
-                                                          << "SELECT Sal.SP_SaveGroupMoein(950, false)" << "";
-        QTest::newRow("twice") << 1 << Manager << "SELECT Sal.SP_SaveGroupMoein(950, true)" << "";
+        QTest::newRow("another company's ledger")
+            << 2 << Stranger << "SELECT Sal.SP_SaveGroupMoein(950, true)"
+            << "معین انتخاب شده معتبر نیست";
+        QTest::newRow("another company's ledger removed")
+            << 2 << Stranger << "SELECT Sal.SP_SaveGroupMoein(950, false)"
+            << "";
+        QTest::newRow("twice") << 1 << Manager << "SELECT Sal.SP_SaveGroupMoein(950, true)"
+                               << "";
     }
     void ledgers()
     {
@@ -249,8 +281,9 @@ private Q_SLOTS:
         const QString message = fUserMessage(sql);
         QVERIFY2(refusal.isEmpty() ? message.isEmpty() : message.contains(refusal), qPrintable(message));
         pRestoreInstallation();
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(Company || ':' || RNMoein, ' ' ORDER BY Company, RNMoein)"
-                                       " FROM Sal.Tbl_DefineGroupMoein")),
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(Company || ':' || RNMoein, ' ' ORDER BY Company, RNMoein)"
+                     " FROM Sal.Tbl_DefineGroupMoein")),
                  QStringLiteral("1:950 1:960"));
     }
 

@@ -33,16 +33,21 @@ private Q_SLOTS:
         QVERIFY(fRunAsSteps(QStringLiteral(
             "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein) VALUES"
             " (1, 950, '9500', 'حساب مشتریان'), (1, 960, '9600', 'اسناد دریافتنی');"
-            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 7, 'P7', 'خریدار یک');"
-            "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo, DocumentDate,"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 7, "
+            "'P7', 'خریدار یک');"
+            "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo, "
+            "DocumentDate,"
             " DaysNo, DocumentStateNo, CodeDocumentSpecies, IssuantID) VALUES"
             " (1, 901, '1403/01/01', 901, 901, '1403/02/01', 1, 2, 100, NULL);"
-            "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, RNMoein, RNPersona, Debtor,"
+            "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, RNMoein, RNPersona, "
+            "Debtor,"
             " Creditor, VDebtor) VALUES (1, 1, 901, 950, 7, 1500.4, 0, 3), (1, 2, 901, 960, 7, 0, 200, 0),"
             " (1, 3, 901, 960, NULL, 0, 1300.4, 0);")));
         // The administrator issues its own vouchers.
-        QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET IssuantID = %1 WHERE Company = 1"
-                                           " AND RecNo = 901").arg(Session.UserCode)));
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET IssuantID = %1 WHERE Company = 1"
+                           " AND RecNo = 901")
+                .arg(Session.UserCode)));
     }
 
     void cleanupTestCase() { session.pClose(); }
@@ -71,7 +76,8 @@ private Q_SLOTS:
         TForm_Sal_GroupCostumerMoein form(session.mainWindow.get());
         form.show();
         QVERIFY(form.width() <= 1366 && form.height() <= 768);
-        QVERIFY(!form.BitBtn_Add->isEnabled() && !form.BitBtn_Delete->isEnabled() && form.AclEdit->isEnabled());
+        QVERIFY(!form.BitBtn_Add->isEnabled() && !form.BitBtn_Delete->isEnabled() &&
+                form.AclEdit->isEnabled());
         const int offered = form.ADO_ListMoein->recordCount();
         QVERIFY(offered >= 2);
         QCOMPARE(form.ADO_SelectedMoein->recordCount(), 0);
@@ -82,7 +88,8 @@ private Q_SLOTS:
         form.BitBtn_Add->click();
         // The chosen ledger leaves the offered list, so it cannot be chosen twice.
         QCOMPARE(form.ADO_SelectedMoein->recordCount(), 1);
-        QCOMPARE(form.ADO_SelectedMoein->value(QStringLiteral("CodeMoein")).toString(), QStringLiteral("9500"));
+        QCOMPARE(form.ADO_SelectedMoein->value(QStringLiteral("CodeMoein")).toString(),
+                 QStringLiteral("9500"));
         QCOMPARE(form.ADO_ListMoein->recordCount(), offered - 1);
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DefineGroupMoein WHERE Company = 1")),
                  QStringLiteral("1"));
@@ -100,7 +107,8 @@ private Q_SLOTS:
     // from the server (1500.4 - 200 rounded side by side: 1300), and nothing to print without lines.
     void turnover()
     {
-        QVERIFY(fRunAsSteps(QStringLiteral("INSERT INTO Sal.Tbl_DefineGroupMoein VALUES (1, 950), (1, 960)")));
+        QVERIFY(
+            fRunAsSteps(QStringLiteral("INSERT INTO Sal.Tbl_DefineGroupMoein VALUES (1, 950), (1, 960)")));
         TForm_Sal_CustomerAccount form(session.mainWindow.get());
         QVERIFY(form.width() <= 1366 && form.height() <= 768);
         QVERIFY(form.fOpenLines(QStringLiteral("SELECT * FROM Sal.SP_CustomerAccount(?, ?, ?) ORDER BY Seq"),
@@ -115,7 +123,8 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         form.pConfPrint(2);
         QCOMPARE(ScriptedResponder::shownSummaries().size(), 1);
-        QVERIFY(ScriptedResponder::shownSummaries().constFirst().contains(QStringLiteral("!!داده ای برای گزارش نیست")));
+        QVERIFY(ScriptedResponder::shownSummaries().constFirst().contains(
+            QStringLiteral("!!داده ای برای گزارش نیست")));
         QCOMPARE(form.MyEdit_Remain->text(), QStringLiteral("0"));
     }
 };
