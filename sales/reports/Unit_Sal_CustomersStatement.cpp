@@ -1,5 +1,7 @@
 #include "reports/Unit_Sal_CustomersStatement.h"
 
+#include "reports/Unit_Sal_CustomerAccount.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/Unit_FiscalPeriod.h"
 #include "data/DataSet.h"
@@ -304,33 +306,15 @@ void TForm_Sal_CustomersStatement::AclCircuitExecute()
 {
     if (!ADO_Circuit->isOpen() || ADO_Circuit->isEmpty()) return;
     const int party = ADO_Circuit->value(QStringLiteral("RecNo")).toInt();
-    QDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("Form_Sal_StatementLines"));
-    dialog.setWindowTitle(QStringLiteral("صورت وضعیت") + QStringLiteral(" - ") +
-                          ADO_Circuit->value(QStringLiteral("NameFormal")).toString());
-    dialog.setLayoutDirection(Qt::RightToLeft);
-    auto *lines = new DataSet(&dialog);
-    auto *grid = new TMyDBGrid(&dialog);
-    grid->setObjectName(QStringLiteral("MyDBGrid_Lines"));
-    grid->SetDataSource(lines);
-    grid->SetReadOnly(true);
-    pAddColumns(grid, {{"DocumentDate", "تاريخ", false},
-                       {"DocumentNo", "شماره سند", false},
-                       {"FormName", "نوع سند", false},
-                       {"Des", "شرح", false},
-                       {"Debtor", "بدهکار", true},
-                       {"Creditor", "بستانکار", true},
-                       {"DebrisDebtor", "مانده بدهکار", true},
-                       {"DebrisCreditor", "مانده بستانکار", true},
-                       {"vDebtor", "بدهکار ارزی", true},
-                       {"vCreditor", "بستانکار ارزی", true}});
-    auto *layout = new QVBoxLayout(&dialog);
-    layout->addWidget(grid);
+    const QString name = ADO_Circuit->value(QStringLiteral("NameFormal")).toString();
+    TForm_Sal_CustomerAccount window(this);
+    window.setWindowTitle(QStringLiteral("صورت وضعیت") + QStringLiteral(" - ") + name);
+    window.vTagPrintFile = QStringLiteral("CustomersStatement");
+    window.vNameCustomer = name;
     QVariantList values;
     const QString sql = fLinesSql(party, values);
-    if (!fOpenReport(lines, sql, values)) return;
-    dialog.resize(1200, 620);
-    fShowFormModal(dialog);
+    if (!window.fOpenLines(sql, values)) return;
+    fShowFormModal(window);
 }
 
 void pRegisterSalStatementForms()
