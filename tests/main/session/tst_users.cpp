@@ -133,7 +133,8 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral(
             "TRUNCATE Tbl_Main_DefineUser, Tbl_Main_DefineAccessUser, Tbl_Main_GroupUser, "
             "Tbl_Main_AccessDocumentAccounting, Tbl_Main_ControlUsers, Main.Tbl_GeneratePK, "
-            "Tbl_Acc_DefineMoein, Tbl_Clr_CellarKindMoein, Tbl_Clr_DefineFixMoein, Tbl_Clr_WasterMoein")));
+            "Tbl_Acc_DefineMoein, Tbl_Clr_CellarKindMoein, Tbl_Clr_DefineFixMoein, Tbl_Clr_WasterMoein, "
+            "Sal.Tbl_DefineGroupMoein")));
         dm = std::make_unique<TDM_Main>();
         actAs(Administrator, {6, 7, 8, 9, 10, 11});
     }
