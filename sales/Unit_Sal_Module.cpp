@@ -26,6 +26,7 @@
 #include "pricing/Unit_Sal_SaleAgents.h"
 #include "pricing/Unit_Sal_SalePrice.h"
 #include "reports/Unit_Sal_CustomersStatement.h"
+#include "reports/Unit_Sal_Discrepancy.h"
 #include "reports/Unit_Sal_GoodsReports.h"
 #include "reports/Unit_Sal_ReceiptReports.h"
 #include "reports/Unit_Sal_ReportCollation.h"
@@ -77,4 +78,5 @@ void pRegisterSalesModule()
     pRegisterSalBaseDataExchangeForms();
     pRegisterSalReceiptReportForms();
     pRegisterSalStatementForms();
+    pRegisterSalDiscrepancyForms();
 }
