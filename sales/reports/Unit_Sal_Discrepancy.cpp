@@ -11,6 +11,7 @@
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "reports/Unit_Clr_Reports.h"
+#include "reports/Unit_Sal_GoodsReports.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_SolarCalendar.h"
 
@@ -21,7 +22,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -322,6 +325,8 @@ TForm_Sal_CostAndBenefitOFAlternativeValue::TForm_Sal_CostAndBenefitOFAlternativ
 {
     ADO_Report = fReportWindow(this, QStringLiteral("Form_Sal_CostAndBenefitOFAlternativeValue"),
                                QStringLiteral("گزارش (سود/زیان) تعدیل شده"), QStringLiteral("Seq"));
+    // One row per item sold: read whole, so that the search filters every row.
+    ADO_Report->setFetchMode(DataSet::FetchMode::Whole);
     pBrowseOnly();
     pNoQuestionOnLeaving();
     Period = new TFiscalPeriod(this, Session.FiscalYearStart, fReportEndDate());
@@ -347,6 +352,30 @@ TForm_Sal_CostAndBenefitOFAlternativeValue::TForm_Sal_CostAndBenefitOFAlternativ
                                                  {"AlternativeAmount", "ارزش جایگزین", true},
                                                  {"CostAndBenefit", "(سود / زیان) ارزش تعدیل شده", true}});
     MyDBGrid_SpecialObject->Columns().Items(3)->SetVisible(false);
+    Label_Footer = new QLabel(this);
+    Label_Footer->setObjectName(QStringLiteral("Label_Footer"));
+    Edit_Search = new QLineEdit(this);
+    Edit_Search->setObjectName(QStringLiteral("Edit_Search"));
+    Edit_Search->setPlaceholderText(QStringLiteral("جستجو..."));
+    // The typed text with the yeh and kaf the stored names have, filtering the rows read.
+    connect(Edit_Search, &QLineEdit::textEdited, this, [this](const QString &typed) {
+        const QString text = SalGoodsReports::fSearchText(typed);
+        if (text != typed) {
+            Edit_Search->setText(text);
+            Edit_Search->setCursorPosition(int(text.size()));
+        }
+        const QString folded = text.trimmed().toLower();
+        if (!ADO_Report->isOpen()) return;
+        if (folded.isEmpty()) {
+            ADO_Report->clearFilter();
+            return;
+        }
+        ADO_Report->setFilter([folded](const QVariantList &row) {
+            for (const QVariant &value : row)
+                if (SalGoodsReports::fSearchText(value.toString()).toLower().contains(folded)) return true;
+            return false;
+        });
+    });
     MyDBGrid_SpecialObject->Columns().Items(5)->SetVisible(false);
 
     QAction *apply = fAddAction(
@@ -383,7 +412,9 @@ TForm_Sal_CostAndBenefitOFAlternativeValue::TForm_Sal_CostAndBenefitOFAlternativ
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(filter);
+    layout->addWidget(Edit_Search);
     layout->addWidget(MyDBGrid_SpecialObject, 1);
+    layout->addWidget(Label_Footer);
     setDataSet(ADO_Report);
     resize(1280, 680);
     pDiscrepancyProcesses(Combo_Process);
@@ -411,6 +442,35 @@ void TForm_Sal_CostAndBenefitOFAlternativeValue::AclApplicatorFilterExecute()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     fOpenReport(ADO_Report, sql, values);
     QApplication::restoreOverrideCursor();
+    pFooter();
+}
+
+void TForm_Sal_CostAndBenefitOFAlternativeValue::pFooter()
+{
+    QString text;
+    if (ADO_Report->isOpen()) {
+        QVariantList values;
+        const QString sql = fSql(values);
+        try {
+            QSqlQuery q =
+                fOpenQuery(QStringLiteral("SELECT count(*), sum(Qty), sum(Amount), sum(AlternativeAmount),"
+                                          " sum(CostAndBenefit) FROM (") +
+                               sql + QStringLiteral(") r"),
+                           values);
+            const QLocale english(QLocale::English);
+            auto figure = [&english](const QVariant &v) {
+                return v.isNull() ? QString() : english.toString(v.toDouble(), 'f', 0);
+            };
+            if (q.next())
+                text = QStringLiteral("تعداد: %1   مقدار فروش: %2   مبلغ فروش: %3   ارزش جایگزین: %4   "
+                                      "(سود / زیان) ارزش تعدیل شده: %5")
+                           .arg(q.value(0).toString(), figure(q.value(1)), figure(q.value(2)),
+                                figure(q.value(3)), figure(q.value(4)));
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
+        }
+    }
+    Label_Footer->setText(text);
 }
 
 void pRegisterSalDiscrepancyForms()

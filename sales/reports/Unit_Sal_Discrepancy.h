@@ -7,6 +7,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -62,8 +64,12 @@ public:
 
     void AclApplicatorFilterExecute();
     QString fSql(QVariantList &values) const;
+    // The footer: the rows counted and the quantity, amount, replacement value and adjusted profit summed.
+    void pFooter();
 
     TFiscalPeriod *Period;
+    QLineEdit *Edit_Search;
+    QLabel *Label_Footer;
     QCheckBox *CheckBox_Kind;
     QComboBox *Combo_Process;
     QCheckBox *CheckBox_HaveAmount;

@@ -16,6 +16,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -152,6 +154,20 @@ private Q_SLOTS:
         form.AclApplicatorFilterExecute();
         QCOMPARE(form.ADO_Report->recordCount(), 1);
         QCOMPARE(form.ADO_Report->value(QStringLiteral("CostAndBenefit")).toDouble(), 300.0);
+        QVERIFY2(form.Label_Footer->text().contains(QStringLiteral("مبلغ فروش: 3,000")) &&
+                     form.Label_Footer->text().contains(QStringLiteral("تعدیل شده: 300")),
+                 qPrintable(form.Label_Footer->text()));
+        // The search takes the Persian yeh as the Arabic one and filters the rows read.
+        form.Edit_Search->setText(QStringLiteral("پیچ"));
+        Q_EMIT form.Edit_Search->textEdited(form.Edit_Search->text());
+        QCOMPARE(form.Edit_Search->text(), QStringLiteral("پ\u064Aچ"));
+        QCOMPARE(form.ADO_Report->recordCount(), 1);
+        form.Edit_Search->setText(QStringLiteral("x"));
+        Q_EMIT form.Edit_Search->textEdited(form.Edit_Search->text());
+        QCOMPARE(form.ADO_Report->recordCount(), 0);
+        form.Edit_Search->clear();
+        Q_EMIT form.Edit_Search->textEdited(QString());
+        QCOMPARE(form.ADO_Report->recordCount(), 1);
         form.CheckBox_Kind->setChecked(true);
         QVERIFY(form.Combo_Process->isEnabled());
         form.Combo_Process->setCurrentIndex(-1);
