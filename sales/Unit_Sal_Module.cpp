@@ -26,8 +26,9 @@
 #include "pricing/Unit_Sal_SaleAgents.h"
 #include "pricing/Unit_Sal_SalePrice.h"
 #include "reports/Unit_Sal_CustomersStatement.h"
-#include "reports/Unit_Sal_GroupCostumerMoein.h"
+#include "reports/Unit_Sal_Discrepancy.h"
 #include "reports/Unit_Sal_GoodsReports.h"
+#include "reports/Unit_Sal_GroupCostumerMoein.h"
 #include "reports/Unit_Sal_ReceiptReports.h"
 #include "reports/Unit_Sal_ReportCollation.h"
 #include "reports/Unit_Sal_SalePerusal.h"
@@ -79,4 +80,5 @@ void pRegisterSalesModule()
     pRegisterSalReceiptReportForms();
     pRegisterSalStatementForms();
     pRegisterSalPartyAccountForms();
+    pRegisterSalDiscrepancyForms();
 }
