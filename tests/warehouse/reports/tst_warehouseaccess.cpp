@@ -253,6 +253,8 @@ const QMap<QString, QString> FunctionsNotCalled{
      QStringLiteral("a sales review row's turnover, warehouses by the view right (tst_salereview)")},
     {QStringLiteral("sal.sp_reportinformationobject"),
      QStringLiteral("goods status, stock of warehouses by the view and issue rights (tst_goodsreports)")},
+    {QStringLiteral("sal.sp_salestockdiscrepancy"),
+     QStringLiteral("sold against issued quantities, warehouses by the view right (tst_discrepancy)")},
     {QStringLiteral("sal.fun_objectsalesummary"),
      QStringLiteral("an item's sales, cost of warehouses by the price view (tst_goodsreports)")},
     // The pricing runs' own lists, under the pricing rights of the warehouses they run for.
