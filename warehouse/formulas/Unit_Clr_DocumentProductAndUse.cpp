@@ -44,10 +44,67 @@ int fAppendRow(QTableWidget *grid)
         grid->setItem(row, column, new QTableWidgetItem);
     return row;
 }
+
+// The warehouse's own contractor invoice: its service rows, the contractor named by their detail account.
+class TClr_ContractorInvoice : public IContractorInvoice
+{
+public:
+    explicit TClr_ContractorInvoice(int invoice) : vInvoice(invoice) {}
+    int fKind() override
+    {
+        return fSqlValue(QStringLiteral("SELECT IndexDocument FROM Tbl_Clr_HeadDocument WHERE Company = ? AND "
+                                        "RecNo = ?"),
+                         {Session.CompanyCode, vInvoice})
+            .toInt();
+    }
+    // The one whose CodeCellarage is the code of the invoice rows' detail account, among those the user may
+    // issue into.
+    int fContractorCellar() override
+    {
+        return fSqlValue(
+                   QStringLiteral(
+                       "SELECT c.RecNo FROM Clr.Fun_UserCellars('InsertDocument') u JOIN "
+                       "Tbl_Clr_DefineCellar c ON c.Company = ? AND c.RecNo = u.RecNo WHERE "
+                       "c.CodeCellarage IN (SELECT f.CodeFormal FROM Tbl_Clr_DetailDocument i JOIN "
+                       "View_Acc_ListFormal f ON f.Company = i.Company AND f.RecNo = i.RNDFormal "
+                       "WHERE i.Company = ? AND i.RefRecNo = ?) ORDER BY c.RecNo LIMIT 1"),
+                   {Session.CompanyCode, Session.CompanyCode, vInvoice})
+            .toInt();
+    }
+    QList<ContractorInvoiceRow> fRows() override
+    {
+        QList<ContractorInvoiceRow> rows;
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT DRecNo, Row, coalesce(RNService, 0), coalesce(MethodsCode, 0), "
+                           "trim_scale(Value)::text FROM Tbl_Clr_DetailDocument WHERE Company = ? AND "
+                           "RefRecNo = ? ORDER BY Row"),
+            {Session.CompanyCode, vInvoice});
+        while (q.next())
+            rows << ContractorInvoiceRow{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(),
+                                         q.value(3).toInt(), q.value(4).toString()};
+        return rows;
+    }
+    QString fIssue(const QList<QVariantMap> &products, const QList<QVariantMap> &consumptions) override
+    {
+        return FormulaData::fIssueContractor(vInvoice, products, consumptions);
+    }
+
+private:
+    int vInvoice;
+};
 } // namespace
 
 TForm_Clr_DocumentProductAndUse::TForm_Clr_DocumentProductAndUse(int invoice, QWidget *parent)
-    : QDialog(parent), vInvoice(invoice)
+    : TForm_Clr_DocumentProductAndUse(std::make_unique<TClr_ContractorInvoice>(invoice), parent)
+{
+    vInvoice = invoice;
+}
+
+TForm_Clr_DocumentProductAndUse::~TForm_Clr_DocumentProductAndUse() = default;
+
+TForm_Clr_DocumentProductAndUse::TForm_Clr_DocumentProductAndUse(std::unique_ptr<IContractorInvoice> source,
+                                                                 QWidget *parent)
+    : QDialog(parent), vSource(std::move(source))
 {
     setObjectName(QStringLiteral("Form_Clr_DocumentProductAndUse"));
     setWindowTitle(QStringLiteral("محصولات و مصارف"));
@@ -163,16 +220,8 @@ TForm_Clr_DocumentProductAndUse::TForm_Clr_DocumentProductAndUse(int invoice, QW
 
 void TForm_Clr_DocumentProductAndUse::pLoad()
 {
-    // The contractor's warehouse: the one whose CodeCellarage is the code of the invoice rows' detail
-    // account, among those the user may issue into.
-    vRNCellar =
-        fSqlValue(QStringLiteral("SELECT c.RecNo FROM Clr.Fun_UserCellars('InsertDocument') u JOIN "
-                                 "Tbl_Clr_DefineCellar c ON c.Company = ? AND c.RecNo = u.RecNo WHERE "
-                                 "c.CodeCellarage IN (SELECT f.CodeFormal FROM Tbl_Clr_DetailDocument i JOIN "
-                                 "View_Acc_ListFormal f ON f.Company = i.Company AND f.RecNo = i.RNDFormal "
-                                 "WHERE i.Company = ? AND i.RefRecNo = ?) ORDER BY c.RecNo LIMIT 1"),
-                  {Session.CompanyCode, Session.CompanyCode, vInvoice})
-            .toInt();
+    vRNCellar = vSource->fContractorCellar();
+    vRows = vSource->fRows();
     if (vRNCellar == 0) pMsgInfo(QStringLiteral("انبار پیمانکار مشخص نشده است یا به آن دسترسی نیست!!"));
     QSqlQuery cellars =
         fOpenQuery(QStringLiteral("SELECT RecNo, CodeCellar || ' - ' || NameCellar FROM "
@@ -193,19 +242,24 @@ void TForm_Clr_DocumentProductAndUse::pLoad()
             MyDBGrid_ListCellar->item(row, column)->setText(stock.value(column).toString());
     }
     // Documents already issued for the invoice: the receipts' rows and the issue's rows based on them.
+    QStringList keys;
+    QHash<int, int> rowOf; // invoice row key -> its row number
+    for (const ContractorInvoiceRow &line : std::as_const(vRows)) {
+        keys << QString::number(line.DRecNo);
+        rowOf.insert(line.DRecNo, line.Row);
+    }
     QSqlQuery issued = fOpenQuery(
         QStringLiteral(
-            "SELECT r.DRecNo, h.DocumentNo, i.Row, o.CodeObject, trim_scale(r.Value), r.DRNCellar, r.Des "
-            "FROM Tbl_Clr_DetailDocument r JOIN Tbl_Clr_DetailDocument i ON i.Company = r.Company AND "
-            "i.DRecNo = r.RecNoAdvert AND i.RefRecNo = ? JOIN Tbl_Clr_HeadDocument h ON h.Company = "
-            "r.Company "
-            "AND h.RecNo = r.RefRecNo JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company AND o.RecNo = "
-            "r.RNObject WHERE r.Company = ? AND r.IndexAdvert = i.DIndexDocument ORDER BY h.RecNo, r.Row"),
-        {vInvoice, Session.CompanyCode});
+            "SELECT r.DRecNo, h.DocumentNo, r.RecNoAdvert, o.CodeObject, trim_scale(r.Value), r.DRNCellar, "
+            "r.Des FROM Tbl_Clr_DetailDocument r JOIN Tbl_Clr_HeadDocument h ON h.Company = r.Company AND "
+            "h.RecNo = r.RefRecNo JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company AND o.RecNo = "
+            "r.RNObject WHERE r.Company = ? AND r.IndexAdvert = ? AND r.RecNoAdvert = ANY (?::integer[]) "
+            "ORDER BY h.RecNo, r.Row"),
+        {Session.CompanyCode, vSource->fKind(), QStringLiteral("{%1}").arg(keys.join(u','))});
     while (issued.next()) {
         vIssued = true;
-        const int row =
-            fAddProduct(issued.value(2).toInt(), issued.value(3).toString(), issued.value(4).toString());
+        const int row = fAddProduct(rowOf.value(issued.value(2).toInt()), issued.value(3).toString(),
+                                    issued.value(4).toString());
         MyDBGrid_Exportation->item(row, pcDocumentNo)->setText(issued.value(1).toString());
         if (auto *cellar = qobject_cast<QComboBox *>(MyDBGrid_Exportation->cellWidget(row, pcCellar)))
             cellar->setCurrentIndex(cellar->findData(issued.value(5)));
@@ -233,19 +287,14 @@ void TForm_Clr_DocumentProductAndUse::pProposeFromTrees()
 {
     IProductionOrders *production = Registry::fService<IProductionOrders>();
     if (!production) return;
-    QSqlQuery rows =
-        fOpenQuery(QStringLiteral("SELECT Row, RNService, coalesce(MethodsCode, 0), trim_scale(Value)::text FROM "
-                                  "Tbl_Clr_DetailDocument WHERE Company = ? AND RefRecNo = ? AND "
-                                  "RNService IS NOT NULL ORDER BY Row"),
-                   {Session.CompanyCode, vInvoice});
-    while (rows.next()) {
-        const QList<ProductTreeNode> nodes =
-            production->fBreakdown(2, rows.value(1).toInt(), rows.value(2).toInt(), rows.value(3).toString());
+    for (const ContractorInvoiceRow &line : std::as_const(vRows)) {
+        if (line.RNService == 0) continue;
+        const QList<ProductTreeNode> nodes = production->fBreakdown(2, line.RNService, line.MethodsCode, line.Value);
         QHash<int, QString> products; // node index -> product key
         for (int i = 0; i < nodes.size(); ++i) {
             const ProductTreeNode &node = nodes.at(i);
             if (node.Parent < 0) {
-                const int row = fAddProduct(rows.value(0).toInt(), node.CodeObject, node.Quantity);
+                const int row = fAddProduct(line.Row, node.CodeObject, node.Quantity);
                 products.insert(i,
                                 MyDBGrid_Exportation->item(row, pcDocumentNo)->data(Qt::UserRole).toString());
             } else if (products.contains(node.Parent) && vRNCellar > 0) {
@@ -294,12 +343,8 @@ int TForm_Clr_DocumentProductAndUse::fAddProduct(int invoiceRow, const QString &
     MyDBGrid_Exportation->item(row, pcDocumentNo)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     MyDBGrid_Exportation->item(row, pcName)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     auto *invoiceRows = new QComboBox(MyDBGrid_Exportation);
-    QSqlQuery rows =
-        fOpenQuery(QStringLiteral("SELECT DRecNo, Row FROM Tbl_Clr_DetailDocument WHERE Company = ? AND "
-                                  "RefRecNo = ? ORDER BY Row"),
-                   {Session.CompanyCode, vInvoice});
-    while (rows.next())
-        invoiceRows->addItem(rows.value(1).toString(), rows.value(0));
+    for (const ContractorInvoiceRow &line : std::as_const(vRows))
+        invoiceRows->addItem(QString::number(line.Row), line.DRecNo);
     invoiceRows->setCurrentIndex(qMax(0, invoiceRows->findText(QString::number(invoiceRow))));
     MyDBGrid_Exportation->setCellWidget(row, pcRow, invoiceRows);
     auto *cellar = new QComboBox(MyDBGrid_Exportation);
@@ -448,7 +493,7 @@ bool TForm_Clr_DocumentProductAndUse::AclDocumentExecute()
     pScreenCursor(Qt::WaitCursor);
     try {
         TransactionScope scope;
-        messages = FormulaData::fIssueContractor(vInvoice, products, consumptions);
+        messages = vSource->fIssue(products, consumptions);
         scope.commit();
     } catch (const SqlError &error) {
         pScreenCursor(Qt::ArrowCursor);
