@@ -4,6 +4,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
+#include "forms/Unit_Application.h"
 #include "formulas/Unit_Clr_DocumentProductAndUse.h"
 #include "services/Unit_Buy_BuyDocuments.h"
 #include "trade/Unit_Sal_TradeRows.h"
@@ -29,9 +30,10 @@ public:
     explicit TBuy_ContractorPurchase(int recNo) : vRecNo(recNo) {}
     int fKind() override
     {
-        return fSqlValue(QStringLiteral("SELECT IndexDocument FROM Tbl_Buy_HeadDocument WHERE Company = ? AND "
-                                        "RecNo = ?"),
-                         {Session.CompanyCode, vRecNo})
+        return fSqlValue(
+                   QStringLiteral("SELECT IndexDocument FROM Tbl_Buy_HeadDocument WHERE Company = ? AND "
+                                  "RecNo = ?"),
+                   {Session.CompanyCode, vRecNo})
             .toInt();
     }
     // The warehouse whose CodeCellarage is the supplier's code, among those the user may issue into.
@@ -39,7 +41,8 @@ public:
     {
         return fSqlValue(
                    QStringLiteral(
-                       "SELECT c.RecNo FROM Clr.Fun_UserCellars('InsertDocument') u JOIN Tbl_Clr_DefineCellar c "
+                       "SELECT c.RecNo FROM Clr.Fun_UserCellars('InsertDocument') u JOIN "
+                       "Tbl_Clr_DefineCellar c "
                        "ON c.Company = ? AND c.RecNo = u.RecNo JOIN Tbl_Buy_HeadDocument h ON h.Company = "
                        "c.Company AND h.RecNo = ? JOIN View_Acc_ListFormal f ON f.Company = h.Company AND "
                        "f.RecNo = h.RNFormal AND f.CodeFormal = c.CodeCellarage ORDER BY c.RecNo LIMIT 1"),
@@ -103,24 +106,24 @@ void AclCellarDocumentsExecute(TForm_Buy_BuyDocuments *window)
 {
     const DataSet &rows = window->Rows->ADO_Exportation;
     if (!rows.isOpen() || rows.isEmpty() || rows.value(QStringLiteral("RNObject")).toInt() == 0) return;
-    fForm(window->vRecNo, window)->exec();
+    const auto form = fForm(window->vRecNo, window);
+    fShowFormModal(*form);
 }
 } // namespace BuyContractorProducts
 
 void pRegisterBuyContractorForms()
 {
-    Registry::pRegisterHook(QStringLiteral("TForm_Buy_BuyDocuments.pAttachCompanions"),
-                            [](const QVariantList &arguments) {
-                                TForm_Buy_BuyDocuments *window = fWindow(arguments);
-                                QAction *action = window ? fAction(window) : nullptr;
-                                if (!action) return QVariant();
-                                action->setVisible(true);
-                                QObject::connect(action, &QAction::triggered, window, [window] {
-                                    BuyContractorProducts::AclCellarDocumentsExecute(window);
-                                });
-                                BuyContractorProducts::pManage(window);
-                                return QVariant();
-                            });
+    Registry::pRegisterHook(
+        QStringLiteral("TForm_Buy_BuyDocuments.pAttachCompanions"), [](const QVariantList &arguments) {
+            TForm_Buy_BuyDocuments *window = fWindow(arguments);
+            QAction *action = window ? fAction(window) : nullptr;
+            if (!action) return QVariant();
+            action->setVisible(true);
+            QObject::connect(action, &QAction::triggered, window,
+                             [window] { BuyContractorProducts::AclCellarDocumentsExecute(window); });
+            BuyContractorProducts::pManage(window);
+            return QVariant();
+        });
     Registry::pRegisterHook(QStringLiteral("TForm_Buy_BuyDocuments.pManageCompanions"),
                             [](const QVariantList &arguments) {
                                 if (TForm_Buy_BuyDocuments *window = fWindow(arguments))

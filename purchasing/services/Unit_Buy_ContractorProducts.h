@@ -1,8 +1,8 @@
 #pragma once
 
-// The contractor's products and consumptions of a service purchase («صدور اسناد انبار» of the service purchase
-// window): the warehouse's products and consumptions window over the purchase's service rows, whose issue
-// is dbo.SP_Buy_SaveDocInCellar (the product receipts and the consumption issue from the contractor's
+// The contractor's products and consumptions of a service purchase («صدور اسناد انبار» of the service
+// purchase window): the warehouse's products and consumptions window over the purchase's service rows, whose
+// issue is dbo.SP_Buy_SaveDocInCellar (the product receipts and the consumption issue from the contractor's
 // warehouse, once per purchase, through the warehouse save). The products are proposed from the production
 // module's product trees while a module offers them (IProductionOrders).
 

@@ -52,23 +52,23 @@ public:
     explicit TClr_ContractorInvoice(int invoice) : vInvoice(invoice) {}
     int fKind() override
     {
-        return fSqlValue(QStringLiteral("SELECT IndexDocument FROM Tbl_Clr_HeadDocument WHERE Company = ? AND "
-                                        "RecNo = ?"),
-                         {Session.CompanyCode, vInvoice})
+        return fSqlValue(
+                   QStringLiteral("SELECT IndexDocument FROM Tbl_Clr_HeadDocument WHERE Company = ? AND "
+                                  "RecNo = ?"),
+                   {Session.CompanyCode, vInvoice})
             .toInt();
     }
     // The one whose CodeCellarage is the code of the invoice rows' detail account, among those the user may
     // issue into.
     int fContractorCellar() override
     {
-        return fSqlValue(
-                   QStringLiteral(
-                       "SELECT c.RecNo FROM Clr.Fun_UserCellars('InsertDocument') u JOIN "
-                       "Tbl_Clr_DefineCellar c ON c.Company = ? AND c.RecNo = u.RecNo WHERE "
-                       "c.CodeCellarage IN (SELECT f.CodeFormal FROM Tbl_Clr_DetailDocument i JOIN "
-                       "View_Acc_ListFormal f ON f.Company = i.Company AND f.RecNo = i.RNDFormal "
-                       "WHERE i.Company = ? AND i.RefRecNo = ?) ORDER BY c.RecNo LIMIT 1"),
-                   {Session.CompanyCode, Session.CompanyCode, vInvoice})
+        return fSqlValue(QStringLiteral(
+                             "SELECT c.RecNo FROM Clr.Fun_UserCellars('InsertDocument') u JOIN "
+                             "Tbl_Clr_DefineCellar c ON c.Company = ? AND c.RecNo = u.RecNo WHERE "
+                             "c.CodeCellarage IN (SELECT f.CodeFormal FROM Tbl_Clr_DetailDocument i JOIN "
+                             "View_Acc_ListFormal f ON f.Company = i.Company AND f.RecNo = i.RNDFormal "
+                             "WHERE i.Company = ? AND i.RefRecNo = ?) ORDER BY c.RecNo LIMIT 1"),
+                         {Session.CompanyCode, Session.CompanyCode, vInvoice})
             .toInt();
     }
     QList<ContractorInvoiceRow> fRows() override
@@ -289,7 +289,8 @@ void TForm_Clr_DocumentProductAndUse::pProposeFromTrees()
     if (!production) return;
     for (const ContractorInvoiceRow &line : std::as_const(vRows)) {
         if (line.RNService == 0) continue;
-        const QList<ProductTreeNode> nodes = production->fBreakdown(2, line.RNService, line.MethodsCode, line.Value);
+        const QList<ProductTreeNode> nodes =
+            production->fBreakdown(2, line.RNService, line.MethodsCode, line.Value);
         QHash<int, QString> products; // node index -> product key
         for (int i = 0; i < nodes.size(); ++i) {
             const ProductTreeNode &node = nodes.at(i);

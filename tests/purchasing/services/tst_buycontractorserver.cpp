@@ -24,7 +24,8 @@ constexpr int Contractor = 501;
 
 // The assembly into 502, the frame into 503, a product of no quantity passed over.
 const QString Products = QStringLiteral(
-    "[{\"Key\": \"a\", \"RefDRecNo\": %1, \"RNCellar\": 502, \"RNObject\": 11, \"RNScruple\": 101, \"Value\": "
+    "[{\"Key\": \"a\", \"RefDRecNo\": %1, \"RNCellar\": 502, \"RNObject\": 11, \"RNScruple\": 101, "
+    "\"Value\": "
     "\"3\"}, {\"Key\": \"b\", \"RefDRecNo\": %1, \"RNCellar\": 503, \"RNObject\": 14, \"RNScruple\": 101, "
     "\"Value\": \"2\"}, {\"Key\": \"c\", \"RefDRecNo\": %1, \"RNCellar\": 503, \"RNObject\": 13, "
     "\"RNScruple\": 101, \"Value\": \"0\"}]");
@@ -34,7 +35,8 @@ const QString Consumptions = QStringLiteral(
     "\"RNObject\": 13, \"RNScruple\": 101, \"Value\": \"1.5\"}, {\"Product\": \"b\", \"RNObject\": 12, "
     "\"RNScruple\": 101, \"Value\": \"0\"}]");
 
-QString fIssue(int purchase, const QString &products, const QString &consumptions, QString *messages = nullptr)
+QString fIssue(int purchase, const QString &products, const QString &consumptions,
+               QString *messages = nullptr)
 {
     return fUserMessage(QStringLiteral("SELECT dbo.SP_Buy_SaveDocInCellar(?, ?::jsonb, ?::jsonb)"),
                         {purchase, products, consumptions}, messages);
@@ -50,16 +52,18 @@ QString fIssueSql(int purchase)
 // On-hand stock as "warehouse:item=quantity", and whether it agrees with the documents.
 QString fStock()
 {
-    return fValue(QStringLiteral("SELECT string_agg(RNCellar || ':' || RNObject || '=' || trim_scale(Qty), ' ' "
-                                 "ORDER BY RNCellar, RNObject) FROM (SELECT RNCellar, RNObject, sum(Qty) AS Qty "
-                                 "FROM Clr.Tbl_Stock WHERE Company = 1 GROUP BY 1, 2) s WHERE Qty <> 0"));
+    return fValue(
+        QStringLiteral("SELECT string_agg(RNCellar || ':' || RNObject || '=' || trim_scale(Qty), ' ' "
+                       "ORDER BY RNCellar, RNObject) FROM (SELECT RNCellar, RNObject, sum(Qty) AS Qty "
+                       "FROM Clr.Tbl_Stock WHERE Company = 1 GROUP BY 1, 2) s WHERE Qty <> 0"));
 }
 
 QString fStockDrift()
 {
-    return fValue(QStringLiteral(
-        "SELECT count(*) FROM (SELECT RNCellar, RNObject, RNPhysical, Qty FROM Clr.Tbl_Stock WHERE Company = 1 "
-        "AND Qty <> 0 EXCEPT SELECT * FROM Clr.Fun_RecomputeStock(1) WHERE Qty <> 0) d"));
+    return fValue(
+        QStringLiteral("SELECT count(*) FROM (SELECT RNCellar, RNObject, RNPhysical, Qty FROM Clr.Tbl_Stock "
+                       "WHERE Company = 1 "
+                       "AND Qty <> 0 EXCEPT SELECT * FROM Clr.Fun_RecomputeStock(1) WHERE Qty <> 0) d"));
 }
 
 // The warehouse documents based on the purchases' rows, and the issues based on those.
@@ -98,7 +102,8 @@ private Q_SLOTS:
             "'پیمانکار');"
             "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '2,4,5', StateFormal = NULL, CostCenter = 0, "
             "Project = 0 WHERE Company = 1 AND IndexKind IN (1002, 1004, 1005, 1121);"
-            "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,1013,1014' WHERE Company = 1 AND IndexKind IN "
+            "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,1013,1014' WHERE Company = 1 AND IndexKind "
+            "IN "
             "(1004, 1005);"
             "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1004,1005' WHERE Company = 1 AND IndexKind = "
             "1121;")));
@@ -142,25 +147,28 @@ private Q_SLOTS:
             "DELETE FROM Tbl_Clr_PeriodInventory; DELETE FROM Tbl_Clr_CellarMethod;"
             "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument; DELETE FROM Clr.Tbl_Stock;"
             "UPDATE Tbl_Clr_DefineCellar SET CodeCellarage = CASE RecNo WHEN 501 THEN '7001' END;"
-            "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,1013,1014' WHERE Company = 1 AND IndexKind IN "
+            "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,1013,1014' WHERE Company = 1 AND IndexKind "
+            "IN "
             "(1004, 1005);"
             "SELECT Main.SP_SwitchRule('Buy.ServiceCancelConfirm', true);"
             "UPDATE Tbl_Buy_HeadDocument SET IndexState = 1; DELETE FROM Tbl_Buy_HeadDocument;")));
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Buy_HeadDocument (RecNo, Company, FiscalYear, IndexDocument, DocumentNo, "
-            "DocumentDate, IndexState, IssuantID, RNFormal) VALUES (900, 1, '1403/01/01', 1014, 1, '1403/03/01', "
+            "DocumentDate, IndexState, IssuantID, RNFormal) VALUES (900, 1, '1403/01/01', 1014, 1, "
+            "'1403/03/01', "
             "2, 3, 7), (910, 1, '1403/01/01', 1016, 1, '1403/03/01', 2, 3, 7);"
             "INSERT INTO Tbl_Buy_DetailDocument (DRecNo, RefRecNo, Company, Row, RNService, Value, PriValue, "
-            "DIndexState, DDocumentDate, DFiscalYear, DIndexDocument, RNDFormal) VALUES (901, 900, 1, 1, 50, 3, "
+            "DIndexState, DDocumentDate, DFiscalYear, DIndexDocument, RNDFormal) VALUES (901, 900, 1, 1, 50, "
+            "3, "
             "3, 2, '1403/03/01', '1403/01/01', 1014, 7), (911, 910, 1, 1, 50, 3, 3, 2, '1403/03/01', "
             "'1403/01/01', 1016, 7)")));
         // Materials at the contractor.
-        const QString saved = fValue(
-            QStringLiteral("SELECT dbo.SP_Clr_SaveDocument(jsonb_build_object('Company', 1, 'IndexDocument', "
-                           "1002, 'FiscalYear', '1403/01/01', 'DocumentDate', '1403/02/01', 'RNCellar', 501), "
-                           "jsonb_build_array(jsonb_build_object('RNObject', 12, 'RNScruple', 101, 'Value', '10', "
-                           "'RNPhysical', Clr.Fun_DefaultPlace(1, 501, NULL)), jsonb_build_object('RNObject', 13, "
-                           "'RNScruple', 101, 'Value', '10', 'RNPhysical', Clr.Fun_DefaultPlace(1, 501, NULL))))"));
+        const QString saved = fValue(QStringLiteral(
+            "SELECT dbo.SP_Clr_SaveDocument(jsonb_build_object('Company', 1, 'IndexDocument', "
+            "1002, 'FiscalYear', '1403/01/01', 'DocumentDate', '1403/02/01', 'RNCellar', 501), "
+            "jsonb_build_array(jsonb_build_object('RNObject', 12, 'RNScruple', 101, 'Value', '10', "
+            "'RNPhysical', Clr.Fun_DefaultPlace(1, 501, NULL)), jsonb_build_object('RNObject', 13, "
+            "'RNScruple', 101, 'Value', '10', 'RNPhysical', Clr.Fun_DefaultPlace(1, 501, NULL))))"));
         QVERIFY2(saved.toInt() > 0, qPrintable(saved));
         QCOMPARE(fConnectAs(1, Keeper, Password), QString());
     }
@@ -175,21 +183,23 @@ private Q_SLOTS:
         QString messages;
         QCOMPARE(fIssue(Purchase, Products.arg(PurchaseRow), Consumptions, &messages), QString());
         pRestoreInstallation();
-        QCOMPARE(messages,
-                 fValue(QStringLiteral(
-                     "SELECT string_agg(E'\\r\\n' || CASE IndexDocument WHEN 1005 THEN 'سند رسید محصول انبار با "
-                     "شماره \"' ELSE 'سند حواله  انبار با شماره \"' END || DocumentNo || ' در انبار ' || "
-                     "RNCellar || '\" صادر شد.*', '' ORDER BY IndexDocument, RNCellar) FROM "
-                     "Tbl_Clr_HeadDocument WHERE IndexDocument IN (1005, 1121)")));
+        QCOMPARE(
+            messages,
+            fValue(QStringLiteral(
+                "SELECT string_agg(E'\\r\\n' || CASE IndexDocument WHEN 1005 THEN 'سند رسید محصول انبار با "
+                "شماره \"' ELSE 'سند حواله  انبار با شماره \"' END || DocumentNo || ' در انبار ' || "
+                "RNCellar || '\" صادر شد.*', '' ORDER BY IndexDocument, RNCellar) FROM "
+                "Tbl_Clr_HeadDocument WHERE IndexDocument IN (1005, 1121)")));
         QCOMPARE(messages.count(QStringLiteral("صادر شد.*")), 3);
-        QCOMPARE(fValue(QStringLiteral(
-                     "SELECT string_agg(h.IndexDocument || '@' || h.RNCellar || '<' || h.IndexBase || ':' || "
-                     "r.RNObject || '=' || trim_scale(r.Value) || '^' || r.IndexAdvert || '/' || r.AdvertNo || "
-                     "'#' || h.IndexState, ' ' ORDER BY h.IndexDocument, h.RNCellar, r.Row) FROM "
-                     "Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument r ON r.RefRecNo = h.RecNo WHERE "
-                     "h.IndexDocument IN (1005, 1121)")),
-                 QStringLiteral("1005@502<1014:11=3^1014/1#1 1005@503<1014:14=2^1014/1#1 "
-                                "1121@501<1005:12=6^1005/1#1 1121@501<1005:13=1.5^1005/1#1"));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT string_agg(h.IndexDocument || '@' || h.RNCellar || '<' || h.IndexBase || ':' || "
+                "r.RNObject || '=' || trim_scale(r.Value) || '^' || r.IndexAdvert || '/' || r.AdvertNo || "
+                "'#' || h.IndexState, ' ' ORDER BY h.IndexDocument, h.RNCellar, r.Row) FROM "
+                "Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument r ON r.RefRecNo = h.RecNo WHERE "
+                "h.IndexDocument IN (1005, 1121)")),
+            QStringLiteral("1005@502<1014:11=3^1014/1#1 1005@503<1014:14=2^1014/1#1 "
+                           "1121@501<1005:12=6^1005/1#1 1121@501<1005:13=1.5^1005/1#1"));
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT string_agg(coalesce(p.RNObject, 0) || '<' || coalesce(p.RecNoAdvert, 0), ',' "
                      "ORDER BY i.Row) FROM Tbl_Clr_DetailDocument i LEFT JOIN Tbl_Clr_DetailDocument p ON "
@@ -213,9 +223,10 @@ private Q_SLOTS:
     void twoAtOnce()
     {
         pRestoreInstallation();
-        const QString second = fSecondOfTwoSessions(fIssueSql(Purchase), fIssueSql(Purchase), Keeper, Keeper,
-                                                    Password);
-        QVERIFY2(second.contains(QStringLiteral("براي اين فاکتور قبلا صادر گرديده است.")), qPrintable(second));
+        const QString second =
+            fSecondOfTwoSessions(fIssueSql(Purchase), fIssueSql(Purchase), Keeper, Keeper, Password);
+        QVERIFY2(second.contains(QStringLiteral("براي اين فاکتور قبلا صادر گرديده است.")),
+                 qPrintable(second));
         QCOMPARE(fIssued(), QStringLiteral("4"));
         QCOMPARE(fStock(), QStringLiteral("501:12=4 501:13=8.5 502:11=3 503:14=2"));
     }
@@ -230,9 +241,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("consumptions");
         QTest::addColumn<QString>("refusal");
         const QString products = Products.arg(PurchaseRow);
-        QTest::newRow("no right to the receipt kind")
-            << NoRights << Purchase << QString() << products << Consumptions
-            << "کاربر اجازه اين عمل را ندارد";
+        QTest::newRow("no right to the receipt kind") << NoRights << Purchase << QString() << products
+                                                      << Consumptions << "کاربر اجازه اين عمل را ندارد";
         QTest::newRow("another issuer's purchase")
             << Other << Purchase << QString() << products << Consumptions << "فاکتور یافت نشد.";
         QTest::newRow("another company's purchase")
@@ -249,7 +259,8 @@ private Q_SLOTS:
             << Keeper << Purchase << QString() << Products.arg(TransitRow) << Consumptions
             << "برای اسناد رسید ردیف فاکتور مشخص نشده است";
         QTest::newRow("a product without its warehouse")
-            << Keeper << Purchase << QString() << QString(products).replace(QStringLiteral("503"), QStringLiteral("0")) << Consumptions
+            << Keeper << Purchase << QString()
+            << QString(products).replace(QStringLiteral("503"), QStringLiteral("0")) << Consumptions
             << "برای اسناد رسید انبار مشخص نشده است";
         QTest::newRow("a supplier without a warehouse")
             << Keeper << Purchase << "UPDATE Tbl_Clr_DefineCellar SET CodeCellarage = NULL" << products
@@ -258,30 +269,35 @@ private Q_SLOTS:
             << Keeper << Purchase
             << "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000' WHERE Company = 1 AND IndexKind = 1005"
             << products << Consumptions
-            << "سند از نوع \"رسيد دریافت محصول از تولید\" نمی تواند مبنای خرید خدمات باشد؛ تنظیمات اسناد انبار را اصلاح "
+            << "سند از نوع \"رسيد دریافت محصول از تولید\" نمی تواند مبنای خرید خدمات باشد؛ تنظیمات اسناد "
+               "انبار را اصلاح "
                "نمایید!";
         QTest::newRow("a closed products warehouse")
             << Keeper << Purchase
-            << "INSERT INTO Tbl_Clr_HeadDocument (RecNo, Company, DocumentNo, FiscalYear, DocumentDate, DayNo, "
-               "IndexDocument, RNCellar, IndexState, IssuantID) VALUES (800, 1, 1, '1403/01/01', '1403/12/29', "
+            << "INSERT INTO Tbl_Clr_HeadDocument (RecNo, Company, DocumentNo, FiscalYear, DocumentDate, "
+               "DayNo, "
+               "IndexDocument, RNCellar, IndexState, IssuantID) VALUES (800, 1, 1, '1403/01/01', "
+               "'1403/12/29', "
                "1, 1160, 503, 1, 0)"
             << products << Consumptions << "کد خطا:10  در سال مالی جاری انبار \"انبار 503\" بسته شده است.";
-        const QString counted =
-            QStringLiteral("INSERT INTO Tbl_Clr_CellarMethod (RecNo, Company, Name) VALUES (1, 1, 'روش');"
-                           "INSERT INTO Tbl_Clr_PeriodInventory (RecNo, Company, FiscalYear, NamePeriod, "
-                           "DatePeriod, RNMethod) VALUES (1, 1, '1403/01/01', 'دوره', '1403/06/01', 1);"
-                           "INSERT INTO Tbl_Clr_HeadSupplyTag (RecNo, Company, RefPeriod, RNCellar, RNMethod, "
-                           "RNPhysical) VALUES (1, 1, 1, %1, 1, Clr.Fun_DefaultPlace(1, %1, NULL));"
-                           "INSERT INTO Tbl_Clr_DetailSupplyTag (Company, RefRecNo, DRecNo, RNObject, PriValue1) "
-                           "VALUES (1, 1, 1, 12, 1)");
-        const QString countRefusal = QStringLiteral("انبار در دوره انبارگردانی \"دوره\" تا تاریخ \"1403/06/01\" "
-                                                    "شمارش شده است و سند تا این تاریخ قابل ثبت نمی باشد.");
+        const QString counted = QStringLiteral(
+            "INSERT INTO Tbl_Clr_CellarMethod (RecNo, Company, Name) VALUES (1, 1, 'روش');"
+            "INSERT INTO Tbl_Clr_PeriodInventory (RecNo, Company, FiscalYear, NamePeriod, "
+            "DatePeriod, RNMethod) VALUES (1, 1, '1403/01/01', 'دوره', '1403/06/01', 1);"
+            "INSERT INTO Tbl_Clr_HeadSupplyTag (RecNo, Company, RefPeriod, RNCellar, RNMethod, "
+            "RNPhysical) VALUES (1, 1, 1, %1, 1, Clr.Fun_DefaultPlace(1, %1, NULL));"
+            "INSERT INTO Tbl_Clr_DetailSupplyTag (Company, RefRecNo, DRecNo, RNObject, PriValue1) "
+            "VALUES (1, 1, 1, 12, 1)");
+        const QString countRefusal =
+            QStringLiteral("انبار در دوره انبارگردانی \"دوره\" تا تاریخ \"1403/06/01\" "
+                           "شمارش شده است و سند تا این تاریخ قابل ثبت نمی باشد.");
         QTest::newRow("a counted products warehouse")
             << Keeper << Purchase << counted.arg(502) << products << Consumptions << countRefusal;
         QTest::newRow("a counted contractor's warehouse")
             << Keeper << Purchase << counted.arg(Contractor) << products << Consumptions << countRefusal;
         QTest::newRow("more material than the contractor holds")
-            << Keeper << Purchase << QString() << products << QString(Consumptions).replace(QStringLiteral("1.5"), QStringLiteral("11"))
+            << Keeper << Purchase << QString() << products
+            << QString(Consumptions).replace(QStringLiteral("1.5"), QStringLiteral("11"))
             << "=موجودی کالای \"واشر\"";
     }
     void refused()
@@ -334,12 +350,13 @@ private Q_SLOTS:
         QTest::newRow("a setting of its name")
             << true << "SELECT set_config('tarvanel.Clr.ServicePurchaseBase', 'off', false); " + save
             << noSource;
-        QTest::newRow("a direct row")
-            << true
-            << "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, Value, PriValue, "
-               "RecNoAdvert, IndexAdvert, DIndexDocument, DRNCellar) VALUES (1, 990, 1, 1, 11, 3, 3, 901, 1014, "
-               "1005, 502)"
-            << "permission denied for table tbl_clr_detaildocument";
+        QTest::newRow("a direct row") << true
+                                      << "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, "
+                                         "Row, RNObject, Value, PriValue, "
+                                         "RecNoAdvert, IndexAdvert, DIndexDocument, DRNCellar) VALUES (1, "
+                                         "990, 1, 1, 11, 3, 3, 901, 1014, "
+                                         "1005, 502)"
+                                      << "permission denied for table tbl_clr_detaildocument";
         QTest::newRow("the installation's save") << false << save << noSource;
     }
     void linkOnlyByTheIssue()
@@ -352,8 +369,9 @@ private Q_SLOTS:
         QVERIFY(!result.ok());
         QVERIFY2(result.error().contains(refusal), qPrintable(result.error()));
         pRestoreInstallation();
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailDocument WHERE IndexAdvert = 1014")),
-                 QStringLiteral("0"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailDocument WHERE IndexAdvert = 1014")),
+            QStringLiteral("0"));
         // The issue itself still passes.
         QCOMPARE(fConnectAs(1, Keeper, Password), QString());
         QCOMPARE(fIssue(Purchase, Products.arg(PurchaseRow), Consumptions), QString());
