@@ -111,7 +111,8 @@ TForm_Clr_DocumentProductAndUse::TForm_Clr_DocumentProductAndUse(std::unique_ptr
     setLayoutDirection(Qt::RightToLeft);
     MyDBGrid_ListCellar = fGrid(this,
                                 {QStringLiteral("کد کالا"), QStringLiteral("عنوان کالا"),
-                                 QStringLiteral("واحد سنجش اصلی"), QStringLiteral("مقدار مانده اصلی")},
+                                 QStringLiteral("واحد سنجش اصلی"), QStringLiteral("مقدار مانده اصلی"),
+                                 QStringLiteral("واحد سنجش فرعی"), QStringLiteral("مقدار مانده فرعی")},
                                 1);
     MyDBGrid_ListCellar->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MyDBGrid_Exportation =
@@ -123,7 +124,7 @@ TForm_Clr_DocumentProductAndUse::TForm_Clr_DocumentProductAndUse(std::unique_ptr
     MyDBGrid_WasterContractor =
         fGrid(this,
               {QStringLiteral("کد کالا"), QStringLiteral("عنوان کالا"), QStringLiteral("واحد سنجش"),
-               QStringLiteral("مقدار "), QStringLiteral("شرح")},
+               QStringLiteral("مقدار "), QStringLiteral("انبار"), QStringLiteral("شرح")},
               wcName);
     ComboBox_CellarPro = new QComboBox(this);
     Edit_Coefficient = new QLineEdit(this);
@@ -228,17 +229,26 @@ void TForm_Clr_DocumentProductAndUse::pLoad()
                                   "Clr.Fun_UserCellars('InsertDocument') ORDER BY CodeCellar"));
     while (cellars.next())
         ComboBox_CellarPro->addItem(cellars.value(1).toString(), cellars.value(0));
+    vNameCellar =
+        fSqlValue(QStringLiteral("SELECT NameCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? AND "
+                                 "RecNo = ?"),
+                  {Session.CompanyCode, vRNCellar});
+    // What the company keeps at the contractor, in both units, from the documents of every year.
     QSqlQuery stock = fOpenQuery(
         QStringLiteral(
-            "SELECT o.CodeObject, o.NameObject, s.NameScruple, trim_scale(sum(t.Qty)) FROM Clr.Tbl_Stock t "
-            "JOIN Tbl_Clr_DefineObject o ON o.Company = t.Company AND o.RecNo = t.RNObject LEFT JOIN "
-            "Tbl_Clr_DefineScruple s ON s.Company = o.Company AND s.RecNo = o.RNScruple WHERE t.Company = ? "
-            "AND t.RNCellar = ? GROUP BY o.CodeObject, o.NameObject, s.NameScruple HAVING sum(t.Qty) > 0 "
+            "SELECT o.CodeObject, o.NameObject, s.NameScruple, trim_scale(sum(k.Way * d.PriValue)), "
+            "f.NameScruple, trim_scale(sum(k.Way * d.ForValue)) FROM Tbl_Clr_DetailDocument d CROSS JOIN "
+            "LATERAL (SELECT Clr.Fun_KindDirection(d.DIndexDocument) AS Way) k JOIN Tbl_Clr_DefineObject o "
+            "ON "
+            "o.Company = d.Company AND o.RecNo = d.RNObject LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = "
+            "o.Company AND s.RecNo = o.RNScruple LEFT JOIN Tbl_Clr_DefineScruple f ON f.Company = o.Company "
+            "AND f.RecNo = o.RNSecScruple WHERE d.Company = ? AND d.DRNCellar = ? AND k.Way <> 0 GROUP BY "
+            "o.CodeObject, o.NameObject, s.NameScruple, f.NameScruple HAVING sum(k.Way * d.PriValue) > 0 "
             "ORDER BY o.CodeObject"),
         {Session.CompanyCode, vRNCellar});
     while (stock.next()) {
         const int row = fAppendRow(MyDBGrid_ListCellar);
-        for (int column = 0; column < 4; ++column)
+        for (int column = 0; column < 6; ++column)
             MyDBGrid_ListCellar->item(row, column)->setText(stock.value(column).toString());
     }
     // Documents already issued for the invoice: the receipts' rows and the rows based on them.
@@ -367,6 +377,8 @@ int TForm_Clr_DocumentProductAndUse::fAddConsumption(const QString &code, const 
     MyDBGrid_WasterContractor->setCellWidget(row, wcScruple, new QComboBox(MyDBGrid_WasterContractor));
     if (!code.isEmpty()) fSetItem(MyDBGrid_WasterContractor, row, wcCode, code);
     MyDBGrid_WasterContractor->item(row, wcValue)->setText(value);
+    MyDBGrid_WasterContractor->item(row, wcCellar)->setText(vNameCellar);
+    MyDBGrid_WasterContractor->item(row, wcCellar)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     return row;
 }
 

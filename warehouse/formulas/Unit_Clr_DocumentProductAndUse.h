@@ -68,6 +68,7 @@ public:
         wcName,
         wcScruple,
         wcValue,
+        wcCellar, // the contractor's warehouse the material leaves
         wcDes,
         wcCount
     };
@@ -80,6 +81,7 @@ public:
     QPushButton *Button_Document;
     int vInvoice = 0;
     int vRNCellar = 0; // the contractor's warehouse; 0 when none
+    QString vNameCellar;
     bool vIssued = false;
 
     // A product row (appended) with an item code, unit and quantity; its index.

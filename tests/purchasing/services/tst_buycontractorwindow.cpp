@@ -53,6 +53,14 @@ public:
     }
 };
 
+QString fRowTexts(const QTableWidget *grid, int row)
+{
+    QStringList texts;
+    for (int column = 0; column < grid->columnCount(); ++column)
+        texts << (grid->item(row, column) ? grid->item(row, column)->text() : QString());
+    return texts.join(u'|');
+}
+
 bool fFits(const QWidget &window)
 {
     return window.width() <= 1366 && window.height() <= 768 - 32;
@@ -88,15 +96,19 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
             "EndFiscalYear) VALUES (92, 1, '1403', '1403/01/01', '1403/12/30');"
-            "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+            "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد'), (190, "
+            "1, 'بسته نمونه')"
             " ON CONFLICT DO NOTHING;"
             "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, "
             "KindService) VALUES (1, 7, 'SV1', 'مونتاژکاری', 101, 1);"
             "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona)"
             " VALUES (1, 7, 'P7', 'پیمانکار');"
-            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, Each, "
-            "Equal)"
-            " VALUES (11, 1, '4011', 'مونتاژ', 101, 0, 0), (12, 1, '2012', 'مهره', 101, 0, 0);"
+            // A nut is also counted in tenths of a pack.
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, "
+            "RNSecScruple, "
+            "Each, Equal) VALUES (11, 1, '4011', 'مونتاژ', 101, NULL, 0, 0), (12, 1, '2012', 'مهره', 101, "
+            "190, "
+            "10, 1);"
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
             " VALUES (2, 1, '2', 'کالا', 0), (4, 1, '4', 'محصول', 0);"
             "INSERT INTO Main.Tbl_SystemManager (Company, ClrLenKind) VALUES (1, 1)"
@@ -188,7 +200,8 @@ private Q_SLOTS:
             QCOMPARE(fShownMessages(), QStringList());
             QCOMPARE(form->vRNCellar, 501);
             QCOMPARE(form->MyDBGrid_ListCellar->rowCount(), 1);
-            QCOMPARE(form->MyDBGrid_ListCellar->item(0, 3)->text(), QStringLiteral("10"));
+            QCOMPARE(fRowTexts(form->MyDBGrid_ListCellar, 0),
+                     QStringLiteral("2012|مهره|عدد|10|بسته نمونه|1"));
             QCOMPARE(form->MyDBGrid_Exportation->rowCount(), 1);
             QCOMPARE(form->MyDBGrid_Exportation->item(0, TForm_Clr_DocumentProductAndUse::pcCode)->text(),
                      QStringLiteral("4011"));
@@ -214,7 +227,10 @@ private Q_SLOTS:
         QCOMPARE(
             again->MyDBGrid_Exportation->item(0, TForm_Clr_DocumentProductAndUse::pcDocumentNo)->text(),
             fValue(QStringLiteral("SELECT DocumentNo FROM Tbl_Clr_HeadDocument WHERE IndexDocument = 1005")));
+        QCOMPARE(fRowTexts(again->MyDBGrid_ListCellar, 0), QStringLiteral("2012|مهره|عدد|2|بسته نمونه|0.2"));
         QCOMPARE(again->MyDBGrid_WasterContractor->rowCount(), 1);
+        QCOMPARE(again->MyDBGrid_WasterContractor->item(0, TForm_Clr_DocumentProductAndUse::wcCellar)->text(),
+                 QStringLiteral("انبار 501"));
         QVERIFY(!again->Button_Document->isEnabled());
         ScriptedResponder::clear();
         stale->ComboBox_CellarPro->setCurrentIndex(stale->ComboBox_CellarPro->findData(502));
