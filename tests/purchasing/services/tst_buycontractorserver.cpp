@@ -219,6 +219,48 @@ private Q_SLOTS:
         QCOMPARE(fIssued(), QStringLiteral("4"));
     }
 
+    // The receipts' kind is the first product's (4: product receipt, else half-made) for every warehouse;
+    // materials of no quantity give no issue. The purchase row then keeps what its receipt took, for every
+    // writer.
+    void kindsAndMaterials_data()
+    {
+        QTest::addColumn<QString>("products");
+        QTest::addColumn<QString>("consumptions");
+        QTest::addColumn<QString>("documents");
+        const QString products = Products.arg(PurchaseRow);
+        QTest::newRow("assembly first") << products << Consumptions << "1005@502 1005@503 1121@501";
+        const QString frameFirst = QStringLiteral(
+            "[{\"Key\": \"b\", \"RefDRecNo\": 901, \"RNCellar\": 503, \"RNObject\": 14, \"RNScruple\": 101, "
+            "\"Value\": \"2\"}, {\"Key\": \"a\", \"RefDRecNo\": 901, \"RNCellar\": 502, \"RNObject\": 11, "
+            "\"RNScruple\": 101, \"Value\": \"3\"}]");
+        QTest::newRow("frame first") << frameFirst << Consumptions << "1004@502 1004@503 1121@501";
+        QTest::newRow("no material consumed")
+            << products
+            << "[{\"Product\": \"a\", \"RNObject\": 12, \"RNScruple\": 101, \"Value\": \"0\"}, {\"Product\": "
+               "\"b\", \"RNObject\": 13, \"RNScruple\": 101, \"Value\": \"-1\"}]"
+            << "1005@502 1005@503";
+    }
+    void kindsAndMaterials()
+    {
+        QFETCH(QString, products);
+        QFETCH(QString, consumptions);
+        QFETCH(QString, documents);
+        QString messages;
+        QCOMPARE(fIssue(Purchase, products, consumptions, &messages), QString());
+        QCOMPARE(messages.count(QStringLiteral("صادر شد.*")), int(documents.count(u'@')));
+        pRestoreInstallation();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(IndexDocument || '@' || RNCellar, ' ' ORDER BY "
+                                  "IndexDocument, RNCellar) FROM Tbl_Clr_HeadDocument WHERE IndexDocument "
+                                  "IN (1004, 1005, 1121)")),
+            documents);
+        QVERIFY(!fRun(QStringLiteral("UPDATE Tbl_Buy_DetailDocument SET Value = 9 WHERE DRecNo = 901")));
+        QVERIFY(!fRun(QStringLiteral("DELETE FROM Tbl_Buy_DetailDocument WHERE DRecNo = 901")));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT trim_scale(Value) FROM Tbl_Buy_DetailDocument WHERE DRecNo = 901")),
+            QStringLiteral("3"));
+    }
+
     // Two users issuing the same purchase at once: the second waits for the first and is refused.
     void twoAtOnce()
     {
