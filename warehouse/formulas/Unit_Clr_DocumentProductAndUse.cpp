@@ -119,7 +119,8 @@ TForm_Clr_DocumentProductAndUse::TForm_Clr_DocumentProductAndUse(std::unique_ptr
         fGrid(this,
               {QStringLiteral("شماره رسید"), QStringLiteral("ردیف خدمات"), QStringLiteral("کد کالا"),
                QStringLiteral("عنوان کالا"), QStringLiteral("واحد اصلی"), QStringLiteral("مقدار اصلی "),
-               QStringLiteral("انبار"), QStringLiteral("شرح")},
+               QStringLiteral("واحد فرعی"), QStringLiteral("مقدار فرعی"), QStringLiteral("انبار"),
+               QStringLiteral("شرح")},
               pcName);
     MyDBGrid_WasterContractor =
         fGrid(this,
@@ -203,6 +204,7 @@ TForm_Clr_DocumentProductAndUse::TForm_Clr_DocumentProductAndUse(std::unique_ptr
         if (column == pcCode && !fSetItem(MyDBGrid_Exportation, row, pcCode,
                                           MyDBGrid_Exportation->item(row, pcCode)->text().trimmed()))
             pMsgError(QStringLiteral("کد کالا را وارد کنید"));
+        if (column == pcCode || column == pcValue) pShowSecondValue(row);
     });
     connect(MyDBGrid_WasterContractor, &QTableWidget::cellChanged, this, [this](int row, int column) {
         if (column == wcCode && !fSetItem(MyDBGrid_WasterContractor, row, wcCode,
@@ -343,7 +345,27 @@ bool TForm_Clr_DocumentProductAndUse::fSetItem(QTableWidget *grid, int row, int 
     if (!found) return false;
     unit->addItem(q.value(3).toString(), q.value(2));
     if (!q.value(4).isNull()) unit->addItem(q.value(5).toString(), q.value(4));
+    if (grid == MyDBGrid_Exportation) grid->item(row, pcSecScruple)->setText(q.value(5).toString());
     return true;
+}
+
+void TForm_Clr_DocumentProductAndUse::pShowSecondValue(int row)
+{
+    if (row < 0 || row >= MyDBGrid_Exportation->rowCount()) return;
+    auto *unit = qobject_cast<QComboBox *>(MyDBGrid_Exportation->cellWidget(row, pcScruple));
+    const QString value = MyDBGrid_Exportation->item(row, pcValue)->text().remove(u',').trimmed();
+    // The quantity in the item's second unit: itself when typed in it, else by the item's ratio.
+    const QString second =
+        !Decimal::fromText(value)
+            ? QString()
+            : fSqlValue(QStringLiteral("SELECT trim_scale(round(CASE WHEN ?::integer = o.RNSecScruple THEN "
+                                       "?::numeric ELSE ?::numeric * o.Equal / o.Each END, 3)) FROM "
+                                       "Tbl_Clr_DefineObject o WHERE o.Company = ? AND o.RecNo = ? AND "
+                                       "o.RNSecScruple IS NOT NULL AND o.Each > 0"),
+                        {unit ? unit->currentData().toInt() : 0, value, value, Session.CompanyCode,
+                         MyDBGrid_Exportation->item(row, pcCode)->data(Qt::UserRole).toInt()});
+    const QSignalBlocker blocker(MyDBGrid_Exportation);
+    MyDBGrid_Exportation->item(row, pcSecValue)->setText(second);
 }
 
 int TForm_Clr_DocumentProductAndUse::fAddProduct(int invoiceRow, const QString &code, const QString &value)
@@ -363,9 +385,17 @@ int TForm_Clr_DocumentProductAndUse::fAddProduct(int invoiceRow, const QString &
     for (int i = 0; i < ComboBox_CellarPro->count(); ++i)
         cellar->addItem(ComboBox_CellarPro->itemText(i), ComboBox_CellarPro->itemData(i));
     MyDBGrid_Exportation->setCellWidget(row, pcCellar, cellar);
-    MyDBGrid_Exportation->setCellWidget(row, pcScruple, new QComboBox(MyDBGrid_Exportation));
+    auto *unit = new QComboBox(MyDBGrid_Exportation);
+    MyDBGrid_Exportation->setCellWidget(row, pcScruple, unit);
+    connect(unit, &QComboBox::currentIndexChanged, this, [this, unit] {
+        for (int r = 0; r < MyDBGrid_Exportation->rowCount(); ++r)
+            if (MyDBGrid_Exportation->cellWidget(r, pcScruple) == unit) pShowSecondValue(r);
+    });
+    for (int column : {pcSecScruple, pcSecValue})
+        MyDBGrid_Exportation->item(row, column)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     if (!code.isEmpty()) fSetItem(MyDBGrid_Exportation, row, pcCode, code);
     MyDBGrid_Exportation->item(row, pcValue)->setText(value);
+    pShowSecondValue(row);
     return row;
 }
 

@@ -58,6 +58,8 @@ public:
         pcName,
         pcScruple,
         pcValue,
+        pcSecScruple, // the item's second unit and the quantity in it, shown
+        pcSecValue,
         pcCellar,
         pcDes,
         pcCount
@@ -95,6 +97,7 @@ public:
 
 private:
     void pLoad();
+    void pShowSecondValue(int row);
     void pProposeFromTrees();
     void pShowConsumptions(int product);
     void pKeepConsumptions();

@@ -103,10 +103,10 @@ private Q_SLOTS:
             "KindService) VALUES (1, 7, 'SV1', 'مونتاژکاری', 101, 1);"
             "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona)"
             " VALUES (1, 7, 'P7', 'پیمانکار');"
-            // A nut is also counted in tenths of a pack.
+            // A nut is also counted in tenths of a pack, an assembly in pairs of packs.
             "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, "
             "RNSecScruple, "
-            "Each, Equal) VALUES (11, 1, '4011', 'مونتاژ', 101, NULL, 0, 0), (12, 1, '2012', 'مهره', 101, "
+            "Each, Equal) VALUES (11, 1, '4011', 'مونتاژ', 101, 190, 1, 2), (12, 1, '2012', 'مهره', 101, "
             "190, "
             "10, 1);"
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
@@ -207,6 +207,19 @@ private Q_SLOTS:
                      QStringLiteral("4011"));
             QCOMPARE(form->MyDBGrid_Exportation->item(0, TForm_Clr_DocumentProductAndUse::pcValue)->text(),
                      QStringLiteral("4"));
+            QCOMPARE(
+                form->MyDBGrid_Exportation->item(0, TForm_Clr_DocumentProductAndUse::pcSecScruple)->text(),
+                QStringLiteral("بسته نمونه"));
+            QCOMPARE(form->MyDBGrid_Exportation->item(0, TForm_Clr_DocumentProductAndUse::pcSecValue)->text(),
+                     QStringLiteral("8"));
+            // Typed in the second unit, the quantity is its own.
+            auto *unit = qobject_cast<QComboBox *>(
+                form->MyDBGrid_Exportation->cellWidget(0, TForm_Clr_DocumentProductAndUse::pcScruple));
+            QVERIFY(unit && unit->count() == 2);
+            unit->setCurrentIndex(1);
+            QCOMPARE(form->MyDBGrid_Exportation->item(0, TForm_Clr_DocumentProductAndUse::pcSecValue)->text(),
+                     QStringLiteral("4"));
+            unit->setCurrentIndex(0);
             QCOMPARE(form->MyDBGrid_WasterContractor->rowCount(), 1);
             QCOMPARE(
                 form->MyDBGrid_WasterContractor->item(0, TForm_Clr_DocumentProductAndUse::wcValue)->text(),
