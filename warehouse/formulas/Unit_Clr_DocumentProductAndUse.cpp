@@ -226,9 +226,14 @@ void TForm_Clr_DocumentProductAndUse::pLoad()
     vRNCellar = vSource->fContractorCellar();
     vRows = vSource->fRows();
     if (vRNCellar == 0) pMsgInfo(QStringLiteral("انبار پیمانکار مشخص نشده است یا به آن دسترسی نیست!!"));
-    QSqlQuery cellars =
-        fOpenQuery(QStringLiteral("SELECT RecNo, CodeCellar || ' - ' || NameCellar FROM "
-                                  "Clr.Fun_UserCellars('InsertDocument') ORDER BY CodeCellar"));
+    // The warehouses the user may issue into, but those closed for the year.
+    QSqlQuery cellars = fOpenQuery(
+        QStringLiteral(
+            "SELECT u.RecNo, u.CodeCellar || ' - ' || u.NameCellar FROM "
+            "Clr.Fun_UserCellars('InsertDocument') u WHERE NOT EXISTS (SELECT 1 FROM "
+            "Tbl_Clr_HeadDocument d WHERE d.Company = ? AND d.IndexDocument = 1160 AND d.RNCellar = "
+            "u.RecNo AND d.FiscalYear = ?) ORDER BY u.CodeCellar"),
+        {Session.CompanyCode, Session.FiscalYearStart});
     while (cellars.next())
         ComboBox_CellarPro->addItem(cellars.value(1).toString(), cellars.value(0));
     vNameCellar =

@@ -119,8 +119,8 @@ private Q_SLOTS:
             "(1004, 1005);"
             "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1004,1005' WHERE Company = 1 AND IndexKind = "
             "1121;")));
-        // 501 the contractor's warehouse (the supplier's code), 502 the products'.
-        for (int cellar : {501, 502}) {
+        // 501 the contractor's warehouse (the supplier's code), 502 the products', 503 closed for the year.
+        for (int cellar : {501, 502, 503}) {
             QVERIFY(
                 fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, "
                                     "NameCellar, CodeFormal, CodeCellarage, AllowNegative) VALUES (?, 1, ?, "
@@ -136,6 +136,11 @@ private Q_SLOTS:
                                     "?, 1, 1, 1, 1)"),
                      {cellar, cellar, Session.UserCode}));
         }
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_HeadDocument (RecNo, Company, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, RNCellar, IndexState, IssuantID) VALUES (800, 1, 1, '1403/01/01', '1403/12/29', "
+            "1, "
+            "1160, 503, 1, 0)")));
         // Ten nuts at the contractor.
         const QString stocked = fValue(QStringLiteral(
             "SELECT dbo.SP_Clr_SaveDocument(jsonb_build_object('Company', 1, 'IndexDocument', 1002, "
@@ -224,6 +229,7 @@ private Q_SLOTS:
             QCOMPARE(
                 form->MyDBGrid_WasterContractor->item(0, TForm_Clr_DocumentProductAndUse::wcValue)->text(),
                 QStringLiteral("8"));
+            QCOMPARE(form->ComboBox_CellarPro->findData(503), -1);
             form->ComboBox_CellarPro->setCurrentIndex(form->ComboBox_CellarPro->findData(502));
             form->pApplyCellar();
             QVERIFY(form->AclDocumentExecute());
