@@ -122,6 +122,15 @@ private Q_SLOTS:
                                             " VALUES (?, 1, ?, ?, 1, 1, 1, 1)"),
                              {cellar * 10 + user, cellar, user}));
         }
+        // 504 takes products, but no one may issue into it; item 20 is the second company's.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal, "
+            "AllowNegative) "
+            "VALUES (504, 1, '504', 'انبار 504', '504', 0);"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (504, 1, 504, 4);"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple) VALUES "
+            "(20, 2, "
+            "'4020', 'دیگری', 101) ON CONFLICT DO NOTHING")));
         const QList<int> keeperRights{1049, 1051, 1052, 1060, 1062, 1085, 1087, 1105, 1242, 1080, 2101};
         pAddUser(Keeper, QStringLiteral("انباردار"), Password, keeperRights);
         pAddUser(Other, QStringLiteral("انباردار دیگر"), Password, keeperRights);
@@ -337,6 +346,15 @@ private Q_SLOTS:
             << Keeper << Purchase << counted.arg(502) << products << Consumptions << countRefusal;
         QTest::newRow("a counted contractor's warehouse")
             << Keeper << Purchase << counted.arg(Contractor) << products << Consumptions << countRefusal;
+        QTest::newRow("a warehouse the user may not issue into")
+            << Keeper << Purchase << QString()
+            << QString(products).replace(QStringLiteral("502"), QStringLiteral("504")) << Consumptions
+            << "برای انبار انتخابی دسترسی ندارید.";
+        QTest::newRow("another company's item")
+            << Keeper << Purchase << QString()
+            << QString(products).replace(QStringLiteral("\"RNObject\": 11"),
+                                         QStringLiteral("\"RNObject\": 20"))
+            << Consumptions << "کد کالا را وارد کنید";
         QTest::newRow("more material than the contractor holds")
             << Keeper << Purchase << QString() << products
             << QString(Consumptions).replace(QStringLiteral("1.5"), QStringLiteral("11"))
