@@ -313,6 +313,10 @@ void TForm_Clr_DocumentProductAndUse::pProposeFromTrees()
             const ProductTreeNode &node = nodes.at(i);
             if (node.Parent < 0) {
                 const int row = fAddProduct(line.Row, node.CodeObject, node.Quantity);
+                // The tree's quantity is in the tree's unit, which may be the item's second one.
+                if (auto *unit = qobject_cast<QComboBox *>(MyDBGrid_Exportation->cellWidget(row, pcScruple));
+                    unit && node.RNScruple > 0 && unit->findData(node.RNScruple) >= 0)
+                    unit->setCurrentIndex(unit->findData(node.RNScruple));
                 products.insert(i,
                                 MyDBGrid_Exportation->item(row, pcDocumentNo)->data(Qt::UserRole).toString());
             } else if (products.contains(node.Parent) && vRNCellar > 0) {

@@ -28,6 +28,7 @@ using namespace UserRoles;
 
 namespace {
 constexpr int Service = 7;
+constexpr int PairService = 8; // its tree counts the assembly in the second unit
 
 // The production module as it will answer: the contractor's service makes one assembly per unit, each of
 // two nuts.
@@ -37,8 +38,9 @@ public:
     QList<ProductionOrderRow> fConfirmedOrders(const QString &, const QString &) override { return {}; }
     QList<ProductTreeNode> fBreakdown(int, int object, int, const QString &quantity) override
     {
-        if (object != Service) return {};
+        if (object != Service && object != PairService) return {};
         ProductTreeNode product;
+        if (object == PairService) product.RNScruple = 190;
         product.RNObject = 11;
         product.CodeObject = QStringLiteral("4011");
         product.Quantity = quantity;
@@ -100,7 +102,7 @@ private Q_SLOTS:
             "1, 'بسته نمونه')"
             " ON CONFLICT DO NOTHING;"
             "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, "
-            "KindService) VALUES (1, 7, 'SV1', 'مونتاژکاری', 101, 1);"
+            "KindService) VALUES (1, 7, 'SV1', 'مونتاژکاری', 101, 1), (1, 8, 'SV2', 'مونتاژ جفتی', 101, 1);"
             "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona)"
             " VALUES (1, 7, 'P7', 'پیمانکار');"
             // A nut is also counted in tenths of a pack, an assembly in pairs of packs.
@@ -167,6 +169,35 @@ private Q_SLOTS:
     }
 
     void init() { ScriptedResponder::clear(); }
+
+    // A tree that counts its product in the item's second unit proposes the quantity in that unit.
+    void proposedInTheTreesUnit()
+    {
+        const QVariantMap header{{QStringLiteral("RecNo"), 0},
+                                 {QStringLiteral("IndexDocument"), 1014},
+                                 {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
+                                 {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/02")},
+                                 {QStringLiteral("RNFormal"), 7},
+                                 {QStringLiteral("IndexBase"), 1000},
+                                 {QStringLiteral("IndexState"), 1}};
+        const int recNo = BuyDocumentsData::fSave(
+                              header, QList<QVariantMap>{{{QStringLiteral("RNObject"), PairService},
+                                                          {QStringLiteral("RNScruple"), 101},
+                                                          {QStringLiteral("Value"), QStringLiteral("4")},
+                                                          {QStringLiteral("DRecNo"), 0}}})
+                              .RecNo;
+        QVERIFY(recNo > 0);
+        const auto form = BuyContractorProducts::fForm(recNo, nullptr);
+        QCOMPARE(form->MyDBGrid_Exportation->rowCount(), 1);
+        auto *unit = qobject_cast<QComboBox *>(
+            form->MyDBGrid_Exportation->cellWidget(0, TForm_Clr_DocumentProductAndUse::pcScruple));
+        QVERIFY(unit);
+        QCOMPARE(unit->currentData().toInt(), 190);
+        QCOMPARE(form->MyDBGrid_Exportation->item(0, TForm_Clr_DocumentProductAndUse::pcValue)->text(),
+                 QStringLiteral("4"));
+        QCOMPARE(form->MyDBGrid_Exportation->item(0, TForm_Clr_DocumentProductAndUse::pcSecValue)->text(),
+                 QStringLiteral("4"));
+    }
 
     void cleanupTestCase()
     {
