@@ -1,18 +1,22 @@
 #include "invoices/Unit_Buy_BuyDailyLifecycle.h"
 
 #include "data/DataSet.h"
+#include "data/Session.h"
 #include "data/Registry.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
 #include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
 #include "invoices/Unit_Buy_BuyDailyLifecycleData.h"
+#include "posting/Unit_Clr_Accounting.h"
 #include "posting/Unit_Clr_Document.h"
 #include "posting/Unit_Clr_PostingData.h"
 #include "trade/Unit_Sal_TradeRows.h"
+#include "vouchers/Unit_Acc_ShowDocument.h"
 
 #include <QAction>
 #include <QTabWidget>
@@ -152,8 +156,12 @@ void BuyInvoiceLifecycle::AclAccountingExecute(TForm_Buy_BuyDailyDocuments *wind
     if (fLifecycleState(window) < 3) return;
     const int recNo = window->vRecNo;
     if (fVoucherRefused(recNo)) return;
-    if (fPostDocuments({recNo}, window->ADO_HeadDocument.asString(QStringLiteral("DocumentDate")), window))
-        window->pShowAgain(recNo);
+    if (!fQuantitiesAgree({recNo}, window)) return;
+    // The warehouse's posting run on this invoice, its date the earliest voucher date.
+    TForm_Clr_Accounting posting(window);
+    posting.pConfigue({recNo}, window->ADO_HeadDocument.asString(QStringLiteral("DocumentDate")));
+    fShowFormModal(posting);
+    if (posting.fSendDocument()) window->pShowAgain(recNo);
 }
 
 void BuyInvoiceLifecycle::AclShowaccountingExecute(TForm_Buy_BuyDailyDocuments *window)
@@ -171,7 +179,9 @@ void BuyInvoiceLifecycle::AclShowaccountingExecute(TForm_Buy_BuyDailyDocuments *
         pMsgError(QStringLiteral("سند حسابداری یافت نشد"));
         return;
     }
-    pShowVoucher(advert, window);
+    TForm_Acc_ShowDocument voucher(window);
+    voucher.pManagerForm(advert, Session.FiscalYearStart, 1);
+    fShowFormModal(voucher);
 }
 
 void BuyInvoiceLifecycle::AclDelAccountingExecute(TForm_Buy_BuyDailyDocuments *window)
