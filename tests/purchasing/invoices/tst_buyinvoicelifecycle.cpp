@@ -106,6 +106,53 @@ const QString IndependentSums = QStringLiteral(
     "CASE WHEN sum(RialToll) <> 0 THEN '3302 ' || trim_scale(sum(RialToll)) || '/0' END, "
     "'3401 ' || trim_scale(sum(Cost) FILTER (WHERE RNGroup = 901)) || '/0', "
     "CASE WHEN (SELECT Ded FROM k) > 0 THEN '3501 0/' || trim_scale((SELECT Ded FROM k)) END) FROM c");
+// A priced invoice 1 as the installation writes it (state 3): rows 10+i, each with its actual price row
+// 100+i and its stock-card row 100+i; a row is "item:kind:tot" plus price columns ("RialTax=90").
+QString fInvoice(const QStringList &rows)
+{
+    QString sql = QStringLiteral("INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, "
+                                 "DocumentDate, DayNo, IndexDocument, RNCellar, RNFormal, IndexState) VALUES "
+                                 "(1, 1, 1, '1403/01/01', '1403/02/10', 1, 1169, 500, 7, 3);");
+    for (int i = 1; i <= rows.size(); ++i) {
+        const QStringList parts = rows.at(i - 1).split(u' ');
+        const QStringList head = parts.first().split(u':');
+        const bool service = head.at(1) == QLatin1String("2");
+        QStringList columns, values;
+        for (const QString &part : parts.mid(1)) {
+            columns << part.section(u'=', 0, 0);
+            values << part.section(u'=', 1);
+        }
+        const QString more = columns.isEmpty() ? QString() : QStringLiteral(", ") + columns.join(QStringLiteral(", "));
+        const QString moreValues = values.isEmpty() ? QString() : QStringLiteral(", ") + values.join(QStringLiteral(", "));
+        sql += QStringLiteral("INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNService, "
+                              "KindOfService, PriValue, Value, DIndexDocument, DRNCellar, DIndexState, AccRNMoein) "
+                              "VALUES (1, %1, 1, %2, %3, %4, %5, 1, 1, 1169, 500, 3, 30);"
+                              "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Tot, SumTot, TotFactor%6) "
+                              "VALUES (%7, 1, %1, 2, %8, %8, %8%9);"
+                              "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RefPrice, RNCellar, "
+                              "RNObject, IndexKind, Tot, Value, PriValue, IsPrice, IndexDocument, Date, DocumentDate) "
+                              "VALUES (1, %7, %1, %7, 500, %3, 2, %8, 1, 1, 1, 1169, '1403/02/10', '1403/02/10');")
+                   .arg(10 + i)
+                   .arg(i)
+                   .arg(service ? QStringLiteral("NULL") : head.at(0))
+                   .arg(service ? head.at(0) : QStringLiteral("NULL"))
+                   .arg(head.at(1))
+                   .arg(more)
+                   .arg(100 + i)
+                   .arg(head.at(2))
+                   .arg(moreValues);
+    }
+    return sql;
+}
+
+// The user's review lines as "code debit/credit", in a fixed order ("*" marks a line in error).
+QString fLines()
+{
+    return fValue(QStringLiteral("SELECT string_agg(concat(CodeMoein, ' ', trim_scale(Debtor), '/', "
+                                 "trim_scale(Creditor), Error), ' ' ORDER BY CodeMoein, Debtor, Creditor) "
+                                 "FROM Tbl_Clr_TempAccounting WHERE UserID = ?"),
+                  {Buyer});
+}
 } // namespace
 
 // A purchase invoice's confirmation taken back, its deletion, and its voucher issued through the warehouse's
@@ -182,7 +229,8 @@ private Q_SLOTS:
             " VALUES (1, 1, '1403', '1403/01/01', '1403/12/29');"
             "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, "
             "RNSecScruple, Each, Equal, StylePrice) VALUES (1, 1, '1001', 'پیچ', 101, NULL, 0, 0, 1), "
-            "(3, 1, '1003', 'میز', 101, NULL, 0, 0, 1), (5, 1, '1005', 'مهره', 101, NULL, 0, 0, 1);"
+            "(3, 1, '1003', 'میز', 101, NULL, 0, 0, 1), (5, 1, '1005', 'مهره', 101, NULL, 0, 0, 1), "
+            "(7, 1, '1007', 'بی گروه', 101, NULL, 0, 0, 1);"
             "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
             " VALUES (500, 1, '101', 'انبار الف', '001');"
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
@@ -194,7 +242,12 @@ private Q_SLOTS:
             " (1, 10, '1101', 'موجودی', '', 1), (1, 20, '6102', 'خرید برآوردی', '', 1),"
             " (1, 30, '3101', 'بستانکاران', '', 1), (1, 40, '1401', 'پیش پرداخت', '', 1),"
             " (1, 50, '3301', 'مالیات', '', 1), (1, 60, '3302', 'عوارض', '', 1),"
-            " (1, 70, '3401', 'واسط سفارش', '', 1), (1, 80, '3501', 'کسور قرارداد', '', 1);"
+            " (1, 70, '3401', 'واسط سفارش', '', 1), (1, 80, '3501', 'کسور قرارداد', '', 1),"
+            " (1, 15, '6101', 'خرید خدمات', '', 1);"
+            "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, Active)"
+            " VALUES (1, 1, 'S1', 'نصب', 101, 1), (1, 2, 'S2', 'حمل', 101, 1);"
+            "INSERT INTO Tbl_Clr_CellarKindMoein (RecNo, Company, KindOfService, RNService, RNMoein1, RNMoein2, "
+            "RNMoein3, RNMoein4) VALUES (3, 1, 2, 1, 15, 20, 40, NULL), (4, 1, 2, 2, 15, 20, 40, 70);"
             "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup) VALUES"
             " (900, 1, 0, '101', 'قطعات'), (901, 1, 0, '102', 'اثاثیه');"
             "INSERT INTO Tbl_Clr_GroupObject (Company, RNObject, RNGroup) VALUES (1, 1, 900), (1, 3, 901), "
@@ -306,6 +359,38 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT (SELECT count(*) FROM Tbl_Clr_HeadDocument) + (SELECT count(*) "
                                        "FROM Tbl_Clr_DetailDocument) + (SELECT count(*) FROM Tbl_Clr_DetailPrice)")),
                  QStringLiteral("0"));
+    }
+
+    // The lines each kind of invoice row makes, as the user reviews them before the issue; each case
+    // balances (a line in error aside).
+    void lines_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("goods on stock with tax and duty")
+            << QStringList{"1:1:1000 RialTax=90 RialToll=10"} << "1101 1000/0 3101 0/1100 3301 90/0 3302 10/0";
+        QTest::newRow("goods of a group with an interim account, freight and other costs")
+            << QStringList{"3:1:800 CostCarry=70 Other=30"} << "3101 0/700 3401 700/0";
+        QTest::newRow("goods with prepayment")
+            << QStringList{"5:1:1900 RialTax=171 Prepayment=400"} << "1101 1900/0 1401 0/400 3101 0/1671 3301 171/0";
+        QTest::newRow("service with tax")
+            << QStringList{"1:2:500 RialTax=45"} << "3101 0/545 3301 45/0 6101 500/0";
+        QTest::newRow("service with an interim account")
+            << QStringList{"2:2:600"} << "3101 0/600 3401 600/0 6101 0/600 6101 600/0";
+        QTest::newRow("goods and service in one invoice")
+            << QStringList{"1:1:1000", "1:2:500"} << "1101 1000/0 3101 0/500 3101 0/1000 6101 500/0";
+        QTest::newRow("goods of no group") << QStringList{"7:1:400"} << "3101 0/400  400/0*";
+    }
+
+    void lines()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QString, lines);
+        QVERIFY(fRunAsSteps(fInvoice(rows)));
+        pAs(Buyer);
+        const PostingTotals totals = fBuildPosting({1}, {}, {});
+        QCOMPARE(fLines(), lines);
+        QCOMPARE(totals.Debtor.toString(), totals.Creditor.toString());
     }
 
     // Chosen contract deductions are credited once on their accounts and the voucher still equals the sums
@@ -448,6 +533,31 @@ private Q_SLOTS:
         QVERIFY2(outcome.contains(message), qPrintable(outcome));
         pRestoreInstallation();
         QCOMPARE(fSnapshot(), before);
+    }
+
+    // A take-back answered with a code the ledger does not list is no success: the code comes back with a
+    // message, and the invoice keeps its voucher.
+    void unknownTakeBackCode()
+    {
+        const int recNo = fPriced();
+        const int advert = fPost(recNo);
+        pRestoreInstallation();
+        const QString posted = fSnapshot();
+        const QSqlDatabase db = QSqlDatabase::database(TestDatabase::Installation, false);
+        QVERIFY(fExecText(db, QStringLiteral(
+                                  "BEGIN; CREATE OR REPLACE FUNCTION Acc.SP_DeleteDocumentAccounting(p_company integer, "
+                                  "p_userid integer, p_advertno integer, p_fiscalyear varchar, p_buildid integer) "
+                                  "RETURNS TABLE (DAdvertNo integer, Message text) LANGUAGE sql AS "
+                                  "$$ SELECT 8, NULL::text $$"))
+                    .ok());
+        const QString answer = fValue(QStringLiteral("SELECT Code || '|' || Message FROM "
+                                                     "Clr.SP_TakeBackPosting(1, '1403/01/01', ?)"),
+                                      {advert});
+        const QString state = fSnapshot();
+        QVERIFY(fExecText(db, QStringLiteral("ROLLBACK")).ok());
+        QCOMPARE(answer, QStringLiteral("8|سند حسابداری با عطف %1 حذف نشد (کد 8)").arg(advert));
+        QCOMPARE(state, posted);
+        QCOMPARE(fSnapshot(), posted);
     }
 
     // The take-back of a confirmation is one step: a failure in its last statement leaves every row, the
