@@ -5,7 +5,9 @@
 #include "data/Registry.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
+#include "documents/Unit_Clr_TableDocuments.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -80,8 +82,16 @@ void pAttachLifecycle(TForm_Buy_BuyDailyDocuments *window)
                            BuyInvoiceLifecycle::AclShowaccountingExecute);
     QAction *takeBack = action("AclDelAccounting", QStringLiteral("حذف سند حسابداری"),
                                BuyInvoiceLifecycle::AclDelAccountingExecute);
-    if (QToolBar *bar = window->findChild<QToolBar *>()) bar->addActions({cancel, erase, post, show, takeBack});
-    const auto manage = [window, cancel, erase, post, show, takeBack] {
+    QAction *send = action("AclSendDocument", QStringLiteral("صدور اسناد انبار"),
+                           BuyInvoiceLifecycle::AclSendDocumentExecute);
+    send->setVisible(Registry::fHasHook(QStringLiteral("TForm_Clr_DocumentProductAndUse.pShowForInvoice")));
+    QAction *exportData = action("AclExportData", QStringLiteral("ارسال اطلاعات"),
+                                 BuyInvoiceLifecycle::AclExportDataExecute);
+    // Only a head office sends its invoices to its branches, and only a user with the transfer right.
+    exportData->setVisible(fTransferMaster() && fHoldsRight(TransferDocumentsRight));
+    if (QToolBar *bar = window->findChild<QToolBar *>())
+        bar->addActions({cancel, erase, post, show, takeBack, send, exportData});
+    const auto manage = [window, cancel, erase, post, show, takeBack, send, exportData] {
         const int state = fLifecycleState(window);
         const bool system = state >= 0 && window->ADO_HeadDocument.value(QStringLiteral("System")).toInt() != 0;
         cancel->setEnabled(state == 2 || state == 3);
@@ -91,6 +101,8 @@ void pAttachLifecycle(TForm_Buy_BuyDailyDocuments *window)
         post->setEnabled(state == 3 || state == 4);
         show->setEnabled(state == 4 || state == 5);
         takeBack->setEnabled(state == 4 || state == 5);
+        send->setEnabled(state > 1);
+        exportData->setEnabled(!window->fEditing());
     };
     QObject::connect(&window->ADO_HeadDocument, &DataSet::currentChanged, cancel, manage);
     QObject::connect(&window->Rows->ADO_Exportation, &DataSet::currentChanged, cancel, manage);
@@ -202,6 +214,25 @@ void BuyInvoiceLifecycle::AclDelAccountingExecute(TForm_Buy_BuyDailyDocuments *w
     // transaction is committed only then.
     if (fTakeBackVouchers({recNo}, {advert}, [advert](int) { return advert; }, fTakeBackPosting))
         window->pShowAgain(recNo);
+}
+
+void BuyInvoiceLifecycle::AclSendDocumentExecute(TForm_Buy_BuyDailyDocuments *window)
+{
+    if (fLifecycleState(window) <= 1) return;
+    const DataSet &rows = window->Rows->ADO_Exportation;
+    // A row without an item issues nothing.
+    if (!rows.isOpen() || rows.isEmpty() || rows.value(QStringLiteral("RNObject")).toInt() == 0) return;
+    Registry::fCallHook(QStringLiteral("TForm_Clr_DocumentProductAndUse.pShowForInvoice"),
+                        {QVariant::fromValue<QObject *>(window), window->vRecNo});
+}
+
+void BuyInvoiceLifecycle::AclExportDataExecute(TForm_Buy_BuyDailyDocuments *window)
+{
+    if (window->fEditing()) return;
+    const int shown = window->vTag == 1 ? window->vRecNo : 0;
+    Registry::fCallHook(QStringLiteral("TForm_Clr_CellarDocumentsED.pShowForKind"),
+                        {QVariant::fromValue<QObject *>(window), BuyDailyDocumentsData::Kind});
+    window->pShowAgain(shown);
 }
 
 void pRegisterBuyInvoicePostingForms()

@@ -158,6 +158,10 @@ private Q_SLOTS:
         QCOMPARE(BuyDailyDocumentsData::fConfirm(recNo, 1), 2);
         const auto window = open(recNo);
         QCOMPARE(fEnabled(window.get()), QStringLiteral("10000"));
+        // The warehouse documents it issues from a confirmed invoice; no sending where this is no head office.
+        QAction *send = fAction(window.get(), "AclSendDocument");
+        QVERIFY(send && send->isVisible() && send->isEnabled());
+        QVERIFY(!fAction(window.get(), "AclExportData")->isVisible());
         // Not answered Yes: nothing happens.
         ScriptedResponder::queueAnswer(QStringLiteral("No"));
         fAction(window.get(), "AclCancel")->trigger();
@@ -168,6 +172,7 @@ private Q_SLOTS:
         QCOMPARE(fTold(), QStringLiteral("آیا سند از تایید برگردد"));
         QCOMPARE(fState(recNo), QStringLiteral("1"));
         QCOMPARE(fEnabled(window.get()), QStringLiteral("01000"));
+        QVERIFY(!send->isEnabled());
 
         // On the list page the delete does nothing.
         window->PageControl_Main->setCurrentWidget(window->TabSheet_Head);
