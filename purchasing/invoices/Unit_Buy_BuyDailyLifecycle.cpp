@@ -6,6 +6,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "documents/Unit_Clr_CellarDocuments.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "documents/Unit_Clr_TableDocuments.h"
 #include "forms/Unit_Application.h"
@@ -128,6 +129,8 @@ void BuyInvoiceLifecycle::AclCancelExecute(TForm_Buy_BuyDailyDocuments *window)
         pMsgSqlError(error);
         return;
     }
+    // The later system stock counts of its warehouse go with it: named first, never deleted unasked.
+    if (!fCancelCountsAgreed(recNo)) return;
     if (fMsgYesNo(QStringLiteral("آیا سند از تایید برگردد"), MsgDlgBtn::No) != mrYes) return;
     try {
         // One step on the server: every statement of the take-back or none.

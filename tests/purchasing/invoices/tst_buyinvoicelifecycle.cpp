@@ -535,6 +535,37 @@ private Q_SLOTS:
         QCOMPARE(fSnapshot(), before);
     }
 
+    // Taking the confirmation back takes the system stock counts of its warehouse dated on or after the
+    // invoice with it (their kinds' delete right is the user's), and leaves an earlier one and another
+    // warehouse's.
+    void cancelTakesLaterCounts()
+    {
+        pAs(Buyer);
+        const int recNo = BuyDailyDocumentsData::fSave(fHeader(), QList<QVariantMap>{fLine(1, QStringLiteral("2"))})
+                              .RecNo;
+        BuyDailyDocumentsData::fConfirm(recNo, 1);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (501, 1, '102', 'انبار ب', '002') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, RNCellar, IndexState, System) VALUES "
+            "(1, 990011, 11, '1403/01/01', '1403/02/01', 1, 1012, 500, 3, 1),"
+            "(1, 990012, 12, '1403/01/01', '1403/03/01', 1, 1133, 500, 3, 1),"
+            "(1, 990013, 13, '1403/01/01', '1403/01/20', 1, 1012, 500, 3, 1),"
+            "(1, 990014, 14, '1403/01/01', '1403/03/01', 1, 1012, 501, 3, 1)")));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, 3, r FROM "
+                                    "(SELECT DeleteRight AS r FROM Clr.Tbl_DocumentKindRights WHERE IndexDocument "
+                                    "IN (1012, 1133)) k ON CONFLICT DO NOTHING")));
+        pAs(Buyer);
+        QCOMPARE(fOutcome([&] { BuyInvoiceLifecycleData::fCancel(recNo, 2); }), QString());
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RecNo::text, ',' ORDER BY RecNo) FROM Tbl_Clr_HeadDocument "
+                                       "WHERE RecNo > 990000")),
+                 QStringLiteral("990013,990014"));
+        QCOMPARE(fState(recNo), 1);
+    }
+
     // A take-back answered with a code the ledger does not list is no success: the code comes back with a
     // message, and the invoice keeps its voucher.
     void unknownTakeBackCode()

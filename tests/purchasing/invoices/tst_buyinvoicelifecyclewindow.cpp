@@ -162,6 +162,18 @@ private Q_SLOTS:
         QAction *send = fAction(window.get(), "AclSendDocument");
         QVERIFY(send && send->isVisible() && send->isEnabled());
         QVERIFY(!fAction(window.get(), "AclExportData")->isVisible());
+        // A later system stock count of its warehouse is named before it would go; not agreed, nothing happens.
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, "
+                                    "DocumentDate, DayNo, IndexDocument, RNCellar, IndexState, System) VALUES "
+                                    "(1, 990011, 11, '1403/01/01', '1403/02/05', 1, 1012, 500, 3, 1)")));
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        fAction(window.get(), "AclCancel")->trigger();
+        QVERIFY2(fTold().startsWith(QStringLiteral("اسناد انبارگردانی تاریخ های 1403/02/05 (شماره 11) با برگشت از "
+                                                   "تایید حذف میگردد")),
+                 qPrintable(fTold()));
+        QCOMPARE(fState(recNo), QStringLiteral("2"));
+        QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo = 990011")));
+        ScriptedResponder::clear();
         // Not answered Yes: nothing happens.
         ScriptedResponder::queueAnswer(QStringLiteral("No"));
         fAction(window.get(), "AclCancel")->trigger();
