@@ -380,17 +380,55 @@ private Q_SLOTS:
         QTest::newRow("goods and service in one invoice")
             << QStringList{"1:1:1000", "1:2:500"} << "1101 1000/0 3101 0/500 3101 0/1000 6101 500/0";
         QTest::newRow("goods of no group") << QStringList{"7:1:400"} << "3101 0/400  400/0*";
+        // A real price over an estimate already posted: the stock card holds the difference, the estimate is
+        // cleared and the supplier credited with the whole real price.
+        QTest::newRow("goods over a posted estimate")
+            << QStringList{"1:1:100",
+                           "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Tot, SumTot) VALUES "
+                           "(201, 1, 11, 1, 900, 900); INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, "
+                           "RefPrice, RNCellar, RNObject, IndexKind, Tot, Value, PriValue, IsPrice, IndexDocument, "
+                           "Date, DocumentDate, AdvertNo) VALUES (1, 201, 11, 201, 500, 1, 1, 900, 1, 1, 1, 1169, "
+                           "'1403/02/01', '1403/02/01', 999)"}
+            << "1101 100/0 3101 0/1000 6102 900/0";
     }
 
     void lines()
     {
         QFETCH(QStringList, rows);
         QFETCH(QString, lines);
-        QVERIFY(fRunAsSteps(fInvoice(rows)));
+        // A row written as SQL is the fixture's own.
+        QStringList invoiceRows, extra;
+        for (const QString &row : rows)
+            (row.startsWith(QLatin1String("INSERT")) ? extra : invoiceRows) << row;
+        QVERIFY(fRunAsSteps(fInvoice(invoiceRows) + extra.join(u';')));
         pAs(Buyer);
         const PostingTotals totals = fBuildPosting({1}, {}, {});
         QCOMPARE(fLines(), lines);
         QCOMPARE(totals.Debtor.toString(), totals.Creditor.toString());
+    }
+
+    // A deleted invoice takes its rows' attribute sets with it.
+    void deleteTakesAttributes()
+    {
+        pAs(Buyer);
+        const int recNo = BuyDailyDocumentsData::fSave(fHeader(), QList<QVariantMap>{fLine(1, QStringLiteral("2"))})
+                              .RecNo;
+        const int row = fRowKey(recNo, 1);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Clr.Tbl_DetailDocumentSpecial (RecNo, Company, TagSystem, RefDRecNo, RNGroup, RNObject)"
+            " VALUES (990001, 1, 1, %1, 900, 1);"
+            "INSERT INTO Clr.Tbl_DetailDocumentSpecialAndValue (Company, refRecNo, SpecialID, SpecialValue)"
+            " VALUES (1, 990001, 2, '40')").arg(row)));
+        pAs(Buyer);
+        BuyInvoiceLifecycleData::pDelete(recNo, 1);
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT (SELECT count(*) FROM Clr.Tbl_DetailDocumentSpecial WHERE RefDRecNo = ?) "
+                                       "|| '/' || (SELECT count(*) FROM Clr.Tbl_DetailDocumentSpecialAndValue WHERE "
+                                       "refRecNo = 990001) || '/' || (SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE "
+                                       "RecNo = ?)"),
+                        {row, recNo}),
+                 QStringLiteral("0/0/0"));
     }
 
     // Chosen contract deductions are credited once on their accounts and the voucher still equals the sums
