@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "TwoSessions.h"
 #include "UserRoles.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -18,6 +19,7 @@ const QString Year = QStringLiteral("1403/01/01");
 constexpr int Buyer = 3;    // every right of the invoice, its confirmation and its voucher
 constexpr int Clerk = 4;    // the invoice and its pricing, but no take-back, delete or voucher
 constexpr int Stranger = 6; // every right, in company 2
+constexpr int Second = 8;   // a second user with every right
 
 QVariantMap fHeader()
 {
@@ -261,12 +263,13 @@ private Q_SLOTS:
         pAddUser(Buyer, QStringLiteral("کارپرداز"), Password, all);
         pAddUser(Clerk, QStringLiteral("منشی خرید"), Password, {2146, 2147, 2148, 2150, 1268, 1280});
         pAddUser(Stranger, QStringLiteral("کارپرداز دیگر"), Password, all, 2);
+        pAddUser(Second, QStringLiteral("حسابدار خرید"), Password, all);
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
             "ViewDocument, InsertDocument, ConfValue, NotConfValue, Show_Pricing, Active)"
-            " SELECT row_number() OVER (), 1, 500, u, 1, 1, 1, 1, 1, 1 FROM unnest(ARRAY[3, 4]) u;"
+            " SELECT row_number() OVER (), 1, 500, u, 1, 1, 1, 1, 1, 1 FROM unnest(ARRAY[3, 4, 8]) u;"
             "INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, AccessView, AccessEdit, "
-            "AccessDelete) VALUES (1, 4, 3, 2500, 1, 1, 1)")));
+            "AccessDelete) VALUES (1, 4, 3, 2500, 1, 1, 1), (1, 8, 3, 2500, 1, 1, 1)")));
     }
 
     void cleanupTestCase()
@@ -429,6 +432,24 @@ private Q_SLOTS:
                                        "RecNo = ?)"),
                         {row, recNo}),
                  QStringLiteral("0/0/0"));
+    }
+
+    // Two users posting one invoice at once: the second waits for the first, then is refused; the invoice
+    // is in one voucher.
+    void twoSessionsPostOnce()
+    {
+        const int recNo = fPriced();
+        pRestoreInstallation();
+        const QString issue = QStringLiteral("SELECT * FROM Clr.SP_BuildPosting(1, '{%1}', NULL, 0, 0, 0, 0, 0); "
+                                             "SELECT * FROM Clr.SP_SendPosting(1, '1403/01/01', '1403/02/20', "
+                                             "'خرید', 0, 1, 1)")
+                                  .arg(recNo);
+        const QString second = fSecondOfTwoSessions(issue, issue, Buyer, Second, Password);
+        QVERIFY2(second != QLatin1String("saved") && second != QLatin1String("not waiting"), qPrintable(second));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")), QStringLiteral("1"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(DISTINCT AdvertNo) || '/' || count(*) FILTER (WHERE AdvertNo > 0) "
+                                       "FROM Tbl_Clr_CardexObject")),
+                 QStringLiteral("1/3"));
     }
 
     // Chosen contract deductions are credited once on their accounts and the voucher still equals the sums
