@@ -1,8 +1,8 @@
 #include "invoices/Unit_Buy_BuyDailyLifecycle.h"
 
 #include "data/DataSet.h"
-#include "data/Session.h"
 #include "data/Registry.h"
+#include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
@@ -31,7 +31,8 @@ constexpr int LifecycleIssuerSystem = 2500;
 // A stored invoice shown on the invoice page while browsing; its state, else -1.
 int fLifecycleState(TForm_Buy_BuyDailyDocuments *window)
 {
-    if (window->fEditing() || window->vTag != 1 || window->vRecNo == 0 || window->ADO_HeadDocument.isEmpty() ||
+    if (window->fEditing() || window->vTag != 1 || window->vRecNo == 0 ||
+        window->ADO_HeadDocument.isEmpty() ||
         window->PageControl_Main->currentWidget() != window->TabSheet_Detail)
         return -1;
     return window->ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt();
@@ -74,7 +75,8 @@ void pAttachLifecycle(TForm_Buy_BuyDailyDocuments *window)
         window->addAction(a);
         return a;
     };
-    QAction *cancel = action("AclCancel", QStringLiteral("برگشت از تایید"), BuyInvoiceLifecycle::AclCancelExecute);
+    QAction *cancel =
+        action("AclCancel", QStringLiteral("برگشت از تایید"), BuyInvoiceLifecycle::AclCancelExecute);
     QAction *erase = action("AclDeleteInvoice", QStringLiteral("حذف"), BuyInvoiceLifecycle::AclDeleteExecute);
     erase->setShortcut(Qt::CTRL | Qt::Key_Delete);
     QAction *post = action("AclAccounting", QStringLiteral("صدور سند حسابداری"),
@@ -86,15 +88,16 @@ void pAttachLifecycle(TForm_Buy_BuyDailyDocuments *window)
     QAction *send = action("AclSendDocument", QStringLiteral("صدور اسناد انبار"),
                            BuyInvoiceLifecycle::AclSendDocumentExecute);
     send->setVisible(Registry::fHasHook(QStringLiteral("TForm_Clr_DocumentProductAndUse.pShowForInvoice")));
-    QAction *exportData = action("AclExportData", QStringLiteral("ارسال اطلاعات"),
-                                 BuyInvoiceLifecycle::AclExportDataExecute);
+    QAction *exportData =
+        action("AclExportData", QStringLiteral("ارسال اطلاعات"), BuyInvoiceLifecycle::AclExportDataExecute);
     // Only a head office sends its invoices to its branches, and only a user with the transfer right.
     exportData->setVisible(fTransferMaster() && fHoldsRight(TransferDocumentsRight));
     if (QToolBar *bar = window->findChild<QToolBar *>())
         bar->addActions({cancel, erase, post, show, takeBack, send, exportData});
     const auto manage = [window, cancel, erase, post, show, takeBack, send, exportData] {
         const int state = fLifecycleState(window);
-        const bool system = state >= 0 && window->ADO_HeadDocument.value(QStringLiteral("System")).toInt() != 0;
+        const bool system =
+            state >= 0 && window->ADO_HeadDocument.value(QStringLiteral("System")).toInt() != 0;
         cancel->setEnabled(state == 2 || state == 3);
         erase->setEnabled(state >= 0 && state <= 1 && !system &&
                           fGroupUserAccess(window->ADO_HeadDocument.asString(QStringLiteral("IssuantID")),
@@ -215,7 +218,8 @@ void BuyInvoiceLifecycle::AclDelAccountingExecute(TForm_Buy_BuyDailyDocuments *w
     if (advert <= 0) return;
     // The warehouse's take-back: its right, the question, each refusal told; only code 7 is done, and its
     // transaction is committed only then.
-    if (fTakeBackVouchers({recNo}, {advert}, [advert](int) { return advert; }, fTakeBackPosting))
+    if (fTakeBackVouchers(
+            {recNo}, {advert}, [advert](int) { return advert; }, fTakeBackPosting))
         window->pShowAgain(recNo);
 }
 
@@ -242,7 +246,8 @@ void pRegisterBuyInvoicePostingForms()
 {
     Registry::pRegisterHook(QStringLiteral("TForm_Buy_BuyDailyDocuments.pAttachCompanions"),
                             [](const QVariantList &arguments) {
-                                if (TForm_Buy_BuyDailyDocuments *window = fLifecycleWindow(arguments)) pAttachLifecycle(window);
+                                if (TForm_Buy_BuyDailyDocuments *window = fLifecycleWindow(arguments))
+                                    pAttachLifecycle(window);
                                 return QVariant();
                             });
 }

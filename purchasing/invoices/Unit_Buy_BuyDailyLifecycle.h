@@ -3,8 +3,8 @@
 // The life steps of a stored purchase invoice on its window: its confirmation taken back
 // ("برگشت از تایید"), its deletion ("حذف", Ctrl+Del), its voucher issued through the warehouse's posting
 // window ("صدور سند حسابداری"), shown ("مشاهده سند حسابداری") and taken back ("حذف سند حسابداری"), the
-// warehouse documents it issues ("صدور اسناد انبار") and the sending to branches ("ارسال اطلاعات"). Each is an
-// action the window's companion hook adds to its tool bar, enabled by the invoice's state; what each step
+// warehouse documents it issues ("صدور اسناد انبار") and the sending to branches ("ارسال اطلاعات"). Each is
+// an action the window's companion hook adds to its tool bar, enabled by the invoice's state; what each step
 // may do is the server's, which refuses and says why. After a step that changed the invoice the window
 // shows it again as stored.
 

@@ -1470,8 +1470,8 @@ bool fCancelCountsAgreed(int recNo)
     QStringList counts;
     try {
         for (const QString &document : CellarDocumentsData::fCancelCountDocuments(recNo))
-            counts << document.section(u'|', 1, 1) + QStringLiteral(" (شماره ") + document.section(u'|', 0, 0) +
-                          u')';
+            counts << document.section(u'|', 1, 1) + QStringLiteral(" (شماره ") +
+                          document.section(u'|', 0, 0) + u')';
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return false;

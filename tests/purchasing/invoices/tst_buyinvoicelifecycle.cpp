@@ -66,17 +66,20 @@ int fRowKey(int recNo, int row)
 
 int fState(int recNo)
 {
-    return fValue(QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {recNo}).toInt();
+    return fValue(QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {recNo})
+        .toInt();
 }
 
 // What the steps may change, invoice side and ledger side, in one text.
 QString fSnapshot()
 {
     return fValue(QStringLiteral(
-        "SELECT concat_ws('|', (SELECT string_agg(RecNo || ':' || IndexState || ':' || coalesce(SeconderID, 0), "
+        "SELECT concat_ws('|', (SELECT string_agg(RecNo || ':' || IndexState || ':' || coalesce(SeconderID, "
+        "0), "
         "',' ORDER BY RecNo) FROM Tbl_Clr_HeadDocument), (SELECT string_agg(DRecNo || ':' || DIndexState || "
         "':' || coalesce(RNAccounting, 0), ',' ORDER BY DRecNo) FROM Tbl_Clr_DetailDocument), (SELECT "
-        "string_agg(RecNo || ':' || trim_scale(Tot) || ':' || coalesce(AdvertNo, 0), ',' ORDER BY RecNo) FROM "
+        "string_agg(RecNo || ':' || trim_scale(Tot) || ':' || coalesce(AdvertNo, 0), ',' ORDER BY RecNo) "
+        "FROM "
         "Tbl_Clr_CardexObject), (SELECT count(*) FROM Tbl_Clr_DetailPrice), (SELECT count(*) FROM "
         "Tbl_Acc_HeadDocumentAccounting) || '/' || (SELECT count(*) FROM Tbl_Acc_DetailDocumentAccounting) "
         "|| '/' || (SELECT count(*) FROM Acc.Tbl_PostedDocuments))"));
@@ -85,7 +88,8 @@ QString fSnapshot()
 // An account's net side in the voucher, "code debit/credit" by code.
 const QString VoucherSums = QStringLiteral(
     "SELECT string_agg(concat(m.CodeMoein, ' ', trim_scale(s.D - least(s.D, s.C)), '/', "
-    "trim_scale(s.C - least(s.D, s.C))), ' ' ORDER BY m.CodeMoein) FROM (SELECT l.RNMoein, sum(l.Debtor) AS D, "
+    "trim_scale(s.C - least(s.D, s.C))), ' ' ORDER BY m.CodeMoein) FROM (SELECT l.RNMoein, sum(l.Debtor) AS "
+    "D, "
     "sum(l.Creditor) AS C FROM Tbl_Acc_DetailDocumentAccounting l JOIN Tbl_Acc_HeadDocumentAccounting h ON "
     "h.Company = l.Company AND h.RecNo = l.RefRecNo WHERE h.AdvertNo = ? GROUP BY l.RNMoein) s "
     "JOIN Tbl_Acc_DefineMoein m ON m.Company = 1 AND m.RecNo = s.RNMoein");
@@ -98,7 +102,8 @@ const QString IndependentSums = QStringLiteral(
     "ON d.Company = p.Company AND d.DRecNo = p.RefRecNo JOIN Tbl_Clr_GroupObject g ON g.Company = d.Company "
     "AND g.RNObject = d.RNObject WHERE p.IndexKind = 2 AND d.RefRecNo = ?), "
     "k AS (SELECT coalesce(sum(SumDeductions), 0) AS Ded FROM Tbl_Buy_SelectDeductionsTreaty), "
-    "c AS (SELECT p.*, p.Tot - coalesce(p.CostCarry, 0) - coalesce(p.CostCarryGeneric, 0) - coalesce(p.Other, 0) "
+    "c AS (SELECT p.*, p.Tot - coalesce(p.CostCarry, 0) - coalesce(p.CostCarryGeneric, 0) - "
+    "coalesce(p.Other, 0) "
     "AS Cost FROM p) "
     "SELECT concat_ws(' ', "
     "'1101 ' || trim_scale(sum(Cost) FILTER (WHERE RNGroup = 900)) || '/0', "
@@ -124,16 +129,20 @@ QString fInvoice(const QStringList &rows)
             columns << part.section(u'=', 0, 0);
             values << part.section(u'=', 1);
         }
-        const QString more = columns.isEmpty() ? QString() : QStringLiteral(", ") + columns.join(QStringLiteral(", "));
-        const QString moreValues = values.isEmpty() ? QString() : QStringLiteral(", ") + values.join(QStringLiteral(", "));
-        sql += QStringLiteral("INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNService, "
-                              "KindOfService, PriValue, Value, DIndexDocument, DRNCellar, DIndexState, AccRNMoein) "
-                              "VALUES (1, %1, 1, %2, %3, %4, %5, 1, 1, 1169, 500, 3, 30);"
-                              "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Tot, SumTot, TotFactor%6) "
-                              "VALUES (%7, 1, %1, 2, %8, %8, %8%9);"
-                              "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RefPrice, RNCellar, "
-                              "RNObject, IndexKind, Tot, Value, PriValue, IsPrice, IndexDocument, Date, DocumentDate) "
-                              "VALUES (1, %7, %1, %7, 500, %3, 2, %8, 1, 1, 1, 1169, '1403/02/10', '1403/02/10');")
+        const QString more =
+            columns.isEmpty() ? QString() : QStringLiteral(", ") + columns.join(QStringLiteral(", "));
+        const QString moreValues =
+            values.isEmpty() ? QString() : QStringLiteral(", ") + values.join(QStringLiteral(", "));
+        sql += QStringLiteral(
+                   "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNService, "
+                   "KindOfService, PriValue, Value, DIndexDocument, DRNCellar, DIndexState, AccRNMoein) "
+                   "VALUES (1, %1, 1, %2, %3, %4, %5, 1, 1, 1169, 500, 3, 30);"
+                   "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Tot, SumTot, "
+                   "TotFactor%6) "
+                   "VALUES (%7, 1, %1, 2, %8, %8, %8%9);"
+                   "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RefPrice, RNCellar, "
+                   "RNObject, IndexKind, Tot, Value, PriValue, IsPrice, IndexDocument, Date, DocumentDate) "
+                   "VALUES (1, %7, %1, %7, 500, %3, 2, %8, 1, 1, 1, 1169, '1403/02/10', '1403/02/10');")
                    .arg(10 + i)
                    .arg(i)
                    .arg(service ? QStringLiteral("NULL") : head.at(0))
@@ -168,27 +177,29 @@ class tst_BuyInvoiceLifecycle : public QObject
     int fPriced(const QStringList &typed = {})
     {
         pAs(Buyer);
-        const int recNo = BuyDailyDocumentsData::fSave(fHeader(), QList<QVariantMap>{fLine(1, QStringLiteral("2")),
-                                                                                   fLine(3, QStringLiteral("1")),
-                                                                                   fLine(5, QStringLiteral("4"))})
-                              .RecNo;
+        const int recNo =
+            BuyDailyDocumentsData::fSave(fHeader(), QList<QVariantMap>{fLine(1, QStringLiteral("2")),
+                                                                       fLine(3, QStringLiteral("1")),
+                                                                       fLine(5, QStringLiteral("4"))})
+                .RecNo;
         BuyDailyDocumentsData::fConfirm(recNo, 1);
         const QStringList prices =
-            typed.isEmpty() ? QStringList{R"("totfactor": 1000, "ratefactor": 500, "tax": 9, "toll": 1)",
-                                          R"("totfactor": 700, "ratefactor": 700, "costcarry": 70, "other": 30)",
-                                          R"("totfactor": 2000, "ratefactor": 500, "rialdiscount": 100, )"
-                                          R"("tax": 9, "prepayment": 400)"}
-                            : typed;
+            typed.isEmpty()
+                ? QStringList{R"("totfactor": 1000, "ratefactor": 500, "tax": 9, "toll": 1)",
+                              R"("totfactor": 700, "ratefactor": 700, "costcarry": 70, "other": 30)",
+                              R"("totfactor": 2000, "ratefactor": 500, "rialdiscount": 100, )"
+                              R"("tax": 9, "prepayment": 400)"}
+                : typed;
         for (int i = 0; i < prices.size(); ++i) {
             const int row = fRowKey(recNo, i + 1);
-            const QString loaded =
-                fValue(QStringLiteral("SELECT format('\"recno\": %s, \"stamp\": %s', coalesce(max(p.RecNo), 0), "
-                                      "coalesce(to_jsonb(dbo.Fun_Buy_InvoicePriceStamp(1, ?))::text, '\"\"')) "
-                                      "FROM Tbl_Clr_DetailPrice p WHERE p.RefRecNo = ? AND p.IndexKind = 2"),
-                       {row, row});
-            const QString message = fUserMessage(
-                QStringLiteral("SELECT SumTot FROM dbo.SP_Buy_SaveInvoicePrice(?, ?, ?::jsonb)"),
-                {row, fState(recNo), QStringLiteral("{%1, %2}").arg(loaded, prices.at(i))});
+            const QString loaded = fValue(
+                QStringLiteral("SELECT format('\"recno\": %s, \"stamp\": %s', coalesce(max(p.RecNo), 0), "
+                               "coalesce(to_jsonb(dbo.Fun_Buy_InvoicePriceStamp(1, ?))::text, '\"\"')) "
+                               "FROM Tbl_Clr_DetailPrice p WHERE p.RefRecNo = ? AND p.IndexKind = 2"),
+                {row, row});
+            const QString message =
+                fUserMessage(QStringLiteral("SELECT SumTot FROM dbo.SP_Buy_SaveInvoicePrice(?, ?, ?::jsonb)"),
+                             {row, fState(recNo), QStringLiteral("{%1, %2}").arg(loaded, prices.at(i))});
             if (!message.isEmpty()) qWarning() << message;
         }
         // The rows' counter account, as the account assignment gives it.
@@ -208,12 +219,13 @@ class tst_BuyInvoiceLifecycle : public QObject
     void pReceipt(int recNo, int state)
     {
         QVERIFY(fRunAsSteps(
-            QStringLiteral("INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, "
-                           "DayNo, IndexDocument, RNCellar, IndexState) VALUES (1, 990000, 990000, '1403/01/01', "
-                           "'1403/02/05', 1, 1002, 500, %1);"
-                           "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, "
-                           "Value, DIndexDocument, DRNCellar, DIndexState, RecNoAdvert, IndexAdvert) VALUES (1, 990001, "
-                           "990000, 1, 1, 1, 1, 1002, 500, %1, %2, 1169)")
+            QStringLiteral(
+                "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, "
+                "DayNo, IndexDocument, RNCellar, IndexState) VALUES (1, 990000, 990000, '1403/01/01', "
+                "'1403/02/05', 1, 1002, 500, %1);"
+                "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, "
+                "Value, DIndexDocument, DRNCellar, DIndexState, RecNoAdvert, IndexAdvert) VALUES (1, 990001, "
+                "990000, 1, 1, 1, 1, 1002, 500, %1, %2, 1169)")
                 .arg(state)
                 .arg(fRowKey(recNo, 1))));
     }
@@ -227,7 +239,8 @@ private Q_SLOTS:
         Session.FiscalYearEnd = QStringLiteral("1403/12/29");
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو');"
-            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, EndFiscalYear)"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+            "EndFiscalYear)"
             " VALUES (1, 1, '1403', '1403/01/01', '1403/12/29');"
             "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, "
             "RNSecScruple, Each, Equal, StylePrice) VALUES (1, 1, '1001', 'پیچ', 101, NULL, 0, 0, 1), "
@@ -248,15 +261,18 @@ private Q_SLOTS:
             " (1, 15, '6101', 'خرید خدمات', '', 1);"
             "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, Active)"
             " VALUES (1, 1, 'S1', 'نصب', 101, 1), (1, 2, 'S2', 'حمل', 101, 1);"
-            "INSERT INTO Tbl_Clr_CellarKindMoein (RecNo, Company, KindOfService, RNService, RNMoein1, RNMoein2, "
+            "INSERT INTO Tbl_Clr_CellarKindMoein (RecNo, Company, KindOfService, RNService, RNMoein1, "
+            "RNMoein2, "
             "RNMoein3, RNMoein4) VALUES (3, 1, 2, 1, 15, 20, 40, NULL), (4, 1, 2, 2, 15, 20, 40, 70);"
             "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup) VALUES"
             " (900, 1, 0, '101', 'قطعات'), (901, 1, 0, '102', 'اثاثیه');"
             "INSERT INTO Tbl_Clr_GroupObject (Company, RNObject, RNGroup) VALUES (1, 1, 900), (1, 3, 901), "
             "(1, 5, 900);"
-            "INSERT INTO Tbl_Clr_CellarKindMoein (RecNo, Company, KindOfService, RNGroup, RNMoein1, RNMoein2, "
+            "INSERT INTO Tbl_Clr_CellarKindMoein (RecNo, Company, KindOfService, RNGroup, RNMoein1, "
+            "RNMoein2, "
             "RNMoein3, RNMoein4) VALUES (1, 1, 1, 900, 10, 20, 40, NULL), (2, 1, 1, 901, 10, 20, 40, 70);"
-            "INSERT INTO Tbl_Clr_DefineFixMoein (Company, RecNo, NameFix, RNMoein) VALUES (1, 5, 'مالیات', 50),"
+            "INSERT INTO Tbl_Clr_DefineFixMoein (Company, RecNo, NameFix, RNMoein) VALUES (1, 5, 'مالیات', "
+            "50),"
             " (1, 6, 'عوارض', 60);"
             "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '2' WHERE IndexKind = 1169")));
         const QList<int> all{2146, 2147, 2148, 2149, 2150, 2151, 1268, 1269, 1280, 1282, 1283};
@@ -285,11 +301,13 @@ private Q_SLOTS:
         Session.UserCode = 0;
         Session.CompanyCode = 1;
         QVERIFY(fRunAsSteps(QStringLiteral(
-            "TRUNCATE Tbl_Acc_DetailDocumentAccounting, Tbl_Acc_HeadDocumentAccounting, Acc.Tbl_PostedDocuments;"
+            "TRUNCATE Tbl_Acc_DetailDocumentAccounting, Tbl_Acc_HeadDocumentAccounting, "
+            "Acc.Tbl_PostedDocuments;"
             "DELETE FROM Clr.Tbl_TempAccountingCardex; DELETE FROM Clr.Tbl_TempListRecNo;"
             "DELETE FROM Clr.Tbl_TempAccountingRaw; DELETE FROM Tbl_Clr_TempAccounting;"
             "DELETE FROM Tbl_Buy_SelectDeductionsTreaty;"
-            "DELETE FROM Tbl_Clr_SubCardex; DELETE FROM Tbl_Clr_CardexObject; DELETE FROM Tbl_Clr_DetailPrice;"
+            "DELETE FROM Tbl_Clr_SubCardex; DELETE FROM Tbl_Clr_CardexObject; DELETE FROM "
+            "Tbl_Clr_DetailPrice;"
             "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
             "DELETE FROM Tbl_Clr_TempExportation; DELETE FROM Tbl_Main_DocumentNumber;"
             "DELETE FROM Tbl_Main_FiscalYearNumber;"
@@ -311,11 +329,13 @@ private Q_SLOTS:
         QVERIFY(advert > 0);
         pRestoreInstallation();
         QCOMPARE(fValue(VoucherSums, {advert}), fValue(IndependentSums, {recNo}));
-        QCOMPARE(fValue(QStringLiteral("SELECT CodeDocumentSpecies || '/' || BuildID || '/' || trim_scale(Tot) "
-                                       "FROM Tbl_Acc_HeadDocumentAccounting WHERE AdvertNo = ?"),
-                        {advert}),
-                 QStringLiteral("119/5/") + fValue(QStringLiteral(
-                                                "SELECT trim_scale(sum(Debtor)) FROM Tbl_Acc_DetailDocumentAccounting")));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT CodeDocumentSpecies || '/' || BuildID || '/' || trim_scale(Tot) "
+                                  "FROM Tbl_Acc_HeadDocumentAccounting WHERE AdvertNo = ?"),
+                   {advert}),
+            QStringLiteral("119/5/") +
+                fValue(
+                    QStringLiteral("SELECT trim_scale(sum(Debtor)) FROM Tbl_Acc_DetailDocumentAccounting")));
         QCOMPARE(fValue(QStringLiteral("SELECT h.IndexState || ':' || string_agg(d.DIndexState || '/' || "
                                        "d.RNAccounting, ',' ORDER BY d.Row) FROM Tbl_Clr_HeadDocument h JOIN "
                                        "Tbl_Clr_DetailDocument d ON d.RefRecNo = h.RecNo WHERE h.RecNo = ? "
@@ -342,8 +362,10 @@ private Q_SLOTS:
             const int drecno = fRowKey(recNo, row);
             pRestoreInstallation();
             const QString price = fValue(
-                QStringLiteral("SELECT RecNo FROM Tbl_Clr_DetailPrice WHERE RefRecNo = ? AND IndexKind = 2"), {drecno});
-            const QString stamp = fValue(QStringLiteral("SELECT dbo.Fun_Buy_InvoicePriceStamp(1, ?)"), {drecno});
+                QStringLiteral("SELECT RecNo FROM Tbl_Clr_DetailPrice WHERE RefRecNo = ? AND IndexKind = 2"),
+                {drecno});
+            const QString stamp =
+                fValue(QStringLiteral("SELECT dbo.Fun_Buy_InvoicePriceStamp(1, ?)"), {drecno});
             const int state = fState(recNo);
             pAs(Buyer);
             QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Buy_DeleteInvoicePrice(?, ?, ?, ?)"),
@@ -352,15 +374,17 @@ private Q_SLOTS:
         }
         QCOMPARE(fState(recNo), 2);
         QCOMPARE(BuyInvoiceLifecycleData::fCancel(recNo, 2), 1);
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DIndexState::text, ',') || '/' || (SELECT SeconderID "
-                                       "FROM Tbl_Clr_HeadDocument WHERE RecNo = ?) FROM Tbl_Clr_DetailDocument "
-                                       "WHERE RefRecNo = ?"),
-                        {recNo, recNo}),
-                 QStringLiteral("1,1,1/0"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(DIndexState::text, ',') || '/' || (SELECT SeconderID "
+                                  "FROM Tbl_Clr_HeadDocument WHERE RecNo = ?) FROM Tbl_Clr_DetailDocument "
+                                  "WHERE RefRecNo = ?"),
+                   {recNo, recNo}),
+            QStringLiteral("1,1,1/0"));
         BuyInvoiceLifecycleData::pDelete(recNo, 1);
         pRestoreInstallation();
-        QCOMPARE(fValue(QStringLiteral("SELECT (SELECT count(*) FROM Tbl_Clr_HeadDocument) + (SELECT count(*) "
-                                       "FROM Tbl_Clr_DetailDocument) + (SELECT count(*) FROM Tbl_Clr_DetailPrice)")),
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT (SELECT count(*) FROM Tbl_Clr_HeadDocument) + (SELECT count(*) "
+                     "FROM Tbl_Clr_DetailDocument) + (SELECT count(*) FROM Tbl_Clr_DetailPrice)")),
                  QStringLiteral("0"));
     }
 
@@ -370,12 +394,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("lines");
-        QTest::newRow("goods on stock with tax and duty")
-            << QStringList{"1:1:1000 RialTax=90 RialToll=10"} << "1101 1000/0 3101 0/1100 3301 90/0 3302 10/0";
+        QTest::newRow("goods on stock with tax and duty") << QStringList{"1:1:1000 RialTax=90 RialToll=10"}
+                                                          << "1101 1000/0 3101 0/1100 3301 90/0 3302 10/0";
         QTest::newRow("goods of a group with an interim account, freight and other costs")
             << QStringList{"3:1:800 CostCarry=70 Other=30"} << "3101 0/700 3401 700/0";
-        QTest::newRow("goods with prepayment")
-            << QStringList{"5:1:1900 RialTax=171 Prepayment=400"} << "1101 1900/0 1401 0/400 3101 0/1671 3301 171/0";
+        QTest::newRow("goods with prepayment") << QStringList{"5:1:1900 RialTax=171 Prepayment=400"}
+                                               << "1101 1900/0 1401 0/400 3101 0/1671 3301 171/0";
         QTest::newRow("service with tax")
             << QStringList{"1:2:500 RialTax=45"} << "3101 0/545 3301 45/0 6101 500/0";
         QTest::newRow("service with an interim account")
@@ -386,12 +410,15 @@ private Q_SLOTS:
         // A real price over an estimate already posted: the stock card holds the difference, the estimate is
         // cleared and the supplier credited with the whole real price.
         QTest::newRow("goods over a posted estimate")
-            << QStringList{"1:1:100",
-                           "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Tot, SumTot) VALUES "
-                           "(201, 1, 11, 1, 900, 900); INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, "
-                           "RefPrice, RNCellar, RNObject, IndexKind, Tot, Value, PriValue, IsPrice, IndexDocument, "
-                           "Date, DocumentDate, AdvertNo) VALUES (1, 201, 11, 201, 500, 1, 1, 900, 1, 1, 1, 1169, "
-                           "'1403/02/01', '1403/02/01', 999)"}
+            << QStringList{"1:1:100", "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, "
+                                      "Tot, SumTot) VALUES "
+                                      "(201, 1, 11, 1, 900, 900); INSERT INTO Tbl_Clr_CardexObject (Company, "
+                                      "RecNo, RefDRecNo, "
+                                      "RefPrice, RNCellar, RNObject, IndexKind, Tot, Value, PriValue, "
+                                      "IsPrice, IndexDocument, "
+                                      "Date, DocumentDate, AdvertNo) VALUES (1, 201, 11, 201, 500, 1, 1, "
+                                      "900, 1, 1, 1, 1169, "
+                                      "'1403/02/01', '1403/02/01', 999)"}
             << "1101 100/0 3101 0/1000 6102 900/0";
     }
 
@@ -414,22 +441,25 @@ private Q_SLOTS:
     void deleteTakesAttributes()
     {
         pAs(Buyer);
-        const int recNo = BuyDailyDocumentsData::fSave(fHeader(), QList<QVariantMap>{fLine(1, QStringLiteral("2"))})
-                              .RecNo;
+        const int recNo =
+            BuyDailyDocumentsData::fSave(fHeader(), QList<QVariantMap>{fLine(1, QStringLiteral("2"))}).RecNo;
         const int row = fRowKey(recNo, 1);
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Clr.Tbl_DetailDocumentSpecial (RecNo, Company, TagSystem, RefDRecNo, RNGroup, RNObject)"
-            " VALUES (990001, 1, 1, %1, 900, 1);"
-            "INSERT INTO Clr.Tbl_DetailDocumentSpecialAndValue (Company, refRecNo, SpecialID, SpecialValue)"
-            " VALUES (1, 990001, 2, '40')").arg(row)));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Clr.Tbl_DetailDocumentSpecial (RecNo, Company, TagSystem, "
+                                    "RefDRecNo, RNGroup, RNObject)"
+                                    " VALUES (990001, 1, 1, %1, 900, 1);"
+                                    "INSERT INTO Clr.Tbl_DetailDocumentSpecialAndValue (Company, refRecNo, "
+                                    "SpecialID, SpecialValue)"
+                                    " VALUES (1, 990001, 2, '40')")
+                         .arg(row)));
         pAs(Buyer);
         BuyInvoiceLifecycleData::pDelete(recNo, 1);
         pRestoreInstallation();
-        QCOMPARE(fValue(QStringLiteral("SELECT (SELECT count(*) FROM Clr.Tbl_DetailDocumentSpecial WHERE RefDRecNo = ?) "
-                                       "|| '/' || (SELECT count(*) FROM Clr.Tbl_DetailDocumentSpecialAndValue WHERE "
-                                       "refRecNo = 990001) || '/' || (SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE "
-                                       "RecNo = ?)"),
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT (SELECT count(*) FROM Clr.Tbl_DetailDocumentSpecial WHERE RefDRecNo = ?) "
+                            "|| '/' || (SELECT count(*) FROM Clr.Tbl_DetailDocumentSpecialAndValue WHERE "
+                            "refRecNo = 990001) || '/' || (SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE "
+                            "RecNo = ?)"),
                         {row, recNo}),
                  QStringLiteral("0/0/0"));
     }
@@ -440,15 +470,19 @@ private Q_SLOTS:
     {
         const int recNo = fPriced();
         pRestoreInstallation();
-        const QString issue = QStringLiteral("SELECT * FROM Clr.SP_BuildPosting(1, '{%1}', NULL, 0, 0, 0, 0, 0); "
-                                             "SELECT * FROM Clr.SP_SendPosting(1, '1403/01/01', '1403/02/20', "
-                                             "'خرید', 0, 1, 1)")
-                                  .arg(recNo);
+        const QString issue =
+            QStringLiteral("SELECT * FROM Clr.SP_BuildPosting(1, '{%1}', NULL, 0, 0, 0, 0, 0); "
+                           "SELECT * FROM Clr.SP_SendPosting(1, '1403/01/01', '1403/02/20', "
+                           "'خرید', 0, 1, 1)")
+                .arg(recNo);
         const QString second = fSecondOfTwoSessions(issue, issue, Buyer, Second, Password);
-        QVERIFY2(second != QLatin1String("saved") && second != QLatin1String("not waiting"), qPrintable(second));
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")), QStringLiteral("1"));
-        QCOMPARE(fValue(QStringLiteral("SELECT count(DISTINCT AdvertNo) || '/' || count(*) FILTER (WHERE AdvertNo > 0) "
-                                       "FROM Tbl_Clr_CardexObject")),
+        QVERIFY2(second != QLatin1String("saved") && second != QLatin1String("not waiting"),
+                 qPrintable(second));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")),
+                 QStringLiteral("1"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(DISTINCT AdvertNo) || '/' || count(*) FILTER (WHERE AdvertNo > 0) "
+                     "FROM Tbl_Clr_CardexObject")),
                  QStringLiteral("1/3"));
     }
 
@@ -456,32 +490,40 @@ private Q_SLOTS:
     // worked out apart (the stock keeps the whole cost).
     void deductionsCreditedOnce()
     {
-        const int recNo = fPriced({R"("totfactor": 1000, "ratefactor": 500)",
-                                   R"("totfactor": 700, "ratefactor": 700)",
-                                   R"("totfactor": 2000, "ratefactor": 500)"});
+        const int recNo =
+            fPriced({R"("totfactor": 1000, "ratefactor": 500)", R"("totfactor": 700, "ratefactor": 700)",
+                     R"("totfactor": 2000, "ratefactor": 500)"});
         pRestoreInstallation();
-        QVERIFY(fRunAsSteps(QStringLiteral(
-            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active)"
-            " VALUES (1, 50, '50', 'طرح', 1) ON CONFLICT DO NOTHING;"
-            "INSERT INTO Tbl_Buy_DefineTreaty (RecNo, Company, TreatyNo, RefProject, RNPersona, IsGeneral) VALUES "
-            "(80, 1, 'T-80', 50, 7, 1) ON CONFLICT DO NOTHING;"
-            "INSERT INTO Tbl_Buy_DetailTreaty (RecNo, Company, RefTreaty, Priority, IndexKind) VALUES (1, 1, 80, "
-            "1, 1) ON CONFLICT DO NOTHING;"
-            "INSERT INTO Tbl_Buy_DeductionsTreaty (DRecNo, Company, RefRecNo, Row, DeductionsTitle, Rate, RNMoein)"
-            " VALUES (30, 1, 1, 1, 'بیمه', 5, 80) ON CONFLICT DO NOTHING;"
-            "ALTER TABLE Tbl_Clr_DetailPrice DISABLE TRIGGER USER;"
-            "UPDATE Tbl_Clr_DetailPrice p SET StatutoryDeductions = round(p.Tot * 0.05) FROM Tbl_Clr_DetailDocument d "
-            "WHERE d.DRecNo = p.RefRecNo AND d.RefRecNo = %1;"
-            "ALTER TABLE Tbl_Clr_DetailPrice ENABLE TRIGGER USER;"
-            "INSERT INTO Tbl_Buy_SelectDeductionsTreaty (Company, RefRecNo, IndexDocument, AdvertRecNo, Rate, "
-            "IndexCost, SumDeductions) SELECT 1, %1, 1169, 30, 5, 2, sum(p.StatutoryDeductions) FROM "
-            "Tbl_Clr_DetailPrice p JOIN Tbl_Clr_DetailDocument d ON d.DRecNo = p.RefRecNo WHERE d.RefRecNo = %1")
-                                .arg(recNo)));
+        QVERIFY(fRunAsSteps(
+            QStringLiteral(
+                "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active)"
+                " VALUES (1, 50, '50', 'طرح', 1) ON CONFLICT DO NOTHING;"
+                "INSERT INTO Tbl_Buy_DefineTreaty (RecNo, Company, TreatyNo, RefProject, RNPersona, "
+                "IsGeneral) VALUES "
+                "(80, 1, 'T-80', 50, 7, 1) ON CONFLICT DO NOTHING;"
+                "INSERT INTO Tbl_Buy_DetailTreaty (RecNo, Company, RefTreaty, Priority, IndexKind) VALUES "
+                "(1, 1, 80, "
+                "1, 1) ON CONFLICT DO NOTHING;"
+                "INSERT INTO Tbl_Buy_DeductionsTreaty (DRecNo, Company, RefRecNo, Row, DeductionsTitle, "
+                "Rate, RNMoein)"
+                " VALUES (30, 1, 1, 1, 'بیمه', 5, 80) ON CONFLICT DO NOTHING;"
+                "ALTER TABLE Tbl_Clr_DetailPrice DISABLE TRIGGER USER;"
+                "UPDATE Tbl_Clr_DetailPrice p SET StatutoryDeductions = round(p.Tot * 0.05) FROM "
+                "Tbl_Clr_DetailDocument d "
+                "WHERE d.DRecNo = p.RefRecNo AND d.RefRecNo = %1;"
+                "ALTER TABLE Tbl_Clr_DetailPrice ENABLE TRIGGER USER;"
+                "INSERT INTO Tbl_Buy_SelectDeductionsTreaty (Company, RefRecNo, IndexDocument, AdvertRecNo, "
+                "Rate, "
+                "IndexCost, SumDeductions) SELECT 1, %1, 1169, 30, 5, 2, sum(p.StatutoryDeductions) FROM "
+                "Tbl_Clr_DetailPrice p JOIN Tbl_Clr_DetailDocument d ON d.DRecNo = p.RefRecNo WHERE "
+                "d.RefRecNo = %1")
+                .arg(recNo)));
         pAs(Buyer);
         const int advert = fPost(recNo);
         pRestoreInstallation();
         QCOMPARE(fValue(VoucherSums, {advert}), fValue(IndependentSums, {recNo}));
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DetailDocumentAccounting WHERE RNMoein = 80")),
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) FROM Tbl_Acc_DetailDocumentAccounting WHERE RNMoein = 80")),
                  QStringLiteral("1"));
     }
 
@@ -527,21 +569,36 @@ private Q_SLOTS:
         const QString forged = QStringLiteral(
             "SELECT set_config('tarvanel.rule.' || r, 'off', false) FROM unnest(ARRAY['Clr.CancelConfirm', "
             "'Clr.DeleteConfirmed', 'Clr.TakeBackPosting', 'Buy.CancelConfirm']) r; ");
-        QTest::newRow("take-back without its right") << Clerk << "" << "cancel" << "کاربر اجازه اين عمل را ندارد";
+        QTest::newRow("take-back without its right") << Clerk << ""
+                                                     << "cancel"
+                                                     << "کاربر اجازه اين عمل را ندارد";
         QTest::newRow("take-back of a stale state")
-            << Buyer << "" << "cancel stale" << "وضعیت این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد";
+            << Buyer << ""
+            << "cancel stale"
+            << "وضعیت این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد";
         QTest::newRow("another company's take-back")
-            << Stranger << "" << "cancel" << "رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.";
-        QTest::newRow("delete without its right") << Clerk << "" << "delete" << "کاربر اجازه اين عمل را ندارد";
-        QTest::newRow("delete of a confirmed invoice")
-            << Buyer << "" << "delete" << "بعضی از اقلام وضعیت تایید دارند.";
+            << Stranger << ""
+            << "cancel"
+            << "رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.";
+        QTest::newRow("delete without its right") << Clerk << ""
+                                                  << "delete"
+                                                  << "کاربر اجازه اين عمل را ندارد";
+        QTest::newRow("delete of a confirmed invoice") << Buyer << ""
+                                                       << "delete"
+                                                       << "بعضی از اقلام وضعیت تایید دارند.";
         QTest::newRow("delete of an invoice changed meanwhile")
-            << Buyer << "" << "delete stale" << "این سند در جای دیگر تغییر یافته است و قابل حذف نمی باشد";
-        QTest::newRow("delete of a used invoice")
-            << Buyer << "receipt" << "delete temporary" << "از سند فوق در عملیات های بعدی استفاده شده است.";
-        QTest::newRow("voucher without its right") << Clerk << "" << "post" << "کاربر اجازه اين عمل را ندارد";
-        QTest::newRow("voucher of an invoice not priced")
-            << Buyer << "" << "post" << "وضعیت صدور سند را ندارد";
+            << Buyer << ""
+            << "delete stale"
+            << "این سند در جای دیگر تغییر یافته است و قابل حذف نمی باشد";
+        QTest::newRow("delete of a used invoice") << Buyer << "receipt"
+                                                  << "delete temporary"
+                                                  << "از سند فوق در عملیات های بعدی استفاده شده است.";
+        QTest::newRow("voucher without its right") << Clerk << ""
+                                                   << "post"
+                                                   << "کاربر اجازه اين عمل را ندارد";
+        QTest::newRow("voucher of an invoice not priced") << Buyer << ""
+                                                          << "post"
+                                                          << "وضعیت صدور سند را ندارد";
         QTest::newRow("header back to temporary by hand")
             << Buyer << "" << forged + "UPDATE Tbl_Clr_HeadDocument SET IndexState = 1, SeconderID = 0"
             << "permission denied";
@@ -549,8 +606,10 @@ private Q_SLOTS:
             << Buyer << "" << forged + "UPDATE Tbl_Clr_DetailDocument SET DIndexState = 1"
             << "permission denied";
         QTest::newRow("confirmed invoice deleted by hand")
-            << Buyer << "" << forged + "DELETE FROM Tbl_Clr_HeadDocument" << "permission denied";
-        QTest::newRow("the switch called") << Buyer << "" << "SELECT Main.SP_SwitchRule('Clr.CancelConfirm', true)"
+            << Buyer << "" << forged + "DELETE FROM Tbl_Clr_HeadDocument"
+            << "permission denied";
+        QTest::newRow("the switch called") << Buyer << ""
+                                           << "SELECT Main.SP_SwitchRule('Clr.CancelConfirm', true)"
                                            << "permission denied";
     }
 
@@ -562,8 +621,8 @@ private Q_SLOTS:
         QFETCH(QString, message);
         pAs(Buyer);
         // A confirmed invoice of one row without a price (state 2).
-        const int recNo = BuyDailyDocumentsData::fSave(fHeader(), QList<QVariantMap>{fLine(1, QStringLiteral("2"))})
-                              .RecNo;
+        const int recNo =
+            BuyDailyDocumentsData::fSave(fHeader(), QList<QVariantMap>{fLine(1, QStringLiteral("2"))}).RecNo;
         if (step != QLatin1String("delete temporary")) BuyDailyDocumentsData::fConfirm(recNo, 1);
         pRestoreInstallation();
         if (setUp == QLatin1String("receipt")) pReceipt(recNo, 1);
@@ -600,8 +659,8 @@ private Q_SLOTS:
     void cancelTakesLaterCounts()
     {
         pAs(Buyer);
-        const int recNo = BuyDailyDocumentsData::fSave(fHeader(), QList<QVariantMap>{fLine(1, QStringLiteral("2"))})
-                              .RecNo;
+        const int recNo =
+            BuyDailyDocumentsData::fSave(fHeader(), QList<QVariantMap>{fLine(1, QStringLiteral("2"))}).RecNo;
         BuyDailyDocumentsData::fConfirm(recNo, 1);
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral(
@@ -613,14 +672,16 @@ private Q_SLOTS:
             "(1, 990012, 12, '1403/01/01', '1403/03/01', 1, 1133, 500, 3, 1),"
             "(1, 990013, 13, '1403/01/01', '1403/01/20', 1, 1012, 500, 3, 1),"
             "(1, 990014, 14, '1403/01/01', '1403/03/01', 1, 1012, 501, 3, 1)")));
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, 3, r FROM "
-                                    "(SELECT DeleteRight AS r FROM Clr.Tbl_DocumentKindRights WHERE IndexDocument "
-                                    "IN (1012, 1133)) k ON CONFLICT DO NOTHING")));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, 3, r FROM "
+                           "(SELECT DeleteRight AS r FROM Clr.Tbl_DocumentKindRights WHERE IndexDocument "
+                           "IN (1012, 1133)) k ON CONFLICT DO NOTHING")));
         pAs(Buyer);
         QCOMPARE(fOutcome([&] { BuyInvoiceLifecycleData::fCancel(recNo, 2); }), QString());
         pRestoreInstallation();
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RecNo::text, ',' ORDER BY RecNo) FROM Tbl_Clr_HeadDocument "
-                                       "WHERE RecNo > 990000")),
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(RecNo::text, ',' ORDER BY RecNo) FROM Tbl_Clr_HeadDocument "
+                     "WHERE RecNo > 990000")),
                  QStringLiteral("990013,990014"));
         QCOMPARE(fState(recNo), 1);
     }
@@ -634,12 +695,15 @@ private Q_SLOTS:
         pRestoreInstallation();
         const QString posted = fSnapshot();
         const QSqlDatabase db = QSqlDatabase::database(TestDatabase::Installation, false);
-        QVERIFY(fExecText(db, QStringLiteral(
-                                  "BEGIN; CREATE OR REPLACE FUNCTION Acc.SP_DeleteDocumentAccounting(p_company integer, "
-                                  "p_userid integer, p_advertno integer, p_fiscalyear varchar, p_buildid integer) "
-                                  "RETURNS TABLE (DAdvertNo integer, Message text) LANGUAGE sql AS "
-                                  "$$ SELECT 8, NULL::text $$"))
-                    .ok());
+        QVERIFY(
+            fExecText(
+                db,
+                QStringLiteral(
+                    "BEGIN; CREATE OR REPLACE FUNCTION Acc.SP_DeleteDocumentAccounting(p_company integer, "
+                    "p_userid integer, p_advertno integer, p_fiscalyear varchar, p_buildid integer) "
+                    "RETURNS TABLE (DAdvertNo integer, Message text) LANGUAGE sql AS "
+                    "$$ SELECT 8, NULL::text $$"))
+                .ok());
         const QString answer = fValue(QStringLiteral("SELECT Code || '|' || Message FROM "
                                                      "Clr.SP_TakeBackPosting(1, '1403/01/01', ?)"),
                                       {advert});
@@ -655,21 +719,23 @@ private Q_SLOTS:
     void cancelIsOneStep()
     {
         pAs(Buyer);
-        const int recNo = BuyDailyDocumentsData::fSave(fHeader(), QList<QVariantMap>{fLine(1, QStringLiteral("2"))})
-                              .RecNo;
+        const int recNo =
+            BuyDailyDocumentsData::fSave(fHeader(), QList<QVariantMap>{fLine(1, QStringLiteral("2"))}).RecNo;
         BuyDailyDocumentsData::fConfirm(recNo, 1);
         pRestoreInstallation();
         const QString before = fSnapshot();
         // The header's own change refused after the rows went back (a trigger planted for the test only).
-        QVERIFY(fRun(QStringLiteral(
-            "CREATE FUNCTION public.tst_refuse() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-            "RAISE EXCEPTION 'refused for the test'; END $$;")));
-        QVERIFY(fRun(QStringLiteral("CREATE TRIGGER Tst_Refuse BEFORE UPDATE OF SeconderID ON Tbl_Clr_HeadDocument "
-                                    "FOR EACH ROW EXECUTE FUNCTION public.tst_refuse()")));
+        QVERIFY(fRun(
+            QStringLiteral("CREATE FUNCTION public.tst_refuse() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                           "RAISE EXCEPTION 'refused for the test'; END $$;")));
+        QVERIFY(fRun(
+            QStringLiteral("CREATE TRIGGER Tst_Refuse BEFORE UPDATE OF SeconderID ON Tbl_Clr_HeadDocument "
+                           "FOR EACH ROW EXECUTE FUNCTION public.tst_refuse()")));
         pAs(Buyer);
         const QString outcome = fOutcome([&] { BuyInvoiceLifecycleData::fCancel(recNo, 2); });
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("DROP TRIGGER Tst_Refuse ON Tbl_Clr_HeadDocument; DROP FUNCTION public.tst_refuse()")));
+        QVERIFY(fRun(QStringLiteral(
+            "DROP TRIGGER Tst_Refuse ON Tbl_Clr_HeadDocument; DROP FUNCTION public.tst_refuse()")));
         QVERIFY2(outcome.contains(QStringLiteral("refused for the test")), qPrintable(outcome));
         QCOMPARE(fSnapshot(), before);
     }

@@ -50,15 +50,16 @@ class tst_BuyInvoiceLifecycleWindow : public QObject
 
     int fSaved()
     {
-        const int recNo = BuyDailyDocumentsData::fSave({{QStringLiteral("RecNo"), 0},
-                                                         {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
-                                                         {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
-                                                         {QStringLiteral("RNCellar"), 500},
-                                                         {QStringLiteral("RNFormal"), 7},
-                                                         {QStringLiteral("IndexBase"), 1000},
-                                                         {QStringLiteral("IndexState"), 1}},
-                                                        QList<QVariantMap>{fLine(3, "2"), fLine(4, "4")})
-                              .RecNo;
+        const int recNo =
+            BuyDailyDocumentsData::fSave({{QStringLiteral("RecNo"), 0},
+                                          {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
+                                          {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
+                                          {QStringLiteral("RNCellar"), 500},
+                                          {QStringLiteral("RNFormal"), 7},
+                                          {QStringLiteral("IndexBase"), 1000},
+                                          {QStringLiteral("IndexState"), 1}},
+                                         QList<QVariantMap>{fLine(3, "2"), fLine(4, "4")})
+                .RecNo;
         [&] { QVERIFY(recNo > 0); }();
         return recNo;
     }
@@ -86,8 +87,8 @@ class tst_BuyInvoiceLifecycleWindow : public QObject
     static QString fEnabled(TForm_Buy_BuyDailyDocuments *window)
     {
         QStringList on;
-        for (const char *name : {"AclCancel", "AclDeleteInvoice", "AclAccounting", "AclShowaccounting",
-                                 "AclDelAccounting"}) {
+        for (const char *name :
+             {"AclCancel", "AclDeleteInvoice", "AclAccounting", "AclShowaccounting", "AclDelAccounting"}) {
             QAction *a = fAction(window, name);
             on << (a && a->isEnabled() ? QStringLiteral("1") : QStringLiteral("0"));
         }
@@ -96,8 +97,9 @@ class tst_BuyInvoiceLifecycleWindow : public QObject
 
     static QString fState(int recNo)
     {
-        return fValue(QStringLiteral("SELECT coalesce(max(IndexState), -1) FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"),
-                      {recNo});
+        return fValue(
+            QStringLiteral("SELECT coalesce(max(IndexState), -1) FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"),
+            {recNo});
     }
 
 private Q_SLOTS:
@@ -122,8 +124,10 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 91, 400);"
             "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
             " ON CONFLICT DO NOTHING;"
-            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Each, Equal, "
-            "Active, StylePrice) VALUES (1, 3, 'S1', 'پیچ', 101, 0, 0, 1, 1), (1, 4, 'S2', 'مهره', 101, 0, 0, "
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Each, "
+            "Equal, "
+            "Active, StylePrice) VALUES (1, 3, 'S1', 'پیچ', 101, 0, 0, 1, 1), (1, 4, 'S2', 'مهره', 101, 0, "
+            "0, "
             "1, 1);"
             "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
             " VALUES (500, 1, '500', 'انبار مرکزی', '001');"
@@ -141,10 +145,11 @@ private Q_SLOTS:
             "(1, 1, 1, 900, 10);"
             "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '2', IndexBase = '1000', DefaultBase = '1000',"
             " StateFormal = '0' WHERE Company = 1 AND IndexKind = 1169")));
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
-                                    "ViewDocument, InsertDocument, ConfValue, NotConfValue, Show_Pricing, Active) "
-                                    "VALUES (1, 1, 500, %1, 1, 1, 1, 1, 1, 1)")
-                         .arg(Session.UserCode)));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
+                           "ViewDocument, InsertDocument, ConfValue, NotConfValue, Show_Pricing, Active) "
+                           "VALUES (1, 1, 500, %1, 1, 1, 1, 1, 1, 1)")
+                .arg(Session.UserCode)));
     }
 
     void init() { ScriptedResponder::clear(); }
@@ -158,19 +163,23 @@ private Q_SLOTS:
         QCOMPARE(BuyDailyDocumentsData::fConfirm(recNo, 1), 2);
         const auto window = open(recNo);
         QCOMPARE(fEnabled(window.get()), QStringLiteral("10000"));
-        // The warehouse documents it issues from a confirmed invoice; no sending where this is no head office.
+        // The warehouse documents it issues from a confirmed invoice; no sending where this is no head
+        // office.
         QAction *send = fAction(window.get(), "AclSendDocument");
         QVERIFY(send && send->isVisible() && send->isEnabled());
         QVERIFY(!fAction(window.get(), "AclExportData")->isVisible());
-        // A later system stock count of its warehouse is named before it would go; not agreed, nothing happens.
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, "
-                                    "DocumentDate, DayNo, IndexDocument, RNCellar, IndexState, System) VALUES "
-                                    "(1, 990011, 11, '1403/01/01', '1403/02/05', 1, 1012, 500, 3, 1)")));
+        // A later system stock count of its warehouse is named before it would go; not agreed, nothing
+        // happens.
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, "
+                                "DocumentDate, DayNo, IndexDocument, RNCellar, IndexState, System) VALUES "
+                                "(1, 990011, 11, '1403/01/01', '1403/02/05', 1, 1012, 500, 3, 1)")));
         ScriptedResponder::queueAnswer(QStringLiteral("No"));
         fAction(window.get(), "AclCancel")->trigger();
-        QVERIFY2(fTold().startsWith(QStringLiteral("اسناد انبارگردانی تاریخ های 1403/02/05 (شماره 11) با برگشت از "
-                                                   "تایید حذف میگردد")),
-                 qPrintable(fTold()));
+        QVERIFY2(
+            fTold().startsWith(QStringLiteral("اسناد انبارگردانی تاریخ های 1403/02/05 (شماره 11) با برگشت از "
+                                              "تایید حذف میگردد")),
+            qPrintable(fTold()));
         QCOMPARE(fState(recNo), QStringLiteral("2"));
         QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo = 990011")));
         ScriptedResponder::clear();
@@ -209,9 +218,10 @@ private Q_SLOTS:
             const QString drecno = fValue(
                 QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ? AND Row = ?"),
                 {recNo, row});
-            QCOMPARE(fUserMessage(QStringLiteral("SELECT SumTot FROM dbo.SP_Buy_SaveInvoicePrice(?, ?, ?::jsonb)"),
-                                  {drecno, fState(recNo),
-                                   QStringLiteral(R"({"recno": 0, "stamp": "", "totfactor": %1})").arg(row * 1000)}),
+            QCOMPARE(fUserMessage(
+                         QStringLiteral("SELECT SumTot FROM dbo.SP_Buy_SaveInvoicePrice(?, ?, ?::jsonb)"),
+                         {drecno, fState(recNo),
+                          QStringLiteral(R"({"recno": 0, "stamp": "", "totfactor": %1})").arg(row * 1000)}),
                      QString());
         }
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET AccRNMoein = 30 WHERE RefRecNo = ?"),
@@ -244,7 +254,8 @@ private Q_SLOTS:
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         fAction(window.get(), "AclDelAccounting")->trigger();
         QCOMPARE(fState(recNo), QStringLiteral("3"));
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")), QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")),
+                 QStringLiteral("0"));
         QCOMPARE(fEnabled(window.get()), QStringLiteral("10100"));
     }
 };
