@@ -2,6 +2,7 @@
 
 #include "contracts/Unit_Buy_DefineTreaty.h"
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
+#include "invoices/Unit_Buy_BuyDailyLifecycle.h"
 #include "invoices/Unit_Buy_BuyDailyPrice.h"
 #include "services/Unit_Buy_Accounting.h"
 #include "services/Unit_Buy_BuyDocuments.h"
@@ -12,6 +13,7 @@ void pRegisterPurchasingModule()
 {
     pRegisterBuyInvoiceForms();
     pRegisterBuyInvoicePricingForms();
+    pRegisterBuyInvoicePostingForms();
     pRegisterBuyServiceForms();
     pRegisterBuyServicePricingForms();
     pRegisterBuyServiceVoucherForms();
