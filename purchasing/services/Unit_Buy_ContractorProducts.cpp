@@ -13,12 +13,12 @@
 #include <QSqlQuery>
 
 namespace {
-QAction *fAction(TForm_Buy_BuyDocuments *window)
+QAction *fContractorAction(TForm_Buy_BuyDocuments *window)
 {
     return window->findChild<QAction *>(QStringLiteral("AclCellarDocuments"));
 }
 
-TForm_Buy_BuyDocuments *fWindow(const QVariantList &arguments)
+TForm_Buy_BuyDocuments *fContractorWindow(const QVariantList &arguments)
 {
     return arguments.isEmpty() ? nullptr
                                : qobject_cast<TForm_Buy_BuyDocuments *>(arguments.first().value<QObject *>());
@@ -94,7 +94,7 @@ QString fIssue(int recNo, const QList<QVariantMap> &products, const QList<QVaria
 
 void pManage(TForm_Buy_BuyDocuments *window)
 {
-    QAction *action = fAction(window);
+    QAction *action = fContractorAction(window);
     if (!action) return;
     const bool shown = !window->fEditing() && window->vTag == 1 && !window->ADO_HeadDocument.isEmpty() &&
                        window->vRecNo != 0;
@@ -115,8 +115,8 @@ void pRegisterBuyContractorForms()
 {
     Registry::pRegisterHook(
         QStringLiteral("TForm_Buy_BuyDocuments.pAttachCompanions"), [](const QVariantList &arguments) {
-            TForm_Buy_BuyDocuments *window = fWindow(arguments);
-            QAction *action = window ? fAction(window) : nullptr;
+            TForm_Buy_BuyDocuments *window = fContractorWindow(arguments);
+            QAction *action = window ? fContractorAction(window) : nullptr;
             if (!action) return QVariant();
             action->setVisible(true);
             QObject::connect(action, &QAction::triggered, window,
@@ -126,7 +126,7 @@ void pRegisterBuyContractorForms()
         });
     Registry::pRegisterHook(QStringLiteral("TForm_Buy_BuyDocuments.pManageCompanions"),
                             [](const QVariantList &arguments) {
-                                if (TForm_Buy_BuyDocuments *window = fWindow(arguments))
+                                if (TForm_Buy_BuyDocuments *window = fContractorWindow(arguments))
                                     BuyContractorProducts::pManage(window);
                                 return QVariant();
                             });
