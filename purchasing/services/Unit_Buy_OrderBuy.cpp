@@ -310,8 +310,6 @@ TForm_Buy_OrderBuy::TForm_Buy_OrderBuy(QWidget *parent) : TDocumentFormBase(pare
         AclSearchExecute();
         PageControl->setCurrentWidget(TabSheet_Detail);
     });
-    for (QAction *move : {AclFirst, AclBack, AclNext, AclLast})
-        connect(move, &QAction::triggered, this, [this] { vChosen = true; });
     // The list page only while browsing.
     connect(PageControl, &QTabWidget::currentChanged, this, [this] {
         if (fEditing() && PageControl->currentWidget() != TabSheet_Detail)
@@ -427,6 +425,12 @@ QVariantMap TForm_Buy_OrderBuy::fHeaderValues()
             {QStringLiteral("FullDes"), vFullDes}};
 }
 
+void TForm_Buy_OrderBuy::AclSearchExecute()
+{
+    TDocumentFormBase::AclSearchExecute();
+    pManageLock();
+}
+
 void TForm_Buy_OrderBuy::AclFetchExecute()
 {
     // The entry page stays empty until a request is asked for.
@@ -472,6 +476,42 @@ void TForm_Buy_OrderBuy::AclClearExecute()
     StaticText_Seconder->clear();
     StaticText_DocumentState->setText(fStateName(1));
     vFullDes.clear();
+}
+
+void TForm_Buy_OrderBuy::AclFirstExecute()
+{
+    const bool shown = vChosen;
+    vChosen = true;
+    TDocumentFormBase::AclFirstExecute();
+    // The request the list stood on, now chosen, is shown too.
+    if (!shown) AclSearchExecute();
+}
+
+void TForm_Buy_OrderBuy::AclBackExecute()
+{
+    const bool shown = vChosen;
+    vChosen = true;
+    TDocumentFormBase::AclBackExecute();
+    // The request the list stood on, now chosen, is shown too.
+    if (!shown) AclSearchExecute();
+}
+
+void TForm_Buy_OrderBuy::AclNextExecute()
+{
+    const bool shown = vChosen;
+    vChosen = true;
+    TDocumentFormBase::AclNextExecute();
+    // The request the list stood on, now chosen, is shown too.
+    if (!shown) AclSearchExecute();
+}
+
+void TForm_Buy_OrderBuy::AclLastExecute()
+{
+    const bool shown = vChosen;
+    vChosen = true;
+    TDocumentFormBase::AclLastExecute();
+    // The request the list stood on, now chosen, is shown too.
+    if (!shown) AclSearchExecute();
 }
 
 void TForm_Buy_OrderBuy::AclNewExecute()

@@ -152,11 +152,17 @@ public:
     QAction *AclAttach;
 
 protected:
+    void AclSearchExecute() override;
     void AclFetchExecute() override;
     void AclClearExecute() override;
     void AclNewExecute() override;
     void AclEditExecute() override;
     void AclPrintingExecute() override { pConfPrint(1); }
+    // Moving in the list chooses the request it lands on.
+    void AclFirstExecute() override;
+    void AclBackExecute() override;
+    void AclNextExecute() override;
+    void AclLastExecute() override;
     bool fErrorInsert() override;
     void pSave() override;
     void pDelete() override;
