@@ -554,6 +554,17 @@ void TForm_Buy_OrderBuy::AclEditExecute()
     pManageLock();
 }
 
+void TForm_Buy_OrderBuy::AclDeleteExecute()
+{
+    if (!vRequest || vRecNo == 0) return;
+    // Only a temporary request goes; the server holds the same.
+    if (vState != 1) {
+        if (!fVerbDenied(Verb::Delete)) pMsgError(QStringLiteral("درخواست در وضعیت تایید می باشد."));
+        return;
+    }
+    TDocumentFormBase::AclDeleteExecute();
+}
+
 bool TForm_Buy_OrderBuy::fErrorInsert()
 {
     ADO_Exportation.checkBrowseMode();

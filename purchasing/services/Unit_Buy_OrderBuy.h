@@ -157,6 +157,7 @@ protected:
     void AclClearExecute() override;
     void AclNewExecute() override;
     void AclEditExecute() override;
+    void AclDeleteExecute() override;
     void AclPrintingExecute() override { pConfPrint(1); }
     // Moving in the list chooses the request it lands on.
     void AclFirstExecute() override;

@@ -205,6 +205,106 @@ private Q_SLOTS:
                      {Confirmer}));
     }
 
+    // The save takes none of what is not the requester's to write: a request saved with a state, a
+    // confirmer, a decision date, another issuer and confirmed rows in what it sends is stored temporary,
+    // the user its issuer, with nothing confirmed; a decision names the request's own rows only, and only
+    // as confirmed or cancelled.
+    void forbiddenChanges_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("held");
+        QTest::newRow("request saved as confirmed")
+            << QString()
+            << R"({"recno": 600, "fiscalyear": "1403/01/01", "documentdate": "1403/01/10", "refcostcenter": 40,
+                 "refproject": 50, "indexstatus": 2, "refseconder": 4, "confdate": "1403/01/11", "refissuant": 4})"
+            << R"([{"drecno": 700, "rnobject": 1, "rqstqty": "10", "qty": "10", "dindexstatus": 2}])"
+            << "" << "1|-|0|1 - 10";
+        QTest::newRow("another request's row")
+            << "rows" << R"({"recno": 600, "confdate": "1403/01/11"})"
+            << R"([{"drecno": 799, "dindexstatus": 2, "qty": "1"}])"
+            << "رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد." << "1|-|0|1 - 10, 1 - 5";
+        QTest::newRow("row closed by hand")
+            << "rows" << R"({"recno": 600, "confdate": "1403/01/11"})"
+            << R"([{"drecno": 700, "dindexstatus": 4, "qty": "10"}])"
+            << "وضعیت ردیف تنها تایید یا ابطال می شود." << "1|-|0|1 - 10, 1 - 5";
+        QTest::newRow("unknown action")
+            << "close" << R"({"recno": 600, "confdate": "1403/01/11"})" << "[]"
+            << "p_action close" << "1|-|0|1 - 10, 1 - 5";
+    }
+    void forbiddenChanges()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, header);
+        QFETCH(QString, lines);
+        QFETCH(QString, refusal);
+        QFETCH(QString, held);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Buy_HeadOrderBuy (RecNo, Company, FiscalYear, DocumentNo,"
+                                    " DocumentDate, RefCostCenter, RefProject, RefIssuant, IndexStatus) VALUES"
+                                    " (601, 1, '1403/01/01', 2, '1403/01/10', 40, 50, 3, 1);"
+                                    "INSERT INTO Tbl_Buy_DetailOrderBuy (DRecNo, RefRecNo, Company, Row, RNService,"
+                                    " RqstQty, DIndexStatus) VALUES (799, 601, 1, 1, 1, 3, 1)")));
+        pAddUserRights(Requester, {2116, 2117});
+        pAs(Requester);
+        const QString outcome =
+            action.isEmpty()
+                ? fUserMessage(QStringLiteral("SELECT * FROM dbo.SP_Buy_SaveOrderBuy(?::jsonb, ?::jsonb)"),
+                               {header, lines})
+                : fUserMessage(QStringLiteral("SELECT * FROM dbo.SP_Buy_SaveOrderBuy(?::jsonb, ?::jsonb, ?)"),
+                               {header, lines, action});
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND StateIndex IN "
+                                    "(2116, 2117)"),
+                     {Requester}));
+        QVERIFY2(refusal.isEmpty() ? outcome.isEmpty() : outcome.contains(refusal), qPrintable(outcome));
+        QCOMPARE(fHeld(), held);
+        if (refusal.isEmpty())
+            QCOMPARE(fValue(QStringLiteral("SELECT RefIssuant FROM Tbl_Buy_HeadOrderBuy WHERE RecNo = 600")),
+                     QStringLiteral("3"));
+    }
+
+    // What documents took of a confirmed row stays through the decisions as a user makes them: the request
+    // neither cancelled nor taken back, the row not cancelled, its confirmed quantity not below what was
+    // taken; confirmed again at a quantity that still holds it, it goes through.
+    void consumedRowHeld_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("held");
+        const QString taken =
+            QStringLiteral("از ردیف درخواست به مقدار 6 در اسناد خرید خدمات استفاده شده است");
+        QTest::newRow("request cancelled") << "cancel" << "[]" << taken;
+        QTest::newRow("taken back") << "return" << "[]" << taken;
+        QTest::newRow("row cancelled") << "rows" << R"([{"drecno": 700, "dindexstatus": 3}])" << taken;
+        QTest::newRow("below what was taken")
+            << "rows" << R"([{"drecno": 700, "dindexstatus": 2, "qty": "5"}])" << taken;
+        QTest::newRow("still holding it") << "rows" << R"([{"drecno": 700, "dindexstatus": 2, "qty": "7"}])"
+                                          << "";
+    }
+    void consumedRowHeld()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, lines);
+        QFETCH(QString, held);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Buy_HeadOrderBuy SET IndexStatus = 2, ConfDate = '1403/01/15';"
+                                    "UPDATE Tbl_Buy_DetailOrderBuy SET DIndexStatus = 2, Qty = RqstQty;") +
+                     DocumentSql.arg(801) + u';' + fTakeSql(801, 801, 700, 1, "6")));
+        pAddUserRights(Requester, {2116, 2117, 2118});
+        pAs(Requester);
+        const QString outcome = fUserMessage(
+            QStringLiteral("SELECT * FROM dbo.SP_Buy_SaveOrderBuy(?::jsonb, ?::jsonb, ?)"),
+            {QStringLiteral(R"({"recno": 600, "confdate": "1403/01/20"})"), lines, action});
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND StateIndex IN "
+                                    "(2116, 2117, 2118)"),
+                     {Requester}));
+        QVERIFY2(held.isEmpty() ? outcome.isEmpty() : outcome.contains(held), qPrintable(outcome));
+        QCOMPARE(fHeld(), held.isEmpty() ? QStringLiteral("2|1403/01/20|3|2 7 10, 2 5 5")
+                                         : QStringLiteral("2|1403/01/15|0|2 10 10, 2 5 5"));
+    }
+
     // What service purchase rows take of a request row holds for the installation's own statements too:
     // a confirmed row of the same service, all the rows together within its confirmed quantity, a raised
     // quantity counted again; a row taking less, or leaving, is free.

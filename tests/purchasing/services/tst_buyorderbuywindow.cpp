@@ -411,6 +411,34 @@ private Q_SLOTS:
             QVERIFY2(text.contains(QStringLiteral("SV2")), qPrintable(text));
         }
     }
+
+    // Only a temporary request is deleted, after the question, with its rows; a confirmed one is refused.
+    void deletedWhenTemporary()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Buy_HeadOrderBuy (RecNo, Company, FiscalYear, DocumentNo, DocumentDate,"
+            " RefCostCenter, RefProject, RefIssuant, IndexStatus) VALUES (900, 1, '1403/01/01', 5, '1403/05/01',"
+            " 8, 9, 6, 1);"
+            "INSERT INTO Tbl_Buy_DetailOrderBuy (DRecNo, RefRecNo, Company, Row, RNService, RqstQty, DIndexStatus)"
+            " VALUES (901, 900, 1, 1, 7, 2, 1)")));
+        pAs(Requester);
+        const auto window = open(true);
+        QCOMPARE(window->ADO_HeadDocument.recordCount(), 2);
+        Q_EMIT window->MyDBGrid_ListDocument->doubleClicked(window->ADO_HeadDocument.index(0, 0));
+        QCOMPARE(window->MyEdit_DocumentNo->text(), QStringLiteral("1"));
+        window->AclDelete->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("درخواست در وضعیت تایید می باشد.")});
+        window->AclLast->trigger();
+        QCOMPARE(window->MyEdit_DocumentNo->text(), QStringLiteral("5"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->AclDelete->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("آيا اطلاعات حذف شود؟")});
+        QCOMPARE(window->ADO_HeadDocument.recordCount(), 1);
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Buy_DetailOrderBuy WHERE RefRecNo = 900")),
+                 QStringLiteral("0"));
+    }
 };
 
 QTEST_MAIN(tst_BuyOrderBuyWindow)
