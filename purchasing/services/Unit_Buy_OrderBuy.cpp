@@ -26,6 +26,8 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QLabel>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -289,14 +291,14 @@ TForm_Buy_OrderBuy::TForm_Buy_OrderBuy(QWidget *parent) : TDocumentFormBase(pare
     layout->addWidget(PageControl);
 
     ADO_Exportation.setSql(QStringLiteral("SELECT r.* FROM dbo.Fun_Buy_OrderBuyRows(?) r"));
-    connect(&ADO_Exportation, &DataSet::currentChanged, this, [this] {
-        pManageListBox();
-        pManageBottom();
-    });
+    connect(&ADO_Exportation, &DataSet::currentChanged, this, [this] { pRowChanged(); });
+    connect(&ADO_Exportation, &QAbstractItemModel::modelReset, this, [this] { vLastKey = 0; });
     connect(MyDBGrid_Exportation->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-            [this](QWidget *, QAbstractItemDelegate::EndEditHint) {
-                pCellEdited(MyDBGrid_Exportation->SelectedIndex());
+            [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
+                pCellEdited(MyDBGrid_Exportation->SelectedIndex(),
+                            hint == QAbstractItemDelegate::SubmitModelCache);
             });
+    MyDBGrid_Exportation->installEventFilter(this);
 
     addEditControls({MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_NeedDate, MyEdit_ConfDate,
                      MyEdit_CodeCostCenter, MyEdit_CodeProject, BitBtn_CostCenter, BitBtn_Project,
@@ -671,9 +673,11 @@ QList<QVariantMap> TForm_Buy_OrderBuy::fDecisionRows() const
                          : std::pair<int, QString>{1, Money().toString()};
         }
         if (before.first == state && (state == 3 || before.second == qty)) continue;
+        // An empty confirmed quantity is the requested one.
+        const QString typed = ADO_Exportation.valueAt(r, QStringLiteral("Qty")).toString().remove(u',').trimmed();
         rows << QVariantMap{{QStringLiteral("DRecNo"), drecNo},
                             {QStringLiteral("DIndexStatus"), state},
-                            {QStringLiteral("Qty"), state == 2 ? QVariant(qty) : QVariant()}};
+                            {QStringLiteral("Qty"), state == 2 && !typed.isEmpty() ? QVariant(typed) : QVariant()}};
     }
     return rows;
 }
@@ -757,11 +761,77 @@ void TForm_Buy_OrderBuy::pManageBottom()
 
 void TForm_Buy_OrderBuy::pPutNewRow(int row)
 {
+    int key = 0;
+    for (int r = 0; r < ADO_Exportation.recordCount(); ++r)
+        key = std::max(key, ADO_Exportation.valueAt(r, QStringLiteral("AutoNumber")).toInt());
+    ADO_Exportation.setValue(QStringLiteral("AutoNumber"), key + 1);
     ADO_Exportation.setValue(QStringLiteral("Row"), row);
     ADO_Exportation.setValue(QStringLiteral("DRecNo"), 0);
     ADO_Exportation.setValue(QStringLiteral("DIndexStatus"), 1);
     ADO_Exportation.setValue(QStringLiteral("Status"), fRowStateName(1));
     ADO_Exportation.post();
+    vLastKey = key + 1;
+}
+
+bool TForm_Buy_OrderBuy::fBlankRow() const
+{
+    return ADO_Exportation.asString(QStringLiteral("CodeObject")).trimmed().isEmpty() &&
+           ADO_Exportation.asString(QStringLiteral("NameObject")).trimmed().isEmpty() &&
+           ADO_Exportation.asString(QStringLiteral("RqstQty")).trimmed().isEmpty();
+}
+
+void TForm_Buy_OrderBuy::pRowChanged()
+{
+    if (!vMoving) {
+        const int key = ADO_Exportation.isEmpty() ? 0 : ADO_Exportation.value(QStringLiteral("AutoNumber")).toInt();
+        if (fEditing() && vRequest && vLastKey != 0 && key != vLastKey) {
+            const QScopedValueRollback<bool> moving(vMoving, true);
+            if (ADO_Exportation.locate({QStringLiteral("AutoNumber")}, {vLastKey})) {
+                // The row at fault stays current.
+                if (!fBlankRow() && fErrorRow()) {
+                    pManageListBox();
+                    pManageBottom();
+                    return;
+                }
+                ADO_Exportation.locate({QStringLiteral("AutoNumber")}, {key});
+            }
+        }
+        vLastKey = key;
+    }
+    pManageListBox();
+    pManageBottom();
+}
+
+bool TForm_Buy_OrderBuy::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter on a cell that is not being edited moves on as it does after an edit.
+    if (watched == MyDBGrid_Exportation && event->type() == QEvent::KeyPress && fEditing()) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && MyDBGrid_Exportation->hasFocus()) {
+            ADO_Exportation.checkBrowseMode();
+            pJumpNextColumn();
+            return true;
+        }
+    }
+    return TDocumentFormBase::eventFilter(watched, event);
+}
+
+void TForm_Buy_OrderBuy::pJumpNextColumn()
+{
+    if (!fEditing() || ADO_Exportation.isEmpty()) return;
+    TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
+    for (int c = MyDBGrid_Exportation->SelectedIndex() + 1; c < columns.Count(); ++c)
+        if (columns.Items(c)->Visible() && !columns.Items(c)->ReadOnly()) {
+            MyDBGrid_Exportation->SetSelectedIndex(c);
+            return;
+        }
+    if (ADO_Exportation.recNo() < ADO_Exportation.recordCount()) {
+        ADO_Exportation.next();
+        MyDBGrid_Exportation->SetSelectedIndex(vRequest ? ocCodeObject : ocQty);
+        return;
+    }
+    // After the last row a request takes a new one, once the row passes its check.
+    if (vRequest && !fErrorRow()) pAppendRow();
 }
 
 void TForm_Buy_OrderBuy::pAppendRow()
@@ -769,6 +839,7 @@ void TForm_Buy_OrderBuy::pAppendRow()
     if (!fEditing() || !vRequest) return;
     ADO_Exportation.checkBrowseMode();
     const int next = RqstPickers::fNextRow(ADO_Exportation);
+    const QScopedValueRollback<bool> moving(vMoving, true);
     ADO_Exportation.append();
     pPutNewRow(next);
     MyDBGrid_Exportation->SetSelectedIndex(ocCodeObject);
@@ -778,12 +849,16 @@ void TForm_Buy_OrderBuy::pAppendRow()
 void TForm_Buy_OrderBuy::AclInsertExecute()
 {
     if (!fEditing() || !vRequest) return;
+    // The row at fault is not left.
+    ADO_Exportation.checkBrowseMode();
+    if (!ADO_Exportation.isEmpty() && !fBlankRow() && fErrorRow()) return;
     MyDBGrid_Exportation->ClearFilter();
     pAppendRow();
 }
 
 void TForm_Buy_OrderBuy::pRenumber(int from, int step)
 {
+    const QScopedValueRollback<bool> moving(vMoving, true);
     const int current = ADO_Exportation.recNo();
     for (int r = 1; r <= ADO_Exportation.recordCount(); ++r) {
         const int row = ADO_Exportation.valueAt(r - 1, QStringLiteral("Row")).toInt();
@@ -806,6 +881,7 @@ void TForm_Buy_OrderBuy::AclRelocationExecute()
     const int row = ADO_Exportation.value(QStringLiteral("Row")).toInt();
     const int at = ADO_Exportation.recNo();
     pRenumber(row, 1);
+    const QScopedValueRollback<bool> moving(vMoving, true);
     ADO_Exportation.setRecNo(at);
     ADO_Exportation.insert();
     pPutNewRow(row);
@@ -849,12 +925,15 @@ bool TForm_Buy_OrderBuy::fFillService(const QString &text, bool byName)
     return found;
 }
 
-void TForm_Buy_OrderBuy::pCellEdited(int column)
+void TForm_Buy_OrderBuy::pCellEdited(int column, bool enter)
 {
     if (!fEditing() || !ADO_Exportation.isOpen() || ADO_Exportation.isEmpty()) return;
+    const QScopedValueRollback<bool> moving(vMoving, true);
     try {
         if (column == ocCodeObject || column == ocNameObject) {
             const bool byName = column == ocNameObject;
+            // A code or name that found nothing keeps the cursor; one found goes to the quantity.
+            enter = false;
             if (fFillService(ADO_Exportation.asString(byName ? QStringLiteral("NameObject")
                                                                : QStringLiteral("CodeObject")),
                              byName))
@@ -878,9 +957,11 @@ void TForm_Buy_OrderBuy::pCellEdited(int column)
         }
     } catch (const SqlError &error) {
         pMsgSqlError(error);
+        enter = false;
     }
     pManageListBox();
     pManageBottom();
+    if (enter) pJumpNextColumn();
 }
 
 bool TForm_Buy_OrderBuy::fErrorRow()
@@ -921,6 +1002,7 @@ bool TForm_Buy_OrderBuy::fErrorRow()
 
 bool TForm_Buy_OrderBuy::fErrorAllRow()
 {
+    const QScopedValueRollback<bool> moving(vMoving, true);
     ADO_Exportation.checkBrowseMode();
     const int current = ADO_Exportation.recNo();
     for (int r = 1; r <= ADO_Exportation.recordCount(); ++r) {
@@ -983,6 +1065,7 @@ void TForm_Buy_OrderBuy::AclShowListExecute()
 void TForm_Buy_OrderBuy::pTakeServices(const QStringList &codes)
 {
     if (!fEditing() || !vRequest || codes.isEmpty()) return;
+    const QScopedValueRollback<bool> moving(vMoving, true);
     const int first = ADO_Exportation.isEmpty() ? 1 : ADO_Exportation.recNo();
     for (int i = 0; i < codes.size(); ++i) {
         if (i > 0 || ADO_Exportation.isEmpty()) pAppendRow();
@@ -992,6 +1075,7 @@ void TForm_Buy_OrderBuy::pTakeServices(const QStringList &codes)
         pCellEdited(ocCodeObject);
     }
     ADO_Exportation.setRecNo(first);
+    vLastKey = ADO_Exportation.value(QStringLiteral("AutoNumber")).toInt();
     pManageListBox();
 }
 
@@ -1016,6 +1100,7 @@ void TForm_Buy_OrderBuy::pSetStatus(int state)
     ADO_Exportation.checkBrowseMode();
     vHeldState = state;
     vAction = state == 2 ? QStringLiteral("confirm") : state == 3 ? QStringLiteral("cancel") : QStringLiteral("return");
+    const QScopedValueRollback<bool> moving(vMoving, true);
     const int current = ADO_Exportation.recNo();
     for (int r = 1; r <= ADO_Exportation.recordCount(); ++r) {
         ADO_Exportation.setRecNo(r);

@@ -68,7 +68,9 @@ public:
     // A whole-request decision in confirmation mode: 2 confirm, 3 cancel, 1 back to temporary.
     void pSetStatus(int state);
     // A cell typed: the row completed by its column.
-    void pCellEdited(int column);
+    void pCellEdited(int column, bool enter = false);
+    // The next editable column of the row, else the next row's service code, else (request mode) a new row.
+    void pJumpNextColumn();
     // The closed current row back to confirmed (right 1376).
     void AclBTerminatDetailExecute();
     // Print (1), preview (2) or design (3) of the requests chosen in the list, else the current one.
@@ -168,6 +170,7 @@ protected:
     void pSave() override;
     void pDelete() override;
     QVariantMap fHeaderValues() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void CADO_HeadDocument();
@@ -176,6 +179,9 @@ private:
     void pManageBottom();
     void pAppendRow();
     void pPutNewRow(int row);
+    // The current row changed: while a request is entered, the row left must pass its check.
+    void pRowChanged();
+    bool fBlankRow() const;
     void pRenumber(int from, int step);
     bool fFillService(const QString &text, bool byName);
     void pPickApplicator();
@@ -183,6 +189,9 @@ private:
     QList<QVariantMap> fDecisionRows() const;
 
     TradeWidgets::THeaderFlow vHeader{3};
+    // The row last current (AutoNumber), checked when it is left; the window's own moves pass.
+    int vLastKey = 0;
+    bool vMoving = false;
     // What each row held when the request was read (confirmation mode compares).
     QHash<int, std::pair<int, QString>> vLoadedRows;
 };

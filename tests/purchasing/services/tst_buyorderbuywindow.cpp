@@ -271,6 +271,42 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Buy_HeadOrderBuy SET IndexStatus = 1 WHERE DocumentNo = 1")));
     }
 
+    // A row at fault is not left while the request is entered: not for a new row, not for another one;
+    // a blank row is. Enter goes on to the next open cell, and after the last row's last one to a new row.
+    void rowLeftOnlyWhenComplete()
+    {
+        pAs(Requester);
+        const auto window = open(true);
+        DataSet &rows = window->ADO_Exportation;
+        TMyDBGrid *grid = window->MyDBGrid_Exportation;
+        const auto current = [&] { return grid->Columns().Items(grid->SelectedIndex())->FieldName(); };
+        window->AclNew->trigger();
+        pTypeCell(grid, rows, 0, QStringLiteral("CodeObject"), QStringLiteral("SV1"));
+        QCOMPARE(current(), QStringLiteral("RqstQty"));
+        ScriptedResponder::clear();
+        window->AclInsert->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("مقدار درخواست را وارد کنید.")});
+        QCOMPARE(rows.recordCount(), 1);
+        pTypeCell(grid, rows, 0, QStringLiteral("RqstQty"), QStringLiteral("3"));
+        QCOMPARE(current(), QStringLiteral("CodeCostCenter"));
+        grid->setCurrentIndex(rows.index(0, rows.fieldIndex(QStringLiteral("Des"))));
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(rows.recordCount(), 2);
+        QCOMPARE(rows.recNo(), 2);
+        QCOMPARE(current(), QStringLiteral("CodeObject"));
+        // From the blank row back to the first, then a second row at fault that is not left.
+        grid->setCurrentIndex(rows.index(0, rows.fieldIndex(QStringLiteral("Des"))));
+        QCOMPARE(rows.recNo(), 1);
+        pTypeCell(grid, rows, 1, QStringLiteral("CodeObject"), QStringLiteral("SV2"));
+        ScriptedResponder::clear();
+        grid->setCurrentIndex(rows.index(0, rows.fieldIndex(QStringLiteral("Des"))));
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("مقدار درخواست را وارد کنید.")});
+        QCOMPARE(rows.recNo(), 2);
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->AclUndo->trigger();
+        QVERIFY(!window->AclOk->isEnabled());
+    }
+
     // The header's checks stop a save with their messages before the server is asked.
     void headerChecks_data()
     {
