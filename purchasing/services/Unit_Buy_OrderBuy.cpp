@@ -18,8 +18,8 @@
 #include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Money.h"
-#include "text/Unit_SolarDate.h"
 #include "text/Unit_Numbers.h"
+#include "text/Unit_SolarDate.h"
 
 #include <QAbstractItemDelegate>
 #include <QAction>
@@ -27,8 +27,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QScopedValueRollback>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
@@ -305,7 +305,8 @@ TForm_Buy_OrderBuy::TForm_Buy_OrderBuy(QWidget *parent) : TDocumentFormBase(pare
                      BitBtn_SelectApplicator});
     addBrowseControls({MyDBGrid_ListDocument, CheckBox_Temp, CheckBox_Conf, CheckBox_Cancel, CheckBox_Close});
     vKeyFields = QStringList{QStringLiteral("RecNo")};
-    setDocument(&ADO_HeadDocument, &ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("RecNo"), QString());
+    setDocument(&ADO_HeadDocument, &ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("RecNo"),
+                QString());
     MyDBGrid_ListDocument->SetDataSource(&ADO_HeadDocument);
     connect(MyDBGrid_ListDocument, &QAbstractItemView::doubleClicked, this, [this] {
         vChosen = true;
@@ -444,12 +445,10 @@ void TForm_Buy_OrderBuy::AclFetchExecute()
     vRecNo = h.value(QStringLiteral("RecNo")).toInt();
     vState = vHeldState = h.value(QStringLiteral("IndexStatus")).toInt();
     vRefFormal = h.value(QStringLiteral("RefFormal")).toInt();
-    const std::pair<TMyEdit *, const char *> fields[] = {{MyEdit_DocumentNo, "DocumentNo"},
-                                                         {MyEdit_DocumentDate, "DocumentDate"},
-                                                         {MyEdit_NeedDate, "NeedDate"},
-                                                         {MyEdit_ConfDate, "ConfDate"},
-                                                         {MyEdit_CodeApplicator, "CodeFormal"},
-                                                         {MyEdit_NameApplicator, "NameFormal"}};
+    const std::pair<TMyEdit *, const char *> fields[] = {
+        {MyEdit_DocumentNo, "DocumentNo"},     {MyEdit_DocumentDate, "DocumentDate"},
+        {MyEdit_NeedDate, "NeedDate"},         {MyEdit_ConfDate, "ConfDate"},
+        {MyEdit_CodeApplicator, "CodeFormal"}, {MyEdit_NameApplicator, "NameFormal"}};
     for (const auto &[edit, field] : fields)
         edit->setText(h.asString(QLatin1String(field)));
     // The codes' lookups give the keys of active ones only; the names shown are the stored ones.
@@ -468,8 +467,8 @@ void TForm_Buy_OrderBuy::AclClearExecute()
     vRecNo = vRefFormal = 0;
     vState = vHeldState = 1;
     for (TMyEdit *edit : {MyEdit_DocumentNo, MyEdit_ConfDate, MyEdit_CodeApplicator, MyEdit_NameApplicator,
-                          MyEdit_CodeCostCenter, MyEdit_NameCostCenter, MyEdit_CodeProject, MyEdit_NameProject,
-                          MyEdit_RowCostCenter, MyEdit_RowProject})
+                          MyEdit_CodeCostCenter, MyEdit_NameCostCenter, MyEdit_CodeProject,
+                          MyEdit_NameProject, MyEdit_RowCostCenter, MyEdit_RowProject})
         edit->clear();
     vRefCostCenter = vRefProject = 0;
     MyEdit_DocumentDate->setText(Session.TodaySolar);
@@ -540,11 +539,10 @@ void TForm_Buy_OrderBuy::AclEditExecute()
     vHeldState = vState;
     vLoadedRows.clear();
     for (int r = 0; r < ADO_Exportation.recordCount(); ++r)
-        vLoadedRows.insert(ADO_Exportation.valueAt(r, QStringLiteral("DRecNo")).toInt(),
-                           {ADO_Exportation.valueAt(r, QStringLiteral("DIndexStatus")).toInt(),
-                            fQuantity(ADO_Exportation.valueAt(r, QStringLiteral("Qty")))
-                                .value_or(Money())
-                                .toString()});
+        vLoadedRows.insert(
+            ADO_Exportation.valueAt(r, QStringLiteral("DRecNo")).toInt(),
+            {ADO_Exportation.valueAt(r, QStringLiteral("DIndexStatus")).toInt(),
+             fQuantity(ADO_Exportation.valueAt(r, QStringLiteral("Qty"))).value_or(Money()).toString()});
     PageControl->setCurrentWidget(TabSheet_Detail);
     MyDBGrid_Exportation->SetSelectedIndex(ocRow);
     if (!vRequest) {
@@ -588,10 +586,11 @@ bool TForm_Buy_OrderBuy::fErrorInsert()
     if (!vAutoNumber) {
         // A new request without a number takes the next; the server takes it under the series' lock.
         if (vNew && MyEdit_DocumentNo->text().trimmed().isEmpty()) {
-            MyEdit_DocumentNo->setText(fSqlValue(
-                QStringLiteral("SELECT greatest(coalesce(max(DocumentNo), 0) + 1, ?) FROM Tbl_Buy_HeadOrderBuy"
-                               " WHERE Company = ? AND FiscalYear = ?"),
-                {std::max(vStartNumber, 1), Session.CompanyCode, Session.FiscalYearStart}));
+            MyEdit_DocumentNo->setText(
+                fSqlValue(QStringLiteral(
+                              "SELECT greatest(coalesce(max(DocumentNo), 0) + 1, ?) FROM Tbl_Buy_HeadOrderBuy"
+                              " WHERE Company = ? AND FiscalYear = ?"),
+                          {std::max(vStartNumber, 1), Session.CompanyCode, Session.FiscalYearStart}));
         }
         const int number = MyEdit_DocumentNo->text().toInt();
         if (number <= 0) {
@@ -599,9 +598,10 @@ bool TForm_Buy_OrderBuy::fErrorInsert()
             MyEdit_DocumentNo->setFocus();
             return true;
         }
-        if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Buy_HeadOrderBuy WHERE Company = ? AND FiscalYear = ?"
-                                        " AND DocumentNo = ? AND RecNo <> ?"),
-                         {Session.CompanyCode, Session.FiscalYearStart, number, vNew ? 0 : vRecNo})) {
+        if (!fSqlIsEmpty(
+                QStringLiteral("SELECT 1 FROM Tbl_Buy_HeadOrderBuy WHERE Company = ? AND FiscalYear = ?"
+                               " AND DocumentNo = ? AND RecNo <> ?"),
+                {Session.CompanyCode, Session.FiscalYearStart, number, vNew ? 0 : vRecNo})) {
             pMsgDuplicate(QStringLiteral("شماره سند"));
             MyEdit_DocumentNo->setFocus();
             return true;
@@ -662,22 +662,24 @@ QList<QVariantMap> TForm_Buy_OrderBuy::fDecisionRows() const
         const int drecNo = ADO_Exportation.valueAt(r, QStringLiteral("DRecNo")).toInt();
         const int state = ADO_Exportation.valueAt(r, QStringLiteral("DIndexStatus")).toInt();
         if (state != 2 && state != 3) continue;
-        const QString qty = fQuantity(ADO_Exportation.valueAt(r, QStringLiteral("Qty"))).value_or(Money()).toString();
+        const QString qty =
+            fQuantity(ADO_Exportation.valueAt(r, QStringLiteral("Qty"))).value_or(Money()).toString();
         std::pair<int, QString> before = vLoadedRows.value(drecNo);
         if (!vAction.isEmpty()) {
             const QString requested =
                 fQuantity(ADO_Exportation.valueAt(r, QStringLiteral("RqstQty"))).value_or(Money()).toString();
-            before = vAction == QLatin1String("confirm") ? std::pair<int, QString>{2, requested}
-                     : vAction == QLatin1String("cancel")
-                         ? std::pair<int, QString>{3, Money().toString()}
-                         : std::pair<int, QString>{1, Money().toString()};
+            before = vAction == QLatin1String("confirm")  ? std::pair<int, QString>{2, requested}
+                     : vAction == QLatin1String("cancel") ? std::pair<int, QString>{3, Money().toString()}
+                                                          : std::pair<int, QString>{1, Money().toString()};
         }
         if (before.first == state && (state == 3 || before.second == qty)) continue;
         // An empty confirmed quantity is the requested one.
-        const QString typed = ADO_Exportation.valueAt(r, QStringLiteral("Qty")).toString().remove(u',').trimmed();
-        rows << QVariantMap{{QStringLiteral("DRecNo"), drecNo},
-                            {QStringLiteral("DIndexStatus"), state},
-                            {QStringLiteral("Qty"), state == 2 && !typed.isEmpty() ? QVariant(typed) : QVariant()}};
+        const QString typed =
+            ADO_Exportation.valueAt(r, QStringLiteral("Qty")).toString().remove(u',').trimmed();
+        rows << QVariantMap{
+            {QStringLiteral("DRecNo"), drecNo},
+            {QStringLiteral("DIndexStatus"), state},
+            {QStringLiteral("Qty"), state == 2 && !typed.isEmpty() ? QVariant(typed) : QVariant()}};
     }
     return rows;
 }
@@ -709,9 +711,9 @@ void TForm_Buy_OrderBuy::pManageLock()
 {
     const bool editing = fEditing();
     const bool issuing = editing && vRequest;
-    for (QWidget *w : std::initializer_list<QWidget *>{MyEdit_DocumentDate, MyEdit_NeedDate, MyEdit_CodeCostCenter,
-                                                      MyEdit_CodeProject, BitBtn_CostCenter, BitBtn_Project,
-                                                      BitBtn_SelectApplicator})
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             MyEdit_DocumentDate, MyEdit_NeedDate, MyEdit_CodeCostCenter, MyEdit_CodeProject,
+             BitBtn_CostCenter, BitBtn_Project, BitBtn_SelectApplicator})
         w->setEnabled(issuing);
     MyEdit_DocumentNo->setEnabled(issuing && !vAutoNumber);
     MyEdit_ConfDate->setEnabled(editing && !vRequest);
@@ -755,7 +757,8 @@ void TForm_Buy_OrderBuy::pManageListBox()
 void TForm_Buy_OrderBuy::pManageBottom()
 {
     const bool open = ADO_Exportation.isOpen() && !ADO_Exportation.isEmpty();
-    MyEdit_RowCostCenter->setText(open ? ADO_Exportation.asString(QStringLiteral("NameCostCenter")) : QString());
+    MyEdit_RowCostCenter->setText(open ? ADO_Exportation.asString(QStringLiteral("NameCostCenter"))
+                                       : QString());
     MyEdit_RowProject->setText(open ? ADO_Exportation.asString(QStringLiteral("NameProject")) : QString());
 }
 
@@ -783,7 +786,8 @@ bool TForm_Buy_OrderBuy::fBlankRow() const
 void TForm_Buy_OrderBuy::pRowChanged()
 {
     if (!vMoving) {
-        const int key = ADO_Exportation.isEmpty() ? 0 : ADO_Exportation.value(QStringLiteral("AutoNumber")).toInt();
+        const int key =
+            ADO_Exportation.isEmpty() ? 0 : ADO_Exportation.value(QStringLiteral("AutoNumber")).toInt();
         if (fEditing() && vRequest && vLastKey != 0 && key != vLastKey) {
             const QScopedValueRollback<bool> moving(vMoving, true);
             if (ADO_Exportation.locate({QStringLiteral("AutoNumber")}, {vLastKey})) {
@@ -935,7 +939,7 @@ void TForm_Buy_OrderBuy::pCellEdited(int column, bool enter)
             // A code or name that found nothing keeps the cursor; one found goes to the quantity.
             enter = false;
             if (fFillService(ADO_Exportation.asString(byName ? QStringLiteral("NameObject")
-                                                               : QStringLiteral("CodeObject")),
+                                                             : QStringLiteral("CodeObject")),
                              byName))
                 MyDBGrid_Exportation->SetSelectedIndex(ocRqstQty);
         } else if (column == ocCodeCostCenter || column == ocCodeProject) {
@@ -944,10 +948,11 @@ void TForm_Buy_OrderBuy::pCellEdited(int column, bool enter)
                 centre ? RqstPickers::fCostCenter(ADO_Exportation.asString(QStringLiteral("CodeCostCenter")))
                        : RqstPickers::fProject(ADO_Exportation.asString(QStringLiteral("CodeProject")));
             ADO_Exportation.edit();
-            ADO_Exportation.setValue(centre ? QStringLiteral("DRefCostCenter") : QStringLiteral("DRefProject"),
+            ADO_Exportation.setValue(centre ? QStringLiteral("DRefCostCenter")
+                                            : QStringLiteral("DRefProject"),
                                      found.recNo == 0 ? QVariant() : QVariant(found.recNo));
-            ADO_Exportation.setValue(centre ? QStringLiteral("NameCostCenter") : QStringLiteral("NameProject"),
-                                     found.name);
+            ADO_Exportation.setValue(
+                centre ? QStringLiteral("NameCostCenter") : QStringLiteral("NameProject"), found.name);
             ADO_Exportation.post();
         } else if (column == ocRqstQty || column == ocQty) {
             const QString field = column == ocRqstQty ? QStringLiteral("RqstQty") : QStringLiteral("Qty");
@@ -1048,9 +1053,10 @@ void TForm_Buy_OrderBuy::AclShowListExecute()
     // Every service of the company is listed; an inactive one chosen is emptied again by its lookup.
     const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
         this,
-        QStringLiteral("SELECT s.RecNo, s.ServiceCode, s.ServiceName, u.NameScruple FROM Sal.Tbl_DefineService s"
-                       " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = s.Company AND u.RecNo = s.RNScruple"
-                       " WHERE s.Company = ? ORDER BY s.ServiceCode"),
+        QStringLiteral(
+            "SELECT s.RecNo, s.ServiceCode, s.ServiceName, u.NameScruple FROM Sal.Tbl_DefineService s"
+            " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = s.Company AND u.RecNo = s.RNScruple"
+            " WHERE s.Company = ? ORDER BY s.ServiceCode"),
         {Session.CompanyCode}, QStringLiteral("ليست خدمات"),
         {{QStringLiteral("ServiceCode"), QStringLiteral("کد")},
          {QStringLiteral("ServiceName"), QStringLiteral("عنوان")},
@@ -1099,7 +1105,9 @@ void TForm_Buy_OrderBuy::pSetStatus(int state)
     if (!fEditing() || vRequest) return;
     ADO_Exportation.checkBrowseMode();
     vHeldState = state;
-    vAction = state == 2 ? QStringLiteral("confirm") : state == 3 ? QStringLiteral("cancel") : QStringLiteral("return");
+    vAction = state == 2   ? QStringLiteral("confirm")
+              : state == 3 ? QStringLiteral("cancel")
+                           : QStringLiteral("return");
     const QScopedValueRollback<bool> moving(vMoving, true);
     const int current = ADO_Exportation.recNo();
     for (int r = 1; r <= ADO_Exportation.recordCount(); ++r) {
@@ -1107,12 +1115,14 @@ void TForm_Buy_OrderBuy::pSetStatus(int state)
         ADO_Exportation.edit();
         ADO_Exportation.setValue(QStringLiteral("DIndexStatus"), state);
         ADO_Exportation.setValue(QStringLiteral("Status"), fRowStateName(state));
-        ADO_Exportation.setValue(QStringLiteral("Qty"), state == 2 ? ADO_Exportation.value(QStringLiteral("RqstQty"))
-                                                                   : QVariant());
+        ADO_Exportation.setValue(QStringLiteral("Qty"),
+                                 state == 2 ? ADO_Exportation.value(QStringLiteral("RqstQty")) : QVariant());
         ADO_Exportation.setValue(QStringLiteral("PriQty"),
-                                 state == 2 ? ADO_Exportation.value(QStringLiteral("PriRqstQty")) : QVariant(0));
+                                 state == 2 ? ADO_Exportation.value(QStringLiteral("PriRqstQty"))
+                                            : QVariant(0));
         ADO_Exportation.setValue(QStringLiteral("ForQty"),
-                                 state == 2 ? ADO_Exportation.value(QStringLiteral("ForRqstQty")) : QVariant(0));
+                                 state == 2 ? ADO_Exportation.value(QStringLiteral("ForRqstQty"))
+                                            : QVariant(0));
         ADO_Exportation.post();
     }
     if (current >= 1 && current <= ADO_Exportation.recordCount()) ADO_Exportation.setRecNo(current);
@@ -1157,7 +1167,8 @@ void TForm_Buy_OrderBuy::pConfPrint(int mode)
         keys << ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
     try {
         DataSet rows;
-        rows.setSql(QStringLiteral("SELECT * FROM dbo.Fun_Buy_OrderBuyPrint(?::integer[])"), {fSqlIntArray(keys)});
+        rows.setSql(QStringLiteral("SELECT * FROM dbo.Fun_Buy_OrderBuyPrint(?::integer[])"),
+                    {fSqlIntArray(keys)});
         rows.open();
         pReportQuery(mode, QLatin1String(vRequest ? RequestTemplate : ConfirmTemplate), windowTitle(), rows);
     } catch (const SqlError &error) {
@@ -1194,13 +1205,14 @@ void TForm_Buy_OrderBuy::AclFilterExecute()
         filter.pAddItemCheck(QStringLiteral("h.IndexStatus"), QStringLiteral("وضعیت"),
                              QStringLiteral("موقت,تایید,ابطال ,اختتام"), QStringLiteral("1,2,3,4"));
         filter.pAddItemDBGrid(QStringLiteral("h.RefFormal"), QStringLiteral("درخواست کننده"),
-                              QStringLiteral("View_Acc_ListFormal"), QStringLiteral(" And StateFormal In (2,3)"),
+                              QStringLiteral("View_Acc_ListFormal"),
+                              QStringLiteral(" And StateFormal In (2,3)"),
                               QStringLiteral("RecNo,CodeFormal,NameFormal"), QStringLiteral("کد,کد,عنوان"),
                               QStringLiteral("0,80,200"));
         filter.pAddItemDBGrid(QStringLiteral("d.DRefCostCenter"), QStringLiteral("مراکز مسئولیت"),
                               QStringLiteral("Tbl_Acc_DefineCostCenter"), QString(),
-                              QStringLiteral("RecNo,CodeCostCenter,NameCostCenter"), QStringLiteral("کد,کد,عنوان"),
-                              QStringLiteral("0,80,200"));
+                              QStringLiteral("RecNo,CodeCostCenter,NameCostCenter"),
+                              QStringLiteral("کد,کد,عنوان"), QStringLiteral("0,80,200"));
         filter.pAddItemDBGrid(QStringLiteral("d.DRefProject"), QStringLiteral("قرارداد / فعالیت"),
                               QStringLiteral("Tbl_Acc_DefineProject"), QString(),
                               QStringLiteral("RecNo,CodeProject,NameProject"), QStringLiteral("کد,کد,عنوان"),
@@ -1238,8 +1250,8 @@ void TForm_Buy_OrderBuy::AclAttachExecute()
     TForm_Main_AttachFile form(this);
     form.vAccessEdit = !fAccessDenied(QString(), BuyOrderBuyData::RightEdit);
     // The kind tells these files apart from the other records' under the same key.
-    form.pManagerForm(QStringLiteral("Clr"), QStringLiteral("Tbl_AttachFileDocument"), QStringLiteral("RefDocument"),
-                      vRecNo, RequestKind);
+    form.pManagerForm(QStringLiteral("Clr"), QStringLiteral("Tbl_AttachFileDocument"),
+                      QStringLiteral("RefDocument"), vRecNo, RequestKind);
     fShowFormModal(form);
 }
 
@@ -1252,7 +1264,8 @@ void pRegisterBuyRequestForms()
         return QVariant();
     });
     Registry::pRegisterHook(QStringLiteral("TForm_Buy_Main.ConfigPrintTable"), [](const QVariantList &) {
-        pRegisterPrintForm(RequestPrintCode, QLatin1String(RequestTemplate), QStringLiteral("درخواست خرید خدمات"));
+        pRegisterPrintForm(RequestPrintCode, QLatin1String(RequestTemplate),
+                           QStringLiteral("درخواست خرید خدمات"));
         pRegisterPrintForm(ConfirmPrintCode, QLatin1String(ConfirmTemplate),
                            QStringLiteral("تایید درخواست خرید خدمات"));
         return QVariant();

@@ -9,8 +9,8 @@ BuyOrderBuyData::Saved fSaved(const PgResult &result)
     return {result.text(0, 0).toInt(), result.text(0, 1).toInt(), result.text(0, 2).toInt()};
 }
 
-const QString SaveSql =
-    QStringLiteral("SELECT RecNo, DocumentNo, IndexStatus FROM dbo.SP_Buy_SaveOrderBuy(?::jsonb, ?::jsonb, ?)");
+const QString SaveSql = QStringLiteral(
+    "SELECT RecNo, DocumentNo, IndexStatus FROM dbo.SP_Buy_SaveOrderBuy(?::jsonb, ?::jsonb, ?)");
 } // namespace
 
 BuyOrderBuyData::Saved BuyOrderBuyData::fSave(const QVariantMap &header, const QList<QVariantMap> &lines)
@@ -18,7 +18,8 @@ BuyOrderBuyData::Saved BuyOrderBuyData::fSave(const QVariantMap &header, const Q
     QVariantMap h = header;
     h.insert(QStringLiteral("Company"), Session.CompanyCode);
     return fSaved(CellarDocumentsData::fCall(
-        QStringLiteral("SELECT RecNo, DocumentNo, IndexStatus FROM dbo.SP_Buy_SaveOrderBuy(?::jsonb, ?::jsonb)"),
+        QStringLiteral(
+            "SELECT RecNo, DocumentNo, IndexStatus FROM dbo.SP_Buy_SaveOrderBuy(?::jsonb, ?::jsonb)"),
         {CellarDocumentsData::fJson(h), CellarDocumentsData::fJson(lines)}));
 }
 

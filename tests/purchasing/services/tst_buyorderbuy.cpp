@@ -70,9 +70,10 @@ const QString DocumentSql = QStringLiteral(
     " IndexBase, IndexState, IssuantID) VALUES (%1, 1, '1403/01/01', 1014, %1, '1403/02/01', 1171, 2, 3)");
 QString fTakeSql(int drecNo, int document, int request, int service, const QString &value)
 {
-    return QStringLiteral("INSERT INTO Tbl_Buy_DetailDocument (DRecNo, RefRecNo, Company, Row, RNService, Value,"
-                          " RecNoAdvert, IndexAdvert, DIndexDocument) VALUES (%1, %2, 1, %1, %4, %5, %3, 1171,"
-                          " 1014)")
+    return QStringLiteral(
+               "INSERT INTO Tbl_Buy_DetailDocument (DRecNo, RefRecNo, Company, Row, RNService, Value,"
+               " RecNoAdvert, IndexAdvert, DIndexDocument) VALUES (%1, %2, 1, %1, %4, %5, %3, 1171,"
+               " 1014)")
         .arg(drecNo)
         .arg(document)
         .arg(request)
@@ -180,9 +181,8 @@ private Q_SLOTS:
             QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Buy_DetailOrderBuy SET DIndexStatus = 2, Qty = 10 "
                                         "WHERE DRecNo = 700")));
         pAs(user);
-        const QString outcome = fRefusal([&] {
-            BuyOrderBuyData::fDecide(600, QStringLiteral("1403/01/20"), QString(), rows);
-        });
+        const QString outcome =
+            fRefusal([&] { BuyOrderBuyData::fDecide(600, QStringLiteral("1403/01/20"), QString(), rows); });
         QVERIFY2(refusal.isEmpty() ? outcome.isEmpty() : outcome.contains(refusal), qPrintable(outcome));
         pRestoreInstallation();
         QCOMPARE(fHeld(), held);
@@ -201,8 +201,9 @@ private Q_SLOTS:
                  QString());
         pRestoreInstallation();
         QCOMPARE(fHeld(), QStringLiteral("2|1403/01/10|4|2 10 10, 3 - 5"));
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND StateIndex = 2116"),
-                     {Confirmer}));
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND StateIndex = 2116"),
+            {Confirmer}));
     }
 
     // The save takes none of what is not the requester's to write: a request saved with a state, a
@@ -221,18 +222,23 @@ private Q_SLOTS:
             << R"({"recno": 600, "fiscalyear": "1403/01/01", "documentdate": "1403/01/10", "refcostcenter": 40,
                  "refproject": 50, "indexstatus": 2, "refseconder": 4, "confdate": "1403/01/11", "refissuant": 4})"
             << R"([{"drecno": 700, "rnobject": 1, "rqstqty": "10", "qty": "10", "dindexstatus": 2}])"
-            << "" << "1|-|0|1 - 10";
-        QTest::newRow("another request's row")
-            << "rows" << R"({"recno": 600, "confdate": "1403/01/11"})"
-            << R"([{"drecno": 799, "dindexstatus": 2, "qty": "1"}])"
-            << "رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد." << "1|-|0|1 - 10, 1 - 5";
-        QTest::newRow("row closed by hand")
-            << "rows" << R"({"recno": 600, "confdate": "1403/01/11"})"
-            << R"([{"drecno": 700, "dindexstatus": 4, "qty": "10"}])"
-            << "وضعیت ردیف تنها تایید یا ابطال می شود." << "1|-|0|1 - 10, 1 - 5";
-        QTest::newRow("unknown action")
-            << "close" << R"({"recno": 600, "confdate": "1403/01/11"})" << "[]"
-            << "p_action close" << "1|-|0|1 - 10, 1 - 5";
+            << ""
+            << "1|-|0|1 - 10";
+        QTest::newRow("another request's row") << "rows"
+                                               << R"({"recno": 600, "confdate": "1403/01/11"})"
+                                               << R"([{"drecno": 799, "dindexstatus": 2, "qty": "1"}])"
+                                               << "رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد."
+                                               << "1|-|0|1 - 10, 1 - 5";
+        QTest::newRow("row closed by hand") << "rows"
+                                            << R"({"recno": 600, "confdate": "1403/01/11"})"
+                                            << R"([{"drecno": 700, "dindexstatus": 4, "qty": "10"}])"
+                                            << "وضعیت ردیف تنها تایید یا ابطال می شود."
+                                            << "1|-|0|1 - 10, 1 - 5";
+        QTest::newRow("unknown action") << "close"
+                                        << R"({"recno": 600, "confdate": "1403/01/11"})"
+                                        << "[]"
+                                        << "p_action close"
+                                        << "1|-|0|1 - 10, 1 - 5";
     }
     void forbiddenChanges()
     {
@@ -241,11 +247,12 @@ private Q_SLOTS:
         QFETCH(QString, lines);
         QFETCH(QString, refusal);
         QFETCH(QString, held);
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Buy_HeadOrderBuy (RecNo, Company, FiscalYear, DocumentNo,"
-                                    " DocumentDate, RefCostCenter, RefProject, RefIssuant, IndexStatus) VALUES"
-                                    " (601, 1, '1403/01/01', 2, '1403/01/10', 40, 50, 3, 1);"
-                                    "INSERT INTO Tbl_Buy_DetailOrderBuy (DRecNo, RefRecNo, Company, Row, RNService,"
-                                    " RqstQty, DIndexStatus) VALUES (799, 601, 1, 1, 1, 3, 1)")));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Buy_HeadOrderBuy (RecNo, Company, FiscalYear, DocumentNo,"
+                           " DocumentDate, RefCostCenter, RefProject, RefIssuant, IndexStatus) VALUES"
+                           " (601, 1, '1403/01/01', 2, '1403/01/10', 40, 50, 3, 1);"
+                           "INSERT INTO Tbl_Buy_DetailOrderBuy (DRecNo, RefRecNo, Company, Row, RNService,"
+                           " RqstQty, DIndexStatus) VALUES (799, 601, 1, 1, 1, 3, 1)")));
         pAddUserRights(Requester, {2116, 2117});
         pAs(Requester);
         const QString outcome =
@@ -255,9 +262,10 @@ private Q_SLOTS:
                 : fUserMessage(QStringLiteral("SELECT * FROM dbo.SP_Buy_SaveOrderBuy(?::jsonb, ?::jsonb, ?)"),
                                {header, lines, action});
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND StateIndex IN "
-                                    "(2116, 2117)"),
-                     {Requester}));
+        QVERIFY(
+            fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND StateIndex IN "
+                                "(2116, 2117)"),
+                 {Requester}));
         QVERIFY2(refusal.isEmpty() ? outcome.isEmpty() : outcome.contains(refusal), qPrintable(outcome));
         QCOMPARE(fHeld(), held);
         if (refusal.isEmpty())
@@ -275,12 +283,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("held");
         const QString taken =
             QStringLiteral("از ردیف درخواست به مقدار 6 در اسناد خرید خدمات استفاده شده است");
-        QTest::newRow("request cancelled") << "cancel" << "[]" << taken;
-        QTest::newRow("taken back") << "return" << "[]" << taken;
-        QTest::newRow("row cancelled") << "rows" << R"([{"drecno": 700, "dindexstatus": 3}])" << taken;
+        QTest::newRow("request cancelled") << "cancel"
+                                           << "[]" << taken;
+        QTest::newRow("taken back") << "return"
+                                    << "[]" << taken;
+        QTest::newRow("row cancelled") << "rows"
+                                       << R"([{"drecno": 700, "dindexstatus": 3}])" << taken;
         QTest::newRow("below what was taken")
-            << "rows" << R"([{"drecno": 700, "dindexstatus": 2, "qty": "5"}])" << taken;
-        QTest::newRow("still holding it") << "rows" << R"([{"drecno": 700, "dindexstatus": 2, "qty": "7"}])"
+            << "rows"
+            << R"([{"drecno": 700, "dindexstatus": 2, "qty": "5"}])" << taken;
+        QTest::newRow("still holding it") << "rows"
+                                          << R"([{"drecno": 700, "dindexstatus": 2, "qty": "7"}])"
                                           << "";
     }
     void consumedRowHeld()
@@ -288,18 +301,20 @@ private Q_SLOTS:
         QFETCH(QString, action);
         QFETCH(QString, lines);
         QFETCH(QString, held);
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Buy_HeadOrderBuy SET IndexStatus = 2, ConfDate = '1403/01/15';"
-                                    "UPDATE Tbl_Buy_DetailOrderBuy SET DIndexStatus = 2, Qty = RqstQty;") +
-                     DocumentSql.arg(801) + u';' + fTakeSql(801, 801, 700, 1, "6")));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Buy_HeadOrderBuy SET IndexStatus = 2, ConfDate = '1403/01/15';"
+                                "UPDATE Tbl_Buy_DetailOrderBuy SET DIndexStatus = 2, Qty = RqstQty;") +
+                 DocumentSql.arg(801) + u';' + fTakeSql(801, 801, 700, 1, "6")));
         pAddUserRights(Requester, {2116, 2117, 2118});
         pAs(Requester);
-        const QString outcome = fUserMessage(
-            QStringLiteral("SELECT * FROM dbo.SP_Buy_SaveOrderBuy(?::jsonb, ?::jsonb, ?)"),
-            {QStringLiteral(R"({"recno": 600, "confdate": "1403/01/20"})"), lines, action});
+        const QString outcome =
+            fUserMessage(QStringLiteral("SELECT * FROM dbo.SP_Buy_SaveOrderBuy(?::jsonb, ?::jsonb, ?)"),
+                         {QStringLiteral(R"({"recno": 600, "confdate": "1403/01/20"})"), lines, action});
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND StateIndex IN "
-                                    "(2116, 2117, 2118)"),
-                     {Requester}));
+        QVERIFY(
+            fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND StateIndex IN "
+                                "(2116, 2117, 2118)"),
+                 {Requester}));
         QVERIFY2(held.isEmpty() ? outcome.isEmpty() : outcome.contains(held), qPrintable(outcome));
         QCOMPARE(fHeld(), held.isEmpty() ? QStringLiteral("2|1403/01/20|3|2 7 10, 2 5 5")
                                          : QStringLiteral("2|1403/01/15|0|2 10 10, 2 5 5"));
@@ -318,12 +333,14 @@ private Q_SLOTS:
         QTest::newRow("past the quantity") << fTakeSql(802, 801, 700, 1, "5") << tooMuch;
         QTest::newRow("raised past it")
             << QStringLiteral("UPDATE Tbl_Buy_DetailDocument SET Value = 11 WHERE DRecNo = 801") << tooMuch;
-        QTest::newRow("lowered") << QStringLiteral("UPDATE Tbl_Buy_DetailDocument SET Value = 2 WHERE DRecNo = 801")
+        QTest::newRow("lowered") << QStringLiteral(
+                                        "UPDATE Tbl_Buy_DetailDocument SET Value = 2 WHERE DRecNo = 801")
                                  << "";
         QTest::newRow("temporary row") << fTakeSql(802, 801, 701, 2, "1") << unconfirmed;
         QTest::newRow("another service") << fTakeSql(802, 801, 700, 2, "1") << unconfirmed;
         QTest::newRow("moved to the temporary row")
-            << QStringLiteral("UPDATE Tbl_Buy_DetailDocument SET RecNoAdvert = 701, RNService = 2 WHERE DRecNo = 801")
+            << QStringLiteral(
+                   "UPDATE Tbl_Buy_DetailDocument SET RecNoAdvert = 701, RNService = 2 WHERE DRecNo = 801")
             << unconfirmed;
         QTest::newRow("no request") << fTakeSql(802, 801, 799, 1, "1") << unconfirmed;
     }
@@ -331,8 +348,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, second);
         QFETCH(QString, refusal);
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Buy_HeadOrderBuy SET IndexStatus = 2, ConfDate = '1403/01/15';"
-                                    "UPDATE Tbl_Buy_DetailOrderBuy SET DIndexStatus = 2, Qty = 10 WHERE DRecNo = 700;") +
+        QVERIFY(fRun(QStringLiteral(
+                         "UPDATE Tbl_Buy_HeadOrderBuy SET IndexStatus = 2, ConfDate = '1403/01/15';"
+                         "UPDATE Tbl_Buy_DetailOrderBuy SET DIndexStatus = 2, Qty = 10 WHERE DRecNo = 700;") +
                      DocumentSql.arg(801) + u';' + fTakeSql(801, 801, 700, 1, "6")));
         QCOMPARE(fInstallationMessage(second), refusal);
     }
@@ -341,8 +359,9 @@ private Q_SLOTS:
     // the first and then counts what it took, and is refused; the row keeps what the first took.
     void takesUnderTwoSessions()
     {
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Buy_HeadOrderBuy SET IndexStatus = 2, ConfDate = '1403/01/15';"
-                                    "UPDATE Tbl_Buy_DetailOrderBuy SET DIndexStatus = 2, Qty = 10 WHERE DRecNo = 700;") +
+        QVERIFY(fRun(QStringLiteral(
+                         "UPDATE Tbl_Buy_HeadOrderBuy SET IndexStatus = 2, ConfDate = '1403/01/15';"
+                         "UPDATE Tbl_Buy_DetailOrderBuy SET DIndexStatus = 2, Qty = 10 WHERE DRecNo = 700;") +
                      DocumentSql.arg(801) + u';' + DocumentSql.arg(802)));
         const ConnectionTarget target = TestDatabase::fInstallationTarget();
         QCOMPARE(fOpenConnection(QStringLiteral("TakeA"), target), QString());
@@ -353,8 +372,8 @@ private Q_SLOTS:
         QString outcome;
         std::thread second([&] {
             if (fOpenConnection(QStringLiteral("TakeB"), target).isEmpty()) {
-                const PgResult result =
-                    fExecText(QSqlDatabase::database(QStringLiteral("TakeB"), false), fTakeSql(812, 802, 700, 1, "6"));
+                const PgResult result = fExecText(QSqlDatabase::database(QStringLiteral("TakeB"), false),
+                                                  fTakeSql(812, 802, 700, 1, "6"));
                 outcome = result.ok() ? QStringLiteral("saved") : result.error();
             }
             pRemoveConnection(QStringLiteral("TakeB"));
@@ -384,8 +403,9 @@ private Q_SLOTS:
             " '[{\"rnobject\": 1, \"rnscruple\": 101, \"rqstqty\": \"3\"}]')");
         const QString outcome = fSecondOfTwoSessions(save, save, Requester, Second, Password);
         QCOMPARE(outcome, QStringLiteral("saved"));
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DocumentNo || ':' || RefIssuant, ' ' ORDER BY DocumentNo)"
-                                       " FROM Tbl_Buy_HeadOrderBuy WHERE RecNo <> 600")),
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(DocumentNo || ':' || RefIssuant, ' ' ORDER BY DocumentNo)"
+                     " FROM Tbl_Buy_HeadOrderBuy WHERE RecNo <> 600")),
                  QStringLiteral("2:%1 3:%2").arg(Requester).arg(Second));
     }
 
@@ -402,8 +422,10 @@ private Q_SLOTS:
             "UPDATE Tbl_Buy_HeadOrderBuy SET IndexStatus = 2, RefSeconder = 3 WHERE RecNo = 600");
         QTest::newRow("row quantity") << QStringLiteral(
             "UPDATE Tbl_Buy_DetailOrderBuy SET DIndexStatus = 2, Qty = 10 WHERE DRecNo = 700");
-        QTest::newRow("row removed") << QStringLiteral("DELETE FROM Tbl_Buy_DetailOrderBuy WHERE DRecNo = 701");
-        QTest::newRow("request removed") << QStringLiteral("DELETE FROM Tbl_Buy_HeadOrderBuy WHERE RecNo = 600");
+        QTest::newRow("row removed") << QStringLiteral(
+            "DELETE FROM Tbl_Buy_DetailOrderBuy WHERE DRecNo = 701");
+        QTest::newRow("request removed")
+            << QStringLiteral("DELETE FROM Tbl_Buy_HeadOrderBuy WHERE RecNo = 600");
         QTest::newRow("a document's row taking it") << fTakeSql(802, 801, 700, 1, "1");
     }
     void directWritesRefused()
@@ -411,8 +433,9 @@ private Q_SLOTS:
         QFETCH(QString, sql);
         const QString before = fHeld();
         pAs(Requester);
-        QVERIFY(fUserMessage(QStringLiteral("SELECT set_config('tarvanel.rule.Buy.ServiceStates', 'off', false)"))
-                    .isEmpty());
+        QVERIFY(
+            fUserMessage(QStringLiteral("SELECT set_config('tarvanel.rule.Buy.ServiceStates', 'off', false)"))
+                .isEmpty());
         QVERIFY(fUserMessage(sql).contains(QStringLiteral("permission denied")));
         pRestoreInstallation();
         QCOMPARE(fHeld(), before);
@@ -428,9 +451,11 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM dbo.Fun_Buy_OrderBuyList('1403/01/01', "
                                        "ARRAY[1, 2, 3, 4])")),
                  QStringLiteral("0"));
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM dbo.Fun_Buy_OrderBuyRows(600)")), QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM dbo.Fun_Buy_OrderBuyRows(600)")),
+                 QStringLiteral("0"));
         QVERIFY(!fRefusal([&] {
-                     BuyOrderBuyData::fDecide(600, QStringLiteral("1403/01/20"), QStringLiteral("confirm"), {});
+                     BuyOrderBuyData::fDecide(600, QStringLiteral("1403/01/20"), QStringLiteral("confirm"),
+                                              {});
                  }).isEmpty());
         QVERIFY(!fRefusal([&] { BuyOrderBuyData::pDelete(600); }).isEmpty());
         Session.CompanyCode = 1;
@@ -442,7 +467,8 @@ private:
     void pAddUserRights(int user, const QList<int> &rights)
     {
         for (int right : rights)
-            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, ?)"), {user, right}));
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, ?)"),
+                         {user, right}));
     }
 };
 

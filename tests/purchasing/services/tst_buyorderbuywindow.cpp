@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -86,13 +87,14 @@ void pPick(const QString &field, const QStringList &texts)
 // and requested quantity, cost centre and activity.
 QString fStored(int number)
 {
-    return fValue(QStringLiteral("SELECT concat_ws('/', h.IndexStatus, coalesce(h.ConfDate, '-'), string_agg("
-                                 "concat_ws(' ', d.Row, d.RNService, d.DIndexStatus, coalesce(trim_scale(d.Qty)::text,"
-                                 " '-'), trim_scale(d.RqstQty), d.DRefCostCenter, d.DRefProject), ', ' ORDER BY d.Row))"
-                                 " FROM Tbl_Buy_HeadOrderBuy h LEFT JOIN Tbl_Buy_DetailOrderBuy d ON d.Company ="
-                                 " h.Company AND d.RefRecNo = h.RecNo WHERE h.DocumentNo = ?"
-                                 " GROUP BY h.IndexStatus, h.ConfDate"),
-                  {number});
+    return fValue(
+        QStringLiteral("SELECT concat_ws('/', h.IndexStatus, coalesce(h.ConfDate, '-'), string_agg("
+                       "concat_ws(' ', d.Row, d.RNService, d.DIndexStatus, coalesce(trim_scale(d.Qty)::text,"
+                       " '-'), trim_scale(d.RqstQty), d.DRefCostCenter, d.DRefProject), ', ' ORDER BY d.Row))"
+                       " FROM Tbl_Buy_HeadOrderBuy h LEFT JOIN Tbl_Buy_DetailOrderBuy d ON d.Company ="
+                       " h.Company AND d.RefRecNo = h.RecNo WHERE h.DocumentNo = ?"
+                       " GROUP BY h.IndexStatus, h.ConfDate"),
+        {number});
 }
 } // namespace
 
@@ -147,11 +149,13 @@ private Q_SLOTS:
         Session.FiscalYearEnd = QStringLiteral("1403/12/30");
         Session.TodaySolar = QStringLiteral("1403/05/01");
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, EndFiscalYear)"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+            "EndFiscalYear)"
             " VALUES (92, 1, '1403', '1403/01/01', '1403/12/30');"
             "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (201, 1, 'ساعت');"
             "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, Active)"
-            " VALUES (1, 7, 'SV1', 'نصب', 201, 1), (1, 8, 'SV2', 'تعمیر', 201, 1), (1, 9, 'SV3', 'نظافت', 201, 1),"
+            " VALUES (1, 7, 'SV1', 'نصب', 201, 1), (1, 8, 'SV2', 'تعمیر', 201, 1), (1, 9, 'SV3', 'نظافت', "
+            "201, 1),"
             " (1, 10, 'SV4', 'بسته', 201, 0);"
             "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active)"
             " VALUES (1, 8, '08', 'تولید', 1), (1, 18, '18', 'اداری', 1);"
@@ -171,8 +175,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("request") << "NavBar_Item_RqstObject" << "درخواست خرید خدمات";
-        QTest::newRow("confirmation") << "NavBar_Item_ConfRqst" << "تایید درخواست خرید خدمات";
+        QTest::newRow("request") << "NavBar_Item_RqstObject"
+                                 << "درخواست خرید خدمات";
+        QTest::newRow("confirmation") << "NavBar_Item_ConfRqst"
+                                      << "تایید درخواست خرید خدمات";
     }
     void openedFromTheMenu()
     {
@@ -313,9 +319,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("costCenter");
         QTest::addColumn<QString>("message");
-        QTest::newRow("date outside the year") << "1404/01/05" << "08" << "تاریخ ورودی باید در محدوده سال مالی باشد.";
-        QTest::newRow("no cost centre") << "1403/05/01" << "" << "مرکز مسئولیت";
-        QTest::newRow("unknown cost centre") << "1403/05/01" << "77" << "مرکز مسئولیت";
+        QTest::newRow("date outside the year") << "1404/01/05"
+                                               << "08"
+                                               << "تاریخ ورودی باید در محدوده سال مالی باشد.";
+        QTest::newRow("no cost centre") << "1403/05/01"
+                                        << ""
+                                        << "مرکز مسئولیت";
+        QTest::newRow("unknown cost centre") << "1403/05/01"
+                                             << "77"
+                                             << "مرکز مسئولیت";
     }
     void headerChecks()
     {
@@ -338,6 +350,53 @@ private Q_SLOTS:
         QVERIFY(window->AclOk->isEnabled());
     }
 
+    // With numbers typed by hand (1 to 100 in the year) the number box is open while a request is entered:
+    // left empty it takes the next number, a taken or an outside one is refused before the server is asked.
+    void manualNumbering_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("taken") << "1" << "شماره سند" << "";
+        QTest::newRow("outside the range") << "500" << "شماره سند در محدوده تعریف شده نمی باشد." << "";
+        QTest::newRow("left empty") << "" << "" << "2";
+    }
+    void manualNumbering()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, message);
+        QFETCH(QString, saved);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber,"
+            " EndNumber) VALUES (1, 71, '1403/01/01', 0, 1, 100);"
+            "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument, StartFiscalYear) VALUES"
+            " (1, 71, 1171, '1403/01/01')")));
+        const auto cleared = qScopeGuard([] {
+            QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DocumentNumber WHERE RecNo = 71;"
+                                        "DELETE FROM Tbl_Main_FiscalYearNumber WHERE RecNo = 71;"
+                                        "DELETE FROM Tbl_Buy_HeadOrderBuy WHERE DocumentNo = 2")));
+        });
+        pAs(Requester);
+        const auto window = open(true);
+        QVERIFY(!window->vAutoNumber);
+        window->AclNew->trigger();
+        QVERIFY(window->MyEdit_DocumentNo->isEnabled());
+        window->MyEdit_DocumentNo->setText(number);
+        QTest::keyClicks(window->MyEdit_CodeCostCenter, QStringLiteral("08"));
+        QTest::keyClicks(window->MyEdit_CodeProject, QStringLiteral("09"));
+        pTypeCell(window->MyDBGrid_Exportation, window->ADO_Exportation, 0, QStringLiteral("CodeObject"),
+                  QStringLiteral("SV1"));
+        pTypeCell(window->MyDBGrid_Exportation, window->ADO_Exportation, 0, QStringLiteral("RqstQty"),
+                  QStringLiteral("2"));
+        ScriptedResponder::clear();
+        window->AclOk->trigger();
+        QVERIFY2(message.isEmpty() ? fShownMessages().isEmpty() : fShownMessages().join(u'|').contains(message),
+                 qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(window->AclOk->isEnabled(), saved.isEmpty());
+        if (!saved.isEmpty()) QCOMPARE(window->MyEdit_DocumentNo->text(), saved);
+        pRestoreInstallation();
+    }
+
     // A confirmer first sees the temporary requests; confirms every row, cancels one with the state list,
     // and saves on a decision date before the request's (refused) and then on the request's own: the
     // request is confirmed by the user, that row cancelled without a confirmed quantity, the others
@@ -355,7 +414,9 @@ private Q_SLOTS:
     {
         QFETCH(bool, mayCancel);
         QFETCH(QString, stored);
-        if (mayCancel) QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, 2116)"), {Confirmer}));
+        if (mayCancel)
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, 2116)"),
+                         {Confirmer}));
         pAs(Confirmer);
         const auto window = open(false);
         QVERIFY(!window->AclNew->isVisible());
@@ -398,8 +459,9 @@ private Q_SLOTS:
         pRestoreInstallation();
         QCOMPARE(fStored(1), stored);
         if (mayCancel)
-            QCOMPARE(fValue(QStringLiteral("SELECT RefSeconder FROM Tbl_Buy_HeadOrderBuy WHERE DocumentNo = 1")),
-                     QString::number(Confirmer));
+            QCOMPARE(
+                fValue(QStringLiteral("SELECT RefSeconder FROM Tbl_Buy_HeadOrderBuy WHERE DocumentNo = 1")),
+                QString::number(Confirmer));
     }
 
     // A closed row is reopened while browsing: asked first, then confirmed again with its quantity; a
@@ -429,12 +491,15 @@ private Q_SLOTS:
     void printed()
     {
         pAsAdministrator();
-        const int recNo = fValue(QStringLiteral("SELECT RecNo FROM Tbl_Buy_HeadOrderBuy WHERE DocumentNo = 1")).toInt();
+        const int recNo =
+            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Buy_HeadOrderBuy WHERE DocumentNo = 1")).toInt();
         DataSet rows;
-        rows.setSql(QStringLiteral("SELECT * FROM dbo.Fun_Buy_OrderBuyPrint(ARRAY[0, ?]::integer[])"), {recNo});
+        rows.setSql(QStringLiteral("SELECT * FROM dbo.Fun_Buy_OrderBuyPrint(ARRAY[0, ?]::integer[])"),
+                    {recNo});
         rows.open();
         QCOMPARE(rows.recordCount(), 3);
-        for (const QString &name : {QStringLiteral("Rep_Buy_RqstBuy"), QStringLiteral("Rep_Buy_ConfRqstBuy")}) {
+        for (const QString &name :
+             {QStringLiteral("Rep_Buy_RqstBuy"), QStringLiteral("Rep_Buy_ConfRqstBuy")}) {
             ReportEngine report;
             QString error;
             QVERIFY2(report.loadTemplate(name, &error), qPrintable(error));
@@ -453,9 +518,11 @@ private Q_SLOTS:
     {
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Buy_HeadOrderBuy (RecNo, Company, FiscalYear, DocumentNo, DocumentDate,"
-            " RefCostCenter, RefProject, RefIssuant, IndexStatus) VALUES (900, 1, '1403/01/01', 5, '1403/05/01',"
+            " RefCostCenter, RefProject, RefIssuant, IndexStatus) VALUES (900, 1, '1403/01/01', 5, "
+            "'1403/05/01',"
             " 8, 9, 6, 1);"
-            "INSERT INTO Tbl_Buy_DetailOrderBuy (DRecNo, RefRecNo, Company, Row, RNService, RqstQty, DIndexStatus)"
+            "INSERT INTO Tbl_Buy_DetailOrderBuy (DRecNo, RefRecNo, Company, Row, RNService, RqstQty, "
+            "DIndexStatus)"
             " VALUES (901, 900, 1, 1, 7, 2, 1)")));
         pAs(Requester);
         const auto window = open(true);
