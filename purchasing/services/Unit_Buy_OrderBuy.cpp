@@ -405,12 +405,19 @@ void TForm_Buy_OrderBuy::CADO_HeadDocument()
     } catch (const SqlError &error) {
         ADO_HeadDocument.close();
         pMsgSqlError(error);
+        // The list stays usable without the filter that failed.
+        if (!vFilterSql.isEmpty()) {
+            vFilterSql.clear();
+            vFilterValues.clear();
+            CADO_HeadDocument();
+        }
     }
 }
 
 void TForm_Buy_OrderBuy::pReload(int recNo)
 {
     CADO_HeadDocument();
+    if (!ADO_HeadDocument.isOpen()) return;
     if (recNo == 0 || !ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo})) ADO_HeadDocument.last();
     AclSearchExecute();
 }

@@ -277,6 +277,30 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Buy_HeadOrderBuy SET IndexStatus = 1 WHERE DocumentNo = 1")));
     }
 
+    // The list holds the requests of the ticked states; a filter on a row's field keeps a request when one
+    // of its rows meets it, its values bound.
+    void listedByStateAndRow()
+    {
+        pAs(Requester);
+        const auto window = open(true);
+        QCOMPARE(window->ADO_HeadDocument.recordCount(), 1);
+        window->CheckBox_Temp->setChecked(false);
+        QCOMPARE(window->ADO_HeadDocument.recordCount(), 0);
+        window->CheckBox_Temp->setChecked(true);
+        for (const auto &[centre, listed] : {std::pair{18, 1}, std::pair{77, 0}}) {
+            window->vFilterSql = QStringLiteral("d.DRefCostCenter = ?");
+            window->vFilterValues = {centre};
+            window->pReload(0);
+            QCOMPARE(window->ADO_HeadDocument.recordCount(), listed);
+        }
+        // A value is never read as SQL: refused, the list is read again without the filter.
+        window->vFilterValues = {QStringLiteral("77) OR (true")};
+        window->pReload(0);
+        QCOMPARE(fShownMessages().size(), 1);
+        QVERIFY(window->vFilterSql.isEmpty());
+        QCOMPARE(window->ADO_HeadDocument.recordCount(), 1);
+    }
+
     // A row at fault is not left while the request is entered: not for a new row, not for another one;
     // a blank row is. Enter goes on to the next open cell, and after the last row's last one to a new row.
     void rowLeftOnlyWhenComplete()
@@ -357,9 +381,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("taken") << "1" << "شماره سند" << "";
-        QTest::newRow("outside the range") << "500" << "شماره سند در محدوده تعریف شده نمی باشد." << "";
-        QTest::newRow("left empty") << "" << "" << "2";
+        QTest::newRow("taken") << "1"
+                               << "شماره سند"
+                               << "";
+        QTest::newRow("outside the range") << "500"
+                                           << "شماره سند در محدوده تعریف شده نمی باشد."
+                                           << "";
+        QTest::newRow("left empty") << ""
+                                    << ""
+                                    << "2";
     }
     void manualNumbering()
     {
@@ -390,7 +420,8 @@ private Q_SLOTS:
                   QStringLiteral("2"));
         ScriptedResponder::clear();
         window->AclOk->trigger();
-        QVERIFY2(message.isEmpty() ? fShownMessages().isEmpty() : fShownMessages().join(u'|').contains(message),
+        QVERIFY2(message.isEmpty() ? fShownMessages().isEmpty()
+                                   : fShownMessages().join(u'|').contains(message),
                  qPrintable(fShownMessages().join(u'|')));
         QCOMPARE(window->AclOk->isEnabled(), saved.isEmpty());
         if (!saved.isEmpty()) QCOMPARE(window->MyEdit_DocumentNo->text(), saved);
