@@ -77,6 +77,17 @@ QString fQuantityText(const QVariant &value)
     return number ? fFormatNumber(*number) : text;
 }
 
+// A header lookup as the user types: a failure is told and finds nothing.
+RqstPickers::Found fLookup(const std::function<RqstPickers::Found()> &lookup)
+{
+    try {
+        return lookup();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return {};
+    }
+}
+
 // A typed quantity without its separators; nullopt when it is not a number.
 std::optional<Money> fQuantity(const QVariant &value)
 {
@@ -131,12 +142,14 @@ TForm_Buy_OrderBuy::TForm_Buy_OrderBuy(QWidget *parent) : TDocumentFormBase(pare
 
     // A typed code is looked up among the active ones; one not found leaves no key.
     connect(MyEdit_CodeCostCenter, &QLineEdit::textChanged, this, [this] {
-        const RqstPickers::Found found = RqstPickers::fCostCenter(MyEdit_CodeCostCenter->text());
+        const RqstPickers::Found found =
+            fLookup([this] { return RqstPickers::fCostCenter(MyEdit_CodeCostCenter->text()); });
         vRefCostCenter = found.recNo;
         if (fEditing() || found.recNo != 0) MyEdit_NameCostCenter->setText(found.name);
     });
     connect(MyEdit_CodeProject, &QLineEdit::textChanged, this, [this] {
-        const RqstPickers::Found found = RqstPickers::fProject(MyEdit_CodeProject->text());
+        const RqstPickers::Found found =
+            fLookup([this] { return RqstPickers::fProject(MyEdit_CodeProject->text()); });
         vRefProject = found.recNo;
         if (fEditing() || found.recNo != 0) MyEdit_NameProject->setText(found.name);
     });
