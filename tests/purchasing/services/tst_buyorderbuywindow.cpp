@@ -257,11 +257,21 @@ private Q_SLOTS:
         window->AclDel->trigger();
         QCOMPARE(rows.recordCount(), 3);
         QCOMPARE(rows.valueAt(2, QStringLiteral("Row")).toInt(), 3);
+        // The long description is typed while the request is entered and saved with it.
+        QTimer::singleShot(0, [] {
+            auto *des = qobject_cast<TForm_Clr_FullDes *>(QApplication::activeModalWidget());
+            if (!des) return;
+            des->Memo_FullDes->setPlainText(QStringLiteral("برای تعمیرات"));
+            des->AclOk->trigger();
+        });
+        window->AclFullDes->trigger();
         ScriptedResponder::clear();
         window->AclOk->trigger();
         QCOMPARE(fShownMessages(), QStringList());
         QVERIFY(!window->AclOk->isEnabled());
         pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT FullDes FROM Tbl_Buy_HeadOrderBuy WHERE DocumentNo = 1")),
+                 QStringLiteral("برای تعمیرات"));
         QCOMPARE(fStored(1), QStringLiteral("1/-/1 7 1 - 1250 18 9, 2 8 1 - 5 8 9, 3 9 1 - 5 8 9"));
         QCOMPARE(window->StaticText_DocumentState->text(), QStringLiteral("موقت"));
         QCOMPARE(window->MyEdit_DocumentNo->text(), QStringLiteral("1"));
