@@ -21,6 +21,7 @@ constexpr int Confirmer = 4; // confirms rows, cancels none
 constexpr int Canceller = 5; // cancels rows, confirms none
 constexpr int Editor = 6;    // may start a decision in the window, decides nothing
 constexpr int Second = 7;    // another requester
+constexpr int Buyer = 8;     // issues service purchases
 
 // The outcome of a call: empty when it went through, else its code, row and message.
 template <typename F> QString fRefusal(F &&call)
@@ -106,12 +107,15 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active)"
             " VALUES (1, 40, '40', 'تولید', 1);"
             "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active)"
-            " VALUES (1, 50, '50', 'طرح', 1)")));
+            " VALUES (1, 50, '50', 'طرح', 1);"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona)"
+            " VALUES (1, 7, '7', 'پیمانکار')")));
         pAddUser(Requester, QStringLiteral("درخواست کننده"), Password, {2111, 2112, 2113, 2114});
         pAddUser(Confirmer, QStringLiteral("تایید کننده"), Password, {2113, 2115, 2117});
         pAddUser(Canceller, QStringLiteral("ابطال کننده"), Password, {2113, 2115, 2116});
         pAddUser(Editor, QStringLiteral("ویرایشگر"), Password, {2111, 2113, 2115});
         pAddUser(Second, QStringLiteral("درخواست کننده دوم"), Password, {2111, 2112, 2113});
+        pAddUser(Buyer, QStringLiteral("کارپرداز"), Password, {2101, 2102, 2103});
         pAddUser(9, QStringLiteral("کاربر دوم"), Password, {2111, 2112, 2113, 2115, 2116, 2117}, 2);
     }
 
@@ -391,6 +395,26 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DRecNo || ':' || trim_scale(Value), ' ') FROM "
                                        "Tbl_Buy_DetailDocument")),
                  QStringLiteral("811:6"));
+    }
+
+    // A confirmer cancelling a request row while a service purchase takes it: the decision waits for the
+    // purchase's lock on the row and then meets what it took, and is refused.
+    void decisionWaitsForATake()
+    {
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Buy_HeadOrderBuy SET IndexStatus = 2, ConfDate = '1403/01/15';"
+                                "UPDATE Tbl_Buy_DetailOrderBuy SET DIndexStatus = 2, Qty = RqstQty;")));
+        const QString take = QStringLiteral(
+            "SELECT * FROM dbo.SP_Buy_SaveDocument('{\"recno\": 0, \"indexdocument\": 1014, \"fiscalyear\":"
+            " \"1403/01/01\", \"documentdate\": \"1403/02/01\", \"rnformal\": 7, \"indexbase\": 1171}',"
+            " '[{\"rnobject\": 1, \"rnscruple\": 101, \"value\": \"4\", \"recnoadvert\": 700,"
+            " \"indexadvert\": 1171}]')");
+        const QString cancel = QStringLiteral(
+            "SELECT * FROM dbo.SP_Buy_SaveOrderBuy('{\"recno\": 600, \"confdate\": \"1403/01/20\"}',"
+            " '[{\"drecno\": 700, \"dindexstatus\": 3}]', 'rows')");
+        const QString outcome = fSecondOfTwoSessions(take, cancel, Buyer, Canceller, Password);
+        QVERIFY2(outcome.contains(QStringLiteral("از ردیف درخواست به مقدار 4")), qPrintable(outcome));
+        QCOMPARE(fHeld(), QStringLiteral("2|1403/01/15|0|2 10 10, 2 5 5"));
     }
 
     // Two requesters saving new requests at once: the second waits for the first's numbering lock and takes
