@@ -6,6 +6,7 @@
 #include "invoices/Unit_Buy_BuyDailyPrice.h"
 #include "services/Unit_Buy_Accounting.h"
 #include "services/Unit_Buy_BuyDocuments.h"
+#include "services/Unit_Buy_OrderBuy.h"
 #include "services/Unit_Buy_ServicePricing.h"
 
 void pRegisterPurchasingModule()
@@ -17,4 +18,5 @@ void pRegisterPurchasingModule()
     pRegisterBuyServicePricingForms();
     pRegisterBuyServiceVoucherForms();
     pRegisterBuyContractForms();
+    pRegisterBuyRequestForms();
 }
