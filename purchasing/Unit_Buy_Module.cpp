@@ -7,6 +7,7 @@
 #include "services/Unit_Buy_Accounting.h"
 #include "services/Unit_Buy_BuyDocuments.h"
 #include "services/Unit_Buy_ContractorProducts.h"
+#include "services/Unit_Buy_OrderBuy.h"
 #include "services/Unit_Buy_ServicePricing.h"
 
 void pRegisterPurchasingModule()
@@ -19,4 +20,5 @@ void pRegisterPurchasingModule()
     pRegisterBuyServiceVoucherForms();
     pRegisterBuyContractForms();
     pRegisterBuyContractorForms();
+    pRegisterBuyRequestForms();
 }
