@@ -6,6 +6,7 @@
 #include "invoices/Unit_Buy_BuyDailyPrice.h"
 #include "services/Unit_Buy_Accounting.h"
 #include "services/Unit_Buy_BuyDocuments.h"
+#include "services/Unit_Buy_ContractorProducts.h"
 #include "services/Unit_Buy_OrderBuy.h"
 #include "services/Unit_Buy_ServicePricing.h"
 
@@ -18,5 +19,6 @@ void pRegisterPurchasingModule()
     pRegisterBuyServicePricingForms();
     pRegisterBuyServiceVoucherForms();
     pRegisterBuyContractForms();
+    pRegisterBuyContractorForms();
     pRegisterBuyRequestForms();
 }
