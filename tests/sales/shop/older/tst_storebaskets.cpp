@@ -164,8 +164,8 @@ private Q_SLOTS:
         QTest::newRow("without the right") << NoRight << QStringLiteral("") << QStringLiteral("")
                                            << QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید");
         // The stranger acts in its own company, which has no such warehouse (nor basket number).
-        QTest::newRow("another company")
-            << Stranger << QStringLiteral("") << QStringLiteral("") << QStringLiteral("لطفا انبار را وارد کنید");
+        QTest::newRow("another company") << Stranger << QStringLiteral("") << QStringLiteral("")
+                                         << QStringLiteral("لطفا انبار را وارد کنید");
     }
 
     // What the writer refuses leaves the baskets as they were.
