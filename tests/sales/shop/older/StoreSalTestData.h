@@ -33,7 +33,7 @@ inline const QString Fixture = QStringLiteral(
     "INSERT INTO Sal.Tbl_Store_ProcessUser (Company, UserId, RefProcess, IndexTypeProcess) VALUES"
     " (1, 3, 1, 1), (1, 3, 2, 2), (1, 5, 1, 1), (1, 5, 2, 2), (1, 6, 1, 1), (1, 6, 2, 2);"
     "INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex)"
-    " SELECT 1, u, r FROM unnest(ARRAY[3, 5]) u, unnest(ARRAY[3390, 3391, 3392, 3179, 1125, 1130]) r;"
+    " SELECT 1, u, r FROM unnest(ARRAY[3, 5]) u, unnest(ARRAY[3390, 3391, 3392, 3179, 1125, 1130, 1127, 1132]) r;"
     "INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex)"
     " SELECT 1, 6, r FROM unnest(ARRAY[3390, 1125, 1130]) r;"
     "INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex)"

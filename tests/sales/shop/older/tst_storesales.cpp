@@ -305,6 +305,11 @@ private Q_SLOTS:
             << denied;
         QTest::newRow("user pays a sale")
             << 1 << Cashier << QStringLiteral("UPDATE Sal.Tbl_StoreSal SET Stat = 3") << denied;
+        QTest::newRow("user deletes the delivery note")
+            << 3 << Cashier
+            << QStringLiteral("SELECT Clr.SP_DeleteDocument(RecNo, IndexState) FROM Tbl_Clr_HeadDocument "
+                              "WHERE IndexDocument = 1124")
+            << QStringLiteral("این سند انبار برای فروش فروشگاهی صادر شده است");
         QTest::newRow("user deletes a paid sale's rows")
             << 3 << Cashier << QStringLiteral("DELETE FROM Sal.Tbl_StoreSal_List") << denied;
         QTest::newRow("user switches the payment's rule off")
@@ -361,6 +366,27 @@ private Q_SLOTS:
             << 1 << 0 << QStringLiteral("UPDATE Sal.Tbl_StoreSal SET RNSalType = 2") << HasRows;
         QTest::newRow("paid sale's \"by\" text")
             << 3 << 0 << QStringLiteral("UPDATE Sal.Tbl_StoreSal SET CumtomBy = 'x'") << Closed;
+        const QString held =
+            QStringLiteral("این سند انبار برای فروش فروشگاهی صادر شده است و قابل تغییر یا حذف نمی باشد.");
+        QTest::newRow("delivery note deleted")
+            << 3 << 0 << QStringLiteral("DELETE FROM Tbl_Clr_HeadDocument WHERE IndexDocument = 1124")
+            << held;
+        QTest::newRow("delivery note's row deleted")
+            << 3 << 0
+            << QStringLiteral(
+                   "DELETE FROM Tbl_Clr_DetailDocument d USING Tbl_Clr_HeadDocument h WHERE h.Company ="
+                   " d.Company AND h.RecNo = d.RefRecNo AND h.IndexDocument = 1124")
+            << held;
+        QTest::newRow("delivery note's quantity changed")
+            << 3 << 0
+            << QStringLiteral(
+                   "UPDATE Tbl_Clr_DetailDocument d SET Value = 1, PriValue = 1 FROM Tbl_Clr_HeadDocument h"
+                   " WHERE h.Company = d.Company AND h.RecNo = d.RefRecNo AND h.IndexDocument = 1124")
+            << held;
+        QTest::newRow("return note moved to another warehouse")
+            << 4 << 0
+            << QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET RNCellar = 501 WHERE IndexDocument = 1044")
+            << held;
         QTest::newRow("sale entered paid")
             << 1 << 0
             << QStringLiteral(
