@@ -1,6 +1,7 @@
 #include "shop/older/defineBasket.h"
 
 #include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
@@ -139,6 +140,10 @@ TfmdefineBasket::TfmdefineBasket(QWidget *parent) : QDialog(parent)
                            {QStringLiteral("SumList"), QStringLiteral("مبلغ کل سبد")}},
                           this);
     MyDBGrid2->setObjectName(QStringLiteral("MyDBGrid2"));
+    // Prices and sums with thousands separators.
+    for (int column : {5, 6})
+        qyBasket_dbGrid->Columns()[column]->SetUseSaparator(true);
+    MyDBGrid2->Columns()[4]->SetUseSaparator(true);
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions(
