@@ -223,6 +223,45 @@ private Q_SLOTS:
         QCOMPARE(fStock(), QStringLiteral("500:1:1"));
     }
 
+    // Two cashiers starting a sale at once get two numbers: the second waits for the first's number.
+    void twoSalesNumberedAtOnce()
+    {
+        const auto start = [](int recNo) {
+            return QStringLiteral(
+                       "SELECT Sal.SP_Tbl_StoreSal_List_Post(%1, 1, 500, 2, 101, 1, 500, 21, 0, 100, '',"
+                       " '1403/01/01', '1403/02/01', '0', 0, 1, 100, 0, 0, '', '10:00', 0, -1, 0, '', '',"
+                       " '', '', 0, 0, 0, 0)")
+                .arg(recNo);
+        };
+        QCOMPARE(fSecondOfTwoSessions(start(901), start(902), Cashier, Other, Password),
+                 QStringLiteral("saved"));
+        QCOMPARE(header(901), QStringLiteral("1 1 0 100 1"));
+        QCOMPARE(header(902), QStringLiteral("2 1 0 100 1"));
+    }
+
+    // A sale whose state went missing (stored before the states were held) takes no change of its rows.
+    void missingState()
+    {
+        const int recNo = openSale({{1, QStringLiteral("1")}});
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("ALTER TABLE Sal.Tbl_StoreSal DISABLE TRIGGER Trg_StoreSal_State;"
+                                    "UPDATE Sal.Tbl_StoreSal SET Stat = NULL WHERE RecNo = %1;"
+                                    "ALTER TABLE Sal.Tbl_StoreSal ENABLE TRIGGER Trg_StoreSal_State;")
+                         .arg(recNo)));
+        QCOMPARE(fActAs(Cashier), QString());
+        StoreSalPost remove = fPost(recNo, StoreSalOperation::DeleteRow);
+        remove.MyRadif = 1;
+        QCOMPARE(fOutcome([&] { StoreSalData::fPost(remove); }), ClosedDelete);
+        QCOMPARE(fOutcome([&] {
+                     StoreSalData::fPost(fGoods(recNo, 2, QStringLiteral("1"), QStringLiteral("5")));
+                 }),
+                 Closed);
+        QCOMPARE(fOutcome([&] { StoreSalData::fPost(fPost(recNo, StoreSalOperation::DeleteSale)); }),
+                 ClosedDelete);
+        QCOMPARE(StoreSalData::fStatus(recNo), 0);
+        QCOMPARE(header(recNo), QStringLiteral("1 0 0 100 1"));
+    }
+
     void postRefusals_data()
     {
         QTest::addColumn<int>("state");
