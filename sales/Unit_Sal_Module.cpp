@@ -38,7 +38,7 @@
 #include "shop/Unit_RecieveAndClearing.h"
 #include "shop/Unit_Store_SalePrice.h"
 #include "shop/Unit_Store_Setup.h"
-#include "shop/older/defineBasket.h"
+#include "shop/older/Unit_Store_OlderForms.h"
 
 void pRegisterSalesModule()
 {

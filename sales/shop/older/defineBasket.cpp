@@ -5,7 +5,6 @@
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
-#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
@@ -518,13 +517,4 @@ void TfmdefineBasket::pTakeSelectedRow()
     pBarcodeChanged();
     vLoading = false;
     vOperation = QStringLiteral("1");
-}
-
-void pRegisterStoreOlderForms()
-{
-    Registry::pRegisterFormClass<TfmdefineBasket>("TfmdefineBasket");
-    Registry::pRegisterHook(QStringLiteral("TfmdefineBasket.ShowForm"), [](const QVariantList &) {
-        TfmdefineBasket::ShowForm();
-        return QVariant();
-    });
 }
