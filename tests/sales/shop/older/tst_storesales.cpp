@@ -600,6 +600,22 @@ private Q_SLOTS:
         QCOMPARE(fActAs(Cashier), QString());
         const QString year = QStringLiteral("1403/01/01");
         const QString day = QStringLiteral("1403/02/01");
+        // The list shows what the box total leaves out: the returned sale and the temporarily paid one.
+        const auto listed = [&](int first, int second) {
+            return fValue(QStringLiteral("SELECT string_agg(concat_ws(' ', MyRows, no, Stat, isReject,"
+                                         " trim_scale(MySumCustomerFee), UserName), ' | ' ORDER BY MyRows)"
+                                         " FROM Sal.Fun_StoreSal_List(1, ?, ?, ?, ?, ?)"),
+                          {first, second, day, day, year});
+        };
+        QCOMPARE(listed(3, 3), QStringLiteral("1 1 3 0 2000 صندوقدار | 2 2 3 1 2000 صندوقدار"));
+        QCOMPARE(listed(1, 2), QStringLiteral("1 3 2 0 2000 صندوقدار | 2 4 1 0 2000 صندوقدار"));
+        QString names;
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT string_agg(UserName, ',') FROM Sal.Fun_StoreSal_List(1, 3, 3, ?,"
+                                    " ?, ?)"),
+                     {day, day, year}, &names),
+                 QString());
+        QCOMPARE(names, QStringLiteral("صندوقدار,صندوقدار"));
         QCOMPARE(StoreSalData::fBoxTotal(3, day, day, year).toString(), QStringLiteral("2000"));
         QCOMPARE(StoreSalData::fBoxTotal(1, day, day, year).toString(), QStringLiteral("2000"));
         QCOMPARE(StoreSalData::fBoxTotal(3, QStringLiteral("1403/02/02"), QStringLiteral("1403/02/09"), year)
