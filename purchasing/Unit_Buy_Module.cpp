@@ -3,6 +3,7 @@
 #include "contracts/Unit_Buy_DefineTreaty.h"
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
 #include "invoices/Unit_Buy_BuyDailyPrice.h"
+#include "invoices/Unit_Buy_DailyCostCarryGeneric.h"
 #include "services/Unit_Buy_Accounting.h"
 #include "services/Unit_Buy_BuyDocuments.h"
 #include "services/Unit_Buy_ServicePricing.h"
@@ -11,6 +12,7 @@ void pRegisterPurchasingModule()
 {
     pRegisterBuyInvoiceForms();
     pRegisterBuyInvoicePricingForms();
+    pRegisterBuyInvoiceAllocationForms();
     pRegisterBuyServiceForms();
     pRegisterBuyServicePricingForms();
     pRegisterBuyServiceVoucherForms();
