@@ -3,8 +3,8 @@
 -- 1166), only those bought for its rows' orders that are still open, charged to no document of another kind;
 -- otherwise any not made for a sale, with the service rows of other purchase invoices, charged to no other
 -- document. Each with its document's number, date, supplier and tracking number, its service and its amount
--- (the sums of its price rows). For the session's company, a document the user may read, under the kind's
--- pricing right.
+-- (the sums of its price rows). For the session's company, a document the user may read in a warehouse whose
+-- prices the user sees, under the kind's pricing right.
 CREATE OR REPLACE FUNCTION dbo.Fun_Buy_OrderCostRows(p_head integer)
 RETURNS TABLE (AdvertRecNo integer, AdvertIndex integer, DocumentNo varchar, DocumentDate varchar,
                NameFormal varchar, NoDetection varchar, ServiceName varchar, SumTot numeric,
@@ -17,7 +17,9 @@ DECLARE
     v_orders boolean;
 BEGIN
     SELECT * INTO h FROM Tbl_Clr_HeadDocument d WHERE d.Company = v_company AND d.RecNo = p_head;
-    IF NOT FOUND OR NOT h.IndexDocument = ANY (Clr.Fun_ReadableKinds()) THEN
+    -- A document the user may read and whose prices the user sees (an invoice's by its pricing right below).
+    IF NOT FOUND OR NOT h.IndexDocument = ANY (Clr.Fun_ReadableKinds())
+       OR (h.IndexDocument <> 1169 AND h.RNCellar IS NOT NULL AND NOT h.RNCellar = ANY (Clr.Fun_PricedCellars())) THEN
         RAISE EXCEPTION 'رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.' USING ERRCODE = 'no_data_found';
     END IF;
     PERFORM Clr.SP_RequireRight((SELECT r.PricingRight FROM Clr.Tbl_DocumentKindRights r

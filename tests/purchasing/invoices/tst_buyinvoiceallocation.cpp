@@ -17,6 +17,7 @@ constexpr int Buyer = 3;    // every right of the invoice, pricing too
 constexpr int Clerk = 4;    // the invoice's rights but pricing
 constexpr int Stranger = 6; // every right of the invoice, in company 2
 constexpr int Second = 7;   // a second buyer
+constexpr int Keeper = 8;   // views and prices receipts (1059, 1063), nothing of invoices
 
 // The three rows of the invoice: item, quantity, invoice amount; every row taxed at 9 %.
 struct Line
@@ -220,10 +221,11 @@ private Q_SLOTS:
         pAddUser(Second, QStringLiteral("کارپرداز دوم"), Password, all);
         pAddUser(Clerk, QStringLiteral("منشی خرید"), Password, {2146, 2147, 2148, 1268});
         pAddUser(Stranger, QStringLiteral("کارپرداز دیگر"), Password, all, 2);
+        pAddUser(Keeper, QStringLiteral("انباردار"), Password, {1059, 1063});
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
             "ViewDocument, InsertDocument, ConfValue, NotConfValue, Show_Pricing, Active)"
-            " SELECT row_number() OVER (), 1, 500, u, 1, 1, 1, 1, 1, 1 FROM unnest(ARRAY[3, 4, 7]) u;"
+            " SELECT row_number() OVER (), 1, 500, u, 1, 1, 1, 1, 1, 1 FROM unnest(ARRAY[3, 4, 7, 8]) u;"
             "INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, AccessView, AccessEdit, "
             "AccessDelete) VALUES (1, 4, 3, 2500, 1, 1, 1), (1, 7, 3, 2500, 1, 1, 1)")));
     }
@@ -444,6 +446,46 @@ private Q_SLOTS:
                  QStringLiteral("0"));
         QCOMPARE(fSpread(recNo, 2, basis, fNull(), fNull()),
                  QStringLiteral("رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد."));
+    }
+
+    // The costing's own spread of order costs over a warehouse receipt: under the receipt's pricing right,
+    // into its actual prices and stock-card rows to the rial; while it lies over them the costing's price
+    // save refuses a change; taken back, every column is as before.
+    void receiptOrderCosts()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, RNCellar, AutoPrice, IndexState, System) "
+            "VALUES (1, 900, 900, '1403/01/01', '1403/02/01', 1, 1002, 500, 0, 2, 0);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, Value, "
+            "DIndexDocument, DRNCellar, DIndexState) VALUES (1, 9001, 900, 1, 1, 1, 1, 1002, 500, 2), "
+            "(1, 9002, 900, 2, 3, 2, 2, 1002, 500, 2)")));
+        pAs(Keeper);
+        for (const auto &[row, amount] : {std::pair{9001, 300}, std::pair{9002, 700}})
+            QCOMPARE(fUserMessage(QStringLiteral("SELECT (Clr.SP_SavePrice(?, 2, 0, ?::jsonb)).RecNo"),
+                                  {row, QStringLiteral(
+                                            R"({"totfactor": "%1", "ratefactor": "1", "date": "1403/02/01"})")
+                                            .arg(amount)}),
+                     QString());
+        const QString before = fSnapshot(900);
+        const QString spread = QStringLiteral("SELECT dbo.SP_Buy_ApportionOrderCosts(900, ?, ?::jsonb)");
+        const QString cost = QStringLiteral(R"([{"advertrecno": 701, "advertindex": 1013}])");
+        // Not for a user who does not read receipts.
+        pAs(Buyer);
+        QCOMPARE(fUserMessage(spread, {2, cost}),
+                 QStringLiteral("رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد."));
+        pAs(Keeper);
+        QCOMPARE(fUserMessage(spread, {2, cost}), QString());
+        QCOMPARE(fFigures(900), QStringLiteral("600|600|0|300|600;1400|1400|0|700|1400"));
+        const QString loaded =
+            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_DetailPrice WHERE RefRecNo = 9001"));
+        QCOMPARE(
+            fUserMessage(
+                QStringLiteral("SELECT (Clr.SP_SavePrice(9001, 2, ?, ?::jsonb)).RecNo"),
+                {loaded, QStringLiteral(R"({"totfactor": "200", "ratefactor": "1", "date": "1403/02/01"})")}),
+            QStringLiteral("ابتدا تسهیم هزینه کل سفارشات را حذف کنید."));
+        QCOMPARE(fUserMessage(spread, {2, fNull()}), QString());
+        QCOMPARE(fSnapshot(900), before);
     }
 
     // Invoices of one purchase order: each takes its part of the order's costs by the basis over the
