@@ -350,25 +350,63 @@ private Q_SLOTS:
         QCOMPARE(fSnapshot(recNo), spread);
     }
 
-    // Two buyers spreading freight over one invoice at once: the second waits for the first, then replaces
-    // its spread whole; the shares add up to the second's amount and every stock-card row carries its cost.
+    // Two buyers at one invoice at once: the second waits for the first. A second spread replaces the first
+    // whole (its shares add up to its own amount, every stock-card row carries its row's cost); a price saved
+    // while the first spreads is refused once the spread is there, and the price stays.
+    void twoSessions_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("stored");
+        const QString freight = QStringLiteral("SELECT dbo.SP_Buy_SpreadInvoice(%1, %2, 1, %3, %4, NULL)");
+        const QString orders =
+            QStringLiteral("SELECT dbo.SP_Buy_SpreadInvoice(%1, %2, 2, 3, NULL, '[{\"advertrecno\": %3, "
+                           "\"advertindex\": 1013}]')");
+        QTest::newRow("freight twice")
+            << freight.arg(QStringLiteral("R"), QStringLiteral("S")).arg(1).arg(1000)
+            << freight.arg(QStringLiteral("R"), QStringLiteral("S")).arg(3).arg(601) << "saved"
+            << "601|601|0|0";
+        QTest::newRow("order costs twice")
+            << orders.arg(QStringLiteral("R"), QStringLiteral("S")).arg(701)
+            << orders.arg(QStringLiteral("R"), QStringLiteral("S")).arg(711) << "saved"
+            << "711:201|201|0";
+        QTest::newRow("price while spread")
+            << freight.arg(QStringLiteral("R"), QStringLiteral("S")).arg(1).arg(1000)
+            << QStringLiteral("SELECT SumTot FROM dbo.SP_Buy_SaveInvoicePrice(D, S, 'L'::jsonb)")
+            // the price it loaded is no longer the one stored
+            << "کاربر دیگری در حال قیمت گذاری سند می باشد"
+            << "1000|1000|0|0";
+    }
     void twoSessions()
     {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, result);
+        QFETCH(QString, stored);
         const int recNo = fPriced();
-        const int state = fState(recNo);
+        const int row = fRowKey(recNo, 1);
+        const auto fill = [&](QString sql) {
+            return sql
+                .replace(QStringLiteral("'L'"),
+                         QStringLiteral("'{%1, \"totfactor\": 900}'").arg(fLoaded(row)))
+                .replace(QStringLiteral("(D, S,"), QStringLiteral("(%1, %2,").arg(row).arg(fState(recNo)))
+                .replace(QStringLiteral("(R, S,"), QStringLiteral("(%1, %2,").arg(recNo).arg(fState(recNo)));
+        };
+        const QString a = fill(first), b = fill(second);
         pRestoreInstallation();
-        const QString call = QStringLiteral("SELECT dbo.SP_Buy_SpreadInvoice(%1, %2, 1, %3, %4, NULL)");
-        QCOMPARE(fSecondOfTwoSessions(call.arg(recNo).arg(state).arg(1).arg(1000),
-                                      call.arg(recNo).arg(state).arg(3).arg(601), Buyer, Second, Password),
-                 QStringLiteral("saved"));
+        const QString got = fSecondOfTwoSessions(a, b, Buyer, Second, Password);
+        QVERIFY2(got.contains(result), qPrintable(got));
+        // Freight record and shares, order costs charged and other costs, cards off their row's cost.
         QCOMPARE(
-            fValue(QStringLiteral("SELECT concat_ws('|', (SELECT trim_scale(Tot) FROM Tbl_Clr_CostCarry), "
-                                  "(SELECT trim_scale(sum(p.CostCarryGeneric)) FROM Tbl_Clr_DetailDocument d "
-                                  "JOIN Tbl_Clr_DetailPrice p ON p.RefRecNo = d.DRecNo AND p.IndexKind = 2 "
-                                  "WHERE d.RefRecNo = %1), (SELECT count(*) FROM Tbl_Clr_DetailPrice p JOIN "
-                                  "Tbl_Clr_CardexObject c ON c.RefPrice = p.RecNo WHERE c.Tot <> p.SumTot))")
-                       .arg(recNo)),
-            QStringLiteral("601|601|0"));
+            fValue(QStringLiteral(
+                "SELECT concat_ws('|', (SELECT trim_scale(Tot) FROM Tbl_Clr_CostCarry), (SELECT "
+                "trim_scale(sum(p.CostCarryGeneric)) FROM Tbl_Clr_DetailPrice p), (SELECT "
+                "string_agg(AdvertRecNo || ':' || trim_scale(SumTot), ',') FROM Tbl_Buy_CostCarryOrderBuy), "
+                "(SELECT trim_scale(sum(p.Other)) FROM Tbl_Clr_DetailPrice p), (SELECT count(*) FROM "
+                "Tbl_Clr_DetailPrice p JOIN Tbl_Clr_CardexObject c ON c.RefPrice = p.RecNo WHERE c.Tot <> "
+                "p.SumTot))")),
+            stored);
     }
 
     // Order costs: the amounts are the service purchases' own; spread by the basis to the rial into the rows'
@@ -424,6 +462,12 @@ private Q_SLOTS:
         const int row = fRowKey(recNo, 1);
         QCOMPARE(fPrice(row, fState(recNo), QStringLiteral(R"({%1, "totfactor": 900})").arg(fLoaded(row))),
                  QStringLiteral("ابتدا تسهیم هزینه کل سفارشات را حذف کنید."));
+        pRestoreInstallation();
+        QCOMPARE(fInstallationMessage(
+                     QStringLiteral("UPDATE Tbl_Clr_DetailPrice SET TotFactor = 900 WHERE RefRecNo = %1")
+                         .arg(row)),
+                 QStringLiteral("ابتدا تسهیم هزینه کل سفارشات را حذف کنید."));
+        pAs(Buyer);
 
         // Not another invoice's: the costs charged here are not offered to it, nor taken by it.
         const int other = fPriced();
