@@ -16,7 +16,7 @@ const QString Year = QStringLiteral("1403/01/01");
 constexpr int Buyer = 3;    // every right of the invoice, pricing too
 constexpr int Clerk = 4;    // the invoice's rights but pricing
 constexpr int Stranger = 6; // every right of the invoice, in company 2
-constexpr int Second = 7;   // a second buyer
+constexpr int Second = 7;   // a second buyer, who also sees service purchases' amounts (1063)
 constexpr int Keeper = 8;   // views and prices receipts (1059, 1063), nothing of invoices
 
 // The three rows of the invoice: item, quantity, invoice amount; every row taxed at 9 %.
@@ -218,7 +218,7 @@ private Q_SLOTS:
             " VALUES (702, 1, 701, 2, 1000, 1000, 1000), (712, 1, 711, 2, 201, 201, 201)")));
         const QList<int> all{2146, 2147, 2148, 2149, 2150, 1268};
         pAddUser(Buyer, QStringLiteral("کارپرداز"), Password, all);
-        pAddUser(Second, QStringLiteral("کارپرداز دوم"), Password, all);
+        pAddUser(Second, QStringLiteral("کارپرداز دوم"), Password, all + QList<int>{1063});
         pAddUser(Clerk, QStringLiteral("منشی خرید"), Password, {2146, 2147, 2148, 1268});
         pAddUser(Stranger, QStringLiteral("کارپرداز دیگر"), Password, all, 2);
         pAddUser(Keeper, QStringLiteral("انباردار"), Password, {1059, 1063});
@@ -227,7 +227,7 @@ private Q_SLOTS:
             "ViewDocument, InsertDocument, ConfValue, NotConfValue, Show_Pricing, Active)"
             " SELECT row_number() OVER (), 1, 500, u, 1, 1, 1, 1, 1, 1 FROM unnest(ARRAY[3, 4, 7, 8]) u;"
             "INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, AccessView, AccessEdit, "
-            "AccessDelete) VALUES (1, 4, 3, 2500, 1, 1, 1), (1, 7, 3, 2500, 1, 1, 1)")));
+            "AccessDelete) VALUES (1, 4, 3, 2500, 1, 1, 1), (1, 7, 3, 2500, 1, 1, 1), (1, 8, 3, 2500, 1, 1, 1)")));
     }
 
     void cleanupTestCase()
@@ -429,14 +429,17 @@ private Q_SLOTS:
         const QString before = fSnapshot(recNo);
         const QString both = QStringLiteral(
             R"([{"advertrecno": 701, "advertindex": 1013}, {"advertrecno": 711, "advertindex": 1013}])");
-        pAs(Buyer);
+        // The service purchases' amounts only with 1063; the spread takes them all the same.
+        const QString offer =
+            QStringLiteral("SELECT string_agg(AdvertRecNo || ':' || coalesce(trim_scale(SumTot)::text, "
+                           "'-'), ',' ORDER BY AdvertRecNo) FROM dbo.Fun_Buy_OrderCostRows(?)");
         QString offered;
-        QCOMPARE(
-            fUserMessage(QStringLiteral("SELECT string_agg(AdvertRecNo || ':' || trim_scale(SumTot), ',' "
-                                        "ORDER BY AdvertRecNo) FROM dbo.Fun_Buy_OrderCostRows(?)"),
-                         {recNo}, &offered),
-            QString());
+        pAs(Second);
+        QCOMPARE(fUserMessage(offer, {recNo}, &offered), QString());
         QCOMPARE(offered, QStringLiteral("701:1000,711:201"));
+        pAs(Buyer);
+        QCOMPARE(fUserMessage(offer, {recNo}, &offered), QString());
+        QCOMPARE(offered, QStringLiteral("701:-,711:-"));
         // A first spread of one cost, then both by the basis: the first is taken back first.
         QCOMPARE(
             fSpread(recNo, 2, 3, fNull(), QStringLiteral(R"([{"advertrecno": 711, "advertindex": 1013}])")),
