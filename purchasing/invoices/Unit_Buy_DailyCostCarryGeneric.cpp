@@ -1,6 +1,7 @@
 #include "invoices/Unit_Buy_DailyCostCarryGeneric.h"
 
 #include "controls/MyEdit.h"
+#include "costing/Unit_Clr_Price.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Unit_Access.h"
@@ -20,6 +21,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QToolBar>
@@ -46,6 +48,21 @@ TMyEdit *fAmountEdit(const char *name, QWidget *parent)
 
 TForm_Buy_DailyCostCarryGeneric::TForm_Buy_DailyCostCarryGeneric(TForm_Buy_BuyDailyDocuments *owner)
     : TFormBase(owner), vOwner(owner)
+{
+    pBuild();
+}
+
+TForm_Buy_DailyCostCarryGeneric::TForm_Buy_DailyCostCarryGeneric(int head, QWidget *parent)
+    : TFormBase(parent)
+{
+    vRefRecNo = head;
+    pBuild();
+    setWindowTitle(QStringLiteral("هزینه سفارش"));
+    RadioButton_CostCarry->hide();
+    RadioButton_Discount->hide();
+}
+
+void TForm_Buy_DailyCostCarryGeneric::pBuild()
 {
     setObjectName(QStringLiteral("Form_Buy_DailyCostCarryGeneric"));
     setLayoutDirection(Qt::RightToLeft);
@@ -132,10 +149,12 @@ int TForm_Buy_DailyCostCarryGeneric::fBasis() const
 void TForm_Buy_DailyCostCarryGeneric::showEvent(QShowEvent *event)
 {
     TFormBase::showEvent(event);
-    const QRect owner = vOwner->frameGeometry();
-    move(owner.left() + 20, owner.top() + 227);
-    vRefRecNo = vOwner->vRecNo;
-    vState = vOwner->ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt();
+    if (vOwner) {
+        const QRect owner = vOwner->frameGeometry();
+        move(owner.left() + 20, owner.top() + 227);
+        vRefRecNo = vOwner->vRecNo;
+        vState = vOwner->ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt();
+    }
     pSearch();
 }
 
@@ -181,6 +200,8 @@ void TForm_Buy_DailyCostCarryGeneric::pBrowse(bool browse)
 
 bool TForm_Buy_DailyCostCarryGeneric::fErrorPosted()
 {
+    // Another document's rows are the server's to check, every one of them.
+    if (!vOwner) return false;
     const int drecno = vOwner->Rows->ADO_Exportation.value(QStringLiteral("DRecNo")).toInt();
     if (fSqlValue(QStringLiteral("SELECT DIndexState FROM Tbl_Clr_DetailDocument WHERE DRecNo = ?"), {drecno})
             .toInt() == 5) {
@@ -209,12 +230,9 @@ void TForm_Buy_DailyCostCarryGeneric::AclEditExecute()
 void TForm_Buy_DailyCostCarryGeneric::AclSelectOrderBuyExecute()
 {
     if (!fEditing() || fKind() != InvoiceSpread::OrderCosts) return;
-    TForm_Buy_SelectOrderBuy picker(vOwner);
+    // The server tells what the document may carry by its own kind and base.
+    TForm_Buy_SelectOrderBuy picker(this);
     picker.vRefRecNo = vRefRecNo;
-    picker.vAdvertRecNo = vOwner->Rows->ADO_Exportation.value(QStringLiteral("RecNoAdvert")).toInt();
-    picker.vIndexDocument =
-        QString::number(vOwner->ADO_HeadDocument.value(QStringLiteral("IndexDocument")).toInt());
-    picker.vIndexAdvert = vOwner->ADO_HeadDocument.value(QStringLiteral("IndexBase")).toInt();
     fShowFormModal(picker);
     pTakeChoice(picker);
 }
@@ -228,10 +246,8 @@ void TForm_Buy_DailyCostCarryGeneric::pTakeChoice(const TForm_Buy_SelectOrderBuy
 
 void TForm_Buy_DailyCostCarryGeneric::AclShowOrderBuyExecute()
 {
-    TForm_Buy_SelectOrderBuy picker(vOwner);
+    TForm_Buy_SelectOrderBuy picker(this);
     picker.vRefRecNo = vRefRecNo;
-    picker.vIndexDocument =
-        QString::number(vOwner->ADO_HeadDocument.value(QStringLiteral("IndexDocument")).toInt());
     picker.pSetReadOnly(true);
     fShowFormModal(picker);
 }
@@ -239,12 +255,14 @@ void TForm_Buy_DailyCostCarryGeneric::AclShowOrderBuyExecute()
 void TForm_Buy_DailyCostCarryGeneric::pAfterStep()
 {
     vModified = true;
-    // The owner's buffer takes the rows' new amounts.
-    BuyDailyDocumentsData::pFillPrices(vRefRecNo);
-    pReOpenDataSet(vOwner->Rows->ADO_Exportation, QStringLiteral("AutoNumber"));
-    vState =
-        fSqlValue(QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {vRefRecNo})
-            .toInt();
+    if (vOwner) {
+        // The owner's buffer takes the rows' new amounts.
+        BuyDailyDocumentsData::pFillPrices(vRefRecNo);
+        pReOpenDataSet(vOwner->Rows->ADO_Exportation, QStringLiteral("AutoNumber"));
+        vState = fSqlValue(QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"),
+                           {vRefRecNo})
+                     .toInt();
+    }
     pSearch();
 }
 
@@ -258,7 +276,9 @@ void TForm_Buy_DailyCostCarryGeneric::AclOkExecute()
         return;
     }
     try {
-        if (orders)
+        if (!vOwner)
+            BuyInvoiceAllocationData::pApportionOrderCosts(vRefRecNo, fBasis(), *vChosen);
+        else if (orders)
             BuyInvoiceAllocationData::pSpreadOrderCosts(vRefRecNo, vState, fBasis(), *vChosen);
         else
             BuyInvoiceAllocationData::pSpread(vRefRecNo, vState, fKind(), fBasis(), total);
@@ -274,7 +294,10 @@ void TForm_Buy_DailyCostCarryGeneric::AclDeleteExecute()
 {
     if (fEditing() || !vRecord.Stored || fErrorPosted()) return;
     try {
-        BuyInvoiceAllocationData::pTakeBack(vRefRecNo, vState, fKind());
+        if (vOwner)
+            BuyInvoiceAllocationData::pTakeBack(vRefRecNo, vState, fKind());
+        else
+            BuyInvoiceAllocationData::pApportionOrderCosts(vRefRecNo, 0, std::nullopt);
     } catch (const SqlError &error) {
         pMsgError(error.text);
         return;
@@ -343,10 +366,31 @@ void pAttach(TForm_Buy_BuyDailyDocuments *window)
     QObject::connect(window->AclOk, &QAction::enabledChanged, spread, manage);
     manage();
 }
+
+// The costing spread window's «هزینه سفارش»: this window over its document.
+void pAttachToCosting(QDialog *dialog, int head)
+{
+    auto *orders = new QPushButton(QStringLiteral("هزینه سفارش"), dialog);
+    orders->setObjectName(QStringLiteral("AclOrderBuy"));
+    QObject::connect(orders, &QPushButton::clicked, dialog, [dialog, head] {
+        TForm_Buy_DailyCostCarryGeneric form(head, dialog);
+        fShowFormModal(form);
+    });
+    if (dialog->layout()) dialog->layout()->addWidget(orders);
+}
 } // namespace
 
 void pRegisterBuyInvoiceAllocationForms()
 {
+    Registry::pRegisterHook(
+        QStringLiteral("TForm_Clr_CostCarryGeneric.pAttachCompanions"), [](const QVariantList &arguments) {
+            auto *dialog =
+                arguments.isEmpty()
+                    ? nullptr
+                    : qobject_cast<TForm_Clr_CostCarryGeneric *>(arguments.first().value<QObject *>());
+            if (dialog) pAttachToCosting(dialog, dialog->vHead);
+            return QVariant();
+        });
     Registry::pRegisterHook(QStringLiteral("TForm_Buy_BuyDailyDocuments.pAttachCompanions"),
                             [](const QVariantList &arguments) {
                                 if (TForm_Buy_BuyDailyDocuments *window = fWindow(arguments)) pAttach(window);

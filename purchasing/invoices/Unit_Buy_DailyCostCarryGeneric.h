@@ -7,7 +7,8 @@
 // take-back are the server's one step (BuyInvoiceAllocationData: right 2150, the invoice locked at the
 // state shown, every rial placed). Made, shown modally and freed by the invoice window's action «تسهيم»,
 // which shows the invoice again afterwards. The contract deductions have their own window
-// (TForm_Buy_BuyDailyCostCarryGeneric).
+// (TForm_Buy_BuyDailyCostCarryGeneric). The costing's spread window of other warehouse documents offers the
+// same window for their order costs («هزینه سفارش»).
 
 #include "forms/FormBase.h"
 #include "invoices/Unit_Buy_InvoiceAllocationData.h"
@@ -26,6 +27,9 @@ class TForm_Buy_DailyCostCarryGeneric : public TFormBase
 
 public:
     explicit TForm_Buy_DailyCostCarryGeneric(TForm_Buy_BuyDailyDocuments *owner);
+    // Over any other warehouse document (head): its order costs only, the costing's spread window offering
+    // it; freight and discounts are that window's own.
+    TForm_Buy_DailyCostCarryGeneric(int head, QWidget *parent);
 
     InvoiceSpread fKind() const;
     int fBasis() const;
@@ -63,14 +67,15 @@ protected:
     void AclUndoExecute() override;
 
 private:
+    void pBuild();
     void pBrowse(bool browse);
     // Why the invoice's spreads may not change now (told); false when they may.
     bool fErrorPosted();
     void pAfterStep();
 
-    TForm_Buy_BuyDailyDocuments *vOwner;
+    TForm_Buy_BuyDailyDocuments *vOwner = nullptr;
 };
 
-// The invoice window's spread actions («تسهيم», «کسورات قانونی»), offered through its companions' hook;
-// once per program.
+// The invoice window's spread actions («تسهيم», «کسورات قانونی») and the costing spread window's «هزینه
+// سفارش», offered through their companions' hooks; once per program.
 void pRegisterBuyInvoiceAllocationForms();

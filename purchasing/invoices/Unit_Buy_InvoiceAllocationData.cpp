@@ -62,6 +62,21 @@ void BuyInvoiceAllocationData::pSpreadOrderCosts(int recNo, int loadedState, int
                                {recNo, loadedState, basis, fArray(array)});
 }
 
+void BuyInvoiceAllocationData::pApportionOrderCosts(int head, int basis,
+                                                    const std::optional<QList<InvoiceOrderCost>> &costs)
+{
+    QVariant sent = fNoValue();
+    if (costs) {
+        QJsonArray array;
+        for (const InvoiceOrderCost &c : *costs)
+            array.append(QJsonObject{{QStringLiteral("advertrecno"), c.AdvertRecNo},
+                                     {QStringLiteral("advertindex"), c.AdvertIndex}});
+        sent = fArray(array);
+    }
+    CellarDocumentsData::fCall(QStringLiteral("SELECT dbo.SP_Buy_ApportionOrderCosts(?, ?, ?::jsonb)"),
+                               {head, costs ? QVariant(basis) : QVariant(QMetaType(QMetaType::Int)), sent});
+}
+
 void BuyInvoiceAllocationData::pTakeBack(int recNo, int loadedState, InvoiceSpread kind)
 {
     CellarDocumentsData::fCall(QStringLiteral("SELECT dbo.SP_Buy_SpreadInvoice(?, ?, ?, NULL, NULL, NULL)"),

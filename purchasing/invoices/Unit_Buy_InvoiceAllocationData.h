@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 // The invoice-wide amounts that may be spread, by their number on the server.
 enum class InvoiceSpread
@@ -54,6 +55,10 @@ public:
     static void pSpread(int recNo, int loadedState, InvoiceSpread kind, int basis, const Money &total);
     static void pSpreadOrderCosts(int recNo, int loadedState, int basis,
                                   const QList<InvoiceOrderCost> &costs);
+    // Another warehouse document's order costs spread by the basis, or taken back (none): the costing's own
+    // step under the kind's pricing right.
+    static void pApportionOrderCosts(int head, int basis,
+                                     const std::optional<QList<InvoiceOrderCost>> &costs);
     // Takes the spread of the kind back.
     static void pTakeBack(int recNo, int loadedState, InvoiceSpread kind);
     // The order costs offered to the invoice, with those it carries.

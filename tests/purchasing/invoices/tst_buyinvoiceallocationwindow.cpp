@@ -7,6 +7,7 @@
 #include "Unit_Sal_Module.h"
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
+#include "costing/Unit_Clr_Price.h"
 #include "data/Session.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "forms/ScriptedResponder.h"
@@ -20,6 +21,7 @@
 #include "session/Unit_Main_Dictionary.h"
 #include "trade/Unit_Sal_TradeRows.h"
 
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
@@ -131,9 +133,10 @@ private Q_SLOTS:
             " VALUES (701, 700, 1, 1, 900, 1);"
             "INSERT INTO Tbl_Buy_DetailPrice (RecNo, Company, RefRecNo, IndexKind, TotFactor, SumTot, Tot)"
             " VALUES (702, 1, 701, 2, 600, 600, 600)")));
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
-                                    "ViewDocument, InsertDocument) VALUES (1, 1, 500, %1, 1, 1)")
-                         .arg(Session.UserCode)));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
+                                "ViewDocument, InsertDocument, Show_Pricing) VALUES (1, 1, 500, %1, 1, 1, 1)")
+                     .arg(Session.UserCode)));
         // A confirmed invoice of three rows of 1, 2 and 3 units at 1000, 2000 and 3000, priced.
         QList<QVariantMap> lines;
         for (int item : {3, 4, 5})
@@ -295,6 +298,58 @@ private Q_SLOTS:
         QCOMPARE(fTold(), QString());
         QCOMPARE(fStored(), QStringLiteral("1000 0 0 0 0 1000, 2000 0 0 0 0 2000, 3000 0 0 0 0 3000"));
         form.close();
+    }
+
+    // The costing's spread window of a warehouse receipt offers «هزینه سفارش»: the same window over the
+    // receipt, its order costs only, spread and taken back.
+    void orderCostsOfAReceipt()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, RNCellar, AutoPrice, IndexState, System) "
+            "VALUES (1, 900, 900, '1403/01/01', '1403/02/01', 1, 1002, 500, 0, 2, 0);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, Value, "
+            "DIndexDocument, DRNCellar, DIndexState) VALUES (1, 9001, 900, 1, 3, 1, 1, 1002, 500, 2), "
+            "(1, 9002, 900, 2, 4, 2, 2, 1002, 500, 2)")));
+        for (const auto &[row, amount] : {std::pair{9001, 100}, std::pair{9002, 200}})
+            QCOMPARE(fUserMessage(QStringLiteral("SELECT (Clr.SP_SavePrice(?, 2, 0, ?::jsonb)).RecNo"),
+                                  {row, QStringLiteral(
+                                            R"({"totfactor": "%1", "ratefactor": "1", "date": "1403/02/01"})")
+                                            .arg(amount)}),
+                     QString());
+        const auto others = [] {
+            return fValue(
+                QStringLiteral("SELECT string_agg(trim_scale(p.Other) || ' ' || trim_scale(c.Tot), ', ' "
+                               "ORDER BY p.RefRecNo) FROM Tbl_Clr_DetailPrice p JOIN Tbl_Clr_CardexObject c "
+                               "ON c.RefPrice = p.RecNo WHERE p.RefRecNo IN (9001, 9002)"));
+        };
+        QCOMPARE(others(), QStringLiteral("0 100, 0 200"));
+        TForm_Clr_CostCarryGeneric costing(900);
+        QPushButton *orders = costing.findChild<QPushButton *>(QStringLiteral("AclOrderBuy"));
+        QVERIFY(orders);
+        TForm_Buy_DailyCostCarryGeneric form(900, &costing);
+        form.show();
+        QVERIFY(form.width() <= 1366 && form.height() <= 768 - 32);
+        QCOMPARE(form.windowTitle(), QStringLiteral("هزینه سفارش"));
+        QVERIFY(form.RadioButton_OrderBuy->isChecked() && !form.RadioButton_CostCarry->isVisible());
+        form.AclEdit->trigger();
+        form.RadioButton_Price->setChecked(true);
+        {
+            TForm_Buy_SelectOrderBuy picker(&form);
+            picker.vRefRecNo = 900;
+            picker.show();
+            QCOMPARE(picker.pAddCosts({{1013, 701}}), 1);
+            picker.close();
+            form.pTakeChoice(picker);
+        }
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QCOMPARE(fTold(), QString());
+        QCOMPARE(others(), QStringLiteral("200 300, 400 600"));
+        ScriptedResponder::clear();
+        form.AclDelete->trigger();
+        QCOMPARE(fTold(), QString());
+        QCOMPARE(others(), QStringLiteral("0 100, 0 200"));
     }
 };
 
