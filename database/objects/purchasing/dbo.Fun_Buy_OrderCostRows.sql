@@ -1,8 +1,9 @@
 -- The cost rows a warehouse document (p_head) may be charged with, and those it carries (Charged): rows of
 -- service purchases past their temporary state and, for a document taken from purchase orders (base kind
 -- 1166), only those bought for its rows' orders that are still open, charged to no document of another kind;
--- otherwise any not made for a sale, with the service rows of other purchase invoices, charged to no other
--- document. Each with its document's number, date, supplier and tracking number, its service and its amount
+-- for a receipt taken from an order's invoice (or the other way round) those bought for the orders of its
+-- base rows, charged to no other document; otherwise any not made for a sale, with the service rows of
+-- other purchase invoices, charged to no other document. Each with its document's number, date, supplier and tracking number, its service and its amount
 -- (the sums of its price rows; a service purchase's only with right 1063). Only of documents the user may
 -- see; for the session's company, a document the user may read in a warehouse whose prices the user sees,
 -- under the kind's pricing right.
@@ -15,7 +16,6 @@ DECLARE
     v_actor record := Clr.Fun_Actor(NULL);
     v_company integer := v_actor.Company;
     h Tbl_Clr_HeadDocument%ROWTYPE;
-    v_orders boolean;
     v_amounts boolean;
 BEGIN
     SELECT * INTO h FROM Tbl_Clr_HeadDocument d WHERE d.Company = v_company AND d.RecNo = p_head;
@@ -26,13 +26,12 @@ BEGIN
     END IF;
     PERFORM Clr.SP_RequireRight((SELECT r.PricingRight FROM Clr.Tbl_DocumentKindRights r
                                   WHERE r.IndexDocument = h.IndexDocument));
-    v_orders := h.IndexDocument > 1163 AND h.IndexBase = 1166;
     v_amounts := dbo.Fun_Buy_ServicePricesShown();
     RETURN QUERY
     SELECT o.AdvertRecNo, o.AdvertIndex, o.DocumentNo, o.DocumentDate, o.NameFormal, o.NoDetection, o.ServiceName,
            CASE WHEN v_amounts OR o.AdvertIndex IN (1169, 1170) THEN o.SumTot END,
            CASE WHEN v_amounts OR o.AdvertIndex IN (1169, 1170) THEN o.SumTotValuta END, o.Charged
-      FROM dbo.Fun_Buy_OrderCostOffer(v_company, v_actor.UserID, p_head, h.IndexDocument, v_orders) o;
+      FROM dbo.Fun_Buy_OrderCostOffer(v_company, v_actor.UserID, p_head) o;
 END $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Buy_OrderCostRows(integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Buy_OrderCostRows(integer) TO tarvanel_user;

@@ -105,8 +105,7 @@ BEGIN
             RAISE EXCEPTION '%', 'هزینه انتخابی بیش از یک بار انتخاب شده است.' USING ERRCODE = 'check_violation';
         END IF;
         UPDATE Tmp_Buy_OrderCosts t SET Amount = o.SumTot, Valuta = o.SumTotValuta
-          FROM dbo.Fun_Buy_OrderCostOffer(v_company, v_actor.UserID, p_head, h.IndexDocument,
-                                          h.IndexDocument > 1163 AND h.IndexBase = 1166) o
+          FROM dbo.Fun_Buy_OrderCostOffer(v_company, v_actor.UserID, p_head) o
          WHERE o.AdvertRecNo = t.AdvertRecNo AND o.AdvertIndex = t.AdvertIndex;
         IF EXISTS (SELECT 1 FROM Tmp_Buy_OrderCosts WHERE Amount IS NULL) THEN
             RAISE EXCEPTION '%', 'هزینه انتخابی از هزینه های قابل انتخاب این سند نیست.' USING ERRCODE = 'check_violation';

@@ -227,7 +227,8 @@ private Q_SLOTS:
             "ViewDocument, InsertDocument, ConfValue, NotConfValue, Show_Pricing, Active)"
             " SELECT row_number() OVER (), 1, 500, u, 1, 1, 1, 1, 1, 1 FROM unnest(ARRAY[3, 4, 7, 8]) u;"
             "INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, AccessView, AccessEdit, "
-            "AccessDelete) VALUES (1, 4, 3, 2500, 1, 1, 1), (1, 7, 3, 2500, 1, 1, 1), (1, 8, 3, 2500, 1, 1, 1)")));
+            "AccessDelete) VALUES (1, 4, 3, 2500, 1, 1, 1), (1, 7, 3, 2500, 1, 1, 1), (1, 8, 3, 2500, 1, 1, "
+            "1)")));
     }
 
     void cleanupTestCase()
@@ -533,6 +534,38 @@ private Q_SLOTS:
             QStringLiteral("ابتدا تسهیم هزینه کل سفارشات را حذف کنید."));
         QCOMPARE(fUserMessage(spread, {2, fNull()}), QString());
         QCOMPARE(fSnapshot(900), before);
+    }
+
+    // A receipt taken from an order's invoice is offered the costs bought for the orders behind its base
+    // rows, and no others.
+    void receiptFromAnOrderInvoice()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Clr.Tbl_HeadOrderBuy (Company, RecNo, IndexDocument, DocumentNo, DocumentDate, "
+            "FiscalYear)"
+            " VALUES (1, 610, 1166, 2, '1403/01/15', '1403/01/01');"
+            "INSERT INTO Clr.Tbl_DetailOrderBuy (DRecNo, Company, RefRecNo, DIndexDocument, Row, RNObject, "
+            "PriQty)"
+            " VALUES (611, 1, 610, 1166, 1, 1, 1);"
+            "INSERT INTO Tbl_Buy_DocumentsOrderBuy (Company, RefRecNo, IndexDocument, AdvertRecNo, "
+            "AdvertIndex)"
+            " VALUES (1, 700, 1013, 610, 1166);"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, IndexBase, RNCellar, AutoPrice, IndexState, System) "
+            "VALUES (1, 920, 920, '1403/01/01', '1403/02/01', 1, 1167, 1166, 500, 0, 2, 0),"
+            " (1, 930, 930, '1403/01/01', '1403/02/01', 2, 1002, 1167, 500, 0, 2, 0);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, Value, "
+            "DIndexDocument, DRNCellar, DIndexState, IndexAdvert, RecNoAdvert) VALUES "
+            "(1, 9201, 920, 1, 1, 1, 1, 1167, 500, 2, 1166, 611), (1, 9301, 930, 1, 1, 1, 1, 1002, 500, 2, "
+            "1167, 9201)")));
+        pAs(Keeper);
+        QString offered;
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT string_agg(AdvertRecNo || ':' || trim_scale(SumTot), ',') FROM "
+                                    "dbo.Fun_Buy_OrderCostRows(930)"),
+                     {}, &offered),
+                 QString());
+        QCOMPARE(offered, QStringLiteral("701:1000"));
     }
 
     // Invoices of one purchase order: each takes its part of the order's costs by the basis over the
