@@ -4,7 +4,6 @@
 -- those of its rows; of a receipt taken from an order's invoice (1002, 1003 over 1167, 1168) or such an
 -- invoice taken from a receipt, those of its base rows. Called by the definer functions that check the
 -- caller first.
-DROP FUNCTION IF EXISTS dbo.Fun_Buy_OrderCostOffer(integer, integer, integer, integer, boolean);
 CREATE OR REPLACE FUNCTION dbo.Fun_Buy_OrderCostOffer(p_company integer, p_user integer, p_head integer)
 RETURNS TABLE (AdvertRecNo integer, AdvertIndex integer, DocumentNo varchar, DocumentDate varchar,
                NameFormal varchar, NoDetection varchar, ServiceName varchar, SumTot numeric,
