@@ -2,10 +2,13 @@
 
 #include "contracts/Unit_Buy_DefineTreaty.h"
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
+#include "invoices/Unit_Buy_BuyDailyLifecycle.h"
 #include "invoices/Unit_Buy_BuyDailyPrice.h"
 #include "invoices/Unit_Buy_DailyCostCarryGeneric.h"
 #include "services/Unit_Buy_Accounting.h"
 #include "services/Unit_Buy_BuyDocuments.h"
+#include "services/Unit_Buy_ContractorProducts.h"
+#include "services/Unit_Buy_OrderBuy.h"
 #include "services/Unit_Buy_ServicePricing.h"
 
 void pRegisterPurchasingModule()
@@ -13,8 +16,11 @@ void pRegisterPurchasingModule()
     pRegisterBuyInvoiceForms();
     pRegisterBuyInvoicePricingForms();
     pRegisterBuyInvoiceAllocationForms();
+    pRegisterBuyInvoicePostingForms();
     pRegisterBuyServiceForms();
     pRegisterBuyServicePricingForms();
     pRegisterBuyServiceVoucherForms();
     pRegisterBuyContractForms();
+    pRegisterBuyContractorForms();
+    pRegisterBuyRequestForms();
 }

@@ -9,6 +9,7 @@
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
 #include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
 #include "text/Unit_Numbers.h"
