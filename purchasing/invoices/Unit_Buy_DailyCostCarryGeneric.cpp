@@ -29,7 +29,7 @@
 #include <QVBoxLayout>
 
 namespace {
-void pShowMoney(TMyEdit *edit, const Money &money)
+void pShowSpreadMoney(TMyEdit *edit, const Money &money)
 {
     if (money.isZero())
         edit->clear();
@@ -37,7 +37,7 @@ void pShowMoney(TMyEdit *edit, const Money &money)
         edit->setText(fFormatNumber(money));
 }
 
-TMyEdit *fAmountEdit(const char *name, QWidget *parent)
+TMyEdit *fSpreadAmountEdit(const char *name, QWidget *parent)
 {
     TMyEdit *edit = TradeWidgets::fEdit(name, parent, edReal);
     edit->SetUseSaparator(true);
@@ -100,8 +100,8 @@ void TForm_Buy_DailyCostCarryGeneric::pBuild()
     for (QRadioButton *r : {RadioButton_Value, RadioButton_Price, RadioButton_Equal})
         b->addWidget(r);
 
-    MyEdit_Tot = fAmountEdit("MyEdit_Tot", this);
-    MyEdit_TotValuta = fAmountEdit("MyEdit_TotValuta", this);
+    MyEdit_Tot = fSpreadAmountEdit("MyEdit_Tot", this);
+    MyEdit_TotValuta = fSpreadAmountEdit("MyEdit_TotValuta", this);
     BitBtn_SelectCellar = new QToolButton(this);
     BitBtn_SelectCellar->setObjectName(QStringLiteral("BitBtn_SelectCellar"));
     BitBtn_SelectCellar->setText(QStringLiteral("..."));
@@ -167,8 +167,8 @@ void TForm_Buy_DailyCostCarryGeneric::pSearch()
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
-    pShowMoney(MyEdit_Tot, vRecord.Tot);
-    pShowMoney(MyEdit_TotValuta, vRecord.TotValuta);
+    pShowSpreadMoney(MyEdit_Tot, vRecord.Tot);
+    pShowSpreadMoney(MyEdit_TotValuta, vRecord.TotValuta);
     if (!vRecord.Stored)
         RadioButton_Value->setChecked(true);
     else if (vRecord.IndexCost >= 1 && vRecord.IndexCost <= 3)
@@ -240,8 +240,8 @@ void TForm_Buy_DailyCostCarryGeneric::AclSelectOrderBuyExecute()
 void TForm_Buy_DailyCostCarryGeneric::pTakeChoice(const TForm_Buy_SelectOrderBuy &picker)
 {
     vChosen = picker.vChosen;
-    pShowMoney(MyEdit_Tot, picker.fTotal());
-    pShowMoney(MyEdit_TotValuta, picker.fTotalValuta());
+    pShowSpreadMoney(MyEdit_Tot, picker.fTotal());
+    pShowSpreadMoney(MyEdit_TotValuta, picker.fTotalValuta());
 }
 
 void TForm_Buy_DailyCostCarryGeneric::AclShowOrderBuyExecute()
@@ -311,7 +311,7 @@ void TForm_Buy_DailyCostCarryGeneric::AclUndoExecute()
 }
 
 namespace {
-TForm_Buy_BuyDailyDocuments *fWindow(const QVariantList &arguments)
+TForm_Buy_BuyDailyDocuments *fSpreadOwner(const QVariantList &arguments)
 {
     return arguments.isEmpty()
                ? nullptr
@@ -346,7 +346,7 @@ template <typename Form> void pOpenSpread(TForm_Buy_BuyDailyDocuments *window)
     window->AclSearchExecute();
 }
 
-void pAttach(TForm_Buy_BuyDailyDocuments *window)
+void pAttachSpreads(TForm_Buy_BuyDailyDocuments *window)
 {
     auto *spread = new QAction(QStringLiteral("تسهيم"), window);
     spread->setObjectName(QStringLiteral("AclCostCarry"));
@@ -393,7 +393,7 @@ void pRegisterBuyInvoiceAllocationForms()
         });
     Registry::pRegisterHook(QStringLiteral("TForm_Buy_BuyDailyDocuments.pAttachCompanions"),
                             [](const QVariantList &arguments) {
-                                if (TForm_Buy_BuyDailyDocuments *window = fWindow(arguments)) pAttach(window);
+                                if (TForm_Buy_BuyDailyDocuments *window = fSpreadOwner(arguments)) pAttachSpreads(window);
                                 return QVariant();
                             });
 }

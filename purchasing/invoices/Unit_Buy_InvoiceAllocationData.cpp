@@ -7,17 +7,17 @@
 #include <QJsonObject>
 
 namespace {
-Money fMoney(const QString &text)
+Money fAllocationMoney(const QString &text)
 {
     return Money::fromText(text).value_or(Money());
 }
 
-QVariant fNoValue()
+QVariant fAllocationNull()
 {
     return QVariant(QMetaType(QMetaType::QString));
 }
 
-QString fArray(const QJsonArray &array)
+QString fAllocationArray(const QJsonArray &array)
 {
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
@@ -36,8 +36,8 @@ InvoiceSpreadRecord BuyInvoiceAllocationData::fRecord(int recNo, InvoiceSpread k
     const PgResult result = CellarDocumentsData::fCall(sql, {recNo});
     InvoiceSpreadRecord record;
     if (result.rows() == 0) return record;
-    record.Tot = fMoney(result.text(0, 0));
-    record.TotValuta = fMoney(result.text(0, 1));
+    record.Tot = fAllocationMoney(result.text(0, 0));
+    record.TotValuta = fAllocationMoney(result.text(0, 1));
     record.IndexCost = result.text(0, 2).toInt();
     record.Stored = result.text(0, 3) == QLatin1String("t");
     return record;
@@ -59,19 +59,19 @@ void BuyInvoiceAllocationData::pSpreadOrderCosts(int recNo, int loadedState, int
         array.append(QJsonObject{{QStringLiteral("advertrecno"), c.AdvertRecNo},
                                  {QStringLiteral("advertindex"), c.AdvertIndex}});
     CellarDocumentsData::fCall(QStringLiteral("SELECT dbo.SP_Buy_SpreadInvoice(?, ?, 2, ?, NULL, ?::jsonb)"),
-                               {recNo, loadedState, basis, fArray(array)});
+                               {recNo, loadedState, basis, fAllocationArray(array)});
 }
 
 void BuyInvoiceAllocationData::pApportionOrderCosts(int head, int basis,
                                                     const std::optional<QList<InvoiceOrderCost>> &costs)
 {
-    QVariant sent = fNoValue();
+    QVariant sent = fAllocationNull();
     if (costs) {
         QJsonArray array;
         for (const InvoiceOrderCost &c : *costs)
             array.append(QJsonObject{{QStringLiteral("advertrecno"), c.AdvertRecNo},
                                      {QStringLiteral("advertindex"), c.AdvertIndex}});
-        sent = fArray(array);
+        sent = fAllocationArray(array);
     }
     CellarDocumentsData::fCall(QStringLiteral("SELECT dbo.SP_Buy_ApportionOrderCosts(?, ?, ?::jsonb)"),
                                {head, costs ? QVariant(basis) : QVariant(QMetaType(QMetaType::Int)), sent});
@@ -99,8 +99,8 @@ QList<InvoiceOrderCost> BuyInvoiceAllocationData::fOrderCosts(int recNo)
         c.NameFormal = result.text(r, 4);
         c.NoDetection = result.text(r, 5);
         c.ServiceName = result.text(r, 6);
-        c.SumTot = fMoney(result.text(r, 7));
-        c.SumTotValuta = fMoney(result.text(r, 8));
+        c.SumTot = fAllocationMoney(result.text(r, 7));
+        c.SumTotValuta = fAllocationMoney(result.text(r, 8));
         c.Charged = result.text(r, 9) == QLatin1String("t");
         list << c;
     }
@@ -121,8 +121,8 @@ Money BuyInvoiceAllocationData::fAllocateDeductions(int recNo, int loadedState,
                                  {QStringLiteral("sumdeductions"), d.SumDeductions.toString()}});
     const PgResult result = CellarDocumentsData::fCall(
         QStringLiteral("SELECT dbo.SP_Buy_AllocateInvoiceDeductions(?, ?, ?::jsonb)"),
-        {recNo, loadedState, chosen.isEmpty() ? fNoValue() : QVariant(fArray(array))});
-    return result.rows() > 0 ? fMoney(result.text(0, 0)) : Money();
+        {recNo, loadedState, chosen.isEmpty() ? fAllocationNull() : QVariant(fAllocationArray(array))});
+    return result.rows() > 0 ? fAllocationMoney(result.text(0, 0)) : Money();
 }
 
 void BuyInvoiceAllocationData::pRemoveDeductions(int recNo, int loadedState)
