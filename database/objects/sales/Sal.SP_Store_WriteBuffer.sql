@@ -14,7 +14,7 @@ BEGIN
     IF jsonb_typeof(p_lines) IS DISTINCT FROM 'array' THEN
         RAISE EXCEPTION 'ردیف های سند نامعتبر است.';
     END IF;
-    CREATE TEMP TABLE IF NOT EXISTS Tmp_Store_Lines (LIKE Sal.Tbl_TempExportation);
+    CREATE TEMP TABLE IF NOT EXISTS Tmp_Store_Lines AS SELECT * FROM Sal.Tbl_TempExportation WITH NO DATA;
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Store_Lines');
     DELETE FROM pg_temp.Tmp_Store_Lines;
     INSERT INTO pg_temp.Tmp_Store_Lines
