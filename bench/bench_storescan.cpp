@@ -6,7 +6,8 @@
 //   (Sal.Fun_Store_SalePrice), measured inside the server over a loop of scans of different barcodes; aim:
 //   under 20 ms a scan;
 // - a search of the item list by a piece of a name (one page of the list).
-// Works in a company of its own and removes it at the end. Needs a Tarvanel database and its installation
+// Works in a company of its own, made on the first run and kept for the next ones (deleting a hundred
+// thousand barcodes, each checked for its uses, takes longer than the benchmark). Needs a Tarvanel database and its installation
 // role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_storescan
 
@@ -23,10 +24,17 @@ int Company = 0;
 
 void pClean()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Sal.Tbl_DetailSalePrice WHERE Company = ?"), {Company});
-    pExecSQL(QStringLiteral("SELECT Main.SP_SwitchRule('Sal.DeleteConfirmed', true)"));
+    // The declarations go as only the system's own clearing may take confirmed ones: in one transaction with
+    // its rule switched off.
+    const PgResult cleared = fExecText(
+        QSqlDatabase::database(Connection::Main),
+        QStringLiteral("SELECT Main.SP_SwitchRule('Sal.DeleteConfirmed', true);"
+                       "DELETE FROM Sal.Tbl_DetailSalePrice WHERE Company = %1;"
+                       "DELETE FROM Sal.Tbl_HeadSalePrice WHERE Company = %1;")
+            .arg(Company));
+    if (!cleared.ok()) throw SqlError(cleared.error());
     for (const char *table :
-         {"Sal.Tbl_HeadSalePrice", "Tbl_Clr_ObjectBarCode", "Tbl_Clr_DefineObject", "Tbl_Clr_DefineScruple",
+         {"Tbl_Clr_ObjectBarCode", "Tbl_Clr_DefineObject", "Tbl_Clr_DefineScruple",
           "Sal.Tbl_Store_Setting", "Tbl_Main_DefineFiscalYear"})
         pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ?").arg(QLatin1String(table)), {Company});
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {Company});
@@ -35,6 +43,11 @@ void pClean()
 void pSetUp()
 {
     Company = fBenchCompany(Name);
+    if (fSqlValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DetailSalePrice WHERE Company = ?"), {Company})
+            .toInt() == Declared &&
+        fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_ObjectBarCode WHERE Company = ?"), {Company}).toInt() ==
+            Items)
+        return;
     pClean();
     const QString c = QString::number(Company);
     pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (?, ?)"),
@@ -87,6 +100,7 @@ double fRun(const char *what, const QString &sql, const QVariantList &values)
 
 int main(int argc, char **argv)
 {
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     QCoreApplication app(argc, argv);
     if (!fOpenBenchDatabase()) return 1;
     try {
@@ -122,7 +136,7 @@ int main(int argc, char **argv)
              {Company});
         // A scan inside the server: the barcode's item and units, then its price, 500 different barcodes.
         const QString loop = QStringLiteral(
-            "DO $$ DECLARE t0 timestamptz := clock_timestamp(); r record; p record; BEGIN"
+            "DO $$ DECLARE r record; p record; BEGIN"
             " FOR i IN 1..500 LOOP"
             "  SELECT b.RecNo, o.RecNo AS Item, b.RNScruple INTO r FROM Tbl_Clr_ObjectBarCode b"
             "   JOIN Tbl_Clr_DefineObject o ON o.Company = b.Company AND o.RecNo = b.RNObject"
@@ -130,16 +144,27 @@ int main(int argc, char **argv)
             "   WHERE b.Company = %1 AND b.BarCode = (6260000000000 + i * 97)::text AND o.Active = 1"
             "   ORDER BY b.Priority, b.RecNo LIMIT 1;"
             "  SELECT * INTO p FROM Sal.Fun_Store_SalePrice(1, r.Item, r.RNScruple, '1403/02/01', 0, %1);"
-            " END LOOP;"
-            " RAISE NOTICE 'scan %%', round(extract(epoch FROM clock_timestamp() - t0) * 1000 / 500, 3); END $$");
+            " END LOOP; END $$");
         const PgResult r = fExecText(QSqlDatabase::database(Connection::Main), loop.arg(Company));
         if (!r.ok()) std::printf("  scan loop failed: %s\n", qPrintable(r.error()));
         const double scans = fBestRunMs(loop.arg(Company), {}, 3) / 500;
-        std::printf("  %-44s %8.3f ms (aim: under 20)\n", "one scan, server time", scans);
-        pClean();
+        std::printf("  %-44s %8.3f ms\n", "one scan's look-up and price", scans);
+        // After the scan the window writes its rows into the buffer, where their factors are valued, and
+        // reads them back: a document of ten rows.
+        QStringList lines;
+        for (int row = 1; row <= 10; ++row)
+            lines << QStringLiteral("{\"Row\": %1, \"DRefServiceName\": 1, \"RNObject\": %1, \"RNScruple\": 101,"
+                                    " \"Qty\": \"2\", \"Rate\": \"1000\"}")
+                         .arg(row * 2);
+        const QString rows = u'[' + lines.join(u',') + u']';
+        pExecSQL(QStringLiteral("SELECT Sal.SP_Store_ManageTempExportation('{DelTemp}', 0, ?)"), {Company});
+        const double written =
+            fRun("the rows written back (ten rows)", QStringLiteral("SELECT Sal.SP_Store_WriteBuffer(?::jsonb, ?)"),
+                 {rows, Company}) +
+            fRun("the rows read back", QStringLiteral("SELECT * FROM Sal.Fun_RowBuffer(?)"), {Company});
+        std::printf("  %-44s %8.3f ms (aim: under 20)\n", "one scan, server time", scans + written);
     } catch (const SqlError &error) {
         std::fprintf(stderr, "%s\n", qPrintable(error.text));
-        pClean();
         return 1;
     }
     return 0;

@@ -49,8 +49,6 @@ const QString HeadSql = QStringLiteral(
 // amounts the user may not see; the header's key only tells when to read it again.
 const QString BufferSql =
     QStringLiteral("SELECT b.* FROM Sal.Fun_RowBuffer(?) b CROSS JOIN (SELECT ?::integer AS Shown) k");
-const QStringList ExtraFields{QStringLiteral("AAmountBelong numeric(19,4)"),
-                              QStringLiteral("TotalPureAmount numeric(19,4)")};
 // The custom items' header columns by their kind (1..5).
 const char *const CustomColumns[] = {"", "RecNo_SaleCenter", "RecNo_Project", "RecNo_DeliverySite",
                                      "RecNo_GroupCustomer", "RNPersona_Supplier"};
@@ -248,7 +246,6 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
     Rows->vHooks.rowKey = [this] { return vNextKey--; };
     connect(Rows, &TSal_TradeRows::totalsChanged, this, [this] { pSumRial(); });
     connect(Rows, &TSal_TradeRows::rowChanged, this, [this] { pSumRial(); });
-    Label_RowFigures = fLabel(QString(), doc, "Label_RowFigures");
     QWidget *totals = TradeWidgets::fTotalsPanel(doc, "Panel_Totals",
                                                  {{"جمع مبلغ فاکتور:", "MyEdit_SumAmount", &MyEdit_SumAmount},
                                                   {"جمع تخفیفات:", "MyEdit_SumDeduct", &MyEdit_SumDeduct},
@@ -323,7 +320,6 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
     docLayout->addLayout(header);
     docLayout->addWidget(Rows, 1);
     docLayout->addWidget(Panel_Belong);
-    docLayout->addWidget(Label_RowFigures);
     docLayout->addWidget(totals);
 
     auto *toolBar = new QToolBar(this);
@@ -344,7 +340,7 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
     pSetRight(Verb::Edit, StoreDocumentData::RightEdit);
     pSetRight(Verb::Delete, StoreDocumentData::RightDelete);
     ADO_HeadDocument.setSql(HeadSql, {Session.CompanyCode, 0});
-    Rows->ADO_Exportation.setSql(TSal_TradeRows::fRowsSql(BufferSql, ExtraFields), {Session.CompanyCode});
+    Rows->ADO_Exportation.setSql(TSal_TradeRows::fRowsSql(BufferSql), {Session.CompanyCode});
     addEditControls({MyEdit_DocumentDate, MyEdit_CustomerCode, MyEdit_SellerCode, MyEdit_FullDes, MyEdit_Tell,
                      ComboBox_Custom[0], ComboBox_Custom[1], ComboBox_Custom[2]});
     vKeyFields = QStringList{QStringLiteral("Id")};
@@ -418,8 +414,11 @@ void TForm_Store_Document::pRowSettings()
 {
     TradeRowSettings s;
     s.shown = {};
-    for (int c : {tcRow, tcBarCode, tcCodeObject, tcNameObject, tcQty, tcNameScruple, tcRate, tcAmount, tcDes})
+    for (int c : {tcRow, tcBarCode, tcCodeObject, tcNameObject, tcQty, tcNameScruple, tcRate, tcAmount,
+                  tcDAmountBelong, tcTotalPureAmount, tcDes})
         s.shown[c] = true;
+    // The tax column only where the shop works its tax out.
+    s.shown[tcAAmountBelong] = vSettings.AutoCalcTollAnTaxIndex != 0;
     s.shown[tcNameCellar] = vSettings.ShowCellarInRows;
     s.titles[tcRow] = QStringLiteral("ردیف");
     s.titles[tcNameCellar] = QStringLiteral("انبار");
@@ -772,11 +771,25 @@ void TForm_Store_Document::pScanned(const QString &code)
         else
             taken = Rows->pBarcodeManage(text);
         Rows->Edit_Barcode->clear();
-        if (!taken) Rows->Edit_Barcode->setFocus();
+        if (taken) pRowsPosted();
+        Rows->Edit_Barcode->setFocus();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
     pSumRial();
+}
+
+void TForm_Store_Document::pRowsPosted()
+{
+    // The server values the rows' factors over their new amounts (and, automatic, their tax) in the buffer,
+    // and the rows show what it worked out.
+    fInTransaction([this] {
+        fSyncBuffer();
+        if (vSettings.AutoCalcTollAnTaxIndex == 2 && vSettings.RecNoBelongTax != 0) {
+            StoreDocumentData::pCalculateBelong(0, QString(), 0, true, QStringLiteral("SaveTaxAndToll"), 1);
+            fSyncBuffer();
+        }
+    });
 }
 
 void TForm_Store_Document::CADO_Object()
@@ -830,6 +843,7 @@ void TForm_Store_Document::pAddObject()
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
+    pRowsPosted();
     pSumRial();
     Rows->Edit_Barcode->setFocus();
 }
@@ -908,16 +922,6 @@ void TForm_Store_Document::pSumRial()
     MyEdit_SumDeduct->setText(fFormatNumber(deduct));
     MyEdit_SumAdd->setText(fFormatNumber(add));
     MyEdit_SumTot->setText(fFormatNumber(amount - deduct + add));
-    if (rows.isOpen() && !rows.isEmpty()) {
-        const Money rowDeduct = fMoneyOf(rows.value(QStringLiteral("DAmountBelong")));
-        const Money rowAdd = fMoneyOf(rows.value(QStringLiteral("AAmountBelong")));
-        Label_RowFigures->setText(
-            QStringLiteral("مبلغ تخفیف: %1    ارزش افزوده: %2    مبلغ خالص: %3")
-                .arg(fFormatNumber(rowDeduct), fFormatNumber(rowAdd),
-                     fFormatNumber(fMoneyOf(rows.value(QStringLiteral("Amount"))) - rowDeduct + rowAdd)));
-    } else {
-        Label_RowFigures->clear();
-    }
 }
 
 int TForm_Store_Document::fSyncBuffer()

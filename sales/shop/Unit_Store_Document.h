@@ -98,7 +98,6 @@ public:
     TMyEdit *MyEdit_SumDeduct;
     TMyEdit *MyEdit_SumAdd;
     TMyEdit *MyEdit_SumTot;
-    QLabel *Label_RowFigures;
 
     // The factors panel.
     QGroupBox *Panel_Belong;
@@ -144,6 +143,8 @@ private:
     void pSetDefaults();
     void pManageLockState();
     void pSumRial();
+    // After rows were added: the buffer written and read back with the rows' factors valued again.
+    void pRowsPosted();
     void pCurrentItem();
     void pFindCustomer();
     void pFindSeller();
