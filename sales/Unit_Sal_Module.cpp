@@ -36,6 +36,7 @@
 #include "settlement/Unit_Sal_InvoiceSettlement.h"
 #include "settlement/Unit_Sal_ReceiptAndRefined.h"
 #include "shop/Unit_RecieveAndClearing.h"
+#include "shop/Unit_Store_Document.h"
 #include "shop/Unit_Store_SalePrice.h"
 #include "shop/Unit_Store_Setup.h"
 
@@ -68,6 +69,7 @@ void pRegisterSalesModule()
     pRegisterSalContractForms();
     pRegisterSalShopDocumentForms();
     pRegisterSalShopPriceForms();
+    pRegisterStoreDocumentForms();
     pRegisterSalVoucherForms();
     pRegisterSalExportForms();
     pRegisterSalComparativeForms();

@@ -1,0 +1,158 @@
+#include "AdministratorSession.h"
+#include "FormMessages.h"
+#include "TestDatabase.h"
+#include "Unit_Acc_Module.h"
+#include "Unit_Clr_Module.h"
+#include "Unit_Sal_Module.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/NavBar.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "documents/Unit_Clr_BarcodeBox.h"
+#include "forms/ScriptedResponder.h"
+#include "shell/Unit_Main.h"
+#include "shell/Unit_Main_MenuFrame.h"
+#include "shop/Unit_Store_Document.h"
+#include "trade/Unit_Sal_TradeRows.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace UserRoles;
+
+// The shop document window as a new installation's first administrator: the shop menu opens it, a cashier
+// scans items by keystrokes alone (ordinary and weighed-goods labels), the rows are priced from the shop's
+// declarations, and the document is saved, copied and deleted through the server's functions.
+class tst_StoreDocumentWindow : public QObject
+{
+    Q_OBJECT
+
+    AdministratorSession session;
+
+    // The scanner: fast keystrokes ending in Enter, into the focused box.
+    void scan(TForm_Store_Document &w, const QString &code)
+    {
+        w.Rows->Edit_Barcode->setFocus();
+        QTest::keyClicks(w.Rows->Edit_Barcode, code);
+        QTest::keyClick(w.Rows->Edit_Barcode, Qt::Key_Return);
+    }
+
+    QString stored(int id)
+    {
+        return fValue(QStringLiteral("SELECT concat_ws(' | ', h.IndexStatus || ':' || h.SumTot::numeric(19,0),"
+                                     " (SELECT string_agg(concat_ws(':', d.RecNo_Object, d.Qty::numeric(19,3),"
+                                     " d.Rate::numeric(19,0)), ' ' ORDER BY d.Row) FROM Sal.Tbl_Store_DetailDocument d"
+                                     " WHERE d.Id_Tbl_Store_HeadDocument = h.Id)) FROM Sal.Tbl_Store_HeadDocument h"
+                                     " WHERE h.Id = ?"),
+                      {id});
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        pRegisterAccountingModule();
+        pRegisterWarehouseModule();
+        pRegisterSalesModule();
+        QVERIFY(session.fOpen());
+        const QString company = QString::number(Session.CompanyCode);
+        QVERIFY(fRun(
+            QStringLiteral(
+                "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, EndFiscalYear)"
+                " SELECT 9901, %1, '1403', '1403/01/01', '1403/12/29' WHERE NOT EXISTS (SELECT 1 FROM"
+                " Tbl_Main_DefineFiscalYear WHERE Company = %1 AND StartFiscalYear = '1403/01/01');"
+                "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, %1, 'عدد')"
+                " ON CONFLICT DO NOTHING;"
+                "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice, Active)"
+                " VALUES (1, %1, '1001', 'پیچ', 101, 1, 1), (2, %1, '1002', 'مهره', 101, 1, 1);"
+                "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority)"
+                " VALUES (1, %1, 1, 101, '6260001', 1), (2, %1, 2, 101, '00002', 1);"
+                "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive, IndexTypeProcess)"
+                " VALUES (%1, 1, 'P1', 'فروش', 1, 1);"
+                "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (%1, 601, '601', 'علی');"
+                "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, RefFormal)"
+                " VALUES (%1, 100, '100', 1, 601);"
+                "INSERT INTO Sal.Tbl_StoreCashBox (Id, Company, Code, Name, IsActive) VALUES (1, %1, '01', 'صندوق یک', 1);"
+                "INSERT INTO Sal.Tbl_Store_DefaultInfo (Company, RecNo, IndexTypeProccess, Id_StoreCash, UserId)"
+                " VALUES (%1, 1, 7, 1, %2);"
+                "INSERT INTO Sal.Tbl_Store_DefaultInfo (Company, RecNo, IndexTypeProccess, RefProccess) VALUES (%1, 2, 1, 1);"
+                "INSERT INTO Sal.Tbl_Store_Setting (Company, Barcode_Start_Len, Barcode_Standard_Len,"
+                " Barcode_Integer_Weight_Len, Barcode_Decimal_Weight_Len, Barcode_Control_Len)"
+                " VALUES (%1, 2, 5, 2, 3, 1);"
+                "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, RefValuta,"
+                " RefIssuant, IndexStatus, IsStore) VALUES (%1, 91, '1403/01/01', 1, '1403/01/01', 1, 1, 1, true);"
+                "INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, KindOfService, RefObject,"
+                " RefScruple, LowQty, HighQty, Rate, IndexTypePrice) VALUES (%1, 9101, 91, 1, 1, 1, 101, 0, 0, 1200, 1),"
+                " (%1, 9102, 91, 2, 1, 2, 101, 0, 0, 800, 1);"
+                "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE Company = %1 AND RecNo = 91;")
+                .arg(company)
+                .arg(Session.UserCode)));
+        Session.FiscalYearNo = fValue(QStringLiteral("SELECT RecNo FROM Tbl_Main_DefineFiscalYear WHERE Company = ?"
+                                                     " AND StartFiscalYear = '1403/01/01'"),
+                                      {Session.CompanyCode})
+                                   .toInt();
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/29");
+        Session.TodaySolar = QStringLiteral("1403/02/01");
+    }
+    void cleanupTestCase() { session.pClose(); }
+    void init() { ScriptedResponder::clear(); }
+
+    void menuItem()
+    {
+        session.mainWindow->fModuleAction(QStringLiteral("PopupMenu_StoreSal"))->trigger();
+        TNavBar *bar = session.mainWindow->fFrame(QStringLiteral("TFrame_Store_Main"))->NavBar;
+        auto *link = bar->findChild<TNavBarItem *>(QStringLiteral("NavBar_StoreItem_ListDoc"));
+        QVERIFY(link && !link->isHidden() && link->isEnabled());
+        link->click();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: اسناد فروشگاهی")});
+    }
+
+    // Ten items by scanner and keyboard only: a second scan of a barcode adds to its row, a weighed label
+    // adds its weight, each row priced from the declaration; F2 saves the registered document.
+    void scanAndSave()
+    {
+        TForm_Store_Document w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.width() <= 1366 && w.height() <= 768);
+        QVERIFY2(w.ComboBox_Process->count() == 1 && w.ComboBox_CashBox->count() == 1,
+                 qPrintable(fShownMessages().join(u'|')));
+        QTest::keyClick(&w, Qt::Key_F1);
+        QVERIFY(w.AclOk->isEnabled());
+        QVERIFY(w.Rows->Edit_Barcode->hasFocus());
+        w.MyEdit_CustomerCode->setFocus();
+        QTest::keyClicks(w.MyEdit_CustomerCode, QStringLiteral("100"));
+        QCOMPARE(w.vRefCustomer, 100);
+        for (int i = 0; i < 8; ++i)
+            scan(w, QStringLiteral("6260001"));
+        scan(w, QStringLiteral("2100002012507"));
+        scan(w, QStringLiteral("2100002007505"));
+        // A code that names nothing adds nothing.
+        scan(w, QStringLiteral("999999"));
+        QCOMPARE(w.Rows->ADO_Exportation.recordCount(), 2);
+        QCOMPARE(w.MyEdit_SumTot->text(), QStringLiteral("11,200"));
+        QTest::keyClick(&w, Qt::Key_F2);
+        QVERIFY2(!w.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        QVERIFY(w.vID > 0);
+        QCOMPARE(stored(w.vID), QStringLiteral("1:11200 | 1:8.000:1200 2:2.000:800"));
+        // The copy is a new pending document with the same rows; the original is deleted after its question.
+        const int original = w.vID;
+        w.AclCopyDocument->trigger();
+        QVERIFY(w.vID != original);
+        QCOMPARE(stored(w.vID), QStringLiteral("0:11200 | 1:8.000:1200 2:2.000:800"));
+        const int copy = w.vID;
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        w.AclDelete->trigger();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_Store_HeadDocument WHERE Id = ?"), {copy}),
+                 QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(tst_StoreDocumentWindow)
+#include "tst_storedocumentwindow.moc"
