@@ -9,22 +9,22 @@
 #include <QSqlRecord>
 
 namespace {
-const QString NotComplete = QStringLiteral("اطلاعات فاکتور برای ارسال  کامل نمی باشد");
-const QString NoDefaults = QStringLiteral("اطلاعات پیش فرض کاربر در اسناد تنظیم نشده است!");
-const QString NotIssued = QStringLiteral("سند انتخابی صادر نشد");
-const QString NotSent = QStringLiteral("فاکتور انتخابی در وضعیت تایید قرار ندارد!");
-const QString SaleNotFound = QStringLiteral("سند فروش  یافت نشد!");
-const QString TakenBack = QStringLiteral("سند انتخابی برگشت از تایید شد!");
-const QString HandNumber = QStringLiteral("شماره گذاری اسناد انبار با ید بصورت خودکار انجام شود!");
+const QString SendNotComplete = QStringLiteral("اطلاعات فاکتور برای ارسال  کامل نمی باشد");
+const QString SendNoDefaults = QStringLiteral("اطلاعات پیش فرض کاربر در اسناد تنظیم نشده است!");
+const QString SendNotIssued = QStringLiteral("سند انتخابی صادر نشد");
+const QString SendNotSent = QStringLiteral("فاکتور انتخابی در وضعیت تایید قرار ندارد!");
+const QString SendSaleNotFound = QStringLiteral("سند فروش  یافت نشد!");
+const QString SendTakenBack = QStringLiteral("سند انتخابی برگشت از تایید شد!");
+const QString SendHandNumber = QStringLiteral("شماره گذاری اسناد انبار با ید بصورت خودکار انجام شود!");
 
-QString fWithLine(const QString &text, const QString &line)
+QString fStoreSendLine(const QString &text, const QString &line)
 {
     if (line.isEmpty()) return text;
     return text.isEmpty() ? line : text + u'\n' + line;
 }
 
 // One delivery in a transaction of its own: its messages, or why it failed.
-StoreStepOutcome fDeliveryStep(int id)
+StoreStepOutcome fStoreDeliveryStep(int id)
 {
     StoreStepOutcome outcome;
     outcome.Sent = true;
@@ -36,17 +36,17 @@ StoreStepOutcome fDeliveryStep(int id)
         outcome.Delivered = true;
         outcome.Message = messages.trimmed();
     } catch (const SqlError &error) {
-        outcome.Message = error.text == QLatin1String("MyDocumentNo") ? HandNumber : error.text;
+        outcome.Message = error.text == QLatin1String("MyDocumentNo") ? SendHandNumber : error.text;
     }
     return outcome;
 }
 
-QString fPrefix(const StoreListDocument &document)
+QString fStoreSendPrefix(const StoreListDocument &document)
 {
     return QStringLiteral("سند شماره:") + QString::number(document.DocumentNo) + QStringLiteral(": ");
 }
 
-QString fFailedText(const StoreListDocument &document, const QString &error)
+QString fStoreSendFailed(const StoreListDocument &document, const QString &error)
 {
     return QStringLiteral("در ثبت سند شماره:") + QString::number(document.DocumentNo) +
            QStringLiteral(": ") + QStringLiteral("خطایی رخ داده است") + u':' + error;
@@ -116,25 +116,25 @@ StoreStepOutcome StoreSendData::fSend(int id, bool autoDeliver)
             transaction.commit();
         } catch (const SqlError &error) {
             outcome.Message =
-                fWithLine(QStringLiteral("در هنگام تایید و صدور سند خطایی رخ داده است!"), error.text);
+                fStoreSendLine(QStringLiteral("در هنگام تایید و صدور سند خطایی رخ داده است!"), error.text);
             return outcome;
         }
         switch (answer.ErrorCode) {
         case 1:
-            outcome.Message = fWithLine(NotComplete, answer.AllMessages);
+            outcome.Message = fStoreSendLine(SendNotComplete, answer.AllMessages);
             return outcome;
         case 2:
-            outcome.Message = NoDefaults;
+            outcome.Message = SendNoDefaults;
             return outcome;
         default:
             if (answer.DocumentNo == 0) {
-                outcome.Message = NotIssued;
+                outcome.Message = SendNotIssued;
                 return outcome;
             }
         }
         outcome.Ok = true;
         outcome.Sent = true;
-        outcome.Message = fWithLine(
+        outcome.Message = fStoreSendLine(
             fSentText(answer.DocumentNo, state.value(QStringLiteral("processname")).toString()),
             answer.AllMessages);
         state = fState(id);
@@ -143,10 +143,10 @@ StoreStepOutcome StoreSendData::fSend(int id, bool autoDeliver)
         outcome.Sent = true;
     }
     if (autoDeliver && state.value(QStringLiteral("indexcellar")).toInt() != 3) {
-        const StoreStepOutcome delivery = fDeliveryStep(id);
+        const StoreStepOutcome delivery = fStoreDeliveryStep(id);
         outcome.Ok = delivery.Ok;
         outcome.Delivered = delivery.Delivered;
-        outcome.Message = fWithLine(outcome.Message, delivery.Message);
+        outcome.Message = fStoreSendLine(outcome.Message, delivery.Message);
     }
     return outcome;
 }
@@ -161,12 +161,12 @@ StoreStepOutcome StoreSendData::fTakeBack(int id)
         transaction.commit();
     } catch (const SqlError &error) {
         outcome.Sent = fState(id).value(QStringLiteral("advertno")).toInt() != 0;
-        outcome.Message = fWithLine(QStringLiteral("خطایی رخ داده است"), error.text);
+        outcome.Message = fStoreSendLine(QStringLiteral("خطایی رخ داده است"), error.text);
         return outcome;
     }
     switch (answer.ErrorCode) {
     case 1:
-        outcome.Message = SaleNotFound;
+        outcome.Message = SendSaleNotFound;
         break;
     case 2:
         outcome.Sent = true;
@@ -174,7 +174,7 @@ StoreStepOutcome StoreSendData::fTakeBack(int id)
         break;
     default:
         outcome.Ok = answer.DocumentNo == 0;
-        outcome.Message = outcome.Ok ? TakenBack : NotIssued;
+        outcome.Message = outcome.Ok ? SendTakenBack : SendNotIssued;
     }
     return outcome;
 }
@@ -184,7 +184,7 @@ StoreStepOutcome StoreSendData::fDeliver(int id)
     const QVariantMap state = fState(id);
     StoreStepOutcome outcome;
     if (state.value(QStringLiteral("advertno")).toInt() == 0) {
-        outcome.Message = NotSent;
+        outcome.Message = SendNotSent;
         return outcome;
     }
     if (state.value(QStringLiteral("indexcellar")).toInt() == 3) {
@@ -192,7 +192,7 @@ StoreStepOutcome StoreSendData::fDeliver(int id)
         outcome.Message = QStringLiteral("قبلا حواله صادر شده است");
         return outcome;
     }
-    return fDeliveryStep(id);
+    return fStoreDeliveryStep(id);
 }
 
 QList<StoreListOutcome> StoreSendData::fSendMany(const QList<StoreListDocument> &documents, bool autoDeliver)
@@ -207,24 +207,24 @@ QList<StoreListOutcome> StoreSendData::fSendMany(const QList<StoreListDocument> 
             answer = fExport(document.Id, 1);
             transaction.commit();
         } catch (const SqlError &error) {
-            outcome.Message = fFailedText(document, error.text);
+            outcome.Message = fStoreSendFailed(document, error.text);
             outcomes.append(outcome);
             continue;
         }
         QString text;
         switch (answer.ErrorCode) {
         case 1:
-            text = fWithLine(NotComplete, answer.AllMessages);
+            text = fStoreSendLine(SendNotComplete, answer.AllMessages);
             break;
         case 2:
-            text = NoDefaults;
+            text = SendNoDefaults;
             break;
         case 3:
             text = QStringLiteral(" قبلا توسط کاربر دیگری ارسال شده لطفا اطلاعات فرم را رفرش کنید.");
             break;
         default:
             if (answer.DocumentNo == 0) {
-                text = NotIssued;
+                text = SendNotIssued;
                 break;
             }
             outcome.Ok = true;
@@ -232,12 +232,12 @@ QList<StoreListOutcome> StoreSendData::fSendMany(const QList<StoreListDocument> 
             text = QStringLiteral(" با شماره: ") + number + QStringLiteral(" در \"") + document.ProcessName +
                    u'\\' + number + QStringLiteral(" ثبت شد!") + answer.AllMessages;
             if (autoDeliver) {
-                const StoreStepOutcome delivery = fDeliveryStep(document.Id);
+                const StoreStepOutcome delivery = fStoreDeliveryStep(document.Id);
                 outcome.Ok = delivery.Ok;
-                text = fWithLine(text, delivery.Message);
+                text = fStoreSendLine(text, delivery.Message);
             }
         }
-        outcome.Message = fPrefix(document) + text;
+        outcome.Message = fStoreSendPrefix(document) + text;
         outcomes.append(outcome);
     }
     return outcomes;
@@ -254,23 +254,23 @@ QList<StoreListOutcome> StoreSendData::fTakeBackMany(const QList<StoreListDocume
             answer = fExport(document.Id, 2);
             transaction.commit();
         } catch (const SqlError &error) {
-            outcome.Message = fFailedText(document, error.text);
+            outcome.Message = fStoreSendFailed(document, error.text);
             outcomes.append(outcome);
             continue;
         }
         QString text;
         switch (answer.ErrorCode) {
         case 1:
-            text = SaleNotFound;
+            text = SendSaleNotFound;
             break;
         case 2:
             text = QStringLiteral("سند فروش  در سیستم اصلی در وضعیت تایید قرار دارد!");
             break;
         default:
             outcome.Ok = true;
-            text = TakenBack;
+            text = SendTakenBack;
         }
-        outcome.Message = fPrefix(document) + text;
+        outcome.Message = fStoreSendPrefix(document) + text;
         outcomes.append(outcome);
     }
     return outcomes;
@@ -282,13 +282,13 @@ QList<StoreListOutcome> StoreSendData::fDeliverMany(const QList<StoreListDocumen
     for (const StoreListDocument &document : documents) {
         StoreListOutcome outcome{document.Id, false, {}};
         if (document.AdvertNo == 0) {
-            outcome.Message = fPrefix(document) + NotSent;
+            outcome.Message = fStoreSendPrefix(document) + SendNotSent;
         } else if (document.IndexCellar == 3) {
-            outcome.Message = fPrefix(document) + QStringLiteral("قبلا حواله صادر شده است");
+            outcome.Message = fStoreSendPrefix(document) + QStringLiteral("قبلا حواله صادر شده است");
         } else {
-            const StoreStepOutcome delivery = fDeliveryStep(document.Id);
+            const StoreStepOutcome delivery = fStoreDeliveryStep(document.Id);
             outcome.Ok = delivery.Ok;
-            outcome.Message = fPrefix(document) + delivery.Message;
+            outcome.Message = fStoreSendPrefix(document) + delivery.Message;
         }
         outcomes.append(outcome);
     }
