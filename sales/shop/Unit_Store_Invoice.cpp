@@ -204,9 +204,10 @@ TForm_Store_Invoice::TForm_Store_Invoice(QWidget *parent) : TFormBase(parent), A
     MyEdit_EconomicCode->setMaxLength(50);
     ComboBox_SaleMethod = new QComboBox(this);
     CheckBox_SaveCustomer = new QCheckBox(QStringLiteral("ذخیره در مشتریان"), this);
-    connect(MyEdit_Customer, &QLineEdit::editingFinished, this, [this] {
-        if (fEditing() && !CheckBox_SaveCustomer->isChecked()) pFindCustomer();
-    });
+    for (auto signal : {&QLineEdit::editingFinished, &QLineEdit::returnPressed})
+        connect(MyEdit_Customer, signal, this, [this] {
+            if (fEditing() && !CheckBox_SaveCustomer->isChecked()) pFindCustomer();
+        });
 
     Panel_Customer = new QGroupBox(this);
     auto *customer = new QGridLayout(Panel_Customer);
@@ -277,9 +278,11 @@ TForm_Store_Invoice::TForm_Store_Invoice(QWidget *parent) : TFormBase(parent), A
 
     ADO_Rows.setSql(QStringLiteral("SELECT AutoNumber, Row, DRefServiceName, RNObject, CodeObject, NameObject, RNScruple,"
                                    " NameScruple, Qty, Rate, Amount, DPBelong, DAmountBelong, APBelong, AAmountBelong,"
-                                   " TotalPureAmount, Des, EditRate, RNBarCode, RefSalePrice FROM Sal.Tbl_TempExportation"
-                                   " WHERE Company = ? AND SessionPid = pg_backend_pid() ORDER BY Row, AutoNumber"),
+                                   " TotalPureAmount, Des, EditRate, RNBarCode, RefSalePrice FROM Sal.Fun_RowBuffer(?)"
+                                   " ORDER BY Row, AutoNumber"),
                     {Session.CompanyCode});
+    // The session's few rows, read whole.
+    ADO_Rows.setFetchMode(DataSet::FetchMode::Whole);
     MyDBGrid_Rows = fListGrid(&ADO_Rows,
                               {{QStringLiteral("Row"), QStringLiteral("ردیف")},
                                {QStringLiteral("CodeObject"), QStringLiteral("کد")},
@@ -518,9 +521,8 @@ void TForm_Store_Invoice::pLookUp(bool byBarcode)
         const StoreInvoiceData::Price price = StoreInvoiceData::fPrice(
             item.Kind, item.RecNo, byBarcode ? item.Scruple : 0, MyEdit_DocumentDate->text(), method);
         // The same item again adds its default quantity to its row.
-        QSqlQuery same = fOpenQuery(QStringLiteral("SELECT AutoNumber, Qty::text FROM Sal.Tbl_TempExportation"
-                                                   " WHERE Company = ? AND SessionPid = pg_backend_pid()"
-                                                   " AND RNObject = ? AND DRefServiceName = ? LIMIT 1"),
+        QSqlQuery same = fOpenQuery(QStringLiteral("SELECT AutoNumber, Qty::text FROM Sal.Fun_RowBuffer(?)"
+                                                   " WHERE RNObject = ? AND DRefServiceName = ? LIMIT 1"),
                                     {Session.CompanyCode, item.RecNo, item.Kind});
         vItem = item;
         Label_NameObject->setText(item.Name);
@@ -547,8 +549,7 @@ void TForm_Store_Invoice::pLookUp(bool byBarcode)
                            " CodeObject, NameObject, RNBarCode, RNScruple, NameScruple, Qty, Rate, Amount, DPBelong,"
                            " DAmountBelong, APBelong, AAmountBelong, TotalPureAmount, RNCellar, Des, EditRate,"
                            " RefSalePrice, DIndexStatus, SaveRecord)"
-                           " SELECT ?, Main.Fun_SessionUserID(?), coalesce((SELECT max(t.Row) FROM Sal.Tbl_TempExportation t"
-                           " WHERE t.Company = ? AND t.SessionPid = pg_backend_pid()), 0) + 1, ?, ?, ?, ?, nullif(?, 0),"
+                           " SELECT ?, Main.Fun_SessionUserID(?), coalesce((SELECT max(t.Row) FROM Sal.Fun_RowBuffer(?) t), 0) + 1, ?, ?, ?, ?, nullif(?, 0),"
                            " ?, ?, ?::numeric, ?::numeric, round(?::numeric * ?::numeric, 3), ?::numeric, ?::numeric,"
                            " ?::numeric, ?::numeric, ?::numeric, nullif(?, 0), ?, ?, nullif(?, 0), 1, 1"
                            " RETURNING AutoNumber"),
