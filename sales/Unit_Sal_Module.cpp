@@ -37,6 +37,7 @@
 #include "settlement/Unit_Sal_ReceiptAndRefined.h"
 #include "shop/Unit_RecieveAndClearing.h"
 #include "shop/Unit_Store_Document.h"
+#include "shop/Unit_Store_Parameters.h"
 #include "shop/Unit_Store_SalePrice.h"
 #include "shop/Unit_Store_Setup.h"
 
@@ -70,6 +71,7 @@ void pRegisterSalesModule()
     pRegisterSalShopDocumentForms();
     pRegisterSalShopPriceForms();
     pRegisterStoreDocumentForms();
+    pRegisterStoreFlowForms();
     pRegisterSalVoucherForms();
     pRegisterSalExportForms();
     pRegisterSalComparativeForms();
