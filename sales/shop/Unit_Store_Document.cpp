@@ -15,6 +15,8 @@
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "shop/Unit_RecieveAndClearing.h"
+#include "shop/Unit_Store_Parameters.h"
+#include "shop/Unit_Store_SendToSaleData.h"
 #include "shop/Unit_Store_SalePrice.h"
 #include "text/Money.h"
 #include "text/Unit_Keyboard.h"
@@ -37,6 +39,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
 // The document shown: its header with the names the window shows (a pending header without rows too).
@@ -293,16 +296,22 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
     AclPrintPreview = fAddAction("AclPrintPreview", QStringLiteral("پیش نمایش F10"), [this] { pPrint(2); },
                                  QKeySequence(Qt::Key_F10));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("تنظیمات چاپ"), [this] { pPrint(3); });
-    AclListDocs = fAddAction("AclListDocs", QStringLiteral("Ctrl+D لیست اسناد"), [] {},
+    AclListDocs = fAddAction("AclListDocs", QStringLiteral("Ctrl+D لیست اسناد"), [this] { pOpenList(1); },
                              QKeySequence(Qt::CTRL | Qt::Key_D));
+    AclListCustomerSales = fAddAction("AclListCustomerSales", QStringLiteral("سابقه فروش مشتری"),
+                                      [this] { pOpenList(2); }, QKeySequence(Qt::CTRL | Qt::Key_E));
+    AclListObjectSales = fAddAction("AclListObjectSales", QStringLiteral("سابقه فروش کالا"),
+                                    [this] { pOpenList(3); }, QKeySequence(Qt::CTRL | Qt::Key_W));
+    AclListCustomerAndObjectSales =
+        fAddAction("AclListCustomerAndObjectSales", QStringLiteral("سابقه فروش کالا به مشتری"),
+                   [this] { pOpenList(4); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
     AclRecieve = fAddAction("AclRecieve", QStringLiteral("تسویه"), [this] { AclRecieveExecute(); });
-    AclSendDocToSale = fAddAction("AclSendDocToSale", QStringLiteral("ارسال به فروش"), [] {});
-    AclDeleteSaleDoc = fAddAction("AclDeleteSaleDoc", QStringLiteral("برگشت از فروش"), [] {});
-    // The lists and the sending to sales are the shop lists' windows and functions, not in this program yet.
-    for (QAction *waiting : {AclListDocs, AclSendDocToSale, AclDeleteSaleDoc}) {
-        waiting->setEnabled(false);
-        waiting->setToolTip(QStringLiteral("این عملیات در این نسخه از برنامه در دسترس نیست."));
-    }
+    AclSendDocToSale =
+        fAddAction("AclSendDocToSale", QStringLiteral("ارسال به فروش"), [this] { AclSendDocToSaleExecute(); });
+    AclDeleteSaleDoc =
+        fAddAction("AclDeleteSaleDoc", QStringLiteral("برگشت از فروش"), [this] { AclDeleteSaleDocExecute(); });
+    AclShowSaleDoc =
+        fAddAction("AclShowSaleDoc", QStringLiteral("مشاهده سند فروش"), [this] { AclShowSaleDocExecute(); });
 
     auto *belongLayout = new QHBoxLayout(Panel_Belong);
     belongLayout->addWidget(fLabel(QStringLiteral("تخفیف:"), Panel_Belong));
@@ -324,10 +333,10 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclOk, AclNote, AclEdit, AclUndo, AclDelete, AclCopyDocument, AclPrinting,
-                         AclPrintPreview, AclPrintSetup, AclRecieve, AclSendDocToSale, AclDeleteSaleDoc,
-                         AclListDocs, AclExit});
+                         AclPrintPreview, AclPrintSetup, AclRecieve, AclExit});
     auto *rowsBar = new QToolBar(this);
-    rowsBar->addActions({AclDel, AclDedBelong, AclAddBelong});
+    rowsBar->addActions({AclDel, AclDedBelong, AclAddBelong, AclSendDocToSale, AclDeleteSaleDoc, AclShowSaleDoc,
+                         AclListDocs, AclListCustomerSales, AclListObjectSales, AclListCustomerAndObjectSales});
     auto *body = new QHBoxLayout;
     body->addWidget(doc, 1);
     body->addWidget(items);
@@ -621,8 +630,12 @@ void TForm_Store_Document::AclOkExecute()
         }
         vAccept << vQuestion;
     }
+    const int saved = vSaveStatus;
     vSaveStatus = 1;
     pManageLockState();
+    // The shop may send a registered document to sales as soon as it is saved.
+    if (!fEditing() && vID != 0 && saved > 0 && vSettings.AutoSendDocumentToSaleIndex == 1 && vAdvertNo == 0)
+        AclSendDocToSaleExecute();
 }
 
 bool TForm_Store_Document::fMissing(bool condition, const QString &name, QWidget *focus)
@@ -1047,6 +1060,73 @@ void TForm_Store_Document::AclRecieveExecute()
     pShowDocument(id);
 }
 
+void TForm_Store_Document::pOpenList(int type)
+{
+    if (fEditing()) return;
+    const std::unique_ptr<QWidget> form(Registry::fCreateForm(QStringLiteral("TfmSalType_Parameters"), this).form);
+    auto *list = qobject_cast<TForm_Store_Parameters *>(form.get());
+    if (!list) {
+        pMsgError(QStringLiteral("لیست اسناد فروشگاهی در این نسخه از برنامه نصب نشده است."));
+        return;
+    }
+    const int item = ADO_Object.isOpen() && !ADO_Object.isEmpty() &&
+                             ADO_Object.value(QStringLiteral("KindOfService")).toInt() == 1
+                         ? ADO_Object.value(QStringLiteral("RecNo")).toInt()
+                         : 0;
+    if (vStartDate.isEmpty()) vStartDate = Session.FiscalYearStart;
+    if (vEndDate.isEmpty()) vEndDate = Session.TodaySolar;
+    list->pManageForm(type, ComboBox_Process->currentData().toInt(), vRefCustomer, item, vStartDate, vEndDate);
+    fShowFormModal(*list);
+    vStartDate = list->vFrom;
+    vEndDate = list->vTo;
+    if (list->vChosenId != 0) pShowDocument(list->vChosenId);
+}
+
+void TForm_Store_Document::AclSendDocToSaleExecute()
+{
+    if (fEditing() || vID == 0 || vIndexStatus >= 2) return;
+    const int id = vID;
+    try {
+        const StoreStepOutcome outcome = StoreSendData::fSend(id, StoreSendData::fAutoDeliver());
+        if (outcome.Ok) pMsgInfo(outcome.Message);
+        else pMsgError(outcome.Message);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    pShowDocument(id);
+}
+
+void TForm_Store_Document::AclDeleteSaleDocExecute()
+{
+    if (fEditing() || vID == 0 || vIndexStatus >= 2 || vAdvertNo == 0) return;
+    const int id = vID;
+    try {
+        const StoreStepOutcome outcome = StoreSendData::fTakeBack(id);
+        if (outcome.Ok) pMsgInfo(outcome.Message);
+        else pMsgError(outcome.Message);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    pShowDocument(id);
+}
+
+void TForm_Store_Document::AclShowSaleDocExecute()
+{
+    if (vID == 0 || vAdvertNo == 0) return;
+    try {
+        const QVariantMap sale = StoreSendData::fLinked(vID, 1);
+        if (sale.isEmpty()) return;
+        const QString hook = QStringLiteral("TForm_Sal_SaleDocuments.pShowDocument");
+        if (!Registry::fHasHook(hook)) return;
+        Registry::fCallHook(hook, {sale.value(QStringLiteral("RefForm")), sale.value(QStringLiteral("RefProcess")),
+                                   sale.value(QStringLiteral("RecNo")), Session.FiscalYearStart});
+    } catch (const SaleDocumentRefused &refused) {
+        pMsgError(refused.text);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
 void TForm_Store_Document::pManageLockState()
 {
     const bool browse = !fEditing();
@@ -1064,6 +1144,11 @@ void TForm_Store_Document::pManageLockState()
     AclEdit->setEnabled(browse && !empty && s < 2);
     AclDelete->setEnabled(browse && !empty && s < 2);
     AclCopyDocument->setEnabled(browse && !empty);
+    AclSendDocToSale->setEnabled(browse && !empty && s < 2 && vAdvertNo == 0);
+    AclDeleteSaleDoc->setEnabled(browse && !empty && s < 2 && vAdvertNo != 0);
+    AclShowSaleDoc->setEnabled(!empty && s < 2 && vAdvertNo != 0);
+    for (QAction *list : {AclListDocs, AclListCustomerSales, AclListObjectSales, AclListCustomerAndObjectSales})
+        list->setEnabled(browse);
     ComboBox_Process->setEnabled(browse || vNew);
     ComboBox_Cellar->setEnabled(true);
     ComboBox_CashBox->setEnabled(!browse);

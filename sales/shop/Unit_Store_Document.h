@@ -57,6 +57,13 @@ public:
     void AclCopyDocumentExecute();
     void pPrint(int mode);
     void AclRecieveExecute();
+    // The shop document list (1 documents, 2 the customer's sales, 3 the current item's, 4 the item's to the
+    // customer), through the registry; the document it chose is shown.
+    void pOpenList(int type);
+    // Sending the document shown to sales, taking it back, showing its sale document.
+    void AclSendDocToSaleExecute();
+    void AclDeleteSaleDocExecute();
+    void AclShowSaleDocExecute();
 
     int vID = 0;
     int vIndexStatus = -1;
@@ -119,6 +126,13 @@ public:
     QAction *AclRecieve;
     QAction *AclSendDocToSale;
     QAction *AclDeleteSaleDoc;
+    QAction *AclShowSaleDoc;
+    QAction *AclListCustomerSales;
+    QAction *AclListObjectSales;
+    QAction *AclListCustomerAndObjectSales;
+    // The dates of the last list shown.
+    QString vStartDate;
+    QString vEndDate;
 
 protected:
     void showEvent(QShowEvent *event) override;

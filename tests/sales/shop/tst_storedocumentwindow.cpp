@@ -223,10 +223,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("actions");
-        QTest::newRow("pending") << "IndexStatus = 0" << "edit delete copy";
-        QTest::newRow("registered") << "IndexStatus = 1" << "edit delete copy print settle";
+        QTest::newRow("pending") << "IndexStatus = 0" << "edit delete copy send";
+        QTest::newRow("registered") << "IndexStatus = 1" << "edit delete copy print settle send";
         QTest::newRow("settled") << "IndexStatus = 2" << "copy print settle";
-        QTest::newRow("sent to sales") << "AdvertNo = 1" << "edit delete copy print settle";
+        QTest::newRow("sent to sales") << "AdvertNo = 1" << "edit delete copy print settle take-back";
     }
     void states()
     {
@@ -248,7 +248,8 @@ private Q_SLOTS:
         QStringList enabled;
         for (const auto &[name, action] : std::initializer_list<std::pair<const char *, QAction *>>{
                  {"edit", w.AclEdit}, {"delete", w.AclDelete}, {"copy", w.AclCopyDocument},
-                 {"print", w.AclPrinting}, {"settle", w.AclRecieve}})
+                 {"print", w.AclPrinting}, {"settle", w.AclRecieve}, {"send", w.AclSendDocToSale},
+                 {"take-back", w.AclDeleteSaleDoc}})
             if (action->isEnabled()) enabled << QLatin1String(name);
         QCOMPARE(enabled.join(u' '), actions);
         if (change.startsWith(QLatin1String("AdvertNo"))) {
