@@ -14,6 +14,7 @@
 #include "forms/Unit_Messages.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "session/Unit_Main_PrintSetup.h"
+#include "shell/Unit_Main_MenuFrame.h"
 #include "shop/Unit_RecieveAndClearing.h"
 #include "shop/Unit_Store_Parameters.h"
 #include "shop/Unit_Store_SendToSaleData.h"
@@ -33,6 +34,8 @@
 #include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSqlQuery>
@@ -247,6 +250,13 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
         return price;
     };
     Rows->vHooks.rowKey = [this] { return vNextKey--; };
+    // A row's warehouse is one of the shop's warehouses.
+    Rows->vHooks.cellarFilter = [](const QString &keyColumn, QVariantList &values) {
+        values << Session.CompanyCode;
+        return QStringLiteral("%1 IN (SELECT m.RefCellar FROM Sal.Tbl_Store_DefaultInfo m WHERE m.Company = ?"
+                              " AND m.IndexTypeProccess = 2)")
+            .arg(keyColumn);
+    };
     connect(Rows, &TSal_TradeRows::totalsChanged, this, [this] { pSumRial(); });
     connect(Rows, &TSal_TradeRows::rowChanged, this, [this] { pSumRial(); });
     QWidget *totals = TradeWidgets::fTotalsPanel(doc, "Panel_Totals",
@@ -292,6 +302,8 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
         MyEdit_BelongValue->clear();
         Panel_Belong->hide();
     });
+    AclBelongList =
+        fAddAction("AclBelongList", QStringLiteral("لیست عوامل فاکتور"), [this] { AclBelongListExecute(); });
     AclCopyDocument = fAddAction("AclCopyDocument", QStringLiteral("کپی سند"), [this] { AclCopyDocumentExecute(); });
     AclPrintPreview = fAddAction("AclPrintPreview", QStringLiteral("پیش نمایش F10"), [this] { pPrint(2); },
                                  QKeySequence(Qt::Key_F10));
@@ -335,8 +347,15 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
     toolBar->addActions({AclNew, AclOk, AclNote, AclEdit, AclUndo, AclDelete, AclCopyDocument, AclPrinting,
                          AclPrintPreview, AclPrintSetup, AclRecieve, AclExit});
     auto *rowsBar = new QToolBar(this);
-    rowsBar->addActions({AclDel, AclDedBelong, AclAddBelong, AclSendDocToSale, AclDeleteSaleDoc, AclShowSaleDoc,
+    rowsBar->addActions({AclDel, AclDedBelong, AclAddBelong, AclBelongList, AclSendDocToSale, AclDeleteSaleDoc, AclShowSaleDoc,
                          AclListDocs, AclListCustomerSales, AclListObjectSales, AclListCustomerAndObjectSales});
+    // The side menus into the other modules, opened as the shell's menus open them.
+    auto *menuButton = new QToolButton(this);
+    menuButton->setObjectName(QStringLiteral("ToolButton_Menu"));
+    menuButton->setText(QStringLiteral("منوی اصلی"));
+    menuButton->setPopupMode(QToolButton::InstantPopup);
+    menuButton->setMenu(fSideMenu());
+    toolBar->addWidget(menuButton);
     auto *body = new QHBoxLayout;
     body->addWidget(doc, 1);
     body->addWidget(items);
@@ -1060,6 +1079,89 @@ void TForm_Store_Document::AclRecieveExecute()
     pShowDocument(id);
 }
 
+QMenu *TForm_Store_Document::fSideMenu()
+{
+    auto *menu = new QMenu(this);
+    menu->addActions({AclListDocs, AclListCustomerSales, AclListObjectSales, AclListCustomerAndObjectSales});
+    const auto add = [this](QMenu *into, const QString &word, int right, const MenuItem &item) {
+        QAction *action = into->addAction(item.caption);
+        action->setObjectName(item.name);
+        action->setEnabled(fMenuItemAvailable(item));
+        connect(action, &QAction::triggered, this, [this, word, right, item] {
+            if (fAccessDenied(word, right)) return;
+            pOpenMenuItem(item, this);
+        });
+    };
+    QMenu *cellar = menu->addMenu(QStringLiteral("رسید ها و حواله های انبار"));
+    const QList<std::tuple<const char *, const char *, int>> kinds{
+        {"StoreDoc_1002", "رسید خرید داخلی", 1002},
+        {"StoreDoc_1003", "رسید خرید خارجی", 1003},
+        {"StoreDoc_1081", "حواله برگشت از خرید داخلی", 1081},
+        {"StoreDoc_1082", "حواله برگشت خرید خارجی", 1082},
+        {"StoreDoc_1006", "رسید دریافت امانی از دیگران", 1006},
+        {"StoreDoc_1125", "حواله ارسال امانی ما نزد دیگران", 1125},
+        {"StoreDoc_1045", "برگشت امانی ما از دیگران", 1045},
+        {"StoreDoc_1085", "حواله برگشت امانی دیگران نزد ما", 1085},
+        {"StoreDoc_1012", "رسید اضافات انبارگردانی", 1012},
+        {"StoreDoc_1133", "حواله کسری انبارگردانی", 1133},
+        {"StoreDoc_1124", "حواله تحویل فروش", 1124},
+        {"StoreDoc_1044", "حواله برگشت فروش", 1044}};
+    for (const auto &[name, caption, kind] : kinds) {
+        const int right = kind == 1124 || kind == 1044 ? 1124 : 1060;
+        add(cellar, QStringLiteral("مشاهده"), right,
+            fDocumentFormItem(QLatin1String(name), QString::fromUtf8(caption), right, kind));
+    }
+    QMenu *treasury = menu->addMenu(QStringLiteral("اسناد خزانه داری"));
+    add(treasury, QStringLiteral("مشاهده"), 3217,
+        fModalItem(QStringLiteral("StoreExr_PayCash"), QStringLiteral("پرداخت وجه نقد"), 3217,
+                   QStringLiteral("TForm_Exr_CashOperation"),
+                   fEntryCall(QStringLiteral("TForm_Exr_CashOperation.pManageForm"), {QStringLiteral("202")})));
+    add(treasury, QStringLiteral("مشاهده"), 3218,
+        fModalItem(QStringLiteral("StoreExr_ReceiveCash"), QStringLiteral("دریافت وجه نقد"), 3218,
+                   QStringLiteral("TForm_Exr_CashOperation"),
+                   fEntryCall(QStringLiteral("TForm_Exr_CashOperation.pManageForm"), {QStringLiteral("201")})));
+    add(treasury, QStringLiteral("مشاهده"), 3219,
+        fLockedItem(QStringLiteral("StoreExr_PaidCheque"), QStringLiteral("پرداخت چک"), 3219,
+                    QStringLiteral("TForm_Exr_PaidCheque"), fSetField("vEstablishMode", false)));
+    add(treasury, QStringLiteral("مشاهده"), 3220,
+        fModalItem(QStringLiteral("StoreExr_ReceiptCheque"), QStringLiteral("دریافت چک"), 3220,
+                   QStringLiteral("TForm_Exr_ReceiptCheque")));
+    add(treasury, QStringLiteral("مشاهده"), 3221,
+        fModalItem(QStringLiteral("StoreExr_Bank"), QStringLiteral("اعلامیه بانکی"), 3221,
+                   QStringLiteral("TForm_Exr_CommuniqueBank"),
+                   fEntryCall(QStringLiteral("TForm_Exr_CommuniqueBank.pManageFormType"), {1})));
+    add(menu, QStringLiteral("مشاهده"), 3185,
+        fModalItem(QStringLiteral("StoreSalePrice"), QStringLiteral("اعلامیه قیمت فروش"), 3185,
+                   QStringLiteral("TForm_Sal_SalePrice")));
+    menu->addAction(QStringLiteral("خروج"), this, [this] { AclExit->trigger(); });
+    return menu;
+}
+
+void TForm_Store_Document::AclBelongListExecute()
+{
+    if (Rows->ADO_Exportation.isEmpty()) return;
+    try {
+        if (fEditing()) fSyncBuffer();
+        RqstPickers::fPickQueryRows(
+            this,
+            QStringLiteral("SELECT t.CodeObject, t.NameObject, g.BelongCode, g.BelongName, f.Amount, f.AmountBelong,"
+                           " t.TotalPureAmount FROM Sal.Tbl_Store_TempDetailBelong f JOIN Sal.Fun_RowBuffer(?) t ON"
+                           " t.AutoNumber = f.Id_Temp JOIN Sal.Tbl_DefineBelong g ON g.Company = f.Company AND"
+                           " g.RecNo = f.RecNoBelong WHERE f.Company = ? order by BelongCode, t.Row"),
+            {Session.CompanyCode, Session.CompanyCode}, QStringLiteral("ليست  عوامل فاکتور"),
+            {{QStringLiteral("CodeObject"), QStringLiteral("کد کالا/خدمات")},
+             {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا/خدمات")},
+             {QStringLiteral("BelongCode"), QStringLiteral("کد عامل")},
+             {QStringLiteral("BelongName"), QStringLiteral("عنوان عامل")},
+             {QStringLiteral("Amount"), QStringLiteral("مبلغ")},
+             {QStringLiteral("AmountBelong"), QStringLiteral("مبلغ عامل")},
+             {QStringLiteral("TotalPureAmount"), QStringLiteral("مبلغ خالص")}},
+            750);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
 void TForm_Store_Document::pOpenList(int type)
 {
     if (fEditing()) return;
@@ -1144,6 +1246,7 @@ void TForm_Store_Document::pManageLockState()
     AclEdit->setEnabled(browse && !empty && s < 2);
     AclDelete->setEnabled(browse && !empty && s < 2);
     AclCopyDocument->setEnabled(browse && !empty);
+    AclBelongList->setEnabled(!Rows->ADO_Exportation.isEmpty());
     AclSendDocToSale->setEnabled(browse && !empty && s < 2 && vAdvertNo == 0);
     AclDeleteSaleDoc->setEnabled(browse && !empty && s < 2 && vAdvertNo != 0);
     AclShowSaleDoc->setEnabled(!empty && s < 2 && vAdvertNo != 0);

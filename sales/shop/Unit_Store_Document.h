@@ -26,6 +26,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QRadioButton;
 class TMyDBGrid;
 class TMyEdit;
@@ -60,6 +61,8 @@ public:
     // The shop document list (1 documents, 2 the customer's sales, 3 the current item's, 4 the item's to the
     // customer), through the registry; the document it chose is shown.
     void pOpenList(int type);
+    // The factor rows of the rows, in a pick list.
+    void AclBelongListExecute();
     // Sending the document shown to sales, taking it back, showing its sale document.
     void AclSendDocToSaleExecute();
     void AclDeleteSaleDocExecute();
@@ -120,6 +123,7 @@ public:
     QAction *AclCalculateBelong;
     QAction *AclDeleteBelong;
     QAction *AclCopyDocument;
+    QAction *AclBelongList;
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
     QAction *AclListDocs;
@@ -153,6 +157,8 @@ protected:
 
 private:
     void pRowSettings();
+    // The side menus: the lists, the warehouse's and the treasury's documents, the price declarations.
+    QMenu *fSideMenu();
     void pFillBoxes();
     void pSetDefaults();
     void pManageLockState();

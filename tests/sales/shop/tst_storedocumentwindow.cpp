@@ -15,6 +15,7 @@
 #include "shell/Unit_Main.h"
 #include "shell/Unit_Main_MenuFrame.h"
 #include "shop/Unit_Store_Document.h"
+#include "trade/Unit_Sal_TradeRowRules.h"
 #include "trade/Unit_Sal_TradeRows.h"
 
 #include <QAction>
@@ -96,7 +97,7 @@ private Q_SLOTS:
                 "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, RefValuta,"
                 " RefIssuant, IndexStatus, IsStore) VALUES (%1, 91, '1403/01/01', 1, '1403/01/01', 1, 1, 1, true);"
                 "INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, KindOfService, RefObject,"
-                " RefScruple, LowQty, HighQty, Rate, IndexTypePrice) VALUES (%1, 9101, 91, 1, 1, 1, 101, 0, 0, 1200, 1),"
+                " RefScruple, LowQty, HighQty, Rate, IndexTypePrice) VALUES (%1, 9101, 91, 1, 1, 1, 101, 0, 9, 1200, 1),"
                 " (%1, 9102, 91, 2, 1, 2, 101, 0, 0, 800, 1);"
                 "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE Company = %1 AND RecNo = 91;"
                 "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexEffectType,"
@@ -104,7 +105,9 @@ private Q_SLOTS:
                 "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
                 " IndexBelongType, IndexCalType, IndexDocumentUse, IndexCost, IndexAmountType, IndexRelation,"
                 " IndexValue, IndexSpecial, IsActive) VALUES (%1, 22, 1, '107', 'تخفیف ویژه', 1, 2, 1, 2, 3, 2, 1,"
-                " 2, 1, 1);")
+                " 2, 1, 1), (%1, 16, 1, '108', 'مالیات ارزش افزوده', 2, 1, 2, 1, 1, 1, 1, 2, 2, 1);"
+                "INSERT INTO Sal.Tbl_DefineDeliverySite (Company, RecNo, SiteCode, SiteName, IsActive)"
+                " VALUES (%1, 1, '01', 'انبار مرکزی', 1), (%1, 2, '02', 'شعبه', 1);")
                 .arg(company)
                 .arg(Session.UserCode)));
         Session.FiscalYearNo = fValue(QStringLiteral("SELECT RecNo FROM Tbl_Main_DefineFiscalYear WHERE Company = ?"
@@ -215,6 +218,76 @@ private Q_SLOTS:
         QCOMPARE(w.vID, 0);
         QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_Store_Setting SET UseWireLessBarcodeReader = 0 WHERE Company = ?"),
                      {Session.CompanyCode}));
+    }
+
+    // The custom header items: a visible one left empty stops the save with its caption; two of one kind
+    // write one column, the later winning; a hidden one is neither asked nor written.
+    void customItems()
+    {
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_Store_Setting SET CustomItem1_Index = 3, CustomItem1_Caption ="
+                                    " 'محل تحویل', CustomItem2_Index = 3, CustomItem2_Caption = 'محل دوم',"
+                                    " CustomItem3_Index = 0 WHERE Company = ?"),
+                     {Session.CompanyCode}));
+        TForm_Store_Document w;
+        showWindow(w);
+        QVERIFY(w.ComboBox_Custom[0]->isVisible() && w.ComboBox_Custom[1]->isVisible());
+        QVERIFY(!w.ComboBox_Custom[2]->isVisible());
+        QTest::keyClick(&w, Qt::Key_F1);
+        QTest::keyClicks(w.MyEdit_CustomerCode, QStringLiteral("100"));
+        scan(w, QStringLiteral("6260001"));
+        ScriptedResponder::clear();
+        QTest::keyClick(&w, Qt::Key_F2);
+        QVERIFY(w.AclOk->isEnabled());
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("لطفا محل تحویل را وارد کنيد.")});
+        w.ComboBox_Custom[0]->setCurrentIndex(w.ComboBox_Custom[0]->findData(1));
+        w.ComboBox_Custom[1]->setCurrentIndex(w.ComboBox_Custom[1]->findData(2));
+        QTest::keyClick(&w, Qt::Key_F2);
+        QVERIFY2(!w.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(fValue(QStringLiteral("SELECT RecNo_DeliverySite FROM Sal.Tbl_Store_HeadDocument WHERE Id = ?"),
+                        {w.vID}),
+                 QStringLiteral("2"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_Store_Setting SET CustomItem1_Index = 0, CustomItem2_Index = 0"
+                                    " WHERE Company = ?"),
+                     {Session.CompanyCode}));
+    }
+
+    // Automatic tax: every scan values the tax of the rows at their declared percent, after the discount.
+    void automaticTax()
+    {
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_Store_Setting SET AutoCalcTollAnTaxIndex = 2, RecNoBelongTax = 16"
+                                    " WHERE Company = ?"),
+                     {Session.CompanyCode}));
+        TForm_Store_Document w;
+        showWindow(w);
+        QVERIFY(fTradeColumnShown(w.Rows->fSettings(), tcAAmountBelong));
+        QTest::keyClick(&w, Qt::Key_F1);
+        QTest::keyClicks(w.MyEdit_CustomerCode, QStringLiteral("100"));
+        scan(w, QStringLiteral("6260001"));
+        scan(w, QStringLiteral("00002"));
+        // 9% of 1200; the second item is declared without tax.
+        QCOMPARE(w.MyEdit_SumAdd->text(), QStringLiteral("108"));
+        QCOMPARE(w.MyEdit_SumTot->text(), QStringLiteral("2,108"));
+        QTest::keyClick(&w, Qt::Key_F2);
+        QVERIFY2(!w.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(fValue(QStringLiteral("SELECT SumAdd::numeric(19,0) FROM Sal.Tbl_Store_HeadDocument WHERE Id = ?"),
+                        {w.vID}),
+                 QStringLiteral("108"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_Store_Setting SET AutoCalcTollAnTaxIndex = 0, RecNoBelongTax = NULL"
+                                    " WHERE Company = ?"),
+                     {Session.CompanyCode}));
+    }
+
+    // The side menu opens the other modules' windows as the shell's menu does.
+    void sideMenu()
+    {
+        TForm_Store_Document w;
+        showWindow(w);
+        auto *price = w.findChild<QAction *>(QStringLiteral("StoreSalePrice"));
+        QVERIFY(price && price->isEnabled());
+        price->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries().size(), 1);
+        QVERIFY2(ScriptedResponder::shownSummaries().first().startsWith(QLatin1String("Form: ")),
+                 qPrintable(ScriptedResponder::shownSummaries().join(u'|')));
     }
 
     // What a shown document allows by its state: settled, it prints and settles but is neither edited nor
