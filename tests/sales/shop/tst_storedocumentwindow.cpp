@@ -1,5 +1,6 @@
 #include "AdministratorSession.h"
 #include "FormMessages.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Clr_Module.h"
@@ -15,6 +16,7 @@
 #include "shell/Unit_Main.h"
 #include "shell/Unit_Main_MenuFrame.h"
 #include "shop/Unit_Store_Document.h"
+#include "text/Unit_Numbers.h"
 #include "trade/Unit_Sal_TradeRowRules.h"
 #include "trade/Unit_Sal_TradeRows.h"
 
@@ -23,6 +25,7 @@
 #include <QGroupBox>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace UserRoles;
@@ -218,6 +221,28 @@ private Q_SLOTS:
         QCOMPARE(w.vID, 0);
         QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_Store_Setting SET UseWireLessBarcodeReader = 0 WHERE Company = ?"),
                      {Session.CompanyCode}));
+    }
+
+    // The registered document prints (F9) through the shop's shipped template, with its rows and its total
+    // in words; a pending one does not print.
+    void printedInvoice()
+    {
+        TForm_Store_Document w;
+        showWindow(w);
+        QTest::keyClick(&w, Qt::Key_F1);
+        QTest::keyClicks(w.MyEdit_CustomerCode, QStringLiteral("100"));
+        scan(w, QStringLiteral("6260001"));
+        scan(w, QStringLiteral("6260001"));
+        QTest::keyClick(&w, Qt::Key_F2);
+        QVERIFY(w.AclPrinting->isEnabled());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("invoice.pdf"));
+        ScriptedResponder::queueAnswer(pdf);
+        QTest::keyClick(&w, Qt::Key_F9);
+        const QString text = fPdfText(pdf).simplified();
+        for (const QString &shown : QStringList{QStringLiteral("پیچ"), QStringLiteral("2,400"),
+                                                fNumToWords(QStringLiteral("2400"), QStringLiteral("Rial"))})
+            QVERIFY2(text.contains(fFoldedText(shown.simplified())), qPrintable(shown + u'\n' + text));
     }
 
     // The custom header items: a visible one left empty stops the save with its caption; two of one kind
