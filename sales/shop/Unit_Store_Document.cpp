@@ -259,7 +259,7 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
     };
     connect(Rows, &TSal_TradeRows::totalsChanged, this, [this] { pSumRial(); });
     connect(Rows, &TSal_TradeRows::rowChanged, this, [this] { pSumRial(); });
-    QWidget *totals = TradeWidgets::fTotalsPanel(doc, "Panel_Totals",
+    Panel_Totals = TradeWidgets::fTotalsPanel(doc, "Panel_Totals",
                                                  {{"جمع مبلغ فاکتور:", "MyEdit_SumAmount", &MyEdit_SumAmount},
                                                   {"جمع تخفیفات:", "MyEdit_SumDeduct", &MyEdit_SumDeduct},
                                                   {"جمع ارزش افزوده:", "MyEdit_SumAdd", &MyEdit_SumAdd},
@@ -341,7 +341,7 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
     docLayout->addLayout(header);
     docLayout->addWidget(Rows, 1);
     docLayout->addWidget(Panel_Belong);
-    docLayout->addWidget(totals);
+    docLayout->addWidget(Panel_Totals);
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclOk, AclNote, AclEdit, AclUndo, AclDelete, AclCopyDocument, AclPrinting,
@@ -406,6 +406,13 @@ void TForm_Store_Document::AclFormShowExecute()
         vDefaults = StoreDocumentData::fDefaults();
     } catch (const SqlError &) {
     }
+    try {
+        vShowAmounts = fSqlValue(QStringLiteral("SELECT Sal.Fun_ShowsSaleAmounts()")) == QLatin1String("true");
+    } catch (const SqlError &) {
+        vShowAmounts = false;
+    }
+    Panel_Totals->setVisible(vShowAmounts);
+    Label_Price->setVisible(vShowAmounts);
     pFillBoxes();
     pRowSettings();
     vShown = true;
@@ -455,6 +462,7 @@ void TForm_Store_Document::pRowSettings()
     s.titles[tcNameObject] = QStringLiteral("عنوان کالا");
     s.titles[tcRate] = QStringLiteral("فی");
     s.titles[tcDes] = QStringLiteral("توضیحات");
+    s.showAmounts = vShowAmounts;
     s.startColumn = tcBarCode;
     s.assets = false;
     s.ratePlaces = 0;

@@ -74,6 +74,8 @@ public:
     int vRefCustomer = 0;
     int vRefSeller = 0;
     int vFormIndexSpecial = 0;
+    // The user may see amounts (the sale amounts right): prices, amounts and totals are shown.
+    bool vShowAmounts = true;
     StoreSettings vSettings;
     StoreDocumentData::Defaults vDefaults;
 
@@ -104,6 +106,7 @@ public:
     std::array<QLabel *, 3> Label_Custom{};
     QComboBox *ComboBox_ReceiptMethod;
 
+    QWidget *Panel_Totals;
     TMyEdit *MyEdit_SumAmount;
     TMyEdit *MyEdit_SumDeduct;
     TMyEdit *MyEdit_SumAdd;
