@@ -463,6 +463,8 @@ void TForm_Store_Document::pRowSettings()
     s.titles[tcRate] = QStringLiteral("فی");
     s.titles[tcDes] = QStringLiteral("توضیحات");
     s.showAmounts = vShowAmounts;
+    // A row without a price is asked about once, by the save, for the document.
+    s.askMissingPrice = false;
     s.startColumn = tcBarCode;
     s.assets = false;
     s.ratePlaces = 0;

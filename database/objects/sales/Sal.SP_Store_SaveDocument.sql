@@ -139,7 +139,7 @@ BEGIN
     SELECT t.AutoNumber, coalesce(t.Row, (row_number() OVER (ORDER BY t.Row, t.AutoNumber))::integer) AS Row,
            coalesce(t.DRecNo, 0) AS DRecNo, coalesce(t.DRefServiceName, 1) AS Kind, t.RNObject, t.RNBarCode,
            t.RNScruple, t.Qty, t.Rate, t.APBelong, t.DPBelong, t.DAmountBelong, t.AAmountBelong, t.RNValuta,
-           t.CurRate, t.CurEqualRate, t.Des, coalesce(t.IsGift, 0) AS IsGift, t.RefSalePrice, t.RNCellar,
+           t.CurRate, t.CurEqualRate, t.Des, coalesce(t.IsGift, 0) AS IsGift, nullif(t.RefSalePrice, 0) AS RefSalePrice, t.RNCellar,
            o.RecNo AS Item, o.RNScruple AS PriScruple, o.RNSecScruple AS ForScruple, o.Each, o.Equal,
            v.RecNo AS Service, v.RNScruple AS ServiceScruple, c.RecNo AS Cellar, d.Id AS Stored,
            NULL::numeric AS PriQty, NULL::numeric AS ForQty, NULL::integer AS NewId

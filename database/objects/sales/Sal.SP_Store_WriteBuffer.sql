@@ -53,7 +53,7 @@ BEGIN
            Amount = l.Amount, RNValuta = l.RNValuta,
            CurRate = CASE WHEN v_keep THEN coalesce(l.CurRate, t.CurRate) ELSE l.CurRate END,
            CurAmount = l.CurAmount, CurEqualRate = l.CurEqualRate,
-           EditRate = coalesce(l.EditRate, 1), RefSalePrice = l.RefSalePrice, IsGift = coalesce(l.IsGift, 0),
+           EditRate = coalesce(l.EditRate, 1), RefSalePrice = nullif(l.RefSalePrice, 0), IsGift = coalesce(l.IsGift, 0),
            APBelong = l.APBelong, DPBelong = l.DPBelong, Des = l.Des, SaveRecord = 1
       FROM pg_temp.Tmp_Store_Lines l
      WHERE t.AutoNumber = l.AutoNumber AND t.Company = v_company AND t.UserID = v_user
@@ -67,7 +67,7 @@ BEGIN
            coalesce(l.DIndexStatus, 1), l.DRefServiceName, l.ServiceName, l.RNObject, l.CodeObject, l.NameObject,
            l.RNBarCode, l.BarCode, l.RNCellar, l.CodeCellar, l.NameCellar, l.RNScruple, l.NameScruple,
            l.PriScruple, l.ForScruple, l.Each, l.Equal, l.Qty, l.PriQty, l.ForQty, l.Rate, l.Amount, l.RNValuta,
-           l.CurRate, l.CurAmount, l.CurEqualRate, coalesce(l.EditRate, 1), l.RefSalePrice, coalesce(l.IsGift, 0),
+           l.CurRate, l.CurAmount, l.CurEqualRate, coalesce(l.EditRate, 1), nullif(l.RefSalePrice, 0), coalesce(l.IsGift, 0),
            l.APBelong, l.DPBelong, l.Des, 1
       FROM pg_temp.Tmp_Store_Lines l WHERE l.AutoNumber IS NULL ORDER BY l.Row;
     PERFORM Sal.SP_Store_ValueBelong(v_company, v_user);

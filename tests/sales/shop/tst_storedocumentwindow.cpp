@@ -82,9 +82,10 @@ private Q_SLOTS:
                 "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, %1, 'عدد')"
                 " ON CONFLICT DO NOTHING;"
                 "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice, Active)"
-                " VALUES (1, %1, '1001', 'پیچ', 101, 1, 1), (2, %1, '1002', 'مهره', 101, 1, 1);"
+                " VALUES (1, %1, '1001', 'پیچ', 101, 1, 1), (2, %1, '1002', 'مهره', 101, 1, 1),"
+                " (3, %1, '1003', 'واشر', 101, 1, 1);"
                 "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority)"
-                " VALUES (1, %1, 1, 101, '6260001', 1), (2, %1, 2, 101, '00002', 1);"
+                " VALUES (1, %1, 1, 101, '6260001', 1), (2, %1, 2, 101, '00002', 1), (3, %1, 3, 101, '6260003', 1);"
                 "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive, IndexTypeProcess)"
                 " VALUES (%1, 1, 'P1', 'فروش', 1, 1);"
                 "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (%1, 601, '601', 'علی');"
@@ -221,6 +222,38 @@ private Q_SLOTS:
         QCOMPARE(w.vID, 0);
         QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_Store_Setting SET UseWireLessBarcodeReader = 0 WHERE Company = ?"),
                      {Session.CompanyCode}));
+    }
+
+    // An item nobody priced: a registered document asks whether to go on; Yes saves it without the price,
+    // No keeps the window entering it and says which row has none.
+    void zeroPrice_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("yes") << "Yes" << true;
+        QTest::newRow("no") << "No" << false;
+    }
+    void zeroPrice()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, saved);
+        TForm_Store_Document w;
+        showWindow(w);
+        QTest::keyClick(&w, Qt::Key_F1);
+        QTest::keyClicks(w.MyEdit_CustomerCode, QStringLiteral("100"));
+        scan(w, QStringLiteral("6260001"));
+        scan(w, QStringLiteral("6260003"));
+        ScriptedResponder::clear();
+        for (int i = 0; i < 4; ++i)
+            ScriptedResponder::queueAnswer(answer);
+        QTest::keyClick(&w, Qt::Key_F2);
+        const QStringList shown = ScriptedResponder::shownTexts();
+        QVERIFY2(!w.AclOk->isEnabled() == saved, qPrintable(shown.join(u'|')));
+        QVERIFY2(shown.join(u'|').contains(QStringLiteral("در ردیف 2")), qPrintable(shown.join(u'|')));
+        if (saved)
+            QCOMPARE(stored(w.vID), QStringLiteral("1:1200 | 1:1.000:1200 3:1.000:0"));
+        else
+            QCOMPARE(shown.last(), QStringLiteral("در ردیف 2 نرخ ریالی وارد نشده!"));
     }
 
     // The registered document prints (F9) through the shop's shipped template, with its rows and its total
