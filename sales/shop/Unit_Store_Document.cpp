@@ -10,15 +10,17 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Clr_BarcodeBox.h"
-#include "forms/Unit_MyMsgDialog.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "master/Unit_Sal_CustomerAddress.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "shell/Unit_Main_MenuFrame.h"
 #include "shop/Unit_RecieveAndClearing.h"
 #include "shop/Unit_Store_Parameters.h"
-#include "shop/Unit_Store_SendToSaleData.h"
 #include "shop/Unit_Store_SalePrice.h"
+#include "shop/Unit_Store_SendToSaleData.h"
 #include "text/Money.h"
 #include "text/Unit_Keyboard.h"
 #include "text/Unit_Numbers.h"
@@ -31,16 +33,16 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QToolButton>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -56,9 +58,14 @@ const QString HeadSql = QStringLiteral(
 const QString BufferSql =
     QStringLiteral("SELECT b.* FROM Sal.Fun_RowBuffer(?) b CROSS JOIN (SELECT ?::integer AS Shown) k");
 // The custom items' header columns by their kind (1..5).
-const char *const CustomColumns[] = {"", "RecNo_SaleCenter", "RecNo_Project", "RecNo_DeliverySite",
-                                     "RecNo_GroupCustomer", "RNPersona_Supplier"};
-const char *const CustomNames[] = {"", "SaleCenterName", "NameProject", "SiteName", "GroupName", "SupplierName"};
+const char *const CustomColumns[] = {"",
+                                     "RecNo_SaleCenter",
+                                     "RecNo_Project",
+                                     "RecNo_DeliverySite",
+                                     "RecNo_GroupCustomer",
+                                     "RNPersona_Supplier"};
+const char *const CustomNames[] = {"",         "SaleCenterName", "NameProject",
+                                   "SiteName", "GroupName",      "SupplierName"};
 
 using TradeWidgets::fEdit;
 using TradeWidgets::fLabel;
@@ -121,9 +128,12 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
     Grid_Objects = new TMyDBGrid(items);
     Grid_Objects->setObjectName(QStringLiteral("Grid_Objects"));
     Grid_Objects->SetReadOnly(true);
-    for (const auto &[field, title] : std::initializer_list<std::pair<const char *, const char *>>{
-             {"BarCode", "بارکد"}, {"CodeObject", "کد"}, {"NameObject", "عنوان"}, {"NameScruple", "واحد"},
-             {"TechnicalSpecs", "کدفنی"}}) {
+    for (const auto &[field, title] :
+         std::initializer_list<std::pair<const char *, const char *>>{{"BarCode", "بارکد"},
+                                                                      {"CodeObject", "کد"},
+                                                                      {"NameObject", "عنوان"},
+                                                                      {"NameScruple", "واحد"},
+                                                                      {"TechnicalSpecs", "کدفنی"}}) {
         TColumn *column = Grid_Objects->Columns().Add();
         column->SetFieldName(QLatin1String(field));
         column->Title().SetCaption(QString::fromUtf8(title));
@@ -187,13 +197,17 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
     }
     connect(MyEdit_CustomerCode, &QLineEdit::textEdited, this, [this] { pFindCustomer(); });
     connect(MyEdit_CustomerCode, &QLineEdit::returnPressed, this, [this] {
-        if (vRefCustomer == 0) pPickCustomer();
-        else MyEdit_SellerCode->setFocus();
+        if (vRefCustomer == 0)
+            pPickCustomer();
+        else
+            MyEdit_SellerCode->setFocus();
     });
     connect(MyEdit_SellerCode, &QLineEdit::textEdited, this, [this] { pFindSeller(); });
     connect(MyEdit_SellerCode, &QLineEdit::returnPressed, this, [this] {
-        if (vRefSeller == 0 && !MyEdit_SellerCode->text().trimmed().isEmpty()) pPickSeller();
-        else Rows->Edit_Barcode->setFocus();
+        if (vRefSeller == 0 && !MyEdit_SellerCode->text().trimmed().isEmpty())
+            pPickSeller();
+        else
+            Rows->Edit_Barcode->setFocus();
     });
     // Another warehouse shows no document: its rows are another warehouse's.
     connect(ComboBox_Cellar, &QComboBox::activated, this, [this] {
@@ -218,7 +232,14 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
     cell(0, 0, QStringLiteral("شماره:"), MyEdit_DocumentNo);
     cell(0, 1, QStringLiteral("تاریخ:"), MyEdit_DocumentDate);
     cell(0, 2, QStringLiteral("وضعیت:"), Label_Status);
-    cell(1, 0, QStringLiteral("مشتری:"), MyEdit_CustomerCode, MyEdit_CustomerName);
+    auto *customerBox = new QWidget(doc);
+    auto *customerLayout = new QHBoxLayout(customerBox);
+    customerLayout->setContentsMargins(0, 0, 0, 0);
+    customerLayout->addWidget(MyEdit_CustomerName, 1);
+    auto *customerTools = new QToolBar(customerBox);
+    customerTools->setObjectName(QStringLiteral("ToolBar_Customer"));
+    customerLayout->addWidget(customerTools);
+    cell(1, 0, QStringLiteral("مشتری:"), MyEdit_CustomerCode, customerBox);
     cell(1, 1, QStringLiteral("واسط فروش:"), MyEdit_SellerCode, MyEdit_SellerName);
     cell(1, 2, QStringLiteral("فرایند فروش:"), ComboBox_Process);
     cell(2, 0, QStringLiteral("انبار:"), ComboBox_Cellar);
@@ -230,7 +251,8 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
         header->addWidget(Label_Custom[n], 4, n * 3);
         header->addWidget(ComboBox_Custom[n], 4, n * 3 + 1, 1, 2);
     }
-    for (QWidget *code : {static_cast<QWidget *>(MyEdit_CustomerCode), static_cast<QWidget *>(MyEdit_SellerCode)})
+    for (QWidget *code :
+         {static_cast<QWidget *>(MyEdit_CustomerCode), static_cast<QWidget *>(MyEdit_SellerCode)})
         code->setMaximumWidth(90);
 
     // The rows, their figures and totals.
@@ -238,10 +260,11 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
     MyDBGrid_Exportation = Rows->MyDBGrid_Exportation;
     // The shop reads its scanner's codes itself: weighed-goods labels and the scanner's commands.
     disconnect(Rows->Edit_Barcode, &TClr_BarcodeBox::scanned, Rows, nullptr);
-    connect(Rows->Edit_Barcode, &TClr_BarcodeBox::scanned, this, [this](const QString &code) { pScanned(code); });
+    connect(Rows->Edit_Barcode, &TClr_BarcodeBox::scanned, this,
+            [this](const QString &code) { pScanned(code); });
     Rows->vHooks.price = [this](const TradePriceRequest &r) -> std::optional<TradePrice> {
-        const StorePrices::DeclaredPrice declared = StorePrices::fDeclaredPrice(
-            r.kind, r.item, r.unit, MyEdit_DocumentDate->text(), 0);
+        const StorePrices::DeclaredPrice declared =
+            StorePrices::fDeclaredPrice(r.kind, r.item, r.unit, MyEdit_DocumentDate->text(), 0);
         if (!declared.found || declared.rate.isZero()) return std::nullopt;
         TradePrice price;
         price.rate = declared.rate;
@@ -260,10 +283,10 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
     connect(Rows, &TSal_TradeRows::totalsChanged, this, [this] { pSumRial(); });
     connect(Rows, &TSal_TradeRows::rowChanged, this, [this] { pSumRial(); });
     Panel_Totals = TradeWidgets::fTotalsPanel(doc, "Panel_Totals",
-                                                 {{"جمع مبلغ فاکتور:", "MyEdit_SumAmount", &MyEdit_SumAmount},
-                                                  {"جمع تخفیفات:", "MyEdit_SumDeduct", &MyEdit_SumDeduct},
-                                                  {"جمع ارزش افزوده:", "MyEdit_SumAdd", &MyEdit_SumAdd},
-                                                  {"مبلغ قابل پرداخت:", "MyEdit_SumTot", &MyEdit_SumTot}});
+                                              {{"جمع مبلغ فاکتور:", "MyEdit_SumAmount", &MyEdit_SumAmount},
+                                               {"جمع تخفیفات:", "MyEdit_SumDeduct", &MyEdit_SumDeduct},
+                                               {"جمع ارزش افزوده:", "MyEdit_SumAdd", &MyEdit_SumAdd},
+                                               {"مبلغ قابل پرداخت:", "MyEdit_SumTot", &MyEdit_SumTot}});
 
     // The factors panel, shown by its actions.
     Panel_Belong = new QGroupBox(QStringLiteral("عوامل فاکتور"), doc);
@@ -286,42 +309,79 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
     AclPrinting->setText(QStringLiteral("چاپ F9"));
     AclPrinting->setShortcut(QKeySequence(Qt::Key_F9));
     AclNote = fAddAction("AclNote", QStringLiteral("یادداشت"), [this] { pSaveDocument(0); });
-    AclDel = fAddAction("AclDel", QStringLiteral("حذف ردیف F7"), [this] {
-        if (!fEditing() || Rows->ADO_Exportation.isEmpty()) return;
-        if (fAccessDenied(QStringLiteral("حذف"), StoreDocumentData::RightDeleteRow)) return;
-        Rows->AclDelExecute();
-        pSumRial();
-    }, QKeySequence(Qt::Key_F7));
-    AclDedBelong = fAddAction("AclDedBelong", QStringLiteral("تخفیفات F11"), [this] { pOpenBelong(true); },
-                              QKeySequence(Qt::Key_F11));
+    AclDel = fAddAction(
+        "AclDel", QStringLiteral("حذف ردیف F7"),
+        [this] {
+            if (!fEditing() || Rows->ADO_Exportation.isEmpty()) return;
+            if (fAccessDenied(QStringLiteral("حذف"), StoreDocumentData::RightDeleteRow)) return;
+            Rows->AclDelExecute();
+            pSumRial();
+        },
+        QKeySequence(Qt::Key_F7));
+    AclDedBelong = fAddAction(
+        "AclDedBelong", QStringLiteral("تخفیفات F11"), [this] { pOpenBelong(true); },
+        QKeySequence(Qt::Key_F11));
     AclAddBelong = fAddAction("AclAddBelong", QStringLiteral("ارزش افزوده"), [this] { pOpenBelong(false); });
     AclCalculateBelong =
         fAddAction("AclCalculateBelong", QStringLiteral("محاسبه"), [this] { AclCalculateBelongExecute(); });
-    AclDeleteBelong = fAddAction("AclDeleteBelong", QStringLiteral("حذف "), [this] { AclDeleteBelongExecute(); });
+    AclDeleteBelong =
+        fAddAction("AclDeleteBelong", QStringLiteral("حذف "), [this] { AclDeleteBelongExecute(); });
     QAction *closeBelong = fAddAction("AclCloseBelong", QStringLiteral("بستن"), [this] {
         MyEdit_BelongValue->clear();
         Panel_Belong->hide();
     });
+    AclSelectCustomer = fAddAction("AclSelectCustomer", QStringLiteral("جستجو"), [this] {
+        if (!fEditing()) return;
+        MyEdit_CustomerCode->setFocus();
+        pPickCustomer();
+    });
+    AclNewCustomer = fAddAction("AclNewCustomer", QStringLiteral("تعریف مشتری"), [this] {
+        if (fShowFormModal(QStringLiteral("TForm_Acc_DefinePersona"), this) < 0)
+            pMsgError(QStringLiteral("پنجره تعریف اشخاص در این نسخه از برنامه نصب نشده است."));
+    });
+    AclInfoCustomer = fAddAction("AclInfoCustomer", QStringLiteral("اطلاعات مشتری"), [this] {
+        if (vRefCustomer == 0) return;
+        TForm_Sal_CustomerAddress window(this);
+        window.ManageForm(QString::number(vRefCustomer), MyEdit_CustomerCode->text(),
+                          MyEdit_CustomerName->text(), !fEditing());
+        if (window.CADO_BaseInfo()) fShowFormModal(window);
+    });
+    AclcustomerAccount = fAddAction("AclcustomerAccount", QStringLiteral("حساب مشتری"), [this] {
+        if (vRefCustomer == 0) return;
+        // The statement reads the ledgers only: the rows on screen stay as they are.
+        const std::unique_ptr<QWidget> form(
+            Registry::fCreateForm(QStringLiteral("TForm_Sal_CustomersStatement"), this).form);
+        auto *statement = qobject_cast<QDialog *>(form.get());
+        if (!statement) return;
+        statement->setProperty("vCustomersOnly", QStringLiteral("2"));
+        statement->setWindowTitle(QStringLiteral("صورت وضعیت") + QStringLiteral(" - ") +
+                                  MyEdit_CustomerName->text());
+        fShowFormModal(*statement);
+    });
     AclBelongList =
         fAddAction("AclBelongList", QStringLiteral("لیست عوامل فاکتور"), [this] { AclBelongListExecute(); });
-    AclCopyDocument = fAddAction("AclCopyDocument", QStringLiteral("کپی سند"), [this] { AclCopyDocumentExecute(); });
-    AclPrintPreview = fAddAction("AclPrintPreview", QStringLiteral("پیش نمایش F10"), [this] { pPrint(2); },
-                                 QKeySequence(Qt::Key_F10));
+    AclCopyDocument =
+        fAddAction("AclCopyDocument", QStringLiteral("کپی سند"), [this] { AclCopyDocumentExecute(); });
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("پیش نمایش F10"), [this] { pPrint(2); }, QKeySequence(Qt::Key_F10));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("تنظیمات چاپ"), [this] { pPrint(3); });
-    AclListDocs = fAddAction("AclListDocs", QStringLiteral("Ctrl+D لیست اسناد"), [this] { pOpenList(1); },
-                             QKeySequence(Qt::CTRL | Qt::Key_D));
-    AclListCustomerSales = fAddAction("AclListCustomerSales", QStringLiteral("سابقه فروش مشتری"),
-                                      [this] { pOpenList(2); }, QKeySequence(Qt::CTRL | Qt::Key_E));
-    AclListObjectSales = fAddAction("AclListObjectSales", QStringLiteral("سابقه فروش کالا"),
-                                    [this] { pOpenList(3); }, QKeySequence(Qt::CTRL | Qt::Key_W));
-    AclListCustomerAndObjectSales =
-        fAddAction("AclListCustomerAndObjectSales", QStringLiteral("سابقه فروش کالا به مشتری"),
-                   [this] { pOpenList(4); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    AclListDocs = fAddAction(
+        "AclListDocs", QStringLiteral("Ctrl+D لیست اسناد"), [this] { pOpenList(1); },
+        QKeySequence(Qt::CTRL | Qt::Key_D));
+    AclListCustomerSales = fAddAction(
+        "AclListCustomerSales", QStringLiteral("سابقه فروش مشتری"), [this] { pOpenList(2); },
+        QKeySequence(Qt::CTRL | Qt::Key_E));
+    AclListObjectSales = fAddAction(
+        "AclListObjectSales", QStringLiteral("سابقه فروش کالا"), [this] { pOpenList(3); },
+        QKeySequence(Qt::CTRL | Qt::Key_W));
+    AclListCustomerAndObjectSales = fAddAction(
+        "AclListCustomerAndObjectSales", QStringLiteral("سابقه فروش کالا به مشتری"), [this] { pOpenList(4); },
+        QKeySequence(Qt::CTRL | Qt::Key_Q));
     AclRecieve = fAddAction("AclRecieve", QStringLiteral("تسویه"), [this] { AclRecieveExecute(); });
-    AclSendDocToSale =
-        fAddAction("AclSendDocToSale", QStringLiteral("ارسال به فروش"), [this] { AclSendDocToSaleExecute(); });
-    AclDeleteSaleDoc =
-        fAddAction("AclDeleteSaleDoc", QStringLiteral("برگشت از فروش"), [this] { AclDeleteSaleDocExecute(); });
+    AclSendDocToSale = fAddAction("AclSendDocToSale", QStringLiteral("ارسال به فروش"),
+                                  [this] { AclSendDocToSaleExecute(); });
+    AclDeleteSaleDoc = fAddAction("AclDeleteSaleDoc", QStringLiteral("برگشت از فروش"),
+                                  [this] { AclDeleteSaleDocExecute(); });
     AclShowSaleDoc =
         fAddAction("AclShowSaleDoc", QStringLiteral("مشاهده سند فروش"), [this] { AclShowSaleDocExecute(); });
 
@@ -343,12 +403,14 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
     docLayout->addWidget(Panel_Belong);
     docLayout->addWidget(Panel_Totals);
 
+    customerTools->addActions({AclSelectCustomer, AclNewCustomer, AclInfoCustomer, AclcustomerAccount});
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclOk, AclNote, AclEdit, AclUndo, AclDelete, AclCopyDocument, AclPrinting,
                          AclPrintPreview, AclPrintSetup, AclRecieve, AclExit});
     auto *rowsBar = new QToolBar(this);
-    rowsBar->addActions({AclDel, AclDedBelong, AclAddBelong, AclBelongList, AclSendDocToSale, AclDeleteSaleDoc, AclShowSaleDoc,
-                         AclListDocs, AclListCustomerSales, AclListObjectSales, AclListCustomerAndObjectSales});
+    rowsBar->addActions({AclDel, AclDedBelong, AclAddBelong, AclBelongList, AclSendDocToSale,
+                         AclDeleteSaleDoc, AclShowSaleDoc, AclListDocs, AclListCustomerSales,
+                         AclListObjectSales, AclListCustomerAndObjectSales});
     // The side menus into the other modules, opened as the shell's menus open them.
     auto *menuButton = new QToolButton(this);
     menuButton->setObjectName(QStringLiteral("ToolButton_Menu"));
@@ -372,7 +434,8 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
     addEditControls({MyEdit_DocumentDate, MyEdit_CustomerCode, MyEdit_SellerCode, MyEdit_FullDes, MyEdit_Tell,
                      ComboBox_Custom[0], ComboBox_Custom[1], ComboBox_Custom[2]});
     vKeyFields = QStringList{QStringLiteral("Id")};
-    setDocument(&ADO_HeadDocument, &Rows->ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("Id"), QString());
+    setDocument(&ADO_HeadDocument, &Rows->ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("Id"),
+                QString());
     connect(AclOk, &QAction::enabledChanged, this, [this](bool) { pManageLockState(); });
     // Within a 1366x768 screen with the task bar.
     resize(1340, 690);
@@ -407,7 +470,8 @@ void TForm_Store_Document::AclFormShowExecute()
     } catch (const SqlError &) {
     }
     try {
-        vShowAmounts = fSqlValue(QStringLiteral("SELECT Sal.Fun_ShowsSaleAmounts()")) == QLatin1String("true");
+        vShowAmounts =
+            fSqlValue(QStringLiteral("SELECT Sal.Fun_ShowsSaleAmounts()")) == QLatin1String("true");
     } catch (const SqlError &) {
         vShowAmounts = false;
     }
@@ -521,7 +585,8 @@ void TForm_Store_Document::AclFetchExecute()
         if (kind <= 0) continue;
         const int key = h.value(QLatin1String(CustomColumns[kind])).toInt();
         const int at = ComboBox_Custom[n]->findData(key);
-        if (at < 0 && key != 0) ComboBox_Custom[n]->addItem(h.asString(QLatin1String(CustomNames[kind])), key);
+        if (at < 0 && key != 0)
+            ComboBox_Custom[n]->addItem(h.asString(QLatin1String(CustomNames[kind])), key);
         ComboBox_Custom[n]->setCurrentIndex(std::max(0, ComboBox_Custom[n]->findData(key)));
     }
     try {
@@ -560,9 +625,10 @@ void TForm_Store_Document::pSetDefaults()
 {
     try {
         if (vDefaults.customer != 0) {
-            QSqlQuery q = fOpenQuery(QStringLiteral("SELECT CustomerCode, CustomerName FROM Sal.View_DefineCustomer "
-                                                    "WHERE Company = ? AND RecNo = ? AND IsActive = 1"),
-                                     {Session.CompanyCode, vDefaults.customer});
+            QSqlQuery q =
+                fOpenQuery(QStringLiteral("SELECT CustomerCode, CustomerName FROM Sal.View_DefineCustomer "
+                                          "WHERE Company = ? AND RecNo = ? AND IsActive = 1"),
+                           {Session.CompanyCode, vDefaults.customer});
             if (q.next()) {
                 vRefCustomer = vDefaults.customer;
                 MyEdit_CustomerCode->setText(q.value(0).toString());
@@ -570,9 +636,10 @@ void TForm_Store_Document::pSetDefaults()
             }
         }
         if (vDefaults.seller != 0 && vSettings.CursorIndexOnNewDocument != 1) {
-            QSqlQuery q = fOpenQuery(QStringLiteral("SELECT SellerCode, SellerName FROM Sal.View_DefineSeller WHERE "
-                                                    "Company = ? AND RecNo = ?"),
-                                     {Session.CompanyCode, vDefaults.seller});
+            QSqlQuery q =
+                fOpenQuery(QStringLiteral("SELECT SellerCode, SellerName FROM Sal.View_DefineSeller WHERE "
+                                          "Company = ? AND RecNo = ?"),
+                           {Session.CompanyCode, vDefaults.seller});
             if (q.next()) {
                 vRefSeller = vDefaults.seller;
                 MyEdit_SellerCode->setText(q.value(0).toString());
@@ -684,12 +751,14 @@ bool TForm_Store_Document::fErrorInsert()
 {
     if (vSaveStatus == 1) {
         if (fMissing(vRefCustomer == 0, QStringLiteral("مشتری"), MyEdit_CustomerCode) ||
-            fMissing(ComboBox_Process->currentData().toInt() == 0, QStringLiteral("فرایند فروش"), ComboBox_Process) ||
+            fMissing(ComboBox_Process->currentData().toInt() == 0, QStringLiteral("فرایند فروش"),
+                     ComboBox_Process) ||
             fMissing(ComboBox_CashBox->currentData().toInt() == 0, QStringLiteral("صندوق فروشگاهی"),
                      ComboBox_CashBox) ||
-            fMissing(vRefSeller == 0 && vDefaults.seller != 0, QStringLiteral("واسط فروش"), MyEdit_SellerCode) ||
-            fMissing(ComboBox_Cellar->currentData().toInt() == 0 && vDefaults.cellar != 0, QStringLiteral("انبار"),
-                     ComboBox_Cellar))
+            fMissing(vRefSeller == 0 && vDefaults.seller != 0, QStringLiteral("واسط فروش"),
+                     MyEdit_SellerCode) ||
+            fMissing(ComboBox_Cellar->currentData().toInt() == 0 && vDefaults.cellar != 0,
+                     QStringLiteral("انبار"), ComboBox_Cellar))
             return true;
         const QString date = MyEdit_DocumentDate->text();
         if (date < Session.FiscalYearStart || date > Session.FiscalYearEnd) {
@@ -709,8 +778,9 @@ QVariantMap TForm_Store_Document::fHeaderValues()
 {
     QVariantMap h{{QStringLiteral("Id"), vNew ? 0 : vID},
                   {QStringLiteral("RecNo_FiscalYear"),
-                   vNew || ADO_HeadDocument.isEmpty() ? QVariant(Session.FiscalYearNo)
-                                                      : ADO_HeadDocument.value(QStringLiteral("RecNo_FiscalYear"))},
+                   vNew || ADO_HeadDocument.isEmpty()
+                       ? QVariant(Session.FiscalYearNo)
+                       : ADO_HeadDocument.value(QStringLiteral("RecNo_FiscalYear"))},
                   {QStringLiteral("DocumentDate"), MyEdit_DocumentDate->text()},
                   {QStringLiteral("IndexStatus"), vSaveStatus},
                   {QStringLiteral("RecNo_Process"), fKey(ComboBox_Process->currentData().toInt())},
@@ -741,7 +811,7 @@ QList<QVariantMap> TForm_Store_Document::fLines() const
         for (const QString &field : fields) {
             const QVariant value = rows.valueAt(r, field);
             line.insert(field, value.typeId() == QMetaType::QString && value.toString().isEmpty() ? QVariant()
-                                                                                               : value);
+                                                                                                  : value);
         }
         line.insert(QStringLiteral("Row"), int(lines.size()) + 1);
         lines << line;
@@ -781,7 +851,8 @@ void TForm_Store_Document::pScanned(const QString &code)
     if (vSettings.UseWireLessBarcodeReader) {
         bool command = false;
         if (vSettings.CursorIndexOnNewDocument == 0) {
-            command = !vSettings.InsertRecordBarcode.isEmpty() && text == vSettings.InsertRecordBarcode.trimmed();
+            command =
+                !vSettings.InsertRecordBarcode.isEmpty() && text == vSettings.InsertRecordBarcode.trimmed();
         } else {
             try {
                 const StoreDocumentData::Choice seller = StoreDocumentData::fSeller(text);
@@ -799,8 +870,10 @@ void TForm_Store_Document::pScanned(const QString &code)
             }
         }
         if (command) {
-            if (fEditing()) pSaveDocument(0);
-            else AclNew->trigger();
+            if (fEditing())
+                pSaveDocument(0);
+            else
+                AclNew->trigger();
             Rows->Edit_Barcode->clear();
             return;
         }
@@ -860,7 +933,9 @@ void TForm_Store_Document::pCurrentItem()
             StorePrices::fDeclaredPrice(kind, item, ADO_Object.value(QStringLiteral("RNScruple")).toInt(),
                                         MyEdit_DocumentDate->text(), 0);
         Label_Price->setText(price.found ? fFormatNumber(price.rate) : QString());
-        if (kind == 1) Label_Inventory->setText(StoreDocumentData::fItemStock(item, ComboBox_Cellar->currentData().toInt()));
+        if (kind == 1)
+            Label_Inventory->setText(
+                StoreDocumentData::fItemStock(item, ComboBox_Cellar->currentData().toInt()));
     } catch (const SqlError &) {
         // The figures stay empty.
     }
@@ -878,7 +953,8 @@ void TForm_Store_Document::pAddObject()
             Rows->AclInsertExecute();
             Rows->pSetKind(ADO_Object.value(QStringLiteral("KindOfService")).toInt());
             Rows->ADO_Exportation.edit();
-            Rows->ADO_Exportation.setValue(QStringLiteral("CodeObject"), ADO_Object.value(QStringLiteral("CodeObject")));
+            Rows->ADO_Exportation.setValue(QStringLiteral("CodeObject"),
+                                           ADO_Object.value(QStringLiteral("CodeObject")));
             Rows->ADO_Exportation.post();
             Rows->pManageData(tcCodeObject);
         }
@@ -913,6 +989,7 @@ void TForm_Store_Document::pFindCustomer()
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
+    pManageLockState();
 }
 
 void TForm_Store_Document::pFindSeller()
@@ -933,7 +1010,8 @@ void TForm_Store_Document::pPickCustomer()
     if (!fEditing()) return;
     const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
         this, StoreDocumentData::fCustomersSql(), {Session.CompanyCode}, QStringLiteral("لیست مشتریان"),
-        {{QStringLiteral("Code"), QStringLiteral("کد")}, {QStringLiteral("Name"), QStringLiteral("عنوان")}}, 500);
+        {{QStringLiteral("Code"), QStringLiteral("کد")}, {QStringLiteral("Name"), QStringLiteral("عنوان")}},
+        500);
     if (chosen.isEmpty()) return;
     MyEdit_CustomerCode->setText(chosen.first().value(QStringLiteral("code")).toString());
     pFindCustomer();
@@ -945,7 +1023,8 @@ void TForm_Store_Document::pPickSeller()
     if (!fEditing()) return;
     const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
         this, StoreDocumentData::fSellersSql(), {Session.CompanyCode}, QStringLiteral("لیست واسطه های فروش"),
-        {{QStringLiteral("Code"), QStringLiteral("کد")}, {QStringLiteral("Name"), QStringLiteral("عنوان")}}, 500);
+        {{QStringLiteral("Code"), QStringLiteral("کد")}, {QStringLiteral("Name"), QStringLiteral("عنوان")}},
+        500);
     if (chosen.isEmpty()) return;
     MyEdit_SellerCode->setText(chosen.first().value(QStringLiteral("code")).toString());
     pFindSeller();
@@ -993,11 +1072,10 @@ void TForm_Store_Document::AclCalculateBelongExecute()
     const bool deductions = ComboBox_Belong->isVisible();
     fInTransaction([this, deductions] {
         const int key = fSyncBuffer();
-        StoreDocumentData::pCalculateBelong(deductions ? ComboBox_Belong->currentData().toInt() : 0,
-                                            deductions ? MyEdit_BelongValue->text() : QString(), key,
-                                            Radio_BelongAll->isChecked(),
-                                            deductions ? QStringLiteral("Save") : QStringLiteral("SaveTaxAndToll"),
-                                            deductions ? 2 : 1);
+        StoreDocumentData::pCalculateBelong(
+            deductions ? ComboBox_Belong->currentData().toInt() : 0,
+            deductions ? MyEdit_BelongValue->text() : QString(), key, Radio_BelongAll->isChecked(),
+            deductions ? QStringLiteral("Save") : QStringLiteral("SaveTaxAndToll"), deductions ? 2 : 1);
     });
     fSyncBuffer();
     MyEdit_BelongValue->clear();
@@ -1011,10 +1089,10 @@ void TForm_Store_Document::AclDeleteBelongExecute()
     const bool deductions = ComboBox_Belong->isVisible();
     fInTransaction([this, deductions] {
         const int key = fSyncBuffer();
-        StoreDocumentData::pCalculateBelong(deductions ? ComboBox_Belong->currentData().toInt() : 0, QString(), key,
-                                            Radio_BelongAll->isChecked(),
-                                            deductions ? QStringLiteral("Delete") : QStringLiteral("DeleteTaxAndToll"),
-                                            deductions ? 2 : 1);
+        StoreDocumentData::pCalculateBelong(
+            deductions ? ComboBox_Belong->currentData().toInt() : 0, QString(), key,
+            Radio_BelongAll->isChecked(),
+            deductions ? QStringLiteral("Delete") : QStringLiteral("DeleteTaxAndToll"), deductions ? 2 : 1);
     });
     fSyncBuffer();
     MyEdit_BelongValue->clear();
@@ -1067,8 +1145,8 @@ void TForm_Store_Document::pPrint(int mode)
         return;
     }
     pReportRows(this, mode,
-                StoreDocumentData::fPrintTemplate(vFormIndexSpecial,
-                                                  ADO_HeadDocument.value(QStringLiteral("IndexTypeProcess")).toInt()),
+                StoreDocumentData::fPrintTemplate(
+                    vFormIndexSpecial, ADO_HeadDocument.value(QStringLiteral("IndexTypeProcess")).toInt()),
                 windowTitle(), StoreDocumentData::fPrintSql(), values, false);
 }
 
@@ -1123,13 +1201,15 @@ QMenu *TForm_Store_Document::fSideMenu()
     }
     QMenu *treasury = menu->addMenu(QStringLiteral("اسناد خزانه داری"));
     add(treasury, QStringLiteral("مشاهده"), 3217,
-        fModalItem(QStringLiteral("StoreExr_PayCash"), QStringLiteral("پرداخت وجه نقد"), 3217,
-                   QStringLiteral("TForm_Exr_CashOperation"),
-                   fEntryCall(QStringLiteral("TForm_Exr_CashOperation.pManageForm"), {QStringLiteral("202")})));
+        fModalItem(
+            QStringLiteral("StoreExr_PayCash"), QStringLiteral("پرداخت وجه نقد"), 3217,
+            QStringLiteral("TForm_Exr_CashOperation"),
+            fEntryCall(QStringLiteral("TForm_Exr_CashOperation.pManageForm"), {QStringLiteral("202")})));
     add(treasury, QStringLiteral("مشاهده"), 3218,
-        fModalItem(QStringLiteral("StoreExr_ReceiveCash"), QStringLiteral("دریافت وجه نقد"), 3218,
-                   QStringLiteral("TForm_Exr_CashOperation"),
-                   fEntryCall(QStringLiteral("TForm_Exr_CashOperation.pManageForm"), {QStringLiteral("201")})));
+        fModalItem(
+            QStringLiteral("StoreExr_ReceiveCash"), QStringLiteral("دریافت وجه نقد"), 3218,
+            QStringLiteral("TForm_Exr_CashOperation"),
+            fEntryCall(QStringLiteral("TForm_Exr_CashOperation.pManageForm"), {QStringLiteral("201")})));
     add(treasury, QStringLiteral("مشاهده"), 3219,
         fLockedItem(QStringLiteral("StoreExr_PaidCheque"), QStringLiteral("پرداخت چک"), 3219,
                     QStringLiteral("TForm_Exr_PaidCheque"), fSetField("vEstablishMode", false)));
@@ -1154,10 +1234,11 @@ void TForm_Store_Document::AclBelongListExecute()
         if (fEditing()) fSyncBuffer();
         RqstPickers::fPickQueryRows(
             this,
-            QStringLiteral("SELECT t.CodeObject, t.NameObject, g.BelongCode, g.BelongName, f.Amount, f.AmountBelong,"
-                           " t.TotalPureAmount FROM Sal.Tbl_Store_TempDetailBelong f JOIN Sal.Fun_RowBuffer(?) t ON"
-                           " t.AutoNumber = f.Id_Temp JOIN Sal.Tbl_DefineBelong g ON g.Company = f.Company AND"
-                           " g.RecNo = f.RecNoBelong WHERE f.Company = ? order by BelongCode, t.Row"),
+            QStringLiteral(
+                "SELECT t.CodeObject, t.NameObject, g.BelongCode, g.BelongName, f.Amount, f.AmountBelong,"
+                " t.TotalPureAmount FROM Sal.Tbl_Store_TempDetailBelong f JOIN Sal.Fun_RowBuffer(?) t ON"
+                " t.AutoNumber = f.Id_Temp JOIN Sal.Tbl_DefineBelong g ON g.Company = f.Company AND"
+                " g.RecNo = f.RecNoBelong WHERE f.Company = ? order by BelongCode, t.Row"),
             {Session.CompanyCode, Session.CompanyCode}, QStringLiteral("ليست  عوامل فاکتور"),
             {{QStringLiteral("CodeObject"), QStringLiteral("کد کالا/خدمات")},
              {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا/خدمات")},
@@ -1175,7 +1256,8 @@ void TForm_Store_Document::AclBelongListExecute()
 void TForm_Store_Document::pOpenList(int type)
 {
     if (fEditing()) return;
-    const std::unique_ptr<QWidget> form(Registry::fCreateForm(QStringLiteral("TfmSalType_Parameters"), this).form);
+    const std::unique_ptr<QWidget> form(
+        Registry::fCreateForm(QStringLiteral("TfmSalType_Parameters"), this).form);
     auto *list = qobject_cast<TForm_Store_Parameters *>(form.get());
     if (!list) {
         pMsgError(QStringLiteral("لیست اسناد فروشگاهی در این نسخه از برنامه نصب نشده است."));
@@ -1187,7 +1269,8 @@ void TForm_Store_Document::pOpenList(int type)
                          : 0;
     if (vStartDate.isEmpty()) vStartDate = Session.FiscalYearStart;
     if (vEndDate.isEmpty()) vEndDate = Session.TodaySolar;
-    list->pManageForm(type, ComboBox_Process->currentData().toInt(), vRefCustomer, item, vStartDate, vEndDate);
+    list->pManageForm(type, ComboBox_Process->currentData().toInt(), vRefCustomer, item, vStartDate,
+                      vEndDate);
     fShowFormModal(*list);
     vStartDate = list->vFrom;
     vEndDate = list->vTo;
@@ -1200,8 +1283,10 @@ void TForm_Store_Document::AclSendDocToSaleExecute()
     const int id = vID;
     try {
         const StoreStepOutcome outcome = StoreSendData::fSend(id, StoreSendData::fAutoDeliver());
-        if (outcome.Ok) pMsgInfo(outcome.Message);
-        else pMsgError(outcome.Message);
+        if (outcome.Ok)
+            pMsgInfo(outcome.Message);
+        else
+            pMsgError(outcome.Message);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
@@ -1214,8 +1299,10 @@ void TForm_Store_Document::AclDeleteSaleDocExecute()
     const int id = vID;
     try {
         const StoreStepOutcome outcome = StoreSendData::fTakeBack(id);
-        if (outcome.Ok) pMsgInfo(outcome.Message);
-        else pMsgError(outcome.Message);
+        if (outcome.Ok)
+            pMsgInfo(outcome.Message);
+        else
+            pMsgError(outcome.Message);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
@@ -1230,8 +1317,9 @@ void TForm_Store_Document::AclShowSaleDocExecute()
         if (sale.isEmpty()) return;
         const QString hook = QStringLiteral("TForm_Sal_SaleDocuments.pShowDocument");
         if (!Registry::fHasHook(hook)) return;
-        Registry::fCallHook(hook, {sale.value(QStringLiteral("RefForm")), sale.value(QStringLiteral("RefProcess")),
-                                   sale.value(QStringLiteral("RecNo")), Session.FiscalYearStart});
+        Registry::fCallHook(hook,
+                            {sale.value(QStringLiteral("RefForm")), sale.value(QStringLiteral("RefProcess")),
+                             sale.value(QStringLiteral("RecNo")), Session.FiscalYearStart});
     } catch (const SaleDocumentRefused &refused) {
         pMsgError(refused.text);
     } catch (const SqlError &error) {
@@ -1257,17 +1345,23 @@ void TForm_Store_Document::pManageLockState()
     AclDelete->setEnabled(browse && !empty && s < 2);
     AclCopyDocument->setEnabled(browse && !empty);
     AclBelongList->setEnabled(!Rows->ADO_Exportation.isEmpty());
+    AclSelectCustomer->setEnabled(!browse);
+    AclInfoCustomer->setEnabled(vRefCustomer != 0);
+    AclcustomerAccount->setEnabled(vRefCustomer != 0);
     AclSendDocToSale->setEnabled(browse && !empty && s < 2 && vAdvertNo == 0);
     AclDeleteSaleDoc->setEnabled(browse && !empty && s < 2 && vAdvertNo != 0);
     AclShowSaleDoc->setEnabled(!empty && s < 2 && vAdvertNo != 0);
-    for (QAction *list : {AclListDocs, AclListCustomerSales, AclListObjectSales, AclListCustomerAndObjectSales})
+    for (QAction *list :
+         {AclListDocs, AclListCustomerSales, AclListObjectSales, AclListCustomerAndObjectSales})
         list->setEnabled(browse);
     ComboBox_Process->setEnabled(browse || vNew);
     ComboBox_Cellar->setEnabled(true);
     ComboBox_CashBox->setEnabled(!browse);
     ComboBox_ReceiptMethod->setEnabled(!empty && s < 2);
-    if (!browse) Panel_Belong->setEnabled(s < 2);
-    else Panel_Belong->hide();
+    if (!browse)
+        Panel_Belong->setEnabled(s < 2);
+    else
+        Panel_Belong->hide();
 }
 
 void pRegisterStoreDocumentForms()

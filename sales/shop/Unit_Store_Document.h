@@ -127,6 +127,11 @@ public:
     QAction *AclDeleteBelong;
     QAction *AclCopyDocument;
     QAction *AclBelongList;
+    // The customer box's tools.
+    QAction *AclSelectCustomer;
+    QAction *AclNewCustomer;
+    QAction *AclInfoCustomer;
+    QAction *AclcustomerAccount;
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
     QAction *AclListDocs;

@@ -38,9 +38,8 @@ void pCalculateBelong(int belong, const QString &value, int autoNumber, bool all
                       int kind)
 {
     const QString number = value.trimmed().isEmpty() ? QStringLiteral("0") : value.trimmed();
-    SaleDocumentsData::fCall(
-        QStringLiteral("SELECT Sal.SP_Store_CalculateBelong(?, ?::numeric, ?, ?, ?, ?)"),
-        {belong, number, autoNumber, all, operation, kind});
+    SaleDocumentsData::fCall(QStringLiteral("SELECT Sal.SP_Store_CalculateBelong(?, ?::numeric, ?, ?, ?, ?)"),
+                             {belong, number, autoNumber, all, operation, kind});
 }
 
 bool fStoredFactors()
@@ -77,19 +76,21 @@ QVariantList fItemsValues(int kind, const QString &search, int cellar, bool inSt
 
 QString fItemStock(int item, int cellar)
 {
-    return fSqlValue(QStringLiteral("SELECT coalesce(sum(Qty), 0)::numeric(19,2) FROM Clr.Tbl_Stock WHERE "
-                                    "Company = ? AND RNObject = ? AND (?::integer = 0 OR RNCellar = ?::integer)"),
-                     {Session.CompanyCode, item, cellar, cellar});
+    return fSqlValue(
+        QStringLiteral("SELECT coalesce(sum(Qty), 0)::numeric(19,2) FROM Clr.Tbl_Stock WHERE "
+                       "Company = ? AND RNObject = ? AND (?::integer = 0 OR RNCellar = ?::integer)"),
+        {Session.CompanyCode, item, cellar, cellar});
 }
 
 QList<Choice> fProcesses()
 {
-    return fChoices(QStringLiteral("SELECT p.RecNo, p.ProcessCode, p.ProcessName FROM Sal.Tbl_DefineProcess p "
-                                   "JOIN Sal.Tbl_Store_DefaultInfo m ON m.Company = p.Company AND m.RefProccess = "
-                                   "p.RecNo AND m.IndexTypeProccess = 1 WHERE p.Company = ? AND "
-                                   "coalesce(p.IsActive, 1) = 1 AND Sal.Fun_ProcessRight(p.RecNo, NULL, 'view') "
-                                   "ORDER BY p.ProcessCode"),
-                    {Session.CompanyCode});
+    return fChoices(
+        QStringLiteral("SELECT p.RecNo, p.ProcessCode, p.ProcessName FROM Sal.Tbl_DefineProcess p "
+                       "JOIN Sal.Tbl_Store_DefaultInfo m ON m.Company = p.Company AND m.RefProccess = "
+                       "p.RecNo AND m.IndexTypeProccess = 1 WHERE p.Company = ? AND "
+                       "coalesce(p.IsActive, 1) = 1 AND Sal.Fun_ProcessRight(p.RecNo, NULL, 'view') "
+                       "ORDER BY p.ProcessCode"),
+        {Session.CompanyCode});
 }
 
 QList<Choice> fCellars()
@@ -110,28 +111,32 @@ QList<Choice> fCashBoxes()
 
 QList<Choice> fDeductions()
 {
-    return fChoices(QStringLiteral("SELECT RecNo, IndexValue::text, BelongName FROM Sal.Tbl_DefineBelong WHERE "
-                                   "Company = ? AND IsActive = 1 AND IndexBelongType = 2 ORDER BY BelongCode"),
-                    {Session.CompanyCode});
+    return fChoices(
+        QStringLiteral("SELECT RecNo, IndexValue::text, BelongName FROM Sal.Tbl_DefineBelong WHERE "
+                       "Company = ? AND IsActive = 1 AND IndexBelongType = 2 ORDER BY BelongCode"),
+        {Session.CompanyCode});
 }
 
 QList<Choice> fCustomChoices(int kind, int first)
 {
     if (kind == 5)
-        return fChoices(QStringLiteral("SELECT s.RNPersona, f.CodeFormal, f.NameFormal FROM Sal.Tbl_DefineSupplier "
-                                       "s JOIN View_Acc_ListFormal f ON f.Company = s.Company AND f.RecNo = "
-                                       "s.RNPersona WHERE s.Company = ? AND s.RNPersona IS NOT NULL ORDER BY "
-                                       "s.RNPersona = ? DESC, f.CodeFormal"),
-                        {Session.CompanyCode, first});
-    return fChoices(QStringLiteral("SELECT RecNo, Code, Name FROM Sal.Fun_Store_CustomItemChoices(?, ?) ORDER BY "
-                                   "RecNo = ? DESC, Code"),
-                    {Session.CompanyCode, kind, first});
+        return fChoices(
+            QStringLiteral("SELECT s.RNPersona, f.CodeFormal, f.NameFormal FROM Sal.Tbl_DefineSupplier "
+                           "s JOIN View_Acc_ListFormal f ON f.Company = s.Company AND f.RecNo = "
+                           "s.RNPersona WHERE s.Company = ? AND s.RNPersona IS NOT NULL ORDER BY "
+                           "s.RNPersona = ? DESC, f.CodeFormal"),
+            {Session.CompanyCode, first});
+    return fChoices(
+        QStringLiteral("SELECT RecNo, Code, Name FROM Sal.Fun_Store_CustomItemChoices(?, ?) ORDER BY "
+                       "RecNo = ? DESC, Code"),
+        {Session.CompanyCode, kind, first});
 }
 
 QString fCustomersSql()
 {
-    return QStringLiteral("SELECT RecNo, CustomerCode AS Code, CustomerName AS Name FROM Sal.View_DefineCustomer "
-                          "WHERE Company = ? AND IsActive = 1 ORDER BY CustomerCode LIMIT 500");
+    return QStringLiteral(
+        "SELECT RecNo, CustomerCode AS Code, CustomerName AS Name FROM Sal.View_DefineCustomer "
+        "WHERE Company = ? AND IsActive = 1 ORDER BY CustomerCode LIMIT 500");
 }
 
 QString fSellersSql()
@@ -142,25 +147,28 @@ QString fSellersSql()
 
 Choice fCustomer(const QString &code)
 {
-    return fFirst(QStringLiteral("SELECT RecNo, CustomerCode, CustomerName FROM Sal.View_DefineCustomer WHERE "
-                                 "Company = ? AND IsActive = 1 AND CustomerCode = ?"),
-                  {Session.CompanyCode, code.trimmed()});
+    return fFirst(
+        QStringLiteral("SELECT RecNo, CustomerCode, CustomerName FROM Sal.View_DefineCustomer WHERE "
+                       "Company = ? AND IsActive = 1 AND CustomerCode = ?"),
+        {Session.CompanyCode, code.trimmed()});
 }
 
 Choice fSeller(const QString &code)
 {
-    return fFirst(QStringLiteral("SELECT RecNo, SellerCode, SellerName FROM Sal.View_DefineSeller WHERE Company = "
-                                 "? AND coalesce(IsActive, 1) = 1 AND SellerCode = ?"),
-                  {Session.CompanyCode, code.trimmed()});
+    return fFirst(
+        QStringLiteral("SELECT RecNo, SellerCode, SellerName FROM Sal.View_DefineSeller WHERE Company = "
+                       "? AND coalesce(IsActive, 1) = 1 AND SellerCode = ?"),
+        {Session.CompanyCode, code.trimmed()});
 }
 
 Defaults fDefaults()
 {
     Defaults d;
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT coalesce(RecNo_Process, 0), coalesce(RecNo_Cellar, 0), coalesce(RecNo_Customer, 0), "
-                       "coalesce(RecNo_Seller, 0), coalesce(Id_StoreCashBox, 0), Index_IndexReceiptMethod FROM "
-                       "Sal.Tbl_Store_DefaultUserInfo WHERE Company = ? AND UserId = ?"),
+        QStringLiteral(
+            "SELECT coalesce(RecNo_Process, 0), coalesce(RecNo_Cellar, 0), coalesce(RecNo_Customer, 0), "
+            "coalesce(RecNo_Seller, 0), coalesce(Id_StoreCashBox, 0), Index_IndexReceiptMethod FROM "
+            "Sal.Tbl_Store_DefaultUserInfo WHERE Company = ? AND UserId = ?"),
         {Session.CompanyCode, Session.UserCode});
     if (q.next()) {
         d.process = q.value(0).toInt();

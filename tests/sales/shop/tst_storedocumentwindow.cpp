@@ -57,12 +57,13 @@ class tst_StoreDocumentWindow : public QObject
 
     QString stored(int id)
     {
-        return fValue(QStringLiteral("SELECT concat_ws(' | ', h.IndexStatus || ':' || h.SumTot::numeric(19,0),"
-                                     " (SELECT string_agg(concat_ws(':', d.RecNo_Object, d.Qty::numeric(19,3),"
-                                     " d.Rate::numeric(19,0)), ' ' ORDER BY d.Row) FROM Sal.Tbl_Store_DetailDocument d"
-                                     " WHERE d.Id_Tbl_Store_HeadDocument = h.Id)) FROM Sal.Tbl_Store_HeadDocument h"
-                                     " WHERE h.Id = ?"),
-                      {id});
+        return fValue(
+            QStringLiteral("SELECT concat_ws(' | ', h.IndexStatus || ':' || h.SumTot::numeric(19,0),"
+                           " (SELECT string_agg(concat_ws(':', d.RecNo_Object, d.Qty::numeric(19,3),"
+                           " d.Rate::numeric(19,0)), ' ' ORDER BY d.Row) FROM Sal.Tbl_Store_DetailDocument d"
+                           " WHERE d.Id_Tbl_Store_HeadDocument = h.Id)) FROM Sal.Tbl_Store_HeadDocument h"
+                           " WHERE h.Id = ?"),
+            {id});
     }
 
 private Q_SLOTS:
@@ -76,48 +77,64 @@ private Q_SLOTS:
         const QString company = QString::number(Session.CompanyCode);
         QVERIFY(fRun(
             QStringLiteral(
-                "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, EndFiscalYear)"
+                "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+                "EndFiscalYear)"
                 " SELECT 9901, %1, '1403', '1403/01/01', '1403/12/29' WHERE NOT EXISTS (SELECT 1 FROM"
                 " Tbl_Main_DefineFiscalYear WHERE Company = %1 AND StartFiscalYear = '1403/01/01');"
                 "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, %1, 'عدد')"
                 " ON CONFLICT DO NOTHING;"
-                "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice, Active)"
+                "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, "
+                "StylePrice, Active)"
                 " VALUES (1, %1, '1001', 'پیچ', 101, 1, 1), (2, %1, '1002', 'مهره', 101, 1, 1),"
                 " (3, %1, '1003', 'واشر', 101, 1, 1);"
                 "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority)"
-                " VALUES (1, %1, 1, 101, '6260001', 1), (2, %1, 2, 101, '00002', 1), (3, %1, 3, 101, '6260003', 1);"
-                "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive, IndexTypeProcess)"
+                " VALUES (1, %1, 1, 101, '6260001', 1), (2, %1, 2, 101, '00002', 1), (3, %1, 3, 101, "
+                "'6260003', 1);"
+                "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive, "
+                "IndexTypeProcess)"
                 " VALUES (%1, 1, 'P1', 'فروش', 1, 1);"
-                "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (%1, 601, '601', 'علی');"
+                "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (%1, "
+                "601, '601', 'علی');"
                 "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, RefFormal)"
                 " VALUES (%1, 100, '100', 1, 601);"
-                "INSERT INTO Sal.Tbl_StoreCashBox (Id, Company, Code, Name, IsActive) VALUES (1, %1, '01', 'صندوق یک', 1);"
-                "INSERT INTO Sal.Tbl_Store_DefaultInfo (Company, RecNo, IndexTypeProccess, Id_StoreCash, UserId)"
+                "INSERT INTO Sal.Tbl_StoreCashBox (Id, Company, Code, Name, IsActive) VALUES (1, %1, '01', "
+                "'صندوق یک', 1);"
+                "INSERT INTO Sal.Tbl_Store_DefaultInfo (Company, RecNo, IndexTypeProccess, Id_StoreCash, "
+                "UserId)"
                 " VALUES (%1, 1, 7, 1, %2);"
-                "INSERT INTO Sal.Tbl_Store_DefaultInfo (Company, RecNo, IndexTypeProccess, RefProccess) VALUES (%1, 2, 1, 1);"
+                "INSERT INTO Sal.Tbl_Store_DefaultInfo (Company, RecNo, IndexTypeProccess, RefProccess) "
+                "VALUES (%1, 2, 1, 1);"
                 "INSERT INTO Sal.Tbl_Store_Setting (Company, Barcode_Start_Len, Barcode_Standard_Len,"
                 " Barcode_Integer_Weight_Len, Barcode_Decimal_Weight_Len, Barcode_Control_Len)"
                 " VALUES (%1, 2, 5, 2, 3, 1);"
-                "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, RefValuta,"
-                " RefIssuant, IndexStatus, IsStore) VALUES (%1, 91, '1403/01/01', 1, '1403/01/01', 1, 1, 1, true);"
-                "INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, KindOfService, RefObject,"
-                " RefScruple, LowQty, HighQty, Rate, IndexTypePrice) VALUES (%1, 9101, 91, 1, 1, 1, 101, 0, 9, 1200, 1),"
+                "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, "
+                "RefValuta,"
+                " RefIssuant, IndexStatus, IsStore) VALUES (%1, 91, '1403/01/01', 1, '1403/01/01', 1, 1, 1, "
+                "true);"
+                "INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, KindOfService, "
+                "RefObject,"
+                " RefScruple, LowQty, HighQty, Rate, IndexTypePrice) VALUES (%1, 9101, 91, 1, 1, 1, 101, 0, "
+                "9, 1200, 1),"
                 " (%1, 9102, 91, 2, 1, 2, 101, 0, 0, 800, 1);"
                 "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE Company = %1 AND RecNo = 91;"
-                "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexEffectType,"
+                "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, "
+                "IndexEffectType,"
                 " IndexDistrictSale) VALUES (%1, 1, '1', 'تخفیفات', 2, 4);"
-                "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
+                "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, "
+                "CalOrdering,"
                 " IndexBelongType, IndexCalType, IndexDocumentUse, IndexCost, IndexAmountType, IndexRelation,"
-                " IndexValue, IndexSpecial, IsActive) VALUES (%1, 22, 1, '107', 'تخفیف ویژه', 1, 2, 1, 2, 3, 2, 1,"
+                " IndexValue, IndexSpecial, IsActive) VALUES (%1, 22, 1, '107', 'تخفیف ویژه', 1, 2, 1, 2, 3, "
+                "2, 1,"
                 " 2, 1, 1), (%1, 16, 1, '108', 'مالیات ارزش افزوده', 2, 1, 2, 1, 1, 1, 1, 2, 2, 1);"
                 "INSERT INTO Sal.Tbl_DefineDeliverySite (Company, RecNo, SiteCode, SiteName, IsActive)"
                 " VALUES (%1, 1, '01', 'انبار مرکزی', 1), (%1, 2, '02', 'شعبه', 1);")
                 .arg(company)
                 .arg(Session.UserCode)));
-        Session.FiscalYearNo = fValue(QStringLiteral("SELECT RecNo FROM Tbl_Main_DefineFiscalYear WHERE Company = ?"
-                                                     " AND StartFiscalYear = '1403/01/01'"),
-                                      {Session.CompanyCode})
-                                   .toInt();
+        Session.FiscalYearNo =
+            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Main_DefineFiscalYear WHERE Company = ?"
+                                  " AND StartFiscalYear = '1403/01/01'"),
+                   {Session.CompanyCode})
+                .toInt();
         Session.FiscalYearStart = QStringLiteral("1403/01/01");
         Session.FiscalYearEnd = QStringLiteral("1403/12/29");
         Session.TodaySolar = QStringLiteral("1403/02/01");
@@ -170,8 +187,9 @@ private Q_SLOTS:
         const int copy = w.vID;
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         w.AclDelete->trigger();
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_Store_HeadDocument WHERE Id = ?"), {copy}),
-                 QStringLiteral("0"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_Store_HeadDocument WHERE Id = ?"), {copy}),
+            QStringLiteral("0"));
     }
 
     // The discounts panel (F11): ten percent off every row, valued by the server, kept by the save.
@@ -196,10 +214,11 @@ private Q_SLOTS:
         QCOMPARE(w.MyEdit_SumDeduct->text(), QStringLiteral("720"));
         QTest::keyClick(&w, Qt::Key_F2);
         QVERIFY2(!w.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
-        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(' ', SumAmount::numeric(19,0), SumDeduct::numeric(19,0),"
-                                       " SumTot::numeric(19,0)) FROM Sal.Tbl_Store_HeadDocument WHERE Id = ?"),
-                        {w.vID}),
-                 QStringLiteral("7200 720 6480"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT concat_ws(' ', SumAmount::numeric(19,0), SumDeduct::numeric(19,0),"
+                                  " SumTot::numeric(19,0)) FROM Sal.Tbl_Store_HeadDocument WHERE Id = ?"),
+                   {w.vID}),
+            QStringLiteral("7200 720 6480"));
     }
 
     // The wireless scanner's command code saves the document entered as pending; scanned again while
@@ -220,8 +239,9 @@ private Q_SLOTS:
         scan(w, QStringLiteral("9990001"));
         QVERIFY(w.AclOk->isEnabled());
         QCOMPARE(w.vID, 0);
-        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_Store_Setting SET UseWireLessBarcodeReader = 0 WHERE Company = ?"),
-                     {Session.CompanyCode}));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Sal.Tbl_Store_Setting SET UseWireLessBarcodeReader = 0 WHERE Company = ?"),
+            {Session.CompanyCode}));
     }
 
     // An item nobody priced: a registered document asks whether to go on; Yes saves it without the price,
@@ -282,10 +302,11 @@ private Q_SLOTS:
     // write one column, the later winning; a hidden one is neither asked nor written.
     void customItems()
     {
-        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_Store_Setting SET CustomItem1_Index = 3, CustomItem1_Caption ="
-                                    " 'محل تحویل', CustomItem2_Index = 3, CustomItem2_Caption = 'محل دوم',"
-                                    " CustomItem3_Index = 0 WHERE Company = ?"),
-                     {Session.CompanyCode}));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Sal.Tbl_Store_Setting SET CustomItem1_Index = 3, CustomItem1_Caption ="
+                           " 'محل تحویل', CustomItem2_Index = 3, CustomItem2_Caption = 'محل دوم',"
+                           " CustomItem3_Index = 0 WHERE Company = ?"),
+            {Session.CompanyCode}));
         TForm_Store_Document w;
         showWindow(w);
         QVERIFY(w.ComboBox_Custom[0]->isVisible() && w.ComboBox_Custom[1]->isVisible());
@@ -301,20 +322,23 @@ private Q_SLOTS:
         w.ComboBox_Custom[1]->setCurrentIndex(w.ComboBox_Custom[1]->findData(2));
         QTest::keyClick(&w, Qt::Key_F2);
         QVERIFY2(!w.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
-        QCOMPARE(fValue(QStringLiteral("SELECT RecNo_DeliverySite FROM Sal.Tbl_Store_HeadDocument WHERE Id = ?"),
-                        {w.vID}),
-                 QStringLiteral("2"));
-        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_Store_Setting SET CustomItem1_Index = 0, CustomItem2_Index = 0"
-                                    " WHERE Company = ?"),
-                     {Session.CompanyCode}));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT RecNo_DeliverySite FROM Sal.Tbl_Store_HeadDocument WHERE Id = ?"),
+                   {w.vID}),
+            QStringLiteral("2"));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Sal.Tbl_Store_Setting SET CustomItem1_Index = 0, CustomItem2_Index = 0"
+                           " WHERE Company = ?"),
+            {Session.CompanyCode}));
     }
 
     // Automatic tax: every scan values the tax of the rows at their declared percent, after the discount.
     void automaticTax()
     {
-        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_Store_Setting SET AutoCalcTollAnTaxIndex = 2, RecNoBelongTax = 16"
-                                    " WHERE Company = ?"),
-                     {Session.CompanyCode}));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Sal.Tbl_Store_Setting SET AutoCalcTollAnTaxIndex = 2, RecNoBelongTax = 16"
+                           " WHERE Company = ?"),
+            {Session.CompanyCode}));
         TForm_Store_Document w;
         showWindow(w);
         QVERIFY(fTradeColumnShown(w.Rows->fSettings(), tcAAmountBelong));
@@ -327,11 +351,13 @@ private Q_SLOTS:
         QCOMPARE(w.MyEdit_SumTot->text(), QStringLiteral("2,108"));
         QTest::keyClick(&w, Qt::Key_F2);
         QVERIFY2(!w.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
-        QCOMPARE(fValue(QStringLiteral("SELECT SumAdd::numeric(19,0) FROM Sal.Tbl_Store_HeadDocument WHERE Id = ?"),
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT SumAdd::numeric(19,0) FROM Sal.Tbl_Store_HeadDocument WHERE Id = ?"),
                         {w.vID}),
                  QStringLiteral("108"));
-        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_Store_Setting SET AutoCalcTollAnTaxIndex = 0, RecNoBelongTax = NULL"
-                                    " WHERE Company = ?"),
+        QVERIFY(fRun(QStringLiteral(
+                         "UPDATE Sal.Tbl_Store_Setting SET AutoCalcTollAnTaxIndex = 0, RecNoBelongTax = NULL"
+                         " WHERE Company = ?"),
                      {Session.CompanyCode}));
     }
 
@@ -354,10 +380,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("actions");
-        QTest::newRow("pending") << "IndexStatus = 0" << "edit delete copy send";
-        QTest::newRow("registered") << "IndexStatus = 1" << "edit delete copy print settle send";
-        QTest::newRow("settled") << "IndexStatus = 2" << "copy print settle";
-        QTest::newRow("sent to sales") << "AdvertNo = 1" << "edit delete copy print settle take-back";
+        QTest::newRow("pending") << "IndexStatus = 0"
+                                 << "edit delete copy send";
+        QTest::newRow("registered") << "IndexStatus = 1"
+                                    << "edit delete copy print settle send";
+        QTest::newRow("settled") << "IndexStatus = 2"
+                                 << "copy print settle";
+        QTest::newRow("sent to sales") << "AdvertNo = 1"
+                                       << "edit delete copy print settle take-back";
     }
     void states()
     {
@@ -371,16 +401,21 @@ private Q_SLOTS:
         QTest::keyClick(&w, Qt::Key_F2);
         const int id = w.vID;
         QVERIFY(id > 0);
-        QVERIFY(fRun(QStringLiteral("SELECT Main.SP_SwitchRule(r, true) FROM unnest(ARRAY['Sal.StoreSettle',"
-                                    " 'Sal.StoreAdvert']) r; UPDATE Sal.Tbl_Store_HeadDocument SET %1 WHERE Id = %2")
-                         .arg(change)
-                         .arg(id)));
+        QVERIFY(fRun(
+            QStringLiteral("SELECT Main.SP_SwitchRule(r, true) FROM unnest(ARRAY['Sal.StoreSettle',"
+                           " 'Sal.StoreAdvert']) r; UPDATE Sal.Tbl_Store_HeadDocument SET %1 WHERE Id = %2")
+                .arg(change)
+                .arg(id)));
         w.pShowDocument(id);
         QStringList enabled;
-        for (const auto &[name, action] : std::initializer_list<std::pair<const char *, QAction *>>{
-                 {"edit", w.AclEdit}, {"delete", w.AclDelete}, {"copy", w.AclCopyDocument},
-                 {"print", w.AclPrinting}, {"settle", w.AclRecieve}, {"send", w.AclSendDocToSale},
-                 {"take-back", w.AclDeleteSaleDoc}})
+        for (const auto &[name, action] :
+             std::initializer_list<std::pair<const char *, QAction *>>{{"edit", w.AclEdit},
+                                                                       {"delete", w.AclDelete},
+                                                                       {"copy", w.AclCopyDocument},
+                                                                       {"print", w.AclPrinting},
+                                                                       {"settle", w.AclRecieve},
+                                                                       {"send", w.AclSendDocToSale},
+                                                                       {"take-back", w.AclDeleteSaleDoc}})
             if (action->isEnabled()) enabled << QLatin1String(name);
         QCOMPARE(enabled.join(u' '), actions);
         if (change.startsWith(QLatin1String("AdvertNo"))) {

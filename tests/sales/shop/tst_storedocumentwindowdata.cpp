@@ -18,10 +18,11 @@ constexpr int NoAmounts = 9;   // the shop's rights, at box 1, without the amoun
 // The session's buffer rows as "row:amount:deduction:addition:net", in row order.
 QString buffer()
 {
-    return fValue(QStringLiteral("SELECT string_agg(concat_ws(':', Row, Amount::numeric(19,0),"
-                                 " coalesce(DAmountBelong, 0)::numeric(19,0), coalesce(AAmountBelong, 0)::numeric(19,0),"
-                                 " TotalPureAmount::numeric(19,0)), ' ' ORDER BY Row) FROM Sal.Tbl_TempExportation"
-                                 " WHERE Company = 1 AND UserID = ?"),
+    return fValue(QStringLiteral(
+                      "SELECT string_agg(concat_ws(':', Row, Amount::numeric(19,0),"
+                      " coalesce(DAmountBelong, 0)::numeric(19,0), coalesce(AAmountBelong, 0)::numeric(19,0),"
+                      " TotalPureAmount::numeric(19,0)), ' ' ORDER BY Row) FROM Sal.Tbl_TempExportation"
+                      " WHERE Company = 1 AND UserID = ?"),
                   {Session.UserCode});
 }
 
@@ -62,11 +63,21 @@ class tst_StoreDocumentWindowData : public QObject
     // Two rows written by the window: 24 of item 1 at 1000 (declared with 9% tax) and a service at 500.
     void twoRows()
     {
-        StoreDocumentData::pWriteBuffer(
-            {{{"Row", 1}, {"DRefServiceName", 1}, {"RNObject", 1}, {"RNScruple", 101}, {"Qty", "24"},
-              {"Rate", "1000"}, {"RefSalePrice", 9101}, {"AutoNumber", -1}},
-             {{"Row", 2}, {"DRefServiceName", 2}, {"RNObject", 5}, {"RNScruple", 101}, {"Qty", "1"},
-              {"Rate", "500"}, {"AutoNumber", -2}}});
+        StoreDocumentData::pWriteBuffer({{{"Row", 1},
+                                          {"DRefServiceName", 1},
+                                          {"RNObject", 1},
+                                          {"RNScruple", 101},
+                                          {"Qty", "24"},
+                                          {"Rate", "1000"},
+                                          {"RefSalePrice", 9101},
+                                          {"AutoNumber", -1}},
+                                         {{"Row", 2},
+                                          {"DRefServiceName", 2},
+                                          {"RNObject", 5},
+                                          {"RNScruple", 101},
+                                          {"Qty", "1"},
+                                          {"Rate", "500"},
+                                          {"AutoNumber", -2}}});
     }
 
 private Q_SLOTS:
@@ -79,8 +90,10 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Sal.Tbl_Store_DefaultInfo (Company, RecNo, IndexTypeProccess, Id_StoreCash, UserId)"
             " VALUES (1, 9, 7, 1, 8), (1, 10, 7, 1, 9);"
-            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, InsertDocument,"
-            " ConfValue, NotConfValue, Pricing, Del_Pricing, Show_Pricing, Active) VALUES (9, 1, 500, 8, 1, 1, 0, 0,"
+            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, "
+            "InsertDocument,"
+            " ConfValue, NotConfValue, Pricing, Del_Pricing, Show_Pricing, Active) VALUES (9, 1, 500, 8, 1, "
+            "1, 0, 0,"
             " 0, 0, 0, 1);"
             "INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) SELECT 1, u, r FROM"
             " unnest(ARRAY[3, 5]) u, unnest(ARRAY[3232, 3341]) r UNION ALL SELECT 1, 8, 3341;"
@@ -88,7 +101,8 @@ private Q_SLOTS:
             "INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate, RefValuta,"
             " RefIssuant, IndexStatus, IsStore) VALUES (1, 91, '1403/01/01', 1, '1403/01/01', 1, 1, 1, true);"
             "INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, KindOfService, RefObject,"
-            " RefScruple, LowQty, HighQty, Rate, IndexTypePrice) VALUES (1, 9101, 91, 1, 1, 1, 101, 0, 9, 1000, 1);"
+            " RefScruple, LowQty, HighQty, Rate, IndexTypePrice) VALUES (1, 9101, 91, 1, 1, 1, 101, 0, 9, "
+            "1000, 1);"
             "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE Company = 1 AND RecNo = 91;"
             "UPDATE Sal.Tbl_DefineBelong SET IndexValue = 2 WHERE Company = 1 AND RecNo = 22;")));
     }
@@ -101,17 +115,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("rows");
-        QTest::newRow("10% off every row") << QStringList{"Save 22 10 all"} << "1:24000:2400:0:21600 2:500:50:0:450";
-        QTest::newRow("10% off the first row") << QStringList{"Save 22 10 row"} << "1:24000:2400:0:21600 2:500:0:0:500";
+        QTest::newRow("10% off every row")
+            << QStringList{"Save 22 10 all"} << "1:24000:2400:0:21600 2:500:50:0:450";
+        QTest::newRow("10% off the first row")
+            << QStringList{"Save 22 10 row"} << "1:24000:2400:0:21600 2:500:0:0:500";
         QTest::newRow("tax after the discount") << QStringList{"Save 22 10 all", "SaveTaxAndToll 0 0 all"}
                                                 << "1:24000:2400:1944:23544 2:500:50:0:450";
         QTest::newRow("tax removed") << QStringList{"SaveTaxAndToll 0 0 all", "DeleteTaxAndToll 0 0 all"}
                                      << "1:24000:0:0:24000 2:500:0:0:500";
         QTest::newRow("every factor off a row") << QStringList{"Save 22 10 all", "DeleteAllBelongs 0 0 row"}
                                                 << "1:24000:0:0:24000 2:500:50:0:450";
-        QTest::newRow("a percent over 100") << QStringList{"Save 22 101 all"} << "1:24000:0:0:24000 2:500:0:0:500";
-        QTest::newRow("an addition as a deduction") << QStringList{"Save 15 5 all"}
-                                                    << "1:24000:0:0:24000 2:500:0:0:500";
+        QTest::newRow("a percent over 100")
+            << QStringList{"Save 22 101 all"} << "1:24000:0:0:24000 2:500:0:0:500";
+        QTest::newRow("an addition as a deduction")
+            << QStringList{"Save 15 5 all"} << "1:24000:0:0:24000 2:500:0:0:500";
     }
     void factors()
     {
@@ -122,18 +139,29 @@ private Q_SLOTS:
         for (const QString &step : steps) {
             const QStringList p = step.split(u' ');
             outcome([&] {
-                StoreDocumentData::pCalculateBelong(p[1].toInt(), p[2], autoNumber(1), p[3] == QLatin1String("all"),
-                                                    p[0], p[0].contains(QLatin1String("Tax")) ? 1 : 2);
+                StoreDocumentData::pCalculateBelong(p[1].toInt(), p[2], autoNumber(1),
+                                                    p[3] == QLatin1String("all"), p[0],
+                                                    p[0].contains(QLatin1String("Tax")) ? 1 : 2);
             });
         }
         QCOMPARE(buffer(), rows);
         // The rows change: the percent follows the new amount.
         if (rows.contains(QLatin1String(":2400:"))) {
-            StoreDocumentData::pWriteBuffer({{{"Row", 1}, {"AutoNumber", autoNumber(1)}, {"DRefServiceName", 1},
-                                              {"RNObject", 1}, {"RNScruple", 101}, {"Qty", "10"}, {"Rate", "1000"},
+            StoreDocumentData::pWriteBuffer({{{"Row", 1},
+                                              {"AutoNumber", autoNumber(1)},
+                                              {"DRefServiceName", 1},
+                                              {"RNObject", 1},
+                                              {"RNScruple", 101},
+                                              {"Qty", "10"},
+                                              {"Rate", "1000"},
                                               {"RefSalePrice", 9101}},
-                                             {{"Row", 2}, {"AutoNumber", autoNumber(2)}, {"DRefServiceName", 2},
-                                              {"RNObject", 5}, {"RNScruple", 101}, {"Qty", "1"}, {"Rate", "500"}}});
+                                             {{"Row", 2},
+                                              {"AutoNumber", autoNumber(2)},
+                                              {"DRefServiceName", 2},
+                                              {"RNObject", 5},
+                                              {"RNScruple", 101},
+                                              {"Qty", "1"},
+                                              {"Rate", "500"}}});
             QVERIFY2(buffer().startsWith(QLatin1String("1:10000:1000:")), qPrintable(buffer()));
         }
     }
@@ -142,10 +170,12 @@ private Q_SLOTS:
     void sharedRialDiscount()
     {
         asUser(Cashier);
-        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineBelong SET IndexValue = 1 WHERE Company = 1 AND RecNo = 22")));
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Sal.Tbl_DefineBelong SET IndexValue = 1 WHERE Company = 1 AND RecNo = 22")));
         twoRows();
         StoreDocumentData::pCalculateBelong(22, QStringLiteral("1001"), 0, true, QStringLiteral("Save"), 2);
-        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineBelong SET IndexValue = 2 WHERE Company = 1 AND RecNo = 22")));
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Sal.Tbl_DefineBelong SET IndexValue = 2 WHERE Company = 1 AND RecNo = 22")));
         QCOMPARE(buffer(), QStringLiteral("1:24000:981:0:23019 2:500:20:0:480"));
     }
 
@@ -157,14 +187,20 @@ private Q_SLOTS:
         twoRows();
         const int others = autoNumber(1);
         asUser(Cashier);
-        StoreDocumentData::pWriteBuffer({{{"Row", 1}, {"AutoNumber", others}, {"DRefServiceName", 1},
-                                          {"RNObject", 2}, {"RNScruple", 101}, {"Qty", "1"}, {"Rate", "7"}}});
+        StoreDocumentData::pWriteBuffer({{{"Row", 1},
+                                          {"AutoNumber", others},
+                                          {"DRefServiceName", 1},
+                                          {"RNObject", 2},
+                                          {"RNScruple", 101},
+                                          {"Qty", "1"},
+                                          {"Rate", "7"}}});
         QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(':', RNObject, Qty::numeric(19,0)) FROM "
                                        "Sal.Tbl_TempExportation WHERE AutoNumber = ?"),
                         {others}),
                  QStringLiteral("1:24"));
         QCOMPARE(buffer(), QStringLiteral("1:7:0:0:7"));
-        QVERIFY(fUserMessage(QStringLiteral("SELECT Sal.SP_Store_ValueBelong(1, 5)")).contains(u"permission denied"));
+        QVERIFY(fUserMessage(QStringLiteral("SELECT Sal.SP_Store_ValueBelong(1, 5)"))
+                    .contains(u"permission denied"));
         // A factor on another session's row is refused; over every row it reaches the session's own only.
         QCOMPARE(outcome([&] {
                      StoreDocumentData::pCalculateBelong(22, QStringLiteral("10"), others, false,
@@ -172,11 +208,13 @@ private Q_SLOTS:
                  }),
                  QStringLiteral("ردیفی برای اعمال عامل انتخاب نشده است."));
         StoreDocumentData::pCalculateBelong(22, QStringLiteral("10"), 0, true, QStringLiteral("Save"), 2);
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_Store_TempDetailBelong WHERE UserId = 5")),
-                 QStringLiteral("0"));
-        QVERIFY(fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_Store_TempDetailBelong (Company, UserId, Id_Temp,"
-                                            " RecNoBelong, Amount) VALUES (1, 5, ?, 22, 50)"),
-                             {others})
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_Store_TempDetailBelong WHERE UserId = 5")),
+            QStringLiteral("0"));
+        QVERIFY(fUserMessage(
+                    QStringLiteral("INSERT INTO Sal.Tbl_Store_TempDetailBelong (Company, UserId, Id_Temp,"
+                                   " RecNoBelong, Amount) VALUES (1, 5, ?, 22, 50)"),
+                    {others})
                     .contains(u"row-level security"));
     }
 
@@ -187,13 +225,22 @@ private Q_SLOTS:
         asUser(NoAmounts);
         twoRows();
         QString rate;
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Sal.Fun_RowBuffer(1) WHERE Rate IS NULL"), {}, &rate),
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Sal.Fun_RowBuffer(1) WHERE Rate IS NULL"),
+                              {}, &rate),
                  QString());
         QCOMPARE(rate, QStringLiteral("2"));
-        StoreDocumentData::pWriteBuffer({{{"Row", 1}, {"AutoNumber", autoNumber(1)}, {"DRefServiceName", 1},
-                                          {"RNObject", 1}, {"RNScruple", 101}, {"Qty", "2"}},
-                                         {{"Row", 2}, {"AutoNumber", autoNumber(2)}, {"DRefServiceName", 2},
-                                          {"RNObject", 5}, {"RNScruple", 101}, {"Qty", "1"}}});
+        StoreDocumentData::pWriteBuffer({{{"Row", 1},
+                                          {"AutoNumber", autoNumber(1)},
+                                          {"DRefServiceName", 1},
+                                          {"RNObject", 1},
+                                          {"RNScruple", 101},
+                                          {"Qty", "2"}},
+                                         {{"Row", 2},
+                                          {"AutoNumber", autoNumber(2)},
+                                          {"DRefServiceName", 2},
+                                          {"RNObject", 5},
+                                          {"RNScruple", 101},
+                                          {"Qty", "1"}}});
         QCOMPARE(buffer(), QStringLiteral("1:2000:0:0:2000 2:500:0:0:500"));
     }
 
@@ -204,7 +251,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("dropRow");
         QTest::addColumn<QString>("expected");
         QTest::newRow("cashier drops a row") << Cashier << true << "saved";
-        QTest::newRow("without 3097, drops a row") << NoRowDelete << true << "کاربر اجازه حذف ردیف اطلاعات را ندارد.||";
+        QTest::newRow("without 3097, drops a row")
+            << NoRowDelete << true << "کاربر اجازه حذف ردیف اطلاعات را ندارد.||";
         QTest::newRow("without 3097, keeps the rows") << NoRowDelete << false << "saved";
     }
     void rowDeleteRight()
@@ -220,7 +268,9 @@ private Q_SLOTS:
         QCOMPARE(fSaveOutcome(first, {}, &saved), QStringLiteral("saved"));
         asUser(user);
         ShopDocumentsData::pManage(QStringLiteral("{DelTemp}{Fetch}"), saved.Id);
-        if (dropRow) QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_TempExportation WHERE Row = 2")), QString());
+        if (dropRow)
+            QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_TempExportation WHERE Row = 2")),
+                     QString());
         QVariantMap header = fHeader();
         header.insert(QStringLiteral("Id"), saved.Id);
         header.remove(QStringLiteral("RecNo_Cellar"));
@@ -237,8 +287,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("factors");
         QTest::addColumn<QString>("copy");
         QTest::addColumn<QString>("print");
-        QTest::newRow("with factors") << Cashier << true << "0 2 2450" << "2";
-        QTest::newRow("without factors") << Cashier << false << "0 2 0" << "2";
+        QTest::newRow("with factors") << Cashier << true << "0 2 2450"
+                                      << "2";
+        QTest::newRow("without factors") << Cashier << false << "0 2 0"
+                                         << "2";
         QTest::newRow("without the rights") << NoRowDelete << true << "شما مجوز دسترسی به این قسمت را ندارید"
                                             << "شما مجوز دسترسی به این قسمت را ندارید";
     }
@@ -255,18 +307,20 @@ private Q_SLOTS:
         QCOMPARE(fSaveOutcome(fHeader(), {}, &saved), QStringLiteral("saved"));
         asUser(user);
         int copied = 0;
-        const QString made = outcome([&] { copied = StoreDocumentData::fCopy(saved.Id, factors, fHeader()).Id; });
+        const QString made =
+            outcome([&] { copied = StoreDocumentData::fCopy(saved.Id, factors, fHeader()).Id; });
         if (copied == 0) {
             QCOMPARE(made, copy);
         } else {
-            QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(' ', IndexStatus, DocumentNo, SumDeduct::numeric(19,0))"
-                                           " FROM Sal.Tbl_Store_HeadDocument WHERE Id = ?"),
+            QCOMPARE(fValue(QStringLiteral(
+                                "SELECT concat_ws(' ', IndexStatus, DocumentNo, SumDeduct::numeric(19,0))"
+                                " FROM Sal.Tbl_Store_HeadDocument WHERE Id = ?"),
                             {copied}),
                      copy);
         }
         QString lines;
-        const QString printed = fUserMessage(QStringLiteral("SELECT count(*) FROM Sal.Fun_Store_PrintRows(?)"),
-                                             {saved.Id}, &lines);
+        const QString printed = fUserMessage(
+            QStringLiteral("SELECT count(*) FROM Sal.Fun_Store_PrintRows(?)"), {saved.Id}, &lines);
         QCOMPARE(printed.isEmpty() ? lines : printed, print);
     }
 
