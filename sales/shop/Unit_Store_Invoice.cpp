@@ -270,6 +270,9 @@ TForm_Store_Invoice::TForm_Store_Invoice(QWidget *parent) : TFormBase(parent), A
                                  QKeySequence(Qt::Key_F10));
     AclList = fAddAction("AclList", QStringLiteral("لیست اسناد"), [this] { AclListExecute(); },
                          QKeySequence(QStringLiteral("Ctrl+D")));
+    AclSelectObjectService = fAddAction("AclSelectObjectService", QStringLiteral("لیست کالا و خدمات"),
+                                        [this] { pSelectObjectService(); });
+    AclSelectScruple = fAddAction("AclSelectScruple", QStringLiteral("ليست واحد سنجش"), [this] { pSelectScruple(); });
     AclOk->setText(QStringLiteral("ثبت F2"));
     AclPrinting->setText(QStringLiteral("چاپ F9"));
     AclPrinting->setShortcut(QKeySequence(Qt::Key_F9));
@@ -331,7 +334,7 @@ TForm_Store_Invoice::TForm_Store_Invoice(QWidget *parent) : TFormBase(parent), A
     editor->addWidget(new QLabel(QStringLiteral("مقدار:"), this));
     editor->addWidget(MyEdit_Qty);
     auto *editorBar = new QToolBar(this);
-    editorBar->addActions({AclAddQty, AclOkRow});
+    editorBar->addActions({AclSelectObjectService, AclSelectScruple, AclAddQty, AclOkRow});
     editor->addWidget(editorBar);
 
     auto *des = new QHBoxLayout;
@@ -519,7 +522,8 @@ void TForm_Store_Invoice::pLookUp(bool byBarcode)
         if (vRow) AclOkRowExecute();
         const int method = ComboBox_SaleMethod->currentData().toInt();
         const StoreInvoiceData::Price price = StoreInvoiceData::fPrice(
-            item.Kind, item.RecNo, byBarcode ? item.Scruple : 0, MyEdit_DocumentDate->text(), method);
+            item.Kind, item.RecNo, byBarcode ? item.Scruple : vScruple, MyEdit_DocumentDate->text(), method);
+        vScruple = 0;
         // The same item again adds its default quantity to its row.
         QSqlQuery same = fOpenQuery(QStringLiteral("SELECT AutoNumber, Qty::text FROM Sal.Fun_RowBuffer(?)"
                                                    " WHERE RNObject = ? AND DRefServiceName = ? LIMIT 1"),
@@ -818,4 +822,46 @@ void TForm_Store_Invoice::pPrint(int mode)
     }
     pReportRows(this, mode, StoreDocumentData::fPrintTemplate(0, 1), windowTitle(), StoreDocumentData::fPrintSql(),
                 values, false);
+}
+
+void TForm_Store_Invoice::pSelectObjectService()
+{
+    if (!fEditing()) return;
+    QList<QVariantMap> chosen;
+    try {
+        chosen = RqstPickers::fPickQueryRows(
+            this,
+            QStringLiteral("SELECT o.RecNo, o.CodeObject AS Code, o.NameObject AS Name FROM Sal.View_ObjectsAndServicesNew o"
+                           " WHERE o.Company = ? AND coalesce(o.Active, 1) = 1 ORDER BY o.KindOfService, o.CodeObject"
+                           " LIMIT 500"),
+            {Session.CompanyCode}, QStringLiteral("لیست کالا و خدمات"),
+            {{QStringLiteral("Name"), QStringLiteral("عنوان")}, {QStringLiteral("Code"), QStringLiteral("کد ")}}, 500);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    if (!chosen.isEmpty()) Edit_ObjectService->setText(chosen.first().value(QStringLiteral("code")).toString());
+    pLookUp(false);
+}
+
+void TForm_Store_Invoice::pSelectScruple()
+{
+    if (!fEditing() || vItem.RecNo == 0) return;
+    QList<QVariantMap> chosen;
+    try {
+        chosen = RqstPickers::fPickQueryRows(
+            this,
+            QStringLiteral("SELECT s.RecNo, s.NameScruple AS Name, s.RecNo::text AS Code FROM Tbl_Clr_DefineScruple s"
+                           " JOIN Sal.View_ObjectsAndServicesNew o ON o.Company = s.Company"
+                           " AND s.RecNo IN (o.RNScruple, o.RNSecScruple)"
+                           " WHERE o.Company = ? AND o.RecNo = ? AND o.KindOfService = ? ORDER BY s.RecNo"),
+            {Session.CompanyCode, vItem.RecNo, vItem.Kind}, QStringLiteral("ليست واحد سنجش"),
+            {{QStringLiteral("Name"), QStringLiteral("عنوان")}, {QStringLiteral("Code"), QStringLiteral("کد")}}, 300);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    if (chosen.isEmpty()) return;
+    vScruple = chosen.first().value(QStringLiteral("recno")).toInt();
+    Label_Scruple->setText(chosen.first().value(QStringLiteral("name")).toString());
 }

@@ -142,6 +142,8 @@ public:
     QAction *AclDelRow;
     QAction *AclPrintPreview;
     QAction *AclList;
+    QAction *AclSelectObjectService;
+    QAction *AclSelectScruple;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -162,6 +164,9 @@ private:
     void pSelectCustomer();
     void pFindCustomer();
     void pDeleteRow();
+    void pSelectObjectService();
+    void pSelectScruple();
+    int vScruple = 0; // the unit the next price look-up is limited to, 0 any
     void pSetEditing(bool editing);
     bool vEditingDocument = false;
     bool vShown = false;

@@ -53,7 +53,9 @@ private Q_SLOTS:
                 " WHERE Company = %1 AND CodeValuta = 1);"
                 "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, %1, 'عدد') ON CONFLICT DO NOTHING;"
                 "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice)"
-                " VALUES (1, %1, '1001', 'پیچ', 101, 1);"
+                " VALUES (1, %1, '1001', 'پیچ', 101, 1), (2, %1, '1002', 'مهره', 101, 1);"
+                "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority, DefaultValue)"
+                " VALUES (1, %1, 2, 101, '622002', 1, 2);"
                 "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal, Active, IsAmani)"
                 " VALUES (500, %1, '101', 'انبار الف', '001', 1, 0);"
                 "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, InsertDocument,"
@@ -166,6 +168,25 @@ private Q_SLOTS:
         QCOMPARE(window.ADO_Rows.value(QStringLiteral("TotalPureAmount")).toDouble(), 1962.0);
         // A fixed price (type 1) locks the price panel.
         QVERIFY(!window.Panel_Price->isEnabled());
+        // The quantity changed in the editor goes into the row before the next scan is shown; the scanned
+        // barcode brings its default quantity, twice its double, at a typed price (no declaration).
+        window.MyEdit_Qty->setText(QStringLiteral("3"));
+        for (int i = 0; i < 2; ++i) {
+            window.Edit_Barcode->setText(QStringLiteral("622002"));
+            QTest::keyClick(window.Edit_Barcode, Qt::Key_Return);
+        }
+        QVERIFY(window.Panel_Price->isEnabled());
+        window.MyEdit_Rate->setText(QStringLiteral("50"));
+        window.AclOkRow->trigger();
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RNObject || 'x' || trim_scale(Qty) || '@' || trim_scale(Rate),"
+                                       " ' ' ORDER BY Row) FROM Sal.Tbl_TempExportation")),
+                 QStringLiteral("1x3@1000 2x4@50"));
+        window.MyDBGrid_Rows->selectRow(1);
+        window.AclDelRow->trigger();
+        window.MyDBGrid_Rows->selectRow(0);
+        window.MyEdit_Qty->setText(QStringLiteral("2"));
+        window.AclOkRow->trigger();
+        QCOMPARE(window.ADO_Rows.recordCount(), 1);
         // No customer: the save asks for one.
         window.MyEdit_Customer->clear();
         window.vRefCustomer = 0;
@@ -198,8 +219,7 @@ private Q_SLOTS:
         const QString result = list.Memo_Result->toPlainText();
         QVERIFY2(result.startsWith(QStringLiteral("سند شماره:1:  با شماره: 1 در \"فروش\\1 ثبت شد!")), qPrintable(result));
         QVERIFY(list.ADO_List.value(QStringLiteral("AdvertNo")).toInt() > 0);
-        // Sent, the document is held: the invoice's edit is refused by the server.
-        QVERIFY(!list.ADO_List.value(QStringLiteral("SalDocumentNo")).isNull());
+        QCOMPARE(list.ADO_List.value(QStringLiteral("SalDocumentNo")).toInt(), 1);
     }
 };
 
