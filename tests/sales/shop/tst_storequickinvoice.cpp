@@ -16,16 +16,17 @@ constexpr int Maker = 8; // makes persons (416) and customers (3011) and sells
 
 // A shop declaration of item 1 in unit 101 from `start`: price, discount and tax percentages, price type;
 // confirmed (status 2) or left temporary.
-QString declaration(int recNo, const QString &start, const QString &rate, bool confirmed)
+QString declaration(int recNo, const QString &start, const QString &rate, bool confirmed, int type = 1)
 {
     QString sql = QStringLiteral("INSERT INTO Sal.Tbl_HeadSalePrice (Company, RecNo, FiscalYear, DocumentNo, StartDate,"
                                  " RefValuta, RefIssuant, IndexStatus, IsStore)"
                                  " VALUES (1, %1, '1403/01/01', %1, '%2', 1, 1, 1, true);"
                                  "INSERT INTO Sal.Tbl_DetailSalePrice (Company, DRecNo, RefRecNo, Row, KindOfService,"
                                  " RefObject, RefScruple, LowQty, HighQty, Rate, IndexTypePrice)"
-                                 " VALUES (1, %1, %1, 1, 1, 1, 101, 10, 9, %3, 1);")
+                                 " VALUES (1, %1, %1, 1, 1, 1, 101, 10, 9, %3, %4);")
                       .arg(recNo)
-                      .arg(start, rate);
+                      .arg(start, rate)
+                      .arg(type);
     if (confirmed)
         sql += QStringLiteral("UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE Company = 1 AND RecNo = %1;")
                    .arg(recNo);
@@ -109,7 +110,7 @@ private Q_SLOTS:
     // does, with its discount and tax.
     void priceFromConfirmedRowsOnly()
     {
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_DetailSalePrice; DELETE FROM Sal.Tbl_HeadSalePrice;") +
+        QVERIFY(fRunAsSteps(ClearDocuments + QStringLiteral("DELETE FROM Sal.Tbl_DetailSalePrice; DELETE FROM Sal.Tbl_HeadSalePrice;") +
                      declaration(1, QStringLiteral("1403/01/10"), QStringLiteral("1000"), true) +
                      declaration(2, QStringLiteral("1403/01/20"), QStringLiteral("5000"), false)));
         asUser(Cashier);
@@ -122,6 +123,44 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE RecNo = 2")));
         asUser(Cashier);
         QCOMPARE(StoreInvoiceData::fPrice(1, 1, 0, QStringLiteral("1403/02/01"), 0).Rate, QStringLiteral("5000"));
+    }
+
+    // A row priced from a declaration keeps to a confirmed row of its item and, unless the declaration lets
+    // it change, to its price: through the save and by the installation role's own statements.
+    void declaredPriceHeld_data()
+    {
+        QTest::addColumn<int>("declaration"); // 1 confirmed, 2 temporary, 3 confirmed and changeable
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("outcome");
+        const QString notDeclared = QStringLiteral("قیمت ردیف 1 از اعلامیه قیمت تایید شده این کالا نیست.||");
+        QTest::newRow("declared price") << 1 << QStringLiteral("1") << QStringLiteral("1000") << QStringLiteral("saved");
+        QTest::newRow("another price")
+            << 1 << QStringLiteral("1") << QStringLiteral("900")
+            << QStringLiteral("قیمت ردیف 1 با قیمت اعلام شده برابر نیست و قابل تغییر نمی باشد.||");
+        QTest::newRow("changeable") << 3 << QStringLiteral("1") << QStringLiteral("900") << QStringLiteral("saved");
+        QTest::newRow("not confirmed") << 2 << QStringLiteral("1") << QStringLiteral("1000") << notDeclared;
+        QTest::newRow("another item") << 1 << QStringLiteral("2") << QStringLiteral("1000") << notDeclared;
+    }
+    void declaredPriceHeld()
+    {
+        QFETCH(int, declaration);
+        QFETCH(QString, item);
+        QFETCH(QString, rate);
+        QFETCH(QString, outcome);
+        QVERIFY(fRunAsSteps(ClearDocuments + QStringLiteral("DELETE FROM Sal.Tbl_DetailSalePrice; DELETE FROM Sal.Tbl_HeadSalePrice;") +
+                     ::declaration(1, QStringLiteral("1403/01/10"), QStringLiteral("1000"), declaration != 2,
+                                   declaration == 3 ? 2 : 1)));
+        QCOMPARE(fUserMessage(fBufferRow(1, item, QStringLiteral("101"), QStringLiteral("1"), rate)), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("UPDATE Sal.Tbl_TempExportation SET RefSalePrice = 1")), QString());
+        StoreSavedDocument saved;
+        QCOMPARE(fSaveOutcome(fHeader(), {}, &saved), outcome);
+        if (outcome != QLatin1String("saved") || declaration == 3) return;
+        // The installation role's own change of the price is refused too.
+        QVERIFY(!fUserMessage(QStringLiteral("UPDATE Sal.Tbl_Store_DetailDocument SET Rate = 1"
+                                             " WHERE Id_Tbl_Store_HeadDocument = ?"),
+                              {saved.Id})
+                     .isEmpty());
     }
 
     // A new customer: a person "مشتری" of the next code of the persons' length and its customer of that code;
