@@ -278,26 +278,13 @@ void TForm_Store_Parameters::AclDeliverExecute()
 void TForm_Store_Parameters::AclViewSaleExecute()
 {
     const int id = fCurrentId();
-    if (id == 0 || ADO_List.value(QStringLiteral("AdvertNo")).toInt() == 0 ||
-        fAccessDenied(QStringLiteral("مشاهده سند"), 3102))
-        return;
-    const QVariantMap sale = StoreSendData::fLinked(id, 1);
-    if (sale.isEmpty()) return;
-    TForm_Sal_SaleDocuments window(this);
-    window.pManageForm(sale.value(QStringLiteral("refform")).toInt(),
-                       sale.value(QStringLiteral("refprocess")).toInt());
-    if (window.pShowDocument(sale.value(QStringLiteral("recno")).toInt())) fShowFormModal(window);
+    if (id == 0 || ADO_List.value(QStringLiteral("AdvertNo")).toInt() == 0) return;
+    pShowStoreSaleDocument(this, id);
 }
 
 void TForm_Store_Parameters::AclViewDeliveryExecute()
 {
-    const int id = fCurrentId();
-    if (id == 0 || fAccessDenied(QStringLiteral("مشاهده سند"), 3105)) return;
-    const QVariantMap note = StoreSendData::fLinked(id, 2);
-    if (note.isEmpty()) return;
-    Registry::fCallHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"),
-                        {note.value(QStringLiteral("indexdocument")).toInt(),
-                         note.value(QStringLiteral("recno")).toInt()});
+    if (fCurrentId()) pShowStoreDelivery(fCurrentId());
 }
 
 void TForm_Store_Parameters::AclChooseExecute()
@@ -318,6 +305,37 @@ int TForm_Store_Parameters::fShowList(QWidget *parent, bool scoped, int listType
     from = window.vFrom;
     to = window.vTo;
     return window.vChosenId;
+}
+
+void pShowStoreSaleDocument(QWidget *parent, int id)
+{
+    if (id == 0 || fAccessDenied(QStringLiteral("مشاهده سند"), 3102)) return;
+    QVariantMap sale;
+    try {
+        sale = StoreSendData::fLinked(id, 1);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    if (sale.isEmpty()) return;
+    TForm_Sal_SaleDocuments window(parent);
+    window.pManageForm(sale.value(QStringLiteral("refform")).toInt(), sale.value(QStringLiteral("refprocess")).toInt());
+    if (window.pShowDocument(sale.value(QStringLiteral("recno")).toInt())) fShowFormModal(window);
+}
+
+void pShowStoreDelivery(int id)
+{
+    if (id == 0 || fAccessDenied(QStringLiteral("مشاهده سند"), 3105)) return;
+    QVariantMap note;
+    try {
+        note = StoreSendData::fLinked(id, 2);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    if (note.isEmpty()) return;
+    Registry::fCallHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"),
+                        {note.value(QStringLiteral("indexdocument")).toInt(), note.value(QStringLiteral("recno")).toInt()});
 }
 
 namespace {

@@ -95,6 +95,12 @@ private:
     QList<QPair<QString, int>> vCustomColumns;
 };
 
+// The view actions of a shop document, for the list and the shop document window: the sale document it was
+// sent as, in the sale document window shown modally (right 3102), and its warehouse delivery in the
+// warehouse's document window (right 3105). Nothing is shown when there is none.
+void pShowStoreSaleDocument(QWidget *parent, int id);
+void pShowStoreDelivery(int id);
+
 // Registers the shop's flow windows: the document list (under both names its openers use) and the quick
 // invoice.
 void pRegisterStoreFlowForms();

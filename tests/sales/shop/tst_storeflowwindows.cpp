@@ -220,6 +220,20 @@ private Q_SLOTS:
         QVERIFY2(result.startsWith(QStringLiteral("سند شماره:1:  با شماره: 1 در \"فروش\\1 ثبت شد!")), qPrintable(result));
         QVERIFY(list.ADO_List.value(QStringLiteral("AdvertNo")).toInt() > 0);
         QCOMPARE(list.ADO_List.value(QStringLiteral("SalDocumentNo")).toInt(), 1);
+        // The sale document it became opens in the sale window; no delivery yet, so none is shown.
+        ScriptedResponder::clear();
+        list.AclViewSale->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries().size(), 1);
+        QVERIFY(ScriptedResponder::shownSummaries().first().startsWith(QStringLiteral("Form: ")));
+        ScriptedResponder::clear();
+        list.AclViewDelivery->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList());
+        // Delivered without stock: refused, reported for the document, which stays sent.
+        list.AclDeliver->trigger();
+        QVERIFY2(list.Memo_Result->toPlainText().startsWith(QStringLiteral("سند شماره:1: ")),
+                 qPrintable(list.Memo_Result->toPlainText()));
+        QVERIFY(list.ADO_List.value(QStringLiteral("AdvertNo")).toInt() > 0);
+        QVERIFY(list.ADO_List.value(QStringLiteral("IndexCellar")).toInt() != 3);
     }
 };
 
