@@ -14,7 +14,10 @@
 #include "forms/Unit_Messages.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "session/Unit_Main_PrintSetup.h"
+#include "shell/Unit_Main_MenuFrame.h"
 #include "shop/Unit_RecieveAndClearing.h"
+#include "shop/Unit_Store_Parameters.h"
+#include "shop/Unit_Store_SendToSaleData.h"
 #include "shop/Unit_Store_SalePrice.h"
 #include "text/Money.h"
 #include "text/Unit_Keyboard.h"
@@ -31,12 +34,15 @@
 #include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
 // The document shown: its header with the names the window shows (a pending header without rows too).
@@ -49,8 +55,6 @@ const QString HeadSql = QStringLiteral(
 // amounts the user may not see; the header's key only tells when to read it again.
 const QString BufferSql =
     QStringLiteral("SELECT b.* FROM Sal.Fun_RowBuffer(?) b CROSS JOIN (SELECT ?::integer AS Shown) k");
-const QStringList ExtraFields{QStringLiteral("AAmountBelong numeric(19,4)"),
-                              QStringLiteral("TotalPureAmount numeric(19,4)")};
 // The custom items' header columns by their kind (1..5).
 const char *const CustomColumns[] = {"", "RecNo_SaleCenter", "RecNo_Project", "RecNo_DeliverySite",
                                      "RecNo_GroupCustomer", "RNPersona_Supplier"};
@@ -246,10 +250,16 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
         return price;
     };
     Rows->vHooks.rowKey = [this] { return vNextKey--; };
+    // A row's warehouse is one of the shop's warehouses.
+    Rows->vHooks.cellarFilter = [](const QString &keyColumn, QVariantList &values) {
+        values << Session.CompanyCode;
+        return QStringLiteral("%1 IN (SELECT m.RefCellar FROM Sal.Tbl_Store_DefaultInfo m WHERE m.Company = ?"
+                              " AND m.IndexTypeProccess = 2)")
+            .arg(keyColumn);
+    };
     connect(Rows, &TSal_TradeRows::totalsChanged, this, [this] { pSumRial(); });
     connect(Rows, &TSal_TradeRows::rowChanged, this, [this] { pSumRial(); });
-    Label_RowFigures = fLabel(QString(), doc, "Label_RowFigures");
-    QWidget *totals = TradeWidgets::fTotalsPanel(doc, "Panel_Totals",
+    Panel_Totals = TradeWidgets::fTotalsPanel(doc, "Panel_Totals",
                                                  {{"جمع مبلغ فاکتور:", "MyEdit_SumAmount", &MyEdit_SumAmount},
                                                   {"جمع تخفیفات:", "MyEdit_SumDeduct", &MyEdit_SumDeduct},
                                                   {"جمع ارزش افزوده:", "MyEdit_SumAdd", &MyEdit_SumAdd},
@@ -292,20 +302,28 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
         MyEdit_BelongValue->clear();
         Panel_Belong->hide();
     });
+    AclBelongList =
+        fAddAction("AclBelongList", QStringLiteral("لیست عوامل فاکتور"), [this] { AclBelongListExecute(); });
     AclCopyDocument = fAddAction("AclCopyDocument", QStringLiteral("کپی سند"), [this] { AclCopyDocumentExecute(); });
     AclPrintPreview = fAddAction("AclPrintPreview", QStringLiteral("پیش نمایش F10"), [this] { pPrint(2); },
                                  QKeySequence(Qt::Key_F10));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("تنظیمات چاپ"), [this] { pPrint(3); });
-    AclListDocs = fAddAction("AclListDocs", QStringLiteral("Ctrl+D لیست اسناد"), [] {},
+    AclListDocs = fAddAction("AclListDocs", QStringLiteral("Ctrl+D لیست اسناد"), [this] { pOpenList(1); },
                              QKeySequence(Qt::CTRL | Qt::Key_D));
+    AclListCustomerSales = fAddAction("AclListCustomerSales", QStringLiteral("سابقه فروش مشتری"),
+                                      [this] { pOpenList(2); }, QKeySequence(Qt::CTRL | Qt::Key_E));
+    AclListObjectSales = fAddAction("AclListObjectSales", QStringLiteral("سابقه فروش کالا"),
+                                    [this] { pOpenList(3); }, QKeySequence(Qt::CTRL | Qt::Key_W));
+    AclListCustomerAndObjectSales =
+        fAddAction("AclListCustomerAndObjectSales", QStringLiteral("سابقه فروش کالا به مشتری"),
+                   [this] { pOpenList(4); }, QKeySequence(Qt::CTRL | Qt::Key_Q));
     AclRecieve = fAddAction("AclRecieve", QStringLiteral("تسویه"), [this] { AclRecieveExecute(); });
-    AclSendDocToSale = fAddAction("AclSendDocToSale", QStringLiteral("ارسال به فروش"), [] {});
-    AclDeleteSaleDoc = fAddAction("AclDeleteSaleDoc", QStringLiteral("برگشت از فروش"), [] {});
-    // The lists and the sending to sales are the shop lists' windows and functions, not in this program yet.
-    for (QAction *waiting : {AclListDocs, AclSendDocToSale, AclDeleteSaleDoc}) {
-        waiting->setEnabled(false);
-        waiting->setToolTip(QStringLiteral("این عملیات در این نسخه از برنامه در دسترس نیست."));
-    }
+    AclSendDocToSale =
+        fAddAction("AclSendDocToSale", QStringLiteral("ارسال به فروش"), [this] { AclSendDocToSaleExecute(); });
+    AclDeleteSaleDoc =
+        fAddAction("AclDeleteSaleDoc", QStringLiteral("برگشت از فروش"), [this] { AclDeleteSaleDocExecute(); });
+    AclShowSaleDoc =
+        fAddAction("AclShowSaleDoc", QStringLiteral("مشاهده سند فروش"), [this] { AclShowSaleDocExecute(); });
 
     auto *belongLayout = new QHBoxLayout(Panel_Belong);
     belongLayout->addWidget(fLabel(QStringLiteral("تخفیف:"), Panel_Belong));
@@ -323,15 +341,21 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
     docLayout->addLayout(header);
     docLayout->addWidget(Rows, 1);
     docLayout->addWidget(Panel_Belong);
-    docLayout->addWidget(Label_RowFigures);
-    docLayout->addWidget(totals);
+    docLayout->addWidget(Panel_Totals);
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclOk, AclNote, AclEdit, AclUndo, AclDelete, AclCopyDocument, AclPrinting,
-                         AclPrintPreview, AclPrintSetup, AclRecieve, AclSendDocToSale, AclDeleteSaleDoc,
-                         AclListDocs, AclExit});
+                         AclPrintPreview, AclPrintSetup, AclRecieve, AclExit});
     auto *rowsBar = new QToolBar(this);
-    rowsBar->addActions({AclDel, AclDedBelong, AclAddBelong});
+    rowsBar->addActions({AclDel, AclDedBelong, AclAddBelong, AclBelongList, AclSendDocToSale, AclDeleteSaleDoc, AclShowSaleDoc,
+                         AclListDocs, AclListCustomerSales, AclListObjectSales, AclListCustomerAndObjectSales});
+    // The side menus into the other modules, opened as the shell's menus open them.
+    auto *menuButton = new QToolButton(this);
+    menuButton->setObjectName(QStringLiteral("ToolButton_Menu"));
+    menuButton->setText(QStringLiteral("منوی اصلی"));
+    menuButton->setPopupMode(QToolButton::InstantPopup);
+    menuButton->setMenu(fSideMenu());
+    toolBar->addWidget(menuButton);
     auto *body = new QHBoxLayout;
     body->addWidget(doc, 1);
     body->addWidget(items);
@@ -344,7 +368,7 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
     pSetRight(Verb::Edit, StoreDocumentData::RightEdit);
     pSetRight(Verb::Delete, StoreDocumentData::RightDelete);
     ADO_HeadDocument.setSql(HeadSql, {Session.CompanyCode, 0});
-    Rows->ADO_Exportation.setSql(TSal_TradeRows::fRowsSql(BufferSql, ExtraFields), {Session.CompanyCode});
+    Rows->ADO_Exportation.setSql(TSal_TradeRows::fRowsSql(BufferSql), {Session.CompanyCode});
     addEditControls({MyEdit_DocumentDate, MyEdit_CustomerCode, MyEdit_SellerCode, MyEdit_FullDes, MyEdit_Tell,
                      ComboBox_Custom[0], ComboBox_Custom[1], ComboBox_Custom[2]});
     vKeyFields = QStringList{QStringLiteral("Id")};
@@ -382,6 +406,13 @@ void TForm_Store_Document::AclFormShowExecute()
         vDefaults = StoreDocumentData::fDefaults();
     } catch (const SqlError &) {
     }
+    try {
+        vShowAmounts = fSqlValue(QStringLiteral("SELECT Sal.Fun_ShowsSaleAmounts()")) == QLatin1String("true");
+    } catch (const SqlError &) {
+        vShowAmounts = false;
+    }
+    Panel_Totals->setVisible(vShowAmounts);
+    Label_Price->setVisible(vShowAmounts);
     pFillBoxes();
     pRowSettings();
     vShown = true;
@@ -418,8 +449,11 @@ void TForm_Store_Document::pRowSettings()
 {
     TradeRowSettings s;
     s.shown = {};
-    for (int c : {tcRow, tcBarCode, tcCodeObject, tcNameObject, tcQty, tcNameScruple, tcRate, tcAmount, tcDes})
+    for (int c : {tcRow, tcBarCode, tcCodeObject, tcNameObject, tcQty, tcNameScruple, tcRate, tcAmount,
+                  tcDAmountBelong, tcTotalPureAmount, tcDes})
         s.shown[c] = true;
+    // The tax column only where the shop works its tax out.
+    s.shown[tcAAmountBelong] = vSettings.AutoCalcTollAnTaxIndex != 0;
     s.shown[tcNameCellar] = vSettings.ShowCellarInRows;
     s.titles[tcRow] = QStringLiteral("ردیف");
     s.titles[tcNameCellar] = QStringLiteral("انبار");
@@ -428,6 +462,7 @@ void TForm_Store_Document::pRowSettings()
     s.titles[tcNameObject] = QStringLiteral("عنوان کالا");
     s.titles[tcRate] = QStringLiteral("فی");
     s.titles[tcDes] = QStringLiteral("توضیحات");
+    s.showAmounts = vShowAmounts;
     s.startColumn = tcBarCode;
     s.assets = false;
     s.ratePlaces = 0;
@@ -622,8 +657,12 @@ void TForm_Store_Document::AclOkExecute()
         }
         vAccept << vQuestion;
     }
+    const int saved = vSaveStatus;
     vSaveStatus = 1;
     pManageLockState();
+    // The shop may send a registered document to sales as soon as it is saved.
+    if (!fEditing() && vID != 0 && saved > 0 && vSettings.AutoSendDocumentToSaleIndex == 1 && vAdvertNo == 0)
+        AclSendDocToSaleExecute();
 }
 
 bool TForm_Store_Document::fMissing(bool condition, const QString &name, QWidget *focus)
@@ -772,11 +811,25 @@ void TForm_Store_Document::pScanned(const QString &code)
         else
             taken = Rows->pBarcodeManage(text);
         Rows->Edit_Barcode->clear();
-        if (!taken) Rows->Edit_Barcode->setFocus();
+        if (taken) pRowsPosted();
+        Rows->Edit_Barcode->setFocus();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
     pSumRial();
+}
+
+void TForm_Store_Document::pRowsPosted()
+{
+    // The server values the rows' factors over their new amounts (and, automatic, their tax) in the buffer,
+    // and the rows show what it worked out.
+    fInTransaction([this] {
+        fSyncBuffer();
+        if (vSettings.AutoCalcTollAnTaxIndex == 2 && vSettings.RecNoBelongTax != 0) {
+            StoreDocumentData::pCalculateBelong(0, QString(), 0, true, QStringLiteral("SaveTaxAndToll"), 1);
+            fSyncBuffer();
+        }
+    });
 }
 
 void TForm_Store_Document::CADO_Object()
@@ -830,6 +883,7 @@ void TForm_Store_Document::pAddObject()
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
+    pRowsPosted();
     pSumRial();
     Rows->Edit_Barcode->setFocus();
 }
@@ -908,16 +962,6 @@ void TForm_Store_Document::pSumRial()
     MyEdit_SumDeduct->setText(fFormatNumber(deduct));
     MyEdit_SumAdd->setText(fFormatNumber(add));
     MyEdit_SumTot->setText(fFormatNumber(amount - deduct + add));
-    if (rows.isOpen() && !rows.isEmpty()) {
-        const Money rowDeduct = fMoneyOf(rows.value(QStringLiteral("DAmountBelong")));
-        const Money rowAdd = fMoneyOf(rows.value(QStringLiteral("AAmountBelong")));
-        Label_RowFigures->setText(
-            QStringLiteral("مبلغ تخفیف: %1    ارزش افزوده: %2    مبلغ خالص: %3")
-                .arg(fFormatNumber(rowDeduct), fFormatNumber(rowAdd),
-                     fFormatNumber(fMoneyOf(rows.value(QStringLiteral("Amount"))) - rowDeduct + rowAdd)));
-    } else {
-        Label_RowFigures->clear();
-    }
 }
 
 int TForm_Store_Document::fSyncBuffer()
@@ -1043,6 +1087,156 @@ void TForm_Store_Document::AclRecieveExecute()
     pShowDocument(id);
 }
 
+QMenu *TForm_Store_Document::fSideMenu()
+{
+    auto *menu = new QMenu(this);
+    menu->addActions({AclListDocs, AclListCustomerSales, AclListObjectSales, AclListCustomerAndObjectSales});
+    const auto add = [this](QMenu *into, const QString &word, int right, const MenuItem &item) {
+        QAction *action = into->addAction(item.caption);
+        action->setObjectName(item.name);
+        action->setEnabled(fMenuItemAvailable(item));
+        connect(action, &QAction::triggered, this, [this, word, right, item] {
+            if (fAccessDenied(word, right)) return;
+            pOpenMenuItem(item, this);
+        });
+    };
+    QMenu *cellar = menu->addMenu(QStringLiteral("رسید ها و حواله های انبار"));
+    const QList<std::tuple<const char *, const char *, int>> kinds{
+        {"StoreDoc_1002", "رسید خرید داخلی", 1002},
+        {"StoreDoc_1003", "رسید خرید خارجی", 1003},
+        {"StoreDoc_1081", "حواله برگشت از خرید داخلی", 1081},
+        {"StoreDoc_1082", "حواله برگشت خرید خارجی", 1082},
+        {"StoreDoc_1006", "رسید دریافت امانی از دیگران", 1006},
+        {"StoreDoc_1125", "حواله ارسال امانی ما نزد دیگران", 1125},
+        {"StoreDoc_1045", "برگشت امانی ما از دیگران", 1045},
+        {"StoreDoc_1085", "حواله برگشت امانی دیگران نزد ما", 1085},
+        {"StoreDoc_1012", "رسید اضافات انبارگردانی", 1012},
+        {"StoreDoc_1133", "حواله کسری انبارگردانی", 1133},
+        {"StoreDoc_1124", "حواله تحویل فروش", 1124},
+        {"StoreDoc_1044", "حواله برگشت فروش", 1044}};
+    for (const auto &[name, caption, kind] : kinds) {
+        const int right = kind == 1124 || kind == 1044 ? 1124 : 1060;
+        add(cellar, QStringLiteral("مشاهده"), right,
+            fDocumentFormItem(QLatin1String(name), QString::fromUtf8(caption), right, kind));
+    }
+    QMenu *treasury = menu->addMenu(QStringLiteral("اسناد خزانه داری"));
+    add(treasury, QStringLiteral("مشاهده"), 3217,
+        fModalItem(QStringLiteral("StoreExr_PayCash"), QStringLiteral("پرداخت وجه نقد"), 3217,
+                   QStringLiteral("TForm_Exr_CashOperation"),
+                   fEntryCall(QStringLiteral("TForm_Exr_CashOperation.pManageForm"), {QStringLiteral("202")})));
+    add(treasury, QStringLiteral("مشاهده"), 3218,
+        fModalItem(QStringLiteral("StoreExr_ReceiveCash"), QStringLiteral("دریافت وجه نقد"), 3218,
+                   QStringLiteral("TForm_Exr_CashOperation"),
+                   fEntryCall(QStringLiteral("TForm_Exr_CashOperation.pManageForm"), {QStringLiteral("201")})));
+    add(treasury, QStringLiteral("مشاهده"), 3219,
+        fLockedItem(QStringLiteral("StoreExr_PaidCheque"), QStringLiteral("پرداخت چک"), 3219,
+                    QStringLiteral("TForm_Exr_PaidCheque"), fSetField("vEstablishMode", false)));
+    add(treasury, QStringLiteral("مشاهده"), 3220,
+        fModalItem(QStringLiteral("StoreExr_ReceiptCheque"), QStringLiteral("دریافت چک"), 3220,
+                   QStringLiteral("TForm_Exr_ReceiptCheque")));
+    add(treasury, QStringLiteral("مشاهده"), 3221,
+        fModalItem(QStringLiteral("StoreExr_Bank"), QStringLiteral("اعلامیه بانکی"), 3221,
+                   QStringLiteral("TForm_Exr_CommuniqueBank"),
+                   fEntryCall(QStringLiteral("TForm_Exr_CommuniqueBank.pManageFormType"), {1})));
+    add(menu, QStringLiteral("مشاهده"), 3185,
+        fModalItem(QStringLiteral("StoreSalePrice"), QStringLiteral("اعلامیه قیمت فروش"), 3185,
+                   QStringLiteral("TForm_Sal_SalePrice")));
+    menu->addAction(QStringLiteral("خروج"), this, [this] { AclExit->trigger(); });
+    return menu;
+}
+
+void TForm_Store_Document::AclBelongListExecute()
+{
+    if (Rows->ADO_Exportation.isEmpty()) return;
+    try {
+        if (fEditing()) fSyncBuffer();
+        RqstPickers::fPickQueryRows(
+            this,
+            QStringLiteral("SELECT t.CodeObject, t.NameObject, g.BelongCode, g.BelongName, f.Amount, f.AmountBelong,"
+                           " t.TotalPureAmount FROM Sal.Tbl_Store_TempDetailBelong f JOIN Sal.Fun_RowBuffer(?) t ON"
+                           " t.AutoNumber = f.Id_Temp JOIN Sal.Tbl_DefineBelong g ON g.Company = f.Company AND"
+                           " g.RecNo = f.RecNoBelong WHERE f.Company = ? order by BelongCode, t.Row"),
+            {Session.CompanyCode, Session.CompanyCode}, QStringLiteral("ليست  عوامل فاکتور"),
+            {{QStringLiteral("CodeObject"), QStringLiteral("کد کالا/خدمات")},
+             {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا/خدمات")},
+             {QStringLiteral("BelongCode"), QStringLiteral("کد عامل")},
+             {QStringLiteral("BelongName"), QStringLiteral("عنوان عامل")},
+             {QStringLiteral("Amount"), QStringLiteral("مبلغ")},
+             {QStringLiteral("AmountBelong"), QStringLiteral("مبلغ عامل")},
+             {QStringLiteral("TotalPureAmount"), QStringLiteral("مبلغ خالص")}},
+            750);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TForm_Store_Document::pOpenList(int type)
+{
+    if (fEditing()) return;
+    const std::unique_ptr<QWidget> form(Registry::fCreateForm(QStringLiteral("TfmSalType_Parameters"), this).form);
+    auto *list = qobject_cast<TForm_Store_Parameters *>(form.get());
+    if (!list) {
+        pMsgError(QStringLiteral("لیست اسناد فروشگاهی در این نسخه از برنامه نصب نشده است."));
+        return;
+    }
+    const int item = ADO_Object.isOpen() && !ADO_Object.isEmpty() &&
+                             ADO_Object.value(QStringLiteral("KindOfService")).toInt() == 1
+                         ? ADO_Object.value(QStringLiteral("RecNo")).toInt()
+                         : 0;
+    if (vStartDate.isEmpty()) vStartDate = Session.FiscalYearStart;
+    if (vEndDate.isEmpty()) vEndDate = Session.TodaySolar;
+    list->pManageForm(type, ComboBox_Process->currentData().toInt(), vRefCustomer, item, vStartDate, vEndDate);
+    fShowFormModal(*list);
+    vStartDate = list->vFrom;
+    vEndDate = list->vTo;
+    if (list->vChosenId != 0) pShowDocument(list->vChosenId);
+}
+
+void TForm_Store_Document::AclSendDocToSaleExecute()
+{
+    if (fEditing() || vID == 0 || vIndexStatus >= 2) return;
+    const int id = vID;
+    try {
+        const StoreStepOutcome outcome = StoreSendData::fSend(id, StoreSendData::fAutoDeliver());
+        if (outcome.Ok) pMsgInfo(outcome.Message);
+        else pMsgError(outcome.Message);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    pShowDocument(id);
+}
+
+void TForm_Store_Document::AclDeleteSaleDocExecute()
+{
+    if (fEditing() || vID == 0 || vIndexStatus >= 2 || vAdvertNo == 0) return;
+    const int id = vID;
+    try {
+        const StoreStepOutcome outcome = StoreSendData::fTakeBack(id);
+        if (outcome.Ok) pMsgInfo(outcome.Message);
+        else pMsgError(outcome.Message);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    pShowDocument(id);
+}
+
+void TForm_Store_Document::AclShowSaleDocExecute()
+{
+    if (vID == 0 || vAdvertNo == 0) return;
+    try {
+        const QVariantMap sale = StoreSendData::fLinked(vID, 1);
+        if (sale.isEmpty()) return;
+        const QString hook = QStringLiteral("TForm_Sal_SaleDocuments.pShowDocument");
+        if (!Registry::fHasHook(hook)) return;
+        Registry::fCallHook(hook, {sale.value(QStringLiteral("RefForm")), sale.value(QStringLiteral("RefProcess")),
+                                   sale.value(QStringLiteral("RecNo")), Session.FiscalYearStart});
+    } catch (const SaleDocumentRefused &refused) {
+        pMsgError(refused.text);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
 void TForm_Store_Document::pManageLockState()
 {
     const bool browse = !fEditing();
@@ -1060,6 +1254,12 @@ void TForm_Store_Document::pManageLockState()
     AclEdit->setEnabled(browse && !empty && s < 2);
     AclDelete->setEnabled(browse && !empty && s < 2);
     AclCopyDocument->setEnabled(browse && !empty);
+    AclBelongList->setEnabled(!Rows->ADO_Exportation.isEmpty());
+    AclSendDocToSale->setEnabled(browse && !empty && s < 2 && vAdvertNo == 0);
+    AclDeleteSaleDoc->setEnabled(browse && !empty && s < 2 && vAdvertNo != 0);
+    AclShowSaleDoc->setEnabled(!empty && s < 2 && vAdvertNo != 0);
+    for (QAction *list : {AclListDocs, AclListCustomerSales, AclListObjectSales, AclListCustomerAndObjectSales})
+        list->setEnabled(browse);
     ComboBox_Process->setEnabled(browse || vNew);
     ComboBox_Cellar->setEnabled(true);
     ComboBox_CashBox->setEnabled(!browse);

@@ -26,6 +26,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QRadioButton;
 class TMyDBGrid;
 class TMyEdit;
@@ -57,6 +58,15 @@ public:
     void AclCopyDocumentExecute();
     void pPrint(int mode);
     void AclRecieveExecute();
+    // The shop document list (1 documents, 2 the customer's sales, 3 the current item's, 4 the item's to the
+    // customer), through the registry; the document it chose is shown.
+    void pOpenList(int type);
+    // The factor rows of the rows, in a pick list.
+    void AclBelongListExecute();
+    // Sending the document shown to sales, taking it back, showing its sale document.
+    void AclSendDocToSaleExecute();
+    void AclDeleteSaleDocExecute();
+    void AclShowSaleDocExecute();
 
     int vID = 0;
     int vIndexStatus = -1;
@@ -64,6 +74,8 @@ public:
     int vRefCustomer = 0;
     int vRefSeller = 0;
     int vFormIndexSpecial = 0;
+    // The user may see amounts (the sale amounts right): prices, amounts and totals are shown.
+    bool vShowAmounts = true;
     StoreSettings vSettings;
     StoreDocumentData::Defaults vDefaults;
 
@@ -94,11 +106,11 @@ public:
     std::array<QLabel *, 3> Label_Custom{};
     QComboBox *ComboBox_ReceiptMethod;
 
+    QWidget *Panel_Totals;
     TMyEdit *MyEdit_SumAmount;
     TMyEdit *MyEdit_SumDeduct;
     TMyEdit *MyEdit_SumAdd;
     TMyEdit *MyEdit_SumTot;
-    QLabel *Label_RowFigures;
 
     // The factors panel.
     QGroupBox *Panel_Belong;
@@ -114,12 +126,20 @@ public:
     QAction *AclCalculateBelong;
     QAction *AclDeleteBelong;
     QAction *AclCopyDocument;
+    QAction *AclBelongList;
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
     QAction *AclListDocs;
     QAction *AclRecieve;
     QAction *AclSendDocToSale;
     QAction *AclDeleteSaleDoc;
+    QAction *AclShowSaleDoc;
+    QAction *AclListCustomerSales;
+    QAction *AclListObjectSales;
+    QAction *AclListCustomerAndObjectSales;
+    // The dates of the last list shown.
+    QString vStartDate;
+    QString vEndDate;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -140,10 +160,14 @@ protected:
 
 private:
     void pRowSettings();
+    // The side menus: the lists, the warehouse's and the treasury's documents, the price declarations.
+    QMenu *fSideMenu();
     void pFillBoxes();
     void pSetDefaults();
     void pManageLockState();
     void pSumRial();
+    // After rows were added: the buffer written and read back with the rows' factors valued again.
+    void pRowsPosted();
     void pCurrentItem();
     void pFindCustomer();
     void pFindSeller();

@@ -108,6 +108,8 @@ const RowField RowFields[] = {
     {"NameCostCenter", "varchar(200)"},
     {"DAmount", "numeric(19,4)"},
     {"DAmountBelong", "numeric(19,4)"},
+    {"AAmountBelong", "numeric(19,4)"},
+    {"TotalPureAmount", "numeric(19,4)"},
     {"Discount", "numeric(19,4)"},
     {"Addition", "numeric(19,4)"},
     {"Des", "varchar(200)"},

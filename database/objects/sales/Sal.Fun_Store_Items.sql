@@ -1,7 +1,7 @@
 -- The item list of the shop document window: active goods (p_kind 1, a row a barcode, or one without a
 -- barcode for an item that has none) or active services of the services kind sold (p_kind 2), whose code,
 -- name, barcode or technical code holds p_search (the typed text in the stored letter forms; empty: all),
--- with p_in_stock only goods with kept stock in warehouse p_cellar (0: any) and services; at most p_limit
+-- (as typed: the stored texts keep Persian letters, which have no case), with p_in_stock only goods with kept stock in warehouse p_cellar (0: any) and services; at most p_limit
 -- rows in code order, so that the window reads only what it shows. Read as the caller: the stock of a
 -- warehouse the user holds no right for counts nothing.
 CREATE OR REPLACE FUNCTION Sal.Fun_Store_Items(p_kind integer, p_search varchar, p_cellar integer,
@@ -24,7 +24,7 @@ BEGIN
           FROM Sal.Tbl_DefineService s
           LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = s.Company AND u.RecNo = s.RNScruple
          WHERE s.Company = v_company AND coalesce(s.Active, 1) = 1 AND coalesce(s.KindService, 2) = 2
-           AND (coalesce(p_search, '') = '' OR s.ServiceCode ILIKE v_like OR s.ServiceName ILIKE v_like)
+           AND (coalesce(p_search, '') = '' OR s.ServiceCode LIKE v_like OR s.ServiceName LIKE v_like)
          ORDER BY s.ServiceCode LIMIT v_limit;
         RETURN;
     END IF;
@@ -40,9 +40,13 @@ BEGIN
                           WHERE t.Company = o.Company AND t.RNObject = o.RecNo
                             AND (coalesce(p_cellar, 0) = 0 OR t.RNCellar = p_cellar)) st ON true
      WHERE o.Company = v_company AND o.Active = 1
-       AND (coalesce(p_search, '') = '' OR o.CodeObject ILIKE v_like OR o.NameObject ILIKE v_like
-            OR b.BarCode ILIKE v_like OR o.TechnicalSpecs ILIKE v_like)
-       AND (NOT coalesce(p_in_stock, false) OR coalesce(st.Stock, 0) > 0)
+       AND (coalesce(p_search, '') = '' OR o.CodeObject LIKE v_like OR o.NameObject LIKE v_like
+            OR b.BarCode LIKE v_like OR o.TechnicalSpecs LIKE v_like)
+       -- In stock: the few items the kept stock holds, not a sum for every item.
+       AND (NOT coalesce(p_in_stock, false)
+            OR o.RecNo IN (SELECT t.RNObject FROM Clr.Tbl_Stock t
+                            WHERE t.Company = v_company AND (coalesce(p_cellar, 0) = 0 OR t.RNCellar = p_cellar)
+                            GROUP BY t.RNObject HAVING sum(t.Qty) > 0))
      ORDER BY o.CodeObject, b.Priority LIMIT v_limit;
 END $$;
 REVOKE ALL ON FUNCTION Sal.Fun_Store_Items(integer, varchar, integer, boolean, integer, integer) FROM PUBLIC;

@@ -1,7 +1,8 @@
 -- Writes the rows of the shop document on screen into the session's row buffer (Sal.Tbl_TempExportation),
 -- as the window holds them: p_lines an array of rows by column name (any letter case); a row whose
 -- AutoNumber is one of the session's buffer rows changes it, any other is added, and the session's rows
--- the lines no longer hold go with their factor rows. The rows' factor rows are valued again over the
+-- the lines no longer hold go with their factor rows; for a user who may not see amounts a line without a
+-- price keeps its row's. The rows' factor rows are valued again over the
 -- new amounts (Sal.SP_Store_ValueBelong). Only the session's own rows are reached: the user and company
 -- are the session's, whatever a line names.
 CREATE OR REPLACE FUNCTION Sal.SP_Store_WriteBuffer(p_lines jsonb, p_company integer DEFAULT NULL)
@@ -10,6 +11,9 @@ DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
     v_company integer := v_actor.Company;
     v_user integer := v_actor.UserID;
+    -- A user who may not see amounts reads the rows without their prices: the prices a line leaves empty
+    -- are the buffer's own, not taken away.
+    v_keep boolean := cardinality(Sal.Fun_HiddenAmountColumns('sal.tbl_tempexportation')) > 0;
 BEGIN
     IF jsonb_typeof(p_lines) IS DISTINCT FROM 'array' THEN
         RAISE EXCEPTION 'ردیف های سند نامعتبر است.';
@@ -45,8 +49,10 @@ BEGIN
            RNBarCode = l.RNBarCode, BarCode = l.BarCode, RNCellar = l.RNCellar, CodeCellar = l.CodeCellar,
            NameCellar = l.NameCellar, RNScruple = l.RNScruple, NameScruple = l.NameScruple,
            PriScruple = l.PriScruple, ForScruple = l.ForScruple, Each = l.Each, Equal = l.Equal, Qty = l.Qty,
-           PriQty = l.PriQty, ForQty = l.ForQty, Rate = l.Rate, Amount = l.Amount, RNValuta = l.RNValuta,
-           CurRate = l.CurRate, CurAmount = l.CurAmount, CurEqualRate = l.CurEqualRate,
+           PriQty = l.PriQty, ForQty = l.ForQty, Rate = CASE WHEN v_keep THEN coalesce(l.Rate, t.Rate) ELSE l.Rate END,
+           Amount = l.Amount, RNValuta = l.RNValuta,
+           CurRate = CASE WHEN v_keep THEN coalesce(l.CurRate, t.CurRate) ELSE l.CurRate END,
+           CurAmount = l.CurAmount, CurEqualRate = l.CurEqualRate,
            EditRate = coalesce(l.EditRate, 1), RefSalePrice = l.RefSalePrice, IsGift = coalesce(l.IsGift, 0),
            APBelong = l.APBelong, DPBelong = l.DPBelong, Des = l.Des, SaveRecord = 1
       FROM pg_temp.Tmp_Store_Lines l

@@ -13,6 +13,7 @@ using namespace StoreTestData;
 
 namespace {
 constexpr int NoRowDelete = 8; // the shop's rights but the row delete, the copy and the print
+constexpr int NoAmounts = 9;   // the shop's rights, at box 1, without the amounts right
 
 // The session's buffer rows as "row:amount:deduction:addition:net", in row order.
 QString buffer()
@@ -74,9 +75,10 @@ private Q_SLOTS:
         pCreateDatabase();
         UserRoles::pAddUser(NoRowDelete, QStringLiteral("صندوقدار محدود"), Password,
                             {3093, 3094, 3095, 3098});
+        UserRoles::pAddUser(NoAmounts, QStringLiteral("صندوقدار بی مبلغ"), Password, ShopRights);
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Sal.Tbl_Store_DefaultInfo (Company, RecNo, IndexTypeProccess, Id_StoreCash, UserId)"
-            " VALUES (1, 9, 7, 1, 8);"
+            " VALUES (1, 9, 7, 1, 8), (1, 10, 7, 1, 9);"
             "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, InsertDocument,"
             " ConfValue, NotConfValue, Pricing, Del_Pricing, Show_Pricing, Active) VALUES (9, 1, 500, 8, 1, 1, 0, 0,"
             " 0, 0, 0, 1);"
@@ -163,10 +165,36 @@ private Q_SLOTS:
                  QStringLiteral("1:24"));
         QCOMPARE(buffer(), QStringLiteral("1:7:0:0:7"));
         QVERIFY(fUserMessage(QStringLiteral("SELECT Sal.SP_Store_ValueBelong(1, 5)")).contains(u"permission denied"));
+        // A factor on another session's row is refused; over every row it reaches the session's own only.
+        QCOMPARE(outcome([&] {
+                     StoreDocumentData::pCalculateBelong(22, QStringLiteral("10"), others, false,
+                                                         QStringLiteral("Save"), 2);
+                 }),
+                 QStringLiteral("ردیفی برای اعمال عامل انتخاب نشده است."));
+        StoreDocumentData::pCalculateBelong(22, QStringLiteral("10"), 0, true, QStringLiteral("Save"), 2);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_Store_TempDetailBelong WHERE UserId = 5")),
+                 QStringLiteral("0"));
         QVERIFY(fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_Store_TempDetailBelong (Company, UserId, Id_Temp,"
                                             " RecNoBelong, Amount) VALUES (1, 5, ?, 22, 50)"),
                              {others})
                     .contains(u"row-level security"));
+    }
+
+    // A cashier who may not see amounts reads the rows without prices and writes them back so: the prices
+    // stay the buffer's.
+    void hiddenPricesKept()
+    {
+        asUser(NoAmounts);
+        twoRows();
+        QString rate;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Sal.Fun_RowBuffer(1) WHERE Rate IS NULL"), {}, &rate),
+                 QString());
+        QCOMPARE(rate, QStringLiteral("2"));
+        StoreDocumentData::pWriteBuffer({{{"Row", 1}, {"AutoNumber", autoNumber(1)}, {"DRefServiceName", 1},
+                                          {"RNObject", 1}, {"RNScruple", 101}, {"Qty", "2"}},
+                                         {{"Row", 2}, {"AutoNumber", autoNumber(2)}, {"DRefServiceName", 2},
+                                          {"RNObject", 5}, {"RNScruple", 101}, {"Qty", "1"}}});
+        QCOMPARE(buffer(), QStringLiteral("1:2000:0:0:2000 2:500:0:0:500"));
     }
 
     // Taking a stored row off a document is right 3097's, through the save and whatever the buffer holds.
