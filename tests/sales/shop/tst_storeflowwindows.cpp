@@ -235,6 +235,41 @@ private Q_SLOTS:
         QVERIFY(list.ADO_List.value(QStringLiteral("AdvertNo")).toInt() > 0);
         QVERIFY(list.ADO_List.value(QStringLiteral("IndexCellar")).toInt() != 3);
     }
+
+    // A customer made on the spot: a national code already taken stops the save and keeps the invoice open;
+    // a new one becomes the invoice's customer.
+    void newCustomerOnTheSpot()
+    {
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefinePersona SET NationalCode = '0011' WHERE Company = ? AND"
+                                    " RecNo = 601"),
+                     {Session.CompanyCode}));
+        TForm_Store_Invoice window;
+        window.show();
+        window.AclNew->trigger();
+        window.MyEdit_DocumentDate->setText(QStringLiteral("1403/02/01"));
+        window.Edit_ObjectService->setText(QStringLiteral("1001"));
+        QTest::keyClick(window.Edit_ObjectService, Qt::Key_Return);
+        QTest::mouseClick(window.Label_CustomerPanel, Qt::LeftButton);
+        QVERIFY(window.Panel_Customer->isVisible());
+        window.MyEdit_Customer->setText(QStringLiteral("مریم"));
+        window.MyEdit_CustomerName->setText(QStringLiteral("نوری"));
+        window.MyEdit_NationalCode->setText(QStringLiteral("0011"));
+        window.CheckBox_SaveCustomer->setChecked(true);
+        window.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("تفصیلی مورد نظر وجود دارد!")});
+        QVERIFY(window.fEditing());
+        QCOMPARE(window.vID, 0);
+        ScriptedResponder::clear();
+        window.MyEdit_NationalCode->setText(QStringLiteral("0022"));
+        window.AclOk->trigger();
+        QVERIFY2(window.vID > 0, qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(' ', p.NamePersona, p.FamilyPersona, p.NationalCode, p.Caption)"
+                                       " FROM Sal.Tbl_Store_HeadDocument h JOIN Sal.Tbl_DefineCustomer c ON c.Company ="
+                                       " h.Company AND c.RecNo = h.RecNo_Customer JOIN Tbl_Acc_DefinePersona p ON"
+                                       " p.Company = c.Company AND p.RecNo = c.RefFormal WHERE h.Id = ?"),
+                        {window.vID}),
+                 QStringLiteral("مریم نوری 0022 مشتری"));
+    }
 };
 
 QTEST_MAIN(tst_StoreFlowWindows)
