@@ -602,6 +602,14 @@ void TForm_Store_Invoice::AclOkRowExecute()
     if (!fEditing() || vRow == 0) return;
     pCalculate();
     try {
+        // A user who may not see amounts was shown none: the row keeps its own and takes the quantity.
+        if (fAccessDenied(QString(), 3341)) {
+            fOpenQuery(QStringLiteral("UPDATE Sal.Tbl_TempExportation SET Qty = round(?::numeric, 4), Des = ?"
+                                      " WHERE AutoNumber = ? AND Company = ? AND SessionPid = pg_backend_pid()"),
+                       {fInvoiceText(MyEdit_Qty), MyEdit_Des->text(), vRow, Session.CompanyCode});
+            pReadRows(vRow);
+            return;
+        }
         fOpenQuery(QStringLiteral("UPDATE Sal.Tbl_TempExportation SET Qty = round(?::numeric, 4), Rate = round(?::numeric, 0),"
                                   " Amount = round(round(?::numeric, 0) * round(?::numeric, 4), 3),"
                                   " DAmountBelong = round(?::numeric, 3), AAmountBelong = round(?::numeric, 3),"
