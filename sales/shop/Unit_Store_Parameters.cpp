@@ -27,7 +27,8 @@
 #include <QToolBar>
 
 namespace {
-const char *const StoreListCustomColumns[] = {"", "SaleCenterName", "NameProject", "SiteName", "GroupName", "SupplierName"};
+const char *const StoreListCustomColumns[] = {"",         "SaleCenterName", "NameProject",
+                                              "SiteName", "GroupName",      "SupplierName"};
 
 QButtonGroup *fStoreListOptionGroup(QWidget *parent, QBoxLayout *into, const QString &title)
 {
@@ -35,7 +36,8 @@ QButtonGroup *fStoreListOptionGroup(QWidget *parent, QBoxLayout *into, const QSt
     auto *row = new QHBoxLayout(box);
     auto *group = new QButtonGroup(parent);
     int id = 0;
-    for (const QString &text : {QStringLiteral("همه"), QStringLiteral("صادر شده"), QStringLiteral("صادر نشده")}) {
+    for (const QString &text :
+         {QStringLiteral("همه"), QStringLiteral("صادر شده"), QStringLiteral("صادر نشده")}) {
         auto *button = new QRadioButton(text, box);
         group->addButton(button, id++);
         row->addWidget(button);
@@ -119,8 +121,9 @@ TForm_Store_Parameters::TForm_Store_Parameters(QWidget *parent, bool scoped)
     for (const StoreSettings::CustomItem &item : settings.CustomItems)
         if (item.Index > 0 && item.Index <= 5)
             columns << qMakePair(QString::fromLatin1(StoreListCustomColumns[item.Index]), item.Caption);
-    ADO_List.setSql(QStringLiteral("SELECT * FROM Sal.Fun_Store_DocumentList(?, ?, ?, ?, ?, ?, ?, ?::integer[], ?, ?)"
-                                   " WHERE false"));
+    ADO_List.setSql(
+        QStringLiteral("SELECT * FROM Sal.Fun_Store_DocumentList(?, ?, ?, ?, ?, ?, ?, ?::integer[], ?, ?)"
+                       " WHERE false"));
     MyDBGrid_List = fListGrid(&ADO_List, columns, this);
     MyDBGrid_List->SetOptions(MyDBGrid_List->Options() | dgMultiSelect | dgRowSelect);
     connect(MyDBGrid_List, &QAbstractItemView::doubleClicked, this, [this] { AclChooseExecute(); });
@@ -140,9 +143,10 @@ TForm_Store_Parameters::TForm_Store_Parameters(QWidget *parent, bool scoped)
     AclTakeBack = fAddAction("AclTakeBack", QStringLiteral("حذف سند"), [this] { AclTakeBackExecute(); });
     AclDeliver =
         fAddAction("AclDeliver", QStringLiteral("صدور حواله تحویل انبار"), [this] { AclDeliverExecute(); });
-    AclViewSale = fAddAction("AclViewSale", QStringLiteral("مشاهده سند ریالی"), [this] { AclViewSaleExecute(); });
-    AclViewDelivery =
-        fAddAction("AclViewDelivery", QStringLiteral("مشاهده حواله انبار"), [this] { AclViewDeliveryExecute(); });
+    AclViewSale =
+        fAddAction("AclViewSale", QStringLiteral("مشاهده سند ریالی"), [this] { AclViewSaleExecute(); });
+    AclViewDelivery = fAddAction("AclViewDelivery", QStringLiteral("مشاهده حواله انبار"),
+                                 [this] { AclViewDeliveryExecute(); });
     AclExport = fAddAction("AclExport", QStringLiteral("ارسال به اکسل"), [this] {
         const QString title = QStringLiteral("لیست ") + windowTitle();
         if (!fExcelExportAllowed(this, title)) return;
@@ -150,8 +154,9 @@ TForm_Store_Parameters::TForm_Store_Parameters(QWidget *parent, bool scoped)
         window.AddFieldToLisBox(&ADO_List, MyDBGrid_List, title, title);
         fShowFormModal(window);
     });
-    AclSelectAll = fAddAction("AclSelectAll", QStringLiteral("انتخاب همه"),
-                              [this] { pSelectAllRows(MyDBGrid_List, nullptr); }, QKeySequence(QStringLiteral("Ctrl+A")));
+    AclSelectAll = fAddAction(
+        "AclSelectAll", QStringLiteral("انتخاب همه"), [this] { pSelectAllRows(MyDBGrid_List, nullptr); },
+        QKeySequence(QStringLiteral("Ctrl+A")));
     AclFilter = fAddAction("AclFilter", QStringLiteral("اعمال فیلتر"), [this] { pRefresh(); });
     for (QAction *hidden : {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclPrinting})
         hidden->setVisible(false);
@@ -211,7 +216,8 @@ void TForm_Store_Parameters::pRefresh()
     try {
         ADO_List.close();
         ADO_List.setSql(
-            QStringLiteral("SELECT * FROM Sal.Fun_Store_DocumentList(?, ?, ?, ?, ?, ?, ?, ?::integer[], ?, ?)"),
+            QStringLiteral(
+                "SELECT * FROM Sal.Fun_Store_DocumentList(?, ?, ?, ?, ?, ?, ?, ?::integer[], ?, ?)"),
             {vFrom, vTo, vListType, vScoped, vProcess, vCustomer, vItem, fSqlIntArray(statuses),
              Group_Sent->checkedId(), Group_Delivered->checkedId()});
         ADO_List.open();
@@ -319,7 +325,8 @@ void pShowStoreSaleDocument(QWidget *parent, int id)
     }
     if (sale.isEmpty()) return;
     TForm_Sal_SaleDocuments window(parent);
-    window.pManageForm(sale.value(QStringLiteral("refform")).toInt(), sale.value(QStringLiteral("refprocess")).toInt());
+    window.pManageForm(sale.value(QStringLiteral("refform")).toInt(),
+                       sale.value(QStringLiteral("refprocess")).toInt());
     if (window.pShowDocument(sale.value(QStringLiteral("recno")).toInt())) fShowFormModal(window);
 }
 
@@ -334,8 +341,9 @@ void pShowStoreDelivery(int id)
         return;
     }
     if (note.isEmpty()) return;
-    Registry::fCallHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"),
-                        {note.value(QStringLiteral("indexdocument")).toInt(), note.value(QStringLiteral("recno")).toInt()});
+    Registry::fCallHook(
+        QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"),
+        {note.value(QStringLiteral("indexdocument")).toInt(), note.value(QStringLiteral("recno")).toInt()});
 }
 
 namespace {
