@@ -383,6 +383,7 @@ void TForm_Store_Invoice::showEvent(QShowEvent *event)
 void TForm_Store_Invoice::AclFormShowExecute()
 {
     try {
+        vSettings = StoreSettings::fRead(Session.CompanyCode);
         vDefaults = StoreInvoiceData::fDefaults();
         ComboBox_SaleMethod->clear();
         ComboBox_SaleMethod->addItem(QString(), 0);
@@ -396,7 +397,17 @@ void TForm_Store_Invoice::AclFormShowExecute()
         pMsgSqlError(error);
     }
     pShowDocument(vID);
-    if (StoreSettings::fRead(Session.CompanyCode).ShowCellarInRows) AclNewExecute();
+    if (vSettings.ShowCellarInRows) AclNewExecute();
+}
+
+bool TForm_Store_Invoice::fPrintable() const
+{
+    return !vEditingDocument && vID != 0 && (vIndexStatus >= 1 || vSettings.PrintDraftDocument);
+}
+
+QWidget *TForm_Store_Invoice::fEntryBox() const
+{
+    return vSettings.UseWireLessBarcodeReader ? static_cast<QWidget *>(Edit_Barcode) : Edit_ObjectService;
 }
 
 void TForm_Store_Invoice::pClear()
@@ -464,8 +475,8 @@ void TForm_Store_Invoice::pSetEditing(bool editing)
     AclDelRow->setEnabled(editing);
     AclEdit->setEnabled(!editing && vID != 0);
     AclDelete->setEnabled(!editing && vID != 0);
-    AclPrinting->setEnabled(!editing && vID != 0);
-    AclPrintPreview->setEnabled(!editing && vID != 0);
+    AclPrinting->setEnabled(fPrintable());
+    AclPrintPreview->setEnabled(fPrintable());
 }
 
 void TForm_Store_Invoice::pReadRows(int autoNumber)
@@ -734,7 +745,7 @@ void TForm_Store_Invoice::pSelectCustomer()
     }
     MyEdit_Customer->setText(chosen.first().value(QStringLiteral("code")).toString());
     pFindCustomer();
-    fSetFocus(Edit_Barcode);
+    fSetFocus(fEntryBox());
 }
 
 void TForm_Store_Invoice::AclNewExecute()
@@ -753,7 +764,7 @@ void TForm_Store_Invoice::AclNewExecute()
     const int method =
         ComboBox_SaleMethod->findData(vDefaults.value(QStringLiteral("recno_salemethod")).toInt());
     ComboBox_SaleMethod->setCurrentIndex(method < 0 ? 0 : method);
-    fSetFocus(Edit_ObjectService);
+    fSetFocus(fEntryBox());
 }
 
 void TForm_Store_Invoice::AclEditExecute()
@@ -761,7 +772,7 @@ void TForm_Store_Invoice::AclEditExecute()
     if (fEditing() || vID == 0) return;
     if (fAccessDenied(QStringLiteral("ویرایش"), StoreDocumentData::RightEdit)) return;
     pSetEditing(true);
-    fSetFocus(Edit_ObjectService);
+    fSetFocus(fEntryBox());
 }
 
 void TForm_Store_Invoice::AclOkExecute()
@@ -846,13 +857,13 @@ bool TForm_Store_Invoice::pSaveDocument(int status)
             return false;
         }
     }
-    if (StoreSettings::fRead(Session.CompanyCode).AutoSendInformationToExr) {
+    if (vSettings.AutoSendInformationToExr) {
         TForm_Sal_InvoiceSettlement settlement(this);
         settlement.pManageForm(saved.Id, 2);
         fShowFormModal(settlement);
     }
     pShowDocument(saved.Id);
-    if (StoreSettings::fRead(Session.CompanyCode).ShowCellarInRows) AclNewExecute();
+    if (vSettings.ShowCellarInRows) AclNewExecute();
     return true;
 }
 
@@ -865,7 +876,7 @@ void TForm_Store_Invoice::AclListExecute()
 
 void TForm_Store_Invoice::pPrint(int mode)
 {
-    if (fEditing() || vID == 0) return;
+    if (!fPrintable()) return;
     if (fAccessDenied(QStringLiteral("چاپ"), StoreDocumentData::RightPrint)) return;
     QVariantList values;
     try {

@@ -223,6 +223,7 @@ private Q_SLOTS:
         window.AclOk->trigger();
         QVERIFY2(window.vID > 0, qPrintable(fShownMessages().join(u'|')));
         QVERIFY(!window.fEditing());
+        QVERIFY(window.AclPrinting->isEnabled());
         QCOMPARE(fValue(QStringLiteral(
                             "SELECT concat_ws(' ', h.IndexStatus, trim_scale(d.Qty), trim_scale(d.Rate),"
                             " trim_scale(d.SumDeductions), trim_scale(d.SumAdditions), d.DRecNo_SalePrice)"
