@@ -54,9 +54,10 @@ Item fInvoiceItem(QSqlQuery &q)
 Item fByCode(const QString &code)
 {
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT o.RecNo, o.KindOfService, o.CodeObject, o.NameObject, o.RNScruple, o.NameScruple, 0,"
-                       " '1' FROM Sal.View_ObjectsAndServicesNew o WHERE o.Company = ? AND o.CodeObject = ?"
-                       " AND coalesce(o.Active, 1) = 1 ORDER BY o.KindOfService LIMIT 1"),
+        QStringLiteral(
+            "SELECT o.RecNo, o.KindOfService, o.CodeObject, o.NameObject, o.RNScruple, o.NameScruple, 0,"
+            " '1' FROM Sal.View_ObjectsAndServicesNew o WHERE o.Company = ? AND o.CodeObject = ?"
+            " AND coalesce(o.Active, 1) = 1 ORDER BY o.KindOfService LIMIT 1"),
         {Session.CompanyCode, code.trimmed()});
     return fInvoiceItem(q);
 }
@@ -107,8 +108,10 @@ Figures fFigures(const QString &qty, const QString &rate, const QString &discoun
             "WITH v AS (SELECT CASE WHEN q > 0 AND r > 0 THEN q * r ELSE 0 END AS g, dp, da, ap, aa"
             " FROM (SELECT ?::numeric q, ?::numeric r, ?::numeric dp, ?::numeric da, ?::numeric ap,"
             " ?::numeric aa) i),"
-            " d AS (SELECT g, CASE WHEN dp > 0 THEN round(g * dp / 100, 3) ELSE da END AS dis, ap, aa FROM v),"
-            " t AS (SELECT g, dis, CASE WHEN ap > 0 THEN round((g - dis) * ap / 100, 3) ELSE aa END AS tax FROM d)"
+            " d AS (SELECT g, CASE WHEN dp > 0 THEN round(g * dp / 100, 3) ELSE da END AS dis, ap, aa FROM "
+            "v),"
+            " t AS (SELECT g, dis, CASE WHEN ap > 0 THEN round((g - dis) * ap / 100, 3) ELSE aa END AS tax "
+            "FROM d)"
             " SELECT trim_scale(dis)::text, trim_scale(tax)::text, trim_scale(g - dis + tax)::text FROM t"),
         {number(qty), number(rate), number(discountPercent), number(discountAmount), number(taxPercent),
          number(taxAmount)});
@@ -120,8 +123,9 @@ Figures fFigures(const QString &qty, const QString &rate, const QString &discoun
 int fNewCustomer(const QString &name, const QString &family, const QString &nationalCode,
                  const QString &economicCode, const QString &mobile, const QString &address)
 {
-    return SaleDocumentsData::fCall(QStringLiteral("SELECT dbo.Sp_Store_DefineFormalAndCustomer(?, ?, ?, ?, ?, ?, ?)"),
-                                    {Session.CompanyCode, name, family, nationalCode, economicCode, mobile, address})
+    return SaleDocumentsData::fCall(
+               QStringLiteral("SELECT dbo.Sp_Store_DefineFormalAndCustomer(?, ?, ?, ?, ?, ?, ?)"),
+               {Session.CompanyCode, name, family, nationalCode, economicCode, mobile, address})
         .text(0, 0)
         .toInt();
 }
@@ -129,10 +133,11 @@ int fNewCustomer(const QString &name, const QString &family, const QString &nati
 QVariantMap fDefaults()
 {
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT d.RecNo_Process, d.RecNo_Cellar, d.RecNo_Customer, d.Id_StoreCashBox,"
-                       " d.RecNo_SaleMethod, c.CustomerCode, c.CustomerName FROM Sal.Tbl_Store_DefaultUserInfo d"
-                       " LEFT JOIN Sal.View_DefineCustomer c ON c.Company = d.Company AND c.RecNo = d.RecNo_Customer"
-                       " WHERE d.Company = ? AND d.UserId = ?"),
+        QStringLiteral(
+            "SELECT d.RecNo_Process, d.RecNo_Cellar, d.RecNo_Customer, d.Id_StoreCashBox,"
+            " d.RecNo_SaleMethod, c.CustomerCode, c.CustomerName FROM Sal.Tbl_Store_DefaultUserInfo d"
+            " LEFT JOIN Sal.View_DefineCustomer c ON c.Company = d.Company AND c.RecNo = d.RecNo_Customer"
+            " WHERE d.Company = ? AND d.UserId = ?"),
         {Session.CompanyCode, Session.UserCode});
     QVariantMap defaults;
     if (!q.next()) return defaults;
@@ -193,7 +198,8 @@ TForm_Store_Invoice::TForm_Store_Invoice(QWidget *parent) : TFormBase(parent), A
     MyEdit_Customer = new TMyEdit(this);
     MyEdit_CustomerName = new TMyEdit(this);
     Label_CustomerName = new QLabel(this);
-    Label_CustomerPanel = new InvoiceClickLabel(QStringLiteral("+"), this, [this] { pToggleCustomerPanel(); });
+    Label_CustomerPanel =
+        new InvoiceClickLabel(QStringLiteral("+"), this, [this] { pToggleCustomerPanel(); });
     MyEdit_Tell = new TMyEdit(this);
     MyEdit_Tell->setMaxLength(50);
     MyEdit_Des = new TMyEdit(this);
@@ -237,25 +243,24 @@ TForm_Store_Invoice::TForm_Store_Invoice(QWidget *parent) : TFormBase(parent), A
     MyEdit_Amount->setReadOnly(true);
     connect(Edit_ObjectService, &QLineEdit::returnPressed, this, [this] { pLookUp(false); });
     connect(Edit_Barcode, &QLineEdit::returnPressed, this, [this] { pLookUp(true); });
-    for (TMyEdit *edit : {MyEdit_Qty, MyEdit_Rate, MyEdit_DPBelong, MyEdit_DBelong, MyEdit_APBelong, MyEdit_ABelong})
+    for (TMyEdit *edit :
+         {MyEdit_Qty, MyEdit_Rate, MyEdit_DPBelong, MyEdit_DBelong, MyEdit_APBelong, MyEdit_ABelong})
         connect(edit, &QLineEdit::textEdited, this, [this] { pCalculate(); });
 
     Panel_Price = new QGroupBox(this);
     auto *price = new QHBoxLayout(Panel_Price);
-    const QList<QPair<QString, TMyEdit *>> priceBoxes{{QStringLiteral("نرخ"), MyEdit_Rate},
-                                                     {QStringLiteral("درصد تخفیف"), MyEdit_DPBelong},
-                                                     {QStringLiteral("تخفیف"), MyEdit_DBelong},
-                                                     {QStringLiteral("درصد مالیات"), MyEdit_APBelong},
-                                                     {QStringLiteral("مالیات"), MyEdit_ABelong},
-                                                     {QStringLiteral("مبلغ خالص"), MyEdit_Amount}};
+    const QList<QPair<QString, TMyEdit *>> priceBoxes{
+        {QStringLiteral("نرخ"), MyEdit_Rate},       {QStringLiteral("درصد تخفیف"), MyEdit_DPBelong},
+        {QStringLiteral("تخفیف"), MyEdit_DBelong},  {QStringLiteral("درصد مالیات"), MyEdit_APBelong},
+        {QStringLiteral("مالیات"), MyEdit_ABelong}, {QStringLiteral("مبلغ خالص"), MyEdit_Amount}};
     for (const auto &[caption, edit] : priceBoxes) {
         price->addWidget(new QLabel(caption, Panel_Price));
         price->addWidget(edit);
     }
 
     AclNote = fAddAction("AclNote", QStringLiteral("معلق"), [this] { pSaveDocument(0); });
-    AclOkRow = fAddAction("AclOkRow", QStringLiteral("ثبت ردیف F6"), [this] { AclOkRowExecute(); },
-                          QKeySequence(Qt::Key_F6));
+    AclOkRow = fAddAction(
+        "AclOkRow", QStringLiteral("ثبت ردیف F6"), [this] { AclOkRowExecute(); }, QKeySequence(Qt::Key_F6));
     AclAddQty = fAddAction("AclAddQty", QStringLiteral("+"), [this] {
         if (!fEditing()) return;
         bool ok = false;
@@ -263,24 +268,33 @@ TForm_Store_Invoice::TForm_Store_Invoice(QWidget *parent) : TFormBase(parent), A
         MyEdit_Qty->setText(QString::number((ok ? qty : 0) + 1));
         pCalculate();
     });
-    AclSelectCustomer = fAddAction("AclSelectCustomer", QStringLiteral("جستجوی مشتری(F5)"),
-                                   [this] { pSelectCustomer(); }, QKeySequence(Qt::Key_F5));
+    AclSelectCustomer = fAddAction(
+        "AclSelectCustomer", QStringLiteral("جستجوی مشتری(F5)"), [this] { pSelectCustomer(); },
+        QKeySequence(Qt::Key_F5));
     AclDelRow = fAddAction("AclDelRow", QStringLiteral("حذف ردیف"), [this] { pDeleteRow(); });
-    AclPrintPreview = fAddAction("AclPrintPreview", QStringLiteral("پیش نمایش F10"), [this] { pPrint(2); },
-                                 QKeySequence(Qt::Key_F10));
-    AclList = fAddAction("AclList", QStringLiteral("لیست اسناد"), [this] { AclListExecute(); },
-                         QKeySequence(QStringLiteral("Ctrl+D")));
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("پیش نمایش F10"), [this] { pPrint(2); }, QKeySequence(Qt::Key_F10));
+    AclList = fAddAction(
+        "AclList", QStringLiteral("لیست اسناد"), [this] { AclListExecute(); },
+        QKeySequence(QStringLiteral("Ctrl+D")));
+    AclSelectObjectService = fAddAction("AclSelectObjectService", QStringLiteral("لیست کالا و خدمات"),
+                                        [this] { pSelectObjectService(); });
+    AclSelectScruple =
+        fAddAction("AclSelectScruple", QStringLiteral("ليست واحد سنجش"), [this] { pSelectScruple(); });
     AclOk->setText(QStringLiteral("ثبت F2"));
     AclPrinting->setText(QStringLiteral("چاپ F9"));
     AclPrinting->setShortcut(QKeySequence(Qt::Key_F9));
     // No settlement at the cash box here.
-    fAddAction("AclRecieve", QString(), [] {}, QKeySequence(Qt::Key_F12))->setVisible(false);
+    fAddAction(
+        "AclRecieve", QString(), [] {}, QKeySequence(Qt::Key_F12))
+        ->setVisible(false);
 
-    ADO_Rows.setSql(QStringLiteral("SELECT AutoNumber, Row, DRefServiceName, RNObject, CodeObject, NameObject, RNScruple,"
-                                   " NameScruple, Qty, Rate, Amount, DPBelong, DAmountBelong, APBelong, AAmountBelong,"
-                                   " TotalPureAmount, Des, EditRate, RNBarCode, RefSalePrice FROM Sal.Fun_RowBuffer(?)"
-                                   " ORDER BY Row, AutoNumber"),
-                    {Session.CompanyCode});
+    ADO_Rows.setSql(
+        QStringLiteral("SELECT AutoNumber, Row, DRefServiceName, RNObject, CodeObject, NameObject, RNScruple,"
+                       " NameScruple, Qty, Rate, Amount, DPBelong, DAmountBelong, APBelong, AAmountBelong,"
+                       " TotalPureAmount, Des, EditRate, RNBarCode, RefSalePrice FROM Sal.Fun_RowBuffer(?)"
+                       " ORDER BY Row, AutoNumber"),
+        {Session.CompanyCode});
     // The session's few rows, read whole.
     ADO_Rows.setFetchMode(DataSet::FetchMode::Whole);
     MyDBGrid_Rows = fListGrid(&ADO_Rows,
@@ -331,7 +345,7 @@ TForm_Store_Invoice::TForm_Store_Invoice(QWidget *parent) : TFormBase(parent), A
     editor->addWidget(new QLabel(QStringLiteral("مقدار:"), this));
     editor->addWidget(MyEdit_Qty);
     auto *editorBar = new QToolBar(this);
-    editorBar->addActions({AclAddQty, AclOkRow});
+    editorBar->addActions({AclSelectObjectService, AclSelectScruple, AclAddQty, AclOkRow});
     editor->addWidget(editorBar);
 
     auto *des = new QHBoxLayout;
@@ -369,19 +383,31 @@ void TForm_Store_Invoice::showEvent(QShowEvent *event)
 void TForm_Store_Invoice::AclFormShowExecute()
 {
     try {
+        vSettings = StoreSettings::fRead(Session.CompanyCode);
         vDefaults = StoreInvoiceData::fDefaults();
         ComboBox_SaleMethod->clear();
         ComboBox_SaleMethod->addItem(QString(), 0);
-        QSqlQuery methods = fOpenQuery(QStringLiteral("SELECT RecNo, MethodName FROM Sal.Tbl_DefineSaleMethod"
-                                                      " WHERE Company = ? AND IsActive = 1 ORDER BY MethodCode"),
-                                       {Session.CompanyCode});
+        QSqlQuery methods =
+            fOpenQuery(QStringLiteral("SELECT RecNo, MethodName FROM Sal.Tbl_DefineSaleMethod"
+                                      " WHERE Company = ? AND IsActive = 1 ORDER BY MethodCode"),
+                       {Session.CompanyCode});
         while (methods.next())
             ComboBox_SaleMethod->addItem(methods.value(1).toString(), methods.value(0));
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
     pShowDocument(vID);
-    if (StoreSettings::fRead(Session.CompanyCode).ShowCellarInRows) AclNewExecute();
+    if (vSettings.ShowCellarInRows) AclNewExecute();
+}
+
+bool TForm_Store_Invoice::fPrintable() const
+{
+    return !vEditingDocument && vID != 0 && (vIndexStatus >= 1 || vSettings.PrintDraftDocument);
+}
+
+QWidget *TForm_Store_Invoice::fEntryBox() const
+{
+    return vSettings.UseWireLessBarcodeReader ? static_cast<QWidget *>(Edit_Barcode) : Edit_ObjectService;
 }
 
 void TForm_Store_Invoice::pClear()
@@ -393,9 +419,10 @@ void TForm_Store_Invoice::pClear()
     vItem = {};
     vRow = 0;
     vPriceRow = 0;
-    for (TMyEdit *edit : {MyEdit_DocumentNo, MyEdit_Customer, MyEdit_CustomerName, MyEdit_Tell, MyEdit_Des,
-                          MyEdit_NationalCode, MyEdit_EconomicCode, Edit_ObjectService, Edit_Barcode, MyEdit_Qty,
-                          MyEdit_Rate, MyEdit_DPBelong, MyEdit_DBelong, MyEdit_APBelong, MyEdit_ABelong, MyEdit_Amount})
+    for (TMyEdit *edit :
+         {MyEdit_DocumentNo, MyEdit_Customer, MyEdit_CustomerName, MyEdit_Tell, MyEdit_Des,
+          MyEdit_NationalCode, MyEdit_EconomicCode, Edit_ObjectService, Edit_Barcode, MyEdit_Qty, MyEdit_Rate,
+          MyEdit_DPBelong, MyEdit_DBelong, MyEdit_APBelong, MyEdit_ABelong, MyEdit_Amount})
         edit->clear();
     Label_CustomerName->clear();
     Label_NameObject->clear();
@@ -412,11 +439,12 @@ void TForm_Store_Invoice::pShowDocument(int id)
     try {
         ShopDocumentsData::pManage(id ? QStringLiteral("{DelTemp}{Fetch}") : QStringLiteral("{DelTemp}"), id);
         if (id) {
-            QSqlQuery q = fOpenQuery(QStringLiteral("SELECT DocumentNo, DocumentDate, coalesce(RecNo_Customer, 0),"
-                                                    " CustomerCode, CustomerName, FullDes, Tell, IndexStatus,"
-                                                    " coalesce(RecNo_Seller, 0) FROM Sal.View_Store_HeadDocuments"
-                                                    " WHERE Company = ? AND Id = ?"),
-                                     {Session.CompanyCode, id});
+            QSqlQuery q =
+                fOpenQuery(QStringLiteral("SELECT DocumentNo, DocumentDate, coalesce(RecNo_Customer, 0),"
+                                          " CustomerCode, CustomerName, FullDes, Tell, IndexStatus,"
+                                          " coalesce(RecNo_Seller, 0) FROM Sal.View_Store_HeadDocuments"
+                                          " WHERE Company = ? AND Id = ?"),
+                           {Session.CompanyCode, id});
             if (q.next()) {
                 vID = id;
                 MyEdit_DocumentNo->setText(q.value(0).toString());
@@ -447,8 +475,8 @@ void TForm_Store_Invoice::pSetEditing(bool editing)
     AclDelRow->setEnabled(editing);
     AclEdit->setEnabled(!editing && vID != 0);
     AclDelete->setEnabled(!editing && vID != 0);
-    AclPrinting->setEnabled(!editing && vID != 0);
-    AclPrintPreview->setEnabled(!editing && vID != 0);
+    AclPrinting->setEnabled(fPrintable());
+    AclPrintPreview->setEnabled(fPrintable());
 }
 
 void TForm_Store_Invoice::pReadRows(int autoNumber)
@@ -468,13 +496,13 @@ void TForm_Store_Invoice::pReadRows(int autoNumber)
         add += ADO_Rows.valueAt(row, QStringLiteral("AAmountBelong")).toDouble();
         net += ADO_Rows.valueAt(row, QStringLiteral("TotalPureAmount")).toDouble();
     }
-    Label_Totals->setText(QStringLiteral("جمع: %1    تخفیف: %2    مالیات: %3    مبلغ قابل پرداخت: %4")
-                              .arg(fFormatNumber(amount), fFormatNumber(deduct), fFormatNumber(add),
-                                   fFormatNumber(net)));
+    Label_Totals->setText(
+        QStringLiteral("جمع: %1    تخفیف: %2    مالیات: %3    مبلغ قابل پرداخت: %4")
+            .arg(fFormatNumber(amount), fFormatNumber(deduct), fFormatNumber(add), fFormatNumber(net)));
 }
 
-void TForm_Store_Invoice::pSetEditor(const QString &qty, const QString &rate, const QString &dp, const QString &ap,
-                                     bool priceOpen)
+void TForm_Store_Invoice::pSetEditor(const QString &qty, const QString &rate, const QString &dp,
+                                     const QString &ap, bool priceOpen)
 {
     const bool refresh = vRefreshAMyEdit;
     vRefreshAMyEdit = false;
@@ -493,9 +521,9 @@ void TForm_Store_Invoice::pCalculate()
 {
     if (!vRefreshAMyEdit) return;
     try {
-        const StoreInvoiceData::Figures f =
-            StoreInvoiceData::fFigures(fInvoiceText(MyEdit_Qty), fInvoiceText(MyEdit_Rate), fInvoiceText(MyEdit_DPBelong),
-                                       fInvoiceText(MyEdit_DBelong), fInvoiceText(MyEdit_APBelong), fInvoiceText(MyEdit_ABelong));
+        const StoreInvoiceData::Figures f = StoreInvoiceData::fFigures(
+            fInvoiceText(MyEdit_Qty), fInvoiceText(MyEdit_Rate), fInvoiceText(MyEdit_DPBelong),
+            fInvoiceText(MyEdit_DBelong), fInvoiceText(MyEdit_APBelong), fInvoiceText(MyEdit_ABelong));
         vRefreshAMyEdit = false;
         MyEdit_DBelong->setText(f.Discount);
         MyEdit_ABelong->setText(f.Tax);
@@ -519,7 +547,8 @@ void TForm_Store_Invoice::pLookUp(bool byBarcode)
         if (vRow) AclOkRowExecute();
         const int method = ComboBox_SaleMethod->currentData().toInt();
         const StoreInvoiceData::Price price = StoreInvoiceData::fPrice(
-            item.Kind, item.RecNo, byBarcode ? item.Scruple : 0, MyEdit_DocumentDate->text(), method);
+            item.Kind, item.RecNo, byBarcode ? item.Scruple : vScruple, MyEdit_DocumentDate->text(), method);
+        vScruple = 0;
         // The same item again adds its default quantity to its row.
         QSqlQuery same = fOpenQuery(QStringLiteral("SELECT AutoNumber, Qty::text FROM Sal.Fun_RowBuffer(?)"
                                                    " WHERE RNObject = ? AND DRefServiceName = ? LIMIT 1"),
@@ -532,7 +561,8 @@ void TForm_Store_Invoice::pLookUp(bool byBarcode)
             vRow = same.value(0).toInt();
             pReadRows(vRow);
             pEditorFromRow();
-            const double qty = fInvoiceText(MyEdit_Qty).toDouble() + (item.DefaultQty.toDouble() > 0 ? item.DefaultQty.toDouble() : 1);
+            const double qty = fInvoiceText(MyEdit_Qty).toDouble() +
+                               (item.DefaultQty.toDouble() > 0 ? item.DefaultQty.toDouble() : 1);
             MyEdit_Qty->setText(QString::number(qty));
             pCalculate();
             AclOkRowExecute();
@@ -542,25 +572,47 @@ void TForm_Store_Invoice::pLookUp(bool byBarcode)
         const int scruple = price.Found ? price.Scruple : item.Scruple;
         Label_Scruple->setText(price.Found ? price.ScrupleName : item.ScrupleName);
         pSetEditor(item.DefaultQty.toDouble() > 0 ? item.DefaultQty : QStringLiteral("1"),
-                   price.Found ? price.Rate : QStringLiteral("0"), price.Found ? price.Discount : QStringLiteral("0"),
+                   price.Found ? price.Rate : QStringLiteral("0"),
+                   price.Found ? price.Discount : QStringLiteral("0"),
                    price.Found ? price.Tax : QStringLiteral("0"), !price.Found || price.IndexTypePrice == 2);
         QSqlQuery added = fOpenQuery(
-            QStringLiteral("INSERT INTO Sal.Tbl_TempExportation (Company, UserID, Row, DRefServiceName, RNObject,"
-                           " CodeObject, NameObject, RNBarCode, RNScruple, NameScruple, Qty, Rate, Amount, DPBelong,"
-                           " DAmountBelong, APBelong, AAmountBelong, TotalPureAmount, RNCellar, Des, EditRate,"
-                           " RefSalePrice, DIndexStatus, SaveRecord)"
-                           " SELECT ?, Main.Fun_SessionUserID(?), coalesce((SELECT max(t.Row) FROM Sal.Fun_RowBuffer(?) t), 0) + 1, ?, ?, ?, ?, nullif(?, 0),"
-                           " ?, ?, ?::numeric, ?::numeric, round(?::numeric * ?::numeric, 3), ?::numeric, ?::numeric,"
-                           " ?::numeric, ?::numeric, ?::numeric, nullif(?, 0), ?, ?, nullif(?, 0), 1, 1"
-                           " RETURNING AutoNumber"),
-            {Session.CompanyCode, Session.CompanyCode, Session.CompanyCode, item.Kind, item.RecNo, item.Code, item.Name,
-             item.BarCode, scruple, Label_Scruple->text(), fInvoiceText(MyEdit_Qty), fInvoiceText(MyEdit_Rate), fInvoiceText(MyEdit_Rate),
-             fInvoiceText(MyEdit_Qty), fInvoiceText(MyEdit_DPBelong), fInvoiceText(MyEdit_DBelong), fInvoiceText(MyEdit_APBelong),
-             fInvoiceText(MyEdit_ABelong), fInvoiceText(MyEdit_Amount), vDefaults.value(QStringLiteral("recno_cellar")).toInt(),
-             MyEdit_Des->text(), Panel_Price->isEnabled() ? 1 : 0, vPriceRow});
+            QStringLiteral(
+                "INSERT INTO Sal.Tbl_TempExportation (Company, UserID, Row, DRefServiceName, RNObject,"
+                " CodeObject, NameObject, RNBarCode, RNScruple, NameScruple, Qty, Rate, Amount, DPBelong,"
+                " DAmountBelong, APBelong, AAmountBelong, TotalPureAmount, RNCellar, Des, EditRate,"
+                " RefSalePrice, DIndexStatus, SaveRecord)"
+                " SELECT ?, Main.Fun_SessionUserID(?), coalesce((SELECT max(t.Row) FROM Sal.Fun_RowBuffer(?) "
+                "t), 0) + 1, ?, ?, ?, ?, nullif(?, 0),"
+                " ?, ?, ?::numeric, ?::numeric, round(?::numeric * ?::numeric, 3), ?::numeric, ?::numeric,"
+                " ?::numeric, ?::numeric, ?::numeric, nullif(?, 0), ?, ?, nullif(?, 0), 1, 1"
+                " RETURNING AutoNumber"),
+            {Session.CompanyCode,
+             Session.CompanyCode,
+             Session.CompanyCode,
+             item.Kind,
+             item.RecNo,
+             item.Code,
+             item.Name,
+             item.BarCode,
+             scruple,
+             Label_Scruple->text(),
+             fInvoiceText(MyEdit_Qty),
+             fInvoiceText(MyEdit_Rate),
+             fInvoiceText(MyEdit_Rate),
+             fInvoiceText(MyEdit_Qty),
+             fInvoiceText(MyEdit_DPBelong),
+             fInvoiceText(MyEdit_DBelong),
+             fInvoiceText(MyEdit_APBelong),
+             fInvoiceText(MyEdit_ABelong),
+             fInvoiceText(MyEdit_Amount),
+             vDefaults.value(QStringLiteral("recno_cellar")).toInt(),
+             MyEdit_Des->text(),
+             Panel_Price->isEnabled() ? 1 : 0,
+             vPriceRow});
         vRow = added.next() ? added.value(0).toInt() : 0;
         pReadRows(vRow);
-        fSetFocus(fInvoiceText(MyEdit_Rate).toDouble() < 1 ? static_cast<QWidget *>(MyEdit_Rate) : Edit_Barcode);
+        fSetFocus(fInvoiceText(MyEdit_Rate).toDouble() < 1 ? static_cast<QWidget *>(MyEdit_Rate)
+                                                           : Edit_Barcode);
     } catch (const SqlError &) {
         // A code that cannot be read adds nothing.
     }
@@ -579,7 +631,8 @@ void TForm_Store_Invoice::pEditorFromRow()
     Label_Scruple->setText(ADO_Rows.asString(QStringLiteral("NameScruple")));
     const auto number = [this](const char *field) {
         const QString text = ADO_Rows.asString(QLatin1String(field));
-        return text.contains(u'.') ? QString(text).remove(QRegularExpression(QStringLiteral("\\.?0+$"))) : text;
+        return text.contains(u'.') ? QString(text).remove(QRegularExpression(QStringLiteral("\\.?0+$")))
+                                   : text;
     };
     MyEdit_Qty->setText(number("Qty"));
     MyEdit_Rate->setText(number("Rate"));
@@ -598,15 +651,27 @@ void TForm_Store_Invoice::AclOkRowExecute()
     if (!fEditing() || vRow == 0) return;
     pCalculate();
     try {
-        fOpenQuery(QStringLiteral("UPDATE Sal.Tbl_TempExportation SET Qty = round(?::numeric, 4), Rate = round(?::numeric, 0),"
-                                  " Amount = round(round(?::numeric, 0) * round(?::numeric, 4), 3),"
-                                  " DAmountBelong = round(?::numeric, 3), AAmountBelong = round(?::numeric, 3),"
-                                  " APBelong = round(?::numeric, 3), DPBelong = round(?::numeric, 3),"
-                                  " TotalPureAmount = round(?::numeric, 0), Des = ?"
-                                  " WHERE AutoNumber = ? AND Company = ? AND SessionPid = pg_backend_pid()"),
-                   {fInvoiceText(MyEdit_Qty), fInvoiceText(MyEdit_Rate), fInvoiceText(MyEdit_Rate), fInvoiceText(MyEdit_Qty), fInvoiceText(MyEdit_DBelong),
-                    fInvoiceText(MyEdit_ABelong), fInvoiceText(MyEdit_APBelong), fInvoiceText(MyEdit_DPBelong), fInvoiceText(MyEdit_Amount),
-                    MyEdit_Des->text(), vRow, Session.CompanyCode});
+        // A user who may not see amounts was shown none: the row keeps its own and takes the quantity.
+        if (fAccessDenied(QString(), 3341)) {
+            fOpenQuery(
+                QStringLiteral("UPDATE Sal.Tbl_TempExportation SET Qty = round(?::numeric, 4), Des = ?"
+                               " WHERE AutoNumber = ? AND Company = ? AND SessionPid = pg_backend_pid()"),
+                {fInvoiceText(MyEdit_Qty), MyEdit_Des->text(), vRow, Session.CompanyCode});
+            pReadRows(vRow);
+            return;
+        }
+        fOpenQuery(
+            QStringLiteral(
+                "UPDATE Sal.Tbl_TempExportation SET Qty = round(?::numeric, 4), Rate = round(?::numeric, 0),"
+                " Amount = round(round(?::numeric, 0) * round(?::numeric, 4), 3),"
+                " DAmountBelong = round(?::numeric, 3), AAmountBelong = round(?::numeric, 3),"
+                " APBelong = round(?::numeric, 3), DPBelong = round(?::numeric, 3),"
+                " TotalPureAmount = round(?::numeric, 0), Des = ?"
+                " WHERE AutoNumber = ? AND Company = ? AND SessionPid = pg_backend_pid()"),
+            {fInvoiceText(MyEdit_Qty), fInvoiceText(MyEdit_Rate), fInvoiceText(MyEdit_Rate),
+             fInvoiceText(MyEdit_Qty), fInvoiceText(MyEdit_DBelong), fInvoiceText(MyEdit_ABelong),
+             fInvoiceText(MyEdit_APBelong), fInvoiceText(MyEdit_DPBelong), fInvoiceText(MyEdit_Amount),
+             MyEdit_Des->text(), vRow, Session.CompanyCode});
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return;
@@ -665,9 +730,11 @@ void TForm_Store_Invoice::pSelectCustomer()
     if (!fEditing()) return;
     QList<QVariantMap> chosen;
     try {
-        chosen = RqstPickers::fPickQueryRows(
-            this, StoreDocumentData::fCustomersSql(), {Session.CompanyCode}, QStringLiteral("لیست مشتریان"),
-            {{QStringLiteral("Code"), QStringLiteral("کد")}, {QStringLiteral("Name"), QStringLiteral("عنوان")}}, 500);
+        chosen = RqstPickers::fPickQueryRows(this, StoreDocumentData::fCustomersSql(), {Session.CompanyCode},
+                                             QStringLiteral("لیست مشتریان"),
+                                             {{QStringLiteral("Code"), QStringLiteral("کد")},
+                                              {QStringLiteral("Name"), QStringLiteral("عنوان")}},
+                                             500);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return;
@@ -678,7 +745,7 @@ void TForm_Store_Invoice::pSelectCustomer()
     }
     MyEdit_Customer->setText(chosen.first().value(QStringLiteral("code")).toString());
     pFindCustomer();
-    fSetFocus(Edit_Barcode);
+    fSetFocus(fEntryBox());
 }
 
 void TForm_Store_Invoice::AclNewExecute()
@@ -694,9 +761,10 @@ void TForm_Store_Invoice::AclNewExecute()
         MyEdit_CustomerName->setText(vDefaults.value(QStringLiteral("customername")).toString());
         Label_CustomerName->setText(MyEdit_CustomerName->text());
     }
-    const int method = ComboBox_SaleMethod->findData(vDefaults.value(QStringLiteral("recno_salemethod")).toInt());
+    const int method =
+        ComboBox_SaleMethod->findData(vDefaults.value(QStringLiteral("recno_salemethod")).toInt());
     ComboBox_SaleMethod->setCurrentIndex(method < 0 ? 0 : method);
-    fSetFocus(Edit_ObjectService);
+    fSetFocus(fEntryBox());
 }
 
 void TForm_Store_Invoice::AclEditExecute()
@@ -704,7 +772,7 @@ void TForm_Store_Invoice::AclEditExecute()
     if (fEditing() || vID == 0) return;
     if (fAccessDenied(QStringLiteral("ویرایش"), StoreDocumentData::RightEdit)) return;
     pSetEditing(true);
-    fSetFocus(Edit_ObjectService);
+    fSetFocus(fEntryBox());
 }
 
 void TForm_Store_Invoice::AclOkExecute()
@@ -741,9 +809,9 @@ bool TForm_Store_Invoice::pSaveDocument(int status)
     if (CheckBox_SaveCustomer->isChecked()) {
         try {
             TransactionScope transaction;
-            vRefCustomer = StoreInvoiceData::fNewCustomer(MyEdit_Customer->text(), MyEdit_CustomerName->text(),
-                                                          MyEdit_NationalCode->text(), MyEdit_EconomicCode->text(),
-                                                          MyEdit_Tell->text(), MyEdit_Des->text());
+            vRefCustomer = StoreInvoiceData::fNewCustomer(
+                MyEdit_Customer->text(), MyEdit_CustomerName->text(), MyEdit_NationalCode->text(),
+                MyEdit_EconomicCode->text(), MyEdit_Tell->text(), MyEdit_Des->text());
             transaction.commit();
         } catch (const SqlError &error) {
             pMsgError(error.text);
@@ -756,17 +824,18 @@ bool TForm_Store_Invoice::pSaveDocument(int status)
         fSetFocus(MyEdit_Customer);
         return false;
     }
-    QVariantMap header{{QStringLiteral("Id"), vID},
-                       {QStringLiteral("RecNo_FiscalYear"), Session.FiscalYearNo},
-                       {QStringLiteral("DocumentDate"), MyEdit_DocumentDate->text()},
-                       {QStringLiteral("RecNo_Customer"), vRefCustomer},
-                       {QStringLiteral("RecNo_Seller"), vRefSeller},
-                       {QStringLiteral("RecNo_Process"), vDefaults.value(QStringLiteral("recno_process"))},
-                       {QStringLiteral("Id_StoreCashBox"), vDefaults.value(QStringLiteral("id_storecashbox"))},
-                       {QStringLiteral("RecNo_Cellar"), vDefaults.value(QStringLiteral("recno_cellar"))},
-                       {QStringLiteral("FullDes"), MyEdit_Des->text()},
-                       {QStringLiteral("Tell"), MyEdit_Tell->text()},
-                       {QStringLiteral("IndexStatus"), status}};
+    QVariantMap header{
+        {QStringLiteral("Id"), vID},
+        {QStringLiteral("RecNo_FiscalYear"), Session.FiscalYearNo},
+        {QStringLiteral("DocumentDate"), MyEdit_DocumentDate->text()},
+        {QStringLiteral("RecNo_Customer"), vRefCustomer},
+        {QStringLiteral("RecNo_Seller"), vRefSeller},
+        {QStringLiteral("RecNo_Process"), vDefaults.value(QStringLiteral("recno_process"))},
+        {QStringLiteral("Id_StoreCashBox"), vDefaults.value(QStringLiteral("id_storecashbox"))},
+        {QStringLiteral("RecNo_Cellar"), vDefaults.value(QStringLiteral("recno_cellar"))},
+        {QStringLiteral("FullDes"), MyEdit_Des->text()},
+        {QStringLiteral("Tell"), MyEdit_Tell->text()},
+        {QStringLiteral("IndexStatus"), status}};
     QStringList accept;
     StoreSavedDocument saved;
     for (;;) {
@@ -788,13 +857,13 @@ bool TForm_Store_Invoice::pSaveDocument(int status)
             return false;
         }
     }
-    if (StoreSettings::fRead(Session.CompanyCode).AutoSendInformationToExr) {
+    if (vSettings.AutoSendInformationToExr) {
         TForm_Sal_InvoiceSettlement settlement(this);
         settlement.pManageForm(saved.Id, 2);
         fShowFormModal(settlement);
     }
     pShowDocument(saved.Id);
-    if (StoreSettings::fRead(Session.CompanyCode).ShowCellarInRows) AclNewExecute();
+    if (vSettings.ShowCellarInRows) AclNewExecute();
     return true;
 }
 
@@ -807,7 +876,7 @@ void TForm_Store_Invoice::AclListExecute()
 
 void TForm_Store_Invoice::pPrint(int mode)
 {
-    if (fEditing() || vID == 0) return;
+    if (!fPrintable()) return;
     if (fAccessDenied(QStringLiteral("چاپ"), StoreDocumentData::RightPrint)) return;
     QVariantList values;
     try {
@@ -816,6 +885,56 @@ void TForm_Store_Invoice::pPrint(int mode)
         pMsgSqlError(error);
         return;
     }
-    pReportRows(this, mode, StoreDocumentData::fPrintTemplate(0, 1), windowTitle(), StoreDocumentData::fPrintSql(),
-                values, false);
+    pReportRows(this, mode, StoreDocumentData::fPrintTemplate(0, 1), windowTitle(),
+                StoreDocumentData::fPrintSql(), values, false);
+}
+
+void TForm_Store_Invoice::pSelectObjectService()
+{
+    if (!fEditing()) return;
+    QList<QVariantMap> chosen;
+    try {
+        chosen = RqstPickers::fPickQueryRows(
+            this,
+            QStringLiteral(
+                "SELECT o.RecNo, o.CodeObject AS Code, o.NameObject AS Name FROM "
+                "Sal.View_ObjectsAndServicesNew o"
+                " WHERE o.Company = ? AND coalesce(o.Active, 1) = 1 ORDER BY o.KindOfService, o.CodeObject"
+                " LIMIT 500"),
+            {Session.CompanyCode}, QStringLiteral("لیست کالا و خدمات"),
+            {{QStringLiteral("Name"), QStringLiteral("عنوان")},
+             {QStringLiteral("Code"), QStringLiteral("کد ")}},
+            500);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    if (!chosen.isEmpty())
+        Edit_ObjectService->setText(chosen.first().value(QStringLiteral("code")).toString());
+    pLookUp(false);
+}
+
+void TForm_Store_Invoice::pSelectScruple()
+{
+    if (!fEditing() || vItem.RecNo == 0) return;
+    QList<QVariantMap> chosen;
+    try {
+        chosen = RqstPickers::fPickQueryRows(
+            this,
+            QStringLiteral(
+                "SELECT s.RecNo, s.NameScruple AS Name, s.RecNo::text AS Code FROM Tbl_Clr_DefineScruple s"
+                " JOIN Sal.View_ObjectsAndServicesNew o ON o.Company = s.Company"
+                " AND s.RecNo IN (o.RNScruple, o.RNSecScruple)"
+                " WHERE o.Company = ? AND o.RecNo = ? AND o.KindOfService = ? ORDER BY s.RecNo"),
+            {Session.CompanyCode, vItem.RecNo, vItem.Kind}, QStringLiteral("ليست واحد سنجش"),
+            {{QStringLiteral("Name"), QStringLiteral("عنوان")},
+             {QStringLiteral("Code"), QStringLiteral("کد")}},
+            300);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    if (chosen.isEmpty()) return;
+    vScruple = chosen.first().value(QStringLiteral("recno")).toInt();
+    Label_Scruple->setText(chosen.first().value(QStringLiteral("name")).toString());
 }

@@ -8,6 +8,7 @@
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
+#include "shop/Unit_Store_Settings.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -99,6 +100,7 @@ public:
     QString vStartDate;
     QString vEndDate;
     QVariantMap vDefaults;
+    StoreSettings vSettings;
     // The editor's item and its buffer row.
     StoreInvoiceData::Item vItem;
     int vRow = 0; // the buffer row's AutoNumber, 0 none
@@ -142,6 +144,8 @@ public:
     QAction *AclDelRow;
     QAction *AclPrintPreview;
     QAction *AclList;
+    QAction *AclSelectObjectService;
+    QAction *AclSelectScruple;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -162,7 +166,12 @@ private:
     void pSelectCustomer();
     void pFindCustomer();
     void pDeleteRow();
+    void pSelectObjectService();
+    void pSelectScruple();
+    int vScruple = 0; // the unit the next price look-up is limited to, 0 any
     void pSetEditing(bool editing);
+    bool fPrintable() const;
+    QWidget *fEntryBox() const;
     bool vEditingDocument = false;
     bool vShown = false;
 };

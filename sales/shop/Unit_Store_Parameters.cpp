@@ -27,7 +27,8 @@
 #include <QToolBar>
 
 namespace {
-const char *const StoreListCustomColumns[] = {"", "SaleCenterName", "NameProject", "SiteName", "GroupName", "SupplierName"};
+const char *const StoreListCustomColumns[] = {"",         "SaleCenterName", "NameProject",
+                                              "SiteName", "GroupName",      "SupplierName"};
 
 QButtonGroup *fStoreListOptionGroup(QWidget *parent, QBoxLayout *into, const QString &title)
 {
@@ -35,7 +36,8 @@ QButtonGroup *fStoreListOptionGroup(QWidget *parent, QBoxLayout *into, const QSt
     auto *row = new QHBoxLayout(box);
     auto *group = new QButtonGroup(parent);
     int id = 0;
-    for (const QString &text : {QStringLiteral("همه"), QStringLiteral("صادر شده"), QStringLiteral("صادر نشده")}) {
+    for (const QString &text :
+         {QStringLiteral("همه"), QStringLiteral("صادر شده"), QStringLiteral("صادر نشده")}) {
         auto *button = new QRadioButton(text, box);
         group->addButton(button, id++);
         row->addWidget(button);
@@ -119,8 +121,9 @@ TForm_Store_Parameters::TForm_Store_Parameters(QWidget *parent, bool scoped)
     for (const StoreSettings::CustomItem &item : settings.CustomItems)
         if (item.Index > 0 && item.Index <= 5)
             columns << qMakePair(QString::fromLatin1(StoreListCustomColumns[item.Index]), item.Caption);
-    ADO_List.setSql(QStringLiteral("SELECT * FROM Sal.Fun_Store_DocumentList(?, ?, ?, ?, ?, ?, ?, ?::integer[], ?, ?)"
-                                   " WHERE false"));
+    ADO_List.setSql(
+        QStringLiteral("SELECT * FROM Sal.Fun_Store_DocumentList(?, ?, ?, ?, ?, ?, ?, ?::integer[], ?, ?)"
+                       " WHERE false"));
     MyDBGrid_List = fListGrid(&ADO_List, columns, this);
     MyDBGrid_List->SetOptions(MyDBGrid_List->Options() | dgMultiSelect | dgRowSelect);
     connect(MyDBGrid_List, &QAbstractItemView::doubleClicked, this, [this] { AclChooseExecute(); });
@@ -140,9 +143,10 @@ TForm_Store_Parameters::TForm_Store_Parameters(QWidget *parent, bool scoped)
     AclTakeBack = fAddAction("AclTakeBack", QStringLiteral("حذف سند"), [this] { AclTakeBackExecute(); });
     AclDeliver =
         fAddAction("AclDeliver", QStringLiteral("صدور حواله تحویل انبار"), [this] { AclDeliverExecute(); });
-    AclViewSale = fAddAction("AclViewSale", QStringLiteral("مشاهده سند ریالی"), [this] { AclViewSaleExecute(); });
-    AclViewDelivery =
-        fAddAction("AclViewDelivery", QStringLiteral("مشاهده حواله انبار"), [this] { AclViewDeliveryExecute(); });
+    AclViewSale =
+        fAddAction("AclViewSale", QStringLiteral("مشاهده سند ریالی"), [this] { AclViewSaleExecute(); });
+    AclViewDelivery = fAddAction("AclViewDelivery", QStringLiteral("مشاهده حواله انبار"),
+                                 [this] { AclViewDeliveryExecute(); });
     AclExport = fAddAction("AclExport", QStringLiteral("ارسال به اکسل"), [this] {
         const QString title = QStringLiteral("لیست ") + windowTitle();
         if (!fExcelExportAllowed(this, title)) return;
@@ -150,8 +154,9 @@ TForm_Store_Parameters::TForm_Store_Parameters(QWidget *parent, bool scoped)
         window.AddFieldToLisBox(&ADO_List, MyDBGrid_List, title, title);
         fShowFormModal(window);
     });
-    AclSelectAll = fAddAction("AclSelectAll", QStringLiteral("انتخاب همه"),
-                              [this] { pSelectAllRows(MyDBGrid_List, nullptr); }, QKeySequence(QStringLiteral("Ctrl+A")));
+    AclSelectAll = fAddAction(
+        "AclSelectAll", QStringLiteral("انتخاب همه"), [this] { pSelectAllRows(MyDBGrid_List, nullptr); },
+        QKeySequence(QStringLiteral("Ctrl+A")));
     AclFilter = fAddAction("AclFilter", QStringLiteral("اعمال فیلتر"), [this] { pRefresh(); });
     for (QAction *hidden : {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclPrinting})
         hidden->setVisible(false);
@@ -211,7 +216,8 @@ void TForm_Store_Parameters::pRefresh()
     try {
         ADO_List.close();
         ADO_List.setSql(
-            QStringLiteral("SELECT * FROM Sal.Fun_Store_DocumentList(?, ?, ?, ?, ?, ?, ?, ?::integer[], ?, ?)"),
+            QStringLiteral(
+                "SELECT * FROM Sal.Fun_Store_DocumentList(?, ?, ?, ?, ?, ?, ?, ?::integer[], ?, ?)"),
             {vFrom, vTo, vListType, vScoped, vProcess, vCustomer, vItem, fSqlIntArray(statuses),
              Group_Sent->checkedId(), Group_Delivered->checkedId()});
         ADO_List.open();
@@ -278,26 +284,13 @@ void TForm_Store_Parameters::AclDeliverExecute()
 void TForm_Store_Parameters::AclViewSaleExecute()
 {
     const int id = fCurrentId();
-    if (id == 0 || ADO_List.value(QStringLiteral("AdvertNo")).toInt() == 0 ||
-        fAccessDenied(QStringLiteral("مشاهده سند"), 3102))
-        return;
-    const QVariantMap sale = StoreSendData::fLinked(id, 1);
-    if (sale.isEmpty()) return;
-    TForm_Sal_SaleDocuments window(this);
-    window.pManageForm(sale.value(QStringLiteral("refform")).toInt(),
-                       sale.value(QStringLiteral("refprocess")).toInt());
-    if (window.pShowDocument(sale.value(QStringLiteral("recno")).toInt())) fShowFormModal(window);
+    if (id == 0 || ADO_List.value(QStringLiteral("AdvertNo")).toInt() == 0) return;
+    pShowStoreSaleDocument(this, id);
 }
 
 void TForm_Store_Parameters::AclViewDeliveryExecute()
 {
-    const int id = fCurrentId();
-    if (id == 0 || fAccessDenied(QStringLiteral("مشاهده سند"), 3105)) return;
-    const QVariantMap note = StoreSendData::fLinked(id, 2);
-    if (note.isEmpty()) return;
-    Registry::fCallHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"),
-                        {note.value(QStringLiteral("indexdocument")).toInt(),
-                         note.value(QStringLiteral("recno")).toInt()});
+    if (fCurrentId()) pShowStoreDelivery(fCurrentId());
 }
 
 void TForm_Store_Parameters::AclChooseExecute()
@@ -318,6 +311,39 @@ int TForm_Store_Parameters::fShowList(QWidget *parent, bool scoped, int listType
     from = window.vFrom;
     to = window.vTo;
     return window.vChosenId;
+}
+
+void pShowStoreSaleDocument(QWidget *parent, int id)
+{
+    if (id == 0 || fAccessDenied(QStringLiteral("مشاهده سند"), 3102)) return;
+    QVariantMap sale;
+    try {
+        sale = StoreSendData::fLinked(id, 1);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    if (sale.isEmpty()) return;
+    TForm_Sal_SaleDocuments window(parent);
+    window.pManageForm(sale.value(QStringLiteral("refform")).toInt(),
+                       sale.value(QStringLiteral("refprocess")).toInt());
+    if (window.pShowDocument(sale.value(QStringLiteral("recno")).toInt())) fShowFormModal(window);
+}
+
+void pShowStoreDelivery(int id)
+{
+    if (id == 0 || fAccessDenied(QStringLiteral("مشاهده سند"), 3105)) return;
+    QVariantMap note;
+    try {
+        note = StoreSendData::fLinked(id, 2);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    if (note.isEmpty()) return;
+    Registry::fCallHook(
+        QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"),
+        {note.value(QStringLiteral("indexdocument")).toInt(), note.value(QStringLiteral("recno")).toInt()});
 }
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-// The list of shop documents ("لیست اسناد فروشگاهی"): the company's shop documents of a date range, filtered by
-// status, by whether they were sent to sales and by whether their delivery was issued. From it a document is
-// chosen for the opener (list type 1), and the selected documents (every selected line, else the current
+// The list of shop documents ("لیست اسناد فروشگاهی"): the company's shop documents of a date range, filtered
+// by status, by whether they were sent to sales and by whether their delivery was issued. From it a document
+// is chosen for the opener (list type 1), and the selected documents (every selected line, else the current
 // one) are sent to sales or taken back or delivered, each in a transaction of its own, the outcome of each
 // in the result panel; the sale document or the delivery made from the current line is viewed.
 //
@@ -94,6 +94,12 @@ private:
     bool vAutoDeliver = false;
     QList<QPair<QString, int>> vCustomColumns;
 };
+
+// The view actions of a shop document, for the list and the shop document window: the sale document it was
+// sent as, in the sale document window shown modally (right 3102), and its warehouse delivery in the
+// warehouse's document window (right 3105). Nothing is shown when there is none.
+void pShowStoreSaleDocument(QWidget *parent, int id);
+void pShowStoreDelivery(int id);
 
 // Registers the shop's flow windows: the document list (under both names its openers use) and the quick
 // invoice.

@@ -48,17 +48,17 @@ QString fStoreSendPrefix(const StoreListDocument &document)
 
 QString fStoreSendFailed(const StoreListDocument &document, const QString &error)
 {
-    return QStringLiteral("در ثبت سند شماره:") + QString::number(document.DocumentNo) +
-           QStringLiteral(": ") + QStringLiteral("خطایی رخ داده است") + u':' + error;
+    return QStringLiteral("در ثبت سند شماره:") + QString::number(document.DocumentNo) + QStringLiteral(": ") +
+           QStringLiteral("خطایی رخ داده است") + u':' + error;
 }
 } // namespace
 
 StoreExportAnswer StoreSendData::fExport(int id, int operation)
 {
-    const PgResult result = SaleDocumentsData::fCall(
-        QStringLiteral("SELECT ErrorCode, DocumentNo, RecNo, AllMessages "
-                       "FROM Sal.SP_Store_ExportDocumentToSalSystem(?, ?, ?)"),
-        {id, operation, Session.CompanyCode});
+    const PgResult result =
+        SaleDocumentsData::fCall(QStringLiteral("SELECT ErrorCode, DocumentNo, RecNo, AllMessages "
+                                                "FROM Sal.SP_Store_ExportDocumentToSalSystem(?, ?, ?)"),
+                                 {id, operation, Session.CompanyCode});
     return {result.text(0, 0).toInt(), result.text(0, 1).toInt(), result.text(0, 2).toInt(),
             result.text(0, 3)};
 }
@@ -80,12 +80,13 @@ QString StoreSendData::fSentText(int documentNo, const QString &processName)
 QVariantMap StoreSendData::fState(int id)
 {
     QSqlQuery query = fOpenQuery(
-        QStringLiteral("SELECT h.Id, h.DocumentNo, h.IndexStatus, coalesce(h.AdvertNo, 0) AS AdvertNo, "
-                       "coalesce(s.IndexSell, 0) AS IndexCellar, p.ProcessName "
-                       "FROM Sal.Tbl_Store_HeadDocument h "
-                       "LEFT JOIN Sal.Tbl_HeadDocument s ON s.Company = h.Company AND s.RecNo = h.AdvertNo "
-                       "LEFT JOIN Sal.Tbl_DefineProcess p ON p.Company = h.Company AND p.RecNo = h.RecNo_Process "
-                       "WHERE h.Company = ? AND h.Id = ?"),
+        QStringLiteral(
+            "SELECT h.Id, h.DocumentNo, h.IndexStatus, coalesce(h.AdvertNo, 0) AS AdvertNo, "
+            "coalesce(s.IndexSell, 0) AS IndexCellar, p.ProcessName "
+            "FROM Sal.Tbl_Store_HeadDocument h "
+            "LEFT JOIN Sal.Tbl_HeadDocument s ON s.Company = h.Company AND s.RecNo = h.AdvertNo "
+            "LEFT JOIN Sal.Tbl_DefineProcess p ON p.Company = h.Company AND p.RecNo = h.RecNo_Process "
+            "WHERE h.Company = ? AND h.Id = ?"),
         {Session.CompanyCode, id});
     QVariantMap state;
     if (!query.next()) return state;
@@ -315,7 +316,8 @@ QList<QVariantMap> StoreSendData::fList(const StoreListFilter &filter)
 QVariantMap StoreSendData::fLinked(int id, int what)
 {
     const PgResult result = SaleDocumentsData::fCall(
-        QStringLiteral("SELECT RecNo, IndexDocument, RefForm, RefProcess FROM Sal.Fun_Store_LinkedDocument(?, ?)"),
+        QStringLiteral(
+            "SELECT RecNo, IndexDocument, RefForm, RefProcess FROM Sal.Fun_Store_LinkedDocument(?, ?)"),
         {id, what});
     if (result.rows() == 0) return {};
     return {{QStringLiteral("recno"), result.text(0, 0).toInt()},

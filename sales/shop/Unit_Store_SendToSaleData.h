@@ -32,7 +32,7 @@ struct StoreListDocument
 {
     int Id = 0;
     int DocumentNo = 0;
-    int AdvertNo = 0;   // the sale document, 0 when not sent
+    int AdvertNo = 0;    // the sale document, 0 when not sent
     int IndexCellar = 0; // 3 when its delivery is issued
     QString ProcessName;
 };
@@ -86,7 +86,8 @@ public:
     // ProcessName (empty map when there is no such document).
     static QVariantMap fState(int id);
     // What the view actions open: what 1 the sale document (RecNo, IndexDocument, RefForm, RefProcess), 2 its
-    // first delivery note (RecNo, IndexDocument); empty when none. A missing right throws SaleDocumentRefused.
+    // first delivery note (RecNo, IndexDocument); empty when none. A missing right throws
+    // SaleDocumentRefused.
     static QVariantMap fLinked(int id, int what);
     // Whether the company's setting delivers a document as soon as it is sent.
     static bool fAutoDeliver();

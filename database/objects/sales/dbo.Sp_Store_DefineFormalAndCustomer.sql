@@ -2,7 +2,8 @@
 -- account (Caption "مشتری", StateFormal 2) with the names, national and economic codes, mobile and address
 -- given, and the customer of that person with the person's code, then its supplementary data
 -- (Sal.SP_SaveInfoCustomer). The company is the session's. Right 3011 (making customers).
--- The person code is the next of the company's codes that are all digits of the persons' length, taken
+-- The person code is the next of the company's codes that are all digits of the persons' length (6 when
+-- neither length is set, as the customers' code rule reads it), taken
 -- under a lock of the company's person codes, so two cashiers making customers at once take two codes; a
 -- code another writer took meanwhile (the unique index) or a customer's code is passed over.
 -- Refusals: the persons' and customers' code lengths differ ("طول کد اشخاص و مشتریان با هم برابر نیست!"); a
@@ -37,6 +38,8 @@ BEGIN
     IF coalesce(v_person_length, 0) <> coalesce(v_customer_length, 0) THEN
         RAISE EXCEPTION 'طول کد اشخاص و مشتریان با هم برابر نیست!' USING ERRCODE = 'TS001';
     END IF;
+    -- Neither set: the customers' own rule's length (Sal.Fun_CustomerCodeError).
+    v_person_length := coalesce(nullif(v_person_length, 0), 6);
     PERFORM Main.SP_LockNumberSeries(v_company, 'Tbl_Acc_DefinePersona.CodePersona', '');
     IF EXISTS (SELECT 1 FROM Tbl_Acc_DefinePersona p
                 WHERE p.Company = v_company

@@ -24,12 +24,14 @@ const QString SaleFixture = QStringLiteral(
     "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, IndexTypeTask)"
     " VALUES (1, 8, '801', 'فروش شمال', 1);"
     "INSERT INTO Sal.Tbl_DefineSaleCenter (Company, RecNo, RefFormal, SaleCenterCode) VALUES (1, 1, 8, '01');"
-    "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName) VALUES (1, 1, '01', 'حضوری');"
+    "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName) VALUES (1, 1, '01', "
+    "'حضوری');"
     "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, GroupName, IndexKind, RNChild, GroupCode) VALUES"
     " (1, 1, 'همه', 1, 0, ''), (1, 2, 'عمده', 1, 1, '01');"
     "INSERT INTO Sal.Tbl_GroupCustomerDetail (Company, RecNo, RefGroup, RefCustomer) VALUES (1, 1, 2, 100),"
     " (1, 2, 2, 101);"
-    "INSERT INTO Sal.Tbl_DefineDeliverySite (Company, RecNo, SiteCode, SiteName) VALUES (1, 1, '01', 'مرکزی');"
+    "INSERT INTO Sal.Tbl_DefineDeliverySite (Company, RecNo, SiteCode, SiteName) VALUES (1, 1, '01', "
+    "'مرکزی');"
     "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial, Cellar)"
     " VALUES (1, 20, '20', 'فاکتور', 3001, 2, 1);"
     "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, Priority, Conf)"
@@ -53,7 +55,8 @@ const QString ClearSales = QStringLiteral(
     "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
     "DELETE FROM Sal.Tbl_DetailBelong; DELETE FROM Sal.Tbl_DetailDocument; DELETE FROM Sal.Tbl_HeadDocument;"
     "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,3001' WHERE Company = 1 AND IndexKind = 1124;"
-    "UPDATE Sal.Tbl_DefineForm SET ReceiptMethod = 0 WHERE RecNo = 20; DELETE FROM Sal.Tbl_Store_DefaultUserInfo;"
+    "UPDATE Sal.Tbl_DefineForm SET ReceiptMethod = 0 WHERE RecNo = 20; DELETE FROM "
+    "Sal.Tbl_Store_DefaultUserInfo;"
     "INSERT INTO Sal.Tbl_Store_DefaultUserInfo (Company, UserId, RecNo_SaleCenter, RecNo_SaleMethod,"
     " RecNo_DeliverySite) VALUES (1, 3, 1, 1, 1), (1, 5, 1, 1, 1), (1, 6, 1, 1, 1);");
 
@@ -81,7 +84,8 @@ QString saleDocument(int id)
         QStringLiteral(
             "SELECT coalesce((SELECT concat(s.IndexStatus, ' ', coalesce(s.IndexSell, 0), ': ', "
             "(SELECT string_agg(concat(d.RNObject, 'x', trim_scale(d.Qty), '@', trim_scale(d.Rate)), ', '"
-            " ORDER BY d.Row) FROM Sal.Tbl_DetailDocument d WHERE d.Company = s.Company AND d.RefRecNo = s.RecNo))"
+            " ORDER BY d.Row) FROM Sal.Tbl_DetailDocument d WHERE d.Company = s.Company AND d.RefRecNo = "
+            "s.RecNo))"
             " FROM Sal.Tbl_Store_HeadDocument h JOIN Sal.Tbl_HeadDocument s ON s.Company = h.Company AND"
             " s.RecNo = h.AdvertNo WHERE h.Id = ?), 'none')"),
         {id});
@@ -150,12 +154,14 @@ private Q_SLOTS:
     void initTestCase()
     {
         pCreateDatabase();
-        const QList<int> rights = ShopRights + QList<int>{3101, 3102, 3103, 3104, 3105, 1124, 1125, 1126, 1127,
-                                                          1129, 1130, 1131, 1132, 3183, 3184, 3341};
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE Company = 1 AND UserID IN (3, 5)")));
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, u, r FROM unnest(ARRAY[3, 5]) u,"
-                                    " unnest(?::integer[]) r"),
-                     {fSqlIntArray(rights)}));
+        const QList<int> rights = ShopRights + QList<int>{3101, 3102, 3103, 3104, 3105, 1124, 1125, 1126,
+                                                          1127, 1129, 1130, 1131, 1132, 3183, 3184, 3341};
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE Company = 1 AND UserID IN (3, 5)")));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, u, r FROM unnest(ARRAY[3, 5]) u,"
+                           " unnest(?::integer[]) r"),
+            {fSqlIntArray(rights)}));
         pAddUser(NoDefaults, QStringLiteral("بی پیش فرض"), Password, rights);
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (2, 7, 3103)")));
         QVERIFY(fRun(SaleFixture));
@@ -165,7 +171,8 @@ private Q_SLOTS:
     {
         pRestoreInstallation();
         QVERIFY(fRunAsSteps(ClearDocuments + ClearSales));
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Clr.Tbl_Stock WHERE Company = 1;") + receiptSql(1, QStringLiteral("10"))));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Clr.Tbl_Stock WHERE Company = 1;") +
+                     receiptSql(1, QStringLiteral("10"))));
     }
 
     // Sent, the document becomes a temporary sale document of its rows and names it; taken back, the sale
@@ -222,23 +229,25 @@ private Q_SLOTS:
         const QString noRight = QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید");
         QTest::newRow("pending") << Cashier << 0 << Sale << QString() << 1
                                  << QStringLiteral("اطلاعات فاکتور برای ارسال  کامل نمی باشد");
-        QTest::newRow("process without a form")
-            << Cashier << 1 << 3 << QString() << 1 << QStringLiteral("اطلاعات فاکتور برای ارسال  کامل نمی باشد");
+        QTest::newRow("process without a form") << Cashier << 1 << 3 << QString() << 1
+                                                << QStringLiteral("اطلاعات فاکتور برای ارسال  کامل نمی باشد");
         QTest::newRow("what the sale save refuses")
-            << Cashier << 1 << Sale << QStringLiteral("UPDATE Sal.Tbl_DefineForm SET Cellar = 1, ReceiptMethod = 1 WHERE RecNo = 20")
+            << Cashier << 1 << Sale
+            << QStringLiteral("UPDATE Sal.Tbl_DefineForm SET Cellar = 1, ReceiptMethod = 1 WHERE RecNo = 20")
             << 1 << QStringLiteral("اطلاعات فاکتور برای ارسال  کامل نمی باشد\n");
         QTest::newRow("no shop defaults") << NoDefaults << 1 << Sale << QString() << 1
                                           << QStringLiteral("اطلاعات پیش فرض کاربر در اسناد تنظیم نشده است!");
-        QTest::newRow("no right to send") << NoRight << 1 << Sale << QString() << 1
-                                          << QStringLiteral("در هنگام تایید و صدور سند خطایی رخ داده است!\n") +
-                                                 noRight;
+        QTest::newRow("no right to send")
+            << NoRight << 1 << Sale << QString() << 1
+            << QStringLiteral("در هنگام تایید و صدور سند خطایی رخ داده است!\n") + noRight;
         QTest::newRow("settled, send")
             << Cashier << 1 << Sale
-            << QStringLiteral("SELECT Main.SP_SwitchRule('Sal.StoreSettle', true); UPDATE Sal.Tbl_Store_HeadDocument"
-                              " SET IndexStatus = 2 WHERE Id = %1")
+            << QStringLiteral(
+                   "SELECT Main.SP_SwitchRule('Sal.StoreSettle', true); UPDATE Sal.Tbl_Store_HeadDocument"
+                   " SET IndexStatus = 2 WHERE Id = %1")
             << 1 << QStringLiteral("در هنگام تایید و صدور سند خطایی رخ داده است!\n");
-        QTest::newRow("never sent, take back") << Cashier << 1 << Sale << QString() << 2
-                                               << QStringLiteral("سند فروش  یافت نشد!");
+        QTest::newRow("never sent, take back")
+            << Cashier << 1 << Sale << QString() << 2 << QStringLiteral("سند فروش  یافت نشد!");
         QTest::newRow("no right to take back")
             << NoRight << 1 << Sale << QString() << 2 << QStringLiteral("خطایی رخ داده است\n") + noRight;
         QTest::newRow("not sent, deliver") << Cashier << 1 << Sale << QString() << 3
@@ -263,7 +272,8 @@ private Q_SLOTS:
         QVERIFY2(outcome.Message.startsWith(message), qPrintable(outcome.Message));
         pRestoreInstallation();
         QCOMPARE(saleDocuments(), 0);
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_Store_HeadDocument WHERE AdvertNo IS NOT NULL")),
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) FROM Sal.Tbl_Store_HeadDocument WHERE AdvertNo IS NOT NULL")),
                  QStringLiteral("0"));
     }
 
@@ -274,12 +284,16 @@ private Q_SLOTS:
     {
         const int id = document({QStringLiteral("1 2 1000")});
         asUser(Cashier);
-        QVERIFY(!fUserMessage(QStringLiteral("UPDATE Sal.Tbl_Store_HeadDocument SET AdvertNo = 1 WHERE Id = ?"), {id})
+        QVERIFY(!fUserMessage(
+                     QStringLiteral("UPDATE Sal.Tbl_Store_HeadDocument SET AdvertNo = 1 WHERE Id = ?"), {id})
                      .isEmpty());
-        QVERIFY(!fUserMessage(QStringLiteral("SELECT Main.SP_SwitchRule('Sal.StoreAdvert', true)")).isEmpty());
+        QVERIFY(
+            !fUserMessage(QStringLiteral("SELECT Main.SP_SwitchRule('Sal.StoreAdvert', true)")).isEmpty());
         QVERIFY(StoreSendData::fSend(id, false).Ok);
-        QVERIFY(!fUserMessage(QStringLiteral("UPDATE Sal.Tbl_Store_HeadDocument SET AdvertNo = NULL WHERE Id = ?"), {id})
-                     .isEmpty());
+        QVERIFY(
+            !fUserMessage(
+                 QStringLiteral("UPDATE Sal.Tbl_Store_HeadDocument SET AdvertNo = NULL WHERE Id = ?"), {id})
+                 .isEmpty());
         QVERIFY(!fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_HeadDocument")).isEmpty());
 
         asUser(NoRight);
@@ -292,13 +306,16 @@ private Q_SLOTS:
 
         // A cashier of company 2 naming company 1 reaches nothing.
         QCOMPARE(fConnectAs(2, Stranger, Password), QString());
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT * FROM Sal.SP_Store_ExportDocumentToSalSystem(?, 2, 1)"), {id}),
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT * FROM Sal.SP_Store_ExportDocumentToSalSystem(?, 2, 1)"),
+                              {id}),
                  QStringLiteral("رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد."));
 
         pRestoreInstallation();
         QCOMPARE(saleDocuments(), 1);
-        QVERIFY(!fUserMessage(QStringLiteral("UPDATE Sal.Tbl_Store_HeadDocument SET AdvertNo = NULL WHERE Id = ?"), {id})
-                     .isEmpty());
+        QVERIFY(
+            !fUserMessage(
+                 QStringLiteral("UPDATE Sal.Tbl_Store_HeadDocument SET AdvertNo = NULL WHERE Id = ?"), {id})
+                 .isEmpty());
     }
 
     // Two sessions sending one document: the second waits for the first and finds it sent (ErrorCode 3);
@@ -306,10 +323,12 @@ private Q_SLOTS:
     void twoSessionsSendOneDocument()
     {
         const int id = document({QStringLiteral("1 2 1000")}, Box2);
-        const QString second = QStringLiteral("SELECT CASE WHEN ErrorCode = 3 THEN 1 ELSE 1 / (ErrorCode - ErrorCode) END FROM "
-                                              "Sal.SP_Store_ExportDocumentToSalSystem(%1, 1)")
-                                   .arg(id);
-        QCOMPARE(fSecondOfTwoSessions(exportCall(id, 1), second, Cashier, Other, Password), QStringLiteral("saved"));
+        const QString second =
+            QStringLiteral("SELECT CASE WHEN ErrorCode = 3 THEN 1 ELSE 1 / (ErrorCode - ErrorCode) END FROM "
+                           "Sal.SP_Store_ExportDocumentToSalSystem(%1, 1)")
+                .arg(id);
+        QCOMPARE(fSecondOfTwoSessions(exportCall(id, 1), second, Cashier, Other, Password),
+                 QStringLiteral("saved"));
         pRestoreInstallation();
         QCOMPARE(saleDocuments(), 1);
     }
@@ -329,7 +348,8 @@ private Q_SLOTS:
         const QString deliverFirst = QStringLiteral("SELECT Sal.SP_Store_DeliverDocument(%1)").arg(first);
         const QString deliverSecond = QStringLiteral("SELECT Sal.SP_Store_DeliverDocument(%1)").arg(second);
         const QString refused = fSecondOfTwoSessions(deliverFirst, deliverSecond, Cashier, Other, Password);
-        QVERIFY2(refused != QLatin1String("saved") && refused != QLatin1String("not waiting"), qPrintable(refused));
+        QVERIFY2(refused != QLatin1String("saved") && refused != QLatin1String("not waiting"),
+                 qPrintable(refused));
         pRestoreInstallation();
         QCOMPARE(stock(1), QStringLiteral("0"));
         QCOMPARE(saleDocument(second).left(4), QStringLiteral("1 1:"));
@@ -340,7 +360,8 @@ private Q_SLOTS:
         QVERIFY(!outcomes[0].Ok);
         QVERIFY(outcomes[0].Message.endsWith(QStringLiteral("قبلا حواله صادر شده است")));
         QVERIFY(!outcomes[1].Ok);
-        QVERIFY(outcomes[1].Message.startsWith(QStringLiteral("سند شماره:%1: ").arg(listed(second).DocumentNo)));
+        QVERIFY(
+            outcomes[1].Message.startsWith(QStringLiteral("سند شماره:%1: ").arg(listed(second).DocumentNo)));
         QVERIFY(!StoreSendData::fSend(second, true).Ok);
         pRestoreInstallation();
         QCOMPARE(saleDocument(second).left(4), QStringLiteral("1 1:"));
@@ -361,8 +382,8 @@ private Q_SLOTS:
         QCOMPARE(outcomes.size(), 3);
         QCOMPARE(outcomes[0].Id, good);
         QVERIFY2(outcomes[0].Ok, qPrintable(outcomes[0].Message));
-        QVERIFY(outcomes[0].Message.startsWith(QStringLiteral("سند شماره:%1:  با شماره: 2 در \"فروش\\2 ثبت شد!")
-                                                   .arg(listed(good).DocumentNo)));
+        QVERIFY(outcomes[0].Message.startsWith(
+            QStringLiteral("سند شماره:%1:  با شماره: 2 در \"فروش\\2 ثبت شد!").arg(listed(good).DocumentNo)));
         QCOMPARE(outcomes[1].Id, pending);
         QVERIFY(!outcomes[1].Ok);
         QVERIFY(outcomes[1].Message.contains(QStringLiteral(": اطلاعات فاکتور برای ارسال  کامل نمی باشد\n")));
@@ -380,7 +401,8 @@ private Q_SLOTS:
             StoreSendData::fTakeBackMany({listed(good), listed(pending), listed(short_)});
         QCOMPARE(back.size(), 3);
         QVERIFY(!back[0].Ok);
-        QVERIFY(back[0].Message.endsWith(QStringLiteral("سند فروش  در سیستم اصلی در وضعیت تایید قرار دارد!")));
+        QVERIFY(
+            back[0].Message.endsWith(QStringLiteral("سند فروش  در سیستم اصلی در وضعیت تایید قرار دارد!")));
         QVERIFY(!back[1].Ok);
         QVERIFY(back[1].Message.endsWith(QStringLiteral("سند فروش  یافت نشد!")));
         QVERIFY(back[2].Ok);
@@ -413,8 +435,7 @@ private Q_SLOTS:
         QFETCH(int, sent);
         QFETCH(int, delivered);
         QFETCH(QString, listed);
-        const QList<int> ids{document({QStringLiteral("1 2 1000")}),
-                             document({QStringLiteral("1 1 1000")}),
+        const QList<int> ids{document({QStringLiteral("1 2 1000")}), document({QStringLiteral("1 1 1000")}),
                              document({QStringLiteral("1 5 1000")}, Box2),
                              document({QStringLiteral("2 1 1000")}, Box1, 0)};
         asUser(Cashier);
