@@ -1,6 +1,7 @@
 #include "Unit_Buy_Module.h"
 
 #include "contracts/Unit_Buy_DefineTreaty.h"
+#include "invoices/Unit_Buy_BuyDailyDocumentMoein.h"
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
 #include "invoices/Unit_Buy_BuyDailyPrice.h"
 #include "services/Unit_Buy_Accounting.h"
@@ -11,6 +12,7 @@ void pRegisterPurchasingModule()
 {
     pRegisterBuyInvoiceForms();
     pRegisterBuyInvoicePricingForms();
+    pRegisterBuyInvoiceAccountForms();
     pRegisterBuyServiceForms();
     pRegisterBuyServicePricingForms();
     pRegisterBuyServiceVoucherForms();
