@@ -20,7 +20,9 @@
 --   again once a row is priced;
 -- - the rows' accounts (AccRNMoein, AccDes) are never the client's: stored rows keep theirs, new rows get
 --   none, and then, while no voucher carries the invoice (state 3 or less), the accounts by group
---   (dbo.SP_Buy_AssignInvoiceRows).
+--   (dbo.SP_Buy_AssignInvoiceRows);
+-- - the rows' serials and barcodes fit their quantities (dbo.Trg_Buy_InvoiceSerialCount), checked before
+--   it returns.
 --
 -- p_header: the header's columns by name, as dbo.SP_Clr_SaveDocument takes them (RecNo 0 for a new invoice,
 --   DocumentNo 0 for the next number, IndexState the state the window loaded). p_lines: the rows, the staging
@@ -272,6 +274,11 @@ BEGIN
          WHERE d.Company = v_company AND d.RecNo = SP_Buy_SaveInvoice.RecNo) <= 3 THEN
         PERFORM dbo.SP_Buy_AssignInvoiceRows(v_company, SP_Buy_SaveInvoice.RecNo);
     END IF;
+
+    -- The rows' serials and barcodes against their quantities, checked here rather than at the end of the
+    -- caller's transaction, so that a refusal is the save's own.
+    SET CONSTRAINTS dbo.Trg_Buy_InvoiceSerialCount, Clr.Trg_Buy_InvoiceSerialCount IMMEDIATE;
+    SET CONSTRAINTS dbo.Trg_Buy_InvoiceSerialCount, Clr.Trg_Buy_InvoiceSerialCount DEFERRED;
 
     IF v_staging THEN
         PERFORM dbo.SP_Buy_PriceStagingRows(SP_Buy_SaveInvoice.RecNo);

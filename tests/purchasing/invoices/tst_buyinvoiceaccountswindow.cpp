@@ -22,24 +22,6 @@
 
 using namespace UserRoles;
 
-namespace {
-QString fTold()
-{
-    QStringList told;
-    for (const ShownDialog &d : ScriptedResponder::shown())
-        if (d.kind != QLatin1String("Balloon")) told << d.text;
-    return told.join(u'|');
-}
-
-// Types into a field of the pricing window as the user does: the text, then leaving it.
-void pTypeInto(TMyEdit *edit, const QString &text)
-{
-    edit->setText(text);
-    Q_EMIT edit->textEdited(text);
-    Q_EMIT edit->editingFinished();
-}
-} // namespace
-
 // The accounts of purchase invoice rows as a fresh first administrator reaches them from the purchase
 // invoice window: «معين گذاري سند» on the invoice page opens the window on the invoice, which shows the
 // accounts the save gave by group, takes a typed code (an unknown one empties the account), stores it, tells
