@@ -3,6 +3,7 @@
 #include "contracts/Unit_Buy_DefineTreaty.h"
 #include "invoices/Unit_Buy_BuyDailyDocumentMoein.h"
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
+#include "invoices/Unit_Buy_BuyDailyLifecycle.h"
 #include "invoices/Unit_Buy_BuyDailyPrice.h"
 #include "services/Unit_Buy_Accounting.h"
 #include "services/Unit_Buy_BuyDocuments.h"
@@ -13,6 +14,7 @@ void pRegisterPurchasingModule()
     pRegisterBuyInvoiceForms();
     pRegisterBuyInvoicePricingForms();
     pRegisterBuyInvoiceAccountForms();
+    pRegisterBuyInvoicePostingForms();
     pRegisterBuyServiceForms();
     pRegisterBuyServicePricingForms();
     pRegisterBuyServiceVoucherForms();

@@ -126,6 +126,8 @@ public:
 
     // The list's current invoice on the invoice page (the form's Tag 1), or the page cleared.
     void AclSearchExecute() override;
+    // The list reopened on the invoice recNo and the invoice shown as stored (after a step that changed it).
+    void pShowAgain(int recNo);
 
 protected:
     QVariantMap fHeaderValues() override;
@@ -148,7 +150,6 @@ private:
     void pSumPrice();
     void pStoredTotals();
     // The list read again, the invoice shown again as it is stored now.
-    void pShowAgain(int recNo);
     void pFindCellar();
     void pFindFormal();
     void pPickFormal();

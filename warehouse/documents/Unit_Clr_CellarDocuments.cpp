@@ -1465,28 +1465,30 @@ void TForm_Clr_CellarDocuments::Acl_Ok_valueExecute()
     pShowDocument(recNo);
 }
 
+bool fCancelCountsAgreed(int recNo)
+{
+    QStringList counts;
+    try {
+        for (const QString &document : CellarDocumentsData::fCancelCountDocuments(recNo))
+            counts << document.section(u'|', 1, 1) + QStringLiteral(" (شماره ") +
+                          document.section(u'|', 0, 0) + u')';
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return false;
+    }
+    return counts.isEmpty() ||
+           fMsgYesNo(QStringLiteral("اسناد انبارگردانی تاریخ های ") + counts.join(QStringLiteral(" و ")) +
+                     QStringLiteral(" با برگشت از تایید حذف میگردد") + QStringLiteral("\n\n") +
+                     QStringLiteral("آیا مطمئن هستید که برگشت از تایید می کنید؟")) == mrYes;
+}
+
 void TForm_Clr_CellarDocuments::AclCancelExecute()
 {
     const int recNo = ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
     if (fEditing() || recNo == 0) return;
     if (fAccessDenied(QStringLiteral("تایید"), 1269)) return;
     // The later system stock counts go with the cancellation: named, with their numbers, before it goes on.
-    if (vIndexDocument < 1161) {
-        QStringList counts;
-        try {
-            for (const QString &document : CellarDocumentsData::fCancelCountDocuments(recNo))
-                counts << document.section(u'|', 1, 1) + QStringLiteral(" (شماره ") +
-                              document.section(u'|', 0, 0) + u')';
-        } catch (const SqlError &error) {
-            pMsgSqlError(error);
-            return;
-        }
-        if (!counts.isEmpty() &&
-            fMsgYesNo(QStringLiteral("اسناد انبارگردانی تاریخ های ") + counts.join(QStringLiteral(" و ")) +
-                      QStringLiteral(" با برگشت از تایید حذف میگردد") + QStringLiteral("\n\n") +
-                      QStringLiteral("آیا مطمئن هستید که برگشت از تایید می کنید؟")) != mrYes)
-            return;
-    }
+    if (vIndexDocument < 1161 && !fCancelCountsAgreed(recNo)) return;
     if (fMsgYesNo(QStringLiteral("آیا سند از تایید برگردد")) != mrYes) return;
     fInTransaction([&] {
         CellarDocumentsData::pCancelConfirm(recNo,

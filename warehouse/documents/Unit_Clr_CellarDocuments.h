@@ -364,6 +364,9 @@ private:
 QString fFileCellar(const QString &vKind, int IndexDocument);
 // The kinds that have print templates, in order.
 QList<int> fPrintedKinds();
+// The later system stock counts a cancellation of document recNo's confirmation deletes, named with their
+// dates and numbers in a question; true when there are none or the user agrees (a failure is shown).
+bool fCancelCountsAgreed(int recNo);
 
 // The barcodes the user chose from the company's barcodes with their item's code and name, limited by a
 // condition on the list's columns (BarCode, RNObject, CodeObject, NameObject, Active) with its values.

@@ -1,8 +1,9 @@
 -- Builds the voucher lines of a posting run for the session user and holds the documents' stock-card rows
 -- against other runs (Clr.Tbl_TempAccountingCardex), in one transaction: documents in selection order
 -- (p_documents, at most 2000), or the stock-card rows p_cardex of one document (price rows). Needs right
--- 1282; every document must be the company's, of a kind the user may read, priced (state 3 or 4), and
--- neither the opening (1001) nor the closing (1160) of a period: the stock they carry reaches the ledger
+-- 1282; every document must be the company's, of a kind the user may read, priced (state 3 or 4), a
+-- receipt, issue or purchase invoice (1167 to 1169; purchasing may refuse one, Clr.SP_RequirePurchasingPosting),
+-- and neither the opening (1001) nor the closing (1160) of a period: the stock they carry reaches the ledger
 -- through its own opening and closing vouchers, so a warehouse voucher of them would count it twice. A row
 -- held by another live session refuses the run naming the first such document of the selection; rows held
 -- by sessions that are gone are cleared first. The user's earlier lines, list and holds are replaced.
@@ -40,7 +41,8 @@ BEGIN
       FROM unnest(p_documents) WITH ORDINALITY AS s(Document, Ordinal)
       LEFT JOIN Tbl_Clr_HeadDocument h ON h.Company = v_actor.Company AND h.RecNo = s.Document
      WHERE h.RecNo IS NULL OR (v_kinds IS NOT NULL AND NOT h.IndexDocument = ANY (v_kinds))
-        OR h.IndexState NOT IN (3, 4) OR h.IndexDocument NOT BETWEEN 1002 AND 1159
+        OR h.IndexState NOT IN (3, 4)
+        OR NOT (h.IndexDocument BETWEEN 1002 AND 1159 OR h.IndexDocument BETWEEN 1167 AND 1169)
      ORDER BY s.Ordinal LIMIT 1;
     IF FOUND THEN
         IF v_bad.DocumentNo IS NULL OR (v_kinds IS NOT NULL AND NOT v_bad.IndexDocument = ANY (v_kinds)) THEN
@@ -55,6 +57,8 @@ BEGIN
         RAISE EXCEPTION '%', 'سند انبار شماره ' || v_bad.DocumentNo || ' وضعیت صدور سند را ندارد'
             USING ERRCODE = 'check_violation';
     END IF;
+
+    PERFORM Clr.SP_RequirePurchasingPosting(v_actor.Company, p_documents);
 
     DELETE FROM Clr.Tbl_TempAccountingCardex l
      WHERE (l.Company = v_actor.Company AND l.UserID = v_actor.UserID)

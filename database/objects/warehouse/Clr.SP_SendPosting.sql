@@ -5,7 +5,8 @@
 -- rows. Needs right 1282 and, for every listed document, the document's kind. Under the lock of the
 -- documents' headers the build must still be true: every stock-card row of the run held by this user with
 -- the value it had, none posted since, no unposted row added; otherwise the run must be built again. No line
--- may carry an error (the first is named). Each stock-card row is recorded with the ledger as a source
+-- may carry an error (the first is named), and purchasing must not refuse it (Clr.SP_RequirePurchasingPosting).
+-- A voucher of purchase invoices (1169) alone takes the purchases' species 119. Each stock-card row is recorded with the ledger as a source
 -- document, so a row is never in two live vouchers. Result: the voucher's reference (AdvertNo).
 DROP FUNCTION IF EXISTS Clr.SP_SendPosting(integer, varchar, varchar, text, integer, integer, integer);
 CREATE FUNCTION Clr.SP_SendPosting(p_company integer, p_fiscalyear varchar, p_documentdate varchar, p_des text,
@@ -31,6 +32,7 @@ BEGIN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
     PERFORM Clr.SP_LockPostedDocuments(v_actor.Company, v_heads);
+    PERFORM Clr.SP_RequirePurchasingPosting(v_actor.Company, v_heads);
     -- The run's hold, copied with figures of its own: the shared table's statistics lag the runs, and a
     -- plan made on them walks the hold once per row.
     DROP TABLE IF EXISTS pg_temp.Tmp_Clr_SendHolds;
@@ -97,6 +99,15 @@ BEGIN
                     'Des', left(concat_ws(' ', t.Des, nullif(btrim(t.CompleteDes), '')), 500),
                     'DateDetection', t.DateDetection, 'NoDetection', t.NoDetection) ORDER BY t.AutoNumber)
            FROM Tbl_Clr_TempAccounting t WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID)) v;
+
+    -- A voucher of purchase invoices alone is of the purchases' species.
+    IF NOT EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument h WHERE h.Company = v_actor.Company AND h.RecNo = ANY (v_heads)
+                      AND h.IndexDocument <> 1169) THEN
+        PERFORM Main.SP_SwitchRule('posting', true);
+        UPDATE Tbl_Acc_HeadDocumentAccounting a SET CodeDocumentSpecies = 119
+         WHERE a.Company = v_actor.Company AND a.RecNo = v_voucher.RecNo;
+        PERFORM Main.SP_SwitchRule('posting', false);
+    END IF;
 
     UPDATE Tbl_Clr_CardexObject c SET AdvertNo = v_voucher.AdvertNo
       FROM pg_temp.Tmp_Clr_SendHolds k

@@ -3,7 +3,8 @@
 -- fiscal year's documents that carry the reference lose it, their document rows return to priced (3,
 -- reference emptied) or, where another voucher still holds a row's value, to 4, and those documents (only
 -- they) follow their rows: 3 when no row is above 3, else 4. Needs right 1283 and the kind of each of the
--- voucher's documents; the documents are locked while this runs. Result: the deletion's code and message
+-- voucher's documents, and purchasing must not refuse it (Clr.SP_RequirePurchasingPosting); the documents
+-- are locked while this runs. Result: the deletion's code and message
 -- (null for 7); any other code leaves everything as it was.
 DROP FUNCTION IF EXISTS Clr.SP_TakeBackPosting(integer, varchar, integer);
 CREATE FUNCTION Clr.SP_TakeBackPosting(p_company integer, p_fiscalyear varchar, p_advertno integer)
@@ -28,10 +29,11 @@ BEGIN
         RETURN;
     END IF;
     PERFORM Clr.SP_LockPostedDocuments(v_actor.Company, v_heads);
+    PERFORM Clr.SP_RequirePurchasingPosting(v_actor.Company, v_heads);
 
     SELECT * INTO v_result FROM Acc.SP_DeleteDocumentAccounting(v_actor.Company, v_actor.UserID, p_advertno,
                                                                 p_fiscalyear, 5) r;
-    IF v_result.DAdvertNo <> 7 THEN
+    IF v_result.DAdvertNo IS DISTINCT FROM 7 THEN
         RETURN QUERY SELECT v_result.DAdvertNo,
                             coalesce(v_result.Message,
                                      CASE v_result.DAdvertNo
@@ -41,7 +43,10 @@ BEGIN
                                          WHEN 3 THEN 'کد تفضیلی غیر فعال شده'
                                          WHEN 4 THEN 'کد مرکز هزینه غیر فعال شده'
                                          WHEN 5 THEN 'کد فعالیت غیر فعال شده'
-                                         WHEN 6 THEN 'کاربر به شعبه دسترسی ندارد' END);
+                                         WHEN 6 THEN 'کاربر به شعبه دسترسی ندارد'
+                                         -- a code the ledger may add later is no success either
+                                         ELSE 'سند حسابداری با عطف ' || p_advertno || ' حذف نشد (کد '
+                                              || coalesce(v_result.DAdvertNo::text, '') || ')' END);
         RETURN;
     END IF;
 

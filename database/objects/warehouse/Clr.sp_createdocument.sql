@@ -6,7 +6,8 @@
 -- Families (T tax, L toll, P prepayment, C freight, G general freight and other costs, D deductions, S the
 -- estimated price of a real-priced row): purchase receipts (1002, 1003), purchase returns (1081, 1082),
 -- every other kind (counterpart on the row's account, stock on the item's stock account) and the custody
--- kinds' two memorandum lines. A line whose account the maps do not give is written with Error "*" and a
+-- kinds' two memorandum lines; purchase invoices (1167 to 1169) by purchasing's dbo.SP_Buy_InvoicePostingLines,
+-- when installed. A line whose account the maps do not give is written with Error "*" and a
 -- reason naming the document and row, so the voucher cannot be sent; lines of zero are not written. A row
 -- without its own account takes the one its kind's automatic assignment gives (Clr.Fun_KindRowMoein).
 -- Result: HaveRepair, 1 when a correction (price kind 3) was met.
@@ -57,7 +58,8 @@ BEGIN
           JOIN Tbl_Main_DesAccounting t ON t.Company = p_company AND t.RefSystem = dg.RefSystem
                                        AND t.IndexItems = dg.IndexItems)
     SELECT h.RecNo AS Document, h.DocumentNo, h.IndexDocument AS Kind, h.DateDetection, h.NoDetection,
-           d.DRecNo, d.Row, d.RNObject, coalesce(d.DRNCellar, h.RNCellar) AS Cellar, c.RecNo AS Cardex,
+           d.DRecNo, d.Row, d.RNObject, d.KindOfService, d.RNService, coalesce(d.DRNCellar, h.RNCellar) AS Cellar,
+           c.RecNo AS Cardex,
            c.IndexKind AS PriceKind, round(c.Tot, v_p) AS Tot,
            round(coalesce(pr.Prepayment, 0), v_p) AS P,
            CASE WHEN pr.IndexKind = 3 THEN 0 ELSE round(coalesce(pr.CostCarry, 0), v_p) END AS C,
@@ -269,6 +271,12 @@ coalesce(r.ENBelong #>> '{}', 'عوارض بر ارزش افزوده '), true, f
      ) l
       LEFT JOIN pg_temp.Tmp_Clr_PostFormals lf ON lf.RecNo = l.Formal
      WHERE l.Debit <> 0 OR l.Credit <> 0;
+
+    -- Purchase invoices' families are purchasing's (their service rows and deductions live in its tables).
+    IF to_regprocedure('dbo.sp_buy_invoicepostinglines(integer,integer)') IS NOT NULL
+       AND EXISTS (SELECT 1 FROM pg_temp.Tmp_Clr_PostRows r WHERE r.Kind BETWEEN 1167 AND 1169) THEN
+        PERFORM dbo.SP_Buy_InvoicePostingLines(p_company, p_user);
+    END IF;
 
     SELECT CASE WHEN bool_or(r.PriceKind = 3) THEN 1 ELSE 0 END INTO v_repair FROM pg_temp.Tmp_Clr_PostRows r;
     RETURN QUERY SELECT coalesce(v_repair, 0);
