@@ -170,6 +170,23 @@ private Q_SLOTS:
         QCOMPARE(fStored(), QStringLiteral("71 , 71 شرح"));
         form.close();
     }
+
+    // On the list page the action assigns the current invoice (none marked) after the question.
+    void assignedFromTheList()
+    {
+        QVERIFY(fRun(QStringLiteral("SELECT Main.SP_SwitchRule('Buy.InvoiceMoein', true); "
+                                    "UPDATE Tbl_Clr_DetailDocument SET AccRNMoein = 72 WHERE RefRecNo = %1")
+                         .arg(vRecNo)));
+        const auto window = open();
+        window->vTag = 0;
+        window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {vRecNo});
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->findChild<QAction *>(QStringLiteral("AclDocumentMoein"))->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 (QStringList{QStringLiteral("آیا معین گذاری اتوماتیک اعمال شود؟"),
+                              QStringLiteral("معین گذاری اتوماتیک انجام شد")}));
+        QCOMPARE(fStored().left(5), QStringLiteral("71 , "));
+    }
 };
 
 QTEST_MAIN(tst_BuyInvoiceAccountsWindow)
