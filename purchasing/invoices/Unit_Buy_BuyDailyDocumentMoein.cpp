@@ -175,8 +175,13 @@ TForm_Buy_BuyDailyDocumentMoein::TForm_Buy_BuyDailyDocumentMoein(TForm_Buy_BuyDa
     AclAutomatic =
         fAddAction("AclAutomatic", QStringLiteral("معين گذاري اتوماتيک"), [this] { AclAutomaticExecute(); });
     AclAutomatic->setToolTip(QStringLiteral("معين گذاري اتوماتيک"));
+    AclFirst = fAddAction("AclFirst", QStringLiteral("سطر اول"), [this] { pMoveDocument(0); });
+    AclBack = fAddAction("AclBack", QStringLiteral("سطر قبل"), [this] { pMoveDocument(-1); });
+    AclNext = fAddAction("AclNext", QStringLiteral("سطر بعد"), [this] { pMoveDocument(1); });
+    AclLast = fAddAction("AclLast", QStringLiteral("سطر آخر"), [this] { pMoveDocument(2); });
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclEdit, AclOk, AclUndo, AclAutomatic, AclExit});
+    toolBar->addActions(
+        {AclEdit, AclOk, AclUndo, AclAutomatic, AclFirst, AclBack, AclNext, AclLast, AclExit});
 
     ADO_Exportation = new DataSet(this);
     ADO_Exportation->setCachedUpdates(true);
@@ -309,6 +314,29 @@ void TForm_Buy_BuyDailyDocumentMoein::pBrowse(bool browse)
     AclUndo->setEnabled(!browse);
     MyEdit_CodeMoein->setReadOnly(browse);
     MyEdit_Des->setReadOnly(browse);
+    const DataSet &list = vOwner->ADO_HeadDocument;
+    const bool moves = browse && !list.isEmpty();
+    AclFirst->setEnabled(moves && list.recNo() > 1);
+    AclBack->setEnabled(moves && list.recNo() > 1);
+    AclNext->setEnabled(moves && list.recNo() < list.recordCount());
+    AclLast->setEnabled(moves && list.recNo() < list.recordCount());
+}
+
+void TForm_Buy_BuyDailyDocumentMoein::pMoveDocument(int to)
+{
+    if (fEditing()) return;
+    DataSet &list = vOwner->ADO_HeadDocument;
+    if (list.isEmpty()) return;
+    if (to == 0)
+        list.first();
+    else if (to == -1)
+        list.prior();
+    else if (to == 1)
+        list.next();
+    else
+        list.last();
+    vOwner->AclSearchExecute();
+    AclSearchExecute();
 }
 
 void TForm_Buy_BuyDailyDocumentMoein::pShowNames()

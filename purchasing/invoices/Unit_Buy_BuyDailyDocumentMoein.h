@@ -64,6 +64,11 @@ public:
     QLabel *Label_NameCostCenter;
     QLabel *Label_NameProject;
     QAction *AclAutomatic;
+    // The invoice window's first, previous, next and last invoice, shown there and here.
+    QAction *AclFirst;
+    QAction *AclBack;
+    QAction *AclNext;
+    QAction *AclLast;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -75,6 +80,7 @@ private:
     void pBrowse(bool browse);
     void pShowNames();
     void pSetMoein(int recNo, const QString &code);
+    void pMoveDocument(int to);
 
     TForm_Buy_BuyDailyDocuments *vOwner;
 };

@@ -171,6 +171,38 @@ private Q_SLOTS:
         form.close();
     }
 
+    // The window steps through the invoice window's invoices, each shown in both.
+    void movesThroughTheInvoices()
+    {
+        const int other =
+            BuyDailyDocumentsData::fSave({{QStringLiteral("RecNo"), 0},
+                                          {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
+                                          {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/02")},
+                                          {QStringLiteral("RNCellar"), 500},
+                                          {QStringLiteral("RNFormal"), 7},
+                                          {QStringLiteral("IndexBase"), 1000},
+                                          {QStringLiteral("IndexState"), 1}},
+                                         QList<QVariantMap>{{{QStringLiteral("RNObject"), 4},
+                                                             {QStringLiteral("RNScruple"), 101},
+                                                             {QStringLiteral("Value"), QStringLiteral("1")},
+                                                             {QStringLiteral("DRecNo"), 0}}})
+                .RecNo;
+        QVERIFY(other > 0);
+        const auto window = open();
+        TForm_Buy_BuyDailyDocumentMoein form(window.get());
+        form.show();
+        QCOMPARE(form.vRecNo, vRecNo);
+        QCOMPARE(form.ADO_Exportation->recordCount(), 2);
+        QAction *step = form.AclNext->isEnabled() ? form.AclNext : form.AclBack;
+        QVERIFY(step->isEnabled());
+        step->trigger();
+        QCOMPARE(form.vRecNo, other);
+        QCOMPARE(window->vRecNo, other);
+        QCOMPARE(form.ADO_Exportation->recordCount(), 1);
+        QCOMPARE(form.Label_DocumentDate->text(), QStringLiteral("1403/02/02"));
+        form.close();
+    }
+
     // On the list page the action assigns the current invoice (none marked) after the question.
     void assignedFromTheList()
     {
