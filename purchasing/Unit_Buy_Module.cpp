@@ -5,8 +5,11 @@
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
 #include "invoices/Unit_Buy_BuyDailyLifecycle.h"
 #include "invoices/Unit_Buy_BuyDailyPrice.h"
+#include "invoices/Unit_Buy_DailyCostCarryGeneric.h"
 #include "services/Unit_Buy_Accounting.h"
 #include "services/Unit_Buy_BuyDocuments.h"
+#include "services/Unit_Buy_ContractorProducts.h"
+#include "services/Unit_Buy_OrderBuy.h"
 #include "services/Unit_Buy_ServicePricing.h"
 
 void pRegisterPurchasingModule()
@@ -14,9 +17,12 @@ void pRegisterPurchasingModule()
     pRegisterBuyInvoiceForms();
     pRegisterBuyInvoicePricingForms();
     pRegisterBuyInvoiceAccountForms();
+    pRegisterBuyInvoiceAllocationForms();
     pRegisterBuyInvoicePostingForms();
     pRegisterBuyServiceForms();
     pRegisterBuyServicePricingForms();
     pRegisterBuyServiceVoucherForms();
     pRegisterBuyContractForms();
+    pRegisterBuyContractorForms();
+    pRegisterBuyRequestForms();
 }

@@ -14,8 +14,9 @@
 --   as confirmer are written, and nothing else of the header or rows but states and confirmed quantities:
 --   'confirm' every row 2 with the requested quantities confirmed, the header 2; 'cancel' every row 3 with
 --   no confirmed quantity, the header 3; 'return' every row 1 likewise, the header 1; 'rows' each sent row's
---   state 2 (right 2117) with its confirmed quantity (at most the requested one) or 3 (right 2116), the
---   header as it was. What service purchase documents consumed of a row stays (its trigger).
+--   state 2 with its confirmed quantity (at most the requested one) or 3, the header as it was; deciding
+--   asks 2117 or 2116, and a row changed to 2 or given another confirmed quantity 2117, one changed to 3
+--   2116. What service purchase documents consumed of a row stays (its trigger).
 -- p_header: Tbl_Buy_HeadOrderBuy's columns by name (RecNo 0 for a new request, DocumentNo 0 for the next);
 -- p_lines: the rows, the buffer's columns by name (RNObject the service, RqstQty and Qty as typed), in order;
 -- null: the session user's buffer rows (Tbl_Clr_TempOrderBuy) in Row order.
@@ -103,10 +104,9 @@ BEGIN
             RAISE EXCEPTION '%', 'کد خطا:20  تاریخ تایید نباید قبل از تاریخ درخواست باشد.' USING ERRCODE = 'check_violation';
         END IF;
         IF p_action = 'rows' THEN
-            IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Buy_RequestLines t WHERE t.DIndexStatus = 2) THEN
-                PERFORM Clr.SP_RequireRight(2117);
-            END IF;
-            IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Buy_RequestLines t WHERE t.DIndexStatus = 3) THEN
+            -- Deciding at all is confirming (2117) or cancelling (2116); a row whose state or confirmed
+            -- quantity changes asks the right of its new state, a row sent as it is stored none.
+            IF NOT Main.Fun_IsInstallationRole() AND NOT Main.Fun_HasRight(2117) THEN
                 PERFORM Clr.SP_RequireRight(2116);
             END IF;
             SELECT t.Line INTO v_bad FROM pg_temp.Tmp_Buy_RequestLines t
@@ -114,6 +114,18 @@ BEGIN
             IF FOUND THEN
                 RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = 'وضعیت ردیف تنها تایید یا ابطال می شود.',
                     DETAIL = v_bad::text, HINT = '0';
+            END IF;
+            IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Buy_RequestLines t
+                         JOIN Tbl_Buy_DetailOrderBuy d ON d.Company = v_company AND d.DRecNo = t.DRecNo
+                        WHERE t.DIndexStatus = 2
+                          AND (d.DIndexStatus <> 2
+                               OR d.Qty IS DISTINCT FROM coalesce(nullif(t.QtyText, '')::numeric, d.RqstQty))) THEN
+                PERFORM Clr.SP_RequireRight(2117);
+            END IF;
+            IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Buy_RequestLines t
+                         JOIN Tbl_Buy_DetailOrderBuy d ON d.Company = v_company AND d.DRecNo = t.DRecNo
+                        WHERE t.DIndexStatus = 3 AND d.DIndexStatus <> 3) THEN
+                PERFORM Clr.SP_RequireRight(2116);
             END IF;
             UPDATE Tbl_Buy_DetailOrderBuy d
                SET DIndexStatus = t.DIndexStatus,
