@@ -5,6 +5,7 @@
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "text/Unit_Numbers.h"
 #include "trade/Unit_Sal_TradeWidgets.h"
 
