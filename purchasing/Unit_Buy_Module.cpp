@@ -1,6 +1,7 @@
 #include "Unit_Buy_Module.h"
 
 #include "contracts/Unit_Buy_DefineTreaty.h"
+#include "invoices/Unit_Buy_BuyDailyDocumentMoein.h"
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
 #include "invoices/Unit_Buy_BuyDailyLifecycle.h"
 #include "invoices/Unit_Buy_BuyDailyPrice.h"
@@ -15,6 +16,7 @@ void pRegisterPurchasingModule()
 {
     pRegisterBuyInvoiceForms();
     pRegisterBuyInvoicePricingForms();
+    pRegisterBuyInvoiceAccountForms();
     pRegisterBuyInvoiceAllocationForms();
     pRegisterBuyInvoicePostingForms();
     pRegisterBuyServiceForms();
