@@ -7,6 +7,7 @@
 #include "services/Unit_Buy_Accounting.h"
 #include "services/Unit_Buy_BuyDocuments.h"
 #include "services/Unit_Buy_ContractorProducts.h"
+#include "services/Unit_Buy_DocumentExchange.h"
 #include "services/Unit_Buy_OrderBuy.h"
 #include "services/Unit_Buy_ServicePricing.h"
 
@@ -21,4 +22,5 @@ void pRegisterPurchasingModule()
     pRegisterBuyContractForms();
     pRegisterBuyContractorForms();
     pRegisterBuyRequestForms();
+    pRegisterBuyServiceExchangeForms();
 }
