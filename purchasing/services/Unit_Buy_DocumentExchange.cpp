@@ -268,5 +268,3 @@ BuyImport::Outcome fReceiveDocuments(int kind, const QString &folder, QString &e
     return BuyImport::fImport(kind, rows, QStringLiteral("transfer"));
 }
 } // namespace BuyTransfer
-
-void pRegisterBuyServiceExchangeForms() {}
