@@ -11,6 +11,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "services/Unit_Buy_BuyDocuments.h"
+#include "services/Unit_Buy_DocumentCompanions.h"
 #include "services/Unit_Buy_DocumentExchange.h"
 
 #include <QAction>
@@ -293,12 +294,18 @@ void pRegisterBuyServiceExchangeForms()
     };
     Registry::pRegisterHook(QStringLiteral("TForm_Buy_BuyDocuments.pAttachCompanions"),
                             [window](const QVariantList &arguments) {
-                                if (TForm_Buy_BuyDocuments *w = window(arguments)) BuyExchangeActions::pAttach(w);
+                                if (TForm_Buy_BuyDocuments *w = window(arguments)) {
+                                    BuyExchangeActions::pAttach(w);
+                                    BuyCompanionActions::pAttach(w);
+                                }
                                 return QVariant();
                             });
     Registry::pRegisterHook(QStringLiteral("TForm_Buy_BuyDocuments.pManageCompanions"),
                             [window](const QVariantList &arguments) {
-                                if (TForm_Buy_BuyDocuments *w = window(arguments)) BuyExchangeActions::pManage(w);
+                                if (TForm_Buy_BuyDocuments *w = window(arguments)) {
+                                    BuyExchangeActions::pManage(w);
+                                    BuyCompanionActions::pManage(w);
+                                }
                                 return QVariant();
                             });
 }

@@ -91,6 +91,17 @@ private Q_SLOTS:
         QCOMPARE(made.saved.size(), 1);
         window.CADO_HeadDocument();
 
+        // The shown document's attachments and description; the description opens read-only.
+        window.vTag = 1;
+        window.ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {made.saved.first()});
+        window.AclSearchExecute();
+        QAction *attach = window.findChild<QAction *>(QStringLiteral("AclAttachment"));
+        QAction *des = window.findChild<QAction *>(QStringLiteral("AclFullDes"));
+        QVERIFY(attach && attach->isVisible() && attach->isEnabled());
+        QVERIFY(des && des->isVisible() && des->isEnabled());
+        des->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: توضیحات سند")});
+
         QTemporaryDir dir;
         TForm_Buy_BuyDocumentsED send(1014, made.saved, {QStringLiteral("1")}, &window);
         send.show();

@@ -286,6 +286,12 @@ private Q_SLOTS:
         for (QAction *companion : window->vCompanions) {
             const bool exchange = companion->objectName() == QLatin1String("AclSend") ||
                                   companion->objectName() == QLatin1String("AclReceive");
+            if (companion->objectName() == QLatin1String("AclAttachment") ||
+                companion->objectName() == QLatin1String("AclFullDes")) {
+                // Offered; a stored document shown (or, for the description, one entered) enables it.
+                QVERIFY(companion->isVisible() && !companion->isEnabled());
+                continue;
+            }
             const bool come = companion->objectName() == QLatin1String("AclPrice") ||
                               companion->objectName() == QLatin1String("AclCostCarry") ||
                               companion->objectName() == QLatin1String("AclCellarDocuments");
