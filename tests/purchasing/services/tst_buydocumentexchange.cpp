@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "TwoSessions.h"
 #include "UserRoles.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -21,6 +22,7 @@ const QString Year = QStringLiteral("1403/01/01");
 constexpr int Kind = 1014;
 constexpr int Buyer = 3;  // new service purchases, amounts
 constexpr int Viewer = 5; // may only look at documents
+constexpr int Second = 6; // another buyer
 
 // A workbook row: number, date, service code, quantity, rate and any other cells.
 QVariantMap fRow(int sheetRow, const QString &number, const QString &service, const QString &qty,
@@ -91,6 +93,7 @@ private Q_SLOTS:
             " VALUES (1, 40, '40', 'تولید', 1);")));
         pAddUser(Buyer, QStringLiteral("کارپرداز"), Password, {2101, 2102, 2103, 1063});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {2101});
+        pAddUser(Second, QStringLiteral("کارپرداز دوم"), Password, {2101, 2102, 2103, 1063});
     }
 
     void cleanupTestCase()
@@ -214,6 +217,28 @@ private Q_SLOTS:
         QCOMPARE(second.skipped.size(), 2);
         pRestoreInstallation();
         QCOMPARE(fDocuments(), 4);
+    }
+
+    // One sender's document received by two buyers at once, and one workbook document taken by both: the
+    // second waits for the first and then finds its document, so each is stored once.
+    void twoSessionsStoreOnce_data()
+    {
+        QTest::addColumn<QString>("origin");
+        QTest::newRow("transfer") << QStringLiteral("transfer");
+        QTest::newRow("workbook") << QStringLiteral("xlsx");
+    }
+
+    void twoSessionsStoreOnce()
+    {
+        QFETCH(QString, origin);
+        const QString sql = QStringLiteral(
+            "SELECT dbo.SP_Buy_SaveDocumentFromExcell(1014, '1403/01/01', '[{\"Row\": 1, \"SourceKey\": "
+            "\"branch/db/4/9\", \"DocumentNo\": \"5\", \"DocumentDate\": \"1403/02/01\", \"FormalCode\": "
+            "\"7\", \"ServiceCode\": \"S1\", \"Qty\": \"1\"}]', '%1')")
+                                .arg(origin);
+        QCOMPARE(fSecondOfTwoSessions(sql, sql, Buyer, Second, Password), QStringLiteral("saved"));
+        QCOMPARE(fDocuments(), 1);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Buy_DocumentOrigin")), QStringLiteral("1"));
     }
 
     // A file naming one item the receiver does not know is refused whole, its good documents too; a file
