@@ -24,35 +24,63 @@ constexpr int MaxRows = 2000000;
 
 const QStringList &fColumnKeys()
 {
-    static const QStringList keys{
-        QStringLiteral("DocumentNo"),     QStringLiteral("DocumentDate"),    QStringLiteral("FormalCode"),
-        QStringLiteral("StateFormal"),    QStringLiteral("GroupFormal"),     QStringLiteral("CostCenterCode"),
-        QStringLiteral("GroupCostCenter"), QStringLiteral("ProjectCode"),    QStringLiteral("GroupProject"),
-        QStringLiteral("ServiceCode"),    QString(),                         QStringLiteral("Qty"),
-        QStringLiteral("Des"),            QStringLiteral("Rate"),            QStringLiteral("Amount"),
-        QStringLiteral("Discount"),       QStringLiteral("DiscountPercent"), QStringLiteral("Other"),
-        QStringLiteral("Tax"),            QStringLiteral("Toll"),            QStringLiteral("CurRate"),
-        QStringLiteral("CurAmount"),      QStringLiteral("CurEqualRate"),    QStringLiteral("Valuta"),
-        QStringLiteral("NoDetection"),    QStringLiteral("DateDetection")};
+    static const QStringList keys{QStringLiteral("DocumentNo"),
+                                  QStringLiteral("DocumentDate"),
+                                  QStringLiteral("FormalCode"),
+                                  QStringLiteral("StateFormal"),
+                                  QStringLiteral("GroupFormal"),
+                                  QStringLiteral("CostCenterCode"),
+                                  QStringLiteral("GroupCostCenter"),
+                                  QStringLiteral("ProjectCode"),
+                                  QStringLiteral("GroupProject"),
+                                  QStringLiteral("ServiceCode"),
+                                  QString(),
+                                  QStringLiteral("Qty"),
+                                  QStringLiteral("Des"),
+                                  QStringLiteral("Rate"),
+                                  QStringLiteral("Amount"),
+                                  QStringLiteral("Discount"),
+                                  QStringLiteral("DiscountPercent"),
+                                  QStringLiteral("Other"),
+                                  QStringLiteral("Tax"),
+                                  QStringLiteral("Toll"),
+                                  QStringLiteral("CurRate"),
+                                  QStringLiteral("CurAmount"),
+                                  QStringLiteral("CurEqualRate"),
+                                  QStringLiteral("Valuta"),
+                                  QStringLiteral("NoDetection"),
+                                  QStringLiteral("DateDetection")};
     return keys;
 }
 
 const QStringList &fColumnCaptions()
 {
-    static const QStringList captions{
-        QStringLiteral("شماره سند"),        QStringLiteral("تاریخ سند"),
-        QStringLiteral("کد طرف مقابل"),     QStringLiteral("کد نوع تفصیلی"),
-        QStringLiteral("کد گروه تفصیلی"),   QStringLiteral("کد مرکز مسئولیت"),
-        QStringLiteral("کد گروه مرکز مسئولیت"), QStringLiteral("کد فعالیت"),
-        QStringLiteral("کد گروه فعالیت"),   QStringLiteral("کد خدمت"),
-        QStringLiteral("نوع واحد سنجش"),    QStringLiteral("مقدار"),
-        QStringLiteral("شرح"),              QStringLiteral("نرخ فاکتور"),
-        QStringLiteral("مبلغ"),             QStringLiteral("تخفیف ریال"),
-        QStringLiteral("تخفیف درصد"),       QStringLiteral("سایر هزینه ها"),
-        QStringLiteral("مالیات بر ارزش افزوده"), QStringLiteral("عوارض بر ارزش افزوده"),
-        QStringLiteral("نرخ ارزی"),         QStringLiteral("مبلغ ارزی"),
-        QStringLiteral("نرخ برابری ارزی"),  QStringLiteral("ارز"),
-        QStringLiteral("شماره پیگیری"),     QStringLiteral("تاریخ پیگیری")};
+    static const QStringList captions{QStringLiteral("شماره سند"),
+                                      QStringLiteral("تاریخ سند"),
+                                      QStringLiteral("کد طرف مقابل"),
+                                      QStringLiteral("کد نوع تفصیلی"),
+                                      QStringLiteral("کد گروه تفصیلی"),
+                                      QStringLiteral("کد مرکز مسئولیت"),
+                                      QStringLiteral("کد گروه مرکز مسئولیت"),
+                                      QStringLiteral("کد فعالیت"),
+                                      QStringLiteral("کد گروه فعالیت"),
+                                      QStringLiteral("کد خدمت"),
+                                      QStringLiteral("نوع واحد سنجش"),
+                                      QStringLiteral("مقدار"),
+                                      QStringLiteral("شرح"),
+                                      QStringLiteral("نرخ فاکتور"),
+                                      QStringLiteral("مبلغ"),
+                                      QStringLiteral("تخفیف ریال"),
+                                      QStringLiteral("تخفیف درصد"),
+                                      QStringLiteral("سایر هزینه ها"),
+                                      QStringLiteral("مالیات بر ارزش افزوده"),
+                                      QStringLiteral("عوارض بر ارزش افزوده"),
+                                      QStringLiteral("نرخ ارزی"),
+                                      QStringLiteral("مبلغ ارزی"),
+                                      QStringLiteral("نرخ برابری ارزی"),
+                                      QStringLiteral("ارز"),
+                                      QStringLiteral("شماره پیگیری"),
+                                      QStringLiteral("تاریخ پیگیری")};
     return captions;
 }
 
@@ -93,7 +121,8 @@ bool fWriteTemplate(const QString &path, QString &error)
     sheet.setCell(0, 0, QStringLiteral("فرمت ورودی از اکسل اسناد خرید خدمات"), heading);
     for (int column = 0; column < fColumnKeys().size(); ++column) {
         sheet.setCell(1, column,
-                      fColumnKeys()[column].isEmpty() ? QStringLiteral("NameScruple") : fColumnKeys()[column], {});
+                      fColumnKeys()[column].isEmpty() ? QStringLiteral("NameScruple") : fColumnKeys()[column],
+                      {});
         sheet.setCell(2, column, fColumnCaptions()[column], heading);
     }
     sheet.columnWidths << XlsxColumnWidth{0, int(fColumnKeys().size()) - 1, 16};
@@ -107,9 +136,10 @@ Outcome fImport(int kind, const QList<QVariantMap> &rows, const QString &origin)
     for (const QVariantMap &row : rows)
         array.append(QJsonObject::fromVariantMap(row));
     TransactionScope transaction;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.SP_Buy_SaveDocumentFromExcell(?, ?, ?::jsonb, ?)"),
-                             {kind, Session.FiscalYearStart,
-                              QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)), origin});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT dbo.SP_Buy_SaveDocumentFromExcell(?, ?, ?::jsonb, ?)"),
+                   {kind, Session.FiscalYearStart,
+                    QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)), origin});
     Outcome outcome;
     if (q.next()) {
         const QJsonObject result = QJsonDocument::fromJson(q.value(0).toString().toUtf8()).object();
@@ -142,8 +172,8 @@ QStringList fOutcomeLines(const Outcome &outcome)
 namespace BuyTransfer {
 namespace {
 // Values as text, so that numbers travel exactly as the server holds them.
-const QList<std::pair<const char *, int>> HeaderTexts{{"DocumentNo", 12},  {"DocumentDate", 10},
-                                                      {"NoDetection", 50}, {"DateDetection", 10}};
+const QList<std::pair<const char *, int>> HeaderTexts{
+    {"DocumentNo", 12}, {"DocumentDate", 10}, {"NoDetection", 50}, {"DateDetection", 10}};
 const QList<std::pair<const char *, int>> RowTexts{
     {"FormalCode", 30}, {"StateFormal", 4}, {"CostCenterCode", 30}, {"ProjectCode", 30}, {"ServiceCode", 100},
     {"Qty", 40},        {"Des", 4000},      {"Rate", 40},           {"Amount", 40},      {"Tax", 40}};
@@ -162,9 +192,9 @@ TransferTable fTable(const QString &marker, const QList<std::pair<const char *, 
 
 QString fBaseName(int kind)
 {
-    return kind == 1013 ? QStringLiteral("InBuyService")
-         : kind == 1014 ? QStringLiteral("ExBuyService")
-                        : QString();
+    return kind == 1013   ? QStringLiteral("InBuyService")
+           : kind == 1014 ? QStringLiteral("ExBuyService")
+                          : QString();
 }
 
 QString fHeaderFile(int kind)
@@ -190,8 +220,9 @@ TransferTable fRowsTable()
 QStringList fSendDocuments(int kind, const QList<int> &recNos, bool amounts, const QString &folder,
                            QString &error)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.Fun_Buy_TransferDocuments(?, CAST(? AS integer[]), ?)"),
-                             {kind, fSqlIntArray(recNos), amounts});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT dbo.Fun_Buy_TransferDocuments(?, CAST(? AS integer[]), ?)"),
+                   {kind, fSqlIntArray(recNos), amounts});
     const QJsonArray rows =
         q.next() ? QJsonDocument::fromJson(q.value(0).toString().toUtf8()).array() : QJsonArray();
     TransferTable headers = fHeaderTable();

@@ -98,8 +98,8 @@ QAction *fCompanion(TForm_Buy_BuyDocuments *window, const char *name)
 }
 } // namespace
 
-TForm_Buy_BuyDocumentsED::TForm_Buy_BuyDocumentsED(int kind, const QList<int> &recNos, const QStringList &titles,
-                                                   QWidget *parent)
+TForm_Buy_BuyDocumentsED::TForm_Buy_BuyDocumentsED(int kind, const QList<int> &recNos,
+                                                   const QStringList &titles, QWidget *parent)
     : QDialog(parent), vKind(kind), vRecNos(recNos)
 {
     setObjectName(QStringLiteral("Form_Buy_BuyDocumentsED"));
@@ -120,8 +120,8 @@ TForm_Buy_BuyDocumentsED::TForm_Buy_BuyDocumentsED(int kind, const QList<int> &r
     layout->addWidget(List_Documents, 1);
     connect(AclSend, &QPushButton::clicked, this, [this] {
         const QString name = BuyTransfer::fHeaderFile(vKind);
-        const QString path = fSaveFileDialog(this, windowTitle(), FileFilter::fEntry(name, name), name,
-                                             QStringLiteral("ts"));
+        const QString path =
+            fSaveFileDialog(this, windowTitle(), FileFilter::fEntry(name, name), name, QStringLiteral("ts"));
         if (!path.isEmpty()) fSendTo(QFileInfo(path).absolutePath());
     });
     resize(700, 500);
@@ -202,23 +202,26 @@ bool TForm_Buy_BuyDocumentsID::fReceiveFrom(const QString &folder)
         return false;
     }
     const auto add = [this](const QString &text, bool success) {
-        const QIcon icon = style()->standardIcon(success ? QStyle::SP_DialogApplyButton : QStyle::SP_MessageBoxCritical);
+        const QIcon icon =
+            style()->standardIcon(success ? QStyle::SP_DialogApplyButton : QStyle::SP_MessageBoxCritical);
         List_All->addItem(new QListWidgetItem(icon, text));
         (success ? List_Success : List_Error)->addItem(new QListWidgetItem(icon, text));
         ++(success ? vCountSuccess : vCountError);
     };
     for (int recNo : outcome.saved) {
-        const QStringList doc = fSqlValue(QStringLiteral("SELECT concat_ws('|', DocumentNo, DocumentDate) FROM "
-                                                         "Tbl_Buy_HeadDocument WHERE Company = ? AND RecNo = ?"),
-                                          {Session.CompanyCode, recNo})
-                                    .split(u'|');
+        const QStringList doc =
+            fSqlValue(QStringLiteral("SELECT concat_ws('|', DocumentNo, DocumentDate) FROM "
+                                     "Tbl_Buy_HeadDocument WHERE Company = ? AND RecNo = ?"),
+                      {Session.CompanyCode, recNo})
+                .split(u'|');
         add(QStringLiteral("سند شماره \"%1 \" به تاریخ \"%2 \" با موفقیت اضافه شد.")
                 .arg(doc.value(0), doc.value(1)),
             true);
     }
     for (const QVariantMap &r : outcome.refused)
         add(QStringLiteral("امکان ذخیره ردیف \"%1 \"سند شماره \"%2 \" به تاریخ \"%3 \" وجود ندارد: %4")
-                .arg(r.value(QStringLiteral("row")).toString(), r.value(QStringLiteral("documentno")).toString(),
+                .arg(r.value(QStringLiteral("row")).toString(),
+                     r.value(QStringLiteral("documentno")).toString(),
                      r.value(QStringLiteral("documentdate")).toString(),
                      r.value(QStringLiteral("text")).toString().trimmed()),
             false);
@@ -289,8 +292,9 @@ void pManage(TForm_Buy_BuyDocuments *window)
 void pRegisterBuyServiceExchangeForms()
 {
     const auto window = [](const QVariantList &arguments) {
-        return arguments.isEmpty() ? nullptr
-                                   : qobject_cast<TForm_Buy_BuyDocuments *>(arguments.first().value<QObject *>());
+        return arguments.isEmpty()
+                   ? nullptr
+                   : qobject_cast<TForm_Buy_BuyDocuments *>(arguments.first().value<QObject *>());
     };
     Registry::pRegisterHook(QStringLiteral("TForm_Buy_BuyDocuments.pAttachCompanions"),
                             [window](const QVariantList &arguments) {

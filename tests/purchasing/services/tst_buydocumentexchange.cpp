@@ -28,10 +28,12 @@ constexpr int Second = 6; // another buyer
 QVariantMap fRow(int sheetRow, const QString &number, const QString &service, const QString &qty,
                  const QString &rate = {}, const QVariantMap &more = {})
 {
-    QVariantMap row{{QStringLiteral("Row"), sheetRow},          {QStringLiteral("DocumentNo"), number},
+    QVariantMap row{{QStringLiteral("Row"), sheetRow},
+                    {QStringLiteral("DocumentNo"), number},
                     {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
                     {QStringLiteral("FormalCode"), QStringLiteral("7")},
-                    {QStringLiteral("ServiceCode"), service}, {QStringLiteral("Qty"), qty},
+                    {QStringLiteral("ServiceCode"), service},
+                    {QStringLiteral("Qty"), qty},
                     {QStringLiteral("Rate"), rate}};
     for (auto it = more.begin(); it != more.end(); ++it)
         row.insert(it.key(), it.value());
@@ -108,10 +110,11 @@ private Q_SLOTS:
         pRestoreInstallation();
         Session.UserCode = 0;
         // Documents taken back to temporary by the confirmation's own step, then gone.
-        QVERIFY(fRun(QStringLiteral(
-            "SELECT Main.SP_SwitchRule(r, true) FROM unnest(ARRAY['Buy.Pricing', 'Buy.ServiceCancelConfirm']) r;"
-            "UPDATE Tbl_Buy_HeadDocument SET IndexState = 1; DELETE FROM Tbl_Buy_HeadDocument;"
-            "DELETE FROM Tbl_Main_DocumentNumber; DELETE FROM Tbl_Main_FiscalYearNumber;")));
+        QVERIFY(fRun(
+            QStringLiteral("SELECT Main.SP_SwitchRule(r, true) FROM unnest(ARRAY['Buy.Pricing', "
+                           "'Buy.ServiceCancelConfirm']) r;"
+                           "UPDATE Tbl_Buy_HeadDocument SET IndexState = 1; DELETE FROM Tbl_Buy_HeadDocument;"
+                           "DELETE FROM Tbl_Main_DocumentNumber; DELETE FROM Tbl_Main_FiscalYearNumber;")));
     }
 
     // A workbook read from its file: the good documents are saved, each through the save (next numbers,
@@ -146,8 +149,8 @@ private Q_SLOTS:
         const BuyImport::Outcome first = BuyImport::fImport(Kind, rows);
         QCOMPARE(first.saved.size(), 1);
         QCOMPARE(fRefusedRows(first), QStringLiteral("7:خدمت نامعتبر است;8:مرکز مسئولیت نامعتبر است;"
-                                                      "9:تخفیف، سایر هزینه ها، عوارض و مبالغ ارزی از فایل "
-                                                      "پذیرفته نمی شود"));
+                                                     "9:تخفیف، سایر هزینه ها، عوارض و مبالغ ارزی از فایل "
+                                                     "پذیرفته نمی شود"));
         pRestoreInstallation();
         QCOMPARE(fHeld(), QStringLiteral("1|7|1 2 1000, 2 3"));
         QCOMPARE(fValue(QStringLiteral("SELECT Des FROM Tbl_Buy_DetailDocument WHERE RNService = 1")),
@@ -167,9 +170,10 @@ private Q_SLOTS:
     {
         pAs(Viewer);
         QVERIFY_THROWS_EXCEPTION(SqlError, BuyImport::fImport(Kind, {fRow(4, "1", "S1", "1")}));
-        QVERIFY(!fUserMessage(QStringLiteral("SELECT dbo.SP_Buy_SaveDocumentFromExcell(1014, '1403/01/01', "
-                                     "'[{\"Row\": 4, \"DocumentNo\": \"1\", \"DocumentDate\": \"1403/02/01\", "
-                                     "\"FormalCode\": \"7\", \"ServiceCode\": \"S1\", \"Qty\": \"1\"}]')"))
+        QVERIFY(!fUserMessage(
+                     QStringLiteral("SELECT dbo.SP_Buy_SaveDocumentFromExcell(1014, '1403/01/01', "
+                                    "'[{\"Row\": 4, \"DocumentNo\": \"1\", \"DocumentDate\": \"1403/02/01\", "
+                                    "\"FormalCode\": \"7\", \"ServiceCode\": \"S1\", \"Qty\": \"1\"}]')"))
                      .isEmpty());
         pRestoreInstallation();
         QCOMPARE(fDocuments(), 0);
@@ -177,12 +181,14 @@ private Q_SLOTS:
         pAs(Buyer);
         QCOMPARE(BuyImport::fImport(Kind, {fRow(4, "1", "S1", "1")}).saved.size(), 1);
         const QString recNo = fValue(QStringLiteral("SELECT max(RecNo) FROM Tbl_Buy_HeadDocument"));
-        QVERIFY(!fUserMessage(QStringLiteral("INSERT INTO Tbl_Buy_DocumentOrigin (Company, Origin, SourceKey, "
-                                             "RefRecNo) VALUES (1, 'transfer', 'x/y/1/5', %1)")
-                                  .arg(recNo))
-                     .isEmpty());
+        QVERIFY(
+            !fUserMessage(QStringLiteral("INSERT INTO Tbl_Buy_DocumentOrigin (Company, Origin, SourceKey, "
+                                         "RefRecNo) VALUES (1, 'transfer', 'x/y/1/5', %1)")
+                              .arg(recNo))
+                 .isEmpty());
         QVERIFY(!fUserMessage(QStringLiteral("DELETE FROM Tbl_Buy_DocumentOrigin")).isEmpty());
-        QVERIFY(!fUserMessage(QStringLiteral("UPDATE Tbl_Buy_DocumentOrigin SET SourceKey = 'other'")).isEmpty());
+        QVERIFY(
+            !fUserMessage(QStringLiteral("UPDATE Tbl_Buy_DocumentOrigin SET SourceKey = 'other'")).isEmpty());
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Buy_DocumentOrigin")), QStringLiteral("1"));
     }
@@ -231,11 +237,12 @@ private Q_SLOTS:
     void twoSessionsStoreOnce()
     {
         QFETCH(QString, origin);
-        const QString sql = QStringLiteral(
-            "SELECT dbo.SP_Buy_SaveDocumentFromExcell(1014, '1403/01/01', '[{\"Row\": 1, \"SourceKey\": "
-            "\"branch/db/4/9\", \"DocumentNo\": \"5\", \"DocumentDate\": \"1403/02/01\", \"FormalCode\": "
-            "\"7\", \"ServiceCode\": \"S1\", \"Qty\": \"1\"}]', '%1')")
-                                .arg(origin);
+        const QString sql =
+            QStringLiteral(
+                "SELECT dbo.SP_Buy_SaveDocumentFromExcell(1014, '1403/01/01', '[{\"Row\": 1, \"SourceKey\": "
+                "\"branch/db/4/9\", \"DocumentNo\": \"5\", \"DocumentDate\": \"1403/02/01\", \"FormalCode\": "
+                "\"7\", \"ServiceCode\": \"S1\", \"Qty\": \"1\"}]', '%1')")
+                .arg(origin);
         QCOMPARE(fSecondOfTwoSessions(sql, sql, Buyer, Second, Password), QStringLiteral("saved"));
         QCOMPARE(fDocuments(), 1);
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Buy_DocumentOrigin")), QStringLiteral("1"));
@@ -253,7 +260,8 @@ private Q_SLOTS:
             t->senderDatabase = QStringLiteral("db");
             t->senderCompany = 4;
         }
-        headers.rows << QVariantList{1, "5", "1403/02/01", "", ""} << QVariantList{2, "6", "1403/02/02", "", ""};
+        headers.rows << QVariantList{1, "5", "1403/02/01", "", ""}
+                     << QVariantList{2, "6", "1403/02/02", "", ""};
         lines.rows << QVariantList{1, 1, "7", "", "", "", "S1", "1", "", "", "", ""}
                    << QVariantList{2, 1, "7", "", "", "", "S7", "1", "", "", "", ""};
         const QDir folder(dir.path());

@@ -120,9 +120,10 @@ private Q_SLOTS:
         QCOMPARE(receive.vCountError, 1);
         QCOMPARE(receive.List_Error->item(0)->text(),
                  QStringLiteral("امکان ایجاد سند شماره \"1 \" به تاریخ \"1403/02/01 \" وجود ندارد."));
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(trim_scale(p.TotFactor)::text, ',' ORDER BY p.RecNo) "
-                                       "FROM Tbl_Buy_DetailPrice p")),
-                 QStringLiteral("600,600"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(trim_scale(p.TotFactor)::text, ',' ORDER BY p.RecNo) "
+                                  "FROM Tbl_Buy_DetailPrice p")),
+            QStringLiteral("600,600"));
     }
 };
 
