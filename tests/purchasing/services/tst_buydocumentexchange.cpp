@@ -191,6 +191,13 @@ private Q_SLOTS:
             !fUserMessage(QStringLiteral("UPDATE Tbl_Buy_DocumentOrigin SET SourceKey = 'other'")).isEmpty());
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Buy_DocumentOrigin")), QStringLiteral("1"));
+        // An origin is one document's, for the installation's role too, and names a document.
+        QVERIFY(
+            !fRun(QStringLiteral("INSERT INTO Tbl_Buy_DocumentOrigin (Company, Origin, SourceKey, RefRecNo) "
+                                 "SELECT Company, Origin, SourceKey, RefRecNo FROM Tbl_Buy_DocumentOrigin")));
+        QVERIFY(
+            !fRun(QStringLiteral("INSERT INTO Tbl_Buy_DocumentOrigin (Company, Origin, SourceKey, RefRecNo) "
+                                 "VALUES (1, 'xlsx', 'none', -1)")));
     }
 
     // Documents sent and received: each arrives once with its rows and prices; the same files received a
