@@ -9,6 +9,7 @@
 #include "services/Unit_Buy_Accounting.h"
 #include "services/Unit_Buy_BuyDocuments.h"
 #include "services/Unit_Buy_ContractorProducts.h"
+#include "services/Unit_Buy_DocumentExchange.h"
 #include "services/Unit_Buy_OrderBuy.h"
 #include "services/Unit_Buy_ServicePricing.h"
 
@@ -25,4 +26,5 @@ void pRegisterPurchasingModule()
     pRegisterBuyContractForms();
     pRegisterBuyContractorForms();
     pRegisterBuyRequestForms();
+    pRegisterBuyServiceExchangeForms();
 }

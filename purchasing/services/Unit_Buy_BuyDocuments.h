@@ -53,6 +53,10 @@ public:
     // The list of the kind's documents in the session's fiscal year the user may read, under the filter.
     void CADO_HeadDocument();
 
+    // The shown or entered document's long description; changed only while it is entered, and saved with it.
+    QString fFullDes() const { return vFullDes; }
+    void pSetFullDes(const QString &text) { vFullDes = text; }
+
     // The base kind chosen (1000 none) and changing it (refused while the rows name a service).
     int fBaseKind() const;
     void pSetBase(int kind, bool stored = false);

@@ -281,14 +281,23 @@ private Q_SLOTS:
         }
         // The entry page stays empty until a document is asked for; the companion windows' actions wait
         // for their windows, but pricing, the deductions' allocation and the contractor's warehouse
-        // documents, offered though not yet enabled.
+        // documents, offered though not yet enabled, and sending and receiving, enabled while browsing.
         QVERIFY(window->MyEdit_DocumentNo->text().isEmpty());
         for (QAction *companion : window->vCompanions) {
+            const bool exchange = companion->objectName() == QLatin1String("AclSend") ||
+                                  companion->objectName() == QLatin1String("AclReceive");
+            if (companion->objectName() == QLatin1String("AclAttachment") ||
+                companion->objectName() == QLatin1String("AclFullDes")) {
+                // Offered; a stored document shown (or, for the description, one entered) enables it.
+                QVERIFY(companion->isVisible() && !companion->isEnabled());
+                continue;
+            }
             const bool come = companion->objectName() == QLatin1String("AclPrice") ||
                               companion->objectName() == QLatin1String("AclCostCarry") ||
                               companion->objectName() == QLatin1String("AclCellarDocuments");
-            QCOMPARE(companion->isVisible(), come);
+            QCOMPARE(companion->isVisible(), come || exchange);
             if (come) QVERIFY(!companion->isEnabled());
+            if (exchange) QVERIFY(companion->isEnabled());
         }
         QVERIFY(window->width() <= 1366 && window->height() <= 768 - 32);
     }

@@ -1,0 +1,315 @@
+#include "services/Unit_Buy_DocumentExchangeForms.h"
+
+#include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Platform.h"
+#include "data/Unit_Sql.h"
+#include "forms/MyMsgDlg.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_FileDialogs.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "services/Unit_Buy_BuyDocuments.h"
+#include "services/Unit_Buy_DocumentCompanions.h"
+#include "services/Unit_Buy_DocumentExchange.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+QPushButton *fButton(const char *name, const QString &caption, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    return button;
+}
+
+// The template is offered at the first import of the program's run.
+bool vShowExcelHelp = true;
+
+// The workbook import of the window's kind: the template once, the file, the documents, the outcome.
+bool fRunImport(TForm_Buy_BuyDocuments *window)
+{
+    if (vShowExcelHelp) {
+        vShowExcelHelp = false;
+        if (fMsgYesNo(QStringLiteral("دریافت فرمت ورودی از اکسل"), MsgDlgBtn::No) == mrYes) {
+            const QString path =
+                QDir(fTempFilesFolder()).filePath(QStringLiteral("ServicePurchaseTemplate.xlsx"));
+            QString error;
+            if (BuyImport::fWriteTemplate(path, error))
+                QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+            else
+                pMsgError(QStringLiteral("خطا در ایجاد فایل قالب"));
+        }
+    }
+    const QString path = fOpenFileDialog(
+        window, QStringLiteral("ورودي از اکسل"),
+        FileFilter::fEntry(QStringLiteral("Microsoft Excel Workbook"), QStringLiteral("*.xlsx")));
+    if (path.isEmpty()) return false;
+    QList<QVariantMap> rows;
+    QString error;
+    if (!BuyImport::fReadWorkbook(path, rows, error)) {
+        pMsgError(QStringLiteral("خطا در خواندن فایل اکسل"));
+        return false;
+    }
+    if (rows.isEmpty()) {
+        pMsgInfo(QStringLiteral("هیچ سطر معتبری وجود ندارد\n"));
+        return false;
+    }
+    BuyImport::Outcome outcome;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        outcome = BuyImport::fImport(window->vKind, rows);
+    } catch (const SqlError &e) {
+        QApplication::restoreOverrideCursor();
+        pMsgServerRefusal(e);
+        return false;
+    }
+    QApplication::restoreOverrideCursor();
+    if (!outcome.refused.isEmpty()) {
+        Form_MyMsgDialog()->MyDialog({}, QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"),
+                                     BuyImport::fOutcomeLines(outcome).join(QStringLiteral("\r\n")),
+                                     QString::number(Session.UserCode), QString::number(Session.CompanyCode),
+                                     TypeAlarm::msgError, TypeBtn::BtnOk | TypeBtn::BtnMore, false);
+        return !outcome.saved.isEmpty();
+    }
+    Form_MyMsgDialog()->MyDialog(QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"), {}, {},
+                                 QString::number(Session.UserCode), QString::number(Session.CompanyCode),
+                                 TypeAlarm::msgInformation, TypeBtn::BtnOk, false);
+    return true;
+}
+
+QAction *fCompanion(TForm_Buy_BuyDocuments *window, const char *name)
+{
+    return window->findChild<QAction *>(QLatin1String(name));
+}
+} // namespace
+
+TForm_Buy_BuyDocumentsED::TForm_Buy_BuyDocumentsED(int kind, const QList<int> &recNos,
+                                                   const QStringList &titles, QWidget *parent)
+    : QDialog(parent), vKind(kind), vRecNos(recNos)
+{
+    setObjectName(QStringLiteral("Form_Buy_BuyDocumentsED"));
+    setWindowTitle(QStringLiteral("ارسال اطلاعات"));
+    setLayoutDirection(Qt::RightToLeft);
+    auto *layout = new QVBoxLayout(this);
+    auto *bar = new QHBoxLayout;
+    AclSend = fButton("AclSend", QStringLiteral("ارسال اطلاعات"), this);
+    CheckBox_Amount = new QCheckBox(QStringLiteral("انتقال ریال اسناد"), this);
+    CheckBox_Amount->setObjectName(QStringLiteral("CheckBox_Amount"));
+    bar->addWidget(AclSend);
+    bar->addWidget(CheckBox_Amount);
+    bar->addStretch();
+    layout->addLayout(bar);
+    List_Documents = new QListWidget(this);
+    List_Documents->setObjectName(QStringLiteral("List_Documents"));
+    List_Documents->addItems(titles);
+    layout->addWidget(List_Documents, 1);
+    connect(AclSend, &QPushButton::clicked, this, [this] {
+        const QString name = BuyTransfer::fHeaderFile(vKind);
+        const QString path =
+            fSaveFileDialog(this, windowTitle(), FileFilter::fEntry(name, name), name, QStringLiteral("ts"));
+        if (!path.isEmpty()) fSendTo(QFileInfo(path).absolutePath());
+    });
+    resize(700, 500);
+}
+
+bool TForm_Buy_BuyDocumentsED::fSendTo(const QString &folder)
+{
+    QString error;
+    QStringList written;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        written = BuyTransfer::fSendDocuments(vKind, vRecNos, CheckBox_Amount->isChecked(), folder, error);
+    } catch (const SqlError &e) {
+        QApplication::restoreOverrideCursor();
+        pMsgSqlError(e);
+        return false;
+    }
+    QApplication::restoreOverrideCursor();
+    if (!error.isEmpty()) {
+        pMsgError(error);
+        return false;
+    }
+    for (const QString &file : written)
+        pMsgInfo(QStringLiteral("فایل در مسیر \"%1\" ایجاد شد.").arg(QDir::toNativeSeparators(file)));
+    return true;
+}
+
+TForm_Buy_BuyDocumentsID::TForm_Buy_BuyDocumentsID(int kind, QWidget *parent) : QDialog(parent), vKind(kind)
+{
+    setObjectName(QStringLiteral("Form_Buy_BuyDocumentsID"));
+    setWindowTitle(QStringLiteral("دريافت اطلاعات"));
+    setLayoutDirection(Qt::RightToLeft);
+    auto *layout = new QVBoxLayout(this);
+    AclReceive = fButton("AclReceive", QStringLiteral("دريافت اطلاعات"), this);
+    auto *bar = new QHBoxLayout;
+    bar->addWidget(AclReceive);
+    bar->addStretch();
+    layout->addLayout(bar);
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    for (QListWidget **list : {&List_All, &List_Success, &List_Error}) {
+        *list = new QListWidget(this);
+        PageControl->addTab(*list, QString());
+    }
+    List_All->setObjectName(QStringLiteral("List_All"));
+    List_Success->setObjectName(QStringLiteral("List_Success"));
+    List_Error->setObjectName(QStringLiteral("List_Error"));
+    PageControl->setTabText(0, QStringLiteral("تمامي تراکنش ها"));
+    PageControl->setTabText(1, QStringLiteral("تراکنش هاي موفق"));
+    PageControl->setTabText(2, QStringLiteral("تراکنش هاي ناموفق"));
+    layout->addWidget(PageControl, 1);
+    connect(AclReceive, &QPushButton::clicked, this, [this] {
+        const QString name = BuyTransfer::fHeaderFile(vKind);
+        const QString path = fOpenFileDialog(this, windowTitle(), FileFilter::fEntry(name, name), name);
+        if (!path.isEmpty()) fReceiveFrom(QFileInfo(path).absolutePath());
+    });
+    resize(700, 500);
+}
+
+bool TForm_Buy_BuyDocumentsID::fReceiveFrom(const QString &folder)
+{
+    for (QListWidget *list : {List_All, List_Success, List_Error})
+        list->clear();
+    vCountSuccess = vCountError = 0;
+    QString error;
+    BuyImport::Outcome outcome;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        outcome = BuyTransfer::fReceiveDocuments(vKind, folder, error);
+    } catch (const SqlError &e) {
+        QApplication::restoreOverrideCursor();
+        pMsgServerRefusal(e);
+        return false;
+    }
+    QApplication::restoreOverrideCursor();
+    if (!error.isEmpty()) {
+        pMsgError(error);
+        return false;
+    }
+    const auto add = [this](const QString &text, bool success) {
+        const QIcon icon =
+            style()->standardIcon(success ? QStyle::SP_DialogApplyButton : QStyle::SP_MessageBoxCritical);
+        List_All->addItem(new QListWidgetItem(icon, text));
+        (success ? List_Success : List_Error)->addItem(new QListWidgetItem(icon, text));
+        ++(success ? vCountSuccess : vCountError);
+    };
+    for (int recNo : outcome.saved) {
+        const QStringList doc =
+            fSqlValue(QStringLiteral("SELECT concat_ws('|', DocumentNo, DocumentDate) FROM "
+                                     "Tbl_Buy_HeadDocument WHERE Company = ? AND RecNo = ?"),
+                      {Session.CompanyCode, recNo})
+                .split(u'|');
+        add(QStringLiteral("سند شماره \"%1 \" به تاریخ \"%2 \" با موفقیت اضافه شد.")
+                .arg(doc.value(0), doc.value(1)),
+            true);
+    }
+    for (const QVariantMap &r : outcome.refused)
+        add(QStringLiteral("امکان ذخیره ردیف \"%1 \"سند شماره \"%2 \" به تاریخ \"%3 \" وجود ندارد: %4")
+                .arg(r.value(QStringLiteral("row")).toString(),
+                     r.value(QStringLiteral("documentno")).toString(),
+                     r.value(QStringLiteral("documentdate")).toString(),
+                     r.value(QStringLiteral("text")).toString().trimmed()),
+            false);
+    for (const QVariantMap &r : outcome.skipped)
+        add(r.value(QStringLiteral("text")).toString(), false);
+    PageControl->setTabText(0, QStringLiteral("تمامي تراکنش ها(%1)").arg(vCountSuccess + vCountError));
+    PageControl->setTabText(1, QStringLiteral("تراکنش هاي موفق(%1)").arg(vCountSuccess));
+    PageControl->setTabText(2, QStringLiteral("تراکنش هاي ناموفق(%1)").arg(vCountError));
+    return true;
+}
+
+namespace BuyExchangeActions {
+void pAttach(TForm_Buy_BuyDocuments *window)
+{
+    auto *import = new QAction(QStringLiteral("ورودي از اکسل"), window);
+    import->setObjectName(QStringLiteral("AclImportFromExcel"));
+    import->setToolTip(QStringLiteral("ورودي از اکسل"));
+    if (QAction *send = fCompanion(window, "AclSend")) {
+        // The import sits with the exchange's other actions.
+        window->ToolBar_Main->insertAction(send, import);
+    }
+    QObject::connect(import, &QAction::triggered, window, [window] {
+        if (window->fEditing()) return;
+        if (fRunImport(window)) window->CADO_HeadDocument();
+    });
+    if (QAction *send = fCompanion(window, "AclSend")) {
+        send->setVisible(true);
+        QObject::connect(send, &QAction::triggered, window, [window] {
+            if (window->fEditing()) return;
+            QList<int> recNos;
+            QStringList titles;
+            DataSet &list = window->ADO_HeadDocument;
+            for (int i = 0; i < list.rowCount(); ++i) {
+                recNos << list.valueAt(i, QStringLiteral("RecNo")).toInt();
+                titles << QStringLiteral("%1 - %2 - %3")
+                              .arg(list.valueAt(i, QStringLiteral("DocumentNo")).toString(),
+                                   list.valueAt(i, QStringLiteral("DocumentDate")).toString(),
+                                   list.valueAt(i, QStringLiteral("NameFormal")).toString());
+            }
+            TForm_Buy_BuyDocumentsED form(window->vKind, recNos, titles, window);
+            form.setWindowTitle(window->windowTitle());
+            fShowFormModal(form);
+        });
+    }
+    if (QAction *receive = fCompanion(window, "AclReceive")) {
+        receive->setVisible(true);
+        QObject::connect(receive, &QAction::triggered, window, [window] {
+            if (window->fEditing()) return;
+            {
+                TForm_Buy_BuyDocumentsID form(window->vKind, window);
+                form.setWindowTitle(window->windowTitle());
+                fShowFormModal(form);
+            }
+            window->CADO_HeadDocument();
+        });
+    }
+    pManage(window);
+}
+
+void pManage(TForm_Buy_BuyDocuments *window)
+{
+    const bool browse = !window->fEditing() && window->vKind != 0;
+    for (const char *name : {"AclImportFromExcel", "AclSend", "AclReceive"})
+        if (QAction *action = fCompanion(window, name)) action->setEnabled(browse);
+}
+} // namespace BuyExchangeActions
+
+void pRegisterBuyServiceExchangeForms()
+{
+    const auto window = [](const QVariantList &arguments) {
+        return arguments.isEmpty()
+                   ? nullptr
+                   : qobject_cast<TForm_Buy_BuyDocuments *>(arguments.first().value<QObject *>());
+    };
+    Registry::pRegisterHook(QStringLiteral("TForm_Buy_BuyDocuments.pAttachCompanions"),
+                            [window](const QVariantList &arguments) {
+                                if (TForm_Buy_BuyDocuments *w = window(arguments)) {
+                                    BuyExchangeActions::pAttach(w);
+                                    BuyCompanionActions::pAttach(w);
+                                }
+                                return QVariant();
+                            });
+    Registry::pRegisterHook(QStringLiteral("TForm_Buy_BuyDocuments.pManageCompanions"),
+                            [window](const QVariantList &arguments) {
+                                if (TForm_Buy_BuyDocuments *w = window(arguments)) {
+                                    BuyExchangeActions::pManage(w);
+                                    BuyCompanionActions::pManage(w);
+                                }
+                                return QVariant();
+                            });
+}

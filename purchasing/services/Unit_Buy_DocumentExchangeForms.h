@@ -1,0 +1,61 @@
+#pragma once
+
+// The windows of the service purchase documents' exchange: sending the listed documents to transfer files
+// (TForm_Buy_BuyDocumentsED) and receiving them (TForm_Buy_BuyDocumentsID), opened by the service purchase
+// window's «ارسال اطلاعات» and «دريافت اطلاعات»; its «ورودي از اکسل» takes a workbook.
+
+#include <QDialog>
+#include <QList>
+
+class QCheckBox;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class TForm_Buy_BuyDocuments;
+
+class TForm_Buy_BuyDocumentsED : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The kind and its documents, in the list's order.
+    TForm_Buy_BuyDocumentsED(int kind, const QList<int> &recNos, const QStringList &titles,
+                             QWidget *parent = nullptr);
+    // Writes the files into the folder; false (told) on a refusal.
+    bool fSendTo(const QString &folder);
+
+    QCheckBox *CheckBox_Amount = nullptr;
+    QListWidget *List_Documents = nullptr;
+    QPushButton *AclSend = nullptr;
+
+private:
+    int vKind = 0;
+    QList<int> vRecNos;
+};
+
+class TForm_Buy_BuyDocumentsID : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Buy_BuyDocumentsID(int kind, QWidget *parent = nullptr);
+    // Receives the folder's files; false (told) when they are refused. The outcome fills the pages.
+    bool fReceiveFrom(const QString &folder);
+
+    QPushButton *AclReceive = nullptr;
+    QTabWidget *PageControl = nullptr;
+    QListWidget *List_All = nullptr;
+    QListWidget *List_Success = nullptr;
+    QListWidget *List_Error = nullptr;
+    int vCountSuccess = 0;
+    int vCountError = 0;
+
+private:
+    int vKind = 0;
+};
+
+namespace BuyExchangeActions {
+// The window's «ورودي از اکسل», «ارسال اطلاعات» and «دريافت اطلاعات»; enabled while no document is entered.
+void pAttach(TForm_Buy_BuyDocuments *window);
+void pManage(TForm_Buy_BuyDocuments *window);
+} // namespace BuyExchangeActions

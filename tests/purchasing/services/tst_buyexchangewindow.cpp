@@ -1,0 +1,131 @@
+#include "AdministratorSession.h"
+#include "FormMessages.h"
+#include "TestDatabase.h"
+#include "Unit_Acc_Module.h"
+#include "Unit_Buy_Module.h"
+#include "Unit_Clr_Module.h"
+#include "Unit_Sal_Module.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "definitions/Unit_Main_Definitions.h"
+#include "forms/ScriptedResponder.h"
+#include "services/Unit_Buy_BuyDocuments.h"
+#include "services/Unit_Buy_DocumentExchange.h"
+#include "services/Unit_Buy_DocumentExchangeForms.h"
+#include "session/Unit_Main_Administration.h"
+#include "session/Unit_Main_Dictionary.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+bool fFits(const QWidget *window)
+{
+    return window->width() <= 1366 && window->height() <= 768 - 32;
+}
+} // namespace
+
+// The exchange of service purchase documents as the first administrator reaches it from the service
+// purchase window: the workbook import, the send and the receive actions, and the two windows, whose
+// pages count what was received; the same files received again add nothing.
+class tst_BuyExchangeWindow : public QObject
+{
+    Q_OBJECT
+
+    AdministratorSession session;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        pRegisterAdministrationForms();
+        pRegisterDictionaryForms();
+        pRegisterDefinitionForms();
+        pRegisterAccountingModule();
+        pRegisterWarehouseModule();
+        pRegisterSalesModule();
+        pRegisterPurchasingModule();
+        QVERIFY(session.fOpen());
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        Session.TodaySolar = QStringLiteral("1403/05/01");
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+            "EndFiscalYear) VALUES (92, 1, '1403', '1403/01/01', '1403/12/30');"
+            "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'ساعت')"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, "
+            "KindService) VALUES (1, 7, 'SV1', 'نصب', 101, 1);"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona)"
+            " VALUES (1, 7, 'P7', 'پیمانکار');")));
+    }
+
+    void init() { ScriptedResponder::clear(); }
+
+    void cleanupTestCase() { session.pClose(); }
+
+    void exchangeFromTheServiceWindow()
+    {
+        TForm_Buy_BuyDocuments window(session.mainWindow.get());
+        QVERIFY(window.pManageForm(1014));
+        window.show();
+        for (const char *name : {"AclImportFromExcel", "AclSend", "AclReceive"}) {
+            QAction *action = window.findChild<QAction *>(QLatin1String(name));
+            QVERIFY2(action && action->isVisible() && action->isEnabled(), name);
+        }
+
+        const BuyImport::Outcome made = BuyImport::fImport(
+            1014, {QVariantMap{{QStringLiteral("Row"), 4},
+                               {QStringLiteral("DocumentNo"), QStringLiteral("1")},
+                               {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
+                               {QStringLiteral("FormalCode"), QStringLiteral("P7")},
+                               {QStringLiteral("ServiceCode"), QStringLiteral("SV1")},
+                               {QStringLiteral("Qty"), QStringLiteral("2")},
+                               {QStringLiteral("Rate"), QStringLiteral("300")}}});
+        QCOMPARE(made.saved.size(), 1);
+        window.CADO_HeadDocument();
+
+        // The shown document's attachments and description; the description opens read-only.
+        window.vTag = 1;
+        window.ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {made.saved.first()});
+        window.AclSearchExecute();
+        QAction *attach = window.findChild<QAction *>(QStringLiteral("AclAttachment"));
+        QAction *des = window.findChild<QAction *>(QStringLiteral("AclFullDes"));
+        QVERIFY(attach && attach->isVisible() && attach->isEnabled());
+        QVERIFY(des && des->isVisible() && des->isEnabled());
+        des->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: توضیحات سند")});
+
+        QTemporaryDir dir;
+        TForm_Buy_BuyDocumentsED send(1014, made.saved, {QStringLiteral("1")}, &window);
+        send.show();
+        QVERIFY(fFits(&send));
+        send.CheckBox_Amount->setChecked(true);
+        QVERIFY(send.fSendTo(dir.path()));
+
+        TForm_Buy_BuyDocumentsID receive(1014, &window);
+        receive.show();
+        QVERIFY(fFits(&receive));
+        QVERIFY(receive.fReceiveFrom(dir.path()));
+        QCOMPARE(receive.vCountSuccess, 1);
+        QCOMPARE(receive.PageControl->tabText(1), QStringLiteral("تراکنش هاي موفق(1)"));
+        QVERIFY(receive.fReceiveFrom(dir.path()));
+        QCOMPARE(receive.vCountSuccess, 0);
+        QCOMPARE(receive.vCountError, 1);
+        QCOMPARE(receive.List_Error->item(0)->text(),
+                 QStringLiteral("امکان ایجاد سند شماره \"1 \" به تاریخ \"1403/02/01 \" وجود ندارد."));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(trim_scale(p.TotFactor)::text, ',' ORDER BY p.RecNo) "
+                                  "FROM Tbl_Buy_DetailPrice p")),
+            QStringLiteral("600,600"));
+    }
+};
+
+QTEST_MAIN(tst_BuyExchangeWindow)
+#include "tst_buyexchangewindow.moc"
