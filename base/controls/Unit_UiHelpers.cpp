@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
 #include <QTreeView>
@@ -64,6 +65,13 @@ bool fSetFocus(QWidget *control)
     if (!control || !control->isVisible() || !control->isEnabled()) return false;
     control->setFocus();
     return true;
+}
+
+QPushButton *fNamedButton(const char *name, const QString &caption, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    return button;
 }
 
 QToolButton *fPickerButton(const char *name, QWidget *parent)

@@ -16,6 +16,7 @@ class QListWidget;
 class QMetaObject;
 class QObject;
 class QProgressBar;
+class QPushButton;
 class QTableView;
 class QToolButton;
 class QTreeView;
@@ -38,6 +39,8 @@ QIcon fModulePicture(int pictureNo, const QString &caption);
 bool fSetFocus(QWidget *control);
 // The "..." button beside a box that opens the box's picker, named for the form's lookups.
 QToolButton *fPickerButton(const char *name, QWidget *parent);
+// A push button named for the form's tests and scripts.
+QPushButton *fNamedButton(const char *name, const QString &caption, QWidget *parent);
 // The program's mouse cursor; Qt::ArrowCursor takes every waiting cursor away.
 void pScreenCursor(Qt::CursorShape cursor);
 // Shows the label and starts its movie, or stops the movie and hides the label.

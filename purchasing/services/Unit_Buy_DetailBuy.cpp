@@ -2,6 +2,7 @@
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -17,15 +18,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-QPushButton *fButton(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
-} // namespace
 
 TForm_Buy_DetailBuy::TForm_Buy_DetailBuy(int document, QWidget *parent) : QDialog(parent), vDocument(document)
 {
@@ -55,7 +47,7 @@ TForm_Buy_DetailBuy::TForm_Buy_DetailBuy(int document, QWidget *parent) : QDialo
     MyEdit_NameObject->setObjectName(QStringLiteral("MyEdit_NameObject"));
     MyEdit_NameObject->setReadOnly(true);
     fields->addWidget(MyEdit_NameObject, 0, 1);
-    BitBtn_Object = fButton("BitBtn_Object", QStringLiteral("..."), this);
+    BitBtn_Object = fNamedButton("BitBtn_Object", QStringLiteral("..."), this);
     BitBtn_Object->setToolTip(QStringLiteral("لیست کالاها"));
     fields->addWidget(BitBtn_Object, 0, 2);
     fields->addWidget(new QLabel(QStringLiteral("مقدار :"), this), 1, 0);
@@ -70,12 +62,12 @@ TForm_Buy_DetailBuy::TForm_Buy_DetailBuy(int document, QWidget *parent) : QDialo
     layout->addLayout(fields);
 
     auto *bar = new QHBoxLayout;
-    AclNew = fButton("AclNew", QStringLiteral("جديد"), this);
-    AclEdit = fButton("AclEdit", QStringLiteral("ويرايش"), this);
-    AclDelete = fButton("AclDelete", QStringLiteral("حذف"), this);
-    AclOk = fButton("AclOk", QStringLiteral("تاييد"), this);
-    AclUndo = fButton("AclUndo", QStringLiteral("لغو"), this);
-    auto *exit = fButton("AclExit", QStringLiteral("خروج"), this);
+    AclNew = fNamedButton("AclNew", QStringLiteral("جديد"), this);
+    AclEdit = fNamedButton("AclEdit", QStringLiteral("ويرايش"), this);
+    AclDelete = fNamedButton("AclDelete", QStringLiteral("حذف"), this);
+    AclOk = fNamedButton("AclOk", QStringLiteral("تاييد"), this);
+    AclUndo = fNamedButton("AclUndo", QStringLiteral("لغو"), this);
+    auto *exit = fNamedButton("AclExit", QStringLiteral("خروج"), this);
     for (QPushButton *button : {AclNew, AclEdit, AclDelete, AclOk, AclUndo, exit})
         bar->addWidget(button);
     layout->addLayout(bar);

@@ -1,5 +1,6 @@
 #include "services/Unit_Buy_DocumentExchangeForms.h"
 
+#include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -30,12 +31,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QPushButton *fButton(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
 
 // The template is offered at the first import of the program's run.
 bool vShowExcelHelp = true;
@@ -107,7 +102,7 @@ TForm_Buy_BuyDocumentsED::TForm_Buy_BuyDocumentsED(int kind, const QList<int> &r
     setLayoutDirection(Qt::RightToLeft);
     auto *layout = new QVBoxLayout(this);
     auto *bar = new QHBoxLayout;
-    AclSend = fButton("AclSend", QStringLiteral("ارسال اطلاعات"), this);
+    AclSend = fNamedButton("AclSend", QStringLiteral("ارسال اطلاعات"), this);
     CheckBox_Amount = new QCheckBox(QStringLiteral("انتقال ریال اسناد"), this);
     CheckBox_Amount->setObjectName(QStringLiteral("CheckBox_Amount"));
     bar->addWidget(AclSend);
@@ -155,7 +150,7 @@ TForm_Buy_BuyDocumentsID::TForm_Buy_BuyDocumentsID(int kind, QWidget *parent) : 
     setWindowTitle(QStringLiteral("دريافت اطلاعات"));
     setLayoutDirection(Qt::RightToLeft);
     auto *layout = new QVBoxLayout(this);
-    AclReceive = fButton("AclReceive", QStringLiteral("دريافت اطلاعات"), this);
+    AclReceive = fNamedButton("AclReceive", QStringLiteral("دريافت اطلاعات"), this);
     auto *bar = new QHBoxLayout;
     bar->addWidget(AclReceive);
     bar->addStretch();

@@ -4,6 +4,7 @@
 #include "accounts/Unit_Sal_DesAccounting.h"
 #include "accounts/Unit_Sal_PostingData.h"
 #include "controls/MyDBGrid.h"
+#include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -27,15 +28,6 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QVBoxLayout>
-
-namespace {
-QPushButton *fButton(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
-} // namespace
 
 TForm_Sal_Document::TForm_Sal_Document(QWidget *parent) : QDialog(parent)
 {
@@ -68,14 +60,14 @@ TForm_Sal_Document::TForm_Sal_Document(QWidget *parent) : QDialog(parent)
     top->addStretch();
     layout->addLayout(top);
     auto *actions = new QHBoxLayout;
-    BitBtn_Accounting = fButton("BitBtn_Accounting", QStringLiteral("ارسال سند"), this);
-    BitBtn_Delete = fButton("BitBtn_Delete", QStringLiteral("حذف سند"), this);
-    BitBtn_ShowDocument = fButton("BitBtn_ShowDocument", QStringLiteral("نمایش سند"), this);
-    BitBtn_ShowFactor = fButton("BitBtn_ShowFactor", QStringLiteral("نمایش فاکتور"), this);
-    BitBtn_DesAccounting = fButton("BitBtn_DesAccounting", QStringLiteral("شرح آرتیکل"), this);
-    BitBtn_SumAmount = fButton("BitBtn_SumAmount", QStringLiteral("محاسبه"), this);
-    BitBtn_Filter = fButton("BitBtn_Filter", QStringLiteral("فيلتر پيشرفته"), this);
-    BitBtn_Excel = fButton("BitBtn_Excel", QStringLiteral("خروجی اکسل"), this);
+    BitBtn_Accounting = fNamedButton("BitBtn_Accounting", QStringLiteral("ارسال سند"), this);
+    BitBtn_Delete = fNamedButton("BitBtn_Delete", QStringLiteral("حذف سند"), this);
+    BitBtn_ShowDocument = fNamedButton("BitBtn_ShowDocument", QStringLiteral("نمایش سند"), this);
+    BitBtn_ShowFactor = fNamedButton("BitBtn_ShowFactor", QStringLiteral("نمایش فاکتور"), this);
+    BitBtn_DesAccounting = fNamedButton("BitBtn_DesAccounting", QStringLiteral("شرح آرتیکل"), this);
+    BitBtn_SumAmount = fNamedButton("BitBtn_SumAmount", QStringLiteral("محاسبه"), this);
+    BitBtn_Filter = fNamedButton("BitBtn_Filter", QStringLiteral("فيلتر پيشرفته"), this);
+    BitBtn_Excel = fNamedButton("BitBtn_Excel", QStringLiteral("خروجی اکسل"), this);
     for (QPushButton *button : {BitBtn_Accounting, BitBtn_Delete, BitBtn_ShowDocument, BitBtn_ShowFactor,
                                 BitBtn_DesAccounting, BitBtn_SumAmount, BitBtn_Filter, BitBtn_Excel})
         actions->addWidget(button);

@@ -2,6 +2,7 @@
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -47,8 +48,8 @@ const QStringList RoleNames{QStringLiteral("معين موجودي"),
 void pAddMapTransfer(QHBoxLayout *bar, MapKind kind, QWidget *window, const std::function<void()> &received)
 {
     const TransferSettings settings = fTransferSettings();
-    auto *send = fPostingButton("BitBtn_ExportData", QStringLiteral("ارسال اطلاعات"), window);
-    auto *receive = fPostingButton("BitBtn_ImportData", QStringLiteral("دريافت اطلاعات"), window);
+    auto *send = fNamedButton("BitBtn_ExportData", QStringLiteral("ارسال اطلاعات"), window);
+    auto *receive = fNamedButton("BitBtn_ImportData", QStringLiteral("دريافت اطلاعات"), window);
     send->setVisible(settings.found && settings.isMaster);
     receive->setVisible(settings.found && !settings.isMaster);
     bar->addWidget(send);
@@ -69,19 +70,12 @@ void pReopen(DataSet *dataSet, const QString &key)
 }
 } // namespace
 
-QPushButton *fPostingButton(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
-
 void pAddMapPrint(QHBoxLayout *bar, QWidget *window, const QList<QPair<int, QString>> &modes,
                   const std::function<MapPrint()> &print)
 {
     static const char *const Names[] = {"", "AclPrinting", "AclPrintPreview", "AclPrintSetup"};
     for (const auto &[mode, caption] : modes) {
-        auto *button = fPostingButton(Names[mode], caption, window);
+        auto *button = fNamedButton(Names[mode], caption, window);
         bar->addWidget(button);
         const auto run = [mode, window, print] {
             const MapPrint p = print();
@@ -130,9 +124,8 @@ TForm_Clr_DefineFixMoein::TForm_Clr_DefineFixMoein(QWidget *parent) : QDialog(pa
     setLayoutDirection(Qt::RightToLeft);
     auto *layout = new QVBoxLayout(this);
     auto *bar = new QHBoxLayout;
-    BitBtn_SelectMoein = fPostingButton("BitBtn_SelectMoein", QStringLiteral("انتخاب معين"), this);
-    BitBtn_DefaultValue =
-        fPostingButton("BitBtn_DefaultValue", QStringLiteral("معين هاي ثابت پيش فرض"), this);
+    BitBtn_SelectMoein = fNamedButton("BitBtn_SelectMoein", QStringLiteral("انتخاب معين"), this);
+    BitBtn_DefaultValue = fNamedButton("BitBtn_DefaultValue", QStringLiteral("معين هاي ثابت پيش فرض"), this);
     bar->addWidget(BitBtn_SelectMoein);
     bar->addWidget(BitBtn_DefaultValue);
     pAddMapTransfer(bar, MapKind::Fixed, this, [this] { pLoadList(); });
@@ -226,7 +219,7 @@ TForm_Clr_CellarKindMoein::TForm_Clr_CellarKindMoein(QWidget *parent) : QDialog(
     MyEdit_SearchPhysical = new TMyEdit(this);
     MyEdit_SearchPhysical->setObjectName(QStringLiteral("MyEdit_SearchPhysical"));
     MyEdit_SearchPhysical->setMaxLength(30);
-    auto *find = fPostingButton("ToolButton_NextFind", QStringLiteral("جستجو"), this);
+    auto *find = fNamedButton("ToolButton_NextFind", QStringLiteral("جستجو"), this);
     search->addWidget(MyEdit_SearchPhysical, 1);
     search->addWidget(find);
     left->addLayout(search);
@@ -269,7 +262,7 @@ TForm_Clr_CellarKindMoein::TForm_Clr_CellarKindMoein(QWidget *parent) : QDialog(
     MyDBGrid_Roles->Columns().Items(2)->SetWidth(220);
     MyDBGrid_Roles->setMinimumHeight(200);
     right->addWidget(MyDBGrid_Roles, 3);
-    auto *select = fPostingButton("BitBtn_SelectMoein", QStringLiteral("انتخاب معين"), this);
+    auto *select = fNamedButton("BitBtn_SelectMoein", QStringLiteral("انتخاب معين"), this);
     auto *printBar = new QHBoxLayout;
     printBar->addWidget(select);
     printBar->addStretch();
@@ -317,9 +310,8 @@ TForm_Clr_CellarKindMoein::TForm_Clr_CellarKindMoein(QWidget *parent) : QDialog(
         boxLayout->addWidget(grid);
         auto *bar = new QVBoxLayout;
         auto *add =
-            fPostingButton(project ? "AclProjectAdd" : "AclCostCenterAdd", QStringLiteral("اضافه"), box);
-        auto *del =
-            fPostingButton(project ? "AclProjectDel" : "AclCostCenterDel", QStringLiteral("حذف"), box);
+            fNamedButton(project ? "AclProjectAdd" : "AclCostCenterAdd", QStringLiteral("اضافه"), box);
+        auto *del = fNamedButton(project ? "AclProjectDel" : "AclCostCenterDel", QStringLiteral("حذف"), box);
         bar->addWidget(add);
         bar->addWidget(del);
         bar->addStretch();

@@ -27,9 +27,6 @@ struct ChosenMoein
     QString Name;
 };
 
-// A named push button of the posting windows.
-QPushButton *fPostingButton(const char *name, const QString &caption, QWidget *parent);
-
 // The print buttons of a map window: each mode (1 printer, 2 preview, 3 design) prints the rows sql reads
 // with the template; rightForDesign asks right 31 also of the design, checkRight none at all.
 struct MapPrint

@@ -1,5 +1,6 @@
 #include "posting/Unit_Clr_Document.h"
 
+#include "controls/Unit_UiHelpers.h"
 #include "posting/Unit_Clr_DocumentMoein.h"
 
 #include "controls/MyDBGrid.h"
@@ -62,7 +63,7 @@ bool fQuantitiesAgree(const QList<int> &documents, QWidget *parent)
                                     &dialog);
         grid->setObjectName(QStringLiteral("MyDBGrid_List"));
         layout->addWidget(grid);
-        auto *exportTo = fPostingButton("AclExportTo", QStringLiteral("ارسال ليست به اکسل"), &dialog);
+        auto *exportTo = fNamedButton("AclExportTo", QStringLiteral("ارسال ليست به اکسل"), &dialog);
         layout->addWidget(exportTo, 0, Qt::AlignLeft);
         QObject::connect(exportTo, &QPushButton::clicked, &dialog, [&dialog, &list, grid] {
             const QString title = QStringLiteral("لیست کالاهای مغایرت دار");
@@ -163,11 +164,11 @@ TForm_Clr_Document::TForm_Clr_Document(QWidget *parent, bool load) : QDialog(par
         });
     }
     top->addStretch();
-    BitBtn_Accounting = fPostingButton("BitBtn_Accounting", QStringLiteral("صدور سند"), this);
-    BitBtn_ShowDocument = fPostingButton("BitBtn_ShowDocument", QStringLiteral("نمايش سند"), this);
-    BitBtn_Filter = fPostingButton("BitBtn_Filter", QStringLiteral("فيلتر پيشرفته"), this);
+    BitBtn_Accounting = fNamedButton("BitBtn_Accounting", QStringLiteral("صدور سند"), this);
+    BitBtn_ShowDocument = fNamedButton("BitBtn_ShowDocument", QStringLiteral("نمايش سند"), this);
+    BitBtn_Filter = fNamedButton("BitBtn_Filter", QStringLiteral("فيلتر پيشرفته"), this);
     BitBtn_ShowCellarDocument =
-        fPostingButton("BitBtn_ShowCellarDocument", QStringLiteral("مشاهده رسید / حواله"), this);
+        fNamedButton("BitBtn_ShowCellarDocument", QStringLiteral("مشاهده رسید / حواله"), this);
     top->addWidget(BitBtn_Accounting);
     top->addWidget(BitBtn_ShowDocument);
     top->addWidget(BitBtn_Filter);
@@ -207,8 +208,8 @@ TForm_Clr_Document::TForm_Clr_Document(QWidget *parent, bool load) : QDialog(par
     auto *detailBar = new QHBoxLayout;
     detailBar->addWidget(new QLabel(QStringLiteral("جزئيات اسناد "), detail));
     detailBar->addStretch();
-    BitBtn_DAccounting = fPostingButton("BitBtn_DAccounting", QStringLiteral("صدور سند"), detail);
-    BitBtn_DDelete = fPostingButton("BitBtn_DDelete", QStringLiteral("حذف"), detail);
+    BitBtn_DAccounting = fNamedButton("BitBtn_DAccounting", QStringLiteral("صدور سند"), detail);
+    BitBtn_DDelete = fNamedButton("BitBtn_DDelete", QStringLiteral("حذف"), detail);
     detailBar->addWidget(BitBtn_DAccounting);
     detailBar->addWidget(BitBtn_DDelete);
     detailLayout->addLayout(detailBar);

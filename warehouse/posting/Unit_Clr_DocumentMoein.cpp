@@ -2,6 +2,7 @@
 
 #include "Unit_Clr_Settings.h"
 #include "controls/MyDBGrid.h"
+#include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -74,9 +75,9 @@ TForm_Clr_DocumentMoein::TForm_Clr_DocumentMoein(int document, QWidget *parent)
     setLayoutDirection(Qt::RightToLeft);
     auto *layout = new QVBoxLayout(this);
     auto *bar = new QHBoxLayout;
-    auto *select = fPostingButton("BitBtn_SelectMoein", QStringLiteral("انتخاب معين"), this);
-    auto *ok = fPostingButton("AclOk", QStringLiteral("تاييد"), this);
-    auto *automatic = fPostingButton("AclAutomatic", QStringLiteral("معين گذاري اتوماتيک"), this);
+    auto *select = fNamedButton("BitBtn_SelectMoein", QStringLiteral("انتخاب معين"), this);
+    auto *ok = fNamedButton("AclOk", QStringLiteral("تاييد"), this);
+    auto *automatic = fNamedButton("AclAutomatic", QStringLiteral("معين گذاري اتوماتيک"), this);
     bar->addWidget(select);
     bar->addWidget(ok);
     bar->addWidget(automatic);

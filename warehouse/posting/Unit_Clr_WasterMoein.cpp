@@ -1,6 +1,7 @@
 #include "posting/Unit_Clr_WasterMoein.h"
 
 #include "controls/MyDBGrid.h"
+#include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -111,11 +112,11 @@ TForm_Clr_WasterMoein::TForm_Clr_WasterMoein(QWidget *parent) : QDialog(parent)
         view->setObjectName(QStringLiteral("MyDBGrid_List%1").arg(list));
         groupLayout->addWidget(view);
         auto *bar = new QHBoxLayout;
-        auto *select = fPostingButton("BitBtn_SelectMoein", QStringLiteral("معين"), group);
+        auto *select = fNamedButton("BitBtn_SelectMoein", QStringLiteral("معين"), group);
         bar->addWidget(select);
         connect(select, &QPushButton::clicked, this, [this, list] { AclSelectMoeinExecute(list); });
         if (list > 0) {
-            auto *del = fPostingButton("BitBtn_Delete", QStringLiteral("حذف"), group);
+            auto *del = fNamedButton("BitBtn_Delete", QStringLiteral("حذف"), group);
             bar->addWidget(del);
             connect(del, &QPushButton::clicked, this, [this, list] { AclDeleteExecute(list); });
         }
@@ -133,8 +134,8 @@ TForm_Clr_WasterMoein::TForm_Clr_WasterMoein(QWidget *parent) : QDialog(parent)
     const QPair<QString, QString> moein{QStringLiteral("CodeMoein"), QStringLiteral("معين")};
     QHBoxLayout *kinds =
         box(0, QStringLiteral("ليست انواع موجودي"), ADO_Kinds, MyDBGrid_Kinds, 0, 0, {code, name, moein});
-    auto *copyCost = fPostingButton("BitBtn_CopyCostCenter", QStringLiteral("کپي تا سطح مرکز مسئوليت"), this);
-    auto *copyProject = fPostingButton("BitBtn_CopyProject", QStringLiteral("کپي تا سطح فعالیت"), this);
+    auto *copyCost = fNamedButton("BitBtn_CopyCostCenter", QStringLiteral("کپي تا سطح مرکز مسئوليت"), this);
+    auto *copyProject = fNamedButton("BitBtn_CopyProject", QStringLiteral("کپي تا سطح فعالیت"), this);
     kinds->insertWidget(1, copyCost);
     kinds->insertWidget(2, copyProject);
     QHBoxLayout *costs =
@@ -146,7 +147,7 @@ TForm_Clr_WasterMoein::TForm_Clr_WasterMoein(QWidget *parent) : QDialog(parent)
         box(3, QStringLiteral("معين گذاري کالا"), ADO_Objects, MyDBGrid_Objects, 1, 1,
             {code, name, {QStringLiteral("Place"), QStringLiteral("مرکز / فعالیت")}, moein});
     const auto add = [this](QHBoxLayout *bar, const char *objectName, const QString &caption, int level) {
-        auto *button = fPostingButton(objectName, caption, this);
+        auto *button = fNamedButton(objectName, caption, this);
         bar->insertWidget(1, button);
         connect(button, &QPushButton::clicked, this, [this, level] { AclAddExecute(level); });
     };
@@ -154,7 +155,7 @@ TForm_Clr_WasterMoein::TForm_Clr_WasterMoein(QWidget *parent) : QDialog(parent)
     add(projects, "AclProjectAdd", QStringLiteral("اضافه"), 2);
     add(objects, "AclGroupAdd", QStringLiteral("گروه کالا"), 3);
     add(objects, "AclObjectAdd", QStringLiteral("کالا"), 4);
-    auto *exportTo = fPostingButton("AclExportTo", QStringLiteral("ارسال به اکسل"), this);
+    auto *exportTo = fNamedButton("AclExportTo", QStringLiteral("ارسال به اکسل"), this);
     objects->addWidget(exportTo);
     connect(exportTo, &QPushButton::clicked, this, [this] {
         pExportList(this, ADO_Objects, MyDBGrid_Objects, QStringLiteral("معین مصرف کالا"),
