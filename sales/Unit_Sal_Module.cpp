@@ -38,6 +38,7 @@
 #include "shop/Unit_RecieveAndClearing.h"
 #include "shop/Unit_Store_SalePrice.h"
 #include "shop/Unit_Store_Setup.h"
+#include "shop/older/SalStore.h"
 #include "shop/older/defineBasket.h"
 
 void pRegisterSalesModule()
@@ -70,6 +71,7 @@ void pRegisterSalesModule()
     pRegisterSalShopDocumentForms();
     pRegisterSalShopPriceForms();
     pRegisterStoreOlderForms();
+    pRegisterStoreOlderSaleForms();
     pRegisterSalVoucherForms();
     pRegisterSalExportForms();
     pRegisterSalComparativeForms();

@@ -1,0 +1,435 @@
+#include "FormMessages.h"
+#include "PdfText.h"
+#include "StoreSalTestData.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "forms/ScriptedResponder.h"
+#include "session/Unit_DM_Main.h"
+#include "shop/older/SalStore.h"
+#include "text/Unit_SolarCalendar.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace UserRoles;
+using namespace StoreSalTestData;
+
+namespace {
+// Items 1 and 2 lie in a place of warehouse 500; the cashier's sale centre, method, delivery site and
+// defaults (warehouse 101, customer 100); the optional discount factor.
+const QString WindowFixture = QStringLiteral(
+    "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNChild, RNCellar, CodePhysical, NamePhysical)"
+    " VALUES (901, 1, 0, 500, '10199', 'قفسه یک');"
+    "INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, RNPhysical) VALUES (1, 1, 1, 901),"
+    " (2, 1, 2, 901);"
+    "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, IndexTypeTask)"
+    " VALUES (1, 508, '08', 'مرکز فروشگاه', 1);"
+    "INSERT INTO Sal.Tbl_DefineSaleCenter (Company, RecNo, RefFormal, SaleCenterCode, IsActive) VALUES"
+    " (1, 1, 508, '01', 1);"
+    "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName) VALUES (1, 7, '1', 'نقدی'),"
+    " (1, 8, '2', 'اعتباری');"
+    "INSERT INTO Sal.Tbl_DefineDeliverySite (Company, RecNo, SiteCode, SiteName, IsActive) VALUES"
+    " (1, 1, '01', 'فروشگاه', 1);"
+    "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IsActive, Cellar) VALUES"
+    " (1, 11, '11', 'فاکتور', 3002, 1, 1);"
+    "INSERT INTO Sal.Tbl_DefaultUserInfo (Company, RecNo, RefUser, RefForm, RefSaleMethod, CellarCode,"
+    " RefCustomer) VALUES (1, 800, 3, 11, 8, '101', 100);"
+    // The counter's own rights: the complete-and-pay button, the sales list, printing.
+    "INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) SELECT 1, 3, r"
+    " FROM unnest(ARRAY[3185, 3189, 31]) r;");
+
+// The sale's state, return mark and rows ("stat:reject:item x qty ...").
+QString sale(int recNo)
+{
+    return fValue(QStringLiteral("SELECT concat(coalesce(s.Stat, 0), ':', s.isReject, ':', (SELECT string_agg("
+                                 "concat(l.ItemKind, '/', l.RNObject, 'x', trim_scale(l.Qty)), ' ' ORDER BY l.Radif)"
+                                 " FROM Sal.Tbl_StoreSal_List l WHERE l.Company = s.Company AND l.RefRecNo ="
+                                 " s.RecNo)) FROM Sal.Tbl_StoreSal s WHERE s.Company = 1 AND s.RecNo = ?"),
+                  {recNo});
+}
+
+// Types a goods row: barcode, quantity, price.
+bool goodsRow(TfmSalStore &window, const QString &barcode, const QString &quantity, const QString &price)
+{
+    window.ItemKind->setCurrentIndex(0);
+    window.MyEdit_Barcode->setText(barcode);
+    window.qty->setText(quantity);
+    window.sal_Price->setText(price);
+    return window.fPostGoodsRow();
+}
+} // namespace
+
+// The older shop's counter window: opening checks per mode, rows through the server's writer, payment only
+// when the stock covers the sale (a temporary payment otherwise), the whole paid sale returned once, the
+// receipts printed over the shipped templates.
+class tst_SalStoreWindow : public QObject
+{
+    Q_OBJECT
+
+    QString vYearStart;
+    // The prints read the session's print tables through it.
+    std::unique_ptr<TDM_Main> dm;
+
+    // A window of the mode past its opening checks, shown.
+    std::unique_ptr<TfmSalStore> fOpened(int mode)
+    {
+        auto window = std::make_unique<TfmSalStore>();
+        window->pSetMode(mode);
+        if (mode != 5 && !window->fFormShow()) return {};
+        window->FormShow();
+        window->show();
+        return window;
+    }
+
+    // A receipt of qty units of item 1 into warehouse 500 in the current fiscal year.
+    bool receipt(const QString &quantity)
+    {
+        pRestoreInstallation();
+        QString sql = fReceiptSql(500, 1, quantity);
+        sql.replace(QStringLiteral("1403/01/01"), vYearStart)
+            .replace(QStringLiteral("1403/01/10"), vYearStart.left(5) + QStringLiteral("01/10"));
+        const bool done = fRun(sql);
+        return fActAs(Cashier).isEmpty() && done;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        StoreSalTestData::pCreateDatabase();
+        QVERIFY(fRun(WindowFixture));
+        dm = std::make_unique<TDM_Main>();
+        // The window works on the server's date: the fiscal year that holds it.
+        const QString today = fServerDate(10, QStringLiteral("FA"));
+        QVERIFY(!today.isEmpty());
+        vYearStart = today.left(5) + QStringLiteral("01/01");
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear,"
+                                    " StartFiscalYear, EndFiscalYear) VALUES (9, 1, ?, ?, ?)"),
+                     QVariantList{today.left(4), vYearStart, QString(today.left(5) + QStringLiteral("12/29"))}));
+        pRegisterStoreOlderSaleForms();
+        ScriptedResponder::start();
+    }
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        dm.reset();
+        pDropDatabase();
+    }
+    void init()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(Clear));
+        ScriptedResponder::clear();
+        QCOMPARE(fActAs(Cashier), QString());
+        Session.FiscalYearStart = vYearStart;
+        QVERIFY(dm->CADO_DefineAccessUser());
+    }
+
+    // The menus open the window through its class method with the mode.
+    void registered()
+    {
+        QVERIFY(Registry::fHasHook(QStringLiteral("TfmSalStore.ShowForm")));
+        QVERIFY(Registry::fHasForm(QStringLiteral("TfmSalStore")));
+    }
+
+    // Each opening check stops the window with its message; the modes open on their pages.
+    void openingChecks_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("undo");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no sale type")
+            << QStringLiteral("UPDATE Sal.Tbl_salType_User SET userid = 99 WHERE Company = 1 AND userid = 3")
+            << QStringLiteral("UPDATE Sal.Tbl_salType_User SET userid = 3 WHERE Company = 1 AND userid = 99") << 1
+            << QStringLiteral("شما به نوع فروش دسترسی ندارید");
+        QTest::newRow("no sale centre") << QStringLiteral("UPDATE Sal.Tbl_DefineSaleCenter SET IsActive = 0")
+                                        << QStringLiteral("UPDATE Sal.Tbl_DefineSaleCenter SET IsActive = 1") << 3
+                                        << QStringLiteral("مرکز فروش تعیین نشده است.\nادامه عملیات مقدور نمی باشد.");
+        QTest::newRow("no sale process")
+            << QStringLiteral("UPDATE Sal.Tbl_Store_ProcessUser SET UserId = 99 WHERE UserId = 3 AND"
+                              " IndexTypeProcess = 1")
+            << QStringLiteral("UPDATE Sal.Tbl_Store_ProcessUser SET UserId = 3 WHERE UserId = 99") << 1
+            << QStringLiteral("فرآیند فروش برای شما در این شعبه تعیین نشده است.\nادامه عملیات مقدور نمی باشد.");
+        QTest::newRow("no defaults")
+            << QStringLiteral("DELETE FROM Sal.Tbl_DefaultUserInfo WHERE RefUser = 3")
+            << QStringLiteral("INSERT INTO Sal.Tbl_DefaultUserInfo (Company, RecNo, RefUser, RefForm, RefSaleMethod,"
+                              " CellarCode, RefCustomer) VALUES (1, 800, 3, 11, 8, '101', 100)")
+            << 2
+            << QStringLiteral("نحوه فروش پیش فرض تعیین نشده است\nلطفا در \"فرآیند فروش-> تعیین اطلاعات پیش"
+                              " فرض کاربر\" نحوه فروش را برای فرآیند جاری تعیین نمایید.\nادامه عملیات مقدور نمی"
+                              " باشد.");
+        QTest::newRow("no delivery site")
+            << QStringLiteral("UPDATE Sal.Tbl_DefineDeliverySite SET IsActive = 0")
+            << QStringLiteral("UPDATE Sal.Tbl_DefineDeliverySite SET IsActive = 1") << 3
+            << QStringLiteral("مکان تحویل پیش فرض تعیین نشده است\nلطفا در \"فرآیند فروش-> تعیین اطلاعات پیش"
+                              " فرض کاربر\" مکان تحویل را برای فرآیند جاری تعیین نمایید.\nادامه عملیات مقدور نمی"
+                              " باشد.");
+        QTest::newRow("no return process")
+            << QStringLiteral("UPDATE Sal.Tbl_Store_ProcessUser SET UserId = 99 WHERE UserId = 3 AND"
+                              " IndexTypeProcess = 2")
+            << QStringLiteral("UPDATE Sal.Tbl_Store_ProcessUser SET UserId = 3 WHERE UserId = 99") << 4
+            << QStringLiteral("فرآیند برگشت از فروش برای شما در این شعبه تعیین نشده است.\nادامه عملیات مقدور"
+                              " نمی باشد.");
+        QTest::newRow("opens") << QString() << QString() << 3 << QString();
+    }
+    void openingChecks()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, undo);
+        QFETCH(int, mode);
+        QFETCH(QString, message);
+        pRestoreInstallation();
+        if (!change.isEmpty()) QVERIFY(fRun(change));
+        const auto restore = qScopeGuard([undo] {
+            pRestoreInstallation();
+            if (!undo.isEmpty()) QVERIFY(fRun(undo));
+        });
+        QCOMPARE(fActAs(Cashier), QString());
+        TfmSalStore window;
+        window.pSetMode(mode);
+        QCOMPARE(window.fFormShow(), message.isEmpty());
+        QCOMPARE(fShownMessages(), message.isEmpty() ? QStringList() : QStringList{message});
+        if (!message.isEmpty()) return;
+        window.FormShow();
+        window.show();
+        QVERIFY(window.frameGeometry().width() <= 1366 && window.frameGeometry().height() <= 768);
+        // The user's defaults: warehouse, customer, sale type, the method the default names.
+        QCOMPARE(window.Label_NameCellar->text(), QStringLiteral("انبار الف"));
+        QCOMPARE(window.fCustomer(), 100);
+        QCOMPARE(window.fSaleType(), 1);
+        QCOMPARE(window.SaleMethod->currentText(), QStringLiteral("اعتباری"));
+        QCOMPARE(window.PageControl->currentWidget(), window.TabSheet1);
+        QVERIFY(window.fRecNo() > 0);
+    }
+
+    // A basket sold, paid and returned whole through the window, then returned again: refused, by the
+    // window from the sale's state as read now and by the server for any writer. The stock moves out and
+    // back and stays equal to its recompute.
+    void soldPaidReturned()
+    {
+        QVERIFY(receipt(QStringLiteral("10")));
+        BasketPost basketRow;
+        basketRow.Basket = BasketData::fNewBasket();
+        basketRow.Name = QStringLiteral("سبد");
+        basketRow.RNCellar = 500;
+        basketRow.RNObject = 1;
+        basketRow.RNScruple = 101;
+        basketRow.RNBarCode = 11;
+        basketRow.Qty = QStringLiteral("2");
+        basketRow.Rate = QStringLiteral("700");
+        BasketData::fPost(basketRow);
+        QCOMPARE(fStock(), QStringLiteral("500:1:10"));
+
+        auto window = fOpened(3);
+        QVERIFY(window);
+        const int recNo = window->fRecNo();
+        window->qty->setText(QStringLiteral("3"));
+        QVERIFY(window->fPostBasket(basketRow.Basket));
+        ScriptedResponder::clear();
+        // A service row: quantity 1, wholly the customer's.
+        window->ItemKind->setCurrentIndex(1);
+        window->ServiceCode->setText(QStringLiteral("01"));
+        window->ServicePrice->setText(QStringLiteral("300"));
+        QVERIFY(window->fPostServiceRow());
+        QCOMPARE(sale(recNo), QStringLiteral("1:0:0/1x6 1/5x1"));
+        QCOMPARE(window->Label_SumAll->text(), QStringLiteral("4,500"));
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("a5.pdf"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        ScriptedResponder::queueAnswer(pdf);
+        QVERIFY(window->XiButton_Complete->isVisible());
+        window->XiButton_Complete->click();
+        QCOMPARE(sale(recNo), QStringLiteral("3:0:0/1x6 1/5x1"));
+        QCOMPARE(fStock(), QStringLiteral("500:1:4"));
+        // The A5 receipt went straight to the printer over its template, and a new sale began.
+        QVERIFY(QFile::exists(pdf));
+        QVERIFY2(fPdfText(pdf).contains(QStringLiteral("4,200")), qPrintable(fPdfText(pdf)));
+        QVERIFY(window->fRecNo() != recNo);
+        QCOMPARE(window->Recipt_No->text(), QString());
+        window.reset();
+
+        auto returns = fOpened(4);
+        QVERIFY(returns);
+        QCOMPARE(returns->PageControl->currentWidget(), returns->TabSheet2);
+        QVERIFY(returns->QyAllList->locate({QStringLiteral("RecNo")}, {recNo}));
+        QVERIFY(returns->aclReject->isEnabled());
+        auto stale = fOpened(4);
+        QVERIFY(stale);
+        QVERIFY(stale->QyAllList->locate({QStringLiteral("RecNo")}, {recNo}));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        returns->aclReject->trigger();
+        QCOMPARE(sale(recNo), QStringLiteral("3:1:0/1x6 1/5x1"));
+        QCOMPARE(fStock(), QStringLiteral("500:1:10"));
+        QVERIFY(returns->QyAllList->locate({QStringLiteral("RecNo")}, {recNo}));
+        QVERIFY(!returns->aclReject->isEnabled());
+
+        // A second return: the window whose list still shows the sale unreturned refuses from the state
+        // now, and the server refuses the post itself.
+        const QString again = QStringLiteral("این فاکتور از قبل برگشت خورده است و قابل برگشت مجدد نمی باشد");
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        stale->pReturnListed();
+        QCOMPARE(fShownMessages(), QStringList{again});
+        QCOMPARE(fOutcome([&] { StoreSalData::fPost(fStep(recNo, StoreSalOperation::Return, vYearStart.left(5) +
+                                                                                       QStringLiteral("02/01"))); }),
+                 again);
+        QCOMPARE(fStock(), QStringLiteral("500:1:10"));
+    }
+
+    // Stock short of the sale: only a temporary payment is offered on the entry page, and its receipt asks
+    // first; from the list the payment is refused with the check's message and nothing is posted. The
+    // unpaid box total counts open sales only.
+    void shortage()
+    {
+        QVERIFY(receipt(QStringLiteral("1")));
+        auto window = fOpened(3);
+        QVERIFY(window);
+        const int recNo = window->fRecNo();
+        QVERIFY(goodsRow(*window, QStringLiteral("111"), QStringLiteral("4"), QStringLiteral("500")));
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("مقدار قابل فروش کمتر از میزان فروش شماست")});
+        // No temporary payment either when refused.
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        window->pComplete();
+        QCOMPARE(sale(recNo), QStringLiteral("1:0:0/1x4"));
+        QVERIFY(fShownMessages().value(0).endsWith(QStringLiteral("\nآیا مایلید پرداخت موقت شود ؟")));
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("temporary.pdf"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        ScriptedResponder::queueAnswer(pdf);
+        window->pComplete();
+        QCOMPARE(sale(recNo), QStringLiteral("2:0:0/1x4"));
+        QCOMPARE(fShownMessages().value(1), QStringLiteral("این قبض پرداخت موقت شده است  !!"));
+        QVERIFY(QFile::exists(pdf));
+        QCOMPARE(fStock(), QStringLiteral("500:1:1"));
+
+        // Another open sale of 100 stays in the unpaid total; the temporarily paid one does not.
+        const int open = window->fRecNo();
+        QVERIFY(goodsRow(*window, QStringLiteral("111"), QStringLiteral("1"), QStringLiteral("100")));
+        window.reset();
+        auto list = fOpened(2);
+        QVERIFY(list);
+        QCOMPARE(list->QyAllList->recordCount(), 2);
+        QCOMPARE(list->StaticText_SumAllList->text(), QStringLiteral("100"));
+        QVERIFY(list->QyAllList->locate({QStringLiteral("RecNo")}, {recNo}));
+        QVERIFY(list->AclPaied->isEnabled());
+        ScriptedResponder::clear();
+        list->AclPaied->trigger();
+        QCOMPARE(fShownMessages().size(), 1);
+        QCOMPARE(sale(recNo), QStringLiteral("2:0:0/1x4"));
+        // The open sale is covered: it is paid from the list.
+        QVERIFY(list->QyAllList->locate({QStringLiteral("RecNo")}, {open}));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        list->AclPaied->trigger();
+        QCOMPARE(sale(open), QStringLiteral("3:0:0/1x1"));
+        QCOMPARE(fStock(), QStringLiteral("none"));
+    }
+
+    // Rows: a change replaces the chosen row, a delete removes it; the customer and the sale type stay while
+    // the sale has rows; an inactive basket is not taken; the receipt of an open sale is not printed.
+    void entry()
+    {
+        auto window = fOpened(1);
+        QVERIFY(window);
+        const int recNo = window->fRecNo();
+        QVERIFY(goodsRow(*window, QStringLiteral("111"), QStringLiteral("2"), QStringLiteral("900")));
+        QVERIFY(goodsRow(*window, QStringLiteral("222"), QStringLiteral("1"), QStringLiteral("400")));
+        QCOMPARE(window->Recipt_No->text(), QStringLiteral("1"));
+        window->List->first();
+        window->pTakeSelectedRow();
+        QCOMPARE(window->fPendingOperation(), QStringLiteral("1"));
+        QCOMPARE(window->MyEdit_Barcode->text(), QStringLiteral("111"));
+        window->qty->setText(QStringLiteral("5"));
+        QVERIFY(window->fPostGoodsRow());
+        QCOMPARE(sale(recNo), QStringLiteral("1:0:0/1x5 0/2x1"));
+        window->List->last();
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->pDeleteRow();
+        QCOMPARE(sale(recNo), QStringLiteral("1:0:0/1x5"));
+
+        ScriptedResponder::clear();
+        window->pPickCustomer();
+        window->pPickSaleType();
+        const QString locked = QStringLiteral("این فاکتور دارای کالا یا خدمات می باشد و قابل تغییر نمی باشد");
+        QCOMPARE(fShownMessages(), (QStringList{locked, locked}));
+
+        BasketPost basketRow;
+        basketRow.Basket = BasketData::fNewBasket();
+        basketRow.Name = QStringLiteral("کهنه");
+        basketRow.RNCellar = 500;
+        basketRow.RNObject = 2;
+        basketRow.RNScruple = 101;
+        basketRow.RNBarCode = 21;
+        basketRow.Qty = QStringLiteral("1");
+        basketRow.Rate = QStringLiteral("10");
+        BasketData::fPost(basketRow);
+        BasketData::pSetActive(basketRow.Basket, false);
+        ScriptedResponder::clear();
+        QVERIFY(!window->fPostBasket(basketRow.Basket));
+        QCOMPARE(sale(recNo), QStringLiteral("1:0:0/1x5"));
+
+        ScriptedResponder::clear();
+        window->daryaftvajh->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("فقط فاکتورهای پرداخت شده قابلیت پرینت دارند.")});
+
+        // Deleting the sale starts a new one.
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->deletefactor->trigger();
+        QCOMPARE(sale(recNo), QString());
+        QVERIFY(window->fRecNo() != recNo);
+    }
+
+    // The report mode: no opening checks, the paid sales of today, the entry page out of reach, the list
+    // printed over its template.
+    void reportMode()
+    {
+        QVERIFY(receipt(QStringLiteral("3")));
+        auto window = fOpened(3);
+        QVERIFY(window);
+        QVERIFY(goodsRow(*window, QStringLiteral("111"), QStringLiteral("1"), QStringLiteral("250")));
+        const int recNo = window->fRecNo();
+        QVERIFY(StoreSalData::fPost([&] {
+                    StoreSalPost p = fStep(recNo, StoreSalOperation::Payment, Session.TodaySolar);
+                    p.RefSaleCenter = 1;
+                    return p;
+                }()) > 0);
+        window.reset();
+        auto report = fOpened(5);
+        QVERIFY(report);
+        QCOMPARE(report->windowTitle(), QStringLiteral("گزارش فروش"));
+        QVERIFY(!report->PageControl->isTabVisible(report->PageControl->indexOf(report->TabSheet1)));
+        QVERIFY(report->Paied->isChecked());
+        QCOMPARE(report->QyAllList->recordCount(), 1);
+        QVERIFY(report->AclPrintPreview->isVisible());
+        QVERIFY(!report->AclPaied->isEnabled() && !report->aclReject->isEnabled());
+        ScriptedResponder::clear();
+        report->AclPrintPreview->trigger();
+        QVERIFY2(ScriptedResponder::shownSummaries().join(u'|').contains(QStringLiteral("Rep_Sal_StoreSale")),
+                 qPrintable(ScriptedResponder::shownSummaries().join(u'|')));
+        QCOMPARE(report->StaticText_SumAllList->text(), QStringLiteral("250"));
+    }
+};
+
+QTEST_MAIN(tst_SalStoreWindow)
+#include "tst_salstorewindow.moc"
