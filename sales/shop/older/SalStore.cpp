@@ -10,6 +10,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
@@ -616,7 +617,7 @@ void TfmSalStore::ShowForm(int mode)
     form.pSetMode(mode);
     if (mode != 5 && !form.fFormShow()) return;
     form.FormShow();
-    form.exec();
+    fShowFormModal(form);
 }
 
 void TfmSalStore::pFillCombo(QComboBox *box, const QString &sql, const QVariantList &values)
@@ -1494,7 +1495,7 @@ void TfmSalStore::pDiscount()
             std::unique_ptr<QWidget> form(created.form);
             Registry::fCallHook(name + QStringLiteral(".pConfigBelong"),
                                 {QVariant::fromValue<QObject *>(form.get()), vRecNo});
-            if (auto *dialog = qobject_cast<QDialog *>(form.get())) dialog->exec();
+            if (auto *dialog = qobject_cast<QDialog *>(form.get())) fShowFormModal(*dialog);
         }
     } else if (NoPaied->isChecked() &&
                fMsgYesNo(QStringLiteral("مایلید تخفیف اختصاص یافته را حذف کنید؟")) == mrYes) {
@@ -1521,7 +1522,7 @@ void TfmSalStore::pFactors(bool amounts)
     RegisteredForm created = Registry::fCreateForm(name, this);
     std::unique_ptr<QWidget> form(created.form);
     Registry::fCallHook(name + QStringLiteral(".pManagerForm"), {QVariant::fromValue<QObject *>(form.get()), vRecNo});
-    if (auto *dialog = qobject_cast<QDialog *>(form.get())) dialog->exec();
+    if (auto *dialog = qobject_cast<QDialog *>(form.get())) fShowFormModal(*dialog);
     if (amounts) {
         try {
             if (StoreSalData::fStatus(vRecNo) == 1) StoreSalData::pUpdateSum(vRecNo);
