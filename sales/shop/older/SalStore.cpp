@@ -1500,8 +1500,8 @@ void TfmSalStore::pDiscount()
     } else if (NoPaied->isChecked() &&
                fMsgYesNo(QStringLiteral("مایلید تخفیف اختصاص یافته را حذف کنید؟")) == mrYes) {
         try {
-            SaleDocumentsData::fCall(QStringLiteral("SELECT Sal.SP_StoreSal_RemoveDiscount(?, ?)"),
-                                     {vRecNo, given.toInt()});
+            SaleDocumentsData::fCall(QStringLiteral("SELECT Sal.SP_StoreSal_RemoveDiscount(?, ?, ?)"),
+                                     {vRecNo, Session.CompanyCode, given.toInt()});
         } catch (const SqlError &e) {
             pMsgError(e.text);
         }

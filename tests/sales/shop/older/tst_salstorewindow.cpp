@@ -46,6 +46,10 @@ const QString WindowFixture = QStringLiteral(
     " (1, 11, '11', 'فاکتور', 3002, 1, 1);"
     "INSERT INTO Sal.Tbl_DefaultUserInfo (Company, RecNo, RefUser, RefForm, RefSaleMethod, CellarCode,"
     " RefCustomer) VALUES (1, 800, 3, 11, 8, '101', 100);"
+    // An optional discount factor.
+    "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
+    " IndexBelongType, IndexCalType, IndexDocumentUse, IndexCost, IndexAmountType, IndexRelation, IndexValue,"
+    " IndexSpecial, IsActive) VALUES (1, 40, 1, '140', 'تخفیف اختیاری', 3, 2, 1, 2, 3, 2, 1, 1, 4, 1);"
     // The counter's own rights: the complete-and-pay button, the sales list, printing.
     "INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) SELECT 1, 3, r"
     " FROM unnest(ARRAY[3185, 3189, 31]) r;");
@@ -93,15 +97,14 @@ class tst_SalStoreWindow : public QObject
         return window;
     }
 
-    // A receipt of qty units of item 1 into warehouse 500 in the current fiscal year.
+    // A receipt of qty units of item 1 into warehouse 500 in the current fiscal year, as the installation
+    // writes it.
     bool receipt(const QString &quantity)
     {
-        pRestoreInstallation();
         QString sql = fReceiptSql(500, 1, quantity);
         sql.replace(QStringLiteral("1403/01/01"), vYearStart)
             .replace(QStringLiteral("1403/01/10"), vYearStart.left(5) + QStringLiteral("01/10"));
-        const bool done = fRun(sql);
-        return fActAs(Cashier).isEmpty() && done;
+        return fRun(sql);
     }
 
 private Q_SLOTS:
@@ -398,6 +401,57 @@ private Q_SLOTS:
         window->deletefactor->trigger();
         QCOMPARE(sale(recNo), QString());
         QVERIFY(window->fRecNo() != recNo);
+    }
+
+    // An optional discount comes off only through the server while the sale is open: the window asks and
+    // its rows are worked out again; neither a direct delete nor another company's cashier, nor a call on a
+    // paid sale, takes it off.
+    void discountRemoved()
+    {
+        QVERIFY(receipt(QStringLiteral("5")));
+        auto window = fOpened(3);
+        QVERIFY(window);
+        const int recNo = window->fRecNo();
+        QVERIFY(goodsRow(*window, QStringLiteral("111"), QStringLiteral("2"), QStringLiteral("1000")));
+        const auto discounted = [recNo] {
+            return fRun(QStringLiteral("INSERT INTO Sal.Tbl_StoreSal_Avamel (Company, RefRecNo, Radif,"
+                                                  " RefBelong, IndexType, AmountBelong) VALUES (1, ?, 1, 40, 2, 200)"),
+                        {recNo}) &&
+                   fRun(QStringLiteral("SELECT Sal.SP_StoreSal_UpdateSum(?, 1)"), {recNo});
+        };
+        QVERIFY(discounted());
+        const auto customerFee = [recNo] {
+            return fValue(QStringLiteral("SELECT trim_scale(sum(CustomerFee)) FROM Sal.Tbl_StoreSal_List WHERE"
+                                         " Company = 1 AND RefRecNo = ?"),
+                          {recNo});
+        };
+        QCOMPARE(customerFee(), QStringLiteral("1800"));
+        const auto factors = [recNo] {
+            return fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_StoreSal_Avamel WHERE RefRecNo = ?"), {recNo});
+        };
+        // As the cashier's own role: no direct delete, no removal by another company's cashier.
+        QVERIFY(!fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_StoreSal_Avamel WHERE RefRecNo = ?"), {recNo})
+                     .isEmpty());
+        QCOMPARE(factors(), QStringLiteral("1"));
+        QCOMPARE(fActAs(Stranger), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_StoreSal_RemoveDiscount(?, 1, 40)"), {recNo}),
+                 QStringLiteral("عامل تخفیفی اختیاری تعریف نشده است."));
+        QCOMPARE(fActAs(Cashier), QString());
+        QCOMPARE(factors(), QStringLiteral("1"));
+        QCOMPARE(customerFee(), QStringLiteral("1800"));
+
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->XiButton_Belong->click();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("مایلید تخفیف اختصاص یافته را حذف کنید؟")});
+        QCOMPARE(customerFee(), QStringLiteral("2000"));
+        QCOMPARE(window->Label_SumCustomer->text(), QStringLiteral("2,000"));
+
+        // Paid, the sale keeps its discount.
+        QVERIFY(discounted());
+        QVERIFY(StoreSalData::fPost(fStep(recNo, StoreSalOperation::Payment, Session.TodaySolar)) > 0);
+        QVERIFY(!fUserMessage(QStringLiteral("SELECT Sal.SP_StoreSal_RemoveDiscount(?, 1, 40)"), {recNo}).isEmpty());
+        QCOMPARE(customerFee(), QStringLiteral("1800"));
     }
 
     // The report mode: no opening checks, the paid sales of today, the entry page out of reach, the list
