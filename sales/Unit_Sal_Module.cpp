@@ -39,7 +39,7 @@
 #include "shop/Unit_Store_SalePrice.h"
 #include "shop/Unit_Store_Setup.h"
 #include "shop/older/SalStore.h"
-#include "shop/older/defineBasket.h"
+#include "shop/older/Unit_Store_OlderForms.h"
 
 void pRegisterSalesModule()
 {

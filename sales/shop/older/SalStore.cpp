@@ -77,26 +77,6 @@ const QString RowsSql = QStringLiteral(
     " LEFT JOIN Tbl_Clr_ObjectBarCode b ON b.Company = l.Company AND b.RecNo = l.RNBarCode"
     " WHERE l.Company = ? AND l.RefRecNo = ? ORDER BY l.Radif");
 
-// The sales of the company in two states, dated between two days, of the fiscal year.
-const QString ListSql = QStringLiteral(
-    "SELECT row_number() OVER (ORDER BY s.MyDate, s.no) AS MyRows, s.RecNo, s.no, s.MyDate,"
-    " coalesce(t.MySum, 0) AS MySum, coalesce(t.MySumCustomerFee, 0) AS MySumCustomerFee,"
-    " coalesce(t.MySumOrganFee, 0) AS MySumOrganFee, s.UserId, u.UserName, s.CumtomBy, s.RNSalType,"
-    " st.NameSalType, dbo.Fun_sal_parameters(s.Company, s.RecNo) AS MyParam, s.SalTime, s.PaiedUser,"
-    " pu.UserName AS PaiedUserName, s.PaiedDate, s.PaiedTime, s.CustomCode, s.RejectUser,"
-    " ru.UserName AS RejectUserName, s.RejectDate, s.RejectTime, s.isReject, s.CellarCode, s.Stat, h.FinalNo"
-    " FROM Sal.Tbl_StoreSal s"
-    " LEFT JOIN LATERAL (SELECT sum(l.Rate * l.Qty) AS MySum, sum(l.CustomerFee) AS MySumCustomerFee,"
-    " sum(l.OrganFee) AS MySumOrganFee FROM Sal.Tbl_StoreSal_List l WHERE l.Company = s.Company"
-    " AND l.RefRecNo = s.RecNo) t ON true"
-    " LEFT JOIN Sal.Tbl_salType st ON st.Company = s.Company AND st.RecNo = s.RNSalType"
-    " LEFT JOIN Tbl_Main_DefineUser u ON u.Company = s.Company AND u.UserID = s.UserId"
-    " LEFT JOIN Tbl_Main_DefineUser pu ON pu.Company = s.Company AND pu.UserID = s.PaiedUser"
-    " LEFT JOIN Tbl_Main_DefineUser ru ON ru.Company = s.Company AND ru.UserID = s.RejectUser"
-    " LEFT JOIN Sal.Tbl_HeadDocument h ON h.Company = s.Company AND h.RecNo = s.AdvertNo"
-    " WHERE s.Company = ? AND s.Stat IN (?, ?) AND s.MyDate COLLATE \"C\" BETWEEN ? AND ?"
-    " AND s.FiscalYear = ? ORDER BY s.MyDate, s.no");
-
 // A receipt: the sale's rows with its header, the customer, the company and the parameter answers, only
 // while the sale is paid or temporarily paid.
 const QString ReceiptSql = QStringLiteral(
@@ -1417,7 +1397,8 @@ void TfmSalStore::pRefreshList()
     const QString to = fListDate(true);
     vLoading = true;
     QyAllList->close();
-    QyAllList->setSql(ListSql, {Session.CompanyCode, paid ? 3 : 1, paid ? 3 : 2, from, to, Session.FiscalYearStart});
+    QyAllList->setSql(QStringLiteral("SELECT * FROM Sal.Fun_StoreSal_List(?, ?, ?, ?, ?, ?)"),
+                      {Session.CompanyCode, paid ? 3 : 1, paid ? 3 : 2, from, to, Session.FiscalYearStart});
     try {
         QyAllList->open();
         QyAllList->last();

@@ -1,10 +1,10 @@
 #include "shop/older/defineBasket.h"
 
 #include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
-#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
@@ -110,6 +110,10 @@ TfmdefineBasket::TfmdefineBasket(QWidget *parent) : QDialog(parent)
                            {QStringLiteral("SumList"), QStringLiteral("مبلغ کل سبد")}},
                           this);
     MyDBGrid2->setObjectName(QStringLiteral("MyDBGrid2"));
+    // Prices and sums with thousands separators.
+    for (int column : {5, 6})
+        qyBasket_dbGrid->Columns()[column]->SetUseSaparator(true);
+    MyDBGrid2->Columns()[4]->SetUseSaparator(true);
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions(
@@ -484,13 +488,4 @@ void TfmdefineBasket::pTakeSelectedRow()
     pBarcodeChanged();
     vLoading = false;
     vOperation = QStringLiteral("1");
-}
-
-void pRegisterStoreOlderForms()
-{
-    Registry::pRegisterFormClass<TfmdefineBasket>("TfmdefineBasket");
-    Registry::pRegisterHook(QStringLiteral("TfmdefineBasket.ShowForm"), [](const QVariantList &) {
-        TfmdefineBasket::ShowForm();
-        return QVariant();
-    });
 }

@@ -91,6 +91,3 @@ private:
     int vBarcode = 0;
     bool vLoading = false;
 };
-
-// The older shop's windows under their class names, and the basket window's class method for the menus.
-void pRegisterStoreOlderForms();

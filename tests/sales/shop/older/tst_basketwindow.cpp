@@ -9,6 +9,7 @@
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_MultiList.h"
+#include "shop/older/Unit_Store_OlderForms.h"
 #include "shop/older/defineBasket.h"
 
 #include <QAction>

@@ -223,6 +223,45 @@ private Q_SLOTS:
         QCOMPARE(fStock(), QStringLiteral("500:1:1"));
     }
 
+    // Two cashiers starting a sale at once get two numbers: the second waits for the first's number.
+    void twoSalesNumberedAtOnce()
+    {
+        const auto start = [](int recNo) {
+            return QStringLiteral(
+                       "SELECT Sal.SP_Tbl_StoreSal_List_Post(%1, 1, 500, 2, 101, 1, 500, 21, 0, 100, '',"
+                       " '1403/01/01', '1403/02/01', '0', 0, 1, 100, 0, 0, '', '10:00', 0, -1, 0, '', '',"
+                       " '', '', 0, 0, 0, 0)")
+                .arg(recNo);
+        };
+        QCOMPARE(fSecondOfTwoSessions(start(901), start(902), Cashier, Other, Password),
+                 QStringLiteral("saved"));
+        QCOMPARE(header(901), QStringLiteral("1 1 0 100 1"));
+        QCOMPARE(header(902), QStringLiteral("2 1 0 100 1"));
+    }
+
+    // A sale whose state went missing (stored before the states were held) takes no change of its rows.
+    void missingState()
+    {
+        const int recNo = openSale({{1, QStringLiteral("1")}});
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("ALTER TABLE Sal.Tbl_StoreSal DISABLE TRIGGER Trg_StoreSal_State;"
+                                    "UPDATE Sal.Tbl_StoreSal SET Stat = NULL WHERE RecNo = %1;"
+                                    "ALTER TABLE Sal.Tbl_StoreSal ENABLE TRIGGER Trg_StoreSal_State;")
+                         .arg(recNo)));
+        QCOMPARE(fActAs(Cashier), QString());
+        StoreSalPost remove = fPost(recNo, StoreSalOperation::DeleteRow);
+        remove.MyRadif = 1;
+        QCOMPARE(fOutcome([&] { StoreSalData::fPost(remove); }), ClosedDelete);
+        QCOMPARE(fOutcome([&] {
+                     StoreSalData::fPost(fGoods(recNo, 2, QStringLiteral("1"), QStringLiteral("5")));
+                 }),
+                 Closed);
+        QCOMPARE(fOutcome([&] { StoreSalData::fPost(fPost(recNo, StoreSalOperation::DeleteSale)); }),
+                 ClosedDelete);
+        QCOMPARE(StoreSalData::fStatus(recNo), 0);
+        QCOMPARE(header(recNo), QStringLiteral("1 0 0 100 1"));
+    }
+
     void postRefusals_data()
     {
         QTest::addColumn<int>("state");
@@ -561,6 +600,22 @@ private Q_SLOTS:
         QCOMPARE(fActAs(Cashier), QString());
         const QString year = QStringLiteral("1403/01/01");
         const QString day = QStringLiteral("1403/02/01");
+        // The list shows what the box total leaves out: the returned sale and the temporarily paid one.
+        const auto listed = [&](int first, int second) {
+            return fValue(QStringLiteral("SELECT string_agg(concat_ws(' ', MyRows, no, Stat, isReject,"
+                                         " trim_scale(MySumCustomerFee), UserName), ' | ' ORDER BY MyRows)"
+                                         " FROM Sal.Fun_StoreSal_List(1, ?, ?, ?, ?, ?)"),
+                          {first, second, day, day, year});
+        };
+        QCOMPARE(listed(3, 3), QStringLiteral("1 1 3 0 2000 صندوقدار | 2 2 3 1 2000 صندوقدار"));
+        QCOMPARE(listed(1, 2), QStringLiteral("1 3 2 0 2000 صندوقدار | 2 4 1 0 2000 صندوقدار"));
+        QString names;
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT string_agg(UserName, ',') FROM Sal.Fun_StoreSal_List(1, 3, 3, ?,"
+                                    " ?, ?)"),
+                     {day, day, year}, &names),
+                 QString());
+        QCOMPARE(names, QStringLiteral("صندوقدار,صندوقدار"));
         QCOMPARE(StoreSalData::fBoxTotal(3, day, day, year).toString(), QStringLiteral("2000"));
         QCOMPARE(StoreSalData::fBoxTotal(1, day, day, year).toString(), QStringLiteral("2000"));
         QCOMPARE(StoreSalData::fBoxTotal(3, QStringLiteral("1403/02/02"), QStringLiteral("1403/02/09"), year)
