@@ -57,7 +57,8 @@ const QString DefaultPath = QStringLiteral("لطفا در \"فرآیند فرو�
 // The user's sale types with their shares.
 const QString SaleTypesSql = QStringLiteral(
     "SELECT t.RecNo, t.NameSalType, t.Per1, t.Per2 FROM Sal.Tbl_salType t JOIN Sal.Tbl_salType_User u"
-    " ON u.Company = t.Company AND u.refrecno = t.RecNo WHERE t.Company = ? AND u.userid = ? ORDER BY t.RecNo");
+    " ON u.Company = t.Company AND u.refrecno = t.RecNo WHERE t.Company = ? AND u.userid = ? ORDER BY "
+    "t.RecNo");
 const QString CustomersSql =
     QStringLiteral("SELECT RecNo, CustomerCode, CustomerName FROM Sal.View_DefineCustomer WHERE Company = ?"
                    " AND IsActive = 1 AND IndexClass IN (1, 2, 3)");
@@ -72,7 +73,8 @@ const QString RowsSql = QStringLiteral(
     " WHERE x.Company = l.Company AND x.RNObject = l.RNObject AND l.ItemKind = 0)) AS BarCode"
     " FROM Sal.Tbl_StoreSal_List l"
     " LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = l.Company AND o.RecNo = l.RNObject AND l.ItemKind = 0"
-    " LEFT JOIN Sal.Tbl_DefineService sv ON sv.Company = l.Company AND sv.RecNo = l.RNObject AND l.ItemKind = 1"
+    " LEFT JOIN Sal.Tbl_DefineService sv ON sv.Company = l.Company AND sv.RecNo = l.RNObject AND l.ItemKind "
+    "= 1"
     " LEFT JOIN Tbl_Clr_DefineScruple sc ON sc.Company = l.Company AND sc.RecNo = l.RNScruple"
     " LEFT JOIN Tbl_Clr_ObjectBarCode b ON b.Company = l.Company AND b.RecNo = l.RNBarCode"
     " WHERE l.Company = ? AND l.RefRecNo = ? ORDER BY l.Radif");
@@ -195,8 +197,8 @@ TfmSalStore::TfmSalStore(QWidget *parent) : QDialog(parent)
     ServicePrice = fNumberEdit("ServicePrice", this);
     MyComment = edit("MyComment", 150);
     for (QLabel *l : {Label_SumQty = label("Label_SumQty"), Label_SumAll = label("Label_SumAll"),
-                      Label_SumCustomer = label("Label_SumCustomer"), Label_SumOrgan = label("Label_SumOrgan"),
-                      Label_SumInc = label("Label_SumInc"), Label_SumDec = label("Label_SumDec")})
+                     Label_SumCustomer = label("Label_SumCustomer"), Label_SumOrgan = label("Label_SumOrgan"),
+                     Label_SumInc = label("Label_SumInc"), Label_SumDec = label("Label_SumDec")})
         l->setMinimumWidth(90);
     Label_SumCustomer->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     BitBtn_Customer = fPickerButton("BitBtn_Customer", this);
@@ -273,7 +275,8 @@ TfmSalStore::TfmSalStore(QWidget *parent) : QDialog(parent)
     auto *header = new QFormLayout;
     header->addRow(QStringLiteral("تاريخ جاري:"), row({StaticText_CurrentDate}));
     header->addRow(QStringLiteral("شماره فاکتور :"), row({Recipt_No}));
-    header->addRow(QStringLiteral("مشتري :"), row({MyEdit_CustomerCode, BitBtn_Customer, Label_CustomerName}));
+    header->addRow(QStringLiteral("مشتري :"),
+                   row({MyEdit_CustomerCode, BitBtn_Customer, Label_CustomerName}));
     header->addRow(QStringLiteral("نوع فروش :"), row({SalType, BitBtn_SalType, Label_NameSalType, BitBtn1}));
     auto *shares = row({MyEdit_Per1, MyEdit_Per2});
     header->addRow(QStringLiteral("درصد مشتري / سازمان :"), shares);
@@ -388,13 +391,12 @@ TfmSalStore::TfmSalStore(QWidget *parent) : QDialog(parent)
 
     AclPaied = action("AclPaied", QStringLiteral("پرداخت وجه "), [this] { pPayListed(); });
     aclReject = action("aclReject", QStringLiteral("برگشت از فروش"), [this] { pReturnListed(); });
-    AclExportToExcel =
-        action("AclExportToExcel", QStringLiteral("ارسال اطلاعات ليست به Excel"), [this] {
-            const QString title = QStringLiteral("لیست ") + (Paied->isChecked() ? Paied : NoPaied)->text() +
-                                  QStringLiteral(" فروش فروشگاهی مربوط به کاربر: ") + Session.UserLoginName +
-                                  QStringLiteral(" به تاریخ: ") + Session.TodaySolar;
-            pExportList(this, QyAllList, MyDBGrid1, title, title);
-        });
+    AclExportToExcel = action("AclExportToExcel", QStringLiteral("ارسال اطلاعات ليست به Excel"), [this] {
+        const QString title = QStringLiteral("لیست ") + (Paied->isChecked() ? Paied : NoPaied)->text() +
+                              QStringLiteral(" فروش فروشگاهی مربوط به کاربر: ") + Session.UserLoginName +
+                              QStringLiteral(" به تاریخ: ") + Session.TodaySolar;
+        pExportList(this, QyAllList, MyDBGrid1, title, title);
+    });
     AclExportToExcel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     AclPrint = action("AclPrint", QStringLiteral("پرينت ليست فروش"), [this] { pPrintList(1); });
     AclPrintPreview = action("AclPrintPreview", QStringLiteral("پيش نمايش"), [this] { pPrintList(2); });
@@ -492,7 +494,7 @@ TfmSalStore::TfmSalStore(QWidget *parent) : QDialog(parent)
     connect(qty, &QLineEdit::returnPressed, this, [this] {
         pBarcodeChanged();
         fSetFocus(MyEdit_Barcode->text().trimmed().isEmpty() ? static_cast<QWidget *>(MyEdit_Barcode)
-                                                              : sal_Price);
+                                                             : sal_Price);
     });
     connect(sal_Price, &QLineEdit::returnPressed, this, [this] {
         if (!fZero(fDigits(sal_Price))) fSetFocus(BitBtn_OK);
@@ -642,7 +644,8 @@ bool TfmSalStore::fFormShow()
     vLoading = false;
     const int company = Session.CompanyCode;
     const int user = Session.UserCode;
-    if (fSqlValue(QStringLiteral("SELECT EXISTS (%1)::int").arg(SaleTypesSql), {company, user}) != QLatin1String("1")) {
+    if (fSqlValue(QStringLiteral("SELECT EXISTS (%1)::int").arg(SaleTypesSql), {company, user}) !=
+        QLatin1String("1")) {
         pMsgError(QStringLiteral("شما به نوع فروش دسترسی ندارید"));
         return false;
     }
@@ -710,8 +713,7 @@ bool TfmSalStore::fFormShow()
     }
     SalType->setText(fSqlValue(QStringLiteral("SELECT refrecno FROM Sal.Tbl_salType_User WHERE Company = ?"
                                               " AND userid = ? AND isDefult = 1"),
-                               {company, user})
-                         );
+                               {company, user}));
     vDefaultCustomer = defaults.value(2).toString();
     vDefaultCellar = defaults.value(3).toString();
     vLoading = true;
@@ -885,7 +887,8 @@ void TfmSalStore::pCustomerChanged()
     Label_CustomerName->clear();
     const QString code = MyEdit_CustomerCode->text().trimmed();
     if (code.isEmpty()) return;
-    QSqlQuery q = fOpenQuery(CustomersSql + QStringLiteral(" AND CustomerCode = ?"), {Session.CompanyCode, code});
+    QSqlQuery q =
+        fOpenQuery(CustomersSql + QStringLiteral(" AND CustomerCode = ?"), {Session.CompanyCode, code});
     if (!q.next()) return;
     vCustomer = q.value(0).toInt();
     Label_CustomerName->setText(q.value(2).toString());
@@ -927,9 +930,9 @@ void TfmSalStore::pCellarChanged()
     Label_NameCellar->clear();
     const QString code = MyEdit_CellarCode->text().trimmed();
     if (!code.isEmpty()) {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT RecNo, NameCellar FROM (%1) c WHERE CodeCellar = ?").arg(fCellarsSql()),
-                       {Session.CompanyCode, Session.UserCode, code});
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT RecNo, NameCellar FROM (%1) c WHERE CodeCellar = ?").arg(fCellarsSql()),
+            {Session.CompanyCode, Session.UserCode, code});
         if (q.next()) {
             vCellar = q.value(0).toInt();
             Label_NameCellar->setText(q.value(1).toString());
@@ -971,10 +974,10 @@ void TfmSalStore::pBarcodeChanged()
     if (vLoading) return;
     sal_Price->setText(price);
     const bool typed =
-        vSalType && fSqlValue(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Sal.Tbl_salType_Objects WHERE Company"
-                                             " = ? AND refrecno = ? AND RNObject = ?)::int"),
-                              {Session.CompanyCode, vSalType, vObject})
-                        == QLatin1String("1");
+        vSalType &&
+        fSqlValue(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Sal.Tbl_salType_Objects WHERE Company"
+                                 " = ? AND refrecno = ? AND RNObject = ?)::int"),
+                  {Session.CompanyCode, vSalType, vObject}) == QLatin1String("1");
     per1->setText(QString::number(typed ? vSalPer1 : 100));
     per2->setText(QString::number(typed ? vSalPer2 : 0));
 }
@@ -1030,7 +1033,8 @@ bool TfmSalStore::fPostGoodsRow()
     if (!QtyForSale->text().isEmpty() && QtyForSale->text().toDouble() < quantity.toDouble())
         pMsgInfo(QStringLiteral("مقدار قابل فروش کمتر از میزان فروش شماست"));
     StoreSalPost post = fHeader(vOperation);
-    post.MyRadif = vOperation == QLatin1String("1") && fHasRows() ? List->value(QStringLiteral("Radif")).toInt() : 0;
+    post.MyRadif =
+        vOperation == QLatin1String("1") && fHasRows() ? List->value(QStringLiteral("Radif")).toInt() : 0;
     post.RNObject = vObject;
     post.RNScruple = vScruple;
     post.Qty = quantity;
@@ -1061,7 +1065,8 @@ bool TfmSalStore::fPostServiceRow()
         return false;
     }
     StoreSalPost post = fHeader(vOperation);
-    post.MyRadif = vOperation == QLatin1String("1") && fHasRows() ? List->value(QStringLiteral("Radif")).toInt() : 0;
+    post.MyRadif =
+        vOperation == QLatin1String("1") && fHasRows() ? List->value(QStringLiteral("Radif")).toInt() : 0;
     post.RNCellar = 0;
     post.RNObject = vService;
     post.Qty = QStringLiteral("1");
@@ -1105,8 +1110,8 @@ void TfmSalStore::pPickBasket()
         return;
     }
     TForm_MultiList list(this);
-    list.ColumnAdd(QStringLiteral("RecNo"), QStringLiteral("کد "), QStringLiteral("60"), QStringLiteral("Int"),
-                   QStringLiteral("edDigit"), QStringLiteral("10"));
+    list.ColumnAdd(QStringLiteral("RecNo"), QStringLiteral("کد "), QStringLiteral("60"),
+                   QStringLiteral("Int"), QStringLiteral("edDigit"), QStringLiteral("10"));
     list.ColumnAdd(QStringLiteral("BasketName"), QStringLiteral("عنوان سبد"), QStringLiteral("200"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("150"));
     list.ColumnAdd(QStringLiteral("CountList"), QStringLiteral("تعداد اجزاء"), QStringLiteral("80"),
@@ -1180,24 +1185,22 @@ void TfmSalStore::pTakeSelectedRow()
         ItemKind->setCurrentIndex(1);
         ServiceCode->setText(fSqlValue(QStringLiteral("SELECT ServiceCode FROM Sal.Tbl_DefineService WHERE"
                                                       " Company = ? AND RecNo = ?"),
-                                       {Session.CompanyCode, List->value(QStringLiteral("RNObject"))})
-                                 );
+                                       {Session.CompanyCode, List->value(QStringLiteral("RNObject"))}));
         MyComment->setText(List->asString(QStringLiteral("MyComment")));
         ServicePrice->setText(QString::number(List->value(QStringLiteral("Rate")).toDouble(), 'f', 0));
     } else {
         ItemKind->setCurrentIndex(0);
-        MyEdit_CellarCode->setText(
-            fSqlValue(QStringLiteral("SELECT CodeCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? AND RecNo = ?"),
-                      {Session.CompanyCode, List->value(QStringLiteral("RNCellar"))})
-                );
-        qty->setText(List->asString(QStringLiteral("Qty")).remove(QRegularExpression(QStringLiteral("\\.?0+$"))));
+        MyEdit_CellarCode->setText(fSqlValue(
+            QStringLiteral("SELECT CodeCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? AND RecNo = ?"),
+            {Session.CompanyCode, List->value(QStringLiteral("RNCellar"))}));
+        qty->setText(
+            List->asString(QStringLiteral("Qty")).remove(QRegularExpression(QStringLiteral("\\.?0+$"))));
         sal_Price->setText(QString::number(List->value(QStringLiteral("Rate")).toDouble(), 'f', 0));
         per1->setText(List->asString(QStringLiteral("Per1")));
         per2->setText(List->asString(QStringLiteral("Per2")));
-        MyEdit_Barcode->setText(
-            fSqlValue(QStringLiteral("SELECT BarCode FROM Tbl_Clr_ObjectBarCode WHERE Company = ? AND RecNo = ?"),
-                      {Session.CompanyCode, List->value(QStringLiteral("RNBarCode"))})
-                );
+        MyEdit_Barcode->setText(fSqlValue(
+            QStringLiteral("SELECT BarCode FROM Tbl_Clr_ObjectBarCode WHERE Company = ? AND RecNo = ?"),
+            {Session.CompanyCode, List->value(QStringLiteral("RNBarCode"))}));
     }
     pKindChanged();
     vLoading = false;
@@ -1211,23 +1214,26 @@ void TfmSalStore::pSaleTypeParameters()
         pMsgEnter(QStringLiteral("نوع فروش"));
         return;
     }
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT count(*) FROM Sal.Tbl_salType_Parameters WHERE Company = ?"
-                                            " AND RefRecNo = ?"),
-                             {Session.CompanyCode, vSalType});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT count(*) FROM Sal.Tbl_salType_Parameters WHERE Company = ?"
+                                  " AND RefRecNo = ?"),
+                   {Session.CompanyCode, vSalType});
     const bool any = q.next() && q.value(0).toInt() > 0;
     try {
         if (!any) {
             pMsgInfo(QStringLiteral("پارامنری برای این نوع فروش تعریف نشده است"));
-            if (StoreSalData::fStatus(vRecNo) == 1) StoreSalData::pPostParameters(vRecNo, 0, 0, QString(), true);
+            if (StoreSalData::fStatus(vRecNo) == 1)
+                StoreSalData::pPostParameters(vRecNo, 0, 0, QString(), true);
             return;
         }
         StoreSalData::fPost(fHeader(StoreSalOperation::StoreHeader));
         StoreSalData::pPostParameters(vRecNo, vSalType, 0, QString(), false);
         fShowNo();
-        QSqlQuery values = fOpenQuery(QStringLiteral("SELECT Radif, ParamName, ParamValue, ParamisNull FROM"
-                                                     " Sal.Tbl_StoreSal_paramValues WHERE Company = ? AND RecNo = ?"
-                                                     " ORDER BY Radif"),
-                                      {Session.CompanyCode, vRecNo});
+        QSqlQuery values =
+            fOpenQuery(QStringLiteral("SELECT Radif, ParamName, ParamValue, ParamisNull FROM"
+                                      " Sal.Tbl_StoreSal_paramValues WHERE Company = ? AND RecNo = ?"
+                                      " ORDER BY Radif"),
+                       {Session.CompanyCode, vRecNo});
         while (values.next()) {
             QString answer = values.value(2).toString();
             bool ok = false;
@@ -1265,7 +1271,8 @@ void TfmSalStore::pComplete()
         if (fMsgSave() != mrYes) return;
         operation = StoreSalOperation::Payment;
     } else {
-        if (fMsgYesNo(stock.Message + u'\n' + QStringLiteral("آیا مایلید پرداخت موقت شود ؟")) != mrYes) return;
+        if (fMsgYesNo(stock.Message + u'\n' + QStringLiteral("آیا مایلید پرداخت موقت شود ؟")) != mrYes)
+            return;
         operation = StoreSalOperation::TemporaryPayment;
     }
     StoreSalPost post = fHeader(operation);
@@ -1280,7 +1287,8 @@ void TfmSalStore::pComplete()
 
 int TfmSalStore::fListedSale() const
 {
-    return QyAllList->isOpen() && !QyAllList->isEmpty() ? QyAllList->value(QStringLiteral("RecNo")).toInt() : 0;
+    return QyAllList->isOpen() && !QyAllList->isEmpty() ? QyAllList->value(QStringLiteral("RecNo")).toInt()
+                                                        : 0;
 }
 
 void TfmSalStore::pPayListed()
@@ -1350,14 +1358,13 @@ void TfmSalStore::pOpenListed()
     vLoading = true;
     PageControl->setCurrentWidget(TabSheet1);
     ItemKind->setCurrentIndex(0);
-    MyEdit_CustomerCode->setText(
-        fSqlValue(QStringLiteral("SELECT CustomerCode FROM Sal.View_DefineCustomer WHERE Company = ? AND RecNo::text = ?"),
-                  {Session.CompanyCode, QyAllList->asString(QStringLiteral("CustomCode"))})
-            );
-    MyEdit_CellarCode->setText(
-        fSqlValue(QStringLiteral("SELECT CodeCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? AND RecNo::text = ?"),
-                  {Session.CompanyCode, QyAllList->asString(QStringLiteral("CellarCode"))})
-            );
+    MyEdit_CustomerCode->setText(fSqlValue(
+        QStringLiteral(
+            "SELECT CustomerCode FROM Sal.View_DefineCustomer WHERE Company = ? AND RecNo::text = ?"),
+        {Session.CompanyCode, QyAllList->asString(QStringLiteral("CustomCode"))}));
+    MyEdit_CellarCode->setText(fSqlValue(
+        QStringLiteral("SELECT CodeCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? AND RecNo::text = ?"),
+        {Session.CompanyCode, QyAllList->asString(QStringLiteral("CellarCode"))}));
     MyEdit_CustomerCode->setReadOnly(true);
     MyEdit_CellarCode->setReadOnly(true);
     Panel_Entry->setVisible(true);
@@ -1416,7 +1423,8 @@ void TfmSalStore::pEnableListActions()
 {
     const bool paid = Paied->isChecked();
     const bool any = QyAllList->isOpen() && !QyAllList->isEmpty();
-    aclReject->setEnabled(paid && vMode == 4 && any && QyAllList->value(QStringLiteral("isReject")).toInt() != 1);
+    aclReject->setEnabled(paid && vMode == 4 && any &&
+                          QyAllList->value(QStringLiteral("isReject")).toInt() != 1);
     AclPaied->setEnabled(!paid && (vMode == 2 || vMode == 3) && any);
     XiButton_Complete->setEnabled(!paid);
     XiButton_Belong->setEnabled(!paid);
@@ -1452,20 +1460,23 @@ void TfmSalStore::pPrintList(int mode)
 {
     if (!QyAllList->isOpen() || QyAllList->isEmpty()) return;
     if (mode != 3 && fAccessDenied(QStringLiteral("چاپ"), ReportRight::Print)) return;
-    pReportQuery(mode, QStringLiteral("Rep_Sal_StoreSale"), QStringLiteral("پرینت فروش فروشگاهی"), *QyAllList);
+    pReportQuery(mode, QStringLiteral("Rep_Sal_StoreSale"), QStringLiteral("پرینت فروش فروشگاهی"),
+                 *QyAllList);
 }
 
 void TfmSalStore::pDiscount()
 {
     const QString optional = QStringLiteral("SELECT RecNo FROM Sal.Tbl_DefineBelong WHERE Company = ? AND"
                                             " IndexSpecial IN (4, 5)");
-    if (fSqlValue(QStringLiteral("SELECT EXISTS (%1)::int").arg(optional), {Session.CompanyCode}) != QLatin1String("1")) {
+    if (fSqlValue(QStringLiteral("SELECT EXISTS (%1)::int").arg(optional), {Session.CompanyCode}) !=
+        QLatin1String("1")) {
         pMsgError(QStringLiteral("عامل تخفیفی اختیاری تعریف نشده است."));
         return;
     }
     const QString given = fSqlValue(
-        QStringLiteral("SELECT min(a.RefBelong) FROM Sal.Tbl_StoreSal_Avamel a WHERE a.Company = ? AND a.RefRecNo"
-                       " = ? AND a.RefBelong IN (%1)")
+        QStringLiteral(
+            "SELECT min(a.RefBelong) FROM Sal.Tbl_StoreSal_Avamel a WHERE a.Company = ? AND a.RefRecNo"
+            " = ? AND a.RefBelong IN (%1)")
             .arg(optional),
         {Session.CompanyCode, vRecNo, Session.CompanyCode});
     if (given.isEmpty()) {
@@ -1497,12 +1508,13 @@ void TfmSalStore::pDiscount()
 
 void TfmSalStore::pFactors(bool amounts)
 {
-    const QString name =
-        amounts ? QStringLiteral("TForm_Sal_StoreDetailBelong") : QStringLiteral("TForm_Sal_StoreDetailQtyBelong");
+    const QString name = amounts ? QStringLiteral("TForm_Sal_StoreDetailBelong")
+                                 : QStringLiteral("TForm_Sal_StoreDetailQtyBelong");
     if (!fHasRows() || !Registry::fHasForm(name)) return;
     RegisteredForm created = Registry::fCreateForm(name, this);
     std::unique_ptr<QWidget> form(created.form);
-    Registry::fCallHook(name + QStringLiteral(".pManagerForm"), {QVariant::fromValue<QObject *>(form.get()), vRecNo});
+    Registry::fCallHook(name + QStringLiteral(".pManagerForm"),
+                        {QVariant::fromValue<QObject *>(form.get()), vRecNo});
     if (auto *dialog = qobject_cast<QDialog *>(form.get())) fShowFormModal(*dialog);
     if (amounts) {
         try {
@@ -1518,8 +1530,8 @@ void TfmSalStore::pPickCustomer()
 {
     if (fRefuseWhileRows()) return;
     TForm_MultiList list(this);
-    list.ColumnAdd(QStringLiteral("CustomerCode"), QStringLiteral("کد"), QStringLiteral("90"), QStringLiteral("Char"),
-                   QStringLiteral("edNone"), QStringLiteral("30"));
+    list.ColumnAdd(QStringLiteral("CustomerCode"), QStringLiteral("کد"), QStringLiteral("90"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
     list.ColumnAdd(QStringLiteral("CustomerName"), QStringLiteral("عنوان"), QStringLiteral("250"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("150"));
     try {
@@ -1540,17 +1552,17 @@ void TfmSalStore::pPickSaleType()
 {
     if (fRefuseWhileRows()) return;
     TForm_MultiList list(this);
-    list.ColumnAdd(QStringLiteral("RecNo"), QStringLiteral("کد "), QStringLiteral("60"), QStringLiteral("Int"),
-                   QStringLiteral("edDigit"), QStringLiteral("10"));
+    list.ColumnAdd(QStringLiteral("RecNo"), QStringLiteral("کد "), QStringLiteral("60"),
+                   QStringLiteral("Int"), QStringLiteral("edDigit"), QStringLiteral("10"));
     list.ColumnAdd(QStringLiteral("NameSalType"), QStringLiteral("عنوان"), QStringLiteral("200"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    list.ColumnAdd(QStringLiteral("Per1"), QStringLiteral("سهم مشتری"), QStringLiteral("80"), QStringLiteral("Int"),
-                   QStringLiteral("edNone"), QStringLiteral("5"));
-    list.ColumnAdd(QStringLiteral("Per2"), QStringLiteral("سهم سازمان"), QStringLiteral("80"), QStringLiteral("Int"),
-                   QStringLiteral("edNone"), QStringLiteral("5"));
+    list.ColumnAdd(QStringLiteral("Per1"), QStringLiteral("سهم مشتری"), QStringLiteral("80"),
+                   QStringLiteral("Int"), QStringLiteral("edNone"), QStringLiteral("5"));
+    list.ColumnAdd(QStringLiteral("Per2"), QStringLiteral("سهم سازمان"), QStringLiteral("80"),
+                   QStringLiteral("Int"), QStringLiteral("edNone"), QStringLiteral("5"));
     try {
-        list.FormInit(SaleTypesSql, QStringLiteral("انواع فروش"), QString(), {Session.CompanyCode, Session.UserCode},
-                      false, 0, 0, false, true);
+        list.FormInit(SaleTypesSql, QStringLiteral("انواع فروش"), QString(),
+                      {Session.CompanyCode, Session.UserCode}, false, 0, 0, false, true);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;
@@ -1570,8 +1582,8 @@ void TfmSalStore::pPickCellar()
     list.ColumnAdd(QStringLiteral("NameKind"), QStringLiteral("نوع انبار"), QStringLiteral("150"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
     try {
-        list.FormInit(fCellarsSql(), QStringLiteral("لیست انبارها"), QString(), {Session.CompanyCode, Session.UserCode},
-                      false, 0, 0, false, true);
+        list.FormInit(fCellarsSql(), QStringLiteral("لیست انبارها"), QString(),
+                      {Session.CompanyCode, Session.UserCode}, false, 0, 0, false, true);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;
@@ -1594,8 +1606,8 @@ void TfmSalStore::pPickBarcode()
         return;
     }
     TForm_MultiList list(this);
-    list.ColumnAdd(QStringLiteral("BarCode"), QStringLiteral("بارکد"), QStringLiteral("120"), QStringLiteral("Char"),
-                   QStringLiteral("edNone"), QStringLiteral("100"));
+    list.ColumnAdd(QStringLiteral("BarCode"), QStringLiteral("بارکد"), QStringLiteral("120"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
     list.ColumnAdd(QStringLiteral("CodeObject"), QStringLiteral("کد کالا"), QStringLiteral("90"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
     list.ColumnAdd(QStringLiteral("NameObject"), QStringLiteral("عنوان کالا"), QStringLiteral("200"),
@@ -1626,12 +1638,11 @@ void TfmSalStore::pPickSaleCenter()
     list.ColumnAdd(QStringLiteral("SaleCenterName"), QStringLiteral("عنوان"), QStringLiteral("200"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
     try {
-        // The centres this server owns (every centre while no server is marked as this one).
-        list.FormInit(QStringLiteral("SELECT RecNo, SaleCenterCode, SaleCenterName FROM Sal.View_DefineSaleCenter c"
-                                     " WHERE c.Company = ? AND (NOT EXISTS (SELECT 1 FROM Rep.Tbl_DefineServer d"
-                                     " WHERE d.Self = 1) OR c.ServerCodeOwner IN (SELECT d.ServerCode FROM"
-                                     " Rep.Tbl_DefineServer d WHERE d.Self = 1)) ORDER BY SaleCenterCode"),
-                      QStringLiteral("لیست مراکز فروش"), QString(), {Session.CompanyCode}, false, 0, 0, false, true);
+        // The company's centres (which server owns a centre waits for the replication module).
+        list.FormInit(
+            QStringLiteral("SELECT RecNo, SaleCenterCode, SaleCenterName FROM Sal.View_DefineSaleCenter"
+                           " WHERE Company = ? ORDER BY SaleCenterCode"),
+            QStringLiteral("لیست مراکز فروش"), QString(), {Session.CompanyCode}, false, 0, 0, false, true);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;

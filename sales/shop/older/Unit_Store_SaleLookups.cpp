@@ -3,7 +3,8 @@
 QString StoreSaleLookups::fCellarsSql()
 {
     return QStringLiteral(
-        "SELECT c.RecNo, c.CodeCellar, c.NameCellar, string_agg(k.NameKind, '، ' ORDER BY k.RecNo) AS NameKind"
+        "SELECT c.RecNo, c.CodeCellar, c.NameCellar, string_agg(k.NameKind, '، ' ORDER BY k.RecNo) AS "
+        "NameKind"
         " FROM Tbl_Clr_DefineCellar c"
         " JOIN Tbl_Clr_CellarKind ck ON ck.Company = c.Company AND ck.RefCellar = c.RecNo"
         " JOIN Tbl_Clr_DefineCellarKind k ON k.Company = ck.Company AND k.RecNo = ck.RefKind"

@@ -315,8 +315,8 @@ void TfmdefineBasket::pPickBarcode()
                    QStringLiteral("Float"), QStringLiteral("edNone"), QStringLiteral("20"), {}, true);
     try {
         list.FormInit(fBarcodesSql(QString()), QStringLiteral("لیست بارکد کالا"), QString(),
-                      {Session.TodaySolar, fQuantity(qty), 1, Session.CompanyCode, vCellar}, false, 0, 0, false,
-                      true);
+                      {Session.TodaySolar, fQuantity(qty), 1, Session.CompanyCode, vCellar}, false, 0, 0,
+                      false, true);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;

@@ -50,13 +50,14 @@ private Q_SLOTS:
         const QString sale = QStringLiteral("PopupMenu_Sale");
         const QString saleFrame = QStringLiteral("TFrame_Sal_Main");
         const QString noType = QStringLiteral("MessageDlg: شما به نوع فروش دسترسی ندارید");
-        QTest::newRow("shop report") << QStringLiteral("PopupMenu_StoreSal") << QStringLiteral("TFrame_Store_Main")
+        QTest::newRow("shop report") << QStringLiteral("PopupMenu_StoreSal")
+                                     << QStringLiteral("TFrame_Store_Main")
                                      << QStringLiteral("NavBar_StoreItem_Reports")
                                      << QStringLiteral("Form: گزارش فروش");
         QTest::newRow("sales report") << sale << saleFrame << QStringLiteral("NavBar_Item_ReportStoreSale")
                                       << QStringLiteral("Form: گزارش فروش");
-        for (const char *item : {"NavBar_Item_CreateBil", "NavBar_Item_CreateRecipt", "NavBar_Item_BilAndRecipt",
-                                 "NavBar_Item_Reject"})
+        for (const char *item : {"NavBar_Item_CreateBil", "NavBar_Item_CreateRecipt",
+                                 "NavBar_Item_BilAndRecipt", "NavBar_Item_Reject"})
             QTest::newRow(item) << sale << saleFrame << QString::fromLatin1(item) << noType;
     }
     void menuItems()

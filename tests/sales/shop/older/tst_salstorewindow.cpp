@@ -38,7 +38,8 @@ const QString WindowFixture = QStringLiteral(
     " VALUES (1, 508, '08', 'مرکز فروشگاه', 1);"
     "INSERT INTO Sal.Tbl_DefineSaleCenter (Company, RecNo, RefFormal, SaleCenterCode, IsActive) VALUES"
     " (1, 1, 508, '01', 1);"
-    "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName) VALUES (1, 7, '1', 'نقدی'),"
+    "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName) VALUES (1, 7, '1', "
+    "'نقدی'),"
     " (1, 8, '2', 'اعتباری');"
     "INSERT INTO Sal.Tbl_DefineDeliverySite (Company, RecNo, SiteCode, SiteName, IsActive) VALUES"
     " (1, 1, '01', 'فروشگاه', 1);"
@@ -57,11 +58,12 @@ const QString WindowFixture = QStringLiteral(
 // The sale's state, return mark and rows ("stat:reject:item x qty ...").
 QString sale(int recNo)
 {
-    return fValue(QStringLiteral("SELECT concat(coalesce(s.Stat, 0), ':', s.isReject, ':', (SELECT string_agg("
-                                 "concat(l.ItemKind, '/', l.RNObject, 'x', trim_scale(l.Qty)), ' ' ORDER BY l.Radif)"
-                                 " FROM Sal.Tbl_StoreSal_List l WHERE l.Company = s.Company AND l.RefRecNo ="
-                                 " s.RecNo)) FROM Sal.Tbl_StoreSal s WHERE s.Company = 1 AND s.RecNo = ?"),
-                  {recNo});
+    return fValue(
+        QStringLiteral("SELECT concat(coalesce(s.Stat, 0), ':', s.isReject, ':', (SELECT string_agg("
+                       "concat(l.ItemKind, '/', l.RNObject, 'x', trim_scale(l.Qty)), ' ' ORDER BY l.Radif)"
+                       " FROM Sal.Tbl_StoreSal_List l WHERE l.Company = s.Company AND l.RefRecNo ="
+                       " s.RecNo)) FROM Sal.Tbl_StoreSal s WHERE s.Company = 1 AND s.RecNo = ?"),
+        {recNo});
 }
 
 // Types a goods row: barcode, quantity, price.
@@ -117,9 +119,10 @@ private Q_SLOTS:
         const QString today = fServerDate(10, QStringLiteral("FA"));
         QVERIFY(!today.isEmpty());
         vYearStart = today.left(5) + QStringLiteral("01/01");
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear,"
-                                    " StartFiscalYear, EndFiscalYear) VALUES (9, 1, ?, ?, ?)"),
-                     QVariantList{today.left(4), vYearStart, QString(today.left(5) + QStringLiteral("12/29"))}));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear,"
+                                " StartFiscalYear, EndFiscalYear) VALUES (9, 1, ?, ?, ?)"),
+                 QVariantList{today.left(4), vYearStart, QString(today.left(5) + QStringLiteral("12/29"))}));
         pRegisterStoreOlderSaleForms();
         ScriptedResponder::start();
     }
@@ -155,30 +158,35 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("no sale type")
             << QStringLiteral("UPDATE Sal.Tbl_salType_User SET userid = 99 WHERE Company = 1 AND userid = 3")
-            << QStringLiteral("UPDATE Sal.Tbl_salType_User SET userid = 3 WHERE Company = 1 AND userid = 99") << 1
-            << QStringLiteral("شما به نوع فروش دسترسی ندارید");
-        QTest::newRow("no sale centre") << QStringLiteral("UPDATE Sal.Tbl_DefineSaleCenter SET IsActive = 0")
-                                        << QStringLiteral("UPDATE Sal.Tbl_DefineSaleCenter SET IsActive = 1") << 3
-                                        << QStringLiteral("مرکز فروش تعیین نشده است.\nادامه عملیات مقدور نمی باشد.");
+            << QStringLiteral("UPDATE Sal.Tbl_salType_User SET userid = 3 WHERE Company = 1 AND userid = 99")
+            << 1 << QStringLiteral("شما به نوع فروش دسترسی ندارید");
+        QTest::newRow("no sale centre")
+            << QStringLiteral("UPDATE Sal.Tbl_DefineSaleCenter SET IsActive = 0")
+            << QStringLiteral("UPDATE Sal.Tbl_DefineSaleCenter SET IsActive = 1") << 3
+            << QStringLiteral("مرکز فروش تعیین نشده است.\nادامه عملیات مقدور نمی باشد.");
         QTest::newRow("no sale process")
             << QStringLiteral("UPDATE Sal.Tbl_Store_ProcessUser SET UserId = 99 WHERE UserId = 3 AND"
                               " IndexTypeProcess = 1")
             << QStringLiteral("UPDATE Sal.Tbl_Store_ProcessUser SET UserId = 3 WHERE UserId = 99") << 1
-            << QStringLiteral("فرآیند فروش برای شما در این شعبه تعیین نشده است.\nادامه عملیات مقدور نمی باشد.");
+            << QStringLiteral(
+                   "فرآیند فروش برای شما در این شعبه تعیین نشده است.\nادامه عملیات مقدور نمی باشد.");
         QTest::newRow("no defaults")
             << QStringLiteral("DELETE FROM Sal.Tbl_DefaultUserInfo WHERE RefUser = 3")
-            << QStringLiteral("INSERT INTO Sal.Tbl_DefaultUserInfo (Company, RecNo, RefUser, RefForm, RefSaleMethod,"
-                              " CellarCode, RefCustomer) VALUES (1, 800, 3, 11, 8, '101', 100)")
+            << QStringLiteral(
+                   "INSERT INTO Sal.Tbl_DefaultUserInfo (Company, RecNo, RefUser, RefForm, RefSaleMethod,"
+                   " CellarCode, RefCustomer) VALUES (1, 800, 3, 11, 8, '101', 100)")
             << 2
-            << QStringLiteral("نحوه فروش پیش فرض تعیین نشده است\nلطفا در \"فرآیند فروش-> تعیین اطلاعات پیش"
-                              " فرض کاربر\" نحوه فروش را برای فرآیند جاری تعیین نمایید.\nادامه عملیات مقدور نمی"
-                              " باشد.");
+            << QStringLiteral(
+                   "نحوه فروش پیش فرض تعیین نشده است\nلطفا در \"فرآیند فروش-> تعیین اطلاعات پیش"
+                   " فرض کاربر\" نحوه فروش را برای فرآیند جاری تعیین نمایید.\nادامه عملیات مقدور نمی"
+                   " باشد.");
         QTest::newRow("no delivery site")
             << QStringLiteral("UPDATE Sal.Tbl_DefineDeliverySite SET IsActive = 0")
             << QStringLiteral("UPDATE Sal.Tbl_DefineDeliverySite SET IsActive = 1") << 3
-            << QStringLiteral("مکان تحویل پیش فرض تعیین نشده است\nلطفا در \"فرآیند فروش-> تعیین اطلاعات پیش"
-                              " فرض کاربر\" مکان تحویل را برای فرآیند جاری تعیین نمایید.\nادامه عملیات مقدور نمی"
-                              " باشد.");
+            << QStringLiteral(
+                   "مکان تحویل پیش فرض تعیین نشده است\nلطفا در \"فرآیند فروش-> تعیین اطلاعات پیش"
+                   " فرض کاربر\" مکان تحویل را برای فرآیند جاری تعیین نمایید.\nادامه عملیات مقدور نمی"
+                   " باشد.");
         QTest::newRow("no return process")
             << QStringLiteral("UPDATE Sal.Tbl_Store_ProcessUser SET UserId = 99 WHERE UserId = 3 AND"
                               " IndexTypeProcess = 2")
@@ -288,8 +296,10 @@ private Q_SLOTS:
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         stale->pReturnListed();
         QCOMPARE(fShownMessages(), QStringList{again});
-        QCOMPARE(fOutcome([&] { StoreSalData::fPost(fStep(recNo, StoreSalOperation::Return, vYearStart.left(5) +
-                                                                                       QStringLiteral("02/01"))); }),
+        QCOMPARE(fOutcome([&] {
+                     StoreSalData::fPost(fStep(recNo, StoreSalOperation::Return,
+                                               vYearStart.left(5) + QStringLiteral("02/01")));
+                 }),
                  again);
         QCOMPARE(fStock(), QStringLiteral("500:1:10"));
     }
@@ -393,7 +403,8 @@ private Q_SLOTS:
 
         ScriptedResponder::clear();
         window->daryaftvajh->trigger();
-        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("فقط فاکتورهای پرداخت شده قابلیت پرینت دارند.")});
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("فقط فاکتورهای پرداخت شده قابلیت پرینت دارند.")});
 
         // Deleting the sale starts a new one.
         ScriptedResponder::clear();
@@ -415,23 +426,26 @@ private Q_SLOTS:
         QVERIFY(goodsRow(*window, QStringLiteral("111"), QStringLiteral("2"), QStringLiteral("1000")));
         const auto discounted = [recNo] {
             return fRun(QStringLiteral("INSERT INTO Sal.Tbl_StoreSal_Avamel (Company, RefRecNo, Radif,"
-                                                  " RefBelong, IndexType, AmountBelong) VALUES (1, ?, 1, 40, 2, 200)"),
+                                       " RefBelong, IndexType, AmountBelong) VALUES (1, ?, 1, 40, 2, 200)"),
                         {recNo}) &&
                    fRun(QStringLiteral("SELECT Sal.SP_StoreSal_UpdateSum(?, 1)"), {recNo});
         };
         QVERIFY(discounted());
         const auto customerFee = [recNo] {
-            return fValue(QStringLiteral("SELECT trim_scale(sum(CustomerFee)) FROM Sal.Tbl_StoreSal_List WHERE"
-                                         " Company = 1 AND RefRecNo = ?"),
-                          {recNo});
+            return fValue(
+                QStringLiteral("SELECT trim_scale(sum(CustomerFee)) FROM Sal.Tbl_StoreSal_List WHERE"
+                               " Company = 1 AND RefRecNo = ?"),
+                {recNo});
         };
         QCOMPARE(customerFee(), QStringLiteral("1800"));
         const auto factors = [recNo] {
-            return fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_StoreSal_Avamel WHERE RefRecNo = ?"), {recNo});
+            return fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_StoreSal_Avamel WHERE RefRecNo = ?"),
+                          {recNo});
         };
         // As the cashier's own role: no direct delete, no removal by another company's cashier.
-        QVERIFY(!fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_StoreSal_Avamel WHERE RefRecNo = ?"), {recNo})
-                     .isEmpty());
+        QVERIFY(
+            !fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_StoreSal_Avamel WHERE RefRecNo = ?"), {recNo})
+                 .isEmpty());
         QCOMPARE(factors(), QStringLiteral("1"));
         QCOMPARE(fActAs(Stranger), QString());
         QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_StoreSal_RemoveDiscount(?, 1, 40)"), {recNo}),
@@ -450,7 +464,8 @@ private Q_SLOTS:
         // Paid, the sale keeps its discount.
         QVERIFY(discounted());
         QVERIFY(StoreSalData::fPost(fStep(recNo, StoreSalOperation::Payment, Session.TodaySolar)) > 0);
-        QVERIFY(!fUserMessage(QStringLiteral("SELECT Sal.SP_StoreSal_RemoveDiscount(?, 1, 40)"), {recNo}).isEmpty());
+        QVERIFY(!fUserMessage(QStringLiteral("SELECT Sal.SP_StoreSal_RemoveDiscount(?, 1, 40)"), {recNo})
+                     .isEmpty());
         QCOMPARE(customerFee(), QStringLiteral("1800"));
     }
 
