@@ -10,6 +10,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
+#include "forms/ScriptedResponder.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
@@ -128,6 +129,25 @@ TMyEdit *fNumberEdit(const char *name, QWidget *parent, TEditMode mode = edDigit
     edit->SetEditMode(mode);
     edit->SetUseSaparator(true);
     return edit;
+}
+
+// One answer to a sale type's parameter; ok false when the user cancelled. Under the test responder the
+// answer is the queued text ("Cancel" cancels).
+QString fAskParameter(QWidget *parent, const QString &prompt, const QString &value, bool &ok)
+{
+    const QString title = QStringLiteral("پارامترهای فروش");
+    if (ScriptedResponder::active()) {
+        ShownDialog shown;
+        shown.kind = QStringLiteral("InputBox");
+        shown.caption = title;
+        shown.text = prompt;
+        // Nothing queued: the prefilled value, or a cancel where there is none (never an endless asking).
+        const QString answer =
+            ScriptedResponder::respond(shown, value.isEmpty() ? QStringLiteral("Cancel") : value);
+        ok = answer != QLatin1String("Cancel");
+        return ok ? answer : QString();
+    }
+    return QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, value, &ok);
 }
 
 QString fComma(const QVariant &value)
@@ -1238,9 +1258,7 @@ void TfmSalStore::pSaleTypeParameters()
             QString answer = values.value(2).toString();
             bool ok = false;
             do {
-                answer = QInputDialog::getText(this, QStringLiteral("پارامترهای فروش"),
-                                               values.value(1).toString() + QStringLiteral(": "),
-                                               QLineEdit::Normal, answer, &ok);
+                answer = fAskParameter(this, values.value(1).toString() + QStringLiteral(": "), answer, ok);
             } while (ok && answer.trimmed().isEmpty() && values.value(3).toString() != QLatin1String("0"));
             if (!ok) return;
             StoreSalData::pPostParameters(vRecNo, vSalType, values.value(0).toInt(), answer.trimmed());

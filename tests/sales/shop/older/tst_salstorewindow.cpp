@@ -22,6 +22,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace UserRoles;
 using namespace StoreSalTestData;
@@ -467,6 +468,38 @@ private Q_SLOTS:
         QVERIFY(!fUserMessage(QStringLiteral("SELECT Sal.SP_StoreSal_RemoveDiscount(?, 1, 40)"), {recNo})
                      .isEmpty());
         QCOMPARE(customerFee(), QStringLiteral("1800"));
+    }
+
+    // The sale type's parameters: the header is stored first, a required answer is asked again while empty,
+    // an optional one may stay empty, and the answers are kept as typed; a type without parameters says so.
+    void parameters()
+    {
+        auto window = fOpened(3);
+        QVERIFY(window);
+        const int recNo = window->fRecNo();
+        window->SalType->setText(QStringLiteral("2"));
+        QCOMPARE(window->Label_NameSalType->text(), QStringLiteral("سازمانی"));
+        ScriptedResponder::clear();
+        for (const char *answer : {"", "12'); DELETE FROM Sal.Tbl_StoreSal; --", ""})
+            ScriptedResponder::queueAnswer(QString::fromUtf8(answer));
+        window->BitBtn1->click();
+        QCOMPARE(fShownMessages(),
+                 (QStringList{QStringLiteral("شماره پرسنلی: "), QStringLiteral("شماره پرسنلی: "),
+                              QStringLiteral("توضیح: ")}));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(concat(Radif, '=', ParamValue), '|' ORDER BY Radif) FROM"
+                                  " Sal.Tbl_StoreSal_paramValues WHERE Company = 1 AND RecNo = ?"),
+                   {recNo}),
+            QStringLiteral("1=12'); DELETE FROM Sal.Tbl_StoreSal; --|2="));
+        QCOMPARE(window->Recipt_No->text(), QStringLiteral("1"));
+        // Another type takes the answers away.
+        window->SalType->setText(QStringLiteral("1"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_StoreSal_paramValues WHERE RecNo = ?"),
+                        {recNo}),
+                 QStringLiteral("0"));
+        ScriptedResponder::clear();
+        window->BitBtn1->click();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("پارامنری برای این نوع فروش تعریف نشده است")});
     }
 
     // The report mode: no opening checks, the paid sales of today, the entry page out of reach, the list
