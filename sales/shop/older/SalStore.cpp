@@ -17,6 +17,7 @@
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "shop/older/Unit_Store_SaleLookups.h"
 #include "text/Unit_SolarCalendar.h"
@@ -1672,6 +1673,14 @@ void TfmSalStore::pPickSaleCenter()
 
 void pRegisterStoreOlderSaleForms()
 {
+    // The receipts and the list under print codes of their own, next to the older shop's rights.
+    Registry::pRegisterHook(QStringLiteral("TForm_Sal_Main.ConfigPrintTable"), [](const QVariantList &) {
+        pRegisterPrintForm(3393, QStringLiteral("Rep_Store_8CM"),
+                           QStringLiteral("قبض فروش فروشگاهی 8 سانتی"));
+        pRegisterPrintForm(3394, QStringLiteral("Rep_Store_A5"), QStringLiteral("قبض فروش فروشگاهی A5"));
+        pRegisterPrintForm(3395, QStringLiteral("Rep_Sal_StoreSale"), QStringLiteral("پرینت فروش فروشگاهی"));
+        return QVariant();
+    });
     Registry::pRegisterFormClass<TfmSalStore>("TfmSalStore");
     Registry::pRegisterHook(QStringLiteral("TfmSalStore.ShowForm"), [](const QVariantList &arguments) {
         TfmSalStore::ShowForm(arguments.value(0, 1).toInt());

@@ -272,6 +272,11 @@ private Q_SLOTS:
         QVERIFY2(fPdfText(pdf).contains(QStringLiteral("4,200")), qPrintable(fPdfText(pdf)));
         QVERIFY(window->fRecNo() != recNo);
         QCOMPARE(window->Recipt_No->text(), QString());
+        // The receipt's template is registered under its own print code on first use.
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT Code FROM Tbl_Main_PrintManagement WHERE Company = 1 AND FormName ="
+                                  " 'Rep_Store_A5'")),
+            QStringLiteral("3394"));
         window.reset();
 
         auto returns = fOpened(4);
