@@ -507,6 +507,40 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("پارامنری برای این نوع فروش تعریف نشده است")});
     }
 
+    // A listed sale opened on the entry page: its customer, warehouse and rows, read-only once paid; the
+    // paid filter takes the payment buttons off; typed dates limit the list from the end date on.
+    void listedSale()
+    {
+        QVERIFY(receipt(QStringLiteral("5")));
+        auto window = fOpened(3);
+        QVERIFY(window);
+        const int recNo = window->fRecNo();
+        window->customby->setText(QStringLiteral("علی"));
+        QVERIFY(goodsRow(*window, QStringLiteral("111"), QStringLiteral("1"), QStringLiteral("100")));
+        QVERIFY(StoreSalData::fPost(fStep(recNo, StoreSalOperation::Payment, Session.TodaySolar)) > 0);
+        window->pNewSale();
+        window->Paied->setChecked(true);
+        QVERIFY(!window->XiButton_Complete->isEnabled());
+        QVERIFY(window->QyAllList->locate({QStringLiteral("RecNo")}, {recNo}));
+        window->pOpenListed();
+        QCOMPARE(window->fRecNo(), recNo);
+        QCOMPARE(window->PageControl->currentWidget(), window->TabSheet1);
+        QCOMPARE(window->Recipt_No->text(), QStringLiteral("1"));
+        QCOMPARE(window->List->recordCount(), 1);
+        QCOMPARE(window->MyEdit_CustomerCode->text(), QStringLiteral("100"));
+        QVERIFY(window->MyEdit_CustomerCode->isReadOnly());
+        QCOMPARE(window->customby->text(), QStringLiteral("علی"));
+        QVERIFY(!window->Panel_Entry->isEnabled() && !window->deletefactor->isEnabled());
+
+        window->PageControl->setCurrentWidget(window->TabSheet2);
+        window->RadioButton_DateFrom->setChecked(true);
+        window->MyEdit_StartDate->setText(QStringLiteral("1300/01/01"));
+        window->MyEdit_EndDate->setText(QStringLiteral("1300/01/02"));
+        QCOMPARE(window->QyAllList->recordCount(), 0);
+        window->MyEdit_EndDate->setText(Session.TodaySolar);
+        QCOMPARE(window->QyAllList->recordCount(), 1);
+    }
+
     // The report mode: no opening checks, the paid sales of today, the entry page out of reach, the list
     // printed over its template.
     void reportMode()
