@@ -226,6 +226,49 @@ private Q_SLOTS:
         QVERIFY(window.fRecNo() > 0);
     }
 
+    // What each mode offers once open, with one unpaid sale of today listed.
+    void modes_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("paidFilter");
+        QTest::addColumn<bool>("unpaidFilter");
+        QTest::addColumn<bool>("newSale");
+        QTest::addColumn<bool>("entry");
+        QTest::addColumn<bool>("onList");
+        QTest::addColumn<bool>("pay");
+        QTest::addColumn<bool>("returnProcess");
+        QTest::newRow("sale and receipt") << 1 << false << true << true << true << false << false << false;
+        QTest::newRow("confirm and receipt") << 2 << true << true << false << false << true << true << false;
+        QTest::newRow("sale and confirm") << 3 << true << true << true << true << false << false << false;
+        QTest::newRow("return") << 4 << true << false << false << false << true << false << true;
+    }
+    void modes()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, paidFilter);
+        QFETCH(bool, unpaidFilter);
+        QFETCH(bool, newSale);
+        QFETCH(bool, entry);
+        QFETCH(bool, onList);
+        QFETCH(bool, pay);
+        QFETCH(bool, returnProcess);
+        StoreSalPost row = fGoods(StoreSalData::fNewRecNo(), 2, QStringLiteral("1"), QStringLiteral("10"));
+        row.FiscalYear = vYearStart;
+        row.MyDate = fServerDate(10, QStringLiteral("FA"));
+        QVERIFY(StoreSalData::fPost(row) > 0);
+        auto window = fOpened(mode);
+        QVERIFY(window);
+        QCOMPARE(window->Paied->isEnabled(), paidFilter);
+        QCOMPARE(window->NoPaied->isEnabled(), unpaidFilter);
+        QCOMPARE(window->addfactor->isEnabled(), newSale);
+        QCOMPARE(window->Panel_Entry->isEnabled(), entry);
+        QCOMPARE(window->PageControl->currentWidget(), onList ? window->TabSheet2 : window->TabSheet1);
+        QCOMPARE(window->AclPaied->isEnabled(), pay);
+        QCOMPARE(!window->Box_ProcessReject->isHidden(), returnProcess);
+        QCOMPARE(!window->Box_ProcessSal->isHidden(), !returnProcess);
+        QCOMPARE(window->aclReject->isEnabled(), false);
+    }
+
     // A basket sold, paid and returned whole through the window, then returned again: refused, by the
     // window from the sale's state as read now and by the server for any writer. The stock moves out and
     // back and stays equal to its recompute.
