@@ -47,7 +47,7 @@ const QString WindowFixture = QStringLiteral(
     "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IsActive, Cellar) VALUES"
     " (1, 11, '11', 'فاکتور', 3002, 1, 1);"
     "INSERT INTO Sal.Tbl_DefaultUserInfo (Company, RecNo, RefUser, RefForm, RefSaleMethod, CellarCode,"
-    " RefCustomer) VALUES (1, 800, 3, 11, 8, '101', 100);"
+    " RefCustomer) VALUES (1, 800, 3, 11, 8, '101', 100), (1, 806, 6, 11, 0, '101', 100);"
     // An optional discount factor.
     "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
     " IndexBelongType, IndexCalType, IndexDocumentUse, IndexCost, IndexAmountType, IndexRelation, IndexValue,"
@@ -404,6 +404,26 @@ private Q_SLOTS:
         list->AclPaied->trigger();
         QCOMPARE(sale(open), QStringLiteral("3:0:0/1x1"));
         QCOMPARE(fStock(), QStringLiteral("none"));
+    }
+
+    // A cashier who may enter sales but not take payments: the server refuses the payment, the sale stays
+    // open on the entry page and nothing is printed.
+    void paymentRefused()
+    {
+        QVERIFY(receipt(QStringLiteral("5")));
+        QCOMPARE(fActAs(NoRight), QString());
+        auto window = fOpened(3);
+        QVERIFY(window);
+        QVERIFY(!window->XiButton_Complete->isVisible());
+        const int recNo = window->fRecNo();
+        QVERIFY(goodsRow(*window, QStringLiteral("111"), QStringLiteral("1"), QStringLiteral("100")));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->pComplete();
+        QCOMPARE(fShownMessages().value(1), QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید"));
+        QCOMPARE(fShownMessages().size(), 2);
+        QCOMPARE(sale(recNo), QStringLiteral("1:0:0/1x1"));
+        QCOMPARE(window->fRecNo(), recNo);
     }
 
     // Rows: a change replaces the chosen row, a delete removes it; the customer and the sale type stay while
