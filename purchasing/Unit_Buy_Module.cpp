@@ -1,11 +1,14 @@
 #include "Unit_Buy_Module.h"
 
 #include "contracts/Unit_Buy_DefineTreaty.h"
+#include "invoices/Unit_Buy_BuyDailyDocumentMoein.h"
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
 #include "invoices/Unit_Buy_BuyDailyLifecycle.h"
 #include "invoices/Unit_Buy_BuyDailyPrice.h"
+#include "invoices/Unit_Buy_DailyCostCarryGeneric.h"
 #include "services/Unit_Buy_Accounting.h"
 #include "services/Unit_Buy_BuyDocuments.h"
+#include "services/Unit_Buy_ContractorProducts.h"
 #include "services/Unit_Buy_OrderBuy.h"
 #include "services/Unit_Buy_ServicePricing.h"
 
@@ -13,10 +16,13 @@ void pRegisterPurchasingModule()
 {
     pRegisterBuyInvoiceForms();
     pRegisterBuyInvoicePricingForms();
+    pRegisterBuyInvoiceAccountForms();
+    pRegisterBuyInvoiceAllocationForms();
     pRegisterBuyInvoicePostingForms();
     pRegisterBuyServiceForms();
     pRegisterBuyServicePricingForms();
     pRegisterBuyServiceVoucherForms();
     pRegisterBuyContractForms();
+    pRegisterBuyContractorForms();
     pRegisterBuyRequestForms();
 }

@@ -36,6 +36,8 @@
 #include "settlement/Unit_Sal_InvoiceSettlement.h"
 #include "settlement/Unit_Sal_ReceiptAndRefined.h"
 #include "shop/Unit_RecieveAndClearing.h"
+#include "shop/Unit_Store_Document.h"
+#include "shop/Unit_Store_Parameters.h"
 #include "shop/Unit_Store_SalePrice.h"
 #include "shop/Unit_Store_Setup.h"
 #include "shop/older/SalStore.h"
@@ -72,6 +74,8 @@ void pRegisterSalesModule()
     pRegisterSalShopPriceForms();
     pRegisterStoreOlderForms();
     pRegisterStoreOlderSaleForms();
+    pRegisterStoreDocumentForms();
+    pRegisterStoreFlowForms();
     pRegisterSalVoucherForms();
     pRegisterSalExportForms();
     pRegisterSalComparativeForms();

@@ -9,75 +9,40 @@
 // saved meanwhile is never overwritten. It steps through the owner's rows. Made, shown modally and freed by
 // the invoice window's pricing action, which shows the invoice again afterwards.
 
-#include "forms/FormBase.h"
 #include "invoices/Unit_Buy_BuyDailyPriceData.h"
+#include "pricing/Unit_Buy_PriceWindow.h"
 
-class QLabel;
 class TForm_Buy_BuyDailyDocuments;
-class TMyEdit;
 
-class TForm_Buy_BuyDailyPrice : public TFormBase
+// The invoice family of the shared pricing window: its price row is the warehouse's actual price row of the
+// invoice row (BuyDailyPriceData), with freight and the invoice-wide spreads' shares.
+class TForm_Buy_BuyDailyPrice : public TBuy_PriceWindow
 {
     Q_OBJECT
 
 public:
     explicit TForm_Buy_BuyDailyPrice(TForm_Buy_BuyDailyDocuments *owner);
 
-    // The owner's current row and its actual price into the window, browsing.
-    void pShowRow();
-    // The derived figures of what is typed, as the server works them out.
-    void pCalTot();
-    // What is typed, as the save takes it.
-    QVariantMap fTyped() const;
-    void AclNextRowExecute();
-    void AclBackRowExecute();
+    QVariantMap fTyped() const override;
 
-    int vRefRecNo = 0;
-    int vState = 0;
-    bool vModifyPrice = false;
     InvoicePriceLoaded vLoaded;
 
-    QLabel *Label_CodeObject;
-    QLabel *Label_NameObject;
-    QLabel *Label_Value;
-    TMyEdit *MyEdit_FactorNo;
-    TMyEdit *MyEdit_RateFactor;
-    TMyEdit *MyEdit_TotFactor;
-    TMyEdit *MyEdit_RialDiscount;
-    TMyEdit *MyEdit_CentDiscount;
-    TMyEdit *MyEdit_RialCentDiscount;
     TMyEdit *MyEdit_RialDiscountGeneric;
     TMyEdit *MyEdit_CostCarry;
     TMyEdit *MyEdit_CostCarryGeneric;
-    TMyEdit *MyEdit_Other;
-    TMyEdit *MyEdit_Prepayment;
-    TMyEdit *MyEdit_SumTot;
-    TMyEdit *MyEdit_Tax;
-    TMyEdit *MyEdit_RialTax;
-    TMyEdit *MyEdit_Toll;
-    TMyEdit *MyEdit_RialToll;
     TMyEdit *MyEdit_StatutoryDeductions;
-    TMyEdit *MyEdit_Total;
-    QAction *AclNextRow;
-    QAction *AclBackRow;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void AclEditExecute() override;
-    void AclOkExecute() override;
-    void AclDeleteExecute() override;
-    void AclUndoExecute() override;
+    void pLoadPrice() override;
+    int fPriceRecNo() const override { return vLoaded.fRecNo(); }
+    QString fChangeRefusal(const QString &) override { return vLoaded.Refusal; }
+    QVariantMap fFigures() const override;
+    void pStorePrice() override;
+    void pRemovePrice() override;
+    void pRefillOwner() override;
 
 private:
-    void pLoadPrice();
-    void pBrowse(bool browse);
-    void pMoveRow(bool forward);
-    void pAfterStep();
-
     TForm_Buy_BuyDailyDocuments *vOwner;
-    QList<TMyEdit *> vEntries;
-    Decimal vValue;
-    bool vShown = false;
 };
 
 // The invoice window's pricing action, offered through its companions' hook; once per program.

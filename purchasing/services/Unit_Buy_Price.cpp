@@ -3,7 +3,6 @@
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
-#include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Messages.h"
@@ -20,68 +19,27 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QSqlQuery>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 using TradeWidgets::fEdit;
 using TradeWidgets::fLabel;
 
-namespace {
-Money fMoneyOf(const TMyEdit *edit)
-{
-    return Money::fromText(edit->MainValue().trimmed()).value_or(Money());
-}
-
-Money fMoneyOf(const QVariant &value)
-{
-    return Money::fromText(value.toString()).value_or(Money());
-}
-
-void pShowMoney(TMyEdit *edit, const Money &value)
-{
-    edit->setText(value.isZero() ? QString() : fFormatNumber(value));
-}
-
-void pShowMoney(TMyEdit *edit, const QVariant &value)
-{
-    if (value.isNull())
-        edit->clear();
-    else
-        pShowMoney(edit, fMoneyOf(value));
-}
-} // namespace
-
-TForm_Buy_Price::TForm_Buy_Price(TForm_Buy_BuyDocuments *owner) : TFormBase(owner), vOwner(owner)
+TForm_Buy_Price::TForm_Buy_Price(TForm_Buy_BuyDocuments *owner)
+    : TBuy_PriceWindow(owner, owner->ADO_HeadDocument, owner->Rows->ADO_Exportation, QStringLiteral("خدمات"),
+                       true),
+      vOwner(owner)
 {
     setObjectName(QStringLiteral("Form_Buy_Price"));
-    setLayoutDirection(Qt::RightToLeft);
-    setWindowTitle(QStringLiteral("قيمت گذاري"));
 
-    // The service panel: what is priced.
-    auto *service = new QGroupBox(this);
-    auto *serviceGrid = new QGridLayout(service);
+    // The survey line, read only.
+    auto *survey = new QGroupBox(QStringLiteral("برآوردي"), this);
+    auto *surveyLine = new QHBoxLayout(survey);
     const auto shown = [this](const char *name) {
         QLabel *label = fLabel(QString(), this, name);
         label->setStyleSheet(QStringLiteral("color: blue"));
         return label;
     };
-    Label_CodeObject = shown("Label_CodeObject");
-    Label_NameObject = shown("Label_NameObject");
-    Label_NameScruple = shown("Label_NameScruple");
-    Label_Value = shown("Label_Value");
-    serviceGrid->addWidget(fLabel(QStringLiteral("کــــد خدمات :"), service), 0, 0);
-    serviceGrid->addWidget(Label_CodeObject, 0, 1);
-    serviceGrid->addWidget(fLabel(QStringLiteral("عنوان خدمات :"), service), 0, 2);
-    serviceGrid->addWidget(Label_NameObject, 0, 3);
-    serviceGrid->addWidget(fLabel(QStringLiteral("واحد سنجش :"), service), 1, 0);
-    serviceGrid->addWidget(Label_NameScruple, 1, 1);
-    serviceGrid->addWidget(fLabel(QStringLiteral("مـــقــدار :"), service), 1, 2);
-    serviceGrid->addWidget(Label_Value, 1, 3);
-
-    // The survey line, read only.
-    auto *survey = new QGroupBox(QStringLiteral("برآوردي"), this);
-    auto *surveyLine = new QHBoxLayout(survey);
     Label_SurveyDate = shown("Label_SurveyDate");
     Label_SurveyRate = shown("Label_SurveyRate");
     Label_SurveyTot = shown("Label_SurveyTot");
@@ -91,86 +49,56 @@ TForm_Buy_Price::TForm_Buy_Price(TForm_Buy_BuyDocuments *owner) : TFormBase(owne
     surveyLine->addWidget(Label_SurveyRate, 1);
     surveyLine->addWidget(fLabel(QStringLiteral("مبلغ :"), survey));
     surveyLine->addWidget(Label_SurveyTot, 1);
+    Layout_Price->insertWidget(Layout_Price->indexOf(GroupBox_Actual), survey);
 
-    // The actual group: the supplier's invoice.
-    auto *actual = new QGroupBox(QStringLiteral("واقعي"), this);
-    auto *grid = new QGridLayout(actual);
-    const auto number = [&](const char *name) {
-        TMyEdit *edit = fEdit(name, actual, edReal);
-        edit->SetUseSaparator(true);
-        edit->SetSaparator(u',');
-        return edit;
-    };
+    QGroupBox *actual = GroupBox_Actual;
     MyEdit_FactorDate = fEdit("MyEdit_FactorDate", actual, edShamsiDate);
-    MyEdit_FactorNo = fEdit("MyEdit_FactorNo", actual);
-    MyEdit_RateFactor = number("MyEdit_RateFactor");
-    MyEdit_TotFactor = number("MyEdit_TotFactor");
-    MyEdit_RialDiscount = number("MyEdit_RialDiscount");
-    MyEdit_CentDiscount = number("MyEdit_CentDiscount");
-    MyEdit_RialCentDiscount = number("MyEdit_RialCentDiscount");
-    MyEdit_Other = number("MyEdit_Other");
-    MyEdit_Prepayment = number("MyEdit_Prepayment");
-    MyEdit_SumTot = number("MyEdit_SumTot");
-    MyEdit_Tax = number("MyEdit_Tax");
-    MyEdit_RialTax = number("MyEdit_RialTax");
-    MyEdit_Toll = number("MyEdit_Toll");
-    MyEdit_RialToll = number("MyEdit_RialToll");
-    MyEdit_RialDiscountGeneric = number("MyEdit_RialDiscountGeneric");
-    MyEdit_Total = number("MyEdit_Total");
+    MyEdit_RialDiscountGeneric = fNumber("MyEdit_RialDiscountGeneric");
     MyEdit_NameValuta = fEdit("MyEdit_NameValuta", actual);
-    MyEdit_RateValuta = number("MyEdit_RateValuta");
-    MyEdit_SumTotValuta = number("MyEdit_SumTotValuta");
-    MyEdit_ValutaRate = number("MyEdit_ValutaRate");
+    MyEdit_RateValuta = fNumber("MyEdit_RateValuta");
+    MyEdit_SumTotValuta = fNumber("MyEdit_SumTotValuta");
+    MyEdit_ValutaRate = fNumber("MyEdit_ValutaRate");
     Button_Valuta = new QToolButton(actual);
     Button_Valuta->setObjectName(QStringLiteral("Button_Valuta"));
     Button_Valuta->setText(QStringLiteral("..."));
     connect(Button_Valuta, &QToolButton::clicked, this, [this] { pPickValuta(); });
-    int row = 0;
-    const auto cell = [&](const char *caption, QWidget *editor, QWidget *second = nullptr) {
-        grid->addWidget(fLabel(QString::fromUtf8(caption), actual), row, 0);
-        grid->addWidget(editor, row, 1);
-        if (second) grid->addWidget(second, row, 2);
-        ++row;
-    };
-    cell("تاريخ فاکتور :", MyEdit_FactorDate);
-    cell("شماره فاکتور :", MyEdit_FactorNo);
-    cell("نرخ فاکتور :", MyEdit_RateFactor);
-    cell("مبلغ فاکتور :", MyEdit_TotFactor);
-    cell("تخفيف ريال :", MyEdit_RialDiscount);
-    cell("تخفيف درصد :", MyEdit_CentDiscount, MyEdit_RialCentDiscount);
-    cell("ساير هزينه ها:", MyEdit_Other);
-    cell("پيش پرداخت :", MyEdit_Prepayment);
-    cell("بهاي تمام شده خريد :", MyEdit_SumTot);
-    cell("ماليات بر ارزش افزوده :", MyEdit_Tax, MyEdit_RialTax);
-    cell("عوارض بر ارزش افزوده :", MyEdit_Toll, MyEdit_RialToll);
-    cell("کسورات قانونی :", MyEdit_RialDiscountGeneric);
-    cell("جمع کل :", MyEdit_Total);
+    pAddFigure("تاريخ فاکتور :", MyEdit_FactorDate);
+    pAddFigure("شماره فاکتور :", MyEdit_FactorNo);
+    pAddFigure("نرخ فاکتور :", MyEdit_RateFactor);
+    pAddFigure("مبلغ فاکتور :", MyEdit_TotFactor);
+    pAddFigure("تخفيف ريال :", MyEdit_RialDiscount);
+    pAddFigure("تخفيف درصد :", MyEdit_CentDiscount, MyEdit_RialCentDiscount);
+    pAddFigure("ساير هزينه ها:", MyEdit_Other);
+    pAddFigure("پيش پرداخت :", MyEdit_Prepayment);
+    pAddFigure("بهاي تمام شده خريد :", MyEdit_SumTot);
+    pAddFigure("ماليات بر ارزش افزوده :", MyEdit_Tax, MyEdit_RialTax);
+    pAddFigure("عوارض بر ارزش افزوده :", MyEdit_Toll, MyEdit_RialToll);
+    pAddFigure("کسورات قانونی :", MyEdit_RialDiscountGeneric);
+    pAddFigure("جمع کل :", MyEdit_Total);
     // The currency line.
-    auto *currency = new QHBoxLayout;
-    currency->addWidget(fLabel(QStringLiteral("نوع ارز :"), actual));
-    currency->addWidget(MyEdit_NameValuta, 1);
-    currency->addWidget(Button_Valuta);
-    currency->addWidget(fLabel(QStringLiteral("فی(تعداد)ارز:"), actual));
-    currency->addWidget(MyEdit_RateValuta, 1);
-    currency->addWidget(fLabel(QStringLiteral("مبلغ ارزي:"), actual));
-    currency->addWidget(MyEdit_SumTotValuta, 1);
-    currency->addWidget(fLabel(QStringLiteral("نرخ برابری ارزي :"), actual));
-    currency->addWidget(MyEdit_ValutaRate, 1);
-    grid->addLayout(currency, row, 0, 1, 3);
+    auto *currency = new QWidget(actual);
+    auto *currencyLine = new QHBoxLayout(currency);
+    currencyLine->setContentsMargins(0, 0, 0, 0);
+    currencyLine->addWidget(fLabel(QStringLiteral("نوع ارز :"), currency));
+    currencyLine->addWidget(MyEdit_NameValuta, 1);
+    currencyLine->addWidget(Button_Valuta);
+    currencyLine->addWidget(fLabel(QStringLiteral("فی(تعداد)ارز:"), currency));
+    currencyLine->addWidget(MyEdit_RateValuta, 1);
+    currencyLine->addWidget(fLabel(QStringLiteral("مبلغ ارزي:"), currency));
+    currencyLine->addWidget(MyEdit_SumTotValuta, 1);
+    currencyLine->addWidget(fLabel(QStringLiteral("نرخ برابری ارزي :"), currency));
+    currencyLine->addWidget(MyEdit_ValutaRate, 1);
+    auto *grid = static_cast<QGridLayout *>(actual->layout());
+    grid->addWidget(currency, grid->rowCount(), 0, 1, 3);
     vEntries = {MyEdit_FactorDate,   MyEdit_FactorNo,     MyEdit_RateFactor, MyEdit_TotFactor,
                 MyEdit_RialDiscount, MyEdit_CentDiscount, MyEdit_Other,      MyEdit_Prepayment,
                 MyEdit_Tax,          MyEdit_RialTax,      MyEdit_Toll,       MyEdit_RialToll,
                 MyEdit_RateValuta,   MyEdit_SumTotValuta, MyEdit_ValutaRate};
-    for (TMyEdit *derived : {MyEdit_RialCentDiscount, MyEdit_SumTot, MyEdit_RialDiscountGeneric, MyEdit_Total,
-                             MyEdit_NameValuta})
+    for (TMyEdit *derived : {MyEdit_RialDiscountGeneric, MyEdit_NameValuta})
         derived->setReadOnly(true);
 
-    // Rate, amount and currency follow each other while typed; the derived figures on leaving a field.
-    connect(MyEdit_RateFactor, &QLineEdit::textEdited, this, [this] {
-        MyEdit_ValutaRate->clear();
-        pFromRate();
-    });
-    connect(MyEdit_TotFactor, &QLineEdit::textEdited, this, [this] { pFromAmount(); });
+    // A typed rate is in rials: the currency's exchange rate no longer stands.
+    connect(MyEdit_RateFactor, &QLineEdit::textEdited, this, [this] { MyEdit_ValutaRate->clear(); });
     connect(MyEdit_RateValuta, &QLineEdit::textEdited, this, [this] { pFromCurrency(); });
     connect(MyEdit_ValutaRate, &QLineEdit::textEdited, this, [this] { pFromCurrency(); });
     connect(MyEdit_SumTotValuta, &QLineEdit::editingFinished, this, [this] {
@@ -179,77 +107,28 @@ TForm_Buy_Price::TForm_Buy_Price(TForm_Buy_BuyDocuments *owner) : TFormBase(owne
             fFormatNumber((Exact(fMoneyOf(MyEdit_SumTotValuta)) / Exact(vValue)).convert(3)));
         pCalTot();
     });
-    for (TMyEdit *edit :
-         {MyEdit_RateFactor, MyEdit_TotFactor, MyEdit_RialDiscount, MyEdit_CentDiscount, MyEdit_Other,
-          MyEdit_Prepayment, MyEdit_Tax, MyEdit_RialTax, MyEdit_Toll, MyEdit_RialToll})
-        connect(edit, &QLineEdit::editingFinished, this, [this] {
-            if (fEditing()) pCalTot();
-        });
-    // Enter moves on as the invoice is read.
-    const QList<std::pair<TMyEdit *, TMyEdit *>> jumps{{MyEdit_FactorNo, MyEdit_RateFactor},
-                                                       {MyEdit_RateFactor, MyEdit_TotFactor},
-                                                       {MyEdit_TotFactor, MyEdit_RialDiscount},
-                                                       {MyEdit_RialDiscount, MyEdit_CentDiscount},
-                                                       {MyEdit_CentDiscount, MyEdit_Other},
-                                                       {MyEdit_Prepayment, MyEdit_Tax},
-                                                       {MyEdit_Tax, MyEdit_Toll}};
-    for (const auto &[from, to] : jumps)
-        connect(from, &QLineEdit::returnPressed, to, [to = to] { to->setFocus(); });
-
-    AclEdit->setText(QStringLiteral("ويرايش"));
-    AclOk->setText(QStringLiteral("تاييد"));
-    AclDelete->setText(QStringLiteral("حذف"));
-    AclUndo->setText(QStringLiteral("لغو"));
-    AclBackRow = fAddAction("AclBackRow", QStringLiteral("سطر قبل"), [this] { AclBackRowExecute(); });
-    AclNextRow = fAddAction("AclNextRow", QStringLiteral("سطر بعد"), [this] { AclNextRowExecute(); });
-    auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclEdit, AclOk, AclDelete, AclUndo, AclBackRow, AclNextRow, AclExit});
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(service);
-    layout->addWidget(toolBar);
-    layout->addWidget(survey);
-    layout->addWidget(actual);
     resize(760, 600);
 }
 
-void TForm_Buy_Price::showEvent(QShowEvent *event)
+void TForm_Buy_Price::pPrepare()
 {
-    TFormBase::showEvent(event);
-    if (vShown) return;
-    vShown = true;
-    // Placed over the owner's left part, its bottom above the owner's.
-    if (vOwner) {
-        const QRect owner = vOwner->frameGeometry();
-        move(owner.left() + 20, qMax(owner.top(), owner.bottom() - 20 - height()));
-    }
-    vModifyPrice = false;
-    vState = vOwner->ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt();
     const int kind = vOwner->vKind;
     vDiscount = kind == 1013 || kind == 1014 || kind == 1017 || kind == 1091 || kind == 1092;
     vCurrency = kind == 1014 || kind == 1016 || kind == 1017 || kind == 1092;
-    pShowRow();
 }
 
-void TForm_Buy_Price::pShowRow()
+void TForm_Buy_Price::pReadRow()
 {
-    const DataSet &rows = vOwner->Rows->ADO_Exportation;
-    Label_CodeObject->setText(rows.value(QStringLiteral("CodeObject")).toString());
-    Label_NameObject->setText(rows.value(QStringLiteral("NameObject")).toString().trimmed());
+    const DataSet &rows = fRows();
     Label_NameScruple->setText(rows.value(QStringLiteral("NameScruple")).toString());
     vRNObject = rows.value(QStringLiteral("RNObject")).toInt();
     vValue = Decimal::fromText(rows.value(QStringLiteral("Qty")).toString().trimmed()).value_or(Decimal());
     Label_Value->setText(vValue.toString());
-    vRefRecNo = rows.value(QStringLiteral("DRecNo")).toInt();
-    pLoadPrice();
 }
 
 void TForm_Buy_Price::pLoadPrice()
 {
-    for (TMyEdit *edit :
-         vEntries + QList<TMyEdit *>{MyEdit_RialCentDiscount, MyEdit_SumTot, MyEdit_RialDiscountGeneric,
-                                     MyEdit_Total, MyEdit_NameValuta})
-        edit->clear();
+    pClearFigures();
     for (QLabel *label : {Label_SurveyDate, Label_SurveyRate, Label_SurveyTot})
         label->clear();
     vPriceRecNo = 0;
@@ -304,28 +183,17 @@ void TForm_Buy_Price::pLoadPrice()
     pBrowse(true);
 }
 
-void TForm_Buy_Price::pBrowse(bool browse)
+bool TForm_Buy_Price::fEntryOpen(TMyEdit *edit) const
 {
-    pLock(browse);
     const QList<TMyEdit *> discounts{MyEdit_RialDiscount, MyEdit_CentDiscount, MyEdit_Prepayment, MyEdit_Tax,
                                      MyEdit_Toll};
     const QList<TMyEdit *> currency{MyEdit_RateValuta, MyEdit_SumTotValuta, MyEdit_ValutaRate};
-    for (TMyEdit *edit : vEntries)
-        edit->setReadOnly(browse || (!vDiscount && discounts.contains(edit)) ||
-                          (!vCurrency && currency.contains(edit)));
-    Button_Valuta->setEnabled(!browse && vCurrency);
-    AclOk->setEnabled(!browse);
-    AclUndo->setEnabled(!browse);
-    AclEdit->setEnabled(browse && vRefRecNo != 0);
-    AclDelete->setEnabled(browse && vPriceRecNo != 0);
-    pRowsChanged();
+    return (vDiscount || !discounts.contains(edit)) && (vCurrency || !currency.contains(edit));
 }
 
-void TForm_Buy_Price::pRowsChanged()
+void TForm_Buy_Price::pBrowsed(bool browse)
 {
-    const DataSet &rows = vOwner->Rows->ADO_Exportation;
-    AclBackRow->setEnabled(!rows.isEmpty() && rows.recNo() > 1);
-    AclNextRow->setEnabled(!rows.isEmpty() && rows.recNo() < rows.recordCount());
+    Button_Valuta->setEnabled(!browse && vCurrency);
 }
 
 QVariantMap TForm_Buy_Price::fTyped() const
@@ -353,33 +221,18 @@ QVariantMap TForm_Buy_Price::fTyped() const
     return typed;
 }
 
-void TForm_Buy_Price::pCalTot()
+QVariantMap TForm_Buy_Price::fFigures() const
 {
-    try {
-        const QVariantMap f = BuyServicePricing::fFigures(vOwner->vKind, fTyped());
-        pShowMoney(MyEdit_RialCentDiscount, f.value(QStringLiteral("rialcentdiscount")));
-        pShowMoney(MyEdit_RialTax, f.value(QStringLiteral("rialtax")));
-        pShowMoney(MyEdit_RialToll, f.value(QStringLiteral("rialtoll")));
-        pShowMoney(MyEdit_SumTot, f.value(QStringLiteral("sumtot")));
-        pShowMoney(MyEdit_Total, f.value(QStringLiteral("total")));
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-    }
-}
-
-void TForm_Buy_Price::pFromRate()
-{
-    if (!fEditing() || MyEdit_TotFactor->hasFocus()) return;
-    pShowMoney(MyEdit_TotFactor, (Exact(vValue) * Exact(fMoneyOf(MyEdit_RateFactor))).convert(3));
+    return BuyServicePricing::fFigures(vOwner->vKind, fTyped());
 }
 
 void TForm_Buy_Price::pFromAmount()
 {
+    TBuy_PriceWindow::pFromAmount();
     if (!fEditing() || vValue.isZero()) return;
-    const Money rate = (Exact(fMoneyOf(MyEdit_TotFactor)) / Exact(vValue)).convert(3);
-    pShowMoney(MyEdit_RateFactor, rate);
     const Money unit = fMoneyOf(MyEdit_RateValuta);
-    if (!unit.isZero()) pShowMoney(MyEdit_ValutaRate, (Exact(rate) / Exact(unit)).convert(3));
+    if (!unit.isZero())
+        pShowMoney(MyEdit_ValutaRate, (Exact(fMoneyOf(MyEdit_RateFactor)) / Exact(unit)).convert(3));
 }
 
 void TForm_Buy_Price::pFromCurrency()
@@ -405,22 +258,13 @@ void TForm_Buy_Price::pPickValuta()
     MyEdit_NameValuta->setText(chosen.first().value(QStringLiteral("namevaluta")).toString());
 }
 
-bool TForm_Buy_Price::fErrorChange(const QString &word)
+QString TForm_Buy_Price::fChangeRefusal(const QString &word)
 {
-    try {
-        const QString refusal = BuyServicePricing::fPriceRefusal(vRefRecNo, word);
-        if (refusal.isEmpty()) return false;
-        pMsgError(refusal);
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-    }
-    return true;
+    return BuyServicePricing::fPriceRefusal(vRefRecNo, word);
 }
 
-void TForm_Buy_Price::AclEditExecute()
+void TForm_Buy_Price::pEditBegun()
 {
-    if (vRefRecNo == 0 || fErrorChange(QStringLiteral("ويرايش"))) return;
-    pBrowse(false);
     if (vPriceRecNo != 0) {
         MyEdit_RateFactor->setFocus();
         return;
@@ -446,78 +290,26 @@ void TForm_Buy_Price::AclEditExecute()
     }
 }
 
-void TForm_Buy_Price::AclOkExecute()
+bool TForm_Buy_Price::fMayStore()
 {
-    if (!fEditing()) return;
-    vError = false;
-    pCalTot();
-    if (fMoneyOf(MyEdit_RateFactor).isZero() &&
-        fMsgYesNo(QStringLiteral("مبلغ واقعی نمی باشد آیا ادامه میدهید")) != mrYes) {
-        MyEdit_TotFactor->setFocus();
-        vError = true;
-        return;
-    }
-    try {
-        const ServicePriceResult saved = BuyServicePricing::fSavePrice(vRefRecNo, vState, fTyped());
-        vState = saved.IndexState;
-        vModifyPrice = true;
-        // The owner's buffer takes the row's new amount and state.
-        BuyDocumentsData::pFillPrices(vOwner->vRecNo);
-        pReOpenDataSet(vOwner->Rows->ADO_Exportation, QStringLiteral("AutoNumber"));
-    } catch (const SqlError &error) {
-        // Refused or failed: told, nothing saved, still editing.
-        pMsgError(error.text);
-        vError = true;
-        return;
-    }
-    pLoadPrice();
+    if (!fMoneyOf(MyEdit_RateFactor).isZero() ||
+        fMsgYesNo(QStringLiteral("مبلغ واقعی نمی باشد آیا ادامه میدهید")) == mrYes)
+        return true;
+    MyEdit_TotFactor->setFocus();
+    return false;
 }
 
-void TForm_Buy_Price::AclDeleteExecute()
+void TForm_Buy_Price::pStorePrice()
 {
-    if (fEditing() || vPriceRecNo == 0 || fErrorChange(QStringLiteral("حذف"))) return;
-    try {
-        const ServicePriceResult left = BuyServicePricing::fDeletePrice(vRefRecNo, vState, vPriceRecNo);
-        vState = left.IndexState;
-        vModifyPrice = true;
-        BuyDocumentsData::pFillPrices(vOwner->vRecNo);
-        pReOpenDataSet(vOwner->Rows->ADO_Exportation, QStringLiteral("AutoNumber"));
-    } catch (const SqlError &error) {
-        pMsgError(error.text);
-        return;
-    }
-    pLoadPrice();
+    vState = BuyServicePricing::fSavePrice(vRefRecNo, vState, fTyped()).IndexState;
 }
 
-void TForm_Buy_Price::AclUndoExecute()
+void TForm_Buy_Price::pRemovePrice()
 {
-    pLoadPrice();
+    vState = BuyServicePricing::fDeletePrice(vRefRecNo, vState, vPriceRecNo).IndexState;
 }
 
-void TForm_Buy_Price::pMoveRow(bool forward)
+void TForm_Buy_Price::pRefillOwner()
 {
-    const bool editing = fEditing();
-    if (editing) {
-        AclOkExecute();
-        if (fEditing()) return;
-    }
-    DataSet &rows = vOwner->Rows->ADO_Exportation;
-    if (rows.isEmpty() || (forward ? rows.recNo() >= rows.recordCount() : rows.recNo() <= 1)) return;
-    if (forward)
-        rows.next();
-    else
-        rows.prior();
-    pShowRow();
-    if (editing && BuyServicePricing::fPriceRefusal(vRefRecNo, QStringLiteral("ويرايش")).isEmpty())
-        AclEditExecute();
-}
-
-void TForm_Buy_Price::AclNextRowExecute()
-{
-    pMoveRow(true);
-}
-
-void TForm_Buy_Price::AclBackRowExecute()
-{
-    pMoveRow(false);
+    BuyDocumentsData::pFillPrices(vOwner->vRecNo);
 }

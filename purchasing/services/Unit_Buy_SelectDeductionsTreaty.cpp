@@ -51,7 +51,7 @@ void TForm_Buy_SelectDeductionsTreaty::showEvent(QShowEvent *event)
     // What the document withholds is where the choice starts.
     vChosen.clear();
     try {
-        vOffered = BuyServicePricing::fDeductions(vRefRecNo);
+        vOffered = BuyServicePricing::fDeductions(vRefRecNo, vIndexDocument.toInt());
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
@@ -120,8 +120,8 @@ void TForm_Buy_SelectDeductionsTreaty::pAdvertRequest()
     const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
         this,
         QStringLiteral("SELECT AdvertRecNo, DeductionsTitle, trim_scale(Rate) AS Rate"
-                       " FROM dbo.Fun_Buy_DocumentDeductions(?)"),
-        {vRefRecNo}, QStringLiteral("لیست کسورات قرارداد"),
+                       " FROM dbo.Fun_Buy_DocumentDeductions(?, ?)"),
+        {vRefRecNo, vIndexDocument.toInt()}, QStringLiteral("لیست کسورات قرارداد"),
         {{QStringLiteral("DeductionsTitle"), QStringLiteral("عنوان کسورات")},
          {QStringLiteral("Rate"), QStringLiteral("ضریب تاثیر")}},
         400);

@@ -55,12 +55,12 @@ ServicePriceResult BuyServicePricing::fDeletePrice(int drecno, int loadedState, 
         QStringLiteral("SELECT * FROM dbo.SP_Buy_DeletePrice(?, ?, ?)"), {drecno, loadedState, loadedPrice}));
 }
 
-QList<ServiceDeduction> BuyServicePricing::fDeductions(int recNo)
+QList<ServiceDeduction> BuyServicePricing::fDeductions(int recNo, int kind)
 {
     const PgResult result = CellarDocumentsData::fCall(
         QStringLiteral("SELECT AdvertRecNo, DeductionsTitle, Rate, Proposed, Saved, Saved IS NOT NULL"
-                       " FROM dbo.Fun_Buy_DocumentDeductions(?)"),
-        {recNo});
+                       " FROM dbo.Fun_Buy_DocumentDeductions(?, ?)"),
+        {recNo, kind == 0 ? QVariant(QMetaType(QMetaType::Int)) : QVariant(kind)});
     QList<ServiceDeduction> list;
     for (int r = 0; r < result.rows(); ++r) {
         ServiceDeduction d;

@@ -55,8 +55,8 @@ public:
     // Deletes the row's actual price loadedPrice.
     static ServicePriceResult fDeletePrice(int drecno, int loadedState, int loadedPrice);
 
-    // The deductions of the document's contract, with what it withholds.
-    static QList<ServiceDeduction> fDeductions(int recNo);
+    // The deductions of the document's contract, with what it withholds; kind 1169 for a purchase invoice.
+    static QList<ServiceDeduction> fDeductions(int recNo, int kind = 0);
     // Withholds the deductions chosen (each its AdvertRecNo and SumDeductions) and spreads their total over
     // the rows; with none given spreads those the document withholds again. Returns the total.
     static Money fAllocateDeductions(int recNo, int loadedState,

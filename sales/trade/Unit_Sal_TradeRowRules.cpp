@@ -43,6 +43,9 @@ const ColumnText Columns[TradeColumnCount] = {
     {"Addition", "اضافات"},
     {"CodeFormal", "طرف حساب"},
     {"CodeCostCenter", "مرکز هزینه"},
+    {"DAmountBelong", "مبلغ تخفیف"},
+    {"AAmountBelong", "ارزش افزوده"},
+    {"TotalPureAmount", "مبلغ خالص"},
 };
 } // namespace
 
@@ -73,6 +76,9 @@ bool fTradeAmountColumn(int column)
     case tcCurEqualRate:
     case tcDiscount:
     case tcAddition:
+    case tcDAmountBelong:
+    case tcAAmountBelong:
+    case tcTotalPureAmount:
         return true;
     default:
         return false;

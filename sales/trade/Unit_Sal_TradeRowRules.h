@@ -52,6 +52,11 @@ enum TradeColumn
     tcAddition,         // "اضافات": an addition typed on the row
     tcCodeFormal, // "طرف حساب": the row's own counterpart (a detail account of the kinds the settings give)
     tcCodeCostCenter, // "مرکز هزینه": the row's own cost centre
+    // Shown only: the factors the document applied to the row (the shop's deductions and additions) and
+    // what is left of the amount.
+    tcDAmountBelong,   // "مبلغ تخفیف"
+    tcAAmountBelong,   // "ارزش افزوده"
+    tcTotalPureAmount, // "مبلغ خالص"
     TradeColumnCount
 };
 

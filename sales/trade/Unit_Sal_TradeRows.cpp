@@ -108,6 +108,8 @@ const RowField RowFields[] = {
     {"NameCostCenter", "varchar(200)"},
     {"DAmount", "numeric(19,4)"},
     {"DAmountBelong", "numeric(19,4)"},
+    {"AAmountBelong", "numeric(19,4)"},
+    {"TotalPureAmount", "numeric(19,4)"},
     {"Discount", "numeric(19,4)"},
     {"Addition", "numeric(19,4)"},
     {"Des", "varchar(200)"},
@@ -1688,7 +1690,7 @@ void TSal_TradeRows::pAfterItem()
     });
 }
 
-bool TSal_TradeRows::pBarcodeManage(const QString &code)
+bool TSal_TradeRows::pBarcodeManage(const QString &code, const std::optional<Decimal> &quantity)
 {
     if (!fEditing() || code.trimmed().isEmpty() || (vSettings.firstForm == 2 && vSettings.giftBasis))
         return false;
@@ -1713,7 +1715,7 @@ bool TSal_TradeRows::pBarcodeManage(const QString &code)
             fSqlValue(QStringLiteral("SELECT coalesce(max(DefaultValue), 0) FROM "
                                      "Tbl_Clr_ObjectBarCode WHERE Company = ? AND BarCode = ?"),
                       values));
-        const Decimal more = step.isZero() ? *Decimal::fromText(u"1") : step;
+        const Decimal more = quantity ? *quantity : step.isZero() ? *Decimal::fromText(u"1") : step;
         pSetValue(QStringLiteral("Qty"), (fDecimal(QStringLiteral("Qty")) + more).toString());
         pManageData(tcQty);
         return true;
@@ -1743,6 +1745,10 @@ bool TSal_TradeRows::pBarcodeManage(const QString &code)
         }
         pManageGrid();
         return false;
+    }
+    if (quantity) {
+        pSetValue(QStringLiteral("Qty"), quantity->toString());
+        pManageData(tcQty);
     }
     Edit_Barcode->setFocus();
     return true;

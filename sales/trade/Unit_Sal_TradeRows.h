@@ -242,8 +242,9 @@ public:
 
     // A scanned or typed barcode: the current row when it names nothing yet, else a new row, completed
     // from the barcode; a second scan of a barcode adds its quantity to its row. False (the user told)
-    // when it cannot be taken.
-    bool pBarcodeManage(const QString &code);
+    // when it cannot be taken. A quantity given (a weighed-goods label's weight) is the scan's quantity in
+    // place of the barcode's own.
+    bool pBarcodeManage(const QString &code, const std::optional<Decimal> &quantity = std::nullopt);
     // Completes the current row after its column was typed (the sale routines' column words: "BarCode",
     // "Cellar", "NameCellar", "Object", "NameObject", "Scruple", "Project", "SaleCenter", "Rate",
     // "Amount", "CurRate", "CurAmount", "CurEqualRate"); false when a lookup found nothing.

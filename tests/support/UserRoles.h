@@ -65,7 +65,8 @@ inline bool fRunAsSteps(const QString &sql, const QVariantList &values = {})
         "SELECT Main.SP_SwitchRule(r, true) FROM unnest(ARRAY['Clr.DeleteConfirmed', 'Clr.CancelConfirm', "
         "'Clr.PricingState', 'Clr.TakeBackPosting', 'Clr.Posting', "
         "'Sal.DeleteConfirmed', 'Sal.CancelConfirm', 'Sal.ResumeVoid', 'Sal.ReturnClose', "
-        "'Sal.TakeBackPosting', 'Sal.Posting', 'Buy.CancelConfirm', 'Buy.SaleInvoice', 'Exr.SaleExport']) r;");
+        "'Sal.TakeBackPosting', 'Sal.Posting', 'Buy.CancelConfirm', 'Buy.SaleInvoice', 'Buy.InvoiceMoein', "
+        "'Exr.SaleExport']) r;");
     if (values.isEmpty()) return fRun(switches + sql);
     const QSqlDatabase db = QSqlDatabase::database(TestDatabase::Installation, false);
     if (!fExecText(db, QStringLiteral("BEGIN;") + switches).ok()) return false;

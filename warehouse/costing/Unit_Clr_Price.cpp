@@ -6,6 +6,7 @@
 #include "chart/Unit_Acc_SelectFormal.h"
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
@@ -727,6 +728,9 @@ TForm_Clr_CostCarryGeneric::TForm_Clr_CostCarryGeneric(int head, QWidget *parent
     connect(AclDelete, &QPushButton::clicked, this, &TForm_Clr_CostCarryGeneric::AclDeleteExecute);
     connect(RadioButton_CostCarry, &QRadioButton::toggled, this, &TForm_Clr_CostCarryGeneric::pLoad);
     pLoad();
+    // The spread of purchase order costs is purchasing's, offered here when it is installed.
+    Registry::fCallHook(QStringLiteral("TForm_Clr_CostCarryGeneric.pAttachCompanions"),
+                        {QVariant::fromValue<QObject *>(this)});
 }
 
 SpreadMode TForm_Clr_CostCarryGeneric::fMode() const

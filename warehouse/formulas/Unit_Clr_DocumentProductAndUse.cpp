@@ -44,29 +44,88 @@ int fAppendRow(QTableWidget *grid)
         grid->setItem(row, column, new QTableWidgetItem);
     return row;
 }
+
+// The warehouse's own contractor invoice: its service rows, the contractor named by their detail account.
+class TClr_ContractorInvoice : public IContractorInvoice
+{
+public:
+    explicit TClr_ContractorInvoice(int invoice) : vInvoice(invoice) {}
+    int fKind() override
+    {
+        return fSqlValue(
+                   QStringLiteral("SELECT IndexDocument FROM Tbl_Clr_HeadDocument WHERE Company = ? AND "
+                                  "RecNo = ?"),
+                   {Session.CompanyCode, vInvoice})
+            .toInt();
+    }
+    // The one whose CodeCellarage is the code of the invoice rows' detail account, among those the user may
+    // issue into.
+    int fContractorCellar() override
+    {
+        return fSqlValue(QStringLiteral(
+                             "SELECT c.RecNo FROM Clr.Fun_UserCellars('InsertDocument') u JOIN "
+                             "Tbl_Clr_DefineCellar c ON c.Company = ? AND c.RecNo = u.RecNo WHERE "
+                             "c.CodeCellarage IN (SELECT f.CodeFormal FROM Tbl_Clr_DetailDocument i JOIN "
+                             "View_Acc_ListFormal f ON f.Company = i.Company AND f.RecNo = i.RNDFormal "
+                             "WHERE i.Company = ? AND i.RefRecNo = ?) ORDER BY c.RecNo LIMIT 1"),
+                         {Session.CompanyCode, Session.CompanyCode, vInvoice})
+            .toInt();
+    }
+    QList<ContractorInvoiceRow> fRows() override
+    {
+        QList<ContractorInvoiceRow> rows;
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT DRecNo, Row, coalesce(RNService, 0), coalesce(MethodsCode, 0), "
+                           "trim_scale(Value)::text FROM Tbl_Clr_DetailDocument WHERE Company = ? AND "
+                           "RefRecNo = ? ORDER BY Row"),
+            {Session.CompanyCode, vInvoice});
+        while (q.next())
+            rows << ContractorInvoiceRow{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(),
+                                         q.value(3).toInt(), q.value(4).toString()};
+        return rows;
+    }
+    QString fIssue(const QList<QVariantMap> &products, const QList<QVariantMap> &consumptions) override
+    {
+        return FormulaData::fIssueContractor(vInvoice, products, consumptions);
+    }
+
+private:
+    int vInvoice;
+};
 } // namespace
 
 TForm_Clr_DocumentProductAndUse::TForm_Clr_DocumentProductAndUse(int invoice, QWidget *parent)
-    : QDialog(parent), vInvoice(invoice)
+    : TForm_Clr_DocumentProductAndUse(std::make_unique<TClr_ContractorInvoice>(invoice), parent)
+{
+    vInvoice = invoice;
+}
+
+TForm_Clr_DocumentProductAndUse::~TForm_Clr_DocumentProductAndUse() = default;
+
+TForm_Clr_DocumentProductAndUse::TForm_Clr_DocumentProductAndUse(std::unique_ptr<IContractorInvoice> source,
+                                                                 QWidget *parent)
+    : QDialog(parent), vSource(std::move(source))
 {
     setObjectName(QStringLiteral("Form_Clr_DocumentProductAndUse"));
     setWindowTitle(QStringLiteral("محصولات و مصارف"));
     setLayoutDirection(Qt::RightToLeft);
     MyDBGrid_ListCellar = fGrid(this,
                                 {QStringLiteral("کد کالا"), QStringLiteral("عنوان کالا"),
-                                 QStringLiteral("واحد سنجش اصلی"), QStringLiteral("مقدار مانده اصلی")},
+                                 QStringLiteral("واحد سنجش اصلی"), QStringLiteral("مقدار مانده اصلی"),
+                                 QStringLiteral("واحد سنجش فرعی"), QStringLiteral("مقدار مانده فرعی")},
                                 1);
     MyDBGrid_ListCellar->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MyDBGrid_Exportation =
         fGrid(this,
               {QStringLiteral("شماره رسید"), QStringLiteral("ردیف خدمات"), QStringLiteral("کد کالا"),
                QStringLiteral("عنوان کالا"), QStringLiteral("واحد اصلی"), QStringLiteral("مقدار اصلی "),
-               QStringLiteral("انبار"), QStringLiteral("شرح")},
+               QStringLiteral("واحد فرعی"), QStringLiteral("مقدار فرعی"), QStringLiteral("انبار"),
+               QStringLiteral("شرح")},
               pcName);
     MyDBGrid_WasterContractor =
         fGrid(this,
               {QStringLiteral("کد کالا"), QStringLiteral("عنوان کالا"), QStringLiteral("واحد سنجش"),
-               QStringLiteral("مقدار "), QStringLiteral("شرح")},
+               QStringLiteral("مقدار "), QStringLiteral("انبار"), QStringLiteral("شرح")},
               wcName);
     ComboBox_CellarPro = new QComboBox(this);
     Edit_Coefficient = new QLineEdit(this);
@@ -145,6 +204,7 @@ TForm_Clr_DocumentProductAndUse::TForm_Clr_DocumentProductAndUse(int invoice, QW
         if (column == pcCode && !fSetItem(MyDBGrid_Exportation, row, pcCode,
                                           MyDBGrid_Exportation->item(row, pcCode)->text().trimmed()))
             pMsgError(QStringLiteral("کد کالا را وارد کنید"));
+        if (column == pcCode || column == pcValue) pShowSecondValue(row);
     });
     connect(MyDBGrid_WasterContractor, &QTableWidget::cellChanged, this, [this](int row, int column) {
         if (column == wcCode && !fSetItem(MyDBGrid_WasterContractor, row, wcCode,
@@ -163,49 +223,60 @@ TForm_Clr_DocumentProductAndUse::TForm_Clr_DocumentProductAndUse(int invoice, QW
 
 void TForm_Clr_DocumentProductAndUse::pLoad()
 {
-    // The contractor's warehouse: the one whose CodeCellarage is the code of the invoice rows' detail
-    // account, among those the user may issue into.
-    vRNCellar =
-        fSqlValue(QStringLiteral("SELECT c.RecNo FROM Clr.Fun_UserCellars('InsertDocument') u JOIN "
-                                 "Tbl_Clr_DefineCellar c ON c.Company = ? AND c.RecNo = u.RecNo WHERE "
-                                 "c.CodeCellarage IN (SELECT f.CodeFormal FROM Tbl_Clr_DetailDocument i JOIN "
-                                 "View_Acc_ListFormal f ON f.Company = i.Company AND f.RecNo = i.RNDFormal "
-                                 "WHERE i.Company = ? AND i.RefRecNo = ?) ORDER BY c.RecNo LIMIT 1"),
-                  {Session.CompanyCode, Session.CompanyCode, vInvoice})
-            .toInt();
+    vRNCellar = vSource->fContractorCellar();
+    vRows = vSource->fRows();
     if (vRNCellar == 0) pMsgInfo(QStringLiteral("انبار پیمانکار مشخص نشده است یا به آن دسترسی نیست!!"));
-    QSqlQuery cellars =
-        fOpenQuery(QStringLiteral("SELECT RecNo, CodeCellar || ' - ' || NameCellar FROM "
-                                  "Clr.Fun_UserCellars('InsertDocument') ORDER BY CodeCellar"));
+    // The warehouses the user may issue into, but those closed for the year.
+    QSqlQuery cellars = fOpenQuery(
+        QStringLiteral(
+            "SELECT u.RecNo, u.CodeCellar || ' - ' || u.NameCellar FROM "
+            "Clr.Fun_UserCellars('InsertDocument') u WHERE NOT EXISTS (SELECT 1 FROM "
+            "Tbl_Clr_HeadDocument d WHERE d.Company = ? AND d.IndexDocument = 1160 AND d.RNCellar = "
+            "u.RecNo AND d.FiscalYear = ?) ORDER BY u.CodeCellar"),
+        {Session.CompanyCode, Session.FiscalYearStart});
     while (cellars.next())
         ComboBox_CellarPro->addItem(cellars.value(1).toString(), cellars.value(0));
+    vNameCellar =
+        fSqlValue(QStringLiteral("SELECT NameCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? AND "
+                                 "RecNo = ?"),
+                  {Session.CompanyCode, vRNCellar});
+    // What the company keeps at the contractor, in both units, from the documents of every year.
     QSqlQuery stock = fOpenQuery(
         QStringLiteral(
-            "SELECT o.CodeObject, o.NameObject, s.NameScruple, trim_scale(sum(t.Qty)) FROM Clr.Tbl_Stock t "
-            "JOIN Tbl_Clr_DefineObject o ON o.Company = t.Company AND o.RecNo = t.RNObject LEFT JOIN "
-            "Tbl_Clr_DefineScruple s ON s.Company = o.Company AND s.RecNo = o.RNScruple WHERE t.Company = ? "
-            "AND t.RNCellar = ? GROUP BY o.CodeObject, o.NameObject, s.NameScruple HAVING sum(t.Qty) > 0 "
+            "SELECT o.CodeObject, o.NameObject, s.NameScruple, trim_scale(sum(k.Way * d.PriValue)), "
+            "f.NameScruple, trim_scale(sum(k.Way * d.ForValue)) FROM Tbl_Clr_DetailDocument d CROSS JOIN "
+            "LATERAL (SELECT Clr.Fun_KindDirection(d.DIndexDocument) AS Way) k JOIN Tbl_Clr_DefineObject o "
+            "ON "
+            "o.Company = d.Company AND o.RecNo = d.RNObject LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = "
+            "o.Company AND s.RecNo = o.RNScruple LEFT JOIN Tbl_Clr_DefineScruple f ON f.Company = o.Company "
+            "AND f.RecNo = o.RNSecScruple WHERE d.Company = ? AND d.DRNCellar = ? AND k.Way <> 0 GROUP BY "
+            "o.CodeObject, o.NameObject, s.NameScruple, f.NameScruple HAVING sum(k.Way * d.PriValue) > 0 "
             "ORDER BY o.CodeObject"),
         {Session.CompanyCode, vRNCellar});
     while (stock.next()) {
         const int row = fAppendRow(MyDBGrid_ListCellar);
-        for (int column = 0; column < 4; ++column)
+        for (int column = 0; column < 6; ++column)
             MyDBGrid_ListCellar->item(row, column)->setText(stock.value(column).toString());
     }
     // Documents already issued for the invoice: the receipts' rows and the issue's rows based on them.
+    QStringList keys;
+    QHash<int, int> rowOf; // invoice row key -> its row number
+    for (const ContractorInvoiceRow &line : std::as_const(vRows)) {
+        keys << QString::number(line.DRecNo);
+        rowOf.insert(line.DRecNo, line.Row);
+    }
     QSqlQuery issued = fOpenQuery(
         QStringLiteral(
-            "SELECT r.DRecNo, h.DocumentNo, i.Row, o.CodeObject, trim_scale(r.Value), r.DRNCellar, r.Des "
-            "FROM Tbl_Clr_DetailDocument r JOIN Tbl_Clr_DetailDocument i ON i.Company = r.Company AND "
-            "i.DRecNo = r.RecNoAdvert AND i.RefRecNo = ? JOIN Tbl_Clr_HeadDocument h ON h.Company = "
-            "r.Company "
-            "AND h.RecNo = r.RefRecNo JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company AND o.RecNo = "
-            "r.RNObject WHERE r.Company = ? AND r.IndexAdvert = i.DIndexDocument ORDER BY h.RecNo, r.Row"),
-        {vInvoice, Session.CompanyCode});
+            "SELECT r.DRecNo, h.DocumentNo, r.RecNoAdvert, o.CodeObject, trim_scale(r.Value), r.DRNCellar, "
+            "r.Des FROM Tbl_Clr_DetailDocument r JOIN Tbl_Clr_HeadDocument h ON h.Company = r.Company AND "
+            "h.RecNo = r.RefRecNo JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company AND o.RecNo = "
+            "r.RNObject WHERE r.Company = ? AND r.IndexAdvert = ? AND r.RecNoAdvert = ANY (?::integer[]) "
+            "ORDER BY h.RecNo, r.Row"),
+        {Session.CompanyCode, vSource->fKind(), QStringLiteral("{%1}").arg(keys.join(u','))});
     while (issued.next()) {
         vIssued = true;
-        const int row =
-            fAddProduct(issued.value(2).toInt(), issued.value(3).toString(), issued.value(4).toString());
+        const int row = fAddProduct(rowOf.value(issued.value(2).toInt()), issued.value(3).toString(),
+                                    issued.value(4).toString());
         MyDBGrid_Exportation->item(row, pcDocumentNo)->setText(issued.value(1).toString());
         if (auto *cellar = qobject_cast<QComboBox *>(MyDBGrid_Exportation->cellWidget(row, pcCellar)))
             cellar->setCurrentIndex(cellar->findData(issued.value(5)));
@@ -233,19 +304,19 @@ void TForm_Clr_DocumentProductAndUse::pProposeFromTrees()
 {
     IProductionOrders *production = Registry::fService<IProductionOrders>();
     if (!production) return;
-    QSqlQuery rows =
-        fOpenQuery(QStringLiteral("SELECT Row, RNService, coalesce(MethodsCode, 0), trim_scale(Value)::text FROM "
-                                  "Tbl_Clr_DetailDocument WHERE Company = ? AND RefRecNo = ? AND "
-                                  "RNService IS NOT NULL ORDER BY Row"),
-                   {Session.CompanyCode, vInvoice});
-    while (rows.next()) {
+    for (const ContractorInvoiceRow &line : std::as_const(vRows)) {
+        if (line.RNService == 0) continue;
         const QList<ProductTreeNode> nodes =
-            production->fBreakdown(2, rows.value(1).toInt(), rows.value(2).toInt(), rows.value(3).toString());
+            production->fBreakdown(2, line.RNService, line.MethodsCode, line.Value);
         QHash<int, QString> products; // node index -> product key
         for (int i = 0; i < nodes.size(); ++i) {
             const ProductTreeNode &node = nodes.at(i);
             if (node.Parent < 0) {
-                const int row = fAddProduct(rows.value(0).toInt(), node.CodeObject, node.Quantity);
+                const int row = fAddProduct(line.Row, node.CodeObject, node.Quantity);
+                // The tree's quantity is in the tree's unit, which may be the item's second one.
+                if (auto *unit = qobject_cast<QComboBox *>(MyDBGrid_Exportation->cellWidget(row, pcScruple));
+                    unit && node.RNScruple > 0 && unit->findData(node.RNScruple) >= 0)
+                    unit->setCurrentIndex(unit->findData(node.RNScruple));
                 products.insert(i,
                                 MyDBGrid_Exportation->item(row, pcDocumentNo)->data(Qt::UserRole).toString());
             } else if (products.contains(node.Parent) && vRNCellar > 0) {
@@ -283,7 +354,27 @@ bool TForm_Clr_DocumentProductAndUse::fSetItem(QTableWidget *grid, int row, int 
     if (!found) return false;
     unit->addItem(q.value(3).toString(), q.value(2));
     if (!q.value(4).isNull()) unit->addItem(q.value(5).toString(), q.value(4));
+    if (grid == MyDBGrid_Exportation) grid->item(row, pcSecScruple)->setText(q.value(5).toString());
     return true;
+}
+
+void TForm_Clr_DocumentProductAndUse::pShowSecondValue(int row)
+{
+    if (row < 0 || row >= MyDBGrid_Exportation->rowCount()) return;
+    auto *unit = qobject_cast<QComboBox *>(MyDBGrid_Exportation->cellWidget(row, pcScruple));
+    const QString value = MyDBGrid_Exportation->item(row, pcValue)->text().remove(u',').trimmed();
+    // The quantity in the item's second unit: itself when typed in it, else by the item's ratio.
+    const QString second =
+        !Decimal::fromText(value)
+            ? QString()
+            : fSqlValue(QStringLiteral("SELECT trim_scale(round(CASE WHEN ?::integer = o.RNSecScruple THEN "
+                                       "?::numeric ELSE ?::numeric * o.Equal / o.Each END, 3)) FROM "
+                                       "Tbl_Clr_DefineObject o WHERE o.Company = ? AND o.RecNo = ? AND "
+                                       "o.RNSecScruple IS NOT NULL AND o.Each > 0"),
+                        {unit ? unit->currentData().toInt() : 0, value, value, Session.CompanyCode,
+                         MyDBGrid_Exportation->item(row, pcCode)->data(Qt::UserRole).toInt()});
+    const QSignalBlocker blocker(MyDBGrid_Exportation);
+    MyDBGrid_Exportation->item(row, pcSecValue)->setText(second);
 }
 
 int TForm_Clr_DocumentProductAndUse::fAddProduct(int invoiceRow, const QString &code, const QString &value)
@@ -294,12 +385,8 @@ int TForm_Clr_DocumentProductAndUse::fAddProduct(int invoiceRow, const QString &
     MyDBGrid_Exportation->item(row, pcDocumentNo)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     MyDBGrid_Exportation->item(row, pcName)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     auto *invoiceRows = new QComboBox(MyDBGrid_Exportation);
-    QSqlQuery rows =
-        fOpenQuery(QStringLiteral("SELECT DRecNo, Row FROM Tbl_Clr_DetailDocument WHERE Company = ? AND "
-                                  "RefRecNo = ? ORDER BY Row"),
-                   {Session.CompanyCode, vInvoice});
-    while (rows.next())
-        invoiceRows->addItem(rows.value(1).toString(), rows.value(0));
+    for (const ContractorInvoiceRow &line : std::as_const(vRows))
+        invoiceRows->addItem(QString::number(line.Row), line.DRecNo);
     invoiceRows->setCurrentIndex(qMax(0, invoiceRows->findText(QString::number(invoiceRow))));
     MyDBGrid_Exportation->setCellWidget(row, pcRow, invoiceRows);
     auto *cellar = new QComboBox(MyDBGrid_Exportation);
@@ -307,9 +394,17 @@ int TForm_Clr_DocumentProductAndUse::fAddProduct(int invoiceRow, const QString &
     for (int i = 0; i < ComboBox_CellarPro->count(); ++i)
         cellar->addItem(ComboBox_CellarPro->itemText(i), ComboBox_CellarPro->itemData(i));
     MyDBGrid_Exportation->setCellWidget(row, pcCellar, cellar);
-    MyDBGrid_Exportation->setCellWidget(row, pcScruple, new QComboBox(MyDBGrid_Exportation));
+    auto *unit = new QComboBox(MyDBGrid_Exportation);
+    MyDBGrid_Exportation->setCellWidget(row, pcScruple, unit);
+    connect(unit, &QComboBox::currentIndexChanged, this, [this, unit] {
+        for (int r = 0; r < MyDBGrid_Exportation->rowCount(); ++r)
+            if (MyDBGrid_Exportation->cellWidget(r, pcScruple) == unit) pShowSecondValue(r);
+    });
+    for (int column : {pcSecScruple, pcSecValue})
+        MyDBGrid_Exportation->item(row, column)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     if (!code.isEmpty()) fSetItem(MyDBGrid_Exportation, row, pcCode, code);
     MyDBGrid_Exportation->item(row, pcValue)->setText(value);
+    pShowSecondValue(row);
     return row;
 }
 
@@ -321,6 +416,8 @@ int TForm_Clr_DocumentProductAndUse::fAddConsumption(const QString &code, const 
     MyDBGrid_WasterContractor->setCellWidget(row, wcScruple, new QComboBox(MyDBGrid_WasterContractor));
     if (!code.isEmpty()) fSetItem(MyDBGrid_WasterContractor, row, wcCode, code);
     MyDBGrid_WasterContractor->item(row, wcValue)->setText(value);
+    MyDBGrid_WasterContractor->item(row, wcCellar)->setText(vNameCellar);
+    MyDBGrid_WasterContractor->item(row, wcCellar)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     return row;
 }
 
@@ -448,7 +545,7 @@ bool TForm_Clr_DocumentProductAndUse::AclDocumentExecute()
     pScreenCursor(Qt::WaitCursor);
     try {
         TransactionScope scope;
-        messages = FormulaData::fIssueContractor(vInvoice, products, consumptions);
+        messages = vSource->fIssue(products, consumptions);
         scope.commit();
     } catch (const SqlError &error) {
         pScreenCursor(Qt::ArrowCursor);

@@ -4,16 +4,42 @@
 // contractor, the products of the invoice's service rows and the materials each consumes (proposed from the
 // production module's product trees while it is there), and their issue as product receipts and the
 // contractor's consumption issue in one transaction (dbo.SP_Clr_SaveDocInCellar). An invoice whose
-// documents were issued shows them read-only.
+// documents were issued shows them read-only. A module above shows its own contractor documents (a service
+// purchase) in the same window through an IContractorInvoice of its own.
 
 #include <QDialog>
 #include <QHash>
 #include <QVariantMap>
+#include <memory>
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+
+// A service row of the document the contractor's work is based on.
+struct ContractorInvoiceRow
+{
+    int DRecNo = 0;
+    int Row = 0;
+    int RNService = 0; // 0 when the row names no service
+    int MethodsCode = 0;
+    QString Value; // exact decimal text
+};
+
+// The document the window issues for: its rows, the contractor's warehouse and the issue itself. The
+// receipts' rows name the document's rows by DRecNo and the document's kind.
+class IContractorInvoice
+{
+public:
+    virtual ~IContractorInvoice() = default;
+    virtual int fKind() = 0;
+    // The contractor's warehouse the user may issue into; 0 when there is none.
+    virtual int fContractorCellar() = 0;
+    virtual QList<ContractorInvoiceRow> fRows() = 0;
+    // Issues the documents in the caller's transaction; the server's lines. Throws SqlError.
+    virtual QString fIssue(const QList<QVariantMap> &products, const QList<QVariantMap> &consumptions) = 0;
+};
 
 class TForm_Clr_DocumentProductAndUse : public QDialog
 {
@@ -21,6 +47,8 @@ class TForm_Clr_DocumentProductAndUse : public QDialog
 
 public:
     TForm_Clr_DocumentProductAndUse(int invoice, QWidget *parent = nullptr);
+    TForm_Clr_DocumentProductAndUse(std::unique_ptr<IContractorInvoice> source, QWidget *parent = nullptr);
+    ~TForm_Clr_DocumentProductAndUse() override;
 
     enum ProductColumn
     {
@@ -30,6 +58,8 @@ public:
         pcName,
         pcScruple,
         pcValue,
+        pcSecScruple, // the item's second unit and the quantity in it, shown
+        pcSecValue,
         pcCellar,
         pcDes,
         pcCount
@@ -40,6 +70,7 @@ public:
         wcName,
         wcScruple,
         wcValue,
+        wcCellar, // the contractor's warehouse the material leaves
         wcDes,
         wcCount
     };
@@ -52,6 +83,7 @@ public:
     QPushButton *Button_Document;
     int vInvoice = 0;
     int vRNCellar = 0; // the contractor's warehouse; 0 when none
+    QString vNameCellar;
     bool vIssued = false;
 
     // A product row (appended) with an item code, unit and quantity; its index.
@@ -65,12 +97,15 @@ public:
 
 private:
     void pLoad();
+    void pShowSecondValue(int row);
     void pProposeFromTrees();
     void pShowConsumptions(int product);
     void pKeepConsumptions();
     bool fSetItem(QTableWidget *grid, int row, int codeColumn, const QString &code);
     QList<QVariantMap> fRows(QTableWidget *grid, int codeColumn, int unitColumn, int valueColumn,
                              int desColumn) const;
+    std::unique_ptr<IContractorInvoice> vSource;
+    QList<ContractorInvoiceRow> vRows;
     QHash<QString, QList<QVariantMap>> vConsumptions; // by product key
     QString vShownProduct;
     int vNextKey = 1;

@@ -10,4 +10,4 @@ END $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Buy_DeductionBase(integer, integer) FROM PUBLIC;
 
 COMMENT ON FUNCTION dbo.Fun_Buy_DeductionBase IS
-    'The actual net amount of a service purchase document, which its contract deductions are a share of. Called by dbo.Fun_Buy_DocumentDeductions and dbo.SP_Buy_AllocateDeductions.';
+    'The actual net amount of a service purchase document, which its contract deductions are a share of. Called by dbo.Fun_Buy_DocumentDeductions.';

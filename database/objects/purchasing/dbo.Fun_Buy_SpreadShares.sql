@@ -17,4 +17,4 @@ $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Buy_SpreadShares(numeric, integer[], numeric[], integer[]) FROM PUBLIC;
 
 COMMENT ON FUNCTION dbo.Fun_Buy_SpreadShares IS
-    'Spreads a total over weighted lines to the rial, the remainder to the largest fractions. Called by dbo.SP_Buy_AllocateDeductions and dbo.SP_Buy_AllocateInvoiceDeductions.';
+    'Spreads a total over weighted lines to the rial, the remainder to the largest fractions. Called by dbo.SP_Buy_SpreadDeductions.';

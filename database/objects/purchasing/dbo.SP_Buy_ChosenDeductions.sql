@@ -49,4 +49,4 @@ END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Buy_ChosenDeductions(integer, integer, integer, integer, jsonb, numeric) FROM PUBLIC;
 
 COMMENT ON FUNCTION dbo.SP_Buy_ChosenDeductions IS
-    'Checks the contract deductions a document is to withhold into the scratch table and returns their total. Called by dbo.SP_Buy_AllocateDeductions and dbo.SP_Buy_AllocateInvoiceDeductions.';
+    'Checks the contract deductions a document is to withhold into the scratch table and returns their total. Called by dbo.SP_Buy_SpreadDeductions.';

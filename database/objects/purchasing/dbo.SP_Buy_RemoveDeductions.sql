@@ -12,12 +12,7 @@ BEGIN
     PERFORM Clr.SP_RequireRight(2106);
     h := dbo.Fun_Buy_LockPricedDocument(v_company, v_actor.UserID, p_recno, p_loaded_state);
     PERFORM dbo.SP_Buy_RequireDeductible(v_company, h, true);
-    UPDATE Tbl_Buy_DetailPrice p SET RialDiscountGeneric = 0
-      FROM Tbl_Buy_DetailDocument d
-     WHERE d.Company = v_company AND d.RefRecNo = p_recno AND p.Company = d.Company AND p.RefRecNo = d.DRecNo
-       AND p.IndexKind = 2 AND p.RialDiscountGeneric <> 0;
-    DELETE FROM Tbl_Buy_SelectDeductionsTreaty s
-     WHERE s.Company = v_company AND s.RefRecNo = p_recno AND s.IndexDocument = h.IndexDocument;
+    PERFORM dbo.SP_Buy_SpreadDeductions(v_company, h.IndexDocument, p_recno, NULL, NULL, false, true);
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Buy_RemoveDeductions(integer, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Buy_RemoveDeductions(integer, integer) TO tarvanel_user;

@@ -9,15 +9,7 @@ DECLARE
 BEGIN
     PERFORM Clr.SP_RequireRight(2150);
     h := dbo.Fun_Buy_LockDeductedInvoice(v_actor.Company, v_actor.UserID, p_recno, p_loaded_state, true);
-    -- The shares are pricing's own write, also on a row the voucher has partly taken.
-    PERFORM Main.SP_SwitchRule('Clr.PricingState', true);
-    UPDATE Tbl_Clr_DetailPrice p SET StatutoryDeductions = 0
-      FROM Tbl_Clr_DetailDocument d
-     WHERE d.Company = v_actor.Company AND d.RefRecNo = p_recno AND p.Company = d.Company AND p.RefRecNo = d.DRecNo
-       AND p.IndexKind = 2 AND coalesce(p.StatutoryDeductions, 0) <> 0;
-    PERFORM Main.SP_SwitchRule('Clr.PricingState', false);
-    DELETE FROM Tbl_Buy_SelectDeductionsTreaty s
-     WHERE s.Company = v_actor.Company AND s.RefRecNo = p_recno AND s.IndexDocument = h.IndexDocument;
+    PERFORM dbo.SP_Buy_SpreadDeductions(v_actor.Company, h.IndexDocument, p_recno, NULL, NULL, true, true);
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Buy_RemoveInvoiceDeductions(integer, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Buy_RemoveInvoiceDeductions(integer, integer) TO tarvanel_user;

@@ -22,12 +22,7 @@ BEGIN
         RAISE EXCEPTION '%', 'به علت صدور سند حسابداری امکان تغییر معین ها وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
     CREATE TEMP TABLE Tmp_Buy_Moein ON COMMIT DROP AS
-    SELECT x.n::integer AS Line, nullif(l ->> 'drecno', '')::integer AS DRecNo,
-           nullif(nullif(l ->> 'rnmoein', '')::integer, 0) AS RNMoein, l ->> 'accdes' AS AccDes
-      FROM jsonb_array_elements(CASE jsonb_typeof(p_rows) WHEN 'array' THEN p_rows ELSE '[]' END)
-           WITH ORDINALITY AS x(v, n)
-     CROSS JOIN LATERAL (SELECT jsonb_object_agg(lower(k.key), k.value) AS l
-                           FROM jsonb_each(CASE jsonb_typeof(x.v) WHEN 'object' THEN x.v ELSE '{}' END) k) e;
+    SELECT * FROM dbo.Fun_Buy_TypedMoein(v_company, p_rows);
     SELECT t.Line INTO v_bad FROM pg_temp.Tmp_Buy_Moein t
      WHERE NOT EXISTS (SELECT 1 FROM Tbl_Buy_DetailDocument d
                         WHERE d.Company = v_company AND d.DRecNo = t.DRecNo AND d.RefRecNo = p_recno)
@@ -36,11 +31,7 @@ BEGIN
         RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = 'رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.',
             DETAIL = v_bad::text, HINT = '7';
     END IF;
-    SELECT t.Line INTO v_bad FROM pg_temp.Tmp_Buy_Moein t
-     WHERE t.RNMoein IS NOT NULL
-       AND NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineMoein m WHERE m.Company = v_company AND m.RecNo = t.RNMoein
-                          AND m.Active = 1)
-     ORDER BY t.Line LIMIT 1;
+    SELECT t.Line INTO v_bad FROM pg_temp.Tmp_Buy_Moein t WHERE NOT t.Valid ORDER BY t.Line LIMIT 1;
     IF FOUND THEN
         RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = 'حساب معین ردیف معتبر نیست.', DETAIL = v_bad::text,
             HINT = '0';

@@ -17,7 +17,12 @@
 --   confirmation taken back, nothing else: the warehouse's stock counts are not touched);
 -- - the sale invoice it was made from (RefSale), the header's total (SumPrice) and the pricing basis
 --   (PriceMethod, pricing's) are never the client's; a stored invoice whose basis was never set is not saved
---   again once a row is priced.
+--   again once a row is priced;
+-- - the rows' accounts (AccRNMoein, AccDes) are never the client's: stored rows keep theirs, new rows get
+--   none, and then, while no voucher carries the invoice (state 3 or less), the accounts by group
+--   (dbo.SP_Buy_AssignInvoiceRows);
+-- - the rows' serials and barcodes fit their quantities (dbo.Trg_Buy_InvoiceSerialCount), checked before
+--   it returns.
 --
 -- p_header: the header's columns by name, as dbo.SP_Clr_SaveDocument takes them (RecNo 0 for a new invoice,
 --   DocumentNo 0 for the next number, IndexState the state the window loaded). p_lines: the rows, the staging
@@ -49,6 +54,7 @@ DECLARE
     v_cost integer := nullif(nullif(v_h ->> 'rncostcenter', '')::integer, 0);
     v_project integer := nullif(nullif(v_h ->> 'rnproject', '')::integer, 0);
     v_date text;
+    v_moein jsonb;
 BEGIN
     v_actor := Clr.Fun_Actor(nullif(v_h ->> 'company', '')::integer);
     v_company := v_actor.Company;
@@ -148,8 +154,19 @@ BEGIN
     -- The header and rows, through the warehouse's save; what is not the client's is set here.
     v_h := (v_h - 'pricemethod') || jsonb_build_object('indexdocument', 1169, 'sumprice', NULL, 'autoprice', 0,
                                      'refsale', CASE WHEN v_new THEN NULL ELSE v_old.RefSale END);
+    -- The rows' accounts are the account assignment's (dbo.Trg_Buy_InvoiceMoein): the warehouse save writes
+    -- what the lines carry, so every stored row gets its own back and a new row none.
+    SELECT jsonb_object_agg(d.DRecNo::text, jsonb_build_array(d.AccRNMoein, d.AccDes)) INTO v_moein
+      FROM Tbl_Clr_DetailDocument d WHERE NOT v_new AND d.Company = v_company AND d.RefRecNo = v_recno;
+    PERFORM Main.SP_SwitchRule('Buy.InvoiceMoein', true);
     RecNo := dbo.SP_Clr_SaveDocument(v_h, p_lines);
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_Lines');
+    UPDATE Tbl_Clr_DetailDocument d
+       SET AccRNMoein = (v_moein -> d.DRecNo::text ->> 0)::integer, AccDes = v_moein -> d.DRecNo::text ->> 1
+     WHERE d.Company = v_company AND d.RefRecNo = SP_Buy_SaveInvoice.RecNo
+       AND (d.AccRNMoein, d.AccDes) IS DISTINCT FROM
+           ((v_moein -> d.DRecNo::text ->> 0)::integer, (v_moein -> d.DRecNo::text ->> 1)::varchar);
+    PERFORM Main.SP_SwitchRule('Buy.InvoiceMoein', false);
     SELECT d.DocumentDate INTO v_date FROM Tbl_Clr_HeadDocument d WHERE d.Company = v_company AND d.RecNo = SP_Buy_SaveInvoice.RecNo;
 
     IF v_prices THEN
@@ -251,6 +268,17 @@ BEGIN
          WHERE d.Company = v_company AND d.RecNo = v_recno;
         PERFORM Main.SP_SwitchRule('Clr.CancelConfirm', false);
     END IF;
+
+    -- The rows' accounts by group, after every save of an invoice no voucher carries.
+    IF (SELECT d.IndexState FROM Tbl_Clr_HeadDocument d
+         WHERE d.Company = v_company AND d.RecNo = SP_Buy_SaveInvoice.RecNo) <= 3 THEN
+        PERFORM dbo.SP_Buy_AssignInvoiceRows(v_company, SP_Buy_SaveInvoice.RecNo);
+    END IF;
+
+    -- The rows' serials and barcodes against their quantities, checked here rather than at the end of the
+    -- caller's transaction, so that a refusal is the save's own.
+    SET CONSTRAINTS dbo.Trg_Buy_InvoiceSerialCount, Clr.Trg_Buy_InvoiceSerialCount IMMEDIATE;
+    SET CONSTRAINTS dbo.Trg_Buy_InvoiceSerialCount, Clr.Trg_Buy_InvoiceSerialCount DEFERRED;
 
     IF v_staging THEN
         PERFORM dbo.SP_Buy_PriceStagingRows(SP_Buy_SaveInvoice.RecNo);

@@ -11,6 +11,7 @@
 --   questions the user answered Yes. The installation role names the company as Company; for a user the
 --   session gives company and user. What the server keeps is not the client's: numbers, issuer, settling
 --   user and method, AdvertNo, totals and time.
+-- Rights: 3093 a new document, 3094 a change, 3097 a stored row taken off it.
 -- Refusals: Sal.SP_RaiseDocumentError (SQLSTATE TS001, the message, the row and column at fault, or the
 --   question "ZeroRate" for a registered row without a price). Every row is checked before any refusal, so
 --   that the first fault of the rows is the one reported, and a row without a price is asked about only
@@ -111,6 +112,15 @@ BEGIN
        AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineSeller s WHERE s.Company = v_company AND s.RecNo = h.RecNo_Seller) THEN
         PERFORM Sal.SP_RaiseDocumentError('واسط فروش نامعتبر است.', 0, 'RecNo_Seller');
     END IF;
+    -- The custom items take only the values their kind offers (a supplier by its person).
+    IF EXISTS (SELECT 1 FROM (VALUES (1, nullif(h.RecNo_SaleCenter, 0)), (2, nullif(h.RecNo_Project, 0)),
+                                     (3, nullif(h.RecNo_DeliverySite, 0)), (4, nullif(h.RecNo_GroupCustomer, 0))) v(Kind, Key)
+                WHERE v.Key IS NOT NULL
+                  AND NOT EXISTS (SELECT 1 FROM Sal.Fun_Store_CustomItemChoices(v_company, v.Kind) c WHERE c.RecNo = v.Key))
+       OR (nullif(h.RNPersona_Supplier, 0) IS NOT NULL
+           AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineSupplier s WHERE s.Company = v_company AND s.RNPersona = h.RNPersona_Supplier)) THEN
+        PERFORM Sal.SP_RaiseDocumentError('مقدار اقلام اختصاصی سند نامعتبر است.');
+    END IF;
     SELECT s.FilterObjectsAfterChangeCellar INTO v_filter FROM Sal.Tbl_Store_Setting s WHERE s.Company = v_company;
 
     -- The rows: the buffer's, each checked; a stored row's key is one of this document's rows.
@@ -129,7 +139,7 @@ BEGIN
     SELECT t.AutoNumber, coalesce(t.Row, (row_number() OVER (ORDER BY t.Row, t.AutoNumber))::integer) AS Row,
            coalesce(t.DRecNo, 0) AS DRecNo, coalesce(t.DRefServiceName, 1) AS Kind, t.RNObject, t.RNBarCode,
            t.RNScruple, t.Qty, t.Rate, t.APBelong, t.DPBelong, t.DAmountBelong, t.AAmountBelong, t.RNValuta,
-           t.CurRate, t.CurEqualRate, t.Des, coalesce(t.IsGift, 0) AS IsGift, t.RefSalePrice, t.RNCellar,
+           t.CurRate, t.CurEqualRate, t.Des, coalesce(t.IsGift, 0) AS IsGift, nullif(t.RefSalePrice, 0) AS RefSalePrice, t.RNCellar,
            o.RecNo AS Item, o.RNScruple AS PriScruple, o.RNSecScruple AS ForScruple, o.Each, o.Equal,
            v.RecNo AS Service, v.RNScruple AS ServiceScruple, c.RecNo AS Cellar, d.Id AS Stored,
            NULL::numeric AS PriQty, NULL::numeric AS ForQty, NULL::integer AS NewId
@@ -142,6 +152,13 @@ BEGIN
                                               AND d.Id_Tbl_Store_HeadDocument = v_id
      WHERE t.Company = v_company AND t.UserID = v_user AND t.SessionPid = pg_backend_pid();
     SELECT count(*) INTO v_rows FROM pg_temp.Tmp_Store_Rows;
+    -- Taking a stored row off the document is the row delete's right.
+    IF v_user <> 0 AND NOT v_new AND NOT Main.Fun_HasRight(3097)
+       AND EXISTS (SELECT 1 FROM Sal.Tbl_Store_DetailDocument d
+                    WHERE d.Company = v_company AND d.Id_Tbl_Store_HeadDocument = v_id
+                      AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Store_Rows t WHERE t.DRecNo = d.Id)) THEN
+        RAISE EXCEPTION 'کاربر اجازه حذف ردیف اطلاعات را ندارد.' USING ERRCODE = 'insufficient_privilege';
+    END IF;
     SELECT t.Row, CASE WHEN t.DRecNo <> 0 AND t.Stored IS NULL THEN 'ردیف سند نامعتبر است.'
                        WHEN t.Kind NOT IN (1, 2) OR (t.RNObject IS NOT NULL AND t.Item IS NULL AND t.Service IS NULL)
                            THEN 'کالای ردیف نامعتبر است.'

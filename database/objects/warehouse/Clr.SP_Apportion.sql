@@ -5,7 +5,8 @@
 -- (Clr.Fun_LargestRemainder). Each share goes into its price row's CostCarryGeneric or RialDiscountGeneric,
 -- and the row's value, tax and duty follow by the one rule of the totals (Clr.Fun_PriceTotals), so that a
 -- discount taken back takes the tax worked out with it along; the part the price row adds, its stock-card
--- row and the user's staging row follow by the change of its value. Returns the shares in row order.
+-- row and the user's staging row follow by the change of its value; taken back, a row holds no share again
+-- (null, as before any spread). Returns the shares in row order.
 DROP FUNCTION IF EXISTS Clr.SP_Apportion(integer, integer, integer, numeric, integer);
 CREATE FUNCTION Clr.SP_Apportion(p_head integer, p_mode integer, p_basis integer, p_total numeric,
                                  p_company integer DEFAULT NULL)
@@ -100,8 +101,8 @@ BEGIN
                  Clr.Fun_PriceTotals(to_jsonb(p) || jsonb_build_object(lower(v_column), s.Share), v_actor.Company) AS T
             FROM s JOIN Tbl_Clr_DetailPrice p ON p.Company = v_actor.Company AND p.RecNo = s.RecNo)
     UPDATE Tbl_Clr_DetailPrice p
-       SET CostCarryGeneric = CASE WHEN p_mode = 1 THEN s.Share ELSE p.CostCarryGeneric END,
-           RialDiscountGeneric = CASE WHEN p_mode = 3 THEN s.Share ELSE p.RialDiscountGeneric END,
+       SET CostCarryGeneric = CASE WHEN p_mode = 1 THEN nullif(s.Share, 0) ELSE p.CostCarryGeneric END,
+           RialDiscountGeneric = CASE WHEN p_mode = 3 THEN nullif(s.Share, 0) ELSE p.RialDiscountGeneric END,
            SumTot = round((n.T ->> 'SumTot')::numeric, 3),
            Tot = round(coalesce(p.Tot, 0) + (n.T ->> 'SumTot')::numeric - coalesce(n.OldSum, 0), 3),
            RialTax = round((n.T ->> 'RialTax')::numeric, 3),

@@ -9,7 +9,8 @@
 -- taking the same open quantity at once the second sees the first's rows and is refused. A base row is
 -- checked only where the document takes more of it than it took before, so a document can still be saved
 -- when its base has since been served or closed. A production consumption's link to its product's receipt
--- row, and a product receipt's link to the service line that made it, take nothing; nor does a consignment
+-- row, and a product receipt's link to the service line that made it (of a warehouse invoice, or of a
+-- service purchase under the purchase issue's switch 'Clr.ServicePurchaseBase'), take nothing; nor does a consignment
 -- return's link to the sale service row whose goods components it issues.
 --
 -- p_kind: the taking document's kind (a warehouse kind, 1165 or 1166); p_recno: its key (0 when new);
@@ -42,6 +43,10 @@ BEGIN
        -- product receipt the service line of the invoice that made it: links, not takes of a quantity.
        AND NOT (p_kind = 1121 AND (e ->> 'indexadvert')::integer IN (1004, 1005))
        AND NOT (p_kind = 1085 AND (e ->> 'indexadvert')::integer BETWEEN 3000 AND 3999)
+       -- A product receipt of a contractor's service purchase names the purchase row that made it; only the
+       -- purchase's own issue, which checks that row, may write such a link.
+       AND NOT (p_kind IN (1004, 1005) AND (e ->> 'indexadvert')::integer IN (1013, 1014, 1017, 1091, 1092)
+                AND Main.Fun_RuleSwitchedOff('Clr.ServicePurchaseBase'))
        AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument s
                         WHERE s.Company = p_company AND s.DRecNo = (e ->> 'recnoadvert')::integer
                           AND s.DIndexDocument = (e ->> 'indexadvert')::integer AND s.KindOfService = 2);

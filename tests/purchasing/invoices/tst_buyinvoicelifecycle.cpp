@@ -204,7 +204,8 @@ class tst_BuyInvoiceLifecycle : public QObject
         }
         // The rows' counter account, as the account assignment gives it.
         pRestoreInstallation();
-        fRun(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET AccRNMoein = 30 WHERE RefRecNo = ?"), {recNo});
+        fRunAsSteps(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET AccRNMoein = 30 WHERE RefRecNo = ?"),
+                    {recNo});
         pAs(Buyer);
         return recNo;
     }

@@ -224,8 +224,8 @@ private Q_SLOTS:
                           QStringLiteral(R"({"recno": 0, "stamp": "", "totfactor": %1})").arg(row * 1000)}),
                      QString());
         }
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET AccRNMoein = 30 WHERE RefRecNo = ?"),
-                     {recNo}));
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET AccRNMoein = 30 WHERE RefRecNo = ?"), {recNo}));
         QCOMPARE(fState(recNo), QStringLiteral("3"));
         const auto window = open(recNo);
         QCOMPARE(fEnabled(window.get()), QStringLiteral("10100"));

@@ -459,8 +459,10 @@ private Q_SLOTS:
         }
         QCOMPARE(fHeld(recNo), held);
         QCOMPARE(fPrices(recNo), prices);
-        // Posting and pricing still move it on: a state forward, the rows' accounts.
-        QCOMPARE(fInstallationMessage(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET AccRNMoein = 5 WHERE "
+        // Posting and pricing still move it on: a state forward, the rows' accounts (which only the account
+        // assignment writes, its rule switched off as that step does).
+        QCOMPARE(fInstallationMessage(QStringLiteral("SELECT Main.SP_SwitchRule('Buy.InvoiceMoein', true); "
+                                                     "UPDATE Tbl_Clr_DetailDocument SET AccRNMoein = 5 WHERE "
                                                      "RefRecNo = %1")
                                           .arg(recNo)),
                  QString());

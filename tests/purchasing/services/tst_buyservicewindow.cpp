@@ -280,11 +280,13 @@ private Q_SLOTS:
                                        QStringLiteral(".fr3")));
         }
         // The entry page stays empty until a document is asked for; the companion windows' actions wait
-        // for their windows, but pricing and the deductions' allocation, offered though not yet enabled.
+        // for their windows, but pricing, the deductions' allocation and the contractor's warehouse
+        // documents, offered though not yet enabled.
         QVERIFY(window->MyEdit_DocumentNo->text().isEmpty());
         for (QAction *companion : window->vCompanions) {
             const bool come = companion->objectName() == QLatin1String("AclPrice") ||
-                              companion->objectName() == QLatin1String("AclCostCarry");
+                              companion->objectName() == QLatin1String("AclCostCarry") ||
+                              companion->objectName() == QLatin1String("AclCellarDocuments");
             QCOMPARE(companion->isVisible(), come);
             if (come) QVERIFY(!companion->isEnabled());
         }

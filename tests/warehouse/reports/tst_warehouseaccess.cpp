@@ -286,6 +286,11 @@ const QMap<QString, QString> FunctionsNotCalled{
     {QStringLiteral("dbo.fun_buy_servicechangerefusal"),
      QStringLiteral("whether a service purchase may change")},
     {QStringLiteral("dbo.fun_buy_totals"), QStringLiteral("purchase invoice totals")},
+    {QStringLiteral("dbo.fun_buy_documentdeductions"),
+     QStringLiteral("a contract's deductions of an invoice")},
+    // The costs a document may carry: a warehouse document's only in a warehouse whose prices the user sees
+    // (tst_buyinvoiceallocation).
+    {QStringLiteral("dbo.fun_buy_ordercostrows"), QStringLiteral("order costs, checked by warehouse")},
 };
 
 // The report, card and pivot functions as a user calls them, over every warehouse the user may see (All),

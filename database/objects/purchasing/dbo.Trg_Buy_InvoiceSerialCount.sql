@@ -1,0 +1,56 @@
+-- A purchase invoice row carries as many serials of pieces, and as many barcodes, as its quantity
+-- (dbo.Fun_Buy_InvoiceRowSerialFault), for every writer: checked at the end of the transaction, after the
+-- rows, their serials and their attribute sets are all written (the invoice's save checks at its own end).
+CREATE OR REPLACE FUNCTION dbo.Trg_Buy_InvoiceSerialCount()
+RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_company integer;
+    v_drecno integer;
+    v_fault text;
+BEGIN
+    IF TG_TABLE_NAME = 'tbl_clr_detaildocument' THEN
+        v_company := NEW.Company;
+        v_drecno := NEW.DRecNo;
+    ELSIF TG_TABLE_NAME = 'tbl_clr_serialobject' THEN
+        IF (CASE WHEN TG_OP = 'DELETE' THEN OLD.TagSystem ELSE NEW.TagSystem END) <> 1 THEN
+            RETURN NULL;
+        END IF;
+        v_company := CASE WHEN TG_OP = 'DELETE' THEN OLD.Company ELSE NEW.Company END;
+        v_drecno := CASE WHEN TG_OP = 'DELETE' THEN OLD.RefDRecNoClr ELSE NEW.RefDRecNoClr END;
+    ELSE
+        v_company := CASE WHEN TG_OP = 'DELETE' THEN OLD.Company ELSE NEW.Company END;
+        SELECT s.RefDRecNo INTO v_drecno FROM Clr.Tbl_DetailDocumentSpecial s
+         WHERE s.Company = v_company AND s.TagSystem = 1
+           AND s.RecNo = CASE WHEN TG_OP = 'DELETE' THEN OLD.refRecNo ELSE NEW.refRecNo END;
+    END IF;
+    v_fault := dbo.Fun_Buy_InvoiceRowSerialFault(v_company, v_drecno);
+    IF v_fault IS NOT NULL THEN
+        RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = v_fault, HINT = '0',
+            DETAIL = coalesce((SELECT d.Row FROM Tbl_Clr_DetailDocument d
+                                WHERE d.Company = v_company AND d.DRecNo = v_drecno), 0)::text;
+    END IF;
+    RETURN NULL;
+END $$;
+REVOKE ALL ON FUNCTION dbo.Trg_Buy_InvoiceSerialCount() FROM PUBLIC;
+
+DROP TRIGGER IF EXISTS Trg_Buy_InvoiceSerialCount ON Tbl_Clr_DetailDocument;
+CREATE CONSTRAINT TRIGGER Trg_Buy_InvoiceSerialCount AFTER INSERT OR UPDATE OF Value, PriValue
+    ON Tbl_Clr_DetailDocument DEFERRABLE INITIALLY DEFERRED
+    FOR EACH ROW WHEN (NEW.DIndexDocument = 1169) EXECUTE FUNCTION dbo.Trg_Buy_InvoiceSerialCount();
+DROP TRIGGER IF EXISTS Trg_Buy_InvoiceSerialCount ON Tbl_Clr_SerialObject;
+CREATE CONSTRAINT TRIGGER Trg_Buy_InvoiceSerialCount AFTER INSERT OR DELETE OR UPDATE OF RefDRecNoClr
+    ON Tbl_Clr_SerialObject DEFERRABLE INITIALLY DEFERRED
+    FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Buy_InvoiceSerialCount();
+DROP TRIGGER IF EXISTS Trg_Buy_InvoiceSerialCount ON Clr.Tbl_DetailDocumentSpecialAndValue;
+CREATE CONSTRAINT TRIGGER Trg_Buy_InvoiceSerialCount AFTER INSERT OR DELETE OR UPDATE
+    ON Clr.Tbl_DetailDocumentSpecialAndValue DEFERRABLE INITIALLY DEFERRED
+    FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Buy_InvoiceSerialCount();
+
+COMMENT ON FUNCTION dbo.Trg_Buy_InvoiceSerialCount IS
+    'Refuses a purchase invoice row whose serials or barcodes do not match its quantity. Trigger function of Trg_Buy_InvoiceSerialCount.';
+COMMENT ON TRIGGER Trg_Buy_InvoiceSerialCount ON Tbl_Clr_DetailDocument IS
+    'A purchase invoice row''s serials and barcodes as many as its quantity (dbo.Trg_Buy_InvoiceSerialCount).';
+COMMENT ON TRIGGER Trg_Buy_InvoiceSerialCount ON Tbl_Clr_SerialObject IS
+    'A purchase invoice row''s serials as many as its quantity (dbo.Trg_Buy_InvoiceSerialCount).';
+COMMENT ON TRIGGER Trg_Buy_InvoiceSerialCount ON Clr.Tbl_DetailDocumentSpecialAndValue IS
+    'A purchase invoice row''s barcodes as many as its quantity (dbo.Trg_Buy_InvoiceSerialCount).';

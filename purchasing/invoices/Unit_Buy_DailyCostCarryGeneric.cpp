@@ -1,0 +1,399 @@
+#include "invoices/Unit_Buy_DailyCostCarryGeneric.h"
+
+#include "controls/MyEdit.h"
+#include "costing/Unit_Clr_Price.h"
+#include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "invoices/Unit_Buy_BuyDailyCostCarryGeneric.h"
+#include "invoices/Unit_Buy_BuyDailyDocuments.h"
+#include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
+#include "invoices/Unit_Buy_SelectOrderBuy.h"
+#include "text/Unit_Numbers.h"
+#include "trade/Unit_Sal_TradeRows.h"
+#include "trade/Unit_Sal_TradeWidgets.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+void pShowSpreadMoney(TMyEdit *edit, const Money &money)
+{
+    if (money.isZero())
+        edit->clear();
+    else
+        edit->setText(fFormatNumber(money));
+}
+
+TMyEdit *fSpreadAmountEdit(const char *name, QWidget *parent)
+{
+    TMyEdit *edit = TradeWidgets::fEdit(name, parent, edReal);
+    edit->SetUseSaparator(true);
+    edit->SetSaparator(u',');
+    return edit;
+}
+} // namespace
+
+TForm_Buy_DailyCostCarryGeneric::TForm_Buy_DailyCostCarryGeneric(TForm_Buy_BuyDailyDocuments *owner)
+    : TFormBase(owner), vOwner(owner)
+{
+    pBuild();
+}
+
+TForm_Buy_DailyCostCarryGeneric::TForm_Buy_DailyCostCarryGeneric(int head, QWidget *parent)
+    : TFormBase(parent)
+{
+    vRefRecNo = head;
+    pBuild();
+    setWindowTitle(QStringLiteral("هزینه سفارش"));
+    RadioButton_CostCarry->hide();
+    RadioButton_Discount->hide();
+}
+
+void TForm_Buy_DailyCostCarryGeneric::pBuild()
+{
+    setObjectName(QStringLiteral("Form_Buy_DailyCostCarryGeneric"));
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(QStringLiteral("تسهيم"));
+
+    auto *kinds = new QGroupBox(this);
+    auto *k = new QHBoxLayout(kinds);
+    const auto radio = [](const QString &caption, const char *name, QWidget *parent) {
+        auto *button = new QRadioButton(caption, parent);
+        button->setObjectName(QLatin1String(name));
+        return button;
+    };
+    RadioButton_OrderBuy = radio(QStringLiteral("هزینه سفارش"), "RadioButton_OrderBuy", kinds);
+    RadioButton_CostCarry = radio(QStringLiteral("هزينه حمل"), "RadioButton_CostCarry", kinds);
+    RadioButton_Discount = radio(QStringLiteral("تخفيف"), "RadioButton_Discount", kinds);
+    RadioButton_OrderBuy->setChecked(true);
+    for (QRadioButton *b : {RadioButton_OrderBuy, RadioButton_CostCarry, RadioButton_Discount}) {
+        k->addWidget(b);
+        // Another kind checked: its record, browsing.
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) pSearch();
+        });
+    }
+    // Order costs checked again while editing them: their record again.
+    connect(RadioButton_OrderBuy, &QRadioButton::clicked, this, [this] {
+        if (fEditing()) pSearch();
+    });
+
+    auto *bases = new QGroupBox(QStringLiteral("انواع تسهیم"), this);
+    auto *b = new QHBoxLayout(bases);
+    RadioButton_Value = radio(QStringLiteral("به نسبت مقدار"), "RadioButton_Value", bases);
+    RadioButton_Price = radio(QStringLiteral("به نسبت مبلغ"), "RadioButton_Price", bases);
+    RadioButton_Equal = radio(QStringLiteral("به نسبت مساوي"), "RadioButton_Equal", bases);
+    RadioButton_Value->setChecked(true);
+    for (QRadioButton *r : {RadioButton_Value, RadioButton_Price, RadioButton_Equal})
+        b->addWidget(r);
+
+    MyEdit_Tot = fSpreadAmountEdit("MyEdit_Tot", this);
+    MyEdit_TotValuta = fSpreadAmountEdit("MyEdit_TotValuta", this);
+    BitBtn_SelectCellar = new QToolButton(this);
+    BitBtn_SelectCellar->setObjectName(QStringLiteral("BitBtn_SelectCellar"));
+    BitBtn_SelectCellar->setText(QStringLiteral("..."));
+
+    AclSelectOrderBuy = fAddAction("AclSelectOrderBuy", QStringLiteral("انتخاب هزینه های سفارش"),
+                                   [this] { AclSelectOrderBuyExecute(); });
+    BitBtn_SelectCellar->setDefaultAction(AclSelectOrderBuy);
+    BitBtn_SelectCellar->setText(QStringLiteral("..."));
+    AclShowOrderBuy =
+        fAddAction("AclShowOrderBuy", QStringLiteral("نمایش"), [this] { AclShowOrderBuyExecute(); });
+    AclOk->setText(QStringLiteral("تسهيم هزينه"));
+    AclOk->setToolTip(QStringLiteral("تاييد"));
+    AclEdit->setText(QStringLiteral("ويرايش"));
+    AclDelete->setText(QStringLiteral("حذف"));
+    AclUndo->setText(QStringLiteral("لغو"));
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclShowOrderBuy, AclOk, AclEdit, AclDelete, AclUndo, AclExit});
+
+    auto *amounts = new QGridLayout;
+    amounts->addWidget(TradeWidgets::fLabel(QStringLiteral("مبلغ تسهيم :"), this), 0, 0);
+    amounts->addWidget(MyEdit_Tot, 0, 1);
+    amounts->addWidget(BitBtn_SelectCellar, 0, 2);
+    amounts->addWidget(TradeWidgets::fLabel(QStringLiteral("ارزی :"), this), 1, 0);
+    amounts->addWidget(MyEdit_TotValuta, 1, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(kinds);
+    layout->addLayout(amounts);
+    layout->addWidget(bases);
+    resize(520, 260);
+}
+
+InvoiceSpread TForm_Buy_DailyCostCarryGeneric::fKind() const
+{
+    return RadioButton_CostCarry->isChecked()  ? InvoiceSpread::Freight
+           : RadioButton_Discount->isChecked() ? InvoiceSpread::Discount
+                                               : InvoiceSpread::OrderCosts;
+}
+
+int TForm_Buy_DailyCostCarryGeneric::fBasis() const
+{
+    return RadioButton_Price->isChecked() ? 2 : RadioButton_Equal->isChecked() ? 3 : 1;
+}
+
+void TForm_Buy_DailyCostCarryGeneric::showEvent(QShowEvent *event)
+{
+    TFormBase::showEvent(event);
+    if (vOwner) {
+        const QRect owner = vOwner->frameGeometry();
+        move(owner.left() + 20, owner.top() + 227);
+        vRefRecNo = vOwner->vRecNo;
+        vState = vOwner->ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt();
+    }
+    pSearch();
+}
+
+void TForm_Buy_DailyCostCarryGeneric::pSearch()
+{
+    vChosen.reset();
+    vRecord = {};
+    try {
+        vRecord = BuyInvoiceAllocationData::fRecord(vRefRecNo, fKind());
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    pShowSpreadMoney(MyEdit_Tot, vRecord.Tot);
+    pShowSpreadMoney(MyEdit_TotValuta, vRecord.TotValuta);
+    if (!vRecord.Stored)
+        RadioButton_Value->setChecked(true);
+    else if (vRecord.IndexCost >= 1 && vRecord.IndexCost <= 3)
+        (vRecord.IndexCost == 2   ? RadioButton_Price
+         : vRecord.IndexCost == 3 ? RadioButton_Equal
+                                  : RadioButton_Value)
+            ->setChecked(true);
+    pBrowse(true);
+}
+
+void TForm_Buy_DailyCostCarryGeneric::pBrowse(bool browse)
+{
+    pLock(browse);
+    const bool orders = fKind() == InvoiceSpread::OrderCosts;
+    const bool empty = MyEdit_Tot->text().trimmed().isEmpty() && MyEdit_TotValuta->text().trimmed().isEmpty();
+    for (QRadioButton *r : {RadioButton_Value, RadioButton_Price, RadioButton_Equal})
+        r->setEnabled(!browse);
+    RadioButton_CostCarry->setEnabled(browse);
+    RadioButton_Discount->setEnabled(browse);
+    AclOk->setEnabled(!browse);
+    AclUndo->setEnabled(!browse);
+    // A stored order-cost spread is taken back before another is chosen.
+    AclEdit->setEnabled(browse && vRefRecNo != 0 && (!orders || empty));
+    AclDelete->setEnabled(browse && vRecord.Stored);
+    AclSelectOrderBuy->setEnabled(!browse && orders);
+    MyEdit_Tot->setReadOnly(browse || orders);
+    MyEdit_TotValuta->setReadOnly(true);
+}
+
+bool TForm_Buy_DailyCostCarryGeneric::fErrorPosted()
+{
+    // Another document's rows are the server's to check, every one of them.
+    if (!vOwner) return false;
+    const int drecno = vOwner->Rows->ADO_Exportation.value(QStringLiteral("DRecNo")).toInt();
+    if (fSqlValue(QStringLiteral("SELECT DIndexState FROM Tbl_Clr_DetailDocument WHERE DRecNo = ?"), {drecno})
+            .toInt() == 5) {
+        pMsgError(QStringLiteral("ردیف سند در وضعیت حسابداری است و قابل تسهیم نمی باشد"));
+        return true;
+    }
+    return false;
+}
+
+void TForm_Buy_DailyCostCarryGeneric::AclEditExecute()
+{
+    if (fEditing() || vRefRecNo == 0 || fErrorPosted()) return;
+    const QVariant unpriced = fSqlValue(
+        QStringLiteral(
+            "SELECT count(*) FROM Tbl_Clr_DetailDocument d WHERE d.RefRecNo = ? AND coalesce((SELECT "
+            "p.SumTot FROM Tbl_Clr_DetailPrice p WHERE p.RefRecNo = d.DRecNo AND p.IndexKind = 2), 0) = 0"),
+        {vRefRecNo});
+    if (unpriced.toInt() > 0) {
+        pMsgError(QStringLiteral("برای همه اقلام قیمت گذاری واقعی انجام نشده است."));
+        return;
+    }
+    pBrowse(false);
+    if (fKind() != InvoiceSpread::OrderCosts) MyEdit_Tot->setFocus();
+}
+
+void TForm_Buy_DailyCostCarryGeneric::AclSelectOrderBuyExecute()
+{
+    if (!fEditing() || fKind() != InvoiceSpread::OrderCosts) return;
+    // The server tells what the document may carry by its own kind and base.
+    TForm_Buy_SelectOrderBuy picker(this);
+    picker.vRefRecNo = vRefRecNo;
+    fShowFormModal(picker);
+    pTakeChoice(picker);
+}
+
+void TForm_Buy_DailyCostCarryGeneric::pTakeChoice(const TForm_Buy_SelectOrderBuy &picker)
+{
+    vChosen = picker.vChosen;
+    pShowSpreadMoney(MyEdit_Tot, picker.fTotal());
+    pShowSpreadMoney(MyEdit_TotValuta, picker.fTotalValuta());
+}
+
+void TForm_Buy_DailyCostCarryGeneric::AclShowOrderBuyExecute()
+{
+    TForm_Buy_SelectOrderBuy picker(this);
+    picker.vRefRecNo = vRefRecNo;
+    picker.pSetReadOnly(true);
+    fShowFormModal(picker);
+}
+
+void TForm_Buy_DailyCostCarryGeneric::pAfterStep()
+{
+    vModified = true;
+    if (vOwner) {
+        // The owner's buffer takes the rows' new amounts.
+        BuyDailyDocumentsData::pFillPrices(vRefRecNo);
+        pReOpenDataSet(vOwner->Rows->ADO_Exportation, QStringLiteral("AutoNumber"));
+        vState = fSqlValue(QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"),
+                           {vRefRecNo})
+                     .toInt();
+    }
+    pSearch();
+}
+
+void TForm_Buy_DailyCostCarryGeneric::AclOkExecute()
+{
+    if (!fEditing()) return;
+    const bool orders = fKind() == InvoiceSpread::OrderCosts;
+    const Money total = fStrToMoney(MyEdit_Tot->text());
+    if (total.isZero() || total.isNegative() || (orders && (!vChosen || vChosen->isEmpty()))) {
+        pMsgEnter(QStringLiteral("مبلغ تسهیم"));
+        return;
+    }
+    try {
+        if (!vOwner)
+            BuyInvoiceAllocationData::pApportionOrderCosts(vRefRecNo, fBasis(), *vChosen);
+        else if (orders)
+            BuyInvoiceAllocationData::pSpreadOrderCosts(vRefRecNo, vState, fBasis(), *vChosen);
+        else
+            BuyInvoiceAllocationData::pSpread(vRefRecNo, vState, fKind(), fBasis(), total);
+    } catch (const SqlError &error) {
+        // Refused: told, nothing spread, still editing.
+        pMsgError(error.text);
+        return;
+    }
+    pAfterStep();
+}
+
+void TForm_Buy_DailyCostCarryGeneric::AclDeleteExecute()
+{
+    if (fEditing() || !vRecord.Stored || fErrorPosted()) return;
+    try {
+        if (vOwner)
+            BuyInvoiceAllocationData::pTakeBack(vRefRecNo, vState, fKind());
+        else
+            BuyInvoiceAllocationData::pApportionOrderCosts(vRefRecNo, 0, std::nullopt);
+    } catch (const SqlError &error) {
+        pMsgError(error.text);
+        return;
+    }
+    pAfterStep();
+}
+
+void TForm_Buy_DailyCostCarryGeneric::AclUndoExecute()
+{
+    pSearch();
+}
+
+namespace {
+TForm_Buy_BuyDailyDocuments *fSpreadOwner(const QVariantList &arguments)
+{
+    return arguments.isEmpty()
+               ? nullptr
+               : qobject_cast<TForm_Buy_BuyDailyDocuments *>(arguments.first().value<QObject *>());
+}
+
+// A stored invoice shown on the invoice page, while browsing, at a state its spreads change in.
+bool fSpreadable(TForm_Buy_BuyDailyDocuments *window)
+{
+    if (window->fEditing() || window->vTag != 1 || window->vRecNo == 0 || window->ADO_HeadDocument.isEmpty())
+        return false;
+    const int state = window->ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt();
+    const DataSet &rows = window->Rows->ADO_Exportation;
+    return state >= 2 && state <= 4 && rows.isOpen() && !rows.isEmpty();
+}
+
+// Opens a spread window modally over the invoice; the invoice shown again as the window left it.
+template <typename Form> void pOpenSpread(TForm_Buy_BuyDailyDocuments *window)
+{
+    if (!fSpreadable(window)) return;
+    if (fAccessDenied(QStringLiteral("قیمت گذاری"), 2150, window->vRecNo)) return;
+    const int recNo = window->vRecNo;
+    bool modified = false;
+    {
+        Form form(window);
+        fShowFormModal(form);
+        modified = form.vModified;
+    }
+    if (!modified) return;
+    window->CADO_HeadDocument();
+    window->vTag = window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo}) ? 1 : 0;
+    window->AclSearchExecute();
+}
+
+void pAttachSpreads(TForm_Buy_BuyDailyDocuments *window)
+{
+    auto *spread = new QAction(QStringLiteral("تسهيم"), window);
+    spread->setObjectName(QStringLiteral("AclCostCarry"));
+    QObject::connect(spread, &QAction::triggered, window,
+                     [window] { pOpenSpread<TForm_Buy_DailyCostCarryGeneric>(window); });
+    auto *deductions = new QAction(QStringLiteral("کسورات قانونی"), window);
+    deductions->setObjectName(QStringLiteral("AclDeductionsTreaty"));
+    QObject::connect(deductions, &QAction::triggered, window,
+                     [window] { pOpenSpread<TForm_Buy_BuyDailyCostCarryGeneric>(window); });
+    if (QToolBar *bar = window->findChild<QToolBar *>()) bar->addActions({spread, deductions});
+    const auto manage = [window, spread, deductions] {
+        spread->setEnabled(fSpreadable(window));
+        deductions->setEnabled(fSpreadable(window));
+    };
+    QObject::connect(&window->ADO_HeadDocument, &DataSet::currentChanged, spread, manage);
+    QObject::connect(&window->Rows->ADO_Exportation, &DataSet::currentChanged, spread, manage);
+    QObject::connect(window->AclOk, &QAction::enabledChanged, spread, manage);
+    manage();
+}
+
+// The costing spread window's «هزینه سفارش»: this window over its document.
+void pAttachToCosting(QDialog *dialog, int head)
+{
+    auto *orders = new QPushButton(QStringLiteral("هزینه سفارش"), dialog);
+    orders->setObjectName(QStringLiteral("AclOrderBuy"));
+    QObject::connect(orders, &QPushButton::clicked, dialog, [dialog, head] {
+        TForm_Buy_DailyCostCarryGeneric form(head, dialog);
+        fShowFormModal(form);
+    });
+    if (dialog->layout()) dialog->layout()->addWidget(orders);
+}
+} // namespace
+
+void pRegisterBuyInvoiceAllocationForms()
+{
+    Registry::pRegisterHook(
+        QStringLiteral("TForm_Clr_CostCarryGeneric.pAttachCompanions"), [](const QVariantList &arguments) {
+            auto *dialog =
+                arguments.isEmpty()
+                    ? nullptr
+                    : qobject_cast<TForm_Clr_CostCarryGeneric *>(arguments.first().value<QObject *>());
+            if (dialog) pAttachToCosting(dialog, dialog->vHead);
+            return QVariant();
+        });
+    Registry::pRegisterHook(QStringLiteral("TForm_Buy_BuyDailyDocuments.pAttachCompanions"),
+                            [](const QVariantList &arguments) {
+                                if (TForm_Buy_BuyDailyDocuments *window = fSpreadOwner(arguments)) pAttachSpreads(window);
+                                return QVariant();
+                            });
+}

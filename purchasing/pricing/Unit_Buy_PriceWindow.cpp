@@ -1,0 +1,329 @@
+#include "pricing/Unit_Buy_PriceWindow.h"
+
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "text/Unit_Numbers.h"
+#include "trade/Unit_Sal_TradeWidgets.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using TradeWidgets::fEdit;
+using TradeWidgets::fLabel;
+
+TBuy_PriceWindow::TBuy_PriceWindow(QWidget *owner, DataSet &head, DataSet &rows, const QString &thing,
+                                   bool withUnit)
+    : TFormBase(owner), vOwnerWidget(owner), vHead(&head), vRows(&rows)
+{
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(QStringLiteral("قيمت گذاري"));
+
+    // What is priced.
+    auto *item = new QGroupBox(this);
+    auto *itemGrid = new QGridLayout(item);
+    const auto shown = [this](const char *name) {
+        QLabel *label = fLabel(QString(), this, name);
+        label->setStyleSheet(QStringLiteral("color: blue"));
+        return label;
+    };
+    Label_CodeObject = shown("Label_CodeObject");
+    Label_NameObject = shown("Label_NameObject");
+    Label_Value = shown("Label_Value");
+    itemGrid->addWidget(fLabel(QStringLiteral("کــــد %1 :").arg(thing), item), 0, 0);
+    itemGrid->addWidget(Label_CodeObject, 0, 1);
+    itemGrid->addWidget(fLabel(QStringLiteral("عنوان %1 :").arg(thing), item), 0, 2);
+    itemGrid->addWidget(Label_NameObject, 0, 3);
+    if (withUnit) {
+        Label_NameScruple = shown("Label_NameScruple");
+        itemGrid->addWidget(fLabel(QStringLiteral("واحد سنجش :"), item), 1, 0);
+        itemGrid->addWidget(Label_NameScruple, 1, 1);
+        itemGrid->addWidget(fLabel(QStringLiteral("مـــقــدار :"), item), 1, 2);
+        itemGrid->addWidget(Label_Value, 1, 3);
+    } else {
+        itemGrid->addWidget(fLabel(QStringLiteral("مـــقــدار :"), item), 0, 4);
+        itemGrid->addWidget(Label_Value, 0, 5);
+    }
+
+    // The actual group: the supplier's invoice; the family lays out its lines.
+    GroupBox_Actual = new QGroupBox(QStringLiteral("واقعي"), this);
+    vActualGrid = new QGridLayout(GroupBox_Actual);
+    MyEdit_FactorNo = fEdit("MyEdit_FactorNo", GroupBox_Actual);
+    MyEdit_RateFactor = fNumber("MyEdit_RateFactor");
+    MyEdit_TotFactor = fNumber("MyEdit_TotFactor");
+    MyEdit_RialDiscount = fNumber("MyEdit_RialDiscount");
+    MyEdit_CentDiscount = fNumber("MyEdit_CentDiscount");
+    MyEdit_RialCentDiscount = fNumber("MyEdit_RialCentDiscount");
+    MyEdit_Other = fNumber("MyEdit_Other");
+    MyEdit_Prepayment = fNumber("MyEdit_Prepayment");
+    MyEdit_SumTot = fNumber("MyEdit_SumTot");
+    MyEdit_Tax = fNumber("MyEdit_Tax");
+    MyEdit_RialTax = fNumber("MyEdit_RialTax");
+    MyEdit_Toll = fNumber("MyEdit_Toll");
+    MyEdit_RialToll = fNumber("MyEdit_RialToll");
+    MyEdit_Total = fNumber("MyEdit_Total");
+    for (TMyEdit *derived : {MyEdit_RialCentDiscount, MyEdit_SumTot, MyEdit_Total})
+        derived->setReadOnly(true);
+
+    // Rate and amount follow each other while typed; the derived figures on leaving a field.
+    connect(MyEdit_RateFactor, &QLineEdit::textEdited, this, [this] { pFromRate(); });
+    connect(MyEdit_TotFactor, &QLineEdit::textEdited, this, [this] { pFromAmount(); });
+    for (TMyEdit *edit :
+         {MyEdit_RateFactor, MyEdit_TotFactor, MyEdit_RialDiscount, MyEdit_CentDiscount, MyEdit_Other,
+          MyEdit_Prepayment, MyEdit_Tax, MyEdit_RialTax, MyEdit_Toll, MyEdit_RialToll})
+        pFiguresOnLeave(edit);
+    // Enter moves on as the invoice is read.
+    const QList<std::pair<TMyEdit *, TMyEdit *>> jumps{{MyEdit_FactorNo, MyEdit_RateFactor},
+                                                       {MyEdit_RateFactor, MyEdit_TotFactor},
+                                                       {MyEdit_TotFactor, MyEdit_RialDiscount},
+                                                       {MyEdit_RialDiscount, MyEdit_CentDiscount},
+                                                       {MyEdit_CentDiscount, MyEdit_Other},
+                                                       {MyEdit_Prepayment, MyEdit_Tax},
+                                                       {MyEdit_Tax, MyEdit_Toll}};
+    for (const auto &[from, to] : jumps)
+        connect(from, &QLineEdit::returnPressed, to, [to = to] { to->setFocus(); });
+
+    AclEdit->setText(QStringLiteral("ويرايش"));
+    AclOk->setText(QStringLiteral("تاييد"));
+    AclDelete->setText(QStringLiteral("حذف"));
+    AclUndo->setText(QStringLiteral("لغو"));
+    AclBackRow = fAddAction("AclBackRow", QStringLiteral("سطر قبل"), [this] { AclBackRowExecute(); });
+    AclNextRow = fAddAction("AclNextRow", QStringLiteral("سطر بعد"), [this] { AclNextRowExecute(); });
+    ToolBar_Price = new QToolBar(this);
+    ToolBar_Price->setObjectName(QStringLiteral("ToolBar_Price"));
+    ToolBar_Price->addActions({AclEdit, AclOk, AclDelete, AclUndo, AclBackRow, AclNextRow, AclExit});
+
+    Layout_Price = new QVBoxLayout(this);
+    Layout_Price->addWidget(item);
+    Layout_Price->addWidget(ToolBar_Price);
+    Layout_Price->addWidget(GroupBox_Actual);
+}
+
+TMyEdit *TBuy_PriceWindow::fNumber(const char *name)
+{
+    TMyEdit *edit = fEdit(name, GroupBox_Actual, edReal);
+    edit->SetUseSaparator(true);
+    edit->SetSaparator(u',');
+    return edit;
+}
+
+void TBuy_PriceWindow::pAddFigure(const char *caption, QWidget *editor, QWidget *second)
+{
+    vActualGrid->addWidget(fLabel(QString::fromUtf8(caption), GroupBox_Actual), vActualRow, 0);
+    vActualGrid->addWidget(editor, vActualRow, 1);
+    if (second) vActualGrid->addWidget(second, vActualRow, 2);
+    ++vActualRow;
+}
+
+void TBuy_PriceWindow::pFiguresOnLeave(TMyEdit *edit)
+{
+    connect(edit, &QLineEdit::editingFinished, this, [this] {
+        if (fEditing()) pCalTot();
+    });
+}
+
+Money TBuy_PriceWindow::fMoneyOf(const TMyEdit *edit)
+{
+    return Money::fromText(edit->MainValue().trimmed()).value_or(Money());
+}
+
+Money TBuy_PriceWindow::fMoneyOf(const QVariant &value)
+{
+    return Money::fromText(value.toString()).value_or(Money());
+}
+
+void TBuy_PriceWindow::pShowMoney(TMyEdit *edit, const Money &value)
+{
+    edit->setText(value.isZero() ? QString() : fFormatNumber(value));
+}
+
+void TBuy_PriceWindow::pShowMoney(TMyEdit *edit, const QVariant &value)
+{
+    if (value.isNull())
+        edit->clear();
+    else
+        pShowMoney(edit, fMoneyOf(value));
+}
+
+void TBuy_PriceWindow::pClearFigures()
+{
+    for (TMyEdit *edit : findChildren<TMyEdit *>())
+        edit->clear();
+}
+
+void TBuy_PriceWindow::showEvent(QShowEvent *event)
+{
+    TFormBase::showEvent(event);
+    if (vShown) return;
+    vShown = true;
+    // Placed over the owner's left part, its bottom above the owner's.
+    if (vOwnerWidget) {
+        const QRect owner = vOwnerWidget->frameGeometry();
+        move(owner.left() + 20, qMax(owner.top(), owner.bottom() - 20 - height()));
+    }
+    vModifyPrice = false;
+    vState = vHead->value(QStringLiteral("IndexState")).toInt();
+    pPrepare();
+    pShowRow();
+}
+
+void TBuy_PriceWindow::pShowRow()
+{
+    Label_CodeObject->setText(vRows->value(QStringLiteral("CodeObject")).toString());
+    Label_NameObject->setText(vRows->value(QStringLiteral("NameObject")).toString().trimmed());
+    vRefRecNo = vRows->value(QStringLiteral("DRecNo")).toInt();
+    pReadRow();
+    pLoadPrice();
+}
+
+void TBuy_PriceWindow::pBrowse(bool browse)
+{
+    pLock(browse);
+    for (TMyEdit *edit : vEntries)
+        edit->setReadOnly(browse || !fEntryOpen(edit));
+    AclOk->setEnabled(!browse);
+    AclUndo->setEnabled(!browse);
+    AclEdit->setEnabled(browse && vRefRecNo != 0);
+    AclDelete->setEnabled(browse && fPriceRecNo() != 0);
+    pBrowsed(browse);
+    pRowsChanged();
+}
+
+void TBuy_PriceWindow::pRowsChanged()
+{
+    AclBackRow->setEnabled(!vRows->isEmpty() && vRows->recNo() > 1);
+    AclNextRow->setEnabled(!vRows->isEmpty() && vRows->recNo() < vRows->recordCount());
+}
+
+void TBuy_PriceWindow::pCalTot()
+{
+    try {
+        const QVariantMap f = fFigures();
+        pShowMoney(MyEdit_RialCentDiscount, f.value(QStringLiteral("rialcentdiscount")));
+        pShowMoney(MyEdit_RialTax, f.value(QStringLiteral("rialtax")));
+        pShowMoney(MyEdit_RialToll, f.value(QStringLiteral("rialtoll")));
+        pShowMoney(MyEdit_SumTot, f.value(QStringLiteral("sumtot")));
+        pShowMoney(MyEdit_Total, f.value(QStringLiteral("total")));
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TBuy_PriceWindow::pFromRate()
+{
+    if (!fEditing() || MyEdit_TotFactor->hasFocus()) return;
+    pShowMoney(MyEdit_TotFactor, (Exact(vValue) * Exact(fMoneyOf(MyEdit_RateFactor))).convert(3));
+}
+
+void TBuy_PriceWindow::pFromAmount()
+{
+    if (!fEditing() || vValue.isZero()) return;
+    pShowMoney(MyEdit_RateFactor, (Exact(fMoneyOf(MyEdit_TotFactor)) / Exact(vValue)).convert(3));
+}
+
+bool TBuy_PriceWindow::fErrorChange(const QString &word)
+{
+    try {
+        const QString refusal = fChangeRefusal(word);
+        if (refusal.isEmpty()) return false;
+        pMsgError(refusal);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    return true;
+}
+
+void TBuy_PriceWindow::pEditBegun()
+{
+    MyEdit_RateFactor->setFocus();
+}
+
+void TBuy_PriceWindow::AclEditExecute()
+{
+    if (vRefRecNo == 0 || fErrorChange(QStringLiteral("ويرايش"))) return;
+    pBrowse(false);
+    pEditBegun();
+}
+
+void TBuy_PriceWindow::pAfterStep()
+{
+    vModifyPrice = true;
+    pRefillOwner();
+    pReOpenDataSet(*vRows, QStringLiteral("AutoNumber"));
+    pLoadPrice();
+}
+
+void TBuy_PriceWindow::AclOkExecute()
+{
+    if (!fEditing()) return;
+    vError = false;
+    pCalTot();
+    if (!fMayStore()) {
+        vError = true;
+        return;
+    }
+    try {
+        pStorePrice();
+    } catch (const SqlError &error) {
+        // Refused or failed: told, nothing saved, still editing.
+        pMsgError(error.text);
+        vError = true;
+        return;
+    }
+    pAfterStep();
+}
+
+void TBuy_PriceWindow::AclDeleteExecute()
+{
+    if (fEditing() || fPriceRecNo() == 0 || fErrorChange(QStringLiteral("حذف"))) return;
+    try {
+        pRemovePrice();
+    } catch (const SqlError &error) {
+        pMsgError(error.text);
+        return;
+    }
+    pAfterStep();
+}
+
+void TBuy_PriceWindow::AclUndoExecute()
+{
+    pLoadPrice();
+}
+
+void TBuy_PriceWindow::pMoveRow(bool forward)
+{
+    const bool editing = fEditing();
+    if (editing) {
+        AclOkExecute();
+        if (fEditing()) return;
+    }
+    if (vRows->isEmpty() || (forward ? vRows->recNo() >= vRows->recordCount() : vRows->recNo() <= 1)) return;
+    if (forward)
+        vRows->next();
+    else
+        vRows->prior();
+    pShowRow();
+    // Editing goes on on the next row where its price may change.
+    if (!editing) return;
+    try {
+        if (fChangeRefusal(QStringLiteral("ويرايش")).isEmpty()) AclEditExecute();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TBuy_PriceWindow::AclNextRowExecute()
+{
+    pMoveRow(true);
+}
+
+void TBuy_PriceWindow::AclBackRowExecute()
+{
+    pMoveRow(false);
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+// The one pricing window of purchase rows ("قيمت گذاري"), which the purchase invoice and the service purchase
+// windows share: the supplier's invoice figures of the owner's current row (number, rate and amount,
+// discounts, other costs, prepayment, tax and duty), the cost and the total as the server works them out,
+// and stepping through the owner's rows (previous, next; while editing the row is saved first and a refused
+// save keeps the window on it). A document family gives what is its own: where the row's actual price is
+// read and stored (always through its server pricing step, so what the window shows is what is stored and a
+// price another user saved meanwhile is never overwritten), why a price may not change, the figures, and the
+// extra fields it prices (freight and the spreads' shares for invoices, the survey and currency for
+// services). Made, shown modally and freed by the owner's pricing action, which shows its document again
+// afterwards.
+
+#include "forms/FormBase.h"
+#include "text/Money.h"
+
+#include <QVariantMap>
+
+class DataSet;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QToolBar;
+class QVBoxLayout;
+class TMyEdit;
+
+class TBuy_PriceWindow : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    // The owner's current row and its actual price into the window, browsing.
+    void pShowRow();
+    // The derived figures of what is typed, as the server works them out.
+    void pCalTot();
+    // What is typed, as the family's save takes it.
+    virtual QVariantMap fTyped() const = 0;
+    void AclNextRowExecute();
+    void AclBackRowExecute();
+    // Why the row's actual price may not be edited ("ويرايش") or deleted ("حذف") (told); false when it may.
+    bool fErrorChange(const QString &word);
+
+    int vRefRecNo = 0;
+    // The owner's document state as last known.
+    int vState = 0;
+    bool vModifyPrice = false;
+    // The last save was refused or not confirmed.
+    bool vError = false;
+    Decimal vValue;
+
+    QLabel *Label_CodeObject;
+    QLabel *Label_NameObject;
+    QLabel *Label_NameScruple = nullptr;
+    QLabel *Label_Value;
+    TMyEdit *MyEdit_FactorNo;
+    TMyEdit *MyEdit_RateFactor;
+    TMyEdit *MyEdit_TotFactor;
+    TMyEdit *MyEdit_RialDiscount;
+    TMyEdit *MyEdit_CentDiscount;
+    TMyEdit *MyEdit_RialCentDiscount;
+    TMyEdit *MyEdit_Other;
+    TMyEdit *MyEdit_Prepayment;
+    TMyEdit *MyEdit_SumTot;
+    TMyEdit *MyEdit_Tax;
+    TMyEdit *MyEdit_RialTax;
+    TMyEdit *MyEdit_Toll;
+    TMyEdit *MyEdit_RialToll;
+    TMyEdit *MyEdit_Total;
+    QAction *AclNextRow;
+    QAction *AclBackRow;
+    // The window's actions; a family or companion may add its own.
+    QToolBar *ToolBar_Price;
+
+protected:
+    // owner: the document window (placement); head and rows: its header and rows (the rows' CodeObject,
+    // NameObject, DRecNo); thing: what a row names ("کالا", "خدمات"); withUnit: the unit shown under it.
+    TBuy_PriceWindow(QWidget *owner, DataSet &head, DataSet &rows, const QString &thing, bool withUnit);
+
+    // An amount edit of the actual group, with separators.
+    TMyEdit *fNumber(const char *name);
+    // The next line of the actual group.
+    void pAddFigure(const char *caption, QWidget *editor, QWidget *second = nullptr);
+    // The derived figures follow this typed field when it is left.
+    void pFiguresOnLeave(TMyEdit *edit);
+    static Money fMoneyOf(const TMyEdit *edit);
+    static Money fMoneyOf(const QVariant &value);
+    static void pShowMoney(TMyEdit *edit, const Money &value);
+    static void pShowMoney(TMyEdit *edit, const QVariant &value);
+    void pClearFigures();
+    void pBrowse(bool browse);
+    DataSet &fRows() const { return *vRows; }
+
+    // The family's own steps.
+    // Before the row is shown: what the family reads of the owner's row.
+    virtual void pReadRow() {}
+    // The row's actual price as stored into the fields; ends with pBrowse(true).
+    virtual void pLoadPrice() = 0;
+    // The stored actual price row shown, 0 none.
+    virtual int fPriceRecNo() const = 0;
+    // Why the price may not change now, empty when it may (a failure throws SqlError).
+    virtual QString fChangeRefusal(const QString &word) = 0;
+    // The server's figures of fTyped(), keys lower case: rialcentdiscount, rialtax, rialtoll, sumtot, total.
+    virtual QVariantMap fFigures() const = 0;
+    // The price saved and removed through the family's server step (SqlError or a refusal on failure).
+    virtual void pStorePrice() = 0;
+    virtual void pRemovePrice() = 0;
+    // The owner's row buffer takes the rows' new amounts and states.
+    virtual void pRefillOwner() = 0;
+    // Before a save: false (the user was asked and declined) keeps the window editing.
+    virtual bool fMayStore() { return true; }
+    // Editing begun on the row.
+    virtual void pEditBegun();
+    // When the window is first shown, before the row.
+    virtual void pPrepare() {}
+    // A typed field may take typing while editing.
+    virtual bool fEntryOpen(TMyEdit *) const { return true; }
+    virtual void pBrowsed(bool) {}
+    virtual void pFromRate();
+    virtual void pFromAmount();
+
+    void showEvent(QShowEvent *event) override;
+    void AclEditExecute() override;
+    void AclOkExecute() override;
+    void AclDeleteExecute() override;
+    void AclUndoExecute() override;
+
+    QList<TMyEdit *> vEntries;
+    QGroupBox *GroupBox_Actual;
+    QVBoxLayout *Layout_Price;
+
+private:
+    void pAfterStep();
+    void pMoveRow(bool forward);
+    void pRowsChanged();
+
+    QWidget *vOwnerWidget;
+    DataSet *vHead;
+    DataSet *vRows;
+    QGridLayout *vActualGrid;
+    int vActualRow = 0;
+    bool vShown = false;
+};

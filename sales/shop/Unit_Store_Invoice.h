@@ -1,0 +1,177 @@
+#pragma once
+
+// The quick shop invoice: a lean window over the shop documents. A row editor takes an item by its code or
+// a scanned barcode, shows its declared price (the confirmed rows of the shop declarations only,
+// Sal.Fun_Store_SalePrice) with the discount and tax percentages, and writes the row; the customer panel
+// makes a new customer on the spot (dbo.Sp_Store_DefineFormalAndCustomer). The rows are the session's row
+// buffer, saved by the shop's save with the user's default process, cash box and warehouse.
+
+#include "data/DataSet.h"
+#include "forms/FormBase.h"
+#include "shop/Unit_Store_Settings.h"
+
+#include <QString>
+#include <QVariantMap>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class TMyDBGrid;
+class TMyEdit;
+
+namespace StoreInvoiceData {
+// An item or service found by code, or an item by barcode (in the barcode's unit and default quantity).
+struct Item
+{
+    int RecNo = 0; // 0: none
+    int Kind = 1;
+    QString Code;
+    QString Name;
+    int Scruple = 0;
+    QString ScrupleName;
+    int BarCode = 0;
+    QString DefaultQty = QStringLiteral("1");
+};
+Item fByCode(const QString &code);
+Item fByBarcode(const QString &barcode);
+
+// The declared price: the confirmed declaration row in force for the item, the unit (0 any), the date and
+// the sale method (0 none); Found false when none.
+struct Price
+{
+    bool Found = false;
+    int DRecNo = 0;
+    QString Rate;
+    int Scruple = 0;
+    QString ScrupleName;
+    QString Discount; // percent
+    QString Tax;      // percent
+    int IndexTypePrice = 0;
+};
+Price fPrice(int kind, int item, int scruple, const QString &date, int method);
+
+// The editor's figures, rounded on the server to 3 decimals: the discount and tax amounts (from their
+// percentages when above 0, else as typed) and the net amount with the tax.
+struct Figures
+{
+    QString Discount;
+    QString Tax;
+    QString Net;
+};
+Figures fFigures(const QString &qty, const QString &rate, const QString &discountPercent,
+                 const QString &discountAmount, const QString &taxPercent, const QString &taxAmount);
+
+// A new person and customer of the session's company; its customer RecNo. Refusals throw SqlError.
+int fNewCustomer(const QString &name, const QString &family, const QString &nationalCode,
+                 const QString &economicCode, const QString &mobile, const QString &address);
+
+// The user's defaults of a new shop document: process, warehouse, customer, cash box, sale method.
+QVariantMap fDefaults();
+} // namespace StoreInvoiceData
+
+class TForm_Store_Invoice : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Store_Invoice(QWidget *parent = nullptr);
+    ~TForm_Store_Invoice() override;
+
+    void AclFormShowExecute();
+    // Shows a stored document (0: a clear window).
+    void pShowDocument(int id);
+    // An item by code (Enter in the code box) or by barcode (Enter in the barcode box).
+    void pLookUp(bool byBarcode);
+    // The editor into its row ("ثبت ردیف F6").
+    void AclOkRowExecute();
+    // The editor's boxes recalculated from each other.
+    void pCalculate();
+    // Saves at status 1 (F2) or 0 (the pending button).
+    bool pSaveDocument(int status);
+    void AclListExecute();
+    void pPrint(int mode);
+
+    int vID = 0;
+    int vIndexStatus = -1;
+    int vRefCustomer = 0;
+    int vRefSeller = 0;
+    QString vStartDate;
+    QString vEndDate;
+    QVariantMap vDefaults;
+    StoreSettings vSettings;
+    // The editor's item and its buffer row.
+    StoreInvoiceData::Item vItem;
+    int vRow = 0; // the buffer row's AutoNumber, 0 none
+    int vPriceRow = 0;
+    bool vRefreshAMyEdit = false;
+
+    DataSet ADO_Rows;
+    TMyDBGrid *MyDBGrid_Rows;
+    TMyEdit *MyEdit_DocumentNo;
+    TMyEdit *MyEdit_DocumentDate;
+    TMyEdit *MyEdit_Customer;
+    TMyEdit *MyEdit_CustomerName;
+    QLabel *Label_CustomerName;
+    QLabel *Label_CustomerPanel;
+    QGroupBox *Panel_Customer;
+    TMyEdit *MyEdit_NationalCode;
+    TMyEdit *MyEdit_EconomicCode;
+    TMyEdit *MyEdit_Tell;
+    TMyEdit *MyEdit_Des;
+    QComboBox *ComboBox_SaleMethod;
+    QCheckBox *CheckBox_SaveCustomer;
+
+    TMyEdit *Edit_ObjectService;
+    TMyEdit *Edit_Barcode;
+    QLabel *Label_NameObject;
+    QLabel *Label_Scruple;
+    TMyEdit *MyEdit_Qty;
+    QGroupBox *Panel_Price;
+    TMyEdit *MyEdit_Rate;
+    TMyEdit *MyEdit_DPBelong;
+    TMyEdit *MyEdit_DBelong;
+    TMyEdit *MyEdit_APBelong;
+    TMyEdit *MyEdit_ABelong;
+    TMyEdit *MyEdit_Amount;
+    QLabel *Label_Totals;
+
+    QAction *AclNote;
+    QAction *AclOkRow;
+    QAction *AclAddQty;
+    QAction *AclSelectCustomer;
+    QAction *AclDelRow;
+    QAction *AclPrintPreview;
+    QAction *AclList;
+    QAction *AclSelectObjectService;
+    QAction *AclSelectScruple;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void AclNewExecute() override;
+    void AclEditExecute() override;
+    void AclOkExecute() override;
+    void AclUndoExecute() override;
+    void AclDeleteExecute() override;
+    void AclPrintingExecute() override { pPrint(1); }
+
+private:
+    void pClear();
+    void pReadRows(int autoNumber = 0);
+    void pEditorFromRow();
+    void pSetEditor(const QString &qty, const QString &rate, const QString &dp, const QString &ap,
+                    bool priceOpen);
+    void pToggleCustomerPanel();
+    void pSelectCustomer();
+    void pFindCustomer();
+    void pDeleteRow();
+    void pSelectObjectService();
+    void pSelectScruple();
+    int vScruple = 0; // the unit the next price look-up is limited to, 0 any
+    void pSetEditing(bool editing);
+    bool fPrintable() const;
+    QWidget *fEntryBox() const;
+    bool vEditingDocument = false;
+    bool vShown = false;
+};
