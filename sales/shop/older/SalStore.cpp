@@ -151,6 +151,22 @@ QString fAskParameter(QWidget *parent, const QString &prompt, const QString &val
     return QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, value, &ok);
 }
 
+// A window of another module for the sale: through its class method when it offers one, else created by
+// its class name and given the sale through its entry method; shown modally. False when no module offers it.
+bool fOpenSaleWindow(const QString &className, const QString &entry, int recNo, QWidget *owner)
+{
+    const QString show = className + QStringLiteral(".ShowForm");
+    if (Registry::fHasHook(show)) {
+        Registry::fCallHook(show, {recNo});
+        return true;
+    }
+    if (!Registry::fHasForm(className)) return false;
+    const std::unique_ptr<QWidget> form(Registry::fCreateForm(className, owner).form);
+    Registry::fCallHook(className + u'.' + entry, {QVariant::fromValue<QObject *>(form.get()), recNo});
+    if (auto *dialog = qobject_cast<QDialog *>(form.get())) fShowFormModal(*dialog);
+    return true;
+}
+
 QString fComma(const QVariant &value)
 {
     return InsertComma(QString::number(value.toDouble(), 'f', 0));
@@ -1500,13 +1516,9 @@ void TfmSalStore::pDiscount()
         {Session.CompanyCode, vRecNo, Session.CompanyCode});
     if (given.isEmpty()) {
         if (fRowsOpen() && NoPaied->isChecked() && PageControl->currentWidget() == TabSheet1 && fHasRows()) {
-            const QString name = QStringLiteral("TForm_Store_DecBelong");
-            if (!Registry::fHasForm(name)) return;
-            RegisteredForm created = Registry::fCreateForm(name, this);
-            std::unique_ptr<QWidget> form(created.form);
-            Registry::fCallHook(name + QStringLiteral(".pConfigBelong"),
-                                {QVariant::fromValue<QObject *>(form.get()), vRecNo});
-            if (auto *dialog = qobject_cast<QDialog *>(form.get())) fShowFormModal(*dialog);
+            if (!fOpenSaleWindow(QStringLiteral("TForm_Store_DecBelong"), QStringLiteral("pConfigBelong"),
+                                 vRecNo, this))
+                return;
         }
     } else if (NoPaied->isChecked() &&
                fMsgYesNo(QStringLiteral("مایلید تخفیف اختصاص یافته را حذف کنید؟")) == mrYes) {
@@ -1529,12 +1541,7 @@ void TfmSalStore::pFactors(bool amounts)
 {
     const QString name = amounts ? QStringLiteral("TForm_Sal_StoreDetailBelong")
                                  : QStringLiteral("TForm_Sal_StoreDetailQtyBelong");
-    if (!fHasRows() || !Registry::fHasForm(name)) return;
-    RegisteredForm created = Registry::fCreateForm(name, this);
-    std::unique_ptr<QWidget> form(created.form);
-    Registry::fCallHook(name + QStringLiteral(".pManagerForm"),
-                        {QVariant::fromValue<QObject *>(form.get()), vRecNo});
-    if (auto *dialog = qobject_cast<QDialog *>(form.get())) fShowFormModal(*dialog);
+    if (!fHasRows() || !fOpenSaleWindow(name, QStringLiteral("pManagerForm"), vRecNo, this)) return;
     if (amounts) {
         try {
             if (StoreSalData::fStatus(vRecNo) == 1) StoreSalData::pUpdateSum(vRecNo);

@@ -86,6 +86,8 @@ class tst_SalStoreWindow : public QObject
     Q_OBJECT
 
     QString vYearStart;
+    // The sales the stand-ins of the factor windows were opened for.
+    QList<int> vOpenedWindows;
     // The prints read the session's print tables through it.
     std::unique_ptr<TDM_Main> dm;
 
@@ -602,6 +604,30 @@ private Q_SLOTS:
         QCOMPARE(window->QyAllList->recordCount(), 0);
         window->MyEdit_EndDate->setText(Session.TodaySolar);
         QCOMPARE(window->QyAllList->recordCount(), 1);
+    }
+
+    // The discount and factor windows are another module's: the window opens them by class name for its
+    // sale (here a stand-in that notes the sale), and reads its rows again when they close.
+    void factorWindows()
+    {
+        QList<int> &opened = vOpenedWindows;
+        for (const char *name : {"TForm_Store_DecBelong.ShowForm", "TForm_Sal_StoreDetailBelong.ShowForm"})
+            Registry::pRegisterHook(QLatin1String(name), [this](const QVariantList &arguments) {
+                vOpenedWindows << arguments.value(0).toInt();
+                return QVariant(true);
+            });
+        QVERIFY(receipt(QStringLiteral("5")));
+        auto window = fOpened(3);
+        QVERIFY(window);
+        const int recNo = window->fRecNo();
+        // Nothing to discount yet: no window.
+        window->AclDecBelong->trigger();
+        QVERIFY(opened.isEmpty());
+        QVERIFY(goodsRow(*window, QStringLiteral("111"), QStringLiteral("1"), QStringLiteral("100")));
+        window->AclDecBelong->trigger();
+        window->AclAmountFactors->trigger();
+        QCOMPARE(opened, (QList<int>{recNo, recNo}));
+        QCOMPARE(window->List->recordCount(), 1);
     }
 
     // The report mode: no opening checks, the paid sales of today, the entry page out of reach, the list
