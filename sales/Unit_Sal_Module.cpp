@@ -40,6 +40,7 @@
 #include "shop/Unit_Store_Parameters.h"
 #include "shop/Unit_Store_SalePrice.h"
 #include "shop/Unit_Store_Setup.h"
+#include "shop/older/SalStore.h"
 #include "shop/older/Unit_Store_OlderForms.h"
 
 void pRegisterSalesModule()
@@ -72,6 +73,7 @@ void pRegisterSalesModule()
     pRegisterSalShopDocumentForms();
     pRegisterSalShopPriceForms();
     pRegisterStoreOlderForms();
+    pRegisterStoreOlderSaleForms();
     pRegisterStoreDocumentForms();
     pRegisterStoreFlowForms();
     pRegisterSalVoucherForms();

@@ -26,6 +26,7 @@ const QList<QPair<QString, QString>> ModulesByNameWord{
     {QStringLiteral("_Fee_"), QStringLiteral("TForm_Fee_Main")},
     {QStringLiteral("_Clr_"), QStringLiteral("TForm_Clr_Main")},
     {QStringLiteral("_Sal_"), QStringLiteral("TForm_Sal_Main")},
+    {QStringLiteral("_Store_"), QStringLiteral("TForm_Sal_Main")},
     {QStringLiteral("_Buy_"), QStringLiteral("TForm_Buy_Main")},
     {QStringLiteral("_Ass_"), QStringLiteral("TForm_Ass_Main")}};
 

@@ -154,6 +154,8 @@ void pAddShopMenu()
              QStringLiteral("NavBar_StoreGroup_Reports"), QStringLiteral("گزارشات"), -1,
              {fModalItem(QStringLiteral("NavBar_StoreItem_SalPrusal"), QStringLiteral("گزارش مرور فروش"),
                          3208, QStringLiteral("TForm_Sal_SalePerusal")),
+              fClassDialogItem(QStringLiteral("NavBar_StoreItem_Reports"), QStringLiteral("گزارش فروش"), 3390,
+                               QStringLiteral("TfmSalStore"), {5}),
               fModalItem(QStringLiteral("NavBar_StoreItem_ObjectPrusal"), QStringLiteral("گزارش موجودی کالا"),
                          3209, QStringLiteral("TForm_Clr_CellarPerusal")),
               fModalItem(QStringLiteral("NavBar_StoreItem_Cardex"), QStringLiteral("گزارش کاردکس کالا"), 3210,

@@ -12,6 +12,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "shop/older/Unit_Store_SaleData.h"
+#include "shop/older/Unit_Store_SaleLookups.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,37 +26,7 @@
 #include <QToolButton>
 
 namespace {
-// The warehouses the user may issue documents in, active, with their inventory kinds.
-const QString CellarsSql = QStringLiteral(
-    "SELECT c.RecNo, c.CodeCellar, c.NameCellar, string_agg(k.NameKind, '، ' ORDER BY k.RecNo) AS NameKind"
-    " FROM Tbl_Clr_DefineCellar c"
-    " JOIN Tbl_Clr_CellarKind ck ON ck.Company = c.Company AND ck.RefCellar = c.RecNo"
-    " JOIN Tbl_Clr_DefineCellarKind k ON k.Company = ck.Company AND k.RecNo = ck.RefKind"
-    " WHERE c.Company = ? AND c.Active = 1 AND EXISTS (SELECT 1 FROM Tbl_Clr_PermissionCellar p"
-    " WHERE p.Company = c.Company AND p.RNCellar = c.RecNo AND p.UserID = ? AND p.Active = 1"
-    " AND p.InsertDocument = 1)"
-    " GROUP BY c.RecNo, c.CodeCellar, c.NameCellar ORDER BY c.CodeCellar");
-
-// The barcodes of the items lying in a place of the warehouse, priced for a quantity on today's date (the
-// declared price in whole rials; TypePrice 1: not to be changed at the counter). %1 limits them further.
-QString fBarcodesSql(const QString &condition)
-{
-    return QStringLiteral(
-               "SELECT b.RecNo, b.BarCode, b.RNObject, o.CodeObject, o.NameObject, s.NameScruple, "
-               "b.RNScruple,"
-               " round(coalesce(p.Price, 0)) AS Price, coalesce(p.TypePrice, 0) AS TypePrice"
-               " FROM Tbl_Clr_ObjectBarCode b"
-               " JOIN Tbl_Clr_DefineObject o ON o.Company = b.Company AND o.RecNo = b.RNObject"
-               " LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = b.Company AND s.RecNo = b.RNScruple"
-               " LEFT JOIN LATERAL dbo.Fun_Sal_SalPrice(b.Company, b.RNObject, b.RNScruple, ?, ?::numeric, "
-               "1) p"
-               " ON true"
-               " WHERE b.Company = ? AND EXISTS (SELECT 1 FROM Tbl_Clr_PhysicalPlaceObject po"
-               " JOIN Tbl_Clr_PhysicalPlace pp ON pp.Company = po.Company AND pp.RecNo = po.RNPhysical"
-               " WHERE po.Company = b.Company AND po.RNObject = b.RNObject AND pp.RNCellar = ?)%1"
-               " ORDER BY b.BarCode")
-        .arg(condition);
-}
+using namespace StoreSaleLookups;
 
 QString fQuantity(const TMyEdit *edit)
 {
@@ -269,7 +240,7 @@ void TfmdefineBasket::pCellarChanged()
     const QString code = MyEdit_CellarCode->text().trimmed();
     if (code.isEmpty()) return;
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT RecNo, NameCellar FROM (%1) c WHERE CodeCellar = ?").arg(CellarsSql),
+        QStringLiteral("SELECT RecNo, NameCellar FROM (%1) c WHERE CodeCellar = ?").arg(fCellarsSql()),
         {Session.CompanyCode, Session.UserCode, code});
     if (q.next()) {
         vCellar = q.value(0).toInt();
@@ -286,7 +257,7 @@ void TfmdefineBasket::pBarcodeChanged()
     const QString code = MyEdit_Barcode->text().trimmed();
     if (code.isEmpty() || vCellar == 0) return;
     QSqlQuery q = fOpenQuery(fBarcodesSql(QStringLiteral(" AND b.BarCode = ?")),
-                             {Session.TodaySolar, fQuantity(qty), Session.CompanyCode, vCellar, code});
+                             {Session.TodaySolar, fQuantity(qty), 1, Session.CompanyCode, vCellar, code});
     if (!q.next()) {
         sal_Price->setReadOnly(false);
         return;
@@ -313,7 +284,7 @@ void TfmdefineBasket::pPickCellar()
     list.ColumnAdd(QStringLiteral("NameKind"), QStringLiteral("نوع انبار"), QStringLiteral("150"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
     try {
-        list.FormInit(CellarsSql, QStringLiteral("لیست انبارها"), QString(),
+        list.FormInit(fCellarsSql(), QStringLiteral("لیست انبارها"), QString(),
                       {Session.CompanyCode, Session.UserCode}, false, 0, 0, false, true);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -344,8 +315,8 @@ void TfmdefineBasket::pPickBarcode()
                    QStringLiteral("Float"), QStringLiteral("edNone"), QStringLiteral("20"), {}, true);
     try {
         list.FormInit(fBarcodesSql(QString()), QStringLiteral("لیست بارکد کالا"), QString(),
-                      {Session.TodaySolar, fQuantity(qty), Session.CompanyCode, vCellar}, false, 0, 0, false,
-                      true);
+                      {Session.TodaySolar, fQuantity(qty), 1, Session.CompanyCode, vCellar}, false, 0, 0,
+                      false, true);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;

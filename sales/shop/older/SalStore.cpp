@@ -1,0 +1,1696 @@
+#include "shop/older/SalStore.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "documents/Unit_Sal_SaleDocumentsData.h"
+#include "forms/ScriptedResponder.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintManagement.h"
+#include "session/Unit_Main_PrintSetup.h"
+#include "shop/older/Unit_Store_SaleLookups.h"
+#include "text/Unit_SolarCalendar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTime>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace StoreSaleLookups;
+
+namespace {
+const QString Goods = QStringLiteral("کالا");
+const QString Services = QStringLiteral("خدمات");
+const QString HasRows = QStringLiteral("این فاکتور دارای کالا یا خدمات می باشد و قابل تغییر نمی باشد");
+const QString NotRecorded = QStringLiteral("مشکلی در ثبت بوجود آمده است");
+const QString OnlyPaidPrint = QStringLiteral("فقط فاکتورهای پرداخت شده قابلیت پرینت دارند.");
+const QString NoProcess = QStringLiteral("فرآیندی انتخاب نشده است");
+const QString Stop = QStringLiteral("ادامه عملیات مقدور نمی باشد.");
+const QString DefaultPath = QStringLiteral("لطفا در \"فرآیند فروش-> تعیین اطلاعات پیش فرض کاربر\" ");
+
+// The user's sale types with their shares.
+const QString SaleTypesSql = QStringLiteral(
+    "SELECT t.RecNo, t.NameSalType, t.Per1, t.Per2 FROM Sal.Tbl_salType t JOIN Sal.Tbl_salType_User u"
+    " ON u.Company = t.Company AND u.refrecno = t.RecNo WHERE t.Company = ? AND u.userid = ? ORDER BY "
+    "t.RecNo");
+const QString CustomersSql =
+    QStringLiteral("SELECT RecNo, CustomerCode, CustomerName FROM Sal.View_DefineCustomer WHERE Company = ?"
+                   " AND IsActive = 1 AND IndexClass IN (1, 2, 3)");
+
+// The rows of the current sale with their names, units, amounts and a barcode of the item.
+const QString RowsSql = QStringLiteral(
+    "SELECT row_number() OVER (ORDER BY l.Radif) AS MyRow, l.Radif, l.ItemKind, l.RNObject, l.RNScruple,"
+    " l.RNCellar, l.RNBarCode, l.IsGift, l.Qty, l.Rate, l.Per1, l.Per2, l.INC, l.DEC, l.CustomerFee,"
+    " l.OrganFee, l.MyComment, CASE WHEN l.ItemKind = 1 THEN sv.ServiceName ELSE o.NameObject END AS Name,"
+    " CASE WHEN l.ItemKind = 1 THEN coalesce(nullif(l.MyComment, ''), '-') ELSE sc.NameScruple END AS Unit,"
+    " l.Qty * l.Rate AS MyFee, coalesce(b.BarCode, (SELECT min(x.BarCode) FROM Tbl_Clr_ObjectBarCode x"
+    " WHERE x.Company = l.Company AND x.RNObject = l.RNObject AND l.ItemKind = 0)) AS BarCode"
+    " FROM Sal.Tbl_StoreSal_List l"
+    " LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = l.Company AND o.RecNo = l.RNObject AND l.ItemKind = 0"
+    " LEFT JOIN Sal.Tbl_DefineService sv ON sv.Company = l.Company AND sv.RecNo = l.RNObject AND l.ItemKind "
+    "= 1"
+    " LEFT JOIN Tbl_Clr_DefineScruple sc ON sc.Company = l.Company AND sc.RecNo = l.RNScruple"
+    " LEFT JOIN Tbl_Clr_ObjectBarCode b ON b.Company = l.Company AND b.RecNo = l.RNBarCode"
+    " WHERE l.Company = ? AND l.RefRecNo = ? ORDER BY l.Radif");
+
+// A receipt: the sale's rows with its header, the customer, the company and the parameter answers, only
+// while the sale is paid or temporarily paid.
+const QString ReceiptSql = QStringLiteral(
+    "SELECT r.*, s.MyDate, s.CumtomBy, s.UserId, s.no, c.CustomerCode, c.CustomerName, u.UserName,"
+    " m.NameCompany, m.AddressCompany, m.TelCompany, r.MyFee AS MyFee, r.Rate AS MyRate,"
+    " r.CustomerFee AS MyCustomerFee, r.OrganFee AS MyOrganFee,"
+    " (SELECT string_agg(v.ParamName || ': ' || coalesce(v.ParamValue, '') || E'\\n', '' ORDER BY v.Radif)"
+    " FROM Sal.Tbl_StoreSal_paramValues v WHERE v.Company = s.Company AND v.RecNo = s.RecNo) AS Params"
+    " FROM (%1) r JOIN Sal.Tbl_StoreSal s ON s.Company = ? AND s.RecNo = ?"
+    " LEFT JOIN Sal.View_DefineCustomer c ON c.Company = s.Company AND c.RecNo::text = s.CustomCode"
+    " LEFT JOIN Tbl_Main_DefineUser u ON u.Company = s.Company AND u.UserID = s.UserId"
+    " LEFT JOIN Tbl_Main_DefineCompany m ON m.CompanyID = s.Company"
+    " WHERE s.Stat IN (2, 3) ORDER BY r.Radif");
+
+// Returned sales painted light red in the list.
+class RejectedRows : public QStyledItemDelegate
+{
+public:
+    RejectedRows(DataSet *data, QObject *parent) : QStyledItemDelegate(parent), m_data(data) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (m_data->valueAt(index.row(), QStringLiteral("isReject")).toInt() == 1)
+            option->backgroundBrush = QColor(255, 128, 128);
+    }
+
+private:
+    DataSet *m_data;
+};
+
+QString fDigits(const TMyEdit *edit)
+{
+    return edit->MainValue().trimmed();
+}
+
+bool fZero(const QString &value)
+{
+    return value.isEmpty() || value.toDouble() == 0;
+}
+
+TMyEdit *fNumberEdit(const char *name, QWidget *parent, TEditMode mode = edDigit)
+{
+    auto *edit = new TMyEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->SetEditMode(mode);
+    edit->SetUseSaparator(true);
+    return edit;
+}
+
+// One answer to a sale type's parameter; ok false when the user cancelled. Under the test responder the
+// answer is the queued text ("Cancel" cancels).
+QString fAskParameter(QWidget *parent, const QString &prompt, const QString &value, bool &ok)
+{
+    const QString title = QStringLiteral("پارامترهای فروش");
+    if (ScriptedResponder::active()) {
+        ShownDialog shown;
+        shown.kind = QStringLiteral("InputBox");
+        shown.caption = title;
+        shown.text = prompt;
+        // Nothing queued: the prefilled value, or a cancel where there is none (never an endless asking).
+        const QString answer =
+            ScriptedResponder::respond(shown, value.isEmpty() ? QStringLiteral("Cancel") : value);
+        ok = answer != QLatin1String("Cancel");
+        return ok ? answer : QString();
+    }
+    return QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, value, &ok);
+}
+
+// A window of another module for the sale: through its class method when it offers one, else created by
+// its class name and given the sale through its entry method; shown modally. False when no module offers it.
+bool fOpenSaleWindow(const QString &className, const QString &entry, int recNo, QWidget *owner)
+{
+    const QString show = className + QStringLiteral(".ShowForm");
+    if (Registry::fHasHook(show)) {
+        Registry::fCallHook(show, {recNo});
+        return true;
+    }
+    if (!Registry::fHasForm(className)) return false;
+    const std::unique_ptr<QWidget> form(Registry::fCreateForm(className, owner).form);
+    Registry::fCallHook(className + u'.' + entry, {QVariant::fromValue<QObject *>(form.get()), recNo});
+    if (auto *dialog = qobject_cast<QDialog *>(form.get())) fShowFormModal(*dialog);
+    return true;
+}
+
+QString fComma(const QVariant &value)
+{
+    return InsertComma(QString::number(value.toDouble(), 'f', 0));
+}
+} // namespace
+
+TfmSalStore::TfmSalStore(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("fmSalStore"));
+    setWindowTitle(QStringLiteral("فروش فروشگاهي"));
+    setLayoutDirection(Qt::RightToLeft);
+    List = new DataSet(this);
+    QyAllList = new DataSet(this);
+
+    const auto edit = [this](const char *name, int length = 0) {
+        auto *e = new TMyEdit(this);
+        e->setObjectName(QLatin1String(name));
+        if (length) e->setMaxLength(length);
+        return e;
+    };
+    const auto label = [this](const char *name) {
+        auto *l = new QLabel(this);
+        l->setObjectName(QLatin1String(name));
+        return l;
+    };
+    const auto action = [this](const char *name, const QString &text, auto slot) {
+        auto *a = new QAction(text, this);
+        a->setObjectName(QLatin1String(name));
+        a->setToolTip(text);
+        connect(a, &QAction::triggered, this, slot);
+        addAction(a);
+        return a;
+    };
+
+    // The entry page.
+    StaticText_CurrentDate = label("StaticText_CurrentDate");
+    Recipt_No = label("Recipt_No");
+    MyEdit_CustomerCode = edit("MyEdit_CustomerCode", 30);
+    Label_CustomerName = label("Label_CustomerName");
+    SalType = fNumberEdit("SalType", this);
+    SalType->SetUseSaparator(false);
+    Label_NameSalType = label("Label_NameSalType");
+    MyEdit_Per1 = label("MyEdit_Per1");
+    MyEdit_Per2 = label("MyEdit_Per2");
+    customby = edit("customby", 150);
+    ItemKind = new QComboBox(this);
+    ItemKind->setObjectName(QStringLiteral("ItemKind"));
+    ItemKind->addItems({Goods, Services});
+    MyEdit_CellarCode = edit("MyEdit_CellarCode", 30);
+    Label_NameCellar = label("Label_NameCellar");
+    MyEdit_Barcode = edit("MyEdit_Barcode", 100);
+    Label_NameObject = label("Label_NameObject");
+    Label_CodeObject = label("Label_CodeObject");
+    Label_NameScruple = label("Label_NameScruple");
+    QtyForSale = label("QtyForSale");
+    qty = fNumberEdit("qty", this, edReal);
+    MyEdit_Price = fNumberEdit("MyEdit_Price", this);
+    MyEdit_Price->setReadOnly(true);
+    sal_Price = fNumberEdit("sal_Price", this);
+    sal_Price->setMaxLength(13);
+    per1 = fNumberEdit("per1", this);
+    per2 = fNumberEdit("per2", this);
+    ServiceCode = edit("ServiceCode", 30);
+    Label_ServiceName = label("Label_ServiceName");
+    ServicePrice = fNumberEdit("ServicePrice", this);
+    MyComment = edit("MyComment", 150);
+    for (QLabel *l : {Label_SumQty = label("Label_SumQty"), Label_SumAll = label("Label_SumAll"),
+                     Label_SumCustomer = label("Label_SumCustomer"), Label_SumOrgan = label("Label_SumOrgan"),
+                     Label_SumInc = label("Label_SumInc"), Label_SumDec = label("Label_SumDec")})
+        l->setMinimumWidth(90);
+    Label_SumCustomer->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    BitBtn_Customer = fPickerButton("BitBtn_Customer", this);
+    BitBtn_SalType = fPickerButton("BitBtn_SalType", this);
+    BitBtn_Cellar = fPickerButton("BitBtn_Cellar", this);
+    BitBtn_Barcode = fPickerButton("BitBtn_Barcode", this);
+    BitBtn1 = new QToolButton(this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setText(QStringLiteral("ورود اطلاعات"));
+    BitBtn3 = new QToolButton(this);
+    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    BitBtn3->setText(QStringLiteral("سبد"));
+    BitBtn3->setToolTip(QStringLiteral("استفاده از سبد"));
+    BitBtn_OK = new QToolButton(this);
+    BitBtn_OK->setObjectName(QStringLiteral("BitBtn_OK"));
+    BitBtn_OK->setText(QStringLiteral("تاييد رديف"));
+    XiButton_Complete = new QPushButton(QStringLiteral("تاييد و پرداخت فاکتور"), this);
+    XiButton_Complete->setObjectName(QStringLiteral("XiButton_Complete"));
+    XiButton_Belong = new QPushButton(QStringLiteral("تخفيفات ريالي - درصدي"), this);
+    XiButton_Belong->setObjectName(QStringLiteral("XiButton_Belong"));
+
+    addfactor = action("addfactor", QStringLiteral("فاکتور جديد"), [this] { pNewSale(); });
+    deletefactor = action("deletefactor", QStringLiteral("حذف فاکتور"), [this] { pDeleteSale(); });
+    deleterow = action("deleterow", QStringLiteral("حذف رديف"), [this] { pDeleteRow(); });
+    insertrow = action("insertrow", QStringLiteral("رديف جديد"), [this] {
+        MyEdit_Barcode->clear();
+        ServiceCode->clear();
+        pKindChanged();
+    });
+    daryaftvajh = action("daryaftvajh", QStringLiteral("کاغذ 8 سانتي"), [this] { pPrintReceipt(false); });
+    printgabz = action("printgabz", QStringLiteral("کاغذ A5"), [this] { pPrintReceipt(true); });
+    AclDecBelong = action("AclDecBelong", QStringLiteral("تخفيفات ريالي - درصدي"), [this] { pDiscount(); });
+    AclDecBelong->setShortcut(Qt::Key_F12);
+    AclAmountFactors = action("AclAmountFactors", QStringLiteral("ريالي"), [this] { pFactors(true); });
+    AclQtyFactors = action("AclQtyFactors", QStringLiteral("مقداري"), [this] { pFactors(false); });
+    AclExit = action("AclExit", QStringLiteral("خروج"), [this] { close(); });
+    AclExit->setShortcut(Qt::Key_Escape);
+
+    MyDBGrid_ListArmTax = fListGrid(List,
+                                    {{QStringLiteral("MyRow"), QStringLiteral("رديف")},
+                                     {QStringLiteral("Name"), QStringLiteral("کالا / خدمات")},
+                                     {QStringLiteral("Qty"), QStringLiteral("تعداد")},
+                                     {QStringLiteral("Unit"), QStringLiteral("واحد / شرح")},
+                                     {QStringLiteral("Rate"), QStringLiteral("في")},
+                                     {QStringLiteral("MyFee"), QStringLiteral("مبلغ")},
+                                     {QStringLiteral("CustomerFee"), QStringLiteral("سهم مشتري")},
+                                     {QStringLiteral("OrganFee"), QStringLiteral("سهم سازمان")},
+                                     {QStringLiteral("INC"), QStringLiteral("اضافات")},
+                                     {QStringLiteral("DEC"), QStringLiteral("کسورات")},
+                                     {QStringLiteral("BarCode"), QStringLiteral("بارکد")}},
+                                    this);
+    MyDBGrid_ListArmTax->setObjectName(QStringLiteral("MyDBGrid_ListArmTax"));
+
+    auto *entryBar = new QToolBar(this);
+    entryBar->addActions({addfactor, deletefactor, insertrow, deleterow, daryaftvajh, printgabz});
+    auto *factorMenu = new QMenu(this);
+    factorMenu->addActions({AclAmountFactors, AclQtyFactors});
+    auto *factorButton = new QToolButton(this);
+    factorButton->setObjectName(QStringLiteral("ToolButton_Factors"));
+    factorButton->setText(QStringLiteral("عوامل"));
+    factorButton->setMenu(factorMenu);
+    factorButton->setPopupMode(QToolButton::InstantPopup);
+    entryBar->addWidget(factorButton);
+    entryBar->addSeparator();
+    entryBar->addAction(AclExit);
+
+    const auto row = [](std::initializer_list<QWidget *> widgets) {
+        auto *box = new QHBoxLayout;
+        for (QWidget *w : widgets)
+            box->addWidget(w);
+        box->addStretch();
+        return box;
+    };
+    auto *header = new QFormLayout;
+    header->addRow(QStringLiteral("تاريخ جاري:"), row({StaticText_CurrentDate}));
+    header->addRow(QStringLiteral("شماره فاکتور :"), row({Recipt_No}));
+    header->addRow(QStringLiteral("مشتري :"),
+                   row({MyEdit_CustomerCode, BitBtn_Customer, Label_CustomerName}));
+    header->addRow(QStringLiteral("نوع فروش :"), row({SalType, BitBtn_SalType, Label_NameSalType, BitBtn1}));
+    auto *shares = row({MyEdit_Per1, MyEdit_Per2});
+    header->addRow(QStringLiteral("درصد مشتري / سازمان :"), shares);
+    header->addRow(QStringLiteral("توسط :"), row({customby}));
+    header->addRow(QStringLiteral("نوع :"), row({ItemKind, BitBtn3}));
+
+    auto *objects = new QWidget(this);
+    objects->setObjectName(QStringLiteral("objects"));
+    auto *goods = new QFormLayout(objects);
+    goods->setContentsMargins(0, 0, 0, 0);
+    goods->addRow(QStringLiteral("انبار :"), row({MyEdit_CellarCode, BitBtn_Cellar, Label_NameCellar}));
+    goods->addRow(QStringLiteral("بارکد :"), row({MyEdit_Barcode, BitBtn_Barcode, Label_NameObject}));
+    goods->addRow(QStringLiteral("کد کالا :"), row({Label_CodeObject}));
+    goods->addRow(QStringLiteral("واحد سنجش:"), row({Label_NameScruple}));
+    goods->addRow(QStringLiteral("قابل فروش:"), row({QtyForSale}));
+    goods->addRow(QStringLiteral("تعداد :"), row({qty}));
+    goods->addRow(QStringLiteral("في اعلاميه قيمت:"), row({MyEdit_Price}));
+    goods->addRow(QStringLiteral("في فروش :"), row({sal_Price}));
+    goods->addRow(QStringLiteral("سهم مشتري / سازمان :"), row({per1, per2, BitBtn_OK}));
+    auto *services = new QWidget(this);
+    services->setObjectName(QStringLiteral("services"));
+    auto *serviceForm = new QFormLayout(services);
+    serviceForm->setContentsMargins(0, 0, 0, 0);
+    serviceForm->addRow(QStringLiteral("کد خدمات :"), row({ServiceCode, Label_ServiceName}));
+    serviceForm->addRow(QStringLiteral("مبلغ خدمات :"), row({ServicePrice}));
+    serviceForm->addRow(QStringLiteral("شرح  :"), row({MyComment}));
+    EntryPages = new QStackedWidget(this);
+    EntryPages->addWidget(objects);
+    EntryPages->addWidget(services);
+    Panel_Entry = new QGroupBox(this);
+    Panel_Entry->setObjectName(QStringLiteral("Panel_Entry"));
+    auto *panel = new QVBoxLayout(Panel_Entry);
+    panel->addWidget(EntryPages);
+
+    auto *totals = new QHBoxLayout;
+    totals->addWidget(new QLabel(QStringLiteral("جمع تعداد اقلام:"), this));
+    totals->addWidget(Label_SumQty);
+    totals->addWidget(new QLabel(QStringLiteral("جمع کل:"), this));
+    for (QLabel *l : {Label_SumAll, Label_SumCustomer, Label_SumOrgan, Label_SumInc, Label_SumDec})
+        totals->addWidget(l);
+    totals->addStretch();
+    totals->addWidget(XiButton_Belong);
+    totals->addWidget(XiButton_Complete);
+
+    TabSheet1 = new QWidget(this);
+    auto *entry = new QVBoxLayout(TabSheet1);
+    auto *top = new QHBoxLayout;
+    top->addLayout(header, 1);
+    top->addWidget(Panel_Entry, 1);
+    entry->addWidget(entryBar);
+    entry->addLayout(top);
+    entry->addWidget(MyDBGrid_ListArmTax, 1);
+    entry->addLayout(totals);
+
+    // The list page.
+    Paied = new QRadioButton(QStringLiteral("پرداخت شده ها"), this);
+    Paied->setObjectName(QStringLiteral("Paied"));
+    NoPaied = new QRadioButton(QStringLiteral("پرداخت نشده ها"), this);
+    NoPaied->setObjectName(QStringLiteral("NoPaied"));
+    RadioButton_Today = new QRadioButton(QStringLiteral("فروش امروز"), this);
+    RadioButton_Today->setObjectName(QStringLiteral("RadioButton_Today"));
+    RadioButton_DateFrom = new QRadioButton(QStringLiteral("فروش از"), this);
+    RadioButton_DateFrom->setObjectName(QStringLiteral("RadioButton_DateFrom"));
+    MyEdit_StartDate = edit("MyEdit_StartDate", 10);
+    MyEdit_StartDate->setInputMask(QStringLiteral("9999/99/99;_"));
+    MyEdit_EndDate = edit("MyEdit_EndDate", 10);
+    MyEdit_EndDate->setInputMask(QStringLiteral("9999/99/99;_"));
+    auto *states = new QGroupBox(this);
+    auto *stateRow = new QHBoxLayout(states);
+    stateRow->addWidget(NoPaied);
+    stateRow->addWidget(Paied);
+    auto *dates = new QGroupBox(this);
+    auto *dateRow = new QHBoxLayout(dates);
+    dateRow->addWidget(RadioButton_Today);
+    dateRow->addWidget(RadioButton_DateFrom);
+    dateRow->addWidget(MyEdit_StartDate);
+    dateRow->addWidget(new QLabel(QStringLiteral("الي"), this));
+    dateRow->addWidget(MyEdit_EndDate);
+    NoPaied->setChecked(true);
+    RadioButton_Today->setChecked(true);
+
+    const auto combo = [this](const char *name) {
+        auto *c = new QComboBox(this);
+        c->setObjectName(QLatin1String(name));
+        c->setMinimumWidth(150);
+        return c;
+    };
+    ProcessSal = combo("ProcessSal");
+    ProcessReject = combo("ProcessReject");
+    SaleCenter = combo("SaleCenter");
+    SaleMethod = combo("SaleMethod");
+    DeliverySite = combo("DeliverySite");
+    BitBtn_SaleCenter = fPickerButton("BitBtn_SaleCenter", this);
+    const auto labelled = [this](const QString &caption, QWidget *box, QWidget *button = nullptr) {
+        auto *w = new QWidget(this);
+        auto *l = new QHBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(new QLabel(caption, w));
+        l->addWidget(box);
+        if (button) l->addWidget(button);
+        return w;
+    };
+    Box_ProcessSal = labelled(QStringLiteral("انتخاب فرآيند :"), ProcessSal);
+    Box_ProcessReject = labelled(QStringLiteral("فرآيند برگشت:"), ProcessReject);
+    auto *references = new QHBoxLayout;
+    references->addWidget(Box_ProcessSal);
+    references->addWidget(Box_ProcessReject);
+    references->addWidget(labelled(QStringLiteral("مرکز فروش :"), SaleCenter, BitBtn_SaleCenter));
+    references->addWidget(labelled(QStringLiteral("نحوه فروش :"), SaleMethod));
+    references->addWidget(labelled(QStringLiteral("مکان تحويل :"), DeliverySite));
+    references->addStretch();
+
+    AclPaied = action("AclPaied", QStringLiteral("پرداخت وجه "), [this] { pPayListed(); });
+    aclReject = action("aclReject", QStringLiteral("برگشت از فروش"), [this] { pReturnListed(); });
+    AclExportToExcel = action("AclExportToExcel", QStringLiteral("ارسال اطلاعات ليست به Excel"), [this] {
+        const QString title = QStringLiteral("لیست ") + (Paied->isChecked() ? Paied : NoPaied)->text() +
+                              QStringLiteral(" فروش فروشگاهی مربوط به کاربر: ") + Session.UserLoginName +
+                              QStringLiteral(" به تاریخ: ") + Session.TodaySolar;
+        pExportList(this, QyAllList, MyDBGrid1, title, title);
+    });
+    AclExportToExcel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    AclPrint = action("AclPrint", QStringLiteral("پرينت ليست فروش"), [this] { pPrintList(1); });
+    AclPrintPreview = action("AclPrintPreview", QStringLiteral("پيش نمايش"), [this] { pPrintList(2); });
+    AclPrintSetup = action("AclPrintSetup", QStringLiteral("طراحي پرينت فايل"), [this] { pPrintList(3); });
+    QAction *first = action("ToolButton_First", QStringLiteral("اولين"), [this] { QyAllList->first(); });
+    QAction *back = action("ToolButton_Back", QStringLiteral("قبلي"), [this] {
+        if (QyAllList->recNo() > 1) QyAllList->setRecNo(QyAllList->recNo() - 1);
+    });
+    QAction *next = action("ToolButton_Next", QStringLiteral("بعدي"), [this] {
+        if (QyAllList->recNo() < QyAllList->recordCount()) QyAllList->setRecNo(QyAllList->recNo() + 1);
+    });
+    QAction *last = action("ToolButton_Last", QStringLiteral("آخرين"), [this] { QyAllList->last(); });
+    auto *listBar = new QToolBar(this);
+    listBar->addActions({AclPaied, aclReject, AclExportToExcel, AclPrint, AclPrintPreview, AclPrintSetup});
+    listBar->addSeparator();
+    listBar->addActions({first, back, next, last});
+
+    MyDBGrid1 = fListGrid(QyAllList,
+                          {{QStringLiteral("MyRows"), QStringLiteral("رديف")},
+                           {QStringLiteral("no"), QStringLiteral("شماره")},
+                           {QStringLiteral("MySumCustomerFee"), QStringLiteral("مبلغ")},
+                           {QStringLiteral("PaiedDate"), QStringLiteral("تاريخ پرداخت")},
+                           {QStringLiteral("PaiedTime"), QStringLiteral("ساعت پرداخت")},
+                           {QStringLiteral("PaiedUserName"), QStringLiteral("کاربر صندوق")},
+                           {QStringLiteral("MyDate"), QStringLiteral("تاريخ فروش")},
+                           {QStringLiteral("SalTime"), QStringLiteral("ساعت فروش")},
+                           {QStringLiteral("UserId"), QStringLiteral("کد کاربر")},
+                           {QStringLiteral("MySumCustomerFee"), QStringLiteral("سهم مشتري")},
+                           {QStringLiteral("MySumOrganFee"), QStringLiteral("سهم سازمان")},
+                           {QStringLiteral("NameSalType"), QStringLiteral("نوع فروش")},
+                           {QStringLiteral("CumtomBy"), QStringLiteral("توسط")},
+                           {QStringLiteral("MyParam"), QStringLiteral("پارامترها")},
+                           {QStringLiteral("RejectDate"), QStringLiteral("تاريخ برگشت")},
+                           {QStringLiteral("RejectTime"), QStringLiteral("ساعت برگشت")},
+                           {QStringLiteral("RejectUserName"), QStringLiteral("کاربر برگشت")},
+                           {QStringLiteral("isReject"), QStringLiteral("برگشت شده")},
+                           {QStringLiteral("FinalNo"), QStringLiteral("شماره فروش")}},
+                          this);
+    MyDBGrid1->setObjectName(QStringLiteral("MyDBGrid1"));
+    MyDBGrid1->setItemDelegate(new RejectedRows(QyAllList, MyDBGrid1));
+    StaticText_SumAllList = label("StaticText_SumAllList");
+
+    TabSheet2 = new QWidget(this);
+    auto *listPage = new QVBoxLayout(TabSheet2);
+    auto *filters = new QHBoxLayout;
+    filters->addWidget(states);
+    filters->addWidget(dates);
+    filters->addStretch();
+    listPage->addWidget(listBar);
+    listPage->addLayout(filters);
+    listPage->addLayout(references);
+    listPage->addWidget(MyDBGrid1, 1);
+    auto *boxTotal = new QHBoxLayout;
+    boxTotal->addStretch();
+    boxTotal->addWidget(new QLabel(QStringLiteral("جمع کل صندوق:"), this));
+    boxTotal->addWidget(StaticText_SumAllList);
+    listPage->addLayout(boxTotal);
+
+    PageControl = new QTabWidget(this);
+    PageControl->addTab(TabSheet1, QStringLiteral("فاکتور فروش"));
+    PageControl->addTab(TabSheet2, QStringLiteral("ليست فروش"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl, 1);
+
+    // Header and entry.
+    connect(MyEdit_CustomerCode, &QLineEdit::textChanged, this, [this] { pCustomerChanged(); });
+    connect(SalType, &QLineEdit::textChanged, this, [this] { pSaleTypeChanged(); });
+    connect(SalType, &QLineEdit::returnPressed, this, [this] { fSetFocus(customby); });
+    for (TMyEdit *box : {MyEdit_CustomerCode, SalType})
+        box->installEventFilter(this);
+    connect(customby, &QLineEdit::textChanged, this, [this] { vOperation = QStringLiteral("0"); });
+    connect(customby, &QLineEdit::returnPressed, this, [this] {
+        if (Label_NameSalType->text().isEmpty()) {
+            pMsgEnter(QStringLiteral("نوع فروش"));
+            fSetFocus(BitBtn_SalType);
+            return;
+        }
+        Panel_Entry->setVisible(true);
+        pKindChanged();
+    });
+    connect(ItemKind, &QComboBox::currentIndexChanged, this, [this] {
+        if (!vLoading) pKindChanged();
+    });
+    connect(MyEdit_CellarCode, &QLineEdit::textChanged, this, [this] { pCellarChanged(); });
+    connect(MyEdit_Barcode, &QLineEdit::textChanged, this, [this] {
+        vOperation = vLoading ? vOperation : QStringLiteral("0");
+        pBarcodeChanged();
+    });
+    connect(MyEdit_Barcode, &QLineEdit::returnPressed, this, [this] {
+        if (MyEdit_Barcode->text().trimmed().isEmpty())
+            pPickBarcode();
+        else
+            fPostGoodsRow();
+    });
+    connect(qty, &QLineEdit::returnPressed, this, [this] {
+        pBarcodeChanged();
+        fSetFocus(MyEdit_Barcode->text().trimmed().isEmpty() ? static_cast<QWidget *>(MyEdit_Barcode)
+                                                             : sal_Price);
+    });
+    connect(sal_Price, &QLineEdit::returnPressed, this, [this] {
+        if (!fZero(fDigits(sal_Price))) fSetFocus(BitBtn_OK);
+    });
+    connect(per1, &QLineEdit::textChanged, this, [this] {
+        if (vLoading) return;
+        const int customer = fDigits(per1).toInt();
+        vLoading = true;
+        if (customer > 100) {
+            per1->setText(QStringLiteral("100"));
+            per2->setText(QStringLiteral("0"));
+        } else {
+            per2->setText(QString::number(100 - customer));
+        }
+        vLoading = false;
+    });
+    connect(per1, &QLineEdit::returnPressed, this, [this] { fSetFocus(per2); });
+    connect(per2, &QLineEdit::returnPressed, this, [this] { fPostGoodsRow(); });
+    connect(BitBtn_OK, &QToolButton::clicked, this, [this] { fPostGoodsRow(); });
+    connect(ServiceCode, &QLineEdit::textChanged, this, [this] {
+        vOperation = vLoading ? vOperation : QStringLiteral("0");
+        pServiceChanged();
+    });
+    connect(ServiceCode, &QLineEdit::returnPressed, this, [this] {
+        if (Label_ServiceName->text().isEmpty())
+            ServiceCode->clear();
+        else
+            fSetFocus(ServicePrice);
+    });
+    connect(ServicePrice, &QLineEdit::returnPressed, this, [this] {
+        if (!fDigits(ServicePrice).isEmpty()) fSetFocus(MyComment);
+    });
+    connect(MyComment, &QLineEdit::returnPressed, this, [this] { fPostServiceRow(); });
+    connect(BitBtn_Customer, &QToolButton::clicked, this, [this] { pPickCustomer(); });
+    connect(BitBtn_SalType, &QToolButton::clicked, this, [this] { pPickSaleType(); });
+    connect(BitBtn_Cellar, &QToolButton::clicked, this, [this] { pPickCellar(); });
+    connect(BitBtn_Barcode, &QToolButton::clicked, this, [this] { pPickBarcode(); });
+    connect(BitBtn1, &QToolButton::clicked, this, [this] { pSaleTypeParameters(); });
+    connect(BitBtn3, &QToolButton::clicked, this, [this] { pPickBasket(); });
+    connect(XiButton_Complete, &QPushButton::clicked, this, [this] { pComplete(); });
+    connect(XiButton_Belong, &QPushButton::clicked, this, [this] { pDiscount(); });
+    connect(MyDBGrid_ListArmTax, &QAbstractItemView::doubleClicked, this, [this] { pTakeSelectedRow(); });
+
+    // The list.
+    for (QRadioButton *filter : {Paied, NoPaied})
+        connect(filter, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) pRefreshList();
+        });
+    connect(RadioButton_Today, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) pRefreshList();
+    });
+    connect(RadioButton_DateFrom, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) fSetFocus(MyEdit_StartDate);
+    });
+    connect(MyEdit_StartDate, &QLineEdit::textEdited, this, [this] { MyEdit_EndDate->clear(); });
+    connect(MyEdit_StartDate, &QLineEdit::returnPressed, this, [this] {
+        if (fValidSolarDate(MyEdit_StartDate->text())) {
+            fSetFocus(MyEdit_EndDate);
+            return;
+        }
+        pMsgInvalid(QStringLiteral("تاریخ شروع"));
+        MyEdit_StartDate->clear();
+        fSetFocus(MyEdit_StartDate);
+    });
+    connect(MyEdit_EndDate, &QLineEdit::textChanged, this, [this] {
+        if (!fValidSolarDate(MyEdit_EndDate->text())) return;
+        if (!fValidSolarDate(MyEdit_StartDate->text())) {
+            pMsgInvalid(QStringLiteral("تاریخ شروع"));
+            MyEdit_StartDate->clear();
+            MyEdit_EndDate->clear();
+            fSetFocus(MyEdit_StartDate);
+        }
+        pRefreshList();
+    });
+    connect(QyAllList, &DataSet::currentChanged, this, [this] {
+        if (!vLoading) pEnableListActions();
+    });
+    connect(MyDBGrid1, &QAbstractItemView::doubleClicked, this, [this] {
+        if (vMode != 5) pOpenListed();
+    });
+    connect(PageControl, &QTabWidget::currentChanged, this, [this] {
+        if (vLoading) return;
+        pRefreshList();
+        pEntryLock();
+    });
+    connect(BitBtn_SaleCenter, &QToolButton::clicked, this, [this] { pPickSaleCenter(); });
+
+    qty->setText(QStringLiteral("1"));
+    per1->setText(QStringLiteral("100"));
+    Panel_Entry->setVisible(false);
+    for (QAction *a : {AclPrint, AclPrintPreview, AclPrintSetup})
+        a->setVisible(false);
+    Box_ProcessReject->setVisible(false);
+    resize(1280, 680);
+}
+
+TfmSalStore::~TfmSalStore() = default;
+
+void TfmSalStore::ShowForm(int mode)
+{
+    TfmSalStore form(QApplication::activeWindow());
+    form.pSetMode(mode);
+    if (mode != 5 && !form.fFormShow()) return;
+    form.FormShow();
+    fShowFormModal(form);
+}
+
+void TfmSalStore::pFillCombo(QComboBox *box, const QString &sql, const QVariantList &values)
+{
+    box->clear();
+    QSqlQuery q = fOpenQuery(sql, values);
+    while (q.next())
+        box->addItem(q.value(1).toString(), q.value(0));
+}
+
+void TfmSalStore::pRefreshDate()
+{
+    const QString today = fServerDate(10, QStringLiteral("FA"));
+    if (!today.isEmpty() && today != Session.TodaySolar) {
+        Session.TodaySolar = today;
+        Session.TodayGregorian = fServerDate(10, QStringLiteral("EN"));
+    }
+    StaticText_CurrentDate->setText(Session.TodaySolar);
+}
+
+bool TfmSalStore::fFormShow()
+{
+    pRefreshDate();
+    XiButton_Complete->setVisible(!fAccessDenied(QString(), 3185));
+    vLoading = true;
+    NoPaied->setChecked(true);
+    if (vMode == 1) {
+        Paied->setEnabled(false);
+        AclPaied->setEnabled(false);
+    } else if (vMode == 2) {
+        addfactor->setEnabled(false);
+        deletefactor->setEnabled(false);
+        Panel_Entry->setEnabled(false);
+    } else if (vMode == 4) {
+        addfactor->setEnabled(false);
+        deletefactor->setEnabled(false);
+        AclPaied->setEnabled(false);
+        Panel_Entry->setEnabled(false);
+        Paied->setChecked(true);
+        NoPaied->setEnabled(false);
+    }
+    vLoading = false;
+    const int company = Session.CompanyCode;
+    const int user = Session.UserCode;
+    if (fSqlValue(QStringLiteral("SELECT EXISTS (%1)::int").arg(SaleTypesSql), {company, user}) !=
+        QLatin1String("1")) {
+        pMsgError(QStringLiteral("شما به نوع فروش دسترسی ندارید"));
+        return false;
+    }
+    Box_ProcessReject->setVisible(vMode == 4);
+    Box_ProcessSal->setVisible(vMode != 4);
+    const QString processes = QStringLiteral(
+        "SELECT p.RefProcess, d.ProcessName FROM Sal.Tbl_Store_ProcessUser p JOIN Sal.Tbl_DefineProcess d"
+        " ON d.Company = p.Company AND d.RecNo = p.RefProcess WHERE p.Company = ? AND p.UserId = ?"
+        " AND p.IndexTypeProcess = ? ORDER BY p.RefProcess");
+    pFillCombo(ProcessSal, processes, {company, user, 1});
+    pFillCombo(SaleCenter,
+               QStringLiteral("SELECT RecNo, SaleCenterName FROM Sal.View_DefineSaleCenter WHERE Company = ?"
+                              " AND IsActive = 1 ORDER BY SaleCenterCode"),
+               {company});
+    pFillCombo(SaleMethod,
+               QStringLiteral("SELECT RecNo, MethodName FROM Sal.Tbl_DefineSaleMethod WHERE Company = ?"
+                              " AND IsActive = 1 ORDER BY RecNo"),
+               {company});
+    pFillCombo(DeliverySite,
+               QStringLiteral("SELECT RecNo, SiteName FROM Sal.Tbl_DefineDeliverySite WHERE Company = ?"
+                              " AND IsActive = 1 ORDER BY RecNo"),
+               {company});
+    pFillCombo(ProcessReject, processes, {company, user, 2});
+    if (SaleCenter->count() == 0) {
+        pMsgError(QStringLiteral("مرکز فروش تعیین نشده است.") + u'\n' + Stop);
+        return false;
+    }
+    SaleCenter->setCurrentIndex(0);
+    if (ProcessSal->count() == 0 && (vMode == 1 || vMode == 3)) {
+        pMsgError(QStringLiteral("فرآیند فروش برای شما در این شعبه تعیین نشده است.") + u'\n' + Stop);
+        return false;
+    }
+    // The user's defaults: a user without a row has neither a sale method nor a delivery site.
+    QSqlQuery defaults = fOpenQuery(
+        QStringLiteral("SELECT coalesce(d.RefSaleMethod, 0), coalesce(d.RefDeliverySite, 0), c.CustomerCode,"
+                       " d.CellarCode FROM Sal.Tbl_DefaultUserInfo d LEFT JOIN Sal.View_DefineCustomer c"
+                       " ON c.Company = d.Company AND c.RecNo = d.RefCustomer"
+                       " WHERE d.Company = ? AND d.RefUser = ? ORDER BY d.RecNo LIMIT 1"),
+        {company, user});
+    const bool hasDefaults = defaults.next();
+    const auto chosen = [hasDefaults](QComboBox *box, int fallback) {
+        if (!hasDefaults) return 0;
+        if (fallback != 0) {
+            const int at = box->findData(fallback);
+            if (at >= 0) box->setCurrentIndex(at);
+            return at >= 0 ? fallback : 0;
+        }
+        return box->count() ? box->currentData().toInt() : 0;
+    };
+    vSaleMethod = chosen(SaleMethod, hasDefaults ? defaults.value(0).toInt() : 0);
+    if (vSaleMethod == 0) {
+        pMsgError(QStringLiteral("نحوه فروش پیش فرض تعیین نشده است") + u'\n' + DefaultPath +
+                  QStringLiteral("نحوه فروش را برای فرآیند جاری تعیین نمایید.") + u'\n' + Stop);
+        return false;
+    }
+    vDeliverySite = chosen(DeliverySite, hasDefaults ? defaults.value(1).toInt() : 0);
+    if (vDeliverySite == 0) {
+        pMsgError(QStringLiteral("مکان تحویل پیش فرض تعیین نشده است") + u'\n' + DefaultPath +
+                  QStringLiteral("مکان تحویل را برای فرآیند جاری تعیین نمایید.") + u'\n' + Stop);
+        return false;
+    }
+    if (ProcessReject->count() == 0 && vMode == 4) {
+        pMsgError(QStringLiteral("فرآیند برگشت از فروش برای شما در این شعبه تعیین نشده است.") + u'\n' + Stop);
+        return false;
+    }
+    SalType->setText(fSqlValue(QStringLiteral("SELECT refrecno FROM Sal.Tbl_salType_User WHERE Company = ?"
+                                              " AND userid = ? AND isDefult = 1"),
+                               {company, user}));
+    vDefaultCustomer = defaults.value(2).toString();
+    vDefaultCellar = defaults.value(3).toString();
+    vLoading = true;
+    PageControl->setCurrentWidget(vMode == 2 || vMode == 4 ? TabSheet2 : TabSheet1);
+    vLoading = false;
+    if (vMode == 2 || vMode == 4) pRefreshList();
+    MyEdit_CustomerCode->setText(vDefaultCustomer);
+    MyEdit_CellarCode->setText(vDefaultCellar);
+    return true;
+}
+
+void TfmSalStore::FormShow()
+{
+    if (vMode == 1 || vMode == 3) pNewSale();
+    if (vMode >= 1 && vMode <= 4) {
+        const bool lists = !fAccessDenied(QString(), 3189);
+        addfactor->setVisible(lists);
+        PageControl->setTabVisible(PageControl->indexOf(TabSheet2), lists);
+    }
+    if (vMode == 5) {
+        vLoading = true;
+        PageControl->setCurrentWidget(TabSheet2);
+        PageControl->setTabVisible(PageControl->indexOf(TabSheet1), false);
+        PageControl->setTabText(PageControl->indexOf(TabSheet2), QStringLiteral("گزارش فروش"));
+        setWindowTitle(QStringLiteral("گزارش فروش"));
+        for (QAction *a : {AclPrint, AclPrintPreview, AclPrintSetup})
+            a->setVisible(true);
+        Paied->setChecked(true);
+        vLoading = false;
+        pRefreshDate();
+        pRefreshList();
+    }
+    pEnableListActions();
+}
+
+bool TfmSalStore::eventFilter(QObject *watched, QEvent *event)
+{
+    // The customer and the sale type stay as they are once the sale has a row (the server holds it too).
+    if (event->type() == QEvent::FocusIn && (watched == MyEdit_CustomerCode || watched == SalType) &&
+        fHasRows() && !MyEdit_CustomerCode->isReadOnly()) {
+        QTimer::singleShot(0, this, [this] {
+            pMsgError(HasRows);
+            fSetFocus(customby);
+        });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TfmSalStore::fRowsOpen() const
+{
+    return List->isOpen();
+}
+
+bool TfmSalStore::fHasRows() const
+{
+    return List->isOpen() && !List->isEmpty();
+}
+
+bool TfmSalStore::fRefuseWhileRows()
+{
+    if (!fHasRows()) return false;
+    pMsgError(HasRows);
+    fSetFocus(customby);
+    return true;
+}
+
+void TfmSalStore::pNewSale()
+{
+    List->close();
+    pShowTotals();
+    vOperation = QStringLiteral("0");
+    try {
+        vRecNo = StoreSalData::fNewRecNo();
+    } catch (const SqlError &e) {
+        vRecNo = 0;
+        pMsgError(e.text);
+    }
+    Panel_Entry->setVisible(false);
+    qty->setText(QStringLiteral("1"));
+    customby->clear();
+    Recipt_No->clear();
+    MyEdit_CustomerCode->setReadOnly(false);
+    MyEdit_CellarCode->setReadOnly(false);
+    MyEdit_CustomerCode->setText(vDefaultCustomer);
+    MyEdit_CellarCode->setText(vDefaultCellar);
+    if (vMode != 5) fSetFocus(customby);
+    ItemKind->setCurrentIndex(0);
+    pEntryLock();
+}
+
+StoreSalPost TfmSalStore::fHeader(const QString &operation) const
+{
+    StoreSalPost p;
+    p.RefRecNo = vRecNo;
+    p.RNCellar = vCellar;
+    p.UserId = Session.UserCode;
+    p.RNCustomer = vCustomer;
+    p.CumtomBy = customby->text().trimmed();
+    p.FiscalYear = Session.FiscalYearStart;
+    p.MyDate = Session.TodaySolar;
+    p.MyChang = operation;
+    p.RNSalType = vSalType;
+    p.Per1 = vSalPer1;
+    p.Per2 = vSalPer2;
+    p.SalTime = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    p.RefProcess = (vMode == 4 ? ProcessReject : ProcessSal)->currentData().toInt();
+    p.RefSaleCenter = SaleCenter->currentData().toInt();
+    p.RefSaleMethod = SaleMethod->currentData().toInt();
+    p.RefDeliverySite = DeliverySite->currentData().toInt();
+    return p;
+}
+
+bool TfmSalStore::fPost(const StoreSalPost &post)
+{
+    try {
+        StoreSalData::fPost(post);
+    } catch (const SqlError &e) {
+        pMsgError(e.text);
+        return false;
+    }
+    return true;
+}
+
+bool TfmSalStore::fShowNo()
+{
+    const int no = vRecNo ? StoreSalData::fSaleNo(vRecNo) : 0;
+    Recipt_No->setText(no ? QString::number(no) : QString());
+    if (no == 0) pMsgError(NotRecorded);
+    return no != 0;
+}
+
+void TfmSalStore::pReadRows(bool onLast)
+{
+    vLoading = true;
+    List->close();
+    List->setSql(RowsSql, {Session.CompanyCode, vRecNo});
+    try {
+        List->open();
+        if (onLast) List->last();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    vLoading = false;
+    pShowTotals();
+}
+
+void TfmSalStore::pShowTotals()
+{
+    double quantity = 0, amount = 0, customer = 0, organ = 0, inc = 0, dec = 0;
+    if (List->isOpen())
+        for (int row = 0; row < List->recordCount(); ++row) {
+            quantity += List->valueAt(row, QStringLiteral("Qty")).toDouble();
+            amount += List->valueAt(row, QStringLiteral("MyFee")).toDouble();
+            customer += List->valueAt(row, QStringLiteral("CustomerFee")).toDouble();
+            organ += List->valueAt(row, QStringLiteral("OrganFee")).toDouble();
+            inc += List->valueAt(row, QStringLiteral("INC")).toDouble();
+            dec += List->valueAt(row, QStringLiteral("DEC")).toDouble();
+        }
+    Label_SumQty->setText(QString::number(quantity));
+    Label_SumAll->setText(fComma(amount));
+    Label_SumCustomer->setText(fComma(customer));
+    Label_SumOrgan->setText(fComma(organ));
+    Label_SumInc->setText(fComma(inc));
+    Label_SumDec->setText(fComma(dec));
+}
+
+void TfmSalStore::pCustomerChanged()
+{
+    vOperation = QStringLiteral("0");
+    vCustomer = 0;
+    Label_CustomerName->clear();
+    const QString code = MyEdit_CustomerCode->text().trimmed();
+    if (code.isEmpty()) return;
+    QSqlQuery q =
+        fOpenQuery(CustomersSql + QStringLiteral(" AND CustomerCode = ?"), {Session.CompanyCode, code});
+    if (!q.next()) return;
+    vCustomer = q.value(0).toInt();
+    Label_CustomerName->setText(q.value(2).toString());
+}
+
+void TfmSalStore::pSaleTypeChanged()
+{
+    vSalType = 0;
+    vSalPer1 = 100;
+    vSalPer2 = 0;
+    Label_NameSalType->clear();
+    const QString code = SalType->text().trimmed();
+    if (!code.isEmpty()) {
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT * FROM (%1) t WHERE RecNo = ?").arg(SaleTypesSql),
+                                 {Session.CompanyCode, Session.UserCode, code.toInt()});
+        if (q.next()) {
+            vSalType = q.value(0).toInt();
+            Label_NameSalType->setText(q.value(1).toString());
+            vSalPer1 = q.value(2).toInt();
+            vSalPer2 = q.value(3).toInt();
+        }
+    }
+    MyEdit_Per1->setText(QString::number(vSalPer1));
+    MyEdit_Per2->setText(QString::number(vSalPer2));
+    // Another type: the answers to the former type's parameters go (an opened sale keeps its own).
+    if (!vLoading && vRecNo && StoreSalData::fStatus(vRecNo) == 1) {
+        try {
+            StoreSalData::pPostParameters(vRecNo, 0, 0, QString(), true);
+        } catch (const SqlError &e) {
+            pMsgError(e.text);
+        }
+    }
+}
+
+void TfmSalStore::pCellarChanged()
+{
+    vOperation = vLoading ? vOperation : QStringLiteral("0");
+    vCellar = 0;
+    Label_NameCellar->clear();
+    const QString code = MyEdit_CellarCode->text().trimmed();
+    if (!code.isEmpty()) {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT RecNo, NameCellar FROM (%1) c WHERE CodeCellar = ?").arg(fCellarsSql()),
+            {Session.CompanyCode, Session.UserCode, code});
+        if (q.next()) {
+            vCellar = q.value(0).toInt();
+            Label_NameCellar->setText(q.value(1).toString());
+        }
+    }
+    pBarcodeChanged();
+}
+
+void TfmSalStore::pBarcodeChanged()
+{
+    vObject = vScruple = vBarcode = 0;
+    for (QLabel *l : {Label_NameObject, Label_CodeObject, Label_NameScruple, QtyForSale})
+        l->clear();
+    MyEdit_Price->clear();
+    const QString code = MyEdit_Barcode->text().trimmed();
+    if (code.isEmpty() || vCellar == 0) return;
+    const QString quantity = fDigits(qty).isEmpty() ? QStringLiteral("0") : fDigits(qty);
+    QSqlQuery q = fOpenQuery(fBarcodesSql(QStringLiteral(" AND b.BarCode = ?")),
+                             {Session.TodaySolar, quantity, 1, Session.CompanyCode, vCellar, code});
+    if (!q.next()) {
+        if (!vLoading) sal_Price->clear();
+        sal_Price->setReadOnly(false);
+        return;
+    }
+    vBarcode = q.value(QStringLiteral("RecNo")).toInt();
+    vObject = q.value(QStringLiteral("RNObject")).toInt();
+    vScruple = q.value(QStringLiteral("RNScruple")).toInt();
+    Label_NameObject->setText(q.value(QStringLiteral("NameObject")).toString());
+    Label_CodeObject->setText(q.value(QStringLiteral("CodeObject")).toString());
+    Label_NameScruple->setText(q.value(QStringLiteral("NameScruple")).toString());
+    const QString price = q.value(QStringLiteral("Price")).toString();
+    MyEdit_Price->setText(price);
+    sal_Price->setReadOnly(q.value(QStringLiteral("TypePrice")).toInt() == 1);
+    try {
+        QtyForSale->setText(StoreSalData::fRemainForSale(vCellar, vObject, Session.FiscalYearStart));
+    } catch (const SqlError &) {
+        QtyForSale->clear();
+    }
+    if (vLoading) return;
+    sal_Price->setText(price);
+    const bool typed =
+        vSalType &&
+        fSqlValue(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Sal.Tbl_salType_Objects WHERE Company"
+                                 " = ? AND refrecno = ? AND RNObject = ?)::int"),
+                  {Session.CompanyCode, vSalType, vObject}) == QLatin1String("1");
+    per1->setText(QString::number(typed ? vSalPer1 : 100));
+    per2->setText(QString::number(typed ? vSalPer2 : 0));
+}
+
+void TfmSalStore::pServiceChanged()
+{
+    vService = 0;
+    Label_ServiceName->clear();
+    const QString code = ServiceCode->text().trimmed();
+    if (code.isEmpty()) return;
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, ServiceName FROM Sal.Tbl_DefineService"
+                                            " WHERE Company = ? AND Active = 1 AND ServiceCode = ?"),
+                             {Session.CompanyCode, code});
+    if (!q.next()) return;
+    vService = q.value(0).toInt();
+    Label_ServiceName->setText(q.value(1).toString());
+}
+
+void TfmSalStore::pKindChanged()
+{
+    const bool goods = ItemKind->currentIndex() != 1;
+    EntryPages->setCurrentIndex(goods ? 0 : 1);
+    if (goods) {
+        if (!vLoading) qty->setText(QStringLiteral("1"));
+        pBarcodeChanged();
+        fSetFocus(MyEdit_Barcode);
+    } else {
+        fSetFocus(ServiceCode);
+    }
+}
+
+bool TfmSalStore::fPostGoodsRow()
+{
+    if (MyEdit_Barcode->text().trimmed().isEmpty()) {
+        pPickBarcode();
+        return false;
+    }
+    const QString price = fDigits(sal_Price);
+    const QString quantity = fDigits(qty);
+    if (fZero(price)) {
+        fSetFocus(sal_Price);
+        return false;
+    }
+    if (fZero(quantity)) {
+        fSetFocus(qty);
+        return false;
+    }
+    if (vObject == 0) {
+        MyEdit_Barcode->clear();
+        fSetFocus(MyEdit_Barcode);
+        return false;
+    }
+    if (!QtyForSale->text().isEmpty() && QtyForSale->text().toDouble() < quantity.toDouble())
+        pMsgInfo(QStringLiteral("مقدار قابل فروش کمتر از میزان فروش شماست"));
+    StoreSalPost post = fHeader(vOperation);
+    post.MyRadif =
+        vOperation == QLatin1String("1") && fHasRows() ? List->value(QStringLiteral("Radif")).toInt() : 0;
+    post.RNObject = vObject;
+    post.RNScruple = vScruple;
+    post.Qty = quantity;
+    post.Rate = price;
+    post.RNBarCode = vBarcode;
+    post.Per1 = fDigits(per1).toInt();
+    post.Per2 = fDigits(per2).toInt();
+    post.ItemKind = 0;
+    if (!fPost(post)) return false;
+    fShowNo();
+    pReadRows();
+    qty->setText(QStringLiteral("1"));
+    vOperation = QStringLiteral("0");
+    MyEdit_Barcode->clear();
+    fSetFocus(MyEdit_Barcode);
+    return true;
+}
+
+bool TfmSalStore::fPostServiceRow()
+{
+    const QString amount = fDigits(ServicePrice);
+    if (amount.isEmpty()) {
+        fSetFocus(ServicePrice);
+        return false;
+    }
+    if (vService == 0) {
+        fSetFocus(ServiceCode);
+        return false;
+    }
+    StoreSalPost post = fHeader(vOperation);
+    post.MyRadif =
+        vOperation == QLatin1String("1") && fHasRows() ? List->value(QStringLiteral("Radif")).toInt() : 0;
+    post.RNCellar = 0;
+    post.RNObject = vService;
+    post.Qty = QStringLiteral("1");
+    post.Rate = amount;
+    post.Per1 = 100;
+    post.Per2 = 0;
+    post.ItemKind = 1;
+    post.MyComment = MyComment->text().trimmed();
+    if (!fPost(post)) return false;
+    fShowNo();
+    pReadRows();
+    vOperation = QStringLiteral("0");
+    return true;
+}
+
+bool TfmSalStore::fPostBasket(int basket)
+{
+    try {
+        StoreSalData::fPostBasket(fHeader(StoreSalOperation::AddRow), basket, fDigits(qty));
+    } catch (const SqlError &e) {
+        pMsgError(e.text);
+        return false;
+    }
+    if (!fShowNo()) return false;
+    pReadRows();
+    qty->setText(QStringLiteral("1"));
+    vOperation = QStringLiteral("0");
+    MyEdit_Barcode->clear();
+    fSetFocus(MyEdit_Barcode);
+    return true;
+}
+
+void TfmSalStore::pPickBasket()
+{
+    if (MyEdit_CellarCode->text().trimmed().isEmpty() || vCellar == 0) {
+        pMsgError(QStringLiteral("انبار را انتخاب کنید"));
+        return;
+    }
+    if (fZero(fDigits(qty))) {
+        pMsgError(QStringLiteral("مقدار را انتخاب کنید"));
+        return;
+    }
+    TForm_MultiList list(this);
+    list.ColumnAdd(QStringLiteral("RecNo"), QStringLiteral("کد "), QStringLiteral("60"),
+                   QStringLiteral("Int"), QStringLiteral("edDigit"), QStringLiteral("10"));
+    list.ColumnAdd(QStringLiteral("BasketName"), QStringLiteral("عنوان سبد"), QStringLiteral("200"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("150"));
+    list.ColumnAdd(QStringLiteral("CountList"), QStringLiteral("تعداد اجزاء"), QStringLiteral("80"),
+                   QStringLiteral("Int"), QStringLiteral("edNone"), QStringLiteral("10"));
+    list.ColumnAdd(QStringLiteral("SumList"), QStringLiteral("مبلغ کل سبد"), QStringLiteral("110"),
+                   QStringLiteral("Float"), QStringLiteral("edNone"), QStringLiteral("20"), {}, true);
+    try {
+        // Only active baskets go into a sale.
+        list.FormInit(QStringLiteral("SELECT * FROM Sal.Fun_StoreSal_Baskets(?, ?, true) ORDER BY RecNo"),
+                      QStringLiteral("لیست سبد کالا"), QString(), {Session.CompanyCode, vCellar}, false, 0, 0,
+                      false, true);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    if (list.exec() != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return;
+    fPostBasket(list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt());
+}
+
+void TfmSalStore::pDeleteRow()
+{
+    if (!fHasRows()) return;
+    if (List->value(QStringLiteral("IsGift")).toBool()) {
+        pMsgError(QStringLiteral("کالای انتخابی عامل مقداری می باشد، امکان حذف ندارد!"));
+        return;
+    }
+    if (StoreSalData::fStatus(vRecNo) != 1) {
+        pMsgError(QStringLiteral("برای این فروش قبض صادر شده و قابل حذف نمی باشد"));
+        return;
+    }
+    if (fMsgDelete() != mrYes) return;
+    StoreSalPost post = fHeader(StoreSalOperation::DeleteRow);
+    post.MyRadif = List->value(QStringLiteral("Radif")).toInt();
+    fPost(post);
+    pReadRows();
+    MyEdit_Barcode->clear();
+}
+
+void TfmSalStore::pDeleteSale()
+{
+    if (!MyEdit_Barcode->text().trimmed().isEmpty() && fDigits(sal_Price) == QLatin1String("0"))
+        sal_Price->setText(QStringLiteral("1"));
+    const int state = StoreSalData::fStatus(vRecNo);
+    if (state == 3) {
+        pMsgError(QStringLiteral("وجه فاکتور پرداخت شده است و قابل حذف نمی باشد"));
+        return;
+    }
+    if (state == 2) {
+        pMsgError(QStringLiteral("وجه فاکتور پرداخت موقت شده است و قابل حذف نمی باشد"));
+        return;
+    }
+    if (fMsgDelete() != mrYes) return;
+    StoreSalPost post = fHeader(StoreSalOperation::DeleteSale);
+    post.MyRadif = fHasRows() ? List->value(QStringLiteral("Radif")).toInt() : 0;
+    try {
+        if (state == 1) StoreSalData::pPostParameters(vRecNo, 0, 0, QString(), true);
+        StoreSalData::fPost(post);
+    } catch (const SqlError &e) {
+        pMsgError(e.text);
+        return;
+    }
+    pNewSale();
+}
+
+void TfmSalStore::pTakeSelectedRow()
+{
+    if (!fHasRows()) return;
+    vLoading = true;
+    const bool service = List->value(QStringLiteral("ItemKind")).toInt() == 1;
+    if (service) {
+        ItemKind->setCurrentIndex(1);
+        ServiceCode->setText(fSqlValue(QStringLiteral("SELECT ServiceCode FROM Sal.Tbl_DefineService WHERE"
+                                                      " Company = ? AND RecNo = ?"),
+                                       {Session.CompanyCode, List->value(QStringLiteral("RNObject"))}));
+        MyComment->setText(List->asString(QStringLiteral("MyComment")));
+        ServicePrice->setText(QString::number(List->value(QStringLiteral("Rate")).toDouble(), 'f', 0));
+    } else {
+        ItemKind->setCurrentIndex(0);
+        MyEdit_CellarCode->setText(fSqlValue(
+            QStringLiteral("SELECT CodeCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? AND RecNo = ?"),
+            {Session.CompanyCode, List->value(QStringLiteral("RNCellar"))}));
+        qty->setText(
+            List->asString(QStringLiteral("Qty")).remove(QRegularExpression(QStringLiteral("\\.?0+$"))));
+        sal_Price->setText(QString::number(List->value(QStringLiteral("Rate")).toDouble(), 'f', 0));
+        per1->setText(List->asString(QStringLiteral("Per1")));
+        per2->setText(List->asString(QStringLiteral("Per2")));
+        MyEdit_Barcode->setText(fSqlValue(
+            QStringLiteral("SELECT BarCode FROM Tbl_Clr_ObjectBarCode WHERE Company = ? AND RecNo = ?"),
+            {Session.CompanyCode, List->value(QStringLiteral("RNBarCode"))}));
+    }
+    pKindChanged();
+    vLoading = false;
+    Panel_Entry->setVisible(true);
+    vOperation = QStringLiteral("1");
+}
+
+void TfmSalStore::pSaleTypeParameters()
+{
+    if (vSalType == 0) {
+        pMsgEnter(QStringLiteral("نوع فروش"));
+        return;
+    }
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT count(*) FROM Sal.Tbl_salType_Parameters WHERE Company = ?"
+                                  " AND RefRecNo = ?"),
+                   {Session.CompanyCode, vSalType});
+    const bool any = q.next() && q.value(0).toInt() > 0;
+    try {
+        if (!any) {
+            pMsgInfo(QStringLiteral("پارامنری برای این نوع فروش تعریف نشده است"));
+            if (StoreSalData::fStatus(vRecNo) == 1)
+                StoreSalData::pPostParameters(vRecNo, 0, 0, QString(), true);
+            return;
+        }
+        StoreSalData::fPost(fHeader(StoreSalOperation::StoreHeader));
+        StoreSalData::pPostParameters(vRecNo, vSalType, 0, QString(), false);
+        fShowNo();
+        QSqlQuery values =
+            fOpenQuery(QStringLiteral("SELECT Radif, ParamName, ParamValue, ParamisNull FROM"
+                                      " Sal.Tbl_StoreSal_paramValues WHERE Company = ? AND RecNo = ?"
+                                      " ORDER BY Radif"),
+                       {Session.CompanyCode, vRecNo});
+        while (values.next()) {
+            QString answer = values.value(2).toString();
+            bool ok = false;
+            do {
+                answer = fAskParameter(this, values.value(1).toString() + QStringLiteral(": "), answer, ok);
+            } while (ok && answer.trimmed().isEmpty() && values.value(3).toString() != QLatin1String("0"));
+            if (!ok) return;
+            StoreSalData::pPostParameters(vRecNo, vSalType, values.value(0).toInt(), answer.trimmed());
+        }
+    } catch (const SqlError &e) {
+        pMsgError(e.text);
+    }
+}
+
+void TfmSalStore::pComplete()
+{
+    pRefreshDate();
+    if (!fHasRows()) return;
+    vPrint = true;
+    if (ProcessSal->currentData().toInt() == 0) {
+        pMsgError(NoProcess);
+        return;
+    }
+    StoreSalStock stock;
+    try {
+        stock = StoreSalData::fStockCheck(vRecNo, Session.FiscalYearStart);
+    } catch (const SqlError &e) {
+        pMsgError(e.text);
+        return;
+    }
+    QString operation;
+    if (stock.covered()) {
+        if (fMsgSave() != mrYes) return;
+        operation = StoreSalOperation::Payment;
+    } else {
+        if (fMsgYesNo(stock.Message + u'\n' + QStringLiteral("آیا مایلید پرداخت موقت شود ؟")) != mrYes)
+            return;
+        operation = StoreSalOperation::TemporaryPayment;
+    }
+    StoreSalPost post = fHeader(operation);
+    post.PaiedDate = Session.TodaySolar;
+    post.PaiedTime = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    post.PaiedUser = Session.UserCode;
+    if (!fPost(post)) return;
+    pRefreshList();
+    pPrintReceipt(true);
+    pNewSale();
+}
+
+int TfmSalStore::fListedSale() const
+{
+    return QyAllList->isOpen() && !QyAllList->isEmpty() ? QyAllList->value(QStringLiteral("RecNo")).toInt()
+                                                        : 0;
+}
+
+void TfmSalStore::pPayListed()
+{
+    const int sale = fListedSale();
+    if (sale == 0) return;
+    if (ProcessSal->currentData().toInt() == 0) {
+        pMsgError(NoProcess);
+        return;
+    }
+    try {
+        const StoreSalStock stock = StoreSalData::fStockCheck(sale, Session.FiscalYearStart);
+        if (!stock.covered()) {
+            pMsgInfo(stock.Message);
+            return;
+        }
+    } catch (const SqlError &e) {
+        pMsgError(e.text);
+        return;
+    }
+    if (fMsgSave() != mrYes) return;
+    StoreSalPost post = fHeader(StoreSalOperation::Payment);
+    post.RefRecNo = sale;
+    post.RNCellar = QyAllList->value(QStringLiteral("CellarCode")).toInt();
+    post.RNCustomer = QyAllList->value(QStringLiteral("CustomCode")).toInt();
+    post.PaiedDate = Session.TodaySolar;
+    post.PaiedTime = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    post.PaiedUser = Session.UserCode;
+    fPost(post);
+    pRefreshList();
+    QyAllList->locate({QStringLiteral("RecNo")}, {sale});
+}
+
+void TfmSalStore::pReturnListed()
+{
+    const int sale = fListedSale();
+    if (sale == 0) return;
+    // Read afresh: the list may be older than another cashier's return (the server refuses that too).
+    if (fSqlValue(QStringLiteral("SELECT isReject FROM Sal.Tbl_StoreSal WHERE Company = ? AND RecNo = ?"),
+                  {Session.CompanyCode, sale})
+            .toInt() == 1) {
+        pMsgError(QStringLiteral("این فاکتور از قبل برگشت خورده است و قابل برگشت مجدد نمی باشد"));
+        return;
+    }
+    if (ProcessReject->currentData().toInt() == 0) {
+        pMsgError(QStringLiteral("فرآیند برگشت خرید مشخص نیست"));
+        return;
+    }
+    if (fMsgSave() != mrYes) return;
+    StoreSalPost post = fHeader(StoreSalOperation::Return);
+    post.RefRecNo = sale;
+    post.RefProcess = ProcessReject->currentData().toInt();
+    post.RNCellar = QyAllList->value(QStringLiteral("CellarCode")).toInt();
+    post.RNCustomer = QyAllList->value(QStringLiteral("CustomCode")).toInt();
+    post.RejectDate = Session.TodaySolar;
+    post.RejectTime = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    post.RejectUser = Session.UserCode;
+    fPost(post);
+    pRefreshList();
+    QyAllList->locate({QStringLiteral("RecNo")}, {sale});
+}
+
+void TfmSalStore::pOpenListed()
+{
+    const int sale = fListedSale();
+    if (sale == 0) return;
+    vLoading = true;
+    PageControl->setCurrentWidget(TabSheet1);
+    ItemKind->setCurrentIndex(0);
+    MyEdit_CustomerCode->setText(fSqlValue(
+        QStringLiteral(
+            "SELECT CustomerCode FROM Sal.View_DefineCustomer WHERE Company = ? AND RecNo::text = ?"),
+        {Session.CompanyCode, QyAllList->asString(QStringLiteral("CustomCode"))}));
+    MyEdit_CellarCode->setText(fSqlValue(
+        QStringLiteral("SELECT CodeCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? AND RecNo::text = ?"),
+        {Session.CompanyCode, QyAllList->asString(QStringLiteral("CellarCode"))}));
+    MyEdit_CustomerCode->setReadOnly(true);
+    MyEdit_CellarCode->setReadOnly(true);
+    Panel_Entry->setVisible(true);
+    SalType->setText(QyAllList->asString(QStringLiteral("RNSalType")));
+    customby->setText(QyAllList->asString(QStringLiteral("CumtomBy")));
+    vLoading = false;
+    vRecNo = sale;
+    if (!fShowNo()) return;
+    pReadRows();
+    qty->setText(QStringLiteral("1"));
+    vOperation = QStringLiteral("0");
+    MyEdit_Barcode->clear();
+    deletefactor->setEnabled(true);
+    pEntryLock();
+}
+
+void TfmSalStore::pEntryLock()
+{
+    // The current sale decides: one not stored yet or still open may be entered.
+    const int state = vRecNo ? StoreSalData::fStatus(vRecNo) : 0;
+    const bool open = (state == 0 || state == 1) && vMode != 2 && vMode != 4;
+    Panel_Entry->setEnabled(open);
+    deletefactor->setEnabled(open);
+    BitBtn3->setEnabled(open);
+}
+
+QString TfmSalStore::fListDate(bool end) const
+{
+    if (RadioButton_Today->isChecked()) return Session.TodaySolar;
+    return (end ? MyEdit_EndDate : MyEdit_StartDate)->text();
+}
+
+void TfmSalStore::pRefreshList()
+{
+    const bool paid = Paied->isChecked();
+    const QString from = fListDate(false);
+    const QString to = fListDate(true);
+    vLoading = true;
+    QyAllList->close();
+    QyAllList->setSql(QStringLiteral("SELECT * FROM Sal.Fun_StoreSal_List(?, ?, ?, ?, ?, ?)"),
+                      {Session.CompanyCode, paid ? 3 : 1, paid ? 3 : 2, from, to, Session.FiscalYearStart});
+    try {
+        QyAllList->open();
+        QyAllList->last();
+        if (vRecNo) QyAllList->locate({QStringLiteral("RecNo")}, {vRecNo});
+        StaticText_SumAllList->setText(
+            InsertComma(StoreSalData::fBoxTotal(paid ? 3 : 1, from, to, Session.FiscalYearStart).toString()));
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    vLoading = false;
+    pEnableListActions();
+}
+
+void TfmSalStore::pEnableListActions()
+{
+    const bool paid = Paied->isChecked();
+    const bool any = QyAllList->isOpen() && !QyAllList->isEmpty();
+    aclReject->setEnabled(paid && vMode == 4 && any &&
+                          QyAllList->value(QStringLiteral("isReject")).toInt() != 1);
+    AclPaied->setEnabled(!paid && (vMode == 2 || vMode == 3) && any);
+    XiButton_Complete->setEnabled(!paid);
+    XiButton_Belong->setEnabled(!paid);
+}
+
+void TfmSalStore::pPrintReceipt(bool a5)
+{
+    if (a5) {
+        if (Recipt_No->text().isEmpty() || !fHasRows()) return;
+        if (StoreSalData::fStatus(vRecNo) == 2 &&
+            fMsgYesNo(QStringLiteral("این قبض پرداخت موقت شده است  !!")) != mrYes)
+            return;
+    }
+    DataSet receipt;
+    receipt.setSql(ReceiptSql.arg(RowsSql), {Session.CompanyCode, vRecNo, Session.CompanyCode, vRecNo});
+    try {
+        receipt.open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    if (receipt.isEmpty()) {
+        pMsgError(OnlyPaidPrint);
+        return;
+    }
+    if (a5)
+        pReportQuery(vPrint ? 1 : 2, QStringLiteral("Rep_Store_A5"), QString(), receipt);
+    else
+        pReportQuery(2, QStringLiteral("Rep_Store_8CM"), QString(), receipt);
+}
+
+void TfmSalStore::pPrintList(int mode)
+{
+    if (!QyAllList->isOpen() || QyAllList->isEmpty()) return;
+    if (mode != 3 && fAccessDenied(QStringLiteral("چاپ"), ReportRight::Print)) return;
+    pReportQuery(mode, QStringLiteral("Rep_Sal_StoreSale"), QStringLiteral("پرینت فروش فروشگاهی"),
+                 *QyAllList);
+}
+
+void TfmSalStore::pDiscount()
+{
+    const QString optional = QStringLiteral("SELECT RecNo FROM Sal.Tbl_DefineBelong WHERE Company = ? AND"
+                                            " IndexSpecial IN (4, 5)");
+    if (fSqlValue(QStringLiteral("SELECT EXISTS (%1)::int").arg(optional), {Session.CompanyCode}) !=
+        QLatin1String("1")) {
+        pMsgError(QStringLiteral("عامل تخفیفی اختیاری تعریف نشده است."));
+        return;
+    }
+    const QString given = fSqlValue(
+        QStringLiteral(
+            "SELECT min(a.RefBelong) FROM Sal.Tbl_StoreSal_Avamel a WHERE a.Company = ? AND a.RefRecNo"
+            " = ? AND a.RefBelong IN (%1)")
+            .arg(optional),
+        {Session.CompanyCode, vRecNo, Session.CompanyCode});
+    if (given.isEmpty()) {
+        if (fRowsOpen() && NoPaied->isChecked() && PageControl->currentWidget() == TabSheet1 && fHasRows()) {
+            if (!fOpenSaleWindow(QStringLiteral("TForm_Store_DecBelong"), QStringLiteral("pConfigBelong"),
+                                 vRecNo, this))
+                return;
+        }
+    } else if (NoPaied->isChecked() &&
+               fMsgYesNo(QStringLiteral("مایلید تخفیف اختصاص یافته را حذف کنید؟")) == mrYes) {
+        try {
+            SaleDocumentsData::fCall(QStringLiteral("SELECT Sal.SP_StoreSal_RemoveDiscount(?, ?, ?)"),
+                                     {vRecNo, Session.CompanyCode, given.toInt()});
+        } catch (const SqlError &e) {
+            pMsgError(e.text);
+        }
+    }
+    try {
+        if (fRowsOpen() && StoreSalData::fStatus(vRecNo) == 1) StoreSalData::pUpdateSum(vRecNo);
+    } catch (const SqlError &e) {
+        pMsgError(e.text);
+    }
+    pReadRows();
+}
+
+void TfmSalStore::pFactors(bool amounts)
+{
+    const QString name = amounts ? QStringLiteral("TForm_Sal_StoreDetailBelong")
+                                 : QStringLiteral("TForm_Sal_StoreDetailQtyBelong");
+    if (!fHasRows() || !fOpenSaleWindow(name, QStringLiteral("pManagerForm"), vRecNo, this)) return;
+    if (amounts) {
+        try {
+            if (StoreSalData::fStatus(vRecNo) == 1) StoreSalData::pUpdateSum(vRecNo);
+        } catch (const SqlError &e) {
+            pMsgError(e.text);
+        }
+    }
+    pReadRows();
+}
+
+void TfmSalStore::pPickCustomer()
+{
+    if (fRefuseWhileRows()) return;
+    TForm_MultiList list(this);
+    list.ColumnAdd(QStringLiteral("CustomerCode"), QStringLiteral("کد"), QStringLiteral("90"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
+    list.ColumnAdd(QStringLiteral("CustomerName"), QStringLiteral("عنوان"), QStringLiteral("250"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("150"));
+    try {
+        list.FormInit(CustomersSql + QStringLiteral(" ORDER BY CustomerCode"), QStringLiteral("لیست مشتریان"),
+                      QString(), {Session.CompanyCode}, false, 0, 0, false, true);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    // Only a chosen row is taken.
+    if (list.exec() != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return;
+    MyEdit_CustomerCode->setText(list.ADO_MultiList->asString(QStringLiteral("CustomerCode")));
+    Panel_Entry->setVisible(true);
+    fSetFocus(EntryPages->currentIndex() == 1 ? static_cast<QWidget *>(ServiceCode) : MyEdit_Barcode);
+}
+
+void TfmSalStore::pPickSaleType()
+{
+    if (fRefuseWhileRows()) return;
+    TForm_MultiList list(this);
+    list.ColumnAdd(QStringLiteral("RecNo"), QStringLiteral("کد "), QStringLiteral("60"),
+                   QStringLiteral("Int"), QStringLiteral("edDigit"), QStringLiteral("10"));
+    list.ColumnAdd(QStringLiteral("NameSalType"), QStringLiteral("عنوان"), QStringLiteral("200"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.ColumnAdd(QStringLiteral("Per1"), QStringLiteral("سهم مشتری"), QStringLiteral("80"),
+                   QStringLiteral("Int"), QStringLiteral("edNone"), QStringLiteral("5"));
+    list.ColumnAdd(QStringLiteral("Per2"), QStringLiteral("سهم سازمان"), QStringLiteral("80"),
+                   QStringLiteral("Int"), QStringLiteral("edNone"), QStringLiteral("5"));
+    try {
+        list.FormInit(SaleTypesSql, QStringLiteral("انواع فروش"), QString(),
+                      {Session.CompanyCode, Session.UserCode}, false, 0, 0, false, true);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    if (list.exec() != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return;
+    SalType->setText(list.ADO_MultiList->asString(QStringLiteral("RecNo")));
+    fSetFocus(customby);
+}
+
+void TfmSalStore::pPickCellar()
+{
+    TForm_MultiList list(this);
+    list.ColumnAdd(QStringLiteral("CodeCellar"), QStringLiteral("کد انبار"), QStringLiteral("80"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("20"));
+    list.ColumnAdd(QStringLiteral("NameCellar"), QStringLiteral("عنوان انبار"), QStringLiteral("200"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
+    list.ColumnAdd(QStringLiteral("NameKind"), QStringLiteral("نوع انبار"), QStringLiteral("150"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
+    try {
+        list.FormInit(fCellarsSql(), QStringLiteral("لیست انبارها"), QString(),
+                      {Session.CompanyCode, Session.UserCode}, false, 0, 0, false, true);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    if (list.exec() != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return;
+    MyEdit_CellarCode->setText(list.ADO_MultiList->asString(QStringLiteral("CodeCellar")));
+    fSetFocus(MyEdit_Barcode);
+}
+
+void TfmSalStore::pPickBarcode()
+{
+    if (vCustomer == 0) {
+        pMsgEnter(QStringLiteral("مشتری"));
+        fSetFocus(BitBtn_Customer);
+        return;
+    }
+    if (vCellar == 0) {
+        pMsgEnter(QStringLiteral("انبار"));
+        fSetFocus(BitBtn_Cellar);
+        return;
+    }
+    TForm_MultiList list(this);
+    list.ColumnAdd(QStringLiteral("BarCode"), QStringLiteral("بارکد"), QStringLiteral("120"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.ColumnAdd(QStringLiteral("CodeObject"), QStringLiteral("کد کالا"), QStringLiteral("90"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
+    list.ColumnAdd(QStringLiteral("NameObject"), QStringLiteral("عنوان کالا"), QStringLiteral("200"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.ColumnAdd(QStringLiteral("NameScruple"), QStringLiteral("واحد شمارش"), QStringLiteral("80"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
+    list.ColumnAdd(QStringLiteral("Price"), QStringLiteral("اعلامیه قیمت"), QStringLiteral("100"),
+                   QStringLiteral("Float"), QStringLiteral("edNone"), QStringLiteral("20"), {}, true);
+    try {
+        list.FormInit(fBarcodesSql(), QStringLiteral("لیست بارکد کالا"), QString(),
+                      {Session.TodaySolar, QStringLiteral("0"), ItemKind->currentIndex() == 1 ? 2 : 1,
+                       Session.CompanyCode, vCellar},
+                      false, 0, 0, false, true);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    if (list.exec() != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return;
+    MyEdit_Barcode->setText(list.ADO_MultiList->asString(QStringLiteral("BarCode")));
+    fSetFocus(fDigits(sal_Price) != QLatin1String("0") ? static_cast<QWidget *>(BitBtn_OK) : sal_Price);
+}
+
+void TfmSalStore::pPickSaleCenter()
+{
+    TForm_MultiList list(this);
+    list.ColumnAdd(QStringLiteral("SaleCenterCode"), QStringLiteral("کد"), QStringLiteral("80"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("20"));
+    list.ColumnAdd(QStringLiteral("SaleCenterName"), QStringLiteral("عنوان"), QStringLiteral("200"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    try {
+        // The company's centres (which server owns a centre waits for the replication module).
+        list.FormInit(
+            QStringLiteral("SELECT RecNo, SaleCenterCode, SaleCenterName FROM Sal.View_DefineSaleCenter"
+                           " WHERE Company = ? ORDER BY SaleCenterCode"),
+            QStringLiteral("لیست مراکز فروش"), QString(), {Session.CompanyCode}, false, 0, 0, false, true);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    if (list.exec() != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return;
+    const int at = SaleCenter->findData(list.ADO_MultiList->value(QStringLiteral("RecNo")));
+    if (at >= 0) SaleCenter->setCurrentIndex(at);
+}
+
+void pRegisterStoreOlderSaleForms()
+{
+    // The receipts and the list under print codes of their own, next to the older shop's rights.
+    Registry::pRegisterHook(QStringLiteral("TForm_Sal_Main.ConfigPrintTable"), [](const QVariantList &) {
+        pRegisterPrintForm(3393, QStringLiteral("Rep_Store_8CM"),
+                           QStringLiteral("قبض فروش فروشگاهی 8 سانتی"));
+        pRegisterPrintForm(3394, QStringLiteral("Rep_Store_A5"), QStringLiteral("قبض فروش فروشگاهی A5"));
+        pRegisterPrintForm(3395, QStringLiteral("Rep_Sal_StoreSale"), QStringLiteral("پرینت فروش فروشگاهی"));
+        return QVariant();
+    });
+    Registry::pRegisterFormClass<TfmSalStore>("TfmSalStore");
+    Registry::pRegisterHook(QStringLiteral("TfmSalStore.ShowForm"), [](const QVariantList &arguments) {
+        TfmSalStore::ShowForm(arguments.value(0, 1).toInt());
+        return QVariant();
+    });
+}
