@@ -38,6 +38,7 @@
 #include "shop/Unit_RecieveAndClearing.h"
 #include "shop/Unit_Store_SalePrice.h"
 #include "shop/Unit_Store_Setup.h"
+#include "shop/older/Unit_Store_OlderForms.h"
 
 void pRegisterSalesModule()
 {
@@ -68,6 +69,7 @@ void pRegisterSalesModule()
     pRegisterSalContractForms();
     pRegisterSalShopDocumentForms();
     pRegisterSalShopPriceForms();
+    pRegisterStoreOlderForms();
     pRegisterSalVoucherForms();
     pRegisterSalExportForms();
     pRegisterSalComparativeForms();

@@ -201,6 +201,9 @@ const QMap<QString, QString> Unrestricted{
     {QStringLiteral("sal.tbl_detaildocument"), QStringLiteral("sale lines")},
     {QStringLiteral("sal.tbl_detailqtybelong"), QStringLiteral("sale lines' gifts")},
     {QStringLiteral("sal.view_alldocument"), QStringLiteral("sale lines")},
+    // The older shop's sales and baskets name the warehouse a row is sold from: read as the shop's sales.
+    {QStringLiteral("sal.tbl_storesal_list"), QStringLiteral("older shop sale rows")},
+    {QStringLiteral("sal.tbl_storesal_basket"), QStringLiteral("a basket's warehouse, no figures")},
 };
 
 // The definer functions a user's role may run that read what derives from a warehouse (the read-only ones:
@@ -331,6 +334,7 @@ const QList<Call> &fCalls()
             {"item information in B", "Clr.Fun_InfoObject(1, 501, '1403/01/01')", B},
             {"item stock per warehouse", "Clr.Fun_ObjectStock(1, '1403/01/01')", All},
             {"stock under a sale row", "Sal.Fun_RowStock(1)", All},
+            {"older shop's stock for sale in B", "Clr.Fun_Clr_ObjectRemainForSale(%c, 501, 1, '1403/01/01')", B},
             {"sale goods flow", "Sal.Fun_GoodsFlow(1, NULL, '1403/01/01')", All},
             {"sale goods flow of B", "Sal.Fun_GoodsFlow(1, 501, '1403/01/01')", B},
             {"money card", "Clr.Fun_CardexPrice(1, NULL, %p)", All},

@@ -1,0 +1,520 @@
+#include "shop/older/defineBasket.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
+#include "shop/older/Unit_Store_SaleData.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+// The warehouses the user may issue documents in, active, with their inventory kinds.
+const QString CellarsSql = QStringLiteral(
+    "SELECT c.RecNo, c.CodeCellar, c.NameCellar, string_agg(k.NameKind, '، ' ORDER BY k.RecNo) AS NameKind"
+    " FROM Tbl_Clr_DefineCellar c"
+    " JOIN Tbl_Clr_CellarKind ck ON ck.Company = c.Company AND ck.RefCellar = c.RecNo"
+    " JOIN Tbl_Clr_DefineCellarKind k ON k.Company = ck.Company AND k.RecNo = ck.RefKind"
+    " WHERE c.Company = ? AND c.Active = 1 AND EXISTS (SELECT 1 FROM Tbl_Clr_PermissionCellar p"
+    " WHERE p.Company = c.Company AND p.RNCellar = c.RecNo AND p.UserID = ? AND p.Active = 1"
+    " AND p.InsertDocument = 1)"
+    " GROUP BY c.RecNo, c.CodeCellar, c.NameCellar ORDER BY c.CodeCellar");
+
+// The barcodes of the items lying in a place of the warehouse, priced for a quantity on today's date (the
+// declared price in whole rials; TypePrice 1: not to be changed at the counter). %1 limits them further.
+QString fBarcodesSql(const QString &condition)
+{
+    return QStringLiteral(
+               "SELECT b.RecNo, b.BarCode, b.RNObject, o.CodeObject, o.NameObject, s.NameScruple, "
+               "b.RNScruple,"
+               " round(coalesce(p.Price, 0)) AS Price, coalesce(p.TypePrice, 0) AS TypePrice"
+               " FROM Tbl_Clr_ObjectBarCode b"
+               " JOIN Tbl_Clr_DefineObject o ON o.Company = b.Company AND o.RecNo = b.RNObject"
+               " LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = b.Company AND s.RecNo = b.RNScruple"
+               " LEFT JOIN LATERAL dbo.Fun_Sal_SalPrice(b.Company, b.RNObject, b.RNScruple, ?, ?::numeric, "
+               "1) p"
+               " ON true"
+               " WHERE b.Company = ? AND EXISTS (SELECT 1 FROM Tbl_Clr_PhysicalPlaceObject po"
+               " JOIN Tbl_Clr_PhysicalPlace pp ON pp.Company = po.Company AND pp.RecNo = po.RNPhysical"
+               " WHERE po.Company = b.Company AND po.RNObject = b.RNObject AND pp.RNCellar = ?)%1"
+               " ORDER BY b.BarCode")
+        .arg(condition);
+}
+
+QString fQuantity(const TMyEdit *edit)
+{
+    const QString value = edit->MainValue().trimmed();
+    return value.isEmpty() ? QStringLiteral("1") : value;
+}
+} // namespace
+
+TfmdefineBasket::TfmdefineBasket(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("fmdefineBasket"));
+    setWindowTitle(QStringLiteral("معرفي سبد کالا"));
+    setLayoutDirection(Qt::RightToLeft);
+
+    qyBasket = new DataSet(this);
+    qyAllBaskets = new DataSet(this);
+
+    Basket_Name = new TMyEdit(this);
+    Basket_Name->setObjectName(QStringLiteral("Basket_Name"));
+    Basket_Name->setMaxLength(150);
+    MyEdit_CellarCode = new TMyEdit(this);
+    MyEdit_CellarCode->setObjectName(QStringLiteral("MyEdit_CellarCode"));
+    MyEdit_Barcode = new TMyEdit(this);
+    MyEdit_Barcode->setObjectName(QStringLiteral("MyEdit_Barcode"));
+    MyEdit_Barcode->setMaxLength(100);
+    qty = new TMyEdit(this);
+    qty->setObjectName(QStringLiteral("qty"));
+    qty->SetEditMode(edReal);
+    qty->SetUseSaparator(true);
+    MyEdit_Price = new TMyEdit(this);
+    MyEdit_Price->setObjectName(QStringLiteral("MyEdit_Price"));
+    MyEdit_Price->SetEditMode(edDigit);
+    MyEdit_Price->SetUseSaparator(true);
+    MyEdit_Price->setReadOnly(true);
+    sal_Price = new TMyEdit(this);
+    sal_Price->setObjectName(QStringLiteral("sal_Price"));
+    sal_Price->SetEditMode(edDigit);
+    sal_Price->SetUseSaparator(true);
+    Label_NameCellar = new QLabel(this);
+    Label_NameObject = new QLabel(this);
+    Label_CodeObject = new QLabel(this);
+    Label_NameScruple = new QLabel(this);
+    Label_BasketNo = new QLabel(this);
+    CheckBox_ActiveBasket = new QCheckBox(QStringLiteral("فعال"), this);
+    CheckBox_ActiveBasket->setChecked(true);
+    BitBtn_Cellar = fPickerButton("BitBtn_Cellar", this);
+    BitBtn_Barcode = fPickerButton("BitBtn_Barcode", this);
+
+    const auto action = [this](const char *name, const QString &text, auto slot) {
+        auto *a = new QAction(text, this);
+        a->setObjectName(QLatin1String(name));
+        a->setToolTip(text);
+        connect(a, &QAction::triggered, this, slot);
+        addAction(a);
+        return a;
+    };
+    AclNewBasket = action("AclNewBasket", QStringLiteral("سبد جديد"), [this] { NewBasket(); });
+    Basket_addRow = action("Basket_addRow", QStringLiteral("ثبت رديف"), [this] { fStoreRow(); });
+    Basket_insertRow = action("Basket_insertRow", QStringLiteral("جديد"), [this] { pInsertRow(); });
+    ToolButton20 = action("ToolButton20", QStringLiteral("حذف رديف"), [this] { pDeleteRow(); });
+    ToolButton22 = action("ToolButton22", QStringLiteral("بازخوانی"), [this] { pReadRows(); });
+    DelBasket = action("DelBasket", QStringLiteral("حذف سبد"), [this] { pDeleteBasket(); });
+    AclExit = action("AclExit", QStringLiteral("خروج"), [this] { close(); });
+    AclExit->setShortcut(Qt::Key_Escape);
+
+    qyBasket_dbGrid = fListGrid(qyBasket,
+                                {{QStringLiteral("Radif"), QStringLiteral("رديف")},
+                                 {QStringLiteral("NameCellar"), QStringLiteral("انبار")},
+                                 {QStringLiteral("NameObject"), QStringLiteral("نام کالا ")},
+                                 {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")},
+                                 {QStringLiteral("Qty"), QStringLiteral("مقدار")},
+                                 {QStringLiteral("MyRate"), QStringLiteral("في")},
+                                 {QStringLiteral("MyFee"), QStringLiteral("جمع کل")}},
+                                this);
+    qyBasket_dbGrid->setObjectName(QStringLiteral("qyBasket_dbGrid"));
+    MyDBGrid2 = fListGrid(qyAllBaskets,
+                          {{QStringLiteral("MyRow"), QStringLiteral("رديف")},
+                           {QStringLiteral("RecNo"), QStringLiteral("کد سبد")},
+                           {QStringLiteral("BasketName"), QStringLiteral("نام سبد")},
+                           {QStringLiteral("CountList"), QStringLiteral("تعداد اجزاء")},
+                           {QStringLiteral("SumList"), QStringLiteral("مبلغ کل سبد")}},
+                          this);
+    MyDBGrid2->setObjectName(QStringLiteral("MyDBGrid2"));
+    // Prices and sums with thousands separators.
+    for (int column : {5, 6})
+        qyBasket_dbGrid->Columns()[column]->SetUseSaparator(true);
+    MyDBGrid2->Columns()[4]->SetUseSaparator(true);
+
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions(
+        {AclNewBasket, Basket_addRow, Basket_insertRow, ToolButton20, ToolButton22, DelBasket});
+    toolBar->addSeparator();
+    toolBar->addAction(AclExit);
+
+    const auto withButton = [this](QWidget *edit, QToolButton *button, QLabel *label) {
+        auto *row = new QHBoxLayout;
+        row->addWidget(edit, 1);
+        row->addWidget(button);
+        if (label) row->addWidget(label, 2);
+        return row;
+    };
+    auto *fields = new QFormLayout;
+    fields->addRow(QStringLiteral("شماره سبد :"), Label_BasketNo);
+    fields->addRow(QStringLiteral("عنوان سبد :"), Basket_Name);
+    fields->addRow(QStringLiteral("انبار:"), withButton(MyEdit_CellarCode, BitBtn_Cellar, Label_NameCellar));
+    fields->addRow(QStringLiteral("بارکد کالا :"),
+                   withButton(MyEdit_Barcode, BitBtn_Barcode, Label_NameObject));
+    fields->addRow(QStringLiteral("کد کالا :"), Label_CodeObject);
+    fields->addRow(QStringLiteral("واحد سنجش:"), Label_NameScruple);
+    fields->addRow(QStringLiteral("مقدار :"), qty);
+    fields->addRow(QStringLiteral("في اعلاميه قيمت:"), MyEdit_Price);
+    fields->addRow(QStringLiteral("في فروش :"), sal_Price);
+    fields->addRow(QString(), CheckBox_ActiveBasket);
+
+    TabSheet5 = new QWidget(this);
+    auto *edit = new QHBoxLayout(TabSheet5);
+    edit->addLayout(fields, 2);
+    edit->addWidget(qyBasket_dbGrid, 3);
+    TabSheet6 = new QWidget(this);
+    auto *list = new QVBoxLayout(TabSheet6);
+    list->addWidget(MyDBGrid2);
+    PageControl = new QTabWidget(this);
+    PageControl->addTab(TabSheet5, QStringLiteral("معرفي سبد "));
+    PageControl->addTab(TabSheet6, QStringLiteral("ليست "));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(PageControl, 1);
+
+    connect(Basket_Name, &QLineEdit::returnPressed, this, [this] { fSetFocus(MyEdit_CellarCode); });
+    connect(MyEdit_CellarCode, &QLineEdit::textChanged, this, [this] { pCellarChanged(); });
+    connect(MyEdit_CellarCode, &QLineEdit::returnPressed, this, [this] {
+        if (!MyEdit_CellarCode->text().trimmed().isEmpty()) fSetFocus(MyEdit_Barcode);
+    });
+    connect(MyEdit_Barcode, &QLineEdit::textChanged, this, [this] { pBarcodeChanged(); });
+    connect(MyEdit_Barcode, &QLineEdit::returnPressed, this, [this] { fSetFocus(qty); });
+    connect(qty, &QLineEdit::returnPressed, this, [this] {
+        pBarcodeChanged();
+        fSetFocus(sal_Price);
+    });
+    connect(sal_Price, &QLineEdit::returnPressed, this, [this] {
+        if (fStoreRow()) pInsertRow();
+    });
+    connect(BitBtn_Cellar, &QToolButton::clicked, this, [this] { pPickCellar(); });
+    connect(BitBtn_Barcode, &QToolButton::clicked, this, [this] { pPickBarcode(); });
+    connect(CheckBox_ActiveBasket, &QCheckBox::clicked, this, [this](bool on) {
+        if (vLoading || !BasketData::fExists(vBasketNo)) return;
+        try {
+            BasketData::pSetActive(vBasketNo, on);
+        } catch (const SqlError &e) {
+            pMsgError(e.text);
+        }
+    });
+    connect(qyBasket, &DataSet::currentChanged, this, [this] {
+        if (!vLoading) pTakeSelectedRow();
+    });
+    connect(qyAllBaskets, &DataSet::currentChanged, this, [this] {
+        if (!vLoading) pTakeListedBasket();
+    });
+    connect(MyDBGrid2, &QAbstractItemView::doubleClicked, this, [this] {
+        pTakeListedBasket();
+        PageControl->setCurrentWidget(TabSheet5);
+        fSetFocus(MyEdit_Barcode);
+    });
+    connect(PageControl, &QTabWidget::currentChanged, this, [this] { pReadList(); });
+
+    qty->setText(QStringLiteral("1"));
+    // A new basket is started and the list shown, read at once (not only after the first change of page).
+    NewBasket();
+    PageControl->setCurrentWidget(TabSheet6);
+    pReadList();
+    resize(980, 560);
+}
+
+TfmdefineBasket::~TfmdefineBasket() = default;
+
+void TfmdefineBasket::ShowForm()
+{
+    TfmdefineBasket form(QApplication::activeWindow());
+    form.exec();
+}
+
+void TfmdefineBasket::NewBasket()
+{
+    MyEdit_Barcode->clear();
+    MyEdit_CellarCode->clear();
+    qty->setText(QStringLiteral("1"));
+    qyBasket->close();
+    vOperation = QStringLiteral("0");
+    try {
+        vBasketNo = BasketData::fNewBasket();
+    } catch (const SqlError &e) {
+        vBasketNo = 0;
+        pMsgError(e.text);
+    }
+    Label_BasketNo->setText(vBasketNo ? QString::number(vBasketNo) : QString());
+    Basket_Name->clear();
+    vLoading = true;
+    CheckBox_ActiveBasket->setChecked(true);
+    vLoading = false;
+    fSetFocus(Basket_Name);
+}
+
+void TfmdefineBasket::pCellarChanged()
+{
+    // Another warehouse: the row being entered loses its barcode and item.
+    MyEdit_Barcode->clear();
+    vObject = 0;
+    vCellar = 0;
+    Label_NameCellar->clear();
+    const QString code = MyEdit_CellarCode->text().trimmed();
+    if (code.isEmpty()) return;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT RecNo, NameCellar FROM (%1) c WHERE CodeCellar = ?").arg(CellarsSql),
+        {Session.CompanyCode, Session.UserCode, code});
+    if (q.next()) {
+        vCellar = q.value(0).toInt();
+        Label_NameCellar->setText(q.value(1).toString());
+    }
+}
+
+void TfmdefineBasket::pBarcodeChanged()
+{
+    vObject = vScruple = vBarcode = 0;
+    for (QLabel *label : {Label_NameObject, Label_CodeObject, Label_NameScruple})
+        label->clear();
+    MyEdit_Price->clear();
+    const QString code = MyEdit_Barcode->text().trimmed();
+    if (code.isEmpty() || vCellar == 0) return;
+    QSqlQuery q = fOpenQuery(fBarcodesSql(QStringLiteral(" AND b.BarCode = ?")),
+                             {Session.TodaySolar, fQuantity(qty), Session.CompanyCode, vCellar, code});
+    if (!q.next()) {
+        sal_Price->setReadOnly(false);
+        return;
+    }
+    vBarcode = q.value(QStringLiteral("RecNo")).toInt();
+    vObject = q.value(QStringLiteral("RNObject")).toInt();
+    vScruple = q.value(QStringLiteral("RNScruple")).toInt();
+    Label_CodeObject->setText(q.value(QStringLiteral("CodeObject")).toString());
+    Label_NameObject->setText(q.value(QStringLiteral("NameObject")).toString());
+    Label_NameScruple->setText(q.value(QStringLiteral("NameScruple")).toString());
+    const QString price = q.value(QStringLiteral("Price")).toString();
+    MyEdit_Price->setText(price);
+    if (!vLoading) sal_Price->setText(price);
+    sal_Price->setReadOnly(q.value(QStringLiteral("TypePrice")).toInt() == 1);
+}
+
+void TfmdefineBasket::pPickCellar()
+{
+    TForm_MultiList list(this);
+    list.ColumnAdd(QStringLiteral("CodeCellar"), QStringLiteral("کد انبار"), QStringLiteral("80"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("20"));
+    list.ColumnAdd(QStringLiteral("NameCellar"), QStringLiteral("عنوان انبار"), QStringLiteral("200"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
+    list.ColumnAdd(QStringLiteral("NameKind"), QStringLiteral("نوع انبار"), QStringLiteral("150"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
+    try {
+        list.FormInit(CellarsSql, QStringLiteral("لیست انبارها"), QString(),
+                      {Session.CompanyCode, Session.UserCode}, false, 0, 0, false, true);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    if (list.exec() != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return;
+    MyEdit_CellarCode->setText(list.ADO_MultiList->asString(QStringLiteral("CodeCellar")));
+    fSetFocus(MyEdit_Barcode);
+}
+
+void TfmdefineBasket::pPickBarcode()
+{
+    if (vCellar == 0) {
+        pMsgEnter(QStringLiteral("انبار"));
+        fSetFocus(MyEdit_CellarCode);
+        return;
+    }
+    TForm_MultiList list(this);
+    list.ColumnAdd(QStringLiteral("BarCode"), QStringLiteral("بارکد"), QStringLiteral("120"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.ColumnAdd(QStringLiteral("CodeObject"), QStringLiteral("کد کالا"), QStringLiteral("90"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
+    list.ColumnAdd(QStringLiteral("NameObject"), QStringLiteral("عنوان کالا"), QStringLiteral("200"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.ColumnAdd(QStringLiteral("NameScruple"), QStringLiteral("واحد شمارش"), QStringLiteral("80"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
+    list.ColumnAdd(QStringLiteral("Price"), QStringLiteral("اعلامیه قیمت"), QStringLiteral("100"),
+                   QStringLiteral("Float"), QStringLiteral("edNone"), QStringLiteral("20"), {}, true);
+    try {
+        list.FormInit(fBarcodesSql(QString()), QStringLiteral("لیست بارکد کالا"), QString(),
+                      {Session.TodaySolar, fQuantity(qty), Session.CompanyCode, vCellar}, false, 0, 0, false,
+                      true);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    // Only a row chosen is taken: closing the list leaves the barcode as it was.
+    if (list.exec() != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return;
+    MyEdit_Barcode->setText(list.ADO_MultiList->asString(QStringLiteral("BarCode")));
+    fSetFocus(qty);
+}
+
+bool TfmdefineBasket::fStoreRow()
+{
+    const QString price = sal_Price->MainValue().trimmed();
+    const QString quantity = qty->MainValue().trimmed();
+    if (Basket_Name->text().trimmed().isEmpty()) {
+        pMsgError(QStringLiteral("نام را پر کنید"));
+        fSetFocus(Basket_Name);
+        return false;
+    }
+    if (vCellar == 0) {
+        pMsgEnter(QStringLiteral("انبار"));
+        fSetFocus(MyEdit_CellarCode);
+        return false;
+    }
+    if (price.isEmpty() || price.toDouble() == 0) {
+        fSetFocus(sal_Price);
+        return false;
+    }
+    if (quantity.isEmpty() || quantity.toDouble() == 0) {
+        fSetFocus(qty);
+        return false;
+    }
+    if (vObject == 0) return false;
+    BasketPost post;
+    post.Basket = vBasketNo;
+    post.RNObject = vObject;
+    post.RNScruple = vScruple;
+    post.Qty = quantity;
+    post.Rate = price;
+    post.RNBarCode = vBarcode;
+    post.RNCellar = vCellar;
+    post.Name = Basket_Name->text().trimmed();
+    post.Operation = vOperation;
+    post.Radif = vOperation == QLatin1String("1") && !qyBasket->isEmpty()
+                     ? qyBasket->value(QStringLiteral("Radif")).toInt()
+                     : 0;
+    int radif = 0;
+    try {
+        radif = BasketData::fPost(post);
+    } catch (const SqlError &e) {
+        pMsgError(e.text);
+        return false;
+    }
+    if (!BasketData::fExists(vBasketNo)) {
+        pMsgError(QStringLiteral("مشکلی در ثبت بوجود آمده است"));
+        return false;
+    }
+    if (!CheckBox_ActiveBasket->isChecked()) BasketData::pSetActive(vBasketNo, false);
+    pReadRows(radif);
+    // The next store is a new row again, until a row is chosen for a change.
+    vOperation = QStringLiteral("0");
+    fSetFocus(MyEdit_CellarCode);
+    return true;
+}
+
+void TfmdefineBasket::pInsertRow()
+{
+    vOperation = QStringLiteral("0");
+    MyEdit_Barcode->clear();
+    fSetFocus(MyEdit_Barcode);
+}
+
+void TfmdefineBasket::pDeleteRow()
+{
+    if (!qyBasket->isOpen() || qyBasket->isEmpty() || fMsgDelete() != mrYes) return;
+    BasketPost post;
+    post.Basket = vBasketNo;
+    post.Operation = QStringLiteral("3");
+    post.Radif = qyBasket->value(QStringLiteral("Radif")).toInt();
+    try {
+        BasketData::fPost(post);
+    } catch (const SqlError &e) {
+        pMsgError(e.text);
+    }
+    pReadRows();
+    pInsertRow();
+}
+
+void TfmdefineBasket::pDeleteBasket()
+{
+    if (fMsgDelete() != mrYes) return;
+    BasketPost post;
+    post.Basket = vBasketNo;
+    post.Operation = QStringLiteral("4");
+    try {
+        BasketData::fPost(post);
+    } catch (const SqlError &e) {
+        pMsgError(e.text);
+        return;
+    }
+    NewBasket();
+    pReadList();
+}
+
+void TfmdefineBasket::pReadList()
+{
+    vLoading = true;
+    qyAllBaskets->close();
+    qyAllBaskets->setSql(QStringLiteral("SELECT row_number() OVER (ORDER BY RecNo) AS MyRow, *"
+                                        " FROM Sal.Fun_StoreSal_Baskets(?, 0, false) ORDER BY RecNo"),
+                         {Session.CompanyCode});
+    try {
+        qyAllBaskets->open();
+        qyAllBaskets->locate({QStringLiteral("RecNo")}, {vBasketNo});
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    vLoading = false;
+}
+
+void TfmdefineBasket::pReadRows(int radif)
+{
+    vLoading = true;
+    qyBasket->close();
+    qyBasket->setSql(
+        QStringLiteral("SELECT l.Radif, c.NameCellar, o.NameObject, s.NameScruple, l.Qty, l.Rate AS MyRate,"
+                       " l.Qty * l.Rate AS MyFee, l.RNBarCode, l.RNObject, l.RNScruple, b.BarCode"
+                       " FROM Sal.Tbl_StoreSal_Basket_List l"
+                       " JOIN Sal.Tbl_StoreSal_Basket h ON h.Company = l.Company AND h.RecNo = l.RefRecNo"
+                       " LEFT JOIN Tbl_Clr_DefineCellar c ON c.Company = h.Company AND c.RecNo = h.RNCellar"
+                       " LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = l.Company AND o.RecNo = l.RNObject"
+                       " LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = l.Company AND s.RecNo ="
+                       " l.RNScruple"
+                       " LEFT JOIN Tbl_Clr_ObjectBarCode b ON b.Company = l.Company AND b.RecNo ="
+                       " l.RNBarCode"
+                       " WHERE l.Company = ? AND l.RefRecNo = ? ORDER BY l.Radif"),
+        {Session.CompanyCode, vBasketNo});
+    try {
+        qyBasket->open();
+        if (radif) qyBasket->locate({QStringLiteral("Radif")}, {radif});
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    vLoading = false;
+}
+
+void TfmdefineBasket::pTakeListedBasket()
+{
+    if (!qyAllBaskets->isOpen() || qyAllBaskets->isEmpty()) return;
+    vLoading = true;
+    vBasketNo = qyAllBaskets->value(QStringLiteral("RecNo")).toInt();
+    Label_BasketNo->setText(QString::number(vBasketNo));
+    Basket_Name->setText(qyAllBaskets->asString(QStringLiteral("BasketName")));
+    MyEdit_CellarCode->setText(qyAllBaskets->asString(QStringLiteral("CodeCellar")));
+    CheckBox_ActiveBasket->setChecked(qyAllBaskets->value(QStringLiteral("IsActive")).toInt() != 0);
+    vLoading = false;
+    pReadRows();
+    vOperation = QStringLiteral("0");
+}
+
+void TfmdefineBasket::pTakeSelectedRow()
+{
+    if (!qyBasket->isOpen() || qyBasket->isEmpty()) return;
+    vLoading = true;
+    MyEdit_Barcode->setText(qyBasket->asString(QStringLiteral("BarCode")));
+    qty->setText(qyBasket->asString(QStringLiteral("Qty")));
+    sal_Price->setText(qyBasket->asString(QStringLiteral("MyRate")));
+    // The row keeps its own price; the declaration's is shown beside it.
+    pBarcodeChanged();
+    vLoading = false;
+    vOperation = QStringLiteral("1");
+}
