@@ -39,6 +39,7 @@
 #include "shop/Unit_Store_SalePrice.h"
 #include "shop/Unit_Store_Setup.h"
 #include "shop/older/Unit_Store_OlderForms.h"
+#include "shop/factors/Unit_Store_FactorForms.h"
 
 void pRegisterSalesModule()
 {
@@ -70,6 +71,7 @@ void pRegisterSalesModule()
     pRegisterSalShopDocumentForms();
     pRegisterSalShopPriceForms();
     pRegisterStoreOlderForms();
+    pRegisterStoreFactorForms();
     pRegisterSalVoucherForms();
     pRegisterSalExportForms();
     pRegisterSalComparativeForms();
