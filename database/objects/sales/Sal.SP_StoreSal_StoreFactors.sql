@@ -11,9 +11,7 @@ BEGIN
            coalesce(x.ischange, 0)
       FROM jsonb_to_recordset(p_lines) AS x(radif integer, refbelong integer, indextype integer, sumamount numeric,
                                             amount numeric, amountbelong numeric, ischange smallint);
-    IF Sal.Fun_StoreSal_Total(p_company, p_recno) < 0 THEN
-        RAISE EXCEPTION '%', 'مبلغ سند منفی می شود.' USING ERRCODE = 'check_violation';
-    END IF;
+    PERFORM Sal.SP_StoreSal_RequireTotal(p_company, p_recno);
     PERFORM Sal.SP_StoreSal_UpdateSum(p_recno, p_company);
 END $$;
 REVOKE ALL ON FUNCTION Sal.SP_StoreSal_StoreFactors(integer, integer, jsonb) FROM PUBLIC;

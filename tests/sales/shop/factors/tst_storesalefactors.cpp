@@ -205,6 +205,44 @@ private Q_SLOTS:
         QCOMPARE(stored(recNo) + totals(recNo), before);
     }
 
+    // The installation's own statements cannot take a sale below zero either: each statement is measured on
+    // what it leaves.
+    void installationHeldToo_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("deduction past the total")
+            << QStringLiteral("INSERT INTO Sal.Tbl_StoreSal_Avamel (Company, RefRecNo, Radif, RefBelong, IndexType,"
+                              " AmountBelong) VALUES (1, %1, 1, 22, 2, 101)")
+            << true;
+        QTest::newRow("price lowered under the deductions")
+            << QStringLiteral("UPDATE Sal.Tbl_StoreSal_List SET Rate = 800 WHERE RefRecNo = %1 AND Radif = 1") << true;
+        QTest::newRow("row added at no price, then its deduction")
+            << QStringLiteral("INSERT INTO Sal.Tbl_StoreSal_List (RefRecNo, Company, Radif, RNCellar, RNObject,"
+                              " RNScruple, Qty, Rate) VALUES (%1, 1, 4, 500, 2, 101, 1, 0);"
+                              " INSERT INTO Sal.Tbl_StoreSal_Avamel (Company, RefRecNo, Radif, RefBelong, IndexType,"
+                              " AmountBelong) VALUES (1, %1, 4, 22, 2, 200)")
+            << true;
+        QTest::newRow("price lowered to nothing left") << QStringLiteral(
+            "UPDATE Sal.Tbl_StoreSal_List SET Rate = 900 WHERE RefRecNo = %1 AND Radif = 1") << false;
+        QTest::newRow("an addition before the deduction it carries")
+            << QStringLiteral("INSERT INTO Sal.Tbl_StoreSal_Avamel (Company, RefRecNo, Radif, RefBelong, IndexType,"
+                              " AmountBelong) VALUES (1, %1, 2, 43, 1, 500); UPDATE Sal.Tbl_StoreSal_Avamel SET"
+                              " AmountBelong = AmountBelong + 500 WHERE RefRecNo = %1 AND Radif = 1 AND RefBelong = 22")
+            << false;
+    }
+    void installationHeldToo()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, refused);
+        const int recNo = openSale();
+        QCOMPARE(fOutcome([&] { StoreFactorsData::fSave(recNo, 22, QStringLiteral("2900")); }), QStringLiteral("done"));
+        const QString before = stored(recNo) + totals(recNo);
+        pRestoreInstallation();
+        QCOMPARE(fRun(sql.arg(recNo)), !refused);
+        if (refused) QCOMPARE(stored(recNo) + totals(recNo), before);
+    }
+
     // The discount: an amount spread over the rows by their amounts so that it makes the amount exactly, or a
     // percentage per row; nothing without a value, nor when its factor has no condition on the sale's date.
     void discount_data()
