@@ -59,17 +59,22 @@ const QString ChoicesSql = QStringLiteral(
     " JOIN Sal.Tbl_StoreSal s ON s.Company = b.Company AND s.RecNo = ?"
     " WHERE b.Company = ? AND b.IsActive = 1 AND b.IndexDocumentUse = 2 AND g.IndexEffectType = 2"
     " AND EXISTS (SELECT 1 FROM Sal.Tbl_HeadClause h WHERE h.Company = b.Company AND h.RefBelong = b.RecNo"
-    " AND h.StartDate COLLATE \"C\" <= s.MyDate COLLATE \"C\" AND h.EndDate COLLATE \"C\" >= s.MyDate COLLATE \"C\")"
+    " AND h.StartDate COLLATE \"C\" <= s.MyDate COLLATE \"C\" AND h.EndDate COLLATE \"C\" >= s.MyDate "
+    "COLLATE \"C\")"
     " AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_StoreSal_Avamel a WHERE a.Company = b.Company"
     " AND a.RefRecNo = s.RecNo AND a.RefBelong = b.RecNo) ORDER BY b.BelongCode");
 
 QString fTitle(int indexValue)
 {
     switch (indexValue) {
-    case 1: return QStringLiteral("مبلغ");
-    case 2: return QStringLiteral("درصد");
-    case 3: return QStringLiteral("فی");
-    default: return QStringLiteral("پارامتر");
+    case 1:
+        return QStringLiteral("مبلغ");
+    case 2:
+        return QStringLiteral("درصد");
+    case 3:
+        return QStringLiteral("فی");
+    default:
+        return QStringLiteral("پارامتر");
     }
 }
 } // namespace
@@ -110,12 +115,14 @@ TForm_Sal_StoreDetailBelong::TForm_Sal_StoreDetailBelong(QWidget *parent) : QDia
     AclOk = action("AclOk", QStringLiteral("تاييد"), QKeySequence(Qt::Key_F2), [this] { AclOkExecute(); });
     AclDelete = action("AclDelete", QStringLiteral("حذف"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
                        [this] { AclDeleteExecute(); });
-    AclEdit = action("AclEdit", QStringLiteral("ويرايش"), QKeySequence(Qt::Key_F3), [this] { AclEditExecute(); });
+    AclEdit =
+        action("AclEdit", QStringLiteral("ويرايش"), QKeySequence(Qt::Key_F3), [this] { AclEditExecute(); });
     AclUndo = action("AclUndo", QStringLiteral("انصراف"), QKeySequence(Qt::CTRL | Qt::Key_Z),
                      [this] { AclUndoExecute(); });
     AclNew = action("AclNew", QStringLiteral("جديد"), QKeySequence(Qt::CTRL | Qt::Key_Insert),
                     [this] { AclNewExecute(); });
-    AclSelectBelong = action("AclSelectBelong", QStringLiteral("انتخاب عامل"), {}, [this] { AclSelectBelongExecute(); });
+    AclSelectBelong =
+        action("AclSelectBelong", QStringLiteral("انتخاب عامل"), {}, [this] { AclSelectBelongExecute(); });
     AclAmount = action("AclAmount", QStringLiteral("اعمال پارامتر"), {}, [this] { AclAmountExecute(); });
     AclExit = action("AclExit", QStringLiteral("خروج"), QKeySequence(Qt::Key_Escape), [this] { close(); });
     connect(BitBtn_SelectBelong, &QToolButton::clicked, AclSelectBelong, &QAction::trigger);
@@ -167,8 +174,9 @@ TForm_Sal_StoreDetailBelong::TForm_Sal_StoreDetailBelong(QWidget *parent) : QDia
     connect(MyDBGrid_Exportation, &QAbstractItemView::doubleClicked, this, [this] {
         if (!vEditing || vSureAmount || vIndexValue == 0 || ADO_Exportation->isEmpty()) return;
         bool ok = false;
-        const QString typed = QInputDialog::getText(this, fTitle(vIndexValue), fTitle(vIndexValue) + QStringLiteral(" :"),
-                                                    QLineEdit::Normal, ADO_Exportation->asString(QStringLiteral("Amount")), &ok);
+        const QString typed = QInputDialog::getText(
+            this, fTitle(vIndexValue), fTitle(vIndexValue) + QStringLiteral(" :"), QLineEdit::Normal,
+            ADO_Exportation->asString(QStringLiteral("Amount")), &ok);
         if (ok) pSetRowParameter(ADO_Exportation->value(QStringLiteral("Row")).toInt(), typed);
     });
     connect(ADO_DefineBelong, &DataSet::currentChanged, this, [this] {
@@ -263,10 +271,12 @@ void TForm_Sal_StoreDetailBelong::pShowRows()
     if (!vRefBelong) return;
     QJsonArray hand;
     for (auto i = vRowParams.cbegin(); i != vRowParams.cend(); ++i)
-        hand.append(QJsonObject{{QStringLiteral("Radif"), i.key()}, {QStringLiteral("Parameter"), i.value()}});
+        hand.append(
+            QJsonObject{{QStringLiteral("Radif"), i.key()}, {QStringLiteral("Parameter"), i.value()}});
     const QVariant parameter = vParameter.isEmpty() ? QVariant() : QVariant(vParameter);
     const QVariant rows =
-        hand.isEmpty() ? QVariant() : QVariant(QString::fromUtf8(QJsonDocument(hand).toJson(QJsonDocument::Compact)));
+        hand.isEmpty() ? QVariant()
+                       : QVariant(QString::fromUtf8(QJsonDocument(hand).toJson(QJsonDocument::Compact)));
     ADO_Exportation->setSql(RowsSql, {vRefRecNo, vRefBelong, parameter, rows, Session.CompanyCode,
                                       Session.CompanyCode, vRefRecNo, vRefBelong});
     try {
@@ -298,7 +308,8 @@ void TForm_Sal_StoreDetailBelong::pLock(bool editing)
 void TForm_Sal_StoreDetailBelong::pSetTitle(int indexValue)
 {
     Label_Amount->setText(fTitle(indexValue) + QStringLiteral(" :"));
-    if (MyDBGrid_Exportation->Columns().Count() > 5) MyDBGrid_Exportation->Columns()[5]->Title().SetCaption(fTitle(indexValue));
+    if (MyDBGrid_Exportation->Columns().Count() > 5)
+        MyDBGrid_Exportation->Columns()[5]->Title().SetCaption(fTitle(indexValue));
 }
 
 void TForm_Sal_StoreDetailBelong::AclNewExecute()
@@ -341,13 +352,13 @@ void TForm_Sal_StoreDetailBelong::AclSelectBelongExecute()
     // Only a factor being added is chosen; a stored one keeps its factor and changes its parameters.
     if (!vNew || vRefBelong) return;
     TForm_MultiList list(this);
-    list.ColumnAdd(QStringLiteral("BelongName"), QStringLiteral("عنوان"), QStringLiteral("250"), QStringLiteral("Char"),
-                   QStringLiteral("edNone"), QStringLiteral("50"));
-    list.ColumnAdd(QStringLiteral("BelongCode"), QStringLiteral("کد"), QStringLiteral("80"), QStringLiteral("Char"),
-                   QStringLiteral("edNone"), QStringLiteral("20"));
+    list.ColumnAdd(QStringLiteral("BelongName"), QStringLiteral("عنوان"), QStringLiteral("250"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
+    list.ColumnAdd(QStringLiteral("BelongCode"), QStringLiteral("کد"), QStringLiteral("80"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("20"));
     try {
-        list.FormInit(ChoicesSql, QStringLiteral("لیست عوامل"), QString(), {vRefRecNo, Session.CompanyCode}, false,
-                      0, 0, false, true);
+        list.FormInit(ChoicesSql, QStringLiteral("لیست عوامل"), QString(), {vRefRecNo, Session.CompanyCode},
+                      false, 0, 0, false, true);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;

@@ -91,10 +91,11 @@ void TForm_Store_DecBelong::showEvent(QShowEvent *event)
     // The company's discount factors name the two boxes; a box whose factor is not defined is hidden.
     QString amountName, percentName;
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT IndexSpecial, BelongName FROM Sal.Tbl_DefineBelong"
-                                                " WHERE Company = ? AND IndexSpecial IN (4, 5) AND IsActive = 1"
-                                                " ORDER BY IndexSpecial, RecNo"),
-                                 {Session.CompanyCode});
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT IndexSpecial, BelongName FROM Sal.Tbl_DefineBelong"
+                                      " WHERE Company = ? AND IndexSpecial IN (4, 5) AND IsActive = 1"
+                                      " ORDER BY IndexSpecial, RecNo"),
+                       {Session.CompanyCode});
         while (q.next()) {
             QString &name = q.value(0).toInt() == 4 ? amountName : percentName;
             if (name.isEmpty()) name = q.value(1).toString();
@@ -119,7 +120,8 @@ void TForm_Store_DecBelong::ToolButton_OkClick()
     if (plain.isEmpty() || plain.toDouble() == 0) return;
     const bool byAmount = !MyEdit_DecRateAmount->text().trimmed().isEmpty();
     try {
-        vStored = StoreFactorsData::fDiscount(vRRecNo, byAmount ? plain : QString(), byAmount ? QString() : plain) > 0;
+        vStored = StoreFactorsData::fDiscount(vRRecNo, byAmount ? plain : QString(),
+                                              byAmount ? QString() : plain) > 0;
     } catch (const SaleDocumentRefused &refused) {
         pMsgError(refused.text);
     } catch (const SqlError &e) {

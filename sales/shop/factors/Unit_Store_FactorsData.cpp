@@ -19,8 +19,9 @@ QVariant parametersJson(const QList<StoreFactorParameter> &rows)
     if (rows.isEmpty()) return {};
     QJsonArray array;
     for (const StoreFactorParameter &row : rows)
-        array.append(QJsonObject{{QStringLiteral("Radif"), row.Radif},
-                                 {QStringLiteral("Parameter"), QString(row.Parameter).remove(u',').trimmed()}});
+        array.append(
+            QJsonObject{{QStringLiteral("Radif"), row.Radif},
+                        {QStringLiteral("Parameter"), QString(row.Parameter).remove(u',').trimmed()}});
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 } // namespace
@@ -29,8 +30,9 @@ QList<StoreFactorRow> StoreFactorsData::fValued(int recNo, int belong, const QSt
                                                 const QList<StoreFactorParameter> &rows)
 {
     const PgResult result = SaleDocumentsData::fCall(
-        QStringLiteral("SELECT Radif, RefBelong, IndexType, SumAmount, Amount, AmountBelong, IsChange"
-                       " FROM Sal.Fun_StoreSal_Factors(?, ?, ?::numeric, ?::jsonb, false, ?) WHERE RefBelong = ?"),
+        QStringLiteral(
+            "SELECT Radif, RefBelong, IndexType, SumAmount, Amount, AmountBelong, IsChange"
+            " FROM Sal.Fun_StoreSal_Factors(?, ?, ?::numeric, ?::jsonb, false, ?) WHERE RefBelong = ?"),
         {recNo, belong, numberOrNull(parameter), parametersJson(rows), Session.CompanyCode, belong});
     QList<StoreFactorRow> list;
     for (int i = 0; i < result.rows(); ++i)
@@ -39,10 +41,12 @@ QList<StoreFactorRow> StoreFactorsData::fValued(int recNo, int belong, const QSt
     return list;
 }
 
-int StoreFactorsData::fSave(int recNo, int belong, const QString &parameter, const QList<StoreFactorParameter> &rows)
+int StoreFactorsData::fSave(int recNo, int belong, const QString &parameter,
+                            const QList<StoreFactorParameter> &rows)
 {
     return SaleDocumentsData::fCall(
-               QStringLiteral("SELECT Sal.SP_Tbl_StoreSal_OptionalAvamel_Post(?, ?, ?::numeric, ?::jsonb, ?)"),
+               QStringLiteral(
+                   "SELECT Sal.SP_Tbl_StoreSal_OptionalAvamel_Post(?, ?, ?::numeric, ?::jsonb, ?)"),
                {recNo, belong, numberOrNull(parameter), parametersJson(rows), Session.CompanyCode})
         .text(0, 0)
         .toInt();
@@ -57,8 +61,9 @@ bool StoreFactorsData::fDelete(int recNo, int belong)
 
 int StoreFactorsData::fDiscount(int recNo, const QString &amount, const QString &percent)
 {
-    return SaleDocumentsData::fCall(QStringLiteral("SELECT Sal.SP_StoreSal_Discount(?, ?::numeric, ?::numeric, ?)"),
-                                    {recNo, numberOrNull(amount), numberOrNull(percent), Session.CompanyCode})
+    return SaleDocumentsData::fCall(
+               QStringLiteral("SELECT Sal.SP_StoreSal_Discount(?, ?::numeric, ?::numeric, ?)"),
+               {recNo, numberOrNull(amount), numberOrNull(percent), Session.CompanyCode})
         .text(0, 0)
         .toInt();
 }

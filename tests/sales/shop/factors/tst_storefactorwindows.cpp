@@ -7,14 +7,18 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 #include "session/Unit_DM_Main.h"
 #include "shop/factors/Unit_Sal_StoreDetailBelong.h"
 #include "shop/factors/Unit_Store_DecBelong.h"
 #include "shop/factors/Unit_Store_FactorForms.h"
+#include "shop/factors/Unit_Store_FactorsData.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -38,9 +42,10 @@ const QString Factors = QStringLiteral(
 
 QString stored(int recNo)
 {
-    return fValue(QStringLiteral("SELECT coalesce(string_agg(concat_ws(':', Radif, RefBelong, trim_scale(AmountBelong)),"
-                                 " ' ' ORDER BY Radif, RefBelong), 'none') FROM Sal.Tbl_StoreSal_Avamel"
-                                 " WHERE Company = 1 AND RefRecNo = ?"),
+    return fValue(QStringLiteral(
+                      "SELECT coalesce(string_agg(concat_ws(':', Radif, RefBelong, trim_scale(AmountBelong)),"
+                      " ' ' ORDER BY Radif, RefBelong), 'none') FROM Sal.Tbl_StoreSal_Avamel"
+                      " WHERE Company = 1 AND RefRecNo = ?"),
                   {recNo});
 }
 
@@ -49,7 +54,8 @@ QString shown(const TForm_Sal_StoreDetailBelong &window)
 {
     QStringList amounts;
     for (int i = 0; i < window.ADO_Exportation->recordCount(); ++i)
-        amounts << QString::number(window.ADO_Exportation->valueAt(i, QStringLiteral("AmountBelong")).toDouble());
+        amounts << QString::number(
+            window.ADO_Exportation->valueAt(i, QStringLiteral("AmountBelong")).toDouble());
     return amounts.join(u' ');
 }
 } // namespace
@@ -69,7 +75,8 @@ class tst_StoreFactorWindows : public QObject
         for (const int item : {1, 2, 1})
             [&] {
                 QCOMPARE(fOutcome([&] {
-                             StoreSalData::fPost(fGoods(recNo, item, QStringLiteral("1"), QStringLiteral("1000")));
+                             StoreSalData::fPost(
+                                 fGoods(recNo, item, QStringLiteral("1"), QStringLiteral("1000")));
                          }),
                          QStringLiteral("done"));
             }();
@@ -111,8 +118,8 @@ private Q_SLOTS:
     }
 
     // A new factor chosen shows the server's values; a parameter typed for all rows and one typed on a row
-    // are shown as the server values them, and stored so by OK; the list then holds the factor; a delete takes
-    // it off. The window fits 1366x768.
+    // are shown as the server values them, and stored so by OK; the list then holds the factor; a delete
+    // takes it off. The window fits 1366x768.
     void amountFactors()
     {
         const int recNo = openSale();
@@ -150,6 +157,46 @@ private Q_SLOTS:
         QCOMPARE(stored(recNo), QStringLiteral("none"));
     }
 
+    // The pick list offers the optional active amount factors with a condition on the sale's date that the
+    // sale does not hold yet (not 15, mandatory, nor 40 once held); a list closed without a choice changes
+    // nothing, a chosen factor is shown as the server values it.
+    void pickList()
+    {
+        const int recNo = openSale();
+        QCOMPARE(fOutcome([&] { StoreFactorsData::fDiscount(recNo, QStringLiteral("30"), {}); }),
+                 QStringLiteral("done"));
+        TForm_Sal_StoreDetailBelong window;
+        window.pManagerForm(recNo);
+        window.show();
+        window.AclNew->trigger();
+        QStringList offered;
+        const auto answer = [&offered](bool choose) {
+            return [&offered, choose] {
+                auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+                if (!list) return;
+                offered.clear();
+                for (int row = 1; row <= list->ADO_MultiList->recordCount(); ++row) {
+                    list->ADO_MultiList->setRecNo(row);
+                    offered << list->ADO_MultiList->asString(QStringLiteral("BelongCode"));
+                }
+                list->ADO_MultiList->setRecNo(1);
+                if (choose)
+                    list->AclOk->trigger();
+                else
+                    list->reject();
+            };
+        };
+        QTimer::singleShot(0, qApp, answer(false));
+        window.AclSelectBelong->trigger();
+        QCOMPARE(offered, QStringList{QStringLiteral("107")});
+        QCOMPARE(window.fRefBelong(), 0);
+        QTimer::singleShot(0, qApp, answer(true));
+        window.AclSelectBelong->trigger();
+        QCOMPARE(window.fRefBelong(), 22);
+        QCOMPARE(window.MyEdit_BelongName->text(), QStringLiteral("تخفیف ویژه"));
+        QCOMPARE(shown(window), QStringLiteral("333 333 334"));
+    }
+
     // A deduction past the sale's total is refused with the server's message and nothing stored.
     void refusalShown()
     {
@@ -176,7 +223,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("factors");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("amount") << QStringLiteral("300") << QStringLiteral("1:40:100 2:40:100 3:40:100") << QStringList();
+        QTest::newRow("amount") << QStringLiteral("300") << QStringLiteral("1:40:100 2:40:100 3:40:100")
+                                << QStringList();
         QTest::newRow("past the total") << QStringLiteral("3001") << QStringLiteral("none")
                                         << QStringList{QStringLiteral("مبلغ سند منفی می شود.")};
     }

@@ -80,7 +80,8 @@ class tst_StoreSaleFactors : public QObject
         for (const int item : {1, 2, 1})
             [&] {
                 QCOMPARE(fOutcome([&] {
-                             StoreSalData::fPost(fGoods(recNo, item, QStringLiteral("1"), QStringLiteral("1000")));
+                             StoreSalData::fPost(
+                                 fGoods(recNo, item, QStringLiteral("1"), QStringLiteral("1000")));
                          }),
                          QStringLiteral("done"));
             }();
@@ -102,8 +103,8 @@ private Q_SLOTS:
     }
 
     // A factor stored through the save is the server's value: its conditions' amount spread so that the
-    // shares make it exactly, one parameter for all rows, a row's parameter set by hand, a percentage per row,
-    // a neutral amount that moves no total; the rows' totals follow.
+    // shares make it exactly, one parameter for all rows, a row's parameter set by hand, a percentage per
+    // row, a neutral amount that moves no total; the rows' totals follow.
     void storedAsValued_data()
     {
         QTest::addColumn<int>("belong");
@@ -116,11 +117,12 @@ private Q_SLOTS:
             << 22 << QString() << 0 << QString() << QStringLiteral("1:22:333:333 2:22:333:333 3:22:334:334")
             << QStringLiteral("1:0:333:667 2:0:333:667 3:0:334:666");
         QTest::newRow("one parameter for all rows")
-            << 22 << QStringLiteral("600") << 0 << QString() << QStringLiteral("1:22:200:200 2:22:200:200 3:22:200:200")
+            << 22 << QStringLiteral("600") << 0 << QString()
+            << QStringLiteral("1:22:200:200 2:22:200:200 3:22:200:200")
             << QStringLiteral("1:0:200:800 2:0:200:800 3:0:200:800");
-        QTest::newRow("a row's parameter by hand")
-            << 22 << QString() << 2 << QStringLiteral("100") << QStringLiteral("1:22:333:333 2:22:100:100 3:22:334:334")
-            << QStringLiteral("1:0:333:667 2:0:100:900 3:0:334:666");
+        QTest::newRow("a row's parameter by hand") << 22 << QString() << 2 << QStringLiteral("100")
+                                                   << QStringLiteral("1:22:333:333 2:22:100:100 3:22:334:334")
+                                                   << QStringLiteral("1:0:333:667 2:0:100:900 3:0:334:666");
         QTest::newRow("percentage per row") << 41 << QStringLiteral("10") << 0 << QString()
                                             << QStringLiteral("1:41:10:100 2:41:10:100 3:41:10:100")
                                             << QStringLiteral("1:0:100:900 2:0:100:900 3:0:100:900");
@@ -142,7 +144,8 @@ private Q_SLOTS:
         QString shown;
         for (const StoreFactorRow &row : StoreFactorsData::fValued(recNo, belong, parameter, hand))
             shown += QStringLiteral("%1:%2 ").arg(row.Radif).arg(row.AmountBelong.toDouble());
-        QCOMPARE(fOutcome([&] { StoreFactorsData::fSave(recNo, belong, parameter, hand); }), QStringLiteral("done"));
+        QCOMPARE(fOutcome([&] { StoreFactorsData::fSave(recNo, belong, parameter, hand); }),
+                 QStringLiteral("done"));
         QCOMPARE(stored(recNo), factors);
         QCOMPARE(totals(recNo), rowTotals);
         // The window was shown what the save stored.
@@ -158,9 +161,12 @@ private Q_SLOTS:
     {
         QVERIFY(fRun(Mandatory15));
         const int recNo = openSale();
-        QCOMPARE(fOutcome([&] { StoreFactorsData::fSave(recNo, 22, QStringLiteral("300")); }), QStringLiteral("done"));
-        QCOMPARE(stored(recNo), QStringLiteral("1:15:5:45 1:22:100:100 2:15:5:45 2:22:100:100 3:15:5:45 3:22:100:100"));
-        QCOMPARE(fOutcome([&] { StoreFactorsData::fDelete(recNo, 15); }), QStringLiteral("عامل انتخابی اجباری می باشد."));
+        QCOMPARE(fOutcome([&] { StoreFactorsData::fSave(recNo, 22, QStringLiteral("300")); }),
+                 QStringLiteral("done"));
+        QCOMPARE(stored(recNo),
+                 QStringLiteral("1:15:5:45 1:22:100:100 2:15:5:45 2:22:100:100 3:15:5:45 3:22:100:100"));
+        QCOMPARE(fOutcome([&] { StoreFactorsData::fDelete(recNo, 15); }),
+                 QStringLiteral("عامل انتخابی اجباری می باشد."));
         QCOMPARE(fOutcome([&] { StoreFactorsData::fDelete(recNo, 22); }), QStringLiteral("done"));
         QCOMPARE(stored(recNo), QStringLiteral("1:15:5:50 2:15:5:50 3:15:5:50"));
         QCOMPARE(totals(recNo), QStringLiteral("1:50:0:1050 2:50:0:1050 3:50:0:1050"));
@@ -187,8 +193,9 @@ private Q_SLOTS:
         QString outcome;
         if (parameter.startsWith(QLatin1String("row:")))
             outcome = fOutcome([&] {
-                StoreFactorsData::fSave(recNo, belong, {},
-                                        {{parameter.section(u':', 1, 1).toInt(), parameter.section(u':', 2, 2)}});
+                StoreFactorsData::fSave(
+                    recNo, belong, {},
+                    {{parameter.section(u':', 1, 1).toInt(), parameter.section(u':', 2, 2)}});
             });
         else if (belong == 40 || belong == 41)
             outcome = fOutcome([&] {
@@ -200,7 +207,8 @@ private Q_SLOTS:
         QCOMPARE(outcome, Negative);
         QCOMPARE(stored(recNo) + totals(recNo), before);
         // The same by direct SQL of the user's role.
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_Tbl_StoreSal_OptionalAvamel_Post(?, 22, 99999)"), {recNo}),
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_Tbl_StoreSal_OptionalAvamel_Post(?, 22, 99999)"),
+                              {recNo}),
                  Negative);
         QCOMPARE(stored(recNo) + totals(recNo), before);
     }
@@ -212,23 +220,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<bool>("refused");
         QTest::newRow("deduction past the total")
-            << QStringLiteral("INSERT INTO Sal.Tbl_StoreSal_Avamel (Company, RefRecNo, Radif, RefBelong, IndexType,"
-                              " AmountBelong) VALUES (1, %1, 1, 22, 2, 101)")
+            << QStringLiteral(
+                   "INSERT INTO Sal.Tbl_StoreSal_Avamel (Company, RefRecNo, Radif, RefBelong, IndexType,"
+                   " AmountBelong) VALUES (1, %1, 1, 22, 2, 101)")
             << true;
         QTest::newRow("price lowered under the deductions")
-            << QStringLiteral("UPDATE Sal.Tbl_StoreSal_List SET Rate = 800 WHERE RefRecNo = %1 AND Radif = 1") << true;
-        QTest::newRow("row added at no price, then its deduction")
-            << QStringLiteral("INSERT INTO Sal.Tbl_StoreSal_List (RefRecNo, Company, Radif, RNCellar, RNObject,"
-                              " RNScruple, Qty, Rate) VALUES (%1, 1, 4, 500, 2, 101, 1, 0);"
-                              " INSERT INTO Sal.Tbl_StoreSal_Avamel (Company, RefRecNo, Radif, RefBelong, IndexType,"
-                              " AmountBelong) VALUES (1, %1, 4, 22, 2, 200)")
+            << QStringLiteral("UPDATE Sal.Tbl_StoreSal_List SET Rate = 800 WHERE RefRecNo = %1 AND Radif = 1")
             << true;
-        QTest::newRow("price lowered to nothing left") << QStringLiteral(
-            "UPDATE Sal.Tbl_StoreSal_List SET Rate = 900 WHERE RefRecNo = %1 AND Radif = 1") << false;
+        QTest::newRow("row added at no price, then its deduction")
+            << QStringLiteral(
+                   "INSERT INTO Sal.Tbl_StoreSal_List (RefRecNo, Company, Radif, RNCellar, RNObject,"
+                   " RNScruple, Qty, Rate) VALUES (%1, 1, 4, 500, 2, 101, 1, 0);"
+                   " INSERT INTO Sal.Tbl_StoreSal_Avamel (Company, RefRecNo, Radif, RefBelong, IndexType,"
+                   " AmountBelong) VALUES (1, %1, 4, 22, 2, 200)")
+            << true;
+        QTest::newRow("price lowered to nothing left")
+            << QStringLiteral("UPDATE Sal.Tbl_StoreSal_List SET Rate = 900 WHERE RefRecNo = %1 AND Radif = 1")
+            << false;
         QTest::newRow("an addition before the deduction it carries")
-            << QStringLiteral("INSERT INTO Sal.Tbl_StoreSal_Avamel (Company, RefRecNo, Radif, RefBelong, IndexType,"
-                              " AmountBelong) VALUES (1, %1, 2, 43, 1, 500); UPDATE Sal.Tbl_StoreSal_Avamel SET"
-                              " AmountBelong = AmountBelong + 500 WHERE RefRecNo = %1 AND Radif = 1 AND RefBelong = 22")
+            << QStringLiteral(
+                   "INSERT INTO Sal.Tbl_StoreSal_Avamel (Company, RefRecNo, Radif, RefBelong, IndexType,"
+                   " AmountBelong) VALUES (1, %1, 2, 43, 1, 500); UPDATE Sal.Tbl_StoreSal_Avamel SET"
+                   " AmountBelong = AmountBelong + 500 WHERE RefRecNo = %1 AND Radif = 1 AND RefBelong = 22")
             << false;
     }
     void installationHeldToo()
@@ -236,7 +249,8 @@ private Q_SLOTS:
         QFETCH(QString, sql);
         QFETCH(bool, refused);
         const int recNo = openSale();
-        QCOMPARE(fOutcome([&] { StoreFactorsData::fSave(recNo, 22, QStringLiteral("2900")); }), QStringLiteral("done"));
+        QCOMPARE(fOutcome([&] { StoreFactorsData::fSave(recNo, 22, QStringLiteral("2900")); }),
+                 QStringLiteral("done"));
         const QString before = stored(recNo) + totals(recNo);
         pRestoreInstallation();
         QCOMPARE(fRun(sql.arg(recNo)), !refused);
@@ -256,7 +270,8 @@ private Q_SLOTS:
         QTest::newRow("percent") << QString() << QStringLiteral("5") << false
                                  << QStringLiteral("1:41:5:50 2:41:5:50 3:41:5:50");
         QTest::newRow("nothing typed") << QString() << QStringLiteral("0") << false << QStringLiteral("none");
-        QTest::newRow("no condition today") << QString() << QStringLiteral("5") << true << QStringLiteral("none");
+        QTest::newRow("no condition today")
+            << QString() << QStringLiteral("5") << true << QStringLiteral("none");
     }
     void discount()
     {
@@ -264,11 +279,16 @@ private Q_SLOTS:
         QFETCH(QString, percent);
         QFETCH(bool, conditionOff);
         QFETCH(QString, factors);
-        if (conditionOff) QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_HeadClause SET EndDate = '1403/01/31' WHERE RecNo = 411")));
+        if (conditionOff)
+            QVERIFY(fRun(
+                QStringLiteral("UPDATE Sal.Tbl_HeadClause SET EndDate = '1403/01/31' WHERE RecNo = 411")));
         const int recNo = openSale();
-        QCOMPARE(fOutcome([&] { StoreFactorsData::fDiscount(recNo, amount, percent); }), QStringLiteral("done"));
+        QCOMPARE(fOutcome([&] { StoreFactorsData::fDiscount(recNo, amount, percent); }),
+                 QStringLiteral("done"));
         QCOMPARE(stored(recNo), factors);
-        if (conditionOff) QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_HeadClause SET EndDate = '1403/12/29' WHERE RecNo = 411")));
+        if (conditionOff)
+            QVERIFY(fRun(
+                QStringLiteral("UPDATE Sal.Tbl_HeadClause SET EndDate = '1403/12/29' WHERE RecNo = 411")));
     }
 
     // A user's role writes no factor row directly, and the functions hold the rights: a new optional factor
@@ -279,36 +299,42 @@ private Q_SLOTS:
         QTest::addColumn<int>("user");
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("insert") << int(Cashier)
-                                << QStringLiteral("INSERT INTO Sal.Tbl_StoreSal_Avamel (Company, RefRecNo, Radif, RefBelong,"
-                                                  " IndexType, AmountBelong) VALUES (1, %1, 1, 22, 2, 999)")
+        QTest::newRow("insert")
+            << int(Cashier)
+            << QStringLiteral("INSERT INTO Sal.Tbl_StoreSal_Avamel (Company, RefRecNo, Radif, RefBelong,"
+                              " IndexType, AmountBelong) VALUES (1, %1, 1, 22, 2, 999)")
+            << QString();
+        QTest::newRow("update")
+            << int(Cashier)
+            << QStringLiteral("UPDATE Sal.Tbl_StoreSal_Avamel SET AmountBelong = 1 WHERE RefRecNo = %1")
+            << QString();
+        QTest::newRow("delete") << int(Cashier)
+                                << QStringLiteral("DELETE FROM Sal.Tbl_StoreSal_Avamel WHERE RefRecNo = %1")
                                 << QString();
-        QTest::newRow("update") << int(Cashier)
-                                << QStringLiteral("UPDATE Sal.Tbl_StoreSal_Avamel SET AmountBelong = 1 WHERE RefRecNo = %1")
-                                << QString();
-        QTest::newRow("delete") << int(Cashier) << QStringLiteral("DELETE FROM Sal.Tbl_StoreSal_Avamel WHERE RefRecNo = %1")
-                                << QString();
-        QTest::newRow("internal writer") << int(Cashier)
-                                         << QStringLiteral("SELECT Sal.SP_StoreSal_StoreFactors(1, %1, '[]')") << QString();
-        QTest::newRow("change without 3120") << int(NoRight)
-                                             << QStringLiteral("SELECT Sal.SP_Tbl_StoreSal_OptionalAvamel_Post(%1, 22, 30)")
-                                             << NoRightText;
-        QTest::newRow("delete without 3121") << int(NoRight)
-                                             << QStringLiteral("SELECT Sal.SP_StoreSal_DeleteAvamel(%1, 22)")
-                                             << NoRightText;
-        QTest::newRow("another company") << int(Stranger)
-                                         << QStringLiteral("SELECT Sal.SP_Tbl_StoreSal_OptionalAvamel_Post(%1, 22, 30, NULL, 1)")
-                                         << QStringLiteral("فروش انتخابی موجود نمی باشد.");
-        QTest::newRow("mandatory by hand") << int(Cashier)
-                                           << QStringLiteral("SELECT Sal.SP_Tbl_StoreSal_OptionalAvamel_Post(%1, 15)")
-                                           << QStringLiteral("عامل «عوارض» از عوامل اختیاری فعال نیست.");
+        QTest::newRow("internal writer")
+            << int(Cashier) << QStringLiteral("SELECT Sal.SP_StoreSal_StoreFactors(1, %1, '[]')")
+            << QString();
+        QTest::newRow("change without 3120")
+            << int(NoRight) << QStringLiteral("SELECT Sal.SP_Tbl_StoreSal_OptionalAvamel_Post(%1, 22, 30)")
+            << NoRightText;
+        QTest::newRow("delete without 3121")
+            << int(NoRight) << QStringLiteral("SELECT Sal.SP_StoreSal_DeleteAvamel(%1, 22)") << NoRightText;
+        QTest::newRow("another company")
+            << int(Stranger)
+            << QStringLiteral("SELECT Sal.SP_Tbl_StoreSal_OptionalAvamel_Post(%1, 22, 30, NULL, 1)")
+            << QStringLiteral("فروش انتخابی موجود نمی باشد.");
+        QTest::newRow("mandatory by hand")
+            << int(Cashier) << QStringLiteral("SELECT Sal.SP_Tbl_StoreSal_OptionalAvamel_Post(%1, 15)")
+            << QStringLiteral("عامل «عوارض» از عوامل اختیاری فعال نیست.");
         QTest::newRow("inactive") << int(Cashier)
-                                  << QStringLiteral("SELECT Sal.SP_Tbl_StoreSal_OptionalAvamel_Post(%1, 42, 5)")
+                                  << QStringLiteral(
+                                         "SELECT Sal.SP_Tbl_StoreSal_OptionalAvamel_Post(%1, 42, 5)")
                                   << QStringLiteral("عامل «تخفیف درصدی کهنه» از عوامل اختیاری فعال نیست.");
-        QTest::newRow("a company setting") << int(Cashier)
-                                           << QStringLiteral("SELECT set_config('tarvanel.company', '2', false),"
-                                                             " Sal.SP_StoreSal_DeleteAvamel(%1, 22, 2)")
-                                           << QStringLiteral("<done>");
+        QTest::newRow("a company setting")
+            << int(Cashier)
+            << QStringLiteral("SELECT set_config('tarvanel.company', '2', false),"
+                              " Sal.SP_StoreSal_DeleteAvamel(%1, 22, 2)")
+            << QStringLiteral("<done>");
     }
     void userAttacks()
     {
