@@ -1,5 +1,6 @@
 #include "../older/StoreSalTestData.h"
 #include "TestDatabase.h"
+#include "TwoSessions.h"
 #include "UserRoles.h"
 #include "data/Session.h"
 #include "shop/factors/Unit_Store_FactorsData.h"
@@ -255,6 +256,30 @@ private Q_SLOTS:
         pRestoreInstallation();
         QCOMPARE(fRun(sql.arg(recNo)), !refused);
         if (refused) QCOMPARE(stored(recNo) + totals(recNo), before);
+    }
+
+    // Two cashiers at once, each within the sale's total alone, not together: the second waits for the
+    // first, values the sale again with the first's factor and is refused; alone, it is stored.
+    void twoCashiersAtOnce_data()
+    {
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("together past the total")
+            << QStringLiteral("SELECT Sal.SP_StoreSal_Discount(%1, 2000, NULL)") << Negative;
+        QTest::newRow("together within it")
+            << QStringLiteral("SELECT Sal.SP_StoreSal_Discount(%1, 900, NULL)") << QStringLiteral("saved");
+    }
+    void twoCashiersAtOnce()
+    {
+        QFETCH(QString, second);
+        QFETCH(QString, outcome);
+        const int recNo = openSale();
+        const QString result = fSecondOfTwoSessions(
+            QStringLiteral("SELECT Sal.SP_Tbl_StoreSal_OptionalAvamel_Post(%1, 22, 2000)").arg(recNo),
+            second.arg(recNo), Cashier, Other, Password);
+        QVERIFY2(result.contains(outcome), qPrintable(result));
+        QCOMPARE(fValue(QStringLiteral("SELECT Sal.Fun_StoreSal_Total(1, ?)"), {recNo}).toDouble(),
+                 outcome == Negative ? 1000.0 : 100.0);
     }
 
     // The discount: an amount spread over the rows by their amounts so that it makes the amount exactly, or a
