@@ -40,5 +40,13 @@ COMMENT ON FUNCTION Sal.Trg_StoreSal_Total IS
     'Refuses a statement that leaves an older shop sale''s rows and factors at less than zero, for every writer. Trigger function of the Trg_StoreSal_Avamel_Total_* and Trg_StoreSal_List_Total_* triggers.';
 COMMENT ON TRIGGER Trg_StoreSal_Avamel_Total_Insert ON Sal.Tbl_StoreSal_Avamel IS
     'An older shop sale never comes to less than zero (Sal.Trg_StoreSal_Total).';
+COMMENT ON TRIGGER Trg_StoreSal_Avamel_Total_Update ON Sal.Tbl_StoreSal_Avamel IS
+    'An older shop sale never comes to less than zero (Sal.Trg_StoreSal_Total).';
+COMMENT ON TRIGGER Trg_StoreSal_Avamel_Total_Delete ON Sal.Tbl_StoreSal_Avamel IS
+    'An older shop sale never comes to less than zero (Sal.Trg_StoreSal_Total).';
 COMMENT ON TRIGGER Trg_StoreSal_List_Total_Insert ON Sal.Tbl_StoreSal_List IS
+    'An older shop sale never comes to less than zero (Sal.Trg_StoreSal_Total).';
+COMMENT ON TRIGGER Trg_StoreSal_List_Total_Update ON Sal.Tbl_StoreSal_List IS
+    'An older shop sale never comes to less than zero (Sal.Trg_StoreSal_Total).';
+COMMENT ON TRIGGER Trg_StoreSal_List_Total_Delete ON Sal.Tbl_StoreSal_List IS
     'An older shop sale never comes to less than zero (Sal.Trg_StoreSal_Total).';
