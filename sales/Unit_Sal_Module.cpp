@@ -42,6 +42,7 @@
 #include "shop/Unit_Store_Setup.h"
 #include "shop/older/SalStore.h"
 #include "shop/older/Unit_Store_OlderForms.h"
+#include "shop/factors/Unit_Store_FactorForms.h"
 
 void pRegisterSalesModule()
 {
@@ -76,6 +77,7 @@ void pRegisterSalesModule()
     pRegisterStoreOlderSaleForms();
     pRegisterStoreDocumentForms();
     pRegisterStoreFlowForms();
+    pRegisterStoreFactorForms();
     pRegisterSalVoucherForms();
     pRegisterSalExportForms();
     pRegisterSalComparativeForms();

@@ -1,8 +1,10 @@
 -- Saves a shop document, header, rows and factor rows, in the caller's transaction and one call: the rows
--- are the session user's row buffer (Sal.Tbl_TempExportation) and its factor rows
--- (Sal.Tbl_Store_TempDetailBelong); a buffer row's DRecNo names its stored row (0 a new one, whose key is
--- written back into the buffer, so that a second save updates the same rows); stored rows the buffer no
--- longer has are deleted. The numbers are taken last, under the shared numbering locks: DocumentNo per
+-- are the session user's row buffer (Sal.Tbl_TempExportation); a buffer row's DRecNo names its stored row (0
+-- a new one, whose key is written back into the buffer, so that a second save updates the same rows); stored
+-- rows the buffer no longer has are deleted. The factor rows are valued here over the rows as they will be
+-- stored (Sal.SP_BelongTODetailDocument, as the sale save does): the user's factor rows
+-- (Sal.Tbl_Store_TempDetailBelong) only choose, an optional factor by being there and a parameter where the
+-- user set it by hand (IsChange); the amounts written there are never stored. The numbers are taken last, under the shared numbering locks: DocumentNo per
 -- company and fiscal year, DayNo per company, fiscal year and date (again when a stored document's date
 -- changes). Any refusal leaves nothing written.
 --
@@ -35,6 +37,8 @@ DECLARE
     v_fault record;
     v_filter smallint := 0;
     v_rows integer;
+    v_choices jsonb;
+    v_eval_rows jsonb;
 BEGIN
     v_actor := Clr.Fun_Actor(nullif(v_h ->> 'company', '')::integer);
     v_company := v_actor.Company;
@@ -213,6 +217,43 @@ BEGIN
                          WHEN t.RNScruple IS NOT DISTINCT FROM t.PriScruple THEN round(t.Qty * t.Equal / nullif(t.Each, 0), 3)
                          ELSE t.Qty END;
 
+    -- The factors, valued over the rows at the prices they will be stored with, for the header's customer,
+    -- centre, site and date.
+    IF EXISTS (SELECT 1 FROM Sal.Tbl_Store_TempDetailBelong f
+                JOIN pg_temp.Tmp_Store_Rows t ON t.AutoNumber = f.Id_Temp
+               WHERE f.Company = v_company AND f.UserId = v_user AND f.SessionPid = pg_backend_pid()
+                 AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineBelong g WHERE g.Company = f.Company AND g.RecNo = f.RecNoBelong)) THEN
+        PERFORM Sal.SP_RaiseDocumentError('عامل فروش ردیف نامعتبر است.');
+    END IF;
+    SELECT coalesce(jsonb_agg(x.c), '[]') INTO v_choices
+      FROM (SELECT DISTINCT jsonb_build_object('Belong', f.RecNoBelong) AS c
+              FROM Sal.Tbl_Store_TempDetailBelong f JOIN pg_temp.Tmp_Store_Rows t ON t.AutoNumber = f.Id_Temp
+             WHERE f.Company = v_company AND f.UserId = v_user AND f.SessionPid = pg_backend_pid()
+            UNION ALL
+            SELECT jsonb_build_object('Belong', f.RecNoBelong, 'Key', f.Id_Temp, 'Parameter', f.Amount)
+              FROM Sal.Tbl_Store_TempDetailBelong f JOIN pg_temp.Tmp_Store_Rows t ON t.AutoNumber = f.Id_Temp
+             WHERE f.Company = v_company AND f.UserId = v_user AND f.SessionPid = pg_backend_pid()
+               AND f.IsChange = 1 AND f.Amount IS NOT NULL AND t.IsGift = 0) x;
+    SELECT coalesce(jsonb_agg(jsonb_build_object(
+               'Key', t.AutoNumber, 'Row', t.Row, 'Kind', t.Kind, 'Object', t.RNObject, 'Scruple', t.RNScruple,
+               'PriScruple', coalesce(t.PriScruple, t.ServiceScruple, t.RNScruple), 'ForScruple', t.ForScruple,
+               'Qty', coalesce(t.Qty, 0), 'PriQty', t.PriQty, 'ForQty', t.ForQty, 'Rate', round(coalesce(t.Rate, 0), 0),
+               'CurEqualRate', t.CurEqualRate, 'IsGift', t.IsGift) ORDER BY t.Row), '[]')
+      INTO v_eval_rows FROM pg_temp.Tmp_Store_Rows t;
+    CREATE TEMP TABLE IF NOT EXISTS Tmp_Store_Factors (
+        AutoNumber integer, RefBelong integer, Amount numeric, AmountBelong numeric, IsChange smallint);
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Store_Factors');
+    DELETE FROM pg_temp.Tmp_Store_Factors;
+    INSERT INTO pg_temp.Tmp_Store_Factors
+    SELECT e.RowKey, e.RefBelong, e.Amount, e.AmountBelong, e.IsChange
+      FROM Sal.SP_BelongTODetailDocument(v_company,
+               jsonb_build_object('Date', h.DocumentDate, 'Customer', h.RecNo_Customer,
+                                  'SaleCenter', nullif(h.RecNo_SaleCenter, 0),
+                                  'DeliverySite', nullif(h.RecNo_DeliverySite, 0), 'Process', h.RecNo_Process,
+                                  'CustomerGroup', nullif(h.RecNo_GroupCustomer, 0)),
+               v_eval_rows, v_choices) e
+     WHERE e.LineKind = 1;
+
     -- The header, then its rows and factor rows.
     h.IssuantID := nullif(v_user, 0);
     h.ModifyDate := localtimestamp;
@@ -243,9 +284,8 @@ BEGIN
     DELETE FROM Sal.Tbl_Store_DetailBelong b
      WHERE b.Company = v_company AND b.Id_Head = v_id
        AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Store_Rows t
-                         JOIN Sal.Tbl_Store_TempDetailBelong f ON f.Company = v_company AND f.UserId = v_user
-                                                               AND f.SessionPid = pg_backend_pid() AND f.Id_Temp = t.AutoNumber
-                        WHERE t.DRecNo = b.Id_Detail AND f.RecNoBelong = b.RecNoBelong);
+                         JOIN pg_temp.Tmp_Store_Factors f ON f.AutoNumber = t.AutoNumber
+                        WHERE t.DRecNo = b.Id_Detail AND f.RefBelong = b.RecNoBelong);
     DELETE FROM Sal.Tbl_Store_DetailDocument d
      WHERE d.Company = v_company AND d.Id_Tbl_Store_HeadDocument = v_id
        AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Store_Rows t WHERE t.DRecNo = d.Id);
@@ -276,29 +316,18 @@ BEGIN
             t.IsGift, t.RefSalePrice, t.Cellar);
     UPDATE Sal.Tbl_TempExportation b SET DRecNo = t.NewId, DIndexStatus = 1, SaveRecord = 1
       FROM pg_temp.Tmp_Store_Rows t WHERE t.NewId IS NOT NULL AND b.AutoNumber = t.AutoNumber;
-    IF EXISTS (SELECT 1 FROM Sal.Tbl_Store_TempDetailBelong f WHERE f.Company = v_company AND f.UserId = v_user
-                  AND f.SessionPid = pg_backend_pid()) THEN
-        INSERT INTO Sal.Tbl_Store_DetailBelong AS b (Company, Id_Head, Id_Detail, RecNoBelong, Amount, AmountBelong,
-               IsChange, IsLock)
-        SELECT v_company, v_id, coalesce(t.NewId, t.DRecNo), f.RecNoBelong, f.Amount, f.AmountBelong, f.IsChange, f.IsLock
-          FROM pg_temp.Tmp_Store_Rows t
-          JOIN Sal.Tbl_Store_TempDetailBelong f ON f.Company = v_company AND f.UserId = v_user
-                                               AND f.SessionPid = pg_backend_pid() AND f.Id_Temp = t.AutoNumber
-          JOIN Sal.Tbl_DefineBelong g ON g.Company = f.Company AND g.RecNo = f.RecNoBelong
-        ON CONFLICT (Company, Id_Detail, RecNoBelong) DO UPDATE
-           SET Amount = EXCLUDED.Amount, AmountBelong = EXCLUDED.AmountBelong, IsChange = EXCLUDED.IsChange,
-               IsLock = EXCLUDED.IsLock;
-        UPDATE Sal.Tbl_Store_TempDetailBelong f SET Id_Detail = coalesce(t.NewId, t.DRecNo)
-          FROM pg_temp.Tmp_Store_Rows t
-         WHERE f.Company = v_company AND f.UserId = v_user AND f.SessionPid = pg_backend_pid() AND f.Id_Temp = t.AutoNumber
-           AND f.Id_Detail IS DISTINCT FROM coalesce(t.NewId, t.DRecNo);
-    END IF;
-    IF EXISTS (SELECT 1 FROM Sal.Tbl_Store_TempDetailBelong f
-                JOIN pg_temp.Tmp_Store_Rows t ON t.AutoNumber = f.Id_Temp
-               WHERE f.Company = v_company AND f.UserId = v_user AND f.SessionPid = pg_backend_pid()
-                 AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineBelong g WHERE g.Company = f.Company AND g.RecNo = f.RecNoBelong)) THEN
-        PERFORM Sal.SP_RaiseDocumentError('عامل فروش ردیف نامعتبر است.');
-    END IF;
+    -- The factor rows as valued; a stored row keeps its lock.
+    INSERT INTO Sal.Tbl_Store_DetailBelong AS b (Company, Id_Head, Id_Detail, RecNoBelong, Amount, AmountBelong,
+           IsChange, IsLock)
+    SELECT v_company, v_id, coalesce(t.NewId, t.DRecNo), f.RefBelong, f.Amount, f.AmountBelong, f.IsChange, 0
+      FROM pg_temp.Tmp_Store_Rows t JOIN pg_temp.Tmp_Store_Factors f ON f.AutoNumber = t.AutoNumber
+    ON CONFLICT (Company, Id_Detail, RecNoBelong) DO UPDATE
+       SET Amount = EXCLUDED.Amount, AmountBelong = EXCLUDED.AmountBelong, IsChange = EXCLUDED.IsChange
+     WHERE (b.Amount, b.AmountBelong, b.IsChange) IS DISTINCT FROM (EXCLUDED.Amount, EXCLUDED.AmountBelong, EXCLUDED.IsChange);
+    UPDATE Sal.Tbl_Store_TempDetailBelong f SET Id_Detail = coalesce(t.NewId, t.DRecNo)
+      FROM pg_temp.Tmp_Store_Rows t
+     WHERE f.Company = v_company AND f.UserId = v_user AND f.SessionPid = pg_backend_pid() AND f.Id_Temp = t.AutoNumber
+       AND f.Id_Detail IS DISTINCT FROM coalesce(t.NewId, t.DRecNo);
 
     -- Totals: the rows' amounts and the factor rows by their kind.
     SELECT coalesce(sum(d.Qty * d.Rate), 0) INTO h.SumAmount FROM Sal.Tbl_Store_DetailDocument d

@@ -33,6 +33,36 @@ const QString Stored = QStringLiteral(
     "SELECT concat_ws(' | ', (SELECT jsonb_agg(to_jsonb(h) ORDER BY h.Id) FROM Sal.Tbl_Store_HeadDocument h),"
     " (SELECT jsonb_agg(to_jsonb(d) ORDER BY d.Id) FROM Sal.Tbl_Store_DetailDocument d),"
     " (SELECT jsonb_agg(to_jsonb(b) ORDER BY b.Id) FROM Sal.Tbl_Store_DetailBelong b))");
+
+// Conditions of 1403 for the fixture's factors: 22 takes 100 off the document total, spread equally; the
+// mandatory 15 adds 5 % to each row.
+const QString Condition15 = QStringLiteral(
+    "INSERT INTO Sal.Tbl_HeadClause (Company, RecNo, RefBelong, StartDate, EndDate, IndexTypeBase) VALUES"
+    " (1, 151, 15, '1403/01/01', '1403/12/29', 2);"
+    "INSERT INTO Sal.Tbl_DetailClause (Company, DRecNo, RefRecNo) VALUES (1, 1511, 151);"
+    "INSERT INTO Sal.Tbl_DetailStepwise (Company, RecNo, RefDRecNo, Low, High, EachBelong, Amount) VALUES"
+    " (1, 15111, 1511, 1, 999999999999, 1, 5);");
+const QString Conditions =
+    Condition15 +
+    QStringLiteral(
+        "INSERT INTO Sal.Tbl_HeadClause (Company, RecNo, RefBelong, StartDate, EndDate, IndexTypeBase) VALUES"
+        " (1, 221, 22, '1403/01/01', '1403/12/29', 2);"
+        "INSERT INTO Sal.Tbl_DetailClause (Company, DRecNo, RefRecNo) VALUES (1, 2211, 221);"
+        "INSERT INTO Sal.Tbl_DetailStepwise (Company, RecNo, RefDRecNo, Low, High, EachBelong, Amount) VALUES"
+        " (1, 22111, 2211, 1, 999999999999, 1, 100);");
+const QString ClearConditions = QStringLiteral(
+    "DELETE FROM Sal.Tbl_DetailStepwise; DELETE FROM Sal.Tbl_DetailClause; DELETE FROM Sal.Tbl_HeadClause;");
+
+// The stored factor rows of document id: "row:factor:parameter:amount", in row and factor order.
+QString factorRows(int id)
+{
+    return value(
+        QStringLiteral("SELECT string_agg(concat_ws(':', d.Row, b.RecNoBelong, b.Amount::numeric(19,0),"
+                       " b.AmountBelong::numeric(19,0)), ' ' ORDER BY d.Row, b.RecNoBelong)"
+                       " FROM Sal.Tbl_Store_DetailBelong b JOIN Sal.Tbl_Store_DetailDocument d"
+                       " ON d.Id = b.Id_Detail WHERE b.Id_Head = ?"),
+        {id});
+}
 } // namespace
 
 // Shop documents: saved by one server function from the cashier's row buffer, numbered under the shared
@@ -69,7 +99,7 @@ private Q_SLOTS:
     void init()
     {
         pRestoreInstallation();
-        QVERIFY(fRun(ClearDocuments));
+        QVERIFY(fRun(ClearDocuments + ClearConditions));
     }
 
     // Numbers count per company and year, day numbers per date; a second save updates the rows it stored
@@ -92,7 +122,7 @@ private Q_SLOTS:
         QVERIFY(second != third);
 
         // The third again: its first row in the second unit, its second row gone, a third row with a
-        // deduction of 300 and an addition of 100 from the factor rows.
+        // deduction of 300 set by hand; the mandatory 5 % on each row after it (100 and 15) is the server's.
         const QString keys = value(
             QStringLiteral("SELECT string_agg(Id::text, ' ' ORDER BY Row) FROM Sal.Tbl_Store_DetailDocument"
                            " WHERE Id_Tbl_Store_HeadDocument = ?"),
@@ -103,11 +133,12 @@ private Q_SLOTS:
                                "DELETE FROM Sal.Tbl_TempExportation WHERE Row = 2;") +
                 fBufferRow(3, QStringLiteral("2"), QStringLiteral("101"), QStringLiteral("3"),
                            QStringLiteral("200")) +
-                QStringLiteral("INSERT INTO Sal.Tbl_Store_TempDetailBelong (Company, UserId, Id_Temp,"
-                               " RecNoBelong, Amount, AmountBelong) SELECT 1, 3, AutoNumber, b, a, a"
-                               " FROM Sal.Tbl_TempExportation, (VALUES (22, 300), (15, 100)) f(b, a)"
-                               " WHERE Row = 3")),
+                QStringLiteral(
+                    "INSERT INTO Sal.Tbl_Store_TempDetailBelong (Company, UserId, Id_Temp,"
+                    " RecNoBelong, Amount, AmountBelong, IsChange) SELECT 1, 3, AutoNumber, 22, 300,"
+                    " 300, 1 FROM Sal.Tbl_TempExportation WHERE Row = 3")),
             QString());
+        QVERIFY(fRun(Condition15));
         QVariantMap header = fHeader(Box1, Sale, QStringLiteral("1403/02/02"));
         header.insert(QStringLiteral("Id"), third);
         QCOMPARE(fSaveOutcome(header), QStringLiteral("saved"));
@@ -120,7 +151,7 @@ private Q_SLOTS:
                                       " SumAdd::numeric(19,0), SumTot::numeric(19,0)) FROM "
                                       "Sal.Tbl_Store_HeadDocument WHERE Id = ?"),
                        {third}),
-                 QStringLiteral("3 1 2600 300 100 2400"));
+                 QStringLiteral("3 1 2600 300 115 2415"));
         // A new date takes the next day number of that date.
         header.insert(QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01"));
         QCOMPARE(fSaveOutcome(header), QStringLiteral("saved"));
@@ -128,6 +159,51 @@ private Q_SLOTS:
                            "SELECT DocumentNo || '/' || DayNo FROM Sal.Tbl_Store_HeadDocument WHERE Id = ?"),
                        {third}),
                  QStringLiteral("3/3"));
+    }
+
+    // The factor rows a cashier writes beside the buffer only choose: the save values every factor over the
+    // rows it stores, whatever amount a factor row holds; a parameter counts only where set by hand, and
+    // never for a definite factor. Rows: "row:factor:parameter:amount" (22 is 100 off the total, spread
+    // equally, 15 adds 5 % of each row after it).
+    void factorsValuedByServer_data()
+    {
+        QTest::addColumn<QString>("scratch"); // (row, factor, parameter, amount, set by hand)
+        QTest::addColumn<QString>("expected");
+        const QString valued = QStringLiteral("1:15:5:1198 1:22:50:50 2:15:5:23 2:22:50:50");
+        QTest::newRow("forged amount") << QStringLiteral("(1, 22, 0, 5000, 0)") << valued;
+        QTest::newRow("forged amounts on both rows")
+            << QStringLiteral("(1, 22, 50, 1, 0), (2, 22, 50, 1, 0), (2, 15, 5, 0, 0)") << valued;
+        QTest::newRow("no factor row")
+            << QStringLiteral("(1, 15, 5, 900000, 0)") << QStringLiteral("1:15:5:1200 2:15:5:25");
+        QTest::newRow("parameter set by hand")
+            << QStringLiteral("(1, 22, 300, 9999, 1)")
+            << QStringLiteral("1:15:5:1185 1:22:300:300 2:15:5:23 2:22:50:50");
+        QTest::newRow("definite factor's parameter")
+            << QStringLiteral("(1, 15, 50, 50, 1)") << QStringLiteral("<عامل انتخابی قطعی می باشد.>");
+    }
+    void factorsValuedByServer()
+    {
+        QFETCH(QString, scratch);
+        QFETCH(QString, expected);
+        QVERIFY(fRun(Conditions));
+        const int id = savedDocument();
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("INSERT INTO Sal.Tbl_Store_TempDetailBelong (Company, UserId, Id_Temp,"
+                                    " RecNoBelong, Amount, AmountBelong, IsChange) SELECT 1, 3, t.AutoNumber,"
+                                    " f.b, f.p, f.a, f.c FROM Sal.Tbl_TempExportation t JOIN (VALUES %1)"
+                                    " f(r, b, p, a, c) ON f.r = t.Row")
+                         .arg(scratch)),
+                 QString());
+        QVariantMap header = fHeader();
+        header.insert(QStringLiteral("Id"), id);
+        const QString outcome = fSaveOutcome(header);
+        if (expected.startsWith(u'<')) {
+            QVERIFY2(outcome.contains(expected.mid(1, expected.size() - 2)), qPrintable(outcome));
+            QCOMPARE(factorRows(id), QStringLiteral("1:15:5:1200 2:15:5:25"));
+            return;
+        }
+        QCOMPARE(outcome, QStringLiteral("saved"));
+        QCOMPARE(factorRows(id), expected);
     }
 
     // A registered document's rows are checked before anything is written, the first fault of the rows

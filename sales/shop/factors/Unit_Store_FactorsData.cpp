@@ -1,0 +1,69 @@
+#include "Unit_Store_FactorsData.h"
+
+#include "data/Session.h"
+#include "documents/Unit_Sal_SaleDocumentsData.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+QVariant numberOrNull(const QString &text)
+{
+    const QString plain = QString(text).remove(u',').trimmed();
+    return plain.isEmpty() ? QVariant() : QVariant(plain);
+}
+
+QVariant parametersJson(const QList<StoreFactorParameter> &rows)
+{
+    if (rows.isEmpty()) return {};
+    QJsonArray array;
+    for (const StoreFactorParameter &row : rows)
+        array.append(
+            QJsonObject{{QStringLiteral("Radif"), row.Radif},
+                        {QStringLiteral("Parameter"), QString(row.Parameter).remove(u',').trimmed()}});
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+} // namespace
+
+QList<StoreFactorRow> StoreFactorsData::fValued(int recNo, int belong, const QString &parameter,
+                                                const QList<StoreFactorParameter> &rows)
+{
+    const PgResult result = SaleDocumentsData::fCall(
+        QStringLiteral(
+            "SELECT Radif, RefBelong, IndexType, SumAmount, Amount, AmountBelong, IsChange"
+            " FROM Sal.Fun_StoreSal_Factors(?, ?, ?::numeric, ?::jsonb, false, ?) WHERE RefBelong = ?"),
+        {recNo, belong, numberOrNull(parameter), parametersJson(rows), Session.CompanyCode, belong});
+    QList<StoreFactorRow> list;
+    for (int i = 0; i < result.rows(); ++i)
+        list.append({result.text(i, 0).toInt(), result.text(i, 1).toInt(), result.text(i, 2).toInt(),
+                     result.text(i, 3), result.text(i, 4), result.text(i, 5), result.text(i, 6) == u'1'});
+    return list;
+}
+
+int StoreFactorsData::fSave(int recNo, int belong, const QString &parameter,
+                            const QList<StoreFactorParameter> &rows)
+{
+    return SaleDocumentsData::fCall(
+               QStringLiteral(
+                   "SELECT Sal.SP_Tbl_StoreSal_OptionalAvamel_Post(?, ?, ?::numeric, ?::jsonb, ?)"),
+               {recNo, belong, numberOrNull(parameter), parametersJson(rows), Session.CompanyCode})
+        .text(0, 0)
+        .toInt();
+}
+
+bool StoreFactorsData::fDelete(int recNo, int belong)
+{
+    return SaleDocumentsData::fCall(QStringLiteral("SELECT Sal.SP_StoreSal_DeleteAvamel(?, ?, ?)"),
+                                    {recNo, belong, Session.CompanyCode})
+               .text(0, 0) == u't';
+}
+
+int StoreFactorsData::fDiscount(int recNo, const QString &amount, const QString &percent)
+{
+    return SaleDocumentsData::fCall(
+               QStringLiteral("SELECT Sal.SP_StoreSal_Discount(?, ?::numeric, ?::numeric, ?)"),
+               {recNo, numberOrNull(amount), numberOrNull(percent), Session.CompanyCode})
+        .text(0, 0)
+        .toInt();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// The amount factors and the discount of an older shop sale, over their server functions: the server values
+// every factor (the sales' factor evaluation) and stores what it found; the client only chooses a factor and
+// the parameters the user typed. A refusal throws SaleDocumentRefused with the server's message, any other
+// failure SqlError. Company and user come from the session on the server.
+
+#include <QList>
+#include <QString>
+
+// One row of a factor on a sale: the sale's row, its base, the parameter and the factor's amount.
+struct StoreFactorRow
+{
+    int Radif = 0;
+    int RefBelong = 0;
+    int IndexType = 0; // 1 addition, 2 deduction, 3 neutral
+    QString SumAmount;
+    QString Amount;
+    QString AmountBelong;
+    bool IsChange = false;
+};
+
+// A parameter the user set by hand on one row.
+struct StoreFactorParameter
+{
+    int Radif = 0;
+    QString Parameter;
+};
+
+namespace StoreFactorsData {
+// The rows factor belong would have on sale recNo with the parameters given (parameter empty: none for all
+// rows), as a save would store them.
+QList<StoreFactorRow> fValued(int recNo, int belong, const QString &parameter = {},
+                              const QList<StoreFactorParameter> &rows = {});
+// Stores factor belong on the sale with those parameters: the rows stored.
+int fSave(int recNo, int belong, const QString &parameter = {}, const QList<StoreFactorParameter> &rows = {});
+// Takes factor belong off the sale: whether the sale held it.
+bool fDelete(int recNo, int belong);
+// The cashier's discount, an amount or a percentage (the other empty): the discount factor's rows stored.
+int fDiscount(int recNo, const QString &amount, const QString &percent);
+} // namespace StoreFactorsData
