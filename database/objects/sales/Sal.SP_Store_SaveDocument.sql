@@ -1,10 +1,11 @@
 -- Saves a shop document, header, rows and factor rows, in the caller's transaction and one call: the rows
 -- are the session user's row buffer (Sal.Tbl_TempExportation); a buffer row's DRecNo names its stored row (0
 -- a new one, whose key is written back into the buffer, so that a second save updates the same rows); stored
--- rows the buffer no longer has are deleted. The factor rows are valued here over the rows as they will be
--- stored (Sal.SP_BelongTODetailDocument, as the sale save does): the user's factor rows
--- (Sal.Tbl_Store_TempDetailBelong) only choose, an optional factor by being there and a parameter where the
--- user set it by hand (IsChange); the amounts written there are never stored. The numbers are taken last, under the shared numbering locks: DocumentNo per
+-- rows the buffer no longer has are deleted. The shop's factors are the cashier's, by hand: the user's factor
+-- rows (Sal.Tbl_Store_TempDetailBelong) name the factor and its parameter, and the amounts are worked here
+-- over the rows as they will be stored (Sal.SP_Store_ValueBelong), the tax at the percent of the declaration
+-- row that priced the row; the amounts written there are never stored. The numbers are taken last, under the
+-- shared numbering locks: DocumentNo per
 -- company and fiscal year, DayNo per company, fiscal year and date (again when a stored document's date
 -- changes). Any refusal leaves nothing written.
 --
@@ -37,8 +38,6 @@ DECLARE
     v_fault record;
     v_filter smallint := 0;
     v_rows integer;
-    v_choices jsonb;
-    v_eval_rows jsonb;
 BEGIN
     v_actor := Clr.Fun_Actor(nullif(v_h ->> 'company', '')::integer);
     v_company := v_actor.Company;
@@ -225,34 +224,34 @@ BEGIN
                  AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineBelong g WHERE g.Company = f.Company AND g.RecNo = f.RecNoBelong)) THEN
         PERFORM Sal.SP_RaiseDocumentError('عامل فروش ردیف نامعتبر است.');
     END IF;
-    SELECT coalesce(jsonb_agg(x.c), '[]') INTO v_choices
-      FROM (SELECT DISTINCT jsonb_build_object('Belong', f.RecNoBelong) AS c
-              FROM Sal.Tbl_Store_TempDetailBelong f JOIN pg_temp.Tmp_Store_Rows t ON t.AutoNumber = f.Id_Temp
-             WHERE f.Company = v_company AND f.UserId = v_user AND f.SessionPid = pg_backend_pid()
-            UNION ALL
-            SELECT jsonb_build_object('Belong', f.RecNoBelong, 'Key', f.Id_Temp, 'Parameter', f.Amount)
-              FROM Sal.Tbl_Store_TempDetailBelong f JOIN pg_temp.Tmp_Store_Rows t ON t.AutoNumber = f.Id_Temp
-             WHERE f.Company = v_company AND f.UserId = v_user AND f.SessionPid = pg_backend_pid()
-               AND f.IsChange = 1 AND f.Amount IS NOT NULL AND t.IsGift = 0) x;
-    SELECT coalesce(jsonb_agg(jsonb_build_object(
-               'Key', t.AutoNumber, 'Row', t.Row, 'Kind', t.Kind, 'Object', t.RNObject, 'Scruple', t.RNScruple,
-               'PriScruple', coalesce(t.PriScruple, t.ServiceScruple, t.RNScruple), 'ForScruple', t.ForScruple,
-               'Qty', coalesce(t.Qty, 0), 'PriQty', t.PriQty, 'ForQty', t.ForQty, 'Rate', round(coalesce(t.Rate, 0), 0),
-               'CurEqualRate', t.CurEqualRate, 'IsGift', t.IsGift) ORDER BY t.Row), '[]')
-      INTO v_eval_rows FROM pg_temp.Tmp_Store_Rows t;
+    -- The value-added tax takes the percent of the declaration row that priced the row, never one the
+    -- factor rows carry; a row declared without tax carries none.
+    DELETE FROM Sal.Tbl_Store_TempDetailBelong f
+     USING Sal.Tbl_Store_Setting s, Sal.Tbl_TempExportation t
+      LEFT JOIN Sal.Tbl_DetailSalePrice p ON p.Company = t.Company AND p.DRecNo = t.RefSalePrice AND p.IsStore
+     WHERE f.Company = v_company AND f.UserId = v_user AND f.SessionPid = pg_backend_pid()
+       AND s.Company = f.Company AND f.RecNoBelong = s.RecNoBelongTax
+       AND t.Company = f.Company AND t.UserID = f.UserId AND t.SessionPid = f.SessionPid AND t.AutoNumber = f.Id_Temp
+       AND coalesce(p.HighQty, 0) <= 0;
+    UPDATE Sal.Tbl_Store_TempDetailBelong f
+       SET Amount = CASE WHEN g.IndexValue = 2 THEN p.HighQty
+                         ELSE round(round(coalesce(t.Qty, 0) * coalesce(t.Rate, 0), 0) * p.HighQty / 100, 0) END
+      FROM Sal.Tbl_Store_Setting s, Sal.Tbl_DefineBelong g, Sal.Tbl_TempExportation t
+      JOIN Sal.Tbl_DetailSalePrice p ON p.Company = t.Company AND p.DRecNo = t.RefSalePrice AND p.IsStore
+     WHERE f.Company = v_company AND f.UserId = v_user AND f.SessionPid = pg_backend_pid()
+       AND s.Company = f.Company AND f.RecNoBelong = s.RecNoBelongTax AND g.Company = f.Company AND g.RecNo = f.RecNoBelong
+       AND t.Company = f.Company AND t.UserID = f.UserId AND t.SessionPid = f.SessionPid AND t.AutoNumber = f.Id_Temp;
+    -- Every factor amount is worked again from the rows and the parameters: what the factor rows say it
+    -- comes to is never stored.
+    PERFORM Sal.SP_Store_ValueBelong(v_company, v_user);
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Store_Factors (
         AutoNumber integer, RefBelong integer, Amount numeric, AmountBelong numeric, IsChange smallint);
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Store_Factors');
     DELETE FROM pg_temp.Tmp_Store_Factors;
     INSERT INTO pg_temp.Tmp_Store_Factors
-    SELECT e.RowKey, e.RefBelong, e.Amount, e.AmountBelong, e.IsChange
-      FROM Sal.SP_BelongTODetailDocument(v_company,
-               jsonb_build_object('Date', h.DocumentDate, 'Customer', h.RecNo_Customer,
-                                  'SaleCenter', nullif(h.RecNo_SaleCenter, 0),
-                                  'DeliverySite', nullif(h.RecNo_DeliverySite, 0), 'Process', h.RecNo_Process,
-                                  'CustomerGroup', nullif(h.RecNo_GroupCustomer, 0)),
-               v_eval_rows, v_choices) e
-     WHERE e.LineKind = 1;
+    SELECT f.Id_Temp, f.RecNoBelong, f.Amount, f.AmountBelong, f.IsChange
+      FROM Sal.Tbl_Store_TempDetailBelong f JOIN pg_temp.Tmp_Store_Rows t ON t.AutoNumber = f.Id_Temp
+     WHERE f.Company = v_company AND f.UserId = v_user AND f.SessionPid = pg_backend_pid();
 
     -- The header, then its rows and factor rows.
     h.IssuantID := nullif(v_user, 0);

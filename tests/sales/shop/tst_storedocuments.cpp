@@ -122,7 +122,8 @@ private Q_SLOTS:
         QVERIFY(second != third);
 
         // The third again: its first row in the second unit, its second row gone, a third row with a
-        // deduction of 300 set by hand; the mandatory 5 % on each row after it (100 and 15) is the server's.
+        // deduction of 300 set by hand; a factor the cashier did not put on (the 5 % of factor 15, whose
+        // condition holds) stays off: the shop's factors are the cashier's.
         const QString keys = value(
             QStringLiteral("SELECT string_agg(Id::text, ' ' ORDER BY Row) FROM Sal.Tbl_Store_DetailDocument"
                            " WHERE Id_Tbl_Store_HeadDocument = ?"),
@@ -151,7 +152,7 @@ private Q_SLOTS:
                                       " SumAdd::numeric(19,0), SumTot::numeric(19,0)) FROM "
                                       "Sal.Tbl_Store_HeadDocument WHERE Id = ?"),
                        {third}),
-                 QStringLiteral("3 1 2600 300 115 2415"));
+                 QStringLiteral("3 1 2600 300 0 2300"));
         // A new date takes the next day number of that date.
         header.insert(QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01"));
         QCOMPARE(fSaveOutcome(header), QStringLiteral("saved"));
@@ -161,25 +162,22 @@ private Q_SLOTS:
                  QStringLiteral("3/3"));
     }
 
-    // The factor rows a cashier writes beside the buffer only choose: the save values every factor over the
-    // rows it stores, whatever amount a factor row holds; a parameter counts only where set by hand, and
-    // never for a definite factor. Rows: "row:factor:parameter:amount" (22 is 100 off the total, spread
-    // equally, 15 adds 5 % of each row after it).
+    // The factor rows a cashier writes beside the buffer name a factor and its parameter: the save works
+    // every amount again over the rows it stores, whatever amount a factor row holds. Rows:
+    // "row:factor:parameter:amount" (22 takes its parameter in rials off the row, 15 adds its parameter in
+    // percent of the row after the deductions).
     void factorsValuedByServer_data()
     {
         QTest::addColumn<QString>("scratch"); // (row, factor, parameter, amount, set by hand)
         QTest::addColumn<QString>("expected");
-        const QString valued = QStringLiteral("1:15:5:1198 1:22:50:50 2:15:5:23 2:22:50:50");
-        QTest::newRow("forged amount") << QStringLiteral("(1, 22, 0, 5000, 0)") << valued;
+        QTest::newRow("forged amount") << QStringLiteral("(1, 22, 0, 5000, 0)") << QStringLiteral("1:22:0:0");
         QTest::newRow("forged amounts on both rows")
-            << QStringLiteral("(1, 22, 50, 1, 0), (2, 22, 50, 1, 0), (2, 15, 5, 0, 0)") << valued;
-        QTest::newRow("no factor row")
-            << QStringLiteral("(1, 15, 5, 900000, 0)") << QStringLiteral("1:15:5:1200 2:15:5:25");
-        QTest::newRow("parameter set by hand")
-            << QStringLiteral("(1, 22, 300, 9999, 1)")
-            << QStringLiteral("1:15:5:1185 1:22:300:300 2:15:5:23 2:22:50:50");
-        QTest::newRow("definite factor's parameter")
-            << QStringLiteral("(1, 15, 50, 50, 1)") << QStringLiteral("<عامل انتخابی قطعی می باشد.>");
+            << QStringLiteral("(1, 22, 50, 1, 0), (2, 22, 50, 1, 0), (2, 15, 5, 0, 0)")
+            << QStringLiteral("1:22:50:50 2:15:5:23 2:22:50:50");
+        QTest::newRow("forged percent amount")
+            << QStringLiteral("(1, 15, 5, 900000, 0)") << QStringLiteral("1:15:5:1200");
+        QTest::newRow("deduction past the row")
+            << QStringLiteral("(2, 22, 9000, 9000, 1)") << QStringLiteral("2:22:9000:500");
     }
     void factorsValuedByServer()
     {
@@ -196,13 +194,7 @@ private Q_SLOTS:
                  QString());
         QVariantMap header = fHeader();
         header.insert(QStringLiteral("Id"), id);
-        const QString outcome = fSaveOutcome(header);
-        if (expected.startsWith(u'<')) {
-            QVERIFY2(outcome.contains(expected.mid(1, expected.size() - 2)), qPrintable(outcome));
-            QCOMPARE(factorRows(id), QStringLiteral("1:15:5:1200 2:15:5:25"));
-            return;
-        }
-        QCOMPARE(outcome, QStringLiteral("saved"));
+        QCOMPARE(fSaveOutcome(header), QStringLiteral("saved"));
         QCOMPARE(factorRows(id), expected);
     }
 
