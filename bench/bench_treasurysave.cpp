@@ -2,7 +2,8 @@
 // cash receipt saved by Exr.SP_SaveDocument and committed, and the movements of its lines rewritten by
 // Exr.SP_KeepTreasuryMoves (what the movements' trigger runs for the statement that wrote them), best of
 // a few runs each, in one run. Aim: each grows in proportion to the lines (16 times the lines, about 16
-// times the time), whatever the planner knew of the lines before the save. Other sizes:
+// times the time), whatever the planner knew of the lines before the save. Then every line deleted in one
+// statement (aim: about what saving them cost a line). Other sizes:
 // bench_treasurysave LINES LINES LINES.
 // Works in a company of its own and removes it at the end.
 // Needs a Tarvanel database and its installation role:
@@ -94,6 +95,13 @@ int main(int argc, char **argv)
                         Sizes[s], save[s], save[s] / Sizes[s], moves[s], moves[s] / Sizes[s]);
         std::printf("%d to %d lines (%.0f times): save %.1f times, movements %.1f times (aim: about as many)\n",
                     Sizes[0], Sizes[2], double(Sizes[2]) / Sizes[0], save[2] / save[0], moves[2] / moves[0]);
+        // Every line of the run taken out in one statement, as a clean-up or a year's removal does: about
+        // what writing them cost.
+        const int written = Runs * (Sizes[0] + Sizes[1] + Sizes[2]);
+        const double removed = fBestRunMs(
+            QStringLiteral("DELETE FROM Tbl_Exr_DetailDocument WHERE Company = ?"), {Company}, 1);
+        std::printf("%d lines deleted in one statement: %.1f ms (%.3f ms a line)\n", written, removed,
+                    removed / written);
         if (qEnvironmentVariableIsEmpty("TARVANEL_BENCH_KEEP")) pClean();
     } catch (const SqlError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.text));

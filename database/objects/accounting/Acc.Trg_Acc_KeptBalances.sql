@@ -7,9 +7,7 @@
 -- lines and deleted after them (the lines' foreign key), so those statements move no balance. Emptying
 -- the lines (TRUNCATE, which only the installation role may do) empties the balances.
 CREATE OR REPLACE FUNCTION Acc.Trg_Acc_KeptBalances()
--- The rows a statement changed are joined to the other table by its keys, whatever the writer turned off
--- for its own statement (the save turns nested loops off around its lines).
-RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp SET enable_nestloop = on AS $$
+RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
     IF TG_OP = 'TRUNCATE' THEN
         DELETE FROM Acc.Tbl_MonthBalanceDelta;

@@ -49,6 +49,8 @@ CREATE OR REPLACE FUNCTION dbo.SP_Acc_ReportUnderCollation(
     p_projects integer[] DEFAULT NULL)
 RETURNS integer
 -- Not stable: it folds the kept balances before it reads them, and writes the report's rows.
+-- Measured over 100,000 vouchers: without the nested loops switched off, the twelve months by detail
+-- account took 1.6 times as long.
 LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET enable_nestloop = off SET work_mem = '64MB'
 AS $$
 DECLARE

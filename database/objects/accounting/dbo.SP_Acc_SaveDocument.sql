@@ -40,7 +40,6 @@ DECLARE
     v_first_key integer;
     v_holder integer;
     v_dropped integer[];
-    v_nestloop text;
 BEGIN
     -- The staged lines are the user's own: no one saves from another user's staging.
     IF NOT Main.Fun_IsInstallationRole() AND p_userid IS DISTINCT FROM Main.Fun_SessionUserID(p_company) THEN
@@ -196,10 +195,7 @@ BEGIN
     END IF;
 
     -- Staged rows that name a line of this voucher rewrite it; every other row becomes a new line (a row
-    -- never reaches a line of another voucher). Staged rows and lines meet by hash: rows just staged have
-    -- no statistics yet, and the planner would pair thousands of them row by row.
-    v_nestloop := current_setting('enable_nestloop');
-    PERFORM set_config('enable_nestloop', 'off', true);
+    -- never reaches a line of another voucher).
     -- A new voucher has no line to rewrite: no empty update, whose statement triggers would fire for nothing.
     IF coalesce(p_recno, 0) <> 0 THEN
         UPDATE Tbl_Acc_DetailDocumentAccounting d
@@ -245,7 +241,6 @@ BEGIN
                             WHERE d.Company = p_company AND d.RefRecNo = v_recno AND d.DRecNo = t.DRecNo);
     END IF;
 
-    PERFORM set_config('enable_nestloop', v_nestloop, true);
     -- The numbers come last: the numbering lock they take is held to the commit, and so only as long as the
     -- commit itself, not through the checks and inserts above.
     IF coalesce(p_recno, 0) = 0 THEN

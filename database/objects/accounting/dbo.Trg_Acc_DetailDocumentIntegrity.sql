@@ -51,12 +51,11 @@ BEGIN
 END $$;
 
 -- The rules are held once a statement, per voucher its lines join or leave (a line moved to another voucher
--- is held to the rules of both): a save's lines are many rows of one voucher. The vouchers are found by key,
--- whatever the writer turned off for its own statement (the save turns nested loops off around its lines).
+-- is held to the rules of both): a save's lines are many rows of one voucher. The vouchers are found by key.
 DROP TRIGGER IF EXISTS Trg_Acc_DetailDocumentIntegrity_Insert ON Tbl_Acc_DetailDocumentAccounting;
 DROP FUNCTION IF EXISTS dbo.Trg_Acc_DetailDocumentIntegrityInsert();
 CREATE OR REPLACE FUNCTION dbo.Trg_Acc_DetailLinesIntegrity()
-RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET enable_nestloop = on AS $$
+RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_voucher record;
     v_refusal text;

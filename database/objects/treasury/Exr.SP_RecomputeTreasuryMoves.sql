@@ -14,9 +14,6 @@ BEGIN
         PERFORM pg_advisory_xact_lock(p_company, hashtext('exr.tbl_treasurymove'));
         PERFORM pg_advisory_xact_lock(p_company, hashtext('exr.tbl_treasurymonth'));
     END IF;
-    -- Every line is worked out: planned on figures that know of few lines, the lookups each line makes
-    -- would scan the lines again for each line.
-    ANALYZE Tbl_Exr_DetailDocument, Tbl_Exr_HeadDocument;
     DELETE FROM Exr.Tbl_TreasuryMove t WHERE p_company IS NULL OR t.Company = p_company;
     DELETE FROM Exr.Tbl_TreasuryMonthDelta t WHERE p_company IS NULL OR t.Company = p_company;
     DELETE FROM Exr.Tbl_TreasuryMonth t WHERE p_company IS NULL OR t.Company = p_company;

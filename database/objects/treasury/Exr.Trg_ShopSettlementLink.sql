@@ -5,7 +5,11 @@
 CREATE OR REPLACE FUNCTION Exr.Trg_ShopSettlementLink()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
-    IF EXISTS (SELECT 1 FROM Tbl_Exr_DetailDocument d WHERE d.Company = OLD.Company AND d.DRecNo = OLD.DRecNo) THEN
+    -- Most lines were never a shop's: they switch no rule, as each switch leaves a row version that every
+    -- later switch of the transaction reads again.
+    IF EXISTS (SELECT 1 FROM Tbl_Exr_DetailDocument d WHERE d.Company = OLD.Company AND d.DRecNo = OLD.DRecNo)
+       OR NOT EXISTS (SELECT 1 FROM Tbl_RecieveAndClearingDetails l
+                       WHERE l.Company = OLD.Company AND l.AdvertExrDRecNo = OLD.DRecNo) THEN
         RETURN NULL;
     END IF;
     PERFORM Main.SP_SwitchRule('Sal.StoreExport', true);

@@ -47,14 +47,6 @@ BEGIN
                           JOIN Tbl_Exr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
                          WHERE h.IndexDocument IN (200, 203, 233));
     END IF;
-    -- A statement far larger than what the planner knows of the lines (an import into a new year, say) has
-    -- them counted first: planned for a few lines, the movements' lookups would scan the lines again for
-    -- each line.
-    IF cardinality(v_rows) >= 500
-       AND cardinality(v_rows) > (SELECT c.reltuples / 4 FROM pg_class c
-                                   WHERE c.oid = 'dbo.tbl_exr_detaildocument'::regclass) THEN
-        ANALYZE Tbl_Exr_DetailDocument, Tbl_Exr_HeadDocument, Exr.Tbl_TreasuryMove;
-    END IF;
     FOR r IN
         SELECT x.Company, array_agg(DISTINCT x.DRecNo) AS Lines,
                coalesce(array_agg(x.Series) FILTER (WHERE x.Serial IS NOT NULL), '{}') AS Series,
