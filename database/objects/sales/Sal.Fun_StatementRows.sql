@@ -3,16 +3,20 @@
 -- general and opening vouchers (kind 1) on a customer group's second ledger of the party's groups or on a
 -- warehouse kind's purchase ledgers, of the issuers p_user may see (the line's person, else its company, is
 -- the party); sale invoices (kind 2; debit, or credit for a form kept on the credit side) and sale returns
--- (kind 3, credit), void documents and those without rows left out, of the processes not in p_hidden. p_level 1 takes the normal
--- forms listed in p_forms, 2 the sale and return invoices. A party is the detail account of the document's
+-- (kind 3, credit), void documents and those without rows left out, of the processes not in p_hidden; the
+-- lines of confirmed or posted customer notes (kind 9, one line a note: its increasing factors' lines on the
+-- debit side, its decreasing ones' on the credit side). p_level 1 takes the normal forms listed in p_forms, 2 the sale and return
+-- invoices. DRecNo is the voucher line of a kind-1 line. A party is the detail account of the document's
 -- customer; an inactive customer keeps its lines. Internal: called by the statement functions only, which
 -- take the company and the hidden processes from the session; p_party narrows to one party.
-CREATE OR REPLACE FUNCTION Sal.Fun_StatementRows(p_company integer, p_hidden integer[], p_level integer,
+DROP FUNCTION IF EXISTS Sal.Fun_StatementRows(integer, integer[], integer, integer[], varchar, varchar, integer,
+                                              integer);
+CREATE FUNCTION Sal.Fun_StatementRows(p_company integer, p_hidden integer[], p_level integer,
                                                  p_forms integer[], p_start varchar, p_end varchar,
                                                  p_party integer DEFAULT NULL, p_user integer DEFAULT NULL)
 RETURNS TABLE (Party integer, CustomerCode varchar, NameFormal varchar, RecNo integer, DocumentNo integer,
                DocumentDate varchar, FormName varchar, Des varchar, Debtor numeric, Creditor numeric,
-               vDebtor numeric, vCreditor numeric, ItemTag integer)
+               vDebtor numeric, vCreditor numeric, ItemTag integer, DRecNo integer)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
     RETURN QUERY
@@ -23,7 +27,7 @@ BEGIN
            CASE WHEN t.Kind = 3 OR f.EssenceAccount = 1 THEN coalesce(h.SumTot, 0) ELSE 0 END,
            CASE WHEN t.Kind = 2 AND f.EssenceAccount = 0 THEN d.Currency ELSE 0 END,
            CASE WHEN t.Kind = 3 OR f.EssenceAccount = 1 THEN d.Currency ELSE 0 END,
-           t.Kind
+           t.Kind, NULL::integer
       FROM Sal.Tbl_HeadDocument h
       JOIN Sal.Tbl_DefineForm f ON f.Company = h.Company AND f.RecNo = h.RefForm
       CROSS JOIN LATERAL (SELECT CASE WHEN f.IndexSpecial = p_level THEN 2
@@ -43,7 +47,8 @@ BEGIN
     SELECT v.Party, coalesce(c.CustomerCode, f.CodeFormal)::varchar, coalesce(c.CustomerName, f.NameFormal)::varchar,
            h.RecNo, h.DocumentNo, h.DocumentDate::varchar,
            (CASE WHEN h.CodeDocumentSpecies = 103 THEN 'بابت سند افتتاحیه' ELSE 'سند عمومی' END)::varchar,
-           concat(d.Des, ' - ', m.NameMoein)::varchar, coalesce(d.Debtor, 0), coalesce(d.Creditor, 0), 0, 0, 1
+           concat(d.Des, ' - ', m.NameMoein)::varchar, coalesce(d.Debtor, 0), coalesce(d.Creditor, 0), 0, 0, 1,
+           d.DRecNo
       FROM Tbl_Acc_HeadDocumentAccounting h
       JOIN Tbl_Acc_DetailDocumentAccounting d ON d.Company = h.Company AND d.RefRecNo = h.RecNo
       CROSS JOIN LATERAL (SELECT coalesce(d.RNPersona, d.RNCompany) AS Party) v
@@ -62,11 +67,28 @@ BEGIN
                       JOIN Sal.Tbl_DefineCustomer cc ON cc.Company = gd.Company AND cc.RecNo = gd.RefCustomer
                      WHERE g.Company = h.Company AND g.RefMoein2 = d.RNMoein AND cc.RefFormal = v.Party)
             OR EXISTS (SELECT 1 FROM Tbl_Clr_CellarKindMoein k
-                        WHERE k.Company = h.Company AND d.RNMoein IN (k.RNMoein7, k.RNMoein8, k.RNMoein9)));
+                        WHERE k.Company = h.Company AND d.RNMoein IN (k.RNMoein7, k.RNMoein8, k.RNMoein9)))
+    UNION ALL
+    SELECT c.RefFormal, c.CustomerCode::varchar, c.CustomerName::varchar, n.Id, n.Id, n.Date::varchar,
+           'اعلامیه بدهکار بستانکار مشتری'::varchar, left(string_agg(concat(b.BelongName, '-', i.Des), ' '
+                                                                  ORDER BY i.Id), 1000)::varchar,
+           coalesce(sum(i.Amount) FILTER (WHERE b.IndexBelongType = 1), 0),
+           coalesce(sum(i.Amount) FILTER (WHERE b.IndexBelongType = 2), 0),
+           coalesce(sum(i.CurrencyAmount) FILTER (WHERE b.IndexBelongType = 1), 0),
+           coalesce(sum(i.CurrencyAmount) FILTER (WHERE b.IndexBelongType = 2), 0),
+           9, NULL::integer
+      FROM Sal.Tbl_CustomerDebtorCreditor n
+      JOIN Sal.Tbl_CustomerDebtorCreditorInfo i ON i.Company = n.Company AND i.RefId = n.Id
+      JOIN Sal.Tbl_DefineBelong b ON b.Company = i.Company AND b.RecNo = i.RefBelong
+      JOIN Sal.View_DefineCustomer c ON c.Company = n.Company AND c.RecNo = n.RefCustomer
+     WHERE n.Company = p_company AND coalesce(n.StatusIndex, 0) > 1 AND b.IndexBelongType IN (1, 2)
+       AND n.Date COLLATE "C" BETWEEN p_start AND p_end
+       AND (p_party IS NULL OR c.RefFormal = p_party)
+     GROUP BY c.RefFormal, c.CustomerCode, c.CustomerName, n.Id, n.Date;
 END $$;
 REVOKE ALL ON FUNCTION Sal.Fun_StatementRows(integer, integer[], integer, integer[], varchar, varchar, integer,
                                              integer)
     FROM PUBLIC;
 
 COMMENT ON FUNCTION Sal.Fun_StatementRows IS
-    'Statement lines of every trading party of a company. Called by Sal.SP_CustomerStatement and Sal.SP_CustomersStatement.';
+    'Statement lines of every trading party of a company. Called by Sal.SP_CustomerStatement, Sal.SP_CustomersStatement and Sal.SP_CustomerStatementDetails.';

@@ -14,41 +14,31 @@ RETURNS TABLE (Seq bigint, RecNo integer, NameFormal varchar, FormName varchar, 
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_ctx record;
-    v_open varchar;
 BEGIN
-    IF p_level IS NULL OR p_level NOT IN (1, 2) THEN
-        RAISE EXCEPTION 'سطح گزارش نامعتبر است' USING ERRCODE = 'invalid_parameter_value';
-    END IF;
-    v_ctx := Sal.Fun_SaleReviewContext(p_start, p_end, ARRAY[3201, 3261, 3212], false, '{}'::integer[],
-                                      p_company);
-    IF p_first THEN
-        SELECT min(y.StartFiscalYear) INTO v_open FROM Tbl_Main_DefineFiscalYear y
-         WHERE y.Company = v_ctx.Company AND y.StartFiscalYear COLLATE "C" < p_start;
-    END IF;
+    v_ctx := Sal.Fun_StatementHead(p_start, p_end, p_level, p_first, p_company);
     RETURN QUERY
     WITH r AS (
         SELECT s.* FROM Sal.Fun_StatementRows(v_ctx.Company, v_ctx.Hidden, p_level, coalesce(p_forms, '{}'),
-                                              coalesce(v_open, p_start), p_end, p_party,
-                                              CASE WHEN NOT Main.Fun_IsInstallationRole()
-                                                   THEN Main.Fun_SessionUserID(v_ctx.Company) END) s
+                                              coalesce(v_ctx.OpenFrom, p_start), p_end, p_party,
+                                              v_ctx.UserID) s
          WHERE s.ItemTag = ANY (coalesce(p_kinds, '{}'))),
     o AS (
         SELECT 0 AS RecNo, max(r.NameFormal) AS NameFormal, 'ابتدای دوره'::varchar AS FormName, NULL::integer AS No,
                NULL::varchar AS Date, NULL::varchar AS Code, 'ابتدای دوره'::varchar AS Des,
                sum(r.Debtor) - sum(r.Creditor) AS Rial, sum(r.vDebtor) - sum(r.vCreditor) AS Cur,
-               NULL::integer AS Tag, 0 AS Ord, 0 AS Num
-          FROM r WHERE v_open IS NOT NULL AND r.DocumentDate COLLATE "C" < p_start
+               NULL::integer AS Tag, 0 AS Ord, NULL::integer AS DRecNo
+          FROM r WHERE v_ctx.OpenFrom IS NOT NULL AND r.DocumentDate COLLATE "C" < p_start
         HAVING count(*) > 0),
     l AS (
         SELECT o.RecNo, o.NameFormal, o.FormName, o.No, o.Date, o.Code, o.Des, greatest(o.Rial, 0) AS Debtor,
                greatest(-o.Rial, 0) AS Creditor, greatest(o.Cur, 0) AS vDebtor, greatest(-o.Cur, 0) AS vCreditor,
-               o.Tag, o.Ord FROM o
+               o.Tag, o.Ord, o.DRecNo FROM o
         UNION ALL
         SELECT r.RecNo, r.NameFormal, r.FormName, r.DocumentNo, r.DocumentDate, r.CustomerCode, r.Des, r.Debtor,
-               r.Creditor, r.vDebtor, r.vCreditor, r.ItemTag, 1
+               r.Creditor, r.vDebtor, r.vCreditor, r.ItemTag, 1, r.DRecNo
           FROM r WHERE r.DocumentDate COLLATE "C" >= p_start),
     w AS (
-        SELECT l.*, row_number() OVER (ORDER BY l.Ord, l.Date COLLATE "C", l.Tag, l.No, l.RecNo) AS n FROM l),
+        SELECT l.*, row_number() OVER (ORDER BY l.Ord, l.Date COLLATE "C", l.Tag, l.No, l.RecNo, l.DRecNo) AS n FROM l),
     b AS (
         SELECT w.*, sum(w.Debtor - w.Creditor) OVER (ORDER BY w.n) AS Bal,
                sum(w.vDebtor - w.vCreditor) OVER (ORDER BY w.n) AS VBal FROM w)
