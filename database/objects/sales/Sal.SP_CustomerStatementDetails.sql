@@ -2,8 +2,9 @@
 -- (Sal.Fun_StatementRows under Sal.Fun_StatementHead, as Sal.SP_CustomerStatement): a voucher line stays one
 -- row, a sale invoice or return gives one row per goods or service row (quantity × rate with its increasing
 -- factors less its decreasing ones, on the document's side; what the document's own factors add beyond its
--- rows in one more row), any other line one row, so a document's rows add up to its statement line. With p_first the
--- opening line of the statement comes first, as kind 1 (none when kind 1 is not asked). KyRecno ties a row to
+-- rows in one more row), any other line one row, so a document's rows add up to its statement line. With
+-- p_first the statement's opening line comes first (as kind 1), so the balance after each row runs as the
+-- statement's does. KyRecno ties a row to
 -- its statement line (its key and kind); Amount is the balance after the row, in the statement's order.
 DROP FUNCTION IF EXISTS Sal.SP_CustomerStatementDetails(integer, varchar, varchar, integer, boolean, integer[],
                                                         integer[], integer);
@@ -27,7 +28,7 @@ BEGIN
     o AS (
         SELECT 0 AS RecNo, 0 AS DRecNo, 0 AS No, p_start AS Date, 'ابتدای دوره'::varchar AS Des,
                0::numeric AS Qty, 0::numeric AS Rate, sum(r.Debtor - r.Creditor) AS Rial, 1 AS Tag, 0 AS Ord
-          FROM r WHERE v_ctx.OpenFrom IS NOT NULL AND 1 = ANY (p_kinds) AND r.DocumentDate COLLATE "C" < p_start
+          FROM r WHERE v_ctx.OpenFrom IS NOT NULL AND r.DocumentDate COLLATE "C" < p_start
         HAVING count(*) > 0),
     p AS (
         SELECT r.* FROM r WHERE r.DocumentDate COLLATE "C" >= p_start),
@@ -65,7 +66,8 @@ BEGIN
           FROM sale s
         UNION ALL
         SELECT x.RecNo, NULL, x.DocumentNo, x.DocumentDate, 'عوامل سند', 0, 0,
-               CASE WHEN x.Credit THEN 0 ELSE x.Row END, CASE WHEN x.Credit THEN x.Row ELSE 0 END, x.ItemTag, 1
+               CASE WHEN x.Credit = (x.Row < 0) THEN abs(x.Row) ELSE 0 END,
+               CASE WHEN x.Credit <> (x.Row < 0) THEN abs(x.Row) ELSE 0 END, x.ItemTag, 1
           FROM rest x
         UNION ALL
         SELECT p.RecNo, coalesce(p.DRecNo, p.RecNo), p.DocumentNo, p.DocumentDate, p.Des, 0, 0, p.Debtor,

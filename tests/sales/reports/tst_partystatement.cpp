@@ -66,6 +66,19 @@ QString fStatement(int party, const QString &start, bool first, const QString &k
     return refusal.isEmpty() ? value : u'<' + refusal + u'>';
 }
 
+// The party's statement down to document rows as "key/row:debit:credit:balance" a row a space apart.
+QString fDetails(int party, bool first, const QString &kinds = AllKinds)
+{
+    QString value;
+    const QString refusal = fUserMessage(
+        QStringLiteral("SELECT coalesce(string_agg(concat(s.KyRecno, '/', s.DRecNo, ':', coalesce(trim_scale(s.Debtor)::text, '-'),"
+                       " ':', coalesce(trim_scale(s.Creditor)::text, '-'), ':', coalesce(trim_scale(s.Amount)::text, '-')),"
+                       " ' ' ORDER BY s.Seq), '')"
+                       " FROM Sal.SP_CustomerStatementDetails(?, '1403/01/01', '1403/06/31', 2, ?, ?::integer[]) s"),
+        {party, first, kinds}, &value);
+    return refusal.isEmpty() ? value : u'<' + refusal + u'>';
+}
+
 // The summary as "party:debit:credit:opening debit:opening credit:remainder:credit limit" a party apart.
 QString fSummary(bool first, int seller = 0, int group = 0, const QString &kinds = AllKinds)
 {
@@ -229,12 +242,83 @@ private Q_SLOTS:
                  QStringLiteral("<تاریخ شروع از تاریخ پایان بزرگتر است>"));
     }
 
+    // The statement down to document rows: a sale document's rows with their own factors (2 x 1000 - 100 +
+    // 90 and the service's 500), what the document's total differs from its rows (-500) in one more row, the
+    // return's row less its discount, the voucher line; the opening line as the statement's, so the last
+    // balance is the statement's.
+    void details_data()
+    {
+        QTest::addColumn<int>("party");
+        QTest::addColumn<bool>("first");
+        QTest::addColumn<QString>("kinds");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("every kind") << 11 << true << AllKinds
+                                    << "0_1/0:500:0:500 1_2/11:1990:0:2490 1_2/12:500:0:2990 1_2/:0:500:2490"
+                                       " 3_3/31:0:950:1540 910_1/910:400:0:1940";
+        QTest::newRow("no opening") << 11 << false << AllKinds
+                                    << "1_2/11:1990:0:1990 1_2/12:500:0:2490 1_2/:0:500:1990 3_3/31:0:950:1040"
+                                       " 910_1/910:400:0:1440";
+        QTest::newRow("sales only") << 11 << true << "{2,3}"
+                                    << "0_1/0:500:0:500 1_2/11:1990:0:2490 1_2/12:500:0:2990 1_2/:0:500:2490"
+                                       " 3_3/31:0:950:1540";
+        QTest::newRow("vouchers only") << 11 << true << "{1}" << "910_1/910:400:0:400";
+        QTest::newRow("inactive customer") << 12 << true << AllKinds
+                                           << "2_2/21:600:0:600 2_2/22:1000:0:1600 2_2/23:500:0:2100";
+    }
+    void details()
+    {
+        QFETCH(int, party);
+        QFETCH(bool, first);
+        QFETCH(QString, kinds);
+        QFETCH(QString, rows);
+        QCOMPARE(fDetails(party, first, kinds), rows);
+        const QString statement = fStatement(party, QStringLiteral("1403/01/01"), first, kinds);
+        const QString last = statement.section(u' ', -1).section(u':', 3, 3);
+        QCOMPARE(rows.section(u' ', -1).section(u':', -1), last);
+    }
+
+    // The details read as the statement does: amounts only with their right, the user's own company, the
+    // report only with a statement menu right, a level outside the list refused.
+    void detailsUserSees()
+    {
+        QCOMPARE(fConnectAs(1, Plain, Password), QString());
+        QCOMPARE(fDetails(11, false, QStringLiteral("{3}")), QStringLiteral("3_3/31:-:-:-"));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fDetails(12, false), QString());
+        QCOMPARE(fConnectAs(1, Refused, Password), QString());
+        QCOMPARE(fDetails(11, true), QStringLiteral("<دسترسی به این گزارش وجود ندارد>"));
+        QCOMPARE(fConnectAs(2, Stranger, Password), QString());
+        QCOMPARE(fDetails(11, false), QStringLiteral("1_2/11:539:0:539"));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT * FROM Sal.SP_CustomerStatementDetails(11, '1403/01/01',"
+                                             " '1403/06/31', 5, false, '{1}')")),
+                 QStringLiteral("سطح گزارش نامعتبر است"));
+    }
+
     // At the forms' level only the forms ticked count.
     void formsLevel()
     {
         QCOMPARE(fStatement(11, QStringLiteral("1403/01/01"), false, QStringLiteral("{2,3}"), 1, QStringLiteral("{22}")),
                  QStringLiteral("1:5000:0:5000:0:8000"));
         QCOMPARE(fStatement(11, QStringLiteral("1403/01/01"), false, QStringLiteral("{2,3}"), 1, QStringLiteral("{}")), QString());
+    }
+
+    // A confirmed customer note is one line: its increasing factor's 300 on the debit side, its decreasing
+    // one's 120 on the credit side; a temporary note never counts; the summary takes it as the statement.
+    void customerNotes()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_CustomerDebtorCreditor (Id, Company, StatusIndex, FiscalYear, Date, RefCustomer,"
+            " IssuantId) VALUES (501, 1, 1, '1403/01/01', '1403/05/10', 100, 6),"
+            " (502, 1, 1, '1403/01/01', '1403/05/11', 100, 6);"
+            "INSERT INTO Sal.Tbl_CustomerDebtorCreditorInfo (Company, RefId, RefBelong, RefValuta, Amount, Des) VALUES"
+            " (1, 501, 2, 1, 300, 'حمل'), (1, 501, 1, 1, 120, 'تخفیف ویژه'), (1, 502, 2, 1, 777, 'موقت');"
+            "UPDATE Sal.Tbl_CustomerDebtorCreditor SET StatusIndex = 2, SeconderId = 6 WHERE Company = 1 AND Id = 501")));
+        QCOMPARE(fStatement(11, QStringLiteral("1403/01/01"), false, QStringLiteral("{9}")),
+                 QStringLiteral("501:300:120:180:0:8000"));
+        QCOMPARE(fStatement(11, QStringLiteral("1403/01/01"), false),
+                 QStringLiteral("1:1990:0:1990:0:8000 1:0:950:1040:0:8000 910:400:0:1440:0:8000 501:300:120:1620:0:8000"));
+        QCOMPARE(fSummary(false), QStringLiteral("11:2690:1070:-:-:1620:8000 12:2100:0:-:-:2100:0"));
+        QCOMPARE(fDetails(11, false, QStringLiteral("{9}")), QStringLiteral("501_9/501:300:120:180"));
     }
 };
 
