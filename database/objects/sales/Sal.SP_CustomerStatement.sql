@@ -14,8 +14,11 @@ RETURNS TABLE (Seq bigint, RecNo integer, NameFormal varchar, FormName varchar, 
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_ctx record;
+    v_credit numeric;
 BEGIN
     v_ctx := Sal.Fun_StatementHead(p_start, p_end, p_level, p_first, p_company);
+    -- The party's credit limit once, not once a line.
+    v_credit := coalesce(Sal.Fun_StatementCredit(v_ctx.Company, p_party), 0);
     RETURN QUERY
     WITH r AS (
         SELECT s.* FROM Sal.Fun_StatementRows(v_ctx.Company, v_ctx.Hidden, p_level, coalesce(p_forms, '{}'),
@@ -48,7 +51,7 @@ BEGIN
            CASE WHEN v_ctx.Amounts THEN b.vDebtor END, CASE WHEN v_ctx.Amounts THEN b.vCreditor END,
            CASE WHEN v_ctx.Amounts THEN greatest(b.Bal, 0) END, CASE WHEN v_ctx.Amounts THEN greatest(-b.Bal, 0) END,
            CASE WHEN v_ctx.Amounts THEN greatest(b.VBal, 0) END, CASE WHEN v_ctx.Amounts THEN greatest(-b.VBal, 0) END,
-           CASE WHEN v_ctx.Amounts THEN coalesce(Sal.Fun_StatementCredit(v_ctx.Company, p_party), 0) END, b.Tag
+           CASE WHEN v_ctx.Amounts THEN v_credit END, b.Tag
       FROM b ORDER BY b.n;
 END $$;
 REVOKE ALL ON FUNCTION Sal.SP_CustomerStatement(integer, varchar, varchar, integer, boolean, integer[], integer[], integer)
