@@ -23,7 +23,7 @@ BEGIN
     WITH r AS (
         SELECT s.* FROM Sal.Fun_StatementRows(v_ctx.Company, v_ctx.Hidden, p_level, coalesce(p_forms, '{}'),
                                               coalesce(v_ctx.OpenFrom, p_start), p_end, p_party,
-                                              v_ctx.UserID) s
+                                              v_ctx.UserID, v_ctx.Cellars) s
          WHERE s.ItemTag = ANY (coalesce(p_kinds, '{}'))),
     o AS (
         SELECT 0 AS RecNo, max(r.NameFormal) AS NameFormal, 'ابتدای دوره'::varchar AS FormName, NULL::integer AS No,

@@ -22,7 +22,7 @@ BEGIN
     WITH r AS (
         SELECT s.* FROM Sal.Fun_StatementRows(v_ctx.Company, v_ctx.Hidden, p_level, coalesce(p_forms, '{}'),
                                               coalesce(v_ctx.OpenFrom, p_start), p_end, NULL,
-                                              v_ctx.UserID) s
+                                              v_ctx.UserID, v_ctx.Cellars) s
          WHERE s.ItemTag = ANY (coalesce(p_kinds, '{}'))
            AND (coalesce(p_seller, 0) = 0 OR EXISTS (
                    SELECT 1 FROM Sal.Tbl_DefineCustomer c
