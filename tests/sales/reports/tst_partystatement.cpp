@@ -320,6 +320,49 @@ private Q_SLOTS:
         QCOMPARE(fSummary(false), QStringLiteral("11:2690:1070:-:-:1620:8000 12:2100:0:-:-:2100:0"));
         QCOMPARE(fDetails(11, false, QStringLiteral("{9}")), QStringLiteral("501_9/501:300:120:180"));
     }
+
+    // The warehouse's confirmed purchase receipt (1000 - 100 other costs + 90 tax + 10 toll, credit) and
+    // its return (300 of stock-card value, debit), the treasury's cheque receipt (250, credit) and cash
+    // payment (80, debit): the manager sees the warehouse it may view and no line on a bank account hidden
+    // from it; the installation's role sees the other warehouse's receipt (500) and that line (40) too. A
+    // receipt not yet confirmed never counts.
+    void otherSources()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, InsertDocument,"
+            " ConfValue, NotConfValue, Pricing, Del_Pricing, Show_Pricing, Active) VALUES"
+            " (901, 1, 500, 6, 1, 0, 0, 0, 0, 0, 1, 1);"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
+            " IndexDocument, IndexBase, IndexState, RNCellar, RNFormal) VALUES"
+            " (1, 801, 801, '1403/01/01', '1403/05/15', 1, 1002, NULL, 3, 500, 11),"
+            " (1, 802, 802, '1403/01/01', '1403/05/16', 1, 1081, 1002, 3, 500, 11),"
+            " (1, 803, 803, '1403/01/01', '1403/05/16', 1, 1002, NULL, 2, 500, 11),"
+            " (1, 804, 804, '1403/01/01', '1403/05/17', 1, 1002, NULL, 3, 501, 11);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, DRNCellar, PriValue,"
+            " ForValue, DIndexState, DIndexDocument, DDocumentDate) VALUES"
+            " (1, 8011, 801, 1, 1, 500, 1, 0, 3, 1002, '1403/05/15'), (1, 8021, 802, 1, 1, 500, 1, 0, 3, 1081, '1403/05/16'),"
+            " (1, 8031, 803, 1, 1, 500, 1, 0, 2, 1002, '1403/05/16'), (1, 8041, 804, 1, 1, 501, 1, 0, 3, 1002, '1403/05/17');"
+            "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, Tot, Other, RialTax, RialToll) VALUES"
+            " (8011, 1, 8011, 1000, 100, 90, 10), (8031, 1, 8031, 7000, 0, 0, 0), (8041, 1, 8041, 500, 0, 0, 0);"
+            "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, IndexKind, Tot, RNObject, RNCellar) VALUES"
+            " (1, 8021, 8021, 2, 300, 1, 500);"
+            "INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo) VALUES (1, 1);"
+            "INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, DocumentNo, DocumentDate, DayNo, IndexDocument, RNPersona)"
+            " VALUES (1, 701, 701, '1403/05/20', 1, 207, 11), (1, 702, 702, '1403/05/21', 1, 202, 11);"
+            "INSERT INTO Tbl_Exr_DetailDocument (Company, DRecNo, RefRecNo, Row, Num, RateValuta, Date, Serial,"
+            " DRNAccountBank) VALUES (1, 7011, 701, 1, 250, 1, '1403/07/01', 11, NULL),"
+            " (1, 7012, 701, 2, 40, 1, '1403/07/02', 12, 1), (1, 7021, 702, 1, 80, 1, NULL, NULL, NULL)")));
+        QCOMPARE(fStatement(11, QStringLiteral("1403/01/01"), false, QStringLiteral("{4,5,6,7,8}")),
+                 QStringLiteral("801:0:1000:0:1000:8000 802:300:0:0:700:8000 701:0:250:0:950:8000 702:80:0:0:870:8000"));
+        QCOMPARE(fSummary(false, 0, 0, QStringLiteral("{4,5,6,7,8}")), QStringLiteral("11:380:1250:-:-:-870:8000"));
+        QCOMPARE(fConnectAs(1, Plain, Password), QString());
+        QCOMPARE(fStatement(11, QStringLiteral("1403/01/01"), false, QStringLiteral("{4,6}")),
+                 QStringLiteral("701:-:-:-:-:- 702:-:-:-:-:-"));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(sum(Debtor)) || ':' || trim_scale(sum(Creditor)) FROM Sal.SP_CustomerStatement(11,"
+                                       " '1403/01/01', '1403/06/31', 2, false, '{4,5,6,7,8}', '{}', 1)")),
+                 QStringLiteral("380:1790"));
+    }
 };
 
 QTEST_MAIN(tst_PartyStatement)
