@@ -63,8 +63,12 @@ void pClean()
     pRun(QStringLiteral("DELETE FROM Tbl_Acc_DetailDocumentAccounting WHERE Company = %1;"
                         "DELETE FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = %1")
              .arg(Company));
+    // A group's subgroups go before it.
+    pRun(QStringLiteral("DELETE FROM Sal.Tbl_GroupCustomerDetail WHERE Company = %1;"
+                        "DELETE FROM Sal.Tbl_GroupCustomer WHERE Company = %1 AND RNChild <> 0")
+             .arg(Company));
     for (const char *table :
-         {"Sal.Tbl_DetailDocument", "Sal.Tbl_HeadDocument", "Sal.Tbl_ProcessAccess", "Sal.Tbl_GroupCustomerDetail",
+         {"Sal.Tbl_DetailDocument", "Sal.Tbl_HeadDocument", "Sal.Tbl_ProcessAccess", "Sal.Tbl_DefineGroupMoein",
           "Sal.Tbl_GroupCustomer", "Sal.Tbl_DefineForm", "Sal.Tbl_DefineProcess", "Sal.Tbl_DefineCustomer",
           "Tbl_Acc_DefineMoein", "Tbl_Acc_DefinePersona", "Tbl_Main_DefineFiscalYear", "Tbl_Main_DefineAccessUser",
           "Tbl_Main_DefineUser"})

@@ -10,7 +10,8 @@
 -- plus tax and toll) and purchase returns (kind 8, debit: the stock-card value of a return of a receipt,
 -- else as a receipt) of the document's detail account, confirmed ones only, of the warehouses in p_cellars
 -- (null: every one); and the treasury's lines (kinds 4 to 6) through the treasury's own reader
--- Exr.Fun_PartyStatementRows, when the treasury is installed. DRecNo is the line of a voucher or treasury
+-- Exr.Fun_PartyStatementRows and purchasing's service purchases and returns (kinds 7 and 8) through
+-- dbo.Fun_Buy_PartyStatementRows, each when its module is installed. DRecNo is the line of a voucher or treasury
 -- line. A party is the detail account of the document's
 -- customer; an inactive customer keeps its lines. Internal: called by the statement functions only, which
 -- take the company and the hidden processes from the session; p_party narrows to one party.
@@ -26,6 +27,8 @@ RETURNS TABLE (Party integer, CustomerCode varchar, NameFormal varchar, RecNo in
                DocumentDate varchar, FormName varchar, Des varchar, Debtor numeric, Creditor numeric,
                vDebtor numeric, vCreditor numeric, ItemTag integer, DRecNo integer)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_reader text[];
 BEGIN
     RETURN QUERY
     SELECT c.RefFormal, c.CustomerCode::varchar, c.CustomerName::varchar, h.RecNo, h.DocumentNo,
@@ -133,21 +136,24 @@ BEGIN
        AND w.DocumentDate COLLATE "C" BETWEEN p_start AND p_end
        AND (p_party IS NULL OR w.RNFormal = p_party);
 
-    IF to_regprocedure('exr.fun_partystatementrows(integer, integer, character varying, character varying)')
-       IS NOT NULL THEN
-        RETURN QUERY EXECUTE
+    -- The higher modules' lines through their own readers, when they are installed.
+    FOREACH v_reader SLICE 1 IN ARRAY ARRAY[['exr', 'fun_partystatementrows'], ['dbo', 'fun_buy_partystatementrows']]
+    LOOP
+        CONTINUE WHEN to_regprocedure(format('%I.%I(integer, integer, character varying, character varying)',
+                                             v_reader[1], v_reader[2])) IS NULL;
+        RETURN QUERY EXECUTE format(
             'SELECT t.Party, coalesce(c.CustomerCode, f.CodeFormal)::varchar,'
             '       coalesce(c.CustomerName, f.NameFormal)::varchar, t.RecNo, t.DocumentNo, t.DocumentDate,'
             '       t.FormName, t.Des, t.Debtor, t.Creditor, t.vDebtor, t.vCreditor, t.ItemTag, t.DRecNo'
-            '  FROM Exr.Fun_PartyStatementRows($1, $2, $3, $4) t'
+            '  FROM %I.%I($1, $2, $3, $4) t'
             '  LEFT JOIN LATERAL (SELECT x.CodeFormal, x.NameFormal FROM dbo.View_Acc_ListFormal x'
             '                      WHERE x.Company = $1 AND x.RecNo = t.Party'
             '                      ORDER BY x.StateFormal NOT IN (2, 3), x.StateFormal LIMIT 1) f ON true'
             '  LEFT JOIN LATERAL (SELECT x.CustomerCode, x.CustomerName FROM Sal.View_DefineCustomer x'
             '                      WHERE x.Company = $1 AND x.RefFormal = t.Party ORDER BY x.RecNo LIMIT 1) c ON true'
-            ' WHERE t.Party IS NOT NULL'
+            ' WHERE t.Party IS NOT NULL', v_reader[1], v_reader[2])
             USING p_company, p_party, p_start, p_end;
-    END IF;
+    END LOOP;
 END $$;
 REVOKE ALL ON FUNCTION Sal.Fun_StatementRows(integer, integer[], integer, integer[], varchar, varchar, integer,
                                              integer, integer[])

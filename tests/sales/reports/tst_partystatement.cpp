@@ -323,7 +323,7 @@ private Q_SLOTS:
 
     // The warehouse's confirmed purchase receipt (1000 - 100 other costs + 90 tax + 10 toll, credit) and
     // its return (300 of stock-card value, debit), the treasury's cheque receipt (250, credit) and cash
-    // payment (80, debit): the manager sees the warehouse it may view and no line on a bank account hidden
+    // payment (80, debit), purchasing's service purchase (600 + 54 tax + 6 toll, credit): the manager sees the warehouse it may view and no line on a bank account hidden
     // from it; the installation's role sees the other warehouse's receipt (500) and that line (40) too. A
     // receipt not yet confirmed never counts.
     void otherSources()
@@ -351,17 +351,25 @@ private Q_SLOTS:
             " VALUES (1, 701, 701, '1403/05/20', 1, 207, 11), (1, 702, 702, '1403/05/21', 1, 202, 11);"
             "INSERT INTO Tbl_Exr_DetailDocument (Company, DRecNo, RefRecNo, Row, Num, RateValuta, Date, Serial,"
             " DRNAccountBank) VALUES (1, 7011, 701, 1, 250, 1, '1403/07/01', 11, NULL),"
-            " (1, 7012, 701, 2, 40, 1, '1403/07/02', 12, 1), (1, 7021, 702, 1, 80, 1, NULL, NULL, NULL)")));
+            " (1, 7012, 701, 2, 40, 1, '1403/07/02', 12, 1), (1, 7021, 702, 1, 80, 1, NULL, NULL, NULL);"
+            "INSERT INTO dbo.Tbl_Buy_HeadDocument (RecNo, Company, FiscalYear, IndexDocument, DocumentNo, DocumentDate,"
+            " RNFormal, IssuantID, IndexState, SeconderID) VALUES (601, 1, '1403/01/01', 1013, 601, '1403/05/25', 11, 6,"
+            " 2, 6);"
+            "INSERT INTO dbo.Tbl_Buy_DetailDocument (DRecNo, RefRecNo, Company, Row, RNService, Value, DIndexDocument,"
+            " DIndexState) VALUES (6011, 601, 1, 1, 1, 1, 1013, 2);"
+            "INSERT INTO dbo.Tbl_Buy_DetailPrice (RecNo, Company, RefRecNo, IndexKind, RateFactor, TotFactor, SumTot, RialTax, RialToll) VALUES"
+            " (6011, 1, 6011, 2, 600, 600, 600, 54, 6)")));
         QCOMPARE(fStatement(11, QStringLiteral("1403/01/01"), false, QStringLiteral("{4,5,6,7,8}")),
-                 QStringLiteral("801:0:1000:0:1000:8000 802:300:0:0:700:8000 701:0:250:0:950:8000 702:80:0:0:870:8000"));
-        QCOMPARE(fSummary(false, 0, 0, QStringLiteral("{4,5,6,7,8}")), QStringLiteral("11:380:1250:-:-:-870:8000"));
+                 QStringLiteral("801:0:1000:0:1000:8000 802:300:0:0:700:8000 701:0:250:0:950:8000 702:80:0:0:870:8000"
+                                " 601:0:660:0:1530:8000"));
+        QCOMPARE(fSummary(false, 0, 0, QStringLiteral("{4,5,6,7,8}")), QStringLiteral("11:380:1910:-:-:-1530:8000"));
         QCOMPARE(fConnectAs(1, Plain, Password), QString());
         QCOMPARE(fStatement(11, QStringLiteral("1403/01/01"), false, QStringLiteral("{4,6}")),
                  QStringLiteral("701:-:-:-:-:- 702:-:-:-:-:-"));
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(sum(Debtor)) || ':' || trim_scale(sum(Creditor)) FROM Sal.SP_CustomerStatement(11,"
                                        " '1403/01/01', '1403/06/31', 2, false, '{4,5,6,7,8}', '{}', 1)")),
-                 QStringLiteral("380:1790"));
+                 QStringLiteral("380:2450"));
     }
 };
 
