@@ -3,7 +3,8 @@
 -- vouchers count and the warehouses whose documents it may view (none, every one, for the installation's
 -- role) and, when the opening is asked, the first day of the
 -- company's first fiscal year that starts before the period (null without one: no opening then).
-CREATE OR REPLACE FUNCTION Sal.Fun_StatementHead(p_start varchar, p_end varchar, p_level integer, p_first boolean,
+DROP FUNCTION IF EXISTS Sal.Fun_StatementHead(varchar, varchar, integer, boolean, integer);
+CREATE FUNCTION Sal.Fun_StatementHead(p_start varchar, p_end varchar, p_level integer, p_first boolean,
                                                  p_company integer, OUT Company integer, OUT Hidden integer[],
                                                  OUT Amounts boolean, OUT UserID integer, OUT OpenFrom varchar,
                                                  OUT Cellars integer[])
