@@ -29,6 +29,10 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
           LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = d.Company AND v.RecNo = d.DRNValuta
          WHERE h.Company = p_company AND h.DocumentDate COLLATE "C" BETWEEN p_start AND p_end
            AND h.IndexDocument IN (200, 201, 202, 203, 206, 207, 208, 211, 215, 219, 250)
+           -- One party's: its own documents, and those whose lines may name it (other receipts' payers,
+           -- returns of cheques paid to another).
+           AND (p_party IS NULL OR coalesce(h.RNPersona, h.RNCompany) = p_party
+                OR h.IndexDocument IN (211, 219, 250))
            AND coalesce(h.RNAccountBank <> ALL (hidden.a), true)
            AND coalesce(h.RNAccountBank_Formal <> ALL (hidden.a), true)
            AND coalesce(d.DRNAccountBank <> ALL (hidden.a), true)
