@@ -68,10 +68,10 @@ void pClean()
                         "DELETE FROM Sal.Tbl_GroupCustomer WHERE Company = %1 AND RNChild <> 0")
              .arg(Company));
     for (const char *table :
-         {"Sal.Tbl_DetailDocument", "Sal.Tbl_HeadDocument", "Sal.Tbl_ProcessAccess", "Sal.Tbl_DefineGroupMoein",
-          "Sal.Tbl_GroupCustomer", "Sal.Tbl_DefineForm", "Sal.Tbl_DefineProcess", "Sal.Tbl_DefineCustomer",
-          "Tbl_Acc_DefineMoein", "Tbl_Acc_DefinePersona", "Tbl_Main_DefineFiscalYear", "Tbl_Main_DefineAccessUser",
-          "Tbl_Main_DefineUser"})
+         {"Sal.Tbl_DetailDocument", "Sal.Tbl_HeadDocument", "Sal.Tbl_ProcessAccess",
+          "Sal.Tbl_DefineGroupMoein", "Sal.Tbl_GroupCustomer", "Sal.Tbl_DefineForm", "Sal.Tbl_DefineProcess",
+          "Sal.Tbl_DefineCustomer", "Tbl_Acc_DefineMoein", "Tbl_Acc_DefinePersona",
+          "Tbl_Main_DefineFiscalYear", "Tbl_Main_DefineAccessUser", "Tbl_Main_DefineUser"})
         pRun(QStringLiteral("DELETE FROM %1 WHERE Company = %2").arg(QLatin1String(table)).arg(Company));
     pRun(QStringLiteral("DELETE FROM Tbl_Main_HistoryLog WHERE TableCompanyId = %1").arg(Company));
     pRun(QStringLiteral("COMMIT"));
@@ -117,18 +117,21 @@ void pCreateYear(int lines)
         pRun(Switches);
         const int last = std::min(first + 1999, 2 * documents);
         const QString series = QStringLiteral("%1, %2").arg(first).arg(last);
-        pRun(QStringLiteral(
-                 "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, IndexDocument, "
-                 "DocumentDate, RefForm, RefProcess, RefCustomer, IndexStatus, IssuantID, SumTot) "
-                 "SELECT %1, n, '1403/01/01', n, CASE WHEN n % 11 = 0 THEN 3002 ELSE 3001 END, "
-                 "'1403/' || lpad((1 + n % 12)::text, 2, '0') || '/' || lpad((1 + n / 12 % 28)::text, 2, '0'), "
-                 "CASE WHEN n % 11 = 0 THEN 21 ELSE 20 END, 1, CASE WHEN n <= %3 THEN 1 ELSE 2 + n % 200 END, "
-                 "1, 1, 1000.4 * (1 + n % 9) FROM generate_series(%2) n;"
-                 "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, "
-                 "RNScruple, Qty, PriQty, Rate, DIndexStatus) SELECT %1, n, n, 1, 2, 1, 101, 1, 1, "
-                 "1000.4 * (1 + n % 9), 1 FROM generate_series(%2) n")
-                 .arg(c, series)
-                 .arg(documents));
+        pRun(
+            QStringLiteral(
+                "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, IndexDocument, "
+                "DocumentDate, RefForm, RefProcess, RefCustomer, IndexStatus, IssuantID, SumTot) "
+                "SELECT %1, n, '1403/01/01', n, CASE WHEN n % 11 = 0 THEN 3002 ELSE 3001 END, "
+                "'1403/' || lpad((1 + n % 12)::text, 2, '0') || '/' || lpad((1 + n / 12 % 28)::text, 2, "
+                "'0'), "
+                "CASE WHEN n % 11 = 0 THEN 21 ELSE 20 END, 1, CASE WHEN n <= %3 THEN 1 ELSE 2 + n % 200 END, "
+                "1, 1, 1000.4 * (1 + n % 9) FROM generate_series(%2) n;"
+                "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, "
+                "RNObject, "
+                "RNScruple, Qty, PriQty, Rate, DIndexStatus) SELECT %1, n, n, 1, 2, 1, 101, 1, 1, "
+                "1000.4 * (1 + n % 9), 1 FROM generate_series(%2) n")
+                .arg(c, series)
+                .arg(documents));
         pRun(QStringLiteral("COMMIT"));
     }
     for (const char *table : {"Sal.Tbl_HeadDocument", "Sal.Tbl_DetailDocument", "Sal.Tbl_DefineCustomer",
@@ -225,10 +228,10 @@ int main(int argc, char **argv)
     int shown = 0;
     QString balance;
     const double first = fFirstScreen(statement, period, shown, balance);
-    const QString count =
-        fExact(QStringLiteral("SELECT count(*) FROM Sal.SP_CustomerStatement(1001, '1403/01/01', '1403/12/30', "
-                              "2, false, '{1,2,3,4,5,6,7,8,9,10}', '{}', %1)")
-                   .arg(Company));
+    const QString count = fExact(
+        QStringLiteral("SELECT count(*) FROM Sal.SP_CustomerStatement(1001, '1403/01/01', '1403/12/30', "
+                       "2, false, '{1,2,3,4,5,6,7,8,9,10}', '{}', %1)")
+            .arg(Company));
     std::printf("statement first screen (%d of %s lines, with the totals): %.1f ms (aim 100)\n", shown,
                 qPrintable(count), first);
     const double whole = fBestOn(statement, period);
@@ -236,10 +239,11 @@ int main(int argc, char **argv)
     const QString summarySql = QStringLiteral(
         "SELECT * FROM Sal.SP_CustomersStatement('1403/01/01', '1403/12/30', 0, 0, 1, 2, true, "
         "'{1,2,3,4,5,6,7,8,9,10}')");
-    std::printf("statement summary of %s parties: %.1f ms\n",
-                qPrintable(fExact(QStringLiteral("SELECT count(*) FROM (") + summarySql + QStringLiteral(") s"),
-                                  UserConnection)),
-                fBestOn(summarySql, {}));
+    std::printf(
+        "statement summary of %s parties: %.1f ms\n",
+        qPrintable(fExact(QStringLiteral("SELECT count(*) FROM (") + summarySql + QStringLiteral(") s"),
+                          UserConnection)),
+        fBestOn(summarySql, {}));
     const QString row = fExact(QStringLiteral("SELECT round(SumRemain, 0) FROM (") + summarySql +
                                    QStringLiteral(") s WHERE RecNo = 1001"),
                                UserConnection);

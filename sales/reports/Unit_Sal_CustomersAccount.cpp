@@ -5,11 +5,11 @@
 
 #include "controls/MyDBGrid.h"
 #include "controls/Unit_FiscalPeriod.h"
+#include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
-#include "controls/Unit_UiHelpers.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
@@ -39,7 +39,8 @@ struct AccountColumn
     bool amount;
 };
 
-TMyDBGrid *fAccountGrid(QWidget *parent, const QString &name, DataSet *rows, std::initializer_list<AccountColumn> columns)
+TMyDBGrid *fAccountGrid(QWidget *parent, const QString &name, DataSet *rows,
+                        std::initializer_list<AccountColumn> columns)
 {
     auto *grid = new TMyDBGrid(parent);
     grid->setObjectName(name);
@@ -58,17 +59,20 @@ TMyDBGrid *fAccountGrid(QWidget *parent, const QString &name, DataSet *rows, std
 // The split's sums, added by the server over the same call.
 QString fSplitSums(const QVariantList &values)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT sum(Debtor_First), sum(Creditor_First), sum(Debtor),"
-                                            " sum(Creditor), sum(SumRemain) FROM Sal.SP_CustomersAccountDetail"
-                                            "(?, ?, ?, ?)"),
-                             values);
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT sum(Debtor_First), sum(Creditor_First), sum(Debtor),"
+                                  " sum(Creditor), sum(SumRemain) FROM Sal.SP_CustomersAccountDetail"
+                                  "(?, ?, ?, ?)"),
+                   values);
     if (!q.next() || q.value(0).isNull()) return {};
     const QLocale english(QLocale::English);
     auto figure = [&english, &q](int i) { return english.toString(q.value(i).toDouble(), 'f', 0); };
-    return QStringLiteral("جمع: %1 | %2 | %3 | %4 | %5").arg(figure(0), figure(1), figure(2), figure(3), figure(4));
+    return QStringLiteral("جمع: %1 | %2 | %3 | %4 | %5")
+        .arg(figure(0), figure(1), figure(2), figure(3), figure(4));
 }
 
-const QString AccountSplitSql = QStringLiteral("SELECT * FROM Sal.SP_CustomersAccountDetail(?, ?, ?, ?) ORDER BY Seq");
+const QString AccountSplitSql =
+    QStringLiteral("SELECT * FROM Sal.SP_CustomersAccountDetail(?, ?, ?, ?) ORDER BY Seq");
 } // namespace
 
 TForm_Sal_CustomersAccount::TForm_Sal_CustomersAccount(QWidget *parent) : TFormBase(parent)
@@ -90,40 +94,40 @@ TForm_Sal_CustomersAccount::TForm_Sal_CustomersAccount(QWidget *parent) : TFormB
     Combo_Group = filter.Combo_Group;
 
     MyDBGrid_Summary = fAccountGrid(this, QStringLiteral("MyDBGrid_Summary"), ADO_Circuit,
-                             {{"Seq", "رديف", false},
-                              {"CustomerCode", "کد طرف", false},
-                              {"NameFormal", "نام طرف", false},
-                              {"Debtor_First", "بدهکار ابتدای دوره", true},
-                              {"Creditor_First", "بستانکار ابتدای دوره", true},
-                              {"Debtor", "بدهکار", true},
-                              {"Creditor", "بستانکار", true},
-                              {"SumRemain", "جمع مانده حساب", true},
-                              {"Amount", "مبلغ اعتيار مشتري", true}});
+                                    {{"Seq", "رديف", false},
+                                     {"CustomerCode", "کد طرف", false},
+                                     {"NameFormal", "نام طرف", false},
+                                     {"Debtor_First", "بدهکار ابتدای دوره", true},
+                                     {"Creditor_First", "بستانکار ابتدای دوره", true},
+                                     {"Debtor", "بدهکار", true},
+                                     {"Creditor", "بستانکار", true},
+                                     {"SumRemain", "جمع مانده حساب", true},
+                                     {"Amount", "مبلغ اعتيار مشتري", true}});
     MyDBGrid_Summary->SetShowFilterBar(true);
     connect(MyDBGrid_Summary, &QAbstractItemView::doubleClicked, this, [this] { AclCircuitExecute(); });
     MyDBGrid_Detail = fAccountGrid(this, QStringLiteral("MyDBGrid_Detail"), ADO_Detail,
-                            {{"Seq", "ردیف", false},
-                             {"CodeMoein", "کد معین", false},
-                             {"NameMoein", "معین", false},
-                             {"Debtor_First", "بدهکار ابتدای دوره", true},
-                             {"Creditor_First", "بستانکار ابتدای دوره", true},
-                             {"Debtor", "بدهکار", true},
-                             {"Creditor", "بستانکار", true},
-                             {"SumRemain", "جمع مانده حساب", true},
-                             {"Amount", "مبلغ اعتبار", false},
-                             {"GroupCostCenter", "گروه مرکز مسئولیت", false},
-                             {"CodeCostCenter", "کد مرکز مسئولیت", false},
-                             {"NameCostCenter", "نام مرکز مسئولیت", false},
-                             {"GroupProject", "گروه پروژه", false},
-                             {"CodeProject", "کد پروژه", false},
-                             {"NameProject", "عنوان پرروژه", false}});
+                                   {{"Seq", "ردیف", false},
+                                    {"CodeMoein", "کد معین", false},
+                                    {"NameMoein", "معین", false},
+                                    {"Debtor_First", "بدهکار ابتدای دوره", true},
+                                    {"Creditor_First", "بستانکار ابتدای دوره", true},
+                                    {"Debtor", "بدهکار", true},
+                                    {"Creditor", "بستانکار", true},
+                                    {"SumRemain", "جمع مانده حساب", true},
+                                    {"Amount", "مبلغ اعتبار", false},
+                                    {"GroupCostCenter", "گروه مرکز مسئولیت", false},
+                                    {"CodeCostCenter", "کد مرکز مسئولیت", false},
+                                    {"NameCostCenter", "نام مرکز مسئولیت", false},
+                                    {"GroupProject", "گروه پروژه", false},
+                                    {"CodeProject", "کد پروژه", false},
+                                    {"NameProject", "عنوان پرروژه", false}});
     MyDBGrid_Valuta = fAccountGrid(this, QStringLiteral("MyDBGrid_Valuta"), ADO_Valuta,
-                            {{"NameValuta", "ارز", false},
-                             {"Debtor_First", "بدهکار ابتدای دوره", true},
-                             {"Creditor_First", "بستانکار ابتدای دوره", true},
-                             {"Debtor", "بدهکار ارزی", true},
-                             {"Creditor", "بستانکار ارزی", true},
-                             {"SumRemain", "مانده حساب ارزی", true}});
+                                   {{"NameValuta", "ارز", false},
+                                    {"Debtor_First", "بدهکار ابتدای دوره", true},
+                                    {"Creditor_First", "بستانکار ابتدای دوره", true},
+                                    {"Debtor", "بدهکار ارزی", true},
+                                    {"Creditor", "بستانکار ارزی", true},
+                                    {"SumRemain", "مانده حساب ارزی", true}});
     Label_DetailSums = new QLabel(this);
     Label_DetailSums->setObjectName(QStringLiteral("Label_DetailSums"));
     Label_ValutaSums = new QLabel(this);
@@ -147,7 +151,8 @@ TForm_Sal_CustomersAccount::TForm_Sal_CustomersAccount(QWidget *parent) : TFormB
     AclPrinting->setText(QStringLiteral("چاپ"));
     connect(AclPrinting, &QAction::triggered, this, [print] { print(1); });
     QAction *preview = fAddAction(
-        "AclPrintPreview", QStringLiteral("نمايش"), [print] { print(2); }, QKeySequence(Qt::CTRL | Qt::Key_P));
+        "AclPrintPreview", QStringLiteral("نمايش"), [print] { print(2); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
     QAction *design = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [print] { print(3); });
     QAction *exportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] {
         if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
@@ -157,8 +162,8 @@ TForm_Sal_CustomersAccount::TForm_Sal_CustomersAccount(QWidget *parent) : TFormB
     AclExit->setText(QStringLiteral("خروج"));
     auto *toolBar = new QToolBar(this);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    toolBar->addActions(
-        {apply, circuit, AclFirst, AclBack, AclNext, AclLast, AclPrinting, preview, design, exportTo, AclExit});
+    toolBar->addActions({apply, circuit, AclFirst, AclBack, AclNext, AclLast, AclPrinting, preview, design,
+                         exportTo, AclExit});
 
     auto *moeinCircuit = new QPushButton(QStringLiteral("گردش حساب"), this);
     moeinCircuit->setObjectName(QStringLiteral("Button_MoeinCircuit"));
@@ -237,7 +242,9 @@ void TForm_Sal_CustomersAccount::pOpenSplits()
     const int party = ADO_Circuit->value(QStringLiteral("RecNo")).toInt();
     const QVariantList byMoein{party, Period->fStart(), Period->fEnd(), 1};
     const QVariantList byValuta{party, Period->fStart(), Period->fEnd(), 2};
-    if (!fOpenReport(ADO_Detail, AccountSplitSql, byMoein) || !fOpenReport(ADO_Valuta, AccountSplitSql, byValuta)) return;
+    if (!fOpenReport(ADO_Detail, AccountSplitSql, byMoein) ||
+        !fOpenReport(ADO_Valuta, AccountSplitSql, byValuta))
+        return;
     try {
         Label_DetailSums->setText(fSplitSums(byMoein));
         Label_ValutaSums->setText(fSplitSums(byValuta));

@@ -105,10 +105,11 @@ SalPartyFilter fPartyFilter(QWidget *parent, bool withoutSeller)
         pFillList(f.Combo_Seller, QStringLiteral("SELECT RecNo, SellerName FROM Sal.View_DefineSeller"
                                                  " WHERE Company = ? ORDER BY SellerName"));
         f.Combo_Group->addItem(QString(), 0);
-        pFillList(f.Combo_Group,
-                  QStringLiteral("SELECT g.RecNo, g.GroupName FROM Sal.Tbl_GroupCustomer g WHERE g.Company = ?"
-                                 " AND g.IndexKind = 1 AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_GroupCustomer c"
-                                 " WHERE c.Company = g.Company AND c.RNChild = g.RecNo) ORDER BY g.GroupName"));
+        pFillList(
+            f.Combo_Group,
+            QStringLiteral("SELECT g.RecNo, g.GroupName FROM Sal.Tbl_GroupCustomer g WHERE g.Company = ?"
+                           " AND g.IndexKind = 1 AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_GroupCustomer c"
+                           " WHERE c.Company = g.Company AND c.RNChild = g.RecNo) ORDER BY g.GroupName"));
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
@@ -303,8 +304,15 @@ int TForm_Sal_CustomersStatement::fLevel() const
 QString TForm_Sal_CustomersStatement::fSummarySql(QVariantList &values) const
 {
     const SalPartyFilter filter{Period, CheckBox_Seller, CheckBox_Group, Combo_Seller, Combo_Group};
-    values = {Period->fStart(), Period->fEnd(), filter.fSeller(), filter.fGroup(), vCustomersOnly.toInt(), fLevel(),
-              CheckBox_First->isChecked(), fSqlIntArray(fKinds()), fSqlIntArray(fForms())};
+    values = {Period->fStart(),
+              Period->fEnd(),
+              filter.fSeller(),
+              filter.fGroup(),
+              vCustomersOnly.toInt(),
+              fLevel(),
+              CheckBox_First->isChecked(),
+              fSqlIntArray(fKinds()),
+              fSqlIntArray(fForms())};
     return QStringLiteral("SELECT * FROM Sal.SP_CustomersStatement(?, ?, ?, ?, ?, ?, ?, ?::int[], ?::int[])"
                           " ORDER BY Seq");
 }

@@ -385,8 +385,8 @@ TForm_Sal_CostAndBenefitOFAlternativeValue::TForm_Sal_CostAndBenefitOFAlternativ
     auto print = [this](int mode) {
         QVariantList values;
         const QString sql = fSql(values);
-        pReportRows(this, mode, QStringLiteral("Rep_Sal_CostAndBenefitOFAlternativeValue"), windowTitle(), sql,
-                    values);
+        pReportRows(this, mode, QStringLiteral("Rep_Sal_CostAndBenefitOFAlternativeValue"), windowTitle(),
+                    sql, values);
     };
     auto exportTo = [this] {
         if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;

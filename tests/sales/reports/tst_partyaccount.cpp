@@ -107,10 +107,11 @@ private Q_SLOTS:
         Session.CompanyCode = 1;
         QVERIFY(fRunAsSteps(SaleReviewTestData::Fixture));
         QVERIFY(fRunAsSteps(Extra));
-        QVERIFY(fRunAsSteps(QStringLiteral("INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta) VALUES"
-                                           " (1, 1, 'ریال') ON CONFLICT DO NOTHING;"
-                                           "INSERT INTO Sal.Tbl_CreditCustomer (Company, RecNo, RefCustomer, RefValuta,"
-                                           " IndexKind, Date, Amount) VALUES (1, 1, 100, 1, 1, '1403/01/01', 8000)")));
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta) VALUES"
+                           " (1, 1, 'ریال') ON CONFLICT DO NOTHING;"
+                           "INSERT INTO Sal.Tbl_CreditCustomer (Company, RecNo, RefCustomer, RefValuta,"
+                           " IndexKind, Date, Amount) VALUES (1, 1, 100, 1, 1, '1403/01/01', 8000)")));
         pAddUser(Manager, QStringLiteral("مدیر فروش"), Password, {3200, 3201, 3341, 7153});
         pAddUser(Plain, QStringLiteral("انباردار"), Password, {3200});
         pAddUser(Refused, QStringLiteral("حسابدار"), Password, {3201, 3341, 3148});
@@ -236,11 +237,12 @@ private Q_SLOTS:
         QFETCH(int, mode);
         QFETCH(QString, rows);
         QString value;
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT string_agg(concat_ws(':', coalesce(s.CodeMoein, ''),"
-                                             " trim_scale(s.Debtor_First), trim_scale(s.Creditor_First),"
-                                             " trim_scale(s.Debtor), trim_scale(s.Creditor), trim_scale(s.SumRemain),"
-                                             " trim_scale(s.Amount)), ' ' ORDER BY s.Seq)"
-                                             " FROM Sal.SP_CustomersAccountDetail(11, '1403/01/01', '1403/06/31', ?) s"),
+        QCOMPARE(fUserMessage(QStringLiteral(
+                                  "SELECT string_agg(concat_ws(':', coalesce(s.CodeMoein, ''),"
+                                  " trim_scale(s.Debtor_First), trim_scale(s.Creditor_First),"
+                                  " trim_scale(s.Debtor), trim_scale(s.Creditor), trim_scale(s.SumRemain),"
+                                  " trim_scale(s.Amount)), ' ' ORDER BY s.Seq)"
+                                  " FROM Sal.SP_CustomersAccountDetail(11, '1403/01/01', '1403/06/31', ?) s"),
                               {mode}, &value),
                  QString());
         QCOMPARE(value, rows);
@@ -254,9 +256,10 @@ private Q_SLOTS:
                               {mode}),
                  QStringLiteral("دسترسی به این گزارش وجود ندارد"));
         QCOMPARE(fConnectAs(1, Plain, Password), QString());
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT string_agg(coalesce(s.SumRemain::text, '-'), ' ') FROM"
-                                             " Sal.SP_CustomersAccountDetail(11, '1403/01/01', '1403/06/31', ?) s"),
-                              {mode}, &value),
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT string_agg(coalesce(s.SumRemain::text, '-'), ' ') FROM"
+                                    " Sal.SP_CustomersAccountDetail(11, '1403/01/01', '1403/06/31', ?) s"),
+                     {mode}, &value),
                  QString());
         QCOMPARE(value, mode == 1 ? QStringLiteral("- -") : QStringLiteral("-"));
     }

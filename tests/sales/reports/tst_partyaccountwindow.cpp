@@ -2,17 +2,17 @@
 #include "AdministratorSession.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "controls/MyEdit.h"
 #include "controls/NavBar.h"
+#include "controls/Unit_FiscalPeriod.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
 #include "reports/Unit_Sal_CustomerAccount.h"
 #include "reports/Unit_Sal_CustomersAccount.h"
-#include "controls/Unit_FiscalPeriod.h"
-#include "controls/MyEdit.h"
-#include <QLabel>
 #include "reports/Unit_Sal_GroupCostumerMoein.h"
 #include "shell/Unit_Main_MenuFrame.h"
+#include <QLabel>
 
 #include <QAction>
 #include <QLineEdit>
@@ -140,9 +140,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("frame");
         QTest::addColumn<QString>("item");
-        QTest::newRow("sales") << "PopupMenu_Sale" << "TFrame_Sal_Main" << "NavBar_Item_CustomerAccount";
-        QTest::newRow("shop") << "PopupMenu_StoreSal" << "TFrame_Store_Main" << "NavBar_StoreItem_CAcc";
-        QTest::newRow("accounting") << "PopupMenu_Accountancy" << "TFrame_Acc_Main" << "NavBar_Item_CustomersAccount";
+        QTest::newRow("sales") << "PopupMenu_Sale"
+                               << "TFrame_Sal_Main"
+                               << "NavBar_Item_CustomerAccount";
+        QTest::newRow("shop") << "PopupMenu_StoreSal"
+                              << "TFrame_Store_Main"
+                              << "NavBar_StoreItem_CAcc";
+        QTest::newRow("accounting") << "PopupMenu_Accountancy"
+                                    << "TFrame_Acc_Main"
+                                    << "NavBar_Item_CustomersAccount";
     }
     void accountReport()
     {
@@ -157,7 +163,8 @@ private Q_SLOTS:
         QVERIFY(link && !link->isHidden());
         ScriptedResponder::clear();
         link->click();
-        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: گزارش حساب طرف تجاری")});
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("Form: گزارش حساب طرف تجاری")});
 
         TForm_Sal_CustomersAccount form(session.mainWindow.get());
         form.vCustomersOnly = QStringLiteral("0");
@@ -181,12 +188,14 @@ private Q_SLOTS:
         QCOMPARE(ScriptedResponder::shownSummaries(),
                  QStringList{QStringLiteral("Form: گردش حساب مشتری - خریدار یک")});
         // Only the ledger's own line after the opening line.
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.SP_CustomerAccount(7, '1403/01/01', '1403/12/29',"
-                                       " '9500', 1)")),
-                 QStringLiteral("2"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Sal.SP_CustomerAccount(7, '1403/01/01', '1403/12/29',"
+                                  " '9500', 1)")),
+            QStringLiteral("2"));
         ScriptedResponder::clear();
         form.findChild<QAction *>(QStringLiteral("AclPrintSetup"))->trigger();
-        QVERIFY2(ScriptedResponder::shownSummaries().join(u' ').contains(QStringLiteral("Rep_Sal_CustomersAccount")),
+        QVERIFY2(ScriptedResponder::shownSummaries().join(u' ').contains(
+                     QStringLiteral("Rep_Sal_CustomersAccount")),
                  qPrintable(ScriptedResponder::shownSummaries().join(u' ')));
     }
 };

@@ -71,10 +71,13 @@ QString fDetails(int party, bool first, const QString &kinds = AllKinds)
 {
     QString value;
     const QString refusal = fUserMessage(
-        QStringLiteral("SELECT coalesce(string_agg(concat(s.KyRecno, '/', s.DRecNo, ':', coalesce(trim_scale(s.Debtor)::text, '-'),"
-                       " ':', coalesce(trim_scale(s.Creditor)::text, '-'), ':', coalesce(trim_scale(s.Amount)::text, '-')),"
-                       " ' ' ORDER BY s.Seq), '')"
-                       " FROM Sal.SP_CustomerStatementDetails(?, '1403/01/01', '1403/06/31', 2, ?, ?::integer[]) s"),
+        QStringLiteral(
+            "SELECT coalesce(string_agg(concat(s.KyRecno, '/', s.DRecNo, ':', "
+            "coalesce(trim_scale(s.Debtor)::text, '-'),"
+            " ':', coalesce(trim_scale(s.Creditor)::text, '-'), ':', coalesce(trim_scale(s.Amount)::text, "
+            "'-')),"
+            " ' ' ORDER BY s.Seq), '')"
+            " FROM Sal.SP_CustomerStatementDetails(?, '1403/01/01', '1403/06/31', 2, ?, ?::integer[]) s"),
         {party, first, kinds}, &value);
     return refusal.isEmpty() ? value : u'<' + refusal + u'>';
 }
@@ -255,15 +258,17 @@ private Q_SLOTS:
         QTest::newRow("every kind") << 11 << true << AllKinds
                                     << "0_1/0:500:0:500 1_2/11:1990:0:2490 1_2/12:500:0:2990 1_2/:0:500:2490"
                                        " 3_3/31:0:950:1540 910_1/910:400:0:1940";
-        QTest::newRow("no opening") << 11 << false << AllKinds
-                                    << "1_2/11:1990:0:1990 1_2/12:500:0:2490 1_2/:0:500:1990 3_3/31:0:950:1040"
-                                       " 910_1/910:400:0:1440";
+        QTest::newRow("no opening")
+            << 11 << false << AllKinds
+            << "1_2/11:1990:0:1990 1_2/12:500:0:2490 1_2/:0:500:1990 3_3/31:0:950:1040"
+               " 910_1/910:400:0:1440";
         QTest::newRow("sales only") << 11 << true << "{2,3}"
                                     << "0_1/0:500:0:500 1_2/11:1990:0:2490 1_2/12:500:0:2990 1_2/:0:500:2490"
                                        " 3_3/31:0:950:1540";
-        QTest::newRow("vouchers only") << 11 << true << "{1}" << "910_1/910:400:0:400";
-        QTest::newRow("inactive customer") << 12 << true << AllKinds
-                                           << "2_2/21:600:0:600 2_2/22:1000:0:1600 2_2/23:500:0:2100";
+        QTest::newRow("vouchers only") << 11 << true << "{1}"
+                                       << "910_1/910:400:0:400";
+        QTest::newRow("inactive customer")
+            << 12 << true << AllKinds << "2_2/21:600:0:600 2_2/22:1000:0:1600 2_2/23:500:0:2100";
     }
     void details()
     {
@@ -307,29 +312,35 @@ private Q_SLOTS:
     void customerNotes()
     {
         QVERIFY(fRunAsSteps(QStringLiteral(
-            "INSERT INTO Sal.Tbl_CustomerDebtorCreditor (Id, Company, StatusIndex, FiscalYear, Date, RefCustomer,"
+            "INSERT INTO Sal.Tbl_CustomerDebtorCreditor (Id, Company, StatusIndex, FiscalYear, Date, "
+            "RefCustomer,"
             " IssuantId) VALUES (501, 1, 1, '1403/01/01', '1403/05/10', 100, 6),"
             " (502, 1, 1, '1403/01/01', '1403/05/11', 100, 6);"
-            "INSERT INTO Sal.Tbl_CustomerDebtorCreditorInfo (Company, RefId, RefBelong, RefValuta, Amount, Des) VALUES"
+            "INSERT INTO Sal.Tbl_CustomerDebtorCreditorInfo (Company, RefId, RefBelong, RefValuta, Amount, "
+            "Des) VALUES"
             " (1, 501, 2, 1, 300, 'حمل'), (1, 501, 1, 1, 120, 'تخفیف ویژه'), (1, 502, 2, 1, 777, 'موقت');"
-            "UPDATE Sal.Tbl_CustomerDebtorCreditor SET StatusIndex = 2, SeconderId = 6 WHERE Company = 1 AND Id = 501")));
+            "UPDATE Sal.Tbl_CustomerDebtorCreditor SET StatusIndex = 2, SeconderId = 6 WHERE Company = 1 AND "
+            "Id = 501")));
         QCOMPARE(fStatement(11, QStringLiteral("1403/01/01"), false, QStringLiteral("{9}")),
                  QStringLiteral("501:300:120:180:0:8000"));
-        QCOMPARE(fStatement(11, QStringLiteral("1403/01/01"), false),
-                 QStringLiteral("1:1990:0:1990:0:8000 1:0:950:1040:0:8000 910:400:0:1440:0:8000 501:300:120:1620:0:8000"));
+        QCOMPARE(
+            fStatement(11, QStringLiteral("1403/01/01"), false),
+            QStringLiteral(
+                "1:1990:0:1990:0:8000 1:0:950:1040:0:8000 910:400:0:1440:0:8000 501:300:120:1620:0:8000"));
         QCOMPARE(fSummary(false), QStringLiteral("11:2690:1070:-:-:1620:8000 12:2100:0:-:-:2100:0"));
         QCOMPARE(fDetails(11, false, QStringLiteral("{9}")), QStringLiteral("501_9/501:300:120:180"));
     }
 
     // The warehouse's confirmed purchase receipt (1000 - 100 other costs + 90 tax + 10 toll, credit) and
     // its return (300 of stock-card value, debit), the treasury's cheque receipt (250, credit) and cash
-    // payment (80, debit), purchasing's service purchase (600 + 54 tax + 6 toll, credit): the manager sees the warehouse it may view and no line on a bank account hidden
-    // from it; the installation's role sees the other warehouse's receipt (500) and that line (40) too. A
-    // receipt not yet confirmed never counts.
+    // payment (80, debit), purchasing's service purchase (600 + 54 tax + 6 toll, credit): the manager sees
+    // the warehouse it may view and no line on a bank account hidden from it; the installation's role sees
+    // the other warehouse's receipt (500) and that line (40) too. A receipt not yet confirmed never counts.
     void otherSources()
     {
         QVERIFY(fRunAsSteps(QStringLiteral(
-            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, InsertDocument,"
+            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, "
+            "InsertDocument,"
             " ConfValue, NotConfValue, Pricing, Del_Pricing, Show_Pricing, Active) VALUES"
             " (901, 1, 500, 6, 1, 0, 0, 0, 0, 0, 1, 1);"
             "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
@@ -338,36 +349,50 @@ private Q_SLOTS:
             " (1, 802, 802, '1403/01/01', '1403/05/16', 1, 1081, 1002, 3, 500, 11),"
             " (1, 803, 803, '1403/01/01', '1403/05/16', 1, 1002, NULL, 2, 500, 11),"
             " (1, 804, 804, '1403/01/01', '1403/05/17', 1, 1002, NULL, 3, 501, 11);"
-            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, DRNCellar, PriValue,"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, DRNCellar, "
+            "PriValue,"
             " ForValue, DIndexState, DIndexDocument, DDocumentDate) VALUES"
-            " (1, 8011, 801, 1, 1, 500, 1, 0, 3, 1002, '1403/05/15'), (1, 8021, 802, 1, 1, 500, 1, 0, 3, 1081, '1403/05/16'),"
-            " (1, 8031, 803, 1, 1, 500, 1, 0, 2, 1002, '1403/05/16'), (1, 8041, 804, 1, 1, 501, 1, 0, 3, 1002, '1403/05/17');"
+            " (1, 8011, 801, 1, 1, 500, 1, 0, 3, 1002, '1403/05/15'), (1, 8021, 802, 1, 1, 500, 1, 0, 3, "
+            "1081, '1403/05/16'),"
+            " (1, 8031, 803, 1, 1, 500, 1, 0, 2, 1002, '1403/05/16'), (1, 8041, 804, 1, 1, 501, 1, 0, 3, "
+            "1002, '1403/05/17');"
             "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, Tot, Other, RialTax, RialToll) VALUES"
-            " (8011, 1, 8011, 1000, 100, 90, 10), (8031, 1, 8031, 7000, 0, 0, 0), (8041, 1, 8041, 500, 0, 0, 0);"
-            "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, IndexKind, Tot, RNObject, RNCellar) VALUES"
+            " (8011, 1, 8011, 1000, 100, 90, 10), (8031, 1, 8031, 7000, 0, 0, 0), (8041, 1, 8041, 500, 0, 0, "
+            "0);"
+            "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, IndexKind, Tot, RNObject, "
+            "RNCellar) VALUES"
             " (1, 8021, 8021, 2, 300, 1, 500);"
             "INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo) VALUES (1, 1);"
-            "INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, DocumentNo, DocumentDate, DayNo, IndexDocument, RNPersona)"
+            "INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, DocumentNo, DocumentDate, DayNo, "
+            "IndexDocument, RNPersona)"
             " VALUES (1, 701, 701, '1403/05/20', 1, 207, 11), (1, 702, 702, '1403/05/21', 1, 202, 11);"
-            "INSERT INTO Tbl_Exr_DetailDocument (Company, DRecNo, RefRecNo, Row, Num, RateValuta, Date, Serial,"
+            "INSERT INTO Tbl_Exr_DetailDocument (Company, DRecNo, RefRecNo, Row, Num, RateValuta, Date, "
+            "Serial,"
             " DRNAccountBank) VALUES (1, 7011, 701, 1, 250, 1, '1403/07/01', 11, NULL),"
             " (1, 7012, 701, 2, 40, 1, '1403/07/02', 12, 1), (1, 7021, 702, 1, 80, 1, NULL, NULL, NULL);"
-            "INSERT INTO dbo.Tbl_Buy_HeadDocument (RecNo, Company, FiscalYear, IndexDocument, DocumentNo, DocumentDate,"
-            " RNFormal, IssuantID, IndexState, SeconderID) VALUES (601, 1, '1403/01/01', 1013, 601, '1403/05/25', 11, 6,"
+            "INSERT INTO dbo.Tbl_Buy_HeadDocument (RecNo, Company, FiscalYear, IndexDocument, DocumentNo, "
+            "DocumentDate,"
+            " RNFormal, IssuantID, IndexState, SeconderID) VALUES (601, 1, '1403/01/01', 1013, 601, "
+            "'1403/05/25', 11, 6,"
             " 2, 6);"
-            "INSERT INTO dbo.Tbl_Buy_DetailDocument (DRecNo, RefRecNo, Company, Row, RNService, Value, DIndexDocument,"
+            "INSERT INTO dbo.Tbl_Buy_DetailDocument (DRecNo, RefRecNo, Company, Row, RNService, Value, "
+            "DIndexDocument,"
             " DIndexState) VALUES (6011, 601, 1, 1, 1, 1, 1013, 2);"
-            "INSERT INTO dbo.Tbl_Buy_DetailPrice (RecNo, Company, RefRecNo, IndexKind, RateFactor, TotFactor, SumTot, RialTax, RialToll) VALUES"
+            "INSERT INTO dbo.Tbl_Buy_DetailPrice (RecNo, Company, RefRecNo, IndexKind, RateFactor, "
+            "TotFactor, SumTot, RialTax, RialToll) VALUES"
             " (6011, 1, 6011, 2, 600, 600, 600, 54, 6)")));
         QCOMPARE(fStatement(11, QStringLiteral("1403/01/01"), false, QStringLiteral("{4,5,6,7,8}")),
-                 QStringLiteral("801:0:1000:0:1000:8000 802:300:0:0:700:8000 701:0:250:0:950:8000 702:80:0:0:870:8000"
-                                " 601:0:660:0:1530:8000"));
-        QCOMPARE(fSummary(false, 0, 0, QStringLiteral("{4,5,6,7,8}")), QStringLiteral("11:380:1910:-:-:-1530:8000"));
+                 QStringLiteral(
+                     "801:0:1000:0:1000:8000 802:300:0:0:700:8000 701:0:250:0:950:8000 702:80:0:0:870:8000"
+                     " 601:0:660:0:1530:8000"));
+        QCOMPARE(fSummary(false, 0, 0, QStringLiteral("{4,5,6,7,8}")),
+                 QStringLiteral("11:380:1910:-:-:-1530:8000"));
         QCOMPARE(fConnectAs(1, Plain, Password), QString());
         QCOMPARE(fStatement(11, QStringLiteral("1403/01/01"), false, QStringLiteral("{4,6}")),
                  QStringLiteral("701:-:-:-:-:- 702:-:-:-:-:-"));
         pRestoreInstallation();
-        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(sum(Debtor)) || ':' || trim_scale(sum(Creditor)) FROM Sal.SP_CustomerStatement(11,"
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(sum(Debtor)) || ':' || trim_scale(sum(Creditor)) "
+                                       "FROM Sal.SP_CustomerStatement(11,"
                                        " '1403/01/01', '1403/06/31', 2, false, '{4,5,6,7,8}', '{}', 1)")),
                  QStringLiteral("380:2450"));
     }
