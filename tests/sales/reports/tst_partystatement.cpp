@@ -239,6 +239,11 @@ private Q_SLOTS:
                     .contains(QStringLiteral("permission denied")));
         QVERIFY(fUserMessage(QStringLiteral("SELECT Sal.Fun_StatementCredit(1, 11)"))
                     .contains(QStringLiteral("permission denied")));
+        // Nor are the other modules' readers of the statement's lines, which take the company they are given.
+        for (const char *reader : {"Exr.Fun_PartyStatementRows", "dbo.Fun_Buy_PartyStatementRows"})
+            QVERIFY(fUserMessage(QStringLiteral("SELECT count(*) FROM %1(1, 11, '1403/01/01', '1403/12/29')")
+                                     .arg(QLatin1String(reader)))
+                        .contains(QStringLiteral("permission denied")));
         // A level outside the list and a reversed period are refused.
         QCOMPARE(fStatement(11, QStringLiteral("1403/01/01"), true, AllKinds, 7), QStringLiteral("<سطح گزارش نامعتبر است>"));
         QCOMPARE(fStatement(11, QStringLiteral("1403/09/01"), true),
