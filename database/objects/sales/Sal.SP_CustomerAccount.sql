@@ -50,11 +50,11 @@ BEGIN
         SELECT r.RecNo, r.FormName, r.DocumentNo, r.DocumentDate, r.Des, r.Debtor, r.Creditor, r.vDebtor,
                r.vCreditor, 1, r.Line
           FROM r WHERE NOT r.Opening),
-    w AS (
-        SELECT l.*, row_number() OVER (ORDER BY l.Ord, l.Date COLLATE "C", l.No, l.RecNo, l.Line) AS n FROM l),
+    -- The number and the balances in one pass over the lines in their order.
     b AS (
-        SELECT w.*, sum(w.Debtor - w.Creditor) OVER (ORDER BY w.n) AS Bal,
-               sum(w.vDebtor - w.vCreditor) OVER (ORDER BY w.n) AS VBal FROM w)
+        SELECT l.*, row_number() OVER o AS n, sum(l.Debtor - l.Creditor) OVER o AS Bal,
+               sum(l.vDebtor - l.vCreditor) OVER o AS VBal
+          FROM l WINDOW o AS (ORDER BY l.Ord, l.Date COLLATE "C", l.No, l.RecNo, l.Line ROWS UNBOUNDED PRECEDING))
     SELECT b.n, b.RecNo, v_name, b.FormName, b.No, b.Date, coalesce(v_code, '')::varchar,
            b.Des,
            CASE WHEN v_ctx.Amounts THEN b.Debtor END, CASE WHEN v_ctx.Amounts THEN b.Creditor END,

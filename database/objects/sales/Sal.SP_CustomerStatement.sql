@@ -40,11 +40,12 @@ BEGIN
         SELECT r.RecNo, r.NameFormal, r.FormName, r.DocumentNo, r.DocumentDate, r.CustomerCode, r.Des, r.Debtor,
                r.Creditor, r.vDebtor, r.vCreditor, r.ItemTag, 1, r.DRecNo
           FROM r WHERE r.DocumentDate COLLATE "C" >= p_start),
-    w AS (
-        SELECT l.*, row_number() OVER (ORDER BY l.Ord, l.Date COLLATE "C", l.Tag, l.No, l.RecNo, l.DRecNo) AS n FROM l),
+    -- The number and the balances in one pass over the lines in their order.
     b AS (
-        SELECT w.*, sum(w.Debtor - w.Creditor) OVER (ORDER BY w.n) AS Bal,
-               sum(w.vDebtor - w.vCreditor) OVER (ORDER BY w.n) AS VBal FROM w)
+        SELECT l.*, row_number() OVER o AS n, sum(l.Debtor - l.Creditor) OVER o AS Bal,
+               sum(l.vDebtor - l.vCreditor) OVER o AS VBal
+          FROM l WINDOW o AS (ORDER BY l.Ord, l.Date COLLATE "C", l.Tag, l.No, l.RecNo, l.DRecNo
+                              ROWS UNBOUNDED PRECEDING))
     SELECT b.n, b.RecNo, b.NameFormal::varchar, b.FormName::varchar, b.No, b.Date::varchar, b.Code::varchar,
            b.Des::varchar,
            CASE WHEN v_ctx.Amounts THEN b.Debtor END, CASE WHEN v_ctx.Amounts THEN b.Creditor END,

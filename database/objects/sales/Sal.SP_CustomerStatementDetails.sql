@@ -74,13 +74,14 @@ BEGIN
                p.Creditor, p.ItemTag, 1
           FROM p WHERE p.ItemTag NOT IN (2, 3)),
     w AS (
-        SELECT l.*, row_number() OVER (ORDER BY l.Ord, l.Date COLLATE "C", l.Tag, l.No, l.RecNo, l.DRecNo) AS n
-          FROM l)
+        SELECT l.*, row_number() OVER o AS n, sum(l.Debtor - l.Creditor) OVER o AS Bal
+          FROM l WINDOW o AS (ORDER BY l.Ord, l.Date COLLATE "C", l.Tag, l.No, l.RecNo, l.DRecNo
+                              ROWS UNBOUNDED PRECEDING))
     SELECT w.n, w.RecNo, w.DRecNo, (w.RecNo || '_' || w.Tag)::varchar, w.No, w.Date::varchar,
            left(w.Des, 250)::varchar,
            CASE WHEN v_ctx.Amounts THEN w.Qty END, CASE WHEN v_ctx.Amounts THEN w.Rate END,
            CASE WHEN v_ctx.Amounts THEN w.Debtor END, CASE WHEN v_ctx.Amounts THEN w.Creditor END,
-           CASE WHEN v_ctx.Amounts THEN sum(w.Debtor - w.Creditor) OVER (ORDER BY w.n) END, w.Tag
+           CASE WHEN v_ctx.Amounts THEN w.Bal END, w.Tag
       FROM w ORDER BY w.n;
 END $$;
 REVOKE ALL ON FUNCTION Sal.SP_CustomerStatementDetails(integer, varchar, varchar, integer, boolean, integer[],
