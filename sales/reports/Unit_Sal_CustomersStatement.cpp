@@ -60,11 +60,68 @@ void pAddColumns(TMyDBGrid *grid, std::initializer_list<GridColumn> columns)
     }
 }
 
+void pFillList(QComboBox *combo, const QString &sql)
+{
+    QSqlQuery q = fOpenQuery(sql, {Session.CompanyCode});
+    while (q.next())
+        combo->addItem(q.value(1).toString(), q.value(0));
+}
+
 void pRecolour(QCheckBox *box)
 {
     box->setStyleSheet(box->isChecked() ? QStringLiteral("color: blue") : QStringLiteral("color: red"));
 }
 } // namespace
+
+int SalPartyFilter::fSeller() const
+{
+    return CheckBox_Seller->isChecked() ? Combo_Seller->currentData().toInt() : 0;
+}
+
+int SalPartyFilter::fGroup() const
+{
+    return CheckBox_Group->isChecked() ? Combo_Group->currentData().toInt() : 0;
+}
+
+SalPartyFilter fPartyFilter(QWidget *parent, bool withoutSeller)
+{
+    SalPartyFilter f;
+    f.Period = new TFiscalPeriod(parent, Session.FiscalYearStart, fReportEndDate());
+    f.CheckBox_Seller = new QCheckBox(QStringLiteral("واســــــط فروش:"), parent);
+    f.CheckBox_Seller->setObjectName(QStringLiteral("CheckBox_Seller"));
+    f.CheckBox_Group = new QCheckBox(QStringLiteral("گــــــروه مشتری:"), parent);
+    f.CheckBox_Group->setObjectName(QStringLiteral("CheckBox_Group"));
+    f.Combo_Seller = new QComboBox(parent);
+    f.Combo_Seller->setObjectName(QStringLiteral("Combo_Seller"));
+    f.Combo_Seller->setEnabled(false);
+    f.Combo_Group = new QComboBox(parent);
+    f.Combo_Group->setObjectName(QStringLiteral("Combo_Group"));
+    f.Combo_Group->setEnabled(false);
+    QObject::connect(f.CheckBox_Seller, &QCheckBox::toggled, f.Combo_Seller, &QWidget::setEnabled);
+    QObject::connect(f.CheckBox_Group, &QCheckBox::toggled, f.Combo_Group, &QWidget::setEnabled);
+    try {
+        f.Combo_Seller->addItem(QString(), 0);
+        if (withoutSeller) f.Combo_Seller->addItem(QStringLiteral("فاقد واسط"), -1);
+        pFillList(f.Combo_Seller, QStringLiteral("SELECT RecNo, SellerName FROM Sal.View_DefineSeller"
+                                                 " WHERE Company = ? ORDER BY SellerName"));
+        f.Combo_Group->addItem(QString(), 0);
+        pFillList(
+            f.Combo_Group,
+            QStringLiteral("SELECT g.RecNo, g.GroupName FROM Sal.Tbl_GroupCustomer g WHERE g.Company = ?"
+                           " AND g.IndexKind = 1 AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_GroupCustomer c"
+                           " WHERE c.Company = g.Company AND c.RNChild = g.RecNo) ORDER BY g.GroupName"));
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    f.Box = new QGroupBox(QStringLiteral("       محدوده اسناد"), parent);
+    f.Layout = new QGridLayout(f.Box);
+    f.Layout->addLayout(f.Period->fLayout(f.Box), 0, 0, 1, 4);
+    f.Layout->addWidget(f.CheckBox_Seller, 1, 0);
+    f.Layout->addWidget(f.Combo_Seller, 1, 1);
+    f.Layout->addWidget(f.CheckBox_Group, 1, 2);
+    f.Layout->addWidget(f.Combo_Group, 1, 3);
+    return f;
+}
 
 TForm_Sal_CustomersStatement::TForm_Sal_CustomersStatement(QWidget *parent) : TFormBase(parent)
 {
@@ -72,7 +129,12 @@ TForm_Sal_CustomersStatement::TForm_Sal_CustomersStatement(QWidget *parent) : TF
                                 QStringLiteral("Seq"));
     pBrowseOnly();
     pNoQuestionOnLeaving();
-    Period = new TFiscalPeriod(this, Session.FiscalYearStart, fReportEndDate());
+    const SalPartyFilter filter = fPartyFilter(this, true);
+    Period = filter.Period;
+    CheckBox_Seller = filter.CheckBox_Seller;
+    CheckBox_Group = filter.CheckBox_Group;
+    Combo_Seller = filter.Combo_Seller;
+    Combo_Group = filter.Combo_Group;
 
     auto *kinds = new QWidget(this);
     auto *kindsLayout = new QGridLayout(kinds);
@@ -94,38 +156,6 @@ TForm_Sal_CustomersStatement::TForm_Sal_CustomersStatement(QWidget *parent) : TF
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox_First = new QCheckBox(QStringLiteral("نمایش ابتدای دوره"), this);
     CheckBox_First->setObjectName(QStringLiteral("CheckBox_First"));
-    CheckBox_Seller = new QCheckBox(QStringLiteral("واســــــط فروش:"), this);
-    CheckBox_Seller->setObjectName(QStringLiteral("CheckBox_Seller"));
-    CheckBox_Group = new QCheckBox(QStringLiteral("گــــــروه مشتری:"), this);
-    CheckBox_Group->setObjectName(QStringLiteral("CheckBox_Group"));
-    Combo_Seller = new QComboBox(this);
-    Combo_Seller->setObjectName(QStringLiteral("Combo_Seller"));
-    Combo_Seller->setEnabled(false);
-    Combo_Group = new QComboBox(this);
-    Combo_Group->setObjectName(QStringLiteral("Combo_Group"));
-    Combo_Group->setEnabled(false);
-    connect(CheckBox_Seller, &QCheckBox::toggled, Combo_Seller, &QWidget::setEnabled);
-    connect(CheckBox_Group, &QCheckBox::toggled, Combo_Group, &QWidget::setEnabled);
-    try {
-        Combo_Seller->addItem(QString(), 0);
-        Combo_Seller->addItem(QStringLiteral("فاقد واسط"), -1);
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, SellerName FROM Sal.View_DefineSeller"
-                                                " WHERE Company = ? ORDER BY SellerName"),
-                                 {Session.CompanyCode});
-        while (q.next())
-            Combo_Seller->addItem(q.value(1).toString(), q.value(0));
-        Combo_Group->addItem(QString(), 0);
-        QSqlQuery g = fOpenQuery(
-            QStringLiteral("SELECT g.RecNo, g.GroupName FROM Sal.Tbl_GroupCustomer g WHERE g.Company = ?"
-                           " AND g.IndexKind = 1 AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_GroupCustomer c"
-                           " WHERE c.Company = g.Company AND c.RNChild = g.RecNo) ORDER BY g.GroupName"),
-            {Session.CompanyCode});
-        while (g.next())
-            Combo_Group->addItem(g.value(1).toString(), g.value(0));
-    } catch (const SqlError &e) {
-        pMsgSqlError(e);
-    }
-
     // The forms of the normal forms' level are the window's own choice, passed with each run.
     List_Forms = new QListWidget(this);
     List_Forms->setObjectName(QStringLiteral("List_Forms"));
@@ -186,17 +216,10 @@ TForm_Sal_CustomersStatement::TForm_Sal_CustomersStatement(QWidget *parent) : TF
     toolBar->addActions(
         {apply, circuit, AclFirst, AclBack, AclNext, AclLast, AclPrinting, preview, design, exportTo, AclExit});
 
-    auto *filter = new QGroupBox(QStringLiteral("       محدوده اسناد"), this);
-    auto *filterLayout = new QGridLayout(filter);
-    filterLayout->addLayout(Period->fLayout(filter), 0, 0, 1, 4);
-    filterLayout->addWidget(CheckBox_Seller, 1, 0);
-    filterLayout->addWidget(Combo_Seller, 1, 1);
-    filterLayout->addWidget(CheckBox_Group, 1, 2);
-    filterLayout->addWidget(Combo_Group, 1, 3);
-    filterLayout->addWidget(CheckBox1, 2, 0, 1, 2);
-    filterLayout->addWidget(CheckBox_First, 2, 2, 1, 2);
+    filter.Layout->addWidget(CheckBox1, 2, 0, 1, 2);
+    filter.Layout->addWidget(CheckBox_First, 2, 2, 1, 2);
     auto *top = new QHBoxLayout;
-    top->addWidget(filter);
+    top->addWidget(filter.Box);
     top->addWidget(kindsScroll, 1);
     auto *body = new QHBoxLayout;
     body->addWidget(MyDBGrid_Summary, 1);
@@ -280,10 +303,16 @@ int TForm_Sal_CustomersStatement::fLevel() const
 
 QString TForm_Sal_CustomersStatement::fSummarySql(QVariantList &values) const
 {
-    const int seller = CheckBox_Seller->isChecked() ? Combo_Seller->currentData().toInt() : 0;
-    const int group = CheckBox_Group->isChecked() ? Combo_Group->currentData().toInt() : 0;
-    values = {Period->fStart(), Period->fEnd(), seller, group, vCustomersOnly.toInt(), fLevel(),
-              CheckBox_First->isChecked(), fSqlIntArray(fKinds()), fSqlIntArray(fForms())};
+    const SalPartyFilter filter{Period, CheckBox_Seller, CheckBox_Group, Combo_Seller, Combo_Group};
+    values = {Period->fStart(),
+              Period->fEnd(),
+              filter.fSeller(),
+              filter.fGroup(),
+              vCustomersOnly.toInt(),
+              fLevel(),
+              CheckBox_First->isChecked(),
+              fSqlIntArray(fKinds()),
+              fSqlIntArray(fForms())};
     return QStringLiteral("SELECT * FROM Sal.SP_CustomersStatement(?, ?, ?, ?, ?, ?, ?, ?::int[], ?::int[])"
                           " ORDER BY Seq");
 }

@@ -8,9 +8,30 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QGroupBox;
 class QListWidget;
 class TFiscalPeriod;
 class TMyDBGrid;
+
+// The filter both trading-party windows share: the period, the seller and the customer group, each list
+// enabled by its check box.
+struct SalPartyFilter
+{
+    TFiscalPeriod *Period = nullptr;
+    QCheckBox *CheckBox_Seller = nullptr;
+    QCheckBox *CheckBox_Group = nullptr;
+    QComboBox *Combo_Seller = nullptr;
+    QComboBox *Combo_Group = nullptr;
+    QGroupBox *Box = nullptr;
+    QGridLayout *Layout = nullptr;
+
+    // The chosen seller (-1 customers of no seller) and group, 0 when the box is unticked or none chosen.
+    int fSeller() const;
+    int fGroup() const;
+};
+// withoutSeller adds the choice "فاقد واسط" to the sellers.
+SalPartyFilter fPartyFilter(QWidget *parent, bool withoutSeller);
 
 class TForm_Sal_CustomersStatement : public TFormBase
 {

@@ -12,6 +12,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "reports/Unit_Clr_Reports.h"
 #include "reports/Unit_Sal_GoodsReports.h"
+#include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_SolarCalendar.h"
 
@@ -384,8 +385,8 @@ TForm_Sal_CostAndBenefitOFAlternativeValue::TForm_Sal_CostAndBenefitOFAlternativ
     auto print = [this](int mode) {
         QVariantList values;
         const QString sql = fSql(values);
-        pReportRows(this, mode, QStringLiteral("Rep_Clr_ReportInformationObject"), windowTitle(), sql,
-                    values);
+        pReportRows(this, mode, QStringLiteral("Rep_Sal_CostAndBenefitOFAlternativeValue"), windowTitle(),
+                    sql, values);
     };
     auto exportTo = [this] {
         if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
@@ -478,4 +479,9 @@ void pRegisterSalDiscrepancyForms()
     Registry::pRegisterFormClass<TForm_Sal_Reports>("TForm_Sal_Reports");
     Registry::pRegisterFormClass<TForm_Sal_CostAndBenefitOFAlternativeValue>(
         "TForm_Sal_CostAndBenefitOFAlternativeValue");
+    Registry::pRegisterHook(QStringLiteral("TForm_Sal_Main.ConfigPrintTable"), [](const QVariantList &) {
+        pRegisterPrintForm(3047, QStringLiteral("Rep_Sal_CostAndBenefitOFAlternativeValue"),
+                           QStringLiteral("گزارش (سود/زیان) تعدیل شده"));
+        return QVariant();
+    });
 }

@@ -1,6 +1,7 @@
 #include "reports/Unit_Sal_GroupCostumerMoein.h"
 
 #include "reports/Unit_Sal_CustomerAccount.h"
+#include "reports/Unit_Sal_CustomersAccount.h"
 
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
@@ -163,4 +164,5 @@ void pRegisterSalPartyAccountForms()
 {
     Registry::pRegisterFormClass<TForm_Sal_GroupCostumerMoein>("TForm_Sal_GroupCostumerMoein");
     Registry::pRegisterFormClass<TForm_Sal_CustomerAccount>("TForm_Sal_CustomerAccount");
+    Registry::pRegisterFormClass<TForm_Sal_CustomersAccount>("TForm_Sal_CustomersAccount");
 }

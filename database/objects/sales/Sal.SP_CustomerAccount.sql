@@ -14,6 +14,7 @@ RETURNS TABLE (Seq bigint, RecNo integer, NameFormal varchar, FormName varchar, 
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_ctx record;
+    v_credit numeric;
     v_moein integer;
     v_name varchar;
     v_code varchar;
@@ -30,6 +31,8 @@ BEGIN
                           WHERE x.Company = v_ctx.Company AND x.RecNo = p_party ORDER BY x.StateFormal NOT IN (2, 3), x.StateFormal LIMIT 1) f ON true
       LEFT JOIN LATERAL (SELECT x.CustomerCode, x.CustomerName FROM Sal.View_DefineCustomer x
                           WHERE x.Company = v_ctx.Company AND x.RefFormal = p_party ORDER BY x.RecNo LIMIT 1) c ON true;
+    -- The party's credit limit once, not once a line.
+    v_credit := coalesce(Sal.Fun_StatementCredit(v_ctx.Company, p_party), 0);
     RETURN QUERY
     WITH r AS (
         SELECT s.* FROM Sal.Fun_AccountRows(v_ctx.Company,
@@ -47,18 +50,18 @@ BEGIN
         SELECT r.RecNo, r.FormName, r.DocumentNo, r.DocumentDate, r.Des, r.Debtor, r.Creditor, r.vDebtor,
                r.vCreditor, 1, r.Line
           FROM r WHERE NOT r.Opening),
-    w AS (
-        SELECT l.*, row_number() OVER (ORDER BY l.Ord, l.Date COLLATE "C", l.No, l.RecNo, l.Line) AS n FROM l),
+    -- The number and the balances in one pass over the lines in their order.
     b AS (
-        SELECT w.*, sum(w.Debtor - w.Creditor) OVER (ORDER BY w.n) AS Bal,
-               sum(w.vDebtor - w.vCreditor) OVER (ORDER BY w.n) AS VBal FROM w)
+        SELECT l.*, row_number() OVER o AS n, sum(l.Debtor - l.Creditor) OVER o AS Bal,
+               sum(l.vDebtor - l.vCreditor) OVER o AS VBal
+          FROM l WINDOW o AS (ORDER BY l.Ord, l.Date COLLATE "C", l.No, l.RecNo, l.Line ROWS UNBOUNDED PRECEDING))
     SELECT b.n, b.RecNo, v_name, b.FormName, b.No, b.Date, coalesce(v_code, '')::varchar,
            b.Des,
            CASE WHEN v_ctx.Amounts THEN b.Debtor END, CASE WHEN v_ctx.Amounts THEN b.Creditor END,
            CASE WHEN v_ctx.Amounts THEN b.vDebtor END, CASE WHEN v_ctx.Amounts THEN b.vCreditor END,
            CASE WHEN v_ctx.Amounts THEN greatest(b.Bal, 0) END, CASE WHEN v_ctx.Amounts THEN greatest(-b.Bal, 0) END,
            CASE WHEN v_ctx.Amounts THEN greatest(b.VBal, 0) END, CASE WHEN v_ctx.Amounts THEN greatest(-b.VBal, 0) END,
-           CASE WHEN v_ctx.Amounts THEN coalesce(Sal.Fun_StatementCredit(v_ctx.Company, p_party), 0) END, 1
+           CASE WHEN v_ctx.Amounts THEN v_credit END, 1
       FROM b ORDER BY b.n;
 END $$;
 REVOKE ALL ON FUNCTION Sal.SP_CustomerAccount(integer, varchar, varchar, varchar, integer) FROM PUBLIC;

@@ -14,51 +14,45 @@ RETURNS TABLE (Seq bigint, RecNo integer, NameFormal varchar, FormName varchar, 
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_ctx record;
-    v_open varchar;
+    v_credit numeric;
 BEGIN
-    IF p_level IS NULL OR p_level NOT IN (1, 2) THEN
-        RAISE EXCEPTION 'سطح گزارش نامعتبر است' USING ERRCODE = 'invalid_parameter_value';
-    END IF;
-    v_ctx := Sal.Fun_SaleReviewContext(p_start, p_end, ARRAY[3201, 3261, 3212], false, '{}'::integer[],
-                                      p_company);
-    IF p_first THEN
-        SELECT min(y.StartFiscalYear) INTO v_open FROM Tbl_Main_DefineFiscalYear y
-         WHERE y.Company = v_ctx.Company AND y.StartFiscalYear COLLATE "C" < p_start;
-    END IF;
+    v_ctx := Sal.Fun_StatementHead(p_start, p_end, p_level, p_first, p_company);
+    -- The party's credit limit once, not once a line.
+    v_credit := coalesce(Sal.Fun_StatementCredit(v_ctx.Company, p_party), 0);
     RETURN QUERY
     WITH r AS (
         SELECT s.* FROM Sal.Fun_StatementRows(v_ctx.Company, v_ctx.Hidden, p_level, coalesce(p_forms, '{}'),
-                                              coalesce(v_open, p_start), p_end, p_party,
-                                              CASE WHEN NOT Main.Fun_IsInstallationRole()
-                                                   THEN Main.Fun_SessionUserID(v_ctx.Company) END) s
+                                              coalesce(v_ctx.OpenFrom, p_start), p_end, p_party,
+                                              v_ctx.UserID, v_ctx.Cellars) s
          WHERE s.ItemTag = ANY (coalesce(p_kinds, '{}'))),
     o AS (
         SELECT 0 AS RecNo, max(r.NameFormal) AS NameFormal, 'ابتدای دوره'::varchar AS FormName, NULL::integer AS No,
                NULL::varchar AS Date, NULL::varchar AS Code, 'ابتدای دوره'::varchar AS Des,
                sum(r.Debtor) - sum(r.Creditor) AS Rial, sum(r.vDebtor) - sum(r.vCreditor) AS Cur,
-               NULL::integer AS Tag, 0 AS Ord, 0 AS Num
-          FROM r WHERE v_open IS NOT NULL AND r.DocumentDate COLLATE "C" < p_start
+               NULL::integer AS Tag, 0 AS Ord, NULL::integer AS DRecNo
+          FROM r WHERE v_ctx.OpenFrom IS NOT NULL AND r.DocumentDate COLLATE "C" < p_start
         HAVING count(*) > 0),
     l AS (
         SELECT o.RecNo, o.NameFormal, o.FormName, o.No, o.Date, o.Code, o.Des, greatest(o.Rial, 0) AS Debtor,
                greatest(-o.Rial, 0) AS Creditor, greatest(o.Cur, 0) AS vDebtor, greatest(-o.Cur, 0) AS vCreditor,
-               o.Tag, o.Ord FROM o
+               o.Tag, o.Ord, o.DRecNo FROM o
         UNION ALL
         SELECT r.RecNo, r.NameFormal, r.FormName, r.DocumentNo, r.DocumentDate, r.CustomerCode, r.Des, r.Debtor,
-               r.Creditor, r.vDebtor, r.vCreditor, r.ItemTag, 1
+               r.Creditor, r.vDebtor, r.vCreditor, r.ItemTag, 1, r.DRecNo
           FROM r WHERE r.DocumentDate COLLATE "C" >= p_start),
-    w AS (
-        SELECT l.*, row_number() OVER (ORDER BY l.Ord, l.Date COLLATE "C", l.Tag, l.No, l.RecNo) AS n FROM l),
+    -- The number and the balances in one pass over the lines in their order.
     b AS (
-        SELECT w.*, sum(w.Debtor - w.Creditor) OVER (ORDER BY w.n) AS Bal,
-               sum(w.vDebtor - w.vCreditor) OVER (ORDER BY w.n) AS VBal FROM w)
+        SELECT l.*, row_number() OVER o AS n, sum(l.Debtor - l.Creditor) OVER o AS Bal,
+               sum(l.vDebtor - l.vCreditor) OVER o AS VBal
+          FROM l WINDOW o AS (ORDER BY l.Ord, l.Date COLLATE "C", l.Tag, l.No, l.RecNo, l.DRecNo
+                              ROWS UNBOUNDED PRECEDING))
     SELECT b.n, b.RecNo, b.NameFormal::varchar, b.FormName::varchar, b.No, b.Date::varchar, b.Code::varchar,
            b.Des::varchar,
            CASE WHEN v_ctx.Amounts THEN b.Debtor END, CASE WHEN v_ctx.Amounts THEN b.Creditor END,
            CASE WHEN v_ctx.Amounts THEN b.vDebtor END, CASE WHEN v_ctx.Amounts THEN b.vCreditor END,
            CASE WHEN v_ctx.Amounts THEN greatest(b.Bal, 0) END, CASE WHEN v_ctx.Amounts THEN greatest(-b.Bal, 0) END,
            CASE WHEN v_ctx.Amounts THEN greatest(b.VBal, 0) END, CASE WHEN v_ctx.Amounts THEN greatest(-b.VBal, 0) END,
-           CASE WHEN v_ctx.Amounts THEN coalesce(Sal.Fun_StatementCredit(v_ctx.Company, p_party), 0) END, b.Tag
+           CASE WHEN v_ctx.Amounts THEN v_credit END, b.Tag
       FROM b ORDER BY b.n;
 END $$;
 REVOKE ALL ON FUNCTION Sal.SP_CustomerStatement(integer, varchar, varchar, integer, boolean, integer[], integer[], integer)

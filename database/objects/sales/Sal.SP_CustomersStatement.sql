@@ -16,23 +16,13 @@ RETURNS TABLE (Seq bigint, RecNo integer, NameFormal varchar, CustomerCode varch
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_ctx record;
-    v_open varchar;
 BEGIN
-    IF p_level IS NULL OR p_level NOT IN (1, 2) THEN
-        RAISE EXCEPTION 'سطح گزارش نامعتبر است' USING ERRCODE = 'invalid_parameter_value';
-    END IF;
-    v_ctx := Sal.Fun_SaleReviewContext(p_start, p_end, ARRAY[3201, 3261, 3212], false, '{}'::integer[],
-                                      p_company);
-    IF p_first THEN
-        SELECT min(y.StartFiscalYear) INTO v_open FROM Tbl_Main_DefineFiscalYear y
-         WHERE y.Company = v_ctx.Company AND y.StartFiscalYear COLLATE "C" < p_start;
-    END IF;
+    v_ctx := Sal.Fun_StatementHead(p_start, p_end, p_level, p_first, p_company);
     RETURN QUERY
     WITH r AS (
         SELECT s.* FROM Sal.Fun_StatementRows(v_ctx.Company, v_ctx.Hidden, p_level, coalesce(p_forms, '{}'),
-                                              coalesce(v_open, p_start), p_end, NULL,
-                                              CASE WHEN NOT Main.Fun_IsInstallationRole()
-                                                   THEN Main.Fun_SessionUserID(v_ctx.Company) END) s
+                                              coalesce(v_ctx.OpenFrom, p_start), p_end, NULL,
+                                              v_ctx.UserID, v_ctx.Cellars) s
          WHERE s.ItemTag = ANY (coalesce(p_kinds, '{}'))
            AND (coalesce(p_seller, 0) = 0 OR EXISTS (
                    SELECT 1 FROM Sal.Tbl_DefineCustomer c
@@ -51,7 +41,7 @@ BEGIN
         SELECT r.Party, max(r.NameFormal) AS NameFormal, max(r.CustomerCode) AS CustomerCode,
                sum(r.Debtor) FILTER (WHERE r.DocumentDate COLLATE "C" >= p_start) AS Debtor,
                sum(r.Creditor) FILTER (WHERE r.DocumentDate COLLATE "C" >= p_start) AS Creditor,
-               CASE WHEN v_open IS NOT NULL
+               CASE WHEN v_ctx.OpenFrom IS NOT NULL
                     THEN coalesce(sum(r.Debtor - r.Creditor) FILTER (WHERE r.DocumentDate COLLATE "C" < p_start), 0)
                END AS Opening
           FROM r GROUP BY r.Party)

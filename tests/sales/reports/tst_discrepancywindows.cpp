@@ -1,5 +1,6 @@
 #include "../documents/SaleWindowSession.h"
 #include "AdministratorSession.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
@@ -11,6 +12,7 @@
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
 #include "reports/Unit_Sal_Discrepancy.h"
+#include "session/Unit_Main_PrintManagement.h"
 #include "shell/Unit_Main_MenuFrame.h"
 
 #include <QAction>
@@ -21,6 +23,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace UserRoles;
@@ -177,6 +180,22 @@ private Q_SLOTS:
         form.CheckBox_HaveAmount->setChecked(true);
         form.AclApplicatorFilterExecute();
         QCOMPARE(form.ADO_Report->value(QStringLiteral("AlternativeAmount")).toDouble(), 2700.0);
+
+        // The print lays out the report's own columns and their sums, under its own registered template.
+        pConfigAllPrintTables();
+        QCOMPARE(fValue(QStringLiteral("SELECT FormName FROM Tbl_Main_PrintManagement WHERE Company = 1"
+                                       " AND Code = 3047")),
+                 QStringLiteral("Rep_Sal_CostAndBenefitOFAlternativeValue"));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("adjusted.pdf"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(pdf);
+        form.AclPrinting->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("PrintDialog: Rep_Sal_CostAndBenefitOFAlternativeValue.fr3")});
+        const QString text = fPdfText(pdf).simplified();
+        for (const char *shown : {"ارزش جایگزین", "قیمت جایگزین", "2,700", "3,000", "300"})
+            QVERIFY2(text.contains(fFoldedText(QString::fromUtf8(shown)).simplified()), qPrintable(text));
     }
 };
 

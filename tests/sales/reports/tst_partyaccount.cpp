@@ -27,8 +27,13 @@ INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYe
  VALUES (3, 1, '1402', '1402/01/01', '1402/12/29');
 INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona) VALUES
  (1, 13, '13', 'مینا', 'راد');
-INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein) VALUES (1, 950, '9500', 'حساب مشتریان'),
- (1, 960, '9600', 'اسناد دریافتنی'), (1, 970, '9700', 'پیش دریافت'), (2, 980, '9800', 'دیگر');
+DELETE FROM Main.Tbl_SystemManager WHERE Company = 1;
+INSERT INTO Main.Tbl_SystemManager (Company, AccLenGroup, AccLenTotal, AccLenMoein) VALUES (1, 1, 2, 4);
+INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, NameGroup, TypeAccount) VALUES (1, 9, '9', 'دارایی', 0);
+INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, RefGroup, CodeTotal, NameTotal) VALUES (1, 95, 9, '95', 'مشتریان'),
+ (1, 96, 9, '96', 'اسناد'), (1, 97, 9, '97', 'پیش دریافت');
+INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, RefTotal, CodeMoein, NameMoein) VALUES (1, 950, 95, '9500', 'حساب مشتریان'),
+ (1, 960, 96, '9600', 'اسناد دریافتنی'), (1, 970, 97, '9700', 'پیش دریافت'), (2, 980, NULL, '9800', 'دیگر');
 INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, GroupName, IndexKind, RNChild, GroupCode, RefMoein2) VALUES
  (1, 3, 'اعتباری', 1, 1, '02', 950);
 INSERT INTO Sal.Tbl_GroupCustomerDetail (Company, RecNo, RefGroup, RefCustomer) VALUES (1, 2, 3, 100);
@@ -102,6 +107,11 @@ private Q_SLOTS:
         Session.CompanyCode = 1;
         QVERIFY(fRunAsSteps(SaleReviewTestData::Fixture));
         QVERIFY(fRunAsSteps(Extra));
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta) VALUES"
+                           " (1, 1, 'ریال') ON CONFLICT DO NOTHING;"
+                           "INSERT INTO Sal.Tbl_CreditCustomer (Company, RecNo, RefCustomer, RefValuta,"
+                           " IndexKind, Date, Amount) VALUES (1, 1, 100, 1, 1, '1403/01/01', 8000)")));
         pAddUser(Manager, QStringLiteral("مدیر فروش"), Password, {3200, 3201, 3341, 7153});
         pAddUser(Plain, QStringLiteral("انباردار"), Password, {3200});
         pAddUser(Refused, QStringLiteral("حسابدار"), Password, {3201, 3341, 3148});
@@ -211,6 +221,64 @@ private Q_SLOTS:
             QString());
         QCOMPARE(statement, QStringLiteral("490.0000:640.0000"));
         QCOMPARE(account, statement);
+    }
+
+    // The party's row split by ledger and by currency adds up to its summary row (1891): ledger 9500 with
+    // the opening 700, 1140 and 150 in the period; 9600 with 201; the currency part 5 of the first line.
+    void split_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("by ledger") << 1 << "9500:700:0:1140:150:1690:8000 9600:0:0:201:0:201:8000";
+        QTest::newRow("by currency") << 2 << ":0:0:5:0:5:8000";
+    }
+    void split()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, rows);
+        QString value;
+        QCOMPARE(fUserMessage(QStringLiteral(
+                                  "SELECT string_agg(concat_ws(':', coalesce(s.CodeMoein, ''),"
+                                  " trim_scale(s.Debtor_First), trim_scale(s.Creditor_First),"
+                                  " trim_scale(s.Debtor), trim_scale(s.Creditor), trim_scale(s.SumRemain),"
+                                  " trim_scale(s.Amount)), ' ' ORDER BY s.Seq)"
+                                  " FROM Sal.SP_CustomersAccountDetail(11, '1403/01/01', '1403/06/31', ?) s"),
+                              {mode}, &value),
+                 QString());
+        QCOMPARE(value, rows);
+        // Another mode is refused; without the report right nothing is split.
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT * FROM Sal.SP_CustomersAccountDetail(11, '1403/01/01',"
+                                             " '1403/06/31', 3)")),
+                 QStringLiteral("نوع گزارش نامعتبر است"));
+        QCOMPARE(fConnectAs(1, Refused, Password), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT * FROM Sal.SP_CustomersAccountDetail(11, '1403/01/01',"
+                                             " '1403/06/31', ?, 1)"),
+                              {mode}),
+                 QStringLiteral("دسترسی به این گزارش وجود ندارد"));
+        QCOMPARE(fConnectAs(1, Plain, Password), QString());
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT string_agg(coalesce(s.SumRemain::text, '-'), ' ') FROM"
+                                    " Sal.SP_CustomersAccountDetail(11, '1403/01/01', '1403/06/31', ?) s"),
+                     {mode}, &value),
+                 QString());
+        QCOMPARE(value, mode == 1 ? QStringLiteral("- -") : QStringLiteral("-"));
+    }
+
+    // The party's account report row agrees to the rial with the ledger's own review of its detail account
+    // on the report's ledgers for the same period: the opening balance, the debits and the credits.
+    void agreesWithLedger()
+    {
+        pRestoreInstallation();
+        const QString review = fValue(QStringLiteral(
+            "SELECT trim_scale(StartDebtor - StartCreditor) || ':' || trim_scale(PerusalDebtor) || ':'"
+            " || trim_scale(PerusalCreditor) FROM dbo.SP_Acc_AccountPerusal(1, 'Formal', true, '1403/01/01',"
+            " '1403/06/31', p_moeins => '{950,960}', p_formals => '{11}') WHERE RecNo = 11"));
+        const QString account = fValue(QStringLiteral(
+            "SELECT trim_scale(Debtor_First - Creditor_First) || ':' || trim_scale(Debtor) || ':'"
+            " || trim_scale(Creditor) FROM Sal.SP_CustomersAccount('1403/01/01', '1403/06/31', 0, 0, 0, 1)"
+            " WHERE RecNo = 11"));
+        QCOMPARE(account, QStringLiteral("700:1429:150"));
+        QCOMPARE(review, account);
     }
 
     // What the user's role sees: the vouchers of the issuers it may see, amounts only with their right, its

@@ -2,13 +2,17 @@
 #include "AdministratorSession.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "controls/MyEdit.h"
 #include "controls/NavBar.h"
+#include "controls/Unit_FiscalPeriod.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
 #include "reports/Unit_Sal_CustomerAccount.h"
+#include "reports/Unit_Sal_CustomersAccount.h"
 #include "reports/Unit_Sal_GroupCostumerMoein.h"
 #include "shell/Unit_Main_MenuFrame.h"
+#include <QLabel>
 
 #include <QAction>
 #include <QLineEdit>
@@ -126,6 +130,73 @@ private Q_SLOTS:
         QVERIFY(ScriptedResponder::shownSummaries().constFirst().contains(
             QStringLiteral("!!داده ای برای گزارش نیست")));
         QCOMPARE(form.MyEdit_Remain->text(), QStringLiteral("0"));
+    }
+
+    // The account report from the sales and accounting menus: the parties of the period, the current
+    // party's split by ledger and by currency adding up to its row, and the ledger button's turnover on the
+    // split's current ledger only.
+    void accountReport_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("sales") << "PopupMenu_Sale"
+                               << "TFrame_Sal_Main"
+                               << "NavBar_Item_CustomerAccount";
+        QTest::newRow("shop") << "PopupMenu_StoreSal"
+                              << "TFrame_Store_Main"
+                              << "NavBar_StoreItem_CAcc";
+        QTest::newRow("accounting") << "PopupMenu_Accountancy"
+                                    << "TFrame_Acc_Main"
+                                    << "NavBar_Item_CustomersAccount";
+    }
+    void accountReport()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, frame);
+        QFETCH(QString, item);
+        QAction *module = session.mainWindow->fModuleAction(menu);
+        QVERIFY(module);
+        module->trigger();
+        TNavBar *bar = session.mainWindow->fFrame(frame)->NavBar;
+        auto *link = bar->findChild<TNavBarItem *>(item);
+        QVERIFY(link && !link->isHidden());
+        ScriptedResponder::clear();
+        link->click();
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("Form: گزارش حساب طرف تجاری")});
+
+        TForm_Sal_CustomersAccount form(session.mainWindow.get());
+        form.vCustomersOnly = QStringLiteral("0");
+        form.show();
+        QVERIFY(form.frameGeometry().width() <= 1366 && form.frameGeometry().height() <= 768);
+        form.Period->MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
+        form.Period->pFollow(QStringLiteral("StartDate"));
+        form.Period->MyEdit_EndDate->setText(QStringLiteral("1403/12/29"));
+        form.Period->pFollow(QStringLiteral("EndDate"));
+        form.AclApplicatorFilterExecute();
+        QCOMPARE(form.ADO_Circuit->recordCount(), 1);
+        QCOMPARE(form.ADO_Circuit->value(QStringLiteral("SumRemain")).toInt(), 1300);
+        QCOMPARE(form.ADO_Detail->recordCount(), 2);
+        QCOMPARE(form.ADO_Detail->value(QStringLiteral("CodeMoein")).toString(), QStringLiteral("9500"));
+        QCOMPARE(form.Label_DetailSums->text(), QStringLiteral("جمع: 0 | 0 | 1,500 | 200 | 1,300"));
+        QCOMPARE(form.ADO_Valuta->recordCount(), 1);
+        QCOMPARE(form.ADO_Valuta->value(QStringLiteral("SumRemain")).toInt(), 3);
+
+        ScriptedResponder::clear();
+        form.AclCircuitExecute(true);
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("Form: گردش حساب مشتری - خریدار یک")});
+        // Only the ledger's own line after the opening line.
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Sal.SP_CustomerAccount(7, '1403/01/01', '1403/12/29',"
+                                  " '9500', 1)")),
+            QStringLiteral("2"));
+        ScriptedResponder::clear();
+        form.findChild<QAction *>(QStringLiteral("AclPrintSetup"))->trigger();
+        QVERIFY2(ScriptedResponder::shownSummaries().join(u' ').contains(
+                     QStringLiteral("Rep_Sal_CustomersAccount")),
+                 qPrintable(ScriptedResponder::shownSummaries().join(u' ')));
     }
 };
 

@@ -66,6 +66,22 @@ QString fStatement(int party, const QString &start, bool first, const QString &k
     return refusal.isEmpty() ? value : u'<' + refusal + u'>';
 }
 
+// The party's statement down to document rows as "key/row:debit:credit:balance" a row a space apart.
+QString fDetails(int party, bool first, const QString &kinds = AllKinds)
+{
+    QString value;
+    const QString refusal = fUserMessage(
+        QStringLiteral(
+            "SELECT coalesce(string_agg(concat(s.KyRecno, '/', s.DRecNo, ':', "
+            "coalesce(trim_scale(s.Debtor)::text, '-'),"
+            " ':', coalesce(trim_scale(s.Creditor)::text, '-'), ':', coalesce(trim_scale(s.Amount)::text, "
+            "'-')),"
+            " ' ' ORDER BY s.Seq), '')"
+            " FROM Sal.SP_CustomerStatementDetails(?, '1403/01/01', '1403/06/31', 2, ?, ?::integer[]) s"),
+        {party, first, kinds}, &value);
+    return refusal.isEmpty() ? value : u'<' + refusal + u'>';
+}
+
 // The summary as "party:debit:credit:opening debit:opening credit:remainder:credit limit" a party apart.
 QString fSummary(bool first, int seller = 0, int group = 0, const QString &kinds = AllKinds)
 {
@@ -223,10 +239,69 @@ private Q_SLOTS:
                     .contains(QStringLiteral("permission denied")));
         QVERIFY(fUserMessage(QStringLiteral("SELECT Sal.Fun_StatementCredit(1, 11)"))
                     .contains(QStringLiteral("permission denied")));
+        // Nor are the other modules' readers of the statement's lines, which take the company they are given.
+        for (const char *reader : {"Exr.Fun_PartyStatementRows", "dbo.Fun_Buy_PartyStatementRows"})
+            QVERIFY(fUserMessage(QStringLiteral("SELECT count(*) FROM %1(1, 11, '1403/01/01', '1403/12/29')")
+                                     .arg(QLatin1String(reader)))
+                        .contains(QStringLiteral("permission denied")));
         // A level outside the list and a reversed period are refused.
         QCOMPARE(fStatement(11, QStringLiteral("1403/01/01"), true, AllKinds, 7), QStringLiteral("<سطح گزارش نامعتبر است>"));
         QCOMPARE(fStatement(11, QStringLiteral("1403/09/01"), true),
                  QStringLiteral("<تاریخ شروع از تاریخ پایان بزرگتر است>"));
+    }
+
+    // The statement down to document rows: a sale document's rows with their own factors (2 x 1000 - 100 +
+    // 90 and the service's 500), what the document's total differs from its rows (-500) in one more row, the
+    // return's row less its discount, the voucher line; the opening line as the statement's, so the last
+    // balance is the statement's.
+    void details_data()
+    {
+        QTest::addColumn<int>("party");
+        QTest::addColumn<bool>("first");
+        QTest::addColumn<QString>("kinds");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("every kind") << 11 << true << AllKinds
+                                    << "0_1/0:500:0:500 1_2/11:1990:0:2490 1_2/12:500:0:2990 1_2/:0:500:2490"
+                                       " 3_3/31:0:950:1540 910_1/910:400:0:1940";
+        QTest::newRow("no opening")
+            << 11 << false << AllKinds
+            << "1_2/11:1990:0:1990 1_2/12:500:0:2490 1_2/:0:500:1990 3_3/31:0:950:1040"
+               " 910_1/910:400:0:1440";
+        QTest::newRow("sales only") << 11 << true << "{2,3}"
+                                    << "0_1/0:500:0:500 1_2/11:1990:0:2490 1_2/12:500:0:2990 1_2/:0:500:2490"
+                                       " 3_3/31:0:950:1540";
+        QTest::newRow("vouchers only") << 11 << true << "{1}"
+                                       << "910_1/910:400:0:400";
+        QTest::newRow("inactive customer")
+            << 12 << true << AllKinds << "2_2/21:600:0:600 2_2/22:1000:0:1600 2_2/23:500:0:2100";
+    }
+    void details()
+    {
+        QFETCH(int, party);
+        QFETCH(bool, first);
+        QFETCH(QString, kinds);
+        QFETCH(QString, rows);
+        QCOMPARE(fDetails(party, first, kinds), rows);
+        const QString statement = fStatement(party, QStringLiteral("1403/01/01"), first, kinds);
+        const QString last = statement.section(u' ', -1).section(u':', 3, 3);
+        QCOMPARE(rows.section(u' ', -1).section(u':', -1), last);
+    }
+
+    // The details read as the statement does: amounts only with their right, the user's own company, the
+    // report only with a statement menu right, a level outside the list refused.
+    void detailsUserSees()
+    {
+        QCOMPARE(fConnectAs(1, Plain, Password), QString());
+        QCOMPARE(fDetails(11, false, QStringLiteral("{3}")), QStringLiteral("3_3/31:-:-:-"));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fDetails(12, false), QString());
+        QCOMPARE(fConnectAs(1, Refused, Password), QString());
+        QCOMPARE(fDetails(11, true), QStringLiteral("<دسترسی به این گزارش وجود ندارد>"));
+        QCOMPARE(fConnectAs(2, Stranger, Password), QString());
+        QCOMPARE(fDetails(11, false), QStringLiteral("1_2/11:539:0:539"));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT * FROM Sal.SP_CustomerStatementDetails(11, '1403/01/01',"
+                                             " '1403/06/31', 5, false, '{1}')")),
+                 QStringLiteral("سطح گزارش نامعتبر است"));
     }
 
     // At the forms' level only the forms ticked count.
@@ -235,6 +310,96 @@ private Q_SLOTS:
         QCOMPARE(fStatement(11, QStringLiteral("1403/01/01"), false, QStringLiteral("{2,3}"), 1, QStringLiteral("{22}")),
                  QStringLiteral("1:5000:0:5000:0:8000"));
         QCOMPARE(fStatement(11, QStringLiteral("1403/01/01"), false, QStringLiteral("{2,3}"), 1, QStringLiteral("{}")), QString());
+    }
+
+    // A confirmed customer note is one line: its increasing factor's 300 on the debit side, its decreasing
+    // one's 120 on the credit side; a temporary note never counts; the summary takes it as the statement.
+    void customerNotes()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_CustomerDebtorCreditor (Id, Company, StatusIndex, FiscalYear, Date, "
+            "RefCustomer,"
+            " IssuantId) VALUES (501, 1, 1, '1403/01/01', '1403/05/10', 100, 6),"
+            " (502, 1, 1, '1403/01/01', '1403/05/11', 100, 6);"
+            "INSERT INTO Sal.Tbl_CustomerDebtorCreditorInfo (Company, RefId, RefBelong, RefValuta, Amount, "
+            "Des) VALUES"
+            " (1, 501, 2, 1, 300, 'حمل'), (1, 501, 1, 1, 120, 'تخفیف ویژه'), (1, 502, 2, 1, 777, 'موقت');"
+            "UPDATE Sal.Tbl_CustomerDebtorCreditor SET StatusIndex = 2, SeconderId = 6 WHERE Company = 1 AND "
+            "Id = 501")));
+        QCOMPARE(fStatement(11, QStringLiteral("1403/01/01"), false, QStringLiteral("{9}")),
+                 QStringLiteral("501:300:120:180:0:8000"));
+        QCOMPARE(
+            fStatement(11, QStringLiteral("1403/01/01"), false),
+            QStringLiteral(
+                "1:1990:0:1990:0:8000 1:0:950:1040:0:8000 910:400:0:1440:0:8000 501:300:120:1620:0:8000"));
+        QCOMPARE(fSummary(false), QStringLiteral("11:2690:1070:-:-:1620:8000 12:2100:0:-:-:2100:0"));
+        QCOMPARE(fDetails(11, false, QStringLiteral("{9}")), QStringLiteral("501_9/501:300:120:180"));
+    }
+
+    // The warehouse's confirmed purchase receipt (1000 - 100 other costs + 90 tax + 10 toll, credit) and
+    // its return (300 of stock-card value, debit), the treasury's cheque receipt (250, credit) and cash
+    // payment (80, debit), purchasing's service purchase (600 + 54 tax + 6 toll, credit): the manager sees
+    // the warehouse it may view and no line on a bank account hidden from it; the installation's role sees
+    // the other warehouse's receipt (500) and that line (40) too. A receipt not yet confirmed never counts.
+    void otherSources()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, "
+            "InsertDocument,"
+            " ConfValue, NotConfValue, Pricing, Del_Pricing, Show_Pricing, Active) VALUES"
+            " (901, 1, 500, 6, 1, 0, 0, 0, 0, 0, 1, 1);"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
+            " IndexDocument, IndexBase, IndexState, RNCellar, RNFormal) VALUES"
+            " (1, 801, 801, '1403/01/01', '1403/05/15', 1, 1002, NULL, 3, 500, 11),"
+            " (1, 802, 802, '1403/01/01', '1403/05/16', 1, 1081, 1002, 3, 500, 11),"
+            " (1, 803, 803, '1403/01/01', '1403/05/16', 1, 1002, NULL, 2, 500, 11),"
+            " (1, 804, 804, '1403/01/01', '1403/05/17', 1, 1002, NULL, 3, 501, 11);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, DRNCellar, "
+            "PriValue,"
+            " ForValue, DIndexState, DIndexDocument, DDocumentDate) VALUES"
+            " (1, 8011, 801, 1, 1, 500, 1, 0, 3, 1002, '1403/05/15'), (1, 8021, 802, 1, 1, 500, 1, 0, 3, "
+            "1081, '1403/05/16'),"
+            " (1, 8031, 803, 1, 1, 500, 1, 0, 2, 1002, '1403/05/16'), (1, 8041, 804, 1, 1, 501, 1, 0, 3, "
+            "1002, '1403/05/17');"
+            "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, Tot, Other, RialTax, RialToll) VALUES"
+            " (8011, 1, 8011, 1000, 100, 90, 10), (8031, 1, 8031, 7000, 0, 0, 0), (8041, 1, 8041, 500, 0, 0, "
+            "0);"
+            "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, IndexKind, Tot, RNObject, "
+            "RNCellar) VALUES"
+            " (1, 8021, 8021, 2, 300, 1, 500);"
+            "INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo) VALUES (1, 1);"
+            "INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, DocumentNo, DocumentDate, DayNo, "
+            "IndexDocument, RNPersona)"
+            " VALUES (1, 701, 701, '1403/05/20', 1, 207, 11), (1, 702, 702, '1403/05/21', 1, 202, 11);"
+            "INSERT INTO Tbl_Exr_DetailDocument (Company, DRecNo, RefRecNo, Row, Num, RateValuta, Date, "
+            "Serial,"
+            " DRNAccountBank) VALUES (1, 7011, 701, 1, 250, 1, '1403/07/01', 11, NULL),"
+            " (1, 7012, 701, 2, 40, 1, '1403/07/02', 12, 1), (1, 7021, 702, 1, 80, 1, NULL, NULL, NULL);"
+            "INSERT INTO dbo.Tbl_Buy_HeadDocument (RecNo, Company, FiscalYear, IndexDocument, DocumentNo, "
+            "DocumentDate,"
+            " RNFormal, IssuantID, IndexState, SeconderID) VALUES (601, 1, '1403/01/01', 1013, 601, "
+            "'1403/05/25', 11, 6,"
+            " 2, 6);"
+            "INSERT INTO dbo.Tbl_Buy_DetailDocument (DRecNo, RefRecNo, Company, Row, RNService, Value, "
+            "DIndexDocument,"
+            " DIndexState) VALUES (6011, 601, 1, 1, 1, 1, 1013, 2);"
+            "INSERT INTO dbo.Tbl_Buy_DetailPrice (RecNo, Company, RefRecNo, IndexKind, RateFactor, "
+            "TotFactor, SumTot, RialTax, RialToll) VALUES"
+            " (6011, 1, 6011, 2, 600, 600, 600, 54, 6)")));
+        QCOMPARE(fStatement(11, QStringLiteral("1403/01/01"), false, QStringLiteral("{4,5,6,7,8}")),
+                 QStringLiteral(
+                     "801:0:1000:0:1000:8000 802:300:0:0:700:8000 701:0:250:0:950:8000 702:80:0:0:870:8000"
+                     " 601:0:660:0:1530:8000"));
+        QCOMPARE(fSummary(false, 0, 0, QStringLiteral("{4,5,6,7,8}")),
+                 QStringLiteral("11:380:1910:-:-:-1530:8000"));
+        QCOMPARE(fConnectAs(1, Plain, Password), QString());
+        QCOMPARE(fStatement(11, QStringLiteral("1403/01/01"), false, QStringLiteral("{4,6}")),
+                 QStringLiteral("701:-:-:-:-:- 702:-:-:-:-:-"));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(sum(Debtor)) || ':' || trim_scale(sum(Creditor)) "
+                                       "FROM Sal.SP_CustomerStatement(11,"
+                                       " '1403/01/01', '1403/06/31', 2, false, '{4,5,6,7,8}', '{}', 1)")),
+                 QStringLiteral("380:2450"));
     }
 };
 

@@ -1,0 +1,265 @@
+// One trading party's statement of a year with 50,000 lines (45,000 sale invoices, 4,000 returns and 1,000
+// voucher lines on its customer group's ledger), among 200 other customers' 50,000 invoices, opened as the
+// statement's turnover window opens it: the first screen of Sal.SP_CustomerStatement read a page at a time
+// with the balance totals, as a user's own role with the statement's right, the amounts right and its
+// process. Also the statement summary of all parties, the account report's lines of the party and the
+// statement down to document rows. Prints the best of five of each (aim for the first screen: 100 ms) and
+// whether the last running balance equals the party's summary row. Another size: bench_partystatement LINES
+// [keep]. Works in a company and a role of its own and removes them at the end.
+// Needs a Tarvanel database and its installation role:
+//   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_partystatement
+
+#include "BenchSupport.h"
+
+#include "data/DataSet.h"
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <cstdio>
+
+namespace {
+const QString Name = QStringLiteral("محک صورت وضعیت");
+const QString Password = QUuid::createUuid().toString(QUuid::WithoutBraces);
+const QString UserConnection = QStringLiteral("bench_statement_user");
+constexpr int User = 1000;
+int Company = 0;
+
+void pStop(const QString &what, const QString &error)
+{
+    std::fprintf(stderr, "%s failed: %s\n", qPrintable(what), qPrintable(error));
+    std::exit(1);
+}
+
+QString fExact(const QString &sql, const QString &connection = Connection::Main)
+{
+    QSqlQuery q(QSqlDatabase::database(connection, false));
+    if (!q.exec(sql) || !q.next()) pStop(sql.left(80), q.lastError().text());
+    return q.value(0).toString();
+}
+
+void pRun(const QString &sql)
+{
+    for (const QString &statement : sql.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        QSqlQuery q(QSqlDatabase::database(Connection::Main, false));
+        if (!q.exec(statement)) pStop(statement.left(80), q.lastError().text());
+    }
+}
+
+QString fRole()
+{
+    return QStringLiteral("bench_partystatement_%1_%2").arg(Company).arg(User);
+}
+
+const QString Switches = QStringLiteral(
+    "SELECT Main.SP_SwitchRule(r, true) FROM unnest(ARRAY['Sal.DeleteConfirmed', 'Sal.CancelConfirm', "
+    "'Sal.TakeBackPosting', 'Sal.Posting']) r");
+
+void pClean()
+{
+    pRun(QStringLiteral("BEGIN"));
+    pRun(Switches);
+    pRun(QStringLiteral("DELETE FROM Tbl_Acc_DetailDocumentAccounting WHERE Company = %1;"
+                        "DELETE FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = %1")
+             .arg(Company));
+    // A group's subgroups go before it.
+    pRun(QStringLiteral("DELETE FROM Sal.Tbl_GroupCustomerDetail WHERE Company = %1;"
+                        "DELETE FROM Sal.Tbl_GroupCustomer WHERE Company = %1 AND RNChild <> 0")
+             .arg(Company));
+    for (const char *table :
+         {"Sal.Tbl_DetailDocument", "Sal.Tbl_HeadDocument", "Sal.Tbl_ProcessAccess",
+          "Sal.Tbl_DefineGroupMoein", "Sal.Tbl_GroupCustomer", "Sal.Tbl_DefineForm", "Sal.Tbl_DefineProcess",
+          "Sal.Tbl_DefineCustomer", "Tbl_Acc_DefineMoein", "Tbl_Acc_DefinePersona",
+          "Tbl_Main_DefineFiscalYear", "Tbl_Main_DefineAccessUser", "Tbl_Main_DefineUser"})
+        pRun(QStringLiteral("DELETE FROM %1 WHERE Company = %2").arg(QLatin1String(table)).arg(Company));
+    pRun(QStringLiteral("DELETE FROM Tbl_Main_HistoryLog WHERE TableCompanyId = %1").arg(Company));
+    pRun(QStringLiteral("COMMIT"));
+    pRun(QStringLiteral("DROP ROLE IF EXISTS %1").arg(fQuotedIdent(fRole())));
+}
+
+// Party 1001 (customer 1) has documents 1..lines-1000 (every eleventh a return) and 1,000 voucher lines; the
+// other customers 2..201 share as many invoices again. One row a document, 1000.4 × (1 + n % 9).
+void pCreateYear(int lines)
+{
+    const QString c = QString::number(Company);
+    const int documents = lines - 1000;
+    pRun(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+                        "EndFiscalYear) VALUES (%1, %2, '1403', '1403/01/01', '1403/12/30')")
+             .arg(fFreeFiscalYearKey())
+             .arg(Company));
+    pRun(QStringLiteral(
+             "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) "
+             "SELECT %1, 1000 + i, 'P' || i, 'خریدار ' || i FROM generate_series(1, 201) i;"
+             "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, RefFormal) "
+             "SELECT %1, i, lpad(i::text, 4, '0'), 1, 1000 + i FROM generate_series(1, 201) i;"
+             "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein) VALUES "
+             "(%1, 950, '9500', 'حساب مشتریان'), (%1, 951, '9510', 'فروش');"
+             "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, GroupName, IndexKind, RNChild, GroupCode, "
+             "RefMoein2) VALUES (%1, 1, 'همه', 1, 0, '', NULL), (%1, 2, 'عمده', 1, 1, '01', 950);"
+             "INSERT INTO Sal.Tbl_GroupCustomerDetail (Company, RecNo, RefGroup, RefCustomer) "
+             "SELECT %1, i, 2, i FROM generate_series(1, 201) i;"
+             "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial) "
+             "VALUES (%1, 20, '20', 'فاکتور', 3001, 2), (%1, 21, '21', 'برگشت', 3002, 3);"
+             "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive) "
+             "VALUES (%1, 1, 'P1', 'فروش', 1);"
+             "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo, "
+             "DocumentDate, DaysNo, DocumentStateNo, CodeDocumentSpecies) SELECT %1, n, '1403/01/01', n, n, "
+             "'1403/' || lpad((1 + n % 12)::text, 2, '0') || '/' || lpad((1 + n % 28)::text, 2, '0'), n, 2, "
+             "100 FROM generate_series(1, 1000) n;"
+             "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, RNMoein, RNPersona, "
+             "Debtor, Creditor) SELECT %1, n * 2 + k, n, CASE k WHEN 0 THEN 950 ELSE 951 END, "
+             "CASE k WHEN 0 THEN 1001 END, CASE k WHEN 0 THEN 0 ELSE 700 END, CASE k WHEN 0 THEN 700 ELSE 0 "
+             "END FROM generate_series(1, 1000) n, generate_series(0, 1) k")
+             .arg(c));
+    for (int first = 1; first <= 2 * documents; first += 2000) {
+        pRun(QStringLiteral("BEGIN"));
+        pRun(Switches);
+        const int last = std::min(first + 1999, 2 * documents);
+        const QString series = QStringLiteral("%1, %2").arg(first).arg(last);
+        pRun(
+            QStringLiteral(
+                "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, IndexDocument, "
+                "DocumentDate, RefForm, RefProcess, RefCustomer, IndexStatus, IssuantID, SumTot) "
+                "SELECT %1, n, '1403/01/01', n, CASE WHEN n % 11 = 0 THEN 3002 ELSE 3001 END, "
+                "'1403/' || lpad((1 + n % 12)::text, 2, '0') || '/' || lpad((1 + n / 12 % 28)::text, 2, "
+                "'0'), "
+                "CASE WHEN n % 11 = 0 THEN 21 ELSE 20 END, 1, CASE WHEN n <= %3 THEN 1 ELSE 2 + n % 200 END, "
+                "1, 1, 1000.4 * (1 + n % 9) FROM generate_series(%2) n;"
+                "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, "
+                "RNObject, "
+                "RNScruple, Qty, PriQty, Rate, DIndexStatus) SELECT %1, n, n, 1, 2, 1, 101, 1, 1, "
+                "1000.4 * (1 + n % 9), 1 FROM generate_series(%2) n")
+                .arg(c, series)
+                .arg(documents));
+        pRun(QStringLiteral("COMMIT"));
+    }
+    for (const char *table : {"Sal.Tbl_HeadDocument", "Sal.Tbl_DetailDocument", "Sal.Tbl_DefineCustomer",
+                              "Tbl_Acc_HeadDocumentAccounting", "Tbl_Acc_DetailDocumentAccounting"})
+        pRun(QStringLiteral("VACUUM ANALYZE %1").arg(QLatin1String(table)));
+}
+
+void pCreateUser()
+{
+    const QString role = fRole();
+    pRun(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2 IN ROLE tarvanel_user")
+             .arg(fQuotedIdent(role), fQuoted(Password)));
+    pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, Active, "
+                            "SQLUserName) VALUES (?, ?, ?, '$argon2id$bench', 1, ?)"),
+             {User, Company, role, role});
+    pRun(QStringLiteral(
+             "INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) VALUES (%1, %2, 3201), "
+             "(%1, %2, 3341), (%1, %2, 3200);"
+             "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView) "
+             "VALUES (%1, 1, 1, 20, %2, 1), (%1, 2, 1, 21, %2, 1);"
+             "INSERT INTO Sal.Tbl_DefineGroupMoein (Company, RNMoein) VALUES (%1, 950)")
+             .arg(Company)
+             .arg(User));
+    ConnectionTarget target = fConnectionTarget(Connection::Main);
+    target.UserName = role;
+    target.Password = Password;
+    if (const QString error = fOpenConnection(UserConnection, target); !error.isEmpty())
+        pStop(QStringLiteral("the user's connection"), error);
+}
+
+// The turnover window's first screen: the lines read a page at a time, then the totals over the same call.
+double fFirstScreen(const QString &sql, const QVariantList &values, int &shown, QString &balance)
+{
+    double best = 1e12;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        DataSet rows(nullptr, UserConnection);
+        rows.setFetchMode(DataSet::FetchMode::OnDemand);
+        rows.setKeyFields({QStringLiteral("Seq")});
+        rows.setSql(sql, values);
+        try {
+            rows.open();
+        } catch (const SqlError &e) {
+            pStop(QStringLiteral("the first screen"), e.text);
+        }
+        const PgResult totals = fExecParams(
+            QSqlDatabase::database(UserConnection),
+            QStringLiteral("SELECT coalesce(max(s.Amount), 0), round(coalesce(sum(s.Debtor), 0), 0) - "
+                           "round(coalesce(sum(s.Creditor), 0), 0) FROM (") +
+                sql + QStringLiteral(") s"),
+            values);
+        if (!totals.ok()) pStop(QStringLiteral("the totals"), totals.error());
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+        shown = rows.rowCount();
+        balance = totals.text(0, 1);
+    }
+    return best;
+}
+
+double fBestOn(const QString &sql, const QVariantList &values)
+{
+    double best = 1e12;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        const PgResult r = fExecParams(QSqlDatabase::database(UserConnection), sql, values);
+        if (!r.ok()) pStop(sql.left(80), r.error());
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int lines = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 50000;
+    if (!fOpenBenchDatabase()) return 1;
+    Company = fBenchCompany(Name);
+    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {Company}))
+        pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (?, ?)"),
+                 {Company, Name});
+    pClean();
+    QElapsedTimer made;
+    made.start();
+    pCreateYear(lines);
+    pCreateUser();
+    std::printf("a party of %d statement lines among %d other invoices made in %.1f s\n", lines, lines - 1000,
+                made.nsecsElapsed() / 1e9);
+    const QVariantList period{1001, QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30")};
+    const QString statement = QStringLiteral(
+        "SELECT * FROM Sal.SP_CustomerStatement(?, ?, ?, 2, false, '{1,2,3,4,5,6,7,8,9,10}'::integer[])");
+    int shown = 0;
+    QString balance;
+    const double first = fFirstScreen(statement, period, shown, balance);
+    const QString count = fExact(
+        QStringLiteral("SELECT count(*) FROM Sal.SP_CustomerStatement(1001, '1403/01/01', '1403/12/30', "
+                       "2, false, '{1,2,3,4,5,6,7,8,9,10}', '{}', %1)")
+            .arg(Company));
+    std::printf("statement first screen (%d of %s lines, with the totals): %.1f ms (aim 100)\n", shown,
+                qPrintable(count), first);
+    const double whole = fBestOn(statement, period);
+    std::printf("statement, every line fetched: %.1f ms\n", whole);
+    const QString summarySql = QStringLiteral(
+        "SELECT * FROM Sal.SP_CustomersStatement('1403/01/01', '1403/12/30', 0, 0, 1, 2, true, "
+        "'{1,2,3,4,5,6,7,8,9,10}')");
+    std::printf(
+        "statement summary of %s parties: %.1f ms\n",
+        qPrintable(fExact(QStringLiteral("SELECT count(*) FROM (") + summarySql + QStringLiteral(") s"),
+                          UserConnection)),
+        fBestOn(summarySql, {}));
+    const QString row = fExact(QStringLiteral("SELECT round(SumRemain, 0) FROM (") + summarySql +
+                                   QStringLiteral(") s WHERE RecNo = 1001"),
+                               UserConnection);
+    std::printf("details down to document rows: %.1f ms\n",
+                fBestOn(QStringLiteral("SELECT * FROM Sal.SP_CustomerStatementDetails(?, ?, ?, 2, false, "
+                                       "'{1,2,3,4,5,6,7,8,9,10}'::integer[])"),
+                        period));
+    std::printf("account report lines of the party: %.1f ms\n",
+                fBestOn(QStringLiteral("SELECT * FROM Sal.SP_CustomerAccount(?, ?, ?)"), period));
+    const bool same = balance == row;
+    std::printf("running balance %s, summary row %s: %s\n", qPrintable(balance), qPrintable(row),
+                same ? "equal" : "DIFFERENT");
+    pRemoveConnection(UserConnection);
+    if (!(argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("keep"))) {
+        pClean();
+        pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {Company});
+    }
+    return same ? 0 : 1;
+}
