@@ -522,8 +522,8 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     GoodsRequest = new TSal_SaleGoodsRequest(this);
     // The current row's goods flow and the document's export record, where the rows' line has room.
     const auto *views = new TSal_SaleStockViews(this);
-    rowsBar->addActions(
-        {views->tlbGoodsFlow, views->ToolButton_ExportSale, SaleInstalments::fAddAction(this)});
+    rowsBar->addActions({views->tlbGoodsFlow, views->tlbMojoodie_Kala, views->ToolButton_ExportSale,
+                         SaleInstalments::fAddAction(this)});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(rowsBar);

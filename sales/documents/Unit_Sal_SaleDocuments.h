@@ -224,6 +224,7 @@ private:
     friend class TSal_SaleGoodsRequest;
     friend class TSal_SaleVoucherLinks;
     friend class TSal_SaleDelivery;
+    friend class TSal_SaleStockViews;
     friend void pCopySaleDocument(TForm_Sal_SaleDocuments *window);
     // The process's steps and the form's place among them; the numbering row of the form for the year.
     void CADO_PriorForm();

@@ -1,8 +1,11 @@
 #include "../documents/SaleWindowSession.h"
 #include "AdministratorSession.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "controls/MyEdit.h"
 #include "data/Session.h"
+#include "documents/Unit_Sal_Lack.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "documents/Unit_Sal_SaleStockViews.h"
 #include "export/Unit_Sal_ExportInformations.h"
@@ -10,7 +13,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QSqlQuery>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
@@ -125,6 +130,43 @@ private Q_SLOTS:
                  QStringList({QStringLiteral("8"), QStringLiteral("8"), QStringLiteral("8"),
                               QStringLiteral("8"), QStringLiteral("8")}));
         QVERIFY(form.width() <= 1366 && form.height() <= 768);
+    }
+
+    // The shortage list of the rows in hand and the reserve report print over their shipped templates.
+    void shortageAndReservePrints()
+    {
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_TempExportation")));
+        QSqlQuery insert(QSqlDatabase::database(Connection::Main));
+        QVERIFY(insert.exec(QStringLiteral(
+            "INSERT INTO Sal.Tbl_TempExportation (Company, UserID, Row, DRecNo, DRefServiceName, RNObject,"
+            " RNScruple, RNCellar, Qty, PriQty, BarCode) VALUES (1, Main.Fun_SessionUser(), 1, 0, 1, 1, 101,"
+            " 500, 10, 10, '6260001')")));
+        TForm_Sal_Lack lack(session.mainWindow.get());
+        lack.FormInit(TForm_Sal_Lack::fSaleSql(), TForm_Sal_Lack::fSaleValues(0, 0), 200, 200);
+        QCOMPARE(lack.ADO_Usance.recordCount(), 1);
+        QCOMPARE(lack.ADO_Usance.asString(QStringLiteral("Lack")).toDouble(), 2.0);
+        QCOMPARE(lack.MyEdit_SumTot->text(), QStringLiteral("8"));
+        lack.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lack));
+        QVERIFY(lack.frameGeometry().width() <= 1366 && lack.frameGeometry().height() <= 768);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("lack.pdf"));
+        ScriptedResponder::queueAnswer(pdf);
+        lack.AclPrinting->trigger();
+        QString text = fPdfText(pdf).simplified();
+        for (const QString &shown : {QStringLiteral("پیچ"), QStringLiteral("6260001")})
+            QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
+        lack.close();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_TempExportation")));
+
+        TForm_Sal_SaleInfoCircuit circuit(session.mainWindow.get());
+        circuit.ShowForm(1, 0, QStringLiteral("پیچ"), QStringLiteral("1001"), QString());
+        const QString reserve = dir.filePath(QStringLiteral("reserve.pdf"));
+        ScriptedResponder::queueAnswer(reserve);
+        circuit.AclPrinting->trigger();
+        text = fPdfText(reserve).simplified();
+        QVERIFY2(text.contains(fFoldedText(QStringLiteral("گزارش رزرو موجودي کالا در فروش"))),
+                 qPrintable(text));
     }
 };
 
