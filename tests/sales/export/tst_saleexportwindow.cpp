@@ -10,13 +10,16 @@
 #include "documents/Unit_Sal_SaleStockViews.h"
 #include "export/Unit_Sal_ExportInformations.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 using namespace UserRoles;
@@ -114,6 +117,48 @@ private Q_SLOTS:
         QCOMPARE(other.vAdvert, 100);
         QVERIFY(!other.AclNew->isEnabled() && other.AclEdit->isEnabled());
         QCOMPARE(other.ComboBox_Delivery->currentIndex(), 2);
+    }
+
+    // The clearance agent picked from the list stays with the record, and the record prints over its shipped
+    // template with the border, the terms and the agent.
+    void clearanceAndPrint()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, "
+                                    "NamePersona, FamilyPersona) VALUES"
+                                    " (1, 61, '061', 'علی', 'رضایی')")));
+        TForm_Sal_ExportInformations form(session.mainWindow.get());
+        form.pManegeForm(100);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.frameGeometry().width() <= 1366 && form.frameGeometry().height() <= 768);
+        form.AclEdit->trigger();
+        QVERIFY(form.AclOk->isEnabled());
+        QTimer::singleShot(0, qApp, [] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!list) return;
+            for (int row = 1; row <= list->ADO_MultiList->recordCount(); ++row) {
+                list->ADO_MultiList->setRecNo(row);
+                if (list->ADO_MultiList->value(QStringLiteral("RecNo")).toInt() == 61) break;
+            }
+            list->AclOk->trigger();
+        });
+        form.AclSelectClearance->trigger();
+        QCOMPARE(form.MyEdit_ClearanceName->text(), QStringLiteral("علی رضایی"));
+        form.AclOk->trigger();
+        QVERIFY(!form.AclOk->isEnabled());
+        QCOMPARE(fValue(QStringLiteral("SELECT concat(RNPersonaClearance, ':', RNCompanyClearance) FROM "
+                                       "Sal.Tbl_ExportInformations WHERE SalAdvert = 100")),
+                 QStringLiteral("61:"));
+        QCOMPARE(form.MyEdit_ClearanceCode->text(), QStringLiteral("061"));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("export.pdf"));
+        ScriptedResponder::queueAnswer(pdf);
+        form.AclPrinting->trigger();
+        const QString text = fPdfText(pdf).simplified();
+        for (const QString &shown : {QStringLiteral("EX-7"), QStringLiteral("علی رضایی"),
+                                     QStringLiteral("بازرگان"), QStringLiteral("روی عرشه")})
+            QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
+        form.close();
     }
 
     void goodsFlow()
