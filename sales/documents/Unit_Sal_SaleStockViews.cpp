@@ -10,6 +10,7 @@
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "reports/Unit_Clr_CardexPrice.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "trade/Unit_Sal_TradeRows.h"
@@ -19,6 +20,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QToolBar>
 
@@ -187,13 +189,39 @@ void TForm_Sal_InfoObject::pFetchValue()
 
 void TForm_Sal_InfoObject::pCellClicked(int row, int column)
 {
-    // The reserved figure opens the reserving rows: of the warehouse, or of the whole company.
-    if (row != ReservedRow || vRNObject <= 0) return;
+    if (vRNObject <= 0) return;
     const bool company = column >= 2;
-    TForm_Sal_SaleInfoCircuit circuit(this);
-    circuit.ShowForm(vRNObject, company ? 0 : vRNCellar, vNameObject, vCodeObject,
-                     company ? QString() : vNameCellar);
-    circuit.exec();
+    // The reserved figure opens the reserving rows: of the warehouse, or of the whole company.
+    if (row == ReservedRow) {
+        TForm_Sal_SaleInfoCircuit circuit(this);
+        circuit.ShowForm(vRNObject, company ? 0 : vRNCellar, vNameObject, vCodeObject,
+                         company ? QString() : vNameCellar);
+        circuit.exec();
+        return;
+    }
+    if (row > ReservedRow) return; // the deliverable figure opens nothing
+    // A movement figure of zero has no card rows to show; the remainder opens the card whatever it is.
+    const QTableWidgetItem *item = Table_Figures->item(row, column);
+    const QString figure = item ? item->text() : QString();
+    if (row < ReservedRow - 1 && (figure.isEmpty() || figure == u"0")) return;
+    pShowCardex(company, column % 2 == 1);
+}
+
+void TForm_Sal_InfoObject::pShowCardex(bool company, bool secondUnit)
+{
+    TForm_Clr_CardexPrice card(this);
+    card.pSetObject(vRNObject);
+    if (!company && vRNCellar > 0) card.pSetCellar(vRNCellar);
+    // The card shows this item (and warehouse): its choices stay as given.
+    card.MyEdit_CodeObject->setReadOnly(true);
+    card.MyEdit_CodeCellar->setReadOnly(true);
+    card.AclApplicatorFilter->setEnabled(false);
+    if (secondUnit && card.RadioButton_Foreign->isEnabled())
+        card.RadioButton_Foreign->setChecked(true);
+    else
+        card.RadioButton_Primary->setChecked(true);
+    card.pSetMoneyView(false);
+    card.exec();
 }
 
 TSal_SaleStockViews::TSal_SaleStockViews(TForm_Sal_SaleDocuments *form) : QObject(form), vForm(form)

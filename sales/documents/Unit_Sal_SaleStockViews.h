@@ -55,6 +55,10 @@ public:
     int vRNCellar = 0;
     QString vCodeObject, vNameObject, vNameCellar;
 
+    // Opens the stock card of the item in quantities: of the warehouse or the company, in the main or second
+    // unit.
+    void pShowCardex(bool company, bool secondUnit);
+
 private:
     void pCellClicked(int row, int column);
 };

@@ -11,6 +11,7 @@
 #include "export/Unit_Sal_ExportInformations.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_MultiList.h"
+#include "reports/Unit_Clr_CardexPrice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -175,6 +176,25 @@ private Q_SLOTS:
                  QStringList({QStringLiteral("8"), QStringLiteral("8"), QStringLiteral("8"),
                               QStringLiteral("8"), QStringLiteral("8")}));
         QVERIFY(form.width() <= 1366 && form.height() <= 768);
+        // A figure opens the stock card of the item, fixed, in the warehouse or the company; a zero
+        // movement opens nothing.
+        const QList<std::tuple<int, int, int>> clicks{{1, 0, 500}, {1, 2, 0}, {5, 0, 500}, {0, 0, -1}};
+        for (const auto &[row, column, cellar] : clicks) {
+            int shown = -1;
+            QString rows;
+            QTimer::singleShot(0, qApp, [&shown, &rows] {
+                auto *card = qobject_cast<TForm_Clr_CardexPrice *>(QApplication::activeModalWidget());
+                if (!card) return;
+                shown = card->vRNCellar;
+                rows =
+                    QString::number(card->vRNObject) + (card->MyEdit_CodeObject->isReadOnly() ? u'r' : u'w');
+                card->reject();
+            });
+            Q_EMIT form.Table_Figures->cellDoubleClicked(row, column);
+            QCoreApplication::processEvents();
+            QCOMPARE(shown, cellar);
+            if (cellar >= 0) QCOMPARE(rows, QStringLiteral("1r"));
+        }
     }
 
     // The shortage list of the rows in hand and the reserve report print over their shipped templates.
