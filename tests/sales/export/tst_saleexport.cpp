@@ -222,6 +222,15 @@ private Q_SLOTS:
         QTest::newRow("other company's code is free")
             << QStringLiteral("SELECT Sal.SP_SaveBorder(1, 0, '50', 'میرجاوه', NULL, true)")
             << QStringLiteral("10,20,50:میرجاوه");
+        QTest::newRow("a city of the company")
+            << QStringLiteral("SELECT Sal.SP_SaveBorder(1, 0, '31', 'ماکو', 9001, true)")
+            << QStringLiteral("10,20,31:ماکو");
+        QTest::newRow("a city of another company")
+            << QStringLiteral("SELECT Sal.SP_SaveBorder(1, 0, '32', 'ماکو', 9002, true)")
+            << QStringLiteral("شهر انتخابی یافت نشد.");
+        QTest::newRow("no such city")
+            << QStringLiteral("SELECT Sal.SP_SaveBorder(1, 1, '10', 'بازرگان', 9999, true)")
+            << QStringLiteral("شهر انتخابی یافت نشد.");
         QTest::newRow("delete unused")
             << QStringLiteral("SELECT Sal.SP_DeleteBorder(1, 2)") << QStringLiteral("10:بازرگان");
         QTest::newRow("delete used") << QStringLiteral("SELECT Sal.SP_DeleteBorder(1, 1)")
@@ -233,6 +242,10 @@ private Q_SLOTS:
         QFETCH(QString, sql);
         QFETCH(QString, outcome);
         fRecord();
+        QVERIFY(
+            fRun(QStringLiteral("DELETE FROM Tbl_Main_Geography WHERE Child IN (9101, 9102);"
+                                "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Code, Name) VALUES"
+                                " (1, 9101, 9001, '31', 'ماکو'), (2, 9102, 9002, '32', 'ماکو')")));
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         QString message;
         QString key;
@@ -342,14 +355,15 @@ private Q_SLOTS:
         QFETCH(QString, company);
         QFETCH(QString, refusal);
         QFETCH(QString, stored);
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo IN (300, 310);"
-                                    "DELETE FROM Tbl_Acc_DefineCompany WHERE RecNo = 301;"
-                                    "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, "
-                                    "NamePersona, FamilyPersona) VALUES"
-                                    " (1, 300, '300', 'علی', 'رضایی'), (2, 310, '310', 'حسن', 'کریمی');"
-                                    "INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, "
-                                    "NameCompany) VALUES (1, 301, '301', "
-                                    "'ترخیص پارس');"
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo IN (300, 310);"
+            "DELETE FROM Tbl_Acc_DefineCompany WHERE RecNo = 301;"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, "
+            "NamePersona, FamilyPersona) VALUES"
+            " (1, 300, '300', 'علی', 'رضایی'), (2, 310, '310', 'حسن', 'کریمی');"
+            "INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, "
+            "NameCompany) VALUES (1, 301, '301', "
+            "'ترخیص پارس');"
             "DELETE FROM Sal.Tbl_ProcessAccess WHERE RefUser = 8;"
             "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView) VALUES "
             "(1, 80, 1, 0, 8, 1)")));
