@@ -1,7 +1,5 @@
 #include "export/Unit_Sal_DefineBorder.h"
 
-#include "master/Unit_Sal_BaseInfo.h"
-
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/Registry.h"
@@ -10,6 +8,7 @@
 #include "documents/Unit_Sal_SaleStockViews.h"
 #include "export/Unit_Sal_ExportInformations.h"
 #include "forms/Unit_Messages.h"
+#include "master/Unit_Sal_BaseInfo.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QAction>

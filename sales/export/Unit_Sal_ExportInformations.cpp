@@ -114,7 +114,7 @@ TForm_Sal_ExportInformations::TForm_Sal_ExportInformations(QWidget *parent) : TF
     clearanceButton->setDefaultAction(AclSelectClearance);
     Image_Passport = new QLabel(this);
     Image_Passport->setObjectName(QStringLiteral("Image_Passport"));
-    Image_Passport->setFixedSize(120, 150);
+    Image_Passport->setFixedSize(100, 125);
     Image_Passport->setFrameShape(QFrame::Box);
     Image_Passport->setAlignment(Qt::AlignCenter);
     connect(ComboBox_Employee, &QComboBox::currentIndexChanged, this, [this] { pShowPassport(); });
@@ -138,10 +138,7 @@ TForm_Sal_ExportInformations::TForm_Sal_ExportInformations(QWidget *parent) : TF
     termFields->addRow(QStringLiteral("مرز خروجی:"), ComboBox_Border);
     termFields->addRow(QStringLiteral("شرایط تحویل:"), ComboBox_Delivery);
     termFields->addRow(QStringLiteral("شرایط پرداخت:"), ComboBox_Pay);
-    auto *employee = new QHBoxLayout;
-    employee->addWidget(ComboBox_Employee, 1);
-    employee->addWidget(Image_Passport);
-    termFields->addRow(QStringLiteral("نام نماینده شرکت:"), employee);
+    termFields->addRow(QStringLiteral("نام نماینده شرکت:"), ComboBox_Employee);
     auto *clearance = new QHBoxLayout;
     clearance->addWidget(MyEdit_ClearanceCode);
     clearance->addWidget(clearanceButton);
@@ -157,15 +154,19 @@ TForm_Sal_ExportInformations::TForm_Sal_ExportInformations(QWidget *parent) : TF
     approvalFields->addRow(QStringLiteral("مدیر مالی:"), Label_Approval2);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
-    layout->addWidget(document);
+    // The document, the approvals and the passport side by side, so that the window fits a small screen.
+    auto *top = new QHBoxLayout;
+    top->addWidget(document, 1);
+    top->addWidget(approvals, 1);
+    top->addWidget(Image_Passport, 0, Qt::AlignTop);
+    layout->addLayout(top);
     layout->addWidget(terms);
-    layout->addWidget(approvals);
     layout->addStretch(1);
     addEditControls({ComboBox_Border, ComboBox_Delivery, ComboBox_Pay, ComboBox_Employee,
                      MyEdit_ContractNumber, MyEdit_Commission, MyEdit_ExpirationDate, clearanceButton});
     setDataSet(&ADO_Export);
     pManegeForm(0);
-    resize(640, 680);
+    resize(760, 600);
 }
 
 void TForm_Sal_ExportInformations::pManegeForm(int advertRecNo)
