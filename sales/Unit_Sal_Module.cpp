@@ -7,6 +7,7 @@
 #include "contracts/Unit_Sal_DefineTreaty.h"
 #include "data/Registry.h"
 #include "documents/Unit_Sal_ImportDocuments.h"
+#include "documents/Unit_Sal_Lack.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "export/Unit_Sal_DefineBorder.h"
 #include "master/Unit_Sal_BaseDataExchange.h"
@@ -91,4 +92,5 @@ void pRegisterSalesModule()
     pRegisterSalStatementForms();
     pRegisterSalPartyAccountForms();
     pRegisterSalDiscrepancyForms();
+    pRegisterSalDocumentExtraForms();
 }

@@ -3,6 +3,7 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "documents/Unit_Sal_SaleDocumentsData.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 
@@ -59,5 +60,13 @@ std::optional<Pick> fFind(const QString &number, int customer, int project)
                    QVariantList{Session.CompanyCode, number.trimmed()} + fValues(customer, project));
     if (!q.next()) return std::nullopt;
     return Pick{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()};
+}
+
+int fFillRows(int process, int form, int treaty, int recNo)
+{
+    const PgResult result =
+        SaleDocumentsData::fCall(QStringLiteral("SELECT Sal.SP_TreatyIntoBuffer(?, ?, ?, ?, ?)"),
+                                 QVariantList{process, form, treaty, recNo, Session.CompanyCode});
+    return result.text(0, 0).toInt();
 }
 } // namespace SaleTreaty

@@ -22,4 +22,8 @@ struct Pick
 std::optional<Pick> fPick(QWidget *owner, int customer, int project);
 // The contract offered with that number, none when there is none.
 std::optional<Pick> fFind(const QString &number, int customer, int project);
+// What is still open of the contract's items into the session's sale row buffer after its last row, for a
+// document of the form and process (`recNo` the stored document being changed, 0 a new one): the number of
+// rows added. A refusal throws as the save's do (SaleDocumentRefused, SqlError).
+int fFillRows(int process, int form, int treaty, int recNo);
 } // namespace SaleTreaty

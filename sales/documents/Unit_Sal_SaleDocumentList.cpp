@@ -312,8 +312,9 @@ TSal_SaleDocumentList::RowsExport TSal_SaleDocumentList::fRowsExport(bool goods)
     out.title =
         goods ? (vContext.documentTitle ? vContext.documentTitle() : QString()) : vWindow->windowTitle();
     out.data = std::make_unique<DataSet>(nullptr, Connection::Main);
-    out.data->setSql(fPrintSql() + QStringLiteral(" ORDER BY RecNo, \"Row\""),
-                     {fArray(documents), vContext.process(), vContext.form(), false});
+    // The print's own rows, so that the sheet carries what the print does, factor columns too.
+    out.data->setSql(SalePrints::fSql(),
+                     SalePrints::fValues(documents, vContext.process(), vContext.form(), false));
     out.data->open();
     // The server gives no price or amount to a user who may not see them; their columns go too.
     const bool amounts = !out.data->isEmpty() && out.data->value(QStringLiteral("ShowAmounts")).toInt() == 1;
@@ -335,6 +336,17 @@ TSal_SaleDocumentList::RowsExport TSal_SaleDocumentList::fRowsExport(bool goods)
     if (amounts) {
         column("Rate", QStringLiteral("في واحد"));
         column("Amount", QStringLiteral("مبلغ"), true);
+        column("RowAdd", QStringLiteral("اضافات"), true);
+        column("RowDeduct", QStringLiteral("کسورات"), true);
+        column("SpecialBelong2", QStringLiteral("ارزش افزوده"), true);
+        column("SpecialBelong3", QStringLiteral("عوارض"), true);
+        // The factors with a column of their own, headed by their names.
+        for (int i = 1; i <= 4; ++i) {
+            const QString name = out.data->value(QStringLiteral("BelongName%1").arg(i)).toString();
+            if (name.isEmpty()) continue;
+            TForm_Main_ExportTo::pAddColumn(out.grid.get(), QStringLiteral("Belong%1").arg(i), name, true, {},
+                                            0);
+        }
     }
     column("Des", QStringLiteral("شرح"));
     return out;

@@ -15,10 +15,10 @@
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Sal_BasisDocuments.h"
 #include "documents/Unit_Sal_CopyDocument.h"
+#include "documents/Unit_Sal_DocumentTransfer.h"
 #include "documents/Unit_Sal_FullDes.h"
 #include "documents/Unit_Sal_Functions.h"
 #include "documents/Unit_Sal_HeaderPickers.h"
-#include "documents/Unit_Sal_DocumentTransfer.h"
 #include "documents/Unit_Sal_ImportDocuments.h"
 #include "documents/Unit_Sal_ListDocBase.h"
 #include "documents/Unit_Sal_SaleDelivery.h"
@@ -220,6 +220,12 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     Label_Treaty = fLabel(QStringLiteral("قرارداد:"), entry, "Label_Treaty");
     MyEdit_TreatyCode = fEdit("MyEdit_TreatyCode", entry);
     MyEdit_TreatyName = fNameBox("MyEdit_TreatyName", entry);
+    AclTreatyRows =
+        fAddAction("AclTreatyRows", QStringLiteral("اقلام قرارداد"), [this] { pFillFromTreaty(); });
+    AclTreatyRows->setToolTip(QStringLiteral("درج مانده اقلام قرارداد در ردیف های سند"));
+    ToolButton_TreatyRows = new QToolButton(entry);
+    ToolButton_TreatyRows->setObjectName(QStringLiteral("ToolButton_TreatyRows"));
+    ToolButton_TreatyRows->setDefaultAction(AclTreatyRows);
     Label_Project = fLabel(QStringLiteral("فعالیت:"), entry, "Label_Project");
     MyEdit_Project = fEdit("MyEdit_Project", entry);
     Label_NoDetection = fLabel(QStringLiteral("شـمـاره پيگيري:"), entry, "Label_NoDetection");
@@ -264,7 +270,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     add(Label_DeliverySite, {DBLookupCombo_DeliverySite});
     add(Label_RcptMethod, {ComboBox_RcptMethod});
     add(Label_Form, {MyEdit_Form});
-    add(Label_Treaty, {MyEdit_TreatyCode, MyEdit_TreatyName});
+    add(Label_Treaty, {MyEdit_TreatyCode, MyEdit_TreatyName, ToolButton_TreatyRows});
     add(Label_Project, {MyEdit_Project});
     add(Label_PreAmount, {MyEdit_PreAmount});
     add(Label_NoDetection, {MyEdit_NoDetection});
@@ -516,8 +522,8 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     GoodsRequest = new TSal_SaleGoodsRequest(this);
     // The current row's goods flow and the document's export record, where the rows' line has room.
     const auto *views = new TSal_SaleStockViews(this);
-    rowsBar->addActions(
-        {views->tlbGoodsFlow, views->ToolButton_ExportSale, SaleInstalments::fAddAction(this)});
+    rowsBar->addActions({views->tlbGoodsFlow, views->tlbMojoodie_Kala, views->ToolButton_ExportSale,
+                         SaleInstalments::fAddAction(this)});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(rowsBar);
@@ -743,7 +749,8 @@ QList<QWidget *> TForm_Sal_SaleDocuments::fPart(const QString &part) const
     if (part == u"Cellar") return {Label_Cellar, MyEdit_CellarCode, MyEdit_CellarName};
     if (part == u"Supplier") return {Label_Supplier, MyEdit_SupplierCode, MyEdit_SupplierName};
     if (part == u"Treaty")
-        return {Label_Treaty, MyEdit_TreatyCode, MyEdit_TreatyName, Label_Project, MyEdit_Project};
+        return {Label_Treaty,          MyEdit_TreatyCode, MyEdit_TreatyName,
+                ToolButton_TreatyRows, Label_Project,     MyEdit_Project};
     if (part == u"Amount") return {Panel_Amount};
     if (part == u"Currency") return {Panel_Currency};
     if (part == u"AllDocumentList")
@@ -898,6 +905,7 @@ void TForm_Sal_SaleDocuments::pManageLockState()
     readOnly(DBLookupCombo_DeliverySite, browse || vPlace.inherited(vPlace.tagDeliverySite));
     readOnly(MyEdit_SerialNo, browse || vAutoSerial);
     AclSelectForm->setEnabled(!browse);
+    AclTreatyRows->setEnabled(!browse);
     MyDBGrid_Exportation->SetUseSort(browse);
     // An inactive process is shown only; a stored document is changed while it is temporary, by a user who
     // may change its issuer's documents.
@@ -1437,4 +1445,29 @@ void pRegisterSalDocumentForms()
                                 window->show();
                                 return QVariant(true);
                             });
+}
+
+// The contract's items still open, after the rows already entered; the save weighs them against the
+// contract again.
+void TForm_Sal_SaleDocuments::pFillFromTreaty()
+{
+    if (!fEditing()) return;
+    if (vRNTreaty == 0) {
+        pMsgError(QStringLiteral("ابتدا قرارداد را انتخاب کنيد."));
+        return;
+    }
+    TSal_TradeRows *grid = Rows;
+    try {
+        grid->ADO_Exportation.checkBrowseMode();
+        grid->pDropBlankRows();
+        const int added = SaleTreaty::fFillRows(vRefProcess, vRefForm, vRNTreaty, vNew ? 0 : vRecNo);
+        pReOpenDataSet(grid->ADO_Exportation, QStringLiteral("AutoNumber"));
+        grid->ADO_Exportation.last();
+        pSumAmount();
+        if (added == 0) pMsgInfo(QStringLiteral("از اقلام قرارداد مانده ای برای فروش نیست."));
+    } catch (const SaleDocumentRefused &refused) {
+        pMsgError(refused.text);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
 }

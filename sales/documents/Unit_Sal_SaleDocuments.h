@@ -16,6 +16,8 @@
 #include "trade/Unit_Sal_TradeWidgets.h"
 
 #include <QPointer>
+
+class QToolButton;
 #include <optional>
 
 class QCheckBox;
@@ -187,6 +189,9 @@ public:
 
     // Shown with the documents built on a basis: the basis document.
     QAction *AclSelectForm;
+    // The contract's open items into the rows (beside the contract box).
+    QAction *AclTreatyRows;
+    QToolButton *ToolButton_TreatyRows;
     // The status actions of the document and of its rows.
     TSal_SaleDocumentStatusActions *Status = nullptr;
 
@@ -219,6 +224,7 @@ private:
     friend class TSal_SaleGoodsRequest;
     friend class TSal_SaleVoucherLinks;
     friend class TSal_SaleDelivery;
+    friend class TSal_SaleStockViews;
     friend void pCopySaleDocument(TForm_Sal_SaleDocuments *window);
     // The process's steps and the form's place among them; the numbering row of the form for the year.
     void CADO_PriorForm();
@@ -248,6 +254,7 @@ private:
     void pRowDefaults();
     // While editing, the totals from the rows; in browse, the stored document's.
     void pSumAmount();
+    void pFillFromTreaty();
     void pShowSums();
     QList<QWidget *> fPart(const QString &part) const;
 

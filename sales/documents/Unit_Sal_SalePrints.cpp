@@ -45,8 +45,15 @@ QString fSql()
 {
     return QStringLiteral(
         "SELECT p.*, f.SellerName, f.SellerAddress, f.SellerTel, f.SellerEconomicCode, f.VatAmount, "
-        "f.VatPercent, w.SumTotalWords FROM Sal.SP_PrintDocuments(?::integer[], ?, ?, ?) p "
+        "f.VatPercent, w.SumTotalWords, r.AddAmount AS RowAdd, r.DeductAmount AS RowDeduct, "
+        "r.SpecialBelong2, "
+        "r.SpecialBelong3, r.Belong1, r.Belong2, r.Belong3, r.Belong4, r.CurBelong1, r.CurBelong2, "
+        "r.CurBelong3, "
+        "r.CurBelong4, r.BelongName1, r.BelongName2, r.BelongName3, r.BelongName4 "
+        "FROM Sal.SP_PrintDocuments(?::integer[], ?, ?, ?) p "
         "LEFT JOIN Sal.Fun_PrintDocumentFigures(?::integer[], ?, ?) f ON f.RecNo = p.RecNo "
+        "LEFT JOIN Sal.Fun_PrintRowFactors(?::integer[], ?, ?, ?) r ON r.RecNo = p.RecNo AND r.\"Row\" = "
+        "p.\"Row\" "
         "LEFT JOIN unnest(?::integer[], ?::text[]) AS w(RecNo, SumTotalWords) ON w.RecNo = p.RecNo "
         "ORDER BY p.DocumentNo, p.RecNo, p.\"Row\"");
 }
@@ -69,7 +76,19 @@ QVariantList fValues(const QList<int> &documents, int process, int form, bool me
         words << (negative ? QStringLiteral("منفی ") : QString()) +
                      fNumToWords(digits, QStringLiteral("Rial"));
     }
-    return {keys, process, form, merged, keys, process, form, intArray(worded), textArray(words)};
+    return {keys,
+            process,
+            form,
+            merged,
+            keys,
+            process,
+            form,
+            keys,
+            process,
+            form,
+            merged,
+            intArray(worded),
+            textArray(words)};
 }
 
 void pPrint(QWidget *window, int mode, const QString &templateName, const QString &logText,

@@ -4,16 +4,23 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "documents/Unit_Sal_Lack.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "export/Unit_Sal_ExportInformations.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "reports/Unit_Clr_CardexPrice.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintSetup.h"
 #include "trade/Unit_Sal_TradeRows.h"
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QToolBar>
 
@@ -64,8 +71,24 @@ TForm_Sal_SaleInfoCircuit::TForm_Sal_SaleInfoCircuit(QWidget *parent) : TFormBas
                                   {QStringLiteral("Gross"), QStringLiteral("مبلغ ناخالص")}},
                                  this);
     MyDBGrid_Circuit->setObjectName(QStringLiteral("MyDBGrid_Circuit"));
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجی اکسل"), [this] {
+        const QString title = QStringLiteral("گردش فروش");
+        if (!fExcelExportAllowed(this, title)) return;
+        try {
+            TForm_Main_ExportTo window(this);
+            window.AddFieldToLisBox(&CADO_Circuit, MyDBGrid_Circuit, title, Label_Des->text());
+            fShowFormModal(window);
+        } catch (const SqlError &error) {
+            pMsgSqlError(error);
+        }
+    });
+    AclPrinting->setText(QStringLiteral("چاپ"));
+    connect(AclPrinting, &QAction::triggered, this, [this] { pPrint(1); });
+    AclPrintPreview = fAddAction("AclPrintPreview", QStringLiteral("پيش نمايش"), [this] { pPrint(2); });
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrint(3); });
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclFirst, AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions({AclFirst, AclBack, AclNext, AclLast, AclPrinting, AclPrintPreview, AclPrintSetup,
+                         AclExportTo, AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(Label_Des);
@@ -87,6 +110,13 @@ void TForm_Sal_SaleInfoCircuit::ShowForm(int rnObject, int rnCellar, const QStri
         pMsgError(error.text);
     }
     AclSearchExecute();
+}
+
+void TForm_Sal_SaleInfoCircuit::pPrint(int mode)
+{
+    if (mode != 3 && fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
+    if (!CADO_Circuit.isOpen()) return;
+    pReportQuery(mode, QStringLiteral("Rep_Sal_SaleInfoCircuit"), windowTitle(), CADO_Circuit);
 }
 
 TForm_Sal_InfoObject::TForm_Sal_InfoObject(QWidget *parent) : TFormBase(parent)
@@ -159,13 +189,39 @@ void TForm_Sal_InfoObject::pFetchValue()
 
 void TForm_Sal_InfoObject::pCellClicked(int row, int column)
 {
-    // The reserved figure opens the reserving rows: of the warehouse, or of the whole company.
-    if (row != ReservedRow || vRNObject <= 0) return;
+    if (vRNObject <= 0) return;
     const bool company = column >= 2;
-    TForm_Sal_SaleInfoCircuit circuit(this);
-    circuit.ShowForm(vRNObject, company ? 0 : vRNCellar, vNameObject, vCodeObject,
-                     company ? QString() : vNameCellar);
-    circuit.exec();
+    // The reserved figure opens the reserving rows: of the warehouse, or of the whole company.
+    if (row == ReservedRow) {
+        TForm_Sal_SaleInfoCircuit circuit(this);
+        circuit.ShowForm(vRNObject, company ? 0 : vRNCellar, vNameObject, vCodeObject,
+                         company ? QString() : vNameCellar);
+        circuit.exec();
+        return;
+    }
+    if (row > ReservedRow) return; // the deliverable figure opens nothing
+    // A movement figure of zero has no card rows to show; the remainder opens the card whatever it is.
+    const QTableWidgetItem *item = Table_Figures->item(row, column);
+    const QString figure = item ? item->text() : QString();
+    if (row < ReservedRow - 1 && (figure.isEmpty() || figure == u"0")) return;
+    pShowCardex(company, column % 2 == 1);
+}
+
+void TForm_Sal_InfoObject::pShowCardex(bool company, bool secondUnit)
+{
+    TForm_Clr_CardexPrice card(this);
+    card.pSetObject(vRNObject);
+    if (!company && vRNCellar > 0) card.pSetCellar(vRNCellar);
+    // The card shows this item (and warehouse): its choices stay as given.
+    card.MyEdit_CodeObject->setReadOnly(true);
+    card.MyEdit_CodeCellar->setReadOnly(true);
+    card.AclApplicatorFilter->setEnabled(false);
+    if (secondUnit && card.RadioButton_Foreign->isEnabled())
+        card.RadioButton_Foreign->setChecked(true);
+    else
+        card.RadioButton_Primary->setChecked(true);
+    card.pSetMoneyView(false);
+    card.exec();
 }
 
 TSal_SaleStockViews::TSal_SaleStockViews(TForm_Sal_SaleDocuments *form) : QObject(form), vForm(form)
@@ -173,6 +229,10 @@ TSal_SaleStockViews::TSal_SaleStockViews(TForm_Sal_SaleDocuments *form) : QObjec
     tlbGoodsFlow = new QAction(QStringLiteral("گردش کالا"), form);
     tlbGoodsFlow->setObjectName(QStringLiteral("tlbGoodsFlow"));
     tlbGoodsFlow->setToolTip(QStringLiteral("گردش کالا فروش"));
+    tlbMojoodie_Kala = new QAction(QStringLiteral("کسری موجودی"), form);
+    tlbMojoodie_Kala->setObjectName(QStringLiteral("tlbMojoodie_Kala"));
+    tlbMojoodie_Kala->setToolTip(QStringLiteral("نمايش کالاهاي فاقد موجودي کافي در انبار"));
+    connect(tlbMojoodie_Kala, &QAction::triggered, this, &TSal_SaleStockViews::tlbMojoodie_KalaClick);
     ToolButton_ExportSale = new QAction(QStringLiteral("اطلاعات صادرات"), form);
     ToolButton_ExportSale->setObjectName(QStringLiteral("ToolButton_ExportSale"));
     connect(tlbGoodsFlow, &QAction::triggered, this, &TSal_SaleStockViews::pGoodsFlow);
@@ -208,4 +268,29 @@ void TSal_SaleStockViews::ToolButton_ExportSaleClick()
     TForm_Sal_ExportInformations form(vForm);
     form.pManegeForm(head.value(QStringLiteral("RecNo")).toInt());
     form.exec();
+}
+
+// The rows' goods their warehouse cannot deliver now, weighed by the server over the rows in hand.
+void TSal_SaleStockViews::tlbMojoodie_KalaClick()
+{
+    DataSet &rows = vForm->Rows->ADO_Exportation;
+    if (!rows.isOpen() || rows.isEmpty() || rows.value(QStringLiteral("RNObject")).toInt() <= 0) return;
+    rows.checkBrowseMode();
+    const DataSet &head = vForm->ADO_HeadDocument;
+    const bool stored = head.isOpen() && !head.isEmpty() && !vForm->vNew;
+    QString caption =
+        QStringLiteral("ليست اقلام فاقد موجودي کافي در تاريخ: ") + vForm->MyEdit_DocumentDate->text();
+    const QString number = vForm->MyEdit_RDocumentNo->text().trimmed();
+    if (!number.isEmpty() && number != u"0")
+        caption += QStringLiteral(" مربوط به فاکتور شماره ") + vForm->MyEdit_LDocumentNo->text() + number;
+    TForm_Sal_Lack lack(vForm);
+    lack.setWindowTitle(caption);
+    for (int column = 0; column <= 4; ++column)
+        lack.ColumnHide(column);
+    lack.Panel_Info->hide();
+    lack.FormInit(TForm_Sal_Lack::fSaleSql(),
+                  TForm_Sal_Lack::fSaleValues(vForm->vRNCellar,
+                                              stored ? head.value(QStringLiteral("RecNo")).toInt() : 0),
+                  200, 200);
+    lack.exec();
 }

@@ -30,6 +30,12 @@ public:
     DataSet CADO_Circuit;
     QLabel *Label_Des;
     TMyDBGrid *MyDBGrid_Circuit;
+    QAction *AclExportTo;
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
+
+private:
+    void pPrint(int mode);
 };
 
 class TForm_Sal_InfoObject : public TFormBase
@@ -49,6 +55,10 @@ public:
     int vRNCellar = 0;
     QString vCodeObject, vNameObject, vNameCellar;
 
+    // Opens the stock card of the item in quantities: of the warehouse or the company, in the main or second
+    // unit.
+    void pShowCardex(bool company, bool secondUnit);
+
 private:
     void pCellClicked(int row, int column);
 };
@@ -62,10 +72,12 @@ public:
     explicit TSal_SaleStockViews(TForm_Sal_SaleDocuments *form);
 
     QAction *tlbGoodsFlow;
+    QAction *tlbMojoodie_Kala;
     QAction *ToolButton_ExportSale;
 
 private:
     void pGoodsFlow();
+    void tlbMojoodie_KalaClick();
     void ToolButton_ExportSaleClick();
     TForm_Sal_SaleDocuments *vForm;
 };

@@ -8,6 +8,7 @@
 #include "documents/Unit_Sal_SaleStockViews.h"
 #include "export/Unit_Sal_ExportInformations.h"
 #include "forms/Unit_Messages.h"
+#include "master/Unit_Sal_BaseInfo.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 // The city is the geography row whose key (Parent) the border names; its province the row whose Parent is
@@ -52,6 +54,27 @@ TForm_Sal_DefineBorder::TForm_Sal_DefineBorder(QWidget *parent) : TFormBase(pare
     vFields.bindText(MyEdit_City, QStringLiteral("CityName"));
     vFields.bindText(MyEdit_Province, QStringLiteral("ProvinceName"));
 
+    // A chosen city gives the border its code and its province.
+    AclSelectCity = fAddAction("AclSelectCity", QStringLiteral("..."), [this] {
+        if (!fEditing()) return;
+        const PickedPlace place = fPickPlace(this);
+        if (place.key == 0) return;
+        vRefCity = place.key;
+        MyEdit_Code->setText(place.code);
+        MyEdit_City->setText(place.name);
+        try {
+            MyEdit_Province->setText(fSqlValue(
+                QStringLiteral("SELECT Name FROM Tbl_Main_Geography WHERE Company = ? AND Parent = ?"),
+                {Session.CompanyCode, place.above}));
+        } catch (const SqlError &error) {
+            pMsgSqlError(error);
+        }
+    });
+    auto *cityButton = new QToolButton(this);
+    cityButton->setDefaultAction(AclSelectCity);
+    auto *city = new QHBoxLayout;
+    city->addWidget(MyEdit_City, 1);
+    city->addWidget(cityButton);
     auto *toolBar = new QToolBar(this);
     toolBar->addActions(
         {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
@@ -59,7 +82,7 @@ TForm_Sal_DefineBorder::TForm_Sal_DefineBorder(QWidget *parent) : TFormBase(pare
     fields->addRow(QStringLiteral("عنوان مرز:"), MyEdit_Name);
     fields->addRow(QStringLiteral("کد مرز:"), MyEdit_Code);
     fields->addRow(QString(), CheckBox_IsActive);
-    fields->addRow(QStringLiteral("شهر :"), MyEdit_City);
+    fields->addRow(QStringLiteral("شهر :"), city);
     fields->addRow(QStringLiteral("استان :"), MyEdit_Province);
     MyDBGrid_Border = fListGrid(&ADO_DefineBorder,
                                 {{QStringLiteral("Code"), QStringLiteral("کد مرز")},
@@ -71,7 +94,7 @@ TForm_Sal_DefineBorder::TForm_Sal_DefineBorder(QWidget *parent) : TFormBase(pare
     layout->addWidget(toolBar);
     layout->addLayout(fields);
     layout->addWidget(MyDBGrid_Border, 1);
-    addEditControls({MyEdit_Name, MyEdit_Code, CheckBox_IsActive});
+    addEditControls({MyEdit_Name, MyEdit_Code, CheckBox_IsActive, cityButton});
     addBrowseControls({MyDBGrid_Border});
     setDataSet(&ADO_DefineBorder);
     ADO_DefineBorder.setSql(BorderListSql, {Session.CompanyCode});
@@ -88,11 +111,25 @@ void TForm_Sal_DefineBorder::AclNewExecute()
 {
     // The code, city and province of the border shown stay; the title is emptied and active ticked.
     const QString code = MyEdit_Code->text();
+    const QString cityName = MyEdit_City->text();
+    const QString province = MyEdit_Province->text();
+    const int cityKey = ADO_DefineBorder.isOpen() && !ADO_DefineBorder.isEmpty()
+                            ? ADO_DefineBorder.value(QStringLiteral("RefCity")).toInt()
+                            : 0;
     TFormBase::AclNewExecute();
     if (!fEditing()) return;
+    vRefCity = cityKey;
+    MyEdit_City->setText(cityName);
+    MyEdit_Province->setText(province);
     MyEdit_Code->setText(code);
     MyEdit_Name->clear();
     CheckBox_IsActive->setChecked(true);
+}
+
+void TForm_Sal_DefineBorder::AclEditExecute()
+{
+    TFormBase::AclEditExecute();
+    if (fEditing()) vRefCity = ADO_DefineBorder.value(QStringLiteral("RefCity")).toInt();
 }
 
 bool TForm_Sal_DefineBorder::fErrorInsert()
@@ -110,8 +147,7 @@ void TForm_Sal_DefineBorder::pSave()
     vSavedId =
         fSqlValue(QStringLiteral("SELECT Sal.SP_SaveBorder(?, ?, ?, ?, ?, ?)"),
                   {Session.CompanyCode, vNew ? 0 : ADO_DefineBorder.value(QStringLiteral("Id")).toInt(),
-                   MyEdit_Code->text(), MyEdit_Name->text(),
-                   vNew ? QVariant() : ADO_DefineBorder.value(QStringLiteral("RefCity")),
+                   MyEdit_Code->text(), MyEdit_Name->text(), vRefCity ? QVariant(vRefCity) : QVariant(),
                    CheckBox_IsActive->isChecked()})
             .toInt();
 }

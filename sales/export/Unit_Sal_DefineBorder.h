@@ -27,9 +27,13 @@ public:
     TMyDBGrid *MyDBGrid_Border;
     // The key of the border saved last (0: none yet).
     int vSavedId = 0;
+    // The city the border in hand names (the geography row's key), chosen with the city button.
+    QAction *AclSelectCity;
+    int vRefCity = 0;
 
 protected:
     void AclNewExecute() override;
+    void AclEditExecute() override;
     bool fErrorInsert() override;
     void pSave() override;
     void pDelete() override;

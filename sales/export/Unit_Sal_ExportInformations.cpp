@@ -6,6 +6,9 @@
 #include "data/Unit_Sql.h"
 #include "export/Unit_Sal_DefineBorder.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_PrintSetup.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -13,7 +16,10 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPixmap>
+#include <QSqlQuery>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 const QString ExportSql =
@@ -88,11 +94,40 @@ TForm_Sal_ExportInformations::TForm_Sal_ExportInformations(QWidget *parent) : TF
         AclFetchExecute();
     });
     AclBorder->setToolTip(QStringLiteral("تعريف مرز"));
+    MyEdit_ClearanceCode = readOnly();
+    MyEdit_ClearanceCode->setObjectName(QStringLiteral("MyEdit_ClearanceCode"));
+    MyEdit_ClearanceName = readOnly();
+    AclSelectClearance = fAddAction("AclSelectClearance", QStringLiteral("..."), [this] {
+        TForm_MultiList list(this);
+        list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("ليست حسابهاي معین"),
+                      QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
+                      QStringLiteral("عنوان"), QStringLiteral(" And StateFormal IN (2, 3)"), false);
+        if (list.exec() != QDialog::Accepted) return;
+        const QList<int> chosen = list.fChosenRecNos();
+        if (chosen.isEmpty()) return;
+        list.ADO_MultiList->setRecNo(chosen.first());
+        const int key = list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
+        const bool person = list.ADO_MultiList->value(QStringLiteral("StateFormal")).toInt() == 2;
+        pShowClearance(person ? key : 0, person ? 0 : key);
+    });
+    auto *clearanceButton = new QToolButton(this);
+    clearanceButton->setDefaultAction(AclSelectClearance);
+    Image_Passport = new QLabel(this);
+    Image_Passport->setObjectName(QStringLiteral("Image_Passport"));
+    Image_Passport->setFixedSize(100, 125);
+    Image_Passport->setFrameShape(QFrame::Box);
+    Image_Passport->setAlignment(Qt::AlignCenter);
+    connect(ComboBox_Employee, &QComboBox::currentIndexChanged, this, [this] { pShowPassport(); });
+    AclPrinting->setText(QStringLiteral("چاپ"));
+    connect(AclPrinting, &QAction::triggered, this, [this] { pPrint(1); });
+    AclPrintPreview = fAddAction("AclPrintPreview", QStringLiteral("پيش نمايش"), [this] { pPrint(2); });
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrint(3); });
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo});
     toolBar->addSeparator();
-    toolBar->addActions({AclApprove1, AclApprove2, AclBorder, AclExit});
+    toolBar->addActions(
+        {AclApprove1, AclApprove2, AclBorder, AclPrinting, AclPrintPreview, AclPrintSetup, AclExit});
     auto *document = new QGroupBox(this);
     auto *documentFields = new QFormLayout(document);
     documentFields->addRow(QStringLiteral("شماره پیش فاکتور:"), MyEdit_DocumentNo);
@@ -104,6 +139,11 @@ TForm_Sal_ExportInformations::TForm_Sal_ExportInformations(QWidget *parent) : TF
     termFields->addRow(QStringLiteral("شرایط تحویل:"), ComboBox_Delivery);
     termFields->addRow(QStringLiteral("شرایط پرداخت:"), ComboBox_Pay);
     termFields->addRow(QStringLiteral("نام نماینده شرکت:"), ComboBox_Employee);
+    auto *clearance = new QHBoxLayout;
+    clearance->addWidget(MyEdit_ClearanceCode);
+    clearance->addWidget(clearanceButton);
+    clearance->addWidget(MyEdit_ClearanceName, 1);
+    termFields->addRow(QStringLiteral("ترخیص کار:"), clearance);
     termFields->addRow(QStringLiteral("شماره قرارداد:"), MyEdit_ContractNumber);
     termFields->addRow(QStringLiteral("کمیسیون (درصد):"), MyEdit_Commission);
     termFields->addRow(QStringLiteral("مبلغ کمیسیون:"), MyEdit_CommissionAmount);
@@ -114,15 +154,19 @@ TForm_Sal_ExportInformations::TForm_Sal_ExportInformations(QWidget *parent) : TF
     approvalFields->addRow(QStringLiteral("مدیر مالی:"), Label_Approval2);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
-    layout->addWidget(document);
+    // The document, the approvals and the passport side by side, so that the window fits a small screen.
+    auto *top = new QHBoxLayout;
+    top->addWidget(document, 1);
+    top->addWidget(approvals, 1);
+    top->addWidget(Image_Passport, 0, Qt::AlignTop);
+    layout->addLayout(top);
     layout->addWidget(terms);
-    layout->addWidget(approvals);
     layout->addStretch(1);
     addEditControls({ComboBox_Border, ComboBox_Delivery, ComboBox_Pay, ComboBox_Employee,
-                     MyEdit_ContractNumber, MyEdit_Commission, MyEdit_ExpirationDate});
+                     MyEdit_ContractNumber, MyEdit_Commission, MyEdit_ExpirationDate, clearanceButton});
     setDataSet(&ADO_Export);
     pManegeForm(0);
-    resize(620, 600);
+    resize(760, 600);
 }
 
 void TForm_Sal_ExportInformations::pManegeForm(int advertRecNo)
@@ -204,6 +248,9 @@ void TForm_Sal_ExportInformations::AclSearchExecute()
         return ADO_Export.value(QStringLiteral("UserName%1").arg(n)).toString() + QStringLiteral(" - ") +
                ADO_Export.value(QStringLiteral("Date%1").arg(n)).toString();
     };
+    if (!fEditing())
+        pShowClearance(has ? ADO_Export.value(QStringLiteral("RNPersonaClearance")).toInt() : 0,
+                       has ? ADO_Export.value(QStringLiteral("RNCompanyClearance")).toInt() : 0);
     Label_Approval1->setText(approval(1));
     Label_Approval2->setText(approval(2));
     AclApprove1->setText(has && ADO_Export.value(QStringLiteral("Status1")).toBool()
@@ -248,14 +295,15 @@ void TForm_Sal_ExportInformations::pSave()
                                    ? QString()
                                    : MyEdit_ExpirationDate->text();
     vSavedId =
-        fSqlValue(
-            QStringLiteral("SELECT Sal.SP_SaveExportInformation(?, ?, ?, ?, ?, ?, ?, ?, ?::numeric, ?, NULL, "
-                           "NULL)"),
-            {Session.CompanyCode, vNew ? 0 : ADO_Export.value(QStringLiteral("ID")).toInt(), vAdvert,
-             FieldBinder::fLookupKey(ComboBox_Employee), FieldBinder::fLookupKey(ComboBox_Border),
-             ComboBox_Delivery->currentIndex(), ComboBox_Pay->currentIndex(), MyEdit_ContractNumber->text(),
-             commission.isEmpty() ? QVariant() : QVariant(commission),
-             expiration.isEmpty() ? QVariant() : QVariant(expiration)})
+        fSqlValue(QStringLiteral(
+                      "SELECT Sal.SP_SaveExportInformation(?, ?, ?, ?, ?, ?, ?, ?, ?::numeric, ?, ?, ?)"),
+                  {Session.CompanyCode, vNew ? 0 : ADO_Export.value(QStringLiteral("ID")).toInt(), vAdvert,
+                   FieldBinder::fLookupKey(ComboBox_Employee), FieldBinder::fLookupKey(ComboBox_Border),
+                   ComboBox_Delivery->currentIndex(), ComboBox_Pay->currentIndex(),
+                   MyEdit_ContractNumber->text(), commission.isEmpty() ? QVariant() : QVariant(commission),
+                   expiration.isEmpty() ? QVariant() : QVariant(expiration),
+                   vRNPersonaClearance ? QVariant(vRNPersonaClearance) : QVariant(),
+                   vRNCompanyClearance ? QVariant(vRNCompanyClearance) : QVariant()})
             .toInt();
 }
 
@@ -286,4 +334,82 @@ void TForm_Sal_ExportInformations::pApprove(int kind)
     ADO_Export.close();
     ADO_Export.open();
     AclSearchExecute();
+}
+
+void TForm_Sal_ExportInformations::pShowClearance(int persona, int company)
+{
+    vRNPersonaClearance = persona;
+    vRNCompanyClearance = company;
+    MyEdit_ClearanceCode->clear();
+    MyEdit_ClearanceName->clear();
+    const int key = persona ? persona : company;
+    if (key == 0) return;
+    try {
+        DataSet formal;
+        formal.setSql(
+            QStringLiteral("SELECT CodeFormal, NameFormal FROM View_Acc_ListFormal WHERE Company = ? "
+                           "AND RecNo = ?"),
+            {Session.CompanyCode, key});
+        formal.open();
+        if (formal.isEmpty()) return;
+        MyEdit_ClearanceCode->setText(formal.value(QStringLiteral("CodeFormal")).toString());
+        MyEdit_ClearanceName->setText(formal.value(QStringLiteral("NameFormal")).toString());
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TForm_Sal_ExportInformations::pShowPassport()
+{
+    Image_Passport->clear();
+    const QVariant employee = ComboBox_Employee->currentData();
+    if (!employee.isValid() || employee.isNull()) return;
+    try {
+        QPixmap picture;
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT PassportFile FROM Tbl_Acc_DefineEmployee WHERE Company = ? AND RecNo = ?"),
+            {Session.CompanyCode, employee});
+        const QByteArray bytes = q.next() ? q.value(0).toByteArray() : QByteArray();
+        if (!bytes.isEmpty() && picture.loadFromData(bytes))
+            Image_Passport->setPixmap(
+                picture.scaled(Image_Passport->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+QString TForm_Sal_ExportInformations::fPrintSql() const
+{
+    return QStringLiteral("SELECT p.*, (?::text[])[p.DeliveryIndex + 1] AS DeliveryTerm, "
+                          "(?::text[])[p.PayInbdex + 1] AS PayTerm FROM Sal.Fun_PrintExportInformation(?) p");
+}
+
+QVariantList TForm_Sal_ExportInformations::fPrintValues() const
+{
+    // Each term quoted as an array element, so that no text ends the array early.
+    const auto array = [](const auto &terms) {
+        QStringList quoted;
+        for (const char *term : terms)
+            quoted << u'"' +
+                          QString::fromUtf8(term)
+                              .replace(u'\\', QStringLiteral("\\\\"))
+                              .replace(u'"', QStringLiteral("\\\"")) +
+                          u'"';
+        return QString(u'{' + quoted.join(u',') + u'}');
+    };
+    return {array(DeliveryTerms), array(PayTerms), vAdvert};
+}
+
+void TForm_Sal_ExportInformations::pPrint(int mode)
+{
+    if (fEditing() || !ADO_Export.isOpen() || ADO_Export.isEmpty()) return;
+    if (mode != 3 && fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
+    try {
+        DataSet rows;
+        rows.setSql(fPrintSql(), fPrintValues());
+        rows.open();
+        pReportQuery(mode, QStringLiteral("Rep_Sal_ExportInformations"), windowTitle(), rows);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
 }

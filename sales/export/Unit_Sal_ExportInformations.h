@@ -42,6 +42,19 @@ public:
     QAction *AclApprove1;
     QAction *AclApprove2;
     QAction *AclBorder;
+    // The clearance agent: a person or a company (code and name shown), chosen from the list.
+    TMyEdit *MyEdit_ClearanceCode;
+    TMyEdit *MyEdit_ClearanceName;
+    QAction *AclSelectClearance;
+    int vRNPersonaClearance = 0;
+    int vRNCompanyClearance = 0;
+    // The representative's passport picture.
+    QLabel *Image_Passport;
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
+    // The print's statement and values for the record of the document's chain.
+    QString fPrintSql() const;
+    QVariantList fPrintValues() const;
 
 protected:
     void AclSearchExecute() override;
@@ -55,5 +68,8 @@ private:
     void pReadDocument();
     void pFillBorders();
     void pApprove(int kind);
+    void pShowClearance(int persona, int company);
+    void pShowPassport();
+    void pPrint(int mode);
     int vSavedId = 0;
 };

@@ -1,6 +1,6 @@
 -- Saves a border crossing of the session's company: a new one (p_id 0 or null) under right 3265, a change
 -- under 3266. The title is stored trimmed and required; the code is unique in the company, an empty code
--- too. Returns the border's key.
+-- too; the city is one of the company's places. Returns the border's key.
 CREATE OR REPLACE FUNCTION Sal.SP_SaveBorder(p_company integer, p_id integer, p_code varchar, p_name varchar,
                                              p_city integer, p_active boolean)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, Main, pg_temp AS $$
@@ -17,6 +17,11 @@ BEGIN
     IF EXISTS (SELECT 1 FROM Sal.Tbl_DefineBorder
                 WHERE Company = p_company AND Code = v_code AND Id IS DISTINCT FROM v_id) THEN
         RAISE EXCEPTION 'کد مرز تکراري مي باشد' USING ERRCODE = 'unique_violation';
+    END IF;
+    -- The city is a place of the company's own geography.
+    IF nullif(p_city, 0) IS NOT NULL
+       AND NOT EXISTS (SELECT 1 FROM Tbl_Main_Geography WHERE Company = p_company AND Parent = p_city) THEN
+        RAISE EXCEPTION 'شهر انتخابی یافت نشد.' USING ERRCODE = 'foreign_key_violation';
     END IF;
     IF v_id IS NULL THEN
         INSERT INTO Sal.Tbl_DefineBorder (Company, Code, Name, RefCity, IsActive)

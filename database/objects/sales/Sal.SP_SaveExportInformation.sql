@@ -2,7 +2,7 @@
 -- right 3255, a change under 3256. One record a chain of documents (same process and tracking number): a
 -- new record goes to the chain's holder when it has one, and a second one is refused. A new or changed
 -- exit border must be active (an inactive one stays on the records that have it). The clearance agent is a
--- person or a company, not both. A change withdraws both approvals: they were given to what it said.
+-- person or a company of the session's company, not both. A change withdraws both approvals: they were given to what it said.
 -- Returns the record's key.
 CREATE OR REPLACE FUNCTION Sal.SP_SaveExportInformation(p_company integer, p_id integer, p_advert integer,
                                                         p_employee integer, p_border integer, p_delivery integer,
@@ -41,6 +41,15 @@ BEGIN
     END IF;
     IF p_persona IS NOT NULL AND p_company_clearance IS NOT NULL THEN
         RAISE EXCEPTION 'ترخیص کار یا شخص است یا شرکت.' USING ERRCODE = 'check_violation';
+    END IF;
+    -- The agent is a person or a company of the session's company, kept while the record names it.
+    IF (p_persona IS NOT NULL AND p_persona IS DISTINCT FROM v_old.RNPersonaClearance
+        AND NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefinePersona WHERE Company = p_company AND RecNo = p_persona
+                        FOR KEY SHARE))
+       OR (p_company_clearance IS NOT NULL AND p_company_clearance IS DISTINCT FROM v_old.RNCompanyClearance
+           AND NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCompany WHERE Company = p_company
+                              AND RecNo = p_company_clearance FOR KEY SHARE)) THEN
+        RAISE EXCEPTION 'ترخیص کار انتخابی یافت نشد.' USING ERRCODE = 'foreign_key_violation';
     END IF;
     IF v_id IS NULL THEN
         INSERT INTO Sal.Tbl_ExportInformations (Company, SalAdvert, RNEmployee, RNBorder, DeliveryIndex, PayInbdex,

@@ -552,6 +552,110 @@ private Q_SLOTS:
                  QStringLiteral("1 پل"));
     }
 
+    // Filling a document's rows from its contract: what is open of each item (amendments, counted sales and
+    // the rows already entered taken off) at the latest line's rate, in the main unit; the rows then go
+    // through the save's contract guard like typed ones.
+    void fillFromContract()
+    {
+        QCOMPARE(fSaveLine(700, {{1, QStringLiteral("10")},
+                                 {2, QStringLiteral("2"), QStringLiteral("500"), 1, 107},
+                                 {5, QStringLiteral("3"), QStringLiteral("50"), 2}}),
+                 QString());
+        QCOMPARE(fSaveLine(700, {{1, QStringLiteral("2"), QStringLiteral("900")}}, 0, -1), QString());
+        QCOMPARE(fSell(700, 1, QStringLiteral("3")), QStringLiteral("saved"));
+        QCOMPARE(fSell(700, 1, QStringLiteral("50"), 22), QStringLiteral("saved")); // not counted
+        const QString fill = QStringLiteral("SELECT Sal.SP_TreatyIntoBuffer(1, 20, ?, ?)");
+        const auto buffer = [] {
+            return fValue(
+                QStringLiteral("SELECT string_agg(concat_ws(' ', Row, DRefServiceName, RNObject, RNScruple, "
+                               "trim_scale(Qty), "
+                               "trim_scale(PriQty), coalesce(trim_scale(ForQty)::text, '-'), "
+                               "trim_scale(Rate)), ', ' ORDER BY Row) "
+                               "FROM "
+                               "Sal.Tbl_TempExportation WHERE UserID = 3 AND AdvertNo IS DISTINCT FROM '1'"));
+        };
+        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_TempExportation")), QString());
+        QString added;
+        QCOMPARE(fUserMessage(fill, {700, 0}, &added), QString());
+        QCOMPARE(added, QStringLiteral("3"));
+        // 8 of the screw less the 3 sold, the 2 boxes of nuts in boxes at the box's rate, the service.
+        QCOMPARE(buffer(),
+                 QStringLiteral("1 1 1 101 5 5 - 1000, 2 1 2 107 2 0.167 2 500, 3 2 5 101 3 3 - 50"));
+        // What the rows hold already is not offered again.
+        QCOMPARE(fUserMessage(fill, {700, 0}, &added), QString());
+        QCOMPARE(added, QStringLiteral("0"));
+        // Raised past the contract by hand, the document is refused at its save; as filled, it is saved.
+        QCOMPARE(fUserMessage(QStringLiteral(
+                     "UPDATE Sal.Tbl_TempExportation SET Qty = 6, PriQty = 6 WHERE RNObject = 1")),
+                 QString());
+        const QVariantMap header = fHeader({{QStringLiteral("RefTreaty"), 700}});
+        QCOMPARE(SaleDocumentTestData::fSaveOutcome(header, std::nullopt),
+                 QStringLiteral("مقدار فروش \"پیچ\" از مانده قرارداد بیشتر می باشد.|Qty"));
+        QCOMPARE(fUserMessage(QStringLiteral(
+                     "UPDATE Sal.Tbl_TempExportation SET Qty = 5, PriQty = 5 WHERE RNObject = 1")),
+                 QString());
+        QCOMPARE(SaleDocumentTestData::fSaveOutcome(header, std::nullopt), QStringLiteral("saved"));
+        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_TempExportation")), QString());
+        QCOMPARE(fUserMessage(fill, {700, 0}, &added), QString());
+        QCOMPARE(added, QStringLiteral("0"));
+        // A stored document being changed: its own rows are in the buffer, not counted twice.
+        const int first =
+            fValue(QStringLiteral("SELECT min(RecNo) FROM Sal.Tbl_HeadDocument WHERE RefForm = 20")).toInt();
+        SaleDocumentsData::fLoad(first);
+        QCOMPARE(fUserMessage(fill, {700, first}, &added), QString());
+        QCOMPARE(added, QStringLiteral("0"));
+        // Its row taken out, what it held is open to it again.
+        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_TempExportation")), QString());
+        QCOMPARE(fUserMessage(fill, {700, first}, &added), QString());
+        QCOMPARE(added, QStringLiteral("1"));
+        QCOMPARE(buffer(), QStringLiteral("1 1 1 101 3 3 - 1000"));
+    }
+
+    // Who may fill and from what: the form's process right, an active contract of the session's company
+    // with lines; a user of another company, or session settings set by hand, reach none.
+    void fillRefusals_data()
+    {
+        QTest::addColumn<int>("company");
+        QTest::addColumn<int>("user");
+        QTest::addColumn<int>("treaty");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("refusal");
+        const QString invalid = QStringLiteral("قرارداد انتخابی معتبر نمی باشد.");
+        QTest::newRow("no right to the form")
+            << 1 << Reader << 700 << QString() << QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید");
+        QTest::newRow("without lines") << 1 << Clerk << 701 << QString() << invalid;
+        QTest::newRow("inactive") << 1 << Clerk << 700
+                                  << QStringLiteral(
+                                         "UPDATE Sal.Tbl_DefineTreaty SET IsActive = 0 WHERE RecNo = 700")
+                                  << invalid;
+        QTest::newRow("another company's")
+            << 2 << Stranger << 700 << QString() << QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید");
+        QTest::newRow("company set by hand")
+            << 2 << Stranger << 700
+            << QStringLiteral("SELECT set_config('tarvanel.company', '1', false), "
+                              "set_config('main.company', '1', false)")
+            << QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید");
+    }
+
+    void fillRefusals()
+    {
+        QFETCH(int, company);
+        QFETCH(int, user);
+        QFETCH(int, treaty);
+        QFETCH(QString, before);
+        QFETCH(QString, refusal);
+        QCOMPARE(fSaveLine(700, {{1, QStringLiteral("10")}}), QString());
+        if (before.startsWith(u'U')) QVERIFY(fRun(before));
+        QCOMPARE(fConnectAs(company, user, Password), QString());
+        if (before.startsWith(u'S')) QCOMPARE(fUserMessage(before), QString());
+        const QString error =
+            fUserMessage(QStringLiteral("SELECT Sal.SP_TreatyIntoBuffer(1, 20, ?, 0)"), {treaty});
+        QVERIFY2(error.contains(refusal), qPrintable(error));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_TempExportation WHERE AdvertNo IS "
+                                       "DISTINCT FROM '1'")),
+                 QStringLiteral("0"));
+    }
+
     // Two clerks at once, each selling 3 where 5 are left: one is refused. And a decreasing amendment
     // against a sale at once: the sale waits for the amendment's lock on the contract, then sees it.
     void twoSessions()

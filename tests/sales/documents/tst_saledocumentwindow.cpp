@@ -32,6 +32,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 using namespace UserRoles;
 
@@ -989,6 +990,97 @@ private Q_SLOTS:
         QVERIFY(window->frameGeometry().width() <= 1366);
         for (const QToolBar *bar : window->findChildren<QToolBar *>())
             QVERIFY2(bar->sizeHint().width() <= 1366, qPrintable(QString::number(bar->sizeHint().width())));
+        window->close();
+    }
+
+    // The contract box's action takes what is left of the contract's items into the rows at the contract's
+    // rates; once all of it is sold, a new document of the contract gets nothing more.
+    void rowsFromContract()
+    {
+        QVERIFY(fRunAsSteps(
+            SwitchesOff +
+            QStringLiteral(
+                ";UPDATE Sal.Tbl_DefineForm SET Amount = 1, Treaty = 1 WHERE Company = 1 AND RecNo = 15;"
+                "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple,"
+                " KindService, Active) VALUES (1, 9, 'SV9', 'مشاوره', 101, 0, 1);"
+                "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona)"
+                " VALUES (1, 70, '70', 'سارا', 'نیکو');"
+                "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active)"
+                " VALUES (1, 650, '650', 'ساختمان', 1);"
+                "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, IndexClass, "
+                "RefFormal)"
+                " VALUES (1, 8, '000008', 1, 1, 70);"
+                "INSERT INTO Sal.Tbl_GroupCustomerDetail (Company, RecNo, RefGroup, RefCustomer) VALUES (1, "
+                "2, 21, 8);"
+                "INSERT INTO Sal.Tbl_DefineTreaty (Company, RecNo, TreatyNo, RefProject, RNPersona, IsActive)"
+                " VALUES (1, 800, 'T-800', 650, 70, 1);"
+                "INSERT INTO Sal.Tbl_DetailTreaty (Company, RecNo, RefTreaty, DTreatyNo, DocumentDate, "
+                "StartDate,"
+                " EndDate, Priority, IndexKind, IsActive) VALUES (1, 801, 800, 'T-800', '1403/01/01',"
+                " '1403/01/01', '1403/12/29', 1, 1, 1);"
+                "INSERT INTO Sal.Tbl_ObjectTreaty (Company, DRecNo, RefRecNo, Row, KindOfService, RefObject,"
+                " RefScruple, Qty, PriQty, Rate) VALUES (1, 802, 801, 1, 2, 9, 101, 4, 4, 2500)")));
+        const auto restore = qScopeGuard([] {
+            QVERIFY(fRunAsSteps(QStringLiteral(
+                "DELETE FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefTreaty = 800;"
+                "DELETE FROM Sal.Tbl_DetailTreaty WHERE Company = 1 AND RefTreaty = 800;"
+                "DELETE FROM Sal.Tbl_DefineTreaty WHERE Company = 1 AND RecNo = 800;"
+                "DELETE FROM Sal.Tbl_GroupCustomerDetail WHERE Company = 1 AND RefCustomer = 8;"
+                "DELETE FROM Sal.Tbl_DefineCustomer WHERE Company = 1 AND RecNo = 8;"
+                "DELETE FROM Sal.Tbl_DefineService WHERE Company = 1 AND RecNo = 9")));
+        });
+        const auto window = open(15, 6);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(!window->ToolButton_TreatyRows->isHidden());
+        QVERIFY(!window->AclTreatyRows->isEnabled());
+        const auto start = [&window] {
+            window->AclNew->trigger();
+            QVERIFY(window->AclOk->isEnabled());
+            QVERIFY(window->AclTreatyRows->isEnabled());
+            window->MyEdit_DocumentDate->setText(QStringLiteral("1403/04/10"));
+            window->MyEdit_CustomerCode->setFocus();
+            QTest::keyClicks(window->MyEdit_CustomerCode, QStringLiteral("000008"));
+            for (QComboBox *box : {window->DBLookupCombo_SaleCenter, window->DBLookupCombo_SaleMethod,
+                                   window->DBLookupCombo_DeliverySite})
+                box->setCurrentIndex(box->findData(1));
+            window->MyEdit_TreatyCode->setFocus();
+            QTest::keyClicks(window->MyEdit_TreatyCode, QStringLiteral("T-800"));
+        };
+        // No contract chosen yet: said so, nothing added.
+        window->AclNew->trigger();
+        ScriptedResponder::clear();
+        window->AclTreatyRows->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), QStringLiteral("ابتدا قرارداد را انتخاب کنيد."));
+        window->AclUndo->trigger();
+        ScriptedResponder::clear();
+        start();
+        QCOMPARE(window->MyEdit_TreatyName->text(), QStringLiteral("ساختمان"));
+        ScriptedResponder::clear();
+        window->AclTreatyRows->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), QString());
+        const DataSet &rows = window->Rows->ADO_Exportation;
+        QCOMPARE(rows.recordCount(), 1);
+        QCOMPARE(rows.asString(QStringLiteral("NameObject")), QStringLiteral("مشاوره"));
+        QCOMPARE(QLocale::c().toDouble(rows.asString(QStringLiteral("Qty"))), 4.0);
+        ScriptedResponder::clear();
+        window->AclOk->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), QString());
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT concat_ws(',', h.RefTreaty, d.KindOfService, d.RNObject, trim_scale(d.Qty),"
+                " trim_scale(d.Rate)) FROM Sal.Tbl_HeadDocument h JOIN Sal.Tbl_DetailDocument d"
+                " ON d.Company = h.Company AND d.RefRecNo = h.RecNo WHERE h.Company = 1 AND h.RefForm = 15"
+                " AND h.RefTreaty IS NOT NULL")),
+            QStringLiteral("800,2,9,4,2500"));
+        start();
+        ScriptedResponder::clear();
+        window->AclTreatyRows->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), QStringLiteral("از اقلام قرارداد مانده ای برای فروش نیست."));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_TempExportation WHERE RNObject IS NOT NULL")),
+            QStringLiteral("0"));
+        window->AclUndo->trigger();
         window->close();
     }
 

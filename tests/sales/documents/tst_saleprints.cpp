@@ -149,6 +149,64 @@ private Q_SLOTS:
         QCOMPARE(read, expected);
     }
 
+    // Each print row carries its own factors: additions, tax, and the factors marked for a column of their
+    // own, named on every row so that the detail print heads its columns with them; no amount without the
+    // amounts right, the names still.
+    void rowFactors_data()
+    {
+        QTest::addColumn<bool>("amounts");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("with the amounts right")
+            << true << QStringLiteral("100 1 150.0000 0 150.0000 - حمل;101 1 40.0000 0 0 40.0000 حمل");
+        QTest::newRow("without it") << false << QStringLiteral("100 1 - - - - حمل;101 1 - - - - حمل");
+    }
+    void rowFactors()
+    {
+        QFETCH(bool, amounts);
+        QFETCH(QString, expected);
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Sal.Tbl_DefineBelong SET SeparatePrintcolumn = 1 WHERE RecNo = 2;"
+                                "DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = %1 AND StateIndex = "
+                                "3341;"
+                                "DELETE FROM Sal.Tbl_ProcessAccess WHERE RefUser = %1;"
+                                "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, "
+                                "RefUser, IsView, IsInsert, IsEdit) VALUES (1, 1, 1, 11, %1, 1, 0, 0)")
+                     .arg(Clerk)));
+        const auto restore = qScopeGuard([this] {
+            actAsAdministrator();
+            QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineBelong SET SeparatePrintcolumn = 0;"
+                                        "DELETE FROM Sal.Tbl_ProcessAccess")));
+        });
+        if (amounts)
+            QVERIFY(
+                fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, 3341)"), {Clerk}));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        Session.UserCode = Clerk;
+        QString read;
+        QCOMPARE(
+            fUserMessage(QStringLiteral(
+                             "SELECT string_agg(concat_ws(' ', RecNo, \"Row\", coalesce(RowAdd::text, '-'), "
+                             "coalesce(RowDeduct::text, '-'), coalesce(SpecialBelong2::text, '-'), "
+                             "coalesce(Belong1::text, '-'), BelongName1, BelongName2), ';' ORDER BY "
+                             "RecNo) FROM (") +
+                             SalePrints::fSql() + QStringLiteral(") p"),
+                         SalePrints::fValues({100, 101}, 1, 11, false), &read),
+            QString());
+        QCOMPARE(read, expected);
+        if (!amounts) return;
+        actAsAdministrator();
+        // The detail print heads the factor's column with its name and shows its amount.
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("detail.pdf"));
+        ScriptedResponder::queueAnswer(pdf);
+        QWidget window;
+        SalePrints::pPrint(&window, 1, QStringLiteral("Rep_Sal_SaleDocumentsDetail"), QStringLiteral("چاپ"),
+                           {101}, 1, 11, false);
+        const QString text = fPdfText(pdf).simplified();
+        for (const QString &shown : QStringList{QStringLiteral("حمل"), QStringLiteral("3,000")})
+            QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
+    }
+
     // A document over its customer's per-invoice ceiling prints nothing and says why.
     void creditRefusesPrint()
     {

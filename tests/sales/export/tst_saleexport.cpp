@@ -222,6 +222,15 @@ private Q_SLOTS:
         QTest::newRow("other company's code is free")
             << QStringLiteral("SELECT Sal.SP_SaveBorder(1, 0, '50', 'میرجاوه', NULL, true)")
             << QStringLiteral("10,20,50:میرجاوه");
+        QTest::newRow("a city of the company")
+            << QStringLiteral("SELECT Sal.SP_SaveBorder(1, 0, '31', 'ماکو', 9001, true)")
+            << QStringLiteral("10,20,31:ماکو");
+        QTest::newRow("a city of another company")
+            << QStringLiteral("SELECT Sal.SP_SaveBorder(1, 0, '32', 'ماکو', 9002, true)")
+            << QStringLiteral("شهر انتخابی یافت نشد.");
+        QTest::newRow("no such city")
+            << QStringLiteral("SELECT Sal.SP_SaveBorder(1, 1, '10', 'بازرگان', 9999, true)")
+            << QStringLiteral("شهر انتخابی یافت نشد.");
         QTest::newRow("delete unused")
             << QStringLiteral("SELECT Sal.SP_DeleteBorder(1, 2)") << QStringLiteral("10:بازرگان");
         QTest::newRow("delete used") << QStringLiteral("SELECT Sal.SP_DeleteBorder(1, 1)")
@@ -233,6 +242,10 @@ private Q_SLOTS:
         QFETCH(QString, sql);
         QFETCH(QString, outcome);
         fRecord();
+        QVERIFY(
+            fRun(QStringLiteral("DELETE FROM Tbl_Main_Geography WHERE Child IN (9101, 9102);"
+                                "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Code, Name) VALUES"
+                                " (1, 9101, 9001, '31', 'ماکو'), (2, 9102, 9002, '32', 'ماکو')")));
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         QString message;
         QString key;
@@ -313,6 +326,76 @@ private Q_SLOTS:
                      " trim_scale(Commission)), ',' ORDER BY SalAdvert) FROM "
                      "Sal.Tbl_ExportInformations")),
                  QStringLiteral("91:1:C-1:2.5,92:1:C-1:2.5"));
+    }
+
+    // The clearance agent is a person or a company of the session's company, kept while the record names
+    // it; the printed record names it with the border and the terms.
+    void clearanceAgent_data()
+    {
+        QTest::addColumn<QString>("persona");
+        QTest::addColumn<QString>("company");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("stored");
+        const QString unknown = QStringLiteral("ترخیص کار انتخابی یافت نشد.");
+        QTest::newRow("a person") << "300"
+                                  << "NULL" << QString() << QStringLiteral("300:");
+        QTest::newRow("a company") << "NULL"
+                                   << "301" << QString() << QStringLiteral(":301");
+        QTest::newRow("another company's person") << "310"
+                                                  << "NULL" << unknown << QString();
+        QTest::newRow("no such company") << "NULL"
+                                         << "999" << unknown << QString();
+        QTest::newRow("both") << "300"
+                              << "301" << QStringLiteral("ترخیص کار یا شخص است یا شرکت.") << QString();
+    }
+
+    void clearanceAgent()
+    {
+        QFETCH(QString, persona);
+        QFETCH(QString, company);
+        QFETCH(QString, refusal);
+        QFETCH(QString, stored);
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo IN (300, 310);"
+            "DELETE FROM Tbl_Acc_DefineCompany WHERE RecNo = 301;"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, "
+            "NamePersona, FamilyPersona) VALUES"
+            " (1, 300, '300', 'علی', 'رضایی'), (2, 310, '310', 'حسن', 'کریمی');"
+            "INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, "
+            "NameCompany) VALUES (1, 301, '301', "
+            "'ترخیص پارس');"
+            "DELETE FROM Sal.Tbl_ProcessAccess WHERE RefUser = 8;"
+            "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView) VALUES "
+            "(1, 80, 1, 0, 8, 1)")));
+        QCOMPARE(fConnectAs(1, Master, Password), QString());
+        QString key;
+        const QString error = fUserMessage(
+            QStringLiteral(
+                "SELECT Sal.SP_SaveExportInformation(1, 0, 90, NULL, 1, 1, 0, 'C-9', 2.5, NULL, %1, %2)")
+                .arg(persona, company),
+            {}, &key);
+        QCOMPARE(error, refusal);
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT concat(RNPersonaClearance, ':', RNCompanyClearance) FROM "
+                                       "Sal.Tbl_ExportInformations WHERE SalAdvert = 90")),
+                 stored);
+        if (!refusal.isEmpty()) return;
+        QCOMPARE(fConnectAs(1, Master, Password), QString());
+        QString printed;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT concat_ws(' ', DocumentNo, BorderName, DeliveryIndex, "
+                                             "ContractNumber, trim_scale(Commission), ClearanceName) FROM "
+                                             "Sal.Fun_PrintExportInformation(90)"),
+                              {}, &printed),
+                 QString());
+        QCOMPARE(printed,
+                 QStringLiteral("90 بازرگان 1 C-9 2.5 %1")
+                     .arg(persona == u"300" ? QStringLiteral("علی رضایی") : QStringLiteral("ترخیص پارس")));
+        // Another company's user prints nothing of it.
+        QCOMPARE(fConnectAs(2, Stranger, Password), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Sal.Fun_PrintExportInformation(90)"), {},
+                              &printed),
+                 QString());
+        QCOMPARE(printed, QStringLiteral("0"));
     }
 
     // Two clerks entering the record of one chain at once, from its two documents: the second waits for

@@ -1,17 +1,26 @@
 #include "../documents/SaleWindowSession.h"
 #include "AdministratorSession.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "controls/MyEdit.h"
 #include "data/Session.h"
+#include "documents/Unit_Sal_Lack.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "documents/Unit_Sal_SaleStockViews.h"
 #include "export/Unit_Sal_ExportInformations.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
+#include "reports/Unit_Clr_CardexPrice.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QSqlQuery>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 using namespace UserRoles;
@@ -111,6 +120,48 @@ private Q_SLOTS:
         QCOMPARE(other.ComboBox_Delivery->currentIndex(), 2);
     }
 
+    // The clearance agent picked from the list stays with the record, and the record prints over its shipped
+    // template with the border, the terms and the agent.
+    void clearanceAndPrint()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, "
+                                    "NamePersona, FamilyPersona) VALUES"
+                                    " (1, 61, '061', 'علی', 'رضایی')")));
+        TForm_Sal_ExportInformations form(session.mainWindow.get());
+        form.pManegeForm(100);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.frameGeometry().width() <= 1366 && form.frameGeometry().height() <= 768);
+        form.AclEdit->trigger();
+        QVERIFY(form.AclOk->isEnabled());
+        QTimer::singleShot(0, qApp, [] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!list) return;
+            for (int row = 1; row <= list->ADO_MultiList->recordCount(); ++row) {
+                list->ADO_MultiList->setRecNo(row);
+                if (list->ADO_MultiList->value(QStringLiteral("RecNo")).toInt() == 61) break;
+            }
+            list->AclOk->trigger();
+        });
+        form.AclSelectClearance->trigger();
+        QCOMPARE(form.MyEdit_ClearanceName->text(), QStringLiteral("علی رضایی"));
+        form.AclOk->trigger();
+        QVERIFY(!form.AclOk->isEnabled());
+        QCOMPARE(fValue(QStringLiteral("SELECT concat(RNPersonaClearance, ':', RNCompanyClearance) FROM "
+                                       "Sal.Tbl_ExportInformations WHERE SalAdvert = 100")),
+                 QStringLiteral("61:"));
+        QCOMPARE(form.MyEdit_ClearanceCode->text(), QStringLiteral("061"));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("export.pdf"));
+        ScriptedResponder::queueAnswer(pdf);
+        form.AclPrinting->trigger();
+        const QString text = fPdfText(pdf).simplified();
+        for (const QString &shown : {QStringLiteral("EX-7"), QStringLiteral("علی رضایی"),
+                                     QStringLiteral("بازرگان"), QStringLiteral("روی عرشه")})
+            QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
+        form.close();
+    }
+
     void goodsFlow()
     {
         TForm_Sal_InfoObject form(session.mainWindow.get());
@@ -125,6 +176,62 @@ private Q_SLOTS:
                  QStringList({QStringLiteral("8"), QStringLiteral("8"), QStringLiteral("8"),
                               QStringLiteral("8"), QStringLiteral("8")}));
         QVERIFY(form.width() <= 1366 && form.height() <= 768);
+        // A figure opens the stock card of the item, fixed, in the warehouse or the company; a zero
+        // movement opens nothing.
+        const QList<std::tuple<int, int, int>> clicks{{1, 0, 500}, {1, 2, 0}, {5, 0, 500}, {0, 0, -1}};
+        for (const auto &[row, column, cellar] : clicks) {
+            int shown = -1;
+            QString rows;
+            QTimer::singleShot(0, qApp, [&shown, &rows] {
+                auto *card = qobject_cast<TForm_Clr_CardexPrice *>(QApplication::activeModalWidget());
+                if (!card) return;
+                shown = card->vRNCellar;
+                rows =
+                    QString::number(card->vRNObject) + (card->MyEdit_CodeObject->isReadOnly() ? u'r' : u'w');
+                card->reject();
+            });
+            Q_EMIT form.Table_Figures->cellDoubleClicked(row, column);
+            QCoreApplication::processEvents();
+            QCOMPARE(shown, cellar);
+            if (cellar >= 0) QCOMPARE(rows, QStringLiteral("1r"));
+        }
+    }
+
+    // The shortage list of the rows in hand and the reserve report print over their shipped templates.
+    void shortageAndReservePrints()
+    {
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_TempExportation")));
+        QSqlQuery insert(QSqlDatabase::database(Connection::Main));
+        QVERIFY(insert.exec(QStringLiteral(
+            "INSERT INTO Sal.Tbl_TempExportation (Company, UserID, Row, DRecNo, DRefServiceName, RNObject,"
+            " RNScruple, RNCellar, Qty, PriQty, BarCode) VALUES (1, Main.Fun_SessionUser(), 1, 0, 1, 1, 101,"
+            " 500, 10, 10, '6260001')")));
+        TForm_Sal_Lack lack(session.mainWindow.get());
+        lack.FormInit(TForm_Sal_Lack::fSaleSql(), TForm_Sal_Lack::fSaleValues(0, 0), 200, 200);
+        QCOMPARE(lack.ADO_Usance.recordCount(), 1);
+        QCOMPARE(lack.ADO_Usance.asString(QStringLiteral("Lack")).toDouble(), 2.0);
+        QCOMPARE(lack.MyEdit_SumTot->text(), QStringLiteral("8"));
+        lack.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lack));
+        QVERIFY(lack.frameGeometry().width() <= 1366 && lack.frameGeometry().height() <= 768);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("lack.pdf"));
+        ScriptedResponder::queueAnswer(pdf);
+        lack.AclPrinting->trigger();
+        QString text = fPdfText(pdf).simplified();
+        for (const QString &shown : {QStringLiteral("پیچ"), QStringLiteral("6260001")})
+            QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
+        lack.close();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_TempExportation")));
+
+        TForm_Sal_SaleInfoCircuit circuit(session.mainWindow.get());
+        circuit.ShowForm(1, 0, QStringLiteral("پیچ"), QStringLiteral("1001"), QString());
+        const QString reserve = dir.filePath(QStringLiteral("reserve.pdf"));
+        ScriptedResponder::queueAnswer(reserve);
+        circuit.AclPrinting->trigger();
+        text = fPdfText(reserve).simplified();
+        QVERIFY2(text.contains(fFoldedText(QStringLiteral("گزارش رزرو موجودي کالا در فروش"))),
+                 qPrintable(text));
     }
 };
 

@@ -4,9 +4,13 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace UserRoles;
+
+using Rows = QList<QPair<int, int>>;
+Q_DECLARE_METATYPE(Rows)
 
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
@@ -193,6 +197,64 @@ private Q_SLOTS:
                                                "DELETE FROM Tbl_Clr_HeadDocument WHERE "
                                                "RecNo = 7090;")));
         QCOMPARE(listed, rows);
+    }
+
+    // The shortage of the rows in hand: per item and warehouse (the row's, else the document's, else every
+    // warehouse the user may view) what the rows ask against the kept stock less what other documents keep
+    // reserved; a hidden warehouse tells nothing.
+    void shortage_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<Rows>("rows"); // warehouse (0: none), quantity
+        QTest::addColumn<int>("cellar");
+        QTest::addColumn<int>("recNo");
+        QTest::addColumn<QString>("lack");
+        QTest::newRow("covered") << Keeper << Rows{{500, 9}} << 0 << 0 << QString();
+        QTest::newRow("short") << Keeper << Rows{{500, 12}} << 0 << 0 << QStringLiteral("500 12 13 4 9 3");
+        QTest::newRow("two rows together")
+            << Keeper << Rows{{500, 5}, {500, 5}} << 0 << 0 << QStringLiteral("500 10 13 4 9 1");
+        QTest::newRow("the document's warehouse")
+            << Keeper << Rows{{0, 6}} << 501 << 0 << QStringLiteral("501 6 7 2 5 1");
+        QTest::newRow("no warehouse")
+            << Keeper << Rows{{0, 15}} << 0 << 0 << QStringLiteral("- 15 20 6 14 1");
+        QTest::newRow("its own reservation") << Keeper << Rows{{500, 10}} << 0 << 90 << QString();
+        QTest::newRow("another's reservation")
+            << Keeper << Rows{{500, 10}} << 0 << 91 << QStringLiteral("500 10 13 4 9 1");
+        QTest::newRow("hidden warehouse") << Clerk << Rows{{501, 100}} << 0 << 0 << QString();
+        QTest::newRow("no warehouse, one seen")
+            << Clerk << Rows{{0, 15}} << 0 << 0 << QStringLiteral("- 15 13 4 9 6");
+        QTest::newRow("none seen") << Blind << Rows{{500, 100}, {0, 100}} << 0 << 0 << QString();
+    }
+
+    void shortage()
+    {
+        QFETCH(int, user);
+        QFETCH(Rows, rows);
+        QFETCH(int, cellar);
+        QFETCH(int, recNo);
+        QFETCH(QString, lack);
+        QCOMPARE(fConnectAs(1, user, Password), QString());
+        const auto restore = qScopeGuard([] { pRestoreInstallation(); });
+        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_TempExportation")), QString());
+        int row = 0;
+        for (const auto &[warehouse, qty] : rows)
+            QCOMPARE(
+                fUserMessage(QStringLiteral("INSERT INTO Sal.Tbl_TempExportation (Company, UserID, Row, "
+                                            "DRecNo, DRefServiceName, RNObject, RNScruple, RNCellar, Qty, "
+                                            "PriQty) VALUES (1, Main.Fun_SessionUser(), ?, 0, 1, 1, 101, "
+                                            "nullif(?, 0), ?, ?)"),
+                             {++row, warehouse, qty, qty}),
+                QString());
+        QString listed;
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT string_agg(concat_ws(' ', coalesce(RNCellar::text, '-'), "
+                                        "trim_scale(Qty), trim_scale(Extant), trim_scale(RsvExtant), "
+                                        "trim_scale(RealExtant), trim_scale(Lack)), ';') FROM "
+                                        "Sal.Fun_ShortageRows(?, ?)"),
+                         {cellar, recNo}, &listed),
+            QString());
+        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_TempExportation")), QString());
+        QCOMPARE(listed, lack);
     }
 };
 

@@ -234,6 +234,8 @@ const QMap<QString, QString> FunctionsNotCalled{
     {QStringLiteral("main.fun_numberinginuse"), QStringLiteral("whether used")},
     {QStringLiteral("sal.fun_masteruse"), QStringLiteral("where a master row is used")},
     {QStringLiteral("sal.fun_documentuse"), QStringLiteral("whether a sale document is used")},
+    // Weighs the session's own sale rows against the warehouses the user may view (tst_salestockviews).
+    {QStringLiteral("sal.fun_shortagerows"), QStringLiteral("the session's sale rows")},
     {QStringLiteral("sal.sp_listdocuments"),
      QStringLiteral("sale documents by the number of a row's basis document, which the sale rows show")},
     {QStringLiteral("clr.fun_clr_getstatuseclosedocument"), QStringLiteral("a closing's state")},
