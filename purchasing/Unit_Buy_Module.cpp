@@ -2,6 +2,7 @@
 
 #include "contracts/Unit_Buy_DefineTreaty.h"
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
+#include "invoices/Unit_Buy_BuyDailyImports.h"
 #include "invoices/Unit_Buy_BuyDailyLifecycle.h"
 #include "invoices/Unit_Buy_BuyDailyPrice.h"
 #include "invoices/Unit_Buy_DailyCostCarryGeneric.h"
@@ -17,6 +18,7 @@ void pRegisterPurchasingModule()
     pRegisterBuyInvoicePricingForms();
     pRegisterBuyInvoiceAllocationForms();
     pRegisterBuyInvoicePostingForms();
+    pRegisterBuyInvoiceImportForms();
     pRegisterBuyServiceForms();
     pRegisterBuyServicePricingForms();
     pRegisterBuyServiceVoucherForms();
