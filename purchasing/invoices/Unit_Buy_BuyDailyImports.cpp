@@ -10,6 +10,7 @@
 #include "forms/Unit_Messages.h"
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
 #include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
+#include "trade/Unit_Sal_TradeRows.h"
 #include "weighbridge/Unit_Clr_InfoCarry.h"
 
 #include <QAction>
@@ -52,6 +53,7 @@ void pAttachImports(TForm_Buy_BuyDailyDocuments *window)
     if (QToolBar *bar = window->findChild<QToolBar *>()) bar->addActions({carry, rows, carries});
     const auto manage = [window, carry] { carry->setEnabled(fShownInvoice(window) != 0); };
     QObject::connect(&window->ADO_HeadDocument, &DataSet::currentChanged, carry, manage);
+    QObject::connect(&window->Rows->ADO_Exportation, &DataSet::currentChanged, carry, manage);
     QObject::connect(window->AclOk, &QAction::enabledChanged, carry, manage);
     QObject::connect(window->PageControl_Main, &QTabWidget::currentChanged, carry, manage);
     manage();
