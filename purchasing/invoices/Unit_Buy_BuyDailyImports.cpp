@@ -10,6 +10,7 @@
 #include "forms/Unit_Messages.h"
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
 #include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
+#include "invoices/Unit_Buy_BuyDailyPrice.h"
 #include "trade/Unit_Sal_TradeRows.h"
 #include "weighbridge/Unit_Clr_InfoCarry.h"
 
@@ -113,6 +114,38 @@ void BuyInvoiceImports::AclImportCarryFromExcelExecute(TForm_Buy_BuyDailyDocumen
         window, ClrExcelImport::fCarryColumns(), QStringLiteral("فرمت ورودی از اکسل مشخصات حمل"),
         [](const QList<QVariantMap> &rows) { return fImportCarry(rows); }, 4,
         QStringLiteral("BuyInvoiceCarryGuide.xlsx"));
+}
+
+QList<QVariantMap> BuyInvoiceImports::fImportPrices(int recNo, int loadedState, const QList<QVariantMap> &rows)
+{
+    return CellarDocumentsData::fRefusedRows(CellarDocumentsData::fCall(
+        QStringLiteral("SELECT RNDocument, NoDetection, DateDetection, DesError FROM "
+                       "dbo.SP_Buy_SavePriceFromExcell(?, ?, ?::jsonb)"),
+        {recNo, loadedState, CellarDocumentsData::fJson(rows)}));
+}
+
+void TForm_Buy_BuyDailyPrice::AclImportFromExcelExecute()
+{
+    if (fEditing() || vRefRecNo == 0 || vLoaded.fRecNo() != 0) return;
+    const int recNo = vOwner->vRecNo;
+    const int state = vState;
+    if (!ClrExcelImport::fRun(
+            this, ClrExcelImport::fDocumentColumns(),
+            QStringLiteral("فرمت ورودی از اکسل رسید و حواله های انبار"),
+            [recNo, state](const QList<QVariantMap> &rows) {
+                return BuyInvoiceImports::fImportPrices(recNo, state, rows);
+            },
+            4, QStringLiteral("BuyInvoicePricesGuide.xlsx")))
+        return;
+    try {
+        vState = fSqlValue(QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE Company = ? AND "
+                                          "RecNo = ?"),
+                           {Session.CompanyCode, recNo})
+                     .toInt();
+        pAfterStep();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
 }
 
 void pRegisterBuyInvoiceImportForms()

@@ -219,8 +219,11 @@ TForm_Buy_BuyDailyPrice::TForm_Buy_BuyDailyPrice(TForm_Buy_BuyDailyDocuments *ow
     AclUndo->setText(QStringLiteral("لغو"));
     AclBackRow = fAddAction("AclBackRow", QStringLiteral("سطر قبل"), [this] { AclBackRowExecute(); });
     AclNextRow = fAddAction("AclNextRow", QStringLiteral("سطر بعد"), [this] { AclNextRowExecute(); });
+    AclImportFromExcel = fAddAction("AclImportFromExcel", QStringLiteral("ورودي از اکسل"),
+                                    [this] { AclImportFromExcelExecute(); });
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclEdit, AclOk, AclDelete, AclUndo, AclBackRow, AclNextRow, AclExit});
+    toolBar->addActions(
+        {AclEdit, AclOk, AclDelete, AclUndo, AclBackRow, AclNextRow, AclImportFromExcel, AclExit});
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(item);
@@ -281,6 +284,7 @@ void TForm_Buy_BuyDailyPrice::pBrowse(bool browse)
     AclUndo->setEnabled(!browse);
     AclEdit->setEnabled(browse && vRefRecNo != 0);
     AclDelete->setEnabled(browse && vLoaded.fRecNo() != 0);
+    AclImportFromExcel->setEnabled(browse && vRefRecNo != 0 && vLoaded.fRecNo() == 0);
     const DataSet &rows = vOwner->Rows->ADO_Exportation;
     AclBackRow->setEnabled(!rows.isEmpty() && rows.recNo() > 1);
     AclNextRow->setEnabled(!rows.isEmpty() && rows.recNo() < rows.recordCount());

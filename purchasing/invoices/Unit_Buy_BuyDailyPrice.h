@@ -31,6 +31,8 @@ public:
     QVariantMap fTyped() const;
     void AclNextRowExecute();
     void AclBackRowExecute();
+    // The actual prices of the invoice's rows from a workbook (Unit_Buy_BuyDailyImports).
+    void AclImportFromExcelExecute();
 
     int vRefRecNo = 0;
     int vState = 0;
@@ -60,6 +62,7 @@ public:
     TMyEdit *MyEdit_Total;
     QAction *AclNextRow;
     QAction *AclBackRow;
+    QAction *AclImportFromExcel;
 
 protected:
     void showEvent(QShowEvent *event) override;

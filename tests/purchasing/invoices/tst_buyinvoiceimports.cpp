@@ -247,6 +247,53 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_InfoCarry; DELETE FROM Tbl_Clr_TempExportation")));
     }
 
+    // Actual prices of a confirmed invoice's rows from a workbook: the matched row priced through the
+    // invoice's price save, an unmatched row and a row priced already named; without the pricing right
+    // nothing at all.
+    void pricesFromWorkbook()
+    {
+        const int recNo = fSaved();
+        QCOMPARE(BuyDailyDocumentsData::fConfirm(recNo, 1), 2);
+        QStringList priced(31), unknown(31);
+        priced[0] = unknown[0] = QStringLiteral("1");
+        priced[1] = unknown[1] = QStringLiteral("1403/02/06");
+        priced[11] = QStringLiteral("S1");
+        unknown[11] = QStringLiteral("S2");
+        priced[13] = unknown[13] = QStringLiteral("5");
+        priced[16] = unknown[16] = QStringLiteral("1500");
+        const QList<QVariantMap> rows = fWorkbook(ClrExcelImport::fDocumentColumns(), {priced, unknown});
+        QCOMPARE(fConnectAs(1, Reader, Password), QString());
+        const QString refusedWhole =
+            fUserMessage(QStringLiteral("SELECT * FROM dbo.SP_Buy_SavePriceFromExcell(?, 2, ?::jsonb)"),
+                         {recNo, QStringLiteral("[{\"Row\": 4, \"CodeObject\": \"S1\", \"Qty\": \"5\", "
+                                                "\"Amount\": \"1500\"}]")});
+        QCOMPARE(fConnectAs(1, Session.UserCode, AdministratorSession::Password), QString());
+        QVERIFY(!refusedWhole.isEmpty());
+        QList<QVariantMap> refused;
+        {
+            TransactionScope transaction;
+            refused = BuyInvoiceImports::fImportPrices(recNo, 2, rows);
+            transaction.commit();
+        }
+        QCOMPARE(fRefusals(refused),
+                 QStringLiteral("5: در ردیف 5 خطاهای زیر وجود دارد: ردیفی با این کالا و مقدار در سند نیست."));
+        QCOMPARE(fValue(QStringLiteral("SELECT p.TotFactor::float8 || '/' || p.RateFactor::float8 FROM "
+                                       "Tbl_Clr_DetailPrice p JOIN Tbl_Clr_DetailDocument d ON d.DRecNo = "
+                                       "p.RefRecNo WHERE d.RefRecNo = ? AND p.IndexKind = 2"),
+                        {recNo}),
+                 QStringLiteral("1500/300"));
+        const int state = fValue(QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"),
+                                 {recNo})
+                              .toInt();
+        {
+            TransactionScope transaction;
+            refused = BuyInvoiceImports::fImportPrices(recNo, state, rows.mid(0, 1));
+            transaction.commit();
+        }
+        QCOMPARE(fRefusals(refused),
+                 QStringLiteral("4: در ردیف 4 خطاهای زیر وجود دارد: ردیف سند قیمت واقعی دارد."));
+    }
+
     // The shipments of an invoice as a user role: each verb its right, direct writes refused.
     void carriageRights_data()
     {
