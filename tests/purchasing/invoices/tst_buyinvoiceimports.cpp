@@ -9,6 +9,7 @@
 #include "Unit_Sal_Module.h"
 #include "UserRoles.h"
 #include "data/Session.h"
+#include "data/Unit_Platform.h"
 #include "data/Unit_Transactions.h"
 #include "data/Unit_XlsxReader.h"
 #include "data/Unit_XlsxWriter.h"
@@ -369,16 +370,48 @@ private Q_SLOTS:
         window.AclSearchExecute();
         window.PageControl_Main->setCurrentWidget(window.TabSheet_Detail);
         QVERIFY(carry->isEnabled());
-        const QString guide = ClrExcelImport::fOpenGuide(ClrExcelImport::fCarryColumns(),
-                                                         QStringLiteral("فرمت ورودی از اکسل مشخصات حمل"),
-                                                         QStringLiteral("BuyInvoiceCarryGuide.xlsx"));
-        QVERIFY(QFileInfo::exists(guide));
-        QVERIFY(ScriptedResponder::shown().size() == 1 &&
-                ScriptedResponder::shown().first().kind == QLatin1String("OpenFile"));
+        carry->trigger();
+        QVERIFY2(ScriptedResponder::shownSummaries().join(u'|').contains(QStringLiteral("مشخصات حمل")),
+                 qPrintable(ScriptedResponder::shownSummaries().join(u'|')));
+
+        // The rows' workbook through the action: its guide first, then a workbook with a bad row.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("rows.xlsx"));
+        {
+            XlsxWorkbook book;
+            XlsxSheet sheet;
+            const QList<QStringList> rows{
+                fInvoiceRow(QStringLiteral("7"), QStringLiteral("S1"), QStringLiteral("1"), QStringLiteral("10")),
+                fInvoiceRow(QStringLiteral("8"), QStringLiteral("ZZ"), QStringLiteral("1"), QString())};
+            for (int r = 0; r < rows.size(); ++r)
+                for (int c = 0; c < rows[r].size(); ++c)
+                    if (!rows[r][c].isEmpty()) sheet.setValue(3 + r, c, rows[r][c]);
+            book.sheets << sheet;
+            QString error;
+            QVERIFY(fWriteXlsx(path, book, error));
+        }
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        ScriptedResponder::queueAnswer(path);
+        window.findChild<QAction *>(QStringLiteral("AclImportFromExcel"))->trigger();
+        QString guide;
+        QString outcome;
+        for (const ShownDialog &d : ScriptedResponder::shown()) {
+            if (d.kind == QLatin1String("OpenFile")) guide = d.text;
+            if (d.kind == QLatin1String("MyDialog")) outcome = d.text + d.detail;
+        }
+        QVERIFY2(guide.startsWith(fTempFilesFolder()) && QFileInfo::exists(guide), qPrintable(guide));
         XlsxWorkbook book;
         QString error;
         QVERIFY(fReadXlsx(guide, book, error));
-        QCOMPARE(book.sheets.first().value(2, 11).toString(), QStringLiteral("شماره بارنامه"));
+        QCOMPARE(book.sheets.first().value(2, 11).toString(), QStringLiteral("کد کالا"));
+        QVERIFY2(outcome.contains(QStringLiteral("شماره ردیف: 5")) &&
+                     outcome.contains(QStringLiteral("کالا نامعتبر است")),
+                 qPrintable(outcome));
+        // The good invoice is made beside the one of the first workbook; the bad one is not.
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE IndexDocument = 1169 AND "
+                                       "DocumentDate = '1403/02/05' AND RNCellar = 500")),
+                 QStringLiteral("2"));
     }
 };
 
