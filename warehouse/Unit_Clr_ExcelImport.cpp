@@ -9,11 +9,11 @@
 #include "data/Unit_XlsxReader.h"
 #include "data/Unit_XlsxWriter.h"
 #include "forms/MyMsgDlg.h"
+#include "forms/ScriptedResponder.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
-#include "forms/ScriptedResponder.h"
 
 #include <QDesktopServices>
 #include <QDir>

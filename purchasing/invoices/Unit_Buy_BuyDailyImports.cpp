@@ -116,7 +116,8 @@ void BuyInvoiceImports::AclImportCarryFromExcelExecute(TForm_Buy_BuyDailyDocumen
         QStringLiteral("BuyInvoiceCarryGuide.xlsx"));
 }
 
-QList<QVariantMap> BuyInvoiceImports::fImportPrices(int recNo, int loadedState, const QList<QVariantMap> &rows)
+QList<QVariantMap> BuyInvoiceImports::fImportPrices(int recNo, int loadedState,
+                                                    const QList<QVariantMap> &rows)
 {
     return CellarDocumentsData::fRefusedRows(CellarDocumentsData::fCall(
         QStringLiteral("SELECT RNDocument, NoDetection, DateDetection, DesError FROM "

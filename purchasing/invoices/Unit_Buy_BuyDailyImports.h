@@ -6,7 +6,8 @@
 // rows for stored invoices from a workbook ("ورودي اطلاعات حمل از اکسل", all or nothing). Each import runs
 // in one transaction and leaves the rows of an invoice being entered as they are; every refused row is
 // named. The pricing window's "ورودي از اکسل" prices the invoice's rows from a workbook
-// (dbo.SP_Buy_SavePriceFromExcell through the invoice's price save). The blank workbooks are written into the user's folder of passing files and opened.
+// (dbo.SP_Buy_SavePriceFromExcell through the invoice's price save). The blank workbooks are written into the
+// user's folder of passing files and opened.
 
 #include <QList>
 #include <QVariantMap>

@@ -108,7 +108,8 @@ void TForm_Clr_CellarDocuments::pAddDocumentTools(QToolBar *toolBar)
     AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
     AclImportCarryFromExcel =
         fAddAction("AclImportCarryFromExcel", QStringLiteral("ورودي اطلاعات حمل از اکسل"), [this] {
-            ClrExcelImport::fRun(this, ClrExcelImport::fCarryColumns(), QStringLiteral("فرمت ورودی از اکسل مشخصات حمل"),
+            ClrExcelImport::fRun(this, ClrExcelImport::fCarryColumns(),
+                                 QStringLiteral("فرمت ورودی از اکسل مشخصات حمل"),
                                  [this](const QList<QVariantMap> &rows) {
                                      return CellarDocumentsData::fImportCarry(vIndexDocument, rows);
                                  });

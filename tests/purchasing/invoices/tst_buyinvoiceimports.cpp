@@ -190,7 +190,8 @@ private Q_SLOTS:
                          .arg(Session.UserCode)));
         const QList<QVariantMap> rows = fWorkbook(
             ClrExcelImport::fDocumentColumns(),
-            {fInvoiceRow(QStringLiteral("1"), QStringLiteral("S1"), QStringLiteral("4"), QStringLiteral("250")),
+            {fInvoiceRow(QStringLiteral("1"), QStringLiteral("S1"), QStringLiteral("4"),
+                         QStringLiteral("250")),
              fInvoiceRow(QStringLiteral("1"), QStringLiteral("S2"), QStringLiteral("2"), QString()),
              fInvoiceRow(QStringLiteral("2"), QStringLiteral("NOPE"), QStringLiteral("1"), QString()),
              fInvoiceRow(QStringLiteral("2"), QStringLiteral("S1"), QStringLiteral("x"), QString()),
@@ -203,19 +204,22 @@ private Q_SLOTS:
             refused = BuyInvoiceImports::fImportRows(500, rows);
             transaction.commit();
         }
-        QCOMPARE(fRefusals(refused), QStringLiteral("6:کالا نامعتبر است|7:مقدار نامعتبر است|8:کالا نامعتبر است"));
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(d.RNObject || '=' || d.Value::float8, ',' ORDER BY d.Row)"
-                                       " FROM Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d ON"
-                                       " d.RefRecNo = h.RecNo WHERE h.IndexDocument = 1169 AND h.DocumentDate ="
-                                       " '1403/02/05'")),
+        QCOMPARE(fRefusals(refused),
+                 QStringLiteral("6:کالا نامعتبر است|7:مقدار نامعتبر است|8:کالا نامعتبر است"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(d.RNObject || '=' || d.Value::float8, ',' ORDER BY d.Row)"
+                     " FROM Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d ON"
+                     " d.RefRecNo = h.RecNo WHERE h.IndexDocument = 1169 AND h.DocumentDate ="
+                     " '1403/02/05'")),
                  QStringLiteral("3=4,4=2"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE IndexDocument = 1169 "
                                        "AND DocumentDate = '1403/02/05'")),
                  QStringLiteral("1"));
-        QCOMPARE(fValue(QStringLiteral("SELECT p.TotFactor::float8 FROM Tbl_Clr_DetailPrice p JOIN "
-                                       "Tbl_Clr_DetailDocument d ON d.DRecNo = p.RefRecNo WHERE d.RNObject = 3 "
-                                       "AND d.DDocumentDate = '1403/02/05' AND p.IndexKind = 2")),
-                 QStringLiteral("1000"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT p.TotFactor::float8 FROM Tbl_Clr_DetailPrice p JOIN "
+                                  "Tbl_Clr_DetailDocument d ON d.DRecNo = p.RefRecNo WHERE d.RNObject = 3 "
+                                  "AND d.DDocumentDate = '1403/02/05' AND p.IndexKind = 2")),
+            QStringLiteral("1000"));
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RNObject || '=' || Value, ',') FROM "
                                        "Tbl_Clr_TempExportation WHERE UserID = ?"),
                         {Session.UserCode}),
@@ -225,10 +229,10 @@ private Q_SLOTS:
                                                      "IndexDocument = 1169 AND DocumentDate = '1403/02/05'"));
         {
             TransactionScope transaction;
-            refused = BuyInvoiceImports::fImportCarry(fWorkbook(
-                ClrExcelImport::fCarryColumns(),
-                {fCarryRow(number, QStringLiteral("S1"), QStringLiteral("3")),
-                 fCarryRow(number, QStringLiteral("S2"), QStringLiteral("5"))}));
+            refused = BuyInvoiceImports::fImportCarry(
+                fWorkbook(ClrExcelImport::fCarryColumns(),
+                          {fCarryRow(number, QStringLiteral("S1"), QStringLiteral("3")),
+                           fCarryRow(number, QStringLiteral("S2"), QStringLiteral("5"))}));
             transaction.commit();
         }
         QCOMPARE(fRefusals(refused), QStringLiteral("5:مقدار نامعتبر است"));
@@ -283,9 +287,9 @@ private Q_SLOTS:
                                        "p.RefRecNo WHERE d.RefRecNo = ? AND p.IndexKind = 2"),
                         {recNo}),
                  QStringLiteral("1500/300"));
-        const int state = fValue(QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"),
-                                 {recNo})
-                              .toInt();
+        const int state =
+            fValue(QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {recNo})
+                .toInt();
         {
             TransactionScope transaction;
             refused = BuyInvoiceImports::fImportPrices(recNo, state, rows.mid(0, 1));
@@ -323,8 +327,7 @@ private Q_SLOTS:
         const QHash<QString, QString> statements{
             {QStringLiteral("new"), fCarrySql(invoice, 0, "1")},
             {QStringLiteral("edit"), fCarrySql(invoice, drecNo, "2")},
-            {QStringLiteral("delete"),
-             QStringLiteral("SELECT Clr.SP_DeleteInfoCarry(%1)").arg(drecNo)},
+            {QStringLiteral("delete"), QStringLiteral("SELECT Clr.SP_DeleteInfoCarry(%1)").arg(drecNo)},
             {QStringLiteral("insert"),
              QStringLiteral("INSERT INTO Tbl_Clr_InfoCarry (Company, DRecNo, IndexType, RefRecNo, PriValue) "
                             "VALUES (1, 99999, 1, %1, 1)")
@@ -381,7 +384,8 @@ private Q_SLOTS:
             XlsxWorkbook book;
             XlsxSheet sheet;
             const QList<QStringList> rows{
-                fInvoiceRow(QStringLiteral("7"), QStringLiteral("S1"), QStringLiteral("1"), QStringLiteral("10")),
+                fInvoiceRow(QStringLiteral("7"), QStringLiteral("S1"), QStringLiteral("1"),
+                            QStringLiteral("10")),
                 fInvoiceRow(QStringLiteral("8"), QStringLiteral("ZZ"), QStringLiteral("1"), QString())};
             for (int r = 0; r < rows.size(); ++r)
                 for (int c = 0; c < rows[r].size(); ++c)
@@ -409,9 +413,10 @@ private Q_SLOTS:
                      outcome.contains(QStringLiteral("کالا نامعتبر است")),
                  qPrintable(outcome));
         // The good invoice is made beside the one of the first workbook; the bad one is not.
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE IndexDocument = 1169 AND "
-                                       "DocumentDate = '1403/02/05' AND RNCellar = 500")),
-                 QStringLiteral("2"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE IndexDocument = 1169 AND "
+                                  "DocumentDate = '1403/02/05' AND RNCellar = 500")),
+            QStringLiteral("2"));
     }
 };
 
