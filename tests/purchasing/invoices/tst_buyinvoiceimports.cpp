@@ -172,6 +172,15 @@ private Q_SLOTS:
                            "VALUES (1, 1, 500, %1, 1, 1, 1, 1, 1, 1)")
                 .arg(Session.UserCode)));
         pAddUser(Carrier, QStringLiteral("حمل"), Password, {1251, 1252, 1253});
+        // Another company's invoice with a row of the same item.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (2, 'دو') ON CONFLICT DO "
+            "NOTHING;"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar) VALUES (501, 2, "
+            "'500', 'دو');"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, RNCellar, IndexState) VALUES (2, 77001, 1, '1403/01/01', '1403/02/01', 1, 1169, "
+            "501, 1)")));
         pAddUser(Reader, QStringLiteral("خواننده"), Password, {});
     }
 
@@ -313,6 +322,13 @@ private Q_SLOTS:
         QTest::newRow("delete with 1253") << int(Carrier) << QStringLiteral("delete") << true;
         QTest::newRow("direct insert") << int(Carrier) << QStringLiteral("insert") << false;
         QTest::newRow("direct update") << int(Carrier) << QStringLiteral("update") << false;
+        QTest::newRow("another company's invoice") << int(Carrier) << QStringLiteral("other") << false;
+        QTest::newRow("import of carriage with 1251")
+            << int(Carrier) << QStringLiteral("carryimport") << true;
+        QTest::newRow("import of carriage without 1251")
+            << int(Reader) << QStringLiteral("carryimport") << false;
+        QTest::newRow("import of invoices without 2147")
+            << int(Carrier) << QStringLiteral("rowimport") << false;
     }
     void carriageRights()
     {
@@ -323,6 +339,9 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_InfoCarry")));
         QCOMPARE(fUserMessage(fCarrySql(invoice, 0, "1")), QString());
         const int drecNo = fValue(QStringLiteral("SELECT max(DRecNo) FROM Tbl_Clr_InfoCarry")).toInt();
+        // A row with its carriage already is passed over by the import: none for that case.
+        if (sql == QLatin1String("carryimport"))
+            QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_InfoCarry")));
         QCOMPARE(fConnectAs(1, user, Password), QString());
         const QHash<QString, QString> statements{
             {QStringLiteral("new"), fCarrySql(invoice, 0, "1")},
@@ -333,10 +352,28 @@ private Q_SLOTS:
                             "VALUES (1, 99999, 1, %1, 1)")
                  .arg(invoice)},
             {QStringLiteral("update"),
-             QStringLiteral("UPDATE Tbl_Clr_InfoCarry SET PriValue = 50 WHERE DRecNo = %1").arg(drecNo)}};
-        const QString message = fUserMessage(statements.value(sql));
+             QStringLiteral("UPDATE Tbl_Clr_InfoCarry SET PriValue = 50 WHERE DRecNo = %1").arg(drecNo)},
+            {QStringLiteral("other"), fCarrySql(77001, 0, "1")},
+            {QStringLiteral("carryimport"),
+             QStringLiteral(
+                 "SELECT * FROM dbo.SP_Clr_SaveCarryFromExcell(1169, '[{\"Row\": 4, \"DocumentNo\": "
+                 "\"%1\", \"DocumentDate\": \"1403/02/01\", \"CodeCellar\": \"500\", "
+                 "\"CodeObject\": \"S1\", \"NameCompany\": \"x\", \"NameEmployee\": \"y\", \"ManifestNo\": "
+                 "\"1\", "
+                 "\"PriValue\": \"1\"}]'::jsonb)")
+                 .arg(fValue(QStringLiteral("SELECT DocumentNo FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"),
+                             {invoice}))},
+            {QStringLiteral("rowimport"),
+             QStringLiteral(
+                 "SELECT * FROM dbo.SP_Buy_SaveInvoiceFromExcell('1403/01/01', 500, '[{\"Row\": 4, "
+                 "\"NoDetection\": \"1\", \"DateDetection\": \"1403/02/05\", \"CodeObject\": "
+                 "\"S1\", \"Qty\": \"1\"}]'::jsonb)")}};
+        QString refusedRow;
+        const QString message = fUserMessage(statements.value(sql), {}, &refusedRow);
         QCOMPARE(fConnectAs(1, Session.UserCode, AdministratorSession::Password), QString());
-        QCOMPARE(message.isEmpty(), passes);
+        // The imports name a refused row in their result instead of failing.
+        QCOMPARE(message.isEmpty() && !(sql.endsWith(QLatin1String("import")) && !refusedRow.isEmpty()),
+                 passes);
         QVERIFY(fValue(QStringLiteral("SELECT coalesce(max(PriValue), 0)::float8 FROM Tbl_Clr_InfoCarry"))
                     .toDouble() <= 5);
     }
