@@ -159,6 +159,8 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Each, "
             "Equal, Active, StylePrice) VALUES (1, 3, 'S1', 'پیچ', 101, 0, 0, 1, 1),"
             " (1, 4, 'S2', 'مهره', 101, 0, 0, 1, 1);"
+            "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, Active)"
+            " VALUES (1, 60, 'SV1', 'نصب', 101, 1);"
             "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
             " VALUES (500, 1, '500', 'انبار مرکزی', '001');"
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
@@ -202,11 +204,13 @@ private Q_SLOTS:
             {fInvoiceRow(QStringLiteral("1"), QStringLiteral("S1"), QStringLiteral("4"),
                          QStringLiteral("250")),
              fInvoiceRow(QStringLiteral("1"), QStringLiteral("S2"), QStringLiteral("2"), QString()),
+             fInvoiceRow(QStringLiteral("1"), QStringLiteral("SV1"), QStringLiteral("1"),
+                         QStringLiteral("90"), QStringLiteral("2")),
              fInvoiceRow(QStringLiteral("2"), QStringLiteral("NOPE"), QStringLiteral("1"), QString()),
              fInvoiceRow(QStringLiteral("2"), QStringLiteral("S1"), QStringLiteral("x"), QString()),
              fInvoiceRow(QStringLiteral("2"), QStringLiteral("S2"), QStringLiteral("1"), QString(),
                          QStringLiteral("2"))});
-        QCOMPARE(rows.size(), 5);
+        QCOMPARE(rows.size(), 6);
         QList<QVariantMap> refused;
         {
             TransactionScope transaction;
@@ -214,13 +218,15 @@ private Q_SLOTS:
             transaction.commit();
         }
         QCOMPARE(fRefusals(refused),
-                 QStringLiteral("6:کالا نامعتبر است|7:مقدار نامعتبر است|8:کالا نامعتبر است"));
-        QCOMPARE(fValue(QStringLiteral(
-                     "SELECT string_agg(d.RNObject || '=' || d.Value::float8, ',' ORDER BY d.Row)"
-                     " FROM Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d ON"
-                     " d.RefRecNo = h.RecNo WHERE h.IndexDocument = 1169 AND h.DocumentDate ="
-                     " '1403/02/05'")),
-                 QStringLiteral("3=4,4=2"));
+                 QStringLiteral("7:کالا نامعتبر است|8:مقدار نامعتبر است|9:کالا نامعتبر است"));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT string_agg(coalesce(d.RNObject, d.RNService) || '/' || d.KindOfService || '=' || "
+                "d.Value::float8, ',' ORDER BY d.Row)"
+                " FROM Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d ON"
+                " d.RefRecNo = h.RecNo WHERE h.IndexDocument = 1169 AND h.DocumentDate ="
+                " '1403/02/05'")),
+            QStringLiteral("3/1=4,4/1=2,60/2=1"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE IndexDocument = 1169 "
                                        "AND DocumentDate = '1403/02/05'")),
                  QStringLiteral("1"));
