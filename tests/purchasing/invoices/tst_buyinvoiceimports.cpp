@@ -8,6 +8,7 @@
 #include "Unit_Clr_Module.h"
 #include "Unit_Sal_Module.h"
 #include "UserRoles.h"
+#include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "data/Unit_Platform.h"
 #include "data/Unit_Transactions.h"
@@ -18,6 +19,7 @@
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
 #include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
 #include "invoices/Unit_Buy_BuyDailyImports.h"
+#include "invoices/Unit_Buy_BuyDailyPrice.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
 
@@ -312,6 +314,48 @@ private Q_SLOTS:
         }
         QCOMPARE(fRefusals(refused),
                  QStringLiteral("4: در ردیف 4 خطاهای زیر وجود دارد: ردیف سند قیمت واقعی دارد."));
+    }
+
+    // The pricing window offers the workbook on a row without its actual price, and after the import shows
+    // the row priced, the action then off.
+    void pricingWindowImport()
+    {
+        const int recNo = fSaved();
+        QCOMPARE(BuyDailyDocumentsData::fConfirm(recNo, 1), 2);
+        TForm_Buy_BuyDailyDocuments window(session.mainWindow.get());
+        window.pManageForm(1169);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.vTag = 1;
+        window.ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo});
+        window.AclSearchExecute();
+        TForm_Buy_BuyDailyPrice form(&window);
+        form.show();
+        QVERIFY(form.width() <= 1366 && form.height() <= 768 - 32);
+        QVERIFY(form.AclImportFromExcel->isEnabled());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("prices.xlsx"));
+        XlsxWorkbook book;
+        XlsxSheet sheet;
+        sheet.setValue(3, 0, QStringLiteral("1"));
+        sheet.setValue(3, 1, QStringLiteral("1403/02/06"));
+        sheet.setValue(3, 11, QStringLiteral("S1"));
+        sheet.setValue(3, 13, QStringLiteral("5"));
+        sheet.setValue(3, 15, QStringLiteral("40"));
+        book.sheets << sheet;
+        QString error;
+        QVERIFY(fWriteXlsx(path, book, error));
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        ScriptedResponder::queueAnswer(path);
+        form.AclImportFromExcel->trigger();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT p.TotFactor::float8 FROM Tbl_Clr_DetailPrice p JOIN "
+                                  "Tbl_Clr_DetailDocument d ON d.DRecNo = p.RefRecNo WHERE d.RefRecNo = ? "
+                                  "AND p.IndexKind = 2"),
+                   {recNo}),
+            QStringLiteral("200"));
+        QCOMPARE(form.MyEdit_TotFactor->text().remove(u','), QStringLiteral("200"));
+        QVERIFY(!form.AclImportFromExcel->isEnabled());
     }
 
     // The shipments of an invoice as a user role: each verb its right, direct writes refused.
