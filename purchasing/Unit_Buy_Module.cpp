@@ -3,6 +3,7 @@
 #include "contracts/Unit_Buy_DefineTreaty.h"
 #include "invoices/Unit_Buy_BuyDailyDocumentMoein.h"
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
+#include "invoices/Unit_Buy_BuyDailyImports.h"
 #include "invoices/Unit_Buy_BuyDailyLifecycle.h"
 #include "invoices/Unit_Buy_BuyDailyPrice.h"
 #include "invoices/Unit_Buy_DailyCostCarryGeneric.h"
@@ -20,6 +21,7 @@ void pRegisterPurchasingModule()
     pRegisterBuyInvoiceAccountForms();
     pRegisterBuyInvoiceAllocationForms();
     pRegisterBuyInvoicePostingForms();
+    pRegisterBuyInvoiceImportForms();
     pRegisterBuyServiceForms();
     pRegisterBuyServicePricingForms();
     pRegisterBuyServiceVoucherForms();

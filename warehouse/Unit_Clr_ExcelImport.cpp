@@ -4,15 +4,21 @@
 #include "controls/MyDBGridColumns.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_Platform.h"
 #include "data/Unit_Transactions.h"
 #include "data/Unit_XlsxReader.h"
+#include "data/Unit_XlsxWriter.h"
 #include "forms/MyMsgDlg.h"
+#include "forms/ScriptedResponder.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 
+#include <QDesktopServices>
+#include <QDir>
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace ClrExcelImport {
 
@@ -70,11 +76,52 @@ void pOfferTemplate(QWidget *owner, const Columns &columns, const QString &title
 }
 } // namespace
 
-bool fRun(QWidget *owner, const Columns &columns, const QString &templateTitle,
-          const std::function<QList<QVariantMap>(const QList<QVariantMap> &)> &import, int firstRow)
+bool fWriteGuide(const QString &path, const Columns &columns, const QString &title, QString &error)
 {
-    if (fMsgYesNo(QStringLiteral("دریافت فرمت ورودی از اکسل"), MsgDlgBtn::No) == mrYes)
-        pOfferTemplate(owner, columns, templateTitle);
+    XlsxWorkbook book;
+    XlsxSheet sheet;
+    // A sheet's name holds at most 31 characters: the long title goes on the first row.
+    sheet.name = fCleanSheetName(title.left(31));
+    sheet.rightToLeft = true;
+    XlsxFormat heading;
+    heading.bold = true;
+    sheet.setCell(0, 0, title, heading);
+    for (int column = 0; column < columns.size(); ++column)
+        sheet.setCell(2, column, columns[column].second, heading);
+    sheet.columnWidths << XlsxColumnWidth{0, int(columns.size()) - 1, 16};
+    book.sheets << sheet;
+    return fWriteXlsx(path, book, error);
+}
+
+QString fOpenGuide(const Columns &columns, const QString &title, const QString &fileName)
+{
+    const QString path = QDir(fTempFilesFolder()).filePath(fileName);
+    QString error;
+    if (!fWriteGuide(path, columns, title, error)) {
+        pMsgError(QStringLiteral("خطا در ایجاد فایل قالب"));
+        return QString();
+    }
+    if (ScriptedResponder::active()) {
+        ShownDialog opened;
+        opened.kind = QStringLiteral("OpenFile");
+        opened.text = path;
+        ScriptedResponder::note(opened);
+    } else {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    }
+    return path;
+}
+
+bool fRun(QWidget *owner, const Columns &columns, const QString &templateTitle,
+          const std::function<QList<QVariantMap>(const QList<QVariantMap> &)> &import, int firstRow,
+          const QString &guideFile)
+{
+    if (fMsgYesNo(QStringLiteral("دریافت فرمت ورودی از اکسل"), MsgDlgBtn::No) == mrYes) {
+        if (guideFile.isEmpty())
+            pOfferTemplate(owner, columns, templateTitle);
+        else
+            fOpenGuide(columns, templateTitle, guideFile);
+    }
     const QString path = fOpenFileDialog(owner, QStringLiteral("ورودي از اکسل"),
                                          QStringLiteral("Microsoft Excel Workbook(*.xls;*.xlsx)"));
     if (path.isEmpty()) return false;
@@ -166,5 +213,35 @@ const ClrExcelImport::Columns &ClrExcelImport::fDocumentColumns()
         {QStringLiteral("DRefServiceName"), QStringLiteral("نوع خرید")},
         {QStringLiteral("SellerName"), QStringLiteral("شماره پیگیری")},
         {QStringLiteral("ServiceName"), QStringLiteral("تاریخ پیگیری")}};
+    return columns;
+}
+
+const ClrExcelImport::Columns &ClrExcelImport::fCarryColumns()
+{
+    static const ClrExcelImport::Columns columns{
+        {QStringLiteral("DocumentNo"), QStringLiteral("شماره سند")},
+        {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ سند")},
+        {QStringLiteral("CodeCellar"), QStringLiteral("کد انبار")},
+        {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+        {QStringLiteral("IndexCompany"), QStringLiteral("نوع شرکت حمل")},
+        {QStringLiteral("NameCompany"), QStringLiteral("شرکت حمل")},
+        {QStringLiteral("NameEmployee"), QStringLiteral("نام راننده")},
+        {QStringLiteral("NationalityEmployee"), QStringLiteral("ملیت راننده")},
+        {QStringLiteral("IndexTransport"), QStringLiteral("نوع وسیله نقلیه")},
+        {QStringLiteral("Plaque"), QStringLiteral("شماره وسيله")},
+        {QStringLiteral("CertificateNo"), QStringLiteral("شماره گواهينامه")},
+        {QStringLiteral("ManifestNo"), QStringLiteral("شماره بارنامه")},
+        {QStringLiteral("ManifestDate"), QStringLiteral("تاريخ بارنامه")},
+        {QStringLiteral("PriValue"), QStringLiteral("مقدار")},
+        {QStringLiteral("CostCarry"), QStringLiteral("هزینه حمل")},
+        {QStringLiteral("Description"), QStringLiteral("شرح")},
+        {QStringLiteral("NoEvacuation"), QStringLiteral("شماره تخلیه و بارگیری")},
+        {QStringLiteral("NoTransit"), QStringLiteral("سریال پروانه ترانزیت")},
+        {QStringLiteral("NoCRM"), QStringLiteral("شماره CRM")},
+        {QStringLiteral("NoCustoms"), QStringLiteral("شماره پروانه گمرک ")},
+        {QStringLiteral("EntranceBorder"), QStringLiteral("مرز ورود")},
+        {QStringLiteral("EntryProcedure"), QStringLiteral("رویه ورودی")},
+        {QStringLiteral("OutputProcedure"), QStringLiteral("رویه خروجی")},
+        {QStringLiteral("NoTali"), QStringLiteral("شماره تالی")}};
     return columns;
 }

@@ -26,8 +26,21 @@ bool fReadRows(const QString &path, const Columns &columns, QList<QVariantMap> &
 // The whole run from the window's action: the blank workbook when the user asks for it, the file, the
 // import (which returns the refused rows: RNDocument, NoDetection, DateDetection, DesError; a row without
 // NoDetection is told by its sheet row alone) in one transaction, and the outcome. True when the import ran.
+// With a guide file name the blank workbook is written as that file into the user's folder of passing files
+// and opened, instead of going through the export window.
 bool fRun(QWidget *owner, const Columns &columns, const QString &templateTitle,
-          const std::function<QList<QVariantMap>(const QList<QVariantMap> &)> &import, int firstRow = 4);
+          const std::function<QList<QVariantMap>(const QList<QVariantMap> &)> &import, int firstRow = 4,
+          const QString &guideFile = QString());
+
+// The blank workbook: the title on the first row, the columns' captions on the third, so that the rows
+// start on the fourth. False with the reason.
+bool fWriteGuide(const QString &path, const Columns &columns, const QString &title, QString &error);
+// The guide written as fileName into the user's folder of passing files and opened; its path, empty when
+// it could not be written (the user was told).
+QString fOpenGuide(const Columns &columns, const QString &title, const QString &fileName);
+
+// The workbook of carriage rows: its columns in order (A to X), each under the field the server reads.
+const Columns &fCarryColumns();
 
 // The workbook of warehouse documents: its columns in order (A to AG), each under the field the server reads.
 const Columns &fDocumentColumns();

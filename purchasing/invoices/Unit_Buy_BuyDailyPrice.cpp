@@ -11,6 +11,8 @@
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
 #include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
 #include "trade/Unit_Sal_TradeRows.h"
+#include <QAction>
+#include <QToolBar>
 
 #include <QToolBar>
 
@@ -124,7 +126,15 @@ TForm_Buy_BuyDailyPrice::TForm_Buy_BuyDailyPrice(TForm_Buy_BuyDailyDocuments *ow
     for (TMyEdit *derived : {MyEdit_RialDiscountGeneric, MyEdit_CostCarryGeneric, MyEdit_StatutoryDeductions})
         derived->setReadOnly(true);
     pFiguresOnLeave(MyEdit_CostCarry);
+    AclImportFromExcel = fAddAction("AclImportFromExcel", QStringLiteral("ورودي از اکسل"),
+                                    [this] { AclImportFromExcelExecute(); });
+    ToolBar_Price->insertAction(AclExit, AclImportFromExcel);
     resize(720, 560);
+}
+
+void TForm_Buy_BuyDailyPrice::pBrowsed(bool browse)
+{
+    AclImportFromExcel->setEnabled(browse && vRefRecNo != 0 && vLoaded.fRecNo() == 0);
 }
 
 void TForm_Buy_BuyDailyPrice::pLoadPrice()

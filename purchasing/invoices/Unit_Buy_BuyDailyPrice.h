@@ -24,6 +24,8 @@ public:
     explicit TForm_Buy_BuyDailyPrice(TForm_Buy_BuyDailyDocuments *owner);
 
     QVariantMap fTyped() const override;
+    // The actual prices of the invoice's rows from a workbook (Unit_Buy_BuyDailyImports).
+    void AclImportFromExcelExecute();
 
     InvoicePriceLoaded vLoaded;
 
@@ -31,6 +33,7 @@ public:
     TMyEdit *MyEdit_CostCarry;
     TMyEdit *MyEdit_CostCarryGeneric;
     TMyEdit *MyEdit_StatutoryDeductions;
+    QAction *AclImportFromExcel;
 
 protected:
     void pLoadPrice() override;
@@ -40,6 +43,7 @@ protected:
     void pStorePrice() override;
     void pRemovePrice() override;
     void pRefillOwner() override;
+    void pBrowsed(bool browse) override;
 
 private:
     TForm_Buy_BuyDailyDocuments *vOwner;

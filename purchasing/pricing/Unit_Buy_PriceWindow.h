@@ -124,12 +124,14 @@ protected:
     void AclDeleteExecute() override;
     void AclUndoExecute() override;
 
+    // The owner shown again and the row's price read again after a step stored something.
+    void pAfterStep();
+
     QList<TMyEdit *> vEntries;
     QGroupBox *GroupBox_Actual;
     QVBoxLayout *Layout_Price;
 
 private:
-    void pAfterStep();
     void pMoveRow(bool forward);
     void pRowsChanged();
 

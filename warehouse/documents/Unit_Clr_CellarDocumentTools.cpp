@@ -35,37 +35,6 @@
 #include <algorithm>
 
 namespace {
-// The workbook of carriage rows: its columns in order (A to X).
-const ClrExcelImport::Columns &fCarryColumns()
-{
-    static const ClrExcelImport::Columns columns{
-        {QStringLiteral("DocumentNo"), QStringLiteral("شماره سند")},
-        {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ سند")},
-        {QStringLiteral("CodeCellar"), QStringLiteral("کد انبار")},
-        {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
-        {QStringLiteral("IndexCompany"), QStringLiteral("نوع شرکت حمل")},
-        {QStringLiteral("NameCompany"), QStringLiteral("شرکت حمل")},
-        {QStringLiteral("NameEmployee"), QStringLiteral("نام راننده")},
-        {QStringLiteral("NationalityEmployee"), QStringLiteral("ملیت راننده")},
-        {QStringLiteral("IndexTransport"), QStringLiteral("نوع وسیله نقلیه")},
-        {QStringLiteral("Plaque"), QStringLiteral("شماره وسيله")},
-        {QStringLiteral("CertificateNo"), QStringLiteral("شماره گواهينامه")},
-        {QStringLiteral("ManifestNo"), QStringLiteral("شماره بارنامه")},
-        {QStringLiteral("ManifestDate"), QStringLiteral("تاريخ بارنامه")},
-        {QStringLiteral("PriValue"), QStringLiteral("مقدار")},
-        {QStringLiteral("CostCarry"), QStringLiteral("هزینه حمل")},
-        {QStringLiteral("Description"), QStringLiteral("شرح")},
-        {QStringLiteral("NoEvacuation"), QStringLiteral("شماره تخلیه و بارگیری")},
-        {QStringLiteral("NoTransit"), QStringLiteral("سریال پروانه ترانزیت")},
-        {QStringLiteral("NoCRM"), QStringLiteral("شماره CRM")},
-        {QStringLiteral("NoCustoms"), QStringLiteral("شماره پروانه گمرک ")},
-        {QStringLiteral("EntranceBorder"), QStringLiteral("مرز ورود")},
-        {QStringLiteral("EntryProcedure"), QStringLiteral("رویه ورودی")},
-        {QStringLiteral("OutputProcedure"), QStringLiteral("رویه خروجی")},
-        {QStringLiteral("NoTali"), QStringLiteral("شماره تالی")}};
-    return columns;
-}
-
 // The state's text of a print line.
 const QString StateText = QStringLiteral(
     "CASE h.IndexState WHEN 0 THEN 'موقت' WHEN 1 THEN 'موقت' WHEN 2 THEN 'تایید' WHEN 3 THEN 'قیمت گذاری' "
@@ -139,7 +108,8 @@ void TForm_Clr_CellarDocuments::pAddDocumentTools(QToolBar *toolBar)
     AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
     AclImportCarryFromExcel =
         fAddAction("AclImportCarryFromExcel", QStringLiteral("ورودي اطلاعات حمل از اکسل"), [this] {
-            ClrExcelImport::fRun(this, fCarryColumns(), QStringLiteral("فرمت ورودی از اکسل مشخصات حمل"),
+            ClrExcelImport::fRun(this, ClrExcelImport::fCarryColumns(),
+                                 QStringLiteral("فرمت ورودی از اکسل مشخصات حمل"),
                                  [this](const QList<QVariantMap> &rows) {
                                      return CellarDocumentsData::fImportCarry(vIndexDocument, rows);
                                  });

@@ -1,0 +1,147 @@
+-- Makes temporary purchase invoices from the rows of a workbook, in the caller's transaction: the rows with
+-- the same invoice number and date and the same follow-up number and date form one invoice of the given
+-- warehouse, saved through dbo.SP_Buy_SaveInvoice (its rights, numbering, every check of a typed invoice and
+-- the exact rate and amount) with the rows given, so the user's row buffer (an invoice open in the window)
+-- is left as it is. Items are goods or services by their code and kind (DRefServiceName: 1 goods, 2 a
+-- service; empty 1) among the company's active ones. Each row is checked first; a refused row is left out
+-- and reported with all its faults, and an invoice with a refused row or one the save refuses is not made,
+-- each of its rows reported. With manual numbering an invoice keeps the workbook's number.
+-- p_rows: [{Row, NoDetection, DateDetection, SellerCode, DRecNo (the counterpart's detail-account kind),
+--   DRefSeller, DCodeSaleCenter, DRNGroupCostFormal, DCodeProject, DRNGroupProjectFormal, BarCode, CodeObject,
+--   NameScruple ("2": the item's second unit), Qty, Des, Rate, Amount, DRefServiceName, SellerName (follow-up
+--   number), ServiceName (follow-up date)}], the workbook's rows from its fourth row.
+-- Result: the refused rows, with the reasons.
+DROP FUNCTION IF EXISTS dbo.SP_Buy_SaveInvoiceFromExcell(text, integer, jsonb);
+CREATE FUNCTION dbo.SP_Buy_SaveInvoiceFromExcell(p_fiscal_year text, p_cellar integer, p_rows jsonb)
+RETURNS TABLE (RNDocument integer, NoDetection text, DateDetection text, DesError text)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+#variable_conflict use_column
+DECLARE
+    v_company integer := (Clr.Fun_Actor(NULL)).Company;
+    v_year record;
+    v_manual boolean;
+    v_doc record;
+    v_header jsonb;
+    v_lines jsonb;
+BEGIN
+    PERFORM Clr.SP_RequireRight(2147);
+    SELECT y.StartFiscalYear, y.EndFiscalYear INTO v_year FROM Tbl_Main_DefineFiscalYear y
+     WHERE y.Company = v_company AND y.StartFiscalYear = p_fiscal_year;
+    v_manual := coalesce((SELECT n.Automatic FROM Tbl_Main_FiscalYearNumber n
+                            JOIN Tbl_Main_DocumentNumber k ON k.Company = n.Company AND k.RecNo = n.RecNo
+                           WHERE n.Company = v_company AND n.StartFiscalYear = p_fiscal_year
+                             AND k.IndexDocument = 1169 LIMIT 1), 1) = 0;
+
+    CREATE TEMP TABLE IF NOT EXISTS Tmp_Buy_InvoiceImport (Row integer, NoDetection text, DateDetection text,
+        TrackNo text, TrackDate text, Number integer, RNFormal integer, RNCostCenter integer, RNProject integer,
+        RNGroupFormal integer, RNGroupCostFormal integer, RNGroupProjectFormal integer, RNObject integer,
+        Kind integer, RNScruple integer, RNBarCode integer, Qty text, Rate text, Amount text, Des text,
+        Error text) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Buy_InvoiceImport');
+    TRUNCATE pg_temp.Tmp_Buy_InvoiceImport;
+    INSERT INTO pg_temp.Tmp_Buy_InvoiceImport
+    SELECT r.Row, r.No, r.Date, r.TrackNo, r.TrackDate,
+           CASE WHEN r.No ~ '^[0-9]{1,9}$' THEN r.No::integer END,
+           f.RecNo, cc.RecNo, p.RecNo, gf.RecNo, gc.RecNo, gp.RecNo, o.RecNo, r.Kind,
+           CASE WHEN r.Unit = '2' AND r.Kind = 1 THEN o.RNSecScruple ELSE o.RNScruple END, b.RecNo,
+           r.Qty, nullif(r.Rate, ''), nullif(r.Amount, ''), nullif(r.Des, ''),
+           nullif(concat_ws(' ',
+               CASE WHEN r.No !~ '^[0-9]{1,9}$' OR r.No ~ '^0+$' THEN 'شماره سند نامعتبر است' END,
+               CASE WHEN NOT coalesce(dbo.Fun_Main_ValidSolarDate(r.Date), false) THEN 'تاریخ سند نامعتبر است'
+                    WHEN v_year.StartFiscalYear IS NULL OR r.Date < v_year.StartFiscalYear OR r.Date > v_year.EndFiscalYear
+                         THEN 'تاریخ ورودی باید در محدوده سال مالی باشد.' END,
+               CASE WHEN r.Kind IS NULL THEN 'نوع خرید نامعتبر است'
+                    WHEN o.RecNo IS NULL THEN 'کالا نامعتبر است' END,
+               CASE WHEN r.Unit = '2' AND r.Kind = 1 AND o.RecNo IS NOT NULL AND o.RNSecScruple IS NULL
+                    THEN 'واحد سنجش کالا نامعتبر است' END,
+               CASE WHEN r.Qty !~ '^[0-9]+(\.[0-9]+)?$' OR r.Qty ~ '^[0.]+$' THEN 'مقدار نامعتبر است' END,
+               CASE WHEN r.Rate <> '' AND r.Rate !~ '^[0-9]+(\.[0-9]+)?$' THEN 'نرخ فاکتور نامعتبر است' END,
+               CASE WHEN r.Amount <> '' AND r.Amount !~ '^[0-9]+(\.[0-9]+)?$' THEN 'مبلغ فاکتور نامعتبر است' END,
+               CASE WHEN r.BarCode <> '' AND b.RecNo IS NULL THEN 'بارکد کالا نامعتبر است' END,
+               CASE WHEN r.Seller <> '' AND f.RecNo IS NULL THEN 'تفصیلی نامعتبر است' END,
+               CASE WHEN r.CostCenter <> '' AND cc.RecNo IS NULL THEN 'مرکز مسئولیت نامعتبر است' END,
+               CASE WHEN r.Project <> '' AND p.RecNo IS NULL THEN 'فعالیت نامعتبر است' END,
+               CASE WHEN r.GroupFormal NOT IN ('', '0') AND gf.RecNo IS NULL THEN 'گروه تفصیلی نامعتبر است' END,
+               CASE WHEN r.GroupCost NOT IN ('', '0') AND gc.RecNo IS NULL THEN 'گروه مرکز مسئولیت نامعتبر است' END,
+               CASE WHEN r.GroupProject NOT IN ('', '0') AND gp.RecNo IS NULL THEN 'گروه فعالیت نامعتبر است' END),
+               '')
+      FROM jsonb_array_elements(coalesce(p_rows, '[]')) AS x(v)
+     CROSS JOIN LATERAL (SELECT jsonb_object_agg(lower(k.key), k.value) AS e FROM jsonb_each(x.v) k) l
+     CROSS JOIN LATERAL (SELECT (e ->> 'row')::integer AS Row, coalesce(e ->> 'nodetection', '') AS No,
+                                coalesce(e ->> 'datedetection', '') AS Date,
+                                coalesce(e ->> 'sellercode', '') AS Seller, nullif(e ->> 'drecno', '') AS SellerKind,
+                                coalesce(e ->> 'drefseller', '') AS GroupFormal,
+                                coalesce(e ->> 'dcodesalecenter', '') AS CostCenter,
+                                coalesce(e ->> 'drngroupcostformal', '') AS GroupCost,
+                                coalesce(e ->> 'dcodeproject', '') AS Project,
+                                coalesce(e ->> 'drngroupprojectformal', '') AS GroupProject,
+                                coalesce(e ->> 'barcode', '') AS BarCode, coalesce(e ->> 'codeobject', '') AS Code,
+                                coalesce(e ->> 'namescruple', '') AS Unit,
+                                replace(coalesce(e ->> 'qty', ''), ',', '') AS Qty,
+                                replace(coalesce(e ->> 'rate', ''), ',', '') AS Rate,
+                                replace(coalesce(e ->> 'amount', ''), ',', '') AS Amount,
+                                coalesce(e ->> 'des', '') AS Des,
+                                CASE coalesce(nullif(e ->> 'drefservicename', ''), '1')
+                                     WHEN '1' THEN 1 WHEN '2' THEN 2 END AS Kind,
+                                coalesce(e ->> 'sellername', '') AS TrackNo,
+                                coalesce(e ->> 'servicename', '') AS TrackDate) r
+      LEFT JOIN LATERAL (SELECT v.RecNo FROM View_Acc_ListFormal v
+                          WHERE r.Seller <> '' AND v.Company = v_company AND v.CodeFormal = r.Seller AND v.Active = 1
+                            AND (r.SellerKind IS NULL OR v.StateFormal::text = r.SellerKind) LIMIT 1) f ON true
+      LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = v_company AND cc.CodeCostCenter = r.CostCenter AND cc.Active = 1
+      LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = v_company AND p.CodeProject = r.Project AND p.Active = 1
+      LEFT JOIN Tbl_Acc_DefineGroupFormal gf ON gf.Company = v_company AND gf.RecNo::text = r.GroupFormal
+      LEFT JOIN Tbl_Acc_DefineGroupFormal gc ON gc.Company = v_company AND gc.RecNo::text = r.GroupCost
+      LEFT JOIN Tbl_Acc_DefineGroupFormal gp ON gp.Company = v_company AND gp.RecNo::text = r.GroupProject
+      LEFT JOIN LATERAL (SELECT s.RecNo, s.RNScruple, s.RNSecScruple FROM Sal.View_ObjectsAndServicesNew s
+                          WHERE s.Company = v_company AND s.KindOfService = r.Kind AND s.Active = 1
+                            AND s.CodeObject = r.Code LIMIT 1) o ON true
+      LEFT JOIN Tbl_Clr_ObjectBarCode b
+        ON r.BarCode <> '' AND r.Kind = 1 AND b.Company = v_company AND b.RNObject = o.RecNo AND b.BarCode = r.BarCode
+       AND b.RNScruple = CASE WHEN r.Unit = '2' THEN o.RNSecScruple ELSE o.RNScruple END;
+
+    -- One invoice per number, date and follow-up number and date; a refused row keeps its whole invoice out.
+    FOR v_doc IN SELECT t.Number, t.DateDetection, t.TrackNo, t.TrackDate, min(t.Row) AS First,
+                        bool_or(t.Error IS NOT NULL) AS Refused
+                   FROM pg_temp.Tmp_Buy_InvoiceImport t
+                  GROUP BY t.Number, t.NoDetection, t.DateDetection, t.TrackNo, t.TrackDate ORDER BY min(t.Row)
+    LOOP
+        IF v_doc.Refused THEN
+            UPDATE pg_temp.Tmp_Buy_InvoiceImport t SET Error = 'وجود خطا در اطلاعات وارد شده'
+             WHERE t.Number IS NOT DISTINCT FROM v_doc.Number AND t.DateDetection = v_doc.DateDetection
+               AND t.TrackNo = v_doc.TrackNo AND t.TrackDate = v_doc.TrackDate AND t.Error IS NULL;
+            CONTINUE;
+        END IF;
+        SELECT jsonb_build_object('RecNo', 0, 'IndexDocument', 1169, 'IndexState', 1, 'IndexBase', 1000,
+                                  'DocumentNo', CASE WHEN v_manual THEN t.Number ELSE 0 END,
+                                  'FiscalYear', p_fiscal_year, 'DocumentDate', t.DateDetection,
+                                  'RNCellar', p_cellar, 'RNFormal', t.RNFormal, 'RNCostCenter', t.RNCostCenter,
+                                  'RNProject', t.RNProject, 'RNGroupFormal', t.RNGroupFormal,
+                                  'RNGroupCostFormal', t.RNGroupCostFormal,
+                                  'RNGroupProjectFormal', t.RNGroupProjectFormal,
+                                  'NoDetection', nullif(t.TrackNo, ''), 'DateDetection', nullif(t.TrackDate, ''))
+          INTO v_header
+          FROM pg_temp.Tmp_Buy_InvoiceImport t WHERE t.Row = v_doc.First;
+        SELECT jsonb_agg(jsonb_build_object('DRecNo', 0, 'RNObject', t.RNObject, 'KindOfService', t.Kind,
+                                            'RNScruple', t.RNScruple, 'RNBarCode', t.RNBarCode, 'Value', t.Qty,
+                                            'Des', t.Des, 'RateActual', t.Rate, 'TotRepair', t.Amount) ORDER BY t.Row)
+          INTO v_lines
+          FROM pg_temp.Tmp_Buy_InvoiceImport t
+         WHERE t.Number = v_doc.Number AND t.DateDetection = v_doc.DateDetection AND t.TrackNo = v_doc.TrackNo
+           AND t.TrackDate = v_doc.TrackDate;
+        BEGIN
+            PERFORM dbo.SP_Buy_SaveInvoice(v_header, v_lines);
+        EXCEPTION WHEN OTHERS THEN
+            UPDATE pg_temp.Tmp_Buy_InvoiceImport t SET Error = SQLERRM
+             WHERE t.Number = v_doc.Number AND t.DateDetection = v_doc.DateDetection AND t.TrackNo = v_doc.TrackNo
+               AND t.TrackDate = v_doc.TrackDate;
+        END;
+    END LOOP;
+
+    RETURN QUERY SELECT t.Row, t.NoDetection, t.DateDetection, t.Error FROM pg_temp.Tmp_Buy_InvoiceImport t
+                  WHERE t.Error IS NOT NULL ORDER BY t.Row;
+END $$;
+REVOKE ALL ON FUNCTION dbo.SP_Buy_SaveInvoiceFromExcell(text, integer, jsonb) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Buy_SaveInvoiceFromExcell(text, integer, jsonb) TO tarvanel_user;
+COMMENT ON FUNCTION dbo.SP_Buy_SaveInvoiceFromExcell IS
+    'Makes temporary purchase invoices from a workbook''s rows and returns the rows it refused. Called by the purchase invoice window''s Excel input.';
