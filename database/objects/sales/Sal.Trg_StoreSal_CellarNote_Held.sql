@@ -38,20 +38,12 @@ BEGIN
         END IF;
         RETURN NULL;
     END IF;
-    v_row := CASE WHEN TG_OP = 'INSERT' THEN NEW ELSE OLD END;
-    IF TG_TABLE_NAME = 'tbl_clr_headdocument' THEN
-        v_note := v_row.RecNo;
-        IF TG_OP = 'UPDATE' AND (NEW.IndexDocument, NEW.RNCellar, NEW.Company, NEW.RecNo)
-                                IS NOT DISTINCT FROM (OLD.IndexDocument, OLD.RNCellar, OLD.Company, OLD.RecNo) THEN
-            RETURN NEW;
-        END IF;
-    ELSE
-        v_note := v_row.RefRecNo;
-        IF TG_OP = 'UPDATE' AND (NEW.RNObject, NEW.RNScruple, NEW.Value, NEW.PriValue, NEW.RefRecNo, NEW.Company)
-                                IS NOT DISTINCT FROM (OLD.RNObject, OLD.RNScruple, OLD.Value, OLD.PriValue, OLD.RefRecNo,
-                                                      OLD.Company) THEN
-            RETURN NEW;
-        END IF;
+    -- A header (updated or deleted).
+    v_row := OLD;
+    v_note := v_row.RecNo;
+    IF TG_OP = 'UPDATE' AND (NEW.IndexDocument, NEW.RNCellar, NEW.Company, NEW.RecNo)
+                            IS NOT DISTINCT FROM (OLD.IndexDocument, OLD.RNCellar, OLD.Company, OLD.RecNo) THEN
+        RETURN NEW;
     END IF;
     IF EXISTS (SELECT 1 FROM Sal.Tbl_StoreSal_CellarDocument c
                 WHERE c.Company = v_row.Company AND c.RefCellarDocument = v_note) THEN
