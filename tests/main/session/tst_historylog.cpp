@@ -158,6 +158,70 @@ private Q_SLOTS:
                                          "xsi:nil=\"true\" />")));
     }
 
+    // A user's role can neither write the history nor keep its own statements out of it, whatever it sets
+    // in its session first: each attack is refused or changes nothing, and the role's change that follows
+    // is recorded in full beside what was there.
+    void historyUnwritable_data()
+    {
+        QTest::addColumn<QString>("attack");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("insert") << QStringLiteral(
+                                       "INSERT INTO Tbl_Main_HistoryLog (action_type, sql_user, table_name, "
+                                       "TableCompanyId) VALUES (1, 'x', 'y', 1)")
+                                << true;
+        QTest::newRow("update") << QStringLiteral("UPDATE Tbl_Main_HistoryLog SET row_value = '{}', "
+                                                  "row_keys = NULL, sql_user = 'x'")
+                                << true;
+        QTest::newRow("delete") << QStringLiteral("DELETE FROM Tbl_Main_HistoryLog") << true;
+        QTest::newRow("truncate") << QStringLiteral("TRUNCATE Tbl_Main_HistoryLog") << true;
+        QTest::newRow("triggers off")
+            << QStringLiteral("ALTER TABLE Tbl_Acc_DefinePersona DISABLE TRIGGER USER") << true;
+        QTest::newRow("replication role") << QStringLiteral("SET session_replication_role = replica") << true;
+        QTest::newRow("rule switch") << QStringLiteral("SELECT Main.SP_SwitchRule('Main.History', true)")
+                                     << true;
+        // Settings a role may make: they decide nothing.
+        QTest::newRow("own setting") << QStringLiteral("SELECT set_config('tarvanel.history', 'off', false)")
+                                     << false;
+        QTest::newRow("own history first")
+            << QStringLiteral("CREATE TEMP TABLE Tbl_Main_HistoryLog (LIKE dbo.Tbl_Main_HistoryLog); "
+                              "SET search_path = pg_temp, dbo, Main, public")
+            << false;
+    }
+    void historyUnwritable()
+    {
+        QFETCH(QString, attack);
+        QFETCH(bool, refused);
+        pAddUser(5, QStringLiteral("مریم"), Password, {416, 417, 418});
+        QVERIFY(
+            fRun(QStringLiteral("GRANT INSERT, UPDATE, DELETE ON Tbl_Acc_DefinePersona TO tarvanel_user")));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, NamePersona) "
+                                    "VALUES (1, 40, 'a'), (1, 41, 'b')")));
+        const QString kept =
+            QStringLiteral("SELECT string_agg(id_no || ':' || action_type || ':' || "
+                           "coalesce(row_keys::text, '') || ':' || coalesce(row_value::text, "
+                           "'') || ':' || sql_user, ' ' ORDER BY id_no) FROM "
+                           "Tbl_Main_HistoryLog");
+        const QString before = fValue(kept);
+        QCOMPARE(fConnectAs(1, 5, Password), QString());
+        const PgResult tried = fExecText(QSqlDatabase::database(Connection::Main), attack);
+        QVERIFY2(tried.ok() == !refused, qPrintable(tried.error()));
+        if (refused)
+            QVERIFY2(tried.error().contains(QRegularExpression(QStringLiteral("denied|must be owner"))),
+                     qPrintable(tried.error()));
+        QCOMPARE(fUserMessage(QStringLiteral("UPDATE dbo.Tbl_Acc_DefinePersona SET NamePersona = 'c' "
+                                             "WHERE RecNo = 40")),
+                 QString());
+        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM dbo.Tbl_Acc_DefinePersona WHERE RecNo = 41")),
+                 QString());
+        pRestoreInstallation();
+        QVERIFY(fValue(kept).startsWith(before + u' '));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(action_type || ':' || TableId || ':' || "
+                                       "(row_value ->> 'namepersona'), ' ' ORDER BY id_no) FROM "
+                                       "Main.Fun_HistoryVersions(NULL, NULL, '{2,3}') WHERE sql_user = ?"),
+                        {fRoleName(1, 5)}),
+                 QStringLiteral("2:40:c 3:41:b"));
+    }
+
     // A statement of many rows records each of them, in order; one that changes no row records nothing.
     void statementOfManyRows()
     {

@@ -416,6 +416,16 @@ private Q_SLOTS:
                    "DELETE FROM Tbl_Clr_DetailDocument d USING Tbl_Clr_HeadDocument h WHERE h.Company ="
                    " d.Company AND h.RecNo = d.RefRecNo AND h.IndexDocument = 1124")
             << held;
+        QTest::newRow("row added to the delivery note")
+            << 3 << 0
+            << QStringLiteral(
+                   "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple,"
+                   " Value, PriValue, DIndexState, DDocumentDate, DFiscalYear, DIndexDocument, DRNCellar)"
+                   " SELECT d.Company, d.DRecNo + 1000, d.RefRecNo, d.Row + 1, d.RNObject, d.RNScruple,"
+                   " 1, 1, 1, d.DDocumentDate, d.DFiscalYear, d.DIndexDocument, d.DRNCellar"
+                   " FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company"
+                   " AND h.RecNo = d.RefRecNo WHERE h.IndexDocument = 1124")
+            << held;
         QTest::newRow("delivery note's quantity changed")
             << 3 << 0
             << QStringLiteral(
