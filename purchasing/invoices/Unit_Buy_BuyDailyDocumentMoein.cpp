@@ -51,13 +51,6 @@ void BuyInvoiceMoeinData::pSave(int recNo, const QList<QVariantMap> &rows)
 }
 
 namespace {
-TForm_Buy_BuyDailyDocuments *fMoeinOwner(const QVariantList &arguments)
-{
-    return arguments.isEmpty()
-               ? nullptr
-               : qobject_cast<TForm_Buy_BuyDailyDocuments *>(arguments.first().value<QObject *>());
-}
-
 QString fMoeinNameOf(const QString &sql, const QVariantList &values)
 {
     if (values.last().toString().trimmed().isEmpty()) return {};
@@ -471,7 +464,7 @@ void pRegisterBuyInvoiceAccountForms()
 {
     Registry::pRegisterHook(QStringLiteral("TForm_Buy_BuyDailyDocuments.pAttachCompanions"),
                             [](const QVariantList &arguments) {
-                                if (TForm_Buy_BuyDailyDocuments *window = fMoeinOwner(arguments))
+                                if (TForm_Buy_BuyDailyDocuments *window = fInvoiceWindowOf(arguments))
                                     pAttachMoein(window);
                                 return QVariant();
                             });

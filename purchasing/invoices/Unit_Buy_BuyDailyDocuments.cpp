@@ -1055,3 +1055,20 @@ void pRegisterBuyInvoiceForms()
             return QVariant(false);
         });
 }
+
+TForm_Buy_BuyDailyDocuments *fInvoiceWindowOf(const QVariantList &arguments)
+{
+    return arguments.isEmpty()
+               ? nullptr
+               : qobject_cast<TForm_Buy_BuyDailyDocuments *>(arguments.first().value<QObject *>());
+}
+
+QAction *fAddInvoiceAction(TForm_Buy_BuyDailyDocuments *window, const char *name, const QString &text,
+                           void (*execute)(TForm_Buy_BuyDailyDocuments *))
+{
+    auto *action = new QAction(text, window);
+    action->setObjectName(QLatin1String(name));
+    QObject::connect(action, &QAction::triggered, window, [window, execute] { execute(window); });
+    window->addAction(action);
+    return action;
+}

@@ -167,3 +167,9 @@ private:
 
 // Registers the purchase invoice window and its opening for the menus.
 void pRegisterBuyInvoiceForms();
+
+// The invoice window a companion hook is called with (its first argument), or none.
+TForm_Buy_BuyDailyDocuments *fInvoiceWindowOf(const QVariantList &arguments);
+// A companion's action on the invoice window, run with the window.
+QAction *fAddInvoiceAction(TForm_Buy_BuyDailyDocuments *window, const char *name, const QString &text,
+                           void (*execute)(TForm_Buy_BuyDailyDocuments *));

@@ -29,29 +29,15 @@ int fShownInvoice(TForm_Buy_BuyDailyDocuments *window)
     return window->vRecNo;
 }
 
-TForm_Buy_BuyDailyDocuments *fImportWindow(const QVariantList &arguments)
-{
-    return arguments.isEmpty()
-               ? nullptr
-               : qobject_cast<TForm_Buy_BuyDailyDocuments *>(arguments.first().value<QObject *>());
-}
-
 void pAttachImports(TForm_Buy_BuyDailyDocuments *window)
 {
-    const auto action = [window](const char *name, const QString &text,
-                                 void (*execute)(TForm_Buy_BuyDailyDocuments *)) {
-        auto *a = new QAction(text, window);
-        a->setObjectName(QLatin1String(name));
-        QObject::connect(a, &QAction::triggered, window, [window, execute] { execute(window); });
-        window->addAction(a);
-        return a;
-    };
-    QAction *carry =
-        action("AclInfoCarry", QStringLiteral("مشخصات حمل"), BuyInvoiceImports::AclInfoCarryExecute);
-    QAction *rows = action("AclImportFromExcel", QStringLiteral("ورودي از اکسل"),
-                           BuyInvoiceImports::AclImportFromExcelExecute);
-    QAction *carries = action("AclImportCarryFromExcel", QStringLiteral("ورودي اطلاعات حمل از اکسل"),
-                              BuyInvoiceImports::AclImportCarryFromExcelExecute);
+    QAction *carry = fAddInvoiceAction(window, "AclInfoCarry", QStringLiteral("مشخصات حمل"),
+                                       BuyInvoiceImports::AclInfoCarryExecute);
+    QAction *rows = fAddInvoiceAction(window, "AclImportFromExcel", QStringLiteral("ورودي از اکسل"),
+                                      BuyInvoiceImports::AclImportFromExcelExecute);
+    QAction *carries =
+        fAddInvoiceAction(window, "AclImportCarryFromExcel", QStringLiteral("ورودي اطلاعات حمل از اکسل"),
+                          BuyInvoiceImports::AclImportCarryFromExcelExecute);
     if (QToolBar *bar = window->findChild<QToolBar *>()) bar->addActions({carry, rows, carries});
     const auto manage = [window, carry] { carry->setEnabled(fShownInvoice(window) != 0); };
     QObject::connect(&window->ADO_HeadDocument, &DataSet::currentChanged, carry, manage);
@@ -154,7 +140,7 @@ void pRegisterBuyInvoiceImportForms()
 {
     Registry::pRegisterHook(QStringLiteral("TForm_Buy_BuyDailyDocuments.pAttachCompanions"),
                             [](const QVariantList &arguments) {
-                                if (TForm_Buy_BuyDailyDocuments *window = fImportWindow(arguments))
+                                if (TForm_Buy_BuyDailyDocuments *window = fInvoiceWindowOf(arguments))
                                     pAttachImports(window);
                                 return QVariant();
                             });

@@ -58,38 +58,24 @@ bool fVoucherRefused(int recNo)
     return true;
 }
 
-TForm_Buy_BuyDailyDocuments *fLifecycleWindow(const QVariantList &arguments)
-{
-    return arguments.isEmpty()
-               ? nullptr
-               : qobject_cast<TForm_Buy_BuyDailyDocuments *>(arguments.first().value<QObject *>());
-}
-
 void pAttachLifecycle(TForm_Buy_BuyDailyDocuments *window)
 {
-    const auto action = [window](const char *name, const QString &text,
-                                 void (*execute)(TForm_Buy_BuyDailyDocuments *)) {
-        auto *a = new QAction(text, window);
-        a->setObjectName(QLatin1String(name));
-        QObject::connect(a, &QAction::triggered, window, [window, execute] { execute(window); });
-        window->addAction(a);
-        return a;
-    };
-    QAction *cancel =
-        action("AclCancel", QStringLiteral("برگشت از تایید"), BuyInvoiceLifecycle::AclCancelExecute);
-    QAction *erase = action("AclDeleteInvoice", QStringLiteral("حذف"), BuyInvoiceLifecycle::AclDeleteExecute);
+    QAction *cancel = fAddInvoiceAction(window, "AclCancel", QStringLiteral("برگشت از تایید"),
+                                        BuyInvoiceLifecycle::AclCancelExecute);
+    QAction *erase = fAddInvoiceAction(window, "AclDeleteInvoice", QStringLiteral("حذف"),
+                                       BuyInvoiceLifecycle::AclDeleteExecute);
     erase->setShortcut(Qt::CTRL | Qt::Key_Delete);
-    QAction *post = action("AclAccounting", QStringLiteral("صدور سند حسابداری"),
-                           BuyInvoiceLifecycle::AclAccountingExecute);
-    QAction *show = action("AclShowaccounting", QStringLiteral("مشاهده سند حسابداری"),
-                           BuyInvoiceLifecycle::AclShowaccountingExecute);
-    QAction *takeBack = action("AclDelAccounting", QStringLiteral("حذف سند حسابداری"),
-                               BuyInvoiceLifecycle::AclDelAccountingExecute);
-    QAction *send = action("AclSendDocument", QStringLiteral("صدور اسناد انبار"),
-                           BuyInvoiceLifecycle::AclSendDocumentExecute);
+    QAction *post = fAddInvoiceAction(window, "AclAccounting", QStringLiteral("صدور سند حسابداری"),
+                                      BuyInvoiceLifecycle::AclAccountingExecute);
+    QAction *show = fAddInvoiceAction(window, "AclShowaccounting", QStringLiteral("مشاهده سند حسابداری"),
+                                      BuyInvoiceLifecycle::AclShowaccountingExecute);
+    QAction *takeBack = fAddInvoiceAction(window, "AclDelAccounting", QStringLiteral("حذف سند حسابداری"),
+                                          BuyInvoiceLifecycle::AclDelAccountingExecute);
+    QAction *send = fAddInvoiceAction(window, "AclSendDocument", QStringLiteral("صدور اسناد انبار"),
+                                      BuyInvoiceLifecycle::AclSendDocumentExecute);
     send->setVisible(Registry::fHasHook(QStringLiteral("TForm_Clr_DocumentProductAndUse.pShowForInvoice")));
-    QAction *exportData =
-        action("AclExportData", QStringLiteral("ارسال اطلاعات"), BuyInvoiceLifecycle::AclExportDataExecute);
+    QAction *exportData = fAddInvoiceAction(window, "AclExportData", QStringLiteral("ارسال اطلاعات"),
+                                            BuyInvoiceLifecycle::AclExportDataExecute);
     // Only a head office sends its invoices to its branches, and only a user with the transfer right.
     exportData->setVisible(fTransferMaster() && fHoldsRight(TransferDocumentsRight));
     if (QToolBar *bar = window->findChild<QToolBar *>())
@@ -246,7 +232,7 @@ void pRegisterBuyInvoicePostingForms()
 {
     Registry::pRegisterHook(QStringLiteral("TForm_Buy_BuyDailyDocuments.pAttachCompanions"),
                             [](const QVariantList &arguments) {
-                                if (TForm_Buy_BuyDailyDocuments *window = fLifecycleWindow(arguments))
+                                if (TForm_Buy_BuyDailyDocuments *window = fInvoiceWindowOf(arguments))
                                     pAttachLifecycle(window);
                                 return QVariant();
                             });

@@ -45,13 +45,6 @@ const QList<std::pair<const char *, TMyEdit * TForm_Buy_BuyDailyPrice::*>> &fSha
     return edits;
 }
 
-TForm_Buy_BuyDailyDocuments *fWindow(const QVariantList &arguments)
-{
-    return arguments.isEmpty()
-               ? nullptr
-               : qobject_cast<TForm_Buy_BuyDailyDocuments *>(arguments.first().value<QObject *>());
-}
-
 // A stored invoice shown on the invoice page, while browsing, at a state pricing works on.
 bool fPriceable(TForm_Buy_BuyDailyDocuments *window)
 {
@@ -201,7 +194,8 @@ void pRegisterBuyInvoicePricingForms()
 {
     Registry::pRegisterHook(QStringLiteral("TForm_Buy_BuyDailyDocuments.pAttachCompanions"),
                             [](const QVariantList &arguments) {
-                                if (TForm_Buy_BuyDailyDocuments *window = fWindow(arguments)) pAttach(window);
+                                if (TForm_Buy_BuyDailyDocuments *window = fInvoiceWindowOf(arguments))
+                                    pAttach(window);
                                 return QVariant();
                             });
 }

@@ -31,8 +31,8 @@ QVariantMap BuyDailyPriceData::fFigures(const QVariantMap &typed)
     return result.rows() > 0 ? fObject(result.text(0, 0)) : QVariantMap();
 }
 
-InvoicePriceResult BuyDailyPriceData::fSavePrice(int drecno, int loadedState, const InvoicePriceLoaded &loaded,
-                                                 const QVariantMap &typed)
+InvoicePriceResult BuyDailyPriceData::fSavePrice(int drecno, int loadedState,
+                                                 const InvoicePriceLoaded &loaded, const QVariantMap &typed)
 {
     QVariantMap sent = typed;
     sent.insert(QStringLiteral("recno"), loaded.fRecNo());

@@ -311,13 +311,6 @@ void TForm_Buy_DailyCostCarryGeneric::AclUndoExecute()
 }
 
 namespace {
-TForm_Buy_BuyDailyDocuments *fSpreadOwner(const QVariantList &arguments)
-{
-    return arguments.isEmpty()
-               ? nullptr
-               : qobject_cast<TForm_Buy_BuyDailyDocuments *>(arguments.first().value<QObject *>());
-}
-
 // A stored invoice shown on the invoice page, while browsing, at a state its spreads change in.
 bool fSpreadable(TForm_Buy_BuyDailyDocuments *window)
 {
@@ -393,7 +386,8 @@ void pRegisterBuyInvoiceAllocationForms()
         });
     Registry::pRegisterHook(QStringLiteral("TForm_Buy_BuyDailyDocuments.pAttachCompanions"),
                             [](const QVariantList &arguments) {
-                                if (TForm_Buy_BuyDailyDocuments *window = fSpreadOwner(arguments)) pAttachSpreads(window);
+                                if (TForm_Buy_BuyDailyDocuments *window = fInvoiceWindowOf(arguments))
+                                    pAttachSpreads(window);
                                 return QVariant();
                             });
 }
