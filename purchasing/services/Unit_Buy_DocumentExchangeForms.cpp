@@ -30,7 +30,7 @@
 #include <QVBoxLayout>
 
 namespace {
-QPushButton *fButton(const char *name, const QString &caption, QWidget *parent)
+QPushButton *fExchangeButton(const char *name, const QString &caption, QWidget *parent)
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
@@ -107,7 +107,7 @@ TForm_Buy_BuyDocumentsED::TForm_Buy_BuyDocumentsED(int kind, const QList<int> &r
     setLayoutDirection(Qt::RightToLeft);
     auto *layout = new QVBoxLayout(this);
     auto *bar = new QHBoxLayout;
-    AclSend = fButton("AclSend", QStringLiteral("ارسال اطلاعات"), this);
+    AclSend = fExchangeButton("AclSend", QStringLiteral("ارسال اطلاعات"), this);
     CheckBox_Amount = new QCheckBox(QStringLiteral("انتقال ریال اسناد"), this);
     CheckBox_Amount->setObjectName(QStringLiteral("CheckBox_Amount"));
     bar->addWidget(AclSend);
@@ -155,7 +155,7 @@ TForm_Buy_BuyDocumentsID::TForm_Buy_BuyDocumentsID(int kind, QWidget *parent) : 
     setWindowTitle(QStringLiteral("دريافت اطلاعات"));
     setLayoutDirection(Qt::RightToLeft);
     auto *layout = new QVBoxLayout(this);
-    AclReceive = fButton("AclReceive", QStringLiteral("دريافت اطلاعات"), this);
+    AclReceive = fExchangeButton("AclReceive", QStringLiteral("دريافت اطلاعات"), this);
     auto *bar = new QHBoxLayout;
     bar->addWidget(AclReceive);
     bar->addStretch();
