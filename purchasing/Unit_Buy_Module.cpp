@@ -6,6 +6,7 @@
 #include "invoices/Unit_Buy_BuyDailyLifecycle.h"
 #include "invoices/Unit_Buy_BuyDailyPrice.h"
 #include "invoices/Unit_Buy_DailyCostCarryGeneric.h"
+#include "reports/Unit_Buy_BuyPerusal.h"
 #include "services/Unit_Buy_Accounting.h"
 #include "services/Unit_Buy_BuyDocuments.h"
 #include "services/Unit_Buy_ContractorProducts.h"
@@ -27,4 +28,5 @@ void pRegisterPurchasingModule()
     pRegisterBuyContractorForms();
     pRegisterBuyRequestForms();
     pRegisterBuyServiceExchangeForms();
+    pRegisterBuyReviewForms();
 }
