@@ -160,7 +160,10 @@ void TForm_Buy_BuyPerusal::showEvent(QShowEvent *event)
     // Mode 1 reviews the purchase invoices only, whatever the kind boxes say.
     for (QCheckBox *box : {CheckBox_Buy, CheckBox_ExBuy, CheckBox_ReBuy, CheckBox_ReExBuy})
         box->setVisible(vSystem != 1);
-    pView(QStringLiteral("Object"));
+    // Without a fiscal year there is no period to review yet.
+    vStack = {QStringLiteral("Object")};
+    vPaths = {SaleReviewPath{}};
+    if (!MyEdit_StartDate->text().isEmpty() && !MyEdit_EndDate->text().isEmpty()) pView(QStringLiteral("Object"));
 }
 
 QList<int> TForm_Buy_BuyPerusal::fKinds() const
