@@ -7,6 +7,7 @@
 #include "invoices/Unit_Buy_BuyDailyLifecycle.h"
 #include "invoices/Unit_Buy_BuyDailyPrice.h"
 #include "invoices/Unit_Buy_DailyCostCarryGeneric.h"
+#include "reports/Unit_Buy_BuyPerusal.h"
 #include "services/Unit_Buy_Accounting.h"
 #include "services/Unit_Buy_BuyDocuments.h"
 #include "services/Unit_Buy_ContractorProducts.h"
@@ -29,4 +30,5 @@ void pRegisterPurchasingModule()
     pRegisterBuyContractorForms();
     pRegisterBuyRequestForms();
     pRegisterBuyServiceExchangeForms();
+    pRegisterBuyReviewForms();
 }

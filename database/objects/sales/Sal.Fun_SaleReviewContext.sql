@@ -38,6 +38,9 @@ BEGIN
 END $$;
 REVOKE ALL ON FUNCTION Sal.Fun_SaleReviewContext(varchar, varchar, integer[], boolean, integer[], integer)
     FROM PUBLIC;
+-- The purchase review reads as its caller and asks its context here.
+GRANT EXECUTE ON FUNCTION Sal.Fun_SaleReviewContext(varchar, varchar, integer[], boolean, integer[], integer)
+    TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.Fun_SaleReviewContext IS
-    'Company, hidden processes, viewable and priced warehouses and the amounts right of a sales report, from the session. Called by Sal.SP_SalePerusal and Sal.SP_SaleCircuit.';
+    'Company, hidden processes, viewable and priced warehouses and the amounts right of a sales report, from the session. Called by Sal.SP_SalePerusal, Sal.SP_SaleCircuit and dbo.Fun_Buy_PerusalRows.';

@@ -1,0 +1,226 @@
+// The purchase review over a year: ROWS service purchase rows (documents of 5 rows over the twelve months,
+// every tenth one a return; 1,000 services, 500 sellers, 20 activities; one price row a row with tax and
+// duty on every second one) reviewed by dbo.SP_Buy_BuyPerusal at the item, seller and activity levels, as a
+// user's own role with the review's right and the amounts right, each against a bare GROUP BY of the same
+// rows by the installation's role. Prints both times (the best of three), the ratio per level (aim: within
+// 1.2) and whether the review's sums equal the grouping's. Another size: bench_buyreview ROWS [keep].
+// Works in a company and a role of its own and removes them at the end.
+// Needs a Tarvanel database and its installation role:
+//   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_buyreview
+
+#include "BenchSupport.h"
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <cstdio>
+
+namespace {
+const QString Name = QStringLiteral("محک مرور خرید");
+const QString Password = QUuid::createUuid().toString(QUuid::WithoutBraces);
+const QString UserConnection = QStringLiteral("bench_buyreview_user");
+constexpr int User = 1000;
+int Company = 0;
+
+void pStop(const QString &what, const QString &error)
+{
+    std::fprintf(stderr, "%s failed: %s\n", qPrintable(what), qPrintable(error));
+    std::exit(1);
+}
+
+QString fExact(const QString &sql, const QString &connection = Connection::Main)
+{
+    QSqlQuery q(QSqlDatabase::database(connection, false));
+    if (!q.exec(sql) || !q.next()) pStop(sql.left(80), q.lastError().text());
+    return q.value(0).toString();
+}
+
+void pRun(const QString &sql)
+{
+    for (const QString &statement : sql.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        QSqlQuery q(QSqlDatabase::database(Connection::Main, false));
+        if (!q.exec(statement)) pStop(statement.left(80), q.lastError().text());
+    }
+}
+
+QString fRole()
+{
+    return QStringLiteral("bench_buyreview_%1_%2").arg(Company).arg(User);
+}
+
+// The purchase rules that keep priced and posted documents, switched off for this transaction only.
+const QString Switches = QStringLiteral(
+    "SELECT Main.SP_SwitchRule(r, true) FROM unnest(ARRAY['Buy.Pricing', 'Buy.Posting', "
+    "'Buy.SystemDocument', 'Buy.ServiceStates', 'Buy.ServiceCancelConfirm']) r");
+
+void pClean()
+{
+    pRun(QStringLiteral("BEGIN"));
+    pRun(Switches);
+    pRun(QStringLiteral("UPDATE Tbl_Buy_HeadDocument SET IndexState = 1, System = 0 WHERE Company = %1").arg(Company));
+    for (const char *table : {"Tbl_Buy_DetailPrice", "Tbl_Buy_DetailDocument", "Tbl_Buy_HeadDocument",
+                              "Sal.Tbl_DefineService", "Tbl_Acc_DefinePersona", "Tbl_Acc_DefineProject",
+                              "Tbl_Main_DefineFiscalYear", "Tbl_Main_DefineAccessUser", "Tbl_Main_DefineUser"})
+        pRun(QStringLiteral("DELETE FROM %1 WHERE Company = %2").arg(QLatin1String(table)).arg(Company));
+    pRun(QStringLiteral("DELETE FROM Tbl_Main_HistoryLog WHERE TableCompanyId = %1").arg(Company));
+    pRun(QStringLiteral("COMMIT"));
+    pRun(QStringLiteral("DROP ROLE IF EXISTS %1").arg(fQuotedIdent(fRole())));
+}
+
+void pCreateYear(int rows)
+{
+    const QString c = QString::number(Company);
+    const int documents = (rows + 4) / 5;
+    pRun(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+                        "EndFiscalYear) VALUES (%1, %2, '1403', '1403/01/01', '1403/12/30')")
+             .arg(fFreeFiscalYearKey())
+             .arg(Company));
+    pRun(QStringLiteral(
+             "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) "
+             "SELECT %1, 1000 + i, 'P' || i, 'فروشنده ' || i FROM generate_series(1, 500) i;"
+             "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, Active) "
+             "SELECT %1, i, 'S' || i, 'خدمت ' || i, 101, 1 FROM generate_series(1, 1000) i;"
+             "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) "
+             "SELECT %1, i, lpad(i::text, 3, '0'), 'فعالیت ' || i, 1 FROM generate_series(1, 20) i")
+             .arg(c));
+    for (int first = 1; first <= documents; first += 2000) {
+        pRun(QStringLiteral("BEGIN"));
+        pRun(Switches);
+        const int last = std::min(first + 1999, documents);
+        const QString series = QStringLiteral("%1, %2").arg(first).arg(last);
+        pRun(QStringLiteral(
+                 "INSERT INTO Tbl_Buy_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+                 "DocumentDate, IndexBase, RNFormal, IndexState, IssuantID) SELECT %1, n, '1403/01/01', "
+                 "CASE WHEN n % 10 = 0 THEN 1091 ELSE 1013 END, n, '1403/' || lpad((1 + n % 12)::text, 2, '0') "
+                 "|| '/' || lpad((1 + n / 12 % 28)::text, 2, '0'), 1000, 1000 + 1 + n % 500, 3, %4 "
+                 "FROM generate_series(%2) n;"
+                 "INSERT INTO Tbl_Buy_DetailDocument (Company, DRecNo, RefRecNo, Row, RNService, Value, PriValue, "
+                 "RNDFormal, RNDProject, DIndexState, DIndexDocument) SELECT %1, n * 10 + r, n, r, "
+                 "1 + (n * 7 + r) % 1000, r, r, 1000 + 1 + (n + r) % 500, 1 + n % 20, 3, "
+                 "CASE WHEN n % 10 = 0 THEN 1091 ELSE 1013 END FROM generate_series(%2) n, generate_series(1, 5) r "
+                 "WHERE (n - 1) * 5 + r <= %3;"
+                 "INSERT INTO Tbl_Buy_DetailPrice (Company, RecNo, RefRecNo, IndexKind, TotFactor, Tax, RialTax, "
+                 "Toll, RialToll) SELECT Company, DRecNo, DRecNo, 2, 1000 * (1 + DRecNo % 50), "
+                 "CASE WHEN Row % 2 = 0 THEN 9 ELSE 0 END, CASE WHEN Row % 2 = 0 THEN 90 ELSE 0 END, "
+                 "CASE WHEN Row % 2 = 0 THEN 1 ELSE 0 END, CASE WHEN Row % 2 = 0 THEN 10 ELSE 0 END "
+                 "FROM Tbl_Buy_DetailDocument WHERE Company = %1 AND RefRecNo BETWEEN %5 AND %6")
+                 .arg(c, series)
+                 .arg(rows)
+                 .arg(User)
+                 .arg(first)
+                 .arg(last));
+        pRun(QStringLiteral("COMMIT"));
+    }
+    for (const char *table : {"Tbl_Buy_HeadDocument", "Tbl_Buy_DetailDocument", "Tbl_Buy_DetailPrice",
+                              "Sal.Tbl_DefineService", "Tbl_Acc_DefinePersona"})
+        pRun(QStringLiteral("VACUUM ANALYZE %1").arg(QLatin1String(table)));
+}
+
+// The reviewer: the review's menu right and the amounts right; it issued the documents.
+void pCreateUser()
+{
+    const QString role = fRole();
+    pRun(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2 IN ROLE tarvanel_user")
+             .arg(fQuotedIdent(role), fQuoted(Password)));
+    pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, Active, "
+                            "SQLUserName) VALUES (?, ?, ?, '$argon2id$bench', 1, ?)"),
+             {User, Company, role, role});
+    pRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) VALUES (%1, %2, 2124), "
+                        "(%1, %2, 1063)")
+             .arg(Company)
+             .arg(User));
+    ConnectionTarget target = fConnectionTarget(Connection::Main);
+    target.UserName = role;
+    target.Password = Password;
+    if (const QString error = fOpenConnection(UserConnection, target); !error.isEmpty())
+        pStop(QStringLiteral("the reviewer's connection"), error);
+}
+
+// The best of three runs of a statement on a connection, its rows fetched, in seconds.
+double fBest(const QString &sql, const QString &connection)
+{
+    double best = 1e12;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        const PgResult r = fExecParams(QSqlDatabase::database(connection), sql, {});
+        if (!r.ok()) pStop(sql.left(80), r.error());
+        best = std::min(best, timer.nsecsElapsed() / 1e9);
+    }
+    return best;
+}
+
+struct Level
+{
+    const char *name;
+    const char *caption;
+    const char *key;
+};
+
+// Members as "key:bought:amount:returned:amount returned:tax", a space apart.
+QString fSums(const QString &statement, const QString &connection)
+{
+    return fExact(QStringLiteral("SELECT coalesce(string_agg(concat_ws(':', s.K, coalesce(trim_scale(s.PQ), 0), "
+                                 "coalesce(trim_scale(s.A), 0), coalesce(trim_scale(s.RPQ), 0), "
+                                 "coalesce(trim_scale(s.RA), 0), coalesce(trim_scale(s.T), 0)), ' ' ORDER BY s.K), "
+                                 "'') FROM (%1) s")
+                      .arg(statement),
+                  connection);
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int rows = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 200000;
+    if (!fOpenBenchDatabase()) return 1;
+    Company = fBenchCompany(Name);
+    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {Company}))
+        pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (?, ?)"),
+                 {Company, Name});
+    pClean();
+    QElapsedTimer made;
+    made.start();
+    pCreateYear(rows);
+    pCreateUser();
+    std::printf("%d purchase rows of a year made in %.1f s\n", rows, made.nsecsElapsed() / 1e9);
+    const QString c = QString::number(Company);
+    bool equal = true;
+    for (const Level &level : {Level{"Object", "service", "d.RNService"}, Level{"DFormal", "seller", "d.RNDFormal"},
+                               Level{"Project", "activity", "d.RNDProject"}}) {
+        const QString review = QStringLiteral(
+                                   "SELECT RecNo AS K, PriQty AS PQ, Amount AS A, RePriQty AS RPQ, ReAmount AS RA, "
+                                   "Tax AS T FROM dbo.SP_Buy_BuyPerusal('%1', '{}', '{}', '{}', '{1013,1091}', "
+                                   "'1403/01/01', '1403/12/30')")
+                                   .arg(QLatin1String(level.name));
+        const QString grouping =
+            QStringLiteral("SELECT %2 AS K, sum(d.PriValue) FILTER (WHERE h.IndexDocument = 1013) AS PQ, "
+                           "round(sum(p.TotFactor) FILTER (WHERE h.IndexDocument = 1013)) AS A, "
+                           "sum(d.PriValue) FILTER (WHERE h.IndexDocument = 1091) AS RPQ, "
+                           "sum(p.TotFactor) FILTER (WHERE h.IndexDocument = 1091) AS RA, "
+                           "sum(p.RialTax) FILTER (WHERE h.IndexDocument = 1013) AS T "
+                           "FROM Tbl_Buy_HeadDocument h JOIN Tbl_Buy_DetailDocument d ON d.Company = h.Company AND "
+                           "d.RefRecNo = h.RecNo JOIN Tbl_Buy_DetailPrice p ON p.Company = d.Company AND "
+                           "p.RefRecNo = d.DRecNo WHERE h.Company = %1 AND h.DocumentDate BETWEEN '1403/01/01' "
+                           "AND '1403/12/30' GROUP BY 1")
+                .arg(c, QLatin1String(level.key));
+        const double bare = fBest(grouping, Connection::Main);
+        const double reviewed = fBest(review, UserConnection);
+        const QString expected = fSums(grouping, Connection::Main);
+        const QString got = fSums(review, UserConnection);
+        const bool same = !expected.isEmpty() && got == expected;
+        equal = equal && same;
+        std::printf("%-9s GROUP BY %.3f s (= 1); review %.3f s (%.2f); sums equal: %s\n", level.caption, bare,
+                    reviewed, reviewed / bare, same ? "yes" : "NO");
+        if (!same)
+            std::fprintf(stderr, "  expected %s\n  got      %s\n", qPrintable(expected.left(300)),
+                         qPrintable(got.left(300)));
+    }
+    pRemoveConnection(UserConnection);
+    if (!(argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("keep"))) {
+        pClean();
+        pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {Company});
+    }
+    return equal ? 0 : 1;
+}
