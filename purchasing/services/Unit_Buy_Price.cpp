@@ -7,6 +7,7 @@
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "pricing/Unit_Buy_ReferencePrices.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "services/Unit_Buy_BuyDocuments.h"
 #include "services/Unit_Buy_BuyDocumentsData.h"
@@ -49,7 +50,12 @@ TForm_Buy_Price::TForm_Buy_Price(TForm_Buy_BuyDocuments *owner)
     surveyLine->addWidget(Label_SurveyRate, 1);
     surveyLine->addWidget(fLabel(QStringLiteral("مبلغ :"), survey));
     surveyLine->addWidget(Label_SurveyTot, 1);
-    Layout_Price->insertWidget(Layout_Price->indexOf(GroupBox_Actual), survey);
+    // What the service cost last time, beside the survey.
+    GroupBox_ReferencePrices = new TBuy_ReferencePrices(this);
+    auto *surveyAndLast = new QHBoxLayout;
+    surveyAndLast->addWidget(survey, 1);
+    surveyAndLast->addWidget(GroupBox_ReferencePrices, 1);
+    Layout_Price->insertLayout(Layout_Price->indexOf(GroupBox_Actual), surveyAndLast);
 
     QGroupBox *actual = GroupBox_Actual;
     MyEdit_FactorDate = fEdit("MyEdit_FactorDate", actual, edShamsiDate);
@@ -134,6 +140,7 @@ void TForm_Buy_Price::pLoadPrice()
     vPriceRecNo = 0;
     vRnValuta = 0;
     try {
+        GroupBox_ReferencePrices->pViewValue(vRefRecNo);
         QSqlQuery survey =
             fOpenQuery(QStringLiteral("SELECT Date, Tot FROM Tbl_Buy_DetailPrice WHERE Company = ?"
                                       " AND RefRecNo = ? AND IndexKind = 1 ORDER BY Priority, "

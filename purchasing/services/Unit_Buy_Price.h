@@ -15,6 +15,7 @@
 
 class QLabel;
 class QToolButton;
+class TBuy_ReferencePrices;
 class TForm_Buy_BuyDocuments;
 class TMyEdit;
 
@@ -39,6 +40,7 @@ public:
     QLabel *Label_SurveyDate;
     QLabel *Label_SurveyRate;
     QLabel *Label_SurveyTot;
+    TBuy_ReferencePrices *GroupBox_ReferencePrices;
     TMyEdit *MyEdit_FactorDate;
     TMyEdit *MyEdit_RialDiscountGeneric;
     TMyEdit *MyEdit_NameValuta;

@@ -11,6 +11,7 @@
 #include "data/Session.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "forms/ScriptedResponder.h"
+#include "pricing/Unit_Buy_ReferencePrices.h"
 #include "services/Unit_Buy_BuyDocuments.h"
 #include "services/Unit_Buy_BuyDocumentsData.h"
 #include "services/Unit_Buy_CostCarryGeneric.h"
@@ -231,6 +232,46 @@ private Q_SLOTS:
         BuyServicePricingActions::pShowAgain(window.get(), vRecNo);
         QCOMPARE(window->StaticText_DocumentState->text(), QStringLiteral("قیمت گذاری"));
         QVERIFY(window->findChild<QAction *>(QStringLiteral("AclCostCarry"))->isEnabled());
+    }
+
+    // The pricing window of a later document's row shows what its service cost in the document priced
+    // above; a service never priced shows nothing.
+    void referencePrices()
+    {
+        const QVariantMap header{{QStringLiteral("RecNo"), 0},
+                                 {QStringLiteral("IndexDocument"), 1014},
+                                 {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
+                                 {QStringLiteral("DocumentDate"), QStringLiteral("1403/03/01")},
+                                 {QStringLiteral("RNFormal"), 7},
+                                 {QStringLiteral("IndexBase"), 1000},
+                                 {QStringLiteral("IndexState"), 1}};
+        const auto line = [](int service) {
+            return QVariantMap{{QStringLiteral("RNObject"), service},
+                               {QStringLiteral("RNScruple"), 101},
+                               {QStringLiteral("Value"), QStringLiteral("1")},
+                               {QStringLiteral("DRecNo"), 0}};
+        };
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, "
+                                "ServiceName, RNScruple, KindService) VALUES (1, 9, 'SV3', 'حمل', 101, 1)")));
+        const int later = BuyDocumentsData::fSave(header, QList<QVariantMap>{line(7), line(9)}).RecNo;
+        QVERIFY(later > 0);
+        const auto window = open(later);
+        TForm_Buy_Price form(window.get());
+        form.show();
+        QVERIFY(fFits(&form));
+        QCOMPARE(form.Label_CodeObject->text(), QStringLiteral("SV1"));
+        const auto shown = [&form] {
+            TBuy_ReferencePrices *r = form.GroupBox_ReferencePrices;
+            return QStringList{r->Label_LastBuyRate->text(), r->Label_LastFinalRate->text(),
+                               r->Label_LastSurveyRate->text(), r->Label_LastValutaRate->text()}
+                .join(u'|');
+        };
+        QCOMPARE(shown(), QStringLiteral("250,000|225,000||"));
+        form.AclNextRow->trigger();
+        QCOMPARE(form.Label_CodeObject->text(), QStringLiteral("SV3"));
+        QCOMPARE(shown(), QStringLiteral("|||"));
+        form.close();
     }
 
     // «تسهيم» opens the allocation window: the deduction chosen in the picker (once, however often it is
