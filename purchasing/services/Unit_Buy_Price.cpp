@@ -116,6 +116,12 @@ TForm_Buy_Price::TForm_Buy_Price(TForm_Buy_BuyDocuments *owner)
     resize(760, 600);
 }
 
+bool TForm_Buy_Price::fGroupPricing() const
+{
+    const int kind = vOwner->vKind;
+    return kind == 1013 || kind == 1014 || kind == 1017;
+}
+
 void TForm_Buy_Price::pPrepare()
 {
     const int kind = vOwner->vKind;

@@ -64,6 +64,8 @@ protected:
     bool fEntryOpen(TMyEdit *edit) const override;
     void pBrowsed(bool browse) override;
     void pFromAmount() override;
+    bool fGroupPricing() const override;
+    TMyEdit *fFactorDateEdit() const override { return MyEdit_FactorDate; }
 
 private:
     void pFromCurrency();

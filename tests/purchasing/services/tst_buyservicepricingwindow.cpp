@@ -26,7 +26,9 @@
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
@@ -272,6 +274,78 @@ private Q_SLOTS:
         QCOMPARE(form.Label_CodeObject->text(), QStringLiteral("SV3"));
         QCOMPARE(shown(), QStringLiteral("|||"));
         form.close();
+    }
+
+    // Group pricing started on the third of five rows prices rows 3 to 5 with the chosen invoice number and
+    // rate (the amount on each row's own quantity, in whole units) and leaves rows 1 and 2 alone; an empty
+    // field is refused as a choice.
+    void groupPricing()
+    {
+        const QVariantMap header{{QStringLiteral("RecNo"), 0},
+                                 {QStringLiteral("IndexDocument"), 1014},
+                                 {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
+                                 {QStringLiteral("DocumentDate"), QStringLiteral("1403/03/02")},
+                                 {QStringLiteral("RNFormal"), 7},
+                                 {QStringLiteral("IndexBase"), 1000},
+                                 {QStringLiteral("IndexState"), 1}};
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, "
+                                    "ServiceName, RNScruple, KindService) SELECT 1, 20 + i, 'G' || i, "
+                                    "'گروهی ' || i, 101, 1 FROM generate_series(1, 5) i")));
+        QList<QVariantMap> lines;
+        for (int qty = 1; qty <= 5; ++qty)
+            lines << QVariantMap{{QStringLiteral("RNObject"), 20 + qty},
+                                 {QStringLiteral("RNScruple"), 101},
+                                 {QStringLiteral("Value"), QString::number(qty)},
+                                 {QStringLiteral("DRecNo"), 0}};
+        int recNo = 0;
+        try {
+            recNo = BuyDocumentsData::fSave(header, lines).RecNo;
+        } catch (const SqlError &e) {
+            QFAIL(qPrintable(e.text));
+        }
+        QVERIFY(recNo > 0);
+        const auto window = open(recNo);
+        TForm_Buy_Price form(window.get());
+        form.show();
+        QVERIFY(fFits(&form));
+        QVERIFY(form.CheckBox_GroupPrice->isVisible());
+        QVERIFY(!form.CheckBox_GroupPrice->isEnabled());
+        form.AclNextRow->trigger();
+        form.AclNextRow->trigger();
+        QCOMPARE(form.Label_Value->text(), QStringLiteral("3"));
+        form.AclEdit->trigger();
+        QVERIFY(form.CheckBox_GroupPrice->isEnabled());
+        QVERIFY(!form.CheckListBox->isVisible());
+        form.CheckBox_GroupPrice->click();
+        QVERIFY(form.CheckListBox->isVisible() && form.ToolButton_ApplyAll->isVisible());
+        form.MyEdit_FactorNo->setText(QStringLiteral("G-1"));
+        pTypeInto(form.MyEdit_RateFactor, QStringLiteral("333.4"));
+        form.MyEdit_Tax->clear();
+        ScriptedResponder::clear();
+        form.CheckListBox->item(3)->setCheckState(Qt::Checked);
+        QCOMPARE(form.CheckListBox->item(3)->checkState(), Qt::Unchecked);
+        const auto balloons = [] {
+            QStringList texts;
+            for (const ShownDialog &d : ScriptedResponder::shown())
+                if (d.kind == QLatin1String("Balloon")) texts << d.text;
+            return texts.join(u'|');
+        };
+        QCOMPARE(balloons(), QStringLiteral("مالیات بر ارزش افزوده وارد نشده است"));
+        form.CheckListBox->item(1)->setCheckState(Qt::Checked);
+        form.CheckListBox->item(2)->setCheckState(Qt::Checked);
+        QCOMPARE(form.vFactorNo, QStringLiteral("G-1"));
+        ScriptedResponder::clear();
+        form.ToolButton_ApplyAll->trigger();
+        QCOMPARE(fTold(), QString());
+        QCOMPARE(balloons(), QStringLiteral("اطلاعات ذخیره شد"));
+        QVERIFY(form.vARate.isEmpty());
+        form.close();
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(concat_ws(' ', trim_scale(d.Value), p.FactorNo, "
+                                       "trim_scale(p.TotFactor)), ', ' ORDER BY d.Row) FROM "
+                                       "Tbl_Buy_DetailDocument d LEFT JOIN Tbl_Buy_DetailPrice p ON "
+                                       "p.RefRecNo = d.DRecNo AND p.IndexKind = 2 WHERE d.RefRecNo = ?"),
+                        {recNo}),
+                 QStringLiteral("1, 2, 3 G-1 1000, 4 G-1 1334, 5 G-1 1667"));
     }
 
     // «تسهيم» opens the allocation window: the deduction chosen in the picker (once, however often it is
