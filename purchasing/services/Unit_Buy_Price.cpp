@@ -2,9 +2,11 @@
 
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/MyMsgDlg.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "pricing/Unit_Buy_ReferencePrices.h"
@@ -50,6 +52,13 @@ TForm_Buy_Price::TForm_Buy_Price(TForm_Buy_BuyDocuments *owner)
     surveyLine->addWidget(Label_SurveyRate, 1);
     surveyLine->addWidget(fLabel(QStringLiteral("مبلغ :"), survey));
     surveyLine->addWidget(Label_SurveyTot, 1);
+    // The purchase review, when a module offers it.
+    AclShowBuyPerusal = fAddAction("AclShowBuyPerusal", QStringLiteral("مرور خدمات"), [this] {
+        fShowFormModal(QStringLiteral("TForm_Buy_BuyPerusal"), vOwner);
+    });
+    AclShowBuyPerusal->setVisible(Registry::fHasForm(QStringLiteral("TForm_Buy_BuyPerusal")));
+    ToolBar_Price->addAction(AclShowBuyPerusal);
+
     // What the service cost last time, beside the survey.
     GroupBox_ReferencePrices = new TBuy_ReferencePrices(this);
     auto *surveyAndLast = new QHBoxLayout;

@@ -48,6 +48,7 @@ public:
     TMyEdit *MyEdit_SumTotValuta;
     TMyEdit *MyEdit_ValutaRate;
     QToolButton *Button_Valuta;
+    QAction *AclShowBuyPerusal;
 
 protected:
     void pReadRow() override;

@@ -8,6 +8,7 @@
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "forms/ScriptedResponder.h"
@@ -273,6 +274,14 @@ private Q_SLOTS:
         form.AclNextRow->trigger();
         QCOMPARE(form.Label_CodeObject->text(), QStringLiteral("SV3"));
         QCOMPARE(shown(), QStringLiteral("|||"));
+        // «مرور خدمات» opens the purchase review once a module offers it.
+        const bool review = Registry::fHasForm(QStringLiteral("TForm_Buy_BuyPerusal"));
+        QCOMPARE(form.AclShowBuyPerusal->isVisible(), review);
+        if (review) {
+            ScriptedResponder::clear();
+            form.AclShowBuyPerusal->trigger();
+            QCOMPARE(ScriptedResponder::shownSummaries().size(), 1);
+        }
         form.close();
     }
 
