@@ -9,9 +9,13 @@
 #include "text/Unit_Numbers.h"
 #include "trade/Unit_Sal_TradeWidgets.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -99,9 +103,39 @@ TBuy_PriceWindow::TBuy_PriceWindow(QWidget *owner, DataSet &head, DataSet &rows,
     ToolBar_Price->setObjectName(QStringLiteral("ToolBar_Price"));
     ToolBar_Price->addActions({AclEdit, AclOk, AclDelete, AclUndo, AclBackRow, AclNextRow, AclExit});
 
+    CheckBox_GroupPrice = new QCheckBox(QStringLiteral("اعمال گروهی"), this);
+    CheckBox_GroupPrice->setObjectName(QStringLiteral("CheckBox_GroupPrice"));
+    ToolButton_ApplyAll = fAddAction("ToolButton_ApplyAll", QStringLiteral("اعمال به همه"),
+                                     [this] { ToolButton_ApplyAllClick(); });
+    ToolBar_Price->addSeparator();
+    ToolBar_Price->addWidget(CheckBox_GroupPrice);
+    ToolBar_Price->addAction(ToolButton_ApplyAll);
+    CheckListBox = new QListWidget(this);
+    CheckListBox->setObjectName(QStringLiteral("CheckListBox"));
+    CheckListBox->setFlow(QListView::LeftToRight);
+    CheckListBox->setMaximumHeight(28);
+    for (const char *caption :
+         {"تاریخ فاکتور", "شماره فاکتور", "نرخ فکتور", "مالیات بر ارزش افزوده", "عوارض بر ارزش افزوده"}) {
+        auto *choice = new QListWidgetItem(QString::fromUtf8(caption), CheckListBox);
+        choice->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        choice->setCheckState(Qt::Unchecked);
+    }
+    connect(CheckBox_GroupPrice, &QCheckBox::clicked, this, [this] { CheckBox_GroupPriceClick(); });
+    connect(CheckListBox, &QListWidget::itemChanged, this, &TBuy_PriceWindow::CheckListBoxClickCheck);
+    ProgressBar = new QProgressBar(this);
+    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+    ProgressBar->setTextVisible(false);
+    ProgressBar->setMaximumHeight(8);
+    ProgressBar->setValue(0);
+
     Layout_Price = new QVBoxLayout(this);
     Layout_Price->addWidget(item);
-    Layout_Price->addWidget(ToolBar_Price);
+    // The group choices beside the actions, so the window stays as high.
+    auto *actions = new QHBoxLayout;
+    actions->addWidget(ToolBar_Price);
+    actions->addWidget(CheckListBox, 1);
+    Layout_Price->addLayout(actions);
+    Layout_Price->addWidget(ProgressBar);
     Layout_Price->addWidget(GroupBox_Actual);
 }
 
@@ -191,6 +225,11 @@ void TBuy_PriceWindow::pBrowse(bool browse)
     AclUndo->setEnabled(!browse);
     AclEdit->setEnabled(browse && vRefRecNo != 0);
     AclDelete->setEnabled(browse && fPriceRecNo() != 0);
+    CheckBox_GroupPrice->setVisible(fGroupPricing());
+    CheckBox_GroupPrice->setEnabled(!browse);
+    ToolButton_ApplyAll->setVisible(fGroupPricing() && CheckBox_GroupPrice->isChecked());
+    ToolButton_ApplyAll->setEnabled(!browse);
+    CheckListBox->setVisible(fGroupPricing() && CheckBox_GroupPrice->isChecked());
     pBrowsed(browse);
     pRowsChanged();
 }
@@ -249,6 +288,111 @@ void TBuy_PriceWindow::AclEditExecute()
     if (vRefRecNo == 0 || fErrorChange(QStringLiteral("ويرايش"))) return;
     pBrowse(false);
     pEditBegun();
+    pSearchDefaultValue();
+}
+
+TMyEdit *TBuy_PriceWindow::fGroupEdit(int item) const
+{
+    switch (item) {
+    case 0:
+        return fFactorDateEdit();
+    case 1:
+        return MyEdit_FactorNo;
+    case 2:
+        return MyEdit_RateFactor;
+    case 3:
+        return MyEdit_Tax;
+    default:
+        return MyEdit_Toll;
+    }
+}
+
+QString &TBuy_PriceWindow::fRemembered(int item)
+{
+    QString *values[] = {&vDateFactor, &vFactorNo, &vARate, &vTax, &vToll};
+    return *values[qBound(0, item, 4)];
+}
+
+void TBuy_PriceWindow::CheckBox_GroupPriceClick()
+{
+    const bool on = CheckBox_GroupPrice->isChecked();
+    ToolButton_ApplyAll->setVisible(on);
+    CheckListBox->setVisible(on);
+    if (on) return;
+    const QSignalBlocker block(CheckListBox);
+    for (int i = 0; i < CheckListBox->count(); ++i) {
+        CheckListBox->item(i)->setCheckState(Qt::Unchecked);
+        fRemembered(i).clear();
+    }
+}
+
+void TBuy_PriceWindow::CheckListBoxClickCheck(QListWidgetItem *item)
+{
+    static const char *const missing[] = {"تاریخ فاکتور وارد نشده است", "شماره فاکتور وارد نشده",
+                                          "نرخ وارد نشده است", "مالیات بر ارزش افزوده وارد نشده است",
+                                          "عوارش بر ارزش افزوده وارد نشده است"};
+    const int index = CheckListBox->row(item);
+    QString &remembered = fRemembered(index);
+    if (item->checkState() != Qt::Checked) {
+        remembered.clear();
+        return;
+    }
+    TMyEdit *edit = fGroupEdit(index);
+    const QString text = edit ? edit->text() : QString();
+    // An empty date field reads as its mask.
+    if (QString(text).remove(u'/').trimmed().isEmpty()) {
+        const QSignalBlocker block(CheckListBox);
+        item->setCheckState(Qt::Unchecked);
+        if (edit) edit->setFocus();
+        pBalloonHint(QStringLiteral("خطا"), QString::fromUtf8(missing[index]), BalloonFlags::bfError);
+        return;
+    }
+    remembered = text;
+}
+
+void TBuy_PriceWindow::pSearchDefaultValue()
+{
+    if (!fGroupPricing() || !CheckBox_GroupPrice->isChecked() || !fEditing()) return;
+    for (int i = 0; i < CheckListBox->count(); ++i) {
+        if (CheckListBox->item(i)->checkState() != Qt::Checked) continue;
+        TMyEdit *edit = fGroupEdit(i);
+        if (!edit) continue;
+        edit->setText(fRemembered(i));
+        // The amount follows a remembered rate, in whole units, on this row's own quantity.
+        if (edit == MyEdit_RateFactor)
+            pShowMoney(MyEdit_TotFactor, (Exact(vValue) * Exact(fMoneyOf(MyEdit_RateFactor))).convert(0));
+        if (i >= 2) pCalTot();
+    }
+}
+
+void TBuy_PriceWindow::ToolButton_ApplyAllClick()
+{
+    if (!fEditing() || vRows->isEmpty()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ProgressBar->setRange(0, qMax(0, vRows->recordCount() - 1));
+    pSearchDefaultValue();
+    bool saved = false;
+    for (;;) {
+        ProgressBar->setValue(vRows->recNo() - 1);
+        if (vRows->recNo() >= vRows->recordCount()) {
+            AclOkExecute();
+            saved = !vError && !fEditing();
+            break;
+        }
+        // Moving on saves the row first; a refused save keeps the window on it.
+        const int row = vRows->recNo();
+        pMoveRow(true);
+        if (vRows->recNo() == row || !fEditing()) break;
+    }
+    ProgressBar->setValue(0);
+    QApplication::restoreOverrideCursor();
+    if (!saved) return;
+    pBalloonHint(QStringLiteral("توجه"), QStringLiteral("اطلاعات ذخیره شد"), BalloonFlags::bfInfo);
+    const QSignalBlocker block(CheckListBox);
+    for (int i = 0; i < CheckListBox->count(); ++i) {
+        CheckListBox->item(i)->setCheckState(Qt::Unchecked);
+        fRemembered(i).clear();
+    }
 }
 
 void TBuy_PriceWindow::pAfterStep()

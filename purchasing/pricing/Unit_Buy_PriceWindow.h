@@ -19,7 +19,11 @@
 class DataSet;
 class QGridLayout;
 class QGroupBox;
+class QCheckBox;
 class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QProgressBar;
 class QToolBar;
 class QVBoxLayout;
 class TMyEdit;
@@ -71,6 +75,19 @@ public:
     // The window's actions; a family or companion may add its own.
     QToolBar *ToolBar_Price;
 
+    // Group pricing: chosen invoice figures applied to the current row and every following row.
+    QCheckBox *CheckBox_GroupPrice;
+    QListWidget *CheckListBox;
+    QAction *ToolButton_ApplyAll;
+    QProgressBar *ProgressBar;
+    void CheckBox_GroupPriceClick();
+    void CheckListBoxClickCheck(QListWidgetItem *item);
+    void ToolButton_ApplyAllClick();
+    // The remembered figures into their fields (those chosen, in the list's order).
+    void pSearchDefaultValue();
+    // Remembered figures, empty when not chosen.
+    QString vDateFactor, vFactorNo, vARate, vTax, vToll;
+
 protected:
     // owner: the document window (placement); head and rows: its header and rows (the rows' CodeObject,
     // NameObject, DRecNo); thing: what a row names ("کالا", "خدمات"); withUnit: the unit shown under it.
@@ -115,6 +132,9 @@ protected:
     // A typed field may take typing while editing.
     virtual bool fEntryOpen(TMyEdit *) const { return true; }
     virtual void pBrowsed(bool) {}
+    // Whether the family prices its rows in groups, and its invoice date field.
+    virtual bool fGroupPricing() const { return false; }
+    virtual TMyEdit *fFactorDateEdit() const { return nullptr; }
     virtual void pFromRate();
     virtual void pFromAmount();
 
@@ -134,6 +154,8 @@ protected:
 private:
     void pMoveRow(bool forward);
     void pRowsChanged();
+    QString &fRemembered(int item);
+    TMyEdit *fGroupEdit(int item) const;
 
     QWidget *vOwnerWidget;
     DataSet *vHead;

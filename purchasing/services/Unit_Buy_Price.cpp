@@ -2,11 +2,14 @@
 
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/MyMsgDlg.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "pricing/Unit_Buy_ReferencePrices.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "services/Unit_Buy_BuyDocuments.h"
 #include "services/Unit_Buy_BuyDocumentsData.h"
@@ -49,7 +52,19 @@ TForm_Buy_Price::TForm_Buy_Price(TForm_Buy_BuyDocuments *owner)
     surveyLine->addWidget(Label_SurveyRate, 1);
     surveyLine->addWidget(fLabel(QStringLiteral("مبلغ :"), survey));
     surveyLine->addWidget(Label_SurveyTot, 1);
-    Layout_Price->insertWidget(Layout_Price->indexOf(GroupBox_Actual), survey);
+    // The purchase review, when a module offers it.
+    AclShowBuyPerusal = fAddAction("AclShowBuyPerusal", QStringLiteral("مرور خدمات"), [this] {
+        fShowFormModal(QStringLiteral("TForm_Buy_BuyPerusal"), vOwner);
+    });
+    AclShowBuyPerusal->setVisible(Registry::fHasForm(QStringLiteral("TForm_Buy_BuyPerusal")));
+    ToolBar_Price->addAction(AclShowBuyPerusal);
+
+    // What the service cost last time, beside the survey.
+    GroupBox_ReferencePrices = new TBuy_ReferencePrices(this);
+    auto *surveyAndLast = new QHBoxLayout;
+    surveyAndLast->addWidget(survey, 1);
+    surveyAndLast->addWidget(GroupBox_ReferencePrices, 1);
+    Layout_Price->insertLayout(Layout_Price->indexOf(GroupBox_Actual), surveyAndLast);
 
     QGroupBox *actual = GroupBox_Actual;
     MyEdit_FactorDate = fEdit("MyEdit_FactorDate", actual, edShamsiDate);
@@ -110,6 +125,12 @@ TForm_Buy_Price::TForm_Buy_Price(TForm_Buy_BuyDocuments *owner)
     resize(760, 600);
 }
 
+bool TForm_Buy_Price::fGroupPricing() const
+{
+    const int kind = vOwner->vKind;
+    return kind == 1013 || kind == 1014 || kind == 1017;
+}
+
 void TForm_Buy_Price::pPrepare()
 {
     const int kind = vOwner->vKind;
@@ -134,6 +155,7 @@ void TForm_Buy_Price::pLoadPrice()
     vPriceRecNo = 0;
     vRnValuta = 0;
     try {
+        GroupBox_ReferencePrices->pViewValue(vRefRecNo);
         QSqlQuery survey =
             fOpenQuery(QStringLiteral("SELECT Date, Tot FROM Tbl_Buy_DetailPrice WHERE Company = ?"
                                       " AND RefRecNo = ? AND IndexKind = 1 ORDER BY Priority, "

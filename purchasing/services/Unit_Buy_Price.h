@@ -15,6 +15,7 @@
 
 class QLabel;
 class QToolButton;
+class TBuy_ReferencePrices;
 class TForm_Buy_BuyDocuments;
 class TMyEdit;
 
@@ -39,6 +40,7 @@ public:
     QLabel *Label_SurveyDate;
     QLabel *Label_SurveyRate;
     QLabel *Label_SurveyTot;
+    TBuy_ReferencePrices *GroupBox_ReferencePrices;
     TMyEdit *MyEdit_FactorDate;
     TMyEdit *MyEdit_RialDiscountGeneric;
     TMyEdit *MyEdit_NameValuta;
@@ -46,6 +48,7 @@ public:
     TMyEdit *MyEdit_SumTotValuta;
     TMyEdit *MyEdit_ValutaRate;
     QToolButton *Button_Valuta;
+    QAction *AclShowBuyPerusal;
 
 protected:
     void pReadRow() override;
@@ -62,6 +65,8 @@ protected:
     bool fEntryOpen(TMyEdit *edit) const override;
     void pBrowsed(bool browse) override;
     void pFromAmount() override;
+    bool fGroupPricing() const override;
+    TMyEdit *fFactorDateEdit() const override { return MyEdit_FactorDate; }
 
 private:
     void pFromCurrency();

@@ -8,9 +8,11 @@
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "forms/ScriptedResponder.h"
+#include "pricing/Unit_Buy_ReferencePrices.h"
 #include "services/Unit_Buy_BuyDocuments.h"
 #include "services/Unit_Buy_BuyDocumentsData.h"
 #include "services/Unit_Buy_CostCarryGeneric.h"
@@ -25,7 +27,9 @@
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
@@ -231,6 +235,126 @@ private Q_SLOTS:
         BuyServicePricingActions::pShowAgain(window.get(), vRecNo);
         QCOMPARE(window->StaticText_DocumentState->text(), QStringLiteral("قیمت گذاری"));
         QVERIFY(window->findChild<QAction *>(QStringLiteral("AclCostCarry"))->isEnabled());
+    }
+
+    // The pricing window of a later document's row shows what its service cost in the document priced
+    // above; a service never priced shows nothing.
+    void referencePrices()
+    {
+        const QVariantMap header{{QStringLiteral("RecNo"), 0},
+                                 {QStringLiteral("IndexDocument"), 1014},
+                                 {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
+                                 {QStringLiteral("DocumentDate"), QStringLiteral("1403/03/01")},
+                                 {QStringLiteral("RNFormal"), 7},
+                                 {QStringLiteral("IndexBase"), 1000},
+                                 {QStringLiteral("IndexState"), 1}};
+        const auto line = [](int service) {
+            return QVariantMap{{QStringLiteral("RNObject"), service},
+                               {QStringLiteral("RNScruple"), 101},
+                               {QStringLiteral("Value"), QStringLiteral("1")},
+                               {QStringLiteral("DRecNo"), 0}};
+        };
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, "
+                                "ServiceName, RNScruple, KindService) VALUES (1, 9, 'SV3', 'حمل', 101, 1)")));
+        const int later = BuyDocumentsData::fSave(header, QList<QVariantMap>{line(7), line(9)}).RecNo;
+        QVERIFY(later > 0);
+        const auto window = open(later);
+        TForm_Buy_Price form(window.get());
+        form.show();
+        QVERIFY(fFits(&form));
+        QCOMPARE(form.Label_CodeObject->text(), QStringLiteral("SV1"));
+        const auto shown = [&form] {
+            TBuy_ReferencePrices *r = form.GroupBox_ReferencePrices;
+            return QStringList{r->Label_LastBuyRate->text(), r->Label_LastFinalRate->text(),
+                               r->Label_LastSurveyRate->text(), r->Label_LastValutaRate->text()}
+                .join(u'|');
+        };
+        QCOMPARE(shown(), QStringLiteral("250,000|225,000||"));
+        form.AclNextRow->trigger();
+        QCOMPARE(form.Label_CodeObject->text(), QStringLiteral("SV3"));
+        QCOMPARE(shown(), QStringLiteral("|||"));
+        // «مرور خدمات» opens the purchase review once a module offers it.
+        const bool review = Registry::fHasForm(QStringLiteral("TForm_Buy_BuyPerusal"));
+        QCOMPARE(form.AclShowBuyPerusal->isVisible(), review);
+        if (review) {
+            ScriptedResponder::clear();
+            form.AclShowBuyPerusal->trigger();
+            QCOMPARE(ScriptedResponder::shownSummaries().size(), 1);
+        }
+        form.close();
+    }
+
+    // Group pricing started on the third of five rows prices rows 3 to 5 with the chosen invoice number and
+    // rate (the amount on each row's own quantity, in whole units) and leaves rows 1 and 2 alone; an empty
+    // field is refused as a choice.
+    void groupPricing()
+    {
+        const QVariantMap header{{QStringLiteral("RecNo"), 0},
+                                 {QStringLiteral("IndexDocument"), 1014},
+                                 {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
+                                 {QStringLiteral("DocumentDate"), QStringLiteral("1403/03/02")},
+                                 {QStringLiteral("RNFormal"), 7},
+                                 {QStringLiteral("IndexBase"), 1000},
+                                 {QStringLiteral("IndexState"), 1}};
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, "
+                                    "ServiceName, RNScruple, KindService) SELECT 1, 20 + i, 'G' || i, "
+                                    "'گروهی ' || i, 101, 1 FROM generate_series(1, 5) i")));
+        QList<QVariantMap> lines;
+        for (int qty = 1; qty <= 5; ++qty)
+            lines << QVariantMap{{QStringLiteral("RNObject"), 20 + qty},
+                                 {QStringLiteral("RNScruple"), 101},
+                                 {QStringLiteral("Value"), QString::number(qty)},
+                                 {QStringLiteral("DRecNo"), 0}};
+        int recNo = 0;
+        try {
+            recNo = BuyDocumentsData::fSave(header, lines).RecNo;
+        } catch (const SqlError &e) {
+            QFAIL(qPrintable(e.text));
+        }
+        QVERIFY(recNo > 0);
+        const auto window = open(recNo);
+        TForm_Buy_Price form(window.get());
+        form.show();
+        QVERIFY(fFits(&form));
+        QVERIFY(form.CheckBox_GroupPrice->isVisible());
+        QVERIFY(!form.CheckBox_GroupPrice->isEnabled());
+        form.AclNextRow->trigger();
+        form.AclNextRow->trigger();
+        QCOMPARE(form.Label_Value->text(), QStringLiteral("3"));
+        form.AclEdit->trigger();
+        QVERIFY(form.CheckBox_GroupPrice->isEnabled());
+        QVERIFY(!form.CheckListBox->isVisible());
+        form.CheckBox_GroupPrice->click();
+        QVERIFY(form.CheckListBox->isVisible() && form.ToolButton_ApplyAll->isVisible());
+        form.MyEdit_FactorNo->setText(QStringLiteral("G-1"));
+        pTypeInto(form.MyEdit_RateFactor, QStringLiteral("333.4"));
+        form.MyEdit_Tax->clear();
+        ScriptedResponder::clear();
+        form.CheckListBox->item(3)->setCheckState(Qt::Checked);
+        QCOMPARE(form.CheckListBox->item(3)->checkState(), Qt::Unchecked);
+        const auto balloons = [] {
+            QStringList texts;
+            for (const ShownDialog &d : ScriptedResponder::shown())
+                if (d.kind == QLatin1String("Balloon")) texts << d.text;
+            return texts.join(u'|');
+        };
+        QCOMPARE(balloons(), QStringLiteral("مالیات بر ارزش افزوده وارد نشده است"));
+        form.CheckListBox->item(1)->setCheckState(Qt::Checked);
+        form.CheckListBox->item(2)->setCheckState(Qt::Checked);
+        QCOMPARE(form.vFactorNo, QStringLiteral("G-1"));
+        ScriptedResponder::clear();
+        form.ToolButton_ApplyAll->trigger();
+        QCOMPARE(fTold(), QString());
+        QCOMPARE(balloons(), QStringLiteral("اطلاعات ذخیره شد"));
+        QVERIFY(form.vARate.isEmpty());
+        form.close();
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(concat_ws(' ', trim_scale(d.Value), p.FactorNo, "
+                                       "trim_scale(p.TotFactor)), ', ' ORDER BY d.Row) FROM "
+                                       "Tbl_Buy_DetailDocument d LEFT JOIN Tbl_Buy_DetailPrice p ON "
+                                       "p.RefRecNo = d.DRecNo AND p.IndexKind = 2 WHERE d.RefRecNo = ?"),
+                        {recNo}),
+                 QStringLiteral("1, 2, 3 G-1 1000, 4 G-1 1334, 5 G-1 1667"));
     }
 
     // «تسهيم» opens the allocation window: the deduction chosen in the picker (once, however often it is
