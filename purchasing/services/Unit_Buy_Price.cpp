@@ -20,6 +20,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QToolBar>
 #include <QLabel>
 #include <QSqlQuery>
 #include <QToolButton>
