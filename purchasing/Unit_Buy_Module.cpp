@@ -5,6 +5,7 @@
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
 #include "invoices/Unit_Buy_BuyDailyLifecycle.h"
 #include "invoices/Unit_Buy_BuyDailyPrice.h"
+#include "invoices/Unit_Buy_BuyDailyPrints.h"
 #include "invoices/Unit_Buy_DailyCostCarryGeneric.h"
 #include "services/Unit_Buy_Accounting.h"
 #include "services/Unit_Buy_BuyDocuments.h"
@@ -20,6 +21,7 @@ void pRegisterPurchasingModule()
     pRegisterBuyInvoiceAccountForms();
     pRegisterBuyInvoiceAllocationForms();
     pRegisterBuyInvoicePostingForms();
+    pRegisterBuyInvoiceExtraForms();
     pRegisterBuyServiceForms();
     pRegisterBuyServicePricingForms();
     pRegisterBuyServiceVoucherForms();
