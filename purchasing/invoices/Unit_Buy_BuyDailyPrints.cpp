@@ -8,6 +8,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
+#include "invoices/Unit_Buy_InfoObject.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_Numbers.h"
@@ -197,8 +198,10 @@ void pRegisterBuyInvoiceExtraForms()
     Registry::pRegisterHook(
         QStringLiteral("TForm_Buy_BuyDailyDocuments.pAttachCompanions"), [](const QVariantList &arguments) {
             if (auto *window =
-                    qobject_cast<TForm_Buy_BuyDailyDocuments *>(arguments.value(0).value<QObject *>()))
+                    qobject_cast<TForm_Buy_BuyDailyDocuments *>(arguments.value(0).value<QObject *>())) {
                 pAttachPrints(window);
+                pAttachInfoObject(window);
+            }
             return QVariant();
         });
     Registry::pRegisterHook(QStringLiteral("TForm_Buy_Main.ConfigPrintTable"), [](const QVariantList &) {
