@@ -6,6 +6,7 @@
 #include "invoices/Unit_Buy_BuyDailyImports.h"
 #include "invoices/Unit_Buy_BuyDailyLifecycle.h"
 #include "invoices/Unit_Buy_BuyDailyPrice.h"
+#include "invoices/Unit_Buy_BuyDailyPrints.h"
 #include "invoices/Unit_Buy_DailyCostCarryGeneric.h"
 #include "reports/Unit_Buy_BuyPerusal.h"
 #include "services/Unit_Buy_Accounting.h"
@@ -23,6 +24,7 @@ void pRegisterPurchasingModule()
     pRegisterBuyInvoiceAllocationForms();
     pRegisterBuyInvoicePostingForms();
     pRegisterBuyInvoiceImportForms();
+    pRegisterBuyInvoiceExtraForms();
     pRegisterBuyServiceForms();
     pRegisterBuyServicePricingForms();
     pRegisterBuyServiceVoucherForms();

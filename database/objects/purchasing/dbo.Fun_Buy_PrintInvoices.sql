@@ -1,0 +1,90 @@
+-- The printed rows of purchase invoices, one per invoice row (p_merged: one per item and unit of an
+-- invoice, the quantities and amounts summed) in invoice and row order, of the invoices of p_keys in the
+-- session's company whose warehouse the user may view the documents of (as the invoice list shows them).
+-- Read as the user, so the kinds' rights limit the invoices and the price rows' policies the amounts
+-- (right 2150); with p_amounts the rate, amount, discounts, tax and duty of the
+-- actual price rows and the invoice's total. A temporary invoice prints only with right 7056.
+-- An invoice without rows still gives one line, its row columns empty.
+CREATE OR REPLACE FUNCTION dbo.Fun_Buy_PrintInvoices(p_keys integer[], p_amounts boolean, p_merged boolean)
+RETURNS TABLE (Company integer, RecNo integer, DocumentNo integer, DocumentDate varchar, State varchar,
+               Base varchar, CaptionTitle varchar, NameCellar varchar, NoDetection varchar,
+               DateDetection varchar, FullDes text, CodeFormal varchar, NameFormal varchar,
+               CodeCostCenter varchar, NameCostCenter varchar, CodeProjectHead varchar, NameProjectHead varchar,
+               Issuant varchar, "Row" integer, RNObject integer, CodeObject varchar, NameObject varchar,
+               TechnicalSpecs varchar, NameScruple varchar, Value numeric, PriValue numeric, ForValue numeric,
+               Des text, Rate numeric, Tot numeric, Discount numeric, RialTax numeric, RialToll numeric,
+               StatutoryDeductions numeric, SumTot numeric)
+LANGUAGE plpgsql STABLE SECURITY INVOKER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_company integer := Main.Fun_SessionCompany();
+    v_cellars integer[] := ARRAY(SELECT u.RecNo FROM Clr.Fun_UserCellars('ViewDocument') u);
+BEGIN
+    IF v_company IS NULL THEN
+        RETURN;
+    END IF;
+    IF NOT coalesce(Main.Fun_HasRight(7056), false) AND EXISTS (
+           SELECT 1 FROM Tbl_Clr_HeadDocument h
+            WHERE h.Company = v_company AND h.IndexDocument = 1169 AND h.RecNo = ANY (p_keys)
+              AND h.RNCellar = ANY (v_cellars) AND coalesce(h.IndexState, 0) <= 1) THEN
+        RAISE EXCEPTION 'شما مجوز پرینت در وضعیت موقت را ندارید' USING ERRCODE = '42501';
+    END IF;
+    RETURN QUERY
+    WITH lines AS (
+        SELECT h.RecNo AS HRecNo, d.DRecNo, d.Row AS DRow, d.RNObject AS DObject, d.RNScruple AS DScruple,
+               d.Value AS DValue, d.PriValue AS DPriValue, d.ForValue AS DForValue, d.Des AS DDes,
+               d.RNDFormal AS DFormal, pr.Tot AS PTot, pr.Discount AS PDiscount, pr.RialTax AS PTax,
+               pr.RialToll AS PToll, pr.Deductions AS PDeductions
+          FROM Tbl_Clr_HeadDocument h
+          JOIN Tbl_Clr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo
+          LEFT JOIN LATERAL (SELECT sum(x.Tot) AS Tot,
+                                    sum(coalesce(x.RialCentDiscount, 0) + coalesce(x.RialDiscount, 0)) AS Discount,
+                                    sum(x.RialTax) AS RialTax, sum(x.RialToll) AS RialToll,
+                                    sum(x.StatutoryDeductions) AS Deductions
+                               FROM Tbl_Clr_DetailPrice x
+                              WHERE x.Company = d.Company AND x.RefRecNo = d.DRecNo AND x.IndexKind = 2) pr
+            ON p_amounts
+         WHERE h.Company = v_company AND h.IndexDocument = 1169 AND h.RecNo = ANY (p_keys)
+           AND h.RNCellar = ANY (v_cellars)
+    ), rows AS (
+        SELECT l.HRecNo, min(l.DRow) AS DRow, l.DObject, l.DScruple, sum(l.DValue) AS DValue,
+               sum(l.DPriValue) AS DPriValue, sum(l.DForValue) AS DForValue,
+               string_agg(DISTINCT l.DDes, ' - ') AS DDes, min(l.DFormal) AS DFormal, sum(l.PTot) AS PTot,
+               sum(l.PDiscount) AS PDiscount, sum(l.PTax) AS PTax, sum(l.PToll) AS PToll,
+               sum(l.PDeductions) AS PDeductions
+          FROM lines l
+         GROUP BY l.HRecNo, CASE WHEN p_merged THEN 0 ELSE l.DRecNo END, l.DObject, l.DScruple
+    )
+    SELECT h.Company, h.RecNo, h.DocumentNo, h.DocumentDate::varchar,
+           (CASE h.IndexState WHEN 2 THEN 'تایید' WHEN 3 THEN 'قیمت گذاری' WHEN 4 THEN 'سند تکمیل نشده'
+                              WHEN 5 THEN 'سند حسابداری' ELSE 'موقت' END)::varchar,
+           (CASE WHEN h.IndexBase = 1000 THEN 'بدون مبنا' ELSE coalesce(k.NameKind, '') END)::varchar,
+           coalesce(s.NameKind, '')::varchar, c.NameCellar::varchar, h.NoDetection::varchar,
+           h.DateDetection::varchar, h.FullDes, f.CodeFormal::varchar,
+           coalesce(df.NameFormal, f.NameFormal)::varchar, cc.CodeCostCenter::varchar,
+           cc.NameCostCenter::varchar, pj.CodeProject::varchar, pj.NameProject::varchar, ui.UserName::varchar,
+           r.DRow, r.DObject, o.CodeObject::varchar, o.NameObject::varchar, o.TechnicalSpecs::varchar,
+           u.NameScruple::varchar, r.DValue, r.DPriValue, r.DForValue, r.DDes,
+           CASE WHEN p_amounts AND r.PTot IS NOT NULL
+                THEN CASE WHEN coalesce(r.DValue, 0) = 0 THEN 0 ELSE round(r.PTot / r.DValue, 3) END END,
+           r.PTot, r.PDiscount, r.PTax, r.PToll, r.PDeductions,
+           sum(r.PTot) OVER (PARTITION BY h.RecNo)
+      FROM Tbl_Clr_HeadDocument h
+      LEFT JOIN rows r ON r.HRecNo = h.RecNo
+      LEFT JOIN Tbl_Clr_SetupDocuments s ON s.Company = h.Company AND s.IndexKind = h.IndexDocument
+      LEFT JOIN Tbl_Clr_SetupDocuments k ON k.Company = h.Company AND k.IndexKind = h.IndexBase
+      LEFT JOIN Tbl_Clr_DefineCellar c ON c.Company = h.Company AND c.RecNo = h.RNCellar
+      LEFT JOIN View_Acc_ListFormal f ON f.Company = h.Company AND f.RecNo = h.RNFormal
+      LEFT JOIN View_Acc_ListFormal df ON df.Company = h.Company AND df.RecNo = r.DFormal
+      LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = h.Company AND cc.RecNo = h.RNCostCenter
+      LEFT JOIN Tbl_Acc_DefineProject pj ON pj.Company = h.Company AND pj.RecNo = h.RNProject
+      LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = h.Company AND o.RecNo = r.DObject
+      LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = h.Company AND u.RecNo = r.DScruple
+      LEFT JOIN Tbl_Main_DefineUser ui ON ui.Company = h.Company AND ui.UserID = h.IssuantID
+     WHERE h.Company = v_company AND h.IndexDocument = 1169 AND h.RecNo = ANY (p_keys)
+       AND h.RNCellar = ANY (v_cellars)
+     ORDER BY h.RecNo, r.DRow;
+END $$;
+REVOKE ALL ON FUNCTION dbo.Fun_Buy_PrintInvoices(integer[], boolean, boolean) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.Fun_Buy_PrintInvoices(integer[], boolean, boolean) TO tarvanel_user;
+COMMENT ON FUNCTION dbo.Fun_Buy_PrintInvoices IS
+    'Rows of the purchase invoice prints, read as the session user; amounts by the price rows'' policies; temporary invoices only with right 7056.';
