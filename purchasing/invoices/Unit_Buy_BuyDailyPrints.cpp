@@ -195,15 +195,14 @@ void pAttachPrints(TForm_Buy_BuyDailyDocuments *window)
 
 void pRegisterBuyInvoiceExtraForms()
 {
-    Registry::pRegisterHook(
-        QStringLiteral("TForm_Buy_BuyDailyDocuments.pAttachCompanions"), [](const QVariantList &arguments) {
-            if (auto *window =
-                    qobject_cast<TForm_Buy_BuyDailyDocuments *>(arguments.value(0).value<QObject *>())) {
-                pAttachPrints(window);
-                pAttachInfoObject(window);
-            }
-            return QVariant();
-        });
+    Registry::pRegisterHook(QStringLiteral("TForm_Buy_BuyDailyDocuments.pAttachCompanions"),
+                            [](const QVariantList &arguments) {
+                                if (auto *window = fInvoiceWindowOf(arguments)) {
+                                    pAttachPrints(window);
+                                    pAttachInfoObject(window);
+                                }
+                                return QVariant();
+                            });
     Registry::pRegisterHook(QStringLiteral("TForm_Buy_Main.ConfigPrintTable"), [](const QVariantList &) {
         for (const auto &t : BuyInvoicePrints::Templates)
             pRegisterPrintForm(t.code, QLatin1String(t.name), QString::fromUtf8(t.caption));
