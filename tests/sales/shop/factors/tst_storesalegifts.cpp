@@ -1,4 +1,4 @@
-#include "../older/StoreSalTestData.h"
+#include "StoreGiftTestData.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "data/Session.h"
@@ -8,46 +8,29 @@
 
 using namespace UserRoles;
 using namespace StoreSalTestData;
+using namespace StoreGiftTestData;
 
 namespace {
 const QString NoRightText = QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید");
 
-// Quantity factors (group 2): 31 a mandatory gift of item 2 from warehouse 500, one for each 5 units of item 1
-// sold in 10 to 20 units; 32 an optional gift of 2 units of item 2 from warehouse 501 on any sale total;
-// 33 an optional one of no condition. Cashier 3 may add (3119) and take off (3121) gifts, user 6 neither.
-const QString Gifts = QStringLiteral(
-    "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexEffectType,"
-    " IndexDistrictSale) VALUES (1, 2, '2', 'اشانتیون', 1, 1);"
-    "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
-    " IndexBelongType, IndexCalType, IndexDocumentUse, IndexCost, IndexAmountType, IndexRelation, IndexValue,"
-    " IndexSpecial, IsActive) VALUES (1, 31, 2, '201', 'اشانتیون پیچ', 1, 1, 2, 1, 1, 2, 2, 1, 1, 1),"
-    " (1, 32, 2, '202', 'اشانتیون فاکتور', 1, 1, 1, 2, 1, 2, 1, 1, 1, 1),"
-    " (1, 33, 2, '203', 'اشانتیون بی شرط', 1, 1, 1, 2, 1, 2, 1, 1, 1, 1);"
-    "INSERT INTO Sal.Tbl_HeadClause (Company, RecNo, RefBelong, StartDate, EndDate, IndexTypeBase) VALUES"
-    " (1, 311, 31, '1403/01/01', '1403/12/29', 1), (1, 321, 32, '1403/01/01', '1403/12/29', 2);"
-    "INSERT INTO Sal.Tbl_DetailClause (Company, DRecNo, RefRecNo, RefObject, KindOfService, RefScruple) VALUES"
-    " (1, 3111, 311, 1, 1, 101), (1, 3211, 321, NULL, NULL, NULL);"
-    "INSERT INTO Sal.Tbl_DetailStepwise (Company, RecNo, RefDRecNo, Low, High, EachBelong, Amount, RefCellar,"
-    " RefObject, KindOfService, RefScruple) VALUES (1, 31111, 3111, 10, 20, 5, 1, 500, 2, 1, 101),"
-    " (1, 32111, 3211, 1, 999999999999, 1, 2, 501, 2, 1, 101);"
-    "INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) VALUES (1, 3, 3119), (1, 3, 3121);");
-
 // The sale's gift rows: "radif:item:cellar:qty:rate" in Radif order, "none".
 QString giftRows(int recNo)
 {
-    return fValue(QStringLiteral("SELECT coalesce(string_agg(concat_ws(':', Radif, RNObject, RNCellar, trim_scale(Qty),"
-                                 " trim_scale(Rate)), ' ' ORDER BY Radif), 'none') FROM Sal.Tbl_StoreSal_List"
-                                 " WHERE Company = 1 AND RefRecNo = ? AND IsGift"),
-                  {recNo});
+    return fValue(
+        QStringLiteral("SELECT coalesce(string_agg(concat_ws(':', Radif, RNObject, RNCellar, trim_scale(Qty),"
+                       " trim_scale(Rate)), ' ' ORDER BY Radif), 'none') FROM Sal.Tbl_StoreSal_List"
+                       " WHERE Company = 1 AND RefRecNo = ? AND IsGift"),
+        {recNo});
 }
 
 // The stored gifts: "sold row:factor:gift row:qty:price" in order, "none".
 QString gifts(int recNo)
 {
-    return fValue(QStringLiteral("SELECT coalesce(string_agg(concat_ws(':', RefBaseRadif, RefBelong, GiftRadif,"
-                                 " trim_scale(Qty), trim_scale(RateGift)), ' ' ORDER BY GiftRadif), 'none')"
-                                 " FROM Sal.Tbl_StoreSal_DetailQtyBelong WHERE Company = 1 AND RefRecNo = ?"),
-                  {recNo});
+    return fValue(
+        QStringLiteral("SELECT coalesce(string_agg(concat_ws(':', RefBaseRadif, RefBelong, GiftRadif,"
+                       " trim_scale(Qty), trim_scale(RateGift)), ' ' ORDER BY GiftRadif), 'none')"
+                       " FROM Sal.Tbl_StoreSal_DetailQtyBelong WHERE Company = 1 AND RefRecNo = ?"),
+        {recNo});
 }
 
 QString total(int recNo)
@@ -103,17 +86,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("belong");
         QTest::addColumn<QString>("rows");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("below the tier") << QStringLiteral("5") << 0 << QStringLiteral("none")
-                                        << QStringLiteral("none");
+        QTest::newRow("below the tier")
+            << QStringLiteral("5") << 0 << QStringLiteral("none") << QStringLiteral("none");
         QTest::newRow("10 units") << QStringLiteral("10") << 0 << QStringLiteral("3:2:500:2:0")
                                   << QStringLiteral("1:31:3:2:500");
         QTest::newRow("20 units") << QStringLiteral("20") << 0 << QStringLiteral("3:2:500:4:0")
                                   << QStringLiteral("1:31:3:4:500");
-        QTest::newRow("optional too") << QStringLiteral("10") << 32
-                                      << QStringLiteral("3:2:500:2:0 4:2:501:2:0")
-                                      << QStringLiteral("1:31:3:2:500 1:32:4:2:500");
-        QTest::newRow("optional alone") << QStringLiteral("2") << 32 << QStringLiteral("3:2:501:2:0")
-                                        << QStringLiteral("1:32:3:2:500");
+        QTest::newRow("optional too")
+            << QStringLiteral("10") << 32 << QStringLiteral("3:2:500:2:0 4:2:501:2:0")
+            << QStringLiteral("1:31:3:2:500 1:32:4:2:500");
+        QTest::newRow("optional alone")
+            << QStringLiteral("2") << 32 << QStringLiteral("3:2:501:2:0") << QStringLiteral("1:32:3:2:500");
     }
     void valuedByTheServer()
     {
@@ -131,7 +114,8 @@ private Q_SLOTS:
         QCOMPARE(fOutcome([&] { StoreFactorsData::fSaveGifts(recNo); }), QStringLiteral("done"));
         QCOMPARE(gifts(recNo), stored);
         if (belong == 0) return;
-        QCOMPARE(fOutcome([&] { StoreFactorsData::fSaveGifts(recNo, belong, true); }), QStringLiteral("done"));
+        QCOMPARE(fOutcome([&] { StoreFactorsData::fSaveGifts(recNo, belong, true); }),
+                 QStringLiteral("done"));
         QVERIFY(!gifts(recNo).contains(QStringLiteral(":32:")));
         QVERIFY(!giftRows(recNo).contains(QStringLiteral(":501:")));
     }
@@ -139,11 +123,14 @@ private Q_SLOTS:
     // A gift leaves its own warehouse: the payment's stock check counts it as it counts the sold rows.
     void stockCheckedAtPayment()
     {
-        QVERIFY(fRun(fReceiptSql(500, 1, QStringLiteral("100")) + u';' + fReceiptSql(500, 2, QStringLiteral("100"))));
+        QVERIFY(fRun(fReceiptSql(500, 1, QStringLiteral("100")) + u';' +
+                     fReceiptSql(500, 2, QStringLiteral("100"))));
         const int recNo = openSale(QStringLiteral("2"));
         QCOMPARE(fOutcome([&] { StoreFactorsData::fSaveGifts(recNo, 32); }), QStringLiteral("done"));
-        const QString refused = fOutcome([&] { StoreSalData::fPost(fStep(recNo, StoreSalOperation::Payment)); });
-        QVERIFY2(refused != QLatin1String("done") && refused.contains(QStringLiteral("انبار ب")), qPrintable(refused));
+        const QString refused =
+            fOutcome([&] { StoreSalData::fPost(fStep(recNo, StoreSalOperation::Payment)); });
+        QVERIFY2(refused != QLatin1String("done") && refused.contains(QStringLiteral("انبار ب")),
+                 qPrintable(refused));
         QCOMPARE(StoreSalData::fStatus(recNo), 1);
         QCOMPARE(fOutcome([&] { StoreFactorsData::fSaveGifts(recNo, 32, true); }), QStringLiteral("done"));
         QCOMPARE(fOutcome([&] { StoreSalData::fPost(fStep(recNo, StoreSalOperation::Payment)); }),
@@ -152,10 +139,11 @@ private Q_SLOTS:
         QCOMPARE(fOutcome([&] { StoreFactorsData::fSaveGifts(recNo, 32); }),
                  QStringLiteral("برای این فروش قبض صادر شده و قابل تغییر نمی باشد"));
         pRestoreInstallation();
-        QVERIFY(!fRun(QStringLiteral("INSERT INTO Sal.Tbl_StoreSal_List (RefRecNo, Company, Radif, RNCellar,"
-                                     " RNObject, RNScruple, Qty, Rate, IsGift) VALUES (%1, 1, 9, 500, 2, 101, 5, 0,"
-                                     " true)")
-                          .arg(recNo)));
+        QVERIFY(!fRun(
+            QStringLiteral("INSERT INTO Sal.Tbl_StoreSal_List (RefRecNo, Company, Radif, RNCellar,"
+                           " RNObject, RNScruple, Qty, Rate, IsGift) VALUES (%1, 1, 9, 500, 2, 101, 5, 0,"
+                           " true)")
+                .arg(recNo)));
     }
 
     // Users' roles write no gift themselves, and the save keeps to its rights and the factor's kind.
@@ -166,8 +154,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("refusal");
         QTest::newRow("forged gift row")
             << int(Cashier)
-            << QStringLiteral("INSERT INTO Sal.Tbl_StoreSal_List (RefRecNo, Company, Radif, RNCellar, RNObject,"
-                              " RNScruple, Qty, Rate, IsGift) VALUES (%1, 1, 9, 500, 2, 101, 50, 0, true)")
+            << QStringLiteral(
+                   "INSERT INTO Sal.Tbl_StoreSal_List (RefRecNo, Company, Radif, RNCellar, RNObject,"
+                   " RNScruple, Qty, Rate, IsGift) VALUES (%1, 1, 9, 500, 2, 101, 50, 0, true)")
             << QString();
         QTest::newRow("forged gift")
             << int(Cashier)
@@ -176,10 +165,12 @@ private Q_SLOTS:
                               " (1, %1, 1, 3, 31, 500, 2, 101, 50)")
             << QString();
         QTest::newRow("gift enlarged")
-            << int(Cashier) << QStringLiteral("UPDATE Sal.Tbl_StoreSal_List SET Qty = 50 WHERE RefRecNo = %1 AND IsGift")
+            << int(Cashier)
+            << QStringLiteral("UPDATE Sal.Tbl_StoreSal_List SET Qty = 50 WHERE RefRecNo = %1 AND IsGift")
             << QString();
         QTest::newRow("add without 3119")
-            << int(NoRight) << QStringLiteral("SELECT Sal.SP_StoreSal_SaveQtyAvamel_Post(%1, 32)") << NoRightText;
+            << int(NoRight) << QStringLiteral("SELECT Sal.SP_StoreSal_SaveQtyAvamel_Post(%1, 32)")
+            << NoRightText;
         QTest::newRow("drop without 3121")
             << int(NoRight) << QStringLiteral("SELECT Sal.SP_StoreSal_SaveQtyAvamel_Post(%1, 31, true)")
             << NoRightText;
