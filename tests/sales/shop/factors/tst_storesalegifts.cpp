@@ -120,6 +120,19 @@ private Q_SLOTS:
         QVERIFY(!giftRows(recNo).contains(QStringLiteral(":501:")));
     }
 
+    // Deleting the sold row a gift was given for takes the gift and its gift row with it.
+    void goesWithTheSoldRow()
+    {
+        const int recNo = openSale(QStringLiteral("10"));
+        QCOMPARE(fOutcome([&] { StoreFactorsData::fSaveGifts(recNo); }), QStringLiteral("done"));
+        QCOMPARE(gifts(recNo), QStringLiteral("1:31:3:2:500"));
+        StoreSalPost drop = fPost(recNo, StoreSalOperation::DeleteRow);
+        drop.MyRadif = 1;
+        QCOMPARE(fOutcome([&] { StoreSalData::fPost(drop); }), QStringLiteral("done"));
+        QCOMPARE(gifts(recNo), QStringLiteral("none"));
+        QCOMPARE(giftRows(recNo), QStringLiteral("none"));
+    }
+
     // A gift leaves its own warehouse: the payment's stock check counts it as it counts the sold rows.
     void stockCheckedAtPayment()
     {
