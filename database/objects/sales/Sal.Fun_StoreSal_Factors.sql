@@ -23,20 +23,7 @@ BEGIN
     IF p_rows IS NOT NULL AND jsonb_typeof(p_rows) <> 'array' THEN
         RAISE EXCEPTION 'ردیف‌های عامل نامعتبر است.' USING ERRCODE = 'invalid_parameter_value';
     END IF;
-    SELECT coalesce(jsonb_agg(jsonb_build_object(
-               'Key', l.Radif, 'Row', l.Radif, 'Kind', l.ItemKind + 1, 'Object', l.RNObject, 'Scruple', l.RNScruple,
-               'PriScruple', coalesce(o.RNScruple, v.RNScruple, l.RNScruple), 'ForScruple', o.RNSecScruple,
-               'Qty', l.Qty,
-               'PriQty', CASE WHEN o.RNSecScruple IS NOT NULL AND l.RNScruple = o.RNSecScruple
-                              THEN round(l.Qty * o.Each / nullif(o.Equal, 0), 3) ELSE l.Qty END,
-               'ForQty', CASE WHEN o.RNSecScruple IS NULL THEN 0 WHEN l.RNScruple = o.RNSecScruple THEN l.Qty
-                              ELSE round(l.Qty * o.Equal / nullif(o.Each, 0), 3) END,
-               'Rate', l.Rate) ORDER BY l.Radif), '[]')
-      INTO v_rows
-      FROM Sal.Tbl_StoreSal_List l
-      LEFT JOIN Tbl_Clr_DefineObject o ON l.ItemKind = 0 AND o.Company = l.Company AND o.RecNo = l.RNObject
-      LEFT JOIN Sal.Tbl_DefineService v ON l.ItemKind = 1 AND v.Company = l.Company AND v.RecNo = l.RNObject
-     WHERE l.Company = v_company AND l.RefRecNo = p_recno AND NOT l.IsGift;
+    v_rows := Sal.Fun_StoreSal_EngineRows(v_company, p_recno);
     SELECT coalesce(jsonb_agg(x.c), '[]') INTO v_choices
       FROM (SELECT DISTINCT jsonb_build_object('Belong', a.RefBelong) AS c
               FROM Sal.Tbl_StoreSal_Avamel a
@@ -60,10 +47,7 @@ BEGIN
     RETURN QUERY
     SELECT e.RowKey, e.RefBelong, e.IndexType, e.SumAmount, e.Amount, e.AmountBelong, e.IsChange
       FROM Sal.SP_BelongTODetailDocument(v_company,
-               jsonb_build_object('Date', v_sale.MyDate,
-                                  'Customer', CASE WHEN v_sale.CustomCode ~ '^[0-9]{1,9}$' THEN v_sale.CustomCode::integer END,
-                                  'SaleCenter', v_sale.RefSaleCenter, 'SaleMethod', v_sale.RefSaleMethod,
-                                  'DeliverySite', v_sale.RefDeliverySite, 'Process', v_sale.RefProcess),
+               Sal.Fun_StoreSal_EngineDocument(v_sale),
                v_rows, v_choices) e
      WHERE e.LineKind = 1
      ORDER BY e.RowKey, e.CalOrdering, e.RefBelong;

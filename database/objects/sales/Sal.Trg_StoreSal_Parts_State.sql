@@ -35,15 +35,20 @@ CREATE OR REPLACE TRIGGER Trg_StoreSal_List_State BEFORE INSERT OR UPDATE OR DEL
     FOR EACH ROW EXECUTE FUNCTION Sal.Trg_StoreSal_Parts_State();
 CREATE OR REPLACE TRIGGER Trg_StoreSal_Avamel_State BEFORE INSERT OR UPDATE OR DELETE ON Sal.Tbl_StoreSal_Avamel
     FOR EACH ROW EXECUTE FUNCTION Sal.Trg_StoreSal_Parts_State();
+CREATE OR REPLACE TRIGGER Trg_StoreSal_DetailQtyBelong_State
+    BEFORE INSERT OR UPDATE OR DELETE ON Sal.Tbl_StoreSal_DetailQtyBelong
+    FOR EACH ROW EXECUTE FUNCTION Sal.Trg_StoreSal_Parts_State();
 CREATE OR REPLACE TRIGGER Trg_StoreSal_paramValues_State
     BEFORE INSERT OR UPDATE OR DELETE ON Sal.Tbl_StoreSal_paramValues
     FOR EACH ROW EXECUTE FUNCTION Sal.Trg_StoreSal_Parts_State();
 
 COMMENT ON FUNCTION Sal.Trg_StoreSal_Parts_State IS
-    'Lets the rows, factors and parameter answers of an older shop sale change only while it is open, for every writer. Trigger function of Trg_StoreSal_List_State, Trg_StoreSal_Avamel_State and Trg_StoreSal_paramValues_State.';
+    'Lets the rows, factors and parameter answers of an older shop sale change only while it is open, for every writer. Trigger function of Trg_StoreSal_List_State, Trg_StoreSal_Avamel_State, Trg_StoreSal_DetailQtyBelong_State and Trg_StoreSal_paramValues_State.';
 COMMENT ON TRIGGER Trg_StoreSal_List_State ON Sal.Tbl_StoreSal_List IS
     'Rows of an older shop sale change only while it is open (Sal.Trg_StoreSal_Parts_State).';
 COMMENT ON TRIGGER Trg_StoreSal_Avamel_State ON Sal.Tbl_StoreSal_Avamel IS
     'Factors of an older shop sale change only while it is open (Sal.Trg_StoreSal_Parts_State).';
+COMMENT ON TRIGGER Trg_StoreSal_DetailQtyBelong_State ON Sal.Tbl_StoreSal_DetailQtyBelong IS
+    'Gifts of an older shop sale change only while it is open (Sal.Trg_StoreSal_Parts_State).';
 COMMENT ON TRIGGER Trg_StoreSal_paramValues_State ON Sal.Tbl_StoreSal_paramValues IS
     'Parameter answers of an older shop sale change only while it is open (Sal.Trg_StoreSal_Parts_State).';

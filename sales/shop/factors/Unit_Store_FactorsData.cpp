@@ -67,3 +67,12 @@ int StoreFactorsData::fDiscount(int recNo, const QString &amount, const QString 
         .text(0, 0)
         .toInt();
 }
+
+int StoreFactorsData::fSaveGifts(int recNo, int belong, bool drop)
+{
+    return SaleDocumentsData::fCall(
+               QStringLiteral("SELECT Sal.SP_StoreSal_SaveQtyAvamel_Post(?, ?, ?, ?)"),
+               {recNo, belong > 0 ? QVariant(belong) : QVariant(), drop, Session.CompanyCode})
+        .text(0, 0)
+        .toInt();
+}

@@ -38,4 +38,7 @@ int fSave(int recNo, int belong, const QString &parameter = {}, const QList<Stor
 bool fDelete(int recNo, int belong);
 // The cashier's discount, an amount or a percentage (the other empty): the discount factor's rows stored.
 int fDiscount(int recNo, const QString &amount, const QString &percent);
+// The gifts of the sale's quantity factors valued afresh and stored (the mandatory ones, those the sale
+// holds, belong added or with drop taken off; belong 0 none): the gifts stored.
+int fSaveGifts(int recNo, int belong = 0, bool drop = false);
 } // namespace StoreFactorsData

@@ -203,6 +203,7 @@ const QMap<QString, QString> Unrestricted{
     {QStringLiteral("sal.view_alldocument"), QStringLiteral("sale lines")},
     // The older shop's sales and baskets name the warehouse a row is sold from: read as the shop's sales.
     {QStringLiteral("sal.tbl_storesal_list"), QStringLiteral("older shop sale rows")},
+    {QStringLiteral("sal.tbl_storesal_detailqtybelong"), QStringLiteral("older shop sale rows' gifts")},
     {QStringLiteral("sal.tbl_storesal_basket"), QStringLiteral("a basket's warehouse, no figures")},
 };
 

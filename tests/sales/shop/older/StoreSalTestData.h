@@ -42,20 +42,23 @@ inline const QString Fixture = QStringLiteral(
 
 // Every test starts from no sales, baskets or warehouse documents.
 // Paid and returned sales stay for every writer: the fixture takes their rules off for its own clearing.
-inline const QString Clear =
-    QStringLiteral("ALTER TABLE Sal.Tbl_StoreSal DISABLE TRIGGER Trg_StoreSal_State;"
-                   "ALTER TABLE Sal.Tbl_StoreSal_List DISABLE TRIGGER Trg_StoreSal_List_State;"
-                   "ALTER TABLE Sal.Tbl_StoreSal_Avamel DISABLE TRIGGER Trg_StoreSal_Avamel_State;"
-                   "ALTER TABLE Sal.Tbl_StoreSal_paramValues DISABLE TRIGGER Trg_StoreSal_paramValues_State;"
-                   "DELETE FROM Sal.Tbl_StoreSal_CellarDocument; DELETE FROM Sal.Tbl_StoreSal_Avamel;"
-                   "DELETE FROM Sal.Tbl_StoreSal_paramValues; DELETE FROM Sal.Tbl_StoreSal_List; DELETE FROM "
-                   "Sal.Tbl_StoreSal;"
-                   "DELETE FROM Sal.Tbl_StoreSal_Basket; DELETE FROM Sal.Tbl_StoreSal_Basket_PK;"
-                   "ALTER TABLE Sal.Tbl_StoreSal ENABLE TRIGGER Trg_StoreSal_State;"
-                   "ALTER TABLE Sal.Tbl_StoreSal_List ENABLE TRIGGER Trg_StoreSal_List_State;"
-                   "ALTER TABLE Sal.Tbl_StoreSal_Avamel ENABLE TRIGGER Trg_StoreSal_Avamel_State;"
-                   "ALTER TABLE Sal.Tbl_StoreSal_paramValues ENABLE TRIGGER Trg_StoreSal_paramValues_State;"
-                   "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;");
+inline const QString Clear = QStringLiteral(
+    "ALTER TABLE Sal.Tbl_StoreSal DISABLE TRIGGER Trg_StoreSal_State;"
+    "ALTER TABLE Sal.Tbl_StoreSal_DetailQtyBelong DISABLE TRIGGER Trg_StoreSal_DetailQtyBelong_State;"
+    "DELETE FROM Sal.Tbl_StoreSal_DetailQtyBelong;"
+    "ALTER TABLE Sal.Tbl_StoreSal_DetailQtyBelong ENABLE TRIGGER Trg_StoreSal_DetailQtyBelong_State;"
+    "ALTER TABLE Sal.Tbl_StoreSal_List DISABLE TRIGGER Trg_StoreSal_List_State;"
+    "ALTER TABLE Sal.Tbl_StoreSal_Avamel DISABLE TRIGGER Trg_StoreSal_Avamel_State;"
+    "ALTER TABLE Sal.Tbl_StoreSal_paramValues DISABLE TRIGGER Trg_StoreSal_paramValues_State;"
+    "DELETE FROM Sal.Tbl_StoreSal_CellarDocument; DELETE FROM Sal.Tbl_StoreSal_Avamel;"
+    "DELETE FROM Sal.Tbl_StoreSal_paramValues; DELETE FROM Sal.Tbl_StoreSal_List; DELETE FROM "
+    "Sal.Tbl_StoreSal;"
+    "DELETE FROM Sal.Tbl_StoreSal_Basket; DELETE FROM Sal.Tbl_StoreSal_Basket_PK;"
+    "ALTER TABLE Sal.Tbl_StoreSal ENABLE TRIGGER Trg_StoreSal_State;"
+    "ALTER TABLE Sal.Tbl_StoreSal_List ENABLE TRIGGER Trg_StoreSal_List_State;"
+    "ALTER TABLE Sal.Tbl_StoreSal_Avamel ENABLE TRIGGER Trg_StoreSal_Avamel_State;"
+    "ALTER TABLE Sal.Tbl_StoreSal_paramValues ENABLE TRIGGER Trg_StoreSal_paramValues_State;"
+    "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;");
 
 // A receipt of qty units of an item into a warehouse, as the installation writes it.
 inline QString fReceiptSql(int cellar, int item, const QString &qty)

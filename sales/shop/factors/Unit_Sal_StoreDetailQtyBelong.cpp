@@ -1,0 +1,331 @@
+#include "shop/factors/Unit_Sal_StoreDetailQtyBelong.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Connections.h"
+#include "documents/Unit_Sal_SaleDocumentsData.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
+#include "shop/factors/Unit_Store_FactorsData.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+// The gift factors a sale holds, each once, with the texts of their kinds.
+const QString GiftListSql = QStringLiteral(
+    "SELECT q.RefBelong, b.BelongCode, b.BelongName, b.CalOrdering, b.IndexDocumentUse,"
+    " CASE b.IndexDocumentUse WHEN 1 THEN 'اجباري' ELSE 'اختياري' END AS DocumentUse,"
+    " CASE b.IndexAmountType WHEN 1 THEN 'قطعي' ELSE 'غيرقطعي' END AS AmountType,"
+    " CASE b.IndexBelongType WHEN 1 THEN 'افزاينده' WHEN 2 THEN 'كاهنده' ELSE 'خنثي' END AS BelongType"
+    " FROM (SELECT DISTINCT Company, RefBelong FROM Sal.Tbl_StoreSal_DetailQtyBelong"
+    " WHERE Company = ? AND RefRecNo = ?) q"
+    " JOIN Sal.Tbl_DefineBelong b ON b.Company = q.Company AND b.RecNo = q.RefBelong"
+    " ORDER BY b.CalOrdering, b.BelongCode");
+
+// The gifts of one factor on the sale, with the sold row each was given for.
+const QString GiftRowsSql = QStringLiteral(
+    "SELECT q.RefBaseRadif AS Row, so.CodeObject AS vObjectCode, so.NameObject AS vObjectName, l.Qty AS vQty,"
+    " l.Qty * l.Rate AS Amount, c.CodeCellar AS CellarCode, o.CodeObject AS ObjectCode,"
+    " o.NameObject AS ObjectName, u.NameScruple AS ScrupleName, q.Qty, q.RateGift"
+    " FROM Sal.Tbl_StoreSal_DetailQtyBelong q"
+    " JOIN Sal.Tbl_StoreSal_List l ON l.Company = q.Company AND l.RefRecNo = q.RefRecNo AND l.Radif = "
+    "q.RefBaseRadif"
+    " LEFT JOIN Tbl_Clr_DefineObject so ON so.Company = l.Company AND so.RecNo = l.RNObject"
+    " LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = q.Company AND o.RecNo = q.RefObject"
+    " LEFT JOIN Tbl_Clr_DefineCellar c ON c.Company = q.Company AND c.RecNo = q.RefCellar"
+    " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = q.Company AND u.RecNo = q.RefScruple"
+    " WHERE q.Company = ? AND q.RefRecNo = ? AND q.RefBelong = ? ORDER BY q.GiftRadif");
+
+// The optional gift factors that may be added to the sale: active, a condition on the sale's date, and not
+// held by it yet.
+const QString GiftChoicesSql = QStringLiteral(
+    "SELECT b.RecNo, b.BelongCode, b.BelongName FROM Sal.Tbl_DefineBelong b"
+    " JOIN Sal.Tbl_DefineGroupBelong g ON g.Company = b.Company AND g.RecNo = b.RefGroup"
+    " JOIN Sal.Tbl_StoreSal s ON s.Company = b.Company AND s.RecNo = ?"
+    " WHERE b.Company = ? AND b.IsActive = 1 AND b.IndexDocumentUse = 2 AND g.IndexEffectType = 1"
+    " AND EXISTS (SELECT 1 FROM Sal.Tbl_HeadClause h WHERE h.Company = b.Company AND h.RefBelong = b.RecNo"
+    " AND h.StartDate COLLATE \"C\" <= s.MyDate COLLATE \"C\" AND h.EndDate COLLATE \"C\" >= s.MyDate "
+    "COLLATE \"C\")"
+    " AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_StoreSal_DetailQtyBelong q WHERE q.Company = b.Company"
+    " AND q.RefRecNo = s.RecNo AND q.RefBelong = b.RecNo) ORDER BY b.BelongCode");
+} // namespace
+
+TForm_Sal_StoreDetailQtyBelong::TForm_Sal_StoreDetailQtyBelong(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_Sal_StoreDetailQtyBelong"));
+    setWindowTitle(QStringLiteral("ريز عوامل مقداري فروش فروشگاهي"));
+    setLayoutDirection(Qt::RightToLeft);
+
+    ADO_DefineBelong = new DataSet(this);
+    ADO_Exportation = new DataSet(this);
+    MyEdit_BelongCode = new TMyEdit(this);
+    MyEdit_BelongCode->setObjectName(QStringLiteral("MyEdit_BelongCode"));
+    MyEdit_BelongCode->setReadOnly(true);
+    MyEdit_BelongName = new TMyEdit(this);
+    MyEdit_BelongName->setObjectName(QStringLiteral("MyEdit_BelongName"));
+    MyEdit_BelongName->setReadOnly(true);
+    BitBtn_SelectBelong = fPickerButton("BitBtn_SelectBelong", this);
+
+    const auto action = [this](const char *name, const QString &text, const QKeySequence &key, auto slot) {
+        auto *a = new QAction(text, this);
+        a->setObjectName(QLatin1String(name));
+        a->setToolTip(text);
+        if (!key.isEmpty()) a->setShortcut(key);
+        connect(a, &QAction::triggered, this, slot);
+        addAction(a);
+        return a;
+    };
+    AclOk = action("AclOk", QStringLiteral("تاييد"), QKeySequence(Qt::Key_F2), [this] { AclOkExecute(); });
+    AclDelete = action("AclDelete", QStringLiteral("حذف"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
+                       [this] { AclDeleteExecute(); });
+    AclUndo = action("AclUndo", QStringLiteral("انصراف"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                     [this] { AclUndoExecute(); });
+    AclNew = action("AclNew", QStringLiteral("جديد"), QKeySequence(Qt::CTRL | Qt::Key_Insert),
+                    [this] { AclNewExecute(); });
+    AclSelectBelong =
+        action("AclSelectBelong", QStringLiteral("انتخاب عامل"), {}, [this] { AclSelectBelongExecute(); });
+    AclExit = action("AclExit", QStringLiteral("خروج"), QKeySequence(Qt::Key_Escape), [this] { close(); });
+    connect(BitBtn_SelectBelong, &QToolButton::clicked, AclSelectBelong, &QAction::trigger);
+
+    MyDBGrid_Exportation = fListGrid(ADO_Exportation,
+                                     {{QStringLiteral("Row"), QStringLiteral("رديف")},
+                                      {QStringLiteral("vObjectCode"), QStringLiteral("کد کالا")},
+                                      {QStringLiteral("vObjectName"), QStringLiteral("عنوان کالا")},
+                                      {QStringLiteral("vQty"), QStringLiteral("مقدار")},
+                                      {QStringLiteral("Amount"), QStringLiteral("مبلغ")},
+                                      {QStringLiteral("CellarCode"), QStringLiteral("کد انبار")},
+                                      {QStringLiteral("ObjectCode"), QStringLiteral("کد کالا")},
+                                      {QStringLiteral("ObjectName"), QStringLiteral("عنوان کالا")},
+                                      {QStringLiteral("ScrupleName"), QStringLiteral("واحد سنجش")},
+                                      {QStringLiteral("Qty"), QStringLiteral("مقدار")}},
+                                     this);
+    MyDBGrid_Exportation->setObjectName(QStringLiteral("MyDBGrid_Exportation"));
+    MyDBGrid_Exportation->Columns()[4]->SetUseSaparator(true);
+    MyDBGrid_ListBelong = fListGrid(ADO_DefineBelong,
+                                    {{QStringLiteral("BelongCode"), QStringLiteral("کد عامل")},
+                                     {QStringLiteral("BelongName"), QStringLiteral("عنوان عامل")},
+                                     {QStringLiteral("CalOrdering"), QStringLiteral("اولويت محاسبه")},
+                                     {QStringLiteral("DocumentUse"), QStringLiteral("استفاده در اسناد")},
+                                     {QStringLiteral("AmountType"), QStringLiteral("نوع مبلغ")},
+                                     {QStringLiteral("BelongType"), QStringLiteral("نوع عامل")}},
+                                    this);
+    MyDBGrid_ListBelong->setObjectName(QStringLiteral("MyDBGrid_ListBelong"));
+
+    auto *box = new QHBoxLayout;
+    box->addWidget(new QLabel(QStringLiteral("عامل :"), this));
+    box->addWidget(MyEdit_BelongCode);
+    box->addWidget(BitBtn_SelectBelong);
+    box->addWidget(MyEdit_BelongName, 2);
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclOk, AclDelete, AclUndo, AclNew});
+    toolBar->addSeparator();
+    toolBar->addAction(AclExit);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(box);
+    layout->addWidget(MyDBGrid_Exportation, 3);
+    layout->addWidget(toolBar);
+    layout->addWidget(MyDBGrid_ListBelong, 2);
+
+    connect(ADO_DefineBelong, &DataSet::currentChanged, this, [this] {
+        if (!vLoading && !vEditing) AclSearchExecute();
+    });
+    pLock(false);
+    resize(1000, 600);
+}
+
+TForm_Sal_StoreDetailQtyBelong::~TForm_Sal_StoreDetailQtyBelong() = default;
+
+void TForm_Sal_StoreDetailQtyBelong::pManagerForm(int refRecNo)
+{
+    vRefRecNo = refRecNo;
+    // The mandatory gifts follow the sale's rows as they are now.
+    try {
+        StoreFactorsData::fSaveGifts(vRefRecNo);
+    } catch (const SaleDocumentRefused &refused) {
+        pMsgError(refused.text);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}
+
+bool TForm_Sal_StoreDetailQtyBelong::ShowForm(int refRecNo)
+{
+    TForm_Sal_StoreDetailQtyBelong form(QApplication::activeWindow());
+    form.pManagerForm(refRecNo);
+    form.exec();
+    return form.vChangeBelong;
+}
+
+void TForm_Sal_StoreDetailQtyBelong::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    vChangeBelong = false;
+    CADO_DefineBelong();
+    AclSearchExecute();
+}
+
+void TForm_Sal_StoreDetailQtyBelong::CADO_DefineBelong()
+{
+    vLoading = true;
+    const int keep = vRefBelong;
+    ADO_DefineBelong->close();
+    ADO_DefineBelong->setSql(GiftListSql, {Session.CompanyCode, vRefRecNo});
+    try {
+        ADO_DefineBelong->open();
+        if (keep) ADO_DefineBelong->locate({QStringLiteral("RefBelong")}, {keep});
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    vLoading = false;
+}
+
+void TForm_Sal_StoreDetailQtyBelong::AclSearchExecute()
+{
+    pLock(false);
+    if (!ADO_DefineBelong->isOpen() || ADO_DefineBelong->isEmpty()) {
+        pLoadFactor(0);
+        return;
+    }
+    pLoadFactor(ADO_DefineBelong->value(QStringLiteral("RefBelong")).toInt());
+}
+
+void TForm_Sal_StoreDetailQtyBelong::pLoadFactor(int belong)
+{
+    vRefBelong = belong;
+    vIndexDocumentUse = 0;
+    MyEdit_BelongCode->clear();
+    MyEdit_BelongName->clear();
+    if (belong) {
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT BelongCode, BelongName, IndexDocumentUse"
+                                                " FROM Sal.Tbl_DefineBelong WHERE Company = ? AND RecNo = ?"),
+                                 {Session.CompanyCode, belong});
+        if (q.next()) {
+            MyEdit_BelongCode->setText(q.value(0).toString());
+            MyEdit_BelongName->setText(q.value(1).toString());
+            vIndexDocumentUse = q.value(2).toInt();
+        }
+    }
+    MyEdit_BelongCode->setProperty("Tag", belong);
+    pLock(vEditing);
+    ADO_Exportation->close();
+    if (!belong) return;
+    ADO_Exportation->setSql(GiftRowsSql, {Session.CompanyCode, vRefRecNo, belong});
+    try {
+        ADO_Exportation->open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}
+
+void TForm_Sal_StoreDetailQtyBelong::pLock(bool editing)
+{
+    vEditing = editing;
+    const bool listed = ADO_DefineBelong->isOpen() && !ADO_DefineBelong->isEmpty();
+    AclNew->setEnabled(!editing);
+    MyDBGrid_ListBelong->setEnabled(!editing);
+    AclSelectBelong->setEnabled(editing);
+    BitBtn_SelectBelong->setEnabled(editing);
+    AclOk->setEnabled(editing);
+    AclUndo->setEnabled(editing);
+    AclDelete->setEnabled(!editing && listed);
+}
+
+void TForm_Sal_StoreDetailQtyBelong::AclNewExecute()
+{
+    if (fAccessDenied(QStringLiteral("ايجاد"), 3119, 0)) return;
+    vEditing = true;
+    pLoadFactor(0);
+    fSetFocus(BitBtn_SelectBelong);
+}
+
+void TForm_Sal_StoreDetailQtyBelong::AclUndoExecute()
+{
+    vEditing = false;
+    CADO_DefineBelong();
+    AclSearchExecute();
+}
+
+void TForm_Sal_StoreDetailQtyBelong::AclSelectBelongExecute()
+{
+    if (!vEditing) return;
+    TForm_MultiList list(this);
+    list.ColumnAdd(QStringLiteral("BelongName"), QStringLiteral("عنوان"), QStringLiteral("250"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
+    list.ColumnAdd(QStringLiteral("BelongCode"), QStringLiteral("کد"), QStringLiteral("80"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("20"));
+    try {
+        list.FormInit(GiftChoicesSql, QStringLiteral("لیست عوامل"), QString(),
+                      {vRefRecNo, Session.CompanyCode}, false, 0, 0, false, true);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    if (list.exec() != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return;
+    pChooseBelong(list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt());
+}
+
+void TForm_Sal_StoreDetailQtyBelong::pChooseBelong(int belong)
+{
+    vEditing = true;
+    pLoadFactor(belong);
+}
+
+void TForm_Sal_StoreDetailQtyBelong::AclOkExecute()
+{
+    if (!vEditing) return;
+    if (!vRefBelong) {
+        pMsgEnter(QStringLiteral("عامل"));
+        fSetFocus(BitBtn_SelectBelong);
+        return;
+    }
+    try {
+        StoreFactorsData::fSaveGifts(vRefRecNo, vRefBelong);
+    } catch (const SaleDocumentRefused &refused) {
+        pMsgError(refused.text);
+        return;
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    // The window stays open on the stored factor.
+    vChangeBelong = true;
+    vEditing = false;
+    CADO_DefineBelong();
+    AclSearchExecute();
+    fSetFocus(MyDBGrid_ListBelong);
+}
+
+void TForm_Sal_StoreDetailQtyBelong::AclDeleteExecute()
+{
+    if (vEditing || !vRefBelong) return;
+    if (fAccessDenied(QStringLiteral("حذف"), 3121, vRefBelong)) return;
+    if (vIndexDocumentUse == 1) {
+        pMsgError(QStringLiteral("عامل انتخابی اجباری می باشد."));
+        return;
+    }
+    if (fMsgDelete() != mrYes) return;
+    try {
+        StoreFactorsData::fSaveGifts(vRefRecNo, vRefBelong, true);
+    } catch (const SaleDocumentRefused &refused) {
+        pMsgError(refused.text);
+        return;
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    vChangeBelong = true;
+    pBalloonStatus(8);
+    accept();
+}

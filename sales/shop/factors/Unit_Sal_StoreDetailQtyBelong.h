@@ -1,0 +1,69 @@
+#pragma once
+
+// The quantity factors of one older shop sale, "ريز عوامل مقداري فروش فروشگاهي": the list of the gift
+// factors the sale holds, the gifts of the factor on screen with the sold row each was given for, and the
+// factor box to add an optional one. The server values and stores the gifts (StoreFactorsData::fSaveGifts):
+// opening the window stores the mandatory ones; the window only chooses the factor to add or take off.
+
+#include <QDialog>
+
+class DataSet;
+class QToolButton;
+class TMyDBGrid;
+class TMyEdit;
+
+class TForm_Sal_StoreDetailQtyBelong : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Sal_StoreDetailQtyBelong(QWidget *parent = nullptr);
+    ~TForm_Sal_StoreDetailQtyBelong() override;
+
+    // The sale the window works on: its mandatory gifts are valued and stored.
+    void pManagerForm(int refRecNo);
+    // Creates the window for sale refRecNo, shows it modally and releases it: whether a factor was stored or
+    // deleted.
+    static bool ShowForm(int refRecNo);
+
+    TMyEdit *MyEdit_BelongCode;
+    TMyEdit *MyEdit_BelongName;
+    QToolButton *BitBtn_SelectBelong;
+    DataSet *ADO_DefineBelong; // the gift factors the sale holds
+    DataSet *ADO_Exportation;  // the gifts of the factor on screen
+    TMyDBGrid *MyDBGrid_ListBelong;
+    TMyDBGrid *MyDBGrid_Exportation;
+    QAction *AclNew;
+    QAction *AclDelete;
+    QAction *AclOk;
+    QAction *AclUndo;
+    QAction *AclSelectBelong;
+    QAction *AclExit;
+
+    bool vChangeBelong = false;
+    int fRefBelong() const { return vRefBelong; }
+    bool fEditing() const { return vEditing; }
+
+    void CADO_DefineBelong();
+    void AclSearchExecute();
+    void AclNewExecute();
+    void AclDeleteExecute();
+    void AclOkExecute();
+    void AclUndoExecute();
+    void AclSelectBelongExecute();
+    // Puts factor belong into the factor box as the one being added (what the pick list's choice does).
+    void pChooseBelong(int belong);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void pLock(bool editing);
+    void pLoadFactor(int belong);
+
+    int vRefRecNo = 0;
+    int vRefBelong = 0;
+    int vIndexDocumentUse = 0;
+    bool vEditing = false;
+    bool vLoading = false;
+};

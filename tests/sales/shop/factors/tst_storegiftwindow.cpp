@@ -1,0 +1,149 @@
+#include "FormMessages.h"
+#include "StoreGiftTestData.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
+#include "session/Unit_DM_Main.h"
+#include "shop/factors/Unit_Sal_StoreDetailQtyBelong.h"
+#include "shop/factors/Unit_Store_FactorForms.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace UserRoles;
+using namespace StoreSalTestData;
+using namespace StoreGiftTestData;
+
+namespace {
+QString stored(int recNo)
+{
+    return fValue(
+        QStringLiteral("SELECT coalesce(string_agg(concat_ws(':', RefBaseRadif, RefBelong, trim_scale(Qty)),"
+                       " ' ' ORDER BY GiftRadif), 'none') FROM Sal.Tbl_StoreSal_DetailQtyBelong"
+                       " WHERE Company = 1 AND RefRecNo = ?"),
+        {recNo});
+}
+
+// The gifts the window shows for the factor on screen: "warehouse:item:qty".
+QString shown(const TForm_Sal_StoreDetailQtyBelong &window)
+{
+    QStringList gifts;
+    for (int i = 0; i < window.ADO_Exportation->recordCount(); ++i)
+        gifts << window.ADO_Exportation->valueAt(i, QStringLiteral("CellarCode")).toString() + u':' +
+                     window.ADO_Exportation->valueAt(i, QStringLiteral("ObjectCode")).toString() + u':' +
+                     QString::number(window.ADO_Exportation->valueAt(i, QStringLiteral("Qty")).toDouble());
+    return gifts.join(u' ');
+}
+} // namespace
+
+// The quantity factor window of an older shop sale: reached through the registry, it fits a small screen,
+// stores the mandatory gifts when opened, adds an optional one through the server and takes it off again.
+class tst_StoreGiftWindow : public QObject
+{
+    Q_OBJECT
+
+    int m_next = 8000;
+    std::unique_ptr<TDM_Main> dm;
+
+    int openSale()
+    {
+        const int recNo = ++m_next;
+        for (const auto &[item, qty] :
+             {std::pair{1, QStringLiteral("10")}, std::pair{2, QStringLiteral("1")}})
+            [&] {
+                QCOMPARE(
+                    fOutcome([&] { StoreSalData::fPost(fGoods(recNo, item, qty, QStringLiteral("500"))); }),
+                    QStringLiteral("done"));
+            }();
+        return recNo;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        StoreSalTestData::pCreateDatabase();
+        QVERIFY(fRun(Gifts));
+        ScriptedResponder::start();
+        dm = std::make_unique<TDM_Main>();
+        Session.TodaySolar = QStringLiteral("1403/02/01");
+    }
+    void cleanupTestCase()
+    {
+        dm.reset();
+        ScriptedResponder::stop();
+        pDropDatabase();
+    }
+    void init()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(Clear));
+        ScriptedResponder::clear();
+        QCOMPARE(fActAs(Cashier), QString());
+        QVERIFY(dm->CADO_DefineAccessUser());
+    }
+
+    void registered()
+    {
+        pRegisterStoreFactorForms();
+        QVERIFY(Registry::fHasForm(QStringLiteral("TForm_Sal_StoreDetailQtyBelong")));
+        QVERIFY(Registry::fHasHook(QStringLiteral("TForm_Sal_StoreDetailQtyBelong.ShowForm")));
+    }
+
+    // Opening stores the mandatory gift and shows it; the pick list offers the optional factors with a
+    // condition on the sale's date the sale does not hold (32, not 33 of no condition); OK stores the chosen
+    // one and the window stays; a delete takes it off; the mandatory one is refused a delete.
+    void gifts()
+    {
+        const int recNo = openSale();
+        TForm_Sal_StoreDetailQtyBelong window;
+        window.pManagerForm(recNo);
+        QCOMPARE(stored(recNo), QStringLiteral("1:31:2"));
+        window.show();
+        QVERIFY(window.frameGeometry().width() <= 1366 && window.frameGeometry().height() <= 736);
+        QCOMPARE(window.fRefBelong(), 31);
+        QCOMPARE(shown(window), QStringLiteral("101:1002:2"));
+        ScriptedResponder::clear();
+        window.AclDelete->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("عامل انتخابی اجباری می باشد.")});
+
+        window.AclNew->trigger();
+        QStringList offered;
+        QTimer::singleShot(0, qApp, [&offered] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!list) return;
+            for (int row = 1; row <= list->ADO_MultiList->recordCount(); ++row) {
+                list->ADO_MultiList->setRecNo(row);
+                offered << list->ADO_MultiList->asString(QStringLiteral("BelongCode"));
+            }
+            list->ADO_MultiList->setRecNo(1);
+            list->AclOk->trigger();
+        });
+        window.AclSelectBelong->trigger();
+        QCOMPARE(offered, QStringList{QStringLiteral("202")});
+        QCOMPARE(window.fRefBelong(), 32);
+        ScriptedResponder::clear();
+        window.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QVERIFY(window.isVisible());
+        QVERIFY(window.vChangeBelong);
+        QCOMPARE(stored(recNo), QStringLiteral("1:31:2 1:32:2"));
+        QCOMPARE(window.fRefBelong(), 32);
+        QCOMPARE(shown(window), QStringLiteral("102:1002:2"));
+
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window.AclDelete->trigger();
+        QCOMPARE(stored(recNo), QStringLiteral("1:31:2"));
+    }
+};
+
+QTEST_MAIN(tst_StoreGiftWindow)
+#include "tst_storegiftwindow.moc"

@@ -1,0 +1,222 @@
+#include "StoreGiftTestData.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+#include "shop/factors/Unit_Store_FactorsData.h"
+
+#include <QTest>
+
+using namespace UserRoles;
+using namespace StoreSalTestData;
+using namespace StoreGiftTestData;
+
+namespace {
+const QString NoRightText = QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید");
+
+// The sale's gift rows: "radif:item:cellar:qty:rate" in Radif order, "none".
+QString giftRows(int recNo)
+{
+    return fValue(
+        QStringLiteral("SELECT coalesce(string_agg(concat_ws(':', Radif, RNObject, RNCellar, trim_scale(Qty),"
+                       " trim_scale(Rate)), ' ' ORDER BY Radif), 'none') FROM Sal.Tbl_StoreSal_List"
+                       " WHERE Company = 1 AND RefRecNo = ? AND IsGift"),
+        {recNo});
+}
+
+// The stored gifts: "sold row:factor:gift row:qty:price" in order, "none".
+QString gifts(int recNo)
+{
+    return fValue(
+        QStringLiteral("SELECT coalesce(string_agg(concat_ws(':', RefBaseRadif, RefBelong, GiftRadif,"
+                       " trim_scale(Qty), trim_scale(RateGift)), ' ' ORDER BY GiftRadif), 'none')"
+                       " FROM Sal.Tbl_StoreSal_DetailQtyBelong WHERE Company = 1 AND RefRecNo = ?"),
+        {recNo});
+}
+
+QString total(int recNo)
+{
+    return fValue(QStringLiteral("SELECT trim_scale(sum(CustomerFee)) FROM Sal.Tbl_StoreSal_List"
+                                 " WHERE Company = 1 AND RefRecNo = ?"),
+                  {recNo});
+}
+} // namespace
+
+// The gifts of an older shop sale's quantity factors: valued by the server with the sales' factor evaluation,
+// written by its save only, only on an open sale, and their warehouse's stock checked at payment.
+class tst_StoreSaleGifts : public QObject
+{
+    Q_OBJECT
+
+    int m_next = 7000;
+
+    // A new open sale of the cashier: qty of item 1 at 1000 and one item 2 at 500.
+    int openSale(const QString &qty)
+    {
+        [&] { QCOMPARE(fActAs(Cashier), QString()); }();
+        const int recNo = ++m_next;
+        for (const auto &[item, q, rate] : {std::tuple{1, qty, QStringLiteral("1000")},
+                                            std::tuple{2, QStringLiteral("1"), QStringLiteral("500")}})
+            [&] {
+                QCOMPARE(fOutcome([&] { StoreSalData::fPost(fGoods(recNo, item, q, rate)); }),
+                         QStringLiteral("done"));
+            }();
+        return recNo;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        StoreSalTestData::pCreateDatabase();
+        QVERIFY(fRun(Gifts));
+    }
+    void cleanupTestCase() { pDropDatabase(); }
+    void init()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(Clear));
+        Session.CompanyCode = 1;
+    }
+
+    // The save values the gifts: the mandatory one by the tier the sold quantity meets (one for each 5
+    // units), the chosen optional one on the total, priced as the sold row of the gift item; a gift row costs
+    // the customer nothing, and taking a factor off takes its gift row with it.
+    void valuedByTheServer_data()
+    {
+        QTest::addColumn<QString>("qty");
+        QTest::addColumn<int>("belong");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("below the tier")
+            << QStringLiteral("5") << 0 << QStringLiteral("none") << QStringLiteral("none");
+        QTest::newRow("10 units") << QStringLiteral("10") << 0 << QStringLiteral("3:2:500:2:0")
+                                  << QStringLiteral("1:31:3:2:500");
+        QTest::newRow("20 units") << QStringLiteral("20") << 0 << QStringLiteral("3:2:500:4:0")
+                                  << QStringLiteral("1:31:3:4:500");
+        QTest::newRow("optional too")
+            << QStringLiteral("10") << 32 << QStringLiteral("3:2:500:2:0 4:2:501:2:0")
+            << QStringLiteral("1:31:3:2:500 1:32:4:2:500");
+        QTest::newRow("optional alone")
+            << QStringLiteral("2") << 32 << QStringLiteral("3:2:501:2:0") << QStringLiteral("1:32:3:2:500");
+    }
+    void valuedByTheServer()
+    {
+        QFETCH(QString, qty);
+        QFETCH(int, belong);
+        QFETCH(QString, rows);
+        QFETCH(QString, stored);
+        const int recNo = openSale(qty);
+        const QString before = total(recNo);
+        QCOMPARE(fOutcome([&] { StoreFactorsData::fSaveGifts(recNo, belong); }), QStringLiteral("done"));
+        QCOMPARE(giftRows(recNo), rows);
+        QCOMPARE(gifts(recNo), stored);
+        QCOMPARE(total(recNo), before);
+        // Saved again, nothing doubles.
+        QCOMPARE(fOutcome([&] { StoreFactorsData::fSaveGifts(recNo); }), QStringLiteral("done"));
+        QCOMPARE(gifts(recNo), stored);
+        if (belong == 0) return;
+        QCOMPARE(fOutcome([&] { StoreFactorsData::fSaveGifts(recNo, belong, true); }),
+                 QStringLiteral("done"));
+        QVERIFY(!gifts(recNo).contains(QStringLiteral(":32:")));
+        QVERIFY(!giftRows(recNo).contains(QStringLiteral(":501:")));
+    }
+
+    // Deleting the sold row a gift was given for takes the gift and its gift row with it.
+    void goesWithTheSoldRow()
+    {
+        const int recNo = openSale(QStringLiteral("10"));
+        QCOMPARE(fOutcome([&] { StoreFactorsData::fSaveGifts(recNo); }), QStringLiteral("done"));
+        QCOMPARE(gifts(recNo), QStringLiteral("1:31:3:2:500"));
+        StoreSalPost drop = fPost(recNo, StoreSalOperation::DeleteRow);
+        drop.MyRadif = 1;
+        QCOMPARE(fOutcome([&] { StoreSalData::fPost(drop); }), QStringLiteral("done"));
+        QCOMPARE(gifts(recNo), QStringLiteral("none"));
+        QCOMPARE(giftRows(recNo), QStringLiteral("none"));
+    }
+
+    // A gift leaves its own warehouse: the payment's stock check counts it as it counts the sold rows.
+    void stockCheckedAtPayment()
+    {
+        QVERIFY(fRun(fReceiptSql(500, 1, QStringLiteral("100")) + u';' +
+                     fReceiptSql(500, 2, QStringLiteral("100"))));
+        const int recNo = openSale(QStringLiteral("2"));
+        QCOMPARE(fOutcome([&] { StoreFactorsData::fSaveGifts(recNo, 32); }), QStringLiteral("done"));
+        const QString refused =
+            fOutcome([&] { StoreSalData::fPost(fStep(recNo, StoreSalOperation::Payment)); });
+        QVERIFY2(refused != QLatin1String("done") && refused.contains(QStringLiteral("انبار ب")),
+                 qPrintable(refused));
+        QCOMPARE(StoreSalData::fStatus(recNo), 1);
+        QCOMPARE(fOutcome([&] { StoreFactorsData::fSaveGifts(recNo, 32, true); }), QStringLiteral("done"));
+        QCOMPARE(fOutcome([&] { StoreSalData::fPost(fStep(recNo, StoreSalOperation::Payment)); }),
+                 QStringLiteral("done"));
+        // A paid sale's gifts change for no writer.
+        QCOMPARE(fOutcome([&] { StoreFactorsData::fSaveGifts(recNo, 32); }),
+                 QStringLiteral("برای این فروش قبض صادر شده و قابل تغییر نمی باشد"));
+        pRestoreInstallation();
+        QVERIFY(!fRun(
+            QStringLiteral("INSERT INTO Sal.Tbl_StoreSal_List (RefRecNo, Company, Radif, RNCellar,"
+                           " RNObject, RNScruple, Qty, Rate, IsGift) VALUES (%1, 1, 9, 500, 2, 101, 5, 0,"
+                           " true)")
+                .arg(recNo)));
+    }
+
+    // Users' roles write no gift themselves, and the save keeps to its rights and the factor's kind.
+    void userAttacks_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("forged gift row")
+            << int(Cashier)
+            << QStringLiteral(
+                   "INSERT INTO Sal.Tbl_StoreSal_List (RefRecNo, Company, Radif, RNCellar, RNObject,"
+                   " RNScruple, Qty, Rate, IsGift) VALUES (%1, 1, 9, 500, 2, 101, 50, 0, true)")
+            << QString();
+        QTest::newRow("forged gift")
+            << int(Cashier)
+            << QStringLiteral("INSERT INTO Sal.Tbl_StoreSal_DetailQtyBelong (Company, RefRecNo, RefBaseRadif,"
+                              " GiftRadif, RefBelong, RefCellar, RefObject, RefScruple, Qty) VALUES"
+                              " (1, %1, 1, 3, 31, 500, 2, 101, 50)")
+            << QString();
+        QTest::newRow("gift enlarged")
+            << int(Cashier)
+            << QStringLiteral("UPDATE Sal.Tbl_StoreSal_List SET Qty = 50 WHERE RefRecNo = %1 AND IsGift")
+            << QString();
+        QTest::newRow("add without 3119")
+            << int(NoRight) << QStringLiteral("SELECT Sal.SP_StoreSal_SaveQtyAvamel_Post(%1, 32)")
+            << NoRightText;
+        QTest::newRow("drop without 3121")
+            << int(NoRight) << QStringLiteral("SELECT Sal.SP_StoreSal_SaveQtyAvamel_Post(%1, 31, true)")
+            << NoRightText;
+        QTest::newRow("mandatory dropped")
+            << int(Cashier) << QStringLiteral("SELECT Sal.SP_StoreSal_SaveQtyAvamel_Post(%1, 31, true)")
+            << QStringLiteral("عامل انتخابی اجباری می باشد.");
+        QTest::newRow("amount factor as a gift")
+            << int(Cashier) << QStringLiteral("SELECT Sal.SP_StoreSal_SaveQtyAvamel_Post(%1, 22)")
+            << QStringLiteral("عامل انتخابی نامعتبر است.");
+        QTest::newRow("another company")
+            << int(Stranger) << QStringLiteral("SELECT Sal.SP_StoreSal_SaveQtyAvamel_Post(%1, 32, false, 1)")
+            << QString();
+        QTest::newRow("company setting")
+            << int(Stranger)
+            << QStringLiteral("SELECT set_config('tarvanel.company', '1', false),"
+                              " Sal.SP_StoreSal_SaveQtyAvamel_Post(%1, 32, false, 1)")
+            << QString();
+    }
+    void userAttacks()
+    {
+        QFETCH(int, user);
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        const int recNo = openSale(QStringLiteral("10"));
+        QCOMPARE(fOutcome([&] { StoreFactorsData::fSaveGifts(recNo); }), QStringLiteral("done"));
+        const QString before = giftRows(recNo) + gifts(recNo);
+        QCOMPARE(fActAs(user), QString());
+        const QString message = fUserMessage(sql.arg(recNo));
+        QVERIFY2(!message.isEmpty(), qPrintable(sql));
+        if (!refusal.isEmpty()) QCOMPARE(message, refusal);
+        QCOMPARE(giftRows(recNo) + gifts(recNo), before);
+    }
+};
+
+QTEST_MAIN(tst_StoreSaleGifts)
+#include "tst_storesalegifts.moc"
