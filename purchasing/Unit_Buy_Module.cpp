@@ -5,6 +5,7 @@
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
 #include "invoices/Unit_Buy_BuyDailyImports.h"
 #include "invoices/Unit_Buy_BuyDailyLifecycle.h"
+#include "invoices/Unit_Buy_BuyDailySearch.h"
 #include "invoices/Unit_Buy_BuyDailyPrice.h"
 #include "invoices/Unit_Buy_BuyDailyPrints.h"
 #include "invoices/Unit_Buy_DailyCostCarryGeneric.h"
@@ -25,6 +26,7 @@ void pRegisterPurchasingModule()
     pRegisterBuyInvoicePostingForms();
     pRegisterBuyInvoiceImportForms();
     pRegisterBuyInvoiceExtraForms();
+    pRegisterBuyInvoiceSearchForms();
     pRegisterBuyServiceForms();
     pRegisterBuyServicePricingForms();
     pRegisterBuyServiceVoucherForms();

@@ -46,9 +46,11 @@ constexpr int Kind = BuyDailyDocumentsData::Kind;
 // The warehouse system's number in the group rights of users (whose documents a user may change).
 constexpr int WarehouseSystem = 2500;
 
-// The invoices of a fiscal year the user may read, of the issuers whose documents the user may see.
-const QString HeadListSql =
-    QStringLiteral("SELECT * FROM Clr.SP_SQLHeadDocument(?, ?, string_to_array(?, ',')::integer[], ?)");
+// The invoices of a fiscal year the user may read, of the issuers whose documents the user may see, that
+// meet the advanced search (dbo.Fun_Buy_InvoiceSearch: its items as typed values, never SQL).
+const QString HeadListSql = QStringLiteral(
+    "SELECT h.* FROM Clr.SP_SQLHeadDocument(?, ?, string_to_array(?, ',')::integer[], ?) h"
+    " WHERE ?::jsonb = '[]'::jsonb OR h.RecNo IN (SELECT dbo.Fun_Buy_InvoiceSearch(?::jsonb))");
 
 // The user's buffer rows (the invoice shown, loaded when it is shown) under the names of the trade rows:
 // the quantity typed without its separators, the invoice rate and amount as the row's price and amount,
@@ -491,7 +493,8 @@ void TForm_Buy_BuyDailyDocuments::CADO_HeadDocument()
     users.remove(u'(').remove(u')').remove(u' ');
     ADO_HeadDocument.close();
     ADO_HeadDocument.clearFilter();
-    ADO_HeadDocument.setSql(HeadListSql, {Kind, Session.FiscalYearStart, users, Session.CompanyCode});
+    ADO_HeadDocument.setSql(
+        HeadListSql, {Kind, Session.FiscalYearStart, users, Session.CompanyCode, vFilterJson, vFilterJson});
     try {
         ADO_HeadDocument.open();
     } catch (const SqlError &error) {

@@ -77,6 +77,8 @@ public:
     int vRNGroupProjectFormal = 0;
     // 1 while a stored invoice is shown.
     int vTag = 0;
+    // The advanced search the list is read with (dbo.Fun_Buy_InvoiceSearch's items), "[]" for none.
+    QString vFilterJson = QStringLiteral("[]");
     // Prepared by pManageForm.
     bool vManaged = false;
     ClrKindSettings vSettings;
