@@ -1,0 +1,178 @@
+#include "reports/Unit_Buy_ReportCostCarryOrderBuy.h"
+
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_MyMsgDialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+const QStringList OrderCostCaptions = {"شماره سفارش", "شماره فاکتور خرید", "تاریخ خرید", "کد فعالیت", "عنوان فعالیت",
+                              "مبلغ", "سایر هزینه ها", "جمع کل", "مبلغ ارزی", "هزینه های ارزی", "جمع کل ارزی"};
+constexpr int OrderCostFirstAmount = 5;
+constexpr int OrderCostFirstValuta = 8;
+
+QString fOrderCostNumber(double d, int decimals)
+{
+    if (d == 0) return {};
+    return QLocale(QLocale::English).toString(d, 'f', decimals);
+}
+} // namespace
+
+const QStringList &TForm_Buy_ReportCostCarryOrderBuy::fColumns()
+{
+    static const QStringList columns = {"OrderDocumentNo", "DocumentNo", "DocumentDate", "CodeProject",
+                                        "NameProject",     "TotFactor",  "Other",        "SumTot",
+                                        "TotValuta",       "OtherValuta", "SumTotValuta"};
+    return columns;
+}
+
+TForm_Buy_ReportCostCarryOrderBuy::TForm_Buy_ReportCostCarryOrderBuy(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("TForm_Buy_ReportCostCarryOrderBuy"));
+    setWindowTitle(QStringLiteral("گزارش هزینه های سفارش"));
+    setLayoutDirection(Qt::RightToLeft);
+    resize(1200, 640);
+    auto *layout = new QVBoxLayout(this);
+    auto *tools = new QToolBar(this);
+    AclCircuit = tools->addAction(QStringLiteral("ریز هزینه ها"), this, &TForm_Buy_ReportCostCarryOrderBuy::pCircuit);
+    AclCircuit->setObjectName(QStringLiteral("AclCircuit"));
+    layout->addWidget(tools);
+
+    auto *filter = new QGridLayout;
+    MyEdit_StartDate = new QLineEdit(Session.FiscalYearStart, this);
+    MyEdit_StartDate->setObjectName(QStringLiteral("MyEdit_StartDate"));
+    MyEdit_EndDate = new QLineEdit(Session.FiscalYearEnd, this);
+    MyEdit_EndDate->setObjectName(QStringLiteral("MyEdit_EndDate"));
+    auto *apply = new QPushButton(QStringLiteral("اعمال فيلتر"), this);
+    apply->setObjectName(QStringLiteral("AclApplicatorFilter"));
+    connect(apply, &QPushButton::clicked, this, &TForm_Buy_ReportCostCarryOrderBuy::pRefresh);
+    filter->addWidget(new QLabel(QStringLiteral("تاريخ: از"), this), 0, 0);
+    filter->addWidget(MyEdit_StartDate, 0, 1);
+    filter->addWidget(new QLabel(QStringLiteral("تا"), this), 0, 2);
+    filter->addWidget(MyEdit_EndDate, 0, 3);
+    filter->addWidget(apply, 0, 4);
+    filter->setColumnStretch(5, 1);
+    layout->addLayout(filter);
+
+    MyDBGrid_DefineObject = new QTableWidget(this);
+    MyDBGrid_DefineObject->setObjectName(QStringLiteral("MyDBGrid_DefineObject"));
+    MyDBGrid_DefineObject->setSelectionBehavior(QAbstractItemView::SelectRows);
+    MyDBGrid_DefineObject->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    MyDBGrid_DefineObject->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MyDBGrid_DefineObject->verticalHeader()->hide();
+    MyDBGrid_DefineObject->setColumnCount(OrderCostCaptions.size());
+    MyDBGrid_DefineObject->setHorizontalHeaderLabels(OrderCostCaptions);
+    connect(MyDBGrid_DefineObject, &QTableWidget::currentCellChanged, this,
+            &TForm_Buy_ReportCostCarryOrderBuy::pCount);
+    layout->addWidget(MyDBGrid_DefineObject, 1);
+    auto *footer = new QHBoxLayout;
+    Label_Sum = new QLabel(this);
+    Label_Sum->setObjectName(QStringLiteral("Label_Sum"));
+    Label_Counter = new QLabel(this);
+    Label_Counter->setObjectName(QStringLiteral("Label_Counter"));
+    footer->addWidget(Label_Sum, 1);
+    footer->addWidget(Label_Counter);
+    layout->addLayout(footer);
+}
+
+void TForm_Buy_ReportCostCarryOrderBuy::showEvent(QShowEvent *event)
+{
+    TFormBase::showEvent(event);
+    if (vShown) return;
+    vShown = true;
+    // The costing's working rows of this user start afresh (a no-op until the costing offers it). The grid
+    // stays empty until the filter is applied.
+    Registry::fCallHook(QStringLiteral("Cos.fCosTempOperation"), {QStringLiteral("{DelTemp}")});
+    pCount();
+}
+
+void TForm_Buy_ReportCostCarryOrderBuy::pRefresh()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    MyDBGrid_DefineObject->setRowCount(0);
+    vOrders.clear();
+    double amount = 0, other = 0;
+    try {
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT * FROM dbo.SP_Buy_ReportCostCarryOrderBuy(?, ?)"),
+                                 {MyEdit_StartDate->text(), MyEdit_EndDate->text()});
+        while (q.next()) {
+            const int row = MyDBGrid_DefineObject->rowCount();
+            MyDBGrid_DefineObject->insertRow(row);
+            vOrders << q.value(QStringLiteral("OdreRecNo")).toInt();
+            for (int c = 0; c < fColumns().size(); ++c) {
+                const QVariant v = q.value(fColumns()[c]);
+                const QString text =
+                    c >= OrderCostFirstAmount ? fOrderCostNumber(v.toDouble(), c >= OrderCostFirstValuta ? 2 : 0) : v.toString();
+                MyDBGrid_DefineObject->setItem(row, c, new QTableWidgetItem(text));
+            }
+            amount += q.value(QStringLiteral("TotFactor")).toDouble();
+            other += q.value(QStringLiteral("Other")).toDouble();
+        }
+    } catch (const SqlError &e) {
+        QApplication::restoreOverrideCursor();
+        pMsgSqlError(e.text);
+        pCount();
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+    Label_Sum->setText(QStringLiteral("مبلغ: %1    سایر هزینه ها: %2").arg(fOrderCostNumber(amount, 0), fOrderCostNumber(other, 0)));
+    if (MyDBGrid_DefineObject->rowCount() > 0) MyDBGrid_DefineObject->setCurrentCell(0, 0);
+    pCount();
+}
+
+void TForm_Buy_ReportCostCarryOrderBuy::pCount()
+{
+    const int rows = MyDBGrid_DefineObject->rowCount();
+    Label_Counter->setText(QStringLiteral("%1 از %2").arg(rows ? MyDBGrid_DefineObject->currentRow() + 1 : 0).arg(rows));
+    AclCircuit->setEnabled(rows > 0 && Registry::fHasForm(QStringLiteral("TForm_Buy_CircuitCostCarryOrderBuy")));
+}
+
+QList<int> TForm_Buy_ReportCostCarryOrderBuy::fChosenOrders() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : MyDBGrid_DefineObject->selectionModel()->selectedRows())
+        rows << index.row();
+    if (rows.size() < 2) rows = {MyDBGrid_DefineObject->currentRow()};
+    QList<int> orders;
+    for (int row : rows)
+        if (row >= 0 && row < vOrders.size() && !orders.contains(vOrders[row])) orders << vOrders[row];
+    std::sort(orders.begin(), orders.end());
+    return orders;
+}
+
+void TForm_Buy_ReportCostCarryOrderBuy::pCircuit()
+{
+    const QList<int> orders = fChosenOrders();
+    if (orders.isEmpty()) return;
+    // The circulation reads the orders chosen and the period from its properties.
+    const RegisteredForm circuit = Registry::fCreateForm(QStringLiteral("TForm_Buy_CircuitCostCarryOrderBuy"), this);
+    if (!circuit.form) return;
+    QVariantList keys;
+    for (int order : orders)
+        keys << order;
+    circuit.form->setProperty("vOrders", keys);
+    circuit.form->setProperty("vStartDate", MyEdit_StartDate->text());
+    circuit.form->setProperty("vEndDate", MyEdit_EndDate->text());
+    if (auto *dialog = qobject_cast<QDialog *>(circuit.form); dialog && !property("vNoModal").toBool())
+        dialog->exec();
+    delete circuit.form;
+}
+
+void pRegisterBuyOrderCostForms()
+{
+    Registry::pRegisterFormClass<TForm_Buy_ReportCostCarryOrderBuy>("TForm_Buy_ReportCostCarryOrderBuy");
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+// The order-cost report: per purchase order and document of a period, the document's prices and the order
+// costs spread over them (dbo.SP_Buy_ReportCostCarryOrderBuy, read as the session's user). The chosen
+// orders' circulation opens through the registry.
+
+#include "forms/FormBase.h"
+
+#include <QList>
+
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+class TForm_Buy_ReportCostCarryOrderBuy : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Buy_ReportCostCarryOrderBuy(QWidget *parent = nullptr);
+
+    static const QStringList &fColumns();
+    void pRefresh();
+    // The orders of the chosen lines (the current one when fewer than two are selected).
+    QList<int> fChosenOrders() const;
+    void pCircuit();
+
+    QLineEdit *MyEdit_StartDate;
+    QLineEdit *MyEdit_EndDate;
+    QTableWidget *MyDBGrid_DefineObject;
+    QLabel *Label_Sum;
+    QLabel *Label_Counter;
+    QAction *AclCircuit;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void pCount();
+    QList<int> vOrders; // the order of each line
+    bool vShown = false;
+};
+
+void pRegisterBuyOrderCostForms();
