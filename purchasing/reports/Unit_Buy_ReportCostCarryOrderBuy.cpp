@@ -158,21 +158,79 @@ void TForm_Buy_ReportCostCarryOrderBuy::pCircuit()
 {
     const QList<int> orders = fChosenOrders();
     if (orders.isEmpty()) return;
-    // The circulation reads the orders chosen and the period from its properties.
+    // The circulation reads the orders chosen from its properties.
     const RegisteredForm circuit = Registry::fCreateForm(QStringLiteral("TForm_Buy_CircuitCostCarryOrderBuy"), this);
     if (!circuit.form) return;
     QVariantList keys;
     for (int order : orders)
         keys << order;
     circuit.form->setProperty("vOrders", keys);
-    circuit.form->setProperty("vStartDate", MyEdit_StartDate->text());
-    circuit.form->setProperty("vEndDate", MyEdit_EndDate->text());
     if (auto *dialog = qobject_cast<QDialog *>(circuit.form); dialog && !property("vNoModal").toBool())
         dialog->exec();
     delete circuit.form;
 }
 
+TForm_Buy_CircuitCostCarryOrderBuy::TForm_Buy_CircuitCostCarryOrderBuy(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("TForm_Buy_CircuitCostCarryOrderBuy"));
+    setWindowTitle(QStringLiteral("گردش هزینه های سفارش"));
+    setLayoutDirection(Qt::RightToLeft);
+    resize(1200, 640);
+    auto *layout = new QVBoxLayout(this);
+    MyDBGrid_Circuit = new QTableWidget(this);
+    MyDBGrid_Circuit->setObjectName(QStringLiteral("MyDBGrid_Circuit"));
+    MyDBGrid_Circuit->setSelectionBehavior(QAbstractItemView::SelectRows);
+    MyDBGrid_Circuit->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    MyDBGrid_Circuit->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MyDBGrid_Circuit->verticalHeader()->hide();
+    layout->addWidget(MyDBGrid_Circuit, 1);
+    Label_Sum = new QLabel(this);
+    Label_Sum->setObjectName(QStringLiteral("Label_Sum"));
+    layout->addWidget(Label_Sum);
+}
+
+void TForm_Buy_CircuitCostCarryOrderBuy::showEvent(QShowEvent *event)
+{
+    TFormBase::showEvent(event);
+    pFetch();
+}
+
+void TForm_Buy_CircuitCostCarryOrderBuy::pFetch()
+{
+    static const QStringList columns = {"OrderDocumentNo", "DocumentNo", "CodeObject", "NameObject",
+                                        "TotFactor",       "Other",      "SumTot",     "TotValuta",
+                                        "OtherValuta",     "SumTotValuta"};
+    static const QStringList captions = {"شماره سفارش",    "شماره فاکتور خرید", "کد کالا",  "نام کالا",
+                                         "مبلغ کالا",       "سایر هزینه ها",     "جمع کل", "مبلغ ارزی کالا",
+                                         "سایر هزینه ارزی", "جمع کل ارزی"};
+    MyDBGrid_Circuit->setColumnCount(columns.size());
+    MyDBGrid_Circuit->setHorizontalHeaderLabels(captions);
+    MyDBGrid_Circuit->setRowCount(0);
+    QStringList keys;
+    for (const QVariant &order : property("vOrders").toList())
+        keys << QString::number(order.toInt());
+    double amount = 0, other = 0;
+    try {
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT * FROM dbo.Fun_Buy_OrderCostCircuit(?::int[])"),
+                                 {QStringLiteral("{%1}").arg(keys.join(u','))});
+        while (q.next()) {
+            const int row = MyDBGrid_Circuit->rowCount();
+            MyDBGrid_Circuit->insertRow(row);
+            for (int c = 0; c < columns.size(); ++c) {
+                const QVariant v = q.value(columns[c]);
+                MyDBGrid_Circuit->setItem(row, c, new QTableWidgetItem(c >= 4 ? fOrderCostNumber(v.toDouble(), c >= 7 ? 3 : 0) : v.toString()));
+            }
+            amount += q.value(QStringLiteral("TotFactor")).toDouble();
+            other += q.value(QStringLiteral("Other")).toDouble();
+        }
+    } catch (const SqlError &e) {
+        pMsgSqlError(e.text);
+    }
+    Label_Sum->setText(QStringLiteral("مبلغ کالا: %1    سایر هزینه ها: %2").arg(fOrderCostNumber(amount, 0), fOrderCostNumber(other, 0)));
+}
+
 void pRegisterBuyOrderCostForms()
 {
+    Registry::pRegisterFormClass<TForm_Buy_CircuitCostCarryOrderBuy>("TForm_Buy_CircuitCostCarryOrderBuy");
     Registry::pRegisterFormClass<TForm_Buy_ReportCostCarryOrderBuy>("TForm_Buy_ReportCostCarryOrderBuy");
 }

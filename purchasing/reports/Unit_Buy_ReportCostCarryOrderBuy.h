@@ -1,8 +1,8 @@
 #pragma once
 
 // The order-cost report: per purchase order and document of a period, the document's prices and the order
-// costs spread over them (dbo.SP_Buy_ReportCostCarryOrderBuy, read as the session's user). The chosen
-// orders' circulation opens through the registry.
+// costs spread over them (dbo.SP_Buy_ReportCostCarryOrderBuy, read as the session's user), and the
+// circulation of the chosen lines' orders.
 
 #include "forms/FormBase.h"
 
@@ -39,6 +39,23 @@ private:
     void pCount();
     QList<int> vOrders; // the order of each line
     bool vShown = false;
+};
+
+// The circulation of orders: every priced document row of the orders in vOrders, whatever its date, with
+// its item, prices and order-cost share (dbo.Fun_Buy_OrderCostCircuit).
+class TForm_Buy_CircuitCostCarryOrderBuy : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Buy_CircuitCostCarryOrderBuy(QWidget *parent = nullptr);
+    void pFetch();
+
+    QTableWidget *MyDBGrid_Circuit;
+    QLabel *Label_Sum;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };
 
 void pRegisterBuyOrderCostForms();

@@ -241,6 +241,47 @@ private Q_SLOTS:
             QCOMPARE(report, expected);
         }
     }
+
+    // The circulation of the order lists each priced row with its item (the first invoice's 500 of the
+    // freight by its quantities 2, 1, 3), whatever the period, and adds up
+    // to the report's lines of the order; as little as the report for a user who may see less.
+    void circuit_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<int>("company");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("buyer") << Buyer << 1 << "1001:1000:167,1003:500:83,1005:1500:250";
+        QTest::newRow("clerk") << Clerk << 1 << "";
+        QTest::newRow("other company") << Stranger << 2 << "";
+    }
+    void circuit()
+    {
+        QFETCH(int, user);
+        QFETCH(int, company);
+        QFETCH(QString, rows);
+        pAs(user, company);
+        QString circuit, report, first;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT coalesce(trim_scale(sum(TotFactor)), 0) || '|' || "
+                                             "coalesce(trim_scale(sum(Other)), 0) || '|' || "
+                                             "coalesce(trim_scale(sum(SumTot)), 0) "
+                                             "FROM dbo.Fun_Buy_OrderCostCircuit('{600}')"),
+                              {}, &circuit),
+                 QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT coalesce(trim_scale(sum(TotFactor)), 0) || '|' || "
+                                             "coalesce(trim_scale(sum(Other)), 0) || '|' || "
+                                             "coalesce(trim_scale(sum(SumTot)), 0) "
+                                             "FROM dbo.SP_Buy_ReportCostCarryOrderBuy('1403/01/01', '1403/12/29') "
+                                             "WHERE OdreRecNo = 600"),
+                              {}, &report),
+                 QString());
+        QCOMPARE(circuit, report);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT coalesce(string_agg(concat_ws(':', CodeObject, "
+                                             "trim_scale(TotFactor), trim_scale(Other)), ',' ORDER BY DRecNo), '') "
+                                             "FROM dbo.Fun_Buy_OrderCostCircuit('{600}') WHERE RecNo = ?"),
+                              {vFirst}, &first),
+                 QString());
+        QCOMPARE(first, rows);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_OrderCostReport)

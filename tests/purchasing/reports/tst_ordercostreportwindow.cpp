@@ -111,6 +111,13 @@ private Q_SLOTS:
         QCOMPARE(fGridText(report.MyDBGrid_DefineObject, 7), QStringLiteral("920"));
         QCOMPARE(report.Label_Counter->text(), QStringLiteral("1 از 1"));
         QCOMPARE(report.fChosenOrders(), QList<int>{600});
+        QVERIFY(report.AclCircuit->isEnabled());
+        TForm_Buy_CircuitCostCarryOrderBuy circuit;
+        QVERIFY(circuit.width() <= 1366 && circuit.height() <= 768 - 32);
+        circuit.setProperty("vOrders", QVariantList{600});
+        circuit.pFetch();
+        QCOMPARE(fGridText(circuit.MyDBGrid_Circuit, 2), QStringLiteral("G1"));
+        QCOMPARE(fGridText(circuit.MyDBGrid_Circuit, 6), QStringLiteral("920"));
         report.MyEdit_StartDate->setText(QStringLiteral("1403/04/01"));
         report.findChild<QPushButton *>(QStringLiteral("AclApplicatorFilter"))->click();
         QCOMPARE(report.MyDBGrid_DefineObject->rowCount(), 0);
