@@ -20,8 +20,10 @@
 #include <QVBoxLayout>
 
 namespace {
-const QStringList OrderCostCaptions = {"شماره سفارش", "شماره فاکتور خرید", "تاریخ خرید", "کد فعالیت", "عنوان فعالیت",
-                              "مبلغ", "سایر هزینه ها", "جمع کل", "مبلغ ارزی", "هزینه های ارزی", "جمع کل ارزی"};
+const QStringList OrderCostCaptions = {
+    "شماره سفارش", "شماره فاکتور خرید", "تاریخ خرید", "کد فعالیت", "عنوان فعالیت",
+    "مبلغ",        "سایر هزینه ها",     "جمع کل",     "مبلغ ارزی", "هزینه های ارزی",
+    "جمع کل ارزی"};
 constexpr int OrderCostFirstAmount = 5;
 constexpr int OrderCostFirstValuta = 8;
 
@@ -34,8 +36,8 @@ QString fOrderCostNumber(double d, int decimals)
 
 const QStringList &TForm_Buy_ReportCostCarryOrderBuy::fColumns()
 {
-    static const QStringList columns = {"OrderDocumentNo", "DocumentNo", "DocumentDate", "CodeProject",
-                                        "NameProject",     "TotFactor",  "Other",        "SumTot",
+    static const QStringList columns = {"OrderDocumentNo", "DocumentNo",  "DocumentDate", "CodeProject",
+                                        "NameProject",     "TotFactor",   "Other",        "SumTot",
                                         "TotValuta",       "OtherValuta", "SumTotValuta"};
     return columns;
 }
@@ -48,7 +50,8 @@ TForm_Buy_ReportCostCarryOrderBuy::TForm_Buy_ReportCostCarryOrderBuy(QWidget *pa
     resize(1200, 640);
     auto *layout = new QVBoxLayout(this);
     auto *tools = new QToolBar(this);
-    AclCircuit = tools->addAction(QStringLiteral("ریز هزینه ها"), this, &TForm_Buy_ReportCostCarryOrderBuy::pCircuit);
+    AclCircuit =
+        tools->addAction(QStringLiteral("ریز هزینه ها"), this, &TForm_Buy_ReportCostCarryOrderBuy::pCircuit);
     AclCircuit->setObjectName(QStringLiteral("AclCircuit"));
     layout->addWidget(tools);
 
@@ -115,8 +118,9 @@ void TForm_Buy_ReportCostCarryOrderBuy::pRefresh()
             vOrders << q.value(QStringLiteral("OdreRecNo")).toInt();
             for (int c = 0; c < fColumns().size(); ++c) {
                 const QVariant v = q.value(fColumns()[c]);
-                const QString text =
-                    c >= OrderCostFirstAmount ? fOrderCostNumber(v.toDouble(), c >= OrderCostFirstValuta ? 2 : 0) : v.toString();
+                const QString text = c >= OrderCostFirstAmount
+                                         ? fOrderCostNumber(v.toDouble(), c >= OrderCostFirstValuta ? 2 : 0)
+                                         : v.toString();
                 MyDBGrid_DefineObject->setItem(row, c, new QTableWidgetItem(text));
             }
             amount += q.value(QStringLiteral("TotFactor")).toDouble();
@@ -129,7 +133,8 @@ void TForm_Buy_ReportCostCarryOrderBuy::pRefresh()
         return;
     }
     QApplication::restoreOverrideCursor();
-    Label_Sum->setText(QStringLiteral("مبلغ: %1    سایر هزینه ها: %2").arg(fOrderCostNumber(amount, 0), fOrderCostNumber(other, 0)));
+    Label_Sum->setText(QStringLiteral("مبلغ: %1    سایر هزینه ها: %2")
+                           .arg(fOrderCostNumber(amount, 0), fOrderCostNumber(other, 0)));
     if (MyDBGrid_DefineObject->rowCount() > 0) MyDBGrid_DefineObject->setCurrentCell(0, 0);
     pCount();
 }
@@ -137,8 +142,10 @@ void TForm_Buy_ReportCostCarryOrderBuy::pRefresh()
 void TForm_Buy_ReportCostCarryOrderBuy::pCount()
 {
     const int rows = MyDBGrid_DefineObject->rowCount();
-    Label_Counter->setText(QStringLiteral("%1 از %2").arg(rows ? MyDBGrid_DefineObject->currentRow() + 1 : 0).arg(rows));
-    AclCircuit->setEnabled(rows > 0 && Registry::fHasForm(QStringLiteral("TForm_Buy_CircuitCostCarryOrderBuy")));
+    Label_Counter->setText(
+        QStringLiteral("%1 از %2").arg(rows ? MyDBGrid_DefineObject->currentRow() + 1 : 0).arg(rows));
+    AclCircuit->setEnabled(rows > 0 &&
+                           Registry::fHasForm(QStringLiteral("TForm_Buy_CircuitCostCarryOrderBuy")));
 }
 
 QList<int> TForm_Buy_ReportCostCarryOrderBuy::fChosenOrders() const
@@ -159,7 +166,8 @@ void TForm_Buy_ReportCostCarryOrderBuy::pCircuit()
     const QList<int> orders = fChosenOrders();
     if (orders.isEmpty()) return;
     // The circulation reads the orders chosen from its properties.
-    const RegisteredForm circuit = Registry::fCreateForm(QStringLiteral("TForm_Buy_CircuitCostCarryOrderBuy"), this);
+    const RegisteredForm circuit =
+        Registry::fCreateForm(QStringLiteral("TForm_Buy_CircuitCostCarryOrderBuy"), this);
     if (!circuit.form) return;
     QVariantList keys;
     for (int order : orders)
@@ -173,7 +181,7 @@ void TForm_Buy_ReportCostCarryOrderBuy::pCircuit()
 TForm_Buy_CircuitCostCarryOrderBuy::TForm_Buy_CircuitCostCarryOrderBuy(QWidget *parent) : TFormBase(parent)
 {
     setObjectName(QStringLiteral("TForm_Buy_CircuitCostCarryOrderBuy"));
-    setWindowTitle(QStringLiteral("گردش هزینه های سفارش"));
+    setWindowTitle(QStringLiteral("گردش هزینه خای سفارش"));
     setLayoutDirection(Qt::RightToLeft);
     resize(1200, 640);
     auto *layout = new QVBoxLayout(this);
@@ -197,11 +205,11 @@ void TForm_Buy_CircuitCostCarryOrderBuy::showEvent(QShowEvent *event)
 
 void TForm_Buy_CircuitCostCarryOrderBuy::pFetch()
 {
-    static const QStringList columns = {"OrderDocumentNo", "DocumentNo", "CodeObject", "NameObject",
-                                        "TotFactor",       "Other",      "SumTot",     "TotValuta",
+    static const QStringList columns = {"OrderDocumentNo", "DocumentNo",  "CodeObject", "NameObject",
+                                        "TotFactor",       "Other",       "SumTot",     "TotValuta",
                                         "OtherValuta",     "SumTotValuta"};
-    static const QStringList captions = {"شماره سفارش",    "شماره فاکتور خرید", "کد کالا",  "نام کالا",
-                                         "مبلغ کالا",       "سایر هزینه ها",     "جمع کل", "مبلغ ارزی کالا",
+    static const QStringList captions = {"شماره سفارش",     "شماره فاکتور خرید", "کد کالا", "نام کالا",
+                                         "مبلغ کالا",       "سایر هزینه ها",     "جمع کل",  "مبلغ ارزی کالا",
                                          "سایر هزینه ارزی", "جمع کل ارزی"};
     MyDBGrid_Circuit->setColumnCount(columns.size());
     MyDBGrid_Circuit->setHorizontalHeaderLabels(captions);
@@ -218,7 +226,10 @@ void TForm_Buy_CircuitCostCarryOrderBuy::pFetch()
             MyDBGrid_Circuit->insertRow(row);
             for (int c = 0; c < columns.size(); ++c) {
                 const QVariant v = q.value(columns[c]);
-                MyDBGrid_Circuit->setItem(row, c, new QTableWidgetItem(c >= 4 ? fOrderCostNumber(v.toDouble(), c >= 7 ? 3 : 0) : v.toString()));
+                MyDBGrid_Circuit->setItem(
+                    row, c,
+                    new QTableWidgetItem(c >= 4 ? fOrderCostNumber(v.toDouble(), c >= 7 ? 3 : 0)
+                                                : v.toString()));
             }
             amount += q.value(QStringLiteral("TotFactor")).toDouble();
             other += q.value(QStringLiteral("Other")).toDouble();
@@ -226,7 +237,8 @@ void TForm_Buy_CircuitCostCarryOrderBuy::pFetch()
     } catch (const SqlError &e) {
         pMsgSqlError(e.text);
     }
-    Label_Sum->setText(QStringLiteral("مبلغ کالا: %1    سایر هزینه ها: %2").arg(fOrderCostNumber(amount, 0), fOrderCostNumber(other, 0)));
+    Label_Sum->setText(QStringLiteral("مبلغ کالا: %1    سایر هزینه ها: %2")
+                           .arg(fOrderCostNumber(amount, 0), fOrderCostNumber(other, 0)));
 }
 
 void pRegisterBuyOrderCostForms()

@@ -40,7 +40,8 @@ void pAs(int user, int company = 1)
 
 int fState(int recNo)
 {
-    return fValue(QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {recNo}).toInt();
+    return fValue(QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {recNo})
+        .toInt();
 }
 
 // The report's lines as order:document:amount:other:total, and its sums of amount and other costs.
@@ -69,30 +70,28 @@ class tst_OrderCostReport : public QObject
                                  {QStringLiteral("RNScruple"), 101},
                                  {QStringLiteral("Value"), QString::number(l.Qty)},
                                  {QStringLiteral("DRecNo"), 0}};
-        QVariantMap header{{QStringLiteral("RecNo"), 0},
-                           {QStringLiteral("FiscalYear"), Year},
-                           {QStringLiteral("DocumentDate"), date},
-                           {QStringLiteral("RNCellar"), 500},
-                           {QStringLiteral("RNFormal"), 7},
-                           {QStringLiteral("IndexBase"), 1000},
+        QVariantMap header{{QStringLiteral("RecNo"), 0},           {QStringLiteral("FiscalYear"), Year},
+                           {QStringLiteral("DocumentDate"), date}, {QStringLiteral("RNCellar"), 500},
+                           {QStringLiteral("RNFormal"), 7},        {QStringLiteral("IndexBase"), 1000},
                            {QStringLiteral("IndexState"), 1}};
         const int recNo = BuyDailyDocumentsData::fSave(header, lines).RecNo;
         BuyDailyDocumentsData::fConfirm(recNo, 1);
         for (int r = 0; r < Lines.size(); ++r) {
-            const int row = fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ? "
-                                                  "AND Row = ?"),
-                                   {recNo, r + 1})
-                                .toInt();
+            const int row =
+                fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ? "
+                                      "AND Row = ?"),
+                       {recNo, r + 1})
+                    .toInt();
             const QString loaded = fValue(
                 QStringLiteral("SELECT format('\"recno\": %s, \"stamp\": %s', coalesce(max(p.RecNo), 0), "
                                "coalesce(to_jsonb(dbo.Fun_Buy_InvoicePriceStamp(1, ?))::text, '\"\"')) "
                                "FROM Tbl_Clr_DetailPrice p WHERE p.RefRecNo = ? AND p.IndexKind = 2"),
                 {row, row});
             [&] {
-                QCOMPARE(fUserMessage(QStringLiteral("SELECT SumTot FROM dbo.SP_Buy_SaveInvoicePrice(?, ?, ?::jsonb)"),
-                                      {row, fState(recNo), QStringLiteral(R"({%1, "totfactor": %2})")
-                                                               .arg(loaded)
-                                                               .arg(Lines[r].Amount)}),
+                QCOMPARE(fUserMessage(
+                             QStringLiteral("SELECT SumTot FROM dbo.SP_Buy_SaveInvoicePrice(?, ?, ?::jsonb)"),
+                             {row, fState(recNo),
+                              QStringLiteral(R"({%1, "totfactor": %2})").arg(loaded).arg(Lines[r].Amount)}),
                          QString());
             }();
         }
@@ -197,11 +196,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("buyer") << Buyer << 1 << "1403/01/01" << "1403/12/29" << "";
-        QTest::newRow("second buyer") << Second << 1 << "1403/01/01" << "1403/12/29" << "";
-        QTest::newRow("period") << Buyer << 1 << "1403/02/20" << "1403/03/01" << "one";
-        QTest::newRow("clerk") << Clerk << 1 << "1403/01/01" << "1403/12/29" << "|0|0";
-        QTest::newRow("other company") << Stranger << 2 << "1403/01/01" << "1403/12/29" << "|0|0";
+        QTest::newRow("buyer") << Buyer << 1 << "1403/01/01"
+                               << "1403/12/29"
+                               << "";
+        QTest::newRow("second buyer") << Second << 1 << "1403/01/01"
+                                      << "1403/12/29"
+                                      << "";
+        QTest::newRow("period") << Buyer << 1 << "1403/02/20"
+                                << "1403/03/01"
+                                << "one";
+        QTest::newRow("clerk") << Clerk << 1 << "1403/01/01"
+                               << "1403/12/29"
+                               << "|0|0";
+        QTest::newRow("other company") << Stranger << 2 << "1403/01/01"
+                                       << "1403/12/29"
+                                       << "|0|0";
     }
     void lines()
     {
@@ -214,16 +223,18 @@ private Q_SLOTS:
         // stored for the documents of the period (over the year, the whole freight bought for the order).
         pRestoreInstallation();
         const QString period = QStringLiteral("h.DocumentDate BETWEEN ? AND ?");
-        const QString amounts =
-            fValue(QStringLiteral("SELECT coalesce(trim_scale(sum(p.TotFactor)), 0) FROM Tbl_Clr_HeadDocument h "
-                                  "JOIN Tbl_Clr_DetailDocument d ON d.RefRecNo = h.RecNo AND d.IndexAdvert = 1166 "
-                                  "JOIN Tbl_Clr_DetailPrice p ON p.RefRecNo = d.DRecNo AND p.IndexKind = 2 "
-                                  "WHERE h.Company = 1 AND ") + period,
-                   {start, end});
-        const QString costs =
-            fValue(QStringLiteral("SELECT coalesce(trim_scale(sum(s.Share)), 0) FROM Tbl_Buy_CostCarryOrderShare s "
-                                  "JOIN Tbl_Clr_HeadDocument h ON h.RecNo = s.RefRecNo WHERE ") + period,
-                   {start, end});
+        const QString amounts = fValue(
+            QStringLiteral("SELECT coalesce(trim_scale(sum(p.TotFactor)), 0) FROM Tbl_Clr_HeadDocument h "
+                           "JOIN Tbl_Clr_DetailDocument d ON d.RefRecNo = h.RecNo AND d.IndexAdvert = 1166 "
+                           "JOIN Tbl_Clr_DetailPrice p ON p.RefRecNo = d.DRecNo AND p.IndexKind = 2 "
+                           "WHERE h.Company = 1 AND ") +
+                period,
+            {start, end});
+        const QString costs = fValue(
+            QStringLiteral("SELECT coalesce(trim_scale(sum(s.Share)), 0) FROM Tbl_Buy_CostCarryOrderShare s "
+                           "JOIN Tbl_Clr_HeadDocument h ON h.RecNo = s.RefRecNo WHERE ") +
+                period,
+            {start, end});
         if (expected.isEmpty()) {
             QCOMPARE(amounts, QStringLiteral("6000"));
             QCOMPARE(costs, QStringLiteral("1000"));
@@ -267,18 +278,20 @@ private Q_SLOTS:
                                              "FROM dbo.Fun_Buy_OrderCostCircuit('{600}')"),
                               {}, &circuit),
                  QString());
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT coalesce(trim_scale(sum(TotFactor)), 0) || '|' || "
-                                             "coalesce(trim_scale(sum(Other)), 0) || '|' || "
-                                             "coalesce(trim_scale(sum(SumTot)), 0) "
-                                             "FROM dbo.SP_Buy_ReportCostCarryOrderBuy('1403/01/01', '1403/12/29') "
-                                             "WHERE OdreRecNo = 600"),
-                              {}, &report),
-                 QString());
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT coalesce(trim_scale(sum(TotFactor)), 0) || '|' || "
+                                        "coalesce(trim_scale(sum(Other)), 0) || '|' || "
+                                        "coalesce(trim_scale(sum(SumTot)), 0) "
+                                        "FROM dbo.SP_Buy_ReportCostCarryOrderBuy('1403/01/01', '1403/12/29') "
+                                        "WHERE OdreRecNo = 600"),
+                         {}, &report),
+            QString());
         QCOMPARE(circuit, report);
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT coalesce(string_agg(concat_ws(':', CodeObject, "
-                                             "trim_scale(TotFactor), trim_scale(Other)), ',' ORDER BY DRecNo), '') "
-                                             "FROM dbo.Fun_Buy_OrderCostCircuit('{600}') WHERE RecNo = ?"),
-                              {vFirst}, &first),
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT coalesce(string_agg(concat_ws(':', CodeObject, "
+                                    "trim_scale(TotFactor), trim_scale(Other)), ',' ORDER BY DRecNo), '') "
+                                    "FROM dbo.Fun_Buy_OrderCostCircuit('{600}') WHERE RecNo = ?"),
+                     {vFirst}, &first),
                  QString());
         QCOMPARE(first, rows);
     }

@@ -57,20 +57,24 @@ private Q_SLOTS:
         QVERIFY(session.fOpen());
         Session.FiscalYearStart = QStringLiteral("1403/01/01");
         Session.FiscalYearEnd = QStringLiteral("1403/12/29");
-        QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, RNSecScruple,"
-            " Each, Equal) VALUES (1, 1, 'G1', 'پیچ', 101, NULL, 0, 0);"
-            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona)"
-            " VALUES (1, 7, '7', 'فروشنده');"
-            "INSERT INTO Clr.Tbl_HeadOrderBuy (Company, RecNo, IndexDocument, DocumentNo, DocumentDate, FiscalYear)"
-            " VALUES (1, 600, 1166, 41, '1403/01/15', '1403/01/01');"
-            "INSERT INTO Clr.Tbl_DetailOrderBuy (DRecNo, Company, RefRecNo, DIndexDocument, Row, RNObject, PriQty)"
-            " VALUES (601, 1, 600, 1166, 1, 1, 4)")));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, "
+                                "RNScruple, RNSecScruple,"
+                                " Each, Equal) VALUES (1, 1, 'G1', 'پیچ', 101, NULL, 0, 0);"
+                                "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona)"
+                                " VALUES (1, 7, '7', 'فروشنده');"
+                                "INSERT INTO Clr.Tbl_HeadOrderBuy (Company, RecNo, IndexDocument, "
+                                "DocumentNo, DocumentDate, FiscalYear)"
+                                " VALUES (1, 600, 1166, 41, '1403/01/15', '1403/01/01');"
+                                "INSERT INTO Clr.Tbl_DetailOrderBuy (DRecNo, Company, RefRecNo, "
+                                "DIndexDocument, Row, RNObject, PriQty)"
+                                " VALUES (601, 1, 600, 1166, 1, 1, 4)")));
         QVERIFY(fRunAsSteps(QStringLiteral(
             "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
             " IndexDocument, AutoPrice, IndexState, System, IndexBase, RNFormal) VALUES"
             " (1, 20, 5, '1403/01/01', '1403/03/01', 1, 1169, 0, 2, 0, 1166, 7);"
-            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, KindOfService, PriValue,"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, KindOfService, "
+            "PriValue,"
             " Value, DIndexDocument, DIndexState, RNDFormal, IndexAdvert, RecNoAdvert)"
             " VALUES (1, 100, 20, 1, 1, 1, 4, 4, 1169, 2, 7, 1166, 601);"
             "INSERT INTO Tbl_Clr_DetailPrice (Company, RecNo, RefRecNo, IndexKind, Tot, TotFactor, Other)"
@@ -91,7 +95,8 @@ private Q_SLOTS:
         auto *link = bar->findChild<TNavBarItem *>(QStringLiteral("NavBar_Item_ReportCostCarryOrderBuy"));
         QVERIFY(link && !link->isHidden());
         link->click();
-        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: گزارش هزینه های سفارش")});
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("Form: گزارش هزینه های سفارش")});
         TForm_Buy_ReportCostCarryOrderBuy report;
         QVERIFY(report.width() <= 1366 && report.height() <= 768 - 32);
     }
