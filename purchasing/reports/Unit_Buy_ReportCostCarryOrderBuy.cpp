@@ -195,6 +195,94 @@ TForm_Buy_CircuitCostCarryOrderBuy::TForm_Buy_CircuitCostCarryOrderBuy(QWidget *
     Label_Sum = new QLabel(this);
     Label_Sum->setObjectName(QStringLiteral("Label_Sum"));
     layout->addWidget(Label_Sum);
+    auto *tools = new QToolBar(this);
+    AclServices = tools->addAction(QStringLiteral("ریز هزینه خدمات"), this,
+                                   &TForm_Buy_CircuitCostCarryOrderBuy::pServices);
+    AclServices->setObjectName(QStringLiteral("AclServices"));
+    layout->insertWidget(0, tools);
+}
+
+QList<int> TForm_Buy_CircuitCostCarryOrderBuy::fChosenRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : MyDBGrid_Circuit->selectionModel()->selectedRows())
+        rows << index.row();
+    if (rows.size() < 2) rows = {MyDBGrid_Circuit->currentRow()};
+    QList<int> keys;
+    for (int row : rows)
+        if (row >= 0 && row < vRows.size() && !keys.contains(vRows[row])) keys << vRows[row];
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+void TForm_Buy_CircuitCostCarryOrderBuy::pServices()
+{
+    const QList<int> rows = fChosenRows();
+    if (rows.isEmpty()) return;
+    TForm_Buy_CircuitCostServiceOrderBuy services(this);
+    QVariantList keys;
+    for (int row : rows)
+        keys << row;
+    services.setProperty("vRows", keys);
+    if (!property("vNoModal").toBool()) services.exec();
+}
+
+TForm_Buy_CircuitCostServiceOrderBuy::TForm_Buy_CircuitCostServiceOrderBuy(QWidget *parent)
+    : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("TForm_Buy_CircuitCostServiceOrderBuy"));
+    setWindowTitle(QStringLiteral("گردش هزینه خدمات"));
+    setLayoutDirection(Qt::RightToLeft);
+    resize(1200, 640);
+    auto *layout = new QVBoxLayout(this);
+    MyDBGrid_Circuit = new QTableWidget(this);
+    MyDBGrid_Circuit->setObjectName(QStringLiteral("MyDBGrid_Circuit"));
+    MyDBGrid_Circuit->setSelectionBehavior(QAbstractItemView::SelectRows);
+    MyDBGrid_Circuit->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MyDBGrid_Circuit->verticalHeader()->hide();
+    layout->addWidget(MyDBGrid_Circuit, 1);
+    Label_Sum = new QLabel(this);
+    Label_Sum->setObjectName(QStringLiteral("Label_Sum"));
+    layout->addWidget(Label_Sum);
+}
+
+void TForm_Buy_CircuitCostServiceOrderBuy::showEvent(QShowEvent *event)
+{
+    TFormBase::showEvent(event);
+    pFetch();
+}
+
+void TForm_Buy_CircuitCostServiceOrderBuy::pFetch()
+{
+    static const QStringList columns = {"DocumentNo",  "CodeObject", "NameObject", "ServiceCode",
+                                        "ServiceName", "Value",      "CostCarry",  "CostCarryValuta"};
+    static const QStringList captions = {
+        "شماره فاکتور خرید", "کد کالا", "نام کالا",         "کد خدمت",
+        "نام خدمت",          "مقدار",   "سهم کالا از خدمت", "سهم ارزی کالا از خدمت"};
+    MyDBGrid_Circuit->setColumnCount(columns.size());
+    MyDBGrid_Circuit->setHorizontalHeaderLabels(captions);
+    MyDBGrid_Circuit->setRowCount(0);
+    QStringList keys;
+    for (const QVariant &row : property("vRows").toList())
+        keys << QString::number(row.toInt());
+    double share = 0;
+    try {
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT * FROM dbo.Fun_Buy_OrderCostServices(?::int[])"),
+                                 {QStringLiteral("{%1}").arg(keys.join(u','))});
+        while (q.next()) {
+            const int row = MyDBGrid_Circuit->rowCount();
+            MyDBGrid_Circuit->insertRow(row);
+            for (int c = 0; c < columns.size(); ++c) {
+                const QVariant v = q.value(columns[c]);
+                MyDBGrid_Circuit->setItem(
+                    row, c, new QTableWidgetItem(c >= 5 ? fOrderCostNumber(v.toDouble(), 3) : v.toString()));
+            }
+            share += q.value(QStringLiteral("CostCarry")).toDouble();
+        }
+    } catch (const SqlError &e) {
+        pMsgSqlError(e.text);
+    }
+    Label_Sum->setText(QStringLiteral("سهم کالا از خدمت: %1").arg(fOrderCostNumber(share, 3)));
 }
 
 void TForm_Buy_CircuitCostCarryOrderBuy::showEvent(QShowEvent *event)
@@ -214,6 +302,7 @@ void TForm_Buy_CircuitCostCarryOrderBuy::pFetch()
     MyDBGrid_Circuit->setColumnCount(columns.size());
     MyDBGrid_Circuit->setHorizontalHeaderLabels(captions);
     MyDBGrid_Circuit->setRowCount(0);
+    vRows.clear();
     QStringList keys;
     for (const QVariant &order : property("vOrders").toList())
         keys << QString::number(order.toInt());
@@ -224,6 +313,7 @@ void TForm_Buy_CircuitCostCarryOrderBuy::pFetch()
         while (q.next()) {
             const int row = MyDBGrid_Circuit->rowCount();
             MyDBGrid_Circuit->insertRow(row);
+            vRows << q.value(QStringLiteral("DRecNo")).toInt();
             for (int c = 0; c < columns.size(); ++c) {
                 const QVariant v = q.value(columns[c]);
                 MyDBGrid_Circuit->setItem(

@@ -50,6 +50,30 @@ class TForm_Buy_CircuitCostCarryOrderBuy : public TFormBase
 public:
     explicit TForm_Buy_CircuitCostCarryOrderBuy(QWidget *parent = nullptr);
     void pFetch();
+    // The document rows chosen (the current one when fewer than two are selected).
+    QList<int> fChosenRows() const;
+    // The service purchases behind the chosen rows' order costs, in their own window.
+    void pServices();
+
+    QTableWidget *MyDBGrid_Circuit;
+    QLabel *Label_Sum;
+    QAction *AclServices;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QList<int> vRows; // the document row of each line
+};
+
+// The service purchases behind the order costs of document rows (vRows), each row's part of each.
+class TForm_Buy_CircuitCostServiceOrderBuy : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Buy_CircuitCostServiceOrderBuy(QWidget *parent = nullptr);
+    void pFetch();
 
     QTableWidget *MyDBGrid_Circuit;
     QLabel *Label_Sum;

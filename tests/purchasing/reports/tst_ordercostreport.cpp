@@ -295,6 +295,28 @@ private Q_SLOTS:
                  QString());
         QCOMPARE(first, rows);
     }
+
+    // The freight behind the rows: each row's part of the whole 1000 by its quantity over both invoices'
+    // twelve units, the parts of all six rows making the freight; nothing for a user of another company.
+    void services()
+    {
+        pAs(Buyer);
+        QString parts;
+        const QString sql =
+            QStringLiteral("SELECT coalesce(string_agg(concat_ws(':', CodeObject, ServiceName, "
+                           "round(CostCarry, 2)), ',' ORDER BY "
+                           "DRecNo), '') || '|' || coalesce(trim_scale(round(sum(CostCarry), 6)), 0) FROM "
+                           "dbo.Fun_Buy_OrderCostServices((SELECT array_agg(DRecNo) FROM "
+                           "Tbl_Clr_DetailDocument WHERE RefRecNo "
+                           "IN (?, ?)))");
+        QCOMPARE(fUserMessage(sql, {vFirst, vSecond}, &parts), QString());
+        QCOMPARE(parts,
+                 QStringLiteral("1001:حمل سفارش:166.67,1003:حمل سفارش:83.33,1005:حمل سفارش:250.00,"
+                                "1001:حمل سفارش:166.67,1003:حمل سفارش:83.33,1005:حمل سفارش:250.00|1000"));
+        pAs(Stranger, 2);
+        QCOMPARE(fUserMessage(sql, {vFirst, vSecond}, &parts), QString());
+        QCOMPARE(parts, QStringLiteral("|0"));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_OrderCostReport)

@@ -123,6 +123,10 @@ private Q_SLOTS:
         circuit.pFetch();
         QCOMPARE(fGridText(circuit.MyDBGrid_Circuit, 2), QStringLiteral("G1"));
         QCOMPARE(fGridText(circuit.MyDBGrid_Circuit, 6), QStringLiteral("920"));
+        circuit.MyDBGrid_Circuit->setCurrentCell(0, 0);
+        QCOMPARE(circuit.fChosenRows(), QList<int>{100});
+        TForm_Buy_CircuitCostServiceOrderBuy services;
+        QVERIFY(services.width() <= 1366 && services.height() <= 768 - 32);
         report.MyEdit_StartDate->setText(QStringLiteral("1403/04/01"));
         report.findChild<QPushButton *>(QStringLiteral("AclApplicatorFilter"))->click();
         QCOMPARE(report.MyDBGrid_DefineObject->rowCount(), 0);
