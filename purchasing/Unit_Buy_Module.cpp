@@ -10,6 +10,7 @@
 #include "invoices/Unit_Buy_BuyDailyPrints.h"
 #include "invoices/Unit_Buy_DailyCostCarryGeneric.h"
 #include "reports/Unit_Buy_BuyPerusal.h"
+#include "reports/Unit_Buy_ReportCostCarryOrderBuy.h"
 #include "services/Unit_Buy_Accounting.h"
 #include "services/Unit_Buy_BuyDocuments.h"
 #include "services/Unit_Buy_ContractorProducts.h"
@@ -35,4 +36,5 @@ void pRegisterPurchasingModule()
     pRegisterBuyRequestForms();
     pRegisterBuyServiceExchangeForms();
     pRegisterBuyReviewForms();
+    pRegisterBuyOrderCostForms();
 }
