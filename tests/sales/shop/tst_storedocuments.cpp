@@ -198,6 +198,36 @@ private Q_SLOTS:
         QCOMPARE(factorRows(id), expected);
     }
 
+    // The value-added tax takes the percent of the declaration row that priced the row: a tax row the
+    // cashier writes on a row priced by no declaration is not stored, whatever it says.
+    void taxOnlyFromDeclaration()
+    {
+        const QString special =
+            value(QStringLiteral("SELECT coalesce(IndexSpecial::text, '') FROM Sal.Tbl_DefineBelong WHERE "
+                                 "Company = 1 AND RecNo = 15"));
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Sal.Tbl_DefineBelong SET IndexSpecial = 2 WHERE Company = 1 AND RecNo = 15;"
+            "INSERT INTO Sal.Tbl_Store_Setting (Company, RecNoBelongTax) VALUES (1, 15)"
+            " ON CONFLICT (Company) DO UPDATE SET RecNoBelongTax = 15")));
+        const int id = savedDocument();
+        QCOMPARE(
+            fUserMessage(QStringLiteral(
+                "INSERT INTO Sal.Tbl_Store_TempDetailBelong (Company, UserId, Id_Temp, RecNoBelong, Amount,"
+                " AmountBelong, IsChange) SELECT 1, 3, AutoNumber, 15, 9, 5000, 1 FROM "
+                "Sal.Tbl_TempExportation"
+                " WHERE Row = 1")),
+            QString());
+        QVariantMap header = fHeader();
+        header.insert(QStringLiteral("Id"), id);
+        QCOMPARE(fSaveOutcome(header), QStringLiteral("saved"));
+        QCOMPARE(factorRows(id), QString());
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Sal.Tbl_Store_Setting SET RecNoBelongTax = NULL WHERE Company = 1")));
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineBelong SET IndexSpecial = nullif(?, '')::integer"
+                                    " WHERE Company = 1 AND RecNo = 15"),
+                     {special}));
+    }
+
     // A registered document's rows are checked before anything is written, the first fault of the rows
     // reported; a row without a price is asked about only when nothing worse is wrong; a pending one is
     // stored as it is.
