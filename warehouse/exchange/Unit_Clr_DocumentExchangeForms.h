@@ -52,7 +52,7 @@ public:
     TTransferResults *PageControl_Result;
     QLabel *Label_Wait;
 
-    void AclImportDataExecute();
+    virtual void AclImportDataExecute();
     void CADO_HeadDocument();
 
 private:
