@@ -85,7 +85,6 @@ void BuyInvoiceActions::AclCopyExecute(TForm_Buy_BuyDailyDocuments *window)
 
 void pRegisterBuyInvoiceActionForms()
 {
-    Registry::pRegisterFormClass<TForm_Buy_BuyDailyDocumentsID>("TForm_Buy_BuyDailyDocumentsID");
     Registry::pRegisterHook(QStringLiteral("TForm_Buy_BuyDailyDocuments.pAttachCompanions"),
                             [](const QVariantList &arguments) {
                                 if (TForm_Buy_BuyDailyDocuments *window = fInvoiceWindowOf(arguments))

@@ -13,5 +13,5 @@ void AclAttachExecute(TForm_Buy_BuyDailyDocuments *window);
 void AclCopyExecute(TForm_Buy_BuyDailyDocuments *window);
 } // namespace BuyInvoiceActions
 
-// The actions above and the receive window under its class name.
+// The actions above, through the invoice window's companion hook.
 void pRegisterBuyInvoiceActionForms();

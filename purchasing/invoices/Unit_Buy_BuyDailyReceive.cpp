@@ -1,20 +1,13 @@
 #include "invoices/Unit_Buy_BuyDailyReceive.h"
 
-#include "chart/Unit_Acc_ExchangeForms.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
-#include "forms/Unit_FileDialogs.h"
-#include "forms/Unit_Messages.h"
 #include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLabel>
-#include <QRadioButton>
 #include <QSqlQuery>
 
 namespace {
@@ -80,25 +73,7 @@ void TForm_Buy_BuyDailyDocumentsID::pSetInfo(const QString &vCaption, int)
     setWindowTitle(vCaption);
 }
 
-void TForm_Buy_BuyDailyDocumentsID::AclImportDataExecute()
+ExchangeReceipt TForm_Buy_BuyDailyDocumentsID::fReceive(const QString &chosenPath, DocumentReceiveMode mode)
 {
-    const QString name = fDocumentFilePrefix(BuyDailyDocumentsData::Kind) + QStringLiteral(".ts");
-    const QString path = fOpenFileDialog(this, windowTitle(), FileFilter::fEntry(name, name), name);
-    if (path.isEmpty()) return;
-    PageControl_Result->pClear();
-    Label_Wait->show();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ExchangeReceipt receipt = BuyInvoiceReceive::fReceive(
-        path, RadioButton_Remaining->isChecked() ? DocumentReceiveMode::FirstSentOnly : DocumentReceiveMode::All);
-    QApplication::restoreOverrideCursor();
-    Label_Wait->hide();
-    PageControl_Result->pShow(receipt);
-    if (!receipt.error.isEmpty()) {
-        pMsgError(receipt.error);
-        return;
-    }
-    CADO_HeadDocument();
-    const DocumentTransferFiles files = fDocumentFiles(BuyDailyDocumentsData::Kind, path);
-    pMsgTransferFile(files.header, false);
-    pMsgTransferFile(files.rows, false);
+    return BuyInvoiceReceive::fReceive(chosenPath, mode);
 }

@@ -27,5 +27,7 @@ public:
 
     // The caption (the invoice window's) and the kind, 1169 whatever is asked.
     void pSetInfo(const QString &vCaption, int vIndex);
-    void AclImportDataExecute() override;
+
+protected:
+    ExchangeReceipt fReceive(const QString &chosenPath, DocumentReceiveMode mode) override;
 };
