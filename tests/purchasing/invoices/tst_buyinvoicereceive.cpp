@@ -68,8 +68,9 @@ QVariantMap fPrice(int key, int row, double rate, double amount)
 }
 
 // The head office's four files in the folder: two invoices (goods and a service), a receipt of another
-// kind, and the rows given in place of the second invoice's when any.
-QString fWriteFiles(const QTemporaryDir &folder, int secondItem = 12)
+// kind; the second invoice's item and date as given.
+QString fWriteFiles(const QTemporaryDir &folder, int secondItem = 12,
+                    const QString &secondDate = QStringLiteral("1403/02/11"))
 {
     DocumentTransferTables files = fDocumentTransferTables();
     for (TransferTable *table : {&files.headers, &files.rows, &files.prices, &files.cardex}) {
@@ -78,7 +79,7 @@ QString fWriteFiles(const QTemporaryDir &folder, int secondItem = 12)
         table->senderCompany = 1;
     }
     files.headers.rows << fFileRow(files.headers, fHeader(5001, 41, QStringLiteral("1403/02/10")))
-                       << fFileRow(files.headers, fHeader(5002, 42, QStringLiteral("1403/02/11")))
+                       << fFileRow(files.headers, fHeader(5002, 42, secondDate))
                        << fFileRow(files.headers, fHeader(5003, 43, QStringLiteral("1403/02/11"), 1002));
     files.rows.rows << fFileRow(files.rows, fRow(7001, 5001, 1, 11, 4))
                     << fFileRow(files.rows, fRow(7002, 5001, 2, 61, 1, 2))
@@ -194,7 +195,10 @@ private Q_SLOTS:
         QVERIFY(window.pManageForm(1169));
         auto *receive = window.findChild<QAction *>(QStringLiteral("AclImportData"));
         auto *attach = window.findChild<QAction *>(QStringLiteral("AclAttach"));
-        QVERIFY(receive && attach && window.findChild<QAction *>(QStringLiteral("AclCopy")));
+        auto *copy = window.findChild<QAction *>(QStringLiteral("AclCopy"));
+        QVERIFY(receive && attach && copy);
+        QCOMPARE(copy->shortcut(), QKeySequence(Qt::Key_F4));
+        QVERIFY(!copy->isEnabled());
         QVERIFY(receive->isVisible());
         QVERIFY(receive->isEnabled());
         TForm_Buy_BuyDailyDocumentsID form(&window);
@@ -249,7 +253,8 @@ private Q_SLOTS:
     }
 
     // A file refused whole, nothing written: an item the head office never sent here (the first invoice
-    // would be sound), a byte changed on the way, files of another sender.
+    // would be sound), an invoice the save refuses after the first was saved, a byte changed on the way,
+    // files of another sender.
     void refusedWhole()
     {
         QTemporaryDir folder;
@@ -262,6 +267,16 @@ private Q_SLOTS:
         QCOMPARE(item.lines.first().text,
                  QStringLiteral("امکان ذخیره ردیف \"1\"سند شماره \"42\" به تاریخ \"1403/02/11\" وجود ندارد."));
         QCOMPARE(item.lines.first().reason, QStringLiteral("کالا دریافت نشده است."));
+        QCOMPARE(fInvoices(), 0);
+
+        const ExchangeReceipt saved =
+            BuyInvoiceReceive::fReceive(fWriteFiles(folder, 12, QStringLiteral("1404/02/11")), DocumentReceiveMode::All);
+        QVERIFY(!saved.error.isEmpty());
+        QCOMPARE(saved.success, 0);
+        QCOMPARE(saved.lines.size(), 1);
+        QCOMPARE(saved.lines.first().text,
+                 QStringLiteral("امکان ذخیره سند شماره \"42\" به تاریخ \"1404/02/11\" وجود ندارد."));
+        QVERIFY(!saved.lines.first().reason.isEmpty());
         QCOMPARE(fInvoices(), 0);
 
         const QString chosen = fWriteFiles(folder);
