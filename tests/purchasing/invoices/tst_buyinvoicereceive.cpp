@@ -193,6 +193,9 @@ private Q_SLOTS:
     {
         TForm_Buy_BuyDailyDocuments window(session.mainWindow.get());
         QVERIFY(window.pManageForm(1169));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.width() <= 1366 && window.height() <= 768 - 32);
         auto *receive = window.findChild<QAction *>(QStringLiteral("AclImportData"));
         auto *attach = window.findChild<QAction *>(QStringLiteral("AclAttach"));
         auto *copy = window.findChild<QAction *>(QStringLiteral("AclCopy"));
