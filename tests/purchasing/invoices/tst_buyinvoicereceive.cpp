@@ -12,7 +12,10 @@
 #include "data/Unit_TransferFile.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "forms/ScriptedResponder.h"
+#include "data/Unit_Connections.h"
+#include "data/Unit_Sql.h"
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
+#include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
 #include "invoices/Unit_Buy_BuyDailyReceive.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
@@ -110,6 +113,18 @@ QString fReceived()
         " FROM Tbl_Clr_HeadDocument h WHERE h.Company = 1 AND h.IndexDocument = 1169 AND h.RefMaster IS NOT NULL"));
 }
 
+// The program's connections on another database of the test server, under the installation role.
+void pUseDatabase(const QString &database)
+{
+    for (const QString &name : {Connection::Main, Connection::Tunnel, Connection::Default}) {
+        ConnectionTarget target = TestDatabase::fInstallationTarget();
+        target.DataBaseName = database;
+        QCOMPARE(fOpenConnection(name, target), QString());
+    }
+    pCreateQuery(Session.SharedQuery);
+    Session.KeyQuery = std::make_unique<QSqlQuery>(QSqlDatabase::database(Connection::Tunnel, false));
+}
+
 int fInvoices()
 {
     return fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE IndexDocument = 1169")).toInt();
@@ -185,7 +200,12 @@ private Q_SLOTS:
             " DELETE FROM Tbl_Clr_HeadDocument WHERE IndexDocument = 1169")));
     }
 
-    void cleanupTestCase() { session.pClose(); }
+    void cleanupTestCase()
+    {
+        session.pClose();
+        TestDatabase::fAsSuperuser(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)")
+                                       .arg(TestDatabase::fName() + QStringLiteral("_m")));
+    }
 
     // A fresh first administrator on a branch finds «دريافت اطلاعات» on the invoice window; it opens the
     // receive window, which takes the files picked and lists each invoice.
@@ -363,6 +383,75 @@ private Q_SLOTS:
         const QString second = fSecondOfTwoSessions(call, call, Receiver, 6, Password);
         QCOMPARE(second, QStringLiteral("saved"));
         QCOMPARE(fInvoices(), 1);
+    }
+
+    // An invoice the head office saved and sent with its amounts (the warehouse's send of kind 1169) is
+    // received here with its rows, service and invoice amounts.
+    void sentByTheHeadOffice()
+    {
+        const QString master = TestDatabase::fName() + QStringLiteral("_m");
+        QCOMPARE(TestDatabase::fAsSuperuser(
+                     QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 OWNER %3 STRATEGY FILE_COPY")
+                         .arg(master, QStringLiteral("tarvanel_template"), TestDatabase::InstallationRole)),
+                 QString());
+        pUseDatabase(master);
+        QVERIFY(fExecSQL(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, EndFiscalYear)"
+            " VALUES (92, 1, '1403', '1403/01/01', '1403/12/30');"
+            "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Each, Equal,"
+            " Active, StylePrice) VALUES (1, 11, 'S1', 'پیچ', 101, 0, 0, 1, 1);"
+            "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, Active)"
+            " VALUES (1, 61, 'SV1', 'نصب', 101, 1);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (900, 1, '500', 'انبار مرکزی', '001');"
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
+            " VALUES (2, 1, '2', 'کالا', 0);"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 900, 2);"
+            "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '2', IndexBase = '1000', DefaultBase = '1000',"
+            " StateFormal = '0' WHERE Company = 1 AND IndexKind = 1169")));
+        const auto line = [](int product, int kind, const char *qty, const char *rate) {
+            return QVariantMap{{QStringLiteral("DRecNo"), 0},          {QStringLiteral("RNObject"), product},
+                               {QStringLiteral("KindOfService"), kind}, {QStringLiteral("RNScruple"), 101},
+                               {QStringLiteral("Value"), QLatin1String(qty)},
+                               {QStringLiteral("RateActual"), QLatin1String(rate)}};
+        };
+        const int sent =
+            BuyDailyDocumentsData::fSave({{QStringLiteral("Company"), 1},
+                                          {QStringLiteral("RecNo"), 0},
+                                          {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
+                                          {QStringLiteral("DocumentDate"), QStringLiteral("1403/03/01")},
+                                          {QStringLiteral("RNCellar"), 900},
+                                          {QStringLiteral("IndexBase"), 1000},
+                                          {QStringLiteral("IndexState"), 1},
+                                          {QStringLiteral("NoDetection"), QStringLiteral("H-1")}},
+                                         QList<QVariantMap>{line(11, 1, "4", "250"), line(61, 2, "1", "90")})
+                .RecNo;
+        QVERIFY(sent > 0);
+        QTemporaryDir folder;
+        const QString chosen = folder.filePath(QStringLiteral("InObjectService.ts"));
+        QCOMPARE(fSendDocuments(1169, {sent}, chosen, true), QString());
+        TestDatabase::pReconnectInstallation();
+
+        QVERIFY(fRun(QStringLiteral("UPDATE Clr.Tbl_TransferData SET DataBaseName = ? WHERE Company = 1"),
+                     {master}));
+        QCOMPARE(fConnectAs(1, Receiver, Password), QString());
+        const ExchangeReceipt receipt = BuyInvoiceReceive::fReceive(chosen, DocumentReceiveMode::All);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Clr.Tbl_TransferData SET DataBaseName = ? WHERE Company = 1"),
+                     {HeadOffice}));
+        QVERIFY2(receipt.error.isEmpty(), qPrintable(receipt.error + receipt.lines.value(0).reason));
+        QCOMPARE(receipt.success, 1);
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat_ws(' ', h.NoDetection, h.RefMaster = ?, coalesce(d.RNObject, d.RNService),"
+                     " d.KindOfService, trim_scale(d.Value), (SELECT trim_scale(p.TotFactor) FROM Tbl_Clr_DetailPrice p"
+                     " WHERE p.RefRecNo = d.DRecNo AND p.IndexKind = 2), d.DRefMaster IS NOT NULL), ',' ORDER BY d.Row)"
+                     " FROM Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d ON d.RefRecNo = h.RecNo"
+                     " WHERE h.IndexDocument = 1169"),
+                        {sent}),
+                 QStringLiteral("H-1 t 3 1 4 1000 t,H-1 t 60 2 1 90 t"));
     }
 };
 
