@@ -73,8 +73,8 @@ void BuyInvoiceActions::AclAttachExecute(TForm_Buy_BuyDailyDocuments *window)
     TForm_Main_AttachFile form(window);
     form.vAccessEdit = !fAccessDenied(QString(), window->vIndexEdit);
     // The kind tells an invoice's files apart from other warehouse records' under the same key.
-    form.pManagerForm(QStringLiteral("Clr"), QStringLiteral("Tbl_AttachFileDocument"), QStringLiteral("RefDocument"),
-                      recNo, BuyDailyDocumentsData::Kind);
+    form.pManagerForm(QStringLiteral("Clr"), QStringLiteral("Tbl_AttachFileDocument"),
+                      QStringLiteral("RefDocument"), recNo, BuyDailyDocumentsData::Kind);
     fShowFormModal(form);
 }
 

@@ -29,7 +29,8 @@ ExchangeReceipt BuyInvoiceReceive::fReceive(const QString &chosenPath, DocumentR
 {
     ExchangeReceipt receipt;
     DocumentTransferTables files;
-    if (const QString error = fReadDocumentFiles(fDocumentFiles(BuyDailyDocumentsData::Kind, chosenPath), files);
+    if (const QString error =
+            fReadDocumentFiles(fDocumentFiles(BuyDailyDocumentsData::Kind, chosenPath), files);
         !error.isEmpty()) {
         receipt.error = error;
         return receipt;
@@ -39,8 +40,8 @@ ExchangeReceipt BuyInvoiceReceive::fReceive(const QString &chosenPath, DocumentR
         QSqlQuery q = fOpenQuery(
             QStringLiteral("SELECT Ok, Message, Reason, Refused FROM dbo.SP_Buy_ReceiveInvoices(?, ?::jsonb,"
                            " ?::jsonb, ?::jsonb, ?)"),
-            {Session.FiscalYearStart, fRowsJson(files.headers), fRowsJson(files.rows), fRowsJson(files.prices),
-             mode == DocumentReceiveMode::FirstSentOnly});
+            {Session.FiscalYearStart, fRowsJson(files.headers), fRowsJson(files.rows),
+             fRowsJson(files.prices), mode == DocumentReceiveMode::FirstSentOnly});
         bool refused = false;
         while (q.next()) {
             const bool ok = q.value(0).toBool();

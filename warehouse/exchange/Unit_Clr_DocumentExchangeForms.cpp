@@ -193,8 +193,9 @@ void TForm_Clr_CellarDocumentsID::AclImportDataExecute()
     PageControl_Result->pClear();
     Label_Wait->show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ExchangeReceipt receipt = fReceive(
-        path, RadioButton_Remaining->isChecked() ? DocumentReceiveMode::FirstSentOnly : DocumentReceiveMode::All);
+    const ExchangeReceipt receipt =
+        fReceive(path, RadioButton_Remaining->isChecked() ? DocumentReceiveMode::FirstSentOnly
+                                                          : DocumentReceiveMode::All);
     QApplication::restoreOverrideCursor();
     Label_Wait->hide();
     PageControl_Result->pShow(receipt);

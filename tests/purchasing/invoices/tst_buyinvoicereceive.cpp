@@ -9,11 +9,11 @@
 #include "chart/Unit_Acc_ExchangeForms.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_Connections.h"
+#include "data/Unit_Sql.h"
 #include "data/Unit_TransferFile.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "forms/ScriptedResponder.h"
-#include "data/Unit_Connections.h"
-#include "data/Unit_Sql.h"
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
 #include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
 #include "invoices/Unit_Buy_BuyDailyReceive.h"
@@ -47,18 +47,26 @@ QVariantList fFileRow(const TransferTable &table, const QVariantMap &values)
 
 QVariantMap fHeader(int key, int number, const QString &date, int kind = 1169)
 {
-    return {{QStringLiteral("RecNo"), key},          {QStringLiteral("DocumentNo"), number},
-            {QStringLiteral("DocumentDate"), date},  {QStringLiteral("IndexDocument"), kind},
-            {QStringLiteral("IndexBase"), 1000},     {QStringLiteral("RNCellar"), 900},
-            {QStringLiteral("RegistryKey"), 1},      {QStringLiteral("NoDetection"), QString(QStringLiteral("T-") + QString::number(number))}};
+    return {{QStringLiteral("RecNo"), key},
+            {QStringLiteral("DocumentNo"), number},
+            {QStringLiteral("DocumentDate"), date},
+            {QStringLiteral("IndexDocument"), kind},
+            {QStringLiteral("IndexBase"), 1000},
+            {QStringLiteral("RNCellar"), 900},
+            {QStringLiteral("RegistryKey"), 1},
+            {QStringLiteral("NoDetection"), QString(QStringLiteral("T-") + QString::number(number))}};
 }
 
 QVariantMap fRow(int key, int header, int row, int item, double value, int kind = 1)
 {
-    QVariantMap r{{QStringLiteral("DRecNo"), key},         {QStringLiteral("RefRecNo"), header},
-                  {QStringLiteral("Row"), row},            {QStringLiteral("KindOfService"), kind},
-                  {QStringLiteral("RNScruple"), 101},      {QStringLiteral("Value"), value},
-                  {QStringLiteral("DRegistryKey"), 1},     {QStringLiteral("Des"), QString(QStringLiteral("ردیف \"") + QString::number(row) + u'"')}};
+    QVariantMap r{{QStringLiteral("DRecNo"), key},
+                  {QStringLiteral("RefRecNo"), header},
+                  {QStringLiteral("Row"), row},
+                  {QStringLiteral("KindOfService"), kind},
+                  {QStringLiteral("RNScruple"), 101},
+                  {QStringLiteral("Value"), value},
+                  {QStringLiteral("DRegistryKey"), 1},
+                  {QStringLiteral("Des"), QString(QStringLiteral("ردیف \"") + QString::number(row) + u'"')}};
     r.insert(kind == 2 ? QStringLiteral("RNService") : QStringLiteral("RNObject"), item);
     return r;
 }
@@ -107,10 +115,13 @@ QString fReceived()
 {
     return fValue(QStringLiteral(
         "SELECT string_agg(concat_ws('|', h.NoDetection, h.RefMaster, (SELECT string_agg(concat_ws(' ',"
-        " coalesce(d.RNObject, d.RNService), d.KindOfService, trim_scale(d.Value), (SELECT trim_scale(p.TotFactor)"
+        " coalesce(d.RNObject, d.RNService), d.KindOfService, trim_scale(d.Value), (SELECT "
+        "trim_scale(p.TotFactor)"
         " FROM Tbl_Clr_DetailPrice p WHERE p.RefRecNo = d.DRecNo AND p.IndexKind = 2), d.DRefMaster), ','"
-        " ORDER BY d.Row) FROM Tbl_Clr_DetailDocument d WHERE d.RefRecNo = h.RecNo)), ';' ORDER BY h.RefMaster)"
-        " FROM Tbl_Clr_HeadDocument h WHERE h.Company = 1 AND h.IndexDocument = 1169 AND h.RefMaster IS NOT NULL"));
+        " ORDER BY d.Row) FROM Tbl_Clr_DetailDocument d WHERE d.RefRecNo = h.RecNo)), ';' ORDER BY "
+        "h.RefMaster)"
+        " FROM Tbl_Clr_HeadDocument h WHERE h.Company = 1 AND h.IndexDocument = 1169 AND h.RefMaster IS NOT "
+        "NULL"));
 }
 
 // The program's connections on another database of the test server, under the installation role.
@@ -127,7 +138,8 @@ void pUseDatabase(const QString &database)
 
 int fInvoices()
 {
-    return fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE IndexDocument = 1169")).toInt();
+    return fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE IndexDocument = 1169"))
+        .toInt();
 }
 } // namespace
 
@@ -183,10 +195,13 @@ private Q_SLOTS:
         pAddUser(Receiver, QStringLiteral("دریافت"), Password, {1388, 2147, 2148, 2150});
         pAddUser(NoTransfer, QStringLiteral("بی انتقال"), Password, {2147, 2148, 2150});
         pAddUser(NoCreate, QStringLiteral("بی ایجاد"), Password, {1388});
-        QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, InsertDocument,"
-            " ConfValue, NotConfValue, Show_Pricing, Active) SELECT u, 1, 500, u, 1, 1, 1, 1, 1, 1"
-            " FROM unnest(ARRAY[%1, 3, 4, 5]) u").arg(Session.UserCode)));
+        QVERIFY(
+            fRun(QStringLiteral(
+                     "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, "
+                     "InsertDocument,"
+                     " ConfValue, NotConfValue, Show_Pricing, Active) SELECT u, 1, 500, u, 1, 1, 1, 1, 1, 1"
+                     " FROM unnest(ARRAY[%1, 3, 4, 5]) u")
+                     .arg(Session.UserCode)));
     }
 
     void init() { ScriptedResponder::clear(); }
@@ -261,7 +276,8 @@ private Q_SLOTS:
         QCOMPARE(first.failure, 0);
         QCOMPARE(first.lines.first().text,
                  QStringLiteral("سند شماره \"41\" به تاریخ \"1403/02/10\" با موفقیت اضافه شد."));
-        const QString stored = QStringLiteral("T-41|5001|3 1 4 1000 7001,60 2 1 90 7002;T-42|5002|4 1 2.5 250 7003");
+        const QString stored =
+            QStringLiteral("T-41|5001|3 1 4 1000 7001,60 2 1 90 7002;T-42|5002|4 1 2.5 250 7003");
         QCOMPARE(fReceived(), stored);
 
         const ExchangeReceipt second = BuyInvoiceReceive::fReceive(chosen, DocumentReceiveMode::All);
@@ -287,13 +303,14 @@ private Q_SLOTS:
         QVERIFY(!item.error.isEmpty());
         QCOMPARE(item.success, 0);
         QCOMPARE(item.lines.size(), 2);
-        QCOMPARE(item.lines.first().text,
-                 QStringLiteral("امکان ذخیره ردیف \"1\"سند شماره \"42\" به تاریخ \"1403/02/11\" وجود ندارد."));
+        QCOMPARE(
+            item.lines.first().text,
+            QStringLiteral("امکان ذخیره ردیف \"1\"سند شماره \"42\" به تاریخ \"1403/02/11\" وجود ندارد."));
         QCOMPARE(item.lines.first().reason, QStringLiteral("کالا دریافت نشده است."));
         QCOMPARE(fInvoices(), 0);
 
-        const ExchangeReceipt saved =
-            BuyInvoiceReceive::fReceive(fWriteFiles(folder, 12, QStringLiteral("1404/02/11")), DocumentReceiveMode::All);
+        const ExchangeReceipt saved = BuyInvoiceReceive::fReceive(
+            fWriteFiles(folder, 12, QStringLiteral("1404/02/11")), DocumentReceiveMode::All);
         QVERIFY(!saved.error.isEmpty());
         QCOMPARE(saved.success, 0);
         QCOMPARE(saved.lines.size(), 1);
@@ -318,7 +335,8 @@ private Q_SLOTS:
 
         fWriteFiles(folder);
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("UPDATE Clr.Tbl_TransferData SET DataBaseName = 'other' WHERE Company = 1")));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Clr.Tbl_TransferData SET DataBaseName = 'other' WHERE Company = 1")));
         QCOMPARE(fConnectAs(1, Receiver, Password), QString());
         const QString stranger = BuyInvoiceReceive::fReceive(chosen, DocumentReceiveMode::All).error;
         pRestoreInstallation();
@@ -360,7 +378,8 @@ private Q_SLOTS:
         files.headers.rows[1][files.headers.fieldIndex(QStringLiteral("RegistryKey"))] = QVariant();
         QCOMPARE(fWriteTransferFile(fDocumentFiles(1169, chosen).header, files.headers), QString());
         QCOMPARE(fConnectAs(1, Receiver, Password), QString());
-        const ExchangeReceipt receipt = BuyInvoiceReceive::fReceive(chosen, DocumentReceiveMode::FirstSentOnly);
+        const ExchangeReceipt receipt =
+            BuyInvoiceReceive::fReceive(chosen, DocumentReceiveMode::FirstSentOnly);
         QCOMPARE(receipt.error, QString());
         QCOMPARE(receipt.success, 1);
         QCOMPARE(receipt.lines.last().text,
@@ -374,12 +393,14 @@ private Q_SLOTS:
     {
         const QString call = QStringLiteral(
             "SELECT count(*) FILTER (WHERE Ok) FROM dbo.SP_Buy_ReceiveInvoices('1403/01/01', '[{\"recno\": 1,"
-            " \"documentno\": 1, \"indexdocument\": 1169, \"documentdate\": \"1403/02/10\", \"rncellar\": 900,"
+            " \"documentno\": 1, \"indexdocument\": 1169, \"documentdate\": \"1403/02/10\", \"rncellar\": "
+            "900,"
             " \"indexbase\": 1000}]', '[{\"drecno\": 2, \"refrecno\": 1, \"row\": 1, \"rnobject\": 11,"
             " \"rnscruple\": 101, \"value\": 1}]', '[]', false)");
         pAddUser(6, QStringLiteral("دریافت دوم"), Password, {1388, 2147, 2148, 2150});
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID,"
-                                    " ViewDocument, InsertDocument, Active) VALUES (6, 1, 500, 6, 1, 1, 1)")));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID,"
+                                " ViewDocument, InsertDocument, Active) VALUES (6, 1, 500, 6, 1, 1, 1)")));
         const QString second = fSecondOfTwoSessions(call, call, Receiver, 6, Password);
         QCOMPARE(second, QStringLiteral("saved"));
         QCOMPARE(fInvoices(), 1);
@@ -396,12 +417,15 @@ private Q_SLOTS:
                  QString());
         pUseDatabase(master);
         QVERIFY(fExecSQL(QStringLiteral(
-            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک') ON CONFLICT DO NOTHING;"
-            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, EndFiscalYear)"
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک') ON CONFLICT DO "
+            "NOTHING;"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+            "EndFiscalYear)"
             " VALUES (92, 1, '1403', '1403/01/01', '1403/12/30');"
             "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
             " ON CONFLICT DO NOTHING;"
-            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Each, Equal,"
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Each, "
+            "Equal,"
             " Active, StylePrice) VALUES (1, 11, 'S1', 'پیچ', 101, 0, 0, 1, 1);"
             "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, Active)"
             " VALUES (1, 61, 'SV1', 'نصب', 101, 1);"
@@ -413,8 +437,10 @@ private Q_SLOTS:
             "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '2', IndexBase = '1000', DefaultBase = '1000',"
             " StateFormal = '0' WHERE Company = 1 AND IndexKind = 1169")));
         const auto line = [](int product, int kind, const char *qty, const char *rate) {
-            return QVariantMap{{QStringLiteral("DRecNo"), 0},          {QStringLiteral("RNObject"), product},
-                               {QStringLiteral("KindOfService"), kind}, {QStringLiteral("RNScruple"), 101},
+            return QVariantMap{{QStringLiteral("DRecNo"), 0},
+                               {QStringLiteral("RNObject"), product},
+                               {QStringLiteral("KindOfService"), kind},
+                               {QStringLiteral("RNScruple"), 101},
                                {QStringLiteral("Value"), QLatin1String(qty)},
                                {QStringLiteral("RateActual"), QLatin1String(rate)}};
         };
@@ -444,14 +470,18 @@ private Q_SLOTS:
                      {HeadOffice}));
         QVERIFY2(receipt.error.isEmpty(), qPrintable(receipt.error + receipt.lines.value(0).reason));
         QCOMPARE(receipt.success, 1);
-        QCOMPARE(fValue(QStringLiteral(
-                     "SELECT string_agg(concat_ws(' ', h.NoDetection, h.RefMaster = ?, coalesce(d.RNObject, d.RNService),"
-                     " d.KindOfService, trim_scale(d.Value), (SELECT trim_scale(p.TotFactor) FROM Tbl_Clr_DetailPrice p"
-                     " WHERE p.RefRecNo = d.DRecNo AND p.IndexKind = 2), d.DRefMaster IS NOT NULL), ',' ORDER BY d.Row)"
-                     " FROM Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d ON d.RefRecNo = h.RecNo"
-                     " WHERE h.IndexDocument = 1169"),
-                        {sent}),
-                 QStringLiteral("H-1 t 3 1 4 1000 t,H-1 t 60 2 1 90 t"));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                       "SELECT string_agg(concat_ws(' ', h.NoDetection, h.RefMaster = ?, "
+                       "coalesce(d.RNObject, d.RNService),"
+                       " d.KindOfService, trim_scale(d.Value), (SELECT trim_scale(p.TotFactor) FROM "
+                       "Tbl_Clr_DetailPrice p"
+                       " WHERE p.RefRecNo = d.DRecNo AND p.IndexKind = 2), d.DRefMaster IS NOT NULL), ',' "
+                       "ORDER BY d.Row)"
+                       " FROM Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d ON d.RefRecNo = h.RecNo"
+                       " WHERE h.IndexDocument = 1169"),
+                   {sent}),
+            QStringLiteral("H-1 t 3 1 4 1000 t,H-1 t 60 2 1 90 t"));
     }
 };
 
