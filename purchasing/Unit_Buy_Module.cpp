@@ -1,6 +1,7 @@
 #include "Unit_Buy_Module.h"
 
 #include "contracts/Unit_Buy_DefineTreaty.h"
+#include "invoices/Unit_Buy_BuyDailyActions.h"
 #include "invoices/Unit_Buy_BuyDailyDocumentMoein.h"
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
 #include "invoices/Unit_Buy_BuyDailyImports.h"
@@ -28,6 +29,7 @@ void pRegisterPurchasingModule()
     pRegisterBuyInvoiceImportForms();
     pRegisterBuyInvoiceExtraForms();
     pRegisterBuyInvoiceSearchForms();
+    pRegisterBuyInvoiceActionForms();
     pRegisterBuyServiceForms();
     pRegisterBuyServicePricingForms();
     pRegisterBuyServiceVoucherForms();

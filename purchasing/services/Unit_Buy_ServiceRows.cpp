@@ -22,10 +22,15 @@ void BuyServiceRowActions::pAttach(TForm_Buy_BuyDocuments *window)
 
 void BuyServiceRowActions::AclCopyExecute(TForm_Buy_BuyDocuments *window)
 {
-    DataSet &rows = window->Rows->ADO_Exportation;
+    pCopyAdvertAbove(window->Rows, window->fEditing(), window->fBaseKind());
+}
+
+void BuyServiceRowActions::pCopyAdvertAbove(TSal_TradeRows *trade, bool entered, int baseKind)
+{
+    DataSet &rows = trade->ADO_Exportation;
     // Only while a document without a base kind is entered, on the reference cell of a row below another.
-    if (!window->fEditing() || window->fBaseKind() != 1000 || rows.isEmpty() || rows.recNo() <= 1 ||
-        window->MyDBGrid_Exportation->SelectedIndex() != tcAdvertNo)
+    if (!entered || baseKind != 1000 || !rows.isOpen() || rows.isEmpty() || rows.recNo() <= 1 ||
+        trade->MyDBGrid_Exportation->SelectedIndex() != tcAdvertNo)
         return;
     try {
         rows.edit();

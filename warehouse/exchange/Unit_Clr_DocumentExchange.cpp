@@ -237,23 +237,27 @@ QString fFileQuantity(const QVariant &value)
     return QString::number(value.toDouble(), 'f', 4);
 }
 
-QString fReadDocumentFiles(const DocumentTransferFiles &paths, TransferTable &headers, TransferTable &rows)
+} // namespace
+
+DocumentTransferTables fDocumentTransferTables()
 {
-    TransferTable prices = fDocumentTable(PriceMarker, fPriceFields());
-    TransferTable cardex = fDocumentTable(CardexMarker, fCardexFields());
-    headers = fDocumentTable(HeaderMarker, fHeaderFields());
-    rows = fDocumentTable(RowMarker, fRowFields());
-    for (const auto &[path, table] : {std::pair{paths.header, &headers},
-                                      {paths.rows, &rows},
-                                      {paths.prices, &prices},
-                                      {paths.cardex, &cardex}}) {
+    return {fDocumentTable(HeaderMarker, fHeaderFields()), fDocumentTable(RowMarker, fRowFields()),
+            fDocumentTable(PriceMarker, fPriceFields()), fDocumentTable(CardexMarker, fCardexFields())};
+}
+
+QString fReadDocumentFiles(const DocumentTransferFiles &paths, DocumentTransferTables &tables)
+{
+    tables = fDocumentTransferTables();
+    for (const auto &[path, table] : {std::pair{paths.header, &tables.headers},
+                                      {paths.rows, &tables.rows},
+                                      {paths.prices, &tables.prices},
+                                      {paths.cardex, &tables.cardex}}) {
         if (const QString error = fReadTransferFile(path, *table); !error.isEmpty())
             return QDir::toNativeSeparators(path) + QStringLiteral(": ") + error;
         if (const QString error = fTransferSenderError(*table); !error.isEmpty()) return error;
     }
     return {};
 }
-} // namespace
 
 QString fDocumentFilePrefix(int kind)
 {
@@ -366,13 +370,13 @@ QString fSendDocuments(int kind, const QList<int> &recNos, const QString &chosen
 ExchangeReceipt fReceiveDocuments(int kind, const QString &chosenPath, DocumentReceiveMode mode)
 {
     ExchangeReceipt receipt;
-    TransferTable headers;
-    TransferTable rows;
-    if (const QString error = fReadDocumentFiles(fDocumentFiles(kind, chosenPath), headers, rows);
-        !error.isEmpty()) {
+    DocumentTransferTables files;
+    if (const QString error = fReadDocumentFiles(fDocumentFiles(kind, chosenPath), files); !error.isEmpty()) {
         receipt.error = error;
         return receipt;
     }
+    const TransferTable &headers = files.headers;
+    const TransferTable &rows = files.rows;
     const auto count = [&](bool ok, const QString &text, const QString &reason = {}) {
         receipt.lines << ExchangeLine{ok, text, reason};
         ++(ok ? receipt.success : receipt.failure);

@@ -31,6 +31,19 @@ QString fDocumentFilePrefix(int kind);
 // The four files of a kind beside the chosen one.
 DocumentTransferFiles fDocumentFiles(int kind, const QString &chosenPath);
 
+// The four files' tables (marker and layout, no rows), and the four files read into them: each whole, of
+// this branch's head office; empty on success, otherwise the Persian reason (nothing read). Receivers of
+// other modules read a kind's files through it.
+struct DocumentTransferTables
+{
+    TransferTable headers;
+    TransferTable rows;
+    TransferTable prices;
+    TransferTable cardex;
+};
+DocumentTransferTables fDocumentTransferTables();
+QString fReadDocumentFiles(const DocumentTransferFiles &paths, DocumentTransferTables &tables);
+
 // Writes the documents (their keys, in this order) of the kind; with amounts, also the price and stock-card
 // rows of documents not priced automatically. Empty on success, otherwise the Persian reason.
 QString fSendDocuments(int kind, const QList<int> &recNos, const QString &chosenPath, bool withAmounts);

@@ -193,20 +193,25 @@ void TForm_Clr_CellarDocumentsID::AclImportDataExecute()
     PageControl_Result->pClear();
     Label_Wait->show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ExchangeReceipt receipt = fReceiveDocuments(
-        vIndexDocument, path,
-        RadioButton_Remaining->isChecked() ? DocumentReceiveMode::FirstSentOnly : DocumentReceiveMode::All);
+    const ExchangeReceipt receipt =
+        fReceive(path, RadioButton_Remaining->isChecked() ? DocumentReceiveMode::FirstSentOnly
+                                                          : DocumentReceiveMode::All);
     QApplication::restoreOverrideCursor();
     Label_Wait->hide();
+    PageControl_Result->pShow(receipt);
     if (!receipt.error.isEmpty()) {
         pMsgError(receipt.error);
         return;
     }
-    PageControl_Result->pShow(receipt);
     CADO_HeadDocument();
     const DocumentTransferFiles files = fDocumentFiles(vIndexDocument, path);
     pMsgTransferFile(files.header, false);
     pMsgTransferFile(files.rows, false);
+}
+
+ExchangeReceipt TForm_Clr_CellarDocumentsID::fReceive(const QString &chosenPath, DocumentReceiveMode mode)
+{
+    return fReceiveDocuments(vIndexDocument, chosenPath, mode);
 }
 
 void pRegisterDocumentExchangeForms()

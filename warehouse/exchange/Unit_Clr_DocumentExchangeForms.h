@@ -5,6 +5,7 @@
 // Unit_Clr_DocumentExchange's; these windows list, ask for the files and show the outcome.
 
 #include "data/Unit_TransferServer.h"
+#include "exchange/Unit_Clr_DocumentExchange.h"
 #include "forms/FormBase.h"
 
 class DataSet;
@@ -54,6 +55,11 @@ public:
 
     void AclImportDataExecute();
     void CADO_HeadDocument();
+
+protected:
+    // The receipt of the files beside the chosen one; a module whose documents of the kind are its own
+    // receives them by its own rules. The lines are shown also when the files were refused.
+    virtual ExchangeReceipt fReceive(const QString &chosenPath, DocumentReceiveMode mode);
 
 private:
     int vIndexDocument;
