@@ -101,6 +101,16 @@ void pReconnectInstallation()
     Session.KeyQuery = std::make_unique<QSqlQuery>(QSqlDatabase::database(Connection::Tunnel, false));
 }
 
+void pUseDatabase(const QString &database)
+{
+    for (const QString &name : {Connection::Main, Connection::Tunnel, Connection::Default}) {
+        const QString error = fOpenConnection(name, target(database));
+        if (!error.isEmpty()) qFatal("cannot open %s: %s", qPrintable(name), qPrintable(error));
+    }
+    pCreateQuery(Session.SharedQuery);
+    Session.KeyQuery = std::make_unique<QSqlQuery>(QSqlDatabase::database(Connection::Tunnel, false));
+}
+
 void pDrop()
 {
     if (currentName.isEmpty()) return;

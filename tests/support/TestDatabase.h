@@ -22,6 +22,9 @@ void pCreate();
 void pReconnectInstallation();
 // Where the installation role reaches the test database.
 ConnectionTarget fInstallationTarget();
+// The program's connections Main, Tunnel and Default under the installation role on another database of
+// the test server (a second installation, as an exchange's other side), with the session's shared queries.
+void pUseDatabase(const QString &database);
 // Closes the connections and drops the database.
 void pDrop();
 // Name of the current test database.

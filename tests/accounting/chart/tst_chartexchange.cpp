@@ -25,17 +25,6 @@ bool run(const QString &sql, const QVariantList &values = {})
 }
 
 // The program's connections on another database of the test server, under the installation role.
-void pUseDatabase(const QString &database)
-{
-    for (const QString &name : {Connection::Main, Connection::Tunnel, Connection::Default}) {
-        ConnectionTarget target = TestDatabase::fInstallationTarget();
-        target.DataBaseName = database;
-        QCOMPARE(fOpenConnection(name, target), QString());
-    }
-    pCreateQuery(Session.SharedQuery);
-    Session.KeyQuery = std::make_unique<QSqlQuery>(QSqlDatabase::database(Connection::Tunnel, false));
-}
-
 void pChartSettings()
 {
     QVERIFY(run(
@@ -160,7 +149,7 @@ private Q_SLOTS:
                            " DataBaseName, RefCompany, RegistryKey) VALUES (1, 1, 0, ?, ?, ?, 1, 1)"),
             {TestDatabase::fServer(), TestDatabase::InstallationRole, vMaster}));
 
-        pUseDatabase(vMaster);
+        TestDatabase::pUseDatabase(vMaster);
         pChartSettings();
         // Persian texts with the Persian yeh and kaf, a zero-width non-joiner and an apostrophe.
         QVERIFY(run(QStringLiteral(
@@ -215,7 +204,7 @@ private Q_SLOTS:
             QVERIFY2(first.failure == 0, qPrintable(first.lines.value(0).reason));
         }
         const QString branch = fContents();
-        pUseDatabase(vMaster);
+        TestDatabase::pUseDatabase(vMaster);
         const QString master = fContents();
         TestDatabase::pReconnectInstallation();
         QCOMPARE(branch.toUtf8(), master.toUtf8());

@@ -125,17 +125,6 @@ QString fReceived()
 }
 
 // The program's connections on another database of the test server, under the installation role.
-void pUseDatabase(const QString &database)
-{
-    for (const QString &name : {Connection::Main, Connection::Tunnel, Connection::Default}) {
-        ConnectionTarget target = TestDatabase::fInstallationTarget();
-        target.DataBaseName = database;
-        QCOMPARE(fOpenConnection(name, target), QString());
-    }
-    pCreateQuery(Session.SharedQuery);
-    Session.KeyQuery = std::make_unique<QSqlQuery>(QSqlDatabase::database(Connection::Tunnel, false));
-}
-
 int fInvoices()
 {
     return fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE IndexDocument = 1169"))
@@ -415,7 +404,7 @@ private Q_SLOTS:
                      QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 OWNER %3 STRATEGY FILE_COPY")
                          .arg(master, QStringLiteral("tarvanel_template"), TestDatabase::InstallationRole)),
                  QString());
-        pUseDatabase(master);
+        TestDatabase::pUseDatabase(master);
         QVERIFY(fExecSQL(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک') ON CONFLICT DO "
             "NOTHING;"

@@ -26,17 +26,6 @@ constexpr int NoTransfer = 3;
 const QString Year = QStringLiteral("1403/01/01");
 
 // The program's connections on another database of the test server, under the installation role.
-void pUseDatabase(const QString &database)
-{
-    for (const QString &name : {Connection::Main, Connection::Tunnel, Connection::Default}) {
-        ConnectionTarget target = TestDatabase::fInstallationTarget();
-        target.DataBaseName = database;
-        QCOMPARE(fOpenConnection(name, target), QString());
-    }
-    pCreateQuery(Session.SharedQuery);
-    Session.KeyQuery = std::make_unique<QSqlQuery>(QSqlDatabase::database(Connection::Tunnel, false));
-}
-
 // Company 1's receipts by what a receiver sees, never by keys: number aside, the date, warehouse code, each
 // row's item code, unit title and quantities; and the stock by warehouse and item code.
 QString fDocumentsAndStock()
@@ -124,7 +113,7 @@ private Q_SLOTS:
             "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '1', StateFormal = '0', CostCenter = 0, Project "
             "= 0"
             " WHERE Company = 1 AND IndexKind = 1002;");
-        pUseDatabase(vMaster);
+        TestDatabase::pUseDatabase(vMaster);
         QVERIFY(fExecSQL(company.arg(QStringLiteral("1"), QStringLiteral("11"), QStringLiteral("12"),
                                      QStringLiteral("500"), QStringLiteral("NULL"), QStringLiteral("NULL"),
                                      QStringLiteral("13"), QStringLiteral("NULL"), QStringLiteral("NULL"))));
@@ -274,7 +263,7 @@ private Q_SLOTS:
     // Only documents sent for the first time, when asked: a second send writes them unmarked.
     void firstSentOnly()
     {
-        pUseDatabase(vMaster);
+        TestDatabase::pUseDatabase(vMaster);
         QList<int> keys;
         for (QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo FROM Tbl_Clr_HeadDocument WHERE Company = "
                                                      "1 AND RegistryKey = 1 ORDER BY RecNo"));

@@ -29,17 +29,6 @@ const QStringList Kinds{QStringLiteral("DefineCellarKind"), QStringLiteral("Defi
                         QStringLiteral("DefineCellar")};
 
 // The program's connections on another database of the test server, under the installation role.
-void pUseDatabase(const QString &database)
-{
-    for (const QString &name : {Connection::Main, Connection::Tunnel, Connection::Default}) {
-        ConnectionTarget target = TestDatabase::fInstallationTarget();
-        target.DataBaseName = database;
-        QCOMPARE(fOpenConnection(name, target), QString());
-    }
-    pCreateQuery(Session.SharedQuery);
-    Session.KeyQuery = std::make_unique<QSqlQuery>(QSqlDatabase::database(Connection::Tunnel, false));
-}
-
 // The master data of company 1 by codes and titles, never by keys: what a receipt must reproduce (unit 700
 // is the branch's own).
 QString fContents()
@@ -166,7 +155,7 @@ private Q_SLOTS:
         pAddUser(3, QStringLiteral("بی حق"), Password, {1019, 1028, 1042});
         pAddUser(4, QStringLiteral("مدیر تنظیمات"), Password, {1239, 1240});
 
-        pUseDatabase(vMaster);
+        TestDatabase::pUseDatabase(vMaster);
         // Persian texts with the Persian yeh and kaf, a zero-width non-joiner and an apostrophe; a ratio of
         // one half between the two units; a unit the branch has under its own key (99..123 are everyone's).
         QVERIFY(fExecSQL(QStringLiteral(
@@ -260,7 +249,7 @@ private Q_SLOTS:
         }
         pRestoreInstallation();
         const QString branch = fContents();
-        pUseDatabase(vMaster);
+        TestDatabase::pUseDatabase(vMaster);
         const QString master = fContents();
         TestDatabase::pReconnectInstallation();
         QCOMPARE(branch, master);
