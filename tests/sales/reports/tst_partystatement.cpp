@@ -339,8 +339,10 @@ private Q_SLOTS:
     // The warehouse's confirmed purchase receipt (1000 - 100 other costs + 90 tax + 10 toll, credit) and
     // its return (300 of stock-card value, debit), the treasury's cheque receipt (250, credit) and cash
     // payment (80, debit), purchasing's service purchase (600 + 54 tax + 6 toll, credit): the manager sees
-    // the warehouse it may view and no line on a bank account hidden from it; the installation's role sees
-    // the other warehouse's receipt (500) and that line (40) too. A receipt not yet confirmed never counts.
+    // the warehouse it may view, no line on a bank account hidden from it and the treasury's documents only
+    // of the issuers it may see (its own and, by its group right, those of the plain user), as the vouchers;
+    // the installation's role sees the other warehouse's receipt (500), that line (40) and the cheque of
+    // another issuer (55) too. A receipt not yet confirmed never counts.
     void otherSources()
     {
         QVERIFY(fRunAsSteps(QStringLiteral(
@@ -369,12 +371,15 @@ private Q_SLOTS:
             " (1, 8021, 8021, 2, 300, 1, 500);"
             "INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo) VALUES (1, 1);"
             "INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, DocumentNo, DocumentDate, DayNo, "
-            "IndexDocument, RNPersona)"
-            " VALUES (1, 701, 701, '1403/05/20', 1, 207, 11), (1, 702, 702, '1403/05/21', 1, 202, 11);"
+            "IndexDocument, RNPersona, IssuantID)"
+            " VALUES (1, 701, 701, '1403/05/20', 1, 207, 11, 3), (1, 702, 702, '1403/05/21', 1, 202, 11, 3),"
+            " (1, 703, 703, '1403/05/22', 1, 207, 11, 99);"
             "INSERT INTO Tbl_Exr_DetailDocument (Company, DRecNo, RefRecNo, Row, Num, RateValuta, Date, "
             "Serial,"
             " DRNAccountBank) VALUES (1, 7011, 701, 1, 250, 1, '1403/07/01', 11, NULL),"
-            " (1, 7012, 701, 2, 40, 1, '1403/07/02', 12, 1), (1, 7021, 702, 1, 80, 1, NULL, NULL, NULL);"
+            " (1, 7012, 701, 2, 40, 1, '1403/07/02', 12, 1), (1, 7021, 702, 1, 80, 1, NULL, NULL, NULL),"
+            " (1, 7031, 703, 1, 55, 1, '1403/07/03', 13, NULL);"
+            "INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, AccessView) VALUES (1, 6, 3, 1000, 1);"
             "INSERT INTO dbo.Tbl_Buy_HeadDocument (RecNo, Company, FiscalYear, IndexDocument, DocumentNo, "
             "DocumentDate,"
             " RNFormal, IssuantID, IndexState, SeconderID) VALUES (601, 1, '1403/01/01', 1013, 601, "
@@ -399,7 +404,7 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(sum(Debtor)) || ':' || trim_scale(sum(Creditor)) "
                                        "FROM Sal.SP_CustomerStatement(11,"
                                        " '1403/01/01', '1403/06/31', 2, false, '{4,5,6,7,8}', '{}', 1)")),
-                 QStringLiteral("380:2450"));
+                 QStringLiteral("380:2505"));
     }
 };
 
