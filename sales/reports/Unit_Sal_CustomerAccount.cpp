@@ -85,8 +85,8 @@ TForm_Sal_CustomerAccount::TForm_Sal_CustomerAccount(QWidget *parent) : TFormBas
     connect(ADO_Circuit, &DataSet::currentChanged, this, [this](int recNo) {
         if (recNo > 0 && recNo >= ADO_Circuit->recordCount()) pMoreLines();
     });
+    // The last line of every line, not of those read (the move itself may have read only some more).
     connect(AclLast, &QAction::triggered, this, [this] {
-        if (!vLater) return;
         pMoreLines(true);
         ADO_Circuit->last();
     });

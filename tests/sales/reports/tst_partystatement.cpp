@@ -66,6 +66,21 @@ QString fStatement(int party, const QString &start, bool first, const QString &k
     return refusal.isEmpty() ? value : u'<' + refusal + u'>';
 }
 
+// The party's statement read a screen at a time (p_rows), as fStatement, and "later" when the server tells that
+// lines after them may exist.
+QString fScreen(int party, bool first, int rows)
+{
+    QString value;
+    const QString refusal = fUserMessage(
+        QStringLiteral("SELECT coalesce(string_agg(concat_ws(':', coalesce(s.DocumentNo::text, ''), coalesce(trim_scale(s.Debtor)::text, '-'),"
+                       " coalesce(trim_scale(s.Creditor)::text, '-'), coalesce(trim_scale(s.DebrisDebtor)::text, '-'),"
+                       " coalesce(trim_scale(s.DebrisCreditor)::text, '-'), coalesce(trim_scale(s.Amount)::text, '-')),"
+                       " ' ' ORDER BY s.Seq), '') || CASE WHEN bool_or(s.Later) THEN ' later' ELSE '' END"
+                       " FROM Sal.SP_CustomerStatement(?, '1403/01/01', '1403/06/31', 2, ?, ?::integer[], '{}', NULL, ?) s"),
+        {party, first, AllKinds, rows}, &value);
+    return refusal.isEmpty() ? value : u'<' + refusal + u'>';
+}
+
 // The party's statement down to document rows as "key/row:debit:credit:balance" a row a space apart.
 QString fDetails(int party, bool first, const QString &kinds = AllKinds)
 {
@@ -165,6 +180,28 @@ private Q_SLOTS:
         QFETCH(QString, kinds);
         QFETCH(QString, lines);
         QCOMPARE(fStatement(party, start, first, kinds), lines);
+    }
+
+    // A screen of the statement: its lines up to the date of the party's p_rows-th sale document or voucher
+    // line (the void and pro-forma documents count there, so a screen may hold fewer lines), each with the
+    // balance of the whole statement, the opening line first; "later" while lines may follow.
+    void screens_data()
+    {
+        QTest::addColumn<bool>("first");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("one") << true << 1 << ":500:0:500:0:8000 1:1990:0:2490:0:8000 later";
+        QTest::newRow("two") << true << 2 << ":500:0:500:0:8000 1:1990:0:2490:0:8000 1:0:950:1540:0:8000 later";
+        QTest::newRow("without opening") << false << 2 << "1:1990:0:1990:0:8000 1:0:950:1040:0:8000 later";
+        QTest::newRow("more than there are")
+            << true << 50 << ":500:0:500:0:8000 1:1990:0:2490:0:8000 1:0:950:1540:0:8000 910:400:0:1940:0:8000";
+    }
+    void screens()
+    {
+        QFETCH(bool, first);
+        QFETCH(int, rows);
+        QFETCH(QString, lines);
+        QCOMPARE(fScreen(11, first, rows), lines);
     }
 
     // Every summary row equals the last balance of its party's statement.
