@@ -26,6 +26,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScrollArea>
 #include <QSqlQuery>
@@ -217,8 +218,18 @@ TForm_Sal_CustomersStatement::TForm_Sal_CustomersStatement(QWidget *parent) : TF
     AclExit->setText(QStringLiteral("خروج"));
     auto *toolBar = new QToolBar(this);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    toolBar->addActions(
-        {apply, circuit, AclFirst, AclBack, AclNext, AclLast, AclPrinting, preview, design, exportTo, AclExit});
+    toolBar->addActions({apply, circuit, AclFirst, AclBack, AclNext, AclLast});
+    // The current record's number and the count beside the moves.
+    auto *recNo = new QLineEdit(this);
+    recNo->setObjectName(QStringLiteral("Edit_RecNo"));
+    recNo->setMaximumWidth(60);
+    auto *recCount = new QLabel(this);
+    recCount->setObjectName(QStringLiteral("Label_RecCount"));
+    MyDBGrid_Summary->SetRecNo(recNo);
+    MyDBGrid_Summary->SetRecCount(recCount);
+    toolBar->addWidget(recNo);
+    toolBar->addWidget(recCount);
+    toolBar->addActions({AclPrinting, preview, design, exportTo, AclExit});
 
     filter.Layout->addWidget(CheckBox1, 2, 0, 1, 2);
     filter.Layout->addWidget(CheckBox_First, 2, 2, 1, 2);

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -94,9 +95,14 @@ private Q_SLOTS:
         TForm_Sal_CustomersStatement form(session.mainWindow.get());
         QVERIFY(form.width() <= 1366 && form.height() <= 768);
         pPeriod(form, QStringLiteral("1403/01/01"), QStringLiteral("1403/12/29"));
+        QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Tbl_Acc_DefinePersona SET Tel = '021-5550' WHERE Company = 1"
+                                           " AND RecNo = 7")));
         form.AclApplicatorFilterExecute();
         QCOMPARE(form.ADO_Circuit->recordCount(), 1);
         QCOMPARE(form.ADO_Circuit->value(QStringLiteral("SumRemain")).toInt(), 2000);
+        // The party's telephone beside its row, and the count beside the moves.
+        QCOMPARE(form.ADO_Circuit->value(QStringLiteral("Tel")).toString(), QStringLiteral("021-5550"));
+        QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Label_RecCount"))->text(), QStringLiteral(" از 1"));
         QCOMPARE(form.ADO_Circuit->value(QStringLiteral("RecNo")).toInt(), 7);
         QVERIFY(!fColumnShown(form.MyDBGrid_Summary, QStringLiteral("Debtor_First")));
         form.CheckBox_First->setChecked(true);
