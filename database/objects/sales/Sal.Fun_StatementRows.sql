@@ -39,12 +39,14 @@ BEGIN
            CASE WHEN t.Kind = 2 AND f.EssenceAccount = 0 THEN d.Currency ELSE 0 END,
            CASE WHEN t.Kind = 3 OR f.EssenceAccount = 1 THEN d.Currency ELSE 0 END,
            t.Kind, NULL::integer
-      FROM Sal.Tbl_HeadDocument h
+      -- The customers' codes and names once a customer, not once a document.
+      FROM (SELECT x.RecNo, x.RefFormal, x.CustomerCode, x.CustomerName FROM Sal.View_DefineCustomer x
+             WHERE x.Company = p_company AND (p_party IS NULL OR x.RefFormal = p_party) OFFSET 0) c
+      JOIN Sal.Tbl_HeadDocument h ON h.Company = p_company AND h.RefCustomer = c.RecNo
       JOIN Sal.Tbl_DefineForm f ON f.Company = h.Company AND f.RecNo = h.RefForm
       CROSS JOIN LATERAL (SELECT CASE WHEN f.IndexSpecial = p_level THEN 2
                                       WHEN f.IndexSpecial = CASE p_level WHEN 2 THEN 3 ELSE 0 END THEN 3
                                   END AS Kind) t
-      JOIN Sal.View_DefineCustomer c ON c.Company = h.Company AND c.RecNo = h.RefCustomer
       CROSS JOIN LATERAL (SELECT coalesce(sum(x.Qty * coalesce(x.CurRate, 0)), 0) AS Currency, count(*) AS n
                             FROM Sal.Tbl_DetailDocument x
                            WHERE x.Company = h.Company AND x.RefRecNo = h.RecNo) d
