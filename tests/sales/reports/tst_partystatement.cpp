@@ -51,24 +51,10 @@ INSERT INTO Sal.Tbl_CreditCustomer (Company, RecNo, RefCustomer, RefValuta, Inde
 const QString AllKinds = QStringLiteral("{1,2,3,4,5,6,7,8,9,10}");
 
 // The party's statement as "form:debit:credit:balance debit:balance credit" a line a space apart, or the
-// server's refusal in angle brackets.
+// server's refusal in angle brackets; read a screen at a time with rows (p_rows), then followed by "later"
+// when the server tells that lines after them may exist.
 QString fStatement(int party, const QString &start, bool first, const QString &kinds = AllKinds, int level = 2,
-                   const QString &forms = QStringLiteral("{}"))
-{
-    QString value;
-    const QString refusal = fUserMessage(
-        QStringLiteral("SELECT coalesce(string_agg(concat_ws(':', coalesce(s.DocumentNo::text, ''), coalesce(trim_scale(s.Debtor)::text, '-'),"
-                       " coalesce(trim_scale(s.Creditor)::text, '-'), coalesce(trim_scale(s.DebrisDebtor)::text, '-'),"
-                       " coalesce(trim_scale(s.DebrisCreditor)::text, '-'), coalesce(trim_scale(s.Amount)::text, '-')),"
-                       " ' ' ORDER BY s.Seq), '')"
-                       " FROM Sal.SP_CustomerStatement(?, ?, '1403/06/31', ?, ?, ?::integer[], ?::integer[]) s"),
-        {party, start, level, first, kinds, forms}, &value);
-    return refusal.isEmpty() ? value : u'<' + refusal + u'>';
-}
-
-// The party's statement read a screen at a time (p_rows), as fStatement, and "later" when the server tells that
-// lines after them may exist.
-QString fScreen(int party, bool first, int rows)
+                   const QString &forms = QStringLiteral("{}"), int rows = 0)
 {
     QString value;
     const QString refusal = fUserMessage(
@@ -76,8 +62,9 @@ QString fScreen(int party, bool first, int rows)
                        " coalesce(trim_scale(s.Creditor)::text, '-'), coalesce(trim_scale(s.DebrisDebtor)::text, '-'),"
                        " coalesce(trim_scale(s.DebrisCreditor)::text, '-'), coalesce(trim_scale(s.Amount)::text, '-')),"
                        " ' ' ORDER BY s.Seq), '') || CASE WHEN bool_or(s.Later) THEN ' later' ELSE '' END"
-                       " FROM Sal.SP_CustomerStatement(?, '1403/01/01', '1403/06/31', 2, ?, ?::integer[], '{}', NULL, ?) s"),
-        {party, first, AllKinds, rows}, &value);
+                       " FROM Sal.SP_CustomerStatement(?, ?, '1403/06/31', ?, ?, ?::integer[], ?::integer[], NULL, ?) s"),
+        {party, start, level, first, kinds, forms, rows > 0 ? QVariant(rows) : QVariant(QMetaType(QMetaType::Int))},
+        &value);
     return refusal.isEmpty() ? value : u'<' + refusal + u'>';
 }
 
@@ -201,7 +188,7 @@ private Q_SLOTS:
         QFETCH(bool, first);
         QFETCH(int, rows);
         QFETCH(QString, lines);
-        QCOMPARE(fScreen(11, first, rows), lines);
+        QCOMPARE(fStatement(11, QStringLiteral("1403/01/01"), first, AllKinds, 2, QStringLiteral("{}"), rows), lines);
     }
 
     // Every summary row equals the last balance of its party's statement.
