@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSqlQuery>
 #include <QToolBar>
@@ -165,6 +166,10 @@ TForm_Sal_CustomersStatement::TForm_Sal_CustomersStatement(QWidget *parent) : TF
     forms->setObjectName(QStringLiteral("Panel_Forms"));
     auto *formsLayout = new QVBoxLayout(forms);
     formsLayout->addWidget(List_Forms);
+    auto *formsDone = new QPushButton(QStringLiteral("تایید"), forms);
+    formsDone->setObjectName(QStringLiteral("Button_FormsDone"));
+    connect(formsDone, &QPushButton::clicked, forms, &QWidget::hide);
+    formsLayout->addWidget(formsDone);
     forms->setVisible(false);
     forms->setMaximumWidth(260);
     connect(CheckBox1, &QCheckBox::toggled, this, [this, forms](bool on) {

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 using namespace UserRoles;
@@ -127,6 +128,11 @@ private Q_SLOTS:
         // At the normal forms' level the list offers the pro-forma only, and unticking it leaves nothing.
         form.CheckBox1->setChecked(true);
         QCOMPARE(form.List_Forms->count(), 1);
+        // "تایید" hides the list, its choice kept.
+        auto *forms = form.findChild<QWidget *>(QStringLiteral("Panel_Forms"));
+        QVERIFY(!forms->isHidden());
+        form.findChild<QPushButton *>(QStringLiteral("Button_FormsDone"))->click();
+        QVERIFY(forms->isHidden());
         form.AclApplicatorFilterExecute();
         QCOMPARE(form.ADO_Circuit->recordCount(), 0);
     }
