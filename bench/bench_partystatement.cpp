@@ -242,15 +242,18 @@ int main(int argc, char **argv)
     const bool screenSame = shown == whole;
     std::printf("the screen's last balance %s, the whole statement's %s: %s\n", qPrintable(shown), qPrintable(whole),
                 screenSame ? "equal" : "DIFFERENT");
-    const QString totalsSql = QStringLiteral("SELECT coalesce(max(s.Amount), 0), round(coalesce(sum(s.Debtor), 0), 0) - "
-                                             "round(coalesce(sum(s.Creditor), 0), 0) FROM (") +
-                              statement + QStringLiteral(") s");
+    const QString totalsSql = QStringLiteral(
+        "SELECT * FROM Sal.SP_CustomerStatementTotals(?, ?, ?, 2, false, '{1,2,3,4,5,6,7,8,9,10}'::integer[])");
     std::printf("the balance totals after the screen: %.1f ms\n", fBestOn(totalsSql, period));
     const QString balance = fExact(QStringLiteral("SELECT round(coalesce(sum(s.Debtor), 0), 0) - "
                                                   "round(coalesce(sum(s.Creditor), 0), 0) FROM Sal.SP_CustomerStatement("
                                                   "1001, '1403/01/01', '1403/12/30', 2, false, "
                                                   "'{1,2,3,4,5,6,7,8,9,10}') s"),
                                    UserConnection);
+    const QString totals =
+        fExact(QStringLiteral("SELECT round(Remain, 0) FROM Sal.SP_CustomerStatementTotals(1001, '1403/01/01', "
+                              "'1403/12/30', 2, false, '{1,2,3,4,5,6,7,8,9,10}')"),
+               UserConnection);
     const double all = fBestOn(statement, period);
     std::printf("statement, every line at once: %.1f ms\n", all);
     const QString summarySql = QStringLiteral(
@@ -270,9 +273,9 @@ int main(int argc, char **argv)
                         period));
     std::printf("account report lines of the party: %.1f ms\n",
                 fBestOn(QStringLiteral("SELECT * FROM Sal.SP_CustomerAccount(?, ?, ?)"), period));
-    const bool same = balance == row && screenSame;
-    std::printf("running balance %s, summary row %s: %s\n", qPrintable(balance), qPrintable(row),
-                same ? "equal" : "DIFFERENT");
+    const bool same = balance == row && totals == row && screenSame;
+    std::printf("running balance %s, totals %s, summary row %s: %s\n", qPrintable(balance), qPrintable(totals),
+                qPrintable(row), same ? "equal" : "DIFFERENT");
     pRemoveConnection(UserConnection);
     if (!(argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("keep"))) {
         pClean();

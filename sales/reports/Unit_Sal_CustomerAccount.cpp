@@ -159,7 +159,11 @@ bool TForm_Sal_CustomerAccount::fOpenLines(const QString &sql, const QVariantLis
     vLater = false;
     ADO_Circuit->setFetchMode(DataSet::FetchMode::OnDemand);
     if (!fOpenReport(ADO_Circuit, sql, values)) return false;
-    return fReadTotals();
+    // Each side rounded to whole rials before the difference.
+    return fReadTotals(QStringLiteral("SELECT coalesce(max(s.Amount), 0), round(coalesce(sum(s.Debtor), 0), 0)"
+                                      " - round(coalesce(sum(s.Creditor), 0), 0), coalesce(sum(s.vDebtor), 0)"
+                                      " - coalesce(sum(s.vCreditor), 0) FROM (") +
+                       sql + QStringLiteral(") s"));
 }
 
 bool TForm_Sal_CustomerAccount::fOpenStatement(const QVariantList &values)
@@ -171,7 +175,9 @@ bool TForm_Sal_CustomerAccount::fOpenStatement(const QVariantList &values)
     MyEdit_vRemain->clear();
     if (!fReadScreen(ScreenRows)) return false;
     // The totals need every line: they follow the first screen.
-    QTimer::singleShot(0, this, [this] { fReadTotals(); });
+    QTimer::singleShot(0, this, [this] {
+        fReadTotals(QStringLiteral("SELECT * FROM Sal.SP_CustomerStatementTotals(?, ?, ?, ?, ?, ?::int[], ?::int[])"));
+    });
     return true;
 }
 
@@ -207,19 +213,14 @@ void TForm_Sal_CustomerAccount::pMoreLines(bool all)
     fReadScreen(all ? 0 : std::max(vRows * 4, ADO_Circuit->recordCount() * 2));
 }
 
-bool TForm_Sal_CustomerAccount::fReadTotals()
+// The credit limit and the rial and currency balances, the first row of sql over the lines' values.
+bool TForm_Sal_CustomerAccount::fReadTotals(const QString &sql)
 {
     MyEdit_Credit->clear();
     MyEdit_Remain->clear();
     MyEdit_vRemain->clear();
     try {
-        // Each side rounded to whole rials before the difference.
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT coalesce(max(s.Amount), 0), round(coalesce(sum(s.Debtor), 0), 0)"
-                           " - round(coalesce(sum(s.Creditor), 0), 0), coalesce(sum(s.vDebtor), 0)"
-                           " - coalesce(sum(s.vCreditor), 0) FROM (") +
-                vSql + QStringLiteral(") s"),
-            vValues);
+        QSqlQuery q = fOpenQuery(sql, vValues);
         if (q.next()) {
             MyEdit_Credit->setText(fSeparated(q.value(0)));
             MyEdit_Remain->setText(fSeparated(q.value(1)));

@@ -43,7 +43,7 @@ public:
     QAction *PopupMenu_Print_Details;
 
 private:
-    bool fReadTotals();
+    bool fReadTotals(const QString &sql);
     bool fReadScreen(int rows);
 
     QString vSql;

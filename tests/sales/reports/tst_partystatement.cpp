@@ -191,6 +191,53 @@ private Q_SLOTS:
         QCOMPARE(fStatement(11, QStringLiteral("1403/01/01"), first, AllKinds, 2, QStringLiteral("{}"), rows), lines);
     }
 
+    // The window's totals without the lines equal the sums of the lines: the largest credit limit, each side
+    // rounded to whole rials before the balance, the currency balance (the invoices' rows in currency); all
+    // 0 without the amounts right.
+    void totals_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<int>("party");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<bool>("first");
+        QTest::addColumn<QString>("kinds");
+        QTest::addColumn<QString>("totals");
+        QTest::newRow("with opening") << Manager << 11 << "1403/01/01" << true << AllKinds << "8000:1940:7";
+        QTest::newRow("without opening") << Manager << 11 << "1403/01/01" << false << AllKinds << "8000:1440:7";
+        QTest::newRow("opening within the year") << Manager << 11 << "1403/03/01" << true << AllKinds << "8000:1940:7";
+        QTest::newRow("returns only") << Manager << 11 << "1403/01/01" << false << "{3}" << "8000:-950:0";
+        QTest::newRow("no line") << Manager << 11 << "1403/01/01" << true << "{}" << "0:0:0";
+        QTest::newRow("inactive customer") << Manager << 12 << "1403/01/01" << true << AllKinds << "0:2100:6";
+        QTest::newRow("no amounts") << Plain << 11 << "1403/01/01" << true << AllKinds << "0:0:0";
+    }
+    void totals()
+    {
+        QFETCH(int, user);
+        QFETCH(int, party);
+        QFETCH(QString, start);
+        QFETCH(bool, first);
+        QFETCH(QString, kinds);
+        QFETCH(QString, totals);
+        QCOMPARE(fConnectAs(1, user, Password), QString());
+        const QVariantList values{party, start, first, kinds};
+        QString direct;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT concat_ws(':', trim_scale(Credit), trim_scale(Remain),"
+                                             " trim_scale(VRemain)) FROM Sal.SP_CustomerStatementTotals(?, ?,"
+                                             " '1403/06/31', 2, ?, ?::integer[])"),
+                              values, &direct),
+                 QString());
+        QString summed;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT concat_ws(':', trim_scale(coalesce(max(s.Amount), 0)),"
+                                             " trim_scale(round(coalesce(sum(s.Debtor), 0), 0) - round(coalesce("
+                                             "sum(s.Creditor), 0), 0)), trim_scale(coalesce(sum(s.vDebtor), 0) -"
+                                             " coalesce(sum(s.vCreditor), 0))) FROM Sal.SP_CustomerStatement(?, ?,"
+                                             " '1403/06/31', 2, ?, ?::integer[]) s"),
+                              values, &summed),
+                 QString());
+        QCOMPARE(direct, totals);
+        QCOMPARE(summed, totals);
+    }
+
     // Every summary row equals the last balance of its party's statement.
     void summary_data()
     {
