@@ -304,7 +304,18 @@ private Q_SLOTS:
                                              " set_config('tarvanel.user', '6', false)")),
                  QString());
         QCOMPARE(fStatement(11, QStringLiteral("1403/01/01"), true), QStringLiteral("<دسترسی به این گزارش وجود ندارد>"));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT * FROM Sal.SP_CustomerStatementTotals(11, '1403/01/01',"
+                                             " '1403/06/31', 2, true, '{1,2,3}')")),
+                 QStringLiteral("دسترسی به این گزارش وجود ندارد"));
         QCOMPARE(fConnectAs(2, Stranger, Password), QString());
+        // Naming another company reads its own.
+        QString totals;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT concat_ws(':', trim_scale(Credit), trim_scale(Remain)) FROM"
+                                             " Sal.SP_CustomerStatementTotals(11, '1403/01/01', '1403/06/31', 2,"
+                                             " true, '{1,2,3}', '{}', 1)"),
+                              {}, &totals),
+                 QString());
+        QCOMPARE(totals, QStringLiteral("99:539"));
         QVERIFY(fUserMessage(QStringLiteral("SELECT count(*) FROM Sal.Fun_StatementRows(1, '{}', 2, '{}',"
                                             " '1403/01/01', '1403/12/29')"))
                     .contains(QStringLiteral("permission denied")));
