@@ -199,7 +199,11 @@ bool TForm_Sal_CustomerAccount::fReadScreen(int rows)
              (ADO_Circuit->isEmpty() ||
               ADO_Circuit->valueAt(ADO_Circuit->recordCount() - 1, QStringLiteral("Later")).toBool());
     if (read && recNo > 1) ADO_Circuit->setRecNo(std::min(recNo, ADO_Circuit->recordCount()));
-    if (read) MyDBGrid_Circuit->verticalScrollBar()->setValue(scroll);
+    if (read) {
+        // The range of the rows now held first, so that the view stays where the user left it.
+        MyDBGrid_Circuit->doItemsLayout();
+        MyDBGrid_Circuit->verticalScrollBar()->setValue(scroll);
+    }
     vReading = false;
     if (!read) return false;
     // Too few for a screen (the server's date counts void documents and other forms too): read on.

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace UserRoles;
@@ -166,6 +167,15 @@ private Q_SLOTS:
             {screen});
         QCOMPARE(QString::number(form.ADO_Circuit->valueAt(screen - 1, QStringLiteral("DebrisDebtor")).toDouble()),
                  whole);
+
+        // Scrolled to the end of the screen, the window reads on and stays where it was.
+        form.show();
+        QScrollBar *bar = form.MyDBGrid_Circuit->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        const int end = bar->maximum();
+        bar->setValue(end);
+        QCOMPARE(form.ADO_Circuit->recordCount(), 242);
+        QCOMPARE(bar->value(), end);
 
         form.AclLast->trigger();
         QCOMPARE(form.ADO_Circuit->recordCount(), 242);
