@@ -1,11 +1,13 @@
 // One trading party's statement of a year with 50,000 lines (45,000 sale invoices, 4,000 returns and 1,000
 // voucher lines on its customer group's ledger), among 200 other customers' 50,000 invoices, opened as the
-// statement's turnover window opens it: the first screen of Sal.SP_CustomerStatement read a page at a time
-// with the balance totals, as a user's own role with the statement's right, the amounts right and its
-// process. Also the statement summary of all parties, the account report's lines of the party and the
-// statement down to document rows. Prints the best of five of each (aim for the first screen: 100 ms) and
-// whether the last running balance equals the party's summary row. Another size: bench_partystatement LINES
-// [keep]. Works in a company and a role of its own and removes them at the end.
+// statement's turnover window opens it: the first screen of Sal.SP_CustomerStatement (the lines up to the
+// date of the party's 200th document or voucher line, each with its balance), then the balance totals over
+// every line, which the window reads once the screen shows, as a user's own role with the statement's right,
+// the amounts right and its process. Also every line at once, the statement summary of all parties, the
+// account report's lines of the party and the statement down to document rows. Prints the best of five of
+// each (aim for the first screen: 100 ms) and whether the first screen's balances are those of the whole
+// statement and the last running balance equals the party's summary row. Another size: bench_partystatement
+// LINES [keep]. Works in a company and a role of its own and removes them at the end.
 // Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_partystatement
 
@@ -104,14 +106,15 @@ void pCreateYear(int lines)
              "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive) "
              "VALUES (%1, 1, 'P1', 'فروش', 1);"
              "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo, "
-             "DocumentDate, DaysNo, DocumentStateNo, CodeDocumentSpecies) SELECT %1, n, '1403/01/01', n, n, "
-             "'1403/' || lpad((1 + n % 12)::text, 2, '0') || '/' || lpad((1 + n % 28)::text, 2, '0'), n, 2, "
-             "100 FROM generate_series(1, 1000) n;"
+             "DocumentDate, DaysNo, DocumentStateNo, CodeDocumentSpecies, IssuantID) SELECT %1, n, '1403/01/01', "
+             "n, n, '1403/' || lpad((1 + n % 12)::text, 2, '0') || '/' || lpad((1 + n % 28)::text, 2, '0'), n, "
+             "2, 100, %2 FROM generate_series(1, 1000) n;"
              "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, RNMoein, RNPersona, "
              "Debtor, Creditor) SELECT %1, n * 2 + k, n, CASE k WHEN 0 THEN 950 ELSE 951 END, "
              "CASE k WHEN 0 THEN 1001 END, CASE k WHEN 0 THEN 0 ELSE 700 END, CASE k WHEN 0 THEN 700 ELSE 0 "
              "END FROM generate_series(1, 1000) n, generate_series(0, 1) k")
-             .arg(c));
+             .arg(c)
+             .arg(User));
     for (int first = 1; first <= 2 * documents; first += 2000) {
         pRun(QStringLiteral("BEGIN"));
         pRun(Switches);
@@ -162,32 +165,21 @@ void pCreateUser()
         pStop(QStringLiteral("the user's connection"), error);
 }
 
-// The turnover window's first screen: the lines read a page at a time, then the totals over the same call.
-double fFirstScreen(const QString &sql, const QVariantList &values, int &shown, QString &balance)
+// The turnover window's first screen: the lines up to the date the server chooses for a screen, read whole.
+double fFirstScreen(const QString &sql, const QVariantList &values, DataSet &rows)
 {
     double best = 1e12;
     for (int i = 0; i < 5; ++i) {
         QElapsedTimer timer;
         timer.start();
-        DataSet rows(nullptr, UserConnection);
-        rows.setFetchMode(DataSet::FetchMode::OnDemand);
-        rows.setKeyFields({QStringLiteral("Seq")});
+        rows.close();
         rows.setSql(sql, values);
         try {
             rows.open();
         } catch (const SqlError &e) {
             pStop(QStringLiteral("the first screen"), e.text);
         }
-        const PgResult totals = fExecParams(
-            QSqlDatabase::database(UserConnection),
-            QStringLiteral("SELECT coalesce(max(s.Amount), 0), round(coalesce(sum(s.Debtor), 0), 0) - "
-                           "round(coalesce(sum(s.Creditor), 0), 0) FROM (") +
-                sql + QStringLiteral(") s"),
-            values);
-        if (!totals.ok()) pStop(QStringLiteral("the totals"), totals.error());
         best = std::min(best, timer.nsecsElapsed() / 1e6);
-        shown = rows.rowCount();
-        balance = totals.text(0, 1);
     }
     return best;
 }
@@ -225,17 +217,45 @@ int main(int argc, char **argv)
     const QVariantList period{1001, QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30")};
     const QString statement = QStringLiteral(
         "SELECT * FROM Sal.SP_CustomerStatement(?, ?, ?, 2, false, '{1,2,3,4,5,6,7,8,9,10}'::integer[])");
-    int shown = 0;
-    QString balance;
-    const double first = fFirstScreen(statement, period, shown, balance);
+    DataSet screen(nullptr, UserConnection);
+    const double first = fFirstScreen(
+        QStringLiteral("SELECT * FROM Sal.SP_CustomerStatement(?, ?, ?, 2, false, "
+                       "'{1,2,3,4,5,6,7,8,9,10}'::integer[], '{}'::integer[], NULL, 200)"),
+        period, screen);
     const QString count = fExact(
         QStringLiteral("SELECT count(*) FROM Sal.SP_CustomerStatement(1001, '1403/01/01', '1403/12/30', "
-                       "2, false, '{1,2,3,4,5,6,7,8,9,10}', '{}', %1)")
-            .arg(Company));
-    std::printf("statement first screen (%d of %s lines, with the totals): %.1f ms (aim 100)\n", shown,
+                       "2, false, '{1,2,3,4,5,6,7,8,9,10}')"),
+        UserConnection);
+    std::printf("statement first screen (%d of %s lines, read whole): %.1f ms (aim 100)\n", screen.recordCount(),
                 qPrintable(count), first);
-    const double whole = fBestOn(statement, period);
-    std::printf("statement, every line fetched: %.1f ms\n", whole);
+    // The screen's balances are those of the same lines in the whole statement.
+    const int last = screen.recordCount();
+    const QString whole = fExact(
+        QStringLiteral("SELECT concat(s.Seq, ' ', s.DebrisDebtor, ' ', s.DebrisCreditor) FROM "
+                       "Sal.SP_CustomerStatement(1001, '1403/01/01', '1403/12/30', 2, false, "
+                       "'{1,2,3,4,5,6,7,8,9,10}') s WHERE s.Seq = %1")
+            .arg(last),
+        UserConnection);
+    const QString shown = QStringLiteral("%1 %2 %3").arg(screen.valueAt(last - 1, QStringLiteral("Seq")).toString(),
+                                                        screen.valueAt(last - 1, QStringLiteral("DebrisDebtor")).toString(),
+                                                        screen.valueAt(last - 1, QStringLiteral("DebrisCreditor")).toString());
+    const bool screenSame = shown == whole;
+    std::printf("the screen's last balance %s, the whole statement's %s: %s\n", qPrintable(shown), qPrintable(whole),
+                screenSame ? "equal" : "DIFFERENT");
+    const QString totalsSql = QStringLiteral(
+        "SELECT * FROM Sal.SP_CustomerStatementTotals(?, ?, ?, 2, false, '{1,2,3,4,5,6,7,8,9,10}'::integer[])");
+    std::printf("the balance totals after the screen: %.1f ms\n", fBestOn(totalsSql, period));
+    const QString balance = fExact(QStringLiteral("SELECT round(coalesce(sum(s.Debtor), 0), 0) - "
+                                                  "round(coalesce(sum(s.Creditor), 0), 0) FROM Sal.SP_CustomerStatement("
+                                                  "1001, '1403/01/01', '1403/12/30', 2, false, "
+                                                  "'{1,2,3,4,5,6,7,8,9,10}') s"),
+                                   UserConnection);
+    const QString totals =
+        fExact(QStringLiteral("SELECT round(Remain, 0) FROM Sal.SP_CustomerStatementTotals(1001, '1403/01/01', "
+                              "'1403/12/30', 2, false, '{1,2,3,4,5,6,7,8,9,10}')"),
+               UserConnection);
+    const double all = fBestOn(statement, period);
+    std::printf("statement, every line at once: %.1f ms\n", all);
     const QString summarySql = QStringLiteral(
         "SELECT * FROM Sal.SP_CustomersStatement('1403/01/01', '1403/12/30', 0, 0, 1, 2, true, "
         "'{1,2,3,4,5,6,7,8,9,10}')");
@@ -253,9 +273,9 @@ int main(int argc, char **argv)
                         period));
     std::printf("account report lines of the party: %.1f ms\n",
                 fBestOn(QStringLiteral("SELECT * FROM Sal.SP_CustomerAccount(?, ?, ?)"), period));
-    const bool same = balance == row;
-    std::printf("running balance %s, summary row %s: %s\n", qPrintable(balance), qPrintable(row),
-                same ? "equal" : "DIFFERENT");
+    const bool same = balance == row && totals == row && screenSame;
+    std::printf("running balance %s, totals %s, summary row %s: %s\n", qPrintable(balance), qPrintable(totals),
+                qPrintable(row), same ? "equal" : "DIFFERENT");
     pRemoveConnection(UserConnection);
     if (!(argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("keep"))) {
         pClean();

@@ -13,13 +13,18 @@
 #include "session/Unit_Main_PrintSetup.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QScrollBar>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 QLineEdit *fTotalBox(QWidget *parent, const QString &name)
@@ -36,6 +41,10 @@ QString fSeparated(const QVariant &value)
     QLocale locale(QLocale::English);
     return locale.toString(value.toDouble(), 'f', 0);
 }
+
+const QString StatementCall = QStringLiteral("Sal.SP_CustomerStatement(?, ?, ?, ?, ?, ?::int[], ?::int[]");
+// The first screen: the lines up to the date by which the party has this many documents or voucher lines.
+constexpr int ScreenRows = 200;
 } // namespace
 
 TForm_Sal_CustomerAccount::TForm_Sal_CustomerAccount(QWidget *parent) : TFormBase(parent)
@@ -68,6 +77,19 @@ TForm_Sal_CustomerAccount::TForm_Sal_CustomerAccount(QWidget *parent) : TFormBas
             column->SetUseSaparator(true);
     }
     connect(MyDBGrid_Circuit, &QAbstractItemView::doubleClicked, this, [this] { pShowDocument(); });
+    // A statement read a screen at a time reads on when the user scrolls or moves to its end.
+    QScrollBar *bar = MyDBGrid_Circuit->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) {
+        if (value >= bar->maximum() - bar->pageStep()) pMoreLines();
+    });
+    connect(ADO_Circuit, &DataSet::currentChanged, this, [this](int recNo) {
+        if (recNo > 0 && recNo >= ADO_Circuit->recordCount()) pMoreLines();
+    });
+    // The last line of every line, not of those read (the move itself may have read only some more).
+    connect(AclLast, &QAction::triggered, this, [this] {
+        pMoreLines(true);
+        ADO_Circuit->last();
+    });
 
     MyEdit_Credit = fTotalBox(this, QStringLiteral("MyEdit_Credit"));
     MyEdit_Remain = fTotalBox(this, QStringLiteral("MyEdit_Remain"));
@@ -88,13 +110,33 @@ TForm_Sal_CustomerAccount::TForm_Sal_CustomerAccount(QWidget *parent) : TFormBas
         QKeySequence(Qt::CTRL | Qt::Key_P));
     QAction *design = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pConfPrint(3); });
     QAction *exportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] {
+        pMoreLines(true);
         pExportList(this, ADO_Circuit, MyDBGrid_Circuit, vNameCustomer, windowTitle());
     });
     AclExit->setText(QStringLiteral("خروج"));
+    // The print menu chooses what the print, preview and design actions print: the lines, or a statement
+    // down to its documents' rows.
+    auto *printMenu = new QMenu(this);
+    printMenu->setObjectName(QStringLiteral("PopupMenu_Print"));
+    PopupMenu_Print_All = printMenu->addAction(QStringLiteral("پرینت کلی"));
+    PopupMenu_Print_All->setObjectName(QStringLiteral("PopupMenu_Print_All"));
+    PopupMenu_Print_Details = printMenu->addAction(QStringLiteral("پرینت ریز"));
+    PopupMenu_Print_Details->setObjectName(QStringLiteral("PopupMenu_Print_Details"));
+    auto *printKinds = new QActionGroup(this);
+    for (QAction *kind : {PopupMenu_Print_All, PopupMenu_Print_Details}) {
+        kind->setCheckable(true);
+        printKinds->addAction(kind);
+    }
+    PopupMenu_Print_All->setChecked(true);
+    auto *printButton = new QToolButton(this);
+    printButton->setText(QStringLiteral("نوع چاپ"));
+    printButton->setMenu(printMenu);
+    printButton->setPopupMode(QToolButton::InstantPopup);
     auto *toolBar = new QToolBar(this);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    toolBar->addActions(
-        {AclFirst, AclBack, AclNext, AclLast, AclPrinting, preview, design, exportTo, AclExit});
+    toolBar->addActions({AclFirst, AclBack, AclNext, AclLast, AclPrinting, preview, design});
+    toolBar->addWidget(printButton);
+    toolBar->addActions({exportTo, AclExit});
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
@@ -113,18 +155,76 @@ bool TForm_Sal_CustomerAccount::fOpenLines(const QString &sql, const QVariantLis
 {
     vSql = sql;
     vValues = values;
+    vRows = 0;
+    vLater = false;
+    ADO_Circuit->setFetchMode(DataSet::FetchMode::OnDemand);
+    if (!fOpenReport(ADO_Circuit, sql, values)) return false;
+    // Each side rounded to whole rials before the difference.
+    return fReadTotals(QStringLiteral("SELECT coalesce(max(s.Amount), 0), round(coalesce(sum(s.Debtor), 0), 0)"
+                                      " - round(coalesce(sum(s.Creditor), 0), 0), coalesce(sum(s.vDebtor), 0)"
+                                      " - coalesce(sum(s.vCreditor), 0) FROM (") +
+                       sql + QStringLiteral(") s"));
+}
+
+bool TForm_Sal_CustomerAccount::fOpenStatement(const QVariantList &values)
+{
+    vSql = QStringLiteral("SELECT * FROM ") + StatementCall + QStringLiteral(") ORDER BY Seq");
+    vValues = values;
     MyEdit_Credit->clear();
     MyEdit_Remain->clear();
     MyEdit_vRemain->clear();
-    if (!fOpenReport(ADO_Circuit, sql, values)) return false;
+    if (!fReadScreen(ScreenRows)) return false;
+    // The totals need every line: they follow the first screen.
+    QTimer::singleShot(0, this, [this] {
+        fReadTotals(QStringLiteral("SELECT * FROM Sal.SP_CustomerStatementTotals(?, ?, ?, ?, ?, ?::int[], ?::int[])"));
+    });
+    return true;
+}
+
+// The lines up to the date the server chooses for `rows` (every line for 0), in place of those held, the
+// current row and the scroll kept.
+bool TForm_Sal_CustomerAccount::fReadScreen(int rows)
+{
+    const int recNo = ADO_Circuit->recNo();
+    const int scroll = MyDBGrid_Circuit->verticalScrollBar()->value();
+    QVariantList values = vValues;
+    values << (rows > 0 ? QVariant(rows) : QVariant(QMetaType(QMetaType::Int)));
+    vReading = true;
+    ADO_Circuit->setFetchMode(DataSet::FetchMode::Whole);
+    const bool read =
+        fOpenReport(ADO_Circuit, QStringLiteral("SELECT * FROM ") + StatementCall + QStringLiteral(", NULL, ?)"),
+                    values);
+    vRows = rows;
+    vLater = read && rows > 0 &&
+             (ADO_Circuit->isEmpty() ||
+              ADO_Circuit->valueAt(ADO_Circuit->recordCount() - 1, QStringLiteral("Later")).toBool());
+    if (read && recNo > 1) ADO_Circuit->setRecNo(std::min(recNo, ADO_Circuit->recordCount()));
+    if (read) {
+        // The range of the rows now held first, so that the view stays where the user left it.
+        MyDBGrid_Circuit->doItemsLayout();
+        MyDBGrid_Circuit->verticalScrollBar()->setValue(scroll);
+    }
+    vReading = false;
+    if (!read) return false;
+    // Too few for a screen (the server's date counts void documents and other forms too): read on.
+    if (vLater && ADO_Circuit->recordCount() < ScreenRows / 2) return fReadScreen(rows * 4);
+    return true;
+}
+
+void TForm_Sal_CustomerAccount::pMoreLines(bool all)
+{
+    if (!vLater || vReading) return;
+    fReadScreen(all ? 0 : std::max(vRows * 4, ADO_Circuit->recordCount() * 2));
+}
+
+// The credit limit and the rial and currency balances, the first row of sql over the lines' values.
+bool TForm_Sal_CustomerAccount::fReadTotals(const QString &sql)
+{
+    MyEdit_Credit->clear();
+    MyEdit_Remain->clear();
+    MyEdit_vRemain->clear();
     try {
-        // Each side rounded to whole rials before the difference.
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT coalesce(max(s.Amount), 0), round(coalesce(sum(s.Debtor), 0), 0)"
-                           " - round(coalesce(sum(s.Creditor), 0), 0), coalesce(sum(s.vDebtor), 0)"
-                           " - coalesce(sum(s.vCreditor), 0) FROM (") +
-                sql + QStringLiteral(") s"),
-            values);
+        QSqlQuery q = fOpenQuery(sql, vValues);
         if (q.next()) {
             MyEdit_Credit->setText(fSeparated(q.value(0)));
             MyEdit_Remain->setText(fSeparated(q.value(1)));
@@ -143,10 +243,26 @@ void TForm_Sal_CustomerAccount::pConfPrint(int mode)
         pMsgError(QStringLiteral("!!داده ای برای گزارش نیست"));
         return;
     }
-    const QString templateName = vTagPrintFile == QLatin1String("CustomersStatement")
-                                     ? QStringLiteral("Rep_Sal_CustomerStatement")
-                                     : QStringLiteral("Rep_Sal_CustomerAccount");
-    pReportRows(this, mode, templateName, QStringLiteral("گزارش چاپ گردش حساب مشتری"), vSql, vValues);
+    const QString logText = QStringLiteral("گزارش چاپ گردش حساب مشتری");
+    if (vTagPrintFile != QLatin1String("CustomersStatement")) {
+        pReportRows(this, mode, QStringLiteral("Rep_Sal_CustomerAccount"), logText, vSql, vValues);
+        return;
+    }
+    if (!PopupMenu_Print_Details->isChecked()) {
+        pReportRows(this, mode, QStringLiteral("Rep_Sal_CustomerStatement"), logText, vSql, vValues);
+        return;
+    }
+    // The statement's rows under their documents: each row with its line's form and the document's amount.
+    pReportRows(this, mode, QStringLiteral("Rep_Sal_CustomerStatementDetails"), logText,
+                QStringLiteral("SELECT d.*, coalesce(s.FormName, d.Des) AS FormName,"
+                               " abs(sum(d.Debtor - d.Creditor) OVER (PARTITION BY d.KyRecno)) AS DocumentAmount"
+                               " FROM Sal.SP_CustomerStatementDetails(?, ?, ?, ?, ?, ?::int[], ?::int[]) d"
+                               " LEFT JOIN (SELECT DISTINCT ON (l.RecNo, l.ItemTag) l.RecNo, l.ItemTag, l.FormName"
+                               " FROM ") +
+                    StatementCall +
+                    QStringLiteral(") l ORDER BY l.RecNo, l.ItemTag, l.Seq) s"
+                                   " ON s.RecNo = d.RecNo AND s.ItemTag = d.ItemTag ORDER BY d.Seq"),
+                vValues + vValues);
 }
 
 void TForm_Sal_CustomerAccount::pShowDocument()

@@ -1,8 +1,8 @@
 #pragma once
 
 // One trading party's lines with their running balances: a statement's (Sal.SP_CustomerStatement) or an
-// account report's (Sal.SP_CustomerAccount), the party's credit limit and the balance totals, printed,
-// exported, and a sale line opened in its document.
+// account report's (Sal.SP_CustomerAccount), the party's credit limit and the balance totals, printed
+// (a statement also down to document rows), exported, and a sale line opened in its document.
 
 #include "forms/FormBase.h"
 
@@ -20,7 +20,14 @@ public:
     // The lines read by sql (a call of one of the two line functions, its values bound); false, the
     // server's refusal shown, when they cannot be read. The panel's totals are the server's sums of them.
     bool fOpenLines(const QString &sql, const QVariantList &values);
+    // A statement's lines, values those of Sal.SP_CustomerStatement (party, start, end, level, opening,
+    // kinds, forms): the first screen at once and more as the user moves on, each read from the period's
+    // start so that every balance is the whole statement's; the totals follow once the screen is shown.
+    bool fOpenStatement(const QVariantList &values);
+    // Reads the lines after the screen held (all of them when all is true).
+    void pMoreLines(bool all = false);
     void pShowDocument();
+    // Print (1), preview (2) or design (3); a statement's detailed print ("پرینت ریز") down to its rows.
     void pConfPrint(int mode);
 
     // "CustomersStatement" or "CustomersAccount": the print template.
@@ -32,8 +39,17 @@ public:
     QLineEdit *MyEdit_Credit;
     QLineEdit *MyEdit_Remain;
     QLineEdit *MyEdit_vRemain;
+    QAction *PopupMenu_Print_All;
+    QAction *PopupMenu_Print_Details;
 
 private:
+    bool fReadTotals(const QString &sql);
+    bool fReadScreen(int rows);
+
     QString vSql;
     QVariantList vValues;
+    // A statement read a screen at a time: the lines asked for so far, and whether later ones may exist.
+    int vRows = 0;
+    bool vLater = false;
+    bool vReading = false;
 };

@@ -13,6 +13,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "reports/Unit_Clr_Reports.h"
+#include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_SolarCalendar.h"
 #include "text/Unit_SolarDate.h"
@@ -25,7 +26,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSqlQuery>
 #include <QToolBar>
@@ -163,6 +166,10 @@ TForm_Sal_CustomersStatement::TForm_Sal_CustomersStatement(QWidget *parent) : TF
     forms->setObjectName(QStringLiteral("Panel_Forms"));
     auto *formsLayout = new QVBoxLayout(forms);
     formsLayout->addWidget(List_Forms);
+    auto *formsDone = new QPushButton(QStringLiteral("تایید"), forms);
+    formsDone->setObjectName(QStringLiteral("Button_FormsDone"));
+    connect(formsDone, &QPushButton::clicked, forms, &QWidget::hide);
+    formsLayout->addWidget(formsDone);
     forms->setVisible(false);
     forms->setMaximumWidth(260);
     connect(CheckBox1, &QCheckBox::toggled, this, [this, forms](bool on) {
@@ -184,7 +191,10 @@ TForm_Sal_CustomersStatement::TForm_Sal_CustomersStatement(QWidget *parent) : TF
                                    {"Debtor", "بدهکار", true},
                                    {"Creditor", "بستانکار", true},
                                    {"SumRemain", "جمع مانده حساب", true},
-                                   {"Amount", "مبلغ اعتيار مشتري", true}});
+                                   {"Amount", "مبلغ اعتيار مشتري", true},
+                                   {"Tel", "تلفن", false},
+                                   {"Mobile", "موبایل", false},
+                                   {"Address", "آدرس", false}});
     pShowOpening();
     connect(MyDBGrid_Summary, &QAbstractItemView::doubleClicked, this, [this] { AclCircuitExecute(); });
 
@@ -213,8 +223,18 @@ TForm_Sal_CustomersStatement::TForm_Sal_CustomersStatement(QWidget *parent) : TF
     AclExit->setText(QStringLiteral("خروج"));
     auto *toolBar = new QToolBar(this);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    toolBar->addActions(
-        {apply, circuit, AclFirst, AclBack, AclNext, AclLast, AclPrinting, preview, design, exportTo, AclExit});
+    toolBar->addActions({apply, circuit, AclFirst, AclBack, AclNext, AclLast});
+    // The current record's number and the count beside the moves.
+    auto *recNo = new QLineEdit(this);
+    recNo->setObjectName(QStringLiteral("Edit_RecNo"));
+    recNo->setMaximumWidth(60);
+    auto *recCount = new QLabel(this);
+    recCount->setObjectName(QStringLiteral("Label_RecCount"));
+    MyDBGrid_Summary->SetRecNo(recNo);
+    MyDBGrid_Summary->SetRecCount(recCount);
+    toolBar->addWidget(recNo);
+    toolBar->addWidget(recCount);
+    toolBar->addActions({AclPrinting, preview, design, exportTo, AclExit});
 
     filter.Layout->addWidget(CheckBox1, 2, 0, 1, 2);
     filter.Layout->addWidget(CheckBox_First, 2, 2, 1, 2);
@@ -312,16 +332,21 @@ QString TForm_Sal_CustomersStatement::fSummarySql(QVariantList &values) const
               fLevel(),
               CheckBox_First->isChecked(),
               fSqlIntArray(fKinds()),
-              fSqlIntArray(fForms())};
-    return QStringLiteral("SELECT * FROM Sal.SP_CustomersStatement(?, ?, ?, ?, ?, ?, ?, ?::int[], ?::int[])"
-                          " ORDER BY Seq");
+              fSqlIntArray(fForms()),
+              Session.CompanyCode,
+              Session.CompanyCode};
+    // The party's telephone, mobile and address: its person's, else its company's.
+    return QStringLiteral("SELECT s.*, coalesce(p.Tel, k.Tel) AS Tel, coalesce(p.Mobile, k.Mobile) AS Mobile,"
+                          " coalesce(p.Address, k.Address) AS Address"
+                          " FROM Sal.SP_CustomersStatement(?, ?, ?, ?, ?, ?, ?, ?::int[], ?::int[]) s"
+                          " LEFT JOIN Tbl_Acc_DefinePersona p ON p.Company = ? AND p.RecNo = s.RecNo"
+                          " LEFT JOIN Tbl_Acc_DefineCompany k ON k.Company = ? AND k.RecNo = s.RecNo ORDER BY s.Seq");
 }
 
-QString TForm_Sal_CustomersStatement::fLinesSql(int party, QVariantList &values) const
+QVariantList TForm_Sal_CustomersStatement::fLinesValues(int party) const
 {
-    values = {party, Period->fStart(), Period->fEnd(), fLevel(), CheckBox_First->isChecked(),
-              fSqlIntArray(fKinds()), fSqlIntArray(fForms())};
-    return QStringLiteral("SELECT * FROM Sal.SP_CustomerStatement(?, ?, ?, ?, ?, ?::int[], ?::int[]) ORDER BY Seq");
+    return {party, Period->fStart(), Period->fEnd(), fLevel(), CheckBox_First->isChecked(),
+            fSqlIntArray(fKinds()), fSqlIntArray(fForms())};
 }
 
 void TForm_Sal_CustomersStatement::AclApplicatorFilterExecute()
@@ -340,13 +365,21 @@ void TForm_Sal_CustomersStatement::AclCircuitExecute()
     window.setWindowTitle(QStringLiteral("صورت وضعیت") + QStringLiteral(" - ") + name);
     window.vTagPrintFile = QStringLiteral("CustomersStatement");
     window.vNameCustomer = name;
-    QVariantList values;
-    const QString sql = fLinesSql(party, values);
-    if (!window.fOpenLines(sql, values)) return;
+    if (!window.fOpenStatement(fLinesValues(party))) return;
     fShowFormModal(window);
 }
 
 void pRegisterSalStatementForms()
 {
     Registry::pRegisterFormClass<TForm_Sal_CustomersStatement>("TForm_Sal_CustomersStatement");
+    // The prints of the statement, the account report and their party's turnover.
+    Registry::pRegisterHook(QStringLiteral("TForm_Sal_Main.ConfigPrintTable"), [](const QVariantList &) {
+        pRegisterPrintForm(3048, QStringLiteral("Rep_Sal_CustomerStatement"), QStringLiteral("صورت وضعیت"));
+        pRegisterPrintForm(3049, QStringLiteral("Rep_Sal_CustomerStatementDetails"),
+                           QStringLiteral("صورت وضعیت به ریز اسناد"));
+        pRegisterPrintForm(3050, QStringLiteral("Rep_Sal_CustomerAccount"), QStringLiteral("گردش حساب مشتری"));
+        pRegisterPrintForm(3051, SummaryTemplate, QStringLiteral("گزارش صورت وضعیت"));
+        pRegisterPrintForm(3052, QStringLiteral("Rep_Sal_CustomersAccount"), QStringLiteral("گزارش حساب مشتری"));
+        return QVariant();
+    });
 }

@@ -48,7 +48,8 @@ public:
     void AclCircuitExecute();
     // The calls and their bound values.
     QString fSummarySql(QVariantList &values) const;
-    QString fLinesSql(int party, QVariantList &values) const;
+    // The values of a party's Sal.SP_CustomerStatement (TForm_Sal_CustomerAccount::fOpenStatement).
+    QVariantList fLinesValues(int party) const;
     QList<int> fKinds() const;
     QList<int> fForms() const;
     int fLevel() const;

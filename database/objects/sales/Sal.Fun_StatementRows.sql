@@ -10,7 +10,7 @@
 -- plus tax and toll) and purchase returns (kind 8, debit: the stock-card value of a return of a receipt,
 -- else as a receipt) of the document's detail account, confirmed ones only, of the warehouses in p_cellars
 -- (null: every one); and the treasury's lines (kinds 4 to 6) through the treasury's own reader
--- Exr.Fun_PartyStatementRows and purchasing's service purchases and returns (kinds 7 and 8) through
+-- Exr.Fun_PartyStatementRows, of the issuers p_user may see as the vouchers, and purchasing's service purchases and returns (kinds 7 and 8) through
 -- dbo.Fun_Buy_PartyStatementRows, each when its module is installed. DRecNo is the line of a voucher or treasury
 -- line. A party is the detail account of the document's
 -- customer; an inactive customer keeps its lines. Internal: called by the statement functions only, which
@@ -39,12 +39,14 @@ BEGIN
            CASE WHEN t.Kind = 2 AND f.EssenceAccount = 0 THEN d.Currency ELSE 0 END,
            CASE WHEN t.Kind = 3 OR f.EssenceAccount = 1 THEN d.Currency ELSE 0 END,
            t.Kind, NULL::integer
-      FROM Sal.Tbl_HeadDocument h
+      -- The customers' codes and names once a customer, not once a document.
+      FROM (SELECT x.RecNo, x.RefFormal, x.CustomerCode, x.CustomerName FROM Sal.View_DefineCustomer x
+             WHERE x.Company = p_company AND (p_party IS NULL OR x.RefFormal = p_party) OFFSET 0) c
+      JOIN Sal.Tbl_HeadDocument h ON h.Company = p_company AND h.RefCustomer = c.RecNo
       JOIN Sal.Tbl_DefineForm f ON f.Company = h.Company AND f.RecNo = h.RefForm
       CROSS JOIN LATERAL (SELECT CASE WHEN f.IndexSpecial = p_level THEN 2
                                       WHEN f.IndexSpecial = CASE p_level WHEN 2 THEN 3 ELSE 0 END THEN 3
                                   END AS Kind) t
-      JOIN Sal.View_DefineCustomer c ON c.Company = h.Company AND c.RecNo = h.RefCustomer
       CROSS JOIN LATERAL (SELECT coalesce(sum(x.Qty * coalesce(x.CurRate, 0)), 0) AS Currency, count(*) AS n
                             FROM Sal.Tbl_DetailDocument x
                            WHERE x.Company = h.Company AND x.RefRecNo = h.RecNo) d
@@ -136,8 +138,13 @@ BEGIN
        AND w.DocumentDate COLLATE "C" BETWEEN p_start AND p_end
        AND (p_party IS NULL OR w.RNFormal = p_party);
 
-    -- The higher modules' lines through their own readers, when they are installed.
-    FOREACH v_reader SLICE 1 IN ARRAY ARRAY[['exr', 'fun_partystatementrows'], ['dbo', 'fun_buy_partystatementrows']]
+    -- The higher modules' lines through their own readers, when they are installed; the treasury's only of
+    -- the documents whose issuer the user may see, as the vouchers.
+    FOREACH v_reader SLICE 1 IN ARRAY ARRAY[
+        ['exr', 'fun_partystatementrows',
+         ' AND Acc.Fun_IssuerVisible($1, $5, (SELECT x.IssuantID FROM Tbl_Exr_HeadDocument x'
+         ' WHERE x.Company = $1 AND x.RecNo = t.RecNo))'],
+        ['dbo', 'fun_buy_partystatementrows', '']]
     LOOP
         CONTINUE WHEN to_regprocedure(format('%I.%I(integer, integer, character varying, character varying)',
                                              v_reader[1], v_reader[2])) IS NULL;
@@ -151,8 +158,8 @@ BEGIN
             '                      ORDER BY x.StateFormal NOT IN (2, 3), x.StateFormal LIMIT 1) f ON true'
             '  LEFT JOIN LATERAL (SELECT x.CustomerCode, x.CustomerName FROM Sal.View_DefineCustomer x'
             '                      WHERE x.Company = $1 AND x.RefFormal = t.Party ORDER BY x.RecNo LIMIT 1) c ON true'
-            ' WHERE t.Party IS NOT NULL', v_reader[1], v_reader[2])
-            USING p_company, p_party, p_start, p_end;
+            ' WHERE t.Party IS NOT NULL', v_reader[1], v_reader[2]) || v_reader[3]
+            USING p_company, p_party, p_start, p_end, p_user;
     END LOOP;
 END $$;
 REVOKE ALL ON FUNCTION Sal.Fun_StatementRows(integer, integer[], integer, integer[], varchar, varchar, integer,

@@ -4,25 +4,51 @@
 -- of the company's first fiscal year before the period up to the day before it. p_level and p_forms as
 -- Sal.Fun_StatementRows. Company and hidden processes from the session, one of the statement's menu rights
 -- asked (the installation's role names the company), amounts empty without right 3341; the party's credit limit is its customer's latest credit row.
+-- With p_rows the lines come up to a date only, the first date by which the party has p_rows sale documents
+-- or voucher lines in the period (a screen, read without the rest of the year), and Later tells that lines
+-- after it may exist; a line's balance is the same as in the whole statement, since every line of a date
+-- comes before any of a later one.
 DROP FUNCTION IF EXISTS Sal.SP_CustomerStatement(integer, varchar, varchar, integer, boolean, integer[], integer[], integer);
+DROP FUNCTION IF EXISTS Sal.SP_CustomerStatement(integer, varchar, varchar, integer, boolean, integer[], integer[], integer,
+                                                 integer);
 CREATE FUNCTION Sal.SP_CustomerStatement(p_party integer, p_start varchar, p_end varchar, p_level integer,
-                                         p_first boolean, p_kinds integer[], p_forms integer[] DEFAULT '{}', p_company integer DEFAULT NULL)
+                                         p_first boolean, p_kinds integer[], p_forms integer[] DEFAULT '{}', p_company integer DEFAULT NULL,
+                                         p_rows integer DEFAULT NULL)
 RETURNS TABLE (Seq bigint, RecNo integer, NameFormal varchar, FormName varchar, DocumentNo integer,
                DocumentDate varchar, CustomerCode varchar, Des varchar, Debtor numeric, Creditor numeric,
                vDebtor numeric, vCreditor numeric, DebrisDebtor numeric, DebrisCreditor numeric,
-               DebrisVDebtor numeric, DebrisVCreditor numeric, Amount numeric, ItemTag integer)
+               DebrisVDebtor numeric, DebrisVCreditor numeric, Amount numeric, ItemTag integer, Later boolean)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_ctx record;
     v_credit numeric;
+    v_upto varchar := p_end;
 BEGIN
     v_ctx := Sal.Fun_StatementHead(p_start, p_end, p_level, p_first, p_company);
+    IF p_rows > 0 THEN
+        -- The p_rows-th date of the two sources that grow with the ledger, each read in date order from its
+        -- index; any date gives whole days, so the choice only sets how many lines come.
+        SELECT least(
+                   (SELECT h.DocumentDate FROM Sal.Tbl_HeadDocument h
+                     WHERE h.Company = v_ctx.Company
+                       AND h.RefCustomer IN (SELECT c.RecNo FROM Sal.Tbl_DefineCustomer c
+                                              WHERE c.Company = v_ctx.Company AND c.RefFormal = p_party)
+                       AND h.DocumentDate COLLATE "C" BETWEEN p_start AND p_end
+                     ORDER BY h.DocumentDate COLLATE "C" OFFSET p_rows - 1 LIMIT 1),
+                   (SELECT h.DocumentDate FROM Tbl_Acc_DetailDocumentAccounting d
+                      JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+                     WHERE d.Company = v_ctx.Company AND (d.RNPersona = p_party OR d.RNCompany = p_party)
+                       AND h.DocumentDate COLLATE "C" BETWEEN p_start AND p_end
+                     ORDER BY h.DocumentDate COLLATE "C" OFFSET p_rows - 1 LIMIT 1))::varchar
+          INTO v_upto;
+        v_upto := coalesce(v_upto, p_end);
+    END IF;
     -- The party's credit limit once, not once a line.
     v_credit := coalesce(Sal.Fun_StatementCredit(v_ctx.Company, p_party), 0);
     RETURN QUERY
     WITH r AS (
         SELECT s.* FROM Sal.Fun_StatementRows(v_ctx.Company, v_ctx.Hidden, p_level, coalesce(p_forms, '{}'),
-                                              coalesce(v_ctx.OpenFrom, p_start), p_end, p_party,
+                                              coalesce(v_ctx.OpenFrom, p_start), v_upto, p_party,
                                               v_ctx.UserID, v_ctx.Cellars) s
          WHERE s.ItemTag = ANY (coalesce(p_kinds, '{}'))),
     o AS (
@@ -52,12 +78,14 @@ BEGIN
            CASE WHEN v_ctx.Amounts THEN b.vDebtor END, CASE WHEN v_ctx.Amounts THEN b.vCreditor END,
            CASE WHEN v_ctx.Amounts THEN greatest(b.Bal, 0) END, CASE WHEN v_ctx.Amounts THEN greatest(-b.Bal, 0) END,
            CASE WHEN v_ctx.Amounts THEN greatest(b.VBal, 0) END, CASE WHEN v_ctx.Amounts THEN greatest(-b.VBal, 0) END,
-           CASE WHEN v_ctx.Amounts THEN v_credit END, b.Tag
+           CASE WHEN v_ctx.Amounts THEN v_credit END, b.Tag, v_upto COLLATE "C" < p_end
       FROM b ORDER BY b.n;
 END $$;
-REVOKE ALL ON FUNCTION Sal.SP_CustomerStatement(integer, varchar, varchar, integer, boolean, integer[], integer[], integer)
+REVOKE ALL ON FUNCTION Sal.SP_CustomerStatement(integer, varchar, varchar, integer, boolean, integer[], integer[], integer,
+                                                integer)
     FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Sal.SP_CustomerStatement(integer, varchar, varchar, integer, boolean, integer[], integer[], integer)
+GRANT EXECUTE ON FUNCTION Sal.SP_CustomerStatement(integer, varchar, varchar, integer, boolean, integer[], integer[], integer,
+                                                   integer)
     TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.SP_CustomerStatement IS

@@ -221,6 +221,17 @@ private Q_SLOTS:
             QString());
         QCOMPARE(statement, QStringLiteral("490.0000:640.0000"));
         QCOMPARE(account, statement);
+        // And to the rial with the ledger's own review of the party's detail account on that ledger, every
+        // issuer's vouchers counted (the installation's role).
+        pRestoreInstallation();
+        const QString review = fValue(QStringLiteral(
+            "SELECT trim_scale(PerusalDebtor - PerusalCreditor) || ':' || trim_scale(PerusalDebtor) FROM"
+            " dbo.SP_Acc_AccountPerusal(1, 'Formal', true, '1403/04/01', '1403/06/31', p_moeins => '{950}',"
+            " p_formals => '{11}') WHERE RecNo = 11"));
+        QCOMPARE(review, QStringLiteral("578:728"));
+        QCOMPARE(review, fValue(QStringLiteral("SELECT trim_scale(sum(s.Debtor) - sum(s.Creditor)) || ':' ||"
+                                               " trim_scale(sum(s.Debtor)) FROM Sal.SP_CustomerStatement(11,"
+                                               " '1403/04/01', '1403/06/31', 2, false, '{1}', '{}', 1) s")));
     }
 
     // The party's row split by ledger and by currency adds up to its summary row (1891): ledger 9500 with

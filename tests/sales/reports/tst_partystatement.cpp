@@ -51,18 +51,20 @@ INSERT INTO Sal.Tbl_CreditCustomer (Company, RecNo, RefCustomer, RefValuta, Inde
 const QString AllKinds = QStringLiteral("{1,2,3,4,5,6,7,8,9,10}");
 
 // The party's statement as "form:debit:credit:balance debit:balance credit" a line a space apart, or the
-// server's refusal in angle brackets.
+// server's refusal in angle brackets; read a screen at a time with rows (p_rows), then followed by "later"
+// when the server tells that lines after them may exist.
 QString fStatement(int party, const QString &start, bool first, const QString &kinds = AllKinds, int level = 2,
-                   const QString &forms = QStringLiteral("{}"))
+                   const QString &forms = QStringLiteral("{}"), int rows = 0)
 {
     QString value;
     const QString refusal = fUserMessage(
         QStringLiteral("SELECT coalesce(string_agg(concat_ws(':', coalesce(s.DocumentNo::text, ''), coalesce(trim_scale(s.Debtor)::text, '-'),"
                        " coalesce(trim_scale(s.Creditor)::text, '-'), coalesce(trim_scale(s.DebrisDebtor)::text, '-'),"
                        " coalesce(trim_scale(s.DebrisCreditor)::text, '-'), coalesce(trim_scale(s.Amount)::text, '-')),"
-                       " ' ' ORDER BY s.Seq), '')"
-                       " FROM Sal.SP_CustomerStatement(?, ?, '1403/06/31', ?, ?, ?::integer[], ?::integer[]) s"),
-        {party, start, level, first, kinds, forms}, &value);
+                       " ' ' ORDER BY s.Seq), '') || CASE WHEN bool_or(s.Later) THEN ' later' ELSE '' END"
+                       " FROM Sal.SP_CustomerStatement(?, ?, '1403/06/31', ?, ?, ?::integer[], ?::integer[], NULL, ?) s"),
+        {party, start, level, first, kinds, forms, rows > 0 ? QVariant(rows) : QVariant(QMetaType(QMetaType::Int))},
+        &value);
     return refusal.isEmpty() ? value : u'<' + refusal + u'>';
 }
 
@@ -167,6 +169,75 @@ private Q_SLOTS:
         QCOMPARE(fStatement(party, start, first, kinds), lines);
     }
 
+    // A screen of the statement: its lines up to the date of the party's p_rows-th sale document or voucher
+    // line (the void and pro-forma documents count there, so a screen may hold fewer lines), each with the
+    // balance of the whole statement, the opening line first; "later" while lines may follow.
+    void screens_data()
+    {
+        QTest::addColumn<bool>("first");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("one") << true << 1 << ":500:0:500:0:8000 1:1990:0:2490:0:8000 later";
+        QTest::newRow("two") << true << 2 << ":500:0:500:0:8000 1:1990:0:2490:0:8000 1:0:950:1540:0:8000 later";
+        QTest::newRow("without opening") << false << 2 << "1:1990:0:1990:0:8000 1:0:950:1040:0:8000 later";
+        QTest::newRow("more than there are")
+            << true << 50 << ":500:0:500:0:8000 1:1990:0:2490:0:8000 1:0:950:1540:0:8000 910:400:0:1940:0:8000";
+    }
+    void screens()
+    {
+        QFETCH(bool, first);
+        QFETCH(int, rows);
+        QFETCH(QString, lines);
+        QCOMPARE(fStatement(11, QStringLiteral("1403/01/01"), first, AllKinds, 2, QStringLiteral("{}"), rows), lines);
+    }
+
+    // The window's totals without the lines equal the sums of the lines: the largest credit limit, each side
+    // rounded to whole rials before the balance, the currency balance (the invoices' rows in currency); all
+    // 0 without the amounts right.
+    void totals_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<int>("party");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<bool>("first");
+        QTest::addColumn<QString>("kinds");
+        QTest::addColumn<QString>("totals");
+        QTest::newRow("with opening") << Manager << 11 << "1403/01/01" << true << AllKinds << "8000:1940:7";
+        QTest::newRow("without opening") << Manager << 11 << "1403/01/01" << false << AllKinds << "8000:1440:7";
+        QTest::newRow("opening within the year") << Manager << 11 << "1403/03/01" << true << AllKinds << "8000:1940:7";
+        QTest::newRow("returns only") << Manager << 11 << "1403/01/01" << false << "{3}" << "8000:-950:0";
+        QTest::newRow("no line") << Manager << 11 << "1403/01/01" << true << "{}" << "0:0:0";
+        QTest::newRow("inactive customer") << Manager << 12 << "1403/01/01" << true << AllKinds << "0:2100:6";
+        QTest::newRow("no amounts") << Plain << 11 << "1403/01/01" << true << AllKinds << "0:0:0";
+    }
+    void totals()
+    {
+        QFETCH(int, user);
+        QFETCH(int, party);
+        QFETCH(QString, start);
+        QFETCH(bool, first);
+        QFETCH(QString, kinds);
+        QFETCH(QString, totals);
+        QCOMPARE(fConnectAs(1, user, Password), QString());
+        const QVariantList values{party, start, first, kinds};
+        QString direct;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT concat_ws(':', trim_scale(Credit), trim_scale(Remain),"
+                                             " trim_scale(VRemain)) FROM Sal.SP_CustomerStatementTotals(?, ?,"
+                                             " '1403/06/31', 2, ?, ?::integer[])"),
+                              values, &direct),
+                 QString());
+        QString summed;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT concat_ws(':', trim_scale(coalesce(max(s.Amount), 0)),"
+                                             " trim_scale(round(coalesce(sum(s.Debtor), 0), 0) - round(coalesce("
+                                             "sum(s.Creditor), 0), 0)), trim_scale(coalesce(sum(s.vDebtor), 0) -"
+                                             " coalesce(sum(s.vCreditor), 0))) FROM Sal.SP_CustomerStatement(?, ?,"
+                                             " '1403/06/31', 2, ?, ?::integer[]) s"),
+                              values, &summed),
+                 QString());
+        QCOMPARE(direct, totals);
+        QCOMPARE(summed, totals);
+    }
+
     // Every summary row equals the last balance of its party's statement.
     void summary_data()
     {
@@ -233,7 +304,18 @@ private Q_SLOTS:
                                              " set_config('tarvanel.user', '6', false)")),
                  QString());
         QCOMPARE(fStatement(11, QStringLiteral("1403/01/01"), true), QStringLiteral("<دسترسی به این گزارش وجود ندارد>"));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT * FROM Sal.SP_CustomerStatementTotals(11, '1403/01/01',"
+                                             " '1403/06/31', 2, true, '{1,2,3}')")),
+                 QStringLiteral("دسترسی به این گزارش وجود ندارد"));
         QCOMPARE(fConnectAs(2, Stranger, Password), QString());
+        // Naming another company reads its own.
+        QString totals;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT concat_ws(':', trim_scale(Credit), trim_scale(Remain)) FROM"
+                                             " Sal.SP_CustomerStatementTotals(11, '1403/01/01', '1403/06/31', 2,"
+                                             " true, '{1,2,3}', '{}', 1)"),
+                              {}, &totals),
+                 QString());
+        QCOMPARE(totals, QStringLiteral("99:539"));
         QVERIFY(fUserMessage(QStringLiteral("SELECT count(*) FROM Sal.Fun_StatementRows(1, '{}', 2, '{}',"
                                             " '1403/01/01', '1403/12/29')"))
                     .contains(QStringLiteral("permission denied")));
@@ -339,8 +421,10 @@ private Q_SLOTS:
     // The warehouse's confirmed purchase receipt (1000 - 100 other costs + 90 tax + 10 toll, credit) and
     // its return (300 of stock-card value, debit), the treasury's cheque receipt (250, credit) and cash
     // payment (80, debit), purchasing's service purchase (600 + 54 tax + 6 toll, credit): the manager sees
-    // the warehouse it may view and no line on a bank account hidden from it; the installation's role sees
-    // the other warehouse's receipt (500) and that line (40) too. A receipt not yet confirmed never counts.
+    // the warehouse it may view, no line on a bank account hidden from it and the treasury's documents only
+    // of the issuers it may see (its own and, by its group right, those of the plain user), as the vouchers;
+    // the installation's role sees the other warehouse's receipt (500), that line (40) and the cheque of
+    // another issuer (55) too. A receipt not yet confirmed never counts.
     void otherSources()
     {
         QVERIFY(fRunAsSteps(QStringLiteral(
@@ -369,12 +453,15 @@ private Q_SLOTS:
             " (1, 8021, 8021, 2, 300, 1, 500);"
             "INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo) VALUES (1, 1);"
             "INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, DocumentNo, DocumentDate, DayNo, "
-            "IndexDocument, RNPersona)"
-            " VALUES (1, 701, 701, '1403/05/20', 1, 207, 11), (1, 702, 702, '1403/05/21', 1, 202, 11);"
+            "IndexDocument, RNPersona, IssuantID)"
+            " VALUES (1, 701, 701, '1403/05/20', 1, 207, 11, 3), (1, 702, 702, '1403/05/21', 1, 202, 11, 3),"
+            " (1, 703, 703, '1403/05/22', 1, 207, 11, 99);"
             "INSERT INTO Tbl_Exr_DetailDocument (Company, DRecNo, RefRecNo, Row, Num, RateValuta, Date, "
             "Serial,"
             " DRNAccountBank) VALUES (1, 7011, 701, 1, 250, 1, '1403/07/01', 11, NULL),"
-            " (1, 7012, 701, 2, 40, 1, '1403/07/02', 12, 1), (1, 7021, 702, 1, 80, 1, NULL, NULL, NULL);"
+            " (1, 7012, 701, 2, 40, 1, '1403/07/02', 12, 1), (1, 7021, 702, 1, 80, 1, NULL, NULL, NULL),"
+            " (1, 7031, 703, 1, 55, 1, '1403/07/03', 13, NULL);"
+            "INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, AccessView) VALUES (1, 6, 3, 1000, 1);"
             "INSERT INTO dbo.Tbl_Buy_HeadDocument (RecNo, Company, FiscalYear, IndexDocument, DocumentNo, "
             "DocumentDate,"
             " RNFormal, IssuantID, IndexState, SeconderID) VALUES (601, 1, '1403/01/01', 1013, 601, "
@@ -399,7 +486,7 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(sum(Debtor)) || ':' || trim_scale(sum(Creditor)) "
                                        "FROM Sal.SP_CustomerStatement(11,"
                                        " '1403/01/01', '1403/06/31', 2, false, '{4,5,6,7,8}', '{}', 1)")),
-                 QStringLiteral("380:2450"));
+                 QStringLiteral("380:2505"));
     }
 };
 

@@ -9,12 +9,17 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
+#include "reports/Unit_Sal_CustomerAccount.h"
 #include "reports/Unit_Sal_CustomersStatement.h"
 #include "shell/Unit_Main_MenuFrame.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace UserRoles;
@@ -92,9 +97,14 @@ private Q_SLOTS:
         TForm_Sal_CustomersStatement form(session.mainWindow.get());
         QVERIFY(form.width() <= 1366 && form.height() <= 768);
         pPeriod(form, QStringLiteral("1403/01/01"), QStringLiteral("1403/12/29"));
+        QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Tbl_Acc_DefinePersona SET Tel = '021-5550' WHERE Company = 1"
+                                           " AND RecNo = 7")));
         form.AclApplicatorFilterExecute();
         QCOMPARE(form.ADO_Circuit->recordCount(), 1);
         QCOMPARE(form.ADO_Circuit->value(QStringLiteral("SumRemain")).toInt(), 2000);
+        // The party's telephone beside its row, and the count beside the moves.
+        QCOMPARE(form.ADO_Circuit->value(QStringLiteral("Tel")).toString(), QStringLiteral("021-5550"));
+        QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Label_RecCount"))->text(), QStringLiteral(" از 1"));
         QCOMPARE(form.ADO_Circuit->value(QStringLiteral("RecNo")).toInt(), 7);
         QVERIFY(!fColumnShown(form.MyDBGrid_Summary, QStringLiteral("Debtor_First")));
         form.CheckBox_First->setChecked(true);
@@ -119,8 +129,69 @@ private Q_SLOTS:
         // At the normal forms' level the list offers the pro-forma only, and unticking it leaves nothing.
         form.CheckBox1->setChecked(true);
         QCOMPARE(form.List_Forms->count(), 1);
+        // "تایید" hides the list, its choice kept.
+        auto *forms = form.findChild<QWidget *>(QStringLiteral("Panel_Forms"));
+        QVERIFY(!forms->isHidden());
+        form.findChild<QPushButton *>(QStringLiteral("Button_FormsDone"))->click();
+        QVERIFY(forms->isHidden());
         form.AclApplicatorFilterExecute();
         QCOMPARE(form.ADO_Circuit->recordCount(), 0);
+    }
+
+    // A party with more lines than a screen (240 more invoices of 10, eight a day from the fourth month on):
+    // the turnover window reads a screen first, each line with the whole statement's balance, the totals
+    // once the screen is shown, and every line when the user goes to the end; the overall and the detailed
+    // print each preview their own shipped template.
+    void turnoverScreens()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, IndexDocument,"
+            " DocumentDate, DayNo, RefForm, RefProcess, RefCustomer, IndexStatus, SumTot)"
+            " SELECT 1, 100 + n, '1403/01/01', 100 + n, 3001, '1403/' || lpad((4 + n / 240)::text, 2, '0')"
+            " || '/' || lpad((1 + n / 8)::text, 2, '0'), 1, 20, 1, 100, 1, 10 FROM generate_series(0, 239) n;"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
+            " RNScruple, Qty, PriQty, Rate, DIndexStatus)"
+            " SELECT 1, 1000 + n, 100 + n, 1, 2, 1, 101, 1, 1, 10, 1 FROM generate_series(0, 239) n")));
+        const QVariantList values{7,     QStringLiteral("1403/01/01"), QStringLiteral("1403/12/29"), 2, false,
+                                  QStringLiteral("{1,2,3,4,5,6,7,8,9,10}"), QStringLiteral("{}")};
+        TForm_Sal_CustomerAccount form(session.mainWindow.get());
+        form.vTagPrintFile = QStringLiteral("CustomersStatement");
+        QVERIFY(form.fOpenStatement(values));
+        const int screen = form.ADO_Circuit->recordCount();
+        QVERIFY2(screen >= 100 && screen < 242, qPrintable(QString::number(screen)));
+        QCOMPARE(form.MyEdit_Remain->text(), QString());
+        QTRY_COMPARE(form.MyEdit_Remain->text(), QStringLiteral("4,400"));
+        const QString whole = fValue(
+            QStringLiteral("SELECT trim_scale(DebrisDebtor) FROM Sal.SP_CustomerStatement(7, '1403/01/01',"
+                           " '1403/12/29', 2, false, '{1,2,3,4,5,6,7,8,9,10}', '{}', 1) WHERE Seq = ?"),
+            {screen});
+        QCOMPARE(QString::number(form.ADO_Circuit->valueAt(screen - 1, QStringLiteral("DebrisDebtor")).toDouble()),
+                 whole);
+
+        // Scrolled to the end of the screen, the window reads on and stays where it was.
+        form.show();
+        QScrollBar *bar = form.MyDBGrid_Circuit->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        const int end = bar->maximum();
+        bar->setValue(end);
+        QCOMPARE(form.ADO_Circuit->recordCount(), 242);
+        QCOMPARE(bar->value(), end);
+
+        form.AclLast->trigger();
+        QCOMPARE(form.ADO_Circuit->recordCount(), 242);
+        QCOMPARE(form.ADO_Circuit->recNo(), 242);
+        QCOMPARE(form.ADO_Circuit->value(QStringLiteral("DebrisDebtor")).toDouble(), 4400.0);
+
+        ScriptedResponder::clear();
+        form.pConfPrint(2);
+        QVERIFY2(ScriptedResponder::shownSummaries().join(u' ').contains(QStringLiteral("Rep_Sal_CustomerStatement.fr3")),
+                 qPrintable(ScriptedResponder::shownSummaries().join(u' ')));
+        form.PopupMenu_Print_Details->setChecked(true);
+        ScriptedResponder::clear();
+        form.pConfPrint(2);
+        QVERIFY2(ScriptedResponder::shownSummaries().join(u' ').contains(
+                     QStringLiteral("Rep_Sal_CustomerStatementDetails.fr3")),
+                 qPrintable(ScriptedResponder::shownSummaries().join(u' ')));
     }
 };
 
