@@ -42,6 +42,11 @@ public:
     DataSet *ADO_Members;
     TMyDBGrid *MyDBGrid_Members;
     QLabel *StatusBar;
+    // The title search over the tree: next and back go round the matches.
+    TMyEdit *MyEdit_Search;
+    QAction *AclFind;
+    QAction *AclNextFind;
+    QAction *AclBackFind;
     QAction *AclAdd;
     QAction *AclDel;
     QAction *AclPrintPreview;
@@ -55,10 +60,12 @@ public:
     // Lists the items on the selected node (refused on a node with children); returns how many were added.
     int fAddMembers(const QList<int> &items);
     // Takes the items' rows off the selected branch.
-    void pRemoveMembers(const QList<int> &memberRecNos);
+    virtual void pRemoveMembers(const QList<int> &memberRecNos);
     void AclAddExecute();
     void AclDelExecute();
     void AclPrintPreviewExecute();
+    void AclFindExecute();
+    void pMoveFind(int step);
 
 protected:
     TForm_Clr_Tree(const ClrTreeSpec &spec, QWidget *parent);
@@ -71,6 +78,8 @@ protected:
     virtual int fSegmentLength(int node, bool &free) const;
     // The new node's columns beyond code, title, parent and path (a place's warehouse).
     virtual void pNewNodeColumns(int parent, QStringList &columns, QVariantList &values) const;
+    // The columns a save writes besides the title, new or edited (a group's single-row switch).
+    virtual void pNodeColumns(QStringList &columns, QVariantList &values) const;
     // Whether tree edits are allowed here; false (the user told) stops them.
     virtual bool fMayEditTree() { return true; }
 
@@ -92,6 +101,8 @@ protected:
     int vRecNo = 0;
     int vRNObject = 0; // the item of one-item mode, 0 otherwise
     bool vFreeLength = false;
+    QList<int> vFound; // the keys the search matched, in tree order
+    int vFoundAt = -1;
 
 private:
     void pOpenMembers();
