@@ -1,5 +1,5 @@
 -- Items listed in the item-group tree and the physical-place tree, and the specials attached to groups, for
--- every writer: only on a node without child nodes; and an item leaves its group only once its special values are gone (Clr.SP_RemoveGroupObject
+-- every writer: only on a node without child nodes (below the roots); and an item leaves its group only once its special values are gone (Clr.SP_RemoveGroupObject
 -- takes them away when the user agrees and no document uses the item). A deleted item leaves freely.
 -- Arguments: the tree's node table and the member table's node column.
 CREATE OR REPLACE FUNCTION dbo.Trg_Clr_TreeMember()
@@ -8,7 +8,9 @@ DECLARE
     v_found boolean;
 BEGIN
     IF TG_OP <> 'DELETE' THEN
-        EXECUTE format('SELECT EXISTS (SELECT 1 FROM %I WHERE Company = $1 AND RNChild = $2::integer)', TG_ARGV[0])
+        -- Below the roots only, as for new nodes (dbo.Trg_Clr_TreeNode).
+        EXECUTE format('SELECT EXISTS (SELECT 1 FROM %I c JOIN %I p ON p.Company = c.Company AND p.RecNo = c.RNChild '
+                       'WHERE c.Company = $1 AND c.RNChild = $2::integer AND p.RNChild <> 0)', TG_ARGV[0], TG_ARGV[0])
             INTO v_found USING NEW.Company, to_jsonb(NEW) ->> TG_ARGV[1];
         IF v_found THEN
             RAISE EXCEPTION 'برای شاخه انتخابی زیر شاخه معرفی شده است.' USING ERRCODE = 'check_violation';

@@ -1,5 +1,5 @@
--- The item-group tree and the physical-place tree, for every writer: a node that lists items takes no
--- child nodes (nor does a group with specials attached), a node keeps its parent and code (nothing moves a
+-- The item-group tree and the physical-place tree, for every writer: a node below the root that lists
+-- items takes no child nodes (nor does a group with specials attached), a node keeps its parent and code (nothing moves a
 -- node; a group is placed elsewhere by deleting it and making it anew), and a node goes only when nothing
 -- hangs on it. Roots follow their inventory kind or warehouse and are left to those triggers.
 -- Arguments: the tree's code column, its member table and the member table's node column.
@@ -13,7 +13,11 @@ BEGIN
         IF NEW.RNChild = 0 THEN
             RETURN NEW;
         END IF;
-        EXECUTE format('SELECT EXISTS (SELECT 1 FROM %I WHERE Company = $1 AND %I = $2)', TG_ARGV[1], TG_ARGV[2])
+        -- A root (a kind, a warehouse) that lists items may still take children: the installations of
+        -- before kept items on roots, and the windows refuse it.
+        EXECUTE format('SELECT EXISTS (SELECT 1 FROM %I m WHERE m.Company = $1 AND m.%I = $2) AND EXISTS '
+                       '(SELECT 1 FROM %I p WHERE p.Company = $1 AND p.RecNo = $2 AND p.RNChild <> 0)',
+                       TG_ARGV[1], TG_ARGV[2], TG_TABLE_NAME)
             INTO v_found USING NEW.Company, NEW.RNChild;
         IF v_found THEN
             RAISE EXCEPTION 'برای شاخه انتخابی کالا معرفی شده است.' USING ERRCODE = 'check_violation';

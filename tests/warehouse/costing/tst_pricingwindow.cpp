@@ -9,6 +9,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "forms/Unit_MultiList.h"
+#include "session/Unit_DM_Main.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -524,6 +525,8 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("کالای \"پیچ\" قیمت گذاری شده است.")});
 
         // The list prints over its shipped template.
+        TDM_Main dm;
+        QVERIFY(dm.CADO_DefineAccessUser());
         ScriptedResponder::clear();
         form.Button_Print->click();
         QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Preview: Rep_Clr_StylePrice.fr3")});
