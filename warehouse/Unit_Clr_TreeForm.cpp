@@ -53,6 +53,7 @@ TForm_Clr_Tree::TForm_Clr_Tree(const ClrTreeSpec &spec, QWidget *parent) : TForm
                    {QStringLiteral("NameNode"),
                     spec.routerKind == u"Group" ? QStringLiteral("نام گروه") : QStringLiteral("محل فيزيکي")}},
                   this);
+    MyDBGrid_Members->SetOptions(MyDBGrid_Members->Options() | dgMultiSelect);
     StatusBar = new QLabel(this);
     MyEdit_Search = new TMyEdit(this);
     MyEdit_Search->setObjectName(QStringLiteral("MyEdit_SearchPhysical"));
@@ -63,6 +64,20 @@ TForm_Clr_Tree::TForm_Clr_Tree(const ClrTreeSpec &spec, QWidget *parent) : TForm
     connect(MyEdit_Search, &QLineEdit::returnPressed, this, [this] { AclFindExecute(); });
     AclAdd = fAddAction("AclAdd", QStringLiteral("اضافه کردن کالا"), [this] { AclAddExecute(); });
     AclDel = fAddAction("AclDel", QStringLiteral("حذف کالا"), [this] { AclDelExecute(); });
+    AclSelectAll = fAddAction(
+        "AclSelectAll", QStringLiteral("انتخاب همه"),
+        [this] {
+            if (vRNObject == 0 && !fEditing()) MyDBGrid_Members->selectAll();
+        },
+        QKeySequence(Qt::CTRL | Qt::Key_A));
+    // The path of the current row's node under the list.
+    connect(ADO_Members, &DataSet::currentChanged, StatusBar, [this] {
+        StatusBar->setText(ADO_Members->isOpen() && !ADO_Members->isEmpty()
+                               ? (vSpec.routerKind == u"Group" ? QStringLiteral("مسیر گروهبندی:")
+                                                               : QStringLiteral("مسیر: ")) +
+                                     ADO_Members->asString(QStringLiteral("NameRouter"))
+                               : QString());
+    });
     AclPrintPreview = fAddAction(
         "AclPrintPreview", QStringLiteral("چاپ"), [this] { AclPrintPreviewExecute(); },
         QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -115,6 +130,8 @@ int TForm_Clr_Tree::fSelectedKey() const
 void TForm_Clr_Tree::pManageForm(int item)
 {
     vRNObject = item;
+    // One item: its own rows only, one at a time.
+    if (item != 0) MyDBGrid_Members->SetOptions(MyDBGrid_Members->Options() & ~dgMultiSelect);
     pOpenTree();
     const int holder =
         fSqlValue(
@@ -197,9 +214,7 @@ void TForm_Clr_Tree::pOpenMembers()
         {vSpec.routerKind, vRecNo, Session.CompanyCode, vRecNo, vRNObject, vRNObject});
     ADO_Members->close();
     ADO_Members->open();
-    StatusBar->setText(ADO_Members->isEmpty()
-                           ? QString()
-                           : QStringLiteral("مسیر: ") + ADO_Members->asString(QStringLiteral("NameRouter")));
+    Q_EMIT ADO_Members->currentChanged(ADO_Members->recNo());
 }
 
 bool TForm_Clr_Tree::fHasChildren(int node, bool show) const
@@ -417,7 +432,7 @@ void TForm_Clr_Tree::pRemoveMembers(const QList<int> &memberRecNos)
 
 void TForm_Clr_Tree::AclAddExecute()
 {
-    if (vRecNo == 0 || fEditing()) return;
+    if (vRecNo == 0 || fEditing() || !fMayChangeMembers()) return;
     if (fAccessDenied(QStringLiteral("ايجاد"), vSpec.rightAdd)) return;
     if (fHasChildren(vRecNo, true)) return;
     if (vRNObject != 0) {
@@ -442,14 +457,16 @@ void TForm_Clr_Tree::AclAddExecute()
 
 void TForm_Clr_Tree::AclDelExecute()
 {
-    if (ADO_Members->isEmpty() || fEditing()) return;
+    if (ADO_Members->isEmpty() || fEditing() || !fMayChangeMembers()) return;
     if (fAccessDenied(QStringLiteral("حذف"), vSpec.rightRemove)) return;
+    // The selected rows, or the current one when at most one is selected.
     QList<int> rows;
-    for (int row : MyDBGrid_Members->SelectedRows()) {
-        ADO_Members->setRecNo(row + 1);
+    const QList<int> selected = MyDBGrid_Members->SelectedRows();
+    if (selected.size() < 2)
         rows << ADO_Members->value(QStringLiteral("RecNo")).toInt();
-    }
-    if (rows.isEmpty()) rows << ADO_Members->value(QStringLiteral("RecNo")).toInt();
+    else
+        for (int row : selected)
+            rows << ADO_Members->valueAt(row, QStringLiteral("RecNo")).toInt();
     pRemoveMembers(rows);
 }
 

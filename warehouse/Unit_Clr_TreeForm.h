@@ -50,6 +50,7 @@ public:
     QAction *AclAdd;
     QAction *AclDel;
     QAction *AclPrintPreview;
+    QAction *AclSelectAll;
 
     // One-item mode, for the item window: the tree holds only the nodes that may hold the item, the list only
     // its rows, adding lists that item on the selected node; the node that holds it is selected.
@@ -80,8 +81,10 @@ protected:
     virtual void pNewNodeColumns(int parent, QStringList &columns, QVariantList &values) const;
     // The columns a save writes besides the title, new or edited (a group's single-row switch).
     virtual void pNodeColumns(QStringList &columns, QVariantList &values) const;
-    // Whether tree edits are allowed here; false (the user told) stops them.
+    // Whether tree edits, and changes of the items listed, are allowed here; false (the user told) stops
+    // them.
     virtual bool fMayEditTree() { return true; }
+    virtual bool fMayChangeMembers() { return true; }
 
     void AclSearchExecute() override;
     void AclNewExecute() override;

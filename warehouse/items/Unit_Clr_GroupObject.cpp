@@ -5,13 +5,13 @@
 #include "controls/TreeModel.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
-#include "forms/Unit_Application.h"
-#include "forms/Unit_Messages.h"
-#include "specials/Unit_Clr_GroupObjectSpec.h"
-#include "specials/Unit_DefineSerialBarcode.h"
 #include "data/Unit_Transactions.h"
 #include "forms/MyMsgDlg.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Messages.h"
 #include "forms/Unit_Notifier.h"
+#include "specials/Unit_Clr_GroupObjectSpec.h"
+#include "specials/Unit_DefineSerialBarcode.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -35,7 +35,8 @@ TForm_Clr_GroupObject::TForm_Clr_GroupObject(QWidget *parent)
                                  [this] { ToolButton_CopyClick(); });
     ToolButton_Paste = fAddAction("ToolButton_Paste", QStringLiteral("چسچاندن اطلاعات ویژگی ها"),
                                   [this] { ToolButton_PasteClick(); });
-    findChild<QToolBar *>()->addActions({AclGroupSpecials, AclSerialBarcode, ToolButton_Copy, ToolButton_Paste});
+    findChild<QToolBar *>()->addActions(
+        {AclGroupSpecials, AclSerialBarcode, ToolButton_Copy, ToolButton_Paste});
     // The specials' buttons only where the company keeps item specials.
     const bool specials =
         fSqlValue(QStringLiteral("SELECT coalesce(ClrObjectSpecial, 0) FROM Main.Tbl_SystemManager "
@@ -71,7 +72,8 @@ void TForm_Clr_GroupObject::pNodeColumns(QStringList &columns, QVariantList &val
 bool TForm_Clr_GroupObject::fHasSpecials(int node) const
 {
     return !fSqlIsEmpty(
-        QStringLiteral("SELECT 1 FROM Clr.Tbl_DefineGroupObjectSpec WHERE Company = ? AND RNGroup = ? LIMIT 1"),
+        QStringLiteral(
+            "SELECT 1 FROM Clr.Tbl_DefineGroupObjectSpec WHERE Company = ? AND RNGroup = ? LIMIT 1"),
         {Session.CompanyCode, node});
 }
 
@@ -102,18 +104,20 @@ void TForm_Clr_GroupObject::ToolButton_PasteClick()
     bool done = true;
     try {
         TransactionScope scope;
-        pExecSQL(QStringLiteral(
-                     "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, RNSpecial, Priority, SpecType, "
-                     "IsCompulsory, ControlStock, IsBarCode, ISCoding, IsNameObject, AutoInc, CodeLenght) "
-                     "SELECT Company, ?, RNSpecial, Priority, SpecType, IsCompulsory, ControlStock, IsBarCode, "
-                     "ISCoding, IsNameObject, AutoInc, CodeLenght FROM Clr.Tbl_DefineGroupObjectSpec "
-                     "WHERE Company = ? AND RNGroup = ? ORDER BY AutoNumber"),
-                 {target, Session.CompanyCode, vRecNoCopy});
-        pExecSQL(QStringLiteral("INSERT INTO Clr.Tbl_DefaultValueSpecial (Company, RNGroup, RNSpecial, "
-                                "SpecialValue, CodeSpecial) SELECT Company, ?, RNSpecial, SpecialValue, "
-                                "CodeSpecial FROM Clr.Tbl_DefaultValueSpecial WHERE Company = ? AND RNGroup = ? "
-                                "ORDER BY AutoNumber"),
-                 {target, Session.CompanyCode, vRecNoCopy});
+        pExecSQL(
+            QStringLiteral(
+                "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, RNSpecial, Priority, SpecType, "
+                "IsCompulsory, ControlStock, IsBarCode, ISCoding, IsNameObject, AutoInc, CodeLenght) "
+                "SELECT Company, ?, RNSpecial, Priority, SpecType, IsCompulsory, ControlStock, IsBarCode, "
+                "ISCoding, IsNameObject, AutoInc, CodeLenght FROM Clr.Tbl_DefineGroupObjectSpec "
+                "WHERE Company = ? AND RNGroup = ? ORDER BY AutoNumber"),
+            {target, Session.CompanyCode, vRecNoCopy});
+        pExecSQL(
+            QStringLiteral("INSERT INTO Clr.Tbl_DefaultValueSpecial (Company, RNGroup, RNSpecial, "
+                           "SpecialValue, CodeSpecial) SELECT Company, ?, RNSpecial, SpecialValue, "
+                           "CodeSpecial FROM Clr.Tbl_DefaultValueSpecial WHERE Company = ? AND RNGroup = ? "
+                           "ORDER BY AutoNumber"),
+            {target, Session.CompanyCode, vRecNoCopy});
         scope.commit();
     } catch (const SqlError &) {
         done = false;
@@ -134,11 +138,13 @@ void TForm_Clr_GroupObject::pRemoveMembers(const QList<int> &memberRecNos)
         // In one-item mode only the window's own item leaves.
         if (vRNObject != 0 && item != vRNObject) continue;
         const bool values = !fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Clr.Tbl_NewObjectSpecial WHERE Company = ? AND RNObject = ? LIMIT 1"),
+            QStringLiteral(
+                "SELECT 1 FROM Clr.Tbl_NewObjectSpecial WHERE Company = ? AND RNObject = ? LIMIT 1"),
             {Session.CompanyCode, item});
         if (values &&
-            fMyMessageDlg(QStringLiteral("در این گروه برای کالا ویژگی تعریف شده است،آیا اطلاعات ویژگی حذف شوند؟"),
-                          MsgDlgType::Warning, {MsgDlgBtn::Yes, MsgDlgBtn::No}) != mrYes)
+            fMyMessageDlg(
+                QStringLiteral("در این گروه برای کالا ویژگی تعریف شده است،آیا اطلاعات ویژگی حذف شوند؟"),
+                MsgDlgType::Warning, {MsgDlgBtn::Yes, MsgDlgBtn::No}) != mrYes)
             continue;
         QString refused;
         if (!fInTransaction([&] {

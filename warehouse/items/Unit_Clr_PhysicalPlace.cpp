@@ -2,6 +2,7 @@
 
 #include "controls/TreeModel.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 
@@ -90,12 +91,12 @@ QString TForm_Clr_PhysicalPlace::fMemberCondition(int node, QVariantList &values
 void TForm_Clr_PhysicalPlace::AclSearchExecute()
 {
     TForm_Clr_Tree::AclSearchExecute();
-    MyEdit_ViewPhysicalKind->setText(
-        fSqlValue(QStringLiteral("SELECT k.NameKind FROM Tbl_Clr_PhysicalPlace p JOIN Tbl_Clr_CellarKind ck ON"
-                                 " ck.Company = p.Company AND ck.RefCellar = p.RNCellar JOIN"
-                                 " Tbl_Clr_DefineCellarKind k ON k.Company = ck.Company AND k.RecNo = ck.RefKind"
-                                 " WHERE p.Company = ? AND p.RecNo = ? ORDER BY ck.RecNo LIMIT 1"),
-                  {Session.CompanyCode, fSelectedKey()}));
+    MyEdit_ViewPhysicalKind->setText(fSqlValue(
+        QStringLiteral("SELECT k.NameKind FROM Tbl_Clr_PhysicalPlace p JOIN Tbl_Clr_CellarKind ck ON"
+                       " ck.Company = p.Company AND ck.RefCellar = p.RNCellar JOIN"
+                       " Tbl_Clr_DefineCellarKind k ON k.Company = ck.Company AND k.RecNo = ck.RefKind"
+                       " WHERE p.Company = ? AND p.RecNo = ? ORDER BY ck.RecNo LIMIT 1"),
+        {Session.CompanyCode, fSelectedKey()}));
 }
 
 QString fPlaceMemberCondition()
@@ -122,8 +123,14 @@ void TForm_Clr_PhysicalPlace::pNewNodeColumns(int parent, QStringList &columns, 
                   .toInt();
 }
 
+bool TForm_Clr_PhysicalPlace::fMayChangeMembers()
+{
+    return !fOperationLocked(QStringLiteral("ClrCellar"), true);
+}
+
 bool TForm_Clr_PhysicalPlace::fMayEditTree()
 {
+    if (fOperationLocked(QStringLiteral("ClrCellar"), true)) return false;
     if (Session.ModuleFlags.UpdateReplication) return true;
     pMsgError(QStringLiteral("محل فیزیکی برای شما فعال نیست"));
     return false;

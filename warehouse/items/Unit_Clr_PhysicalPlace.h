@@ -28,5 +28,6 @@ protected:
     int fSegmentLength(int node, bool &free) const override;
     void pNewNodeColumns(int parent, QStringList &columns, QVariantList &values) const override;
     bool fMayEditTree() override;
+    bool fMayChangeMembers() override;
     void AclSearchExecute() override;
 };

@@ -71,9 +71,8 @@ TForm_Clr_ProjectRelatedObjects::TForm_Clr_ProjectRelatedObjects(QWidget *parent
         pExportList(this, ADO_Related, MyDBGrid1, title, title);
     });
     AclExportUnrelated = fAddAction("AdvGlowButton1", QStringLiteral("خروجي به"), [this] {
-        const QString title =
-            QStringLiteral("عدم ارتباط بین ") + fWord() + QStringLiteral(" و فعالیت") +
-            (fServices() ? QString() : QStringLiteral(":") + DBLookup_1->currentText());
+        const QString title = QStringLiteral("عدم ارتباط بین ") + fWord() + QStringLiteral(" و فعالیت") +
+                              (fServices() ? QString() : QStringLiteral(":") + DBLookup_1->currentText());
         pExportList(this, ADO_ListObject, MyDBGrid_ListObject, title, title);
     });
     AclSelectAll = fAddAction(
@@ -156,27 +155,29 @@ void TForm_Clr_ProjectRelatedObjects::pOpenItems()
                 "FROM Tbl_Clr_ProjectRelatedObjects l "
                 "JOIN Sal.Tbl_DefineService s ON s.Company = l.Company AND s.RecNo = l.RNService "
                 "JOIN Tbl_Acc_DefineProject p ON p.Company = l.Company AND p.RecNo = l.RNProject "
-                "LEFT JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = l.Company AND g.RecNo = l.RNGroupProject "
+                "LEFT JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = l.Company AND g.RecNo = "
+                "l.RNGroupProject "
                 "WHERE l.Company = ? ORDER BY s.ServiceCode"),
             {Session.CompanyCode});
     } else {
-    ADO_ListObject->setSql(
-        QStringLiteral(
-            "SELECT o.RecNo, o.CodeObject AS Code, o.NameObject AS Name FROM Tbl_Clr_DefineObject o "
-            "WHERE o.Company = ? AND left(o.CodeObject, ?) = ? AND NOT EXISTS (SELECT 1 FROM "
-            "Tbl_Clr_ProjectRelatedObjects l WHERE l.Company = o.Company AND l.RNObject = o.RecNo) "
-            "ORDER BY o.CodeObject"),
-        {Session.CompanyCode, ClrSession.ClrLenKind, kind});
-    ADO_Related->setSql(
-        QStringLiteral(
-            "SELECT l.Id, o.CodeObject AS Code, o.NameObject AS Name, g.Name AS NameGroup, "
-            "p.CodeProject, p.NameProject, dbo.Fun_Acc_Router(g.Company, g.Router) AS NameRouter "
-            "FROM Tbl_Clr_ProjectRelatedObjects l "
-            "JOIN Tbl_Clr_DefineObject o ON o.Company = l.Company AND o.RecNo = l.RNObject "
-            "JOIN Tbl_Acc_DefineProject p ON p.Company = l.Company AND p.RecNo = l.RNProject "
-            "LEFT JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = l.Company AND g.RecNo = l.RNGroupProject "
-            "WHERE l.Company = ? AND left(o.CodeObject, ?) = ? ORDER BY o.CodeObject"),
-        {Session.CompanyCode, ClrSession.ClrLenKind, kind});
+        ADO_ListObject->setSql(
+            QStringLiteral(
+                "SELECT o.RecNo, o.CodeObject AS Code, o.NameObject AS Name FROM Tbl_Clr_DefineObject o "
+                "WHERE o.Company = ? AND left(o.CodeObject, ?) = ? AND NOT EXISTS (SELECT 1 FROM "
+                "Tbl_Clr_ProjectRelatedObjects l WHERE l.Company = o.Company AND l.RNObject = o.RecNo) "
+                "ORDER BY o.CodeObject"),
+            {Session.CompanyCode, ClrSession.ClrLenKind, kind});
+        ADO_Related->setSql(
+            QStringLiteral(
+                "SELECT l.Id, o.CodeObject AS Code, o.NameObject AS Name, g.Name AS NameGroup, "
+                "p.CodeProject, p.NameProject, dbo.Fun_Acc_Router(g.Company, g.Router) AS NameRouter "
+                "FROM Tbl_Clr_ProjectRelatedObjects l "
+                "JOIN Tbl_Clr_DefineObject o ON o.Company = l.Company AND o.RecNo = l.RNObject "
+                "JOIN Tbl_Acc_DefineProject p ON p.Company = l.Company AND p.RecNo = l.RNProject "
+                "LEFT JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = l.Company AND g.RecNo = "
+                "l.RNGroupProject "
+                "WHERE l.Company = ? AND left(o.CodeObject, ?) = ? ORDER BY o.CodeObject"),
+            {Session.CompanyCode, ClrSession.ClrLenKind, kind});
     }
     for (DataSet *data : {ADO_ListObject, ADO_Related}) {
         data->close();
@@ -203,11 +204,10 @@ void TForm_Clr_ProjectRelatedObjects::pProject()
     const QVariant none(QMetaType(QMetaType::Int));
     if (!fInTransaction([&] {
             for (int item : std::as_const(items))
-                pExecSQL(
-                    QStringLiteral("INSERT INTO Tbl_Clr_ProjectRelatedObjects (Company, %1, RNProject, "
-                                   "RNGroupProject) VALUES (?, ?, ?, ?)")
-                        .arg(fServices() ? QStringLiteral("RNService") : QStringLiteral("RNObject")),
-                    {Session.CompanyCode, item, project, group.isNull() ? none : group});
+                pExecSQL(QStringLiteral("INSERT INTO Tbl_Clr_ProjectRelatedObjects (Company, %1, RNProject, "
+                                        "RNGroupProject) VALUES (?, ?, ?, ?)")
+                             .arg(fServices() ? QStringLiteral("RNService") : QStringLiteral("RNObject")),
+                         {Session.CompanyCode, item, project, group.isNull() ? none : group});
         }))
         return;
     pOpenItems();

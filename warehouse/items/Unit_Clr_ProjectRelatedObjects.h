@@ -2,8 +2,8 @@
 
 // The activity each item is tied to, for the document rows that take it over: the items of one inventory
 // kind not yet linked, the company's activities (once for each detail-account group they belong to), and
-// the links made; or the same for sale services. Links are made and taken off at once, under the right of the window's menu item (1386),
-// which the server holds for every writer; an item has one link at most.
+// the links made; or the same for sale services. Links are made and taken off at once, under the right of the
+// window's menu item (1386), which the server holds for every writer; an item has one link at most.
 
 #include "forms/FormBase.h"
 

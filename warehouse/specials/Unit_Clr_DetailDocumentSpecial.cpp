@@ -276,25 +276,27 @@ void TForm_Clr_DetailDocumentSpecial::pLoadCountRowSet()
     fExecSQL(QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? AND "
                             "TagSystem = 4 AND RNObject = ?"),
              {Session.CompanyCode, Session.UserCode, vRNObject});
-    const QString stored =
-        fSqlValue(QStringLiteral("SELECT RecNo FROM Clr.Tbl_DetailDocumentSpecial WHERE Company = ? AND "
-                                 "TagSystem = 4 AND RefDRecNoTag = ? AND RNObject = ? ORDER BY RecNo LIMIT 1"),
-                  {Session.CompanyCode, FInvAutoNumberTempExportation, vRNObject});
+    const QString stored = fSqlValue(
+        QStringLiteral("SELECT RecNo FROM Clr.Tbl_DetailDocumentSpecial WHERE Company = ? AND "
+                       "TagSystem = 4 AND RefDRecNoTag = ? AND RNObject = ? ORDER BY RecNo LIMIT 1"),
+        {Session.CompanyCode, FInvAutoNumberTempExportation, vRNObject});
     if (stored.isEmpty()) return;
     try {
         TransactionScope scope;
         QSqlQuery set = fOpenQuery(
-            QStringLiteral("INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, TagSystem, Row, RNGroup, "
-                           "RNObject, RNCellar, RefDRecNo, RefDRecNoTag, Selected) VALUES (?, ?, 4, 1, ?, ?, ?, 0, "
-                           "?, 1) RETURNING AutoNumber"),
+            QStringLiteral(
+                "INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, TagSystem, Row, RNGroup, "
+                "RNObject, RNCellar, RefDRecNo, RefDRecNoTag, Selected) VALUES (?, ?, 4, 1, ?, ?, ?, 0, "
+                "?, 1) RETURNING AutoNumber"),
             {Session.CompanyCode, Session.UserCode, vRNGroup, vRNObject, vRNCellar,
              FInvAutoNumberTempExportation});
         if (!set.next()) throw SqlError(fLastSqlError());
-        pExecSQL(QStringLiteral("INSERT INTO Clr.Tbl_DetailTempSpecialAndValue (Company, UserID, refRecNo, "
-                                "SpecialID, SpecialValue) SELECT DISTINCT ON (v.SpecialID) v.Company, ?, ?, "
-                                "v.SpecialID, v.SpecialValue FROM Clr.Tbl_DetailDocumentSpecialAndValue v WHERE "
-                                "v.Company = ? AND v.refRecNo = ? ORDER BY v.SpecialID, v.SpecialValue"),
-                 {Session.UserCode, set.value(0), Session.CompanyCode, stored.toInt()});
+        pExecSQL(
+            QStringLiteral("INSERT INTO Clr.Tbl_DetailTempSpecialAndValue (Company, UserID, refRecNo, "
+                           "SpecialID, SpecialValue) SELECT DISTINCT ON (v.SpecialID) v.Company, ?, ?, "
+                           "v.SpecialID, v.SpecialValue FROM Clr.Tbl_DetailDocumentSpecialAndValue v WHERE "
+                           "v.Company = ? AND v.refRecNo = ? ORDER BY v.SpecialID, v.SpecialValue"),
+            {Session.UserCode, set.value(0), Session.CompanyCode, stored.toInt()});
         scope.commit();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -788,12 +790,11 @@ void TForm_Clr_DetailDocumentSpecial::BitBtn_OkAndPostClick()
         vScrupleValue = result ? result->toDecimal().toString() : fBoxValue(s);
     }
     try {
-        vSerialObject =
-            vTagSystem == 4
-                ? fSqlValue(QStringLiteral("SELECT Clr.SP_PostCountSpecial(?, ?, ?, ?)"),
-                            {vCountHeader, vCountNo, FInvAutoNumberTempExportation, vRNObject})
-                : fSqlValue(QStringLiteral("SELECT Clr.SP_PostDocumentSpecial(?, ?)"),
-                            {FInvAutoNumberTempExportation, vRNObject});
+        vSerialObject = vTagSystem == 4
+                            ? fSqlValue(QStringLiteral("SELECT Clr.SP_PostCountSpecial(?, ?, ?, ?)"),
+                                        {vCountHeader, vCountNo, FInvAutoNumberTempExportation, vRNObject})
+                            : fSqlValue(QStringLiteral("SELECT Clr.SP_PostDocumentSpecial(?, ?)"),
+                                        {FInvAutoNumberTempExportation, vRNObject});
         if (!fLastSqlError().isEmpty()) throw SqlError(fLastSqlError());
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -808,8 +809,9 @@ void TForm_Clr_DetailDocumentSpecial::done(int result)
     if (!FNotSaveInTableSpecial) {
         // Sets typed here and not attached go; a stored row shown or changed without confirming shows its
         // stored values again next time.
-        fExecSQL(fScratch(QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? AND "
-                                         "TagSystem = 1 AND RNObject = ? AND RefDRecNo = 0")),
+        fExecSQL(fScratch(QStringLiteral(
+                     "DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? AND "
+                     "TagSystem = 1 AND RNObject = ? AND RefDRecNo = 0")),
                  {Session.CompanyCode, Session.UserCode, vRNObject});
         // A count row's stored set stays as it is stored.
         if (vTagSystem == 4)

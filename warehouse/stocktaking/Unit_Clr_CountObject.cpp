@@ -229,8 +229,8 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
     AclExportTo =
         fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] { AclExportToExecute(); });
     bar->addActions({AclInCountObject, AclImportFromExcel, AclBarcode, AclRefresh, AclErase, AclDocument,
-                     AclSpecial, AclExcess, AclLack, AclCardex, AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo,
-                     AclExit});
+                     AclSpecial, AclExcess, AclLack, AclCardex, AclPrinting, AclPrintPreview, AclPrintSetup,
+                     AclExportTo, AclExit});
     connect(MyEdit_ForValue, &QLineEdit::returnPressed, this, [this] { AclInCountObjectExecute(); });
     connect(ADO_Head, &DataSet::currentChanged, this, [this] {
         // Also while a reopen passes over a closed list.
@@ -275,8 +275,8 @@ void TForm_Clr_CountObject::AclSearchExecute()
     ADO_Count->close();
     ADO_Count->open();
     const bool open = fHeader() > 0 && ADO_Head->value(QStringLiteral("Status")).toInt() == 0;
-    for (QAction *a : {AclInCountObject, AclImportFromExcel, AclBarcode, AclRefresh, AclErase, AclDocument,
-                       AclSpecial})
+    for (QAction *a :
+         {AclInCountObject, AclImportFromExcel, AclBarcode, AclRefresh, AclErase, AclDocument, AclSpecial})
         a->setEnabled(open);
     AclExcess->setEnabled(fHeader() > 0 && ADO_Head->value(QStringLiteral("RNExcess")).toInt() > 0);
     AclLack->setEnabled(fHeader() > 0 && ADO_Head->value(QStringLiteral("RNLack")).toInt() > 0);
@@ -297,11 +297,11 @@ void TForm_Clr_CountObject::AclSpecialExecute()
     const QString item = ADO_Count->asString(QStringLiteral("RNObject"));
     // The row's special values, stored by the window with the row's attribute text.
     TForm_Clr_DetailDocumentSpecial form(this);
-    form.pManagerForm(4, item, QStringLiteral("1200"), QStringLiteral("0"), QStringLiteral("0"),
-                      QStringLiteral("0"), ADO_Head->asString(QStringLiteral("RNCellar")),
-                      ADO_Count->asString(QStringLiteral("NameObject")),
-                      ADO_Count->asString(QStringLiteral("CodeObject")), false, QStringLiteral("0"), 0, row, 0, row,
-                      0, ADO_Count->asString(QStringLiteral("SerialObject")), item, QString(), QString(), 0, 0);
+    form.pManagerForm(
+        4, item, QStringLiteral("1200"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+        ADO_Head->asString(QStringLiteral("RNCellar")), ADO_Count->asString(QStringLiteral("NameObject")),
+        ADO_Count->asString(QStringLiteral("CodeObject")), false, QStringLiteral("0"), 0, row, 0, row, 0,
+        ADO_Count->asString(QStringLiteral("SerialObject")), item, QString(), QString(), 0, 0);
     form.vCountHeader = fHeader();
     form.vCountNo = fCount();
     fShowFormModal(form);

@@ -529,7 +529,8 @@ private Q_SLOTS:
         QVERIFY(dm.CADO_DefineAccessUser());
         ScriptedResponder::clear();
         form.Button_Print->click();
-        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Preview: Rep_Clr_StylePrice.fr3")});
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("Preview: Rep_Clr_StylePrice.fr3")});
     }
 };
 

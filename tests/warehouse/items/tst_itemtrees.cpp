@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -78,7 +79,8 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک');"
             "INSERT INTO Main.Tbl_System (Company, UpdateReplication) VALUES (1, 1);"
-            "INSERT INTO Main.Tbl_SystemManager (Company, ClrObjectSpecial, ClrLenKind, ClrLenCellar, ClrLenObject)"
+            "INSERT INTO Main.Tbl_SystemManager (Company, ClrObjectSpecial, ClrLenKind, ClrLenCellar, "
+            "ClrLenObject)"
             " VALUES (1, 1, 1, 3, 7);"
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (1, 1, '1', "
             "'مواد'), (2, 1, '2', 'کالا');"
@@ -86,7 +88,8 @@ private Q_SLOTS:
             " (1, 1, '1000001', 'پیچ', 101), (2, 1, '1000002', 'مهره', 101), (3, 1, '1000003', 'واشر', 101),"
             " (4, 1, '1000004', 'پرچ', 101), (5, 1, '2000001', 'میز', 101);"
             "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup, Router)"
-            " SELECT v.k, 1, r.RecNo, v.c, v.n, r.Router || '{' || v.k || '}' FROM Tbl_Clr_DefineGroupObject r,"
+            " SELECT v.k, 1, r.RecNo, v.c, v.n, r.Router || '{' || v.k || '}' FROM Tbl_Clr_DefineGroupObject "
+            "r,"
             " (VALUES (901, '101', 'پیچ ها'), (902, '102', 'مهره ها'), (903, '103', 'واشرها'),"
             " (904, '104', 'پرچ ها')) v(k, c, n) WHERE r.Company = 1 AND r.CodeGroup = '1';"
             "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup, Router)"
@@ -107,11 +110,13 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
             " VALUES (500, 1, '101', 'انبار الف', '001');"
             "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 1);"
-            "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNChild, RNCellar, CodePhysical, NamePhysical,"
+            "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNChild, RNCellar, CodePhysical, "
+            "NamePhysical,"
             " Router) SELECT v.k, 1, r.RecNo, 500, v.c, v.n, r.Router || '{' || v.k || '}'"
             " FROM Tbl_Clr_PhysicalPlace r, (VALUES (5001, '10101', 'قفسه الف'), (5002, '10102', 'قفسه ب'))"
             " v(k, c, n) WHERE r.Company = 1 AND r.RNCellar = 500 AND r.RNChild = 0;"
-            "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNChild, RNCellar, CodePhysical, NamePhysical,"
+            "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNChild, RNCellar, CodePhysical, "
+            "NamePhysical,"
             " Router) SELECT 5003, 1, 5002, 500, '1010201', 'طبقه', Router || '{5003}' FROM"
             " Tbl_Clr_PhysicalPlace WHERE RecNo = 5002;"
             "INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, RNPhysical) VALUES"
@@ -119,7 +124,8 @@ private Q_SLOTS:
         // A document names item 2.
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Clr_HeadDocument (Company, FiscalYear, IndexDocument, RecNo, DocumentNo, "
-            "DocumentDate, RNCellar, IndexState) VALUES (1, '1403/01/01', 1002, 10, 10, '1403/03/01', 500, 1);"
+            "DocumentDate, RNCellar, IndexState) VALUES (1, '1403/01/01', 1002, 10, 10, '1403/03/01', 500, "
+            "1);"
             "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, DFiscalYear, DIndexDocument, "
             "RNObject, RNScruple, Value, PriValue, DRNCellar, DIndexState) VALUES (1, 100, 10, '1403/01/01', "
             "1002, 2, 101, 1, 1, 500, 1);")));
@@ -127,9 +133,10 @@ private Q_SLOTS:
         pAddUser(2, QStringLiteral("انباردار"), Password,
                  {1036, 1037, 1038, 1039, 1040, 1041, 1042, 1043, 1044, 1045, 1046, 31});
         pSetRightsLookup([](int user, int company, int right) {
-            return fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND "
-                                         "Company = ? AND StateIndex = ?"),
-                          {user, company, right}) == QLatin1String("1");
+            return fValue(
+                       QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND "
+                                      "Company = ? AND StateIndex = ?"),
+                       {user, company, right}) == QLatin1String("1");
         });
     }
 
@@ -183,8 +190,10 @@ private Q_SLOTS:
              "جابجا نمی شود"},
             {"a group recoded", "UPDATE Tbl_Clr_DefineGroupObject SET CodeGroup = '109' WHERE RecNo = 904",
              "جابجا نمی شود"},
-            {"a group retitled", "UPDATE Tbl_Clr_DefineGroupObject SET NameGroup = 'نو', SpecialSingleRowMode = 1 "
-             "WHERE RecNo = 904", ""},
+            {"a group retitled",
+             "UPDATE Tbl_Clr_DefineGroupObject SET NameGroup = 'نو', SpecialSingleRowMode = 1 "
+             "WHERE RecNo = 904",
+             ""},
             {"a group with sub-groups deleted", "DELETE FROM Tbl_Clr_DefineGroupObject WHERE RecNo = 902",
              "برای شاخه انتخابی زیر شاخه معرفی شده است."},
             {"a group with items deleted", "DELETE FROM Tbl_Clr_DefineGroupObject WHERE RecNo = 901",
@@ -193,15 +202,18 @@ private Q_SLOTS:
              "به دلیل اختصاص ویژگی به گروه کالای انتخاب شده، حذف امکان پذیر نمی باشد"},
             {"an item with special values taken out", "DELETE FROM Tbl_Clr_GroupObject WHERE RecNo = 1",
              "در این گروه برای کالا ویژگی تعریف شده است"},
-            {"an item with special values moved", "UPDATE Tbl_Clr_GroupObject SET RNGroup = 904 WHERE RecNo = 1",
+            {"an item with special values moved",
+             "UPDATE Tbl_Clr_GroupObject SET RNGroup = 904 WHERE RecNo = 1",
              "در این گروه برای کالا ویژگی تعریف شده است"},
             {"an item without values taken out", "DELETE FROM Tbl_Clr_GroupObject WHERE RecNo = 3", ""},
             {"a place under a place with items",
-             "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNChild, RNCellar, CodePhysical, NamePhysical) "
+             "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNChild, RNCellar, CodePhysical, "
+             "NamePhysical) "
              "VALUES (5010, 1, 5001, 500, '1010101', 'نو')",
              "برای شاخه انتخابی کالا معرفی شده است."},
             {"an item into a place with places below",
-             "INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, RNPhysical) VALUES (9, 1, 2, "
+             "INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, RNPhysical) VALUES (9, 1, "
+             "2, "
              "5002)",
              "برای شاخه انتخابی زیر شاخه معرفی شده است."},
             {"a place moved", "UPDATE Tbl_Clr_PhysicalPlace SET RNChild = 5001 WHERE RecNo = 5003",
@@ -237,6 +249,8 @@ private Q_SLOTS:
     void groupWindow()
     {
         TForm_Clr_GroupObject groups;
+        QVERIFY(groups.fSelectNode(901));
+        QVERIFY(groups.StatusBar->text().startsWith(QStringLiteral("مسیر گروهبندی:")));
         groups.MyEdit_Search->setText(QStringLiteral("ها"));
         groups.AclFind->trigger();
         QCOMPARE(groups.fSelectedKey(), 901);
@@ -271,7 +285,8 @@ private Q_SLOTS:
         QVERIFY(groups.fSelectNode(904));
         ScriptedResponder::clear();
         groups.ToolButton_Copy->trigger();
-        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("برای شاخه انتخابی ویژگی تعریف نشده است")});
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("برای شاخه انتخابی ویژگی تعریف نشده است")});
         groups.ToolButton_Paste->trigger();
         QCOMPARE(ScriptedResponder::shownTexts().size(), 1);
         QVERIFY(groups.fSelectNode(903));
@@ -281,14 +296,16 @@ private Q_SLOTS:
         groups.ToolButton_Paste->trigger();
         QCOMPARE(ScriptedResponder::shownTexts(),
                  QStringList{QStringLiteral("اطلاعات با موفقیت  در گروه جاری ذخیره شد")});
-        QCOMPARE(fValue(QStringLiteral("SELECT (SELECT count(*) FROM Clr.Tbl_DefineGroupObjectSpec WHERE RNGroup = "
-                                       "?) || '/' || (SELECT string_agg(SpecialValue || CodeSpecial, ',') FROM "
-                                       "Clr.Tbl_DefaultValueSpecial WHERE RNGroup = ?)"),
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT (SELECT count(*) FROM Clr.Tbl_DefineGroupObjectSpec WHERE RNGroup = "
+                            "?) || '/' || (SELECT string_agg(SpecialValue || CodeSpecial, ',') FROM "
+                            "Clr.Tbl_DefaultValueSpecial WHERE RNGroup = ?)"),
                         {made, made}),
                  QStringLiteral("1/808"));
         ScriptedResponder::clear();
         groups.ToolButton_Paste->trigger();
-        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("برای شاخه انتخابی ویژگی تعریف شده است")});
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("برای شاخه انتخابی ویژگی تعریف شده است")});
     }
 
     // An item with special values leaves its group only on Yes, and only while no document names it; one
@@ -305,7 +322,8 @@ private Q_SLOTS:
         QTest::newRow("values go") << 1 << "Yes" << QStringList{question} << true;
         QTest::newRow("named by a document")
             << 2 << "Yes"
-            << QStringList{question, QStringLiteral("کالای \"مهره\" در اسناد انبار یا درخواست کالا استفاده شده است.")}
+            << QStringList{question,
+                           QStringLiteral("کالای \"مهره\" در اسناد انبار یا درخواست کالا استفاده شده است.")}
             << false;
         QTest::newRow("no values") << 3 << "" << QStringList() << true;
     }
@@ -315,9 +333,9 @@ private Q_SLOTS:
         QFETCH(QString, answer);
         QFETCH(QStringList, shown);
         QFETCH(bool, left);
-        QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Clr_GroupObject (RecNo, Company, RNObject, RNGroup) SELECT ?, 1, ?, 901 WHERE NOT "
-            "EXISTS (SELECT 1 FROM Tbl_Clr_GroupObject WHERE RNObject = ?)"),
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_GroupObject (RecNo, Company, RNObject, RNGroup) "
+                                    "SELECT ?, 1, ?, 901 WHERE NOT "
+                                    "EXISTS (SELECT 1 FROM Tbl_Clr_GroupObject WHERE RNObject = ?)"),
                      {item, item, item}));
         TForm_Clr_GroupObject groups;
         QVERIFY(groups.fSelectNode(901));
@@ -326,10 +344,11 @@ private Q_SLOTS:
         if (!answer.isEmpty()) ScriptedResponder::queueAnswer(answer);
         groups.AclDel->trigger();
         QCOMPARE(ScriptedResponder::shownTexts(), shown);
-        const QString values =
-            fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_NewObjectSpecial WHERE RNObject = ?"), {item});
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_GroupObject WHERE RNObject = ?"), {item}),
-                 left ? QStringLiteral("0") : QStringLiteral("1"));
+        const QString values = fValue(
+            QStringLiteral("SELECT count(*) FROM Clr.Tbl_NewObjectSpecial WHERE RNObject = ?"), {item});
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_GroupObject WHERE RNObject = ?"), {item}),
+            left ? QStringLiteral("0") : QStringLiteral("1"));
         if (item != 3) QCOMPARE(values, left ? QStringLiteral("0") : QStringLiteral("1"));
     }
 
@@ -347,6 +366,20 @@ private Q_SLOTS:
         QVERIFY(!places.TreeView->isExpanded(places.Model->fIndexOfKey(5002).parent()));
         places.AclExpand->trigger();
         QVERIFY(places.TreeView->isExpanded(places.Model->fIndexOfKey(5002)));
+        QCOMPARE(places.StatusBar->text(),
+                 QStringLiteral("مسیر: ") + fValue(QStringLiteral("SELECT dbo.Fun_Clr_Router(1, Router, "
+                                                                  "'Physical') FROM Tbl_Clr_PhysicalPlace "
+                                                                  "WHERE RecNo = 5001")));
+        // Every listed item at once, Ctrl+A then taking them off.
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, "
+                                    "RNPhysical) VALUES (2, 1, 2, 5001)")));
+        QVERIFY(places.fSelectNode(5001));
+        QCOMPARE(places.ADO_Members->recordCount(), 2);
+        places.AclSelectAll->trigger();
+        places.AclDel->trigger();
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) FROM Tbl_Clr_PhysicalPlaceObject WHERE RNPhysical = 5001")),
+                 QStringLiteral("0"));
         places.MyEdit_Search->setText(QStringLiteral("طبقه"));
         places.AclFind->trigger();
         QCOMPARE(places.fSelectedKey(), 5003);

@@ -167,15 +167,17 @@ private Q_SLOTS:
     // Mode 2: the sale services not yet linked, without the kind box; a link names the service.
     void serviceLinks()
     {
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName) "
-                                    "VALUES (1, 30, '501', 'نصب'), (1, 31, '502', 'حمل') ON CONFLICT DO NOTHING")));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName) "
+                           "VALUES (1, 30, '501', 'نصب'), (1, 31, '502', 'حمل') ON CONFLICT DO NOTHING")));
         ScriptedResponder::start();
         {
             TForm_Clr_ProjectRelatedObjects form;
             form.pManageForm(2);
             QCOMPARE(form.windowTitle(), QStringLiteral("ارتباط بین خدمات و فعالیت"));
             QVERIFY(form.DBLookup_1->isHidden());
-            QCOMPARE(form.MyDBGrid_ListObject->Columns().Items(0)->Title().Caption(), QStringLiteral("کد خدمات"));
+            QCOMPARE(form.MyDBGrid_ListObject->Columns().Items(0)->Title().Caption(),
+                     QStringLiteral("کد خدمات"));
             QCOMPARE(form.ADO_ListObject->recordCount(), 2);
             QVERIFY(form.ADO_Project->locate({QStringLiteral("RecNo")}, {51}));
             form.AclProject->trigger();
@@ -205,8 +207,9 @@ private Q_SLOTS:
         QFETCH(bool, optionOn);
         QFETCH(int, base);
         QFETCH(QString, row);
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_ProjectRelatedObjects (Company, RNObject, RNProject, "
-                                    "RNGroupProject) VALUES (1, 1, 50, 70)")));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_ProjectRelatedObjects (Company, RNObject, RNProject, "
+                                "RNGroupProject) VALUES (1, 1, 50, 70)")));
         const bool before = Session.Clr_RelatedProject;
         Session.Clr_RelatedProject = optionOn;
         pSetRightsLookup([](int, int, int) { return true; });

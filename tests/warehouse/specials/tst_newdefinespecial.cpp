@@ -1,20 +1,20 @@
 #include "FormMessages.h"
 #include "TestDatabase.h"
+#include "XlsxCheck.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "specials/Unit_Clr_DefaultSpecialValue.h"
 #include "specials/Unit_Clr_DefineSpecialFormul.h"
 #include "specials/Unit_Clr_NewDefineSpecial.h"
-#include "XlsxCheck.h"
-#include "forms/Unit_Main_ExportTo.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QPushButton>
 #include <QJsonArray>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -313,7 +313,8 @@ private Q_SLOTS:
         {
             TForm_Main_ExportTo exporter;
             exporter.vShowExcel = false;
-            exporter.AddFieldToLisBox(form.ADO_List, form.MyDBGrid_List, TForm_Clr_NewDefineSpecial::ExportTitle,
+            exporter.AddFieldToLisBox(form.ADO_List, form.MyDBGrid_List,
+                                      TForm_Clr_NewDefineSpecial::ExportTitle,
                                       TForm_Clr_NewDefineSpecial::ExportTitle);
             exporter.MyEdit_PathFileName->setText(path);
             QCOMPARE(exporter.AclExportToExcelExecute(), path);

@@ -26,9 +26,12 @@ constexpr int Viewer = 4;
 QString fStored()
 {
     return fValue(QStringLiteral(
-        "SELECT coalesce(d.SerialObject, '') || '|' || coalesce((SELECT string_agg(v.SpecialValue, ',' ORDER BY "
-        "v.SpecialValue) FROM Clr.Tbl_DetailDocumentSpecial s JOIN Clr.Tbl_DetailDocumentSpecialAndValue v ON "
-        "v.Company = s.Company AND v.refRecNo = s.RecNo WHERE s.TagSystem = 4 AND s.RefDRecNoTag = d.DRecNo), "
+        "SELECT coalesce(d.SerialObject, '') || '|' || coalesce((SELECT string_agg(v.SpecialValue, ',' ORDER "
+        "BY "
+        "v.SpecialValue) FROM Clr.Tbl_DetailDocumentSpecial s JOIN Clr.Tbl_DetailDocumentSpecialAndValue v "
+        "ON "
+        "v.Company = s.Company AND v.refRecNo = s.RecNo WHERE s.TagSystem = 4 AND s.RefDRecNoTag = "
+        "d.DRecNo), "
         "'') || '|' || (SELECT count(*) FROM Clr.Tbl_DetailTempSpecial WHERE TagSystem = 4) FROM "
         "Tbl_Clr_DetailSupplyTag d WHERE d.DRecNo = 70"));
 }
@@ -45,10 +48,10 @@ class tst_CountSpecials : public QObject
 
     void pOpen(TForm_Clr_DetailDocumentSpecial &form)
     {
-        form.pManagerForm(4, QStringLiteral("1"), QStringLiteral("1200"), QStringLiteral("0"), QStringLiteral("0"),
-                          QStringLiteral("0"), QStringLiteral("500"), QStringLiteral("پارچه"),
-                          QStringLiteral("1001"), false, QStringLiteral("0"), 0, 70, 0, 70, 0, QString(),
-                          QStringLiteral("1"), QString(), QString(), 0, 0);
+        form.pManagerForm(4, QStringLiteral("1"), QStringLiteral("1200"), QStringLiteral("0"),
+                          QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("500"),
+                          QStringLiteral("پارچه"), QStringLiteral("1001"), false, QStringLiteral("0"), 0, 70,
+                          0, 70, 0, QString(), QStringLiteral("1"), QString(), QString(), 0, 0);
         form.vCountHeader = 60;
         form.vCountNo = 1;
         form.BitBtn_OkAndPost->setEnabled(true);
@@ -67,7 +70,8 @@ private Q_SLOTS:
             " VALUES (1, 1, '1403/01/01', '1403/12/30');"
             "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple)"
             " VALUES (1, 1, '1001', 'پارچه', 101);"
-            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar) VALUES (500, 1, '101', "
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar) VALUES (500, 1, "
+            "'101', "
             "'انبار الف');"
             "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup, Router)"
             " VALUES (10, 1, 0, '01', 'پارچه', '{10}');"
@@ -77,14 +81,16 @@ private Q_SLOTS:
             "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, RNSpecial, SpecType, Priority, "
             "ControlStock, IsCompulsory) VALUES (1, 10, 1, 2, 1, 1, 1);"
             "INSERT INTO Tbl_Clr_CellarMethod (RecNo, Company, Name) VALUES (1, 1, 'یک شمارشی');"
-            "INSERT INTO Tbl_Clr_PeriodInventory (RecNo, Company, FiscalYear, NamePeriod, DatePeriod, RNMethod)"
+            "INSERT INTO Tbl_Clr_PeriodInventory (RecNo, Company, FiscalYear, NamePeriod, DatePeriod, "
+            "RNMethod)"
             " VALUES (50, 1, '1403/01/01', 'پایان بهار', '1403/03/01', 1);"
             "INSERT INTO Tbl_Clr_HeadSupplyTag (RecNo, Company, RefPeriod, RNCellar, RNMethod, RNPhysical)"
             " SELECT 60, 1, 50, 500, 1, RecNo FROM Tbl_Clr_PhysicalPlace WHERE RNCellar = 500;"
             "INSERT INTO Tbl_Clr_DetailSupplyTag (Company, RefRecNo, DRecNo, RNObject, Tag)"
             " VALUES (1, 60, 70, 1, 1);"
             // A tag its documents settled.
-            "INSERT INTO Tbl_Clr_PeriodInventory (RecNo, Company, FiscalYear, NamePeriod, DatePeriod, RNMethod)"
+            "INSERT INTO Tbl_Clr_PeriodInventory (RecNo, Company, FiscalYear, NamePeriod, DatePeriod, "
+            "RNMethod)"
             " VALUES (51, 1, '1403/01/01', 'پایان تابستان', '1403/06/01', 1);"
             "INSERT INTO Tbl_Clr_HeadSupplyTag (RecNo, Company, RefPeriod, RNCellar, RNMethod, RNPhysical)"
             " SELECT 61, 1, 51, 500, 1, RecNo FROM Tbl_Clr_PhysicalPlace WHERE RNCellar = 500;"
@@ -123,7 +129,8 @@ private Q_SLOTS:
         QVERIFY(form.ADO_Count->locate({QStringLiteral("DRecNo")}, {70}));
         QVERIFY(form.AclSpecial->isEnabled());
         form.AclSpecial->trigger();
-        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: ثبت ویژگی های کالا")});
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("Form: ثبت ویژگی های کالا")});
     }
 
     // Typed sets are stored on the row with their distinct values; the row takes their attribute text; the
@@ -139,7 +146,8 @@ private Q_SLOTS:
                 form.AclOkExecute();
             }
             form.BitBtn_OkAndPostClick();
-            QVERIFY2(ScriptedResponder::shown().isEmpty(), qPrintable(ScriptedResponder::shown().value(0).detail));
+            QVERIFY2(ScriptedResponder::shown().isEmpty(),
+                     qPrintable(ScriptedResponder::shown().value(0).detail));
             QCOMPARE(form.vSerialObject, QStringLiteral("<<آبی>>"));
         }
         QCOMPARE(fStored(), QStringLiteral("<<آبی>>|آبی,سبز|0"));
@@ -182,10 +190,11 @@ private Q_SLOTS:
         QFETCH(QString, refusal);
         QCOMPARE(fConnectAs(1, user, Password), QString());
         QSqlQuery q(QSqlDatabase::database(Connection::Main));
-        QVERIFY(q.exec(QStringLiteral("INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, TagSystem, Row, "
-                                      "RNGroup, RNObject, RNCellar, RefDRecNo, RefDRecNoTag, Selected) VALUES (1, "
-                                      "%1, 4, 1, 10, 1, 500, 0, 0, 1)")
-                           .arg(user)));
+        QVERIFY(q.exec(
+            QStringLiteral("INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, TagSystem, Row, "
+                           "RNGroup, RNObject, RNCellar, RefDRecNo, RefDRecNoTag, Selected) VALUES (1, "
+                           "%1, 4, 1, 10, 1, 500, 0, 0, 1)")
+                .arg(user)));
         const bool done = q.exec(settled ? QStringLiteral("SELECT Clr.SP_PostCountSpecial(61, 1, 71, 1)")
                                          : QStringLiteral("SELECT Clr.SP_PostCountSpecial(60, 1, 70, 1)"));
         const QString error = q.lastError().text();
