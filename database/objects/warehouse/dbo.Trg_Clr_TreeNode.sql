@@ -1,13 +1,15 @@
 -- The item-group tree and the physical-place tree, for every writer: a node below the root that lists
--- items takes no child nodes (nor does a group with specials attached), a node keeps its parent and code (nothing moves a
--- node; a group is placed elsewhere by deleting it and making it anew), and a node goes only when nothing
--- hangs on it. Roots follow their inventory kind or warehouse and are left to those triggers.
+-- items takes no child nodes (nor does a group with specials attached); a new node's path is its parent's
+-- and its own key; a node keeps its parent, path, code and warehouse (nothing moves a node: a group is placed
+-- elsewhere by deleting it and making it anew); a node goes only when nothing hangs on it. Roots follow
+-- their inventory kind or warehouse and are left to those triggers.
 -- Arguments: the tree's code column, its member table and the member table's node column.
 CREATE OR REPLACE FUNCTION dbo.Trg_Clr_TreeNode()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Clr, Main, pg_temp AS $$
 DECLARE
     v_groups boolean := TG_TABLE_NAME = 'tbl_clr_definegroupobject';
     v_found boolean;
+    v_router text;
 BEGIN
     IF TG_OP = 'INSERT' THEN
         IF NEW.RNChild = 0 THEN
@@ -26,10 +28,19 @@ BEGIN
                                  WHERE s.Company = NEW.Company AND s.RNGroup = NEW.RNChild) THEN
             RAISE EXCEPTION 'برای شاخه انتخابی ویژگی تعریف شده است' USING ERRCODE = 'check_violation';
         END IF;
+        -- The path is the parent's and the node's own key, whatever the writer gave.
+        EXECUTE format('SELECT coalesce(Router, ''{'' || RecNo || ''}'') FROM %I WHERE Company = $1 AND RecNo = $2',
+                       TG_TABLE_NAME)
+            INTO v_router USING NEW.Company, NEW.RNChild;
+        IF v_router IS NULL THEN
+            RAISE EXCEPTION 'شاخه بالاتر وجود ندارد' USING ERRCODE = 'foreign_key_violation';
+        END IF;
+        NEW.Router := v_router || '{' || NEW.RecNo || '}';
         RETURN NEW;
     ELSIF TG_OP = 'UPDATE' THEN
-        IF OLD.RNChild <> 0 AND (NEW.RNChild IS DISTINCT FROM OLD.RNChild
-                                 OR to_jsonb(NEW) ->> TG_ARGV[0] IS DISTINCT FROM to_jsonb(OLD) ->> TG_ARGV[0]) THEN
+        IF OLD.RNChild <> 0 AND (NEW.RNChild IS DISTINCT FROM OLD.RNChild OR NEW.Router IS DISTINCT FROM OLD.Router
+                                 OR to_jsonb(NEW) ->> TG_ARGV[0] IS DISTINCT FROM to_jsonb(OLD) ->> TG_ARGV[0]
+                                 OR to_jsonb(NEW) ->> 'rncellar' IS DISTINCT FROM to_jsonb(OLD) ->> 'rncellar') THEN
             RAISE EXCEPTION 'شاخه انتخابی جابجا نمی شود و کد آن تغییر نمی کند' USING ERRCODE = 'check_violation';
         END IF;
         RETURN NEW;

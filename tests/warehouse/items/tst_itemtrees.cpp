@@ -188,6 +188,12 @@ private Q_SLOTS:
              "برای شاخه انتخابی زیر شاخه معرفی شده است."},
             {"a group moved", "UPDATE Tbl_Clr_DefineGroupObject SET RNChild = 904 WHERE RecNo = 905",
              "جابجا نمی شود"},
+            {"a group's path changed",
+             "UPDATE Tbl_Clr_DefineGroupObject SET Router = '{1}' WHERE RecNo = 905", "جابجا نمی شود"},
+            {"a group under no group",
+             "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup) VALUES "
+             "(950, 1, 999, '99901', 'نو')",
+             "شاخه بالاتر وجود ندارد"},
             {"a group recoded", "UPDATE Tbl_Clr_DefineGroupObject SET CodeGroup = '109' WHERE RecNo = 904",
              "جابجا نمی شود"},
             {"a group retitled",
@@ -235,6 +241,21 @@ private Q_SLOTS:
             QCOMPARE(error, QString());
         else
             QVERIFY2(error.contains(refusal), qPrintable(error));
+    }
+
+    // A new node's path is its parent's and its own key, whatever the writer gave.
+    void pathDerived()
+    {
+        QSqlQuery q(QSqlDatabase::database(Connection::Main));
+        QVERIFY2(q.exec(QStringLiteral(
+                     "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, "
+                     "NameGroup, Router) VALUES (960, 1, 904, '10401', 'نو', '{1}')")),
+                 qPrintable(q.lastError().text()));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT Router = (SELECT Router FROM Tbl_Clr_DefineGroupObject WHERE RecNo = "
+                     "904) || '{960}' FROM Tbl_Clr_DefineGroupObject WHERE RecNo = 960")),
+                 QStringLiteral("true"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineGroupObject WHERE RecNo = 960")));
     }
 
     // The pick list offers the items of the group's kind that are in no group yet.
