@@ -67,6 +67,10 @@ private Q_SLOTS:
         pReadWarehouseOptions();
         pAddUser(2, QStringLiteral("با حق"), Password, {1386});
         pAddUser(3, QStringLiteral("بی حق"), Password, {});
+        pAddUser(4, QStringLiteral("فروش"), Password, {3052});
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName) "
+                           "VALUES (1, 30, '501', 'نصب'), (1, 31, '502', 'حمل')")));
     }
 
     void cleanupTestCase()
@@ -93,6 +97,15 @@ private Q_SLOTS:
             << 3 << insert.arg(QStringLiteral("(1, 1, 50, 70)")) << QStringLiteral("permission denied");
         QTest::newRow("another company")
             << 2 << insert.arg(QStringLiteral("(2, 1, 60, NULL)")) << QStringLiteral("row-level security");
+        // A service's link takes the sales menu's right, an item's the warehouse menu's.
+        const QString service =
+            QStringLiteral("INSERT INTO Tbl_Clr_ProjectRelatedObjects (Company, RNService, "
+                           "RNProject) VALUES (1, 30, 50)");
+        QTest::newRow("a service with the sales right") << 4 << service << QString();
+        QTest::newRow("an item with the sales right")
+            << 4 << insert.arg(QStringLiteral("(1, 1, 50, 70)")) << QStringLiteral("permission denied");
+        QTest::newRow("a service with the warehouse right")
+            << 2 << service << QStringLiteral("permission denied");
         QTest::newRow("another company's activity")
             << 2 << insert.arg(QStringLiteral("(1, 1, 60, NULL)")) << QStringLiteral("foreign key");
     }
@@ -167,9 +180,6 @@ private Q_SLOTS:
     // Mode 2: the sale services not yet linked, without the kind box; a link names the service.
     void serviceLinks()
     {
-        QVERIFY(fRun(
-            QStringLiteral("INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName) "
-                           "VALUES (1, 30, '501', 'نصب'), (1, 31, '502', 'حمل') ON CONFLICT DO NOTHING")));
         ScriptedResponder::start();
         {
             TForm_Clr_ProjectRelatedObjects form;
