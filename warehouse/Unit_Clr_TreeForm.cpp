@@ -53,9 +53,31 @@ TForm_Clr_Tree::TForm_Clr_Tree(const ClrTreeSpec &spec, QWidget *parent) : TForm
                    {QStringLiteral("NameNode"),
                     spec.routerKind == u"Group" ? QStringLiteral("نام گروه") : QStringLiteral("محل فيزيکي")}},
                   this);
+    MyDBGrid_Members->SetOptions(MyDBGrid_Members->Options() | dgMultiSelect);
     StatusBar = new QLabel(this);
+    MyEdit_Search = new TMyEdit(this);
+    MyEdit_Search->setObjectName(QStringLiteral("MyEdit_SearchPhysical"));
+    MyEdit_Search->setMaxLength(50);
+    AclFind = fAddAction("AclFind", QStringLiteral("جستجو"), [this] { AclFindExecute(); });
+    AclNextFind = fAddAction("AclNextFind", QStringLiteral("بعدي"), [this] { pMoveFind(1); });
+    AclBackFind = fAddAction("AclBackFind", QStringLiteral("قبلي"), [this] { pMoveFind(-1); });
+    connect(MyEdit_Search, &QLineEdit::returnPressed, this, [this] { AclFindExecute(); });
     AclAdd = fAddAction("AclAdd", QStringLiteral("اضافه کردن کالا"), [this] { AclAddExecute(); });
     AclDel = fAddAction("AclDel", QStringLiteral("حذف کالا"), [this] { AclDelExecute(); });
+    AclSelectAll = fAddAction(
+        "AclSelectAll", QStringLiteral("انتخاب همه"),
+        [this] {
+            if (vRNObject == 0 && !fEditing()) MyDBGrid_Members->selectAll();
+        },
+        QKeySequence(Qt::CTRL | Qt::Key_A));
+    // The path of the current row's node under the list.
+    connect(ADO_Members, &DataSet::currentChanged, StatusBar, [this] {
+        StatusBar->setText(ADO_Members->isOpen() && !ADO_Members->isEmpty()
+                               ? (vSpec.routerKind == u"Group" ? QStringLiteral("مسیر گروهبندی:")
+                                                               : QStringLiteral("مسیر: ")) +
+                                     ADO_Members->asString(QStringLiteral("NameRouter"))
+                               : QString());
+    });
     AclPrintPreview = fAddAction(
         "AclPrintPreview", QStringLiteral("چاپ"), [this] { AclPrintPreviewExecute(); },
         QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -69,9 +91,13 @@ TForm_Clr_Tree::TForm_Clr_Tree(const ClrTreeSpec &spec, QWidget *parent) : TForm
     code->addWidget(MyEdit_Code);
     fields->addRow(QStringLiteral("کد :"), code);
     fields->addRow(QStringLiteral("عنوان :"), MyEdit_Name);
+    auto *search = new QToolBar(this);
+    search->addWidget(MyEdit_Search);
+    search->addActions({AclFind, AclNextFind, AclBackFind});
     auto *left = new QVBoxLayout;
     left->addLayout(fields);
     left->addWidget(TreeView);
+    left->addWidget(search);
     auto *right = new QVBoxLayout;
     right->addWidget(MyDBGrid_Members);
     right->addWidget(StatusBar);
@@ -82,7 +108,7 @@ TForm_Clr_Tree::TForm_Clr_Tree(const ClrTreeSpec &spec, QWidget *parent) : TForm
     layout->addWidget(toolBar);
     layout->addLayout(panes);
     addEditControls({MyEdit_Code, MyEdit_Name});
-    addBrowseControls({TreeView, MyDBGrid_Members});
+    addBrowseControls({TreeView, MyDBGrid_Members, search});
     connect(TreeView->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         if (!fEditing()) AclSearchExecute();
     });
@@ -104,6 +130,8 @@ int TForm_Clr_Tree::fSelectedKey() const
 void TForm_Clr_Tree::pManageForm(int item)
 {
     vRNObject = item;
+    // One item: its own rows only, one at a time.
+    if (item != 0) MyDBGrid_Members->SetOptions(MyDBGrid_Members->Options() & ~dgMultiSelect);
     pOpenTree();
     const int holder =
         fSqlValue(
@@ -152,11 +180,29 @@ void TForm_Clr_Tree::AclSearchExecute()
     AclPrintPreview->setEnabled(!ADO_Members->isEmpty());
 }
 
+void TForm_Clr_Tree::AclFindExecute()
+{
+    vFound.clear();
+    vFoundAt = -1;
+    const QString text = MyEdit_Search->text().trimmed();
+    if (text.isEmpty() || fEditing()) return;
+    for (const QModelIndex &hit : Model->fSearch(text))
+        vFound << Model->fKey(hit).toInt();
+    pMoveFind(1);
+}
+
+void TForm_Clr_Tree::pMoveFind(int step)
+{
+    if (vFound.isEmpty() || fEditing()) return;
+    vFoundAt = (vFoundAt + step + int(vFound.size())) % int(vFound.size());
+    fSelectNode(vFound.at(vFoundAt));
+}
+
 void TForm_Clr_Tree::pOpenMembers()
 {
     // The items of the node and of every node below it, by its path.
     ADO_Members->setSql(
-        QStringLiteral("SELECT m.RecNo, o.CodeObject, o.NameObject, n.%1 AS NameNode,"
+        QStringLiteral("SELECT m.RecNo, m.RNObject, o.CodeObject, o.NameObject, n.%1 AS NameNode,"
                        " dbo.Fun_Clr_Router(m.Company, n.Router, ?) AS NameRouter,"
                        " (SELECT s.%1 FROM %3 s WHERE s.Company = m.Company AND s.RecNo = ?) AS NameSelected"
                        " FROM %2 m JOIN %3 n ON n.Company = m.Company AND n.RecNo = m.%4"
@@ -168,9 +214,7 @@ void TForm_Clr_Tree::pOpenMembers()
         {vSpec.routerKind, vRecNo, Session.CompanyCode, vRecNo, vRNObject, vRNObject});
     ADO_Members->close();
     ADO_Members->open();
-    StatusBar->setText(ADO_Members->isEmpty()
-                           ? QString()
-                           : QStringLiteral("مسیر: ") + ADO_Members->asString(QStringLiteral("NameRouter")));
+    Q_EMIT ADO_Members->currentChanged(ADO_Members->recNo());
 }
 
 bool TForm_Clr_Tree::fHasChildren(int node, bool show) const
@@ -206,6 +250,8 @@ int TForm_Clr_Tree::fSegmentLength(int node, bool &free) const
 }
 
 void TForm_Clr_Tree::pNewNodeColumns(int, QStringList &, QVariantList &) const {}
+
+void TForm_Clr_Tree::pNodeColumns(QStringList &, QVariantList &) const {}
 
 QString TForm_Clr_Tree::fProposedSegment(const QString &parentCode, int length) const
 {
@@ -298,10 +344,16 @@ bool TForm_Clr_Tree::fErrorInsert()
 
 void TForm_Clr_Tree::pSave()
 {
+    QStringList own;
+    QVariantList ownValues;
+    pNodeColumns(own, ownValues);
     if (!vNew) {
-        pExecSQL(QStringLiteral("UPDATE %1 SET %2 = ? WHERE Company = ? AND RecNo = ?")
-                     .arg(vSpec.nodeTable, vSpec.nameField),
-                 {MyEdit_Name->text(), Session.CompanyCode, vRecNo});
+        QString sets;
+        for (const QString &column : std::as_const(own))
+            sets += QStringLiteral(", %1 = ?").arg(column);
+        pExecSQL(QStringLiteral("UPDATE %1 SET %2 = ?%3 WHERE Company = ? AND RecNo = ?")
+                     .arg(vSpec.nodeTable, vSpec.nameField, sets),
+                 QVariantList{MyEdit_Name->text()} + ownValues + QVariantList{Session.CompanyCode, vRecNo});
         return;
     }
     const int parent = vRecNo;
@@ -311,6 +363,8 @@ void TForm_Clr_Tree::pSave()
     QVariantList values{key, Session.CompanyCode, parent,
                         QString(MyEdit_CodeParent->text() + MyEdit_Code->text()), MyEdit_Name->text()};
     pNewNodeColumns(parent, columns, values);
+    columns += own;
+    values += ownValues;
     QStringList marks;
     for (qsizetype i = 0; i < columns.size(); ++i)
         marks << QStringLiteral("?");
@@ -378,7 +432,7 @@ void TForm_Clr_Tree::pRemoveMembers(const QList<int> &memberRecNos)
 
 void TForm_Clr_Tree::AclAddExecute()
 {
-    if (vRecNo == 0 || fEditing()) return;
+    if (vRecNo == 0 || fEditing() || !fMayChangeMembers()) return;
     if (fAccessDenied(QStringLiteral("ايجاد"), vSpec.rightAdd)) return;
     if (fHasChildren(vRecNo, true)) return;
     if (vRNObject != 0) {
@@ -403,14 +457,16 @@ void TForm_Clr_Tree::AclAddExecute()
 
 void TForm_Clr_Tree::AclDelExecute()
 {
-    if (ADO_Members->isEmpty() || fEditing()) return;
+    if (ADO_Members->isEmpty() || fEditing() || !fMayChangeMembers()) return;
     if (fAccessDenied(QStringLiteral("حذف"), vSpec.rightRemove)) return;
+    // The selected rows, or the current one when at most one is selected.
     QList<int> rows;
-    for (int row : MyDBGrid_Members->SelectedRows()) {
-        ADO_Members->setRecNo(row + 1);
+    const QList<int> selected = MyDBGrid_Members->SelectedRows();
+    if (selected.size() < 2)
         rows << ADO_Members->value(QStringLiteral("RecNo")).toInt();
-    }
-    if (rows.isEmpty()) rows << ADO_Members->value(QStringLiteral("RecNo")).toInt();
+    else
+        for (int row : selected)
+            rows << ADO_Members->valueAt(row, QStringLiteral("RecNo")).toInt();
     pRemoveMembers(rows);
 }
 

@@ -42,9 +42,15 @@ public:
     DataSet *ADO_Members;
     TMyDBGrid *MyDBGrid_Members;
     QLabel *StatusBar;
+    // The title search over the tree: next and back go round the matches.
+    TMyEdit *MyEdit_Search;
+    QAction *AclFind;
+    QAction *AclNextFind;
+    QAction *AclBackFind;
     QAction *AclAdd;
     QAction *AclDel;
     QAction *AclPrintPreview;
+    QAction *AclSelectAll;
 
     // One-item mode, for the item window: the tree holds only the nodes that may hold the item, the list only
     // its rows, adding lists that item on the selected node; the node that holds it is selected.
@@ -55,10 +61,12 @@ public:
     // Lists the items on the selected node (refused on a node with children); returns how many were added.
     int fAddMembers(const QList<int> &items);
     // Takes the items' rows off the selected branch.
-    void pRemoveMembers(const QList<int> &memberRecNos);
+    virtual void pRemoveMembers(const QList<int> &memberRecNos);
     void AclAddExecute();
     void AclDelExecute();
     void AclPrintPreviewExecute();
+    void AclFindExecute();
+    void pMoveFind(int step);
 
 protected:
     TForm_Clr_Tree(const ClrTreeSpec &spec, QWidget *parent);
@@ -71,8 +79,12 @@ protected:
     virtual int fSegmentLength(int node, bool &free) const;
     // The new node's columns beyond code, title, parent and path (a place's warehouse).
     virtual void pNewNodeColumns(int parent, QStringList &columns, QVariantList &values) const;
-    // Whether tree edits are allowed here; false (the user told) stops them.
+    // The columns a save writes besides the title, new or edited (a group's single-row switch).
+    virtual void pNodeColumns(QStringList &columns, QVariantList &values) const;
+    // Whether tree edits, and changes of the items listed, are allowed here; false (the user told) stops
+    // them.
     virtual bool fMayEditTree() { return true; }
+    virtual bool fMayChangeMembers() { return true; }
 
     void AclSearchExecute() override;
     void AclNewExecute() override;
@@ -92,6 +104,8 @@ protected:
     int vRecNo = 0;
     int vRNObject = 0; // the item of one-item mode, 0 otherwise
     bool vFreeLength = false;
+    QList<int> vFound; // the keys the search matched, in tree order
+    int vFoundAt = -1;
 
 private:
     void pOpenMembers();

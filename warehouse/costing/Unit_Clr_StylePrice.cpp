@@ -8,6 +8,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintSetup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,6 +61,9 @@ TForm_Clr_StylePrice::TForm_Clr_StylePrice(QWidget *parent) : QDialog(parent)
     top->addWidget(Button_Edit);
     top->addWidget(Button_Ok);
     top->addWidget(Button_Undo);
+    Button_Print = new QPushButton(QStringLiteral("چاپ"), this);
+    Button_Print->setObjectName(QStringLiteral("Button_Print"));
+    top->addWidget(Button_Print);
     layout->addLayout(top);
     ADO_ListObject = new DataSet(this);
     MyDBGrid_ListObject = fListGrid(ADO_ListObject,
@@ -93,6 +97,7 @@ TForm_Clr_StylePrice::TForm_Clr_StylePrice(QWidget *parent) : QDialog(parent)
     connect(Button_Edit, &QPushButton::clicked, this, &TForm_Clr_StylePrice::AclEditExecute);
     connect(Button_Ok, &QPushButton::clicked, this, &TForm_Clr_StylePrice::AclOkExecute);
     connect(Button_Undo, &QPushButton::clicked, this, &TForm_Clr_StylePrice::AclUndoExecute);
+    connect(Button_Print, &QPushButton::clicked, this, &TForm_Clr_StylePrice::AclPrintPreviewExecute);
     pLoadList();
 }
 
@@ -118,6 +123,12 @@ void TForm_Clr_StylePrice::pLoadList()
     pLock(true);
 }
 
+void TForm_Clr_StylePrice::AclPrintPreviewExecute()
+{
+    if (fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
+    pReportPreviewQuery(QStringLiteral("Rep_Clr_StylePrice"), *ADO_ListObject);
+}
+
 void TForm_Clr_StylePrice::pShowCurrent()
 {
     const bool any = ADO_ListObject->isOpen() && !ADO_ListObject->isEmpty();
@@ -135,6 +146,7 @@ void TForm_Clr_StylePrice::pLock(bool browse)
     CheckBox_Standard->setEnabled(!browse);
     Button_Ok->setEnabled(!browse);
     Button_Undo->setEnabled(!browse);
+    Button_Print->setEnabled(browse && ADO_ListObject->isOpen() && !ADO_ListObject->isEmpty());
     if (browse) pShowCurrent();
 }
 

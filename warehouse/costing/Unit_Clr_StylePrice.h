@@ -23,6 +23,8 @@ public:
     void AclEditExecute();
     void AclOkExecute();
     void AclUndoExecute();
+    // The list as shown, over its template (right 31).
+    void AclPrintPreviewExecute();
 
     QComboBox *ComboBox_Kind = nullptr;
     // The items of the kind: RecNo, CodeObject, NameObject, NameKind, StylePrice, NameStyle, Standard,
@@ -34,6 +36,7 @@ public:
     QPushButton *Button_Edit = nullptr;
     QPushButton *Button_Ok = nullptr;
     QPushButton *Button_Undo = nullptr;
+    QPushButton *Button_Print = nullptr;
 
 private:
     void pLock(bool browse);

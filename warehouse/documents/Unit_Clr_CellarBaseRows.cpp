@@ -125,6 +125,8 @@ bool TForm_Clr_CellarDocuments::pAddAdvertCellar(int base, const QVariantMap &b)
         const QScopedValueRollback<bool> completing(vCompleting, true);
         ADO_Exportation.edit();
         ADO_Exportation.setValue(QStringLiteral("CodeObject"), value("codeobject"));
+        // Named before the item fills the row: a row from a base row takes no activity of the item's own.
+        ADO_Exportation.setValue(QStringLiteral("RecNoAdvert"), value("drecno"));
         ADO_Exportation.post();
     }
     if (!fFillRowFromItem(value("codeobject").toString())) return false;

@@ -10,6 +10,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Lookups.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Clr_BarcodeBox.h"
@@ -1066,6 +1067,8 @@ bool TForm_Clr_CellarDocuments::fFillRowFromItem(const QString &code)
     ADO_Exportation.setValue(QStringLiteral("Standard"), q.value(13));
     ADO_Exportation.setValue(QStringLiteral("KindOfService"), 1);
     ADO_Exportation.setValue(QStringLiteral("SaveRecord"), 1);
+    // The activity the item is tied to, unless the row comes from a base row or the company says no.
+    pRelatedProject(ADO_Exportation, 1);
     ADO_Exportation.post();
     pConvertRow();
     return true;

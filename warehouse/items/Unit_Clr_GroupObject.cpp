@@ -5,11 +5,17 @@
 #include "controls/TreeModel.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/MyMsgDlg.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_Notifier.h"
 #include "specials/Unit_Clr_GroupObjectSpec.h"
 #include "specials/Unit_DefineSerialBarcode.h"
 
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QSqlQuery>
 #include <QToolBar>
 #include <QTreeView>
 
@@ -25,9 +31,130 @@ TForm_Clr_GroupObject::TForm_Clr_GroupObject(QWidget *parent)
         fAddAction("AclGroupSpecials", QStringLiteral("تعيين ويژگي هاي گروه"), [this] { pGroupSpecials(); });
     AclSerialBarcode = fAddAction("AclSerialBarcode", QStringLiteral("تعیین ساختار سریال و بارکد"),
                                   [this] { pSerialBarcode(); });
-    findChild<QToolBar *>()->addActions({AclGroupSpecials, AclSerialBarcode});
+    ToolButton_Copy = fAddAction("ToolButton_Copy", QStringLiteral("کپی اطلاعات ویژگی ها"),
+                                 [this] { ToolButton_CopyClick(); });
+    ToolButton_Paste = fAddAction("ToolButton_Paste", QStringLiteral("چسچاندن اطلاعات ویژگی ها"),
+                                  [this] { ToolButton_PasteClick(); });
+    findChild<QToolBar *>()->addActions(
+        {AclGroupSpecials, AclSerialBarcode, ToolButton_Copy, ToolButton_Paste});
+    // The specials' buttons only where the company keeps item specials.
+    const bool specials =
+        fSqlValue(QStringLiteral("SELECT coalesce(ClrObjectSpecial, 0) FROM Main.Tbl_SystemManager "
+                                 "WHERE Company = ?"),
+                  {Session.CompanyCode})
+            .toInt() == 1;
+    for (QAction *action : {AclGroupSpecials, ToolButton_Copy, ToolButton_Paste})
+        action->setVisible(specials);
+    CheckBox_SingleRow = new QCheckBox(QStringLiteral("نمایش سطری ویژگی"), this);
+    CheckBox_SingleRow->setObjectName(QStringLiteral("CheckBox_SingleRow"));
+    if (auto *fields = findChild<QFormLayout *>()) fields->addRow(CheckBox_SingleRow);
+    addEditControls({CheckBox_SingleRow});
+    MyEdit_Search->setMaxLength(30);
     pOpenTree();
     TreeView->setCurrentIndex(Model->index(0, 0));
+    AclSearchExecute();
+}
+
+void TForm_Clr_GroupObject::AclSearchExecute()
+{
+    TForm_Clr_Tree::AclSearchExecute();
+    const QModelIndex current = TreeView->currentIndex();
+    CheckBox_SingleRow->setChecked(
+        current.isValid() && Model->fValue(current, QStringLiteral("SpecialSingleRowMode")).toInt() == 1);
+}
+
+void TForm_Clr_GroupObject::pNodeColumns(QStringList &columns, QVariantList &values) const
+{
+    columns << QStringLiteral("SpecialSingleRowMode");
+    values << (CheckBox_SingleRow->isChecked() ? 1 : 0);
+}
+
+bool TForm_Clr_GroupObject::fHasSpecials(int node) const
+{
+    return !fSqlIsEmpty(
+        QStringLiteral(
+            "SELECT 1 FROM Clr.Tbl_DefineGroupObjectSpec WHERE Company = ? AND RNGroup = ? LIMIT 1"),
+        {Session.CompanyCode, node});
+}
+
+void TForm_Clr_GroupObject::ToolButton_CopyClick()
+{
+    const int group = fSelectedKey();
+    if (group == 0 || !fHasSpecials(group)) {
+        vRecNoCopy = 0;
+        pBalloonHint(QStringLiteral("خطا"), QStringLiteral("برای شاخه انتخابی ویژگی تعریف نشده است"),
+                     BalloonFlags::bfError);
+        return;
+    }
+    vRecNoCopy = group;
+    pBalloonHint(QStringLiteral("توجه"), QStringLiteral("اطلاعات  ویژگی های گروه جاری کپی شد"),
+                 BalloonFlags::bfInfo);
+}
+
+void TForm_Clr_GroupObject::ToolButton_PasteClick()
+{
+    const int target = fSelectedKey();
+    if (vRecNoCopy == 0 || target == 0 || fEditing()) return;
+    if (fHasSpecials(target)) {
+        pMsgError(QStringLiteral("برای شاخه انتخابی ویژگی تعریف شده است"));
+        return;
+    }
+    // Specials go only on a group without sub-groups, as when they are attached one by one.
+    if (fHasChildren(target, true)) return;
+    bool done = true;
+    try {
+        TransactionScope scope;
+        pExecSQL(
+            QStringLiteral(
+                "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, RNSpecial, Priority, SpecType, "
+                "IsCompulsory, ControlStock, IsBarCode, ISCoding, IsNameObject, AutoInc, CodeLenght) "
+                "SELECT Company, ?, RNSpecial, Priority, SpecType, IsCompulsory, ControlStock, IsBarCode, "
+                "ISCoding, IsNameObject, AutoInc, CodeLenght FROM Clr.Tbl_DefineGroupObjectSpec "
+                "WHERE Company = ? AND RNGroup = ? ORDER BY AutoNumber"),
+            {target, Session.CompanyCode, vRecNoCopy});
+        pExecSQL(
+            QStringLiteral("INSERT INTO Clr.Tbl_DefaultValueSpecial (Company, RNGroup, RNSpecial, "
+                           "SpecialValue, CodeSpecial) SELECT Company, ?, RNSpecial, SpecialValue, "
+                           "CodeSpecial FROM Clr.Tbl_DefaultValueSpecial WHERE Company = ? AND RNGroup = ? "
+                           "ORDER BY AutoNumber"),
+            {target, Session.CompanyCode, vRecNoCopy});
+        scope.commit();
+    } catch (const SqlError &) {
+        done = false;
+    }
+    if (done)
+        pBalloonHint(QStringLiteral("توجه"), QStringLiteral("اطلاعات با موفقیت  در گروه جاری ذخیره شد"),
+                     BalloonFlags::bfInfo);
+    else
+        pBalloonHint(QStringLiteral("خطا"), QStringLiteral("در ثبت اطلاعات خطایی رخ داده است"),
+                     BalloonFlags::bfError);
+}
+
+void TForm_Clr_GroupObject::pRemoveMembers(const QList<int> &memberRecNos)
+{
+    for (int member : memberRecNos) {
+        if (!ADO_Members->locate({QStringLiteral("RecNo")}, {member})) continue;
+        const int item = ADO_Members->value(QStringLiteral("RNObject")).toInt();
+        // In one-item mode only the window's own item leaves.
+        if (vRNObject != 0 && item != vRNObject) continue;
+        const bool values = !fSqlIsEmpty(
+            QStringLiteral(
+                "SELECT 1 FROM Clr.Tbl_NewObjectSpecial WHERE Company = ? AND RNObject = ? LIMIT 1"),
+            {Session.CompanyCode, item});
+        if (values &&
+            fMyMessageDlg(
+                QStringLiteral("در این گروه برای کالا ویژگی تعریف شده است،آیا اطلاعات ویژگی حذف شوند؟"),
+                MsgDlgType::Warning, {MsgDlgBtn::Yes, MsgDlgBtn::No}) != mrYes)
+            continue;
+        QString refused;
+        if (!fInTransaction([&] {
+                QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Clr.SP_RemoveGroupObject(?, ?, ?)"),
+                                         {Session.CompanyCode, member, values});
+                if (q.next()) refused = q.value(0).toString();
+            }))
+            break;
+        if (!refused.isEmpty()) pMsgError(refused);
+    }
     AclSearchExecute();
 }
 
@@ -74,12 +201,14 @@ void TForm_Clr_GroupObject::pOpenTree()
 
 QString TForm_Clr_GroupObject::fMemberCondition(int node, QVariantList &values) const
 {
-    // Items of the group's kind (the first characters of both codes), not yet in a group.
-    values = {ClrSession.ClrLenKind, ClrSession.ClrLenKind, node};
+    // Items of the group's kind (the first characters of both codes), not yet in a group. The pick list
+    // reads the items without their alias, so the inner queries name their own columns only and take the
+    // company as a value.
+    values = {ClrSession.ClrLenKind, ClrSession.ClrLenKind, Session.CompanyCode, node, Session.CompanyCode};
     return QStringLiteral(
         " AND left(o.CodeObject, ?) = (SELECT left(g.CodeGroup, ?) FROM Tbl_Clr_DefineGroupObject g"
-        " WHERE g.Company = o.Company AND g.RecNo = ?) AND NOT EXISTS (SELECT 1 FROM"
-        " Tbl_Clr_GroupObject x WHERE x.Company = o.Company AND x.RNObject = o.RecNo)");
+        " WHERE g.Company = ? AND g.RecNo = ?) AND o.RecNo NOT IN (SELECT x.RNObject FROM"
+        " Tbl_Clr_GroupObject x WHERE x.Company = ?)");
 }
 
 void TForm_Clr_GroupObject::AclNewExecute()
@@ -93,4 +222,5 @@ void TForm_Clr_GroupObject::AclNewExecute()
         return;
     }
     TForm_Clr_Tree::AclNewExecute();
+    if (fEditing()) CheckBox_SingleRow->setChecked(false);
 }

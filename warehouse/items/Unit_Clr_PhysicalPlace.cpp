@@ -2,6 +2,7 @@
 
 #include "controls/TreeModel.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 
@@ -9,6 +10,10 @@
 #include "data/Unit_Transactions.h"
 #include "exchange/Unit_Clr_MasterExchange.h"
 
+#include "controls/MyEdit.h"
+
+#include <QAction>
+#include <QFormLayout>
 #include <QToolBar>
 #include <QTreeView>
 
@@ -31,7 +36,25 @@ TForm_Clr_PhysicalPlace::TForm_Clr_PhysicalPlace(QWidget *parent)
         AclSearchExecute();
     });
     AclImportData->setVisible(fTransferBranch());
-    if (auto *toolBar = findChild<QToolBar *>()) toolBar->insertAction(AclExit, AclImportData);
+    // The tree view's own expand and collapse (Ctrl+E, Ctrl+D), named for places and on the toolbar.
+    AclExpand = AclCollapse = nullptr;
+    for (QAction *action : actions()) {
+        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_E)) AclExpand = action;
+        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_D)) AclCollapse = action;
+    }
+    AclExpand->setObjectName(QStringLiteral("AclExpand"));
+    AclExpand->setText(QStringLiteral("باز کردن تمامي محل هاي فيزيکي"));
+    AclCollapse->setObjectName(QStringLiteral("AclCollapse"));
+    AclCollapse->setText(QStringLiteral("بستن تمامي محل هاي فيزيکي"));
+    if (auto *toolBar = findChild<QToolBar *>()) {
+        toolBar->insertAction(AclExit, AclImportData);
+        toolBar->insertActions(AclExit, {AclExpand, AclCollapse});
+    }
+    MyEdit_ViewPhysicalKind = new TMyEdit(this);
+    MyEdit_ViewPhysicalKind->setObjectName(QStringLiteral("MyEdit_ViewPhysicalKind"));
+    MyEdit_ViewPhysicalKind->setReadOnly(true);
+    if (auto *fields = findChild<QFormLayout *>())
+        fields->addRow(QStringLiteral("نوع انبار :"), MyEdit_ViewPhysicalKind);
     pOpenTree();
     TreeView->setCurrentIndex(Model->index(0, 0));
     AclSearchExecute();
@@ -58,8 +81,22 @@ void TForm_Clr_PhysicalPlace::pOpenTree()
 
 QString TForm_Clr_PhysicalPlace::fMemberCondition(int node, QVariantList &values) const
 {
-    values = {node};
-    return fPlaceMemberCondition();
+    // Items not listed in the place yet, of a kind its warehouse holds.
+    values = {node, Session.CompanyCode, node};
+    return fPlaceMemberCondition() +
+           QStringLiteral(" AND o.RecNo NOT IN (SELECT y.RNObject FROM Tbl_Clr_PhysicalPlaceObject y"
+                          " WHERE y.Company = ? AND y.RNPhysical = ?)");
+}
+
+void TForm_Clr_PhysicalPlace::AclSearchExecute()
+{
+    TForm_Clr_Tree::AclSearchExecute();
+    MyEdit_ViewPhysicalKind->setText(fSqlValue(
+        QStringLiteral("SELECT k.NameKind FROM Tbl_Clr_PhysicalPlace p JOIN Tbl_Clr_CellarKind ck ON"
+                       " ck.Company = p.Company AND ck.RefCellar = p.RNCellar JOIN"
+                       " Tbl_Clr_DefineCellarKind k ON k.Company = ck.Company AND k.RecNo = ck.RefKind"
+                       " WHERE p.Company = ? AND p.RecNo = ? ORDER BY ck.RecNo LIMIT 1"),
+        {Session.CompanyCode, fSelectedKey()}));
 }
 
 QString fPlaceMemberCondition()
@@ -86,8 +123,14 @@ void TForm_Clr_PhysicalPlace::pNewNodeColumns(int parent, QStringList &columns, 
                   .toInt();
 }
 
+bool TForm_Clr_PhysicalPlace::fMayChangeMembers()
+{
+    return !fOperationLocked(QStringLiteral("ClrCellar"), true);
+}
+
 bool TForm_Clr_PhysicalPlace::fMayEditTree()
 {
+    if (fOperationLocked(QStringLiteral("ClrCellar"), true)) return false;
     if (Session.ModuleFlags.UpdateReplication) return true;
     pMsgError(QStringLiteral("محل فیزیکی برای شما فعال نیست"));
     return false;

@@ -17,6 +17,10 @@ public:
     explicit TForm_Clr_PhysicalPlace(QWidget *parent = nullptr);
 
     QAction *AclImportData;
+    QAction *AclExpand;
+    QAction *AclCollapse;
+    // "نوع انبار :": an inventory kind the place's warehouse holds.
+    TMyEdit *MyEdit_ViewPhysicalKind;
 
 protected:
     void pOpenTree() override;
@@ -24,4 +28,6 @@ protected:
     int fSegmentLength(int node, bool &free) const override;
     void pNewNodeColumns(int parent, QStringList &columns, QVariantList &values) const override;
     bool fMayEditTree() override;
+    bool fMayChangeMembers() override;
+    void AclSearchExecute() override;
 };

@@ -2,6 +2,7 @@
 
 #include "Unit_Clr_Settings.h"
 #include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
@@ -65,12 +66,13 @@ TForm_Clr_ProjectRelatedObjects::TForm_Clr_ProjectRelatedObjects(QWidget *parent
     AclDeleteRelation =
         fAddAction("AdvGBtn_1", QStringLiteral("حذف ارتباط"), [this] { AclDeleteRelationExecute(); });
     AclExportRelated = fAddAction("AdvGBtn_ExportToPay", QStringLiteral("گزارش اکسل"), [this] {
-        const QString title = windowTitle() + QStringLiteral(":") + DBLookup_1->currentText();
+        const QString title =
+            windowTitle() + (fServices() ? QString() : QStringLiteral(":") + DBLookup_1->currentText());
         pExportList(this, ADO_Related, MyDBGrid1, title, title);
     });
     AclExportUnrelated = fAddAction("AdvGlowButton1", QStringLiteral("خروجي به"), [this] {
-        const QString title =
-            QStringLiteral("عدم ارتباط بین کالا و فعالیت") + QStringLiteral(":") + DBLookup_1->currentText();
+        const QString title = QStringLiteral("عدم ارتباط بین ") + fWord() + QStringLiteral(" و فعالیت") +
+                              (fServices() ? QString() : QStringLiteral(":") + DBLookup_1->currentText());
         pExportList(this, ADO_ListObject, MyDBGrid_ListObject, title, title);
     });
     AclSelectAll = fAddAction(
@@ -80,7 +82,8 @@ TForm_Clr_ProjectRelatedObjects::TForm_Clr_ProjectRelatedObjects(QWidget *parent
     toolBar->addActions({AclProject, AclDeleteRelation, AclExportRelated, AclExportUnrelated, AclExit});
 
     auto *kind = new QHBoxLayout;
-    kind->addWidget(new QLabel(QStringLiteral("نوع موجودی:"), this));
+    Label_Kind = new QLabel(QStringLiteral("نوع موجودی:"), this);
+    kind->addWidget(Label_Kind);
     kind->addWidget(DBLookup_1, 1);
     auto *projects = new QVBoxLayout;
     projects->addWidget(MyDBGrid2, 1);
@@ -115,9 +118,22 @@ TForm_Clr_ProjectRelatedObjects::TForm_Clr_ProjectRelatedObjects(QWidget *parent
     resize(900, 700);
 }
 
+QString TForm_Clr_ProjectRelatedObjects::fWord() const
+{
+    return fServices() ? QStringLiteral("خدمات") : QStringLiteral("کالا");
+}
+
 void TForm_Clr_ProjectRelatedObjects::pManageForm(int tag)
 {
-    Q_UNUSED(tag)
+    vTag = tag == 2 ? 2 : 1;
+    setWindowTitle(fServices() ? QStringLiteral("ارتباط بین خدمات و فعالیت")
+                               : QStringLiteral("ارتباط بین انواع موجودی و فعالیت"));
+    Label_Kind->setVisible(!fServices());
+    DBLookup_1->setVisible(!fServices());
+    for (TMyDBGrid *grid : {MyDBGrid_ListObject, MyDBGrid1}) {
+        grid->Columns().Items(0)->Title().SetCaption(QStringLiteral("کد ") + fWord());
+        grid->Columns().Items(1)->Title().SetCaption(QStringLiteral("نام ") + fWord());
+    }
     pOpenItems();
 }
 
@@ -125,23 +141,44 @@ void TForm_Clr_ProjectRelatedObjects::pOpenItems()
 {
     pScreenCursor(Qt::WaitCursor);
     const QString kind = DBLookup_1->currentData().toString();
-    ADO_ListObject->setSql(
-        QStringLiteral(
-            "SELECT o.RecNo, o.CodeObject AS Code, o.NameObject AS Name FROM Tbl_Clr_DefineObject o "
-            "WHERE o.Company = ? AND left(o.CodeObject, ?) = ? AND NOT EXISTS (SELECT 1 FROM "
-            "Tbl_Clr_ProjectRelatedObjects l WHERE l.Company = o.Company AND l.RNObject = o.RecNo) "
-            "ORDER BY o.CodeObject"),
-        {Session.CompanyCode, ClrSession.ClrLenKind, kind});
-    ADO_Related->setSql(
-        QStringLiteral(
-            "SELECT l.Id, o.CodeObject AS Code, o.NameObject AS Name, g.Name AS NameGroup, "
-            "p.CodeProject, p.NameProject, dbo.Fun_Acc_Router(g.Company, g.Router) AS NameRouter "
-            "FROM Tbl_Clr_ProjectRelatedObjects l "
-            "JOIN Tbl_Clr_DefineObject o ON o.Company = l.Company AND o.RecNo = l.RNObject "
-            "JOIN Tbl_Acc_DefineProject p ON p.Company = l.Company AND p.RecNo = l.RNProject "
-            "LEFT JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = l.Company AND g.RecNo = l.RNGroupProject "
-            "WHERE l.Company = ? AND left(o.CodeObject, ?) = ? ORDER BY o.CodeObject"),
-        {Session.CompanyCode, ClrSession.ClrLenKind, kind});
+    if (fServices()) {
+        ADO_ListObject->setSql(
+            QStringLiteral(
+                "SELECT s.RecNo, s.ServiceCode AS Code, s.ServiceName AS Name FROM Sal.Tbl_DefineService s "
+                "WHERE s.Company = ? AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_ProjectRelatedObjects l WHERE "
+                "l.Company = s.Company AND l.RNService = s.RecNo) ORDER BY s.ServiceCode"),
+            {Session.CompanyCode});
+        ADO_Related->setSql(
+            QStringLiteral(
+                "SELECT l.Id, s.ServiceCode AS Code, s.ServiceName AS Name, g.Name AS NameGroup, "
+                "p.CodeProject, p.NameProject, dbo.Fun_Acc_Router(g.Company, g.Router) AS NameRouter "
+                "FROM Tbl_Clr_ProjectRelatedObjects l "
+                "JOIN Sal.Tbl_DefineService s ON s.Company = l.Company AND s.RecNo = l.RNService "
+                "JOIN Tbl_Acc_DefineProject p ON p.Company = l.Company AND p.RecNo = l.RNProject "
+                "LEFT JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = l.Company AND g.RecNo = "
+                "l.RNGroupProject "
+                "WHERE l.Company = ? ORDER BY s.ServiceCode"),
+            {Session.CompanyCode});
+    } else {
+        ADO_ListObject->setSql(
+            QStringLiteral(
+                "SELECT o.RecNo, o.CodeObject AS Code, o.NameObject AS Name FROM Tbl_Clr_DefineObject o "
+                "WHERE o.Company = ? AND left(o.CodeObject, ?) = ? AND NOT EXISTS (SELECT 1 FROM "
+                "Tbl_Clr_ProjectRelatedObjects l WHERE l.Company = o.Company AND l.RNObject = o.RecNo) "
+                "ORDER BY o.CodeObject"),
+            {Session.CompanyCode, ClrSession.ClrLenKind, kind});
+        ADO_Related->setSql(
+            QStringLiteral(
+                "SELECT l.Id, o.CodeObject AS Code, o.NameObject AS Name, g.Name AS NameGroup, "
+                "p.CodeProject, p.NameProject, dbo.Fun_Acc_Router(g.Company, g.Router) AS NameRouter "
+                "FROM Tbl_Clr_ProjectRelatedObjects l "
+                "JOIN Tbl_Clr_DefineObject o ON o.Company = l.Company AND o.RecNo = l.RNObject "
+                "JOIN Tbl_Acc_DefineProject p ON p.Company = l.Company AND p.RecNo = l.RNProject "
+                "LEFT JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = l.Company AND g.RecNo = "
+                "l.RNGroupProject "
+                "WHERE l.Company = ? AND left(o.CodeObject, ?) = ? ORDER BY o.CodeObject"),
+            {Session.CompanyCode, ClrSession.ClrLenKind, kind});
+    }
     for (DataSet *data : {ADO_ListObject, ADO_Related}) {
         data->close();
         data->open();
@@ -167,10 +204,10 @@ void TForm_Clr_ProjectRelatedObjects::pProject()
     const QVariant none(QMetaType(QMetaType::Int));
     if (!fInTransaction([&] {
             for (int item : std::as_const(items))
-                pExecSQL(
-                    QStringLiteral("INSERT INTO Tbl_Clr_ProjectRelatedObjects (Company, RNObject, RNProject, "
-                                   "RNGroupProject) VALUES (?, ?, ?, ?)"),
-                    {Session.CompanyCode, item, project, group.isNull() ? none : group});
+                pExecSQL(QStringLiteral("INSERT INTO Tbl_Clr_ProjectRelatedObjects (Company, %1, RNProject, "
+                                        "RNGroupProject) VALUES (?, ?, ?, ?)")
+                             .arg(fServices() ? QStringLiteral("RNService") : QStringLiteral("RNObject")),
+                         {Session.CompanyCode, item, project, group.isNull() ? none : group});
         }))
         return;
     pOpenItems();

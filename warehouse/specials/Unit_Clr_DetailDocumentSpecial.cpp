@@ -247,6 +247,10 @@ void TForm_Clr_DetailDocumentSpecial::pManagerForm(
         {Session.CompanyCode, vRNCellar});
     StatusBar->setText(QStringLiteral("  ") + cellar + QStringLiteral(" ; ") + QStringLiteral(" کالا: ") +
                        vNameObject + QStringLiteral(" کد: ") + vCodeObject + QStringLiteral(";"));
+    if (vTagSystem == 4) {
+        pLoadCountRowSet();
+        return;
+    }
     // Sets of rows that are gone, and sets never attached, are left from earlier windows.
     fExecSQL(
         QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial t WHERE t.Company = ? AND t.UserID = ? AND "
@@ -254,6 +258,49 @@ void TForm_Clr_DetailDocumentSpecial::pManagerForm(
                        "Tbl_Clr_TempExportation e WHERE e.Company = t.Company AND e.UserID = t.UserID AND "
                        "e.AutoNumber = t.RefDRecNo))"),
         {Session.CompanyCode, Session.UserCode, vRNObject});
+}
+
+QString TForm_Clr_DetailDocumentSpecial::fScratch(QString sql) const
+{
+    // A count sheet's row (TagSystem 4) links its sets by RefDRecNoTag, a warehouse staging row by RefDRecNo.
+    if (vTagSystem != 4) return sql;
+    return sql.replace(QLatin1String("TagSystem = 1"), QLatin1String("TagSystem = 4"))
+        .replace(QLatin1String("SELECT ?, ?, 1, coalesce"), QLatin1String("SELECT ?, ?, 4, coalesce"))
+        .replace(QLatin1String("RefDRecNo"), QLatin1String("RefDRecNoTag"));
+}
+
+void TForm_Clr_DetailDocumentSpecial::pLoadCountRowSet()
+{
+    // The count row's stored values become one set of the user's, attached to it, to be seen and changed;
+    // what an earlier window left goes first.
+    fExecSQL(QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? AND "
+                            "TagSystem = 4 AND RNObject = ?"),
+             {Session.CompanyCode, Session.UserCode, vRNObject});
+    const QString stored = fSqlValue(
+        QStringLiteral("SELECT RecNo FROM Clr.Tbl_DetailDocumentSpecial WHERE Company = ? AND "
+                       "TagSystem = 4 AND RefDRecNoTag = ? AND RNObject = ? ORDER BY RecNo LIMIT 1"),
+        {Session.CompanyCode, FInvAutoNumberTempExportation, vRNObject});
+    if (stored.isEmpty()) return;
+    try {
+        TransactionScope scope;
+        QSqlQuery set = fOpenQuery(
+            QStringLiteral(
+                "INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, TagSystem, Row, RNGroup, "
+                "RNObject, RNCellar, RefDRecNo, RefDRecNoTag, Selected) VALUES (?, ?, 4, 1, ?, ?, ?, 0, "
+                "?, 1) RETURNING AutoNumber"),
+            {Session.CompanyCode, Session.UserCode, vRNGroup, vRNObject, vRNCellar,
+             FInvAutoNumberTempExportation});
+        if (!set.next()) throw SqlError(fLastSqlError());
+        pExecSQL(
+            QStringLiteral("INSERT INTO Clr.Tbl_DetailTempSpecialAndValue (Company, UserID, refRecNo, "
+                           "SpecialID, SpecialValue) SELECT DISTINCT ON (v.SpecialID) v.Company, ?, ?, "
+                           "v.SpecialID, v.SpecialValue FROM Clr.Tbl_DetailDocumentSpecialAndValue v WHERE "
+                           "v.Company = ? AND v.refRecNo = ? ORDER BY v.SpecialID, v.SpecialValue"),
+            {Session.UserCode, set.value(0), Session.CompanyCode, stored.toInt()});
+        scope.commit();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
 }
 
 void TForm_Clr_DetailDocumentSpecial::showEvent(QShowEvent *event)
@@ -268,8 +315,8 @@ void TForm_Clr_DetailDocumentSpecial::showEvent(QShowEvent *event)
                                 (base && vAdvertClr.trimmed().isEmpty()));
     pBuildBoxes();
     const int attached =
-        fSqlValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? "
-                                 "AND UserID = ? AND TagSystem = 1 AND RefDRecNo = ?"),
+        fSqlValue(fScratch(QStringLiteral("SELECT count(*) FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? "
+                                          "AND UserID = ? AND TagSystem = 1 AND RefDRecNo = ?")),
                   {Session.CompanyCode, Session.UserCode, FInvAutoNumberTempExportation})
             .toInt();
     try {
@@ -451,7 +498,7 @@ void TForm_Clr_DetailDocumentSpecial::pOpenGrid()
     values << Session.CompanyCode << Session.UserCode << vRNObject << FInvAutoNumberTempExportation;
     const int row = ADO_DetailSpecial->isOpen() ? ADO_DetailSpecial->recNo() : 1;
     ADO_DetailSpecial->close();
-    ADO_DetailSpecial->setSql(sql, values);
+    ADO_DetailSpecial->setSql(fScratch(sql), values);
     ADO_DetailSpecial->open();
     if (row > 1 && row <= ADO_DetailSpecial->recordCount()) ADO_DetailSpecial->setRecNo(row);
     if (!vEditing) pShowSet();
@@ -615,11 +662,11 @@ bool TForm_Clr_DetailDocumentSpecial::fStoreSet()
         if (set == 0) {
             set =
                 fSqlValue(
-                    QStringLiteral(
+                    fScratch(QStringLiteral(
                         "INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, TagSystem, Row, RNGroup, "
                         "RNObject, RNCellar, RefDRecNo, Selected) SELECT ?, ?, 1, coalesce(max(Row), 0) + 1, "
                         "?, ?, ?, 0, 1 FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? AND "
-                        "TagSystem = 1 AND RNObject = ? RETURNING AutoNumber"),
+                        "TagSystem = 1 AND RNObject = ? RETURNING AutoNumber")),
                     {Session.CompanyCode, Session.UserCode, vRNGroup, vRNObject, vRNCellar,
                      Session.CompanyCode, Session.UserCode, vRNObject})
                     .toInt();
@@ -658,9 +705,9 @@ void TForm_Clr_DetailDocumentSpecial::AclDeleteExecute()
 void TForm_Clr_DetailDocumentSpecial::AclDeleteAllExecute()
 {
     if (!AclDeleteAll->isEnabled() || fMsgDelete() != mrYes) return;
-    fExecSQL(QStringLiteral(
+    fExecSQL(fScratch(QStringLiteral(
                  "DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? AND TagSystem = 1 "
-                 "AND RNObject = ? AND RefDRecNo IN (0, ?)"),
+                 "AND RNObject = ? AND RefDRecNo IN (0, ?)")),
              {Session.CompanyCode, Session.UserCode, vRNObject, FInvAutoNumberTempExportation});
     pOpenGrid();
     pLock(false);
@@ -672,10 +719,10 @@ void TForm_Clr_DetailDocumentSpecial::pToggleSelected()
     const int set = fCurrentSet();
     // A row issues one variant: ticking one unticks the others.
     fExecSQL(
-        QStringLiteral(
+        fScratch(QStringLiteral(
             "UPDATE Clr.Tbl_DetailTempSpecial SET Selected = CASE WHEN AutoNumber = ? THEN 1 - "
             "Selected ELSE 0 END WHERE Company = ? AND UserID = ? AND TagSystem = 1 AND RNObject = ? AND "
-            "RefDRecNo IN (0, ?)"),
+            "RefDRecNo IN (0, ?)")),
         {set, Session.CompanyCode, Session.UserCode, vRNObject, FInvAutoNumberTempExportation});
     pOpenGrid();
 }
@@ -743,8 +790,11 @@ void TForm_Clr_DetailDocumentSpecial::BitBtn_OkAndPostClick()
         vScrupleValue = result ? result->toDecimal().toString() : fBoxValue(s);
     }
     try {
-        vSerialObject = fSqlValue(QStringLiteral("SELECT Clr.SP_PostDocumentSpecial(?, ?)"),
-                                  {FInvAutoNumberTempExportation, vRNObject});
+        vSerialObject = vTagSystem == 4
+                            ? fSqlValue(QStringLiteral("SELECT Clr.SP_PostCountSpecial(?, ?, ?, ?)"),
+                                        {vCountHeader, vCountNo, FInvAutoNumberTempExportation, vRNObject})
+                            : fSqlValue(QStringLiteral("SELECT Clr.SP_PostDocumentSpecial(?, ?)"),
+                                        {FInvAutoNumberTempExportation, vRNObject});
         if (!fLastSqlError().isEmpty()) throw SqlError(fLastSqlError());
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -759,9 +809,15 @@ void TForm_Clr_DetailDocumentSpecial::done(int result)
     if (!FNotSaveInTableSpecial) {
         // Sets typed here and not attached go; a stored row shown or changed without confirming shows its
         // stored values again next time.
-        fExecSQL(QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? AND "
-                                "TagSystem = 1 AND RNObject = ? AND RefDRecNo = 0"),
+        fExecSQL(fScratch(QStringLiteral(
+                     "DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? AND "
+                     "TagSystem = 1 AND RNObject = ? AND RefDRecNo = 0")),
                  {Session.CompanyCode, Session.UserCode, vRNObject});
+        // A count row's stored set stays as it is stored.
+        if (vTagSystem == 4)
+            fExecSQL(QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? "
+                                    "AND TagSystem = 4 AND RNObject = ?"),
+                     {Session.CompanyCode, Session.UserCode, vRNObject});
         if (vEditMode && FRefDRecNo > 0)
             fExecSQL(
                 QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? AND "
@@ -901,11 +957,11 @@ void TForm_Clr_DetailDocumentSpecial::BitBtn_GroupInsertOkClick()
         int created = 0;
         for (qint64 c = 0; c < n; ++c) {
             QSqlQuery inserted = fOpenQuery(
-                QStringLiteral(
+                fScratch(QStringLiteral(
                     "INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, TagSystem, Row, RNGroup, "
                     "RNObject, RNCellar, RefDRecNo, Selected) SELECT ?, ?, 1, coalesce(max(Row), 0) + 1, "
                     "?, ?, ?, 0, 1 FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? AND "
-                    "TagSystem = 1 AND RNObject = ? RETURNING AutoNumber"),
+                    "TagSystem = 1 AND RNObject = ? RETURNING AutoNumber")),
                 {Session.CompanyCode, Session.UserCode, vRNGroup, vRNObject, vRNCellar, Session.CompanyCode,
                  Session.UserCode, vRNObject});
             inserted.next();

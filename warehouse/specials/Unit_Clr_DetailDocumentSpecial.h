@@ -33,7 +33,8 @@ public:
     explicit TForm_Clr_DetailDocumentSpecial(QWidget *parent = nullptr, bool singleRow = false);
 
     // Prepares the window for a calling row (the order and meaning of the callers' arguments; this window
-    // serves warehouse rows, TagSystem 1).
+    // serves warehouse staging rows, TagSystem 1, and count sheet rows, TagSystem 4, whose DRecNo comes as
+    // RefDRecNo and AutoNumTmpExportation).
     void pManagerForm(int TagSystem, const QString &RnObject, const QString &IndexDoc,
                       const QString &RNFormal, const QString &RNCostCenter, const QString &RNProject,
                       const QString &RNCellar, const QString &NameObject, const QString &CodeObject,
@@ -44,6 +45,9 @@ public:
                       int StateClrDocument);
     QString vRecNoAdvert;
     QString vAdvertClr;
+    // A count sheet's row (TagSystem 4): its tag and count, set by the count sheet after pManagerForm.
+    int vCountHeader = 0;
+    int vCountNo = 0;
     // After the window: the sets were attached to the row, its attribute text, and the unit-of-measure
     // special's result ("" when the group has none).
     bool FNotSaveInTableSpecial = false;
@@ -114,6 +118,9 @@ private:
         QWidget *box = nullptr;
         std::optional<formula::Formula> formula;
     };
+    // The statement for the caller's scratch sets: TagSystem 4 links by RefDRecNoTag.
+    QString fScratch(QString sql) const;
+    void pLoadCountRowSet();
     // Stores the set being typed or changed; false (the user told) when it is refused.
     bool fStoreSet();
     void pBuildBoxes();

@@ -7,6 +7,7 @@
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "specials/Unit_Clr_DefineSpecialFormul.h"
 #include "text/Money.h"
@@ -109,8 +110,11 @@ TForm_Clr_NewDefineSpecial::TForm_Clr_NewDefineSpecial(QWidget *parent)
     vToolBar->addAction(AclExit);
 
     pOpenList(QStringLiteral("SELECT s.*, Clr.Fun_SpecialKindName(s.IndexKind) AS Kind, "
-                             "CASE WHEN s.IsActive = 1 THEN 'فعال' ELSE 'غیر فعال' END AS Active "
-                             "FROM Clr.Tbl_NewDefineSpecial s WHERE s.Company = ? ORDER BY s.RecNo"),
+                             "CASE WHEN s.IsActive = 1 THEN 'فعال' ELSE 'غیر فعال' END AS Active, "
+                             "v.ServiceCode AS RefServiceCode, v.ServiceName AS RefServiceName "
+                             "FROM Clr.Tbl_NewDefineSpecial s LEFT JOIN Sal.Tbl_DefineService v ON "
+                             "v.Company = s.Company AND v.RecNo = s.RefService WHERE s.Company = ? "
+                             "ORDER BY s.RecNo"),
               {Session.CompanyCode});
     ADO_List->setUniqueTable(QStringLiteral("Clr.Tbl_NewDefineSpecial"));
     pAddGrid({{QStringLiteral("SpecialName"), QStringLiteral("عنوان")},
@@ -120,7 +124,12 @@ TForm_Clr_NewDefineSpecial::TForm_Clr_NewDefineSpecial(QWidget *parent)
               {QStringLiteral("MaxValue"), QStringLiteral("حداکثر مقدار")},
               {QStringLiteral("Active"), QStringLiteral("وضعيت")},
               {QStringLiteral("SpecialFormulCaption"), QStringLiteral("فرمول")},
-              {QStringLiteral("SpecialFormul"), QStringLiteral("نمایش عوامل")}});
+              {QStringLiteral("SpecialFormul"), QStringLiteral("نمایش عوامل")},
+              {QStringLiteral("RefServiceName"), QStringLiteral("خدمت")}});
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] {
+        pExportList(this, ADO_List, MyDBGrid_List, ExportTitle, ExportTitle);
+    });
+    vToolBar->insertAction(AclExit, AclExportTo);
     connect(ComboBox_Kind, &QComboBox::currentIndexChanged, this, [this] { pKindRule(true); });
     connect(Button_Formul, &QPushButton::clicked, this, [this] { pFormulClick(); });
     connect(Button_Service, &QToolButton::clicked, this, [this] { pServiceClick(); });

@@ -36,6 +36,9 @@ public:
     TMyEdit *MyEdit_Service;
     QToolButton *Button_Service;
     QToolButton *Button_NoService;
+    // The list to a workbook (right 30), its title and sheet "لیست ویژگی ها".
+    QAction *AclExportTo;
+    static inline const QString ExportTitle = QStringLiteral("لیست ویژگی ها");
     // The service the current special measures (0 none), as shown and as it will be saved.
     int vService = 0;
 

@@ -18,6 +18,7 @@
 #include "reports/Unit_Clr_CardexPrice.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
+#include "specials/Unit_Clr_DetailDocumentSpecial.h"
 #include "stocktaking/Unit_Clr_StockTaking.h"
 #include "text/Unit_Numbers.h"
 #include "text/Unit_SolarDate.h"
@@ -201,6 +202,7 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
         card.pRun();
         card.exec();
     });
+    AclSpecial = fAddAction("AclSpecial", QStringLiteral("ویژگی"), [this] { AclSpecialExecute(); });
     AclImportFromExcel = fAddAction("AclImportFromExcel", QStringLiteral("دریافت از اکسل"),
                                     [this] { AclImportFromExcelExecute(); });
     AclBarcode =
@@ -227,8 +229,8 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
     AclExportTo =
         fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] { AclExportToExecute(); });
     bar->addActions({AclInCountObject, AclImportFromExcel, AclBarcode, AclRefresh, AclErase, AclDocument,
-                     AclExcess, AclLack, AclCardex, AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo,
-                     AclExit});
+                     AclSpecial, AclExcess, AclLack, AclCardex, AclPrinting, AclPrintPreview, AclPrintSetup,
+                     AclExportTo, AclExit});
     connect(MyEdit_ForValue, &QLineEdit::returnPressed, this, [this] { AclInCountObjectExecute(); });
     connect(ADO_Head, &DataSet::currentChanged, this, [this] {
         // Also while a reopen passes over a closed list.
@@ -273,7 +275,8 @@ void TForm_Clr_CountObject::AclSearchExecute()
     ADO_Count->close();
     ADO_Count->open();
     const bool open = fHeader() > 0 && ADO_Head->value(QStringLiteral("Status")).toInt() == 0;
-    for (QAction *a : {AclInCountObject, AclImportFromExcel, AclBarcode, AclRefresh, AclErase, AclDocument})
+    for (QAction *a :
+         {AclInCountObject, AclImportFromExcel, AclBarcode, AclRefresh, AclErase, AclDocument, AclSpecial})
         a->setEnabled(open);
     AclExcess->setEnabled(fHeader() > 0 && ADO_Head->value(QStringLiteral("RNExcess")).toInt() > 0);
     AclLack->setEnabled(fHeader() > 0 && ADO_Head->value(QStringLiteral("RNLack")).toInt() > 0);
@@ -284,6 +287,27 @@ void TForm_Clr_CountObject::pShowIssued(const QString &field, int kind)
     const int recNo = fHeader() > 0 ? ADO_Head->value(field).toInt() : 0;
     if (recNo > 0)
         Registry::fCallHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"), {kind, recNo});
+}
+
+void TForm_Clr_CountObject::AclSpecialExecute()
+{
+    if (fHeader() <= 0 || !ADO_Count->isOpen() || ADO_Count->isEmpty() || !AclSpecial->isEnabled()) return;
+    if (fAccessDenied(QStringLiteral("ويرايش"), 1293, fHeader(), true)) return;
+    const int row = ADO_Count->value(QStringLiteral("DRecNo")).toInt();
+    const QString item = ADO_Count->asString(QStringLiteral("RNObject"));
+    // The row's special values, stored by the window with the row's attribute text.
+    TForm_Clr_DetailDocumentSpecial form(this);
+    form.pManagerForm(
+        4, item, QStringLiteral("1200"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+        ADO_Head->asString(QStringLiteral("RNCellar")), ADO_Count->asString(QStringLiteral("NameObject")),
+        ADO_Count->asString(QStringLiteral("CodeObject")), false, QStringLiteral("0"), 0, row, 0, row, 0,
+        ADO_Count->asString(QStringLiteral("SerialObject")), item, QString(), QString(), 0, 0);
+    form.vCountHeader = fHeader();
+    form.vCountNo = fCount();
+    fShowFormModal(form);
+    if (!form.FNotSaveInTableSpecial) return;
+    AclSearchExecute();
+    ADO_Count->locate({QStringLiteral("DRecNo")}, {row});
 }
 
 bool TForm_Clr_CountObject::pSaveRows(const QString &rowsJson)

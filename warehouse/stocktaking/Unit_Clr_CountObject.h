@@ -39,6 +39,7 @@ public:
     QAction *AclRefresh;
     QAction *AclErase;
     QAction *AclDocument;
+    QAction *AclSpecial;
     QAction *AclExcess;
     QAction *AclLack;
     QAction *AclCardex;
@@ -56,6 +57,8 @@ public:
     void AclInCountObjectExecute();
     // Every row of the shown count still without a quantity is counted as zero.
     void AclRefreshExecute();
+    // The current row's special values (the row specials window, TagSystem 4).
+    void AclSpecialExecute();
     void AclEraseExecute();
     void AclDocumentExecute();
     // The workbook's lines from the fourth row: code (B), main and second quantity (D, E), barcode (F),

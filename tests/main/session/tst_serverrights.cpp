@@ -247,8 +247,10 @@ private Q_SLOTS:
     void tablesWithoutRightsAreClosed()
     {
         static const QStringList writtenFreely{
-            QStringLiteral("dbo.tbl_clr_templistrecno"), QStringLiteral("dbo.tbl_main_controlusers"),
-            QStringLiteral("dbo.tbl_main_definetopic"), QStringLiteral("dbo.tbl_main_desaccounting"),
+            // Its rule trigger asks the right of what a link links (1386 items, 3052 services).
+            QStringLiteral("dbo.tbl_clr_projectrelatedobjects"), QStringLiteral("dbo.tbl_clr_templistrecno"),
+            QStringLiteral("dbo.tbl_main_controlusers"), QStringLiteral("dbo.tbl_main_definetopic"),
+            QStringLiteral("dbo.tbl_main_desaccounting"),
             QStringLiteral("dbo.tbl_main_stationspecificationsdetail"),
             QStringLiteral("dbo.tbl_main_tabledocument"), QStringLiteral("dbo.tbl_main_tempfilter"),
             QStringLiteral("main.tbl_errorlog"),

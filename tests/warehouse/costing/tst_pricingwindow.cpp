@@ -9,6 +9,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "forms/Unit_MultiList.h"
+#include "session/Unit_DM_Main.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -139,7 +140,7 @@ private Q_SLOTS:
             " VALUES (500, 1, '101', 'انبار الف', '001');"
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
             " VALUES (1, 1, '1', 'مواد', 0);")));
-        pAddUser(Pricer, QStringLiteral("قیمت گذار"), Password, {1271, 1272, 1048});
+        pAddUser(Pricer, QStringLiteral("قیمت گذار"), Password, {1271, 1272, 1048, 31});
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
                                     "Pricing, Del_Pricing) VALUES (1, 1, 500, ?, 1, 1)"),
                      {Pricer}));
@@ -522,6 +523,14 @@ private Q_SLOTS:
         form.AclEditExecute();
         QVERIFY(!form.Button_Ok->isEnabled());
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("کالای \"پیچ\" قیمت گذاری شده است.")});
+
+        // The list prints over its shipped template.
+        TDM_Main dm;
+        QVERIFY(dm.CADO_DefineAccessUser());
+        ScriptedResponder::clear();
+        form.Button_Print->click();
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("Preview: Rep_Clr_StylePrice.fr3")});
     }
 };
 

@@ -3,8 +3,12 @@
 #include "Unit_Clr_Module.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "documents/Unit_Clr_CellarDocuments.h"
+#include "documents/Unit_Clr_TableDocuments.h"
 #include "forms/ScriptedResponder.h"
 #include "items/Unit_Clr_ProjectRelatedObjects.h"
 #include "session/Unit_DM_Main.h"
@@ -63,6 +67,10 @@ private Q_SLOTS:
         pReadWarehouseOptions();
         pAddUser(2, QStringLiteral("با حق"), Password, {1386});
         pAddUser(3, QStringLiteral("بی حق"), Password, {});
+        pAddUser(4, QStringLiteral("فروش"), Password, {3052});
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName) "
+                           "VALUES (1, 30, '501', 'نصب'), (1, 31, '502', 'حمل')")));
     }
 
     void cleanupTestCase()
@@ -89,6 +97,15 @@ private Q_SLOTS:
             << 3 << insert.arg(QStringLiteral("(1, 1, 50, 70)")) << QStringLiteral("permission denied");
         QTest::newRow("another company")
             << 2 << insert.arg(QStringLiteral("(2, 1, 60, NULL)")) << QStringLiteral("row-level security");
+        // A service's link takes the sales menu's right, an item's the warehouse menu's.
+        const QString service =
+            QStringLiteral("INSERT INTO Tbl_Clr_ProjectRelatedObjects (Company, RNService, "
+                           "RNProject) VALUES (1, 30, 50)");
+        QTest::newRow("a service with the sales right") << 4 << service << QString();
+        QTest::newRow("an item with the sales right")
+            << 4 << insert.arg(QStringLiteral("(1, 1, 50, 70)")) << QStringLiteral("permission denied");
+        QTest::newRow("a service with the warehouse right")
+            << 2 << service << QStringLiteral("permission denied");
         QTest::newRow("another company's activity")
             << 2 << insert.arg(QStringLiteral("(1, 1, 60, NULL)")) << QStringLiteral("foreign key");
     }
@@ -158,6 +175,71 @@ private Q_SLOTS:
             QCOMPARE(fShownMessages(), QStringList());
         }
         ScriptedResponder::stop();
+    }
+
+    // Mode 2: the sale services not yet linked, without the kind box; a link names the service.
+    void serviceLinks()
+    {
+        ScriptedResponder::start();
+        {
+            TForm_Clr_ProjectRelatedObjects form;
+            form.pManageForm(2);
+            QCOMPARE(form.windowTitle(), QStringLiteral("ارتباط بین خدمات و فعالیت"));
+            QVERIFY(form.DBLookup_1->isHidden());
+            QCOMPARE(form.MyDBGrid_ListObject->Columns().Items(0)->Title().Caption(),
+                     QStringLiteral("کد خدمات"));
+            QCOMPARE(form.ADO_ListObject->recordCount(), 2);
+            QVERIFY(form.ADO_Project->locate({QStringLiteral("RecNo")}, {51}));
+            form.AclProject->trigger();
+            QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RNService || '>' || RNProject, ' ') FROM "
+                                           "Tbl_Clr_ProjectRelatedObjects WHERE RNObject IS NULL")),
+                     QStringLiteral("30>51"));
+            QCOMPARE(form.ADO_ListObject->recordCount(), 1);
+            QCOMPARE(form.ADO_Related->asString(QStringLiteral("Name")), QStringLiteral("نصب"));
+            QCOMPARE(fShownMessages(), QStringList());
+        }
+        ScriptedResponder::stop();
+    }
+
+    // A warehouse document row takes its item's activity and its group when the item is entered; not a row
+    // from a base row, nor while the company's option keeps items' activities out of documents.
+    void linkReachesDocumentRows_data()
+    {
+        QTest::addColumn<bool>("optionOn");
+        QTest::addColumn<int>("base");
+        QTest::addColumn<QString>("row"); // project/group
+        QTest::newRow("linked") << false << 0 << "50/70";
+        QTest::newRow("company says no") << true << 0 << "/";
+        QTest::newRow("from a base row") << false << 77 << "/";
+    }
+    void linkReachesDocumentRows()
+    {
+        QFETCH(bool, optionOn);
+        QFETCH(int, base);
+        QFETCH(QString, row);
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_ProjectRelatedObjects (Company, RNObject, RNProject, "
+                                "RNGroupProject) VALUES (1, 1, 50, 70)")));
+        const bool before = Session.Clr_RelatedProject;
+        Session.Clr_RelatedProject = optionOn;
+        pSetRightsLookup([](int, int, int) { return true; });
+        ScriptedResponder::start();
+        {
+            TForm_Clr_CellarDocuments form;
+            TForm_Clr_TableDocuments::pPermissionOperation(1002, &form);
+            QVERIFY(form.pManageForm(1002));
+            form.AclNew->trigger();
+            form.AclInsert->trigger();
+            form.ADO_Exportation.edit();
+            form.ADO_Exportation.setValue(QStringLiteral("RecNoAdvert"), base);
+            form.ADO_Exportation.post();
+            QVERIFY(form.fFillRowFromItem(QStringLiteral("1000001")));
+            QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("RNProject")) + u'/' +
+                         form.ADO_Exportation.asString(QStringLiteral("DRNGroupProjectFormal")),
+                     row);
+        }
+        ScriptedResponder::stop();
+        Session.Clr_RelatedProject = before;
     }
 };
 

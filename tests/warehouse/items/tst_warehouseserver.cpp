@@ -61,6 +61,9 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup, Router)"
             " SELECT 900, 1, RecNo, '101', 'پیچ ها', Router || '{900}' FROM Tbl_Clr_DefineGroupObject"
             " WHERE Company = 1 AND CodeGroup = '1';"
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup, Router)"
+            " SELECT 902, 1, RecNo, '102', 'خالی', Router || '{902}' FROM Tbl_Clr_DefineGroupObject"
+            " WHERE Company = 1 AND CodeGroup = '1';"
             "INSERT INTO Tbl_Clr_GroupObject (RecNo, Company, RNObject, RNGroup) VALUES (1, 1, 2, 900);"
             "INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, RNPhysical)"
             " SELECT 1, 1, 2, RecNo FROM Tbl_Clr_PhysicalPlace WHERE Company = 1 AND RNCellar = 500;"
@@ -135,9 +138,12 @@ private Q_SLOTS:
             {"Tbl_Clr_DefineScruple", "(RecNo, Company, NameScruple) VALUES (700, 1, 'بشکه')", "RecNo = 99"},
             {"Tbl_Clr_DefineCellarKind", "(RecNo, Company, CodeKind, NameKind) VALUES (5, 1, '5', 'تازه')",
              "RecNo = 3"},
+            // A group that lists items takes no sub-group and is not deleted: the root takes one, and the
+            // empty group goes.
             {"Tbl_Clr_DefineGroupObject",
-             "(RecNo, Company, RNChild, CodeGroup, NameGroup) VALUES (901, 1, 900, '10101', 'ریز')",
-             "RecNo = 900"},
+             "(RecNo, Company, RNChild, CodeGroup, NameGroup) SELECT 901, 1, RecNo, '103', 'ریز' FROM "
+             "Tbl_Clr_DefineGroupObject WHERE Company = 1 AND CodeGroup = '1'",
+             "RecNo = 902"},
             {"Tbl_Clr_GroupObject", "(RecNo, Company, RNObject, RNGroup) VALUES (2, 1, 1, 900)", "RecNo = 1"},
             {"Tbl_Clr_DefineObject",
              "(RecNo, Company, CodeObject, NameObject, RNScruple) VALUES (9, 1, '1000009', 'تازه', 101)",

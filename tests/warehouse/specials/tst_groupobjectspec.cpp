@@ -36,6 +36,8 @@ private Q_SLOTS:
         Session.UserCode = 1;
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک');"
+            // The group window shows its specials' buttons where the company keeps item specials.
+            "INSERT INTO Main.Tbl_SystemManager (Company, ClrObjectSpecial) VALUES (1, 1);"
             "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup)"
             " VALUES (10, 1, 0, '01', 'پارچه');"
             "INSERT INTO Clr.Tbl_NewDefineSpecial (RecNo, Company, SpecialName, IndexKind, LengthSpecialCode)"

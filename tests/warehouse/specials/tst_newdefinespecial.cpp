@@ -1,17 +1,21 @@
 #include "FormMessages.h"
 #include "TestDatabase.h"
+#include "XlsxCheck.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "specials/Unit_Clr_DefaultSpecialValue.h"
 #include "specials/Unit_Clr_DefineSpecialFormul.h"
 #include "specials/Unit_Clr_NewDefineSpecial.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QJsonArray>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace UserRoles;
@@ -295,6 +299,34 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages().size(), 1);
         QVERIFY2(fShownMessages().first().contains(message), qPrintable(fShownMessages().first()));
         QCOMPARE(fFormula(special), before);
+    }
+
+    // The list goes to a workbook only with the export right, titled and named "لیست ویژگی ها"; read back
+    // by an independent reader.
+    void exportedList()
+    {
+        TForm_Clr_NewDefineSpecial form;
+        form.AclExportTo->trigger();
+        QCOMPARE(fShownMessages().size(), 1);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("specials.xlsx"));
+        {
+            TForm_Main_ExportTo exporter;
+            exporter.vShowExcel = false;
+            exporter.AddFieldToLisBox(form.ADO_List, form.MyDBGrid_List,
+                                      TForm_Clr_NewDefineSpecial::ExportTitle,
+                                      TForm_Clr_NewDefineSpecial::ExportTitle);
+            exporter.MyEdit_PathFileName->setText(path);
+            QCOMPARE(exporter.AclExportToExcelExecute(), path);
+        }
+        const QJsonObject sheet = XlsxCheck::fSheet(XlsxCheck::fReadBack(path), 0);
+        QCOMPARE(sheet.value(QStringLiteral("name")).toString(), QStringLiteral("لیست ویژگی ها"));
+        QStringList cells;
+        const QJsonObject all = sheet.value(QStringLiteral("cells")).toObject();
+        for (auto c = all.begin(); c != all.end(); ++c)
+            cells << c.value().toObject().value(QStringLiteral("v")).toVariant().toString();
+        for (const char *shown : {"لیست ویژگی ها", "عنوان", "نوع ويژگي", "طول", "ضخامت", "مساحت", "محاسباتی"})
+            QVERIFY2(cells.contains(QString::fromUtf8(shown)), shown);
     }
 };
 

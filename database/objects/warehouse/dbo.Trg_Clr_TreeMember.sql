@@ -1,0 +1,56 @@
+-- Items listed in the item-group tree and the physical-place tree, and the specials attached to groups, for
+-- every writer: only on a node without child nodes (below the roots); and an item leaves its group only once its special values are gone (Clr.SP_RemoveGroupObject
+-- takes them away when the user agrees and no document uses the item). A deleted item leaves freely.
+-- Arguments: the tree's node table and the member table's node column.
+CREATE OR REPLACE FUNCTION dbo.Trg_Clr_TreeMember()
+RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Clr, Main, pg_temp AS $$
+DECLARE
+    v_found boolean;
+BEGIN
+    IF TG_OP <> 'DELETE' THEN
+        -- Below the roots only, as for new nodes (dbo.Trg_Clr_TreeNode).
+        EXECUTE format('SELECT EXISTS (SELECT 1 FROM %I c JOIN %I p ON p.Company = c.Company AND p.RecNo = c.RNChild '
+                       'WHERE c.Company = $1 AND c.RNChild = $2::integer AND p.RNChild <> 0)', TG_ARGV[0], TG_ARGV[0])
+            INTO v_found USING NEW.Company, to_jsonb(NEW) ->> TG_ARGV[1];
+        IF v_found THEN
+            RAISE EXCEPTION 'برای شاخه انتخابی زیر شاخه معرفی شده است.' USING ERRCODE = 'check_violation';
+        END IF;
+    END IF;
+    -- Nested, as a table without these columns must never reach the expression that names them.
+    IF TG_TABLE_NAME = 'tbl_clr_groupobject' AND TG_OP <> 'INSERT' THEN
+        IF TG_OP = 'UPDATE' THEN
+            v_found := NEW.RNGroup IS DISTINCT FROM OLD.RNGroup OR NEW.RNObject <> OLD.RNObject;
+        ELSE
+            v_found := true;
+        END IF;
+        IF v_found AND EXISTS (SELECT 1 FROM Clr.Tbl_NewObjectSpecial v
+                        WHERE v.Company = OLD.Company AND v.RNObject = OLD.RNObject)
+           AND EXISTS (SELECT 1 FROM Tbl_Clr_DefineObject o
+                        WHERE o.Company = OLD.Company AND o.RecNo = OLD.RNObject) THEN
+            RAISE EXCEPTION 'در این گروه برای کالا ویژگی تعریف شده است' USING ERRCODE = 'check_violation';
+        END IF;
+    END IF;
+    IF TG_OP = 'DELETE' THEN
+        RETURN OLD;
+    END IF;
+    RETURN NEW;
+END $$;
+
+CREATE OR REPLACE TRIGGER Trg_Clr_GroupObject_Member
+    BEFORE INSERT OR UPDATE OR DELETE ON Tbl_Clr_GroupObject
+    FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Clr_TreeMember('tbl_clr_definegroupobject', 'rngroup');
+CREATE OR REPLACE TRIGGER Trg_Clr_DefineGroupObjectSpec_Leaf
+    BEFORE INSERT OR UPDATE ON Clr.Tbl_DefineGroupObjectSpec
+    FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Clr_TreeMember('tbl_clr_definegroupobject', 'rngroup');
+CREATE OR REPLACE TRIGGER Trg_Clr_PhysicalPlaceObject_Member
+    BEFORE INSERT OR UPDATE ON Tbl_Clr_PhysicalPlaceObject
+    FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Clr_TreeMember('tbl_clr_physicalplace', 'rnphysical');
+
+COMMENT ON FUNCTION dbo.Trg_Clr_TreeMember IS
+    'Items only on nodes without children; an item with special values stays in its group. Trigger function of Trg_Clr_GroupObject_Member, Trg_Clr_DefineGroupObjectSpec_Leaf and Trg_Clr_PhysicalPlaceObject_Member.';
+COMMENT ON TRIGGER Trg_Clr_GroupObject_Member ON Tbl_Clr_GroupObject IS
+    'Items in groups without sub-groups; an item keeps its group while it has special values.';
+COMMENT ON TRIGGER Trg_Clr_DefineGroupObjectSpec_Leaf ON Clr.Tbl_DefineGroupObjectSpec IS
+    'Specials attach only to groups without sub-groups.';
+COMMENT ON TRIGGER Trg_Clr_PhysicalPlaceObject_Member ON Tbl_Clr_PhysicalPlaceObject IS
+    'Items in places without places below them.';
