@@ -35,6 +35,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "forms/Unit_WindowPlaces.h"
 #include "pricing/Unit_Sal_PriceChoice.h"
+#include "reports/Unit_Sal_CustomerAccount.h"
 #include "settlement/Unit_Sal_RecieveInfo.h"
 #include "shell/Unit_Main.h"
 #include "text/Money.h"
@@ -522,8 +523,9 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     GoodsRequest = new TSal_SaleGoodsRequest(this);
     // The current row's goods flow and the document's export record, where the rows' line has room.
     const auto *views = new TSal_SaleStockViews(this);
+    AclCustomerTurnover = SaleCustomerTurnover::fAddAction(this);
     rowsBar->addActions({views->tlbGoodsFlow, views->tlbMojoodie_Kala, views->ToolButton_ExportSale,
-                         SaleInstalments::fAddAction(this)});
+                         SaleInstalments::fAddAction(this), AclCustomerTurnover});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(rowsBar);
@@ -773,6 +775,7 @@ void TForm_Sal_SaleDocuments::pManageVisible()
             w->setVisible(shown);
     }
     AclSelectForm->setVisible(vLayout.has(QStringLiteral("SelectForm")));
+    AclCustomerTurnover->setVisible(vLayout.has(QStringLiteral("CustomerAccount")) && vShowAmounts);
     vHeader.pFlow();
 
     TDBGridColumns &list = MyDBGrid_ListDocument->Columns();

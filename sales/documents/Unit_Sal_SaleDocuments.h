@@ -189,6 +189,8 @@ public:
 
     // Shown with the documents built on a basis: the basis document.
     QAction *AclSelectForm;
+    // The customer's turnover or statement, on forms that keep a customer account.
+    QAction *AclCustomerTurnover;
     // The contract's open items into the rows (beside the contract box).
     QAction *AclTreatyRows;
     QToolButton *ToolButton_TreatyRows;

@@ -1,11 +1,15 @@
 #include "reports/Unit_Sal_CustomerAccount.h"
 
+#include "documents/Unit_Sal_SaleDocumentTotals.h"
+#include "documents/Unit_Sal_SaleDocuments.h"
+
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -160,10 +164,11 @@ bool TForm_Sal_CustomerAccount::fOpenLines(const QString &sql, const QVariantLis
     ADO_Circuit->setFetchMode(DataSet::FetchMode::OnDemand);
     if (!fOpenReport(ADO_Circuit, sql, values)) return false;
     // Each side rounded to whole rials before the difference.
-    return fReadTotals(QStringLiteral("SELECT coalesce(max(s.Amount), 0), round(coalesce(sum(s.Debtor), 0), 0)"
-                                      " - round(coalesce(sum(s.Creditor), 0), 0), coalesce(sum(s.vDebtor), 0)"
-                                      " - coalesce(sum(s.vCreditor), 0) FROM (") +
-                       sql + QStringLiteral(") s"));
+    return fReadTotals(
+        QStringLiteral("SELECT coalesce(max(s.Amount), 0), round(coalesce(sum(s.Debtor), 0), 0)"
+                       " - round(coalesce(sum(s.Creditor), 0), 0), coalesce(sum(s.vDebtor), 0)"
+                       " - coalesce(sum(s.vCreditor), 0) FROM (") +
+        sql + QStringLiteral(") s"));
 }
 
 bool TForm_Sal_CustomerAccount::fOpenStatement(const QVariantList &values)
@@ -176,7 +181,8 @@ bool TForm_Sal_CustomerAccount::fOpenStatement(const QVariantList &values)
     if (!fReadScreen(ScreenRows)) return false;
     // The totals need every line: they follow the first screen.
     QTimer::singleShot(0, this, [this] {
-        fReadTotals(QStringLiteral("SELECT * FROM Sal.SP_CustomerStatementTotals(?, ?, ?, ?, ?, ?::int[], ?::int[])"));
+        fReadTotals(QStringLiteral(
+            "SELECT * FROM Sal.SP_CustomerStatementTotals(?, ?, ?, ?, ?, ?::int[], ?::int[])"));
     });
     return true;
 }
@@ -191,9 +197,8 @@ bool TForm_Sal_CustomerAccount::fReadScreen(int rows)
     values << (rows > 0 ? QVariant(rows) : QVariant(QMetaType(QMetaType::Int)));
     vReading = true;
     ADO_Circuit->setFetchMode(DataSet::FetchMode::Whole);
-    const bool read =
-        fOpenReport(ADO_Circuit, QStringLiteral("SELECT * FROM ") + StatementCall + QStringLiteral(", NULL, ?)"),
-                    values);
+    const bool read = fOpenReport(
+        ADO_Circuit, QStringLiteral("SELECT * FROM ") + StatementCall + QStringLiteral(", NULL, ?)"), values);
     vRows = rows;
     vLater = read && rows > 0 &&
              (ADO_Circuit->isEmpty() ||
@@ -253,16 +258,17 @@ void TForm_Sal_CustomerAccount::pConfPrint(int mode)
         return;
     }
     // The statement's rows under their documents: each row with its line's form and the document's amount.
-    pReportRows(this, mode, QStringLiteral("Rep_Sal_CustomerStatementDetails"), logText,
-                QStringLiteral("SELECT d.*, coalesce(s.FormName, d.Des) AS FormName,"
-                               " abs(sum(d.Debtor - d.Creditor) OVER (PARTITION BY d.KyRecno)) AS DocumentAmount"
-                               " FROM Sal.SP_CustomerStatementDetails(?, ?, ?, ?, ?, ?::int[], ?::int[]) d"
-                               " LEFT JOIN (SELECT DISTINCT ON (l.RecNo, l.ItemTag) l.RecNo, l.ItemTag, l.FormName"
-                               " FROM ") +
-                    StatementCall +
-                    QStringLiteral(") l ORDER BY l.RecNo, l.ItemTag, l.Seq) s"
-                                   " ON s.RecNo = d.RecNo AND s.ItemTag = d.ItemTag ORDER BY d.Seq"),
-                vValues + vValues);
+    pReportRows(
+        this, mode, QStringLiteral("Rep_Sal_CustomerStatementDetails"), logText,
+        QStringLiteral("SELECT d.*, coalesce(s.FormName, d.Des) AS FormName,"
+                       " abs(sum(d.Debtor - d.Creditor) OVER (PARTITION BY d.KyRecno)) AS DocumentAmount"
+                       " FROM Sal.SP_CustomerStatementDetails(?, ?, ?, ?, ?, ?::int[], ?::int[]) d"
+                       " LEFT JOIN (SELECT DISTINCT ON (l.RecNo, l.ItemTag) l.RecNo, l.ItemTag, l.FormName"
+                       " FROM ") +
+            StatementCall +
+            QStringLiteral(") l ORDER BY l.RecNo, l.ItemTag, l.Seq) s"
+                           " ON s.RecNo = d.RecNo AND s.ItemTag = d.ItemTag ORDER BY d.Seq"),
+        vValues + vValues);
 }
 
 void TForm_Sal_CustomerAccount::pShowDocument()
@@ -284,4 +290,45 @@ void TForm_Sal_CustomerAccount::pShowDocument()
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
+}
+
+QAction *SaleCustomerTurnover::fAddAction(TForm_Sal_SaleDocuments *window)
+{
+    auto *action = new QAction(QStringLiteral("گردش حساب مشتری"), window);
+    action->setObjectName(QStringLiteral("BitBtn_CAccountCircuit"));
+    QObject::connect(action, &QAction::triggered, window, [window] {
+        const int customer = window->Panel_Figures->customer ? window->Panel_Figures->customer() : 0;
+        const int kind = window->vForm.number(QStringLiteral("CustomerAccountKind"));
+        if (customer == 0 || (kind != 0 && kind != 1)) return;
+        try {
+            const int party =
+                fSqlValue(QStringLiteral("SELECT COALESCE((SELECT RefFormal FROM Sal.Tbl_DefineCustomer"
+                                         " WHERE Company = ? AND RecNo = ?), 0)"),
+                          {Session.CompanyCode, customer})
+                    .toInt();
+            const QString name = window->MyEdit_CustomerName->text();
+            const QString date = window->MyEdit_DocumentDate->text();
+            TForm_Sal_CustomerAccount form(window);
+            form.vNameCustomer = name;
+            bool opened = false;
+            if (kind == 0) {
+                form.setWindowTitle(QStringLiteral("گردش حساب مشتری") + QStringLiteral(" - ") + name);
+                form.vTagPrintFile = QStringLiteral("CustomersAccount");
+                opened = form.fOpenLines(
+                    QStringLiteral("SELECT * FROM Sal.SP_CustomerAccount(?, ?, ?) ORDER BY Seq"),
+                    {party, Session.FiscalYearStart, date});
+            } else {
+                // Every form and all ten kinds, without an opening line, as the sale window asks.
+                form.setWindowTitle(QStringLiteral("صورت وضعیت") + QStringLiteral(" - ") + name);
+                form.vTagPrintFile = QStringLiteral("CustomersStatement");
+                opened =
+                    form.fOpenStatement({party, Session.FiscalYearStart, date, 2, false,
+                                         fSqlIntArray({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), fSqlIntArray({})});
+            }
+            if (opened) fShowFormModal(form);
+        } catch (const SqlError &error) {
+            pMsgSqlError(error);
+        }
+    });
+    return action;
 }

@@ -53,3 +53,12 @@ private:
     bool vLater = false;
     bool vReading = false;
 };
+
+class TForm_Sal_SaleDocuments;
+
+namespace SaleCustomerTurnover {
+// The sale window's customer turnover ("گردش حساب مشتری" by the form's CustomerAccountKind 0, its
+// statement "صورت وضعیت" by 1), shown on forms that keep a customer account: the document's customer
+// from the fiscal year's start to the document's date.
+QAction *fAddAction(TForm_Sal_SaleDocuments *window);
+} // namespace SaleCustomerTurnover

@@ -1121,6 +1121,34 @@ private Q_SLOTS:
             QStringLiteral("DELETE FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RecNo = 130")));
     }
 
+    // A form that keeps a customer account offers the customer's turnover or statement (by its kind) up to
+    // the document's date; another form does not.
+    void customerTurnover_data()
+    {
+        QTest::addColumn<int>("customerAccount");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("turnover") << 1 << 0 << QStringList{QStringLiteral("Form: گردش حساب مشتری - مشتری هفت")};
+        QTest::newRow("statement") << 1 << 1 << QStringList{QStringLiteral("Form: صورت وضعیت - مشتری هفت")};
+        QTest::newRow("no account") << 0 << 0 << QStringList();
+    }
+    void customerTurnover()
+    {
+        QFETCH(int, customerAccount);
+        QFETCH(int, kind);
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineForm SET CustomerAccount = ?, CustomerAccountKind = ?"
+                                    " WHERE Company = 1 AND RecNo = 11"),
+                     {customerAccount, kind}));
+        TForm_Sal_SaleDocuments window(session.mainWindow.get());
+        window.pManageForm(11, 1);
+        QVERIFY(window.pShowDocument(100, Session.FiscalYearStart));
+        QCOMPARE(window.AclCustomerTurnover->isVisible(), customerAccount == 1);
+        window.MyEdit_CustomerName->setText(QStringLiteral("مشتری هفت"));
+        ScriptedResponder::clear();
+        if (customerAccount == 1) window.AclCustomerTurnover->trigger();
+        QTEST(ScriptedResponder::shownSummaries(), "shown");
+    }
+
     // The list function reads for the session's user and company only, and only with the process right; its
     // texts stay values.
     void listFunctionRights()
