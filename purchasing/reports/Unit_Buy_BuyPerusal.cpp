@@ -25,14 +25,11 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QShowEvent>
 #include <QSqlQuery>
-#include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -85,23 +82,6 @@ const char *const BuyReviewTemplate = "Rep_Buy_BuyPerusal";
 // The group trees of the group review: goods groups and service groups.
 const TreeSource BuyGoodsGroups{"Tbl_Clr_DefineGroupObject", "RecNo", "NameGroup", "RNChild"};
 const TreeSource BuyServiceGroups{"Sal.Tbl_GroupService", "RecNo", "GroupName", "RNChild"};
-
-QString fNumber(const QVariant &v)
-{
-    const double d = v.toDouble();
-    return d == 0 ? QString() : QLocale(QLocale::English).toString(d, 'f', d == qRound64(d) ? 0 : 3);
-}
-
-QTableWidget *fGrid(const char *name, QWidget *parent)
-{
-    auto *grid = new QTableWidget(parent);
-    grid->setObjectName(QString::fromLatin1(name));
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
-    return grid;
-}
 
 QString fArray(const QList<int> &values)
 {
@@ -596,59 +576,73 @@ void TForm_Buy_BuyPerusal::pChart()
     fShowFormModal(chart);
 }
 
-TForm_Buy_BuyCircuit::TForm_Buy_BuyCircuit(QWidget *parent) : TFormBase(parent)
+TForm_Buy_BuyCircuit::TForm_Buy_BuyCircuit(QWidget *parent)
+    : TBuy_ReportList(parent, "TForm_Buy_BuyCircuit", QStringLiteral("گردش خريد"), "MyDBGrid_Circuit",
+                      "Rep_Clr_BuyCircuit")
 {
-    setObjectName(QStringLiteral("TForm_Buy_BuyCircuit"));
-    setWindowTitle(QStringLiteral("گردش خريد"));
-    setLayoutDirection(Qt::RightToLeft);
-    resize(1200, 640);
-    auto *layout = new QVBoxLayout(this);
     Label_Des = new QLabel(this);
-    layout->addWidget(Label_Des);
-    MyDBGrid_Circuit = fGrid("MyDBGrid_Circuit", this);
-    layout->addWidget(MyDBGrid_Circuit, 1);
-    Label_Sum = new QLabel(this);
-    Label_Sum->setObjectName(QStringLiteral("Label_Sum"));
-    layout->addWidget(Label_Sum);
+    Label_Des->setObjectName(QStringLiteral("Label_Des"));
+    vLayout->insertWidget(1, Label_Des);
+    pColumns({{"NameDocument", "نوع سند", -1, false},
+              {"DocumentNo", "سند", -1, false},
+              {"DocumentDate", "تاريخ", -1, false},
+              {"CodeFormal", "کد فروشنده", -1, false},
+              {"NameFormal", "فروشنده", -1, false},
+              {"FactorNo", "شماره فاکتور", -1, false},
+              {"FactorDate", "تاريخ فاکتور", -1, false},
+              {"AdvertNo", "شماره عطف", -1, false},
+              {"CodeObject", "کد ", -1, false},
+              {"NameObject", "عنوان", -1, false},
+              {"NameScruple", "واحد سنجش", -1, false},
+              {"NameProject", "نام پروژه", -1, false},
+              {"Des", "توضيحات", -1, false},
+              {"PriQty", "مقدار", 3, true},
+              {"Rate", "نرخ", 3, false},
+              {"Amount", "مبلغ", 3, true},
+              {"Discount", "تخفيف", 3, true},
+              {"CostOther", "ساير هزينه", 3, true},
+              {"CostCarry", "هزينه حمل", 3, true},
+              {"Tax", "ماليات بر ارزش افزوده", 3, true},
+              {"Toll", "عوارض بر ارزش افزوده", 3, true},
+              {"Total", "جمع خريد", 3, true},
+              {"ReAmount", "مبلغ برگشتي", 3, true},
+              {"TotalValuta", "مبلغ ارز", 3, false},
+              {"Valuta_Rate", "نرخ برابری", 3, false},
+              {"ValutaName", "ارز", -1, false},
+              {"NoDetection", "شماره پیگیری", -1, false},
+              {"DateDetection", "تاریخ پیگیری", -1, false}});
+    resize(1300, 640);
 }
 
 void TForm_Buy_BuyCircuit::pFetch(const SaleReviewPath &path, const QList<int> &kinds, const QString &start,
                                   const QString &end, int selected, int tax)
 {
-    static const QStringList columns = {"NameDocument", "DocumentNo", "DocumentDate", "CodeFormal", "NameFormal",
-                                        "FactorNo", "CodeObject", "NameObject", "NameScruple", "PriQty",
-                                        "Rate", "Amount", "Discount", "CostOther", "CostCarry", "Total", "Tax",
-                                        "Toll", "ReAmount"};
-    static const QStringList captions = {"نوع سند", "سند", "تاريخ", "کد فروشنده", "فروشنده", "شماره فاکتور",
-                                         "کد کالا", "عنوان کالا", "واحد", "مقدار", "نرخ", "مبلغ", "تخفيف",
-                                         "ساير هزينه", "هزينه حمل", "جمع", "ماليات ارزش افزوده",
-                                         "عوارض ارزش افزوده", "مبلغ برگشتي"};
-    MyDBGrid_Circuit->setColumnCount(columns.size());
-    MyDBGrid_Circuit->setHorizontalHeaderLabels(captions);
-    MyDBGrid_Circuit->setRowCount(0);
-    double qty = 0, amount = 0, total = 0;
     QVariantList values = fSaleReviewPathValues(path);
     values << fArray(kinds) << start << end << selected << tax;
-    try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT * FROM dbo.SP_Buy_BuyCircuit(%1, ?::int[], ?, ?, ?, ?)").arg(fSaleReviewPathSql()),
-            values);
-        while (q.next()) {
-            const int row = MyDBGrid_Circuit->rowCount();
-            MyDBGrid_Circuit->insertRow(row);
-            for (int c = 0; c < columns.size(); ++c) {
-                const QVariant v = q.value(columns[c]);
-                MyDBGrid_Circuit->setItem(row, c, new QTableWidgetItem(c >= 9 ? fNumber(v) : v.toString()));
-            }
-            qty += q.value(QStringLiteral("PriQty")).toDouble();
-            amount += q.value(QStringLiteral("Amount")).toDouble();
-            total += q.value(QStringLiteral("Total")).toDouble();
-        }
-    } catch (const SqlError &e) {
-        pMsgSqlError(e.text);
-    }
-    Label_Sum->setText(QStringLiteral("مقدار: %1    مبلغ: %2    جمع: %3")
-                           .arg(fNumber(qty), fNumber(amount), fNumber(total)));
+    pOpen(QStringLiteral("SELECT * FROM dbo.SP_Buy_BuyCircuit(%1, ?::int[], ?, ?, ?, ?)").arg(fSaleReviewPathSql()),
+          values);
+}
+
+QString TForm_Buy_BuyCircuit::fExportTitle() const
+{
+    return Label_Des->text();
+}
+
+QString TForm_Buy_BuyCircuit::fExportSheet() const
+{
+    return QStringLiteral("گردش خرید");
+}
+
+QString TForm_Buy_BuyCircuit::fPrintSql(QVariantList &values) const
+{
+    // The template's subtitle is the path; a return's quantity stands in its own column.
+    values = QVariantList{Label_Des->text()} + vValues;
+    return QStringLiteral("SELECT c.NameDocument, c.DocumentNo, c.DocumentDate, c.CodeObject, c.NameObject,"
+                          " CASE WHEN c.IndexDocument IN (1091, 1092) THEN 0 ELSE c.PriQty END AS PriQty,"
+                          " CASE WHEN c.IndexDocument IN (1091, 1092) THEN c.PriQty ELSE 0 END AS RePriQty,"
+                          " c.Amount, c.Discount, c.Tax, c.Toll, c.ReAmount, c.Total, ?::text AS Des"
+                          " FROM (%1) c")
+        .arg(vSql);
 }
 
 void pRegisterBuyReviewForms()

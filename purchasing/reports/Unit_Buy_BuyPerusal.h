@@ -5,6 +5,7 @@
 // Every figure is the server's (dbo.SP_Buy_BuyPerusal, dbo.SP_Buy_BuyCircuit), read as the session's user.
 
 #include "forms/FormBase.h"
+#include "reports/Unit_Buy_ReportCostCarryOrderBuy.h"
 #include "reports/Unit_Sal_ReportTools.h"
 
 #include <QMap>
@@ -14,7 +15,6 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QTableWidget;
 class QTimer;
 class TFiscalPeriod;
 class TForm_Main_ExportTo;
@@ -116,8 +116,9 @@ private:
     bool vShown = false;
 };
 
-// The lines of a circulation, shown in their own window.
-class TForm_Buy_BuyCircuit : public TFormBase
+// The lines of a circulation, one per price row behind the review's chosen rows, shown in their own window
+// with their totals, print (the goods purchase circulation's template) and export.
+class TForm_Buy_BuyCircuit : public TBuy_ReportList
 {
     Q_OBJECT
 
@@ -127,8 +128,11 @@ public:
                 int selected, int tax);
 
     QLabel *Label_Des;
-    QTableWidget *MyDBGrid_Circuit;
-    QLabel *Label_Sum;
+
+protected:
+    QString fExportTitle() const override;
+    QString fExportSheet() const override;
+    QString fPrintSql(QVariantList &values) const override;
 };
 
 void pRegisterBuyReviewForms();

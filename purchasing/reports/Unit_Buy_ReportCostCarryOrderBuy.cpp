@@ -44,7 +44,7 @@ QString fOrderCostKeys(const QVariantList &keys)
 }
 } // namespace
 
-TBuy_OrderCostList::TBuy_OrderCostList(QWidget *parent, const char *name, const QString &caption,
+TBuy_ReportList::TBuy_ReportList(QWidget *parent, const char *name, const QString &caption,
                                        const char *gridName, const char *templateName)
     : TFormBase(parent), vTemplate(QString::fromLatin1(templateName))
 {
@@ -86,12 +86,12 @@ TBuy_OrderCostList::TBuy_OrderCostList(QWidget *parent, const char *name, const 
     resize(1200, 640);
 }
 
-TBuy_OrderCostList::~TBuy_OrderCostList()
+TBuy_ReportList::~TBuy_ReportList()
 {
     setDataSet(nullptr);
 }
 
-void TBuy_OrderCostList::pColumns(const QList<Column> &columns)
+void TBuy_ReportList::pColumns(const QList<Column> &columns)
 {
     vColumns = columns;
     for (const Column &c : columns) {
@@ -105,7 +105,7 @@ void TBuy_OrderCostList::pColumns(const QList<Column> &columns)
     }
 }
 
-void TBuy_OrderCostList::pOpen(const QString &sql, const QVariantList &values)
+void TBuy_ReportList::pOpen(const QString &sql, const QVariantList &values)
 {
     vSql = sql;
     vValues = values;
@@ -120,7 +120,7 @@ void TBuy_OrderCostList::pOpen(const QString &sql, const QVariantList &values)
     pSums();
 }
 
-void TBuy_OrderCostList::pSums()
+void TBuy_ReportList::pSums()
 {
     QStringList parts;
     if (ADO_List->isOpen())
@@ -134,7 +134,7 @@ void TBuy_OrderCostList::pSums()
     Label_Sum->setText(parts.join(QStringLiteral("    ")));
 }
 
-QList<int> TBuy_OrderCostList::fChosen(const QString &field) const
+QList<int> TBuy_ReportList::fChosen(const QString &field) const
 {
     QList<int> keys;
     if (!ADO_List->isOpen()) return keys;
@@ -144,32 +144,49 @@ QList<int> TBuy_OrderCostList::fChosen(const QString &field) const
     return keys;
 }
 
-void TBuy_OrderCostList::pPrint(int mode)
+void TBuy_ReportList::pPrint(int mode)
 {
     // Printing with nothing to print only says so; the rows are read again as they stand.
     if (!ADO_List->isOpen() || ADO_List->isEmpty()) {
         pMsgError(QStringLiteral("!!داده ای برای گزارش نیست"));
         return;
     }
-    pReportRows(this, mode, vTemplate, QStringLiteral("گزارش چاپ ") + windowTitle(), vSql, vValues);
+    QVariantList values;
+    const QString sql = fPrintSql(values);
+    pReportRows(this, mode, vTemplate, QStringLiteral("گزارش چاپ ") + windowTitle(), sql, values);
 }
 
-void TBuy_OrderCostList::pConfExport(TForm_Main_ExportTo &exporter)
+QString TBuy_ReportList::fPrintSql(QVariantList &values) const
 {
-    exporter.AddFieldToLisBox(ADO_List, MyDBGrid_Circuit, QStringLiteral("لیست ") + windowTitle(),
-                              QStringLiteral("لیست ") + windowTitle());
+    values = vValues;
+    return vSql;
 }
 
-void TBuy_OrderCostList::pExport()
+QString TBuy_ReportList::fExportTitle() const
 {
-    if (!ADO_List->isOpen() || !fExcelExportAllowed(this, QStringLiteral("لیست ") + windowTitle())) return;
+    return QStringLiteral("لیست ") + windowTitle();
+}
+
+QString TBuy_ReportList::fExportSheet() const
+{
+    return QStringLiteral("لیست ") + windowTitle();
+}
+
+void TBuy_ReportList::pConfExport(TForm_Main_ExportTo &exporter)
+{
+    exporter.AddFieldToLisBox(ADO_List, MyDBGrid_Circuit, fExportTitle(), fExportSheet());
+}
+
+void TBuy_ReportList::pExport()
+{
+    if (!ADO_List->isOpen() || !fExcelExportAllowed(this, QStringLiteral("گزارش اکسل ") + windowTitle())) return;
     TForm_Main_ExportTo exporter(this);
     pConfExport(exporter);
     fShowFormModal(exporter);
 }
 
 TForm_Buy_ReportCostCarryOrderBuy::TForm_Buy_ReportCostCarryOrderBuy(QWidget *parent)
-    : TBuy_OrderCostList(parent, "TForm_Buy_ReportCostCarryOrderBuy", QStringLiteral("گزارش هزینه های سفارش"),
+    : TBuy_ReportList(parent, "TForm_Buy_ReportCostCarryOrderBuy", QStringLiteral("گزارش هزینه های سفارش"),
                          "MyDBGrid_DefineObject", OrderCostTemplate)
 {
     MyDBGrid_DefineObject = MyDBGrid_Circuit;
@@ -248,7 +265,7 @@ void TForm_Buy_ReportCostCarryOrderBuy::pCircuit()
 }
 
 TForm_Buy_CircuitCostCarryOrderBuy::TForm_Buy_CircuitCostCarryOrderBuy(QWidget *parent)
-    : TBuy_OrderCostList(parent, "TForm_Buy_CircuitCostCarryOrderBuy", QStringLiteral("گردش هزینه خای سفارش"),
+    : TBuy_ReportList(parent, "TForm_Buy_CircuitCostCarryOrderBuy", QStringLiteral("گردش هزینه خای سفارش"),
                          "MyDBGrid_Circuit", OrderCostCircuitTemplate)
 {
     pColumns({{"OrderDocumentNo", "شماره سفارش", -1, false},
@@ -290,7 +307,7 @@ void TForm_Buy_CircuitCostCarryOrderBuy::pServices()
 }
 
 TForm_Buy_CircuitCostServiceOrderBuy::TForm_Buy_CircuitCostServiceOrderBuy(QWidget *parent)
-    : TBuy_OrderCostList(parent, "TForm_Buy_CircuitCostServiceOrderBuy", QStringLiteral("گردش هزینه خدمات"),
+    : TBuy_ReportList(parent, "TForm_Buy_CircuitCostServiceOrderBuy", QStringLiteral("گردش هزینه خدمات"),
                          "MyDBGrid_Circuit", OrderCostServicesTemplate)
 {
     pColumns({{"DocumentNo", "شماره فاکتور خرید", -1, false},

@@ -15,16 +15,16 @@ class TForm_Main_ExportTo;
 class TMyDBGrid;
 class TMyEdit;
 
-// What the three windows share: a read-only list of the server's rows, its footer sums, its print and
-// export.
-class TBuy_OrderCostList : public TFormBase
+// What the purchase reports' lists share (the order-cost windows, the purchase circulation): a read-only
+// list of the server's rows, its footer sums, its print and export.
+class TBuy_ReportList : public TFormBase
 {
     Q_OBJECT
 
 public:
-    TBuy_OrderCostList(QWidget *parent, const char *name, const QString &caption, const char *gridName,
+    TBuy_ReportList(QWidget *parent, const char *name, const QString &caption, const char *gridName,
                        const char *templateName);
-    ~TBuy_OrderCostList() override;
+    ~TBuy_ReportList() override;
 
     // Print (1), preview (2) or design (3) of the rows.
     void pPrint(int mode);
@@ -43,6 +43,11 @@ public:
     QAction *AclExportTo;
 
 protected:
+    // The export's title and sheet: "لیست " and the caption.
+    virtual QString fExportTitle() const;
+    virtual QString fExportSheet() const;
+    // The rows printed: the list's own statement.
+    virtual QString fPrintSql(QVariantList &values) const;
     struct Column
     {
         const char *field;
@@ -63,7 +68,7 @@ private:
     QString vTemplate;
 };
 
-class TForm_Buy_ReportCostCarryOrderBuy : public TBuy_OrderCostList
+class TForm_Buy_ReportCostCarryOrderBuy : public TBuy_ReportList
 {
     Q_OBJECT
 
@@ -93,7 +98,7 @@ private:
 
 // The circulation of orders: every priced document row of the orders in vOrders, whatever its date, with
 // its item, prices and order-cost share (dbo.Fun_Buy_OrderCostCircuit).
-class TForm_Buy_CircuitCostCarryOrderBuy : public TBuy_OrderCostList
+class TForm_Buy_CircuitCostCarryOrderBuy : public TBuy_ReportList
 {
     Q_OBJECT
 
@@ -112,7 +117,7 @@ protected:
 };
 
 // The service purchases behind the order costs of document rows (vRows), each row's part of each.
-class TForm_Buy_CircuitCostServiceOrderBuy : public TBuy_OrderCostList
+class TForm_Buy_CircuitCostServiceOrderBuy : public TBuy_ReportList
 {
     Q_OBJECT
 

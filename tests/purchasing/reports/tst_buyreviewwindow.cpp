@@ -30,20 +30,13 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace UserRoles;
 
 namespace {
-QString fGridText(QTableWidget *grid, int column)
-{
-    QStringList rows;
-    for (int r = 0; r < grid->rowCount(); ++r)
-        rows << (grid->item(r, column) ? grid->item(r, column)->text() : QString());
-    return rows.join(u',');
-}
 
 // A column of the review's rows as the grid shows them.
 QString fReviewText(const TForm_Buy_BuyPerusal &review, const QString &field)
@@ -160,7 +153,9 @@ private Q_SLOTS:
         TForm_Buy_BuyCircuit circuit;
         SaleReviewPath path{{QStringLiteral("Object"), 1, 2}};
         circuit.pFetch(path, review.fKinds(), review.MyEdit_StartDate->text(), review.MyEdit_EndDate->text(), 0, 0);
-        QCOMPARE(fGridText(circuit.MyDBGrid_Circuit, 11), QStringLiteral("300"));
+        QCOMPARE(circuit.ADO_List->recordCount(), 1);
+        QCOMPARE(circuit.ADO_List->asString(QStringLiteral("Amount")).toDouble(), 300.0);
+        QVERIFY2(circuit.Label_Sum->text().contains(QStringLiteral("مبلغ: 300")), qPrintable(circuit.Label_Sum->text()));
         QCOMPARE(fShownMessages(), QStringList());
     }
 
@@ -255,6 +250,19 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         review.AclExportToChar->trigger();
         QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: رسم نمودار")});
+
+        // The circulation prints its lines under the path over the goods purchase circulation's template.
+        TForm_Buy_BuyCircuit circuit;
+        circuit.Label_Des->setText(QStringLiteral("اقلام:G1 - پیچ"));
+        circuit.pFetch({{QStringLiteral("Object"), 1, 1}}, review.fKinds(), review.MyEdit_StartDate->text(),
+                       review.MyEdit_EndDate->text(), 0, 0);
+        text = print(circuit.AclPrinting, QStringLiteral("circuit.pdf"));
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("PrintDialog: Rep_Clr_BuyCircuit.fr3")});
+        for (const char *shown : {"G1", "800"})
+            QVERIFY2(text.contains(QString::fromUtf8(shown)), qPrintable(text));
+        ScriptedResponder::clear();
+        circuit.AclExportTo->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: ارسال اطلاعات به")});
     }
 };
 

@@ -34,7 +34,7 @@ using namespace UserRoles;
 
 namespace {
 // A column of a list's rows, in the grid's order.
-QString fGridText(const TBuy_OrderCostList &list, const QString &field)
+QString fGridText(const TBuy_ReportList &list, const QString &field)
 {
     QStringList rows;
     for (int r = 0; r < list.ADO_List->recordCount(); ++r)
