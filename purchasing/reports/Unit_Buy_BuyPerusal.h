@@ -67,7 +67,9 @@ public:
     SaleReviewPath fPath() const { return vPaths.value(vPaths.size() - 1); }
     void pWarning(bool on);
 
-    int vSystem = 1;
+    // 1 the purchasing menu, 2 the foreign orders' menu, 0 an opener that sets none (the pricing window):
+    // as 2.
+    int vSystem = 0;
     TFiscalPeriod *Period;
     TMyEdit *MyEdit_StartDate;
     TMyEdit *MyEdit_EndDate;

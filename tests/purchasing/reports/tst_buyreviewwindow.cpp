@@ -114,6 +114,12 @@ private Q_SLOTS:
         QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: مرور خريد ")});
         TForm_Buy_BuyPerusal review;
         QVERIFY(review.width() <= 1366 && review.height() <= 768 - 32);
+        // An opener that sets no mode (the pricing window) reviews the kinds ticked, as the foreign orders'
+        // menu does; the purchasing menu's mode the purchase invoices whatever the boxes say.
+        review.CheckBox_ReBuy->setChecked(false);
+        QCOMPARE(review.fKinds(), (QList<int>{0, 1013, 1167, 1014, 1168, 1092}));
+        review.vSystem = 1;
+        QCOMPARE(review.fKinds(), (QList<int>{0, 1169, 1170}));
         TForm_Buy_BuyCircuit circuit;
         QVERIFY(circuit.width() <= 1366 && circuit.height() <= 768 - 32);
     }
@@ -164,6 +170,7 @@ private Q_SLOTS:
     void periodBoxes()
     {
         TForm_Buy_BuyPerusal review(session.mainWindow.get());
+        review.vSystem = 1;
         review.show();
         QCOMPARE(review.MyEdit_StartDate->text(), QStringLiteral("1403/01/01"));
         QCOMPARE(review.Period->ComboBox_StartMonth->count(), 12);
