@@ -61,19 +61,18 @@ const QList<BuyReviewColumn> BuyReviewColumns{{"KindName", "نوع خرید", fa
 constexpr int BuyReviewValutaColumn = 15;
 
 // The totals line under the grid, over the rows the grid shows.
-const QList<QPair<const char *, const char *>> BuyReviewSums{
-    {"PriQty", "جمع مقدار اصلی"},
-    {"Amount", "جمع مبلغ"},
-    {"Discount", "جمع تخفیف"},
-    {"CostOther", "جمع سایر هزینه ها"},
-    {"Total", "جمع بهاي تمام شده"},
-    {"Tax", "جمع ماليات بر ارزش افزوده"},
-    {"Toll", "جمع عوارض  بر ارزش افزوده"},
-    {"RePriQty", "جمع مقدار برگشتي"},
-    {"ReAmount", "جمع مبلغ برگشتي"},
-    {"NetPriQty", "جمع مقدار خالص"},
-    {"NetAmount", "جمع مبلغ خالص"},
-    {"TotalValuta", "جمع مبلغ ارز"}};
+const QList<QPair<const char *, const char *>> BuyReviewSums{{"PriQty", "جمع مقدار اصلی"},
+                                                             {"Amount", "جمع مبلغ"},
+                                                             {"Discount", "جمع تخفیف"},
+                                                             {"CostOther", "جمع سایر هزینه ها"},
+                                                             {"Total", "جمع بهاي تمام شده"},
+                                                             {"Tax", "جمع ماليات بر ارزش افزوده"},
+                                                             {"Toll", "جمع عوارض  بر ارزش افزوده"},
+                                                             {"RePriQty", "جمع مقدار برگشتي"},
+                                                             {"ReAmount", "جمع مبلغ برگشتي"},
+                                                             {"NetPriQty", "جمع مقدار خالص"},
+                                                             {"NetAmount", "جمع مبلغ خالص"},
+                                                             {"TotalValuta", "جمع مبلغ ارز"}};
 
 const QString BuyReviewWarning = QStringLiteral("محدوده اسناد تغيير کرده دکمه اعمال فيلتر را کليک کنيد.");
 constexpr int BuyReviewPrintCode = 2215;
@@ -168,8 +167,8 @@ TForm_Buy_BuyPerusal::TForm_Buy_BuyPerusal(QWidget *parent) : TFormBase(parent)
     documentsLayout->addWidget(CheckBox_NoTaxAndTol, 1, 1);
     documentsLayout->addWidget(chk_ShowValuta, 2, 0);
     optionRow->addWidget(documents);
-    AclApplicatorFilter = fAddAction("AclApplicatorFilter", QStringLiteral("اعمال فيلتر"), [this] { pFetch(); },
-                                     Qt::Key_F5);
+    AclApplicatorFilter = fAddAction(
+        "AclApplicatorFilter", QStringLiteral("اعمال فيلتر"), [this] { pFetch(); }, Qt::Key_F5);
     auto *apply = new QToolButton(options);
     apply->setDefaultAction(AclApplicatorFilter);
     optionRow->addWidget(apply);
@@ -215,11 +214,15 @@ TForm_Buy_BuyPerusal::TForm_Buy_BuyPerusal(QWidget *parent) : TFormBase(parent)
     // A double click drills one level further along the usual order; at the activity level it opens the
     // circulation.
     connect(MyDBGrid_Perusal, &QAbstractItemView::doubleClicked, this, [this] {
-        static const QHash<QString, QString> next = {{"GObject", "Object"},     {"Object", "DFormal"},
-                                                     {"DFormal", "CostCenter"}, {"CostCenter", "Project"},
+        static const QHash<QString, QString> next = {{"GObject", "Object"},
+                                                     {"Object", "DFormal"},
+                                                     {"DFormal", "CostCenter"},
+                                                     {"CostCenter", "Project"},
                                                      {"Formal", "Formal"}};
-        if (next.contains(fCurrentLevel())) pDetail(next.value(fCurrentLevel()));
-        else pCircuit();
+        if (next.contains(fCurrentLevel()))
+            pDetail(next.value(fCurrentLevel()));
+        else
+            pCircuit();
     });
 
     auto *viewBar = new QToolBar(this);
@@ -228,8 +231,10 @@ TForm_Buy_BuyPerusal::TForm_Buy_BuyPerusal(QWidget *parent) : TFormBase(parent)
     for (const BuyReviewLevel &level : fLevels()) {
         QAction *view = fAddAction(qPrintable(QStringLiteral("Acl%1Perusal").arg(level.key)), level.view,
                                    [this, key = level.key] {
-                                       if (key == QLatin1String("GObject")) pGroupView(1);
-                                       else pView(key);
+                                       if (key == QLatin1String("GObject"))
+                                           pGroupView(1);
+                                       else
+                                           pView(key);
                                    });
         vViewActions.insert(level.key, view);
         QAction *detail = fAddAction(qPrintable(QStringLiteral("Acl%1Detail").arg(level.key)), level.detail,
@@ -238,7 +243,8 @@ TForm_Buy_BuyPerusal::TForm_Buy_BuyPerusal(QWidget *parent) : TFormBase(parent)
         detailBar->addAction(detail);
     }
     // The group button runs the service groups' review and offers both.
-    AclGServicePerusal = fAddAction("AclGServicePerusal", QStringLiteral("گروه خدمات"), [this] { pGroupView(2); });
+    AclGServicePerusal =
+        fAddAction("AclGServicePerusal", QStringLiteral("گروه خدمات"), [this] { pGroupView(2); });
     for (const BuyReviewLevel &level : fLevels()) {
         if (level.key != QLatin1String("GObject")) {
             viewBar->addAction(vViewActions.value(level.key));
@@ -256,8 +262,9 @@ TForm_Buy_BuyPerusal::TForm_Buy_BuyPerusal(QWidget *parent) : TFormBase(parent)
     AclBackDetail = fAddAction("AclBackDetail", QStringLiteral("بازگشت"), [this] { pBack(); });
     AclCircuit = fAddAction("AclCircuit", QStringLiteral("گردش"), [this] { pCircuit(); });
     detailBar->addActions({AclBackDetail, AclCircuit});
-    AclPrintPreview = fAddAction("AclPrintPreview", QStringLiteral("نمايش"), [this] { pPrint(2); },
-                                 QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("نمايش"), [this] { pPrint(2); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrint(3); });
     connect(AclPrinting, &QAction::triggered, this, [this] { pPrint(1); });
     AclPrinting->setText(QStringLiteral("چاپ"));
@@ -381,8 +388,9 @@ void TForm_Buy_BuyPerusal::pDetail(const QString &level)
     if (vStack.isEmpty() || !ADO_Report->isOpen() || ADO_Report->isEmpty()) return;
     // The chosen rows take the place of the level's earlier choices: they were shown under them.
     const SaleReviewPath path = fWithoutLevel(fPath(), fCurrentLevel()) + fChosen();
-    vDes << QStringLiteral("%1:%2 - %3/").arg(fLabel(fCurrentLevel()), ADO_Report->asString(QStringLiteral("Code")),
-                                              ADO_Report->asString(QStringLiteral("Name")));
+    vDes << QStringLiteral("%1:%2 - %3/")
+                .arg(fLabel(fCurrentLevel()), ADO_Report->asString(QStringLiteral("Code")),
+                     ADO_Report->asString(QStringLiteral("Name")));
     vBackRows << qMakePair(ADO_Report->asString(QStringLiteral("RecNo")).toInt(),
                            ADO_Report->asString(QStringLiteral("KindOfService")).toInt());
     vStack << level;
@@ -402,7 +410,8 @@ void TForm_Buy_BuyPerusal::pBack()
     pFetch();
     if (!vBackRows.isEmpty()) {
         const QPair<int, int> row = vBackRows.takeLast();
-        ADO_Report->locate({QStringLiteral("RecNo"), QStringLiteral("KindOfService")}, {row.first, row.second});
+        ADO_Report->locate({QStringLiteral("RecNo"), QStringLiteral("KindOfService")},
+                           {row.first, row.second});
     }
 }
 
@@ -423,7 +432,8 @@ QString TForm_Buy_BuyPerusal::fSql(QVariantList &values) const
     values = QVariantList{fCurrentLevel()} + fSaleReviewPathValues(fPath());
     values << fArray(fKinds()) << Period->fStart() << Period->fEnd() << fSelected() << fTax()
            << chk_ShowValuta->isChecked();
-    return QStringLiteral("SELECT * FROM dbo.SP_Buy_BuyPerusal(?, %1, ?::int[], ?, ?, ?, ?, ?) WITH ORDINALITY")
+    return QStringLiteral(
+               "SELECT * FROM dbo.SP_Buy_BuyPerusal(?, %1, ?::int[], ?, ?, ?, ?, ?) WITH ORDINALITY")
         .arg(fSaleReviewPathSql());
 }
 
@@ -465,14 +475,16 @@ void TForm_Buy_BuyPerusal::pSums()
     QStringList parts;
     if (ADO_Report->isOpen())
         for (const auto &[field, caption] : BuyReviewSums) {
-            if (QLatin1String(field) == QLatin1String("TotalValuta") && !chk_ShowValuta->isChecked()) continue;
+            if (QLatin1String(field) == QLatin1String("TotalValuta") && !chk_ShowValuta->isChecked())
+                continue;
             Money sum;
             for (int row = 0; row < ADO_Report->recordCount(); ++row)
                 sum += fStrToMoney(ADO_Report->valueAt(row, QLatin1String(field)).toString());
             parts << QString::fromUtf8(caption) + QStringLiteral(": ") + fFormatNumber(sum);
         }
     Label_Sums->setText(parts.join(QStringLiteral("   |   ")));
-    Label_Counter->setText(QStringLiteral("%1 از %2").arg(ADO_Report->isEmpty() ? 0 : ADO_Report->recNo())
+    Label_Counter->setText(QStringLiteral("%1 از %2")
+                               .arg(ADO_Report->isEmpty() ? 0 : ADO_Report->recNo())
                                .arg(ADO_Report->recordCount()));
 }
 
@@ -481,10 +493,10 @@ void TForm_Buy_BuyPerusal::pCircuit()
     if (vStack.isEmpty() || !ADO_Report->isOpen() || ADO_Report->isEmpty()) return;
     const SaleReviewPath path = fWithoutLevel(fPath(), fCurrentLevel()) + fChosen();
     TForm_Buy_BuyCircuit circuit(this);
-    circuit.Label_Des->setText(Label_Des->text() + QStringLiteral("%1:%2 - %3").arg(
-                                                       fLabel(fCurrentLevel()),
-                                                       ADO_Report->asString(QStringLiteral("Code")),
-                                                       ADO_Report->asString(QStringLiteral("Name"))));
+    circuit.Label_Des->setText(Label_Des->text() + QStringLiteral("%1:%2 - %3")
+                                                       .arg(fLabel(fCurrentLevel()),
+                                                            ADO_Report->asString(QStringLiteral("Code")),
+                                                            ADO_Report->asString(QStringLiteral("Name"))));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     circuit.pFetch(path, fKinds(), Period->fStart(), Period->fEnd(), fSelected(), fTax());
     QApplication::restoreOverrideCursor();
@@ -516,7 +528,8 @@ void TForm_Buy_BuyPerusal::pPrint(int mode)
     if (vStack.isEmpty()) return;
     QVariantList values;
     const QString sql = fPrintSql(values);
-    pReportRows(this, mode, QLatin1String(BuyReviewTemplate), QStringLiteral("گزارش چاپ مرور خرید"), sql, values);
+    pReportRows(this, mode, QLatin1String(BuyReviewTemplate), QStringLiteral("گزارش چاپ مرور خرید"), sql,
+                values);
 }
 
 bool TForm_Buy_BuyPerusal::fConfExport(TForm_Main_ExportTo &exporter)
@@ -542,10 +555,10 @@ bool TForm_Buy_BuyPerusal::fConfExport(TForm_Main_ExportTo &exporter)
     TForm_Main_ExportTo::pIsotopeMyDBGrid(MyDBGrid_Perusal, grid);
     grid->SetDataSource(rows);
     if (fCurrentLevel() == QLatin1String("Object")) {
-        TForm_Main_ExportTo::pAddColumn(grid, QStringLiteral("TechnicalSpecs"), QStringLiteral("مشخصات فنی"), false,
-                                        {}, 0);
-        TForm_Main_ExportTo::pAddColumn(grid, QStringLiteral("NationalCode"), QStringLiteral("ایران کد"), false, {},
-                                        0);
+        TForm_Main_ExportTo::pAddColumn(grid, QStringLiteral("TechnicalSpecs"), QStringLiteral("مشخصات فنی"),
+                                        false, {}, 0);
+        TForm_Main_ExportTo::pAddColumn(grid, QStringLiteral("NationalCode"), QStringLiteral("ایران کد"),
+                                        false, {}, 0);
     }
     exporter.AddFieldToLisBox(rows, grid, title, QStringLiteral("مرور خرید"));
     return true;
@@ -619,7 +632,8 @@ void TForm_Buy_BuyCircuit::pFetch(const SaleReviewPath &path, const QList<int> &
 {
     QVariantList values = fSaleReviewPathValues(path);
     values << fArray(kinds) << start << end << selected << tax;
-    pOpen(QStringLiteral("SELECT * FROM dbo.SP_Buy_BuyCircuit(%1, ?::int[], ?, ?, ?, ?)").arg(fSaleReviewPathSql()),
+    pOpen(QStringLiteral("SELECT * FROM dbo.SP_Buy_BuyCircuit(%1, ?::int[], ?, ?, ?, ?)")
+              .arg(fSaleReviewPathSql()),
           values);
 }
 

@@ -45,7 +45,7 @@ QString fOrderCostKeys(const QVariantList &keys)
 } // namespace
 
 TBuy_ReportList::TBuy_ReportList(QWidget *parent, const char *name, const QString &caption,
-                                       const char *gridName, const char *templateName)
+                                 const char *gridName, const char *templateName)
     : TFormBase(parent), vTemplate(QString::fromLatin1(templateName))
 {
     setObjectName(QString::fromLatin1(name));
@@ -65,8 +65,9 @@ TBuy_ReportList::TBuy_ReportList(QWidget *parent, const char *name, const QStrin
     connect(ADO_List, &QAbstractItemModel::modelReset, this, [this] { pSums(); });
     connect(ADO_List, &QAbstractItemModel::layoutChanged, this, [this] { pSums(); });
 
-    AclPrintPreview = fAddAction("AclPrintPreview", QStringLiteral("نمايش"), [this] { pPrint(2); },
-                                 QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("نمايش"), [this] { pPrint(2); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrint(3); });
     connect(AclPrinting, &QAction::triggered, this, [this] { pPrint(1); });
     AclPrinting->setText(QStringLiteral("چاپ"));
@@ -179,7 +180,8 @@ void TBuy_ReportList::pConfExport(TForm_Main_ExportTo &exporter)
 
 void TBuy_ReportList::pExport()
 {
-    if (!ADO_List->isOpen() || !fExcelExportAllowed(this, QStringLiteral("گزارش اکسل ") + windowTitle())) return;
+    if (!ADO_List->isOpen() || !fExcelExportAllowed(this, QStringLiteral("گزارش اکسل ") + windowTitle()))
+        return;
     TForm_Main_ExportTo exporter(this);
     pConfExport(exporter);
     fShowFormModal(exporter);
@@ -187,7 +189,7 @@ void TBuy_ReportList::pExport()
 
 TForm_Buy_ReportCostCarryOrderBuy::TForm_Buy_ReportCostCarryOrderBuy(QWidget *parent)
     : TBuy_ReportList(parent, "TForm_Buy_ReportCostCarryOrderBuy", QStringLiteral("گزارش هزینه های سفارش"),
-                         "MyDBGrid_DefineObject", OrderCostTemplate)
+                      "MyDBGrid_DefineObject", OrderCostTemplate)
 {
     MyDBGrid_DefineObject = MyDBGrid_Circuit;
     pColumns({{"OrderDocumentNo", "شماره سفارش", -1, false},
@@ -204,8 +206,8 @@ TForm_Buy_ReportCostCarryOrderBuy::TForm_Buy_ReportCostCarryOrderBuy(QWidget *pa
     Period = new TFiscalPeriod(this, Session.FiscalYearStart, fReportEndDate());
     MyEdit_StartDate = Period->MyEdit_StartDate;
     MyEdit_EndDate = Period->MyEdit_EndDate;
-    AclApplicatorFilter =
-        fAddAction("AclApplicatorFilter", QStringLiteral("اعمال فيلتر"), [this] { pRefresh(); }, Qt::Key_F5);
+    AclApplicatorFilter = fAddAction(
+        "AclApplicatorFilter", QStringLiteral("اعمال فيلتر"), [this] { pRefresh(); }, Qt::Key_F5);
     AclCircuit = fAddAction("AclCircuit", QStringLiteral("ریز هزینه ها"), [this] { pCircuit(); });
     findChild<QToolBar *>(QStringLiteral("ToolBar_Title"))->insertAction(AclPrinting, AclCircuit);
     auto *filter = new QGroupBox(QStringLiteral("       محدوده اسناد"), this);
@@ -236,7 +238,8 @@ void TForm_Buy_ReportCostCarryOrderBuy::showEvent(QShowEvent *event)
 void TForm_Buy_ReportCostCarryOrderBuy::pRefresh()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    pOpen(QStringLiteral("SELECT * FROM dbo.SP_Buy_ReportCostCarryOrderBuy(?, ?)"), {Period->fStart(), Period->fEnd()});
+    pOpen(QStringLiteral("SELECT * FROM dbo.SP_Buy_ReportCostCarryOrderBuy(?, ?)"),
+          {Period->fStart(), Period->fEnd()});
     QApplication::restoreOverrideCursor();
     pCount();
 }
@@ -245,7 +248,8 @@ void TForm_Buy_ReportCostCarryOrderBuy::pCount()
 {
     const int rows = ADO_List->isOpen() ? ADO_List->recordCount() : 0;
     Label_Counter->setText(QStringLiteral("%1 از %2").arg(rows ? ADO_List->recNo() : 0).arg(rows));
-    AclCircuit->setEnabled(rows > 0 && Registry::fHasForm(QStringLiteral("TForm_Buy_CircuitCostCarryOrderBuy")));
+    AclCircuit->setEnabled(rows > 0 &&
+                           Registry::fHasForm(QStringLiteral("TForm_Buy_CircuitCostCarryOrderBuy")));
 }
 
 void TForm_Buy_ReportCostCarryOrderBuy::pCircuit()
@@ -253,7 +257,8 @@ void TForm_Buy_ReportCostCarryOrderBuy::pCircuit()
     const QList<int> orders = fChosenOrders();
     if (orders.isEmpty()) return;
     // The circulation reads the orders chosen from its properties.
-    const RegisteredForm circuit = Registry::fCreateForm(QStringLiteral("TForm_Buy_CircuitCostCarryOrderBuy"), this);
+    const RegisteredForm circuit =
+        Registry::fCreateForm(QStringLiteral("TForm_Buy_CircuitCostCarryOrderBuy"), this);
     if (!circuit.form) return;
     QVariantList keys;
     for (int order : orders)
@@ -266,7 +271,7 @@ void TForm_Buy_ReportCostCarryOrderBuy::pCircuit()
 
 TForm_Buy_CircuitCostCarryOrderBuy::TForm_Buy_CircuitCostCarryOrderBuy(QWidget *parent)
     : TBuy_ReportList(parent, "TForm_Buy_CircuitCostCarryOrderBuy", QStringLiteral("گردش هزینه خای سفارش"),
-                         "MyDBGrid_Circuit", OrderCostCircuitTemplate)
+                      "MyDBGrid_Circuit", OrderCostCircuitTemplate)
 {
     pColumns({{"OrderDocumentNo", "شماره سفارش", -1, false},
               {"DocumentNo", "شماره فاکتور خرید", -1, false},
@@ -308,7 +313,7 @@ void TForm_Buy_CircuitCostCarryOrderBuy::pServices()
 
 TForm_Buy_CircuitCostServiceOrderBuy::TForm_Buy_CircuitCostServiceOrderBuy(QWidget *parent)
     : TBuy_ReportList(parent, "TForm_Buy_CircuitCostServiceOrderBuy", QStringLiteral("گردش هزینه خدمات"),
-                         "MyDBGrid_Circuit", OrderCostServicesTemplate)
+                      "MyDBGrid_Circuit", OrderCostServicesTemplate)
 {
     pColumns({{"DocumentNo", "شماره فاکتور خرید", -1, false},
               {"CodeObject", "کد کالا", -1, false},

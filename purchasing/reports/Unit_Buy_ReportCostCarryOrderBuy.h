@@ -23,7 +23,7 @@ class TBuy_ReportList : public TFormBase
 
 public:
     TBuy_ReportList(QWidget *parent, const char *name, const QString &caption, const char *gridName,
-                       const char *templateName);
+                    const char *templateName);
     ~TBuy_ReportList() override;
 
     // Print (1), preview (2) or design (3) of the rows.

@@ -43,7 +43,8 @@ QString fReviewText(const TForm_Buy_BuyPerusal &review, const QString &field)
 {
     QStringList rows;
     for (int r = 0; r < review.ADO_Report->recordCount(); ++r)
-        rows << review.ADO_Report->valueAt(r, field).toString().remove(QRegularExpression(QStringLiteral("\\.0+$")));
+        rows << review.ADO_Report->valueAt(r, field).toString().remove(
+            QRegularExpression(QStringLiteral("\\.0+$")));
     return rows.join(u',');
 }
 
@@ -52,7 +53,8 @@ void pSelectRows(TForm_Buy_BuyPerusal &review, const QList<int> &rows)
     QItemSelectionModel *selection = review.MyDBGrid_Perusal->selectionModel();
     selection->clearSelection();
     for (int row : rows)
-        selection->select(review.ADO_Report->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        selection->select(review.ADO_Report->index(row, 0),
+                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 } // namespace
 
@@ -80,8 +82,10 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, Active)"
             " VALUES (1, 1, 'S1', 'نقاشی', 101, 1);"
-            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, RNSecScruple,"
-            " Each, Equal, TechnicalSpecs, NationalCode) VALUES (1, 1, 'G1', 'پیچ', 101, NULL, 0, 0, 'فولادی', 'IR-77');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, "
+            "RNSecScruple,"
+            " Each, Equal, TechnicalSpecs, NationalCode) VALUES (1, 1, 'G1', 'پیچ', 101, NULL, 0, 0, "
+            "'فولادی', 'IR-77');"
             // Goods group 5 with the subgroup 6 of G1.
             "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup) VALUES"
             " (5, 1, 0, '1', 'ابزار'), (6, 1, 5, '11', 'پیچ ها');"
@@ -92,7 +96,8 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
             " IndexDocument, AutoPrice, IndexState, System, IndexBase, RNFormal) VALUES"
             " (1, 20, 1, '1403/01/01', '1403/03/01', 1, 1169, 0, 2, 0, 1000, 8);"
-            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, KindOfService, PriValue,"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, KindOfService, "
+            "PriValue,"
             " Value, DIndexDocument, DIndexState, RNDFormal) VALUES (1, 100, 20, 1, 1, 1, 4, 4, 1169, 2, 7),"
             " (1, 101, 20, 2, 1, 2, 1, 1, 1169, 2, 8);"
             "INSERT INTO Tbl_Clr_DetailPrice (Company, RecNo, RefRecNo, IndexKind, Tot, TotFactor) VALUES"
@@ -143,7 +148,8 @@ private Q_SLOTS:
         review.vDetailActions.value(QStringLiteral("DFormal"))->trigger();
         QCOMPARE(fReviewText(review, QStringLiteral("Code")), QStringLiteral("7"));
         QCOMPARE(review.Label_Des->text(), QStringLiteral("اقلام:G1 - پیچ/"));
-        QCOMPARE(review.MyDBGrid_Perusal->Columns().Items(1)->Title().Caption(), QStringLiteral("کد فروشنده"));
+        QCOMPARE(review.MyDBGrid_Perusal->Columns().Items(1)->Title().Caption(),
+                 QStringLiteral("کد فروشنده"));
         QVERIFY(review.AclBackDetail->isEnabled());
         review.ADO_Report->last();
         review.AclBackDetail->trigger();
@@ -151,17 +157,20 @@ private Q_SLOTS:
         QCOMPARE(review.ADO_Report->asString(QStringLiteral("Code")), QStringLiteral("G1"));
         // The grid's filter bar narrows the totals too.
         const int code = review.ADO_Report->fieldIndex(QStringLiteral("Code"));
-        review.ADO_Report->setFilter([code](const QVariantList &row) { return row.value(code).toString() == "S1"; });
+        review.ADO_Report->setFilter(
+            [code](const QVariantList &row) { return row.value(code).toString() == "S1"; });
         QVERIFY2(review.Label_Sums->text().contains(QStringLiteral("جمع مبلغ: 300")),
                  qPrintable(review.Label_Sums->text()));
         review.ADO_Report->clearFilter();
         review.ADO_Report->last();
         TForm_Buy_BuyCircuit circuit;
         SaleReviewPath path{{QStringLiteral("Object"), 1, 2}};
-        circuit.pFetch(path, review.fKinds(), review.MyEdit_StartDate->text(), review.MyEdit_EndDate->text(), 0, 0);
+        circuit.pFetch(path, review.fKinds(), review.MyEdit_StartDate->text(), review.MyEdit_EndDate->text(),
+                       0, 0);
         QCOMPARE(circuit.ADO_List->recordCount(), 1);
         QCOMPARE(circuit.ADO_List->asString(QStringLiteral("Amount")).toDouble(), 300.0);
-        QVERIFY2(circuit.Label_Sum->text().contains(QStringLiteral("مبلغ: 300")), qPrintable(circuit.Label_Sum->text()));
+        QVERIFY2(circuit.Label_Sum->text().contains(QStringLiteral("مبلغ: 300")),
+                 qPrintable(circuit.Label_Sum->text()));
         QCOMPARE(fShownMessages(), QStringList());
     }
 
@@ -220,7 +229,8 @@ private Q_SLOTS:
         };
         pSelectRows(review, {1});
         QString text = print(review.AclPrinting, QStringLiteral("all.pdf"));
-        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("PrintDialog: Rep_Buy_BuyPerusal.fr3")});
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("PrintDialog: Rep_Buy_BuyPerusal.fr3")});
         for (const char *shown : {"مرور خريد", "G1", "S1", "1,100"})
             QVERIFY2(text.contains(fFoldedText(QString::fromUtf8(shown)).simplified()), qPrintable(text));
         review.vViewActions.value(QStringLiteral("DFormal"))->trigger();
@@ -246,9 +256,10 @@ private Q_SLOTS:
         const QJsonObject all = sheet.value(QStringLiteral("cells")).toObject();
         for (auto c = all.begin(); c != all.end(); ++c)
             cells << c.value().toObject().value(QStringLiteral("v")).toVariant().toString();
-        for (const QString &shown : {QStringLiteral("تراز اقلام"), QStringLiteral("مشخصات فنی"),
-                                     QStringLiteral("ایران کد"), QStringLiteral("فولادی"), QStringLiteral("IR-77"),
-                                     QStringLiteral("G1"), QStringLiteral("800"), QStringLiteral("کد اقلام")})
+        for (const QString &shown :
+             {QStringLiteral("تراز اقلام"), QStringLiteral("مشخصات فنی"), QStringLiteral("ایران کد"),
+              QStringLiteral("فولادی"), QStringLiteral("IR-77"), QStringLiteral("G1"), QStringLiteral("800"),
+              QStringLiteral("کد اقلام")})
             QVERIFY2(cells.contains(shown), qPrintable(shown + u' ' + cells.join(u',')));
         ScriptedResponder::clear();
         review.AclExportTo->trigger();
@@ -264,7 +275,8 @@ private Q_SLOTS:
         circuit.pFetch({{QStringLiteral("Object"), 1, 1}}, review.fKinds(), review.MyEdit_StartDate->text(),
                        review.MyEdit_EndDate->text(), 0, 0);
         text = print(circuit.AclPrinting, QStringLiteral("circuit.pdf"));
-        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("PrintDialog: Rep_Clr_BuyCircuit.fr3")});
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("PrintDialog: Rep_Clr_BuyCircuit.fr3")});
         for (const char *shown : {"G1", "800"})
             QVERIFY2(text.contains(QString::fromUtf8(shown)), qPrintable(text));
         ScriptedResponder::clear();

@@ -9,8 +9,8 @@
 #include "UserRoles.h"
 #include "XlsxCheck.h"
 #include "controls/MyEdit.h"
-#include "data/DataSet.h"
 #include "controls/NavBar.h"
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "forms/ScriptedResponder.h"
@@ -38,7 +38,8 @@ QString fGridText(const TBuy_ReportList &list, const QString &field)
 {
     QStringList rows;
     for (int r = 0; r < list.ADO_List->recordCount(); ++r)
-        rows << list.ADO_List->valueAt(r, field).toString().remove(QRegularExpression(QStringLiteral("\\.0+$")));
+        rows << list.ADO_List->valueAt(r, field).toString().remove(
+            QRegularExpression(QStringLiteral("\\.0+$")));
     return rows.join(u',');
 }
 } // namespace
@@ -123,7 +124,8 @@ private Q_SLOTS:
         QCOMPARE(fGridText(report, QStringLiteral("TotFactor")), QStringLiteral("800"));
         QCOMPARE(fGridText(report, QStringLiteral("Other")), QStringLiteral("120"));
         QCOMPARE(fGridText(report, QStringLiteral("SumTot")), QStringLiteral("920"));
-        QVERIFY2(report.Label_Sum->text().contains(QStringLiteral("مبلغ: 800")), qPrintable(report.Label_Sum->text()));
+        QVERIFY2(report.Label_Sum->text().contains(QStringLiteral("مبلغ: 800")),
+                 qPrintable(report.Label_Sum->text()));
         QCOMPARE(report.Label_Counter->text(), QStringLiteral("1 از 1"));
         QCOMPARE(report.fChosenOrders(), QList<int>{600});
         QVERIFY(report.AclCircuit->isEnabled());
@@ -190,13 +192,15 @@ private Q_SLOTS:
             QCOMPARE(exporter.AclExportToExcelExecute(), path);
         }
         const QJsonObject sheet = XlsxCheck::fSheet(XlsxCheck::fReadBack(path), 0);
-        QCOMPARE(sheet.value(QStringLiteral("name")).toString(), QStringLiteral("لیست گزارش هزینه های سفارش"));
+        QCOMPARE(sheet.value(QStringLiteral("name")).toString(),
+                 QStringLiteral("لیست گزارش هزینه های سفارش"));
         QStringList cells;
         const QJsonObject all = sheet.value(QStringLiteral("cells")).toObject();
         for (auto c = all.begin(); c != all.end(); ++c)
             cells << c.value().toObject().value(QStringLiteral("v")).toVariant().toString();
-        for (const QString &shown : {QStringLiteral("لیست گزارش هزینه های سفارش"), QStringLiteral("شماره سفارش"),
-                                     QStringLiteral("41"), QStringLiteral("800"), QStringLiteral("920")})
+        for (const QString &shown :
+             {QStringLiteral("لیست گزارش هزینه های سفارش"), QStringLiteral("شماره سفارش"),
+              QStringLiteral("41"), QStringLiteral("800"), QStringLiteral("920")})
             QVERIFY2(cells.contains(shown), qPrintable(shown + u' ' + cells.join(u',')));
         ScriptedResponder::clear();
         report.AclExportTo->trigger();
