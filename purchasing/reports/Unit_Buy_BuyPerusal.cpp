@@ -1,5 +1,8 @@
 #include "reports/Unit_Buy_BuyPerusal.h"
 
+#include "services/Unit_Buy_BuyDocuments.h"
+#include "trade/Unit_Sal_TradeRows.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/TreeModel.h"
@@ -12,6 +15,7 @@
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Main_ExportToChart.h"
 #include "forms/Unit_Main_TreeView.h"
+#include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
@@ -624,7 +628,43 @@ TForm_Buy_BuyCircuit::TForm_Buy_BuyCircuit(QWidget *parent)
               {"ValutaName", "ارز", -1, false},
               {"NoDetection", "شماره پیگیری", -1, false},
               {"DateDetection", "تاریخ پیگیری", -1, false}});
+    AclShowDocument = fAddAction(
+        "AclShowDocument", QStringLiteral("  سند  "), [this] { pShowDocument(); }, Qt::Key_Return);
+    findChild<QToolBar *>(QStringLiteral("ToolBar_Title"))->insertAction(AclPrinting, AclShowDocument);
+    connect(MyDBGrid_Circuit, &QAbstractItemView::doubleClicked, this, [this] { pShowDocument(); });
     resize(1300, 640);
+}
+
+void TForm_Buy_BuyCircuit::pShowDocument()
+{
+    if (!ADO_List->isOpen() || ADO_List->isEmpty()) return;
+    const int kind = ADO_List->value(QStringLiteral("IndexDocument")).toInt();
+    const int recNo = ADO_List->value(QStringLiteral("RecNo")).toInt();
+    if (ADO_List->value(QStringLiteral("Source")).toInt() == 2) {
+        // The document window checks the kind's rights itself.
+        Registry::fCallHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"), {kind, recNo});
+        return;
+    }
+    // One service purchase window at a time holds the user's rows. The session's fiscal year stays as it
+    // is: a save in the window opened must not take another year's.
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *open = qobject_cast<TForm_Buy_BuyDocuments *>(widget)) delete open;
+    auto *window = new TForm_Buy_BuyDocuments;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (!window->pManageForm(kind)) {
+        delete window;
+        return;
+    }
+    if (!window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo})) {
+        delete window;
+        pMsgError(QStringLiteral("این سند در فهرست اسناد سال مالی جاری نیست"));
+        return;
+    }
+    window->vTag = 1;
+    window->AclSearchExecute();
+    window->Rows->ADO_Exportation.locate({QStringLiteral("DRecNo")},
+                                         {ADO_List->value(QStringLiteral("DRecNo"))});
+    window->show();
 }
 
 void TForm_Buy_BuyCircuit::pFetch(const SaleReviewPath &path, const QList<int> &kinds, const QString &start,

@@ -128,8 +128,12 @@ public:
     explicit TForm_Buy_BuyCircuit(QWidget *parent = nullptr);
     void pFetch(const SaleReviewPath &path, const QList<int> &kinds, const QString &start, const QString &end,
                 int selected, int tax);
+    // The current line's document in the window of its kind, on its row: service purchases in theirs, the
+    // warehouse's purchase documents through the warehouse's document windows.
+    void pShowDocument();
 
     QLabel *Label_Des;
+    QAction *AclShowDocument;
 
 protected:
     QString fExportTitle() const override;

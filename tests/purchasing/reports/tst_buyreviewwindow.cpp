@@ -18,12 +18,15 @@
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "reports/Unit_Buy_BuyPerusal.h"
+#include "services/Unit_Buy_BuyDocuments.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
 #include "shell/Unit_Main.h"
 #include "shell/Unit_Main_MenuFrame.h"
+#include "trade/Unit_Sal_TradeRows.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -102,6 +105,21 @@ private Q_SLOTS:
             " (1, 101, 20, 2, 1, 2, 1, 1, 1169, 2, 8);"
             "INSERT INTO Tbl_Clr_DetailPrice (Company, RecNo, RefRecNo, IndexKind, Tot, TotFactor) VALUES"
             " (1, 1000, 100, 2, 800, 800), (1, 1010, 101, 2, 300, 300);")));
+        // A service purchase of S1 by the administrator.
+        QVERIFY(
+            fRun(QStringLiteral(
+                     "SELECT Main.SP_SwitchRule(r, true) FROM unnest(ARRAY['Buy.Pricing', 'Buy.Posting', "
+                     "'Buy.SystemDocument', 'Buy.ServiceStates', 'Buy.ServiceCancelConfirm']) r;"
+                     "INSERT INTO Tbl_Buy_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, "
+                     "DocumentNo, DocumentDate,"
+                     " IndexBase, RNFormal, IndexState, IssuantID, Selected) VALUES"
+                     " (1, 10, '1403/01/01', 1013, 1, '1403/02/01', 1000, 8, 3, %1, 0);"
+                     "INSERT INTO Tbl_Buy_DetailDocument (Company, DRecNo, RefRecNo, Row, RNService, Value, "
+                     "PriValue,"
+                     " RNDFormal, DIndexState, DIndexDocument) VALUES (1, 500, 10, 1, 1, 2, 2, 7, 3, 1013);"
+                     "INSERT INTO Tbl_Buy_DetailPrice (Company, RecNo, RefRecNo, IndexKind, TotFactor) VALUES"
+                     " (1, 5000, 500, 2, 450)")
+                     .arg(Session.UserCode)));
     }
 
     void init() { ScriptedResponder::clear(); }
@@ -282,6 +300,24 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         circuit.AclExportTo->trigger();
         QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: ارسال اطلاعات به")});
+    }
+
+    // A service purchase line opens its document in the service purchase window, on its row.
+    void showsTheDocument()
+    {
+        TForm_Buy_BuyCircuit circuit;
+        circuit.pFetch({{QStringLiteral("Object"), 1, 2}}, {0, 1013}, QStringLiteral("1403/01/01"),
+                       QStringLiteral("1403/12/29"), 0, 0);
+        QCOMPARE(circuit.ADO_List->recordCount(), 1);
+        circuit.AclShowDocument->trigger();
+        TForm_Buy_BuyDocuments *window = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *open = qobject_cast<TForm_Buy_BuyDocuments *>(widget)) window = open;
+        QVERIFY(window);
+        QCOMPARE(window->ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt(), 10);
+        QCOMPARE(window->Rows->ADO_Exportation.value(QStringLiteral("DRecNo")).toInt(), 500);
+        delete window;
+        QCOMPARE(fShownMessages(), QStringList());
     }
 };
 
