@@ -1,52 +1,90 @@
 #include "reports/Unit_Buy_BuyPerusal.h"
 
+#include "services/Unit_Buy_BuyDocuments.h"
+#include "trade/Unit_Sal_TradeRows.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/TreeModel.h"
+#include "controls/Unit_FiscalPeriod.h"
+#include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Main_ExportToChart.h"
+#include "forms/Unit_Main_TreeView.h"
+#include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_PrintManagement.h"
+#include "session/Unit_Main_PrintSetup.h"
+#include "text/Money.h"
+#include "text/Unit_Numbers.h"
+#include "text/Unit_SolarCalendar.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
-#include <QPushButton>
+#include <QMenu>
+#include <QShowEvent>
 #include <QSqlQuery>
-#include <QSqlRecord>
-#include <QTableWidget>
+#include <QTimer>
 #include <QToolBar>
-#include <QVBoxLayout>
+#include <QToolButton>
 
 namespace {
-const QStringList Columns = {QStringLiteral("KindName"), QStringLiteral("Code"), QStringLiteral("Name"),
-                             QStringLiteral("ScrupleName"), QStringLiteral("PriQty"), QStringLiteral("Amount"),
-                             QStringLiteral("Discount"), QStringLiteral("CostOther"), QStringLiteral("Total"),
-                             QStringLiteral("Tax"), QStringLiteral("Toll"), QStringLiteral("RePriQty"),
-                             QStringLiteral("ReAmount"), QStringLiteral("NetPriQty"), QStringLiteral("NetAmount"),
-                             QStringLiteral("TotalValuta"), QStringLiteral("ValutaName")};
-const QStringList Captions = {"نوع خرید", "کد ", "عنوان ", "واحد سنجش", "مقدار", "مبلغ", "تخفيف", "ساير هزينه",
-                              "بهاي تمام شده", "ماليات بر ارزش افزوده", "عوارض  بر ارزش افزوده", "مقدار برگشتي",
-                              "مبلغ برگشتي", "مقدار خالص", "مبلغ خالص", "مبلغ ارز", "ارز"};
-
-QString fNumber(const QVariant &v)
+struct BuyReviewColumn
 {
-    const double d = v.toDouble();
-    return d == 0 ? QString() : QLocale(QLocale::English).toString(d, 'f', d == qRound64(d) ? 0 : 3);
-}
+    const char *field;
+    const char *caption;
+    bool number;
+};
+const QList<BuyReviewColumn> BuyReviewColumns{{"KindName", "نوع خرید", false},
+                                              {"Code", "کد ", false},
+                                              {"Name", "عنوان ", false},
+                                              {"ScrupleName", "واحد سنجش", false},
+                                              {"PriQty", "مقدار", true},
+                                              {"Amount", "مبلغ", true},
+                                              {"Discount", "تخفيف", true},
+                                              {"CostOther", "ساير هزينه", true},
+                                              {"Total", "بهاي تمام شده", true},
+                                              {"Tax", "ماليات بر ارزش افزوده", true},
+                                              {"Toll", "عوارض  بر ارزش افزوده", true},
+                                              {"RePriQty", "مقدار برگشتي", true},
+                                              {"ReAmount", "مبلغ برگشتي", true},
+                                              {"NetPriQty", "مقدار خالص", true},
+                                              {"NetAmount", "مبلغ خالص", true},
+                                              {"TotalValuta", "مبلغ ارز", true},
+                                              {"ValutaName", "ارز", false}};
+constexpr int BuyReviewValutaColumn = 15;
 
-QTableWidget *fGrid(const char *name, QWidget *parent)
-{
-    auto *grid = new QTableWidget(parent);
-    grid->setObjectName(QString::fromLatin1(name));
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
-    return grid;
-}
+// The totals line under the grid, over the rows the grid shows.
+const QList<QPair<const char *, const char *>> BuyReviewSums{{"PriQty", "جمع مقدار اصلی"},
+                                                             {"Amount", "جمع مبلغ"},
+                                                             {"Discount", "جمع تخفیف"},
+                                                             {"CostOther", "جمع سایر هزینه ها"},
+                                                             {"Total", "جمع بهاي تمام شده"},
+                                                             {"Tax", "جمع ماليات بر ارزش افزوده"},
+                                                             {"Toll", "جمع عوارض  بر ارزش افزوده"},
+                                                             {"RePriQty", "جمع مقدار برگشتي"},
+                                                             {"ReAmount", "جمع مبلغ برگشتي"},
+                                                             {"NetPriQty", "جمع مقدار خالص"},
+                                                             {"NetAmount", "جمع مبلغ خالص"},
+                                                             {"TotalValuta", "جمع مبلغ ارز"}};
+
+const QString BuyReviewWarning = QStringLiteral("محدوده اسناد تغيير کرده دکمه اعمال فيلتر را کليک کنيد.");
+constexpr int BuyReviewPrintCode = 2215;
+const char *const BuyReviewTemplate = "Rep_Buy_BuyPerusal";
+
+// The group trees of the group review: goods groups and service groups.
+const TreeSource BuyGoodsGroups{"Tbl_Clr_DefineGroupObject", "RecNo", "NameGroup", "RNChild"};
+const TreeSource BuyServiceGroups{"Sal.Tbl_GroupService", "RecNo", "GroupName", "RNChild"};
 
 QString fArray(const QList<int> &values)
 {
@@ -55,17 +93,23 @@ QString fArray(const QList<int> &values)
         texts << QString::number(v);
     return QStringLiteral("{%1}").arg(texts.join(u','));
 }
+
+// Selected documents, tax option: 0 all (both boxes alike), 1 the first box's, 2 the second's.
+int fBoxChoice(const QCheckBox *first, const QCheckBox *second)
+{
+    return first->isChecked() == second->isChecked() ? 0 : (first->isChecked() ? 1 : 2);
+}
 } // namespace
 
 const QList<BuyReviewLevel> &TForm_Buy_BuyPerusal::fLevels()
 {
     static const QList<BuyReviewLevel> levels = {
-        {QStringLiteral("Object"), QStringLiteral("اقلام")},
-        {QStringLiteral("GObject"), QStringLiteral("گروه")},
-        {QStringLiteral("DFormal"), QStringLiteral("فروشنده")},
-        {QStringLiteral("Formal"), QStringLiteral("درخواست کننده")},
-        {QStringLiteral("CostCenter"), QStringLiteral("مرکز مسئولیت")},
-        {QStringLiteral("Project"), QStringLiteral("فعالیت")}};
+        {"Object", "اقلام", "مرور اقلام", "ريز اقلام", "تراز اقلام"},
+        {"GObject", "گروه", "گروه کالا", "ريز گروه ", "تراز گروه"},
+        {"DFormal", "فروشنده", "مرور فروشنده", "ريز فروشنده", "تراز فروشنده"},
+        {"Formal", "درخواست کننده", "مرور درخواست کننده", "ریز درخواست کننده", "تراز درخواست کننده"},
+        {"CostCenter", "مرکز مسئولیت", "مرور مرکز مسئوليت", "ريز مرکز مسئوليت", "تراز مرکز مسئولیت"},
+        {"Project", "فعالیت", "مرور فعالیت", "ريز فعالیت", "تراز فعالیت"}};
     return levels;
 }
 
@@ -81,19 +125,21 @@ TForm_Buy_BuyPerusal::TForm_Buy_BuyPerusal(QWidget *parent) : TFormBase(parent)
     setObjectName(QStringLiteral("TForm_Buy_BuyPerusal"));
     setWindowTitle(QStringLiteral("مرور خريد "));
     setLayoutDirection(Qt::RightToLeft);
-    resize(1200, 680);
-    auto *layout = new QVBoxLayout(this);
-    auto *filter = new QGridLayout;
+    pBrowseOnly();
+    pNoQuestionOnLeaving();
+    ADO_Report = new DataSet(this);
+
+    // The period: the fiscal year's start to the report's end date.
+    Period = new TFiscalPeriod(this, Session.FiscalYearStart, fReportEndDate());
+    MyEdit_StartDate = Period->MyEdit_StartDate;
+    MyEdit_EndDate = Period->MyEdit_EndDate;
+    connect(Period, &TFiscalPeriod::changed, this, [this] { pWarning(true); });
     auto check = [this](const char *name, const QString &caption, bool on) {
         auto *box = new QCheckBox(caption, this);
         box->setObjectName(QString::fromLatin1(name));
         box->setChecked(on);
         return box;
     };
-    MyEdit_StartDate = new QLineEdit(Session.FiscalYearStart, this);
-    MyEdit_StartDate->setObjectName(QStringLiteral("MyEdit_StartDate"));
-    MyEdit_EndDate = new QLineEdit(Session.FiscalYearEnd, this);
-    MyEdit_EndDate->setObjectName(QStringLiteral("MyEdit_EndDate"));
     CheckBox_Buy = check("CheckBox_Buy", QStringLiteral("خريد داخلي"), true);
     CheckBox_ExBuy = check("CheckBox_ExBuy", QStringLiteral("خريد خارجي"), true);
     CheckBox_ReBuy = check("CheckBox_ReBuy", QStringLiteral("برگشت خريد داخلي"), true);
@@ -103,53 +149,162 @@ TForm_Buy_BuyPerusal::TForm_Buy_BuyPerusal(QWidget *parent) : TFormBase(parent)
     CheckBox_TaxAndTol = check("CheckBox_TaxAndTol", QStringLiteral("مشمول مالیات و عوارض"), false);
     CheckBox_NoTaxAndTol = check("CheckBox_NoTaxAndTol", QStringLiteral("معاف از مالیات و عوارض"), false);
     chk_ShowValuta = check("chk_ShowValuta", QStringLiteral("نمایش ارزی"), false);
-    auto *apply = new QPushButton(QStringLiteral("اعمال فيلتر"), this);
-    apply->setObjectName(QStringLiteral("AclApplicatorFilter"));
-    connect(apply, &QPushButton::clicked, this, &TForm_Buy_BuyPerusal::pFetch);
-    filter->addWidget(new QLabel(QStringLiteral("تاريخ: از"), this), 0, 0);
-    filter->addWidget(MyEdit_StartDate, 0, 1);
-    filter->addWidget(new QLabel(QStringLiteral("تا"), this), 0, 2);
-    filter->addWidget(MyEdit_EndDate, 0, 3);
-    filter->addWidget(apply, 0, 4);
-    int col = 0;
-    for (QCheckBox *box : {CheckBox_Buy, CheckBox_ExBuy, CheckBox_ReBuy, CheckBox_ReExBuy, CheckBox_Selected,
-                           CheckBox_UNSelected, CheckBox_TaxAndTol, CheckBox_NoTaxAndTol, chk_ShowValuta})
-        filter->addWidget(box, 1 + col / 5, col % 5), ++col;
-    layout->addLayout(filter);
+    connect(chk_ShowValuta, &QCheckBox::toggled, this, [this] { pColumns(); });
 
-    auto *views = new QToolBar(this);
-    auto *details = new QToolBar(this);
-    const QStringList viewCaptions = {"مرور اقلام", "گروه ", "مرور فروشنده", "مرور درخواست کننده",
-                                      "مرور مرکز مسئوليت", "مرور فعالیت"};
-    const QStringList detailCaptions = {"ريز اقلام", "ريز گروه ", "ريز فروشنده", "ریز درخواست کننده",
-                                        "ريز مرکز مسئوليت", "ريز فعالیت"};
-    for (int i = 0; i < fLevels().size(); ++i) {
-        const QString key = fLevels()[i].key;
-        QAction *view = views->addAction(viewCaptions[i], this, [this, key] { pView(key); });
-        view->setObjectName(QStringLiteral("Acl%1Perusal").arg(key));
-        QAction *detail = details->addAction(detailCaptions[i], this, [this, key] { pDetail(key); });
-        detail->setObjectName(QStringLiteral("Acl%1Detail").arg(key));
-    }
-    AclBackDetail = details->addAction(QStringLiteral("بازگشت"), this, &TForm_Buy_BuyPerusal::pBack);
-    AclBackDetail->setObjectName(QStringLiteral("AclBackDetail"));
-    AclCircuit = details->addAction(QStringLiteral("گردش"), this, &TForm_Buy_BuyPerusal::pCircuit);
-    AclCircuit->setObjectName(QStringLiteral("AclCircuit"));
-    layout->addWidget(views);
-    layout->addWidget(details);
+    auto *options = new QGroupBox(QStringLiteral("       محدوده اسناد"), this);
+    options->setObjectName(QStringLiteral("GroupBox_Filter"));
+    auto *optionRow = new QHBoxLayout(options);
+    optionRow->addLayout(Period->fLayout(options));
+    GroupBox2 = new QGroupBox(QStringLiteral("نمايش"), options);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    auto *kinds = new QGridLayout(GroupBox2);
+    kinds->addWidget(CheckBox_Buy, 0, 0);
+    kinds->addWidget(CheckBox_ExBuy, 0, 1);
+    kinds->addWidget(CheckBox_ReBuy, 1, 0);
+    kinds->addWidget(CheckBox_ReExBuy, 1, 1);
+    optionRow->addWidget(GroupBox2);
+    auto *documents = new QGroupBox(QStringLiteral("نمايش اسناد"), options);
+    auto *documentsLayout = new QGridLayout(documents);
+    documentsLayout->addWidget(CheckBox_Selected, 0, 0);
+    documentsLayout->addWidget(CheckBox_UNSelected, 0, 1);
+    documentsLayout->addWidget(CheckBox_TaxAndTol, 1, 0);
+    documentsLayout->addWidget(CheckBox_NoTaxAndTol, 1, 1);
+    documentsLayout->addWidget(chk_ShowValuta, 2, 0);
+    optionRow->addWidget(documents);
+    AclApplicatorFilter = fAddAction(
+        "AclApplicatorFilter", QStringLiteral("اعمال فيلتر"), [this] { pFetch(); }, Qt::Key_F5);
+    auto *apply = new QToolButton(options);
+    apply->setDefaultAction(AclApplicatorFilter);
+    optionRow->addWidget(apply);
+    optionRow->addStretch(1);
+
+    Label_Warning = new QLabel(this);
+    Label_Warning->setObjectName(QStringLiteral("Label_Warning"));
+    Label_Warning->setStyleSheet(QStringLiteral("color: red"));
+    Label_Warning->hide();
+    Timer_Warning = new QTimer(this);
+    Timer_Warning->setInterval(500);
+    connect(Timer_Warning, &QTimer::timeout, this, [this] {
+        Label_Warning->setText(Label_Warning->text().isEmpty() ? BuyReviewWarning : QString());
+    });
     Label_Des = new QLabel(this);
     Label_Des->setObjectName(QStringLiteral("Label_Des"));
-    layout->addWidget(Label_Des);
-    MyDBGrid_Perusal = fGrid("MyDBGrid_Perusal", this);
-    MyDBGrid_Perusal->setColumnCount(Columns.size());
-    layout->addWidget(MyDBGrid_Perusal, 1);
-    // A double click drills one level further along the usual order.
-    connect(MyDBGrid_Perusal, &QTableWidget::cellDoubleClicked, this, [this] {
-        static const QHash<QString, QString> next = {{"GObject", "Object"},     {"Object", "DFormal"},
-                                                     {"DFormal", "CostCenter"}, {"CostCenter", "Project"},
-                                                     {"Formal", "Formal"}};
-        if (next.contains(fCurrentLevel())) pDetail(next.value(fCurrentLevel()));
-        else pCircuit();
+    Label_Des->setWordWrap(true);
+    Label_Sums = new QLabel(this);
+    Label_Sums->setObjectName(QStringLiteral("Label_Sums"));
+    Label_Sums->setWordWrap(true);
+    Label_Counter = new QLabel(this);
+    Label_Counter->setObjectName(QStringLiteral("Label_Counter"));
+
+    MyDBGrid_Perusal = new TMyDBGrid(this);
+    MyDBGrid_Perusal->setObjectName(QStringLiteral("MyDBGrid_Perusal"));
+    MyDBGrid_Perusal->SetDataSource(ADO_Report);
+    MyDBGrid_Perusal->SetReadOnly(true);
+    MyDBGrid_Perusal->SetOptions(MyDBGrid_Perusal->Options() | dgRowSelect | dgMultiSelect);
+    MyDBGrid_Perusal->SetShowFilterBar(true);
+    for (const BuyReviewColumn &c : BuyReviewColumns) {
+        TColumn *column = MyDBGrid_Perusal->Columns().Add();
+        column->SetFieldName(QLatin1String(c.field));
+        column->Title().SetCaption(QString::fromUtf8(c.caption));
+        if (c.number) column->SetUseSaparator(true);
+    }
+    MyDBGrid_Perusal->Columns().Items(2)->SetWidth(220);
+    // The totals follow the rows the grid shows, its filter bar's too.
+    connect(ADO_Report, &QAbstractItemModel::modelReset, this, [this] { pSums(); });
+    connect(ADO_Report, &QAbstractItemModel::layoutChanged, this, [this] { pSums(); });
+    connect(ADO_Report, &DataSet::currentChanged, this, [this](int recNo) {
+        Label_Counter->setText(QStringLiteral("%1 از %2").arg(recNo).arg(ADO_Report->recordCount()));
     });
+    // A double click drills one level further along the usual order; at the activity level it opens the
+    // circulation.
+    connect(MyDBGrid_Perusal, &QAbstractItemView::doubleClicked, this, [this] {
+        static const QHash<QString, QString> next = {{"GObject", "Object"},
+                                                     {"Object", "DFormal"},
+                                                     {"DFormal", "CostCenter"},
+                                                     {"CostCenter", "Project"},
+                                                     {"Formal", "Formal"}};
+        if (next.contains(fCurrentLevel()))
+            pDetail(next.value(fCurrentLevel()));
+        else
+            pCircuit();
+    });
+
+    auto *viewBar = new QToolBar(this);
+    viewBar->setOrientation(Qt::Vertical);
+    auto *detailBar = new QToolBar(this);
+    for (const BuyReviewLevel &level : fLevels()) {
+        QAction *view = fAddAction(qPrintable(QStringLiteral("Acl%1Perusal").arg(level.key)), level.view,
+                                   [this, key = level.key] {
+                                       if (key == QLatin1String("GObject"))
+                                           pGroupView(1);
+                                       else
+                                           pView(key);
+                                   });
+        vViewActions.insert(level.key, view);
+        QAction *detail = fAddAction(qPrintable(QStringLiteral("Acl%1Detail").arg(level.key)), level.detail,
+                                     [this, key = level.key] { pDetail(key); });
+        vDetailActions.insert(level.key, detail);
+        detailBar->addAction(detail);
+    }
+    // The group button runs the service groups' review and offers both.
+    AclGServicePerusal =
+        fAddAction("AclGServicePerusal", QStringLiteral("گروه خدمات"), [this] { pGroupView(2); });
+    for (const BuyReviewLevel &level : fLevels()) {
+        if (level.key != QLatin1String("GObject")) {
+            viewBar->addAction(vViewActions.value(level.key));
+            continue;
+        }
+        auto *groups = new QToolButton(viewBar);
+        groups->setText(QStringLiteral("گروه "));
+        groups->setPopupMode(QToolButton::MenuButtonPopup);
+        auto *menu = new QMenu(groups);
+        menu->addActions({AclGServicePerusal, vViewActions.value(level.key)});
+        groups->setMenu(menu);
+        connect(groups, &QToolButton::clicked, AclGServicePerusal, &QAction::trigger);
+        viewBar->addWidget(groups);
+    }
+    AclBackDetail = fAddAction("AclBackDetail", QStringLiteral("بازگشت"), [this] { pBack(); });
+    AclCircuit = fAddAction("AclCircuit", QStringLiteral("گردش"), [this] { pCircuit(); });
+    detailBar->addActions({AclBackDetail, AclCircuit});
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("نمايش"), [this] { pPrint(2); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrint(3); });
+    connect(AclPrinting, &QAction::triggered, this, [this] { pPrint(1); });
+    AclPrinting->setText(QStringLiteral("چاپ"));
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به"), [this] { pExport(); });
+    AclExportTo->setToolTip(QStringLiteral("ارسال به اکسل"));
+    AclExportToChar = fAddAction("AclExportToChar", QStringLiteral("انتقال به نمودار"), [this] { pChart(); });
+    AclExit->setText(QStringLiteral("خروج"));
+    for (QAction *move : {AclFirst, AclBack, AclNext, AclLast})
+        move->setVisible(false);
+    auto *tools = new QToolBar(this);
+    tools->addActions({AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclExportToChar, AclExit});
+
+    auto *middle = new QHBoxLayout;
+    middle->addWidget(viewBar);
+    auto *grid = new QVBoxLayout;
+    grid->addWidget(detailBar);
+    grid->addWidget(Label_Des);
+    grid->addWidget(MyDBGrid_Perusal, 1);
+    auto *footer = new QHBoxLayout;
+    footer->addWidget(Label_Sums, 1);
+    footer->addWidget(Label_Counter);
+    grid->addLayout(footer);
+    middle->addLayout(grid, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(tools);
+    layout->addWidget(options);
+    layout->addWidget(Label_Warning);
+    layout->addLayout(middle, 1);
+    setDataSet(ADO_Report);
+    pColumns();
+    resize(1300, 700);
+}
+
+TForm_Buy_BuyPerusal::~TForm_Buy_BuyPerusal()
+{
+    setDataSet(nullptr);
 }
 
 void TForm_Buy_BuyPerusal::showEvent(QShowEvent *event)
@@ -158,12 +313,11 @@ void TForm_Buy_BuyPerusal::showEvent(QShowEvent *event)
     if (vShown) return;
     vShown = true;
     // Mode 1 reviews the purchase invoices only, whatever the kind boxes say.
-    for (QCheckBox *box : {CheckBox_Buy, CheckBox_ExBuy, CheckBox_ReBuy, CheckBox_ReExBuy})
-        box->setVisible(vSystem != 1);
+    GroupBox2->setVisible(vSystem != 1);
     // Without a fiscal year there is no period to review yet.
     vStack = {QStringLiteral("Object")};
     vPaths = {SaleReviewPath{}};
-    if (!MyEdit_StartDate->text().isEmpty() && !MyEdit_EndDate->text().isEmpty()) pView(QStringLiteral("Object"));
+    if (!Period->fStart().isEmpty() && !Period->fEnd().isEmpty()) pView(QStringLiteral("Object"));
 }
 
 QList<int> TForm_Buy_BuyPerusal::fKinds() const
@@ -177,166 +331,379 @@ QList<int> TForm_Buy_BuyPerusal::fKinds() const
     return kinds;
 }
 
-void TForm_Buy_BuyPerusal::pView(const QString &level)
+int TForm_Buy_BuyPerusal::fSelected() const
 {
+    return fBoxChoice(CheckBox_Selected, CheckBox_UNSelected);
+}
+
+int TForm_Buy_BuyPerusal::fTax() const
+{
+    return fBoxChoice(CheckBox_TaxAndTol, CheckBox_NoTaxAndTol);
+}
+
+void TForm_Buy_BuyPerusal::pStart(const QString &level)
+{
+    for (QAction *action : std::as_const(vDetailActions))
+        action->setEnabled(true);
+    if (QAction *detail = vDetailActions.value(level)) detail->setEnabled(false);
     vStack = {level};
     vPaths = {SaleReviewPath{}};
     vDes.clear();
+    vBackRows.clear();
+}
+
+void TForm_Buy_BuyPerusal::pView(const QString &level)
+{
+    pStart(level);
+    pFetch();
+}
+
+void TForm_Buy_BuyPerusal::pGroupView(int kind)
+{
+    pStart(QStringLiteral("GObject"));
+    TForm_Main_TreeView picker(this);
+    picker.setWindowTitle(QStringLiteral("گروه بندي اقلام"));
+    picker.pConfTreeView(kind == 1 ? BuyGoodsGroups : BuyServiceGroups);
+    picker.pSetParam(kind == 1 ? QStringLiteral("CodeGroup") : QStringLiteral("GroupCode"),
+                     QStringLiteral("کد گروه"));
+    fShowFormModal(picker);
+    pGroupFetch(kind, picker.vSelected ? picker.fValue(QStringLiteral("RecNo")).toInt() : 0);
+}
+
+void TForm_Buy_BuyPerusal::pGroupFetch(int kind, int group)
+{
+    // A chosen group lists its subgroups; without a choice the groups of goods and services alike.
+    vPaths = {group ? SaleReviewPath{{QStringLiteral("GObject"), group, kind}} : SaleReviewPath{}};
     pFetch();
 }
 
 SaleReviewPath TForm_Buy_BuyPerusal::fChosen() const
 {
+    const QStringList keys = MyDBGrid_Perusal->fChosenValues(QStringLiteral("RecNo"));
+    const QStringList kinds = MyDBGrid_Perusal->fChosenValues(QStringLiteral("KindOfService"));
     SaleReviewPath chosen;
-    QList<int> rows;
-    for (const QModelIndex &index : MyDBGrid_Perusal->selectionModel()->selectedRows())
-        rows << index.row();
-    if (rows.size() < 2) rows = {MyDBGrid_Perusal->currentRow()};
-    for (int row : rows)
-        if (row >= 0 && row < vKeys.size())
-            chosen << SaleReviewChoice{fCurrentLevel(), vKeys[row], vKindsOfRows[row]};
+    for (int i = 0; i < keys.size(); ++i)
+        chosen << SaleReviewChoice{fCurrentLevel(), keys.at(i).toInt(), kinds.value(i).toInt()};
     return chosen;
 }
 
 void TForm_Buy_BuyPerusal::pDetail(const QString &level)
 {
-    const int row = MyDBGrid_Perusal->currentRow();
-    if (row < 0) return;
-    auto text = [this, row](int column) {
-        return MyDBGrid_Perusal->item(row, column) ? MyDBGrid_Perusal->item(row, column)->text() : QString();
-    };
-    SaleReviewPath path = fWithoutLevel(vPaths.last(), fCurrentLevel());
-    path << fChosen();
-    vDes << QStringLiteral("%1:%2 - %3/").arg(fLabel(fCurrentLevel()), text(1), text(2));
+    if (vStack.isEmpty() || !ADO_Report->isOpen() || ADO_Report->isEmpty()) return;
+    // The chosen rows take the place of the level's earlier choices: they were shown under them.
+    const SaleReviewPath path = fWithoutLevel(fPath(), fCurrentLevel()) + fChosen();
+    vDes << QStringLiteral("%1:%2 - %3/")
+                .arg(fLabel(fCurrentLevel()), ADO_Report->asString(QStringLiteral("Code")),
+                     ADO_Report->asString(QStringLiteral("Name")));
+    vBackRows << qMakePair(ADO_Report->asString(QStringLiteral("RecNo")).toInt(),
+                           ADO_Report->asString(QStringLiteral("KindOfService")).toInt());
     vStack << level;
     vPaths << path;
+    if (QAction *detail = vDetailActions.value(level)) detail->setEnabled(false);
     pFetch();
 }
 
 void TForm_Buy_BuyPerusal::pBack()
 {
     if (vStack.size() < 2) return;
-    vStack.removeLast();
+    const QString left = vStack.takeLast();
     vPaths.removeLast();
     vDes.removeLast();
+    if (!vStack.contains(left))
+        if (QAction *detail = vDetailActions.value(left)) detail->setEnabled(true);
     pFetch();
+    if (!vBackRows.isEmpty()) {
+        const QPair<int, int> row = vBackRows.takeLast();
+        ADO_Report->locate({QStringLiteral("RecNo"), QStringLiteral("KindOfService")},
+                           {row.first, row.second});
+    }
+}
+
+void TForm_Buy_BuyPerusal::pWarning(bool on)
+{
+    if (on) {
+        Label_Warning->setText(BuyReviewWarning);
+        Label_Warning->show();
+        Timer_Warning->start(500);
+    } else {
+        Timer_Warning->stop();
+        Label_Warning->hide();
+    }
+}
+
+QString TForm_Buy_BuyPerusal::fSql(QVariantList &values) const
+{
+    values = QVariantList{fCurrentLevel()} + fSaleReviewPathValues(fPath());
+    values << fArray(fKinds()) << Period->fStart() << Period->fEnd() << fSelected() << fTax()
+           << chk_ShowValuta->isChecked();
+    return QStringLiteral(
+               "SELECT * FROM dbo.SP_Buy_BuyPerusal(?, %1, ?::int[], ?, ?, ?, ?, ?) WITH ORDINALITY")
+        .arg(fSaleReviewPathSql());
 }
 
 void TForm_Buy_BuyPerusal::pFetch()
 {
-    const QString level = fCurrentLevel();
-    const int selected =
-        CheckBox_Selected->isChecked() == CheckBox_UNSelected->isChecked() ? 0 : (CheckBox_Selected->isChecked() ? 1 : 2);
-    const int tax = CheckBox_TaxAndTol->isChecked() == CheckBox_NoTaxAndTol->isChecked()
-                        ? 0
-                        : (CheckBox_TaxAndTol->isChecked() ? 1 : 2);
-    QVariantList values{level};
-    values << fSaleReviewPathValues(vPaths.last());
-    values << fArray(fKinds()) << MyEdit_StartDate->text() << MyEdit_EndDate->text() << selected << tax
-           << chk_ShowValuta->isChecked();
-    MyDBGrid_Perusal->setRowCount(0);
-    vKeys.clear();
-    vKindsOfRows.clear();
-    QStringList headers = Captions;
-    headers[1] += fLabel(level);
-    headers[2] += fLabel(level);
-    MyDBGrid_Perusal->setHorizontalHeaderLabels(headers);
-    Label_Des->setText(vDes.join(QString()));
-    AclBackDetail->setEnabled(vStack.size() > 1);
+    if (vStack.isEmpty()) return;
+    pWarning(false);
+    QVariantList values;
+    const QString sql = fSql(values);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ADO_Report->close();
+    ADO_Report->setSql(sql, values);
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT * FROM dbo.SP_Buy_BuyPerusal(?, %1, ?::int[], ?, ?, ?, ?, ?)")
-                                     .arg(fSaleReviewPathSql()),
-                                 values);
-        while (q.next()) {
-            const int row = MyDBGrid_Perusal->rowCount();
-            MyDBGrid_Perusal->insertRow(row);
-            vKeys << q.value(QStringLiteral("RecNo")).toInt();
-            vKindsOfRows << q.value(QStringLiteral("KindOfService")).toInt();
-            for (int c = 0; c < Columns.size(); ++c) {
-                const QVariant v = q.value(Columns[c]);
-                const bool number = c >= 4 && c <= 15;
-                auto *item = new QTableWidgetItem(number ? fNumber(v) : v.toString());
-                MyDBGrid_Perusal->setItem(row, c, item);
-            }
-        }
+        ADO_Report->open();
     } catch (const SqlError &e) {
-        pMsgSqlError(e.text);
+        QApplication::restoreOverrideCursor();
+        pMsgServerRefusal(e);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
     }
-    if (MyDBGrid_Perusal->rowCount() > 0) MyDBGrid_Perusal->setCurrentCell(0, 0);
+    QApplication::restoreOverrideCursor();
+    MyDBGrid_Perusal->ClearFilter();
+    AclBackDetail->setEnabled(vStack.size() > 1);
+    Label_Des->setText(vDes.join(QString()));
+    pColumns();
+}
+
+void TForm_Buy_BuyPerusal::pColumns()
+{
+    const QString label = fLabel(fCurrentLevel());
+    MyDBGrid_Perusal->Columns().Items(1)->Title().SetCaption(QStringLiteral("کد ") + label);
+    MyDBGrid_Perusal->Columns().Items(2)->Title().SetCaption(QStringLiteral("عنوان ") + label);
+    for (int i = BuyReviewValutaColumn; i < BuyReviewColumns.size(); ++i)
+        MyDBGrid_Perusal->Columns().Items(i)->SetVisible(chk_ShowValuta->isChecked());
+    pSums();
+}
+
+void TForm_Buy_BuyPerusal::pSums()
+{
+    QStringList parts;
+    if (ADO_Report->isOpen())
+        for (const auto &[field, caption] : BuyReviewSums) {
+            if (QLatin1String(field) == QLatin1String("TotalValuta") && !chk_ShowValuta->isChecked())
+                continue;
+            Money sum;
+            for (int row = 0; row < ADO_Report->recordCount(); ++row)
+                sum += fStrToMoney(ADO_Report->valueAt(row, QLatin1String(field)).toString());
+            parts << QString::fromUtf8(caption) + QStringLiteral(": ") + fFormatNumber(sum);
+        }
+    Label_Sums->setText(parts.join(QStringLiteral("   |   ")));
+    Label_Counter->setText(QStringLiteral("%1 از %2")
+                               .arg(ADO_Report->isEmpty() ? 0 : ADO_Report->recNo())
+                               .arg(ADO_Report->recordCount()));
 }
 
 void TForm_Buy_BuyPerusal::pCircuit()
 {
-    if (MyDBGrid_Perusal->currentRow() < 0) return;
-    SaleReviewPath path = fWithoutLevel(vPaths.last(), fCurrentLevel());
-    path << fChosen();
+    if (vStack.isEmpty() || !ADO_Report->isOpen() || ADO_Report->isEmpty()) return;
+    const SaleReviewPath path = fWithoutLevel(fPath(), fCurrentLevel()) + fChosen();
     TForm_Buy_BuyCircuit circuit(this);
-    circuit.Label_Des->setText(Label_Des->text());
-    const int selected =
-        CheckBox_Selected->isChecked() == CheckBox_UNSelected->isChecked() ? 0 : (CheckBox_Selected->isChecked() ? 1 : 2);
-    const int tax = CheckBox_TaxAndTol->isChecked() == CheckBox_NoTaxAndTol->isChecked()
-                        ? 0
-                        : (CheckBox_TaxAndTol->isChecked() ? 1 : 2);
-    circuit.pFetch(path, fKinds(), MyEdit_StartDate->text(), MyEdit_EndDate->text(), selected, tax);
-    if (!property("vNoModal").toBool()) circuit.exec();
+    circuit.Label_Des->setText(Label_Des->text() + QStringLiteral("%1:%2 - %3")
+                                                       .arg(fLabel(fCurrentLevel()),
+                                                            ADO_Report->asString(QStringLiteral("Code")),
+                                                            ADO_Report->asString(QStringLiteral("Name"))));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    circuit.pFetch(path, fKinds(), Period->fStart(), Period->fEnd(), fSelected(), fTax());
+    QApplication::restoreOverrideCursor();
+    if (!property("vNoModal").toBool()) fShowFormModal(circuit);
 }
 
-TForm_Buy_BuyCircuit::TForm_Buy_BuyCircuit(QWidget *parent) : TFormBase(parent)
+QString TForm_Buy_BuyPerusal::fPrintSql(QVariantList &values) const
 {
-    setObjectName(QStringLiteral("TForm_Buy_BuyCircuit"));
-    setWindowTitle(QStringLiteral("گردش خريد"));
-    setLayoutDirection(Qt::RightToLeft);
-    resize(1200, 640);
-    auto *layout = new QVBoxLayout(this);
+    const QString review = fSql(values);
+    // Two or more chosen rows print alone; otherwise every row.
+    QStringList keys;
+    if (MyDBGrid_Perusal->SelectedRows().size() >= 2)
+        for (const SaleReviewChoice &c : fChosen())
+            keys << QStringLiteral("%1_%2").arg(c.kind).arg(c.key);
+    values = QVariantList{Period->fStart(), Period->fEnd(), Label_Des->text(), fCurrentLevel()} + values +
+             QVariantList{fSqlTextArray(keys), fSqlTextArray(keys)};
+    return QStringLiteral(
+               "SELECT p.*, o.TechnicalSpecs, o.NationalCode, ?::text AS StartDate, ?::text AS EndDate,"
+               " ?::text AS Des FROM (SELECT ?::text AS Level) l CROSS JOIN (%1) p"
+               " LEFT JOIN Tbl_Clr_DefineObject o ON l.Level = 'Object' AND p.KindOfService = 1"
+               " AND o.Company = (SELECT Main.Fun_SessionCompany()) AND o.RecNo = p.RecNo"
+               " WHERE (?::text[] IS NULL OR p.KindOfService || '_' || p.RecNo = ANY (?::text[]))"
+               " ORDER BY p.ordinality")
+        .arg(review);
+}
+
+void TForm_Buy_BuyPerusal::pPrint(int mode)
+{
+    if (vStack.isEmpty()) return;
+    QVariantList values;
+    const QString sql = fPrintSql(values);
+    pReportRows(this, mode, QLatin1String(BuyReviewTemplate), QStringLiteral("گزارش چاپ مرور خرید"), sql,
+                values);
+}
+
+bool TForm_Buy_BuyPerusal::fConfExport(TForm_Main_ExportTo &exporter)
+{
+    if (vStack.isEmpty()) return false;
+    QString title = Label_Des->text();
+    if (title.isEmpty())
+        for (const BuyReviewLevel &l : fLevels())
+            if (l.key == vStack.value(0)) title = l.exportTitle;
+    QVariantList values;
+    auto *rows = new DataSet(&exporter);
+    rows->setSql(fPrintSql(values), values);
+    try {
+        rows->open();
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return false;
+    }
+    rows->setSort(ADO_Report->sort());
+    // The review's columns as the grid shows them; the goods' own codes at the item level.
+    auto *grid = new TMyDBGrid(&exporter);
+    grid->hide();
+    TForm_Main_ExportTo::pIsotopeMyDBGrid(MyDBGrid_Perusal, grid);
+    grid->SetDataSource(rows);
+    if (fCurrentLevel() == QLatin1String("Object")) {
+        TForm_Main_ExportTo::pAddColumn(grid, QStringLiteral("TechnicalSpecs"), QStringLiteral("مشخصات فنی"),
+                                        false, {}, 0);
+        TForm_Main_ExportTo::pAddColumn(grid, QStringLiteral("NationalCode"), QStringLiteral("ایران کد"),
+                                        false, {}, 0);
+    }
+    exporter.AddFieldToLisBox(rows, grid, title, QStringLiteral("مرور خرید"));
+    return true;
+}
+
+void TForm_Buy_BuyPerusal::pExport()
+{
+    if (vStack.isEmpty() || !fExcelExportAllowed(this, QStringLiteral("گزارش اکسل مرور خرید"))) return;
+    TForm_Main_ExportTo exporter(this);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ready = fConfExport(exporter);
+    QApplication::restoreOverrideCursor();
+    if (ready) fShowFormModal(exporter);
+}
+
+void TForm_Buy_BuyPerusal::pChart()
+{
+    if (vStack.isEmpty() || !ADO_Report->isOpen()) return;
+    QVariantList values;
+    const QString sql = QStringLiteral("SELECT * FROM (%1) p WHERE true").arg(fSql(values));
+    TForm_Main_ExportToChart chart(this);
+    try {
+        chart.AddFieldToLisBox(sql, values, ADO_Report, MyDBGrid_Perusal, QStringLiteral("مرور خرید"));
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return;
+    }
+    fShowFormModal(chart);
+}
+
+TForm_Buy_BuyCircuit::TForm_Buy_BuyCircuit(QWidget *parent)
+    : TBuy_ReportList(parent, "TForm_Buy_BuyCircuit", QStringLiteral("گردش خريد"), "MyDBGrid_Circuit",
+                      "Rep_Clr_BuyCircuit")
+{
     Label_Des = new QLabel(this);
-    layout->addWidget(Label_Des);
-    MyDBGrid_Circuit = fGrid("MyDBGrid_Circuit", this);
-    layout->addWidget(MyDBGrid_Circuit, 1);
-    Label_Sum = new QLabel(this);
-    Label_Sum->setObjectName(QStringLiteral("Label_Sum"));
-    layout->addWidget(Label_Sum);
+    Label_Des->setObjectName(QStringLiteral("Label_Des"));
+    vLayout->insertWidget(1, Label_Des);
+    pColumns({{"NameDocument", "نوع سند", -1, false},
+              {"DocumentNo", "سند", -1, false},
+              {"DocumentDate", "تاريخ", -1, false},
+              {"CodeFormal", "کد فروشنده", -1, false},
+              {"NameFormal", "فروشنده", -1, false},
+              {"FactorNo", "شماره فاکتور", -1, false},
+              {"FactorDate", "تاريخ فاکتور", -1, false},
+              {"AdvertNo", "شماره عطف", -1, false},
+              {"CodeObject", "کد ", -1, false},
+              {"NameObject", "عنوان", -1, false},
+              {"NameScruple", "واحد سنجش", -1, false},
+              {"NameProject", "نام پروژه", -1, false},
+              {"Des", "توضيحات", -1, false},
+              {"PriQty", "مقدار", 3, true},
+              {"Rate", "نرخ", 3, false},
+              {"Amount", "مبلغ", 3, true},
+              {"Discount", "تخفيف", 3, true},
+              {"CostOther", "ساير هزينه", 3, true},
+              {"CostCarry", "هزينه حمل", 3, true},
+              {"Tax", "ماليات بر ارزش افزوده", 3, true},
+              {"Toll", "عوارض بر ارزش افزوده", 3, true},
+              {"Total", "جمع خريد", 3, true},
+              {"ReAmount", "مبلغ برگشتي", 3, true},
+              {"TotalValuta", "مبلغ ارز", 3, false},
+              {"Valuta_Rate", "نرخ برابری", 3, false},
+              {"ValutaName", "ارز", -1, false},
+              {"NoDetection", "شماره پیگیری", -1, false},
+              {"DateDetection", "تاریخ پیگیری", -1, false}});
+    AclShowDocument = fAddAction(
+        "AclShowDocument", QStringLiteral("  سند  "), [this] { pShowDocument(); }, Qt::Key_Return);
+    findChild<QToolBar *>(QStringLiteral("ToolBar_Title"))->insertAction(AclPrinting, AclShowDocument);
+    connect(MyDBGrid_Circuit, &QAbstractItemView::doubleClicked, this, [this] { pShowDocument(); });
+    resize(1300, 640);
+}
+
+void TForm_Buy_BuyCircuit::pShowDocument()
+{
+    if (!ADO_List->isOpen() || ADO_List->isEmpty()) return;
+    const int kind = ADO_List->value(QStringLiteral("IndexDocument")).toInt();
+    const int recNo = ADO_List->value(QStringLiteral("RecNo")).toInt();
+    if (ADO_List->value(QStringLiteral("Source")).toInt() == 2) {
+        // The document window checks the kind's rights itself.
+        Registry::fCallHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"), {kind, recNo});
+        return;
+    }
+    // One service purchase window at a time holds the user's rows. The session's fiscal year stays as it
+    // is: a save in the window opened must not take another year's.
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *open = qobject_cast<TForm_Buy_BuyDocuments *>(widget)) delete open;
+    auto *window = new TForm_Buy_BuyDocuments;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (!window->pManageForm(kind)) {
+        delete window;
+        return;
+    }
+    if (!window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo})) {
+        delete window;
+        pMsgError(QStringLiteral("این سند در فهرست اسناد سال مالی جاری نیست"));
+        return;
+    }
+    window->vTag = 1;
+    window->AclSearchExecute();
+    window->Rows->ADO_Exportation.locate({QStringLiteral("DRecNo")},
+                                         {ADO_List->value(QStringLiteral("DRecNo"))});
+    window->show();
 }
 
 void TForm_Buy_BuyCircuit::pFetch(const SaleReviewPath &path, const QList<int> &kinds, const QString &start,
                                   const QString &end, int selected, int tax)
 {
-    static const QStringList columns = {"NameDocument", "DocumentNo", "DocumentDate", "CodeFormal", "NameFormal",
-                                        "FactorNo", "CodeObject", "NameObject", "NameScruple", "PriQty",
-                                        "Rate", "Amount", "Discount", "CostOther", "CostCarry", "Total", "Tax",
-                                        "Toll", "ReAmount"};
-    static const QStringList captions = {"نوع سند", "سند", "تاريخ", "کد فروشنده", "فروشنده", "شماره فاکتور",
-                                         "کد کالا", "عنوان کالا", "واحد", "مقدار", "نرخ", "مبلغ", "تخفيف",
-                                         "ساير هزينه", "هزينه حمل", "جمع", "ماليات ارزش افزوده",
-                                         "عوارض ارزش افزوده", "مبلغ برگشتي"};
-    MyDBGrid_Circuit->setColumnCount(columns.size());
-    MyDBGrid_Circuit->setHorizontalHeaderLabels(captions);
-    MyDBGrid_Circuit->setRowCount(0);
-    double qty = 0, amount = 0, total = 0;
     QVariantList values = fSaleReviewPathValues(path);
     values << fArray(kinds) << start << end << selected << tax;
-    try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT * FROM dbo.SP_Buy_BuyCircuit(%1, ?::int[], ?, ?, ?, ?)").arg(fSaleReviewPathSql()),
-            values);
-        while (q.next()) {
-            const int row = MyDBGrid_Circuit->rowCount();
-            MyDBGrid_Circuit->insertRow(row);
-            for (int c = 0; c < columns.size(); ++c) {
-                const QVariant v = q.value(columns[c]);
-                MyDBGrid_Circuit->setItem(row, c, new QTableWidgetItem(c >= 9 ? fNumber(v) : v.toString()));
-            }
-            qty += q.value(QStringLiteral("PriQty")).toDouble();
-            amount += q.value(QStringLiteral("Amount")).toDouble();
-            total += q.value(QStringLiteral("Total")).toDouble();
-        }
-    } catch (const SqlError &e) {
-        pMsgSqlError(e.text);
-    }
-    Label_Sum->setText(QStringLiteral("مقدار: %1    مبلغ: %2    جمع: %3")
-                           .arg(fNumber(qty), fNumber(amount), fNumber(total)));
+    pOpen(QStringLiteral("SELECT * FROM dbo.SP_Buy_BuyCircuit(%1, ?::int[], ?, ?, ?, ?)")
+              .arg(fSaleReviewPathSql()),
+          values);
+}
+
+QString TForm_Buy_BuyCircuit::fExportTitle() const
+{
+    return Label_Des->text();
+}
+
+QString TForm_Buy_BuyCircuit::fExportSheet() const
+{
+    return QStringLiteral("گردش خرید");
+}
+
+QString TForm_Buy_BuyCircuit::fPrintSql(QVariantList &values) const
+{
+    // The template's subtitle is the path; a return's quantity stands in its own column.
+    values = QVariantList{Label_Des->text()} + vValues;
+    return QStringLiteral("SELECT c.NameDocument, c.DocumentNo, c.DocumentDate, c.CodeObject, c.NameObject,"
+                          " CASE WHEN c.IndexDocument IN (1091, 1092) THEN 0 ELSE c.PriQty END AS PriQty,"
+                          " CASE WHEN c.IndexDocument IN (1091, 1092) THEN c.PriQty ELSE 0 END AS RePriQty,"
+                          " c.Amount, c.Discount, c.Tax, c.Toll, c.ReAmount, c.Total, ?::text AS Des"
+                          " FROM (%1) c")
+        .arg(vSql);
 }
 
 void pRegisterBuyReviewForms()
 {
     Registry::pRegisterFormClass<TForm_Buy_BuyPerusal>("TForm_Buy_BuyPerusal");
+    Registry::pRegisterHook(QStringLiteral("TForm_Buy_Main.ConfigPrintTable"), [](const QVariantList &) {
+        pRegisterPrintForm(BuyReviewPrintCode, QLatin1String(BuyReviewTemplate), QStringLiteral("مرور خريد"));
+        return QVariant();
+    });
 }

@@ -1,95 +1,227 @@
 #include "reports/Unit_Buy_ReportCostCarryOrderBuy.h"
 
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_FiscalPeriod.h"
+#include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_PrintManagement.h"
+#include "session/Unit_Main_PrintSetup.h"
+#include "text/Money.h"
+#include "text/Unit_Numbers.h"
+#include "text/Unit_SolarCalendar.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QDialog>
-#include <QGridLayout>
-#include <QHeaderView>
+#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QLocale>
-#include <QPushButton>
-#include <QSqlQuery>
-#include <QTableWidget>
+#include <QShowEvent>
 #include <QToolBar>
-#include <QVBoxLayout>
+#include <QToolButton>
 
 namespace {
-const QStringList OrderCostCaptions = {
-    "شماره سفارش", "شماره فاکتور خرید", "تاریخ خرید", "کد فعالیت", "عنوان فعالیت",
-    "مبلغ",        "سایر هزینه ها",     "جمع کل",     "مبلغ ارزی", "هزینه های ارزی",
-    "جمع کل ارزی"};
-constexpr int OrderCostFirstAmount = 5;
-constexpr int OrderCostFirstValuta = 8;
+constexpr int OrderCostPrintCode = 2216;
+constexpr int OrderCostCircuitPrintCode = 2217;
+constexpr int OrderCostServicesPrintCode = 2218;
+const char *const OrderCostTemplate = "Rep_Buy_ReportCostCarryOrderBuy";
+const char *const OrderCostCircuitTemplate = "Rep_Buy_CircuitCostCarryOrderBuy";
+const char *const OrderCostServicesTemplate = "Rep_Buy_CircuitCostServiceOrderBuy";
 
-QString fOrderCostNumber(double d, int decimals)
+QString fOrderCostKeys(const QVariantList &keys)
 {
-    if (d == 0) return {};
-    return QLocale(QLocale::English).toString(d, 'f', decimals);
+    QList<int> values;
+    for (const QVariant &key : keys)
+        values << key.toInt();
+    return fSqlIntArray(values);
 }
 } // namespace
 
-const QStringList &TForm_Buy_ReportCostCarryOrderBuy::fColumns()
+TBuy_ReportList::TBuy_ReportList(QWidget *parent, const char *name, const QString &caption,
+                                 const char *gridName, const char *templateName)
+    : TFormBase(parent), vTemplate(QString::fromLatin1(templateName))
 {
-    static const QStringList columns = {"OrderDocumentNo", "DocumentNo",  "DocumentDate", "CodeProject",
-                                        "NameProject",     "TotFactor",   "Other",        "SumTot",
-                                        "TotValuta",       "OtherValuta", "SumTotValuta"};
-    return columns;
-}
-
-TForm_Buy_ReportCostCarryOrderBuy::TForm_Buy_ReportCostCarryOrderBuy(QWidget *parent) : TFormBase(parent)
-{
-    setObjectName(QStringLiteral("TForm_Buy_ReportCostCarryOrderBuy"));
-    setWindowTitle(QStringLiteral("گزارش هزینه های سفارش"));
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(caption);
     setLayoutDirection(Qt::RightToLeft);
-    resize(1200, 640);
-    auto *layout = new QVBoxLayout(this);
-    auto *tools = new QToolBar(this);
-    AclCircuit =
-        tools->addAction(QStringLiteral("ریز هزینه ها"), this, &TForm_Buy_ReportCostCarryOrderBuy::pCircuit);
-    AclCircuit->setObjectName(QStringLiteral("AclCircuit"));
-    layout->addWidget(tools);
-
-    auto *filter = new QGridLayout;
-    MyEdit_StartDate = new QLineEdit(Session.FiscalYearStart, this);
-    MyEdit_StartDate->setObjectName(QStringLiteral("MyEdit_StartDate"));
-    MyEdit_EndDate = new QLineEdit(Session.FiscalYearEnd, this);
-    MyEdit_EndDate->setObjectName(QStringLiteral("MyEdit_EndDate"));
-    auto *apply = new QPushButton(QStringLiteral("اعمال فيلتر"), this);
-    apply->setObjectName(QStringLiteral("AclApplicatorFilter"));
-    connect(apply, &QPushButton::clicked, this, &TForm_Buy_ReportCostCarryOrderBuy::pRefresh);
-    filter->addWidget(new QLabel(QStringLiteral("تاريخ: از"), this), 0, 0);
-    filter->addWidget(MyEdit_StartDate, 0, 1);
-    filter->addWidget(new QLabel(QStringLiteral("تا"), this), 0, 2);
-    filter->addWidget(MyEdit_EndDate, 0, 3);
-    filter->addWidget(apply, 0, 4);
-    filter->setColumnStretch(5, 1);
-    layout->addLayout(filter);
-
-    MyDBGrid_DefineObject = new QTableWidget(this);
-    MyDBGrid_DefineObject->setObjectName(QStringLiteral("MyDBGrid_DefineObject"));
-    MyDBGrid_DefineObject->setSelectionBehavior(QAbstractItemView::SelectRows);
-    MyDBGrid_DefineObject->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    MyDBGrid_DefineObject->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MyDBGrid_DefineObject->verticalHeader()->hide();
-    MyDBGrid_DefineObject->setColumnCount(OrderCostCaptions.size());
-    MyDBGrid_DefineObject->setHorizontalHeaderLabels(OrderCostCaptions);
-    connect(MyDBGrid_DefineObject, &QTableWidget::currentCellChanged, this,
-            &TForm_Buy_ReportCostCarryOrderBuy::pCount);
-    layout->addWidget(MyDBGrid_DefineObject, 1);
-    auto *footer = new QHBoxLayout;
+    pBrowseOnly();
+    pNoQuestionOnLeaving();
+    ADO_List = new DataSet(this);
+    MyDBGrid_Circuit = new TMyDBGrid(this);
+    MyDBGrid_Circuit->setObjectName(QString::fromLatin1(gridName));
+    MyDBGrid_Circuit->SetDataSource(ADO_List);
+    MyDBGrid_Circuit->SetReadOnly(true);
+    MyDBGrid_Circuit->SetOptions(MyDBGrid_Circuit->Options() | dgRowSelect | dgMultiSelect);
+    MyDBGrid_Circuit->SetShowFilterBar(true);
     Label_Sum = new QLabel(this);
     Label_Sum->setObjectName(QStringLiteral("Label_Sum"));
+    connect(ADO_List, &QAbstractItemModel::modelReset, this, [this] { pSums(); });
+    connect(ADO_List, &QAbstractItemModel::layoutChanged, this, [this] { pSums(); });
+
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("نمايش"), [this] { pPrint(2); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrint(3); });
+    connect(AclPrinting, &QAction::triggered, this, [this] { pPrint(1); });
+    AclPrinting->setText(QStringLiteral("چاپ"));
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به"), [this] { pExport(); });
+    AclExportTo->setToolTip(QStringLiteral("ارسال به اکسل"));
+    AclExit->setText(QStringLiteral("خروج"));
+    for (QAction *move : {AclFirst, AclBack, AclNext, AclLast})
+        move->setVisible(false);
+    auto *tools = new QToolBar(this);
+    tools->setObjectName(QStringLiteral("ToolBar_Title"));
+    tools->addActions({AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclExit});
+    vLayout = new QVBoxLayout(this);
+    vLayout->addWidget(tools);
+    vLayout->addWidget(MyDBGrid_Circuit, 1);
+    vLayout->addWidget(Label_Sum);
+    setDataSet(ADO_List);
+    resize(1200, 640);
+}
+
+TBuy_ReportList::~TBuy_ReportList()
+{
+    setDataSet(nullptr);
+}
+
+void TBuy_ReportList::pColumns(const QList<Column> &columns)
+{
+    vColumns = columns;
+    for (const Column &c : columns) {
+        TColumn *column = MyDBGrid_Circuit->Columns().Add();
+        column->SetFieldName(QLatin1String(c.field));
+        column->Title().SetCaption(QString::fromUtf8(c.caption));
+        if (c.decimals < 0) continue;
+        column->SetUseSaparator(true);
+        column->SetLenDeci(c.decimals);
+        column->SetSumExport(true);
+    }
+}
+
+void TBuy_ReportList::pOpen(const QString &sql, const QVariantList &values)
+{
+    vSql = sql;
+    vValues = values;
+    ADO_List->close();
+    ADO_List->setSql(sql, values);
+    try {
+        ADO_List->open();
+    } catch (const SqlError &e) {
+        ADO_List->close();
+        pMsgServerRefusal(e);
+    }
+    pSums();
+}
+
+void TBuy_ReportList::pSums()
+{
+    QStringList parts;
+    if (ADO_List->isOpen())
+        for (const Column &c : std::as_const(vColumns)) {
+            if (!c.sum) continue;
+            Money sum;
+            for (int row = 0; row < ADO_List->recordCount(); ++row)
+                sum += fStrToMoney(ADO_List->valueAt(row, QLatin1String(c.field)).toString());
+            parts << QString::fromUtf8(c.caption) + QStringLiteral(": ") + fFormatNumber(sum);
+        }
+    Label_Sum->setText(parts.join(QStringLiteral("    ")));
+}
+
+QList<int> TBuy_ReportList::fChosen(const QString &field) const
+{
+    QList<int> keys;
+    if (!ADO_List->isOpen()) return keys;
+    for (const QString &key : MyDBGrid_Circuit->fChosenValues(field))
+        if (!key.isEmpty() && !keys.contains(key.toInt())) keys << key.toInt();
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+void TBuy_ReportList::pPrint(int mode)
+{
+    // Printing with nothing to print only says so; the rows are read again as they stand.
+    if (!ADO_List->isOpen() || ADO_List->isEmpty()) {
+        pMsgError(QStringLiteral("!!داده ای برای گزارش نیست"));
+        return;
+    }
+    QVariantList values;
+    const QString sql = fPrintSql(values);
+    pReportRows(this, mode, vTemplate, QStringLiteral("گزارش چاپ ") + windowTitle(), sql, values);
+}
+
+QString TBuy_ReportList::fPrintSql(QVariantList &values) const
+{
+    values = vValues;
+    return vSql;
+}
+
+QString TBuy_ReportList::fExportTitle() const
+{
+    return QStringLiteral("لیست ") + windowTitle();
+}
+
+QString TBuy_ReportList::fExportSheet() const
+{
+    return QStringLiteral("لیست ") + windowTitle();
+}
+
+void TBuy_ReportList::pConfExport(TForm_Main_ExportTo &exporter)
+{
+    exporter.AddFieldToLisBox(ADO_List, MyDBGrid_Circuit, fExportTitle(), fExportSheet());
+}
+
+void TBuy_ReportList::pExport()
+{
+    if (!ADO_List->isOpen() || !fExcelExportAllowed(this, QStringLiteral("گزارش اکسل ") + windowTitle()))
+        return;
+    TForm_Main_ExportTo exporter(this);
+    pConfExport(exporter);
+    fShowFormModal(exporter);
+}
+
+TForm_Buy_ReportCostCarryOrderBuy::TForm_Buy_ReportCostCarryOrderBuy(QWidget *parent)
+    : TBuy_ReportList(parent, "TForm_Buy_ReportCostCarryOrderBuy", QStringLiteral("گزارش هزینه های سفارش"),
+                      "MyDBGrid_DefineObject", OrderCostTemplate)
+{
+    MyDBGrid_DefineObject = MyDBGrid_Circuit;
+    pColumns({{"OrderDocumentNo", "شماره سفارش", -1, false},
+              {"DocumentNo", "شماره فاکتور خرید", -1, false},
+              {"DocumentDate", "تاریخ خرید", -1, false},
+              {"CodeProject", "کد فعالیت", -1, false},
+              {"NameProject", "عنوان فعالیت", -1, false},
+              {"TotFactor", "مبلغ", 0, true},
+              {"Other", "سایر هزینه ها", 0, true},
+              {"SumTot", "جمع کل", 0, false},
+              {"TotValuta", "مبلغ ارزی", 2, false},
+              {"OtherValuta", "هزینه های ارزی", 2, false},
+              {"SumTotValuta", "جمع کل ارزی", 2, false}});
+    Period = new TFiscalPeriod(this, Session.FiscalYearStart, fReportEndDate());
+    MyEdit_StartDate = Period->MyEdit_StartDate;
+    MyEdit_EndDate = Period->MyEdit_EndDate;
+    AclApplicatorFilter = fAddAction(
+        "AclApplicatorFilter", QStringLiteral("اعمال فيلتر"), [this] { pRefresh(); }, Qt::Key_F5);
+    AclCircuit = fAddAction("AclCircuit", QStringLiteral("ریز هزینه ها"), [this] { pCircuit(); });
+    findChild<QToolBar *>(QStringLiteral("ToolBar_Title"))->insertAction(AclPrinting, AclCircuit);
+    auto *filter = new QGroupBox(QStringLiteral("       محدوده اسناد"), this);
+    auto *row = new QHBoxLayout(filter);
+    row->addLayout(Period->fLayout(filter));
+    auto *apply = new QToolButton(filter);
+    apply->setDefaultAction(AclApplicatorFilter);
+    row->addWidget(apply);
+    row->addStretch(1);
+    vLayout->insertWidget(1, filter);
     Label_Counter = new QLabel(this);
     Label_Counter->setObjectName(QStringLiteral("Label_Counter"));
-    footer->addWidget(Label_Sum, 1);
-    footer->addWidget(Label_Counter);
-    layout->addLayout(footer);
+    vLayout->addWidget(Label_Counter);
+    connect(ADO_List, &DataSet::currentChanged, this, [this] { pCount(); });
 }
 
 void TForm_Buy_ReportCostCarryOrderBuy::showEvent(QShowEvent *event)
@@ -106,59 +238,18 @@ void TForm_Buy_ReportCostCarryOrderBuy::showEvent(QShowEvent *event)
 void TForm_Buy_ReportCostCarryOrderBuy::pRefresh()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    MyDBGrid_DefineObject->setRowCount(0);
-    vOrders.clear();
-    double amount = 0, other = 0;
-    try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT * FROM dbo.SP_Buy_ReportCostCarryOrderBuy(?, ?)"),
-                                 {MyEdit_StartDate->text(), MyEdit_EndDate->text()});
-        while (q.next()) {
-            const int row = MyDBGrid_DefineObject->rowCount();
-            MyDBGrid_DefineObject->insertRow(row);
-            vOrders << q.value(QStringLiteral("OdreRecNo")).toInt();
-            for (int c = 0; c < fColumns().size(); ++c) {
-                const QVariant v = q.value(fColumns()[c]);
-                const QString text = c >= OrderCostFirstAmount
-                                         ? fOrderCostNumber(v.toDouble(), c >= OrderCostFirstValuta ? 2 : 0)
-                                         : v.toString();
-                MyDBGrid_DefineObject->setItem(row, c, new QTableWidgetItem(text));
-            }
-            amount += q.value(QStringLiteral("TotFactor")).toDouble();
-            other += q.value(QStringLiteral("Other")).toDouble();
-        }
-    } catch (const SqlError &e) {
-        QApplication::restoreOverrideCursor();
-        pMsgSqlError(e.text);
-        pCount();
-        return;
-    }
+    pOpen(QStringLiteral("SELECT * FROM dbo.SP_Buy_ReportCostCarryOrderBuy(?, ?)"),
+          {Period->fStart(), Period->fEnd()});
     QApplication::restoreOverrideCursor();
-    Label_Sum->setText(QStringLiteral("مبلغ: %1    سایر هزینه ها: %2")
-                           .arg(fOrderCostNumber(amount, 0), fOrderCostNumber(other, 0)));
-    if (MyDBGrid_DefineObject->rowCount() > 0) MyDBGrid_DefineObject->setCurrentCell(0, 0);
     pCount();
 }
 
 void TForm_Buy_ReportCostCarryOrderBuy::pCount()
 {
-    const int rows = MyDBGrid_DefineObject->rowCount();
-    Label_Counter->setText(
-        QStringLiteral("%1 از %2").arg(rows ? MyDBGrid_DefineObject->currentRow() + 1 : 0).arg(rows));
+    const int rows = ADO_List->isOpen() ? ADO_List->recordCount() : 0;
+    Label_Counter->setText(QStringLiteral("%1 از %2").arg(rows ? ADO_List->recNo() : 0).arg(rows));
     AclCircuit->setEnabled(rows > 0 &&
                            Registry::fHasForm(QStringLiteral("TForm_Buy_CircuitCostCarryOrderBuy")));
-}
-
-QList<int> TForm_Buy_ReportCostCarryOrderBuy::fChosenOrders() const
-{
-    QList<int> rows;
-    for (const QModelIndex &index : MyDBGrid_DefineObject->selectionModel()->selectedRows())
-        rows << index.row();
-    if (rows.size() < 2) rows = {MyDBGrid_DefineObject->currentRow()};
-    QList<int> orders;
-    for (int row : rows)
-        if (row >= 0 && row < vOrders.size() && !orders.contains(vOrders[row])) orders << vOrders[row];
-    std::sort(orders.begin(), orders.end());
-    return orders;
 }
 
 void TForm_Buy_ReportCostCarryOrderBuy::pCircuit()
@@ -174,45 +265,38 @@ void TForm_Buy_ReportCostCarryOrderBuy::pCircuit()
         keys << order;
     circuit.form->setProperty("vOrders", keys);
     if (auto *dialog = qobject_cast<QDialog *>(circuit.form); dialog && !property("vNoModal").toBool())
-        dialog->exec();
+        fShowFormModal(*dialog);
     delete circuit.form;
 }
 
-TForm_Buy_CircuitCostCarryOrderBuy::TForm_Buy_CircuitCostCarryOrderBuy(QWidget *parent) : TFormBase(parent)
+TForm_Buy_CircuitCostCarryOrderBuy::TForm_Buy_CircuitCostCarryOrderBuy(QWidget *parent)
+    : TBuy_ReportList(parent, "TForm_Buy_CircuitCostCarryOrderBuy", QStringLiteral("گردش هزینه خای سفارش"),
+                      "MyDBGrid_Circuit", OrderCostCircuitTemplate)
 {
-    setObjectName(QStringLiteral("TForm_Buy_CircuitCostCarryOrderBuy"));
-    setWindowTitle(QStringLiteral("گردش هزینه خای سفارش"));
-    setLayoutDirection(Qt::RightToLeft);
-    resize(1200, 640);
-    auto *layout = new QVBoxLayout(this);
-    MyDBGrid_Circuit = new QTableWidget(this);
-    MyDBGrid_Circuit->setObjectName(QStringLiteral("MyDBGrid_Circuit"));
-    MyDBGrid_Circuit->setSelectionBehavior(QAbstractItemView::SelectRows);
-    MyDBGrid_Circuit->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    MyDBGrid_Circuit->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MyDBGrid_Circuit->verticalHeader()->hide();
-    layout->addWidget(MyDBGrid_Circuit, 1);
-    Label_Sum = new QLabel(this);
-    Label_Sum->setObjectName(QStringLiteral("Label_Sum"));
-    layout->addWidget(Label_Sum);
-    auto *tools = new QToolBar(this);
-    AclServices = tools->addAction(QStringLiteral("ریز هزینه خدمات"), this,
-                                   &TForm_Buy_CircuitCostCarryOrderBuy::pServices);
-    AclServices->setObjectName(QStringLiteral("AclServices"));
-    layout->insertWidget(0, tools);
+    pColumns({{"OrderDocumentNo", "شماره سفارش", -1, false},
+              {"DocumentNo", "شماره فاکتور خرید", -1, false},
+              {"CodeObject", "کد کالا", -1, false},
+              {"NameObject", "نام کالا", -1, false},
+              {"TotFactor", "مبلغ کالا", 0, true},
+              {"Other", "سایر هزینه ها", 0, true},
+              {"SumTot", "جمع کل", 0, true},
+              {"TotValuta", "مبلغ ارزی کالا", 3, true},
+              {"OtherValuta", "سایر هزینه ارزی", 3, true},
+              {"SumTotValuta", "جمع کل ارزی", 3, true}});
+    AclServices = fAddAction("AclServices", QStringLiteral("ریز هزینه خدمات"), [this] { pServices(); });
+    findChild<QToolBar *>(QStringLiteral("ToolBar_Title"))->insertAction(AclPrinting, AclServices);
 }
 
-QList<int> TForm_Buy_CircuitCostCarryOrderBuy::fChosenRows() const
+void TForm_Buy_CircuitCostCarryOrderBuy::showEvent(QShowEvent *event)
 {
-    QList<int> rows;
-    for (const QModelIndex &index : MyDBGrid_Circuit->selectionModel()->selectedRows())
-        rows << index.row();
-    if (rows.size() < 2) rows = {MyDBGrid_Circuit->currentRow()};
-    QList<int> keys;
-    for (int row : rows)
-        if (row >= 0 && row < vRows.size() && !keys.contains(vRows[row])) keys << vRows[row];
-    std::sort(keys.begin(), keys.end());
-    return keys;
+    TFormBase::showEvent(event);
+    pFetch();
+}
+
+void TForm_Buy_CircuitCostCarryOrderBuy::pFetch()
+{
+    pOpen(QStringLiteral("SELECT * FROM dbo.Fun_Buy_OrderCostCircuit(?::int[])"),
+          {fOrderCostKeys(property("vOrders").toList())});
 }
 
 void TForm_Buy_CircuitCostCarryOrderBuy::pServices()
@@ -224,26 +308,21 @@ void TForm_Buy_CircuitCostCarryOrderBuy::pServices()
     for (int row : rows)
         keys << row;
     services.setProperty("vRows", keys);
-    if (!property("vNoModal").toBool()) services.exec();
+    if (!property("vNoModal").toBool()) fShowFormModal(services);
 }
 
 TForm_Buy_CircuitCostServiceOrderBuy::TForm_Buy_CircuitCostServiceOrderBuy(QWidget *parent)
-    : TFormBase(parent)
+    : TBuy_ReportList(parent, "TForm_Buy_CircuitCostServiceOrderBuy", QStringLiteral("گردش هزینه خدمات"),
+                      "MyDBGrid_Circuit", OrderCostServicesTemplate)
 {
-    setObjectName(QStringLiteral("TForm_Buy_CircuitCostServiceOrderBuy"));
-    setWindowTitle(QStringLiteral("گردش هزینه خدمات"));
-    setLayoutDirection(Qt::RightToLeft);
-    resize(1200, 640);
-    auto *layout = new QVBoxLayout(this);
-    MyDBGrid_Circuit = new QTableWidget(this);
-    MyDBGrid_Circuit->setObjectName(QStringLiteral("MyDBGrid_Circuit"));
-    MyDBGrid_Circuit->setSelectionBehavior(QAbstractItemView::SelectRows);
-    MyDBGrid_Circuit->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MyDBGrid_Circuit->verticalHeader()->hide();
-    layout->addWidget(MyDBGrid_Circuit, 1);
-    Label_Sum = new QLabel(this);
-    Label_Sum->setObjectName(QStringLiteral("Label_Sum"));
-    layout->addWidget(Label_Sum);
+    pColumns({{"DocumentNo", "شماره فاکتور خرید", -1, false},
+              {"CodeObject", "کد کالا", -1, false},
+              {"NameObject", "نام کالا", -1, false},
+              {"ServiceCode", "کد خدمت", -1, false},
+              {"ServiceName", "نام خدمت", -1, false},
+              {"Value", "مقدار", 3, true},
+              {"CostCarry", "سهم کالا از خدمت", 3, true},
+              {"CostCarryValuta", "سهم ارزی کالا از خدمت", 3, true}});
 }
 
 void TForm_Buy_CircuitCostServiceOrderBuy::showEvent(QShowEvent *event)
@@ -254,85 +333,21 @@ void TForm_Buy_CircuitCostServiceOrderBuy::showEvent(QShowEvent *event)
 
 void TForm_Buy_CircuitCostServiceOrderBuy::pFetch()
 {
-    static const QStringList columns = {"DocumentNo",  "CodeObject", "NameObject", "ServiceCode",
-                                        "ServiceName", "Value",      "CostCarry",  "CostCarryValuta"};
-    static const QStringList captions = {
-        "شماره فاکتور خرید", "کد کالا", "نام کالا",         "کد خدمت",
-        "نام خدمت",          "مقدار",   "سهم کالا از خدمت", "سهم ارزی کالا از خدمت"};
-    MyDBGrid_Circuit->setColumnCount(columns.size());
-    MyDBGrid_Circuit->setHorizontalHeaderLabels(captions);
-    MyDBGrid_Circuit->setRowCount(0);
-    QStringList keys;
-    for (const QVariant &row : property("vRows").toList())
-        keys << QString::number(row.toInt());
-    double share = 0;
-    try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT * FROM dbo.Fun_Buy_OrderCostServices(?::int[])"),
-                                 {QStringLiteral("{%1}").arg(keys.join(u','))});
-        while (q.next()) {
-            const int row = MyDBGrid_Circuit->rowCount();
-            MyDBGrid_Circuit->insertRow(row);
-            for (int c = 0; c < columns.size(); ++c) {
-                const QVariant v = q.value(columns[c]);
-                MyDBGrid_Circuit->setItem(
-                    row, c, new QTableWidgetItem(c >= 5 ? fOrderCostNumber(v.toDouble(), 3) : v.toString()));
-            }
-            share += q.value(QStringLiteral("CostCarry")).toDouble();
-        }
-    } catch (const SqlError &e) {
-        pMsgSqlError(e.text);
-    }
-    Label_Sum->setText(QStringLiteral("سهم کالا از خدمت: %1").arg(fOrderCostNumber(share, 3)));
-}
-
-void TForm_Buy_CircuitCostCarryOrderBuy::showEvent(QShowEvent *event)
-{
-    TFormBase::showEvent(event);
-    pFetch();
-}
-
-void TForm_Buy_CircuitCostCarryOrderBuy::pFetch()
-{
-    static const QStringList columns = {"OrderDocumentNo", "DocumentNo",  "CodeObject", "NameObject",
-                                        "TotFactor",       "Other",       "SumTot",     "TotValuta",
-                                        "OtherValuta",     "SumTotValuta"};
-    static const QStringList captions = {"شماره سفارش",     "شماره فاکتور خرید", "کد کالا", "نام کالا",
-                                         "مبلغ کالا",       "سایر هزینه ها",     "جمع کل",  "مبلغ ارزی کالا",
-                                         "سایر هزینه ارزی", "جمع کل ارزی"};
-    MyDBGrid_Circuit->setColumnCount(columns.size());
-    MyDBGrid_Circuit->setHorizontalHeaderLabels(captions);
-    MyDBGrid_Circuit->setRowCount(0);
-    vRows.clear();
-    QStringList keys;
-    for (const QVariant &order : property("vOrders").toList())
-        keys << QString::number(order.toInt());
-    double amount = 0, other = 0;
-    try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT * FROM dbo.Fun_Buy_OrderCostCircuit(?::int[])"),
-                                 {QStringLiteral("{%1}").arg(keys.join(u','))});
-        while (q.next()) {
-            const int row = MyDBGrid_Circuit->rowCount();
-            MyDBGrid_Circuit->insertRow(row);
-            vRows << q.value(QStringLiteral("DRecNo")).toInt();
-            for (int c = 0; c < columns.size(); ++c) {
-                const QVariant v = q.value(columns[c]);
-                MyDBGrid_Circuit->setItem(
-                    row, c,
-                    new QTableWidgetItem(c >= 4 ? fOrderCostNumber(v.toDouble(), c >= 7 ? 3 : 0)
-                                                : v.toString()));
-            }
-            amount += q.value(QStringLiteral("TotFactor")).toDouble();
-            other += q.value(QStringLiteral("Other")).toDouble();
-        }
-    } catch (const SqlError &e) {
-        pMsgSqlError(e.text);
-    }
-    Label_Sum->setText(QStringLiteral("مبلغ کالا: %1    سایر هزینه ها: %2")
-                           .arg(fOrderCostNumber(amount, 0), fOrderCostNumber(other, 0)));
+    pOpen(QStringLiteral("SELECT * FROM dbo.Fun_Buy_OrderCostServices(?::int[])"),
+          {fOrderCostKeys(property("vRows").toList())});
 }
 
 void pRegisterBuyOrderCostForms()
 {
     Registry::pRegisterFormClass<TForm_Buy_CircuitCostCarryOrderBuy>("TForm_Buy_CircuitCostCarryOrderBuy");
     Registry::pRegisterFormClass<TForm_Buy_ReportCostCarryOrderBuy>("TForm_Buy_ReportCostCarryOrderBuy");
+    Registry::pRegisterHook(QStringLiteral("TForm_Buy_Main.ConfigPrintTable"), [](const QVariantList &) {
+        pRegisterPrintForm(OrderCostPrintCode, QLatin1String(OrderCostTemplate),
+                           QStringLiteral("گزارش هزینه های سفارش"));
+        pRegisterPrintForm(OrderCostCircuitPrintCode, QLatin1String(OrderCostCircuitTemplate),
+                           QStringLiteral("گردش هزینه های سفارش"));
+        pRegisterPrintForm(OrderCostServicesPrintCode, QLatin1String(OrderCostServicesTemplate),
+                           QStringLiteral("گردش هزینه خدمات"));
+        return QVariant();
+    });
 }

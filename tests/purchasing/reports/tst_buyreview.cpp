@@ -106,6 +106,21 @@ private Q_SLOTS:
             " (1, 210, 21, 1, 1, 1, 6, 6, 1002, 2, 7);"
             "INSERT INTO Tbl_Clr_DetailPrice (Company, RecNo, RefRecNo, IndexKind, Tot, TotFactor) VALUES"
             " (1, 1000, 100, 2, 800, 800), (1, 2100, 210, 2, 999, 999);")));
+        // A foreign-order invoice (1167) of warehouse 5, whose prices only the buyer sees; the clerk may not
+        // read the kind at all.
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar) VALUES (5, 1, '5', 'ارزی');"
+            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, Show_Pricing)"
+            " VALUES (1, 1, 5, 3, 1, 1), (2, 1, 5, 6, 1, 0);"
+            "INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) VALUES (1, 3, 2135), (1, 6, 2135);"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
+            " IndexDocument, AutoPrice, IndexState, System, IndexBase, RNFormal, RNCellar) VALUES"
+            " (1, 22, 3, '1403/01/01', '1403/04/01', 1, 1167, 0, 2, 0, 1000, 8, 5);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, KindOfService, PriValue,"
+            " Value, DIndexDocument, DIndexState, RNDFormal, DRNCellar) VALUES"
+            " (1, 220, 22, 1, 1, 1, 3, 3, 1167, 2, 7, 5);"
+            "INSERT INTO Tbl_Clr_DetailPrice (Company, RecNo, RefRecNo, IndexKind, Tot, TotFactor) VALUES"
+            " (1, 2200, 220, 2, 700, 700);")));
     }
 
     void cleanupTestCase()
@@ -144,16 +159,24 @@ private Q_SLOTS:
         QCOMPARE(fReview(level), lines);
     }
 
-    // The review's totals are an independent sum of the documents' rows and price rows, at every level.
+    // The review's totals are an independent sum of the documents' rows and price rows, at every level: as
+    // the installation, and as the buyer (the buyer's own service purchases, not the other issuer's).
     void totalsMatchTheDocuments_data()
     {
         QTest::addColumn<QString>("level");
-        for (const char *level : {"Object", "GObject", "DFormal", "Formal", "CostCenter", "Project"})
-            QTest::newRow(level) << QString::fromLatin1(level);
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("totals");
+        for (const char *level : {"Object", "GObject", "DFormal", "Formal", "CostCenter", "Project"}) {
+            QTest::addRow("%s", level) << QString::fromLatin1(level) << 0 << "7600 14 400";
+            QTest::addRow("%s as the buyer", level) << QString::fromLatin1(level) << Buyer << "2600 9 400";
+        }
     }
     void totalsMatchTheDocuments()
     {
         QFETCH(QString, level);
+        QFETCH(int, user);
+        QFETCH(QString, totals);
+        const QString issuers = user ? QStringLiteral(" AND h.IssuantID = %1").arg(user) : QString();
         const QString independent = fValue(QStringLiteral(
             "SELECT concat_ws(' ', trim_scale(sum(a)), trim_scale(sum(q)), trim_scale(sum(ra))) FROM ("
             " SELECT sum(p.TotFactor) FILTER (WHERE h.IndexDocument <> 1091) a, NULL::numeric q,"
@@ -161,21 +184,25 @@ private Q_SLOTS:
             "  + coalesce(sum(p.Tot) FILTER (WHERE h.IndexDocument = 1091 AND h.IndexBase <> 1000), 0) ra"
             " FROM Tbl_Buy_DetailPrice p JOIN Tbl_Buy_DetailDocument d ON d.Company = p.Company AND d.DRecNo = p.RefRecNo"
             " JOIN Tbl_Buy_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo"
-            " WHERE h.Company = 1 AND h.DocumentDate BETWEEN '1403/01/01' AND '1403/12/29'"
+            " WHERE h.Company = 1 AND h.DocumentDate BETWEEN '1403/01/01' AND '1403/12/29'%1"
             " UNION ALL SELECT NULL, sum(d.PriValue) FILTER (WHERE h.IndexDocument <> 1091), NULL"
             " FROM Tbl_Buy_DetailDocument d JOIN Tbl_Buy_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo"
-            " WHERE h.Company = 1 AND h.DocumentDate BETWEEN '1403/01/01' AND '1403/12/29'"
+            " WHERE h.Company = 1 AND h.DocumentDate BETWEEN '1403/01/01' AND '1403/12/29'%1"
+            " AND EXISTS (SELECT 1 FROM Tbl_Buy_DetailPrice p WHERE p.Company = d.Company AND p.RefRecNo = d.DRecNo)"
             " UNION ALL SELECT sum(p.TotFactor), sum(d.PriValue), 0 FROM Tbl_Clr_DetailPrice p"
             " JOIN Tbl_Clr_DetailDocument d ON d.Company = p.Company AND d.DRecNo = p.RefRecNo"
             " JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo"
-            " WHERE h.Company = 1 AND h.IndexDocument = 1169) x"));
-        const QString review = fValue(
-            QStringLiteral("SELECT concat_ws(' ', trim_scale(sum(Amount)), trim_scale(sum(PriQty)),"
-                           " trim_scale(sum(ReAmount))) FROM dbo.SP_Buy_BuyPerusal(?, '{}', '{}', '{}',"
-                           " '{1013,1091,1169}', '1403/01/01', '1403/12/29', 0, 0, false, 1)"),
-            {level});
+            " WHERE h.Company = 1 AND h.IndexDocument = 1169) x").arg(issuers));
+        // On the main connection: the user's own role once connected.
+        if (user) pAs(user);
+        QString review;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT concat_ws(' ', trim_scale(sum(Amount)), trim_scale(sum(PriQty)),"
+                                             " trim_scale(sum(ReAmount))) FROM dbo.SP_Buy_BuyPerusal(?, '{}', '{}',"
+                                             " '{}', '{1013,1091,1169}', '1403/01/01', '1403/12/29', 0, 0, false, 1)"),
+                              {level}, &review),
+                 QString());
         QCOMPARE(review, independent);
-        QCOMPARE(review, QStringLiteral("7600 14 400"));
+        QCOMPARE(review, totals);
     }
 
     // The path narrows: a level's choices (key and kind) pass the rows of one of them; at the group level
@@ -245,6 +272,21 @@ private Q_SLOTS:
             << Clerk << review << "2 1 1200; 2 2 600";
         QTest::newRow("other issuer") << Other << review << "2 1 5000";
         QTest::newRow("no review right") << Stranger << review << "دسترسی به این گزارش وجود ندارد";
+        const QString foreign = QStringLiteral(
+            "SELECT coalesce(string_agg(concat(KindOfService, ' ', RecNo, ' ', trim_scale(PriQty), ' ',"
+            " trim_scale(Amount)), '; '), '') FROM dbo.SP_Buy_BuyPerusal('DFormal', '{}', '{}', '{}', '{1167}',"
+            " '1403/01/01', '1403/12/29')");
+        QTest::newRow("foreign invoice: priced warehouse") << Buyer << foreign << "1 7 3 700";
+        QTest::newRow("foreign invoice: warehouse without its prices") << Other << foreign << "";
+        QTest::newRow("foreign invoice: kind not readable") << Clerk << foreign << "";
+        // The rows function behind the review works the rights out itself; the one that takes them as
+        // values is not a user's to call.
+        QTest::newRow("rights as values") << Clerk
+                                          << "SELECT count(*) FROM dbo.Fun_Buy_PerusalSource(1, true, '{}', true,"
+                                             " '{}', '{}', true, '{}', '{1013}', '1403/01/01', '1403/12/29', 0, 0,"
+                                             " NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,"
+                                             " NULL)"
+                                          << "permission denied for function fun_buy_perusalsource";
         QTest::newRow("circulation without the right")
             << Stranger
             << "SELECT count(*) FROM dbo.SP_Buy_BuyCircuit('{}', '{}', '{}', '{1013}', '1403/01/01', '1403/12/29')"

@@ -1,15 +1,20 @@
 #include "AdministratorSession.h"
 #include "FormMessages.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Buy_Module.h"
 #include "Unit_Clr_Module.h"
 #include "Unit_Sal_Module.h"
 #include "UserRoles.h"
+#include "XlsxCheck.h"
+#include "controls/MyEdit.h"
 #include "controls/NavBar.h"
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "reports/Unit_Buy_ReportCostCarryOrderBuy.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
@@ -21,17 +26,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace UserRoles;
 
 namespace {
-QString fGridText(QTableWidget *grid, int column)
+// A column of a list's rows, in the grid's order.
+QString fGridText(const TBuy_ReportList &list, const QString &field)
 {
     QStringList rows;
-    for (int r = 0; r < grid->rowCount(); ++r)
-        rows << (grid->item(r, column) ? grid->item(r, column)->text() : QString());
+    for (int r = 0; r < list.ADO_List->recordCount(); ++r)
+        rows << list.ADO_List->valueAt(r, field).toString().remove(
+            QRegularExpression(QStringLiteral("\\.0+$")));
     return rows.join(u',');
 }
 } // namespace
@@ -101,19 +109,23 @@ private Q_SLOTS:
         QVERIFY(report.width() <= 1366 && report.height() <= 768 - 32);
     }
 
-    // Empty on show; the filter lists the order's document, its amount, other costs and total.
+    // Empty on show; the filter lists the order's document, its amount, other costs and total; the
+    // circulation lists the order's rows and the services behind a row's costs.
     void appliedFilter()
     {
         TForm_Buy_ReportCostCarryOrderBuy report(session.mainWindow.get());
         report.setProperty("vNoModal", true);
         report.show();
-        QCOMPARE(report.MyDBGrid_DefineObject->rowCount(), 0);
-        report.findChild<QPushButton *>(QStringLiteral("AclApplicatorFilter"))->click();
-        QCOMPARE(fGridText(report.MyDBGrid_DefineObject, 0), QStringLiteral("41"));
-        QCOMPARE(fGridText(report.MyDBGrid_DefineObject, 1), QStringLiteral("5"));
-        QCOMPARE(fGridText(report.MyDBGrid_DefineObject, 5), QStringLiteral("800"));
-        QCOMPARE(fGridText(report.MyDBGrid_DefineObject, 6), QStringLiteral("120"));
-        QCOMPARE(fGridText(report.MyDBGrid_DefineObject, 7), QStringLiteral("920"));
+        QCOMPARE(report.ADO_List->recordCount(), 0);
+        QCOMPARE(report.MyEdit_StartDate->text(), QStringLiteral("1403/01/01"));
+        report.AclApplicatorFilter->trigger();
+        QCOMPARE(fGridText(report, QStringLiteral("OrderDocumentNo")), QStringLiteral("41"));
+        QCOMPARE(fGridText(report, QStringLiteral("DocumentNo")), QStringLiteral("5"));
+        QCOMPARE(fGridText(report, QStringLiteral("TotFactor")), QStringLiteral("800"));
+        QCOMPARE(fGridText(report, QStringLiteral("Other")), QStringLiteral("120"));
+        QCOMPARE(fGridText(report, QStringLiteral("SumTot")), QStringLiteral("920"));
+        QVERIFY2(report.Label_Sum->text().contains(QStringLiteral("مبلغ: 800")),
+                 qPrintable(report.Label_Sum->text()));
         QCOMPARE(report.Label_Counter->text(), QStringLiteral("1 از 1"));
         QCOMPARE(report.fChosenOrders(), QList<int>{600});
         QVERIFY(report.AclCircuit->isEnabled());
@@ -121,16 +133,78 @@ private Q_SLOTS:
         QVERIFY(circuit.width() <= 1366 && circuit.height() <= 768 - 32);
         circuit.setProperty("vOrders", QVariantList{600});
         circuit.pFetch();
-        QCOMPARE(fGridText(circuit.MyDBGrid_Circuit, 2), QStringLiteral("G1"));
-        QCOMPARE(fGridText(circuit.MyDBGrid_Circuit, 6), QStringLiteral("920"));
-        circuit.MyDBGrid_Circuit->setCurrentCell(0, 0);
+        QCOMPARE(fGridText(circuit, QStringLiteral("CodeObject")), QStringLiteral("G1"));
+        QCOMPARE(fGridText(circuit, QStringLiteral("SumTot")), QStringLiteral("920"));
+        circuit.ADO_List->first();
         QCOMPARE(circuit.fChosenRows(), QList<int>{100});
         TForm_Buy_CircuitCostServiceOrderBuy services;
         QVERIFY(services.width() <= 1366 && services.height() <= 768 - 32);
         report.MyEdit_StartDate->setText(QStringLiteral("1403/04/01"));
-        report.findChild<QPushButton *>(QStringLiteral("AclApplicatorFilter"))->click();
-        QCOMPARE(report.MyDBGrid_DefineObject->rowCount(), 0);
+        report.AclApplicatorFilter->trigger();
+        QCOMPARE(report.ADO_List->recordCount(), 0);
         QCOMPARE(fShownMessages(), QStringList());
+    }
+
+    // Each list prints over its own template, and an empty one only says so; the report's export is titled
+    // and named after the window, openpyxl reads its lines back, and it needs the export right.
+    void printAndExport()
+    {
+        TForm_Buy_ReportCostCarryOrderBuy report(session.mainWindow.get());
+        report.show();
+        ScriptedResponder::clear();
+        report.AclPrinting->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("!!داده ای برای گزارش نیست")});
+        report.AclApplicatorFilter->trigger();
+        QTemporaryDir dir;
+        const auto print = [&dir](QAction *action, const QString &name) {
+            const QString pdf = dir.filePath(name);
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(pdf);
+            action->trigger();
+            return fPdfText(pdf).simplified();
+        };
+        QString text = print(report.AclPrinting, QStringLiteral("report.pdf"));
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("PrintDialog: Rep_Buy_ReportCostCarryOrderBuy.fr3")});
+        for (const char *shown : {"گزارش هزینه های سفارش", "41", "920"})
+            QVERIFY2(text.contains(fFoldedText(QString::fromUtf8(shown)).simplified()), qPrintable(text));
+        TForm_Buy_CircuitCostCarryOrderBuy circuit;
+        circuit.setProperty("vOrders", QVariantList{600});
+        circuit.pFetch();
+        text = print(circuit.AclPrinting, QStringLiteral("circuit.pdf"));
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("PrintDialog: Rep_Buy_CircuitCostCarryOrderBuy.fr3")});
+        QVERIFY2(text.contains(QStringLiteral("G1")), qPrintable(text));
+        TForm_Buy_CircuitCostServiceOrderBuy services;
+        services.setProperty("vRows", QVariantList{100});
+        services.pFetch();
+        ScriptedResponder::clear();
+        services.AclPrinting->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("!!داده ای برای گزارش نیست")});
+
+        const QString path = dir.filePath(QStringLiteral("report.xlsx"));
+        {
+            TForm_Main_ExportTo exporter;
+            exporter.vShowExcel = false;
+            report.pConfExport(exporter);
+            exporter.MyEdit_PathFileName->setText(path);
+            exporter.AclAddAllExecute();
+            QCOMPARE(exporter.AclExportToExcelExecute(), path);
+        }
+        const QJsonObject sheet = XlsxCheck::fSheet(XlsxCheck::fReadBack(path), 0);
+        QCOMPARE(sheet.value(QStringLiteral("name")).toString(),
+                 QStringLiteral("لیست گزارش هزینه های سفارش"));
+        QStringList cells;
+        const QJsonObject all = sheet.value(QStringLiteral("cells")).toObject();
+        for (auto c = all.begin(); c != all.end(); ++c)
+            cells << c.value().toObject().value(QStringLiteral("v")).toVariant().toString();
+        for (const QString &shown :
+             {QStringLiteral("لیست گزارش هزینه های سفارش"), QStringLiteral("شماره سفارش"),
+              QStringLiteral("41"), QStringLiteral("800"), QStringLiteral("920")})
+            QVERIFY2(cells.contains(shown), qPrintable(shown + u' ' + cells.join(u',')));
+        ScriptedResponder::clear();
+        report.AclExportTo->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: ارسال اطلاعات به")});
     }
 };
 
