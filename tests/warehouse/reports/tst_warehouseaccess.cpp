@@ -294,6 +294,9 @@ const QMap<QString, QString> FunctionsNotCalled{
     // The costs a document may carry: a warehouse document's only in a warehouse whose prices the user sees
     // (tst_buyinvoiceallocation).
     {QStringLiteral("dbo.fun_buy_ordercostrows"), QStringLiteral("order costs, checked by warehouse")},
+    // The purchase review's sums over the warehouses the reader views and prices, worked out once by
+    // dbo.Fun_Buy_PerusalReader (tst_buyreview).
+    {QStringLiteral("dbo.fun_buy_perusalsums"), QStringLiteral("purchase review, checked by warehouse")},
 };
 
 // The report, card and pivot functions as a user calls them, over every warehouse the user may see (All),
