@@ -43,7 +43,7 @@ using TradeWidgets::fNameBox;
 constexpr int RequestKind = 1171;
 // The print codes of the request and confirmation templates.
 constexpr int RequestPrintCode = 2209;
-constexpr int ConfirmPrintCode = 2210;
+constexpr int ConfirmPrintCode = 2219;
 const char *const RequestTemplate = "Rep_Buy_RqstBuy";
 const char *const ConfirmTemplate = "Rep_Buy_ConfRqstBuy";
 

@@ -255,6 +255,31 @@ private Q_SLOTS:
                  qPrintable(name));
     }
 
+    // No two modules register one print code for different templates: the later would replace the
+    // earlier's template in the print settings.
+    void printCodesDistinct()
+    {
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "CREATE TABLE public.Tst_PrintLog (Code integer, FormName text);"
+            "CREATE FUNCTION public.Tst_PrintLog() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER"
+            " SET search_path = public AS $f$ BEGIN INSERT INTO public.Tst_PrintLog VALUES (NEW.Code,"
+            " NEW.FormName); RETURN NEW; END $f$;"
+            "CREATE TRIGGER Tst_PrintLog BEFORE INSERT ON dbo.Tbl_Main_PrintManagement FOR EACH ROW"
+            " EXECUTE FUNCTION public.Tst_PrintLog();")));
+        pConfigAllPrintTables();
+        QSqlQuery twice(QSqlDatabase::database(TestDatabase::Installation, false));
+        QVERIFY(twice.exec(QStringLiteral("SELECT Code || ': ' || string_agg(DISTINCT FormName, ', ')"
+                                          " FROM public.Tst_PrintLog GROUP BY Code"
+                                          " HAVING count(DISTINCT FormName) > 1 ORDER BY Code")));
+        QStringList clashes;
+        while (twice.next())
+            clashes << twice.value(0).toString();
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("DROP TRIGGER Tst_PrintLog ON dbo.Tbl_Main_PrintManagement;"
+                           "DROP FUNCTION public.Tst_PrintLog(); DROP TABLE public.Tst_PrintLog;")));
+        QCOMPARE(clashes.join(u'\n'), QString());
+    }
+
     // The numbering bases open only from the group window, over its current group.
     void numberingBases()
     {
