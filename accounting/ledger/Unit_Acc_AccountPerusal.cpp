@@ -1035,6 +1035,22 @@ void TForm_Acc_AccountPerusal::AclExportToCharExecute()
     fShowFormModal(chart);
 }
 
+TForm_Acc_AccountPerusal *fOpenPerusalAt(QWidget *owner, const QList<QPair<QString, QVariant>> &steps)
+{
+    auto *review = new TForm_Acc_AccountPerusal(owner);
+    review->show();
+    bool first = true;
+    for (const auto &[level, code] : steps) {
+        if (first)
+            review->pSwitchLevel(level);
+        else
+            review->pDrillDown(level);
+        first = false;
+        review->ADO_TempAccountPerusal->locate({QStringLiteral("Code")}, {code});
+    }
+    return review;
+}
+
 void pRegisterAccountPerusal()
 {
     Registry::pRegisterFormClass<TForm_Acc_AccountPerusal>("TForm_Acc_AccountPerusal");
@@ -1048,5 +1064,13 @@ void pRegisterAccountPerusal()
         });
     Registry::pRegisterHook(QStringLiteral("TForm_Acc_AccountPerusal.PrintValues"), [](const QVariantList &) {
         return vPrinting ? QVariant(vPrinting->fPrintValues()) : QVariant();
+    });
+    Registry::pRegisterHook(QStringLiteral("TForm_Acc_AccountPerusal.ShowLine"), [](const QVariantList &a) {
+        QList<QPair<QString, QVariant>> steps;
+        for (const QVariant &step : a.value(0).toList())
+            steps << qMakePair(step.toList().value(0).toString(), step.toList().value(1));
+        TForm_Acc_AccountPerusal *review = fOpenPerusalAt(QApplication::activeWindow(), steps);
+        review->setAttribute(Qt::WA_DeleteOnClose);
+        return QVariant::fromValue<QObject *>(review);
     });
 }

@@ -175,5 +175,10 @@ private:
     DataSet vYears;
 };
 
-// Registers the review windows and the review's print values hook.
+// A review shown (not modal) at the first step's level with its code located, then drilled from that row
+// into each later step's level, its code located; steps are (level key, code) pairs. The caller owns it.
+TForm_Acc_AccountPerusal *fOpenPerusalAt(QWidget *owner, const QList<QPair<QString, QVariant>> &steps);
+
+// Registers the review windows, the review's print values hook and "TForm_Acc_AccountPerusal.ShowLine"
+// (a list of [level, code] pairs: the review of one line's accounts, a window of its own).
 void pRegisterAccountPerusal();

@@ -257,6 +257,8 @@ void TForm_Acc_Document::pBuild()
     MyDBGrid_Exportation = new TMyDBGrid(this);
     MyDBGrid_Exportation->setObjectName(QStringLiteral("MyDBGrid_Exportation"));
     MyDBGrid_Exportation->SetDataSource(ADO_Exportation);
+    // Several lines are chosen for a copy or a swap of sides.
+    MyDBGrid_Exportation->SetOptions(MyDBGrid_Exportation->Options() | dgMultiSelect);
     for (const LineColumn &c : LineColumns) {
         TColumn *column = MyDBGrid_Exportation->Columns().Add();
         column->SetFieldName(QLatin1String(c.field));
@@ -360,7 +362,28 @@ void TForm_Acc_Document::pBuild()
         Qt::Key_F5);
     AclChangeColumn = fAddAction(
         "AclChangeColumn", QStringLiteral("جابجایی بدهکار و بستانکار"),
-        [this] { ADO_Exportation->pSwapSides(MyDBGrid_Exportation->SelectedField()); }, Qt::Key_F6);
+        [this] {
+            const QList<int> rows = MyDBGrid_Exportation->SelectedRows();
+            if (rows.size() > 1)
+                ADO_Exportation->pSwapSidesOf(rows);
+            else
+                ADO_Exportation->pSwapSides(MyDBGrid_Exportation->SelectedField());
+        },
+        Qt::Key_F6);
+    AclCopyRows = fAddAction(
+        "AclCopyRows", QStringLiteral("کپی سطرها"), [this] { AclCopyRowsExecute(); },
+        QKeySequence(Qt::ALT | Qt::Key_C));
+    AclPastRows = fAddAction(
+        "AclPastRows", QStringLiteral("چسباندن سطرها"), [this] { AclPastRowsExecute(); },
+        QKeySequence(Qt::ALT | Qt::Key_V));
+    // The lines' own moves, apart from the voucher's first, previous, next and last.
+    AclDFirst = fAddAction("AclDFirst", QStringLiteral("اولين سطر"), [this] { ADO_Exportation->first(); });
+    AclDBack = fAddAction("AclDBack", QStringLiteral("سطر قبل"), [this] { ADO_Exportation->prior(); });
+    AclDNext = fAddAction("AclDNext", QStringLiteral("سطر بعد"), [this] { ADO_Exportation->next(); });
+    AclDLast = fAddAction("AclDLast", QStringLiteral("آخرين سطر"), [this] { ADO_Exportation->last(); });
+    AclAccountPerusal = fAddAction("AclAccountPerusal", QStringLiteral("مرور حسابها"),
+                                   [this] { AclAccountPerusalExecute(); });
+    AclAccountPerusal->setVisible(Registry::fHasHook(QStringLiteral("TForm_Acc_AccountPerusal.ShowLine")));
     AcShowList = fAddAction(
         "AcShowList", QStringLiteral("نمايش فرم انتخاب"),
         [this] { pShowList(MyDBGrid_Exportation->SelectedField()); }, Qt::Key_F7);
@@ -420,7 +443,9 @@ void TForm_Acc_Document::pBuild()
     voucherBar->addSeparator();
     voucherBar->addActions({AclPrint, AclExportTo, AclAttach, AclExit});
     auto *linesBar = new QToolBar(this);
-    linesBar->addActions({AclInsert, AclDel, Up, Down, AcShowList, AclCalc});
+    linesBar->addActions({AclInsert, AclDel, Up, Down, AcShowList, AclCopyRows, AclPastRows});
+    linesBar->addSeparator();
+    linesBar->addActions({AclDFirst, AclDBack, AclDNext, AclDLast, AclAccountPerusal, AclCalc});
 
     auto *entry = new QWidget(this);
     auto *entryLayout = new QVBoxLayout(entry);
@@ -480,7 +505,8 @@ void TForm_Acc_Document::pBuild()
         QWidget::setTabOrder(tabs[i - 1], tabs[i]);
     // The voucher's keys are named on its buttons' hints.
     for (QAction *action : {AclNew, AclEdit, AclDelete, AclInterim, AclMemo, AclUndo, AclPrint, AclExportTo,
-                            AclExit, Up, Down, AcShowList, AcCopyColume, AclCopyRow, AclChangeColumn})
+                            AclExit, Up, Down, AcShowList, AcCopyColume, AclCopyRow, AclChangeColumn,
+                            AclCopyRows, AclPastRows})
         if (!action->shortcut().isEmpty())
             action->setToolTip(action->text() + QStringLiteral(" (") +
                                action->shortcut().toString(QKeySequence::NativeText) + u')');
@@ -726,6 +752,7 @@ void TForm_Acc_Document::pLockVoucher()
     for (QAction *a :
          {AclMemo, AclInsert, AclDel, Up, Down, AcCopyColume, AclCopyRow, AclChangeColumn, AcShowList})
         a->setEnabled(editing);
+    AclPastRows->setEnabled(editing && !vBookMarkArray.isEmpty());
     AclEdit->setEnabled(
         shown && origin && (vState == 1 || vState == 2) &&
         (own || fGroupUserAccess(QString::number(vIssuantID), QStringLiteral("Edit"), AccountingSystem)));
@@ -1496,6 +1523,35 @@ void TForm_Acc_Document::AclFilterExecute()
     CADO_HeadDocument(filter);
     MyDBGrid_ListHead->reset();
     AclSearchExecute();
+}
+
+void TForm_Acc_Document::AclCopyRowsExecute()
+{
+    if (!ADO_Exportation->isOpen() || ADO_Exportation->isEmpty()) return;
+    vBookMarkArray = ADO_Exportation->fCopyLines(MyDBGrid_Exportation->SelectedRows());
+    AclPastRows->setEnabled(fEditing() && !vBookMarkArray.isEmpty());
+}
+
+void TForm_Acc_Document::AclPastRowsExecute()
+{
+    if (!fEditing() || vBookMarkArray.isEmpty()) return;
+    ADO_Exportation->pPasteLines(vBookMarkArray);
+}
+
+void TForm_Acc_Document::AclAccountPerusalExecute()
+{
+    if (!ADO_Exportation->isOpen() || ADO_Exportation->isEmpty()) return;
+    // Each dimension the line names, from the Moein down; the review drills from one to the next.
+    QVariantList steps;
+    for (const auto &[level, code, name] :
+         {std::tuple{"Moein", "CodeMoein", "NameMoein"}, std::tuple{"Formal", "CodeFormal", "NameFormal"},
+          std::tuple{"CostCenter", "CodeCostCenter", "NameCostCenter"},
+          std::tuple{"Project", "CodeProject", "NameProject"},
+          std::tuple{"Valuta", "CodeValuta", "NameValuta"}})
+        if (!ADO_Exportation->value(QLatin1String(name)).toString().isEmpty())
+            steps << QVariant(QVariantList{QLatin1String(level), ADO_Exportation->value(QLatin1String(code))});
+    if (steps.isEmpty()) return;
+    Registry::fCallHook(QStringLiteral("TForm_Acc_AccountPerusal.ShowLine"), {QVariant(steps)});
 }
 
 void TForm_Acc_Document::pOpenWindow(const QString &formClass)

@@ -74,6 +74,15 @@ public:
     // Every note voucher of the fiscal year made temporary, all or none (after a question).
     void AclInterimAllExecute();
     void AclFilterExecute();
+    // The selected lines (the current one when none) kept in the window's buffer, which a paste writes
+    // from the current line on, also in another voucher.
+    void AclCopyRowsExecute();
+    void AclPastRowsExecute();
+    // The account review of the current line: its Moein, then drilled to its detail account, cost centre,
+    // activity and currency, each located (through the hook "TForm_Acc_AccountPerusal.ShowLine").
+    void AclAccountPerusalExecute();
+    // The number of lines in the buffer.
+    int fCopiedLines() const { return int(vBookMarkArray.size()); }
     // The desktop calculator found on PATH; empty when none is installed.
     static QString fCalculator();
     // A report's view of one voucher: no list tab, no new voucher, no moving to other vouchers.
@@ -123,6 +132,13 @@ public:
     QAction *AclCopyRow;
     QAction *AclChangeColumn;
     QAction *AcShowList;
+    QAction *AclCopyRows;
+    QAction *AclPastRows;
+    QAction *AclDFirst;
+    QAction *AclDBack;
+    QAction *AclDNext;
+    QAction *AclDLast;
+    QAction *AclAccountPerusal;
     QAction *AclCalc;
     QAction *AclFilter;
     QAction *AclCheck;
@@ -176,6 +192,7 @@ private:
     QString fFieldOf(int column) const;
 
     ColumnFilter vFilter;
+    QList<QVariantList> vBookMarkArray;
     int vArmOfVoucher = 0;
     bool vReportView = false;
     bool vBranches = false;

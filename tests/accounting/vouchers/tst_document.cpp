@@ -10,6 +10,7 @@
 #include "text/Money.h"
 #include "vouchers/Unit_Acc_Document.h"
 #include "vouchers/Unit_Acc_DocumentLines.h"
+#include "ledger/Unit_Acc_AccountPerusal.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -136,6 +137,7 @@ private Q_SLOTS:
         // A second user who edits vouchers.
         UserRoles::pAddUser(2, QStringLiteral("کاربر دوم"), QStringLiteral("pw-second-2"), {456});
         pRegisterDocumentForms();
+        pRegisterAccountPerusal();
         form = std::make_unique<TForm_Acc_Document>();
     }
 
@@ -514,6 +516,99 @@ private Q_SLOTS:
         QCOMPARE(lines.value(QStringLiteral("Des")).toString(), QStringLiteral("4"));
         form->AclInsert->trigger();
         QCOMPARE(order(), QStringLiteral("1:1,2:4,3:,4:3,5:5"));
+    }
+
+    // Lines copied from one voucher are pasted into another from its current line on: the lines there
+    // overwritten, the rest appended, with their accounts, detail, cost centre and amounts; the pasted
+    // voucher saves as any typed one.
+    void copyAndPasteLines()
+    {
+        const QList<Line> three = {{"1102", "2001", "301", "یک", "700", ""},
+                                   {"1101", "", "", "دو", "300", ""},
+                                   {"1101", "", "", "سه", "", "1000"}};
+        QVERIFY(enter(*form, three, 2));
+        TAcc_DocumentLines &lines = *form->ADO_Exportation;
+        QVERIFY(!form->AclPastRows->isEnabled());
+        QAbstractItemModel *grid = form->MyDBGrid_Exportation->model();
+        auto choose = [&](int a, int b) {
+            QItemSelectionModel *chosen = form->MyDBGrid_Exportation->selectionModel();
+            chosen->clearSelection();
+            for (int row : {a, b})
+                chosen->select(grid->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        };
+        choose(0, 2);
+        form->AclCopyRows->trigger(); // not editing: copying is allowed in any state
+        QCOMPARE(form->fCopiedLines(), 2);
+
+        form->AclNew->trigger();
+        QVERIFY(form->AclPastRows->isEnabled());
+        type(lines, {"1101", "", "", "نگه", "1000", ""});
+        lines.pAppendLine();
+        type(lines, {"1101", "", "", "رو", "", "5"});
+        lines.setRecNo(2);
+        form->AclPastRows->trigger();
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT string_agg(concat_ws('|', Row, CodeMoein, CodeFormal, RNPersona, CodeCostCenter, "
+                     "RNCostcenter, Des, Debtor::bigint, Creditor::bigint, SaveRecord), ',' ORDER BY Row) FROM "
+                     "Tbl_Acc_AccountingDocumentIssueTemp")),
+                 QStringLiteral("1|1101|نگه|1000|0|1,2|1102|2001|7|301|3|یک|700|0|1,3|1101|سه|0|1000|1"));
+        QCOMPARE(lines.recNo(), 3);
+        QCOMPARE(lines.fTotals().Debtor, Money::fromText(QStringLiteral("1700")).value());
+        // Swapping the sides of several selected lines at once.
+        choose(1, 2);
+        form->AclChangeColumn->trigger();
+        QCOMPARE(value(QStringLiteral("SELECT string_agg(Debtor::bigint || '/' || Creditor::bigint, ',' ORDER "
+                                      "BY Row) FROM Tbl_Acc_AccountingDocumentIssueTemp")),
+                 QStringLiteral("1000/0,0/700,1000/0"));
+        QVERIFY(form->pSaveDocument(1));
+        QCOMPARE(value(QStringLiteral("SELECT string_agg(concat_ws('|', d.Row, d.RNMoein, d.RNPersona, "
+                                      "d.RNCostcenter), ',' ORDER BY d.Row) FROM Tbl_Acc_DetailDocumentAccounting "
+                                      "d WHERE d.RefRecNo = ?"),
+                       {form->vRecNo}),
+                 QStringLiteral("1|10,2|11|7|3,3|10"));
+    }
+
+    // The account review of a line opens at its Moein and drills to its detail account and cost centre,
+    // each located; the lines' own moves walk the lines.
+    void lineReviewAndMoves()
+    {
+        // The review lists Moeins under their Kol.
+        QVERIFY(run(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, AccLenGroup, AccLenTotal, "
+                                   "AccLenMoein) VALUES (1, 1, 2, 4) ON CONFLICT (Company) DO UPDATE SET "
+                                   "AccLenGroup = 1, AccLenTotal = 2, AccLenMoein = 4")));
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, NameGroup) VALUES (1, 1, '1', "
+            "'دارایی') ON CONFLICT DO NOTHING")));
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, RefGroup, CodeTotal, NameTotal) VALUES (1, 1, 1, "
+            "'11', 'جاری') ON CONFLICT DO NOTHING")));
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET RefTotal = 1 WHERE RecNo IN (10, 11)")));
+        QVERIFY(enter(*form, {{"1102", "2001", "301", "یک", "700", ""}, {"1101", "", "", "دو", "", "700"}}, 2));
+        TAcc_DocumentLines &lines = *form->ADO_Exportation;
+        form->AclDLast->trigger();
+        QCOMPARE(lines.recNo(), 2);
+        form->AclDBack->trigger();
+        QCOMPARE(lines.recNo(), 1);
+        QVERIFY(form->AclAccountPerusal->isVisible());
+        const QVariant opened = Registry::fCallHook(
+            QStringLiteral("TForm_Acc_AccountPerusal.ShowLine"),
+            {QVariant(QVariantList{QVariantList{"Moein", "1102"}, QVariantList{"Formal", "2001"},
+                                   QVariantList{"CostCenter", "301"}})});
+        QPointer<TForm_Acc_AccountPerusal> review = qobject_cast<TForm_Acc_AccountPerusal *>(opened.value<QObject *>());
+        QVERIFY(review);
+        QCOMPARE(review->fLevels(), QStringList({"Moein", "Formal", "CostCenter"}));
+        QCOMPARE(review->ADO_TempAccountPerusal->value(QStringLiteral("Code")).toString(), QStringLiteral("301"));
+        QCOMPARE(review->ADO_TempAccountPerusal->recordCount(), 1);
+        review->close();
+        QTRY_VERIFY(!review);
+        // The window's action asks the same for the current line.
+        form->AclAccountPerusal->trigger();
+        TForm_Acc_AccountPerusal *shown = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *r = qobject_cast<TForm_Acc_AccountPerusal *>(w); r && r->isVisible()) shown = r;
+        QVERIFY(shown);
+        QCOMPARE(shown->fLevels(), QStringList({"Moein", "Formal", "CostCenter"}));
+        shown->close();
     }
 
     // A voucher typed and saved as temporary is stored with its lines, listed, and shown again as saved.
