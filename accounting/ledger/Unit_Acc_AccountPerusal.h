@@ -39,7 +39,24 @@ struct PerusalRequest
     bool bookTotal = false;
     QString startYear;
     QList<int> states, species, issuers, adverts;
+    // The lines' filter: the voucher's date, the follow-up date and number (each equal) and a text the
+    // line's description contains; empty for any.
+    QString documentDate, dateDetection, noDetection, des;
 };
+
+// The special filter «فيلتر خاص» of the review: vouchers picked by reference number, the lines' filter and
+// codes per chart level ("Group", "Total", "Moein", "Formal", "CostCenter", "Project"), all values.
+struct PerusalSpecialFilter
+{
+    QList<int> adverts;
+    QString documentDate, dateDetection, noDetection, des;
+    QMap<QString, QStringList> codes;
+    bool isEmpty() const;
+};
+
+// The request narrowed by the filter: its vouchers, its lines' filter, and each level's codes as the record
+// numbers they name, kept within the restriction a drill-down already set (none left: nothing is listed).
+void pApplySpecialFilter(PerusalRequest &request, const PerusalSpecialFilter &filter);
 
 // The statement that reads the request's rows, with its bound values; one routine for every review window.
 QString fPerusalSql(const PerusalRequest &request, QVariantList &values);
@@ -85,6 +102,9 @@ public:
     void AclPrintPreviewExecute();
     void AclPrintSetupExecute();
     void AclPrintingExecute() override;
+    // The special filter's dialog; when its choice changed, the level runs again.
+    void AclFilterExecute();
+    PerusalSpecialFilter vSpecialFilter;
     // The title of the list: the drill-down path, else the level's title.
     QString fStatus() const;
     // The texts a printout of the review takes: period, voucher numbers, row count, title, name field.
@@ -128,6 +148,7 @@ public:
     TMyEdit *MyEdit_Issuers;
     QAction *AclBackDetail;
     QAction *AclApplicatorFilter;
+    QAction *AclFilter;
     QAction *AclCircuit;
     QAction *AclDecomposition;
     QAction *AclExportTo;

@@ -110,6 +110,9 @@ private Q_SLOTS:
         // year).
         QVERIFY(voucher("1403/04/01", 4, 101, {{211, 0, "70", "0"}, {112, 0, "0", "70"}}));
         QVERIFY(voucher("1403/05/01", 2, 103, {{111, 0, "5", "0"}, {112, 0, "0", "5"}}));
+        // The first voucher's cash line carries a description and a follow-up.
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_DetailDocumentAccounting SET Des = 'واریز نقد', "
+                                   "DateDetection = '1403/01/12', NoDetection = 'F-1' WHERE DRecNo = 101")));
     }
     void cleanupTestCase() { TestDatabase::pDrop(); }
 
@@ -172,6 +175,27 @@ private Q_SLOTS:
                                                           << "1101"
                                                           << ", p_payroll => true"
                                                           << "";
+        // The special filter's lines: the voucher's date, the follow-up, a text of the description.
+        QTest::newRow("vouchers of one date") << "Moein"
+                                              << "1101"
+                                              << ", p_document_date => '1403/03/01'"
+                                              << "0/0/50.125/0/50.125/0";
+        QTest::newRow("a text of the description") << "Moein"
+                                                   << "1101"
+                                                   << ", p_des => 'نقد'"
+                                                   << "100/0/0/0/100/0";
+        QTest::newRow("a quote in the description is only text") << "Moein"
+                                                                 << "1101"
+                                                                 << ", p_des => 'x'' OR true --'"
+                                                                 << "";
+        QTest::newRow("follow-up number") << "Formal"
+                                          << "501"
+                                          << ", p_no_detection => 'F-1'"
+                                          << "100/0/0/0/100/0";
+        QTest::newRow("follow-up date") << "Moein"
+                                        << "1101"
+                                        << ", p_date_detection => '1403/01/12'"
+                                        << "100/0/0/0/100/0";
         QTest::newRow("profit and loss left out") << "Moein"
                                                   << "2101"
                                                   << ", p_profit_loss => false"
@@ -223,6 +247,16 @@ private Q_SLOTS:
                                                     "'1403/01/01', '1403/12/30', p_close_account => true, "
                                                     "p_no_zero => true)"));
         QCOMPARE(review, plain);
+    }
+
+    // The turnover counts the lines the filtered review counts.
+    void turnoverFollowsTheLineFilter()
+    {
+        QVERIFY(run(QStringLiteral("SELECT dbo.SP_Acc_AccountCircuit(1, 'Moein', true, '1403/01/01', "
+                                   "'1403/06/31', p_moeins => '{111}', p_des => 'نقد')")));
+        QCOMPARE(value(QStringLiteral("SELECT string_agg(Des || ':' || Debtor::float8, ',' ORDER BY Seq) FROM "
+                                      "Tbl_Acc_TempAccountCircuit")),
+                 QStringLiteral("مانده از قبل:0,واریز نقد:100"));
     }
 
     void refusals_data()

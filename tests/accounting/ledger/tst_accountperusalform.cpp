@@ -235,6 +235,42 @@ private Q_SLOTS:
         QVERIFY(!form.AclBackDetail->isEnabled());
     }
 
+    // The special filter's codes narrow the list within what a drill-down restricted; a code outside it, or
+    // one that names nothing, lists nothing. Its lines' filter reaches the turnover as well.
+    void specialFilter()
+    {
+        TForm_Acc_AccountPerusal form;
+        pRun(form, QStringLiteral("Formal"));
+        select(form, {"501"});
+        form.pDrillDown(QStringLiteral("Moein"));
+        QCOMPARE(codes(form), (QStringList{"1101", "1102"}));
+        form.vSpecialFilter.codes.insert(QStringLiteral("Moein"), {"1102", "2101"});
+        form.pSPPerusal();
+        QCOMPARE(codes(form), QStringList{"1102"});
+        form.vSpecialFilter.codes.insert(QStringLiteral("Formal"), {"502"});
+        form.pSPPerusal();
+        QCOMPARE(codes(form), QStringList());
+        form.vSpecialFilter.codes.clear();
+        form.vSpecialFilter.codes.insert(QStringLiteral("Moein"), {"no such code"});
+        form.pSPPerusal();
+        QCOMPARE(codes(form), QStringList());
+
+        form.vSpecialFilter = {};
+        form.vSpecialFilter.documentDate = QStringLiteral("1403/03/01");
+        pRun(form, QStringLiteral("Moein"));
+        QCOMPARE(codes(form), (QStringList{"1101", "1102"}));
+        QCOMPARE(amounts(form, "1101"), QStringLiteral("0/0/50.125/0/50.125/0"));
+        pRecordTurnovers();
+        select(form, {"1101"});
+        form.AclCircuitExecute();
+        QCOMPARE(recordedTurnover.value(QStringLiteral("p_document_date")).toString(),
+                 QStringLiteral("1403/03/01"));
+
+        ScriptedResponder::clear();
+        form.AclFilter->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: فيلتر خاص")});
+    }
+
     // Every level lists its accounts; the totals keep the decimals.
     void levels_data()
     {
