@@ -62,9 +62,10 @@ private Q_SLOTS:
     {
         ScriptedResponder::clear();
         Session.AccCheckNationalCode = false;
+        // Whatever uses the accounts first: the server keeps a used account.
+        QVERIFY(run(QStringLiteral("DELETE FROM Sal.Tbl_DefineCustomer")));
         QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefineOther")));
         QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefineCompany")));
-        QVERIFY(run(QStringLiteral("DELETE FROM Sal.Tbl_DefineCustomer")));
     }
 
     // New proposes the next number over the digit codes only; a text code never stops it.
