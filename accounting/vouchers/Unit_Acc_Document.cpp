@@ -413,6 +413,10 @@ void TForm_Acc_Document::pBuild()
     AclTransfer =
         fAddAction("AclTransfer", QStringLiteral("انتقال اطلاعات"), [this] { AclTransferExecute(); });
     AclTransfer->setVisible(!fAccessDenied(QString(), 509));
+    aclView = fAddAction(
+        "aclView", QStringLiteral("نمایش انتقال اطلاعات"),
+        [this] { AclTransfer->setVisible(!AclTransfer->isVisible() && !fAccessDenied(QString(), 509)); },
+        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V));
     AclPrint = fAddAction(
         "AclPrint", QStringLiteral("چاپ"), [this] { AclPrintExecute(); }, QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrint->setVisible(Registry::fHasHook(QStringLiteral("TForm_Acc_DocumentForPrint.pManagerForm")));
@@ -420,6 +424,8 @@ void TForm_Acc_Document::pBuild()
         "AclExportTo", QStringLiteral("ارسال سند"), [this] { AclExportToExecute(); },
         QKeySequence(Qt::CTRL | Qt::Key_E));
     AclExportTo->setToolTip(QStringLiteral("ارسال به اکسل"));
+    AclExportAll = fAddAction("AclExportAll", QStringLiteral("ارسال اسناد"), [this] { AclExportAllExecute(); });
+    AclExportAll->setToolTip(QStringLiteral("ارسال تمام اسناد به اکسل"));
     AclAttach = fAddAction("AclAttach", QStringLiteral("ضمايم"), [this] { AclAttachExecute(); });
     AclAttach->setToolTip(QStringLiteral("نمايش ضمايم"));
     AclSelectAll = fAddAction(
@@ -476,7 +482,7 @@ void TForm_Acc_Document::pBuild()
             [this] { PageControl->setCurrentIndex(0); });
     auto *listBar = new QToolBar(this);
     listBar->addActions({AclFilter, AclCheck, AclUnCheck, AclCopyDocument, AclCopyOtherYear, AclRelocation,
-                         AclSortDocument, AclTransfer, AclSelectAll, AclInterimAll});
+                         AclSortDocument, AclTransfer, AclSelectAll, AclInterimAll, AclExportAll});
     auto *list = new QWidget(this);
     auto *listLayout = new QVBoxLayout(list);
     listLayout->addWidget(listBar);
@@ -1439,6 +1445,71 @@ void TForm_Acc_Document::AclExportToExecute()
     else
         form.AddFieldToLisBox(ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("سند حسابداری"),
                               QStringLiteral("ريز اسناد"));
+    fShowFormModal(form);
+}
+
+TForm_Acc_Document::AllVouchersExport TForm_Acc_Document::fAllVouchersExport()
+{
+    // The vouchers the list holds under its filter and the user's view, every page read.
+    ADO_HeadDocument->fetchAll();
+    QList<int> listed;
+    for (int row = 0; row < ADO_HeadDocument->recordCount(); ++row)
+        listed << ADO_HeadDocument->valueAt(row, QStringLiteral("RecNo")).toInt();
+    AllVouchersExport out;
+    out.data = std::make_unique<DataSet>();
+    out.data->setSql(
+        QStringLiteral(
+            "SELECT v.DocumentNo, v.AdvertNo, v.DaysNo, v.DocumentDate, s.NameDocumentSpecies, "
+            "CASE v.DocumentStateNo WHEN 1 THEN 'یادداشت' WHEN 2 THEN 'موقت' WHEN 3 THEN 'بررسی شده' "
+            "WHEN 4 THEN 'دائمی' END AS StateName, v.DocumentDes, v.Row, v.CodeMoein, v.NameMoein, v.CodeFormal, "
+            "v.NameFormal, v.CodeCostCenter, v.NameCostCenter, v.CodeProject, v.NameProject, v.Des, v.Debtor, "
+            "v.Creditor, v.CodeValuta, v.CurEqualRate, v.VDebtor, v.VCreditor, v.DateDetection, v.NoDetection "
+            "FROM Acc.View_AllDocument v LEFT JOIN Tbl_Acc_DefineDocumentSpecies s ON s.Company = v.Company AND "
+            "s.RecNo = v.CodeDocumentSpecies WHERE v.Company = ? AND v.RecNo = ANY (?::integer[]) ORDER BY "
+            "v.DocumentDate, v.DocumentNo, v.Row, v.DRecNo"),
+        {Session.CompanyCode, fSqlIntArray(listed)});
+    out.data->open();
+    out.grid = std::make_unique<TMyDBGrid>();
+    const QList<QPair<const char *, const char *>> columns{
+        {"DocumentNo", "شماره سند"},  {"AdvertNo", "شماره عطف"},    {"DaysNo", "شماره روزانه"},
+        {"DocumentDate", "تاريخ سند"}, {"NameDocumentSpecies", "نوع سند"}, {"StateName", "وضعيت"},
+        {"DocumentDes", "شرح سند"},   {"Row", "رديف"},             {"CodeMoein", "معين"},
+        {"NameMoein", "عنوان معين"},  {"CodeFormal", "تفضيلي"},      {"NameFormal", "عنوان تفضيلي"},
+        {"CodeCostCenter", "مرکز مسئوليت"}, {"NameCostCenter", "عنوان مرکز مسئوليت"},
+        {"CodeProject", "فعالیت"},    {"NameProject", "عنوان فعالیت"}, {"Des", "توضيحات"},
+        {"Debtor", "بدهکار"},         {"Creditor", "بستانکار"}};
+    for (const auto &[field, title] : columns) {
+        const bool amount = QLatin1String(field) == QLatin1String("Debtor") ||
+                            QLatin1String(field) == QLatin1String("Creditor");
+        TForm_Main_ExportTo::pAddColumn(out.grid.get(), QLatin1String(field), QString::fromUtf8(title), amount,
+                                        QString(), 0);
+    }
+    if (vCurrency)
+        for (const auto &[field, title] :
+             {std::pair{"CodeValuta", "ارز"}, std::pair{"CurEqualRate", "نرخ برابری ارز"},
+              std::pair{"VDebtor", "بدهکار(ارزي)"}, std::pair{"VCreditor", "بستانکار(ارزي)"}})
+            TForm_Main_ExportTo::pAddColumn(out.grid.get(), QLatin1String(field), QString::fromUtf8(title), false,
+                                            QString(), 0);
+    if (fActiveDetection())
+        for (const auto &[field, title] :
+             {std::pair{"DateDetection", "تاريخ پيگيري"}, std::pair{"NoDetection", "شماره پيگيري"}})
+            TForm_Main_ExportTo::pAddColumn(out.grid.get(), QLatin1String(field), QString::fromUtf8(title), false,
+                                            QString(), 0);
+    out.grid->SetDataSource(out.data.get());
+    return out;
+}
+
+void TForm_Acc_Document::AclExportAllExecute()
+{
+    if (fEditing() ||
+        !fExcelExportAllowed(this, QStringLiteral("گزارش اکسل تمام اسناد , سال مالی:") + Session.FiscalYearName))
+        return;
+    pScreenCursor(Qt::WaitCursor);
+    AllVouchersExport rows = fAllVouchersExport();
+    TForm_Main_ExportTo form(this);
+    form.AddFieldToLisBox(rows.data.get(), rows.grid.get(), QStringLiteral("اسناد حسابداری"),
+                          QStringLiteral("اسناد حسابداری"));
+    pScreenCursor(Qt::ArrowCursor);
     fShowFormModal(form);
 }
 

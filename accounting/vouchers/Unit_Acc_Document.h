@@ -11,6 +11,8 @@
 #include "vouchers/Unit_Acc_DocumentLines.h"
 #include "vouchers/Unit_DM_Accountancy.h"
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -67,6 +69,15 @@ public:
     void AclPrintExecute();
     void AclTransferExecute();
     void AclExportToExecute();
+    // Every line of the listed vouchers with its header, for the export window (right 30, logged).
+    void AclExportAllExecute();
+    // The rows and layout that export writes: the lines of the vouchers listed now.
+    struct AllVouchersExport
+    {
+        std::unique_ptr<DataSet> data;
+        std::unique_ptr<TMyDBGrid> grid;
+    };
+    AllVouchersExport fAllVouchersExport();
     // The voucher's attached files; afterwards the header counts them.
     void AclAttachExecute();
     // Every listed voucher chosen (printing then takes them all); not while a voucher is being edited.
@@ -150,6 +161,8 @@ public:
     QAction *AclTransfer;
     QAction *AclPrint;
     QAction *AclExportTo;
+    QAction *AclExportAll;
+    QAction *aclView; // Ctrl+Alt+V: the transfer button shown or hidden
     QAction *AclAttach;
     QAction *AclSelectAll;
     QAction *AclInterimAll;

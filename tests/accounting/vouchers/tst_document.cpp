@@ -1,4 +1,6 @@
 #include "TestDatabase.h"
+#include "XlsxCheck.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "UserRoles.h"
 #include "VoucherTestSupport.h"
 #include "controls/MyDBGrid.h"
@@ -14,7 +16,10 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 #include <memory>
@@ -850,6 +855,44 @@ private Q_SLOTS:
         QCOMPARE(listed.join(u','), QStringLiteral("1,2,3"));
         QVERIFY(form->ADO_HeadDocument->locate({QStringLiteral("DocumentNo")}, {3}));
         form->ADO_HeadDocument->setAutoThreshold(5000);
+    }
+
+    // The export of all vouchers writes every line of the listed vouchers with its header, as an
+    // independent reader reads the workbook back; Ctrl+Alt+V shows or hides the transfer button.
+    void exportAllVouchers()
+    {
+        QVERIFY(enter(*form, Balanced, 2, QStringLiteral("اول")));
+        QVERIFY(enter(*form, {{"1101", "", "", "دوم", "250", ""}, {"1101", "", "", "دوم", "", "250"}}, 1,
+                      QStringLiteral("دوم")));
+        form->CADO_HeadDocument();
+        TForm_Acc_Document::AllVouchersExport rows = form->fAllVouchersExport();
+        QCOMPARE(rows.data->recordCount(), 4);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("vouchers.xlsx"));
+        {
+            TForm_Main_ExportTo exporter;
+            exporter.vShowExcel = false;
+            exporter.AddFieldToLisBox(rows.data.get(), rows.grid.get(), QStringLiteral("اسناد حسابداری"),
+                                      QStringLiteral("اسناد حسابداری"));
+            exporter.MyEdit_PathFileName->setText(path);
+            QCOMPARE(exporter.AclExportToExcelExecute(), path);
+        }
+        const QJsonObject sheet = XlsxCheck::fSheet(XlsxCheck::fReadBack(path), 0);
+        QStringList texts;
+        const QJsonObject cells = sheet.value(QStringLiteral("cells")).toObject();
+        for (auto c = cells.begin(); c != cells.end(); ++c)
+            texts << c.value().toObject().value(QStringLiteral("v")).toVariant().toString();
+        for (const QString &wanted : {QStringLiteral("اول"), QStringLiteral("دوم"), QStringLiteral("یادداشت"),
+                                      QStringLiteral("موقت"), QStringLiteral("1101"), QStringLiteral("250")})
+            QVERIFY2(texts.contains(wanted), qPrintable(wanted + u':' + texts.join(u'|')));
+        QCOMPARE(texts.count(QStringLiteral("1101")), 4);
+
+        QCOMPARE(form->aclView->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V));
+        const bool shown = form->AclTransfer->isVisible();
+        form->aclView->trigger();
+        QCOMPARE(form->AclTransfer->isVisible(), !shown && !fAccessDenied(QString(), 509));
+        form->aclView->trigger();
+        QCOMPARE(form->AclTransfer->isVisible(), !fAccessDenied(QString(), 509));
     }
 
     // Select all takes every voucher of a list read page by page; not while a voucher is being edited.
