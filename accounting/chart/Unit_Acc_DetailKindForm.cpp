@@ -398,18 +398,10 @@ void TForm_Acc_DetailKind::AclImportFromExcelExecute()
 
 bool TForm_Acc_DetailKind::fImportFile(const QString &path)
 {
-    XlsxWorkbook workbook;
-    QString error;
-    if (!fReadXlsx(path, workbook, error) || workbook.sheets.isEmpty()) {
-        pMsgError(QStringLiteral("خطا در خواندن فایل اکسل"));
-        return false;
-    }
-    Gauge_Import->show();
-    const FormalImport result = fImportFormals(vKind, workbook.sheets.first());
-    Gauge_Import->hide();
+    const bool read = fImportFormalFile(vKind, path, Gauge_Import);
     pReOpenDataSet(*ADO_List, vKind.codeField);
     AclSearchExecute();
-    return result.read;
+    return read;
 }
 
 void TForm_Acc_DetailKind::AclGroupFormalExecute()
