@@ -251,7 +251,10 @@ void pApplySpecialFilter(PerusalRequest &request, const PerusalSpecialFilter &fi
 void pOpenPerusal(DataSet &rows, const PerusalRequest &request)
 {
     QVariantList values;
-    const QString sql = fPerusalSql(request, values);
+    QString sql = fPerusalSql(request, values);
+    // Payroll mode's hours and minutes: no voucher line carries them, so they are 0.
+    if (request.payroll)
+        sql = QStringLiteral("SELECT r.*, 0 AS Hour, 0 AS M FROM (%1) r ORDER BY r.Code, r.RecNo").arg(sql);
     rows.close();
     rows.setSql(sql, values);
     rows.open();
@@ -589,6 +592,11 @@ void TForm_Acc_AccountPerusal::showEvent(QShowEvent *event)
     if (vShown) return;
     vShown = true;
     if (SalaryFeeMode) {
+        for (const auto &[field, caption] : {std::pair{"Hour", "ساعت"}, std::pair{"M", "دقیقه"}}) {
+            TColumn *column = MyDBGrid_ListAccountPerusal->Columns().Add();
+            column->SetFieldName(QLatin1String(field));
+            column->Title().SetCaption(QString::fromUtf8(caption));
+        }
         for (QWidget *hidden :
              QList<QWidget *>{RadioButton_Rial->parentWidget(), CheckBox_Start, CheckBox_CloseAccount,
                               CheckBox_BookTotal, CheckBox_Disciplinary})

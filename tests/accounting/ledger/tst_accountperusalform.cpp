@@ -321,6 +321,32 @@ private Q_SLOTS:
         QCOMPARE(codes(form), QStringList{"11"});
     }
 
+    // Payroll mode shows the hours and minutes columns (no line carries them: 0) over payroll's vouchers only;
+    // the accounting menu's review has neither column.
+    void payrollHoursAndMinutes()
+    {
+        // The period's voucher posted by payroll (a posted voucher stays its system's; no later case minds).
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET BuildID = 3 WHERE DocumentDate = "
+                                   "'1403/03/01'")));
+        TForm_Acc_AccountPerusal form(nullptr, TForm_Acc_AccountPerusal::Variant::Groups);
+        form.SalaryFeeMode = true;
+        form.show();
+        pRun(form, QStringLiteral("Moein"));
+        QStringList fields;
+        for (int i = 0; i < form.MyDBGrid_ListAccountPerusal->Columns().Count(); ++i)
+            fields << form.MyDBGrid_ListAccountPerusal->Columns()[i]->FieldName();
+        QVERIFY2(fields.mid(fields.size() - 2) == QStringList({"Hour", "M"}), qPrintable(fields.join(u',')));
+        QCOMPARE(codes(form), (QStringList{"1101", "1102"}));
+        QCOMPARE(form.ADO_TempAccountPerusal->value(QStringLiteral("Hour")).toInt(), 0);
+        QCOMPARE(form.ADO_TempAccountPerusal->value(QStringLiteral("M")).toInt(), 0);
+        TForm_Acc_AccountPerusal review(nullptr, TForm_Acc_AccountPerusal::Variant::Groups);
+        review.show();
+        bool hours = false;
+        for (int i = 0; i < review.MyDBGrid_ListAccountPerusal->Columns().Count(); ++i)
+            hours = hours || review.MyDBGrid_ListAccountPerusal->Columns()[i]->FieldName() == QLatin1String("Hour");
+        QVERIFY(!hours);
+    }
+
     // The turnover of the chosen rows: every variant asks the one turnover window through its hook with
     // its own arguments, and the turnover of each chosen account adds up to that account's review row.
     void turnoverMatchesReviewRow_data()
