@@ -236,16 +236,27 @@ void pApplySpecialFilter(PerusalRequest &request, const PerusalSpecialFilter &fi
     request.dateDetection = filter.dateDetection;
     request.noDetection = filter.noDetection;
     request.des = filter.des;
-    for (auto it = filter.codes.cbegin(); it != filter.codes.cend(); ++it) {
-        if (it.value().isEmpty()) continue;
-        QList<int> named = fCodeRecNos(it.key(), it.value());
+    const QMap<QString, QList<int>> named = fSpecialFilterRecNos(filter);
+    for (auto it = named.cbegin(); it != named.cend(); ++it) {
+        QList<int> kept = it.value();
         if (request.restrictions.contains(it.key())) {
             const QList<int> drilled = request.restrictions.value(it.key());
-            named.removeIf([&](int r) { return !drilled.contains(r); });
+            kept.removeIf([&](int r) { return !drilled.contains(r); });
         }
-        // A code that names nothing keeps nothing: 0 is no record number.
-        request.restrictions.insert(it.key(), named.isEmpty() ? QList<int>{0} : named);
+        request.restrictions.insert(it.key(), kept.isEmpty() ? QList<int>{0} : kept);
     }
+}
+
+QMap<QString, QList<int>> fSpecialFilterRecNos(const PerusalSpecialFilter &filter)
+{
+    QMap<QString, QList<int>> named;
+    for (auto it = filter.codes.cbegin(); it != filter.codes.cend(); ++it) {
+        if (it.value().isEmpty()) continue;
+        const QList<int> recNos = fCodeRecNos(it.key(), it.value());
+        // A code that names nothing keeps nothing: 0 is no record number.
+        named.insert(it.key(), recNos.isEmpty() ? QList<int>{0} : recNos);
+    }
+    return named;
 }
 
 void pOpenPerusal(DataSet &rows, const PerusalRequest &request)
@@ -652,15 +663,16 @@ PerusalRequest TForm_Acc_AccountPerusal::fPerusalRequest() const
     return request;
 }
 
-void TForm_Acc_AccountPerusal::AclFilterExecute()
+bool fSpecialFilterDialog(QWidget *owner, PerusalSpecialFilter &filter, const QString &startDate,
+                          const QString &endDate)
 {
-    QDialog dialog(this);
+    QDialog dialog(owner);
     dialog.setObjectName(QStringLiteral("Form_Main_Filter"));
     dialog.setWindowTitle(QStringLiteral("فيلتر خاص"));
     dialog.setLayoutDirection(Qt::RightToLeft);
     dialog.resize(635, 640);
     auto *form = new QFormLayout(&dialog);
-    const PerusalSpecialFilter &f = vSpecialFilter;
+    const PerusalSpecialFilter &f = filter;
     // The vouchers of the fiscal year dated within the period, temporary, checked or final.
     auto *vouchers = new QTreeWidget(&dialog);
     vouchers->setObjectName(QStringLiteral("TreeWidget_Vouchers"));
@@ -675,7 +687,7 @@ void TForm_Acc_AccountPerusal::AclFilterExecute()
                        "h.Company AND y.StartFiscalYear = h.FiscalYear WHERE h.Company = ? AND h.FiscalYear = ? "
                        "AND h.DocumentStateNo IN (2, 3, 4) AND h.DocumentDate BETWEEN ? AND ? ORDER BY "
                        "h.DocumentNo"),
-        {Session.CompanyCode, Session.FiscalYearStart, MyEdit_StartDate->text(), MyEdit_EndDate->text()});
+        {Session.CompanyCode, Session.FiscalYearStart, startDate, endDate});
     while (q.next()) {
         auto *item = new QTreeWidgetItem(vouchers, {q.value(0).toString(), q.value(1).toString(),
                                                     q.value(2).toString(), q.value(3).toString()});
@@ -707,10 +719,10 @@ void TForm_Acc_AccountPerusal::AclFilterExecute()
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("تایید"));
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("انصراف"));
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     form->addRow(buttons);
-    if (fShowFormModal(dialog) != QDialog::Accepted) return;
+    if (fShowFormModal(dialog) != QDialog::Accepted) return false;
 
     // A date box shows its mask when empty.
     auto typed = [](const TMyEdit *e) {
@@ -734,9 +746,14 @@ void TForm_Acc_AccountPerusal::AclFilterExecute()
     const bool changed = chosen.adverts != f.adverts || chosen.dateDetection != f.dateDetection ||
                          chosen.noDetection != f.noDetection || chosen.documentDate != f.documentDate ||
                          chosen.des != f.des || chosen.codes != f.codes;
-    if (!changed) return;
-    vSpecialFilter = chosen;
-    pSPPerusal();
+    if (changed) filter = chosen;
+    return changed;
+}
+
+void TForm_Acc_AccountPerusal::AclFilterExecute()
+{
+    if (fSpecialFilterDialog(this, vSpecialFilter, MyEdit_StartDate->text(), MyEdit_EndDate->text()))
+        pSPPerusal();
 }
 
 QString TForm_Acc_AccountPerusal::fYearStart(const QComboBox *box) const

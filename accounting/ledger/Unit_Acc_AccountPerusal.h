@@ -54,6 +54,13 @@ struct PerusalSpecialFilter
     bool isEmpty() const;
 };
 
+// The record numbers each level's codes name in the session's company ({0}: codes that name nothing).
+QMap<QString, QList<int>> fSpecialFilterRecNos(const PerusalSpecialFilter &filter);
+// The special filter's dialog «فيلتر خاص» (vouchers of the fiscal year dated within the period, of state 2,
+// 3 or 4); true when the user chose another filter, then in filter.
+bool fSpecialFilterDialog(QWidget *owner, PerusalSpecialFilter &filter, const QString &startDate,
+                          const QString &endDate);
+
 // The request narrowed by the filter: its vouchers, its lines' filter, and each level's codes as the record
 // numbers they name, kept within the restriction a drill-down already set (none left: nothing is listed).
 void pApplySpecialFilter(PerusalRequest &request, const PerusalSpecialFilter &filter);

@@ -126,16 +126,38 @@ void pOpenAnalyticalReport(DataSet &rows, const TAnalyticalOptions &options)
     QStringList levels;
     for (int level : options.levels)
         levels << QString::number(level);
+    QString sql = QStringLiteral("SELECT * FROM dbo.SP_Acc_AnalyticalReport(?, string_to_array(?, ',')::integer[], "
+                                 "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?");
+    QVariantList values{Session.CompanyCode, levels.join(u','), options.byDate,
+                        options.byDate ? QVariant(options.startDate) : QVariant(),
+                        options.byDate ? QVariant(options.endDate) : QVariant(),
+                        options.byDate ? QVariant() : QVariant(options.year), options.startNo, options.endNo,
+                        options.remindType, options.reportType, options.startEnd, options.closeAccount,
+                        options.startRemind};
+    // The special filter's values under their own names; only names written here reach the statement.
+    const PerusalSpecialFilter &f = options.filter;
+    if (!f.adverts.isEmpty()) {
+        sql += QStringLiteral(", p_adverts => ?::integer[]");
+        values << fSqlIntArray(f.adverts);
+    }
+    for (const auto &[name, text] : {std::pair{"p_document_date", f.documentDate},
+                                     std::pair{"p_date_detection", f.dateDetection},
+                                     std::pair{"p_no_detection", f.noDetection}, std::pair{"p_des", f.des}})
+        if (!text.isEmpty()) {
+            sql += QStringLiteral(", %1 => ?::varchar").arg(QLatin1String(name));
+            values << text;
+        }
+    const QMap<QString, QList<int>> named = fSpecialFilterRecNos(f);
+    for (const auto &[level, name] :
+         {std::pair{"Group", "p_groups"}, std::pair{"Total", "p_totals"}, std::pair{"Moein", "p_moeins"},
+          std::pair{"Formal", "p_formals"}, std::pair{"CostCenter", "p_cost_centres"},
+          std::pair{"Project", "p_projects"}})
+        if (named.contains(QLatin1String(level))) {
+            sql += QStringLiteral(", %1 => ?::integer[]").arg(QLatin1String(name));
+            values << fSqlIntArray(named.value(QLatin1String(level)));
+        }
     rows.close();
-    rows.setSql(
-        QStringLiteral("SELECT * FROM dbo.SP_Acc_AnalyticalReport(?, string_to_array(?, ',')::integer[], "
-                       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {Session.CompanyCode, levels.join(u','), options.byDate,
-         options.byDate ? QVariant(options.startDate) : QVariant(),
-         options.byDate ? QVariant(options.endDate) : QVariant(),
-         options.byDate ? QVariant() : QVariant(options.year), options.startNo, options.endNo,
-         options.remindType, options.reportType, options.startEnd, options.closeAccount,
-         options.startRemind});
+    rows.setSql(sql + u')', values);
     rows.open();
 }
 
@@ -307,7 +329,9 @@ TForm_Acc_AnalyticalReport::TForm_Acc_AnalyticalReport(QWidget *parent) : TFormB
     auto *toolBar = new QToolBar(this);
     AclShowRows = fAddAction("AclShowRows", QStringLiteral("مشاهده"), [this] { fConfReport(); });
     AclShowRows->setToolTip(QStringLiteral("نمايش رديف هاي تراز در صفحه"));
-    toolBar->addActions({AclExit, AclShowRows, AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo});
+    AclFilter = fAddAction("AclFilter", QStringLiteral("فيلتر"), [this] { AclFilterExecute(); });
+    toolBar->addActions(
+        {AclExit, AclShowRows, AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclFilter});
     auto *options = new QHBoxLayout;
     auto *checks = new QVBoxLayout;
     checks->addWidget(CheckBox_Start);
@@ -346,6 +370,11 @@ int TForm_Acc_AnalyticalReport::fReportType() const
     return RadioButton_Kind[0]->isChecked() ? 2 : RadioButton_Kind[1]->isChecked() ? 4 : 6;
 }
 
+void TForm_Acc_AnalyticalReport::AclFilterExecute()
+{
+    fSpecialFilterDialog(this, vSpecialFilter, MyEdit_StartDate->text(), MyEdit_EndDate->text());
+}
+
 bool TForm_Acc_AnalyticalReport::fConfReport()
 {
     QList<int> indexes;
@@ -368,6 +397,7 @@ bool TForm_Acc_AnalyticalReport::fConfReport()
     options.startEnd = CheckBox_StartEnd->isChecked();
     options.closeAccount = CheckBox_CloseAccount->isChecked();
     options.startRemind = CheckBox_Start->isChecked();
+    options.filter = vSpecialFilter;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         pOpenAnalyticalReport(*ADO_Report, options);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ledger/Unit_Acc_AccountPerusal.h"
+
 // The analytical report: the trial balance over up to ten chosen levels (dbo.SP_Acc_AnalyticalReport),
 // and the statement of sales file DISK.TXT with its dBase work file.
 
@@ -33,6 +35,8 @@ struct TAnalyticalOptions
     bool startEnd = false;
     bool closeAccount = true;
     bool startRemind = true;
+    // The special filter «فيلتر».
+    PerusalSpecialFilter filter;
 };
 
 // The level captions, index 10 being "none".
@@ -97,6 +101,8 @@ public:
     QAction *AclPath;
     QAction *AclReportTask;
     QAction *AclError;
+    QAction *AclFilter;
+    PerusalSpecialFilter vSpecialFilter;
 
     // The report run with the window's choices; false when a check or the server stopped it.
     bool fConfReport();
@@ -104,6 +110,7 @@ public:
     void AclPrintingExecute() override;
     void AclReportTaskExecute();
     void AclErrorExecute();
+    void AclFilterExecute();
 
 private:
     // Runs the report and prints, previews or designs the template of its kind.

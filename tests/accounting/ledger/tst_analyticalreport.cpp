@@ -130,6 +130,45 @@ private Q_SLOTS:
         QCOMPARE(::report(options), expected);
     }
 
+    // The special filter narrows the lines summed: picked vouchers, a voucher date, a text of the description,
+    // and codes (a code shared by two kinds names both; one that names nothing keeps nothing).
+    void specialFilter_data()
+    {
+        QTest::addColumn<QList<int>>("levels");
+        QTest::addColumn<QList<int>>("adverts");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("codes");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one picked voucher") << QList<int>{1} << QList<int>{5} << "" << "" << ""
+                                            << " 11 دارایی جاری 0 0 40 0 40 0 |  12 بدهی جاری 0 0 0 40 0 40";
+        QTest::newRow("one voucher date") << QList<int>{1} << QList<int>{} << "1403/03/01" << "" << ""
+                                          << " 11 دارایی جاری 0 0 500 0 500 0 |  12 بدهی جاری 0 0 0 500 0 500";
+        QTest::newRow("a detail code of two kinds")
+            << QList<int>{3} << QList<int>{} << "" << "Formal" << "100"
+            << " 100 علی رضایی 0 1000 0 0 0 1000 |  100 شرکت نمونه 0 0 0 500 0 500";
+        QTest::newRow("a Moein code") << QList<int>{1} << QList<int>{} << "" << "Moein" << "1101"
+                                      << " 11 دارایی جاری 1000 0 540 0 1540 0";
+        QTest::newRow("a code of nothing") << QList<int>{1} << QList<int>{} << "" << "Moein" << "9999" << "";
+    }
+    void specialFilter()
+    {
+        QFETCH(QList<int>, levels);
+        QFETCH(QList<int>, adverts);
+        QFETCH(QString, date);
+        QFETCH(QString, level);
+        QFETCH(QString, codes);
+        QFETCH(QString, expected);
+        TAnalyticalOptions options;
+        options.levels = levels;
+        options.startDate = QStringLiteral("1403/03/01");
+        options.endDate = QStringLiteral("1403/12/30");
+        options.filter.adverts = adverts;
+        options.filter.documentDate = date;
+        if (!level.isEmpty()) options.filter.codes.insert(level, codes.split(u','));
+        QCOMPARE(::report(options), expected);
+    }
+
     // The level choices: a gap after "none" and a repeated dimension stop the run.
     void levels_data()
     {
