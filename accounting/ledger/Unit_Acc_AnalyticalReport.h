@@ -18,6 +18,8 @@ class QGridLayout;
 class QLineEdit;
 class QRadioButton;
 class TMyDBGrid;
+class QToolButton;
+class TFiscalPeriod;
 class TMyEdit;
 
 // What one run of the report takes.
@@ -86,7 +88,8 @@ public:
     QCheckBox *CheckBox_CloseAccount;
     QRadioButton *RadioButton_Date;
     QRadioButton *RadioButton_Number;
-    TMyEdit *MyEdit_StartDate;
+    TFiscalPeriod *Period;
+    TMyEdit *MyEdit_StartDate; // the period's own dates
     TMyEdit *MyEdit_EndDate;
     TMyEdit *MyEdit_StartNo;
     TMyEdit *MyEdit_EndNo;
@@ -103,6 +106,13 @@ public:
     QAction *AclError;
     QAction *AclFilter;
     PerusalSpecialFilter vSpecialFilter;
+    // The ten levels' colour panels and the label that clears them.
+    QList<QToolButton *> Panel_Color;
+    QToolButton *Label_Color;
+    void pColourClicked(int n);
+    void pPaintColours();
+    static constexpr int LevelColourKind = 2;
+    static constexpr int LevelCount = 10;
 
     // The report run with the window's choices; false when a check or the server stopped it.
     bool fConfReport();
@@ -117,5 +127,7 @@ private:
     void pPrint(ListPrint kind);
     void pKindChanged();
     int fReportType() const;
+    void pPeriodChanged();
+    QString fNumbersYear() const;
     QVBoxLayout *vRowsPlace;
 };

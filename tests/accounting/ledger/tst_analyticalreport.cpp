@@ -1,12 +1,18 @@
 #include "../vouchers/VoucherTestSupport.h"
 #include "TestDatabase.h"
+#include "controls/Unit_FiscalPeriod.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "forms/ScriptedResponder.h"
 #include "ledger/Unit_Acc_AnalyticalReport.h"
+#include "vouchers/Unit_Acc_DocumentForPrint.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <shapefil.h>
 
@@ -167,6 +173,44 @@ private Q_SLOTS:
         options.filter.documentDate = date;
         if (!level.isEmpty()) options.filter.codes.insert(level, codes.split(u','));
         QCOMPARE(::report(options), expected);
+    }
+
+    // The window: its period by fiscal years and months, the voucher numbers only within one year; each
+    // level's colour stored for the company and carried with the rows (white where none is set); the
+    // filter opens its dialog.
+    void windowPeriodColoursAndFilter()
+    {
+        ScriptedResponder::start();
+        pSetRightsLookup([](int, int, int) { return true; });
+        {
+            auto *form = new TForm_Acc_AnalyticalReport;
+            form->setAttribute(Qt::WA_DeleteOnClose, false);
+            QVERIFY(form->Period->ComboBox_StartFiscal->count() >= 1);
+            QCOMPARE(form->Period->ComboBox_StartMonth->count(), 12);
+            QCOMPARE(form->MyEdit_StartDate, form->Period->MyEdit_StartDate);
+            QCOMPARE(form->Panel_Color.size(), 10);
+            QVERIFY(fStorePrintColour(2, 1, QColor(255, 0, 0)));
+            QVERIFY(fStorePrintColour(4, 4, QColor(0, 0, 255)));
+            TAnalyticalOptions options;
+            options.levels = {1};
+            options.startDate = QStringLiteral("1403/03/01");
+            options.endDate = QStringLiteral("1403/12/30");
+            DataSet rows;
+            pOpenAnalyticalReport(rows, options);
+            QCOMPARE(rows.recordCount(), 2);
+            QCOMPARE(rows.asString(QStringLiteral("Code10")), QStringLiteral("11"));
+            QCOMPARE(rows.asString(QStringLiteral("Color1")), QStringLiteral("255"));
+            QCOMPARE(rows.asString(QStringLiteral("Color10")), QString::number(255 << 16));
+            QCOMPARE(rows.asString(QStringLiteral("Color2")), QStringLiteral("16777215"));
+            form->Label_Color->click();
+            QVERIFY(!fPrintColour(2, 1).isValid() && !fPrintColour(4, 4).isValid());
+            ScriptedResponder::clear();
+            form->AclFilter->trigger();
+            QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: فيلتر خاص")});
+            delete form;
+        }
+        pSetRightsLookup({});
+        ScriptedResponder::stop();
     }
 
     // The level choices: a gap after "none" and a repeated dimension stop the run.
