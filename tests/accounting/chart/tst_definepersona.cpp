@@ -371,6 +371,8 @@ private Q_SLOTS:
     void excelExportAndImport()
     {
         TForm_Acc_DefinePersona form;
+        // The list's own bar keeps the window within the smallest screen.
+        QVERIFY(form.minimumSizeHint().width() <= 1366 && form.minimumSizeHint().height() <= 768);
         QVERIFY(form.AclExportTo->isEnabled() && form.AclImportFromExcel->isVisible());
         QCOMPARE(form.AclSelectAll->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
         form.AclSelectAll->trigger();
