@@ -71,3 +71,12 @@ CREATE OR REPLACE TRIGGER Trg_Acc_DetailKindInUse BEFORE DELETE ON Tbl_Acc_Defin
     FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Acc_DetailKindInUse();
 
 COMMENT ON FUNCTION dbo.Trg_Acc_DetailKindInUse IS 'Trigger function of Trg_Acc_DetailKindInUse.';
+COMMENT ON TRIGGER Trg_Acc_DetailKindInUse ON Tbl_Acc_DefineOther IS 'A used other account is not deleted.';
+COMMENT ON TRIGGER Trg_Acc_DetailKindInUse ON Tbl_Acc_DefineCompany IS 'A used company is not deleted.';
+COMMENT ON TRIGGER Trg_Acc_DetailKindInUse ON Tbl_Acc_DefineCostCenter IS
+    'A used cost centre is not deleted, keeps its code and changes its title only with right 36.';
+COMMENT ON TRIGGER Trg_Acc_DetailKindInUse ON Tbl_Acc_DefineProject IS
+    'A used activity is not deleted, keeps its code and changes its title only with right 36.';
+COMMENT ON TRIGGER Trg_Acc_DetailKindInUse ON Tbl_Acc_DefineCredibility IS
+    'A used documentary credit is not deleted.';
+COMMENT ON TRIGGER Trg_Acc_DetailKindInUse ON Tbl_Acc_DefineAsset IS 'A used fixed asset is not deleted.';
