@@ -392,8 +392,11 @@ TForm_Acc_AnalyticalReport::TForm_Acc_AnalyticalReport(QWidget *parent) : TFormB
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(levels);
-    layout->addLayout(options);
-    layout->addWidget(range);
+    // The choices beside the period, so the window keeps to the smallest screen's height.
+    auto *middle = new QHBoxLayout;
+    middle->addLayout(options);
+    middle->addWidget(range, 1);
+    layout->addLayout(middle);
     layout->addLayout(task);
     vRowsPlace = new QVBoxLayout;
     layout->addLayout(vRowsPlace, 1);
