@@ -252,7 +252,7 @@ namespace {
 // The employees' fields the search offers, by their columns.
 const QList<QPair<const char *, const char *>> EmployeeSearch{
     {"NameEmployee", "نام"}, {"FamilyEmployee", "نام خانوادگی"}, {"NationalCode", "کد ملی"},
-    {"Tel", "تلفن ثابت"},    {"Mobile", "تلفن همراه"},          {"Email", "Email"},
+    {"Tel", "تلفن ثابت"},    {"Mobile", "تلفن همراه"},           {"Email", "Email"},
     {"Job", "سمت"}};
 } // namespace
 
@@ -275,9 +275,10 @@ void TForm_Acc_DefineCompany::CADO_DefineCampany(const QList<QPair<QString, QStr
         values << fContainsPattern(text.trimmed());
     }
     if (!conditions.isEmpty())
-        sql.insert(sql.indexOf(order), QStringLiteral(" AND T1.RecNo IN (SELECT e.RefRecNo FROM Tbl_Acc_DefineEmployee "
-                                                      "e WHERE e.Company = T1.Company AND %1)")
-                                           .arg(conditions.join(QStringLiteral(" AND "))));
+        sql.insert(sql.indexOf(order),
+                   QStringLiteral(" AND T1.RecNo IN (SELECT e.RefRecNo FROM Tbl_Acc_DefineEmployee "
+                                  "e WHERE e.Company = T1.Company AND %1)")
+                       .arg(conditions.join(QStringLiteral(" AND "))));
     ADO_List->close();
     ADO_List->setSql(sql, values);
     ADO_List->open();

@@ -4,8 +4,6 @@
 
 #include "chart/Unit_Acc_ExcelFormals.h"
 #include "chart/Unit_Acc_ExchangeForms.h"
-#include "forms/Unit_FileDialogs.h"
-#include "forms/Unit_Main_ExportTo.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -19,7 +17,9 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_ListPrint.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -213,7 +213,8 @@ TForm_Acc_DefinePersona::TForm_Acc_DefinePersona(QWidget *parent) : TFormBase(pa
     MyDBGrid_Export = fListGrid(ADO_DefinePersona, fExchangeColumns(fKind(2)), this);
     MyDBGrid_Export->setObjectName(QStringLiteral("MyDBGrid_Export"));
     MyDBGrid_Export->hide();
-    AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به اکسل"), [this] { AclExportToExecute(); });
+    AclExportTo =
+        fAddAction("AclExportTo", QStringLiteral("خروجي به اکسل"), [this] { AclExportToExecute(); });
     AclImportFromExcel = fAddAction("AclImportFromExcel", QStringLiteral("ورودي از اکسل"),
                                     [this] { AclImportFromExcelExecute(); });
     AclImportFromExcel->setVisible(Session.CompanyIsPrimary);

@@ -100,8 +100,8 @@ TForm_Acc_DetailKind::TForm_Acc_DetailKind(const FormalKind &kind, const Texts &
         QKeySequence(Qt::CTRL | Qt::Key_A));
     if (kind.number == 4 || kind.number == 5) {
         AclAllowTitleEdit = fAddAction(
-            "Acl_Allow_Edit_For_Supporters", QStringLiteral("ویرایش عنوان"), [this] { AclAllowTitleEditExecute(); },
-            QKeySequence(Qt::SHIFT | Qt::Key_F12));
+            "Acl_Allow_Edit_For_Supporters", QStringLiteral("ویرایش عنوان"),
+            [this] { AclAllowTitleEditExecute(); }, QKeySequence(Qt::SHIFT | Qt::Key_F12));
         AclAllowTitleEdit->setEnabled(false);
     }
     MyDBGrid_Export = fListGrid(ADO_List, fExchangeColumns(kind), this);

@@ -25,17 +25,17 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QPushButton>
-#include <QRegularExpression>
-#include <QSqlQuery>
-#include <QTreeWidget>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSqlQuery>
 #include <QToolBar>
+#include <QTreeWidget>
 
 namespace {
 enum PerusalOutput
@@ -682,11 +682,12 @@ bool fSpecialFilterDialog(QWidget *owner, PerusalSpecialFilter &filter, const QS
     for (int c = 0; c < 4; ++c)
         vouchers->setColumnWidth(c, 80);
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT h.AdvertNo, y.FiscalYear, h.DocumentNo, h.DocumentDate FROM "
-                       "Tbl_Acc_HeadDocumentAccounting h LEFT JOIN Tbl_Main_DefineFiscalYear y ON y.Company = "
-                       "h.Company AND y.StartFiscalYear = h.FiscalYear WHERE h.Company = ? AND h.FiscalYear = ? "
-                       "AND h.DocumentStateNo IN (2, 3, 4) AND h.DocumentDate BETWEEN ? AND ? ORDER BY "
-                       "h.DocumentNo"),
+        QStringLiteral(
+            "SELECT h.AdvertNo, y.FiscalYear, h.DocumentNo, h.DocumentDate FROM "
+            "Tbl_Acc_HeadDocumentAccounting h LEFT JOIN Tbl_Main_DefineFiscalYear y ON y.Company = "
+            "h.Company AND y.StartFiscalYear = h.FiscalYear WHERE h.Company = ? AND h.FiscalYear = ? "
+            "AND h.DocumentStateNo IN (2, 3, 4) AND h.DocumentDate BETWEEN ? AND ? ORDER BY "
+            "h.DocumentNo"),
         {Session.CompanyCode, Session.FiscalYearStart, startDate, endDate});
     while (q.next()) {
         auto *item = new QTreeWidgetItem(vouchers, {q.value(0).toString(), q.value(1).toString(),
@@ -708,9 +709,12 @@ bool fSpecialFilterDialog(QWidget *owner, PerusalSpecialFilter &filter, const QS
     TMyEdit *noDetection = edit("MyEdit_NoDetection", QStringLiteral("شماره پیگیری"), f.noDetection, false);
     TMyEdit *documentDate = edit("MyEdit_DocumentDate", QStringLiteral("تاریخ سند"), f.documentDate, true);
     TMyEdit *des = edit("MyEdit_Des", QStringLiteral("شرح سند"), f.des, false);
-    const QList<QPair<QString, QString>> levels{{"Group", "گروه"},  {"Total", "کل"},
-                                                {"Moein", "معین"},  {"Formal", "تفضیلی"},
-                                                {"CostCenter", "مرکز مسئولیت"}, {"Project", "فعالیت"}};
+    const QList<QPair<QString, QString>> levels{{"Group", "گروه"},
+                                                {"Total", "کل"},
+                                                {"Moein", "معین"},
+                                                {"Formal", "تفضیلی"},
+                                                {"CostCenter", "مرکز مسئولیت"},
+                                                {"Project", "فعالیت"}};
     QList<QPair<QString, TMyEdit *>> codes;
     for (const auto &[level, caption] : levels)
         codes << qMakePair(level, edit(qPrintable(QStringLiteral("MyEdit_Codes") + level),

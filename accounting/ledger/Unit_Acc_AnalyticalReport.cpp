@@ -3,8 +3,6 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_FiscalPeriod.h"
-#include "vouchers/Unit_Acc_DocumentForPrint.h"
-#include "forms/Unit_Main_ColorChart.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -12,12 +10,14 @@
 #include "data/Unit_ControlUsers.h"
 #include "data/Unit_Platform.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Main_ColorChart.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_SolarCalendar.h"
+#include "vouchers/Unit_Acc_DocumentForPrint.h"
 
 #include <QAction>
 #include <QApplication>
@@ -130,13 +130,21 @@ void pOpenAnalyticalReport(DataSet &rows, const TAnalyticalOptions &options)
     QStringList levels;
     for (int level : options.levels)
         levels << QString::number(level);
-    QString sql = QStringLiteral("SELECT * FROM dbo.SP_Acc_AnalyticalReport(?, string_to_array(?, ',')::integer[], "
-                                 "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?");
-    QVariantList values{Session.CompanyCode, levels.join(u','), options.byDate,
+    QString sql =
+        QStringLiteral("SELECT * FROM dbo.SP_Acc_AnalyticalReport(?, string_to_array(?, ',')::integer[], "
+                       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?");
+    QVariantList values{Session.CompanyCode,
+                        levels.join(u','),
+                        options.byDate,
                         options.byDate ? QVariant(options.startDate) : QVariant(),
                         options.byDate ? QVariant(options.endDate) : QVariant(),
-                        options.byDate ? QVariant() : QVariant(options.year), options.startNo, options.endNo,
-                        options.remindType, options.reportType, options.startEnd, options.closeAccount,
+                        options.byDate ? QVariant() : QVariant(options.year),
+                        options.startNo,
+                        options.endNo,
+                        options.remindType,
+                        options.reportType,
+                        options.startEnd,
+                        options.closeAccount,
                         options.startRemind};
     // The special filter's values under their own names; only names written here reach the statement.
     const PerusalSpecialFilter &f = options.filter;
@@ -144,9 +152,9 @@ void pOpenAnalyticalReport(DataSet &rows, const TAnalyticalOptions &options)
         sql += QStringLiteral(", p_adverts => ?::integer[]");
         values << fSqlIntArray(f.adverts);
     }
-    for (const auto &[name, text] : {std::pair{"p_document_date", f.documentDate},
-                                     std::pair{"p_date_detection", f.dateDetection},
-                                     std::pair{"p_no_detection", f.noDetection}, std::pair{"p_des", f.des}})
+    for (const auto &[name, text] :
+         {std::pair{"p_document_date", f.documentDate}, std::pair{"p_date_detection", f.dateDetection},
+          std::pair{"p_no_detection", f.noDetection}, std::pair{"p_des", f.des}})
         if (!text.isEmpty()) {
             sql += QStringLiteral(", %1 => ?::varchar").arg(QLatin1String(name));
             values << text;
@@ -170,11 +178,12 @@ void pOpenAnalyticalReport(DataSet &rows, const TAnalyticalOptions &options)
     rows.close();
     // The function's rows in its order, each with the colours.
     sql.replace(QStringLiteral("SELECT * FROM "), QString());
-    rows.setSql(QStringLiteral("SELECT r.*, %1 FROM %2) WITH ORDINALITY r LEFT JOIN Acc.Tbl_ColorDocument c ON "
-                               "c.Company = ? AND c.IndexKind = 2 LEFT JOIN Acc.Tbl_ColorDocument e ON e.Company = ? "
-                               "AND e.IndexKind = 4 ORDER BY r.ordinality")
-                    .arg(colours.join(QStringLiteral(", ")), sql),
-                values << Session.CompanyCode << Session.CompanyCode);
+    rows.setSql(
+        QStringLiteral("SELECT r.*, %1 FROM %2) WITH ORDINALITY r LEFT JOIN Acc.Tbl_ColorDocument c ON "
+                       "c.Company = ? AND c.IndexKind = 2 LEFT JOIN Acc.Tbl_ColorDocument e ON e.Company = ? "
+                       "AND e.IndexKind = 4 ORDER BY r.ordinality")
+            .arg(colours.join(QStringLiteral(", ")), sql),
+        values << Session.CompanyCode << Session.CompanyCode);
     rows.open();
 }
 
@@ -262,7 +271,8 @@ TForm_Acc_AnalyticalReport::TForm_Acc_AnalyticalReport(QWidget *parent) : TFormB
     Label_Color->setToolTip(QStringLiteral("تنظيمات پيش فرض"));
     Label_Color->setAutoRaise(true);
     connect(Label_Color, &QToolButton::clicked, this, [this] {
-        if (fClearPrintColours(LevelColourKind, 6) && fClearPrintColours(LevelColourKind + 2, 4)) pPaintColours();
+        if (fClearPrintColours(LevelColourKind, 6) && fClearPrintColours(LevelColourKind + 2, 4))
+            pPaintColours();
     });
     colours->addWidget(Label_Color);
     for (int n = 1; n <= LevelCount; ++n) {
@@ -444,16 +454,18 @@ void TForm_Acc_AnalyticalReport::pColourClicked(int n)
 QString TForm_Acc_AnalyticalReport::fNumbersYear() const
 {
     // Voucher numbers run within the fiscal year the period starts in.
-    const QString year = fSqlValue(QStringLiteral("SELECT StartFiscalYear FROM Tbl_Main_DefineFiscalYear WHERE "
-                                                  "Company = ? AND ? BETWEEN StartFiscalYear AND EndFiscalYear"),
-                                   {Session.CompanyCode, Period->fStart()});
+    const QString year =
+        fSqlValue(QStringLiteral("SELECT StartFiscalYear FROM Tbl_Main_DefineFiscalYear WHERE "
+                                 "Company = ? AND ? BETWEEN StartFiscalYear AND EndFiscalYear"),
+                  {Session.CompanyCode, Period->fStart()});
     return year.isEmpty() ? Session.FiscalYearStart : year;
 }
 
 void TForm_Acc_AnalyticalReport::pPeriodChanged()
 {
     // A range of voucher numbers lies inside one fiscal year.
-    const bool oneYear = Period->ComboBox_StartFiscal->currentIndex() == Period->ComboBox_EndFiscal->currentIndex();
+    const bool oneYear =
+        Period->ComboBox_StartFiscal->currentIndex() == Period->ComboBox_EndFiscal->currentIndex();
     RadioButton_Number->setEnabled(oneYear);
     if (!oneYear) RadioButton_Date->setChecked(true);
 }

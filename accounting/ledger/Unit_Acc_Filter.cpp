@@ -154,9 +154,9 @@ TForm_Acc_Filter::TForm_Acc_Filter(TForm_Acc_ReportUnderCollation *options, cons
         }
     }
 
-    const QString fixed[] = {QStringLiteral("وضعيت سند"),   QStringLiteral("شماره عطف"),
-                             QStringLiteral("شرح سند"),     QStringLiteral("شماره سند"),
-                             QStringLiteral("مبلغ بدهکار"), QStringLiteral("مبلغ بستانکار"),
+    const QString fixed[] = {QStringLiteral("وضعيت سند"),    QStringLiteral("شماره عطف"),
+                             QStringLiteral("شرح سند"),      QStringLiteral("شماره سند"),
+                             QStringLiteral("مبلغ بدهکار"),  QStringLiteral("مبلغ بستانکار"),
                              QStringLiteral("مانده بدهکار"), QStringLiteral("مانده بستانکار")};
     QWidget *fixedPages[] = {statePage,      advertPage,     desPage,        numberPage,
                              amountPages[0], amountPages[1], amountPages[2], amountPages[3]};

@@ -424,7 +424,8 @@ void TForm_Acc_Document::pBuild()
         "AclExportTo", QStringLiteral("ارسال سند"), [this] { AclExportToExecute(); },
         QKeySequence(Qt::CTRL | Qt::Key_E));
     AclExportTo->setToolTip(QStringLiteral("ارسال به اکسل"));
-    AclExportAll = fAddAction("AclExportAll", QStringLiteral("ارسال اسناد"), [this] { AclExportAllExecute(); });
+    AclExportAll =
+        fAddAction("AclExportAll", QStringLiteral("ارسال اسناد"), [this] { AclExportAllExecute(); });
     AclExportAll->setToolTip(QStringLiteral("ارسال تمام اسناد به اکسل"));
     AclAttach = fAddAction("AclAttach", QStringLiteral("ضمايم"), [this] { AclAttachExecute(); });
     AclAttach->setToolTip(QStringLiteral("نمايش ضمايم"));
@@ -510,9 +511,9 @@ void TForm_Acc_Document::pBuild()
     for (int i = 1; i < tabs.size(); ++i)
         QWidget::setTabOrder(tabs[i - 1], tabs[i]);
     // The voucher's keys are named on its buttons' hints.
-    for (QAction *action : {AclNew, AclEdit, AclDelete, AclInterim, AclMemo, AclUndo, AclPrint, AclExportTo,
-                            AclExit, Up, Down, AcShowList, AcCopyColume, AclCopyRow, AclChangeColumn,
-                            AclCopyRows, AclPastRows})
+    for (QAction *action :
+         {AclNew, AclEdit, AclDelete, AclInterim, AclMemo, AclUndo, AclPrint, AclExportTo, AclExit, Up, Down,
+          AcShowList, AcCopyColume, AclCopyRow, AclChangeColumn, AclCopyRows, AclPastRows})
         if (!action->shortcut().isEmpty())
             action->setToolTip(action->text() + QStringLiteral(" (") +
                                action->shortcut().toString(QKeySequence::NativeText) + u')');
@@ -1461,48 +1462,63 @@ TForm_Acc_Document::AllVouchersExport TForm_Acc_Document::fAllVouchersExport()
         QStringLiteral(
             "SELECT v.DocumentNo, v.AdvertNo, v.DaysNo, v.DocumentDate, s.NameDocumentSpecies, "
             "CASE v.DocumentStateNo WHEN 1 THEN 'یادداشت' WHEN 2 THEN 'موقت' WHEN 3 THEN 'بررسی شده' "
-            "WHEN 4 THEN 'دائمی' END AS StateName, v.DocumentDes, v.Row, v.CodeMoein, v.NameMoein, v.CodeFormal, "
-            "v.NameFormal, v.CodeCostCenter, v.NameCostCenter, v.CodeProject, v.NameProject, v.Des, v.Debtor, "
-            "v.Creditor, v.CodeValuta, v.CurEqualRate, v.VDebtor, v.VCreditor, v.DateDetection, v.NoDetection "
-            "FROM Acc.View_AllDocument v LEFT JOIN Tbl_Acc_DefineDocumentSpecies s ON s.Company = v.Company AND "
+            "WHEN 4 THEN 'دائمی' END AS StateName, v.DocumentDes, v.Row, v.CodeMoein, v.NameMoein, "
+            "v.CodeFormal, "
+            "v.NameFormal, v.CodeCostCenter, v.NameCostCenter, v.CodeProject, v.NameProject, v.Des, "
+            "v.Debtor, "
+            "v.Creditor, v.CodeValuta, v.CurEqualRate, v.VDebtor, v.VCreditor, v.DateDetection, "
+            "v.NoDetection "
+            "FROM Acc.View_AllDocument v LEFT JOIN Tbl_Acc_DefineDocumentSpecies s ON s.Company = v.Company "
+            "AND "
             "s.RecNo = v.CodeDocumentSpecies WHERE v.Company = ? AND v.RecNo = ANY (?::integer[]) ORDER BY "
             "v.DocumentDate, v.DocumentNo, v.Row, v.DRecNo"),
         {Session.CompanyCode, fSqlIntArray(listed)});
     out.data->open();
     out.grid = std::make_unique<TMyDBGrid>();
-    const QList<QPair<const char *, const char *>> columns{
-        {"DocumentNo", "شماره سند"},  {"AdvertNo", "شماره عطف"},    {"DaysNo", "شماره روزانه"},
-        {"DocumentDate", "تاريخ سند"}, {"NameDocumentSpecies", "نوع سند"}, {"StateName", "وضعيت"},
-        {"DocumentDes", "شرح سند"},   {"Row", "رديف"},             {"CodeMoein", "معين"},
-        {"NameMoein", "عنوان معين"},  {"CodeFormal", "تفضيلي"},      {"NameFormal", "عنوان تفضيلي"},
-        {"CodeCostCenter", "مرکز مسئوليت"}, {"NameCostCenter", "عنوان مرکز مسئوليت"},
-        {"CodeProject", "فعالیت"},    {"NameProject", "عنوان فعالیت"}, {"Des", "توضيحات"},
-        {"Debtor", "بدهکار"},         {"Creditor", "بستانکار"}};
+    const QList<QPair<const char *, const char *>> columns{{"DocumentNo", "شماره سند"},
+                                                           {"AdvertNo", "شماره عطف"},
+                                                           {"DaysNo", "شماره روزانه"},
+                                                           {"DocumentDate", "تاريخ سند"},
+                                                           {"NameDocumentSpecies", "نوع سند"},
+                                                           {"StateName", "وضعيت"},
+                                                           {"DocumentDes", "شرح سند"},
+                                                           {"Row", "رديف"},
+                                                           {"CodeMoein", "معين"},
+                                                           {"NameMoein", "عنوان معين"},
+                                                           {"CodeFormal", "تفضيلي"},
+                                                           {"NameFormal", "عنوان تفضيلي"},
+                                                           {"CodeCostCenter", "مرکز مسئوليت"},
+                                                           {"NameCostCenter", "عنوان مرکز مسئوليت"},
+                                                           {"CodeProject", "فعالیت"},
+                                                           {"NameProject", "عنوان فعالیت"},
+                                                           {"Des", "توضيحات"},
+                                                           {"Debtor", "بدهکار"},
+                                                           {"Creditor", "بستانکار"}};
     for (const auto &[field, title] : columns) {
         const bool amount = QLatin1String(field) == QLatin1String("Debtor") ||
                             QLatin1String(field) == QLatin1String("Creditor");
-        TForm_Main_ExportTo::pAddColumn(out.grid.get(), QLatin1String(field), QString::fromUtf8(title), amount,
-                                        QString(), 0);
+        TForm_Main_ExportTo::pAddColumn(out.grid.get(), QLatin1String(field), QString::fromUtf8(title),
+                                        amount, QString(), 0);
     }
     if (vCurrency)
         for (const auto &[field, title] :
              {std::pair{"CodeValuta", "ارز"}, std::pair{"CurEqualRate", "نرخ برابری ارز"},
               std::pair{"VDebtor", "بدهکار(ارزي)"}, std::pair{"VCreditor", "بستانکار(ارزي)"}})
-            TForm_Main_ExportTo::pAddColumn(out.grid.get(), QLatin1String(field), QString::fromUtf8(title), false,
-                                            QString(), 0);
+            TForm_Main_ExportTo::pAddColumn(out.grid.get(), QLatin1String(field), QString::fromUtf8(title),
+                                            false, QString(), 0);
     if (fActiveDetection())
         for (const auto &[field, title] :
              {std::pair{"DateDetection", "تاريخ پيگيري"}, std::pair{"NoDetection", "شماره پيگيري"}})
-            TForm_Main_ExportTo::pAddColumn(out.grid.get(), QLatin1String(field), QString::fromUtf8(title), false,
-                                            QString(), 0);
+            TForm_Main_ExportTo::pAddColumn(out.grid.get(), QLatin1String(field), QString::fromUtf8(title),
+                                            false, QString(), 0);
     out.grid->SetDataSource(out.data.get());
     return out;
 }
 
 void TForm_Acc_Document::AclExportAllExecute()
 {
-    if (fEditing() ||
-        !fExcelExportAllowed(this, QStringLiteral("گزارش اکسل تمام اسناد , سال مالی:") + Session.FiscalYearName))
+    if (fEditing() || !fExcelExportAllowed(this, QStringLiteral("گزارش اکسل تمام اسناد , سال مالی:") +
+                                                     Session.FiscalYearName))
         return;
     pScreenCursor(Qt::WaitCursor);
     AllVouchersExport rows = fAllVouchersExport();
@@ -1620,7 +1636,8 @@ void TForm_Acc_Document::AclAccountPerusalExecute()
           std::tuple{"Project", "CodeProject", "NameProject"},
           std::tuple{"Valuta", "CodeValuta", "NameValuta"}})
         if (!ADO_Exportation->value(QLatin1String(name)).toString().isEmpty())
-            steps << QVariant(QVariantList{QLatin1String(level), ADO_Exportation->value(QLatin1String(code))});
+            steps << QVariant(
+                QVariantList{QLatin1String(level), ADO_Exportation->value(QLatin1String(code))});
     if (steps.isEmpty()) return;
     Registry::fCallHook(QStringLiteral("TForm_Acc_AccountPerusal.ShowLine"), {QVariant(steps)});
 }

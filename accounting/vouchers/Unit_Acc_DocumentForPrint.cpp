@@ -441,7 +441,8 @@ int fStoredValue(const QColor &color)
 QColor fPrintColour(int kind, int n)
 {
     return fStoredColor(fSqlValue(
-        QStringLiteral("SELECT Color%1 FROM Acc.Tbl_ColorDocument WHERE Company = ? AND IndexKind = ?").arg(n),
+        QStringLiteral("SELECT Color%1 FROM Acc.Tbl_ColorDocument WHERE Company = ? AND IndexKind = ?")
+            .arg(n),
         {Session.CompanyCode, kind}));
 }
 

@@ -1,9 +1,9 @@
 #include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
-#include "controls/MyDBGrid.h"
 #include "chart/Unit_Acc_DefineCostCenter.h"
 #include "chart/Unit_Acc_DefineProject.h"
+#include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
@@ -150,8 +150,9 @@ private Q_SLOTS:
     {
         ScriptedResponder::clear();
         // A reference a failed case left would keep its account: the server refuses deleting a used one.
-        QVERIFY(run(QStringLiteral("DO $$ BEGIN IF to_regclass('acc.tbl_detaildocument') IS NOT NULL THEN DELETE "
-                                   "FROM Acc.Tbl_DetailDocument; END IF; END $$")));
+        QVERIFY(
+            run(QStringLiteral("DO $$ BEGIN IF to_regclass('acc.tbl_detaildocument') IS NOT NULL THEN DELETE "
+                               "FROM Acc.Tbl_DetailDocument; END IF; END $$")));
         QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefineCostCenter")));
         QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefineProject")));
         QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefinePersona")));
@@ -274,10 +275,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<bool>("withTitleRight");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("a used centre deleted") << "DELETE FROM Tbl_Acc_DefineCostCenter WHERE RecNo = 521"
-                                               << true << true;
-        QTest::newRow("a used activity deleted") << "DELETE FROM Tbl_Acc_DefineProject WHERE RecNo = 621"
-                                                 << true << true;
+        QTest::newRow("a used centre deleted")
+            << "DELETE FROM Tbl_Acc_DefineCostCenter WHERE RecNo = 521" << true << true;
+        QTest::newRow("a used activity deleted")
+            << "DELETE FROM Tbl_Acc_DefineProject WHERE RecNo = 621" << true << true;
         QTest::newRow("a used centre's code") << "UPDATE Tbl_Acc_DefineCostCenter SET CodeCostCenter = '099' "
                                                  "WHERE RecNo = 521"
                                               << true << true;
@@ -287,11 +288,12 @@ private Q_SLOTS:
             << "UPDATE Tbl_Acc_DefineProject SET NameProject = 'نو' WHERE RecNo = 621" << false << true;
         QTest::newRow("a used centre's title with the right")
             << "UPDATE Tbl_Acc_DefineCostCenter SET NameCostCenter = 'نو' WHERE RecNo = 521" << true << false;
-        QTest::newRow("a used centre's other fields") << "UPDATE Tbl_Acc_DefineCostCenter SET Active = 0 WHERE "
-                                                         "RecNo = 521"
-                                                      << false << false;
-        QTest::newRow("an unused centre deleted") << "DELETE FROM Tbl_Acc_DefineCostCenter WHERE RecNo = 522"
-                                                  << false << false;
+        QTest::newRow("a used centre's other fields")
+            << "UPDATE Tbl_Acc_DefineCostCenter SET Active = 0 WHERE "
+               "RecNo = 521"
+            << false << false;
+        QTest::newRow("an unused centre deleted")
+            << "DELETE FROM Tbl_Acc_DefineCostCenter WHERE RecNo = 522" << false << false;
     }
     // As a user's own role, past the window: a used centre or activity is never deleted, keeps its code,
     // and its title changes only with the title unlock's right.
@@ -302,14 +304,17 @@ private Q_SLOTS:
         QFETCH(bool, refused);
         pCostCenter(521, QStringLiteral("021"), QStringLiteral("برش"));
         pCostCenter(522, QStringLiteral("022"), QStringLiteral("آزاد"));
-        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject) "
-                                   "VALUES (1, 621, '021', 'پروژه')")));
+        QVERIFY(
+            run(QStringLiteral("INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject) "
+                               "VALUES (1, 621, '021', 'پروژه')")));
         QVERIFY(run(QStringLiteral("CREATE SCHEMA IF NOT EXISTS Acc")));
         pReferTo(QStringLiteral("Acc.Tbl_DetailDocument"), QStringLiteral("RNCostCenter"), 521);
         // A line of a voucher past the note state: an edit counts it too.
-        QVERIFY(run(QStringLiteral("ALTER TABLE Acc.Tbl_DetailDocument ADD COLUMN IF NOT EXISTS RNProject integer, "
-                                   "ADD COLUMN IF NOT EXISTS DocumentStateNo integer")));
-        QVERIFY(run(QStringLiteral("UPDATE Acc.Tbl_DetailDocument SET RNProject = 621, DocumentStateNo = 2")));
+        QVERIFY(run(
+            QStringLiteral("ALTER TABLE Acc.Tbl_DetailDocument ADD COLUMN IF NOT EXISTS RNProject integer, "
+                           "ADD COLUMN IF NOT EXISTS DocumentStateNo integer")));
+        QVERIFY(
+            run(QStringLiteral("UPDATE Acc.Tbl_DetailDocument SET RNProject = 621, DocumentStateNo = 2")));
         static int user = 40;
         ++user;
         const QString password = QStringLiteral("pw-cost-%1").arg(user);
@@ -329,8 +334,9 @@ private Q_SLOTS:
         const int recNo = pCostCenter(531, QStringLiteral("031"), QStringLiteral("رنگ"));
         QVERIFY(run(QStringLiteral("CREATE SCHEMA IF NOT EXISTS Acc")));
         pReferTo(QStringLiteral("Acc.Tbl_DetailDocument"), QStringLiteral("RNCostCenter"), recNo);
-        QVERIFY(run(QStringLiteral("ALTER TABLE Acc.Tbl_DetailDocument ADD COLUMN IF NOT EXISTS DocumentStateNo "
-                                   "integer")));
+        QVERIFY(
+            run(QStringLiteral("ALTER TABLE Acc.Tbl_DetailDocument ADD COLUMN IF NOT EXISTS DocumentStateNo "
+                               "integer")));
         QVERIFY(run(QStringLiteral("UPDATE Acc.Tbl_DetailDocument SET DocumentStateNo = 2")));
         TForm_Acc_DefineCostCenter form;
         QVERIFY(form.AclAllowTitleEdit);

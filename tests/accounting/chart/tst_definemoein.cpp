@@ -215,8 +215,10 @@ private Q_SLOTS:
     void titleUnlock()
     {
         QVERIFY(run(QStringLiteral(
-            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, EndFiscalYear) "
-            "VALUES (9101, 1, '1402', '1402/01/01', '1402/12/29'), (9102, 1, '1403', '1403/01/01', '1403/12/30') "
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+            "EndFiscalYear) "
+            "VALUES (9101, 1, '1402', '1402/01/01', '1402/12/29'), (9102, 1, '1403', '1403/01/01', "
+            "'1403/12/30') "
             "ON CONFLICT DO NOTHING;"
             " INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo,"
             " AdvertNo, DocumentDate) VALUES (1, 1, '1403/01/01', 1, 1, '1403/01/02');"
@@ -238,8 +240,10 @@ private Q_SLOTS:
         // Past the window: the voucher moved into the earlier year.
         QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET FiscalYear = '1402/01/01', "
                                    "DocumentDate = '1402/05/01'")));
-        const QString rename = QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET NameMoein = 'نو' WHERE RecNo = 20");
-        const QString flag = QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET IsDetection = 1 WHERE RecNo = 20");
+        const QString rename =
+            QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET NameMoein = 'نو' WHERE RecNo = 20");
+        const QString flag =
+            QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET IsDetection = 1 WHERE RecNo = 20");
         UserRoles::pAddUser(51, QStringLiteral("بی عنوان"), QStringLiteral("pw-moein-51"), {412});
         UserRoles::pAddUser(52, QStringLiteral("با عنوان"), QStringLiteral("pw-moein-52"), {412, 36});
         QVERIFY(UserRoles::fConnectAs(1, 51, QStringLiteral("pw-moein-51")).isEmpty());

@@ -1,6 +1,5 @@
 #include "TestDatabase.h"
 #include "XlsxCheck.h"
-#include "forms/Unit_Main_ExportTo.h"
 #include "chart/Unit_Acc_DefinePersona.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -10,11 +9,12 @@
 #include "data/Unit_Lookups.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_ExportTo.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QRadioButton>
 #include <QJsonObject>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -382,8 +382,8 @@ private Q_SLOTS:
         {
             TForm_Main_ExportTo exporter;
             exporter.vShowExcel = false;
-            exporter.AddFieldToLisBox(form.ADO_DefinePersona, form.MyDBGrid_Export, QStringLiteral("لیست اشخاص"),
-                                      QStringLiteral("لیست اشخاص"));
+            exporter.AddFieldToLisBox(form.ADO_DefinePersona, form.MyDBGrid_Export,
+                                      QStringLiteral("لیست اشخاص"), QStringLiteral("لیست اشخاص"));
             exporter.MyEdit_PathFileName->setText(path);
             QCOMPARE(exporter.AclExportToExcelExecute(), path);
         }
@@ -392,16 +392,17 @@ private Q_SLOTS:
         const QJsonObject cells = sheet.value(QStringLiteral("cells")).toObject();
         for (auto c = cells.begin(); c != cells.end(); ++c)
             texts << c.value().toObject().value(QStringLiteral("v")).toVariant().toString();
-        for (const QString &wanted : {QStringLiteral("نام خانوادگی"), QStringLiteral("00500"), QStringLiteral("رضایی"),
-                                      QStringLiteral("0012345679")})
+        for (const QString &wanted : {QStringLiteral("نام خانوادگی"), QStringLiteral("00500"),
+                                      QStringLiteral("رضایی"), QStringLiteral("0012345679")})
             QVERIFY2(texts.contains(wanted), qPrintable(wanted + u':' + texts.join(u'|')));
         QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefinePersona")));
         ScriptedResponder::clear();
         QVERIFY(form.fImportFile(path));
         // The import stores names in the system's letters (Arabic yeh and kaf).
-        QCOMPARE(fSqlValue(QStringLiteral("SELECT translate(string_agg(CodePersona || ':' || NamePersona || ':' || "
-                                          "FamilyPersona || ':' || NationalCode, ','), 'يك', "
-                                          "'یک') FROM Tbl_Acc_DefinePersona")),
+        QCOMPARE(fSqlValue(
+                     QStringLiteral("SELECT translate(string_agg(CodePersona || ':' || NamePersona || ':' || "
+                                    "FamilyPersona || ':' || NationalCode, ','), 'يك', "
+                                    "'یک') FROM Tbl_Acc_DefinePersona")),
                  QStringLiteral("00500:علی:رضایی:0012345679"));
         QCOMPARE(form.ADO_DefinePersona->recordCount(), 1);
     }

@@ -241,22 +241,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("job");
         QTest::addColumn<QString>("listed");
-        QTest::newRow("none given") << "" << "" << "001,002";
-        QTest::newRow("a family name") << "رضا" << "" << "001";
-        QTest::newRow("both of one employee") << "رضا" << "مدیر" << "001";
-        QTest::newRow("fields of two employees") << "رضا" << "حسابدار" << "";
-        QTest::newRow("a quote is text") << "' OR 1=1 --" << "" << "";
-        QTest::newRow("a percent sign is text") << "%" << "" << "";
+        QTest::newRow("none given") << ""
+                                    << ""
+                                    << "001,002";
+        QTest::newRow("a family name") << "رضا"
+                                       << ""
+                                       << "001";
+        QTest::newRow("both of one employee") << "رضا"
+                                              << "مدیر"
+                                              << "001";
+        QTest::newRow("fields of two employees") << "رضا"
+                                                 << "حسابدار"
+                                                 << "";
+        QTest::newRow("a quote is text") << "' OR 1=1 --"
+                                         << ""
+                                         << "";
+        QTest::newRow("a percent sign is text") << "%"
+                                                << ""
+                                                << "";
     }
     void companiesByTheirEmployees()
     {
         QFETCH(QString, family);
         QFETCH(QString, job);
         QFETCH(QString, listed);
-        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, Caption, "
-                                   "NameCompany) VALUES (1, 841, '001', 'یک', 'یک'), (1, 842, '002', 'دو', 'دو')")));
+        QVERIFY(run(
+            QStringLiteral("INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, Caption, "
+                           "NameCompany) VALUES (1, 841, '001', 'یک', 'یک'), (1, 842, '002', 'دو', 'دو')")));
         QVERIFY(run(QStringLiteral(
-            "INSERT INTO Tbl_Acc_DefineEmployee (Company, RecNo, RefRecNo, NameEmployee, FamilyEmployee, Job) "
+            "INSERT INTO Tbl_Acc_DefineEmployee (Company, RecNo, RefRecNo, NameEmployee, FamilyEmployee, "
+            "Job) "
             "VALUES (1, 1, 841, 'علی', 'رضایی', 'مدیر عامل'), (1, 2, 841, 'سارا', 'نادری', 'حسابدار'), "
             "(1, 3, 842, 'مینا', 'کاظمی', 'حسابدار')")));
         TForm_Acc_DefineCompany form;

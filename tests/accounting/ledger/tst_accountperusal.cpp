@@ -254,9 +254,10 @@ private Q_SLOTS:
     {
         QVERIFY(run(QStringLiteral("SELECT dbo.SP_Acc_AccountCircuit(1, 'Moein', true, '1403/01/01', "
                                    "'1403/06/31', p_moeins => '{111}', p_des => 'نقد')")));
-        QCOMPARE(value(QStringLiteral("SELECT string_agg(Des || ':' || Debtor::float8, ',' ORDER BY Seq) FROM "
-                                      "Tbl_Acc_TempAccountCircuit")),
-                 QStringLiteral("مانده از قبل:0,واریز نقد:100"));
+        QCOMPARE(
+            value(QStringLiteral("SELECT string_agg(Des || ':' || Debtor::float8, ',' ORDER BY Seq) FROM "
+                                 "Tbl_Acc_TempAccountCircuit")),
+            QStringLiteral("مانده از قبل:0,واریز نقد:100"));
     }
 
     void refusals_data()

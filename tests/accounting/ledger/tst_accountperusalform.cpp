@@ -321,13 +321,14 @@ private Q_SLOTS:
         QCOMPARE(codes(form), QStringList{"11"});
     }
 
-    // Payroll mode shows the hours and minutes columns (no line carries them: 0) over payroll's vouchers only;
-    // the accounting menu's review has neither column.
+    // Payroll mode shows the hours and minutes columns (no line carries them: 0) over payroll's vouchers
+    // only; the accounting menu's review has neither column.
     void payrollHoursAndMinutes()
     {
         // The period's voucher posted by payroll (a posted voucher stays its system's; no later case minds).
-        QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET BuildID = 3 WHERE DocumentDate = "
-                                   "'1403/03/01'")));
+        QVERIFY(
+            run(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET BuildID = 3 WHERE DocumentDate = "
+                               "'1403/03/01'")));
         TForm_Acc_AccountPerusal form(nullptr, TForm_Acc_AccountPerusal::Variant::Groups);
         form.SalaryFeeMode = true;
         form.show();
@@ -343,7 +344,8 @@ private Q_SLOTS:
         review.show();
         bool hours = false;
         for (int i = 0; i < review.MyDBGrid_ListAccountPerusal->Columns().Count(); ++i)
-            hours = hours || review.MyDBGrid_ListAccountPerusal->Columns()[i]->FieldName() == QLatin1String("Hour");
+            hours = hours ||
+                    review.MyDBGrid_ListAccountPerusal->Columns()[i]->FieldName() == QLatin1String("Hour");
         QVERIFY(!hours);
     }
 

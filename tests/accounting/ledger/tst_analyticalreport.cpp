@@ -136,8 +136,8 @@ private Q_SLOTS:
         QCOMPARE(::report(options), expected);
     }
 
-    // The special filter narrows the lines summed: picked vouchers, a voucher date, a text of the description,
-    // and codes (a code shared by two kinds names both; one that names nothing keeps nothing).
+    // The special filter narrows the lines summed: picked vouchers, a voucher date, a text of the
+    // description, and codes (a code shared by two kinds names both; one that names nothing keeps nothing).
     void specialFilter_data()
     {
         QTest::addColumn<QList<int>>("levels");
@@ -146,16 +146,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("level");
         QTest::addColumn<QString>("codes");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("one picked voucher") << QList<int>{1} << QList<int>{5} << "" << "" << ""
+        QTest::newRow("one picked voucher") << QList<int>{1} << QList<int>{5} << ""
+                                            << ""
+                                            << ""
                                             << " 11 دارایی جاری 0 0 40 0 40 0 |  12 بدهی جاری 0 0 0 40 0 40";
-        QTest::newRow("one voucher date") << QList<int>{1} << QList<int>{} << "1403/03/01" << "" << ""
-                                          << " 11 دارایی جاری 0 0 500 0 500 0 |  12 بدهی جاری 0 0 0 500 0 500";
+        QTest::newRow("one voucher date")
+            << QList<int>{1} << QList<int>{} << "1403/03/01"
+            << ""
+            << ""
+            << " 11 دارایی جاری 0 0 500 0 500 0 |  12 بدهی جاری 0 0 0 500 0 500";
         QTest::newRow("a detail code of two kinds")
-            << QList<int>{3} << QList<int>{} << "" << "Formal" << "100"
+            << QList<int>{3} << QList<int>{} << ""
+            << "Formal"
+            << "100"
             << " 100 علی رضایی 0 1000 0 0 0 1000 |  100 شرکت نمونه 0 0 0 500 0 500";
-        QTest::newRow("a Moein code") << QList<int>{1} << QList<int>{} << "" << "Moein" << "1101"
+        QTest::newRow("a Moein code") << QList<int>{1} << QList<int>{} << ""
+                                      << "Moein"
+                                      << "1101"
                                       << " 11 دارایی جاری 1000 0 540 0 1540 0";
-        QTest::newRow("a code of nothing") << QList<int>{1} << QList<int>{} << "" << "Moein" << "9999" << "";
+        QTest::newRow("a code of nothing") << QList<int>{1} << QList<int>{} << ""
+                                           << "Moein"
+                                           << "9999"
+                                           << "";
     }
     void specialFilter()
     {

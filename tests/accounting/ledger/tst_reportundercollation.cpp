@@ -447,8 +447,9 @@ private Q_SLOTS:
         QStringList nodes;
         for (int i = 0; i < 8; ++i)
             nodes << filter.TreeView_ItemsFilter->topLevelItem(i)->text(0);
-        QCOMPARE(nodes.mid(4), (QStringList{QStringLiteral("مبلغ بدهکار"), QStringLiteral("مبلغ بستانکار"),
-                                            QStringLiteral("مانده بدهکار"), QStringLiteral("مانده بستانکار")}));
+        QCOMPARE(nodes.mid(4),
+                 (QStringList{QStringLiteral("مبلغ بدهکار"), QStringLiteral("مبلغ بستانکار"),
+                              QStringLiteral("مانده بدهکار"), QStringLiteral("مانده بستانکار")}));
         QTreeWidgetItem *debits = filter.TreeView_ItemsFilter->topLevelItem(4);
         QVERIFY(!debits->data(0, Qt::UserRole + 1).toBool());
         filter.TreeView_ItemsFilter->setCurrentItem(filter.TreeView_ItemsFilter->topLevelItem(7));

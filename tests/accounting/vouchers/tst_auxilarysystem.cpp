@@ -533,9 +533,10 @@ private Q_SLOTS:
         }
         ScriptedResponder::stop();
         pSetRightsLookup({});
-        QCOMPARE(value(QStringLiteral("SELECT string_agg(Des || ':' || Debtor::int || ':' || Creditor::int, ' ' "
-                                      "ORDER BY Row) FROM Tbl_Acc_DetailDocumentAccounting")),
-                 QStringLiteral("شرح:12:0 اصلاح شده:0:12"));
+        QCOMPARE(
+            value(QStringLiteral("SELECT string_agg(Des || ':' || Debtor::int || ':' || Creditor::int, ' ' "
+                                 "ORDER BY Row) FROM Tbl_Acc_DetailDocumentAccounting")),
+            QStringLiteral("شرح:12:0 اصلاح شده:0:12"));
     }
 
     // Past the window, as a user's own role: the correction asks the edit right, takes only its fields and
@@ -589,9 +590,10 @@ private Q_SLOTS:
         UserRoles::pRestoreInstallation();
         QVERIFY2(!message.isEmpty() == refused, qPrintable(message));
         QVERIFY(!other.isEmpty());
-        QCOMPARE(UserRoles::fValue(QStringLiteral("SELECT Des FROM Tbl_Acc_Temp_DetailDocumentAccounting WHERE "
-                                                  "Row = 1")),
-                 refused ? QStringLiteral("شرح") : QStringLiteral("x"));
+        QCOMPARE(
+            UserRoles::fValue(QStringLiteral("SELECT Des FROM Tbl_Acc_Temp_DetailDocumentAccounting WHERE "
+                                             "Row = 1")),
+            refused ? QStringLiteral("شرح") : QStringLiteral("x"));
     }
 };
 

@@ -1,18 +1,18 @@
 #include "TestDatabase.h"
-#include "XlsxCheck.h"
-#include "forms/Unit_Main_ExportTo.h"
 #include "UserRoles.h"
 #include "VoucherTestSupport.h"
+#include "XlsxCheck.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "ledger/Unit_Acc_AccountPerusal.h"
 #include "text/Money.h"
 #include "vouchers/Unit_Acc_Document.h"
 #include "vouchers/Unit_Acc_DocumentLines.h"
-#include "ledger/Unit_Acc_AccountPerusal.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -552,25 +552,28 @@ private Q_SLOTS:
         type(lines, {"1101", "", "", "رو", "", "5"});
         lines.setRecNo(2);
         form->AclPastRows->trigger();
-        QCOMPARE(value(QStringLiteral(
-                     "SELECT string_agg(concat_ws('|', Row, CodeMoein, CodeFormal, RNPersona, CodeCostCenter, "
-                     "RNCostcenter, Des, Debtor::bigint, Creditor::bigint, SaveRecord), ',' ORDER BY Row) FROM "
-                     "Tbl_Acc_AccountingDocumentIssueTemp")),
-                 QStringLiteral("1|1101|نگه|1000|0|1,2|1102|2001|7|301|3|یک|700|0|1,3|1101|سه|0|1000|1"));
+        QCOMPARE(
+            value(QStringLiteral(
+                "SELECT string_agg(concat_ws('|', Row, CodeMoein, CodeFormal, RNPersona, CodeCostCenter, "
+                "RNCostcenter, Des, Debtor::bigint, Creditor::bigint, SaveRecord), ',' ORDER BY Row) FROM "
+                "Tbl_Acc_AccountingDocumentIssueTemp")),
+            QStringLiteral("1|1101|نگه|1000|0|1,2|1102|2001|7|301|3|یک|700|0|1,3|1101|سه|0|1000|1"));
         QCOMPARE(lines.recNo(), 3);
         QCOMPARE(lines.fTotals().Debtor, Money::fromText(QStringLiteral("1700")).value());
         // Swapping the sides of several selected lines at once.
         choose(1, 2);
         form->AclChangeColumn->trigger();
-        QCOMPARE(value(QStringLiteral("SELECT string_agg(Debtor::bigint || '/' || Creditor::bigint, ',' ORDER "
-                                      "BY Row) FROM Tbl_Acc_AccountingDocumentIssueTemp")),
-                 QStringLiteral("1000/0,0/700,1000/0"));
+        QCOMPARE(
+            value(QStringLiteral("SELECT string_agg(Debtor::bigint || '/' || Creditor::bigint, ',' ORDER "
+                                 "BY Row) FROM Tbl_Acc_AccountingDocumentIssueTemp")),
+            QStringLiteral("1000/0,0/700,1000/0"));
         QVERIFY(form->pSaveDocument(1));
-        QCOMPARE(value(QStringLiteral("SELECT string_agg(concat_ws('|', d.Row, d.RNMoein, d.RNPersona, "
-                                      "d.RNCostcenter), ',' ORDER BY d.Row) FROM Tbl_Acc_DetailDocumentAccounting "
-                                      "d WHERE d.RefRecNo = ?"),
-                       {form->vRecNo}),
-                 QStringLiteral("1|10,2|11|7|3,3|10"));
+        QCOMPARE(
+            value(QStringLiteral("SELECT string_agg(concat_ws('|', d.Row, d.RNMoein, d.RNPersona, "
+                                 "d.RNCostcenter), ',' ORDER BY d.Row) FROM Tbl_Acc_DetailDocumentAccounting "
+                                 "d WHERE d.RefRecNo = ?"),
+                  {form->vRecNo}),
+            QStringLiteral("1|10,2|11|7|3,3|10"));
     }
 
     // The account review of a line opens at its Moein and drills to its detail account and cost centre,
@@ -584,11 +587,12 @@ private Q_SLOTS:
         QVERIFY(run(QStringLiteral(
             "INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, NameGroup) VALUES (1, 1, '1', "
             "'دارایی') ON CONFLICT DO NOTHING")));
-        QVERIFY(run(QStringLiteral(
-            "INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, RefGroup, CodeTotal, NameTotal) VALUES (1, 1, 1, "
-            "'11', 'جاری') ON CONFLICT DO NOTHING")));
+        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, RefGroup, CodeTotal, "
+                                   "NameTotal) VALUES (1, 1, 1, "
+                                   "'11', 'جاری') ON CONFLICT DO NOTHING")));
         QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET RefTotal = 1 WHERE RecNo IN (10, 11)")));
-        QVERIFY(enter(*form, {{"1102", "2001", "301", "یک", "700", ""}, {"1101", "", "", "دو", "", "700"}}, 2));
+        QVERIFY(
+            enter(*form, {{"1102", "2001", "301", "یک", "700", ""}, {"1101", "", "", "دو", "", "700"}}, 2));
         TAcc_DocumentLines &lines = *form->ADO_Exportation;
         form->AclDLast->trigger();
         QCOMPARE(lines.recNo(), 2);
@@ -599,10 +603,12 @@ private Q_SLOTS:
             QStringLiteral("TForm_Acc_AccountPerusal.ShowLine"),
             {QVariant(QVariantList{QVariantList{"Moein", "1102"}, QVariantList{"Formal", "2001"},
                                    QVariantList{"CostCenter", "301"}})});
-        QPointer<TForm_Acc_AccountPerusal> review = qobject_cast<TForm_Acc_AccountPerusal *>(opened.value<QObject *>());
+        QPointer<TForm_Acc_AccountPerusal> review =
+            qobject_cast<TForm_Acc_AccountPerusal *>(opened.value<QObject *>());
         QVERIFY(review);
         QCOMPARE(review->fLevels(), QStringList({"Moein", "Formal", "CostCenter"}));
-        QCOMPARE(review->ADO_TempAccountPerusal->value(QStringLiteral("Code")).toString(), QStringLiteral("301"));
+        QCOMPARE(review->ADO_TempAccountPerusal->value(QStringLiteral("Code")).toString(),
+                 QStringLiteral("301"));
         QCOMPARE(review->ADO_TempAccountPerusal->recordCount(), 1);
         review->close();
         QTRY_VERIFY(!review);
