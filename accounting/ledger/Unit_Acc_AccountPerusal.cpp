@@ -128,7 +128,8 @@ QList<QPair<const char *, QString>> fLineFilterArguments(const PerusalRequest &r
     return {{"p_document_date", request.documentDate},
             {"p_date_detection", request.dateDetection},
             {"p_no_detection", request.noDetection},
-            {"p_des", request.des}};
+            {"p_des", request.des},
+            {"p_advert_year", request.advertYear}};
 }
 
 // The record numbers the codes of a chart level name in the session's company (a detail code of several
@@ -231,6 +232,8 @@ void pApplySpecialFilter(PerusalRequest &request, const PerusalSpecialFilter &fi
             if (request.adverts.isEmpty() || request.adverts.contains(a)) kept << a;
         // None in common: a reference number no voucher has.
         request.adverts = kept.isEmpty() ? QList<int>{-1} : kept;
+        // The picked vouchers are the session year's: another year's of the same number are not.
+        request.advertYear = Session.FiscalYearStart;
     }
     request.documentDate = filter.documentDate;
     request.dateDetection = filter.dateDetection;

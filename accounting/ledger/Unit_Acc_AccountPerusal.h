@@ -42,13 +42,15 @@ struct PerusalRequest
     // The lines' filter: the voucher's date, the follow-up date and number (each equal) and a text the
     // line's description contains; empty for any.
     QString documentDate, dateDetection, noDetection, des;
+    // The fiscal year the reference numbers of adverts belong to (empty: any year).
+    QString advertYear;
 };
 
 // The special filter «فيلتر خاص» of the review: vouchers picked by reference number, the lines' filter and
 // codes per chart level ("Group", "Total", "Moein", "Formal", "CostCenter", "Project"), all values.
 struct PerusalSpecialFilter
 {
-    QList<int> adverts;
+    QList<int> adverts; // reference numbers of the session's fiscal year
     QString documentDate, dateDetection, noDetection, des;
     QMap<QString, QStringList> codes;
     bool isEmpty() const;

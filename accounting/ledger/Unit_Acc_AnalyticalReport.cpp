@@ -149,8 +149,8 @@ void pOpenAnalyticalReport(DataSet &rows, const TAnalyticalOptions &options)
     // The special filter's values under their own names; only names written here reach the statement.
     const PerusalSpecialFilter &f = options.filter;
     if (!f.adverts.isEmpty()) {
-        sql += QStringLiteral(", p_adverts => ?::integer[]");
-        values << fSqlIntArray(f.adverts);
+        sql += QStringLiteral(", p_adverts => ?::integer[], p_advert_year => ?::varchar");
+        values << fSqlIntArray(f.adverts) << Session.FiscalYearStart;
     }
     for (const auto &[name, text] :
          {std::pair{"p_document_date", f.documentDate}, std::pair{"p_date_detection", f.dateDetection},

@@ -28,6 +28,11 @@ DROP FUNCTION IF EXISTS dbo.SP_Acc_AccountCircuit(integer, text, boolean, varcha
     integer, integer[], integer[], integer[], integer[], integer[], integer[], integer[], integer[], boolean,
     boolean, boolean, boolean, boolean, boolean, boolean, boolean, integer[], integer[], integer[], boolean,
     boolean, boolean, integer[], integer[], integer[], integer[], boolean, varchar);
+DROP FUNCTION IF EXISTS dbo.SP_Acc_AccountCircuit(integer, text, boolean, varchar, varchar, varchar, integer,
+    integer, integer[], integer[], integer[], integer[], integer[], integer[], integer[], integer[], boolean,
+    boolean, boolean, boolean, boolean, boolean, boolean, boolean, integer[], integer[], integer[], boolean,
+    boolean, boolean, integer[], integer[], integer[], integer[], boolean, varchar, varchar, varchar, varchar,
+    varchar);
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_AccountCircuit(
     p_company integer,
     p_level text,
@@ -68,7 +73,8 @@ CREATE OR REPLACE FUNCTION dbo.SP_Acc_AccountCircuit(
     p_document_date varchar DEFAULT NULL,
     p_date_detection varchar DEFAULT NULL,
     p_no_detection varchar DEFAULT NULL,
-    p_des varchar DEFAULT NULL)
+    p_des varchar DEFAULT NULL,
+    p_advert_year varchar DEFAULT NULL)
 RETURNS integer
 LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -117,7 +123,7 @@ BEGIN
             SELECT l.*
               FROM Fun_Acc_PerusalLines($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $13, $14, $15, $16, $17, $18,
                                         $19, $20, $21, $22, $23, $24, $25, $26 AND NOT $37, $27, $28, $29, $30,
-                                        $31, $45, $46, $47, $48) l
+                                        $31, $45, $46, $47, $48, $49) l
              WHERE l.RNMoein IN (SELECT m.RecNo
                                    FROM Fun_Acc_PerusalMoeins($1, $2, $3, $11, $12, $13, $14, $15, $16, $34, $35,
                                                               $36, $26) m)
@@ -218,7 +224,7 @@ BEGIN
           p_issuers, p_adverts, p_no_zero, NULL::boolean, p_balance_sheet, p_profit_loss, p_off_balance,
           p_budget_all, COALESCE(v_user, 0), p_book_total, p_start_year, v_first_total, v_last_total,
           (SELECT s.AccLenTotal FROM Main.Tbl_SystemManager s WHERE s.Company = p_company), v_kept,
-          p_document_date, p_date_detection, p_no_detection, p_des;
+          p_document_date, p_date_detection, p_no_detection, p_des, p_advert_year;
     GET DIAGNOSTICS v_rows = ROW_COUNT;
     RETURN v_rows;
 END $$;

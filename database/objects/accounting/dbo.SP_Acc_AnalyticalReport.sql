@@ -7,10 +7,13 @@
 -- or by voucher numbers of the fiscal year p_year. The user and the branches and Moeins the user may
 -- report on come from the session; another company's vouchers are refused. The special filter is typed
 -- too: vouchers by reference number, the voucher's date, the lines' follow-up date and number and a text of
--- their description, and record numbers of groups, Kols, Moeins, detail accounts, cost centres and
+-- their description (reference numbers of the fiscal year p_advert_year when given), and record numbers of groups, Kols, Moeins, detail accounts, cost centres and
 -- activities (null for any).
 DROP FUNCTION IF EXISTS dbo.SP_Acc_AnalyticalReport(integer, integer[], boolean, varchar, varchar, varchar,
     integer, integer, integer, integer, boolean, boolean, boolean);
+DROP FUNCTION IF EXISTS dbo.SP_Acc_AnalyticalReport(integer, integer[], boolean, varchar, varchar, varchar,
+    integer, integer, integer, integer, boolean, boolean, boolean, integer[], varchar, varchar, varchar, varchar,
+    integer[], integer[], integer[], integer[], integer[], integer[]);
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_AnalyticalReport(
     p_company integer,
     p_levels integer[],
@@ -35,7 +38,8 @@ CREATE OR REPLACE FUNCTION dbo.SP_Acc_AnalyticalReport(
     p_moeins integer[] DEFAULT NULL,
     p_formals integer[] DEFAULT NULL,
     p_cost_centres integer[] DEFAULT NULL,
-    p_projects integer[] DEFAULT NULL)
+    p_projects integer[] DEFAULT NULL,
+    p_advert_year varchar DEFAULT NULL)
 RETURNS TABLE (Code1 varchar, Code2 varchar, Code3 varchar, Code4 varchar, Code5 varchar,
                Code6 varchar, Code7 varchar, Code8 varchar, Code9 varchar, Code10 varchar,
                Name1 varchar, Name2 varchar, Name3 varchar, Name4 varchar, Name5 varchar,
@@ -167,7 +171,7 @@ BEGIN
                AND %3$s
                AND ($10 OR h.CodeDocumentSpecies IS DISTINCT FROM 102)
                AND ($10 OR h.CodeDocumentSpecies IS DISTINCT FROM 103 OR h.FiscalYear = $5)
-               AND ($16::integer[] IS NULL OR h.AdvertNo = ANY ($16))
+               AND ($16::integer[] IS NULL OR h.AdvertNo = ANY ($16) AND ($27::varchar IS NULL OR h.FiscalYear = $27))
                AND ($17::varchar IS NULL OR h.DocumentDate = $17)
         ),
         sums AS (
@@ -229,7 +233,7 @@ BEGIN
     USING p_company, v_user, p_start_date, p_end_date, v_first_year, p_year, p_start_no, p_end_no,
           p_close_account, p_start_end, p_report_type, p_start_remind, v_title, v_des, p_remind_type,
           p_adverts, p_document_date, p_date_detection, p_no_detection, p_des, p_groups, p_totals, p_moeins,
-          p_formals, p_cost_centres, p_projects;
+          p_formals, p_cost_centres, p_projects, p_advert_year;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Acc_AnalyticalReport FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Acc_AnalyticalReport TO tarvanel_user;

@@ -6,6 +6,10 @@ DROP FUNCTION IF EXISTS dbo.SP_Acc_Decomposition(integer, text, boolean, varchar
     integer, integer[], integer[], integer[], integer[], integer[], integer[], integer[], integer[], boolean,
     boolean, boolean, boolean, boolean, boolean, boolean, integer[], integer[], integer[], boolean, boolean,
     boolean, integer[], integer[], integer[], integer[], boolean, varchar);
+DROP FUNCTION IF EXISTS dbo.SP_Acc_Decomposition(integer, text, boolean, varchar, varchar, varchar, integer,
+    integer, integer[], integer[], integer[], integer[], integer[], integer[], integer[], integer[], boolean,
+    boolean, boolean, boolean, boolean, boolean, boolean, integer[], integer[], integer[], boolean, boolean,
+    boolean, integer[], integer[], integer[], integer[], boolean, varchar, varchar, varchar, varchar, varchar);
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_Decomposition(
     p_company integer,
     p_level text,
@@ -45,7 +49,8 @@ CREATE OR REPLACE FUNCTION dbo.SP_Acc_Decomposition(
     p_document_date varchar DEFAULT NULL,
     p_date_detection varchar DEFAULT NULL,
     p_no_detection varchar DEFAULT NULL,
-    p_des varchar DEFAULT NULL)
+    p_des varchar DEFAULT NULL,
+    p_advert_year varchar DEFAULT NULL)
 RETURNS integer
 LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -65,7 +70,7 @@ BEGIN
                                       p_adverts => p_adverts, p_book_total => p_book_total,
                                       p_start_year => p_start_year, p_document_date => p_document_date,
                                       p_date_detection => p_date_detection, p_no_detection => p_no_detection,
-                                      p_des => p_des);
+                                      p_des => p_des, p_advert_year => p_advert_year);
     v_user := COALESCE(Main.Fun_SessionUserID(p_company), 0);
     INSERT INTO Tbl_Acc_TempDecomposition (
         Company, UserID, DRecNo, NameGroup, NameTotal, CodeMoein, NameMoein, CodeFormal, NameFormal,

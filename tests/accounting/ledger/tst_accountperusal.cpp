@@ -249,6 +249,35 @@ private Q_SLOTS:
         QCOMPARE(review, plain);
     }
 
+    // Picked reference numbers are those of one fiscal year: another year's voucher of the same number counts
+    // only when no year is named.
+    void pickedVouchersOfOneYear()
+    {
+        QVERIFY(
+            fExecText(
+                mainDb(),
+                QStringLiteral(
+                    "BEGIN; INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, "
+                    "DocumentNo, AdvertNo, DaysNo, DocumentDate, DocumentStateNo, CodeDocumentSpecies, "
+                    "SystemDocument, IssuantID) VALUES (1, 90, '1402/01/01', 2, 2, 1, '1402/05/01', 1, 1, "
+                    "0, 1); INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, "
+                    "RNMoein, Debtor, Creditor) VALUES (1, 9001, 90, 1, 111, 7, 0), (1, 9002, 90, 2, 112, "
+                    "0, 7); UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 2 WHERE RecNo = "
+                    "90; COMMIT;"))
+                .ok());
+        const QString sql = QStringLiteral(
+            "SELECT PerusalDebtor::float8 FROM dbo.SP_Acc_AccountPerusal(1, 'Moein', true, '1402/01/01', "
+            "'1403/06/31', p_adverts => '{2}' %1) WHERE Code = '1101'");
+        QCOMPARE(value(sql.arg(QString())), QStringLiteral("57.125"));
+        QCOMPARE(value(sql.arg(QStringLiteral(", p_advert_year => '1403/01/01'"))), QStringLiteral("50.125"));
+        QVERIFY(fExecText(mainDb(),
+                          QStringLiteral("BEGIN; UPDATE Tbl_Acc_HeadDocumentAccounting SET "
+                                         "DocumentStateNo = 1 WHERE RecNo = 90; DELETE FROM "
+                                         "Tbl_Acc_DetailDocumentAccounting WHERE RefRecNo = 90; DELETE "
+                                         "FROM Tbl_Acc_HeadDocumentAccounting WHERE RecNo = 90; COMMIT;"))
+                    .ok());
+    }
+
     // The turnover counts the lines the filtered review counts.
     void turnoverFollowsTheLineFilter()
     {
