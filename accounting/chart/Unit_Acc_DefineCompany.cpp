@@ -19,8 +19,11 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QToolBar>
@@ -147,7 +150,9 @@ TForm_Acc_DefineCompany::TForm_Acc_DefineCompany(QWidget *parent)
     connect(AclOk, &QAction::enabledChanged, GroupBox_OtherEntities, [this](bool editing) {
         GroupBox_OtherEntities->setEnabled(editing && Session.CompanyIsPrimary);
     });
-    vToolBar->addAction(AclShowEmployee);
+    AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
+    connect(AclNew, &QAction::enabledChanged, AclFilter, &QAction::setEnabled);
+    vToolBar->addActions({AclShowEmployee, AclFilter});
     MyDBGrid_List->setMinimumHeight(120);
     // The shared window showed the first row before this form's own fields existed.
     AclSearchExecute();
@@ -241,6 +246,71 @@ void TForm_Acc_DefineCompany::pApplyLockBox()
 {
     TForm_Acc_DetailKind::pApplyLockBox();
     MyEdit_Caption->setReadOnly(vLockBox);
+}
+
+namespace {
+// The employees' fields the search offers, by their columns.
+const QList<QPair<const char *, const char *>> EmployeeSearch{
+    {"NameEmployee", "نام"}, {"FamilyEmployee", "نام خانوادگی"}, {"NationalCode", "کد ملی"},
+    {"Tel", "تلفن ثابت"},    {"Mobile", "تلفن همراه"},           {"Email", "Email"},
+    {"Job", "سمت"}};
+} // namespace
+
+void TForm_Acc_DefineCompany::CADO_DefineCampany(const QList<QPair<QString, QString>> &filter)
+{
+    static const QString order = QStringLiteral(" ORDER BY ");
+    QString sql = ADO_List->sql();
+    // The list's own statement without an earlier search.
+    const qsizetype searched = sql.indexOf(QStringLiteral(" AND T1.RecNo IN (SELECT e.RefRecNo"));
+    if (searched >= 0) sql = sql.left(searched) + sql.mid(sql.indexOf(order, searched));
+    QVariantList values{Session.CompanyCode};
+    QStringList conditions;
+    for (const auto &[column, text] : filter) {
+        // Only the offered columns are named; the texts are bound patterns.
+        bool offered = false;
+        for (const auto &field : EmployeeSearch)
+            offered = offered || column == QLatin1String(field.first);
+        if (!offered || text.trimmed().isEmpty()) continue;
+        conditions << QStringLiteral("e.%1 ILIKE ? ESCAPE '!'").arg(column);
+        values << fContainsPattern(text.trimmed());
+    }
+    if (!conditions.isEmpty())
+        sql.insert(sql.indexOf(order),
+                   QStringLiteral(" AND T1.RecNo IN (SELECT e.RefRecNo FROM Tbl_Acc_DefineEmployee "
+                                  "e WHERE e.Company = T1.Company AND %1)")
+                       .arg(conditions.join(QStringLiteral(" AND "))));
+    ADO_List->close();
+    ADO_List->setSql(sql, values);
+    ADO_List->open();
+    AclSearchExecute();
+}
+
+void TForm_Acc_DefineCompany::AclFilterExecute()
+{
+    if (fEditing()) return;
+    QDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("جستجوي پيشرفته"));
+    dialog.setLayoutDirection(Qt::RightToLeft);
+    auto *form = new QFormLayout(&dialog);
+    QList<QPair<QString, TMyEdit *>> boxes;
+    for (const auto &[column, caption] : EmployeeSearch) {
+        auto *edit = new TMyEdit(&dialog);
+        for (const auto &[chosen, text] : std::as_const(vEmployeeFilter))
+            if (chosen == QLatin1String(column)) edit->setText(text);
+        form->addRow(QString::fromUtf8(caption), edit);
+        boxes << qMakePair(QString::fromLatin1(column), edit);
+    }
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("تایید"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("انصراف"));
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (fShowFormModal(dialog) != QDialog::Accepted) return;
+    vEmployeeFilter.clear();
+    for (const auto &[column, edit] : std::as_const(boxes))
+        if (!edit->text().trimmed().isEmpty()) vEmployeeFilter << qMakePair(column, edit->text().trimmed());
+    CADO_DefineCampany(vEmployeeFilter);
 }
 
 void TForm_Acc_DefineCompany::Acl_Allow_Edit_For_SupportersExecute()

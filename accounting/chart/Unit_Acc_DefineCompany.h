@@ -41,6 +41,12 @@ public:
     QCheckBox *CheckBox_Customer;
     QCheckBox *CheckBox_Seller;
     QAction *AclShowEmployee;
+    // "جستجوي پيشرفته": the companies whose employees match every field given (each contains the text).
+    QAction *AclFilter;
+    void AclFilterExecute();
+    // Lists the companies that have an employee matching every (column, text) pair; none lists them all.
+    void CADO_DefineCampany(const QList<QPair<QString, QString>> &filter);
+    QList<QPair<QString, QString>> vEmployeeFilter;
     QAction *Acl_Allow_Edit_For_Supporters;
 
     void AclNewExecute() override;

@@ -142,6 +142,9 @@ TForm_Acc_DefineMoein::TForm_Acc_DefineMoein(QWidget *parent) : TFormBase(parent
         fAddAction("AclPrintPreview", QStringLiteral("پيش نمايش"), [this] { AclPrintPreviewExecute(); });
     AclDeleteSelected = fAddAction("AclDeleteSelected", QStringLiteral("حذف انتخاب شده ها"),
                                    [this] { AclDeleteSelectedExecute(); });
+    Acl_Allow_Edit_For_Supporters = fAddAction(
+        "Acl_Allow_Edit_For_Supporters", QStringLiteral("ویرایش عنوان"),
+        [this] { Acl_Allow_Edit_For_SupportersExecute(); }, QKeySequence(Qt::SHIFT | Qt::Key_F12));
     // Moeins are sent from the main server and received on a branch, each as its transfer settings say.
     AclExportData = fAddAction("AclExportData", QStringLiteral("ارسال"), [this] {
         pOpenExchangeForm(this, QStringLiteral("DefineMoein"), true);
@@ -334,6 +337,13 @@ void TForm_Acc_DefineMoein::AclEditExecute()
         box->setReadOnly(true);
     CheckListBox_Formal->setEnabled(false);
     AclSelectTotalList->setEnabled(false);
+}
+
+void TForm_Acc_DefineMoein::Acl_Allow_Edit_For_SupportersExecute()
+{
+    // The server lets the title change only for holders of the same right.
+    if (!AclOk->isEnabled() || fAccessDenied(QStringLiteral("ویرایش عنوان"), 36)) return;
+    MyEdit_NameMoein->setReadOnly(false);
 }
 
 bool TForm_Acc_DefineMoein::fErrorInsert()

@@ -50,6 +50,8 @@ public:
     QAction *AclImportExcel;
     QAction *AclPrintPreview;
     QAction *AclDeleteSelected;
+    // Shift+F12 (right 36): the title of a Moein locked by other years' vouchers writable again.
+    QAction *Acl_Allow_Edit_For_Supporters;
     QAction *AclExportData;
     QAction *AclImportData;
 
@@ -74,6 +76,7 @@ public:
     void AclImportExcelExecute(const QString &path = {});
     void AclPrintPreviewExecute();
     void AclDeleteSelectedExecute();
+    void Acl_Allow_Edit_For_SupportersExecute();
 
 protected:
     void AclFetchExecute() override;

@@ -2,6 +2,7 @@
 #include "chart/Unit_Acc_FormalKinds.h"
 #include "chart/Unit_Acc_TaxLists.h"
 
+#include "chart/Unit_Acc_ExcelFormals.h"
 #include "chart/Unit_Acc_ExchangeForms.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -16,7 +17,9 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_ListPrint.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -28,6 +31,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QToolBar>
@@ -206,6 +210,19 @@ TForm_Acc_DefinePersona::TForm_Acc_DefinePersona(QWidget *parent) : TFormBase(pa
                                      this);
     MyDBGrid_ListPersona->setObjectName(QStringLiteral("MyDBGrid_ListPersona"));
     MyDBGrid_ListPersona->SetOptions(MyDBGrid_ListPersona->Options() | dgMultiSelect);
+    MyDBGrid_Export = fListGrid(ADO_DefinePersona, fExchangeColumns(fKind(2)), this);
+    MyDBGrid_Export->setObjectName(QStringLiteral("MyDBGrid_Export"));
+    MyDBGrid_Export->hide();
+    AclExportTo =
+        fAddAction("AclExportTo", QStringLiteral("خروجي به اکسل"), [this] { AclExportToExecute(); });
+    AclImportFromExcel = fAddAction("AclImportFromExcel", QStringLiteral("ورودي از اکسل"),
+                                    [this] { AclImportFromExcelExecute(); });
+    AclImportFromExcel->setVisible(Session.CompanyIsPrimary);
+    AclSelectAll = fAddAction(
+        "AclSelectAll", QStringLiteral("انتخاب همه"), [this] { AclSelectAllExecute(); },
+        QKeySequence(Qt::CTRL | Qt::Key_A));
+    for (QAction *browse : {AclExportTo, AclImportFromExcel, AclSelectAll})
+        connect(AclNew, &QAction::enabledChanged, browse, &QAction::setEnabled);
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclOk, AclDelete, AclDeleteSelected, AclEdit, AclUndo, AclNew, AclFirst, AclBack,
@@ -259,9 +276,13 @@ TForm_Acc_DefinePersona::TForm_Acc_DefinePersona(QWidget *parent) : TFormBase(pa
     columns->addLayout(more);
     columns->addLayout(tax);
     columns->addWidget(GroupBox_OtherEntities);
+    // The list's own actions above it, so the title bar keeps the window's width.
+    auto *listBar = new QToolBar(this);
+    listBar->addActions({AclExportTo, AclImportFromExcel, AclSelectAll});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addLayout(columns);
+    layout->addWidget(listBar);
     layout->addWidget(MyDBGrid_ListPersona, 1);
 
     addEditControls({MyEdit_CodePersona,
@@ -622,6 +643,35 @@ void TForm_Acc_DefinePersona::AclDeleteSelectedExecute()
     pReOpenDataSet(*ADO_DefinePersona, QStringLiteral("RecNo"));
     AclSearchExecute();
     pBalloonStatus(8);
+}
+
+void TForm_Acc_DefinePersona::AclExportToExecute()
+{
+    pExportList(this, ADO_DefinePersona, MyDBGrid_Export, QStringLiteral("لیست ") + windowTitle(),
+                QStringLiteral("لیست ") + windowTitle());
+}
+
+void TForm_Acc_DefinePersona::AclImportFromExcelExecute()
+{
+    if (fEditing() || !Session.CompanyIsPrimary || fVerbDenied(Verb::New)) return;
+    const QString path = fOpenFileDialog(this, windowTitle(), QStringLiteral("|*.xlsx"));
+    if (!path.isEmpty()) fImportFile(path);
+}
+
+bool TForm_Acc_DefinePersona::fImportFile(const QString &path)
+{
+    const bool read = fImportFormalFile(fKind(2), path, nullptr);
+    pReOpenDataSet(*ADO_DefinePersona, QStringLiteral("RecNo"));
+    AclSearchExecute();
+    return read;
+}
+
+void TForm_Acc_DefinePersona::AclSelectAllExecute()
+{
+    if (fEditing()) return;
+    pScreenCursor(Qt::WaitCursor);
+    pSelectAllRows(MyDBGrid_ListPersona, nullptr);
+    pScreenCursor(Qt::ArrowCursor);
 }
 
 void TForm_Acc_DefinePersona::AclSelectGroupFormalExecute()

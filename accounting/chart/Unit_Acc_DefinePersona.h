@@ -65,6 +65,10 @@ public:
 
     QAction *AclDeleteSelected;
     QAction *AclSelectGroupFormal;
+    QAction *AclExportTo;
+    QAction *AclImportFromExcel;
+    QAction *AclSelectAll;
+    TMyDBGrid *MyDBGrid_Export; // hidden: the exchange layout
     QAction *Acl_Allow_Edit_For_Supporters;
 
     int vRecNo = 0;
@@ -78,6 +82,12 @@ public:
     void AclEditExecute() override;
     void AclDeleteSelectedExecute();
     void AclSelectGroupFormalExecute();
+    // The list in the exchange layout to Excel; the import of a workbook in it (the file dialog's choice,
+    // or path), new persons only.
+    void AclExportToExecute();
+    void AclImportFromExcelExecute();
+    bool fImportFile(const QString &path);
+    void AclSelectAllExecute();
     void Acl_Allow_Edit_For_SupportersExecute();
 
     // True when the person vRecNo is used anywhere (with vShow the used-in message is shown); with

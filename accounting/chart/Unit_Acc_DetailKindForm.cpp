@@ -92,6 +92,18 @@ TForm_Acc_DetailKind::TForm_Acc_DetailKind(const FormalKind &kind, const Texts &
     shown << qMakePair(QStringLiteral("SActive"), QStringLiteral("وضعيت"));
     MyDBGrid_List = fListGrid(ADO_List, shown, this);
     MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_List"));
+    MyDBGrid_List->SetOptions(MyDBGrid_List->Options() | dgMultiSelect);
+    AclDeleteSelected = fAddAction("AclDeleteSelected", QStringLiteral("حذف انتخاب شده ها"),
+                                   [this] { AclDeleteSelectedExecute(); });
+    AclSelectAll = fAddAction(
+        "AclSelectAll", QStringLiteral("انتخاب همه"), [this] { AclSelectAllExecute(); },
+        QKeySequence(Qt::CTRL | Qt::Key_A));
+    if (kind.number == 4 || kind.number == 5) {
+        AclAllowTitleEdit = fAddAction(
+            "Acl_Allow_Edit_For_Supporters", QStringLiteral("ویرایش عنوان"),
+            [this] { AclAllowTitleEditExecute(); }, QKeySequence(Qt::SHIFT | Qt::Key_F12));
+        AclAllowTitleEdit->setEnabled(false);
+    }
     MyDBGrid_Export = fListGrid(ADO_List, fExchangeColumns(kind), this);
     MyDBGrid_Export->setObjectName(QStringLiteral("MyDBGrid_Export"));
     MyDBGrid_Export->hide();
@@ -111,7 +123,7 @@ TForm_Acc_DetailKind::TForm_Acc_DetailKind(const FormalKind &kind, const Texts &
     vFieldsLayout->addRow(QString(), CheckBox_Active);
     auto *titleBar = new QToolBar(this);
     if (texts.group) titleBar->addAction(AclGroupFormal);
-    titleBar->addActions({AclExportTo, AclImportFromExcel});
+    titleBar->addActions({AclExportTo, AclImportFromExcel, AclDeleteSelected, AclSelectAll});
     for (const ExchangeKind &exchange : fExchangeKinds()) {
         if (exchange.formalKind != kind.number) continue;
         for (const bool send : {true, false}) {
@@ -152,8 +164,10 @@ TForm_Acc_DetailKind::TForm_Acc_DetailKind(const FormalKind &kind, const Texts &
     pSetRight(Verb::Delete, texts.rightDelete, QStringLiteral("حذف"));
     addEditControls({MyEdit_Code, MyEdit_Name, MyEdit_Latin, CheckBox_Active});
     addBrowseControls({MyDBGrid_List});
-    for (QAction *browse : {AclExportTo, AclImportFromExcel, AclGroupFormal})
+    for (QAction *browse : {AclExportTo, AclImportFromExcel, AclGroupFormal, AclDeleteSelected, AclSelectAll})
         connect(AclNew, &QAction::enabledChanged, browse, &QAction::setEnabled);
+    if (AclAllowTitleEdit) connect(AclOk, &QAction::enabledChanged, AclAllowTitleEdit, &QAction::setEnabled);
+    AclDeleteSelected->setVisible(!fNotPrimary());
     setDataSet(ADO_List);
     resize(640, 520);
 }
@@ -225,6 +239,42 @@ void TForm_Acc_DetailKind::AclDeleteExecute()
 {
     if (ADO_List->isEmpty() || fNotPrimary()) return;
     TFormBase::AclDeleteExecute();
+}
+
+void TForm_Acc_DetailKind::AclDeleteSelectedExecute()
+{
+    const QList<int> rows = MyDBGrid_List->SelectedRows();
+    if (rows.isEmpty() || ADO_List->isEmpty() || fEditing() || fNotPrimary() || fVerbDenied(Verb::Delete) ||
+        fMsgDelete() != mrYes)
+        return;
+    QList<int> keys;
+    for (int row : rows)
+        keys << ADO_List->valueAt(row, QStringLiteral("RecNo")).toInt();
+    for (int key : std::as_const(keys)) {
+        // The row shown, so the use message names it.
+        ADO_List->locate({QStringLiteral("RecNo")}, {key});
+        AclFetchExecute();
+        if (fInUse() || !fInTransaction([this] { pDelete(); })) break;
+    }
+    pReOpenDataSet(*ADO_List, vKind.codeField);
+    AclSearchExecute();
+    pBalloonStatus(8);
+}
+
+void TForm_Acc_DetailKind::AclSelectAllExecute()
+{
+    if (fEditing()) return;
+    pScreenCursor(Qt::WaitCursor);
+    pSelectAllRows(MyDBGrid_List, Gauge_Import);
+    Gauge_Import->hide();
+    pScreenCursor(Qt::ArrowCursor);
+}
+
+void TForm_Acc_DetailKind::AclAllowTitleEditExecute()
+{
+    // The server lets the title of a used account change only for holders of the same right.
+    if (!fEditing() || fAccessDenied(QStringLiteral("ویرایش عنوان"), 36)) return;
+    MyEdit_Name->setReadOnly(false);
 }
 
 bool TForm_Acc_DetailKind::fInUse()
@@ -348,18 +398,10 @@ void TForm_Acc_DetailKind::AclImportFromExcelExecute()
 
 bool TForm_Acc_DetailKind::fImportFile(const QString &path)
 {
-    XlsxWorkbook workbook;
-    QString error;
-    if (!fReadXlsx(path, workbook, error) || workbook.sheets.isEmpty()) {
-        pMsgError(QStringLiteral("خطا در خواندن فایل اکسل"));
-        return false;
-    }
-    Gauge_Import->show();
-    const FormalImport result = fImportFormals(vKind, workbook.sheets.first());
-    Gauge_Import->hide();
+    const bool read = fImportFormalFile(vKind, path, Gauge_Import);
     pReOpenDataSet(*ADO_List, vKind.codeField);
     AclSearchExecute();
-    return result.read;
+    return read;
 }
 
 void TForm_Acc_DetailKind::AclGroupFormalExecute()

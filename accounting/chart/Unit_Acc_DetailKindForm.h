@@ -52,6 +52,10 @@ public:
     QAction *AclExportTo;
     QAction *AclImportFromExcel;
     QAction *AclGroupFormal;
+    QAction *AclDeleteSelected;
+    QAction *AclSelectAll;
+    // Shift+F12 (cost centres and activities; right 36): a used account's title writable again.
+    QAction *AclAllowTitleEdit = nullptr;
 
     int vRecNo = 0;
     int vGroup = 0;
@@ -63,6 +67,11 @@ public:
     virtual void AclExportToExecute();
     void AclImportFromExcelExecute();
     void AclGroupFormalExecute();
+    // The selected rows deleted one by one, each behind the right and the use check of one delete; the
+    // first refused ends the walk, those deleted before it stay deleted.
+    void AclDeleteSelectedExecute();
+    void AclSelectAllExecute();
+    void AclAllowTitleEditExecute();
     // Imports the workbook at path (the file dialog's choice); false when it could not be read.
     bool fImportFile(const QString &path);
 

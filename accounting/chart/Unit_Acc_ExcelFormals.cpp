@@ -6,12 +6,14 @@
 #include "data/Unit_Platform.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "data/Unit_XlsxReader.h"
 #include "data/Unit_XlsxWriter.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 
 #include <QDir>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <optional>
@@ -430,4 +432,18 @@ QStringList fWriteCostCenterGuides()
         paths << file.fileName();
     }
     return paths;
+}
+
+bool fImportFormalFile(const FormalKind &kind, const QString &path, QProgressBar *gauge)
+{
+    XlsxWorkbook workbook;
+    QString error;
+    if (!fReadXlsx(path, workbook, error) || workbook.sheets.isEmpty()) {
+        pMsgError(QStringLiteral("خطا در خواندن فایل اکسل"));
+        return false;
+    }
+    if (gauge) gauge->show();
+    const FormalImport result = fImportFormals(kind, workbook.sheets.first());
+    if (gauge) gauge->hide();
+    return result.read;
 }

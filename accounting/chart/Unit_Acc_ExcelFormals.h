@@ -9,6 +9,7 @@
 #include <QPair>
 #include <QStringList>
 
+class QProgressBar;
 class XlsxSheet;
 
 // The exchange columns of a kind, in sheet order: field of the list and caption ("*" marks a required one).
@@ -28,6 +29,10 @@ struct FormalImport
 // written. The report is shown with the shared message dialog; askOnError asks whether to go on after an
 // unexpected error (the standard question).
 FormalImport fImportFormals(const FormalKind &kind, const XlsxSheet &sheet);
+
+// The workbook at path read and its first sheet imported as above, the gauge shown meanwhile; false (the
+// user told) when it cannot be read or its sheet was not taken.
+bool fImportFormalFile(const FormalKind &kind, const QString &path, QProgressBar *gauge);
 
 // The guide files "TypeTask.txt" and "TypeCostCenter.txt" (UTF-8) in the per-user temporary folder; their
 // paths, or an empty list when they could not be written (the user told).

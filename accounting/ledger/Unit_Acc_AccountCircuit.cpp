@@ -48,7 +48,9 @@ const Level Levels[] = {{"Group", "p_groups", "گروه:"},
                         {"GroupProject", "p_group_projects", "گروه فعالیت:"}};
 // The review's voucher filter, passed on as it is.
 const char *const FilterArguments[] = {"p_states", "p_species", "p_issuers", "p_adverts"};
-const char *const TextArguments[] = {"p_start_date", "p_end_date", "p_end_year", "p_start_year"};
+const char *const TextArguments[] = {"p_start_date",   "p_end_date",      "p_end_year",
+                                     "p_start_year",   "p_document_date", "p_date_detection",
+                                     "p_no_detection", "p_des",           "p_advert_year"};
 const char *const NumberArguments[] = {"p_start_no", "p_end_no"};
 const char *const FlagArguments[] = {"p_no_zero",       "p_openings",    "p_closings",    "p_close_account",
                                      "p_balance_sheet", "p_profit_loss", "p_off_balance", "p_start_balance",

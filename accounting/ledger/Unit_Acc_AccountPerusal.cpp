@@ -22,14 +22,20 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSqlQuery>
 #include <QToolBar>
+#include <QTreeWidget>
 
 namespace {
 enum PerusalOutput
@@ -116,6 +122,39 @@ void pAddReviewColumns(TMyDBGrid *grid, bool four)
     }
 }
 
+// The engine's arguments of the lines' filter.
+QList<QPair<const char *, QString>> fLineFilterArguments(const PerusalRequest &request)
+{
+    return {{"p_document_date", request.documentDate},
+            {"p_date_detection", request.dateDetection},
+            {"p_no_detection", request.noDetection},
+            {"p_des", request.des},
+            {"p_advert_year", request.advertYear}};
+}
+
+// The record numbers the codes of a chart level name in the session's company (a detail code of several
+// kinds names each of them).
+QList<int> fCodeRecNos(const QString &level, const QStringList &codes)
+{
+    static const QMap<QString, QPair<const char *, const char *>> tables{
+        {"Group", {"Tbl_Acc_DefineGroup", "CodeGroup"}},
+        {"Total", {"Tbl_Acc_DefineTotal", "CodeTotal"}},
+        {"Moein", {"Tbl_Acc_DefineMoein", "CodeMoein"}},
+        {"Formal", {"View_Acc_ListFormal", "CodeFormal"}},
+        {"CostCenter", {"Tbl_Acc_DefineCostCenter", "CodeCostCenter"}},
+        {"Project", {"Tbl_Acc_DefineProject", "CodeProject"}}};
+    const auto table = tables.value(level);
+    QList<int> recNos;
+    if (!table.first) return recNos;
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo FROM %1 WHERE Company = ? AND %2 = ANY (?::text[]) "
+                                            "ORDER BY RecNo")
+                                 .arg(QLatin1String(table.first), QLatin1String(table.second)),
+                             {Session.CompanyCode, fSqlTextArray(codes)});
+    while (q.next())
+        recNos << q.value(0).toInt();
+    return recNos;
+}
+
 // The window whose review is being printed, read by the print hook.
 QPointer<TForm_Acc_AccountPerusal> vPrinting;
 } // namespace
@@ -166,14 +205,70 @@ QString fPerusalSql(const PerusalRequest &request, QVariantList &values)
         arguments << QStringLiteral("p_book_total => true") << QStringLiteral("p_start_year => ?");
         values << request.startYear;
     }
+    for (const auto &[name, text] : fLineFilterArguments(request))
+        if (!text.isEmpty()) {
+            arguments << QLatin1String(name) + QStringLiteral(" => ?::varchar");
+            values << text;
+        }
     return QStringLiteral("SELECT * FROM dbo.SP_Acc_AccountPerusal(%1)")
         .arg(arguments.join(QStringLiteral(", ")));
+}
+
+bool PerusalSpecialFilter::isEmpty() const
+{
+    if (!adverts.isEmpty() || !documentDate.isEmpty() || !dateDetection.isEmpty() || !noDetection.isEmpty() ||
+        !des.isEmpty())
+        return false;
+    for (const QStringList &c : codes)
+        if (!c.isEmpty()) return false;
+    return true;
+}
+
+void pApplySpecialFilter(PerusalRequest &request, const PerusalSpecialFilter &filter)
+{
+    if (!filter.adverts.isEmpty()) {
+        QList<int> kept;
+        for (int a : filter.adverts)
+            if (request.adverts.isEmpty() || request.adverts.contains(a)) kept << a;
+        // None in common: a reference number no voucher has.
+        request.adverts = kept.isEmpty() ? QList<int>{-1} : kept;
+        // The picked vouchers are the session year's: another year's of the same number are not.
+        request.advertYear = Session.FiscalYearStart;
+    }
+    request.documentDate = filter.documentDate;
+    request.dateDetection = filter.dateDetection;
+    request.noDetection = filter.noDetection;
+    request.des = filter.des;
+    const QMap<QString, QList<int>> named = fSpecialFilterRecNos(filter);
+    for (auto it = named.cbegin(); it != named.cend(); ++it) {
+        QList<int> kept = it.value();
+        if (request.restrictions.contains(it.key())) {
+            const QList<int> drilled = request.restrictions.value(it.key());
+            kept.removeIf([&](int r) { return !drilled.contains(r); });
+        }
+        request.restrictions.insert(it.key(), kept.isEmpty() ? QList<int>{0} : kept);
+    }
+}
+
+QMap<QString, QList<int>> fSpecialFilterRecNos(const PerusalSpecialFilter &filter)
+{
+    QMap<QString, QList<int>> named;
+    for (auto it = filter.codes.cbegin(); it != filter.codes.cend(); ++it) {
+        if (it.value().isEmpty()) continue;
+        const QList<int> recNos = fCodeRecNos(it.key(), it.value());
+        // A code that names nothing keeps nothing: 0 is no record number.
+        named.insert(it.key(), recNos.isEmpty() ? QList<int>{0} : recNos);
+    }
+    return named;
 }
 
 void pOpenPerusal(DataSet &rows, const PerusalRequest &request)
 {
     QVariantList values;
-    const QString sql = fPerusalSql(request, values);
+    QString sql = fPerusalSql(request, values);
+    // Payroll mode's hours and minutes: no voucher line carries them, so they are 0.
+    if (request.payroll)
+        sql = QStringLiteral("SELECT r.*, 0 AS Hour, 0 AS M FROM (%1) r ORDER BY r.Code, r.RecNo").arg(sql);
     rows.close();
     rows.setSql(sql, values);
     rows.open();
@@ -239,6 +334,7 @@ TForm_Acc_AccountPerusal::TForm_Acc_AccountPerusal(QWidget *parent, Variant vari
     detailBar->addAction(AclBackDetail);
     AclApplicatorFilter =
         fAddAction("AclApplicatorFilter", QStringLiteral("اعمال فيلتر"), [this] { pSPPerusal(); });
+    AclFilter = fAddAction("AclFilter", QStringLiteral("فيلتر خاص"), [this] { AclFilterExecute(); });
     AclCircuit = fAddAction("AclCircuit", QStringLiteral("گردش"), [this] { AclCircuitExecute(); });
     AclDecomposition =
         fAddAction("AclDecomposition", QStringLiteral("تجزيه حساب"), [this] { AclDecompositionExecute(); });
@@ -403,7 +499,7 @@ TForm_Acc_AccountPerusal::TForm_Acc_AccountPerusal(QWidget *parent, Variant vari
     amountRow->addWidget(RadioButton_Valuta);
     auto *applyBar = new QToolBar(this);
     applyBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    applyBar->addAction(AclApplicatorFilter);
+    applyBar->addActions({AclApplicatorFilter, AclFilter});
 
     Label_Des = new QLabel(this);
     Label_Des->setStyleSheet(QStringLiteral("color: blue"));
@@ -510,6 +606,11 @@ void TForm_Acc_AccountPerusal::showEvent(QShowEvent *event)
     if (vShown) return;
     vShown = true;
     if (SalaryFeeMode) {
+        for (const auto &[field, caption] : {std::pair{"Hour", "ساعت"}, std::pair{"M", "دقیقه"}}) {
+            TColumn *column = MyDBGrid_ListAccountPerusal->Columns().Add();
+            column->SetFieldName(QLatin1String(field));
+            column->Title().SetCaption(QString::fromUtf8(caption));
+        }
         for (QWidget *hidden :
              QList<QWidget *>{RadioButton_Rial->parentWidget(), CheckBox_Start, CheckBox_CloseAccount,
                               CheckBox_BookTotal, CheckBox_Disciplinary})
@@ -561,7 +662,105 @@ PerusalRequest TForm_Acc_AccountPerusal::fPerusalRequest() const
     if (states.size() < 3) request.states = states.isEmpty() ? QList<int>{1} : states;
     request.species = fNumbers(MyEdit_Species->text());
     request.issuers = fNumbers(MyEdit_Issuers->text());
+    pApplySpecialFilter(request, vSpecialFilter);
     return request;
+}
+
+bool fSpecialFilterDialog(QWidget *owner, PerusalSpecialFilter &filter, const QString &startDate,
+                          const QString &endDate)
+{
+    QDialog dialog(owner);
+    dialog.setObjectName(QStringLiteral("Form_Main_Filter"));
+    dialog.setWindowTitle(QStringLiteral("فيلتر خاص"));
+    dialog.setLayoutDirection(Qt::RightToLeft);
+    dialog.resize(635, 640);
+    auto *form = new QFormLayout(&dialog);
+    const PerusalSpecialFilter &f = filter;
+    // The vouchers of the fiscal year dated within the period, temporary, checked or final.
+    auto *vouchers = new QTreeWidget(&dialog);
+    vouchers->setObjectName(QStringLiteral("TreeWidget_Vouchers"));
+    vouchers->setHeaderLabels({QStringLiteral("شماره عطف"), QStringLiteral("سال مالی"),
+                               QStringLiteral("شماره سند"), QStringLiteral("تاریخ سند")});
+    vouchers->setRootIsDecorated(false);
+    for (int c = 0; c < 4; ++c)
+        vouchers->setColumnWidth(c, 80);
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT h.AdvertNo, y.FiscalYear, h.DocumentNo, h.DocumentDate FROM "
+            "Tbl_Acc_HeadDocumentAccounting h LEFT JOIN Tbl_Main_DefineFiscalYear y ON y.Company = "
+            "h.Company AND y.StartFiscalYear = h.FiscalYear WHERE h.Company = ? AND h.FiscalYear = ? "
+            "AND h.DocumentStateNo IN (2, 3, 4) AND h.DocumentDate BETWEEN ? AND ? ORDER BY "
+            "h.DocumentNo"),
+        {Session.CompanyCode, Session.FiscalYearStart, startDate, endDate});
+    while (q.next()) {
+        auto *item = new QTreeWidgetItem(vouchers, {q.value(0).toString(), q.value(1).toString(),
+                                                    q.value(2).toString(), q.value(3).toString()});
+        item->setData(0, Qt::UserRole, q.value(0).toInt());
+        item->setCheckState(0, f.adverts.contains(q.value(0).toInt()) ? Qt::Checked : Qt::Unchecked);
+    }
+    form->addRow(QStringLiteral("لیست اسناد"), vouchers);
+    auto edit = [&](const char *name, const QString &caption, const QString &text, bool date) {
+        auto *e = new TMyEdit(&dialog);
+        e->setObjectName(QLatin1String(name));
+        if (date) e->SetEditMode(edShamsiDate);
+        e->setText(text);
+        form->addRow(caption, e);
+        return e;
+    };
+    TMyEdit *dateDetection =
+        edit("MyEdit_DateDetection", QStringLiteral("تاریخ پیگیری"), f.dateDetection, true);
+    TMyEdit *noDetection = edit("MyEdit_NoDetection", QStringLiteral("شماره پیگیری"), f.noDetection, false);
+    TMyEdit *documentDate = edit("MyEdit_DocumentDate", QStringLiteral("تاریخ سند"), f.documentDate, true);
+    TMyEdit *des = edit("MyEdit_Des", QStringLiteral("شرح سند"), f.des, false);
+    const QList<QPair<QString, QString>> levels{{"Group", "گروه"},
+                                                {"Total", "کل"},
+                                                {"Moein", "معین"},
+                                                {"Formal", "تفضیلی"},
+                                                {"CostCenter", "مرکز مسئولیت"},
+                                                {"Project", "فعالیت"}};
+    QList<QPair<QString, TMyEdit *>> codes;
+    for (const auto &[level, caption] : levels)
+        codes << qMakePair(level, edit(qPrintable(QStringLiteral("MyEdit_Codes") + level),
+                                       caption + QStringLiteral(" (کدها)"),
+                                       f.codes.value(level).join(QStringLiteral(",")), false));
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("تایید"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("انصراف"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (fShowFormModal(dialog) != QDialog::Accepted) return false;
+
+    // A date box shows its mask when empty.
+    auto typed = [](const TMyEdit *e) {
+        const QString t = e->text().trimmed();
+        return t.contains(QRegularExpression(QStringLiteral("\\d"))) ? t : QString();
+    };
+    PerusalSpecialFilter chosen;
+    for (int i = 0; i < vouchers->topLevelItemCount(); ++i)
+        if (vouchers->topLevelItem(i)->checkState(0) == Qt::Checked)
+            chosen.adverts << vouchers->topLevelItem(i)->data(0, Qt::UserRole).toInt();
+    chosen.dateDetection = typed(dateDetection);
+    chosen.noDetection = noDetection->text().trimmed();
+    chosen.documentDate = typed(documentDate);
+    chosen.des = des->text().trimmed();
+    for (const auto &[level, box] : std::as_const(codes)) {
+        QStringList list;
+        for (const QString &c : box->text().split(u',', Qt::SkipEmptyParts))
+            if (!c.trimmed().isEmpty()) list << c.trimmed();
+        if (!list.isEmpty()) chosen.codes.insert(level, list);
+    }
+    const bool changed = chosen.adverts != f.adverts || chosen.dateDetection != f.dateDetection ||
+                         chosen.noDetection != f.noDetection || chosen.documentDate != f.documentDate ||
+                         chosen.des != f.des || chosen.codes != f.codes;
+    if (changed) filter = chosen;
+    return changed;
+}
+
+void TForm_Acc_AccountPerusal::AclFilterExecute()
+{
+    if (fSpecialFilterDialog(this, vSpecialFilter, MyEdit_StartDate->text(), MyEdit_EndDate->text()))
+        pSPPerusal();
 }
 
 QString TForm_Acc_AccountPerusal::fYearStart(const QComboBox *box) const
@@ -878,6 +1077,8 @@ QVariantMap TForm_Acc_AccountPerusal::fTurnoverRequest() const
                                                         {"p_adverts", request.adverts}};
     for (const auto &[name, numbers] : filter)
         if (!numbers.isEmpty()) turnover.insert(QLatin1String(name), list(numbers));
+    for (const auto &[name, text] : fLineFilterArguments(request))
+        if (!text.isEmpty()) turnover.insert(QLatin1String(name), text);
     // The review by detail-account groups prints the turnover with its own templates.
     if (vVariant == Variant::Groups) turnover.insert(QStringLiteral("Groups"), true);
     if (request.bookTotal) {
@@ -1035,6 +1236,22 @@ void TForm_Acc_AccountPerusal::AclExportToCharExecute()
     fShowFormModal(chart);
 }
 
+TForm_Acc_AccountPerusal *fOpenPerusalAt(QWidget *owner, const QList<QPair<QString, QVariant>> &steps)
+{
+    auto *review = new TForm_Acc_AccountPerusal(owner);
+    review->show();
+    bool first = true;
+    for (const auto &[level, code] : steps) {
+        if (first)
+            review->pSwitchLevel(level);
+        else
+            review->pDrillDown(level);
+        first = false;
+        review->ADO_TempAccountPerusal->locate({QStringLiteral("Code")}, {code});
+    }
+    return review;
+}
+
 void pRegisterAccountPerusal()
 {
     Registry::pRegisterFormClass<TForm_Acc_AccountPerusal>("TForm_Acc_AccountPerusal");
@@ -1048,5 +1265,13 @@ void pRegisterAccountPerusal()
         });
     Registry::pRegisterHook(QStringLiteral("TForm_Acc_AccountPerusal.PrintValues"), [](const QVariantList &) {
         return vPrinting ? QVariant(vPrinting->fPrintValues()) : QVariant();
+    });
+    Registry::pRegisterHook(QStringLiteral("TForm_Acc_AccountPerusal.ShowLine"), [](const QVariantList &a) {
+        QList<QPair<QString, QVariant>> steps;
+        for (const QVariant &step : a.value(0).toList())
+            steps << qMakePair(step.toList().value(0).toString(), step.toList().value(1));
+        TForm_Acc_AccountPerusal *review = fOpenPerusalAt(QApplication::activeWindow(), steps);
+        review->setAttribute(Qt::WA_DeleteOnClose);
+        return QVariant::fromValue<QObject *>(review);
     });
 }

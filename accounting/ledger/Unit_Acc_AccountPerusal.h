@@ -39,7 +39,33 @@ struct PerusalRequest
     bool bookTotal = false;
     QString startYear;
     QList<int> states, species, issuers, adverts;
+    // The lines' filter: the voucher's date, the follow-up date and number (each equal) and a text the
+    // line's description contains; empty for any.
+    QString documentDate, dateDetection, noDetection, des;
+    // The fiscal year the reference numbers of adverts belong to (empty: any year).
+    QString advertYear;
 };
+
+// The special filter «فيلتر خاص» of the review: vouchers picked by reference number, the lines' filter and
+// codes per chart level ("Group", "Total", "Moein", "Formal", "CostCenter", "Project"), all values.
+struct PerusalSpecialFilter
+{
+    QList<int> adverts; // reference numbers of the session's fiscal year
+    QString documentDate, dateDetection, noDetection, des;
+    QMap<QString, QStringList> codes;
+    bool isEmpty() const;
+};
+
+// The record numbers each level's codes name in the session's company ({0}: codes that name nothing).
+QMap<QString, QList<int>> fSpecialFilterRecNos(const PerusalSpecialFilter &filter);
+// The special filter's dialog «فيلتر خاص» (vouchers of the fiscal year dated within the period, of state 2,
+// 3 or 4); true when the user chose another filter, then in filter.
+bool fSpecialFilterDialog(QWidget *owner, PerusalSpecialFilter &filter, const QString &startDate,
+                          const QString &endDate);
+
+// The request narrowed by the filter: its vouchers, its lines' filter, and each level's codes as the record
+// numbers they name, kept within the restriction a drill-down already set (none left: nothing is listed).
+void pApplySpecialFilter(PerusalRequest &request, const PerusalSpecialFilter &filter);
 
 // The statement that reads the request's rows, with its bound values; one routine for every review window.
 QString fPerusalSql(const PerusalRequest &request, QVariantList &values);
@@ -85,6 +111,9 @@ public:
     void AclPrintPreviewExecute();
     void AclPrintSetupExecute();
     void AclPrintingExecute() override;
+    // The special filter's dialog; when its choice changed, the level runs again.
+    void AclFilterExecute();
+    PerusalSpecialFilter vSpecialFilter;
     // The title of the list: the drill-down path, else the level's title.
     QString fStatus() const;
     // The texts a printout of the review takes: period, voucher numbers, row count, title, name field.
@@ -128,6 +157,7 @@ public:
     TMyEdit *MyEdit_Issuers;
     QAction *AclBackDetail;
     QAction *AclApplicatorFilter;
+    QAction *AclFilter;
     QAction *AclCircuit;
     QAction *AclDecomposition;
     QAction *AclExportTo;
@@ -175,5 +205,10 @@ private:
     DataSet vYears;
 };
 
-// Registers the review windows and the review's print values hook.
+// A review shown (not modal) at the first step's level with its code located, then drilled from that row
+// into each later step's level, its code located; steps are (level key, code) pairs. The caller owns it.
+TForm_Acc_AccountPerusal *fOpenPerusalAt(QWidget *owner, const QList<QPair<QString, QVariant>> &steps);
+
+// Registers the review windows, the review's print values hook and "TForm_Acc_AccountPerusal.ShowLine"
+// (a list of [level, code] pairs: the review of one line's accounts, a window of its own).
 void pRegisterAccountPerusal();

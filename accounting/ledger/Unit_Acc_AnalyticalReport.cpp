@@ -2,6 +2,7 @@
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_FiscalPeriod.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -9,12 +10,14 @@
 #include "data/Unit_ControlUsers.h"
 #include "data/Unit_Platform.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Main_ColorChart.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_SolarCalendar.h"
+#include "vouchers/Unit_Acc_DocumentForPrint.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,6 +37,7 @@
 #include <QRadioButton>
 #include <QStringEncoder>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <shapefil.h>
 
@@ -126,16 +130,60 @@ void pOpenAnalyticalReport(DataSet &rows, const TAnalyticalOptions &options)
     QStringList levels;
     for (int level : options.levels)
         levels << QString::number(level);
-    rows.close();
-    rows.setSql(
+    QString sql =
         QStringLiteral("SELECT * FROM dbo.SP_Acc_AnalyticalReport(?, string_to_array(?, ',')::integer[], "
-                       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {Session.CompanyCode, levels.join(u','), options.byDate,
-         options.byDate ? QVariant(options.startDate) : QVariant(),
-         options.byDate ? QVariant(options.endDate) : QVariant(),
-         options.byDate ? QVariant() : QVariant(options.year), options.startNo, options.endNo,
-         options.remindType, options.reportType, options.startEnd, options.closeAccount,
-         options.startRemind});
+                       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?");
+    QVariantList values{Session.CompanyCode,
+                        levels.join(u','),
+                        options.byDate,
+                        options.byDate ? QVariant(options.startDate) : QVariant(),
+                        options.byDate ? QVariant(options.endDate) : QVariant(),
+                        options.byDate ? QVariant() : QVariant(options.year),
+                        options.startNo,
+                        options.endNo,
+                        options.remindType,
+                        options.reportType,
+                        options.startEnd,
+                        options.closeAccount,
+                        options.startRemind};
+    // The special filter's values under their own names; only names written here reach the statement.
+    const PerusalSpecialFilter &f = options.filter;
+    if (!f.adverts.isEmpty()) {
+        sql += QStringLiteral(", p_adverts => ?::integer[], p_advert_year => ?::varchar");
+        values << fSqlIntArray(f.adverts) << Session.FiscalYearStart;
+    }
+    for (const auto &[name, text] :
+         {std::pair{"p_document_date", f.documentDate}, std::pair{"p_date_detection", f.dateDetection},
+          std::pair{"p_no_detection", f.noDetection}, std::pair{"p_des", f.des}})
+        if (!text.isEmpty()) {
+            sql += QStringLiteral(", %1 => ?::varchar").arg(QLatin1String(name));
+            values << text;
+        }
+    const QMap<QString, QList<int>> named = fSpecialFilterRecNos(f);
+    for (const auto &[level, name] :
+         {std::pair{"Group", "p_groups"}, std::pair{"Total", "p_totals"}, std::pair{"Moein", "p_moeins"},
+          std::pair{"Formal", "p_formals"}, std::pair{"CostCenter", "p_cost_centres"},
+          std::pair{"Project", "p_projects"}})
+        if (named.contains(QLatin1String(level))) {
+            sql += QStringLiteral(", %1 => ?::integer[]").arg(QLatin1String(name));
+            values << fSqlIntArray(named.value(QLatin1String(level)));
+        }
+    // The level colours as the templates take them, white where none is set.
+    QStringList colours;
+    for (int n = 1; n <= 10; ++n)
+        colours << QStringLiteral("coalesce(%1.Color%2, 16777215)::text AS Color%3")
+                       .arg(n <= 6 ? QStringLiteral("c") : QStringLiteral("e"))
+                       .arg(n <= 6 ? n : n - 6)
+                       .arg(n);
+    rows.close();
+    // The function's rows in its order, each with the colours.
+    sql.replace(QStringLiteral("SELECT * FROM "), QString());
+    rows.setSql(
+        QStringLiteral("SELECT r.*, %1 FROM %2) WITH ORDINALITY r LEFT JOIN Acc.Tbl_ColorDocument c ON "
+                       "c.Company = ? AND c.IndexKind = 2 LEFT JOIN Acc.Tbl_ColorDocument e ON e.Company = ? "
+                       "AND e.IndexKind = 4 ORDER BY r.ordinality")
+            .arg(colours.join(QStringLiteral(", ")), sql),
+        values << Session.CompanyCode << Session.CompanyCode);
     rows.open();
 }
 
@@ -214,7 +262,32 @@ TForm_Acc_AnalyticalReport::TForm_Acc_AnalyticalReport(QWidget *parent) : TFormB
 
     const QStringList captions = fAnalyticalLevelCaptions();
     auto *levels = new QGroupBox(QStringLiteral("اولويت سطوح "), this);
-    ComboBox_Order = fLevelPriorityBoxes(levels, new QGridLayout(levels), captions, 10, 5);
+    auto *levelsGrid = new QGridLayout(levels);
+    ComboBox_Order = fLevelPriorityBoxes(levels, levelsGrid, captions, 10, 5);
+    // Each level's colour, carried with the rows to the template (the company's print colours, kind 2).
+    auto *colours = new QHBoxLayout;
+    Label_Color = new QToolButton(levels);
+    Label_Color->setText(QStringLiteral("رنگ"));
+    Label_Color->setToolTip(QStringLiteral("تنظيمات پيش فرض"));
+    Label_Color->setAutoRaise(true);
+    connect(Label_Color, &QToolButton::clicked, this, [this] {
+        if (fClearPrintColours(LevelColourKind, 6) && fClearPrintColours(LevelColourKind + 2, 4))
+            pPaintColours();
+    });
+    colours->addWidget(Label_Color);
+    for (int n = 1; n <= LevelCount; ++n) {
+        auto *panel = new QToolButton(levels);
+        panel->setObjectName(QStringLiteral("Panel_%1").arg(n));
+        panel->setText(QString::number(n));
+        panel->setToolTip(QStringLiteral("انتخاب رنگ"));
+        panel->setMinimumWidth(28);
+        connect(panel, &QToolButton::clicked, this, [this, n] { pColourClicked(n); });
+        Panel_Color << panel;
+        colours->addWidget(panel);
+    }
+    colours->addStretch();
+    levelsGrid->addLayout(colours, 5, 0, 1, levelsGrid->columnCount());
+    pPaintColours();
 
     auto radioGroup = [this](const QString &title, const QStringList &items, QRadioButton **buttons,
                              int checked) {
@@ -258,14 +331,17 @@ TForm_Acc_AnalyticalReport::TForm_Acc_AnalyticalReport(QWidget *parent) : TFormB
         e->SetEditMode(mode);
         return e;
     };
-    MyEdit_StartDate = edit("MyEdit_StartDate", edShamsiDate);
-    MyEdit_EndDate = edit("MyEdit_EndDate", edShamsiDate);
+    // The period's fiscal years and months, the dates kept in step with them.
+    Period = new TFiscalPeriod(range, Session.FiscalYearStart, fReportEndDate());
+    MyEdit_StartDate = Period->MyEdit_StartDate;
+    MyEdit_EndDate = Period->MyEdit_EndDate;
+    MyEdit_StartDate->setObjectName(QStringLiteral("MyEdit_StartDate"));
+    MyEdit_EndDate->setObjectName(QStringLiteral("MyEdit_EndDate"));
+    connect(Period, &TFiscalPeriod::changed, this, [this] { pPeriodChanged(); });
     MyEdit_StartNo = edit("MyEdit_StartNo", edDigit);
     MyEdit_EndNo = edit("MyEdit_EndNo", edDigit);
     MyEdit_StartNo->setMaxLength(5);
     MyEdit_EndNo->setMaxLength(5);
-    MyEdit_StartDate->setText(Session.FiscalYearStart);
-    MyEdit_EndDate->setText(fReportEndDate());
     MyEdit_StartNo->setText(
         fSqlValue(QStringLiteral("SELECT min(DocumentNo) FROM Tbl_Acc_HeadDocumentAccounting "
                                  "WHERE Company = ? AND FiscalYear = ?"),
@@ -275,8 +351,7 @@ TForm_Acc_AnalyticalReport::TForm_Acc_AnalyticalReport(QWidget *parent) : TFormB
                                  "WHERE Company = ? AND FiscalYear = ?"),
                   {Session.CompanyCode, Session.FiscalYearStart}));
     rangeGrid->addWidget(RadioButton_Date, 0, 0);
-    rangeGrid->addWidget(MyEdit_StartDate, 0, 1);
-    rangeGrid->addWidget(MyEdit_EndDate, 0, 2);
+    rangeGrid->addLayout(Period->fLayout(range), 0, 1, 1, 2);
     rangeGrid->addWidget(RadioButton_Number, 1, 0);
     rangeGrid->addWidget(MyEdit_StartNo, 1, 1);
     rangeGrid->addWidget(MyEdit_EndNo, 1, 2);
@@ -307,7 +382,9 @@ TForm_Acc_AnalyticalReport::TForm_Acc_AnalyticalReport(QWidget *parent) : TFormB
     auto *toolBar = new QToolBar(this);
     AclShowRows = fAddAction("AclShowRows", QStringLiteral("مشاهده"), [this] { fConfReport(); });
     AclShowRows->setToolTip(QStringLiteral("نمايش رديف هاي تراز در صفحه"));
-    toolBar->addActions({AclExit, AclShowRows, AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo});
+    AclFilter = fAddAction("AclFilter", QStringLiteral("فيلتر"), [this] { AclFilterExecute(); });
+    toolBar->addActions(
+        {AclExit, AclShowRows, AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclFilter});
     auto *options = new QHBoxLayout;
     auto *checks = new QVBoxLayout;
     checks->addWidget(CheckBox_Start);
@@ -325,8 +402,11 @@ TForm_Acc_AnalyticalReport::TForm_Acc_AnalyticalReport(QWidget *parent) : TFormB
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(levels);
-    layout->addLayout(options);
-    layout->addWidget(range);
+    // The choices beside the period, so the window keeps to the smallest screen's height.
+    auto *middle = new QHBoxLayout;
+    middle->addLayout(options);
+    middle->addWidget(range, 1);
+    layout->addLayout(middle);
     layout->addLayout(task);
     vRowsPlace = new QVBoxLayout;
     layout->addLayout(vRowsPlace, 1);
@@ -346,6 +426,55 @@ int TForm_Acc_AnalyticalReport::fReportType() const
     return RadioButton_Kind[0]->isChecked() ? 2 : RadioButton_Kind[1]->isChecked() ? 4 : 6;
 }
 
+namespace {
+// A colour row holds six: levels 1 to 6 are kind 2's, levels 7 to 10 kind 4's first four.
+std::pair<int, int> fLevelColourSlot(int level)
+{
+    return level <= 6 ? std::pair{2, level} : std::pair{4, level - 6};
+}
+} // namespace
+
+void TForm_Acc_AnalyticalReport::pPaintColours()
+{
+    for (int n = 1; n <= int(Panel_Color.size()); ++n) {
+        const auto [kind, slot] = fLevelColourSlot(n);
+        const QColor colour = fPrintColour(kind, slot);
+        Panel_Color[n - 1]->setStyleSheet(
+            colour.isValid() ? QStringLiteral("background-color: %1").arg(colour.name()) : QString());
+    }
+}
+
+void TForm_Acc_AnalyticalReport::pColourClicked(int n)
+{
+    const auto [kind, slot] = fLevelColourSlot(n);
+    const QColor colour = fChooseColor(fPrintColour(kind, slot), this);
+    if (colour.isValid() && fStorePrintColour(kind, slot, colour)) pPaintColours();
+}
+
+QString TForm_Acc_AnalyticalReport::fNumbersYear() const
+{
+    // Voucher numbers run within the fiscal year the period starts in.
+    const QString year =
+        fSqlValue(QStringLiteral("SELECT StartFiscalYear FROM Tbl_Main_DefineFiscalYear WHERE "
+                                 "Company = ? AND ? BETWEEN StartFiscalYear AND EndFiscalYear"),
+                  {Session.CompanyCode, Period->fStart()});
+    return year.isEmpty() ? Session.FiscalYearStart : year;
+}
+
+void TForm_Acc_AnalyticalReport::pPeriodChanged()
+{
+    // A range of voucher numbers lies inside one fiscal year.
+    const bool oneYear =
+        Period->ComboBox_StartFiscal->currentIndex() == Period->ComboBox_EndFiscal->currentIndex();
+    RadioButton_Number->setEnabled(oneYear);
+    if (!oneYear) RadioButton_Date->setChecked(true);
+}
+
+void TForm_Acc_AnalyticalReport::AclFilterExecute()
+{
+    fSpecialFilterDialog(this, vSpecialFilter, MyEdit_StartDate->text(), MyEdit_EndDate->text());
+}
+
 bool TForm_Acc_AnalyticalReport::fConfReport()
 {
     QList<int> indexes;
@@ -360,7 +489,7 @@ bool TForm_Acc_AnalyticalReport::fConfReport()
     options.byDate = RadioButton_Date->isChecked();
     options.startDate = MyEdit_StartDate->text();
     options.endDate = MyEdit_EndDate->text();
-    options.year = Session.FiscalYearStart;
+    options.year = fNumbersYear();
     options.startNo = MyEdit_StartNo->text().toInt();
     options.endNo = MyEdit_EndNo->text().toInt();
     options.remindType = RadioButton_Remind[0]->isChecked() ? 1 : RadioButton_Remind[1]->isChecked() ? 2 : 3;
@@ -368,6 +497,7 @@ bool TForm_Acc_AnalyticalReport::fConfReport()
     options.startEnd = CheckBox_StartEnd->isChecked();
     options.closeAccount = CheckBox_CloseAccount->isChecked();
     options.startRemind = CheckBox_Start->isChecked();
+    options.filter = vSpecialFilter;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         pOpenAnalyticalReport(*ADO_Report, options);

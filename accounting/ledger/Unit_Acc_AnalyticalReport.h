@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ledger/Unit_Acc_AccountPerusal.h"
+
 // The analytical report: the trial balance over up to ten chosen levels (dbo.SP_Acc_AnalyticalReport),
 // and the statement of sales file DISK.TXT with its dBase work file.
 
@@ -16,6 +18,8 @@ class QGridLayout;
 class QLineEdit;
 class QRadioButton;
 class TMyDBGrid;
+class QToolButton;
+class TFiscalPeriod;
 class TMyEdit;
 
 // What one run of the report takes.
@@ -33,6 +37,8 @@ struct TAnalyticalOptions
     bool startEnd = false;
     bool closeAccount = true;
     bool startRemind = true;
+    // The special filter «فيلتر».
+    PerusalSpecialFilter filter;
 };
 
 // The level captions, index 10 being "none".
@@ -82,7 +88,8 @@ public:
     QCheckBox *CheckBox_CloseAccount;
     QRadioButton *RadioButton_Date;
     QRadioButton *RadioButton_Number;
-    TMyEdit *MyEdit_StartDate;
+    TFiscalPeriod *Period;
+    TMyEdit *MyEdit_StartDate; // the period's own dates
     TMyEdit *MyEdit_EndDate;
     TMyEdit *MyEdit_StartNo;
     TMyEdit *MyEdit_EndNo;
@@ -97,6 +104,15 @@ public:
     QAction *AclPath;
     QAction *AclReportTask;
     QAction *AclError;
+    QAction *AclFilter;
+    PerusalSpecialFilter vSpecialFilter;
+    // The ten levels' colour panels and the label that clears them.
+    QList<QToolButton *> Panel_Color;
+    QToolButton *Label_Color;
+    void pColourClicked(int n);
+    void pPaintColours();
+    static constexpr int LevelColourKind = 2;
+    static constexpr int LevelCount = 10;
 
     // The report run with the window's choices; false when a check or the server stopped it.
     bool fConfReport();
@@ -104,11 +120,14 @@ public:
     void AclPrintingExecute() override;
     void AclReportTaskExecute();
     void AclErrorExecute();
+    void AclFilterExecute();
 
 private:
     // Runs the report and prints, previews or designs the template of its kind.
     void pPrint(ListPrint kind);
     void pKindChanged();
     int fReportType() const;
+    void pPeriodChanged();
+    QString fNumbersYear() const;
     QVBoxLayout *vRowsPlace;
 };

@@ -166,8 +166,6 @@ void TForm_Acc_ControlEssenceAccount::AclShowTotalExecute()
 TForm_Acc_AccountPerusal *TForm_Acc_ControlEssenceAccount::fOpenPerusal()
 {
     if (fKolShown()) return nullptr;
-    auto *review = new TForm_Acc_AccountPerusal(this);
-    review->show();
     // The row's dimensions from the finest one up; the first opens the review at its level, each later
     // one drills from the row reached into its own.
     const struct
@@ -177,17 +175,12 @@ TForm_Acc_AccountPerusal *TForm_Acc_ControlEssenceAccount::fOpenPerusal()
                  {"CostCenter", "CodeCostCenter", "NameCostCenter"},
                  {"Formal", "CodeFormal", "NameFormal"},
                  {"Moein", "CodeMoein", "NameMoein"}};
-    bool first = true;
-    for (const auto &step : steps) {
-        if (ADO_EssenceAccount->value(QLatin1String(step.name)).toString().isEmpty()) continue;
-        if (first)
-            review->pSwitchLevel(QLatin1String(step.level));
-        else
-            review->pDrillDown(QLatin1String(step.level));
-        first = false;
-        review->ADO_TempAccountPerusal->locate({QStringLiteral("Code")},
-                                               {ADO_EssenceAccount->value(QLatin1String(step.code))});
-    }
+    QList<QPair<QString, QVariant>> chosen;
+    for (const auto &step : steps)
+        if (!ADO_EssenceAccount->value(QLatin1String(step.name)).toString().isEmpty())
+            chosen << qMakePair(QString::fromLatin1(step.level),
+                                ADO_EssenceAccount->value(QLatin1String(step.code)));
+    TForm_Acc_AccountPerusal *review = fOpenPerusalAt(this, chosen);
     return review;
 }
 

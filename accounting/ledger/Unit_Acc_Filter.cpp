@@ -137,10 +137,30 @@ TForm_Acc_Filter::TForm_Acc_Filter(TForm_Acc_ReportUnderCollation *options, cons
 
     QWidget *numberPage = rangePage("MyEdit_StartNo", "MyEdit_EndNo", &MyEdit_StartNo, &MyEdit_EndNo);
 
-    const QString fixed[] = {QStringLiteral("وضعيت سند"), QStringLiteral("شماره عطف"),
-                             QStringLiteral("شرح سند"), QStringLiteral("شماره سند")};
-    QWidget *fixedPages[] = {statePage, advertPage, desPage, numberPage};
-    for (int i = 0; i < 4; ++i) {
+    QWidget *amountPages[4];
+    for (int page = 0; page < 4; ++page) {
+        amountPages[page] = new QWidget(Stack_Pages);
+        auto *form = new QFormLayout(amountPages[page]);
+        const QString bounds[] = {QStringLiteral("بزرگتر مساوي"), QStringLiteral("کوچکتر مساوي"),
+                                  QStringLiteral("مساوي")};
+        for (int b = 0; b < 3; ++b) {
+            auto *edit = new TMyEdit(amountPages[page]);
+            edit->setObjectName(QStringLiteral("MyEdit_Amount%1_%2").arg(page + 1).arg(b + 1));
+            edit->SetEditMode(edDigit);
+            edit->setMaxLength(18);
+            MyEdit_Amount[page][b] = edit;
+            form->addRow(bounds[b] + QStringLiteral(" :"), edit);
+            connect(edit, &QLineEdit::textChanged, this, [this] { pMarkFields(); });
+        }
+    }
+
+    const QString fixed[] = {QStringLiteral("وضعيت سند"),    QStringLiteral("شماره عطف"),
+                             QStringLiteral("شرح سند"),      QStringLiteral("شماره سند"),
+                             QStringLiteral("مبلغ بدهکار"),  QStringLiteral("مبلغ بستانکار"),
+                             QStringLiteral("مانده بدهکار"), QStringLiteral("مانده بستانکار")};
+    QWidget *fixedPages[] = {statePage,      advertPage,     desPage,        numberPage,
+                             amountPages[0], amountPages[1], amountPages[2], amountPages[3]};
+    for (int i = 0; i < 8; ++i) {
         vNodes[i] = new QTreeWidgetItem(TreeView_ItemsFilter, {fixed[i]});
         vNodes[i]->setData(0, Qt::UserRole, Stack_Pages->addWidget(fixedPages[i]));
     }
@@ -283,6 +303,12 @@ void TForm_Acc_Filter::pMarkFields()
     pMark(vNodes[1], MyEdit_StartAdvert->text().toInt() != 0 || MyEdit_EndAdvert->text().toInt() != 0);
     pMark(vNodes[2], !MyEdit_Des->text().trimmed().isEmpty());
     pMark(vNodes[3], MyEdit_StartNo->text().toInt() != 0 || MyEdit_EndNo->text().toInt() != 0);
+    for (int page = 0; page < 4; ++page) {
+        bool set = false;
+        for (TMyEdit *bound : MyEdit_Amount[page])
+            set = set || bound->text().toLongLong() != 0;
+        pMark(vNodes[4 + page], set);
+    }
 }
 
 void TForm_Acc_Filter::pAdd(int kind)
@@ -415,6 +441,9 @@ void TForm_Acc_Filter::AclClearExecute()
         box->setChecked(false);
     for (TMyEdit *edit : {MyEdit_StartAdvert, MyEdit_EndAdvert, MyEdit_Des, MyEdit_StartNo, MyEdit_EndNo})
         edit->clear();
+    for (auto &page : MyEdit_Amount)
+        for (TMyEdit *bound : page)
+            bound->clear();
     ComboBox_DesMode->setCurrentIndex(0);
     pMarkFields();
 }

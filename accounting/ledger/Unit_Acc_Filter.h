@@ -46,6 +46,9 @@ public:
     QComboBox *ComboBox_DesMode;
     TMyEdit *MyEdit_StartNo;
     TMyEdit *MyEdit_EndNo;
+    // The four amount pages (debit and credit totals, debit and credit balances), each with its bounds
+    // "بزرگتر مساوي", "کوچکتر مساوي" and "مساوي". The comparison does not apply them.
+    TMyEdit *MyEdit_Amount[4][3];
     DataSet *ADO_Temp1;
     TMyDBGrid *MyDBGrid_Collation = nullptr;
     QAction *AclExportTo;
@@ -94,6 +97,6 @@ private:
     TForm_Acc_ReportUnderCollation *vOptions;
     QStringList vLevelCaptions;
     QList<TPage> vPages;
-    QTreeWidgetItem *vNodes[4] = {};
+    QTreeWidgetItem *vNodes[8] = {};
     TempFilterKey vFilter;
 };

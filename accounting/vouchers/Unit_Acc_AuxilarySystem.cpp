@@ -9,6 +9,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_FileDialogs.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Money.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -198,6 +200,44 @@ int fImportInterfaceTable()
     return q.next() ? q.value(0).toInt() : 0;
 }
 
+const QStringList &TAcc_ReceivedLines::fCorrectable()
+{
+    static const QStringList fields{"CodeMoein", "CodeFormal", "CodeCostCenter", "CodeProject", "Des",
+                                    "Debtor",    "Creditor",   "DateDetection",  "NoDetection"};
+    return fields;
+}
+
+bool TAcc_ReceivedLines::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid()) return DataSet::setData(index, value, role);
+    setRecNo(index.row() + 1);
+    return fCorrect(fieldNames().value(index.column()), value);
+}
+
+bool TAcc_ReceivedLines::fCorrect(const QString &field, const QVariant &value)
+{
+    if (isEmpty() || vHeader == 0) return false;
+    QString name;
+    for (const QString &f : fCorrectable())
+        if (f.compare(field, Qt::CaseInsensitive) == 0) name = f;
+    if (name.isEmpty()) return false;
+    const int row = this->value(QStringLiteral("Row")).toInt();
+    QString text = value.toString().trimmed();
+    if (name == QLatin1String("Debtor") || name == QLatin1String("Creditor")) text.remove(u',');
+    try {
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Acc_CorrectReceivedLine(?, ?, ?, ?, ?)"),
+                 {Session.CompanyCode, vHeader, row, name, text});
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return false;
+    }
+    close();
+    open();
+    locate({QStringLiteral("Row")}, {row});
+    Q_EMIT corrected();
+    return true;
+}
+
 void pAuxiliaryAction(const QString &action, const QList<int> &keys)
 {
     fOpenQuery(QStringLiteral("SELECT * FROM dbo.SP_Acc_SaveDocumentFromAxilarySystem(?, ?, ?, ?, ?::int[])"),
@@ -287,13 +327,17 @@ TForm_Acc_AuxilarySystem::TForm_Acc_AuxilarySystem(QWidget *parent) : TFormBase(
         "AclInterim", QStringLiteral("صدور سند"), [this] { AclInterimExecute(); }, QKeySequence(Qt::Key_F2));
     ToolButton_Accounting = fAddAction("ToolButton_Accounting", QStringLiteral("نمايش سند"),
                                        [this] { ToolButton_AccountingClick(); });
+    AclExportTo = fAddAction(
+        "AclExportTo", QStringLiteral("ارسال سند"), [this] { AclExportToExecute(); },
+        QKeySequence(Qt::CTRL | Qt::Key_E));
+    AclExportTo->setToolTip(QStringLiteral("ارسال به اکسل"));
     for (QAction *a : {AclEdit, AclDelete, AclUndo, AclOk})
         a->setVisible(true);
     // The issue (F2) saves in the issuing state too; the base's save only marks that state.
     AclOk->setShortcut({});
     auto *tools = new QToolBar(this);
     tools->addActions({tsz, table, ToolButton_ImportExcel, AclEdit, AclInterim, AclUndo, AclDelete,
-                       ToolButton_Accounting, AclFirst, AclBack, AclNext, AclLast, AclExit});
+                       ToolButton_Accounting, AclExportTo, AclFirst, AclBack, AclNext, AclLast, AclExit});
 
     auto *modes = new QButtonGroup(this);
     auto *modeRow = new QHBoxLayout;
@@ -362,6 +406,7 @@ TForm_Acc_AuxilarySystem::TForm_Acc_AuxilarySystem(QWidget *parent) : TFormBase(
     layout->addWidget(tools);
     layout->addWidget(PageControl, 1);
 
+    connect(&ADO_Lines, &TAcc_ReceivedLines::corrected, this, [this] { AclFetchExecute(); });
     setDataSet(&CADO_HeadDocument);
     RadioButton_Sender->setChecked(true);
     pSetMode(3);
@@ -440,6 +485,7 @@ void TForm_Acc_AuxilarySystem::pLockReceived()
     AclInterim->setEnabled(any && Typeofradio != 2);
     AclDelete->setEnabled(!editing && any && Typeofradio != 1);
     PageControl->setTabEnabled(1, !editing);
+    if (!editing) pLinesEditable(false);
 }
 
 void TForm_Acc_AuxilarySystem::AclEditExecute()
@@ -460,7 +506,49 @@ void TForm_Acc_AuxilarySystem::AclEditExecute()
     TFormBase::AclEditExecute();
     pLockReceived();
     PageControl->setCurrentIndex(0);
+    ADO_Lines.vHeader = CADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+    pLinesEditable(fEditing());
     fSetFocus(MyEdit_DocumentDate);
+}
+
+void TForm_Acc_AuxilarySystem::pLinesEditable(bool editable)
+{
+    TDBGridOptions options = MyDBGrid_Lines->Options();
+    options = editable ? (options | dgEditing) & ~TDBGridOptions(dgRowSelect)
+                       : (options & ~TDBGridOptions(dgEditing)) | dgRowSelect;
+    MyDBGrid_Lines->SetOptions(options);
+    MyDBGrid_Lines->SetReadOnly(!editable);
+    for (int i = 0; i < MyDBGrid_Lines->Columns().Count(); ++i) {
+        TColumn *c = MyDBGrid_Lines->Columns()[i];
+        c->SetReadOnly(!editable || !TAcc_ReceivedLines::fCorrectable().contains(c->FieldName()));
+    }
+    if (!editable) ADO_Lines.vHeader = 0;
+}
+
+void TForm_Acc_AuxilarySystem::AclUndoExecute()
+{
+    TFormBase::AclUndoExecute();
+    pLinesEditable(false);
+    pLockReceived();
+}
+
+void TForm_Acc_AuxilarySystem::closeEvent(QCloseEvent *event)
+{
+    if (fEditing()) {
+        const int answer = fMsgSave();
+        if (answer == mrCancel) return event->ignore();
+        if (answer == mrYes) AclInterimExecute();
+        if (fEditing()) TFormBase::AclUndoExecute();
+    }
+    TFormBase::closeEvent(event);
+}
+
+void TForm_Acc_AuxilarySystem::AclExportToExecute()
+{
+    const bool list = PageControl->currentIndex() == 1;
+    pExportList(this, list ? static_cast<DataSet *>(&CADO_HeadDocument) : static_cast<DataSet *>(&ADO_Lines),
+                list ? MyDBGrid_ListHead : MyDBGrid_Lines, QStringLiteral("سند دریافتی"),
+                list ? QStringLiteral("لیست اسناد") : QStringLiteral("ريز اسناد"));
 }
 
 void TForm_Acc_AuxilarySystem::AclOkExecute()

@@ -43,6 +43,26 @@ int fImportInterfaceTable();
 // SqlError; nothing is done then.
 void pAuxiliaryAction(const QString &action, const QList<int> &keys);
 
+// The shown received voucher's lines: a cell typed in the issuing state is written through the server's
+// correction (dbo.SP_Acc_CorrectReceivedLine), then the lines are read again as the chart resolves them.
+class TAcc_ReceivedLines : public DataSet
+{
+    Q_OBJECT
+
+public:
+    using DataSet::DataSet;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    bool fTakesEachKey() const override { return false; }
+    // Writes one cell of the current line; false (the server's reason shown) when refused.
+    bool fCorrect(const QString &field, const QVariant &value);
+    // The fields a user may correct.
+    static const QStringList &fCorrectable();
+    int vHeader = 0; // the received voucher's RecNo
+
+Q_SIGNALS:
+    void corrected();
+};
+
 class QLabel;
 class QRadioButton;
 class QPushButton;
@@ -77,7 +97,7 @@ public:
 
     DataSet CADO_HeadDocument;
     // The shown voucher's lines resolved against the chart (names, the Moein's tokens, inactive codes).
-    DataSet ADO_Lines;
+    TAcc_ReceivedLines ADO_Lines;
     QTabWidget *PageControl = nullptr;
     TMyEdit *MyEdit_DocumentDate = nullptr;
     TMyEdit *MyEdit_DocumentState = nullptr;
@@ -94,6 +114,9 @@ public:
     QAction *ToolButton_ImportExcel = nullptr;
     QAction *AclInterim = nullptr;
     QAction *ToolButton_Accounting = nullptr;
+    QAction *AclExportTo = nullptr;
+    // The list (list tab) or the shown voucher's lines (entry tab) to Excel (right 30).
+    void AclExportToExecute();
 
 protected:
     // The issuing step: the voucher's checks, then the form waits on the entry tab for the issue.
@@ -102,8 +125,13 @@ protected:
     void AclFetchExecute() override;
     void AclClearExecute() override;
     void AclOkExecute() override;
+    void AclUndoExecute() override;
+    // In the issuing state the voucher in hand is issued, kept or the window kept open, as the user says.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The lines grid takes typed corrections only in the issuing state.
+    void pLinesEditable(bool editable);
     void pLockReceived();
     VoucherTotals fTotals() const;
     // The selected rows' keys, or the current row's when fewer than two are selected.

@@ -257,6 +257,8 @@ void TForm_Acc_Document::pBuild()
     MyDBGrid_Exportation = new TMyDBGrid(this);
     MyDBGrid_Exportation->setObjectName(QStringLiteral("MyDBGrid_Exportation"));
     MyDBGrid_Exportation->SetDataSource(ADO_Exportation);
+    // Several lines are chosen for a copy or a swap of sides.
+    MyDBGrid_Exportation->SetOptions(MyDBGrid_Exportation->Options() | dgMultiSelect);
     for (const LineColumn &c : LineColumns) {
         TColumn *column = MyDBGrid_Exportation->Columns().Add();
         column->SetFieldName(QLatin1String(c.field));
@@ -360,7 +362,28 @@ void TForm_Acc_Document::pBuild()
         Qt::Key_F5);
     AclChangeColumn = fAddAction(
         "AclChangeColumn", QStringLiteral("جابجایی بدهکار و بستانکار"),
-        [this] { ADO_Exportation->pSwapSides(MyDBGrid_Exportation->SelectedField()); }, Qt::Key_F6);
+        [this] {
+            const QList<int> rows = MyDBGrid_Exportation->SelectedRows();
+            if (rows.size() > 1)
+                ADO_Exportation->pSwapSidesOf(rows);
+            else
+                ADO_Exportation->pSwapSides(MyDBGrid_Exportation->SelectedField());
+        },
+        Qt::Key_F6);
+    AclCopyRows = fAddAction(
+        "AclCopyRows", QStringLiteral("کپی سطرها"), [this] { AclCopyRowsExecute(); },
+        QKeySequence(Qt::ALT | Qt::Key_C));
+    AclPastRows = fAddAction(
+        "AclPastRows", QStringLiteral("چسباندن سطرها"), [this] { AclPastRowsExecute(); },
+        QKeySequence(Qt::ALT | Qt::Key_V));
+    // The lines' own moves, apart from the voucher's first, previous, next and last.
+    AclDFirst = fAddAction("AclDFirst", QStringLiteral("اولين سطر"), [this] { ADO_Exportation->first(); });
+    AclDBack = fAddAction("AclDBack", QStringLiteral("سطر قبل"), [this] { ADO_Exportation->prior(); });
+    AclDNext = fAddAction("AclDNext", QStringLiteral("سطر بعد"), [this] { ADO_Exportation->next(); });
+    AclDLast = fAddAction("AclDLast", QStringLiteral("آخرين سطر"), [this] { ADO_Exportation->last(); });
+    AclAccountPerusal = fAddAction("AclAccountPerusal", QStringLiteral("مرور حسابها"),
+                                   [this] { AclAccountPerusalExecute(); });
+    AclAccountPerusal->setVisible(Registry::fHasHook(QStringLiteral("TForm_Acc_AccountPerusal.ShowLine")));
     AcShowList = fAddAction(
         "AcShowList", QStringLiteral("نمايش فرم انتخاب"),
         [this] { pShowList(MyDBGrid_Exportation->SelectedField()); }, Qt::Key_F7);
@@ -390,6 +413,10 @@ void TForm_Acc_Document::pBuild()
     AclTransfer =
         fAddAction("AclTransfer", QStringLiteral("انتقال اطلاعات"), [this] { AclTransferExecute(); });
     AclTransfer->setVisible(!fAccessDenied(QString(), 509));
+    aclView = fAddAction(
+        "aclView", QStringLiteral("نمایش انتقال اطلاعات"),
+        [this] { AclTransfer->setVisible(!AclTransfer->isVisible() && !fAccessDenied(QString(), 509)); },
+        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V));
     AclPrint = fAddAction(
         "AclPrint", QStringLiteral("چاپ"), [this] { AclPrintExecute(); }, QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrint->setVisible(Registry::fHasHook(QStringLiteral("TForm_Acc_DocumentForPrint.pManagerForm")));
@@ -397,6 +424,9 @@ void TForm_Acc_Document::pBuild()
         "AclExportTo", QStringLiteral("ارسال سند"), [this] { AclExportToExecute(); },
         QKeySequence(Qt::CTRL | Qt::Key_E));
     AclExportTo->setToolTip(QStringLiteral("ارسال به اکسل"));
+    AclExportAll =
+        fAddAction("AclExportAll", QStringLiteral("ارسال اسناد"), [this] { AclExportAllExecute(); });
+    AclExportAll->setToolTip(QStringLiteral("ارسال تمام اسناد به اکسل"));
     AclAttach = fAddAction("AclAttach", QStringLiteral("ضمايم"), [this] { AclAttachExecute(); });
     AclAttach->setToolTip(QStringLiteral("نمايش ضمايم"));
     AclSelectAll = fAddAction(
@@ -420,7 +450,9 @@ void TForm_Acc_Document::pBuild()
     voucherBar->addSeparator();
     voucherBar->addActions({AclPrint, AclExportTo, AclAttach, AclExit});
     auto *linesBar = new QToolBar(this);
-    linesBar->addActions({AclInsert, AclDel, Up, Down, AcShowList, AclCalc});
+    linesBar->addActions({AclInsert, AclDel, Up, Down, AcShowList, AclCopyRows, AclPastRows});
+    linesBar->addSeparator();
+    linesBar->addActions({AclDFirst, AclDBack, AclDNext, AclDLast, AclAccountPerusal, AclCalc});
 
     auto *entry = new QWidget(this);
     auto *entryLayout = new QVBoxLayout(entry);
@@ -451,7 +483,7 @@ void TForm_Acc_Document::pBuild()
             [this] { PageControl->setCurrentIndex(0); });
     auto *listBar = new QToolBar(this);
     listBar->addActions({AclFilter, AclCheck, AclUnCheck, AclCopyDocument, AclCopyOtherYear, AclRelocation,
-                         AclSortDocument, AclTransfer, AclSelectAll, AclInterimAll});
+                         AclSortDocument, AclTransfer, AclSelectAll, AclInterimAll, AclExportAll});
     auto *list = new QWidget(this);
     auto *listLayout = new QVBoxLayout(list);
     listLayout->addWidget(listBar);
@@ -479,8 +511,9 @@ void TForm_Acc_Document::pBuild()
     for (int i = 1; i < tabs.size(); ++i)
         QWidget::setTabOrder(tabs[i - 1], tabs[i]);
     // The voucher's keys are named on its buttons' hints.
-    for (QAction *action : {AclNew, AclEdit, AclDelete, AclInterim, AclMemo, AclUndo, AclPrint, AclExportTo,
-                            AclExit, Up, Down, AcShowList, AcCopyColume, AclCopyRow, AclChangeColumn})
+    for (QAction *action :
+         {AclNew, AclEdit, AclDelete, AclInterim, AclMemo, AclUndo, AclPrint, AclExportTo, AclExit, Up, Down,
+          AcShowList, AcCopyColume, AclCopyRow, AclChangeColumn, AclCopyRows, AclPastRows})
         if (!action->shortcut().isEmpty())
             action->setToolTip(action->text() + QStringLiteral(" (") +
                                action->shortcut().toString(QKeySequence::NativeText) + u')');
@@ -726,6 +759,7 @@ void TForm_Acc_Document::pLockVoucher()
     for (QAction *a :
          {AclMemo, AclInsert, AclDel, Up, Down, AcCopyColume, AclCopyRow, AclChangeColumn, AcShowList})
         a->setEnabled(editing);
+    AclPastRows->setEnabled(editing && !vBookMarkArray.isEmpty());
     AclEdit->setEnabled(
         shown && origin && (vState == 1 || vState == 2) &&
         (own || fGroupUserAccess(QString::number(vIssuantID), QStringLiteral("Edit"), AccountingSystem)));
@@ -1415,6 +1449,86 @@ void TForm_Acc_Document::AclExportToExecute()
     fShowFormModal(form);
 }
 
+TForm_Acc_Document::AllVouchersExport TForm_Acc_Document::fAllVouchersExport()
+{
+    // The vouchers the list holds under its filter and the user's view, every page read.
+    ADO_HeadDocument->fetchAll();
+    QList<int> listed;
+    for (int row = 0; row < ADO_HeadDocument->recordCount(); ++row)
+        listed << ADO_HeadDocument->valueAt(row, QStringLiteral("RecNo")).toInt();
+    AllVouchersExport out;
+    out.data = std::make_unique<DataSet>();
+    out.data->setSql(
+        QStringLiteral(
+            "SELECT v.DocumentNo, v.AdvertNo, v.DaysNo, v.DocumentDate, s.NameDocumentSpecies, "
+            "CASE v.DocumentStateNo WHEN 1 THEN 'یادداشت' WHEN 2 THEN 'موقت' WHEN 3 THEN 'بررسی شده' "
+            "WHEN 4 THEN 'دائمی' END AS StateName, v.DocumentDes, v.Row, v.CodeMoein, v.NameMoein, "
+            "v.CodeFormal, "
+            "v.NameFormal, v.CodeCostCenter, v.NameCostCenter, v.CodeProject, v.NameProject, v.Des, "
+            "v.Debtor, "
+            "v.Creditor, v.CodeValuta, v.CurEqualRate, v.VDebtor, v.VCreditor, v.DateDetection, "
+            "v.NoDetection "
+            "FROM Acc.View_AllDocument v LEFT JOIN Tbl_Acc_DefineDocumentSpecies s ON s.Company = v.Company "
+            "AND "
+            "s.RecNo = v.CodeDocumentSpecies WHERE v.Company = ? AND v.RecNo = ANY (?::integer[]) ORDER BY "
+            "v.DocumentDate, v.DocumentNo, v.Row, v.DRecNo"),
+        {Session.CompanyCode, fSqlIntArray(listed)});
+    out.data->open();
+    out.grid = std::make_unique<TMyDBGrid>();
+    const QList<QPair<const char *, const char *>> columns{{"DocumentNo", "شماره سند"},
+                                                           {"AdvertNo", "شماره عطف"},
+                                                           {"DaysNo", "شماره روزانه"},
+                                                           {"DocumentDate", "تاريخ سند"},
+                                                           {"NameDocumentSpecies", "نوع سند"},
+                                                           {"StateName", "وضعيت"},
+                                                           {"DocumentDes", "شرح سند"},
+                                                           {"Row", "رديف"},
+                                                           {"CodeMoein", "معين"},
+                                                           {"NameMoein", "عنوان معين"},
+                                                           {"CodeFormal", "تفضيلي"},
+                                                           {"NameFormal", "عنوان تفضيلي"},
+                                                           {"CodeCostCenter", "مرکز مسئوليت"},
+                                                           {"NameCostCenter", "عنوان مرکز مسئوليت"},
+                                                           {"CodeProject", "فعالیت"},
+                                                           {"NameProject", "عنوان فعالیت"},
+                                                           {"Des", "توضيحات"},
+                                                           {"Debtor", "بدهکار"},
+                                                           {"Creditor", "بستانکار"}};
+    for (const auto &[field, title] : columns) {
+        const bool amount = QLatin1String(field) == QLatin1String("Debtor") ||
+                            QLatin1String(field) == QLatin1String("Creditor");
+        TForm_Main_ExportTo::pAddColumn(out.grid.get(), QLatin1String(field), QString::fromUtf8(title),
+                                        amount, QString(), 0);
+    }
+    if (vCurrency)
+        for (const auto &[field, title] :
+             {std::pair{"CodeValuta", "ارز"}, std::pair{"CurEqualRate", "نرخ برابری ارز"},
+              std::pair{"VDebtor", "بدهکار(ارزي)"}, std::pair{"VCreditor", "بستانکار(ارزي)"}})
+            TForm_Main_ExportTo::pAddColumn(out.grid.get(), QLatin1String(field), QString::fromUtf8(title),
+                                            false, QString(), 0);
+    if (fActiveDetection())
+        for (const auto &[field, title] :
+             {std::pair{"DateDetection", "تاريخ پيگيري"}, std::pair{"NoDetection", "شماره پيگيري"}})
+            TForm_Main_ExportTo::pAddColumn(out.grid.get(), QLatin1String(field), QString::fromUtf8(title),
+                                            false, QString(), 0);
+    out.grid->SetDataSource(out.data.get());
+    return out;
+}
+
+void TForm_Acc_Document::AclExportAllExecute()
+{
+    if (fEditing() || !fExcelExportAllowed(this, QStringLiteral("گزارش اکسل تمام اسناد , سال مالی:") +
+                                                     Session.FiscalYearName))
+        return;
+    pScreenCursor(Qt::WaitCursor);
+    AllVouchersExport rows = fAllVouchersExport();
+    TForm_Main_ExportTo form(this);
+    form.AddFieldToLisBox(rows.data.get(), rows.grid.get(), QStringLiteral("اسناد حسابداری"),
+                          QStringLiteral("اسناد حسابداری"));
+    pScreenCursor(Qt::ArrowCursor);
+    fShowFormModal(form);
+}
+
 void TForm_Acc_Document::AclAttachExecute()
 {
     if (vRecNo == 0 || fAccessDenied(QStringLiteral("دسترسی"), 11018, vRecNo, true, HeadTable)) return;
@@ -1496,6 +1610,36 @@ void TForm_Acc_Document::AclFilterExecute()
     CADO_HeadDocument(filter);
     MyDBGrid_ListHead->reset();
     AclSearchExecute();
+}
+
+void TForm_Acc_Document::AclCopyRowsExecute()
+{
+    if (!ADO_Exportation->isOpen() || ADO_Exportation->isEmpty()) return;
+    vBookMarkArray = ADO_Exportation->fCopyLines(MyDBGrid_Exportation->SelectedRows());
+    AclPastRows->setEnabled(fEditing() && !vBookMarkArray.isEmpty());
+}
+
+void TForm_Acc_Document::AclPastRowsExecute()
+{
+    if (!fEditing() || vBookMarkArray.isEmpty()) return;
+    ADO_Exportation->pPasteLines(vBookMarkArray);
+}
+
+void TForm_Acc_Document::AclAccountPerusalExecute()
+{
+    if (!ADO_Exportation->isOpen() || ADO_Exportation->isEmpty()) return;
+    // Each dimension the line names, from the Moein down; the review drills from one to the next.
+    QVariantList steps;
+    for (const auto &[level, code, name] :
+         {std::tuple{"Moein", "CodeMoein", "NameMoein"}, std::tuple{"Formal", "CodeFormal", "NameFormal"},
+          std::tuple{"CostCenter", "CodeCostCenter", "NameCostCenter"},
+          std::tuple{"Project", "CodeProject", "NameProject"},
+          std::tuple{"Valuta", "CodeValuta", "NameValuta"}})
+        if (!ADO_Exportation->value(QLatin1String(name)).toString().isEmpty())
+            steps << QVariant(
+                QVariantList{QLatin1String(level), ADO_Exportation->value(QLatin1String(code))});
+    if (steps.isEmpty()) return;
+    Registry::fCallHook(QStringLiteral("TForm_Acc_AccountPerusal.ShowLine"), {QVariant(steps)});
 }
 
 void TForm_Acc_Document::pOpenWindow(const QString &formClass)

@@ -11,6 +11,8 @@
 #include "vouchers/Unit_Acc_DocumentLines.h"
 #include "vouchers/Unit_DM_Accountancy.h"
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -67,6 +69,15 @@ public:
     void AclPrintExecute();
     void AclTransferExecute();
     void AclExportToExecute();
+    // Every line of the listed vouchers with its header, for the export window (right 30, logged).
+    void AclExportAllExecute();
+    // The rows and layout that export writes: the lines of the vouchers listed now.
+    struct AllVouchersExport
+    {
+        std::unique_ptr<DataSet> data;
+        std::unique_ptr<TMyDBGrid> grid;
+    };
+    AllVouchersExport fAllVouchersExport();
     // The voucher's attached files; afterwards the header counts them.
     void AclAttachExecute();
     // Every listed voucher chosen (printing then takes them all); not while a voucher is being edited.
@@ -74,6 +85,15 @@ public:
     // Every note voucher of the fiscal year made temporary, all or none (after a question).
     void AclInterimAllExecute();
     void AclFilterExecute();
+    // The selected lines (the current one when none) kept in the window's buffer, which a paste writes
+    // from the current line on, also in another voucher.
+    void AclCopyRowsExecute();
+    void AclPastRowsExecute();
+    // The account review of the current line: its Moein, then drilled to its detail account, cost centre,
+    // activity and currency, each located (through the hook "TForm_Acc_AccountPerusal.ShowLine").
+    void AclAccountPerusalExecute();
+    // The number of lines in the buffer.
+    int fCopiedLines() const { return int(vBookMarkArray.size()); }
     // The desktop calculator found on PATH; empty when none is installed.
     static QString fCalculator();
     // A report's view of one voucher: no list tab, no new voucher, no moving to other vouchers.
@@ -123,6 +143,13 @@ public:
     QAction *AclCopyRow;
     QAction *AclChangeColumn;
     QAction *AcShowList;
+    QAction *AclCopyRows;
+    QAction *AclPastRows;
+    QAction *AclDFirst;
+    QAction *AclDBack;
+    QAction *AclDNext;
+    QAction *AclDLast;
+    QAction *AclAccountPerusal;
     QAction *AclCalc;
     QAction *AclFilter;
     QAction *AclCheck;
@@ -134,6 +161,8 @@ public:
     QAction *AclTransfer;
     QAction *AclPrint;
     QAction *AclExportTo;
+    QAction *AclExportAll;
+    QAction *aclView; // Ctrl+Alt+V: the transfer button shown or hidden
     QAction *AclAttach;
     QAction *AclSelectAll;
     QAction *AclInterimAll;
@@ -176,6 +205,7 @@ private:
     QString fFieldOf(int column) const;
 
     ColumnFilter vFilter;
+    QList<QVariantList> vBookMarkArray;
     int vArmOfVoucher = 0;
     bool vReportView = false;
     bool vBranches = false;

@@ -438,12 +438,37 @@ int fStoredValue(const QColor &color)
 }
 } // namespace
 
-QColor TForm_Acc_DocumentForPrint::fColor(int n) const
+QColor fPrintColour(int kind, int n)
 {
     return fStoredColor(fSqlValue(
         QStringLiteral("SELECT Color%1 FROM Acc.Tbl_ColorDocument WHERE Company = ? AND IndexKind = ?")
             .arg(n),
-        {Session.CompanyCode, fColorKind()}));
+        {Session.CompanyCode, kind}));
+}
+
+bool fStorePrintColour(int kind, int n, const QColor &color)
+{
+    // One statement: two users storing the first colour of the company at once both succeed.
+    return fExecSQL(
+        QStringLiteral("INSERT INTO Acc.Tbl_ColorDocument (Company, IndexKind, Color%1) VALUES (?, ?, ?) "
+                       "ON CONFLICT (Company, IndexKind) DO UPDATE SET Color%1 = EXCLUDED.Color%1")
+            .arg(n),
+        {Session.CompanyCode, kind, fStoredValue(color)});
+}
+
+bool fClearPrintColours(int kind, int count)
+{
+    QStringList sets;
+    for (int n = 1; n <= count; ++n)
+        sets << QStringLiteral("Color%1 = NULL").arg(n);
+    return fExecSQL(QStringLiteral("UPDATE Acc.Tbl_ColorDocument SET %1 WHERE Company = ? AND IndexKind = ?")
+                        .arg(sets.join(QStringLiteral(", "))),
+                    {Session.CompanyCode, kind});
+}
+
+QColor TForm_Acc_DocumentForPrint::fColor(int n) const
+{
+    return fPrintColour(fColorKind(), n);
 }
 
 void TForm_Acc_DocumentForPrint::pPaintColors()
@@ -458,25 +483,12 @@ void TForm_Acc_DocumentForPrint::pPaintColors()
 void TForm_Acc_DocumentForPrint::pColorClicked(int n)
 {
     const QColor color = fChooseColor(fColor(n), this);
-    if (!color.isValid()) return;
-    // One statement: two users storing the first colour of the company at once both succeed.
-    if (!fExecSQL(
-            QStringLiteral("INSERT INTO Acc.Tbl_ColorDocument (Company, IndexKind, Color%1) VALUES (?, ?, ?) "
-                           "ON CONFLICT (Company, IndexKind) DO UPDATE SET Color%1 = EXCLUDED.Color%1")
-                .arg(n),
-            {Session.CompanyCode, fColorKind(), fStoredValue(color)}))
-        return;
-    pPaintColors();
+    if (color.isValid() && fStorePrintColour(fColorKind(), n, color)) pPaintColors();
 }
 
 void TForm_Acc_DocumentForPrint::pDefaultColors()
 {
-    if (!fExecSQL(
-            QStringLiteral("UPDATE Acc.Tbl_ColorDocument SET Color1 = NULL, Color2 = NULL, Color3 = NULL, "
-                           "Color4 = NULL, Color5 = NULL, Color6 = NULL WHERE Company = ? AND IndexKind = ?"),
-            {Session.CompanyCode, fColorKind()}))
-        return;
-    pPaintColors();
+    if (fClearPrintColours(fColorKind(), int(Shape_Color.size()))) pPaintColors();
 }
 
 void TForm_Acc_DocumentForPrint::pManagerSummary(const QString &fiscalYear, const QList<int> &advertNos,

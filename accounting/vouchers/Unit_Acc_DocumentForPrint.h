@@ -12,6 +12,7 @@
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
 
+#include <QColor>
 #include <array>
 
 class QCheckBox;
@@ -79,6 +80,13 @@ bool fOpenVoucherPrintRows(DataSet &rows, const QString &fiscalYear, const QList
 
 // The template for the options: tracking data, orientation and the report language.
 QString fVoucherPrintTemplate(bool tracking, bool landscape, bool latin);
+
+// The company's print colours of a kind (Acc.Tbl_ColorDocument: 1 vouchers, 3 summary vouchers, 2 and 4
+// the analytical report's levels 1 to 6 and 7 to 10): colour n (invalid for the default), one stored, the
+// first count cleared; false when the server refused (told already).
+QColor fPrintColour(int kind, int n);
+bool fStorePrintColour(int kind, int n, const QColor &color);
+bool fClearPrintColours(int kind, int count);
 
 class TForm_Acc_DocumentForPrint : public TFormBase
 {

@@ -437,6 +437,103 @@ void TAcc_DocumentLines::pSwapSides(const QString &field)
     pRefresh();
 }
 
+void TAcc_DocumentLines::pSwapSidesOf(const QList<int> &rows)
+{
+    QList<int> keys;
+    for (int row : rows)
+        keys << valueAt(row, QStringLiteral("AutoNumber")).toInt();
+    if (keys.isEmpty()) return;
+    // A debit moves to credit, else a credit to debit; the currency amounts likewise.
+    pExecSQL(
+        QStringLiteral("UPDATE %1 SET Debtor = CASE WHEN coalesce(Debtor, 0) <> 0 THEN 0 ELSE Creditor END, "
+                       "Creditor = CASE WHEN coalesce(Debtor, 0) <> 0 THEN Debtor ELSE 0 END, "
+                       "VDebtor = CASE WHEN coalesce(VDebtor, 0) <> 0 THEN 0 ELSE VCreditor END, "
+                       "VCreditor = CASE WHEN coalesce(VDebtor, 0) <> 0 THEN VDebtor ELSE 0 END, "
+                       "SaveRecord = 1 WHERE Company = ? AND UserID = ? AND AutoNumber = ANY (?::integer[])")
+            .arg(Staging),
+        {Session.CompanyCode, Session.UserCode, fSqlIntArray(keys)});
+    pRefresh();
+}
+
+const QStringList &TAcc_DocumentLines::fCopiedColumns()
+{
+    static const QStringList columns = [] {
+        QStringList c{"NameGroup",
+                      "NameTotal",
+                      "CodeMoein",
+                      "NameMoein",
+                      "RNMoein",
+                      "RNGroupMoein",
+                      "ListFormal",
+                      "EssenceAccount",
+                      "IsDetection",
+                      "CodeFormal",
+                      "NameFormal",
+                      "StateFormal",
+                      "RNGroupFormal",
+                      "CodeCostCenter",
+                      "NameCostCenter",
+                      "RNCostcenter",
+                      "RNGroupCostFormal",
+                      "CodeProject",
+                      "NameProject",
+                      "RNProject",
+                      "RNGroupProjectFormal",
+                      "Des",
+                      "Debtor",
+                      "Creditor",
+                      "CodeValuta",
+                      "NameValuta",
+                      "RNValuta",
+                      "CurEqualRate",
+                      "VDebtor",
+                      "VCreditor",
+                      "DateDetection",
+                      "NoDetection",
+                      "DRNArm",
+                      "NameArm"};
+        for (const auto &k : Kinds)
+            c << k.second;
+        return c;
+    }();
+    return columns;
+}
+
+QList<QVariantList> TAcc_DocumentLines::fCopyLines(const QList<int> &rows) const
+{
+    QList<int> chosen = rows;
+    if (chosen.isEmpty() && !isEmpty()) chosen << recNo() - 1;
+    QList<QVariantList> copied;
+    for (int row : std::as_const(chosen)) {
+        QVariantList values;
+        for (const QString &c : fCopiedColumns())
+            values << valueAt(row, c);
+        copied << values;
+    }
+    return copied;
+}
+
+void TAcc_DocumentLines::pPasteLines(const QList<QVariantList> &copied)
+{
+    if (copied.isEmpty()) return;
+    QStringList marks;
+    for (qsizetype i = 0; i < fCopiedColumns().size(); ++i)
+        marks << QStringLiteral("?");
+    const QString update =
+        QStringLiteral("UPDATE %1 t SET (%2) = (%3), SaveRecord = 1")
+            .arg(Staging, fCopiedColumns().join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    int pos = isEmpty() ? 1 : recNo();
+    int key = 0;
+    for (const QVariantList &line : copied) {
+        key = pos <= recordCount() ? valueAt(pos - 1, QStringLiteral("AutoNumber")).toInt()
+                                   : fInsertLine(fRowNo(), false, 0);
+        pRowSql(update, key, line);
+        ++pos;
+    }
+    pRefresh();
+    locate({QStringLiteral("AutoNumber")}, {key});
+}
+
 QStringList fEditableLineFields(const DataSet &lines, int species, bool branches, bool currency)
 {
     if (lines.isEmpty()) return {QStringLiteral("CodeMoein")};

@@ -75,6 +75,16 @@ public:
     void pCopyFromAbove(const QString &field);
     // Moves the current line's amount (debit or credit, rial or currency) to the other side.
     void pSwapSides(const QString &field);
+    // Moves the amounts of each line at those model rows to the other side (rial and currency alike).
+    void pSwapSidesOf(const QList<int> &rows);
+
+    // The values a copied line carries (fCopiedColumns' order), from the lines at those model rows (the
+    // current line when none), in their order.
+    static const QStringList &fCopiedColumns();
+    QList<QVariantList> fCopyLines(const QList<int> &rows) const;
+    // Writes the copied lines over the current line and those after it, appending lines past the last; the
+    // current line is then the last one written.
+    void pPasteLines(const QList<QVariantList> &copied);
 
     QStringList fEditableFields() const;
     VoucherTotals fTotals() const;

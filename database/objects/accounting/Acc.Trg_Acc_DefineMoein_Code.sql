@@ -1,6 +1,7 @@
 -- The code rules of a Moein, held by the server for every writer: as many digits as the company's Moein
 -- length, beginning with its Kol's code; its detail kinds written as tokens in kind order; its code, Kol
--- and row stay while another system uses it.
+-- and row stay while another system uses it. The title of a Moein that vouchers of an earlier fiscal year
+-- than the company's last use changes only for a user holding the title unlock (right 36).
 CREATE OR REPLACE FUNCTION Acc.Trg_Acc_DefineMoein_Code()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, pg_temp AS $$
 DECLARE
@@ -17,6 +18,16 @@ BEGIN
     END IF;
     IF TG_OP = 'DELETE' THEN
         RETURN OLD;
+    END IF;
+    IF TG_OP = 'UPDATE' AND NEW.NameMoein IS DISTINCT FROM OLD.NameMoein AND NOT Main.Fun_IsInstallationRole()
+       AND NOT Main.Fun_HasRight(36)
+       AND EXISTS (SELECT 1 FROM Tbl_Acc_DetailDocumentAccounting d
+                     JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+                    WHERE d.Company = OLD.Company AND d.RNMoein = OLD.RecNo
+                      AND h.FiscalYear < (SELECT max(y.StartFiscalYear) FROM Tbl_Main_DefineFiscalYear y
+                                           WHERE y.Company = OLD.Company)) THEN
+        RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege',
+            DETAIL = 'right 36';
     END IF;
     NEW.Formal := coalesce((SELECT string_agg('{' || k || '}', '' ORDER BY k) FROM generate_series(1, 13) k
                              WHERE strpos(NEW.Formal, '{' || k || '}') > 0), '');

@@ -11,11 +11,21 @@
 -- p_user is the session's user (null for the installation role, which sees every branch and detail);
 -- p_first_year the start date of the company's first fiscal year, whose opening voucher is always counted
 -- before the period; p_budget_lines keeps only the lines whose own budget mark is not cleared. The
--- Moeins a user may see are dbo.Fun_Acc_PerusalMoeins.
+-- Moeins a user may see are dbo.Fun_Acc_PerusalMoeins. The line filter of the review's special filter: the
+-- voucher's date, the line's follow-up date and number (each equal, null for any) and a text its description
+-- contains; the reference numbers p_adverts are those of the fiscal year p_advert_year when it is given.
 DROP FUNCTION IF EXISTS dbo.Fun_Acc_PerusalLines(integer, integer, text, boolean, varchar, varchar, varchar,
     varchar, integer, integer, integer[], integer[], integer[], integer[], integer[], integer[], integer[],
     integer[], integer[], boolean, boolean, boolean, boolean, boolean, boolean, integer[], integer[], integer[],
     integer[]);
+DROP FUNCTION IF EXISTS dbo.Fun_Acc_PerusalLines(integer, integer, text, boolean, varchar, varchar, varchar,
+    varchar, integer, integer, integer[], integer[], integer[], integer[], integer[], integer[], integer[],
+    integer[], integer[], boolean, boolean, boolean, boolean, boolean, boolean, integer[], integer[], integer[],
+    integer[], varchar, varchar, varchar, varchar);
+DROP FUNCTION IF EXISTS dbo.Fun_Acc_PerusalLines(integer, integer, text, boolean, varchar, varchar, varchar,
+    varchar, integer, integer, integer[], integer[], integer[], integer[], integer[], integer[], integer[],
+    integer[], integer[], boolean, boolean, boolean, boolean, boolean, boolean, integer[], integer[], integer[],
+    integer[], varchar, varchar, varchar, varchar, varchar);
 CREATE FUNCTION dbo.Fun_Acc_PerusalLines(
     p_company integer,
     p_user integer,
@@ -45,7 +55,12 @@ CREATE FUNCTION dbo.Fun_Acc_PerusalLines(
     p_states integer[],
     p_species integer[],
     p_issuers integer[],
-    p_adverts integer[])
+    p_adverts integer[],
+    p_document_date varchar DEFAULT NULL,
+    p_date_detection varchar DEFAULT NULL,
+    p_no_detection varchar DEFAULT NULL,
+    p_des varchar DEFAULT NULL,
+    p_advert_year varchar DEFAULT NULL)
 RETURNS TABLE (Before boolean, Item integer, HRecNo integer, DocumentNo integer, LineRow integer, AdvertNo integer,
                Attach integer, DaysNo integer, DocumentDate varchar, FiscalYear varchar,
                CodeDocumentSpecies integer, RNArm integer, DRecNo integer, RNMoein integer, RNFormal integer,
@@ -99,7 +114,11 @@ LANGUAGE sql STABLE PARALLEL SAFE AS $$
        AND (p_states IS NULL OR h.DocumentStateNo = ANY (p_states))
        AND (p_species IS NULL OR h.CodeDocumentSpecies = ANY (p_species))
        AND (p_issuers IS NULL OR h.IssuantID = ANY (p_issuers))
-       AND (p_adverts IS NULL OR h.AdvertNo = ANY (p_adverts))
+       AND (p_adverts IS NULL OR h.AdvertNo = ANY (p_adverts) AND (p_advert_year IS NULL OR h.FiscalYear = p_advert_year))
+       AND (p_document_date IS NULL OR h.DocumentDate = p_document_date)
+       AND (p_date_detection IS NULL OR d.DateDetection = p_date_detection)
+       AND (p_no_detection IS NULL OR d.NoDetection = p_no_detection)
+       AND (p_des IS NULL OR strpos(lower(d.Des), lower(p_des)) > 0)
        AND (p_moeins IS NULL OR d.RNMoein = ANY (p_moeins))
        AND (p_formals IS NULL OR f.RNFormal = ANY (p_formals))
        AND (p_cost_centres IS NULL OR d.RNCostcenter = ANY (p_cost_centres))

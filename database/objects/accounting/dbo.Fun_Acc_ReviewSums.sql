@@ -4,6 +4,14 @@
 -- every filter of the review (p_from_balances), else from the lines (dbo.Fun_Acc_PerusalLines, whose
 -- arguments these are). p_by_moein false gives the sums per item alone (RNMoein null), for a review no
 -- Moein decides.
+DROP FUNCTION IF EXISTS dbo.Fun_Acc_ReviewSums(integer, integer, text, boolean, varchar, varchar, varchar,
+    varchar, integer, integer, integer[], integer[], integer[], integer[], integer[], integer[], integer[],
+    integer[], integer[], boolean, boolean, boolean, boolean, boolean, boolean, integer[], integer[], integer[],
+    integer[], boolean, boolean);
+DROP FUNCTION IF EXISTS dbo.Fun_Acc_ReviewSums(integer, integer, text, boolean, varchar, varchar, varchar,
+    varchar, integer, integer, integer[], integer[], integer[], integer[], integer[], integer[], integer[],
+    integer[], integer[], boolean, boolean, boolean, boolean, boolean, boolean, integer[], integer[], integer[],
+    integer[], boolean, boolean, varchar, varchar, varchar, varchar);
 CREATE OR REPLACE FUNCTION dbo.Fun_Acc_ReviewSums(
     p_company integer,
     p_user integer,
@@ -35,7 +43,12 @@ CREATE OR REPLACE FUNCTION dbo.Fun_Acc_ReviewSums(
     p_issuers integer[],
     p_adverts integer[],
     p_by_moein boolean,
-    p_from_balances boolean)
+    p_from_balances boolean,
+    p_document_date varchar DEFAULT NULL,
+    p_date_detection varchar DEFAULT NULL,
+    p_no_detection varchar DEFAULT NULL,
+    p_des varchar DEFAULT NULL,
+    p_advert_year varchar DEFAULT NULL)
 RETURNS TABLE (RNMoein integer, Item integer, Before boolean, D numeric, C numeric, VD numeric, VC numeric)
 -- A nested loop over millions of lines is never the right plan here, whatever a young chart's statistics
 -- say. Its one-shot plans are made for the arguments, and may sort (the review turns sorting off for its
@@ -61,12 +74,13 @@ BEGIN
     RETURN QUERY EXECUTE format(
         'SELECT %s AS RNMoein, l.Item, l.Before, sum(l.Debtor), sum(l.Creditor), sum(l.VDebtor), sum(l.VCreditor)'
         ' FROM Fun_Acc_PerusalLines($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14, $15, $16, $17, $18,'
-        ' $19, $20, $21, $22, $23, $24, $25, $26, $27, $28, $29) l GROUP BY 1, 2, 3',
+        ' $19, $20, $21, $22, $23, $24, $25, $26, $27, $28, $29, $30, $31, $32, $33, $34) l GROUP BY 1, 2, 3',
         CASE WHEN p_by_moein THEN 'l.RNMoein' ELSE 'NULL::integer' END)
     USING p_company, p_user, p_level, p_by_date, p_start_date, p_end_date, p_end_year, p_first_year, p_start_no,
           p_end_no, p_moeins, p_formals, p_cost_centres, p_projects, p_valutas, p_arms, p_group_formals,
           p_group_cost_formals, p_group_projects, p_openings, p_closings, p_close_account, p_start_balance,
-          p_budget, p_payroll, p_states, p_species, p_issuers, p_adverts;
+          p_budget, p_payroll, p_states, p_species, p_issuers, p_adverts, p_document_date, p_date_detection,
+          p_no_detection, p_des, p_advert_year;
 END $$;
 
 REVOKE ALL ON FUNCTION dbo.Fun_Acc_ReviewSums FROM PUBLIC;

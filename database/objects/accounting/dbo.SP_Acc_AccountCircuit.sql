@@ -24,6 +24,15 @@ DROP FUNCTION IF EXISTS dbo.SP_Acc_AccountCircuit(integer, text, boolean, varcha
     integer, integer[], integer[], integer[], integer[], integer[], integer[], integer[], integer[], boolean,
     boolean, boolean, boolean, boolean, boolean, boolean, boolean, integer[], integer[], integer[], boolean,
     boolean, boolean, integer[], integer[], integer[], integer[]);
+DROP FUNCTION IF EXISTS dbo.SP_Acc_AccountCircuit(integer, text, boolean, varchar, varchar, varchar, integer,
+    integer, integer[], integer[], integer[], integer[], integer[], integer[], integer[], integer[], boolean,
+    boolean, boolean, boolean, boolean, boolean, boolean, boolean, integer[], integer[], integer[], boolean,
+    boolean, boolean, integer[], integer[], integer[], integer[], boolean, varchar);
+DROP FUNCTION IF EXISTS dbo.SP_Acc_AccountCircuit(integer, text, boolean, varchar, varchar, varchar, integer,
+    integer, integer[], integer[], integer[], integer[], integer[], integer[], integer[], integer[], boolean,
+    boolean, boolean, boolean, boolean, boolean, boolean, boolean, integer[], integer[], integer[], boolean,
+    boolean, boolean, integer[], integer[], integer[], integer[], boolean, varchar, varchar, varchar, varchar,
+    varchar);
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_AccountCircuit(
     p_company integer,
     p_level text,
@@ -60,7 +69,12 @@ CREATE OR REPLACE FUNCTION dbo.SP_Acc_AccountCircuit(
     p_issuers integer[] DEFAULT NULL,
     p_adverts integer[] DEFAULT NULL,
     p_book_total boolean DEFAULT false,
-    p_start_year varchar DEFAULT NULL)
+    p_start_year varchar DEFAULT NULL,
+    p_document_date varchar DEFAULT NULL,
+    p_date_detection varchar DEFAULT NULL,
+    p_no_detection varchar DEFAULT NULL,
+    p_des varchar DEFAULT NULL,
+    p_advert_year varchar DEFAULT NULL)
 RETURNS integer
 LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -73,7 +87,9 @@ DECLARE
     v_kept boolean := NOT p_book_total
                       AND Acc.Fun_Acc_ReviewFromBalances(p_by_date, p_level, p_formals, p_cost_centres, p_projects,
                                                          p_valutas, p_group_formals, p_group_cost_formals,
-                                                         p_group_projects, p_budget, p_payroll, p_issuers, p_adverts);
+                                                         p_group_projects, p_budget, p_payroll, p_issuers, p_adverts)
+                      AND p_document_date IS NULL AND p_date_detection IS NULL AND p_no_detection IS NULL
+                      AND p_des IS NULL;
 BEGIN
     IF NOT v_installer AND (p_company IS DISTINCT FROM Main.Fun_SessionCompany() OR v_user IS NULL) THEN
         RAISE EXCEPTION 'شما به اسناد این شرکت دسترسی ندارید.' USING ERRCODE = '42501';
@@ -107,7 +123,7 @@ BEGIN
             SELECT l.*
               FROM Fun_Acc_PerusalLines($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $13, $14, $15, $16, $17, $18,
                                         $19, $20, $21, $22, $23, $24, $25, $26 AND NOT $37, $27, $28, $29, $30,
-                                        $31) l
+                                        $31, $45, $46, $47, $48, $49) l
              WHERE l.RNMoein IN (SELECT m.RecNo
                                    FROM Fun_Acc_PerusalMoeins($1, $2, $3, $11, $12, $13, $14, $15, $16, $34, $35,
                                                               $36, $26) m)
@@ -207,7 +223,8 @@ BEGIN
           p_openings, p_closings, p_close_account, p_start_balance, p_budget, p_payroll, p_states, p_species,
           p_issuers, p_adverts, p_no_zero, NULL::boolean, p_balance_sheet, p_profit_loss, p_off_balance,
           p_budget_all, COALESCE(v_user, 0), p_book_total, p_start_year, v_first_total, v_last_total,
-          (SELECT s.AccLenTotal FROM Main.Tbl_SystemManager s WHERE s.Company = p_company), v_kept;
+          (SELECT s.AccLenTotal FROM Main.Tbl_SystemManager s WHERE s.Company = p_company), v_kept,
+          p_document_date, p_date_detection, p_no_detection, p_des, p_advert_year;
     GET DIAGNOSTICS v_rows = ROW_COUNT;
     RETURN v_rows;
 END $$;

@@ -10,7 +10,9 @@
 -- Arguments are typed values: the level is one of Group, Total, Moein, Formal, CostCenter, Project,
 -- Valuta, Arm, or a group of detail accounts, cost centres or projects (GroupFormal, GroupCostFormal,
 -- GroupProject); each restriction is an array of record numbers (null for none). The filter is typed too:
--- voucher states, species, issuers and reference numbers as arrays. p_budget keeps the Moeins marked for
+-- voucher states, species, issuers and reference numbers as arrays, the voucher's date, the lines'
+-- follow-up date and number and a text of their description (dbo.Fun_Acc_PerusalLines); the reference
+-- numbers are those of the fiscal year p_advert_year when it is given. p_budget keeps the Moeins marked for
 -- budget reports and, within them, the lines whose own budget mark is not cleared; p_payroll keeps the
 -- vouchers posted by payroll. The period is given by
 -- dates (p_by_date) or by voucher numbers within the fiscal year p_end_year. p_book_total gives instead the
@@ -24,6 +26,15 @@ DROP FUNCTION IF EXISTS dbo.SP_Acc_AccountPerusal(integer, text, boolean, varcha
     integer, integer[], integer[], integer[], integer[], integer[], integer[], integer[], integer[], boolean,
     boolean, boolean, boolean, boolean, boolean, boolean, boolean, boolean, integer[], integer[], integer[],
     boolean, boolean, integer[], integer[], integer[], integer[]);
+DROP FUNCTION IF EXISTS dbo.SP_Acc_AccountPerusal(integer, text, boolean, varchar, varchar, varchar, integer,
+    integer, integer[], integer[], integer[], integer[], integer[], integer[], integer[], integer[], boolean,
+    boolean, boolean, boolean, boolean, boolean, boolean, boolean, boolean, integer[], integer[], integer[],
+    boolean, boolean, integer[], integer[], integer[], integer[], boolean, varchar);
+DROP FUNCTION IF EXISTS dbo.SP_Acc_AccountPerusal(integer, text, boolean, varchar, varchar, varchar, integer,
+    integer, integer[], integer[], integer[], integer[], integer[], integer[], integer[], integer[], boolean,
+    boolean, boolean, boolean, boolean, boolean, boolean, boolean, boolean, integer[], integer[], integer[],
+    boolean, boolean, integer[], integer[], integer[], integer[], boolean, varchar, varchar, varchar, varchar,
+    varchar);
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_AccountPerusal(
     p_company integer,
     p_level text,
@@ -60,7 +71,12 @@ CREATE OR REPLACE FUNCTION dbo.SP_Acc_AccountPerusal(
     p_issuers integer[] DEFAULT NULL,
     p_adverts integer[] DEFAULT NULL,
     p_book_total boolean DEFAULT false,
-    p_start_year varchar DEFAULT NULL)
+    p_start_year varchar DEFAULT NULL,
+    p_document_date varchar DEFAULT NULL,
+    p_date_detection varchar DEFAULT NULL,
+    p_no_detection varchar DEFAULT NULL,
+    p_des varchar DEFAULT NULL,
+    p_advert_year varchar DEFAULT NULL)
 RETURNS TABLE (RecNo integer, Code varchar, Name varchar, NameEN varchar,
                StartDebtor numeric, StartCreditor numeric, PerusalDebtor numeric, PerusalCreditor numeric,
                DebrisDebtor numeric, DebrisCreditor numeric, UnionDebtor numeric, UnionCreditor numeric,
@@ -131,7 +147,9 @@ BEGIN
     -- other from the lines (dbo.Fun_Acc_ReviewSums).
     v_from_balances := Acc.Fun_Acc_ReviewFromBalances(p_by_date, p_level, p_formals, p_cost_centres, p_projects,
                                                       p_valutas, p_group_formals, p_group_cost_formals,
-                                                      p_group_projects, p_budget, p_payroll, p_issuers, p_adverts);
+                                                      p_group_projects, p_budget, p_payroll, p_issuers, p_adverts)
+                       AND p_document_date IS NULL AND p_date_detection IS NULL AND p_no_detection IS NULL
+                       AND p_des IS NULL;
     IF v_from_balances AND NOT current_setting('transaction_read_only')::boolean THEN
         PERFORM Acc.SP_Acc_FoldBalances(p_company);
     END IF;
@@ -172,7 +190,9 @@ BEGIN
                                               p_cost_centres, p_projects, p_valutas, p_arms, p_group_formals,
                                               p_group_cost_formals, p_group_projects, p_openings, p_closings,
                                               p_close_account, p_start_balance, p_budget, p_payroll, p_states,
-                                              p_species, p_issuers, p_adverts, v_by_moein, v_from_balances) r
+                                              p_species, p_issuers, p_adverts, v_by_moein, v_from_balances,
+                                              p_document_date, p_date_detection, p_no_detection, p_des,
+                                              p_advert_year) r
                      WHERE NOT v_whole
                     OFFSET 0) s
              GROUP BY 1, 2

@@ -5,7 +5,15 @@
 -- centre, 5 activity, 6 branch, 7 detail-account group, 8 cost-centre group, 9 activity group); the
 -- last chosen level always lands in slot 10, the others in slots 1 upwards. The period is given by dates
 -- or by voucher numbers of the fiscal year p_year. The user and the branches and Moeins the user may
--- report on come from the session; another company's vouchers are refused.
+-- report on come from the session; another company's vouchers are refused. The special filter is typed
+-- too: vouchers by reference number, the voucher's date, the lines' follow-up date and number and a text of
+-- their description (reference numbers of the fiscal year p_advert_year when given), and record numbers of groups, Kols, Moeins, detail accounts, cost centres and
+-- activities (null for any).
+DROP FUNCTION IF EXISTS dbo.SP_Acc_AnalyticalReport(integer, integer[], boolean, varchar, varchar, varchar,
+    integer, integer, integer, integer, boolean, boolean, boolean);
+DROP FUNCTION IF EXISTS dbo.SP_Acc_AnalyticalReport(integer, integer[], boolean, varchar, varchar, varchar,
+    integer, integer, integer, integer, boolean, boolean, boolean, integer[], varchar, varchar, varchar, varchar,
+    integer[], integer[], integer[], integer[], integer[], integer[]);
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_AnalyticalReport(
     p_company integer,
     p_levels integer[],
@@ -19,7 +27,19 @@ CREATE OR REPLACE FUNCTION dbo.SP_Acc_AnalyticalReport(
     p_report_type integer,
     p_start_end boolean,
     p_close_account boolean,
-    p_start_remind boolean)
+    p_start_remind boolean,
+    p_adverts integer[] DEFAULT NULL,
+    p_document_date varchar DEFAULT NULL,
+    p_date_detection varchar DEFAULT NULL,
+    p_no_detection varchar DEFAULT NULL,
+    p_des varchar DEFAULT NULL,
+    p_groups integer[] DEFAULT NULL,
+    p_totals integer[] DEFAULT NULL,
+    p_moeins integer[] DEFAULT NULL,
+    p_formals integer[] DEFAULT NULL,
+    p_cost_centres integer[] DEFAULT NULL,
+    p_projects integer[] DEFAULT NULL,
+    p_advert_year varchar DEFAULT NULL)
 RETURNS TABLE (Code1 varchar, Code2 varchar, Code3 varchar, Code4 varchar, Code5 varchar,
                Code6 varchar, Code7 varchar, Code8 varchar, Code9 varchar, Code10 varchar,
                Name1 varchar, Name2 varchar, Name3 varchar, Name4 varchar, Name5 varchar,
@@ -151,6 +171,8 @@ BEGIN
                AND %3$s
                AND ($10 OR h.CodeDocumentSpecies IS DISTINCT FROM 102)
                AND ($10 OR h.CodeDocumentSpecies IS DISTINCT FROM 103 OR h.FiscalYear = $5)
+               AND ($16::integer[] IS NULL OR h.AdvertNo = ANY ($16) AND ($27::varchar IS NULL OR h.FiscalYear = $27))
+               AND ($17::varchar IS NULL OR h.DocumentDate = $17)
         ),
         sums AS (
             SELECT %4$s, %5$s,
@@ -166,6 +188,17 @@ BEGIN
               JOIN Tbl_Acc_DefineGroup g ON g.Company = t.Company AND g.RecNo = t.RefGroup
               %7$s
              WHERE d.Company = $1 %8$s %9$s
+               AND ($18::varchar IS NULL OR d.DateDetection = $18)
+               AND ($19::varchar IS NULL OR d.NoDetection = $19)
+               AND ($20::varchar IS NULL OR strpos(lower(d.Des), lower($20)) > 0)
+               AND ($21::integer[] IS NULL OR g.RecNo = ANY ($21))
+               AND ($22::integer[] IS NULL OR t.RecNo = ANY ($22))
+               AND ($23::integer[] IS NULL OR m.RecNo = ANY ($23))
+               AND ($24::integer[] IS NULL OR COALESCE(d.RNOther, d.RNPersona, d.RNCompany, d.RNCredibility,
+                        d.RNAccountBank, d.RNCellar, d.RNAsset, d.RNCash, d.RNSaleGroupObject,
+                        d.RNSaleGroupCustomer) = ANY ($24))
+               AND ($25::integer[] IS NULL OR d.RNCostcenter = ANY ($25))
+               AND ($26::integer[] IS NULL OR d.RNProject = ANY ($26))
              GROUP BY %10$s
         ),
         netted AS (
@@ -198,7 +231,9 @@ BEGIN
        (SELECT string_agg(format('%s AS n%s', v_names[k], k), ', ') FROM generate_series(1, 10) k),
        v_order, v_joins, v_hidden, v_arm_rule, substr(v_keys, 3))
     USING p_company, v_user, p_start_date, p_end_date, v_first_year, p_year, p_start_no, p_end_no,
-          p_close_account, p_start_end, p_report_type, p_start_remind, v_title, v_des, p_remind_type;
+          p_close_account, p_start_end, p_report_type, p_start_remind, v_title, v_des, p_remind_type,
+          p_adverts, p_document_date, p_date_detection, p_no_detection, p_des, p_groups, p_totals, p_moeins,
+          p_formals, p_cost_centres, p_projects, p_advert_year;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Acc_AnalyticalReport FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Acc_AnalyticalReport TO tarvanel_user;

@@ -2,6 +2,14 @@
 -- the user's rows of Tbl_Acc_TempDecomposition (a line already there is kept once). The arguments are
 -- those of dbo.SP_Acc_AccountCircuit without the opening row, and the lines are the ones the turnover
 -- shows under them; the turnover's own rows are used on the way and left empty. Returns the rows added.
+DROP FUNCTION IF EXISTS dbo.SP_Acc_Decomposition(integer, text, boolean, varchar, varchar, varchar, integer,
+    integer, integer[], integer[], integer[], integer[], integer[], integer[], integer[], integer[], boolean,
+    boolean, boolean, boolean, boolean, boolean, boolean, integer[], integer[], integer[], boolean, boolean,
+    boolean, integer[], integer[], integer[], integer[], boolean, varchar);
+DROP FUNCTION IF EXISTS dbo.SP_Acc_Decomposition(integer, text, boolean, varchar, varchar, varchar, integer,
+    integer, integer[], integer[], integer[], integer[], integer[], integer[], integer[], integer[], boolean,
+    boolean, boolean, boolean, boolean, boolean, boolean, integer[], integer[], integer[], boolean, boolean,
+    boolean, integer[], integer[], integer[], integer[], boolean, varchar, varchar, varchar, varchar, varchar);
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_Decomposition(
     p_company integer,
     p_level text,
@@ -37,7 +45,12 @@ CREATE OR REPLACE FUNCTION dbo.SP_Acc_Decomposition(
     p_issuers integer[] DEFAULT NULL,
     p_adverts integer[] DEFAULT NULL,
     p_book_total boolean DEFAULT false,
-    p_start_year varchar DEFAULT NULL)
+    p_start_year varchar DEFAULT NULL,
+    p_document_date varchar DEFAULT NULL,
+    p_date_detection varchar DEFAULT NULL,
+    p_no_detection varchar DEFAULT NULL,
+    p_des varchar DEFAULT NULL,
+    p_advert_year varchar DEFAULT NULL)
 RETURNS integer
 LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -55,7 +68,9 @@ BEGIN
                                       p_budget_all => p_budget_all, p_payroll => p_payroll,
                                       p_states => p_states, p_species => p_species, p_issuers => p_issuers,
                                       p_adverts => p_adverts, p_book_total => p_book_total,
-                                      p_start_year => p_start_year);
+                                      p_start_year => p_start_year, p_document_date => p_document_date,
+                                      p_date_detection => p_date_detection, p_no_detection => p_no_detection,
+                                      p_des => p_des, p_advert_year => p_advert_year);
     v_user := COALESCE(Main.Fun_SessionUserID(p_company), 0);
     INSERT INTO Tbl_Acc_TempDecomposition (
         Company, UserID, DRecNo, NameGroup, NameTotal, CodeMoein, NameMoein, CodeFormal, NameFormal,

@@ -1,7 +1,9 @@
 #include "PdfText.h"
 #include "TestDatabase.h"
+#include "UserRoles.h"
 #include "chart/Unit_Acc_DefineCostCenter.h"
 #include "chart/Unit_Acc_DefineProject.h"
+#include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
@@ -139,6 +141,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
+        UserRoles::pDropRoles();
         ScriptedResponder::stop();
         TestDatabase::pDrop();
     }
@@ -146,6 +149,10 @@ private Q_SLOTS:
     void init()
     {
         ScriptedResponder::clear();
+        // A reference a failed case left would keep its account: the server refuses deleting a used one.
+        QVERIFY(
+            run(QStringLiteral("DO $$ BEGIN IF to_regclass('acc.tbl_detaildocument') IS NOT NULL THEN DELETE "
+                               "FROM Acc.Tbl_DetailDocument; END IF; END $$")));
         QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefineCostCenter")));
         QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefineProject")));
         QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefinePersona")));
@@ -238,6 +245,114 @@ private Q_SLOTS:
         QCOMPARE(
             value(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineCostCenter WHERE RecNo = ?"), {recNo}),
             QStringLiteral("0"));
+    }
+
+    // Delete selected walks the chosen rows: the unused one before a used one goes, the used one is refused
+    // with the one-delete message and ends the walk, the rest stays.
+    void deleteSelectedStopsAtAUsedOne()
+    {
+        pCostCenter(511, QStringLiteral("011"), QStringLiteral("یک"));
+        pCostCenter(512, QStringLiteral("012"), QStringLiteral("دو"));
+        pCostCenter(513, QStringLiteral("013"), QStringLiteral("سه"));
+        QVERIFY(run(QStringLiteral("CREATE SCHEMA IF NOT EXISTS Acc")));
+        pReferTo(QStringLiteral("Acc.Tbl_DetailDocument"), QStringLiteral("RNCostCenter"), 512);
+        TForm_Acc_DefineCostCenter form;
+        form.AclSelectAll->trigger();
+        QCOMPARE(form.MyDBGrid_List->SelectedRows().size(), 3);
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDeleteSelected->trigger();
+        QCOMPARE(value(QStringLiteral("SELECT string_agg(CodeCostCenter, ',' ORDER BY CodeCostCenter) FROM "
+                                      "Tbl_Acc_DefineCostCenter")),
+                 QStringLiteral("012,013"));
+        QVERIFY2(ScriptedResponder::shownTexts().join(u'|').contains(QStringLiteral("\"دو\"")),
+                 qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+        QVERIFY(run(QStringLiteral("DELETE FROM Acc.Tbl_DetailDocument")));
+    }
+
+    void serverKeepsUsedAccounts_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("withTitleRight");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a used centre deleted")
+            << "DELETE FROM Tbl_Acc_DefineCostCenter WHERE RecNo = 521" << true << true;
+        QTest::newRow("a used activity deleted")
+            << "DELETE FROM Tbl_Acc_DefineProject WHERE RecNo = 621" << true << true;
+        QTest::newRow("a used centre's code") << "UPDATE Tbl_Acc_DefineCostCenter SET CodeCostCenter = '099' "
+                                                 "WHERE RecNo = 521"
+                                              << true << true;
+        QTest::newRow("a used centre's title without the right")
+            << "UPDATE Tbl_Acc_DefineCostCenter SET NameCostCenter = 'نو' WHERE RecNo = 521" << false << true;
+        QTest::newRow("a used activity's title without the right")
+            << "UPDATE Tbl_Acc_DefineProject SET NameProject = 'نو' WHERE RecNo = 621" << false << true;
+        QTest::newRow("a used centre's title with the right")
+            << "UPDATE Tbl_Acc_DefineCostCenter SET NameCostCenter = 'نو' WHERE RecNo = 521" << true << false;
+        QTest::newRow("a used centre's other fields")
+            << "UPDATE Tbl_Acc_DefineCostCenter SET Active = 0 WHERE "
+               "RecNo = 521"
+            << false << false;
+        QTest::newRow("an unused centre deleted")
+            << "DELETE FROM Tbl_Acc_DefineCostCenter WHERE RecNo = 522" << false << false;
+    }
+    // As a user's own role, past the window: a used centre or activity is never deleted, keeps its code,
+    // and its title changes only with the title unlock's right.
+    void serverKeepsUsedAccounts()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, withTitleRight);
+        QFETCH(bool, refused);
+        pCostCenter(521, QStringLiteral("021"), QStringLiteral("برش"));
+        pCostCenter(522, QStringLiteral("022"), QStringLiteral("آزاد"));
+        QVERIFY(
+            run(QStringLiteral("INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject) "
+                               "VALUES (1, 621, '021', 'پروژه')")));
+        QVERIFY(run(QStringLiteral("CREATE SCHEMA IF NOT EXISTS Acc")));
+        pReferTo(QStringLiteral("Acc.Tbl_DetailDocument"), QStringLiteral("RNCostCenter"), 521);
+        // A line of a voucher past the note state: an edit counts it too.
+        QVERIFY(run(
+            QStringLiteral("ALTER TABLE Acc.Tbl_DetailDocument ADD COLUMN IF NOT EXISTS RNProject integer, "
+                           "ADD COLUMN IF NOT EXISTS DocumentStateNo integer")));
+        QVERIFY(
+            run(QStringLiteral("UPDATE Acc.Tbl_DetailDocument SET RNProject = 621, DocumentStateNo = 2")));
+        static int user = 40;
+        ++user;
+        const QString password = QStringLiteral("pw-cost-%1").arg(user);
+        QList<int> rights{421, 422, 423, 426, 427, 428};
+        if (withTitleRight) rights << 36;
+        UserRoles::pAddUser(user, QStringLiteral("کاربر %1").arg(user), password, rights);
+        QVERIFY(UserRoles::fConnectAs(1, user, password).isEmpty());
+        const QString message = UserRoles::fUserMessage(sql);
+        UserRoles::pRestoreInstallation();
+        QCOMPARE(!message.isEmpty(), refused);
+        QVERIFY(run(QStringLiteral("DELETE FROM Acc.Tbl_DetailDocument")));
+    }
+
+    // Shift+F12 makes a used centre's title writable again for a holder of right 36 only.
+    void titleUnlock()
+    {
+        const int recNo = pCostCenter(531, QStringLiteral("031"), QStringLiteral("رنگ"));
+        QVERIFY(run(QStringLiteral("CREATE SCHEMA IF NOT EXISTS Acc")));
+        pReferTo(QStringLiteral("Acc.Tbl_DetailDocument"), QStringLiteral("RNCostCenter"), recNo);
+        QVERIFY(
+            run(QStringLiteral("ALTER TABLE Acc.Tbl_DetailDocument ADD COLUMN IF NOT EXISTS DocumentStateNo "
+                               "integer")));
+        QVERIFY(run(QStringLiteral("UPDATE Acc.Tbl_DetailDocument SET DocumentStateNo = 2")));
+        TForm_Acc_DefineCostCenter form;
+        QVERIFY(form.AclAllowTitleEdit);
+        QCOMPARE(form.AclAllowTitleEdit->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F12));
+        QVERIFY(form.ADO_List->locate({QStringLiteral("RecNo")}, {recNo}));
+        form.AclEdit->trigger();
+        QVERIFY(form.MyEdit_Name->isReadOnly());
+        pSetRightsLookup([](int, int, int right) { return right != 36; });
+        form.AclAllowTitleEdit->trigger();
+        QVERIFY(form.MyEdit_Name->isReadOnly());
+        pSetRightsLookup([](int, int, int) { return true; });
+        form.AclAllowTitleEdit->trigger();
+        QVERIFY(!form.MyEdit_Name->isReadOnly());
+        QVERIFY(form.MyEdit_Code->isReadOnly());
+        form.AclUndo->trigger();
+        QVERIFY(run(QStringLiteral("DELETE FROM Acc.Tbl_DetailDocument")));
     }
 
     // New while a grouped centre is shown proposes the company's next code and files the new centre into

@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "UserRoles.h"
 #include "chart/Unit_Acc_DefineMoein.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
@@ -60,6 +61,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
+        UserRoles::pDropRoles();
         pSetRightsLookup({});
         ScriptedResponder::stop();
         TestDatabase::pDrop();
@@ -206,6 +208,55 @@ private Q_SLOTS:
         if (voucherState == 2)
             QCOMPARE(fSqlValue(QStringLiteral("SELECT DocumentStateNo FROM Tbl_Acc_HeadDocumentAccounting")),
                      stored == QLatin1String("{2}") ? QStringLiteral("2") : QStringLiteral("1"));
+    }
+
+    // A Moein used by another year's vouchers keeps its title in the window until Shift+F12 with right 36;
+    // on the server, an earlier year's vouchers keep it for every writer without that right.
+    void titleUnlock()
+    {
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+            "EndFiscalYear) "
+            "VALUES (9101, 1, '1402', '1402/01/01', '1402/12/29'), (9102, 1, '1403', '1403/01/01', "
+            "'1403/12/30') "
+            "ON CONFLICT DO NOTHING;"
+            " INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo,"
+            " AdvertNo, DocumentDate) VALUES (1, 1, '1403/01/01', 1, 1, '1403/01/02');"
+            " INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, RNMoein)"
+            " VALUES (1, 1, 1, 20)")));
+        TForm_Acc_DefineMoein form;
+        QCOMPARE(form.Acl_Allow_Edit_For_Supporters->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F12));
+        form.AclEditExecute();
+        QVERIFY(form.MyEdit_NameMoein->isReadOnly());
+        form.Acl_Allow_Edit_For_Supporters->trigger();
+        QVERIFY(form.MyEdit_NameMoein->isReadOnly());
+        pSetRightsLookup([](int, int, int right) { return right == 36 || (right >= 411 && right <= 414); });
+        form.Acl_Allow_Edit_For_Supporters->trigger();
+        QVERIFY(!form.MyEdit_NameMoein->isReadOnly());
+        QVERIFY(form.MyEdit_CodeMoein->isReadOnly());
+        form.AclUndo->trigger();
+        pSetRightsLookup([](int, int, int right) { return right >= 411 && right <= 414; });
+
+        // Past the window: the voucher moved into the earlier year.
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET FiscalYear = '1402/01/01', "
+                                   "DocumentDate = '1402/05/01'")));
+        const QString rename =
+            QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET NameMoein = 'نو' WHERE RecNo = 20");
+        const QString flag =
+            QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET IsDetection = 1 WHERE RecNo = 20");
+        UserRoles::pAddUser(51, QStringLiteral("بی عنوان"), QStringLiteral("pw-moein-51"), {412});
+        UserRoles::pAddUser(52, QStringLiteral("با عنوان"), QStringLiteral("pw-moein-52"), {412, 36});
+        QVERIFY(UserRoles::fConnectAs(1, 51, QStringLiteral("pw-moein-51")).isEmpty());
+        const QString refused = UserRoles::fUserMessage(rename);
+        const QString flagged = UserRoles::fUserMessage(flag);
+        QVERIFY(UserRoles::fConnectAs(1, 52, QStringLiteral("pw-moein-52")).isEmpty());
+        const QString allowed = UserRoles::fUserMessage(rename);
+        UserRoles::pRestoreInstallation();
+        QVERIFY(!refused.isEmpty());
+        QCOMPARE(flagged, QString());
+        QCOMPARE(allowed, QString());
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT NameMoein FROM Tbl_Acc_DefineMoein WHERE RecNo = 20")),
+                 QStringLiteral("نو"));
     }
 
     void usedMoeinNotDeleted()

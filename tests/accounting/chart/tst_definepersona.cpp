@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "XlsxCheck.h"
 #include "chart/Unit_Acc_DefinePersona.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -8,10 +9,13 @@
 #include "data/Unit_Lookups.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_ExportTo.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QJsonObject>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -362,6 +366,47 @@ private Q_SLOTS:
     }
 
     // The first person of a company is proposed the code 1, not 0.
+    // The window's export writes the exchange layout as an independent reader reads it; the window's
+    // import of that workbook, the person gone meanwhile, brings the person back; select all takes every row.
+    void excelExportAndImport()
+    {
+        TForm_Acc_DefinePersona form;
+        // The list's own bar keeps the window within the smallest screen.
+        QVERIFY(form.minimumSizeHint().width() <= 1366 && form.minimumSizeHint().height() <= 768);
+        QVERIFY(form.AclExportTo->isEnabled() && form.AclImportFromExcel->isVisible());
+        QCOMPARE(form.AclSelectAll->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+        form.AclSelectAll->trigger();
+        QCOMPARE(form.MyDBGrid_ListPersona->SelectedRows().size(), 1);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("persons.xlsx"));
+        {
+            TForm_Main_ExportTo exporter;
+            exporter.vShowExcel = false;
+            exporter.AddFieldToLisBox(form.ADO_DefinePersona, form.MyDBGrid_Export,
+                                      QStringLiteral("لیست اشخاص"), QStringLiteral("لیست اشخاص"));
+            exporter.MyEdit_PathFileName->setText(path);
+            QCOMPARE(exporter.AclExportToExcelExecute(), path);
+        }
+        const QJsonObject sheet = XlsxCheck::fSheet(XlsxCheck::fReadBack(path), 0);
+        QStringList texts;
+        const QJsonObject cells = sheet.value(QStringLiteral("cells")).toObject();
+        for (auto c = cells.begin(); c != cells.end(); ++c)
+            texts << c.value().toObject().value(QStringLiteral("v")).toVariant().toString();
+        for (const QString &wanted : {QStringLiteral("نام خانوادگی"), QStringLiteral("00500"),
+                                      QStringLiteral("رضایی"), QStringLiteral("0012345679")})
+            QVERIFY2(texts.contains(wanted), qPrintable(wanted + u':' + texts.join(u'|')));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefinePersona")));
+        ScriptedResponder::clear();
+        QVERIFY(form.fImportFile(path));
+        // The import stores names in the system's letters (Arabic yeh and kaf).
+        QCOMPARE(fSqlValue(
+                     QStringLiteral("SELECT translate(string_agg(CodePersona || ':' || NamePersona || ':' || "
+                                    "FamilyPersona || ':' || NationalCode, ','), 'يك', "
+                                    "'یک') FROM Tbl_Acc_DefinePersona")),
+                 QStringLiteral("00500:علی:رضایی:0012345679"));
+        QCOMPARE(form.ADO_DefinePersona->recordCount(), 1);
+    }
+
     void firstCodeProposed()
     {
         QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefinePersona")));

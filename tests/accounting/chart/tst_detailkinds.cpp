@@ -62,9 +62,10 @@ private Q_SLOTS:
     {
         ScriptedResponder::clear();
         Session.AccCheckNationalCode = false;
+        // Whatever uses the accounts first: the server keeps a used account.
+        QVERIFY(run(QStringLiteral("DELETE FROM Sal.Tbl_DefineCustomer")));
         QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefineOther")));
         QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefineCompany")));
-        QVERIFY(run(QStringLiteral("DELETE FROM Sal.Tbl_DefineCustomer")));
     }
 
     // New proposes the next number over the digit codes only; a text code never stops it.
@@ -231,6 +232,62 @@ private Q_SLOTS:
             fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_ControlUsers WHERE PrimaryKey = 831")),
             used ? QStringLiteral("0") : QStringLiteral("1"));
         QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Main_ControlUsers")));
+    }
+
+    // The search by employees lists the companies one of whose employees matches every field given, a text
+    // anywhere in the field (a typed quote or percent sign only text); nothing given lists them all.
+    void companiesByTheirEmployees_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("job");
+        QTest::addColumn<QString>("listed");
+        QTest::newRow("none given") << ""
+                                    << ""
+                                    << "001,002";
+        QTest::newRow("a family name") << "رضا"
+                                       << ""
+                                       << "001";
+        QTest::newRow("both of one employee") << "رضا"
+                                              << "مدیر"
+                                              << "001";
+        QTest::newRow("fields of two employees") << "رضا"
+                                                 << "حسابدار"
+                                                 << "";
+        QTest::newRow("a quote is text") << "' OR 1=1 --"
+                                         << ""
+                                         << "";
+        QTest::newRow("a percent sign is text") << "%"
+                                                << ""
+                                                << "";
+    }
+    void companiesByTheirEmployees()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, job);
+        QFETCH(QString, listed);
+        QVERIFY(run(
+            QStringLiteral("INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, Caption, "
+                           "NameCompany) VALUES (1, 841, '001', 'یک', 'یک'), (1, 842, '002', 'دو', 'دو')")));
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineEmployee (Company, RecNo, RefRecNo, NameEmployee, FamilyEmployee, "
+            "Job) "
+            "VALUES (1, 1, 841, 'علی', 'رضایی', 'مدیر عامل'), (1, 2, 841, 'سارا', 'نادری', 'حسابدار'), "
+            "(1, 3, 842, 'مینا', 'کاظمی', 'حسابدار')")));
+        TForm_Acc_DefineCompany form;
+        QVERIFY(form.AclFilter->isEnabled());
+        QList<QPair<QString, QString>> filter;
+        if (!family.isEmpty()) filter << qMakePair(QStringLiteral("FamilyEmployee"), family);
+        if (!job.isEmpty()) filter << qMakePair(QStringLiteral("Job"), job);
+        // A column not offered is never named.
+        filter << qMakePair(QStringLiteral("PassportFile IS NULL OR true; --"), QStringLiteral("x"));
+        form.CADO_DefineCampany(filter);
+        QStringList codes;
+        for (int row = 0; row < form.ADO_List->recordCount(); ++row)
+            codes << form.ADO_List->valueAt(row, QStringLiteral("CodeCompany")).toString();
+        QCOMPARE(codes.join(u','), listed);
+        form.CADO_DefineCampany({});
+        QCOMPARE(form.ADO_List->recordCount(), 2);
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefineEmployee")));
     }
 
     // An Iranian company's national id must pass the check and be unique in the company.

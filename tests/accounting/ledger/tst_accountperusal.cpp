@@ -110,6 +110,9 @@ private Q_SLOTS:
         // year).
         QVERIFY(voucher("1403/04/01", 4, 101, {{211, 0, "70", "0"}, {112, 0, "0", "70"}}));
         QVERIFY(voucher("1403/05/01", 2, 103, {{111, 0, "5", "0"}, {112, 0, "0", "5"}}));
+        // The first voucher's cash line carries a description and a follow-up.
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_DetailDocumentAccounting SET Des = 'واریز نقد', "
+                                   "DateDetection = '1403/01/12', NoDetection = 'F-1' WHERE DRecNo = 101")));
     }
     void cleanupTestCase() { TestDatabase::pDrop(); }
 
@@ -172,6 +175,27 @@ private Q_SLOTS:
                                                           << "1101"
                                                           << ", p_payroll => true"
                                                           << "";
+        // The special filter's lines: the voucher's date, the follow-up, a text of the description.
+        QTest::newRow("vouchers of one date") << "Moein"
+                                              << "1101"
+                                              << ", p_document_date => '1403/03/01'"
+                                              << "0/0/50.125/0/50.125/0";
+        QTest::newRow("a text of the description") << "Moein"
+                                                   << "1101"
+                                                   << ", p_des => 'نقد'"
+                                                   << "100/0/0/0/100/0";
+        QTest::newRow("a quote in the description is only text") << "Moein"
+                                                                 << "1101"
+                                                                 << ", p_des => 'x'' OR true --'"
+                                                                 << "";
+        QTest::newRow("follow-up number") << "Formal"
+                                          << "501"
+                                          << ", p_no_detection => 'F-1'"
+                                          << "100/0/0/0/100/0";
+        QTest::newRow("follow-up date") << "Moein"
+                                        << "1101"
+                                        << ", p_date_detection => '1403/01/12'"
+                                        << "100/0/0/0/100/0";
         QTest::newRow("profit and loss left out") << "Moein"
                                                   << "2101"
                                                   << ", p_profit_loss => false"
@@ -223,6 +247,46 @@ private Q_SLOTS:
                                                     "'1403/01/01', '1403/12/30', p_close_account => true, "
                                                     "p_no_zero => true)"));
         QCOMPARE(review, plain);
+    }
+
+    // Picked reference numbers are those of one fiscal year: another year's voucher of the same number counts
+    // only when no year is named.
+    void pickedVouchersOfOneYear()
+    {
+        QVERIFY(
+            fExecText(
+                mainDb(),
+                QStringLiteral(
+                    "BEGIN; INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, "
+                    "DocumentNo, AdvertNo, DaysNo, DocumentDate, DocumentStateNo, CodeDocumentSpecies, "
+                    "SystemDocument, IssuantID) VALUES (1, 90, '1402/01/01', 2, 2, 1, '1402/05/01', 1, 1, "
+                    "0, 1); INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, "
+                    "RNMoein, Debtor, Creditor) VALUES (1, 9001, 90, 1, 111, 7, 0), (1, 9002, 90, 2, 112, "
+                    "0, 7); UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 2 WHERE RecNo = "
+                    "90; COMMIT;"))
+                .ok());
+        const QString sql = QStringLiteral(
+            "SELECT PerusalDebtor::float8 FROM dbo.SP_Acc_AccountPerusal(1, 'Moein', true, '1402/01/01', "
+            "'1403/06/31', p_adverts => '{2}' %1) WHERE Code = '1101'");
+        QCOMPARE(value(sql.arg(QString())), QStringLiteral("57.125"));
+        QCOMPARE(value(sql.arg(QStringLiteral(", p_advert_year => '1403/01/01'"))), QStringLiteral("50.125"));
+        QVERIFY(fExecText(mainDb(),
+                          QStringLiteral("BEGIN; UPDATE Tbl_Acc_HeadDocumentAccounting SET "
+                                         "DocumentStateNo = 1 WHERE RecNo = 90; DELETE FROM "
+                                         "Tbl_Acc_DetailDocumentAccounting WHERE RefRecNo = 90; DELETE "
+                                         "FROM Tbl_Acc_HeadDocumentAccounting WHERE RecNo = 90; COMMIT;"))
+                    .ok());
+    }
+
+    // The turnover counts the lines the filtered review counts.
+    void turnoverFollowsTheLineFilter()
+    {
+        QVERIFY(run(QStringLiteral("SELECT dbo.SP_Acc_AccountCircuit(1, 'Moein', true, '1403/01/01', "
+                                   "'1403/06/31', p_moeins => '{111}', p_des => 'نقد')")));
+        QCOMPARE(
+            value(QStringLiteral("SELECT string_agg(Des || ':' || Debtor::float8, ',' ORDER BY Seq) FROM "
+                                 "Tbl_Acc_TempAccountCircuit")),
+            QStringLiteral("مانده از قبل:0,واریز نقد:100"));
     }
 
     void refusals_data()

@@ -235,6 +235,42 @@ private Q_SLOTS:
         QVERIFY(!form.AclBackDetail->isEnabled());
     }
 
+    // The special filter's codes narrow the list within what a drill-down restricted; a code outside it, or
+    // one that names nothing, lists nothing. Its lines' filter reaches the turnover as well.
+    void specialFilter()
+    {
+        TForm_Acc_AccountPerusal form;
+        pRun(form, QStringLiteral("Formal"));
+        select(form, {"501"});
+        form.pDrillDown(QStringLiteral("Moein"));
+        QCOMPARE(codes(form), (QStringList{"1101", "1102"}));
+        form.vSpecialFilter.codes.insert(QStringLiteral("Moein"), {"1102", "2101"});
+        form.pSPPerusal();
+        QCOMPARE(codes(form), QStringList{"1102"});
+        form.vSpecialFilter.codes.insert(QStringLiteral("Formal"), {"502"});
+        form.pSPPerusal();
+        QCOMPARE(codes(form), QStringList());
+        form.vSpecialFilter.codes.clear();
+        form.vSpecialFilter.codes.insert(QStringLiteral("Moein"), {"no such code"});
+        form.pSPPerusal();
+        QCOMPARE(codes(form), QStringList());
+
+        form.vSpecialFilter = {};
+        form.vSpecialFilter.documentDate = QStringLiteral("1403/03/01");
+        pRun(form, QStringLiteral("Moein"));
+        QCOMPARE(codes(form), (QStringList{"1101", "1102"}));
+        QCOMPARE(amounts(form, "1101"), QStringLiteral("0/0/50.125/0/50.125/0"));
+        pRecordTurnovers();
+        select(form, {"1101"});
+        form.AclCircuitExecute();
+        QCOMPARE(recordedTurnover.value(QStringLiteral("p_document_date")).toString(),
+                 QStringLiteral("1403/03/01"));
+
+        ScriptedResponder::clear();
+        form.AclFilter->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: فيلتر خاص")});
+    }
+
     // Every level lists its accounts; the totals keep the decimals.
     void levels_data()
     {
@@ -283,6 +319,34 @@ private Q_SLOTS:
         form.AclDBClick();
         QCOMPARE(form.vEStatus, QStringLiteral("Total"));
         QCOMPARE(codes(form), QStringList{"11"});
+    }
+
+    // Payroll mode shows the hours and minutes columns (no line carries them: 0) over payroll's vouchers
+    // only; the accounting menu's review has neither column.
+    void payrollHoursAndMinutes()
+    {
+        // The period's voucher posted by payroll (a posted voucher stays its system's; no later case minds).
+        QVERIFY(
+            run(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET BuildID = 3 WHERE DocumentDate = "
+                               "'1403/03/01'")));
+        TForm_Acc_AccountPerusal form(nullptr, TForm_Acc_AccountPerusal::Variant::Groups);
+        form.SalaryFeeMode = true;
+        form.show();
+        pRun(form, QStringLiteral("Moein"));
+        QStringList fields;
+        for (int i = 0; i < form.MyDBGrid_ListAccountPerusal->Columns().Count(); ++i)
+            fields << form.MyDBGrid_ListAccountPerusal->Columns()[i]->FieldName();
+        QVERIFY2(fields.mid(fields.size() - 2) == QStringList({"Hour", "M"}), qPrintable(fields.join(u',')));
+        QCOMPARE(codes(form), (QStringList{"1101", "1102"}));
+        QCOMPARE(form.ADO_TempAccountPerusal->value(QStringLiteral("Hour")).toInt(), 0);
+        QCOMPARE(form.ADO_TempAccountPerusal->value(QStringLiteral("M")).toInt(), 0);
+        TForm_Acc_AccountPerusal review(nullptr, TForm_Acc_AccountPerusal::Variant::Groups);
+        review.show();
+        bool hours = false;
+        for (int i = 0; i < review.MyDBGrid_ListAccountPerusal->Columns().Count(); ++i)
+            hours = hours ||
+                    review.MyDBGrid_ListAccountPerusal->Columns()[i]->FieldName() == QLatin1String("Hour");
+        QVERIFY(!hours);
     }
 
     // The turnover of the chosen rows: every variant asks the one turnover window through its hook with

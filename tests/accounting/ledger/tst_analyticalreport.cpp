@@ -1,12 +1,18 @@
 #include "../vouchers/VoucherTestSupport.h"
 #include "TestDatabase.h"
+#include "controls/Unit_FiscalPeriod.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "forms/ScriptedResponder.h"
 #include "ledger/Unit_Acc_AnalyticalReport.h"
+#include "vouchers/Unit_Acc_DocumentForPrint.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <shapefil.h>
 
@@ -128,6 +134,95 @@ private Q_SLOTS:
         options.startRemind = startRemind;
         QFETCH(QString, expected);
         QCOMPARE(::report(options), expected);
+    }
+
+    // The special filter narrows the lines summed: picked vouchers, a voucher date, a text of the
+    // description, and codes (a code shared by two kinds names both; one that names nothing keeps nothing).
+    void specialFilter_data()
+    {
+        QTest::addColumn<QList<int>>("levels");
+        QTest::addColumn<QList<int>>("adverts");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("codes");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one picked voucher") << QList<int>{1} << QList<int>{5} << ""
+                                            << ""
+                                            << ""
+                                            << " 11 دارایی جاری 0 0 40 0 40 0 |  12 بدهی جاری 0 0 0 40 0 40";
+        QTest::newRow("one voucher date")
+            << QList<int>{1} << QList<int>{} << "1403/03/01"
+            << ""
+            << ""
+            << " 11 دارایی جاری 0 0 500 0 500 0 |  12 بدهی جاری 0 0 0 500 0 500";
+        QTest::newRow("a detail code of two kinds")
+            << QList<int>{3} << QList<int>{} << ""
+            << "Formal"
+            << "100"
+            << " 100 علی رضایی 0 1000 0 0 0 1000 |  100 شرکت نمونه 0 0 0 500 0 500";
+        QTest::newRow("a Moein code") << QList<int>{1} << QList<int>{} << ""
+                                      << "Moein"
+                                      << "1101"
+                                      << " 11 دارایی جاری 1000 0 540 0 1540 0";
+        QTest::newRow("a code of nothing") << QList<int>{1} << QList<int>{} << ""
+                                           << "Moein"
+                                           << "9999"
+                                           << "";
+    }
+    void specialFilter()
+    {
+        QFETCH(QList<int>, levels);
+        QFETCH(QList<int>, adverts);
+        QFETCH(QString, date);
+        QFETCH(QString, level);
+        QFETCH(QString, codes);
+        QFETCH(QString, expected);
+        TAnalyticalOptions options;
+        options.levels = levels;
+        options.startDate = QStringLiteral("1403/03/01");
+        options.endDate = QStringLiteral("1403/12/30");
+        options.filter.adverts = adverts;
+        options.filter.documentDate = date;
+        if (!level.isEmpty()) options.filter.codes.insert(level, codes.split(u','));
+        QCOMPARE(::report(options), expected);
+    }
+
+    // The window: its period by fiscal years and months, the voucher numbers only within one year; each
+    // level's colour stored for the company and carried with the rows (white where none is set); the
+    // filter opens its dialog.
+    void windowPeriodColoursAndFilter()
+    {
+        ScriptedResponder::start();
+        pSetRightsLookup([](int, int, int) { return true; });
+        {
+            auto *form = new TForm_Acc_AnalyticalReport;
+            form->setAttribute(Qt::WA_DeleteOnClose, false);
+            QVERIFY(form->Period->ComboBox_StartFiscal->count() >= 1);
+            QCOMPARE(form->Period->ComboBox_StartMonth->count(), 12);
+            QCOMPARE(form->MyEdit_StartDate, form->Period->MyEdit_StartDate);
+            QCOMPARE(form->Panel_Color.size(), 10);
+            QVERIFY(fStorePrintColour(2, 1, QColor(255, 0, 0)));
+            QVERIFY(fStorePrintColour(4, 4, QColor(0, 0, 255)));
+            TAnalyticalOptions options;
+            options.levels = {1};
+            options.startDate = QStringLiteral("1403/03/01");
+            options.endDate = QStringLiteral("1403/12/30");
+            DataSet rows;
+            pOpenAnalyticalReport(rows, options);
+            QCOMPARE(rows.recordCount(), 2);
+            QCOMPARE(rows.asString(QStringLiteral("Code10")), QStringLiteral("11"));
+            QCOMPARE(rows.asString(QStringLiteral("Color1")), QStringLiteral("255"));
+            QCOMPARE(rows.asString(QStringLiteral("Color10")), QString::number(255 << 16));
+            QCOMPARE(rows.asString(QStringLiteral("Color2")), QStringLiteral("16777215"));
+            form->Label_Color->click();
+            QVERIFY(!fPrintColour(2, 1).isValid() && !fPrintColour(4, 4).isValid());
+            ScriptedResponder::clear();
+            form->AclFilter->trigger();
+            QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: فيلتر خاص")});
+            delete form;
+        }
+        pSetRightsLookup({});
+        ScriptedResponder::stop();
     }
 
     // The level choices: a gap after "none" and a repeated dimension stop the run.

@@ -11,7 +11,9 @@
 
 #include <QComboBox>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 // The comparative reports: period columns per month or fiscal year, balance and turnover, the typed
 // filter, and the filter window's choices.
@@ -434,6 +436,29 @@ private Q_SLOTS:
             captions << filter.MyDBGrid_Collation->Columns().Items(i)->Title().Caption();
         QCOMPARE(captions.join(u' '),
                  QStringLiteral("کد نام ") + fCollationCaptions(filter.fRequest()).join(u' '));
+    }
+
+    // The four amount pages follow the fixed ones, take their bounds and mark their node; clearing empties
+    // them.
+    void amountPages()
+    {
+        TForm_Acc_ReportUnderCollation options;
+        TForm_Acc_Filter filter(&options, options.fLevelCaptions());
+        QStringList nodes;
+        for (int i = 0; i < 8; ++i)
+            nodes << filter.TreeView_ItemsFilter->topLevelItem(i)->text(0);
+        QCOMPARE(nodes.mid(4),
+                 (QStringList{QStringLiteral("مبلغ بدهکار"), QStringLiteral("مبلغ بستانکار"),
+                              QStringLiteral("مانده بدهکار"), QStringLiteral("مانده بستانکار")}));
+        QTreeWidgetItem *debits = filter.TreeView_ItemsFilter->topLevelItem(4);
+        QVERIFY(!debits->data(0, Qt::UserRole + 1).toBool());
+        filter.TreeView_ItemsFilter->setCurrentItem(filter.TreeView_ItemsFilter->topLevelItem(7));
+        QCOMPARE(filter.Stack_Pages->currentWidget(), filter.MyEdit_Amount[3][0]->parentWidget());
+        filter.MyEdit_Amount[0][0]->setText(QStringLiteral("1000"));
+        QVERIFY(debits->data(0, Qt::UserRole + 1).toBool());
+        filter.AclClearExecute();
+        QVERIFY(filter.MyEdit_Amount[0][0]->text().isEmpty());
+        QVERIFY(!debits->data(0, Qt::UserRole + 1).toBool());
     }
 };
 

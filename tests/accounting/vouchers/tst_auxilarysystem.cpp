@@ -501,6 +501,100 @@ private Q_SLOTS:
         pSetRightsLookup({});
         QCOMPARE(staged(), QStringLiteral("-1:2:10.0000 / -"));
     }
+
+    // A received voucher's lines are corrected before its issue, in the issuing state only, and the issued
+    // voucher carries the corrections; closing in the middle asks whether to save.
+    void correctionBeforeIssue()
+    {
+        QVERIFY(interfaceLine(1, 1, "1101", "10", "0"));
+        QVERIFY(interfaceLine(1, 2, "1101", "0", "10"));
+        QCOMPARE(fImportInterfaceTable(), 1);
+        pSetRightsLookup([](int, int, int) { return true; });
+        ScriptedResponder::start();
+        {
+            TForm_Acc_AuxilarySystem form;
+            QVERIFY(!form.ADO_Lines.fCorrect(QStringLiteral("Creditor"), QStringLiteral("10")));
+            form.AclEdit->trigger();
+            QVERIFY(form.AclOk->isEnabled());
+            QVERIFY(form.ADO_Lines.locate({QStringLiteral("Row")}, {2}));
+            const int column = form.ADO_Lines.fieldIndex(QStringLiteral("Creditor"));
+            QVERIFY(form.ADO_Lines.setData(form.ADO_Lines.index(form.ADO_Lines.recNo() - 1, column),
+                                           QStringLiteral("12")));
+            QVERIFY(form.ADO_Lines.fCorrect(QStringLiteral("Des"), QStringLiteral("اصلاح شده")));
+            QCOMPARE(form.Label_SumCreditor->text(), QStringLiteral("12"));
+            QCOMPARE(form.Label_SumDebtor->text(), QStringLiteral("10"));
+            QVERIFY(form.ADO_Lines.locate({QStringLiteral("Row")}, {1}));
+            QVERIFY(form.ADO_Lines.fCorrect(QStringLiteral("Debtor"), QStringLiteral("12")));
+            QCOMPARE(form.Label_SumDebtor->text(), QStringLiteral("12"));
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            form.close();
+            QCOMPARE(ScriptedResponder::shownTexts().value(0), QStringLiteral("آيا اطلاعات ذخيره شود؟"));
+        }
+        ScriptedResponder::stop();
+        pSetRightsLookup({});
+        QCOMPARE(
+            value(QStringLiteral("SELECT string_agg(Des || ':' || Debtor::int || ':' || Creditor::int, ' ' "
+                                 "ORDER BY Row) FROM Tbl_Acc_DetailDocumentAccounting")),
+            QStringLiteral("شرح:12:0 اصلاح شده:0:12"));
+    }
+
+    // Past the window, as a user's own role: the correction asks the edit right, takes only its fields and
+    // values, only on a voucher still waiting, and never another company's.
+    void correctionRefused_data()
+    {
+        QTest::addColumn<QList<int>>("rights");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("issued");
+        QTest::addColumn<bool>("refused");
+        // The staging table's own update right (571) holds for its every writer.
+        QTest::newRow("with the rights") << QList<int>{456, 571} << "Des"
+                                         << "x" << false << false;
+        QTest::newRow("without the staging right") << QList<int>{456} << "Des"
+                                                   << "x" << false << true;
+        QTest::newRow("without the right") << QList<int>{571} << "Des"
+                                           << "x" << false << true;
+        QTest::newRow("a column of its own choosing") << QList<int>{456, 571} << "RNMoein"
+                                                      << "1" << false << true;
+        QTest::newRow("SQL as a column") << QList<int>{456, 571} << "Des = 'x', Creditor"
+                                         << "1" << false << true;
+        QTest::newRow("an amount below zero") << QList<int>{456, 571} << "Debtor"
+                                              << "-5" << false << true;
+        QTest::newRow("text as an amount") << QList<int>{456, 571} << "Debtor"
+                                           << "1; DROP TABLE x" << false << true;
+        QTest::newRow("a discarded voucher") << QList<int>{456, 571} << "Des"
+                                             << "x" << true << true;
+    }
+    void correctionRefused()
+    {
+        QFETCH(QList<int>, rights);
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(bool, issued);
+        QFETCH(bool, refused);
+        QVERIFY(interfaceLine(1, 1, "1101", "10", "0"));
+        QVERIFY(interfaceLine(1, 2, "1101", "0", "10"));
+        QCOMPARE(fImportInterfaceTable(), 1);
+        const int key = stagedKeys().value(0);
+        if (issued) pAuxiliaryAction(QStringLiteral("DeleteTemp"), {key});
+        static int user = 60;
+        ++user;
+        UserRoles::pAddUser(user, QStringLiteral("اصلاح %1").arg(user), Password, rights);
+        QCOMPARE(UserRoles::fConnectAs(1, user, Password), QString());
+        const QString message = UserRoles::fUserMessage(
+            QStringLiteral("SELECT dbo.SP_Acc_CorrectReceivedLine(1, ?, 1, ?, ?)"), {key, field, value});
+        // Another company's voucher is out of reach whatever the right.
+        const QString other = UserRoles::fUserMessage(
+            QStringLiteral("SELECT dbo.SP_Acc_CorrectReceivedLine(2, ?, 1, 'Des', 'x')"), {key});
+        UserRoles::pRestoreInstallation();
+        QVERIFY2(!message.isEmpty() == refused, qPrintable(message));
+        QVERIFY(!other.isEmpty());
+        QCOMPARE(
+            UserRoles::fValue(QStringLiteral("SELECT Des FROM Tbl_Acc_Temp_DetailDocumentAccounting WHERE "
+                                             "Row = 1")),
+            refused ? QStringLiteral("شرح") : QStringLiteral("x"));
+    }
 };
 
 QTEST_MAIN(tst_AuxilarySystem)

@@ -1,19 +1,25 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "VoucherTestSupport.h"
+#include "XlsxCheck.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "ledger/Unit_Acc_AccountPerusal.h"
 #include "text/Money.h"
 #include "vouchers/Unit_Acc_Document.h"
 #include "vouchers/Unit_Acc_DocumentLines.h"
 
 #include <QAction>
 #include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 #include <memory>
@@ -136,6 +142,7 @@ private Q_SLOTS:
         // A second user who edits vouchers.
         UserRoles::pAddUser(2, QStringLiteral("کاربر دوم"), QStringLiteral("pw-second-2"), {456});
         pRegisterDocumentForms();
+        pRegisterAccountPerusal();
         form = std::make_unique<TForm_Acc_Document>();
     }
 
@@ -516,6 +523,105 @@ private Q_SLOTS:
         QCOMPARE(order(), QStringLiteral("1:1,2:4,3:,4:3,5:5"));
     }
 
+    // Lines copied from one voucher are pasted into another from its current line on: the lines there
+    // overwritten, the rest appended, with their accounts, detail, cost centre and amounts; the pasted
+    // voucher saves as any typed one.
+    void copyAndPasteLines()
+    {
+        const QList<Line> three = {{"1102", "2001", "301", "یک", "700", ""},
+                                   {"1101", "", "", "دو", "300", ""},
+                                   {"1101", "", "", "سه", "", "1000"}};
+        QVERIFY(enter(*form, three, 2));
+        TAcc_DocumentLines &lines = *form->ADO_Exportation;
+        QVERIFY(!form->AclPastRows->isEnabled());
+        QAbstractItemModel *grid = form->MyDBGrid_Exportation->model();
+        auto choose = [&](int a, int b) {
+            QItemSelectionModel *chosen = form->MyDBGrid_Exportation->selectionModel();
+            chosen->clearSelection();
+            for (int row : {a, b})
+                chosen->select(grid->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        };
+        choose(0, 2);
+        form->AclCopyRows->trigger(); // not editing: copying is allowed in any state
+        QCOMPARE(form->fCopiedLines(), 2);
+
+        form->AclNew->trigger();
+        QVERIFY(form->AclPastRows->isEnabled());
+        type(lines, {"1101", "", "", "نگه", "1000", ""});
+        lines.pAppendLine();
+        type(lines, {"1101", "", "", "رو", "", "5"});
+        lines.setRecNo(2);
+        form->AclPastRows->trigger();
+        QCOMPARE(
+            value(QStringLiteral(
+                "SELECT string_agg(concat_ws('|', Row, CodeMoein, CodeFormal, RNPersona, CodeCostCenter, "
+                "RNCostcenter, Des, Debtor::bigint, Creditor::bigint, SaveRecord), ',' ORDER BY Row) FROM "
+                "Tbl_Acc_AccountingDocumentIssueTemp")),
+            QStringLiteral("1|1101|نگه|1000|0|1,2|1102|2001|7|301|3|یک|700|0|1,3|1101|سه|0|1000|1"));
+        QCOMPARE(lines.recNo(), 3);
+        QCOMPARE(lines.fTotals().Debtor, Money::fromText(QStringLiteral("1700")).value());
+        // Swapping the sides of several selected lines at once.
+        choose(1, 2);
+        form->AclChangeColumn->trigger();
+        QCOMPARE(
+            value(QStringLiteral("SELECT string_agg(Debtor::bigint || '/' || Creditor::bigint, ',' ORDER "
+                                 "BY Row) FROM Tbl_Acc_AccountingDocumentIssueTemp")),
+            QStringLiteral("1000/0,0/700,1000/0"));
+        QVERIFY(form->pSaveDocument(1));
+        QCOMPARE(
+            value(QStringLiteral("SELECT string_agg(concat_ws('|', d.Row, d.RNMoein, d.RNPersona, "
+                                 "d.RNCostcenter), ',' ORDER BY d.Row) FROM Tbl_Acc_DetailDocumentAccounting "
+                                 "d WHERE d.RefRecNo = ?"),
+                  {form->vRecNo}),
+            QStringLiteral("1|10,2|11|7|3,3|10"));
+    }
+
+    // The account review of a line opens at its Moein and drills to its detail account and cost centre,
+    // each located; the lines' own moves walk the lines.
+    void lineReviewAndMoves()
+    {
+        // The review lists Moeins under their Kol.
+        QVERIFY(run(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, AccLenGroup, AccLenTotal, "
+                                   "AccLenMoein) VALUES (1, 1, 2, 4) ON CONFLICT (Company) DO UPDATE SET "
+                                   "AccLenGroup = 1, AccLenTotal = 2, AccLenMoein = 4")));
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, NameGroup) VALUES (1, 1, '1', "
+            "'دارایی') ON CONFLICT DO NOTHING")));
+        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, RefGroup, CodeTotal, "
+                                   "NameTotal) VALUES (1, 1, 1, "
+                                   "'11', 'جاری') ON CONFLICT DO NOTHING")));
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET RefTotal = 1 WHERE RecNo IN (10, 11)")));
+        QVERIFY(
+            enter(*form, {{"1102", "2001", "301", "یک", "700", ""}, {"1101", "", "", "دو", "", "700"}}, 2));
+        TAcc_DocumentLines &lines = *form->ADO_Exportation;
+        form->AclDLast->trigger();
+        QCOMPARE(lines.recNo(), 2);
+        form->AclDBack->trigger();
+        QCOMPARE(lines.recNo(), 1);
+        QVERIFY(form->AclAccountPerusal->isVisible());
+        const QVariant opened = Registry::fCallHook(
+            QStringLiteral("TForm_Acc_AccountPerusal.ShowLine"),
+            {QVariant(QVariantList{QVariantList{"Moein", "1102"}, QVariantList{"Formal", "2001"},
+                                   QVariantList{"CostCenter", "301"}})});
+        QPointer<TForm_Acc_AccountPerusal> review =
+            qobject_cast<TForm_Acc_AccountPerusal *>(opened.value<QObject *>());
+        QVERIFY(review);
+        QCOMPARE(review->fLevels(), QStringList({"Moein", "Formal", "CostCenter"}));
+        QCOMPARE(review->ADO_TempAccountPerusal->value(QStringLiteral("Code")).toString(),
+                 QStringLiteral("301"));
+        QCOMPARE(review->ADO_TempAccountPerusal->recordCount(), 1);
+        review->close();
+        QTRY_VERIFY(!review);
+        // The window's action asks the same for the current line.
+        form->AclAccountPerusal->trigger();
+        TForm_Acc_AccountPerusal *shown = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *r = qobject_cast<TForm_Acc_AccountPerusal *>(w); r && r->isVisible()) shown = r;
+        QVERIFY(shown);
+        QCOMPARE(shown->fLevels(), QStringList({"Moein", "Formal", "CostCenter"}));
+        shown->close();
+    }
+
     // A voucher typed and saved as temporary is stored with its lines, listed, and shown again as saved.
     void saveAndReload()
     {
@@ -755,6 +861,44 @@ private Q_SLOTS:
         QCOMPARE(listed.join(u','), QStringLiteral("1,2,3"));
         QVERIFY(form->ADO_HeadDocument->locate({QStringLiteral("DocumentNo")}, {3}));
         form->ADO_HeadDocument->setAutoThreshold(5000);
+    }
+
+    // The export of all vouchers writes every line of the listed vouchers with its header, as an
+    // independent reader reads the workbook back; Ctrl+Alt+V shows or hides the transfer button.
+    void exportAllVouchers()
+    {
+        QVERIFY(enter(*form, Balanced, 2, QStringLiteral("اول")));
+        QVERIFY(enter(*form, {{"1101", "", "", "دوم", "250", ""}, {"1101", "", "", "دوم", "", "250"}}, 1,
+                      QStringLiteral("دوم")));
+        form->CADO_HeadDocument();
+        TForm_Acc_Document::AllVouchersExport rows = form->fAllVouchersExport();
+        QCOMPARE(rows.data->recordCount(), 4);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("vouchers.xlsx"));
+        {
+            TForm_Main_ExportTo exporter;
+            exporter.vShowExcel = false;
+            exporter.AddFieldToLisBox(rows.data.get(), rows.grid.get(), QStringLiteral("اسناد حسابداری"),
+                                      QStringLiteral("اسناد حسابداری"));
+            exporter.MyEdit_PathFileName->setText(path);
+            QCOMPARE(exporter.AclExportToExcelExecute(), path);
+        }
+        const QJsonObject sheet = XlsxCheck::fSheet(XlsxCheck::fReadBack(path), 0);
+        QStringList texts;
+        const QJsonObject cells = sheet.value(QStringLiteral("cells")).toObject();
+        for (auto c = cells.begin(); c != cells.end(); ++c)
+            texts << c.value().toObject().value(QStringLiteral("v")).toVariant().toString();
+        for (const QString &wanted : {QStringLiteral("اول"), QStringLiteral("دوم"), QStringLiteral("یادداشت"),
+                                      QStringLiteral("موقت"), QStringLiteral("1101"), QStringLiteral("250")})
+            QVERIFY2(texts.contains(wanted), qPrintable(wanted + u':' + texts.join(u'|')));
+        QCOMPARE(texts.count(QStringLiteral("1101")), 4);
+
+        QCOMPARE(form->aclView->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V));
+        const bool shown = form->AclTransfer->isVisible();
+        form->aclView->trigger();
+        QCOMPARE(form->AclTransfer->isVisible(), !shown && !fAccessDenied(QString(), 509));
+        form->aclView->trigger();
+        QCOMPARE(form->AclTransfer->isVisible(), !fAccessDenied(QString(), 509));
     }
 
     // Select all takes every voucher of a list read page by page; not while a voucher is being edited.
