@@ -16,6 +16,8 @@
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Main_AttachFile.h"
 #include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Main_TreeView.h"
+#include "forms/Unit_MultiList.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "items/Unit_Clr_DefineScruple.h"
@@ -360,7 +362,10 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
     code->addWidget(MyEdit_CodeKind);
     code->addWidget(MyEdit_CodeObject);
     vFieldsLayout->addRow(QStringLiteral("نوع کالا :"), ComboBox_Kind);
-    vFieldsLayout->addRow(QStringLiteral("کد کالا :"), code);
+    Label_CodeObject = new QLabel(QStringLiteral("کد کالا :"), this);
+    Label_CodeObject->setToolTip(QStringLiteral("لیست کالاها"));
+    Label_CodeObject->installEventFilter(this);
+    vFieldsLayout->addRow(Label_CodeObject, code);
     vFieldsLayout->addRow(QStringLiteral("نام کالا :"), MyEdit_NameObject);
     vFieldsLayout->addRow(QStringLiteral("شرح لاتين :"), MyEdit_LatinNameObject);
     vFieldsLayout->addRow(QStringLiteral("مشخصات فني :"), MyEdit_TechnicalSpecs);
@@ -509,6 +514,8 @@ void TForm_Clr_DefineObject::AclFetchExecute()
 {
     TForm_Clr_List::AclFetchExecute();
     vRecNo = fRecNo();
+    vRefGroup = 0;
+    vCodeGroup = ADO_List->asString(QStringLiteral("CodeGroupCellar"));
     const QString code = ADO_List->asString(QStringLiteral("CodeObject"));
     MyEdit_CodeKind->setText(code.left(ClrSession.ClrLenKind));
     MyEdit_CodeObject->setText(code.mid(ClrSession.ClrLenKind));
@@ -532,11 +539,22 @@ void TForm_Clr_DefineObject::AclClearExecute()
 {
     TForm_Clr_List::AclClearExecute();
     vRecNo = 0;
-    MyEdit_CodeKind->setText(ComboBox_Kind->currentData().toString());
+    vRefGroup = 0;
+    vCodeGroup = ComboBox_Kind->currentData().toString();
+    MyEdit_CodeKind->setText(vCodeGroup);
     MyEdit_CodeObject->clear();
     MyEdit_RouterObject->clear();
     Form_ScrupleSecond->pClear();
     Form_ControlStock->pClear();
+}
+
+bool fGroupHasChildren(int group)
+{
+    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineGroupObject WHERE Company = ? AND RNChild = ?"),
+                    {Session.CompanyCode, group}))
+        return false;
+    pMsgError(QStringLiteral("شاخه انتخابی دارای یک یا چند زیر شاخه می باشد!"));
+    return true;
 }
 
 QString fProposedObjectCode(const QString &prefix)
@@ -562,7 +580,107 @@ void TForm_Clr_DefineObject::AclNewExecute()
     TForm_Clr_List::AclNewExecute();
     if (!fEditing()) return;
     MyEdit_CodeObject->setText(fProposedObjectCode(kind));
+    // The group is offered only to who may list items in groups: the save lists the item in it.
+    if (!fAccessDenied(QString(), 1045)) AclSelectGroupExecute();
     fSetFocus(MyEdit_NameObject);
+}
+
+void TForm_Clr_DefineObject::pConfGroupPicker(TForm_Main_TreeView &picker) const
+{
+    picker.setWindowTitle(QStringLiteral("گروه بندي کالا"));
+    picker.pConfTreeView({"Tbl_Clr_DefineGroupObject",
+                          "RecNo",
+                          "NameGroup",
+                          "RNChild",
+                          {},
+                          " AND left(K1.CodeGroup, ?) = ?",
+                          "CodeGroup"},
+                         [](const QString &key) { return fGroupHasChildren(key.toInt()); },
+                         {ClrSession.ClrLenKind, MyEdit_CodeKind->text()});
+    picker.pSetParam(QStringLiteral("CodeGroup"), QStringLiteral("کد گروه"));
+}
+
+void TForm_Clr_DefineObject::AclSelectGroupExecute()
+{
+    if (!fEditing() || !vNew) return;
+    TForm_Main_TreeView picker(this);
+    // A group with sub-groups is refused in the tree, which stays open; closing it leaves the item
+    // without a group.
+    pConfGroupPicker(picker);
+    fShowFormModal(picker);
+    if (picker.vSelected) fTakeGroup(picker.fValue(QStringLiteral("RecNo")).toInt());
+}
+
+bool TForm_Clr_DefineObject::fTakeGroup(int group)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT g.CodeGroup, dbo.Fun_Clr_Router(g.Company, g.Router, 'Group') FROM "
+                       "Tbl_Clr_DefineGroupObject g WHERE g.Company = ? AND g.RecNo = ? AND left(g.CodeGroup, ?) = ?"),
+        {Session.CompanyCode, group, ClrSession.ClrLenKind, MyEdit_CodeKind->text()});
+    if (!q.next() || fGroupHasChildren(group)) return false;
+    vCodeGroup = q.value(0).toString();
+    vRefGroup = group;
+    MyEdit_RouterObject->setText(q.value(1).toString());
+    if (vNew) {
+        MyEdit_CodeObject->setText(fProposedObjectCode(vCodeGroup));
+        MyEdit_CodeObject->setCursorPosition(int(MyEdit_CodeObject->text().size()));
+    }
+    return true;
+}
+
+bool TForm_Clr_DefineObject::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Label_CodeObject && event->type() == QEvent::MouseButtonPress) {
+        pCodeList();
+        return true;
+    }
+    return TForm_Clr_List::eventFilter(watched, event);
+}
+
+void TForm_Clr_DefineObject::pConfCodeList(TForm_MultiList &list) const
+{
+    list.FormInit(QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("لیست کالاها"),
+                  QStringLiteral("CodeObject"), QStringLiteral("کد"), QStringLiteral("NameObject"),
+                  QStringLiteral("عنوان"),
+                  QStringLiteral(" AND Active = 1 AND left(CodeObject, length(?)) = ? ORDER BY CodeObject"),
+                  {vCodeGroup, vCodeGroup}, false);
+    list.ADO_MultiList->last();
+}
+
+void TForm_Clr_DefineObject::pCodeList()
+{
+    if (!fEditing() || MyEdit_CodeObject->isReadOnly()) return;
+    TForm_MultiList list(this);
+    try {
+        pConfCodeList(list);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    if (fShowFormModal(list) != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return;
+    pTakeCode(list.ADO_MultiList->asString(QStringLiteral("CodeObject")));
+}
+
+void TForm_Clr_DefineObject::pTakeCode(const QString &code)
+{
+    MyEdit_CodeObject->setText(code.mid(ClrSession.ClrLenKind));
+    const int size = int(MyEdit_CodeObject->text().size());
+    MyEdit_CodeObject->setSelection(qMax(0, size - 1), 1);
+    fSetFocus(MyEdit_CodeObject);
+}
+
+bool TForm_Clr_DefineObject::fRepeatName(const QString &name, const QString &des) const
+{
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineObject WHERE Company = ? AND RecNo <> ? AND "
+                       "replace(NameObject, ' ', '') = replace(?, ' ', '') AND replace(coalesce(DesObject, ''), "
+                       "' ', '') = replace(?, ' ', '')"),
+        {Session.CompanyCode, vRecNo, name, des});
+}
+
+QString TForm_Clr_DefineObject::fDesObject() const
+{
+    return vNew || ADO_List->isEmpty() ? QString() : ADO_List->asString(QStringLiteral("DesObject"));
 }
 
 bool TForm_Clr_DefineObject::fIsUseScruple(int unit) const
@@ -619,11 +737,7 @@ bool TForm_Clr_DefineObject::fErrorInsert()
     } else if (mainUnit <= 0) {
         pMsgEnter(QStringLiteral("واحد سنجش"));
         focus = ComboBox_Scruple;
-    } else if (!fSqlIsEmpty(
-                   QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineObject WHERE Company = ? AND RecNo <> ? "
-                                  "AND replace(NameObject, ' ', '') = replace(?, ' ', '') AND "
-                                  "replace(coalesce(DesObject, ''), ' ', '') = ''"),
-                   {Session.CompanyCode, vRecNo, MyEdit_NameObject->text()})) {
+    } else if (fRepeatName(MyEdit_NameObject->text(), fDesObject())) {
         pMsgDuplicate(QStringLiteral("نام کالا"));
         focus = MyEdit_NameObject;
     } else if (Form_ScrupleSecond->fErrorValue(mainUnit)) {
@@ -640,6 +754,20 @@ void TForm_Clr_DefineObject::pSave()
 {
     const auto *second = Form_ScrupleSecond;
     const int secondUnit = second->fSecondUnit();
+    const auto codeTaken = [this](const QString &full) {
+        return !fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineObject WHERE Company = ? AND RecNo <> ? AND CodeObject = ?"),
+            {Session.CompanyCode, vNew ? 0 : vRecNo, full});
+    };
+    // A code taken meanwhile: refused, but for a new item in a group, which takes the group's next code.
+    if (codeTaken(MyEdit_CodeKind->text() + MyEdit_CodeObject->text())) {
+        if (!vNew || vRefGroup == 0) {
+            pMsgDuplicate(QStringLiteral("کد کالا"));
+            fSetFocus(MyEdit_CodeObject);
+            throw ActionAborted();
+        }
+        MyEdit_CodeObject->setText(fProposedObjectCode(vCodeGroup));
+    }
     const QString code = MyEdit_CodeKind->text() + MyEdit_CodeObject->text();
     const QVariant none(QMetaType(QMetaType::Int));
     const QVariantList values{
@@ -675,6 +803,15 @@ void TForm_Clr_DefineObject::pSave()
                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?::numeric, ?::numeric, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                     "?, ?)"),
                 values + limits + QVariantList{Session.CompanyCode, vRecNo, stylePrice});
+            // The group chosen for it lists it, in the same transaction.
+            if (vRefGroup != 0) {
+                pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_GroupObject WHERE Company = ? AND RNObject = ?"),
+                         {Session.CompanyCode, vRecNo});
+                pExecSQL(QStringLiteral("INSERT INTO Tbl_Clr_GroupObject (RecNo, Company, RNObject, RNGroup) "
+                                        "VALUES (?, ?, ?, ?)"),
+                         {fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Clr_GroupObject")),
+                          Session.CompanyCode, vRecNo, vRefGroup});
+            }
         } else {
             pExecSQL(
                 QStringLiteral(
@@ -834,21 +971,52 @@ void TForm_Clr_DefineObject::pObjectSpecial(bool info)
         pMsgError(QStringLiteral("کالا در هیچ گروه کالایی قرار ندارد."));
         return;
     }
+    pRunObjectSpecial(group.value(0).toInt(), group.value(1).toString(), group.value(2).toString(),
+                      ADO_List->asString(QStringLiteral("NameObject")), info);
+}
+
+void TForm_Clr_DefineObject::pRunObjectSpecial(int group, const QString &codeGroup, const QString &nameGroup,
+                                               const QString &name, bool info)
+{
     TForm_Clr_NewObjectSpecial form(this);
-    form.vCodeGroup = group.value(1).toString();
-    form.MyEdit_Group->setText(group.value(2).toString());
-    form.Execute(group.value(0).toInt(), vRecNo, info);
+    form.vCodeGroup = codeGroup;
+    form.MyEdit_Group->setText(nameGroup);
+    form.Execute(group, vRecNo, info);
     // Nothing stored: the item keeps what it had. Informational values stay beside the item: its name,
     // description and code are the other specials'.
     if (form.vObjectSpecialDes.isEmpty() || info) return;
-    const QString name = TForm_Clr_NewObjectSpecial::fItemName(
-        ADO_List->asString(QStringLiteral("NameObject")), form.vPreviousSpecialName, form.vObjectSpecialName);
+    const QString newName =
+        TForm_Clr_NewObjectSpecial::fItemName(name, form.vPreviousSpecialName, form.vObjectSpecialName);
+    if (fRepeatName(newName, form.vObjectSpecialDes)) {
+        // The item stays as it was; its specials are to be corrected.
+        fMsgYesNo(QStringLiteral("نام کالا تکراری است! اطلاعات ویژگی های کالا را بررسی و اصلاح کنید"));
+        return;
+    }
     if (fInTransaction([&] {
             pExecSQL(QStringLiteral("UPDATE Tbl_Clr_DefineObject SET NameObject = ?, DesObject = ?, "
                                     "CodeSpecialObject = ? WHERE Company = ? AND RecNo = ?"),
-                     {name, form.vObjectSpecialDes, form.vObjectSpecialCode, Session.CompanyCode, vRecNo});
+                     {newName, form.vObjectSpecialDes, form.vObjectSpecialCode, Session.CompanyCode, vRecNo});
         }))
         pReopen();
+}
+
+void TForm_Clr_DefineObject::pDone(Verb verb)
+{
+    TForm_Clr_List::pDone(verb);
+    if (verb != Verb::Save || !vNew || vRefGroup == 0) return;
+    // The specials step of a new item in a group that has fixed specials: the item is saved already, so
+    // nothing of this step undoes it.
+    try {
+        QSqlQuery group = fOpenQuery(
+            QStringLiteral("SELECT g.CodeGroup, g.NameGroup FROM Tbl_Clr_DefineGroupObject g WHERE g.Company = ? "
+                           "AND g.RecNo = ? AND EXISTS (SELECT 1 FROM Clr.Tbl_DefineGroupObjectSpec s WHERE "
+                           "s.Company = g.Company AND s.RNGroup = g.RecNo AND s.SpecType = 1 AND s.RNSpecial > 0)"),
+            {Session.CompanyCode, vRefGroup});
+        if (group.next())
+            pRunObjectSpecial(vRefGroup, group.value(0).toString(), group.value(1).toString(),
+                              MyEdit_NameObject->text(), false);
+    } catch (const SqlError &) {
+    }
 }
 
 void TForm_Clr_DefineObject::AclAttachExecute()

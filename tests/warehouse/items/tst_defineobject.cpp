@@ -11,7 +11,9 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_XlsxWriter.h"
 #include "forms/FieldBinder.h"
+#include "forms/Unit_MultiList.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_TreeView.h"
 #include "items/Unit_Clr_DefineCellar.h"
 #include "items/Unit_Clr_DefineCellarKind.h"
 #include "items/Unit_Clr_DefineObject.h"
@@ -64,6 +66,10 @@ class tst_DefineObject : public QObject
     {
         form.ComboBox_Kind->setCurrentIndex(1);
         form.AclNew->trigger();
+        // The group picker is offered first; closed, the item has no group.
+        QCOMPARE(ScriptedResponder::shownSummaries().value(ScriptedResponder::shown().size() - 1),
+                 QStringLiteral("Form: گروه بندي کالا"));
+        ScriptedResponder::clear();
         form.MyEdit_NameObject->setText(name);
         FieldBinder::pSetLookupKey(form.ComboBox_Scruple, 101);
     }
@@ -495,7 +501,7 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (2, 1, '2', "
             "'قطعات');"
             "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) VALUES"
-            " (1, 1, '1000001', 'پیچ', 101), (1, 2, '2000001', 'چرخ', 101)")));
+            " (1, 1, '1000001', 'پیچ', 101), (1, 2, '2000001', 'چرخ', 101), (1, 3, '1000003', 'مهره', 101)")));
         TForm_Clr_GroupObject form;
         const int root =
             fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_DefineGroupObject WHERE CodeGroup = '1'"))
@@ -521,16 +527,129 @@ private Q_SLOTS:
         QVERIFY(form.fSelectNode(group));
         QCOMPARE(form.fAddMembers({1, 2, 1}), 1);
         QCOMPARE(form.ADO_Members->recordCount(), 1);
+        // The pick list of another group offers the items of its kind that no group holds yet.
+        QVERIFY(form.fSelectNode(
+            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_DefineGroupObject WHERE CodeGroup = '102'")).toInt()));
+        {
+            TForm_MultiList list;
+            form.pConfMemberList(list);
+            QCOMPARE(list.ADO_MultiList->recordCount(), 1);
+            QCOMPARE(list.ADO_MultiList->asString(QStringLiteral("CodeObject")), QStringLiteral("1000003"));
+        }
+        QCOMPARE(form.fAddMembers({3}), 1);
+        QVERIFY(form.fSelectNode(group));
         ScriptedResponder::clear();
         form.AclNew->trigger();
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("برای شاخه انتخابی کالا معرفی شده است.")});
         QVERIFY(!form.AclDelete->isEnabled());
         // The root lists the items of its whole branch, and takes no items while it has children.
         QVERIFY(form.fSelectNode(root));
-        QCOMPARE(form.ADO_Members->recordCount(), 1);
+        QCOMPARE(form.ADO_Members->recordCount(), 2);
         ScriptedResponder::clear();
         QCOMPARE(form.fAddMembers({1}), 0);
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("برای شاخه انتخابی زیر شاخه معرفی شده است.")});
+    }
+
+    // A new item's group: picked from the kind's tree (a group with sub-groups refused), it gives the code
+    // proposal and the group path, and the save lists the item in it; a code taken meanwhile is refused
+    // without a group and replaced by the group's next with one. The label's pick list offers the active
+    // items under the group.
+    void groupOfNewItem()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup, Router)"
+            " SELECT 900, 1, RecNo, '101', 'پیچ ها', Router || '{900}' FROM Tbl_Clr_DefineGroupObject"
+            " WHERE Company = 1 AND CodeGroup = '1';"
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup, Router)"
+            " SELECT 901, 1, RecNo, '10101', 'ریز', Router || '{901}' FROM Tbl_Clr_DefineGroupObject"
+            " WHERE Company = 1 AND CodeGroup = '101';"
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup, Router)"
+            " SELECT 902, 1, RecNo, '102', 'مهره ها', Router || '{902}' FROM Tbl_Clr_DefineGroupObject"
+            " WHERE Company = 1 AND CodeGroup = '1';"
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Active) VALUES"
+            " (1, 1, '1020001', 'مهره ۱', 101, 1), (1, 2, '1020002', 'مهره ۲', 101, 0),"
+            " (1, 3, '1300009', 'پیچ', 101, 1)")));
+        TForm_Clr_DefineObject form;
+        newItem(form, QStringLiteral("مهره ۳"));
+        QCOMPARE(form.MyEdit_CodeObject->text(), QStringLiteral("300010"));
+        {
+            TForm_Main_TreeView picker;
+            form.pConfGroupPicker(picker);
+            QCOMPARE(picker.Model->rowCount(), 1);
+        }
+        QVERIFY(!form.fTakeGroup(900));
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("شاخه انتخابی دارای یک یا چند زیر شاخه می باشد!")});
+        QVERIFY(form.fTakeGroup(902));
+        QCOMPARE(form.MyEdit_CodeObject->text(), QStringLiteral("020003"));
+        QCOMPARE(form.MyEdit_RouterObject->text(), QStringLiteral("مواد->مهره ها"));
+        {
+            TForm_MultiList list;
+            form.pConfCodeList(list);
+            QCOMPARE(list.ADO_MultiList->recordCount(), 1);
+            QCOMPARE(list.ADO_MultiList->asString(QStringLiteral("CodeObject")), QStringLiteral("1020001"));
+        }
+        form.pTakeCode(QStringLiteral("1020001"));
+        QCOMPARE(form.MyEdit_CodeObject->text(), QStringLiteral("020001"));
+        // Taken: the group's next code instead.
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(QStringLiteral("SELECT o.CodeObject || ':' || g.RNGroup FROM Tbl_Clr_DefineObject o JOIN "
+                                       "Tbl_Clr_GroupObject g ON g.Company = o.Company AND g.RNObject = o.RecNo "
+                                       "WHERE o.NameObject = 'مهره ۳'")),
+                 QStringLiteral("1020003:902"));
+        // Without a group a taken code is refused, nothing saved.
+        newItem(form, QStringLiteral("پیچ ۲"));
+        form.MyEdit_CodeObject->setText(QStringLiteral("300009"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages().size(), 1);
+        QVERIFY(form.fEditing());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DefineObject WHERE NameObject = 'پیچ ۲'")),
+                 QStringLiteral("0"));
+        form.AclUndo->trigger();
+    }
+
+    // A group with fixed specials asks for the new item's values once it is saved.
+    void specialsOfNewItem()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup, Router)"
+            " SELECT 902, 1, RecNo, '102', 'مهره ها', Router || '{902}' FROM Tbl_Clr_DefineGroupObject"
+            " WHERE Company = 1 AND CodeGroup = '1';"
+            "INSERT INTO Clr.Tbl_NewDefineSpecial (RecNo, Company, SpecialName, IndexKind, LengthSpecialCode)"
+            " VALUES (1, 1, 'رنگ', 4, 2) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, RNSpecial, SpecType, Priority)"
+            " VALUES (1, 902, 1, 1, 1)")));
+        TForm_Clr_DefineObject form;
+        newItem(form, QStringLiteral("مهره"));
+        QVERIFY(form.fTakeGroup(902));
+        form.AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries().filter(QStringLiteral("Form")),
+                 QStringList{QStringLiteral("Form: ويـــــژگي کـــــالا")});
+        QVERIFY(!form.fEditing());
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Clr.Tbl_DefineGroupObjectSpec; DELETE FROM Clr.Tbl_NewDefineSpecial")));
+    }
+
+    // An item's title is a duplicate only with the same description: an item with specials is edited while
+    // another item has its title without any.
+    void titleWithDescription()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, DesObject, RNScruple) VALUES"
+            " (1, 1, '1000001', 'پیچ', 'رنگ: آبی', 101), (1, 2, '1000002', 'پیچ', NULL, 101)")));
+        TForm_Clr_DefineObject form;
+        QVERIFY(form.ADO_List->locate({QStringLiteral("RecNo")}, {1}));
+        form.AclEdit->trigger();
+        form.MyEdit_LatinNameObject->setText(QStringLiteral("Screw"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(QStringLiteral("SELECT LatinNameObject FROM Tbl_Clr_DefineObject WHERE RecNo = 1")),
+                 QStringLiteral("Screw"));
+        // A new one without a description is the second item's duplicate, spaces ignored.
+        newItem(form, QStringLiteral("پ یچ"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("نام کالا تکراري مي باشد")});
+        QVERIFY(form.fEditing());
     }
 
     // Places under a warehouse need the replication switch; a child is coded by its parent's code and two
