@@ -310,6 +310,32 @@ private Q_SLOTS:
         QVERIFY(!fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1")));
     }
 
+    // The selected barcodes are deleted in their order after one question, up to the first that a document
+    // row names, which stops the rest.
+    void barcodesDeletedSelected()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) VALUES"
+            " (1, 1, '1000001', 'پیچ', 101);"
+            "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority) VALUES"
+            " (1, 1, 1, 101, '11', 1), (2, 1, 1, 101, '12', 2), (3, 1, 1, 101, '13', 3), (4, 1, 1, 101, '14', 4);"
+            "CREATE TABLE Clr.Tbl_TestBarcodeRows (Company integer, RNBarcode integer);"
+            "INSERT INTO Clr.Tbl_TestBarcodeRows VALUES (1, 3)")));
+        {
+            TForm_Clr_ObjectBarCode barcodes;
+            barcodes.pManageForm(1);
+            QVERIFY(barcodes.AclDeleteSelected->isEnabled());
+            barcodes.MyDBGrid_List->selectAll();
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            barcodes.AclDeleteSelected->trigger();
+            QCOMPARE(fShownMessages().last(), QStringLiteral("این بارکد در اسناد استفاده شده است"));
+            QCOMPARE(barcodes.ADO_List->recordCount(), 2);
+        }
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(BarCode, ',' ORDER BY BarCode) FROM Tbl_Clr_ObjectBarCode")),
+                 QStringLiteral("13,14"));
+        QVERIFY(fRun(QStringLiteral("DROP TABLE Clr.Tbl_TestBarcodeRows")));
+    }
+
     // Barcodes go out in the export's layout and come back; every refused row is reported with its reason
     // and the accepted rows are stored.
     void barcodeExcel()
