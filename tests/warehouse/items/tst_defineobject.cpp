@@ -3,6 +3,7 @@
 #include "Unit_Clr_Module.h"
 #include "Unit_Clr_Settings.h"
 #include "UserRoles.h"
+#include "XlsxCheck.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/TreeModel.h"
@@ -13,6 +14,7 @@
 #include "forms/FieldBinder.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Main_TreeView.h"
 #include "items/Unit_Clr_DefineCellar.h"
 #include "items/Unit_Clr_DefineCellarKind.h"
@@ -20,6 +22,7 @@
 #include "items/Unit_Clr_DefineScruple.h"
 #include "items/Unit_Clr_GroupObject.h"
 #include "items/Unit_Clr_ObjectBarCode.h"
+#include "items/Unit_Clr_PermissionCellar.h"
 #include "items/Unit_Clr_PhysicalPlace.h"
 #include "items/Unit_Clr_SelectScruple.h"
 #include "report/ReportTemplate.h"
@@ -31,6 +34,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonObject>
 #include <QItemSelectionModel>
 #include <QListWidget>
 #include <QSqlError>
@@ -449,6 +453,94 @@ private Q_SLOTS:
                  QStringLiteral("101:1:101:9"));
         form.ComboBox_Filter->setCurrentIndex(0);
         QCOMPARE(form.ADO_List->recordCount(), 1);
+    }
+
+    // The keeper is picked among persons and companies and shown by title; the list goes to a workbook
+    // titled "لیست انبارها", read back by openpyxl.
+    void warehouseKeeperAndExport()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 20, '2001', "
+            "'رضا');"
+            "INSERT INTO Tbl_Acc_DefineOther (RecNo, Company, CodeOther, NameOther) VALUES (21, 1, '2002', 'سایر');"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) VALUES"
+            " (500, 1, '101', 'مرکزی', '001'), (501, 1, '102', 'فرعی', '002');"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 1), (2, 1, 501, 1)")));
+        TForm_Clr_DefineCellar form;
+        QVERIFY(form.AclPermission->isVisible());
+        {
+            TForm_MultiList list;
+            form.pConfCellarageList(list);
+            QCOMPARE(list.ADO_MultiList->recordCount(), 1);
+            QCOMPARE(list.ADO_MultiList->asString(QStringLiteral("CodeFormal")), QStringLiteral("2001"));
+        }
+        form.AclEdit->trigger();
+        QVERIFY(form.AclSelectCellarage->isEnabled());
+        QVERIFY(!form.fTakeCellarage(QStringLiteral("2002")));
+        QVERIFY(form.fTakeCellarage(QStringLiteral("2001")));
+        QCOMPARE(form.MyEdit_NameCellarage->text(), QStringLiteral("رضا"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(QStringLiteral("SELECT CodeCellarage FROM Tbl_Clr_DefineCellar WHERE RecNo = 500")),
+                 QStringLiteral("2001"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("cellars.xlsx"));
+        {
+            TForm_Main_ExportTo window;
+            window.vShowExcel = false;
+            form.pConfExport(window);
+            window.MyEdit_PathFileName->setText(path);
+            QCOMPARE(window.AclExportToExcelExecute(), path);
+        }
+        const QJsonObject book = XlsxCheck::fReadBack(path);
+        const QJsonObject sheet = XlsxCheck::fSheet(book, 0);
+        QCOMPARE(sheet.value(QStringLiteral("name")).toString(), QStringLiteral("لیست انبارها"));
+        QCOMPARE(XlsxCheck::fCell(sheet, QStringLiteral("B3")).value(QStringLiteral("v")).toString(),
+                 QStringLiteral("عنوان"));
+        QCOMPARE(XlsxCheck::fCell(sheet, QStringLiteral("B5")).value(QStringLiteral("v")).toString(),
+                 QStringLiteral("فرعی"));
+        // Without the rights right there is no rights button.
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE StateIndex = 1355")));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        TForm_Clr_DefineCellar without;
+        QVERIFY(!without.AclPermission->isVisible());
+    }
+
+    // The rights dialog moves through the warehouse window's list and offers only the users without a row
+    // for the shown warehouse.
+    void warehouseRightsNavigator()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, Active) VALUES"
+            " (2, 1, 'انباردار', 'x', 1), (3, 1, 'حسابدار', 'x', 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) VALUES"
+            " (500, 1, '101', 'مرکزی', '001'), (501, 1, '102', 'فرعی', '002');"
+            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID) VALUES (1, 1, 500, 2)")));
+        TForm_Clr_DefineCellar cellars;
+        TForm_Clr_PermissionCellar rights;
+        rights.pManageForm(cellars.ADO_List);
+        QCOMPARE(rights.MyEdit_CodeCellar->text(), QStringLiteral("101"));
+        QCOMPARE(rights.ADO_List->recordCount(), 1);
+        const auto offered = [&rights] {
+            TForm_MultiList list;
+            rights.pConfUserList(list);
+            QStringList names;
+            list.ADO_MultiList->fetchAll();
+            for (int row = 0; row < list.ADO_MultiList->recordCount(); ++row)
+                names << list.ADO_MultiList->valueAt(row, QStringLiteral("UserName")).toString();
+            return names;
+        };
+        QVERIFY(!offered().contains(QStringLiteral("انباردار")));
+        QVERIFY(offered().contains(QStringLiteral("حسابدار")));
+        rights.AclNew->trigger();
+        rights.AclCellarNext->trigger();
+        QVERIFY(!rights.fEditing());
+        QCOMPARE(rights.MyEdit_CodeCellar->text(), QStringLiteral("102"));
+        QCOMPARE(cellars.ADO_List->asString(QStringLiteral("CodeCellar")), QStringLiteral("102"));
+        QCOMPARE(rights.ADO_List->recordCount(), 0);
+        QVERIFY(offered().contains(QStringLiteral("انباردار")));
+        rights.AclCellarFirst->trigger();
+        QCOMPARE(rights.MyEdit_CodeCellar->text(), QStringLiteral("101"));
     }
 
     // Unticking a kind that the warehouse's documents use (a purchase receipt takes kind 2): the server
