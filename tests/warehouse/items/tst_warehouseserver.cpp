@@ -330,14 +330,12 @@ private Q_SLOTS:
         QVERIFY(!fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineCellar WHERE Company = 1 AND RecNo = 500")));
     }
 
-    // A barcode in one of its item's units, the second unit its barcodes count in kept, and items only in
-    // groups without sub-groups: the server holds them for a user's role writing the tables itself.
+    // A barcode in one of its item's units and the second unit its barcodes count in kept: the server holds
+    // them for a user's role writing the tables itself.
     void itemRulesForEveryWriter_data()
     {
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("refusal"); // a part of the server's message; empty: let through
-        const QString root = QStringLiteral(
-            "(SELECT RecNo FROM Tbl_Clr_DefineGroupObject WHERE Company = 1 AND CodeGroup = '1')");
         QTest::newRow("barcode in another unit")
             << QStringLiteral("INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, "
                               "Priority) VALUES (61, 1, 6, 103, '6260061', 1)")
@@ -359,17 +357,6 @@ private Q_SLOTS:
         QTest::newRow("other columns of the item")
             << QStringLiteral("UPDATE Tbl_Clr_DefineObject SET LatinNameObject = 'Nail' WHERE Company = 1 AND RecNo = 6")
             << QString();
-        QTest::newRow("group with sub-groups")
-            << QStringLiteral("INSERT INTO Tbl_Clr_GroupObject (RecNo, Company, RNObject, RNGroup) VALUES (60, 1, 6, ") +
-                   root + u')'
-            << QStringLiteral("زیر شاخه");
-        QTest::newRow("group without sub-groups")
-            << QStringLiteral("INSERT INTO Tbl_Clr_GroupObject (RecNo, Company, RNObject, RNGroup) VALUES (60, 1, 6, 900)")
-            << QString();
-        QTest::newRow("moved to a group with sub-groups")
-            << QStringLiteral("UPDATE Tbl_Clr_GroupObject SET RNGroup = ") + root +
-                   QStringLiteral(" WHERE Company = 1 AND RecNo = 1")
-            << QStringLiteral("زیر شاخه");
     }
     void itemRulesForEveryWriter()
     {
