@@ -28,6 +28,7 @@
 #include "items/Unit_Clr_PhysicalPlace.h"
 #include "items/Unit_Clr_Quantity.h"
 #include "session/Unit_Main_PrintSetup.h"
+#include "specials/Unit_Clr_NewDefineSpecial.h"
 #include "specials/Unit_Clr_NewObjectSpecial.h"
 
 #include <QAction>
@@ -423,6 +424,9 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
     AclObjectSpecial =
         fAddAction("AclObjectSpecial", QStringLiteral("تعریف ویژگی"), [this] { pObjectSpecial(false); });
     AclSpecial = fAddAction("AclSpecial", QStringLiteral("ويژگي کالا"), [this] { pObjectSpecial(true); });
+    // Only a company that defines specials is offered them.
+    AclObjectSpecial->setVisible(TForm_Clr_NewDefineSpecial::fFoundTable());
+    AclSpecial->setVisible(AclObjectSpecial->isVisible());
     AclAttach = fAddAction("AclAttach", QStringLiteral("ضمیمه"), [this] { AclAttachExecute(); });
     AclCopyeName = fAddAction(
         "AclCopyeName", QStringLiteral("کپی مسیر گروه در نام کالا"), [this] { AclCopyeNameExecute(); },
@@ -716,9 +720,11 @@ void TForm_Clr_DefineObject::AclEditExecute()
     const bool used = fErrorDelete(false);
     MyEdit_CodeObject->setReadOnly(used);
     MyEdit_NameObject->setReadOnly(used);
-    ComboBox_Scruple->setEnabled(!fIsUseScruple(FieldBinder::fLookupKey(ComboBox_Scruple).toInt()));
+    const bool unitUsed = fIsUseScruple(FieldBinder::fLookupKey(ComboBox_Scruple).toInt());
+    vUse = used && unitUsed;
+    ComboBox_Scruple->setEnabled(!unitUsed);
     AclShowScruple->setEnabled(ComboBox_Scruple->isEnabled());
-    Form_ScrupleSecond->pSetEditable(true);
+    Form_ScrupleSecond->pSetEditable(!fIsUseScruple(Form_ScrupleSecond->fSecondUnit()));
 }
 
 bool TForm_Clr_DefineObject::fErrorInsert()
@@ -875,9 +881,16 @@ bool TForm_Clr_DefineObject::fSecondUnitAllowed()
 
 void TForm_Clr_DefineObject::AclScrupleExecute()
 {
+    if (fEditing() && !vNew && vUse) {
+        pMsgInfo(QStringLiteral("کالای انتخابی در عوامل فروش استفاده شده است !امکان تغییر وجود ندارد."));
+        return;
+    }
     if (!fSecondUnitAllowed()) return;
+    if (fAccessDenied(QStringLiteral("تغییر"), 1029, vRecNo, true, QStringLiteral("[dbo].[Tbl_Clr_DefineObject]")))
+        return;
     Form_ScrupleSecond->MyEdit_BaseScruple->setText(ComboBox_Scruple->currentText());
-    Form_ScrupleSecond->pSetEditable(fEditing());
+    // A second unit that barcodes or document rows count in stays, as the server keeps it.
+    Form_ScrupleSecond->pSetEditable(fEditing() && !fIsUseScruple(Form_ScrupleSecond->fSecondUnit()));
     fShowFormModal(*Form_ScrupleSecond);
 }
 

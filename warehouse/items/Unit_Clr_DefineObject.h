@@ -223,4 +223,6 @@ private:
     QString vCodeGroup;
     // The group chosen for a new item, 0 for none.
     int vRefGroup = 0;
+    // The item edited is used in documents and counted in its main unit.
+    bool vUse = false;
 };

@@ -748,6 +748,30 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("DELETE FROM Clr.Tbl_DefineGroupObjectSpec; DELETE FROM Clr.Tbl_NewDefineSpecial")));
     }
 
+    // A second unit that a barcode counts in stays while the item is edited, as the server keeps it; the
+    // specials actions show only in a company that defines specials.
+    void secondUnitInUse()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, RNSecScruple, "
+            "Each, Equal) VALUES (1, 1, '1000001', 'پیچ', 101, 107, 1, 100), (1, 2, '1000002', 'مهره', 101, 107, "
+            "1, 50);"
+            "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority) VALUES"
+            " (1, 1, 1, 107, '626', 1)")));
+        TForm_Clr_DefineObject form;
+        QVERIFY(!form.AclSpecial->isVisible());
+        QVERIFY(form.ADO_List->locate({QStringLiteral("RecNo")}, {1}));
+        form.AclEdit->trigger();
+        form.AclScruple->trigger();
+        QVERIFY(!form.Form_ScrupleSecond->ComboBox_NameSecScruple->isEnabled());
+        form.AclUndo->trigger();
+        QVERIFY(form.ADO_List->locate({QStringLiteral("RecNo")}, {2}));
+        form.AclEdit->trigger();
+        form.AclScruple->trigger();
+        QVERIFY(form.Form_ScrupleSecond->ComboBox_NameSecScruple->isEnabled());
+        form.AclUndo->trigger();
+    }
+
     // An item's title is a duplicate only with the same description: an item with specials is edited while
     // another item has its title without any.
     void titleWithDescription()
