@@ -13,6 +13,7 @@
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "items/Unit_Clr_PermissionCellar.h"
+#include "session/Unit_Main_PrintSetup.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -159,7 +160,11 @@ TForm_Clr_DefineCellar::TForm_Clr_DefineCellar(QWidget *parent)
         "AclPermission", QStringLiteral("حقوق دسترسي"), [this] { AclPermissionExecute(); },
         QKeySequence(Qt::CTRL | Qt::Key_1));
     AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي"), [this] { AclExportToExecute(); });
-    vToolBar->addActions({AclExportTo, AclPermission, AclExit});
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] {
+        if (fEditing() || fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
+        pReportDesignQuery(vSpec.printTemplate, windowTitle(), *ADO_List);
+    });
+    vToolBar->addActions({AclPrintSetup, AclExportTo, AclPermission, AclExit});
     // Without the right the button is not offered at all.
     AclPermission->setVisible(!fAccessDenied(QString(), 1355));
     pAddExchangeActions(QStringLiteral("DefineCellar"));

@@ -45,6 +45,7 @@ public:
     // The keeper picked from the persons' and companies' detail accounts.
     QAction *AclSelectCellarage;
     QAction *AclExportTo;
+    QAction *AclPrintSetup; // the list's template in the designer
 
     // Lists the warehouses of one kind (its code), the filter then fixed; empty: every warehouse.
     void pManageForm(const QString &codeKind);

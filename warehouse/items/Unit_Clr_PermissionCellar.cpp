@@ -89,6 +89,9 @@ TForm_Clr_PermissionCellar::TForm_Clr_PermissionCellar(QWidget *parent)
     vFieldsLayout->addRow(QString(), CheckBox_Active);
     addEditControls({CheckBox_All});
     vToolBar->addAction(AclExit);
+    // Printed with its key alone.
+    vToolBar->removeAction(AclPrintPreview);
+    addAction(AclPrintPreview);
     // The warehouses' own navigator, always on.
     auto *cellars = new QToolBar(this);
     AclCellarFirst = cellars->addAction(QStringLiteral("انبار اول"), this, [this] { pMoveCellar(1); });
