@@ -119,13 +119,9 @@ TForm_Clr_DefineCellar::TForm_Clr_DefineCellar(QWidget *parent)
     right->addRow(QStringLiteral("کد انبار :"), MyEdit_CodeCellar);
     right->addRow(QStringLiteral("عنوان انبار :"), MyEdit_NameCellar);
     right->addRow(QStringLiteral("عنوان لاتين :"), MyEdit_LatinName);
-    AclSelectCellarage = new QAction(QStringLiteral("..."), this);
-    AclSelectCellarage->setObjectName(QStringLiteral("AclSelectCellarage"));
-    AclSelectCellarage->setIconText(QStringLiteral("..."));
-    AclSelectCellarage->setToolTip(QStringLiteral("لیست اشخاص"));
-    connect(AclSelectCellarage, &QAction::triggered, this, [this] { AclSelectCellarageExecute(); });
-    auto *keeperButton = new QToolButton(this);
-    keeperButton->setDefaultAction(AclSelectCellarage);
+    QToolButton *keeperButton =
+        fPickButton(AclSelectCellarage, "AclSelectCellarage", QStringLiteral("لیست اشخاص"),
+                    [this] { AclSelectCellarageExecute(); });
     auto *keeper = new QHBoxLayout;
     keeper->addWidget(MyEdit_CodeCellarage, 1);
     keeper->addWidget(keeperButton);
@@ -178,7 +174,8 @@ TForm_Clr_DefineCellar::TForm_Clr_DefineCellar(QWidget *parent)
     connect(ComboBox_Filter, &QComboBox::currentIndexChanged, this, [this] { pOpenKind(); });
     connect(AclEdit, &QAction::enabledChanged, AclPermission, &QAction::setEnabled);
     connect(AclOk, &QAction::enabledChanged, AclSelectCellarage, &QAction::setEnabled);
-    connect(AclOk, &QAction::enabledChanged, AclExportTo, [this](bool editing) { AclExportTo->setEnabled(!editing); });
+    connect(AclOk, &QAction::enabledChanged, AclExportTo,
+            [this](bool editing) { AclExportTo->setEnabled(!editing); });
     AclSelectCellarage->setEnabled(AclOk->isEnabled());
     resize(900, 620);
 }
@@ -447,35 +444,27 @@ void TForm_Clr_DefineCellar::AclPermissionExecute()
 void TForm_Clr_DefineCellar::pConfCellarageList(TForm_MultiList &list) const
 {
     list.pPopupForm(QStringLiteral("Acc_DefinePersona"));
-    list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست اشخاص"), QStringLiteral("NameFormal"),
-                  QStringLiteral("عنوان"), QStringLiteral("CodeFormal"), QStringLiteral("کد"),
-                  QStringLiteral(" AND StateFormal IN (2, 3) ORDER BY NameFormal"), false);
+    list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست اشخاص"),
+                  QStringLiteral("NameFormal"), QStringLiteral("عنوان"), QStringLiteral("CodeFormal"),
+                  QStringLiteral("کد"), QStringLiteral(" AND StateFormal IN (2, 3) ORDER BY NameFormal"),
+                  false);
     list.ADO_MultiList->first();
 }
 
 void TForm_Clr_DefineCellar::AclSelectCellarageExecute()
 {
-    if (!fEditing()) return;
     TForm_MultiList list(this);
-    try {
-        pConfCellarageList(list);
-    } catch (const SqlError &e) {
-        pMsgSqlError(e);
-        return;
-    }
-    fShowFormModal(list);
-    const QList<int> chosen = list.fChosenRecNos();
-    if (chosen.isEmpty()) return;
-    list.ADO_MultiList->setRecNo(chosen.first());
-    fTakeCellarage(list.ADO_MultiList->asString(QStringLiteral("CodeFormal")));
+    if (fPickRow(list, [&] { pConfCellarageList(list); }))
+        fTakeCellarage(list.ADO_MultiList->asString(QStringLiteral("CodeFormal")));
 }
 
 bool TForm_Clr_DefineCellar::fTakeCellarage(const QString &code)
 {
     if (!code.isEmpty() &&
-        fSqlIsEmpty(QStringLiteral("SELECT 1 FROM View_Acc_ListFormal WHERE Company = ? AND StateFormal IN (2, 3) "
-                                   "AND CodeFormal = ?"),
-                    {Session.CompanyCode, code}))
+        fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM View_Acc_ListFormal WHERE Company = ? AND StateFormal IN (2, 3) "
+                           "AND CodeFormal = ?"),
+            {Session.CompanyCode, code}))
         return false;
     MyEdit_CodeCellarage->setText(code);
     return true;

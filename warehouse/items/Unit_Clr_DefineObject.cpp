@@ -17,8 +17,8 @@
 #include "forms/Unit_Main_AttachFile.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Main_TreeView.h"
-#include "forms/Unit_MultiList.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "items/Unit_Clr_DefineScruple.h"
 #include "items/Unit_Clr_DeviceFile.h"
@@ -371,14 +371,8 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
     vFieldsLayout->addRow(QStringLiteral("شرح لاتين :"), MyEdit_LatinNameObject);
     vFieldsLayout->addRow(QStringLiteral("مشخصات فني :"), MyEdit_TechnicalSpecs);
     vFieldsLayout->addRow(QStringLiteral("ایران کد :"), MyEdit_NationalCode);
-    AclShowScruple = new QAction(QStringLiteral("..."), this);
-    AclShowScruple->setObjectName(QStringLiteral("AclShowScruple"));
-    // A button shows the icon text, which drops a trailing "..." unless set.
-    AclShowScruple->setIconText(QStringLiteral("..."));
-    AclShowScruple->setToolTip(QStringLiteral("معرفي واحد سنجش"));
-    connect(AclShowScruple, &QAction::triggered, this, [this] { AclShowScrupleExecute(); });
-    auto *unitButton = new QToolButton(this);
-    unitButton->setDefaultAction(AclShowScruple);
+    QToolButton *unitButton = fPickButton(AclShowScruple, "AclShowScruple", QStringLiteral("معرفي واحد سنجش"),
+                                          [this] { AclShowScrupleExecute(); });
     auto *unit = new QHBoxLayout;
     unit->addWidget(ComboBox_Scruple, 1);
     unit->addWidget(unitButton);
@@ -554,8 +548,9 @@ void TForm_Clr_DefineObject::AclClearExecute()
 
 bool fGroupHasChildren(int group)
 {
-    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineGroupObject WHERE Company = ? AND RNChild = ?"),
-                    {Session.CompanyCode, group}))
+    if (fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineGroupObject WHERE Company = ? AND RNChild = ?"),
+            {Session.CompanyCode, group}))
         return false;
     pMsgError(QStringLiteral("شاخه انتخابی دارای یک یا چند زیر شاخه می باشد!"));
     return true;
@@ -618,8 +613,9 @@ void TForm_Clr_DefineObject::AclSelectGroupExecute()
 bool TForm_Clr_DefineObject::fTakeGroup(int group)
 {
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT g.CodeGroup, dbo.Fun_Clr_Router(g.Company, g.Router, 'Group') FROM "
-                       "Tbl_Clr_DefineGroupObject g WHERE g.Company = ? AND g.RecNo = ? AND left(g.CodeGroup, ?) = ?"),
+        QStringLiteral(
+            "SELECT g.CodeGroup, dbo.Fun_Clr_Router(g.Company, g.Router, 'Group') FROM "
+            "Tbl_Clr_DefineGroupObject g WHERE g.Company = ? AND g.RecNo = ? AND left(g.CodeGroup, ?) = ?"),
         {Session.CompanyCode, group, ClrSession.ClrLenKind, MyEdit_CodeKind->text()});
     if (!q.next() || fGroupHasChildren(group)) return false;
     vCodeGroup = q.value(0).toString();
@@ -653,16 +649,10 @@ void TForm_Clr_DefineObject::pConfCodeList(TForm_MultiList &list) const
 
 void TForm_Clr_DefineObject::pCodeList()
 {
-    if (!fEditing() || MyEdit_CodeObject->isReadOnly()) return;
+    if (MyEdit_CodeObject->isReadOnly()) return;
     TForm_MultiList list(this);
-    try {
-        pConfCodeList(list);
-    } catch (const SqlError &e) {
-        pMsgSqlError(e);
-        return;
-    }
-    if (fShowFormModal(list) != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return;
-    pTakeCode(list.ADO_MultiList->asString(QStringLiteral("CodeObject")));
+    if (fPickRow(list, [&] { pConfCodeList(list); }))
+        pTakeCode(list.ADO_MultiList->asString(QStringLiteral("CodeObject")));
 }
 
 void TForm_Clr_DefineObject::pTakeCode(const QString &code)
@@ -676,9 +666,10 @@ void TForm_Clr_DefineObject::pTakeCode(const QString &code)
 bool TForm_Clr_DefineObject::fRepeatName(const QString &name, const QString &des) const
 {
     return !fSqlIsEmpty(
-        QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineObject WHERE Company = ? AND RecNo <> ? AND "
-                       "replace(NameObject, ' ', '') = replace(?, ' ', '') AND replace(coalesce(DesObject, ''), "
-                       "' ', '') = replace(?, ' ', '')"),
+        QStringLiteral(
+            "SELECT 1 FROM Tbl_Clr_DefineObject WHERE Company = ? AND RecNo <> ? AND "
+            "replace(NameObject, ' ', '') = replace(?, ' ', '') AND replace(coalesce(DesObject, ''), "
+            "' ', '') = replace(?, ' ', '')"),
         {Session.CompanyCode, vRecNo, name, des});
 }
 
@@ -762,7 +753,8 @@ void TForm_Clr_DefineObject::pSave()
     const int secondUnit = second->fSecondUnit();
     const auto codeTaken = [this](const QString &full) {
         return !fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineObject WHERE Company = ? AND RecNo <> ? AND CodeObject = ?"),
+            QStringLiteral(
+                "SELECT 1 FROM Tbl_Clr_DefineObject WHERE Company = ? AND RecNo <> ? AND CodeObject = ?"),
             {Session.CompanyCode, vNew ? 0 : vRecNo, full});
     };
     // A code taken meanwhile: refused, but for a new item in a group, which takes the group's next code.
@@ -886,7 +878,8 @@ void TForm_Clr_DefineObject::AclScrupleExecute()
         return;
     }
     if (!fSecondUnitAllowed()) return;
-    if (fAccessDenied(QStringLiteral("تغییر"), 1029, vRecNo, true, QStringLiteral("[dbo].[Tbl_Clr_DefineObject]")))
+    if (fAccessDenied(QStringLiteral("تغییر"), 1029, vRecNo, true,
+                      QStringLiteral("[dbo].[Tbl_Clr_DefineObject]")))
         return;
     Form_ScrupleSecond->MyEdit_BaseScruple->setText(ComboBox_Scruple->currentText());
     // A second unit that barcodes or document rows count in stays, as the server keeps it.
@@ -1021,9 +1014,10 @@ void TForm_Clr_DefineObject::pDone(Verb verb)
     // nothing of this step undoes it.
     try {
         QSqlQuery group = fOpenQuery(
-            QStringLiteral("SELECT g.CodeGroup, g.NameGroup FROM Tbl_Clr_DefineGroupObject g WHERE g.Company = ? "
-                           "AND g.RecNo = ? AND EXISTS (SELECT 1 FROM Clr.Tbl_DefineGroupObjectSpec s WHERE "
-                           "s.Company = g.Company AND s.RNGroup = g.RecNo AND s.SpecType = 1 AND s.RNSpecial > 0)"),
+            QStringLiteral(
+                "SELECT g.CodeGroup, g.NameGroup FROM Tbl_Clr_DefineGroupObject g WHERE g.Company = ? "
+                "AND g.RecNo = ? AND EXISTS (SELECT 1 FROM Clr.Tbl_DefineGroupObjectSpec s WHERE "
+                "s.Company = g.Company AND s.RNGroup = g.RecNo AND s.SpecType = 1 AND s.RNSpecial > 0)"),
             {Session.CompanyCode, vRefGroup});
         if (group.next())
             pRunObjectSpecial(vRefGroup, group.value(0).toString(), group.value(1).toString(),

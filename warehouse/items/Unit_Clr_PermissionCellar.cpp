@@ -16,8 +16,8 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QSqlQuery>
 #include <QHBoxLayout>
+#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -74,13 +74,8 @@ TForm_Clr_PermissionCellar::TForm_Clr_PermissionCellar(QWidget *parent)
     vFields.bindSwitch(CheckBox_Active, QStringLiteral("Active"), true);
     vFieldsLayout->addRow(QStringLiteral("کد انبار :"), MyEdit_CodeCellar);
     vFieldsLayout->addRow(QStringLiteral("عنوان انبار :"), MyEdit_NameCellar);
-    AclSelectUser = new QAction(QStringLiteral("..."), this);
-    AclSelectUser->setObjectName(QStringLiteral("AclSelectUser"));
-    AclSelectUser->setIconText(QStringLiteral("..."));
-    AclSelectUser->setToolTip(QStringLiteral("لیست کاربران"));
-    connect(AclSelectUser, &QAction::triggered, this, [this] { AclSelectUserExecute(); });
-    auto *userButton = new QToolButton(this);
-    userButton->setDefaultAction(AclSelectUser);
+    QToolButton *userButton = fPickButton(AclSelectUser, "AclSelectUser", QStringLiteral("لیست کاربران"),
+                                          [this] { AclSelectUserExecute(); });
     auto *user = new QHBoxLayout;
     user->addWidget(ComboBox_User, 1);
     user->addWidget(userButton);
@@ -185,17 +180,7 @@ void TForm_Clr_PermissionCellar::pConfUserList(TForm_MultiList &list) const
 
 void TForm_Clr_PermissionCellar::AclSelectUserExecute()
 {
-    if (!fEditing()) return;
     TForm_MultiList list(this);
-    try {
-        pConfUserList(list);
-    } catch (const SqlError &e) {
-        pMsgSqlError(e);
-        return;
-    }
-    fShowFormModal(list);
-    const QList<int> chosen = list.fChosenRecNos();
-    if (chosen.isEmpty()) return;
-    list.ADO_MultiList->setRecNo(chosen.first());
-    FieldBinder::pSetLookupKey(ComboBox_User, list.ADO_MultiList->value(QStringLiteral("UserID")));
+    if (fPickRow(list, [&] { pConfUserList(list); }))
+        FieldBinder::pSetLookupKey(ComboBox_User, list.ADO_MultiList->value(QStringLiteral("UserID")));
 }

@@ -12,10 +12,10 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_XlsxWriter.h"
 #include "forms/FieldBinder.h"
-#include "forms/Unit_MultiList.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Main_TreeView.h"
+#include "forms/Unit_MultiList.h"
 #include "items/Unit_Clr_DefineCellar.h"
 #include "items/Unit_Clr_DefineCellarKind.h"
 #include "items/Unit_Clr_DefineObject.h"
@@ -34,8 +34,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QJsonObject>
 #include <QItemSelectionModel>
+#include <QJsonObject>
 #include <QListWidget>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -321,8 +321,10 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) VALUES"
             " (1, 1, '1000001', 'پیچ', 101);"
-            "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority) VALUES"
-            " (1, 1, 1, 101, '11', 1), (2, 1, 1, 101, '12', 2), (3, 1, 1, 101, '13', 3), (4, 1, 1, 101, '14', 4);"
+            "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority) "
+            "VALUES"
+            " (1, 1, 1, 101, '11', 1), (2, 1, 1, 101, '12', 2), (3, 1, 1, 101, '13', 3), (4, 1, 1, 101, "
+            "'14', 4);"
             "CREATE TABLE Clr.Tbl_TestBarcodeRows (Company integer, RNBarcode integer);"
             "INSERT INTO Clr.Tbl_TestBarcodeRows VALUES (1, 3)")));
         {
@@ -335,7 +337,8 @@ private Q_SLOTS:
             QCOMPARE(fShownMessages().last(), QStringLiteral("این بارکد در اسناد استفاده شده است"));
             QCOMPARE(barcodes.ADO_List->recordCount(), 2);
         }
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(BarCode, ',' ORDER BY BarCode) FROM Tbl_Clr_ObjectBarCode")),
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(BarCode, ',' ORDER BY BarCode) FROM Tbl_Clr_ObjectBarCode")),
                  QStringLiteral("13,14"));
         QVERIFY(fRun(QStringLiteral("DROP TABLE Clr.Tbl_TestBarcodeRows")));
     }
@@ -460,12 +463,15 @@ private Q_SLOTS:
     void warehouseKeeperAndExport()
     {
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 20, '2001', "
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 20, "
+            "'2001', "
             "'رضا');"
-            "INSERT INTO Tbl_Acc_DefineOther (RecNo, Company, CodeOther, NameOther) VALUES (21, 1, '2002', 'سایر');"
+            "INSERT INTO Tbl_Acc_DefineOther (RecNo, Company, CodeOther, NameOther) VALUES (21, 1, '2002', "
+            "'سایر');"
             "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) VALUES"
             " (500, 1, '101', 'مرکزی', '001'), (501, 1, '102', 'فرعی', '002');"
-            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 1), (2, 1, 501, 1)")));
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 1), (2, "
+            "1, 501, 1)")));
         TForm_Clr_DefineCellar form;
         QVERIFY(form.AclPermission->isVisible());
         {
@@ -515,7 +521,8 @@ private Q_SLOTS:
             " (2, 1, 'انباردار', 'x', 1), (3, 1, 'حسابدار', 'x', 1) ON CONFLICT DO NOTHING;"
             "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) VALUES"
             " (500, 1, '101', 'مرکزی', '001'), (501, 1, '102', 'فرعی', '002');"
-            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID) VALUES (1, 1, 500, 2)")));
+            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID) VALUES (1, 1, 500, "
+            "2)")));
         TForm_Clr_DefineCellar cellars;
         TForm_Clr_PermissionCellar rights;
         rights.pManageForm(cellars.ADO_List);
@@ -619,7 +626,8 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (2, 1, '2', "
             "'قطعات');"
             "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) VALUES"
-            " (1, 1, '1000001', 'پیچ', 101), (1, 2, '2000001', 'چرخ', 101), (1, 3, '1000003', 'مهره', 101)")));
+            " (1, 1, '1000001', 'پیچ', 101), (1, 2, '2000001', 'چرخ', 101), (1, 3, '1000003', 'مهره', "
+            "101)")));
         TForm_Clr_GroupObject form;
         const int root =
             fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_DefineGroupObject WHERE CodeGroup = '1'"))
@@ -647,7 +655,8 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_Members->recordCount(), 1);
         // The pick list of another group offers the items of its kind that no group holds yet.
         QVERIFY(form.fSelectNode(
-            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_DefineGroupObject WHERE CodeGroup = '102'")).toInt()));
+            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_DefineGroupObject WHERE CodeGroup = '102'"))
+                .toInt()));
         {
             TForm_MultiList list;
             form.pConfMemberList(list);
@@ -684,7 +693,8 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup, Router)"
             " SELECT 902, 1, RecNo, '102', 'مهره ها', Router || '{902}' FROM Tbl_Clr_DefineGroupObject"
             " WHERE Company = 1 AND CodeGroup = '1';"
-            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Active) VALUES"
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Active) "
+            "VALUES"
             " (1, 1, '1020001', 'مهره ۱', 101, 1), (1, 2, '1020002', 'مهره ۲', 101, 0),"
             " (1, 3, '1300009', 'پیچ', 101, 1)")));
         TForm_Clr_DefineObject form;
@@ -696,7 +706,8 @@ private Q_SLOTS:
             QCOMPARE(picker.Model->rowCount(), 1);
         }
         QVERIFY(!form.fTakeGroup(900));
-        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("شاخه انتخابی دارای یک یا چند زیر شاخه می باشد!")});
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("شاخه انتخابی دارای یک یا چند زیر شاخه می باشد!")});
         QVERIFY(form.fTakeGroup(902));
         QCOMPARE(form.MyEdit_CodeObject->text(), QStringLiteral("020003"));
         QCOMPARE(form.MyEdit_RouterObject->text(), QStringLiteral("مواد->مهره ها"));
@@ -712,18 +723,20 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         form.AclOk->trigger();
         QCOMPARE(fShownMessages(), QStringList());
-        QCOMPARE(fValue(QStringLiteral("SELECT o.CodeObject || ':' || g.RNGroup FROM Tbl_Clr_DefineObject o JOIN "
-                                       "Tbl_Clr_GroupObject g ON g.Company = o.Company AND g.RNObject = o.RecNo "
-                                       "WHERE o.NameObject = 'مهره ۳'")),
-                 QStringLiteral("1020003:902"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT o.CodeObject || ':' || g.RNGroup FROM Tbl_Clr_DefineObject o JOIN "
+                                  "Tbl_Clr_GroupObject g ON g.Company = o.Company AND g.RNObject = o.RecNo "
+                                  "WHERE o.NameObject = 'مهره ۳'")),
+            QStringLiteral("1020003:902"));
         // Without a group a taken code is refused, nothing saved.
         newItem(form, QStringLiteral("پیچ ۲"));
         form.MyEdit_CodeObject->setText(QStringLiteral("300009"));
         form.AclOk->trigger();
         QCOMPARE(fShownMessages().size(), 1);
         QVERIFY(form.fEditing());
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DefineObject WHERE NameObject = 'پیچ ۲'")),
-                 QStringLiteral("0"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DefineObject WHERE NameObject = 'پیچ ۲'")),
+            QStringLiteral("0"));
         form.AclUndo->trigger();
     }
 
@@ -745,19 +758,22 @@ private Q_SLOTS:
         QCOMPARE(ScriptedResponder::shownSummaries().filter(QStringLiteral("Form")),
                  QStringList{QStringLiteral("Form: ويـــــژگي کـــــالا")});
         QVERIFY(!form.fEditing());
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Clr.Tbl_DefineGroupObjectSpec; DELETE FROM Clr.Tbl_NewDefineSpecial")));
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Clr.Tbl_DefineGroupObjectSpec; DELETE FROM Clr.Tbl_NewDefineSpecial")));
     }
 
     // A second unit that a barcode counts in stays while the item is edited, as the server keeps it; the
     // specials actions show only in a company that defines specials.
     void secondUnitInUse()
     {
-        QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, RNSecScruple, "
-            "Each, Equal) VALUES (1, 1, '1000001', 'پیچ', 101, 107, 1, 100), (1, 2, '1000002', 'مهره', 101, 107, "
-            "1, 50);"
-            "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority) VALUES"
-            " (1, 1, 1, 107, '626', 1)")));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, "
+                                    "NameObject, RNScruple, RNSecScruple, "
+                                    "Each, Equal) VALUES (1, 1, '1000001', 'پیچ', 101, 107, 1, 100), (1, 2, "
+                                    "'1000002', 'مهره', 101, 107, "
+                                    "1, 50);"
+                                    "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, "
+                                    "BarCode, Priority) VALUES"
+                                    " (1, 1, 1, 107, '626', 1)")));
         TForm_Clr_DefineObject form;
         QVERIFY(!form.AclSpecial->isVisible());
         QVERIFY(form.ADO_List->locate({QStringLiteral("RecNo")}, {1}));
@@ -777,7 +793,8 @@ private Q_SLOTS:
     void titleWithDescription()
     {
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, DesObject, RNScruple) VALUES"
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, DesObject, RNScruple) "
+            "VALUES"
             " (1, 1, '1000001', 'پیچ', 'رنگ: آبی', 101), (1, 2, '1000002', 'پیچ', NULL, 101)")));
         TForm_Clr_DefineObject form;
         QVERIFY(form.ADO_List->locate({QStringLiteral("RecNo")}, {1}));

@@ -85,12 +85,12 @@ private Q_SLOTS:
     void windowsFitAndRights()
     {
         QVERIFY(UserRoles::fRun(
-            QStringLiteral("INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) "
-                           "VALUES (600, ?, '109', 'انبار آزمون', '009')"),
+            QStringLiteral(
+                "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) "
+                "VALUES (600, ?, '109', 'انبار آزمون', '009')"),
             {Session.CompanyCode}));
-        const auto drop = qScopeGuard([] {
-            UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineCellar WHERE RecNo = 600"));
-        });
+        const auto drop = qScopeGuard(
+            [] { UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineCellar WHERE RecNo = 600")); });
         const QSize screen(1366, 768);
         TForm_Clr_DefineObject items;
         TForm_Clr_ObjectBarCode barcodes;

@@ -337,25 +337,31 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("refusal"); // a part of the server's message; empty: let through
         QTest::newRow("barcode in another unit")
-            << QStringLiteral("INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, "
-                              "Priority) VALUES (61, 1, 6, 103, '6260061', 1)")
+            << QStringLiteral(
+                   "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, "
+                   "Priority) VALUES (61, 1, 6, 103, '6260061', 1)")
             << QStringLiteral("واحد سنجش بارکد");
         QTest::newRow("barcode in the second unit")
-            << QStringLiteral("INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, "
-                              "Priority) VALUES (61, 1, 6, 102, '6260061', 2)")
+            << QStringLiteral(
+                   "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, "
+                   "Priority) VALUES (61, 1, 6, 102, '6260061', 2)")
             << QString();
         QTest::newRow("barcode moved to another unit")
-            << QStringLiteral("UPDATE Tbl_Clr_ObjectBarCode SET RNScruple = 103 WHERE Company = 1 AND RecNo = 60")
+            << QStringLiteral(
+                   "UPDATE Tbl_Clr_ObjectBarCode SET RNScruple = 103 WHERE Company = 1 AND RecNo = 60")
             << QStringLiteral("واحد سنجش بارکد");
         QTest::newRow("second unit changed")
-            << QStringLiteral("UPDATE Tbl_Clr_DefineObject SET RNSecScruple = 103 WHERE Company = 1 AND RecNo = 6")
+            << QStringLiteral(
+                   "UPDATE Tbl_Clr_DefineObject SET RNSecScruple = 103 WHERE Company = 1 AND RecNo = 6")
             << QStringLiteral("واحد سنجش فرعی");
         QTest::newRow("second unit dropped")
-            << QStringLiteral("UPDATE Tbl_Clr_DefineObject SET RNSecScruple = NULL, Each = 0, Equal = 0 WHERE "
-                              "Company = 1 AND RecNo = 6")
+            << QStringLiteral(
+                   "UPDATE Tbl_Clr_DefineObject SET RNSecScruple = NULL, Each = 0, Equal = 0 WHERE "
+                   "Company = 1 AND RecNo = 6")
             << QStringLiteral("واحد سنجش فرعی");
         QTest::newRow("other columns of the item")
-            << QStringLiteral("UPDATE Tbl_Clr_DefineObject SET LatinNameObject = 'Nail' WHERE Company = 1 AND RecNo = 6")
+            << QStringLiteral(
+                   "UPDATE Tbl_Clr_DefineObject SET LatinNameObject = 'Nail' WHERE Company = 1 AND RecNo = 6")
             << QString();
     }
     void itemRulesForEveryWriter()
@@ -364,7 +370,8 @@ private Q_SLOTS:
         QFETCH(QString, refusal);
         // An item with a second unit its barcode counts in, for this case alone.
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, RNSecScruple, "
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, "
+            "RNSecScruple, "
             "Each, Equal) VALUES (6, 1, '1000006', 'میخ', 101, 102, 1, 12);"
             "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority)"
             " VALUES (60, 1, 6, 102, '6260060', 1)")));
