@@ -79,6 +79,7 @@ TForm_Clr_DefineCellar::TForm_Clr_DefineCellar(QWidget *parent)
     MyEdit_NameCellar->setMaxLength(100);
     MyEdit_LatinName = new TMyEdit(this);
     MyEdit_LatinName->setMaxLength(100);
+    MyEdit_LatinName->SetEnterLanguage(TLanguage::EN);
     MyEdit_CodeCellarage = new TMyEdit(this);
     MyEdit_CodeCellarage->setMaxLength(30);
     MyEdit_NameCellarage = new TMyEdit(this);

@@ -356,6 +356,16 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
         ComboBox_GoodsType->addItem(QString::fromUtf8(type), ComboBox_GoodsType->count());
     MyEdit_RouterObject = new TMyEdit(this);
     MyEdit_RouterObject->setReadOnly(true);
+    MyEdit_RouterObject->SetEnterLanguage(TLanguage::EN);
+    MyEdit_LatinNameObject->SetEnterLanguage(TLanguage::EN);
+    MyEdit_DesObject = new TMyEdit(this);
+    MyEdit_DesObject->setReadOnly(true);
+    MyEdit_CodeSpecialObject = new TMyEdit(this);
+    MyEdit_CodeSpecialObject->setReadOnly(true);
+    MyEdit_CodeSpecialObject->setMaximumWidth(160);
+    // Long titles and descriptions are read whole in their hints.
+    for (TMyEdit *edit : {MyEdit_NameObject, MyEdit_DesObject})
+        connect(edit, &QLineEdit::textChanged, edit, &QWidget::setToolTip);
     Form_ScrupleSecond = new TForm_Clr_ObjectScrupleSecond(this);
     Form_ControlStock = new TForm_Clr_ObjectControlStock(this);
 
@@ -368,6 +378,11 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
     Label_CodeObject->installEventFilter(this);
     vFieldsLayout->addRow(Label_CodeObject, code);
     vFieldsLayout->addRow(QStringLiteral("نام کالا :"), MyEdit_NameObject);
+    auto *specials = new QHBoxLayout;
+    specials->addWidget(MyEdit_DesObject, 1);
+    specials->addWidget(new QLabel(QStringLiteral("کد ویژگی :"), this));
+    specials->addWidget(MyEdit_CodeSpecialObject);
+    vFieldsLayout->addRow(QStringLiteral("ويژگي ها :"), specials);
     vFieldsLayout->addRow(QStringLiteral("شرح لاتين :"), MyEdit_LatinNameObject);
     vFieldsLayout->addRow(QStringLiteral("مشخصات فني :"), MyEdit_TechnicalSpecs);
     vFieldsLayout->addRow(QStringLiteral("ایران کد :"), MyEdit_NationalCode);
@@ -518,6 +533,8 @@ void TForm_Clr_DefineObject::AclFetchExecute()
     MyEdit_CodeKind->setText(code.left(ClrSession.ClrLenKind));
     MyEdit_CodeObject->setText(code.mid(ClrSession.ClrLenKind));
     MyEdit_RouterObject->setText(ADO_List->asString(QStringLiteral("RouterObject")));
+    MyEdit_DesObject->setText(ADO_List->asString(QStringLiteral("DesObject")));
+    MyEdit_CodeSpecialObject->setText(ADO_List->asString(QStringLiteral("CodeSpecialObject")));
     auto *second = Form_ScrupleSecond;
     second->MyEdit_BaseScruple->setText(ADO_List->asString(QStringLiteral("NameScruple")));
     const int secondUnit = ADO_List->value(QStringLiteral("RNSecScruple")).toInt();
@@ -542,6 +559,8 @@ void TForm_Clr_DefineObject::AclClearExecute()
     MyEdit_CodeKind->setText(vCodeGroup);
     MyEdit_CodeObject->clear();
     MyEdit_RouterObject->clear();
+    MyEdit_DesObject->clear();
+    MyEdit_CodeSpecialObject->clear();
     Form_ScrupleSecond->pClear();
     Form_ControlStock->pClear();
 }

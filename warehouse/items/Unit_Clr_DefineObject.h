@@ -111,6 +111,8 @@ public:
     // Gives the chosen goods type to every selected item of the list.
     QToolButton *ToolButton_GoodsType;
     TMyEdit *MyEdit_RouterObject;
+    TMyEdit *MyEdit_DesObject;         // the specials' description, read-only
+    TMyEdit *MyEdit_CodeSpecialObject; // the specials' code, read-only
     // A click picks an active item's code under the current group or kind (while an item is entered).
     QLabel *Label_CodeObject;
     TForm_Clr_ObjectScrupleSecond *Form_ScrupleSecond;

@@ -798,7 +798,9 @@ private Q_SLOTS:
             " (1, 1, '1000001', 'پیچ', 'رنگ: آبی', 101), (1, 2, '1000002', 'پیچ', NULL, 101)")));
         TForm_Clr_DefineObject form;
         QVERIFY(form.ADO_List->locate({QStringLiteral("RecNo")}, {1}));
+        QCOMPARE(form.MyEdit_DesObject->text(), QStringLiteral("رنگ: آبی"));
         form.AclEdit->trigger();
+        QVERIFY(form.MyEdit_DesObject->isReadOnly());
         form.MyEdit_LatinNameObject->setText(QStringLiteral("Screw"));
         form.AclOk->trigger();
         QCOMPARE(fShownMessages(), QStringList());
