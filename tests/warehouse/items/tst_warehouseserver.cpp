@@ -79,7 +79,7 @@ private Q_SLOTS:
         pAddUser(2, QStringLiteral("بی حق"), Password);
         pAddUser(3, QStringLiteral("انباردار"), Password);
         pAddUser(4, QStringLiteral("دیگری"), Password, {}, 2);
-        pAddUser(5, QStringLiteral("مدیر کالا"), Password, {1032, 1033, 1045});
+        pAddUser(5, QStringLiteral("مدیر کالا"), Password, {1032, 1033, 1045, 1370});
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
                                     "ViewDocument, InsertDocument)"
                                     " VALUES (1, 1, 500, 3, 1, 1), (2, 1, 501, 3, 1, 0)")));
@@ -330,8 +330,9 @@ private Q_SLOTS:
         QVERIFY(!fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineCellar WHERE Company = 1 AND RecNo = 500")));
     }
 
-    // A barcode in one of its item's units and the second unit its barcodes count in kept: the server holds
-    // them for a user's role writing the tables itself.
+    // A barcode in one of its item's units, the second unit its barcodes count in kept, items listed in
+    // groups without sub-groups and warehouse rights of the company's users: the server holds them for a
+    // user's role writing the tables itself.
     void itemRulesForEveryWriter_data()
     {
         QTest::addColumn<QString>("sql");
@@ -362,6 +363,33 @@ private Q_SLOTS:
         QTest::newRow("other columns of the item")
             << QStringLiteral(
                    "UPDATE Tbl_Clr_DefineObject SET LatinNameObject = 'Nail' WHERE Company = 1 AND RecNo = 6")
+            << QString();
+        const QString root = QStringLiteral(
+            "(SELECT RecNo FROM Tbl_Clr_DefineGroupObject WHERE Company = 1 AND CodeGroup = '1')");
+        QTest::newRow("group with sub-groups")
+            << QStringLiteral(
+                   "INSERT INTO Tbl_Clr_GroupObject (RecNo, Company, RNObject, RNGroup) VALUES (60, 1, 6, ") +
+                   root + u')'
+            << QStringLiteral("زیر شاخه");
+        QTest::newRow("group without sub-groups")
+            << QStringLiteral("INSERT INTO Tbl_Clr_GroupObject (RecNo, Company, RNObject, RNGroup) VALUES "
+                              "(60, 1, 6, 900)")
+            << QString();
+        QTest::newRow("moved to a group with sub-groups")
+            << QStringLiteral("UPDATE Tbl_Clr_GroupObject SET RNGroup = ") + root +
+                   QStringLiteral(" WHERE Company = 1 AND RecNo = 1")
+            << QStringLiteral("زیر شاخه");
+        QTest::newRow("warehouse rights of another company's user")
+            << QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID) "
+                              "VALUES (60, 1, 503, 4)")
+            << QStringLiteral("نام کاربر");
+        QTest::newRow("warehouse rights of no user")
+            << QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID) "
+                              "VALUES (60, 1, 503, 99)")
+            << QStringLiteral("نام کاربر");
+        QTest::newRow("warehouse rights of a user of the company")
+            << QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID) "
+                              "VALUES (60, 1, 503, 2)")
             << QString();
     }
     void itemRulesForEveryWriter()
