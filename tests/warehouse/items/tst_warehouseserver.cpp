@@ -330,9 +330,9 @@ private Q_SLOTS:
         QVERIFY(!fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineCellar WHERE Company = 1 AND RecNo = 500")));
     }
 
-    // A barcode in one of its item's units, the second unit its barcodes count in kept, items listed in
-    // groups without sub-groups and warehouse rights of the company's users: the server holds them for a
-    // user's role writing the tables itself.
+    // An item's code of its kind and length, a barcode in one of its item's units, the second unit its
+    // barcodes count in kept, items listed in groups without sub-groups and warehouse rights of the
+    // company's users: the server holds them for a user's role writing the tables itself.
     void itemRulesForEveryWriter_data()
     {
         QTest::addColumn<QString>("sql");
@@ -364,6 +364,25 @@ private Q_SLOTS:
             << QStringLiteral(
                    "UPDATE Tbl_Clr_DefineObject SET LatinNameObject = 'Nail' WHERE Company = 1 AND RecNo = 6")
             << QString();
+        QTest::newRow("item code of no kind")
+            << QStringLiteral(
+                   "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple) "
+                   "VALUES (61, 1, '9000061', 'پرچ', 101)")
+            << QStringLiteral("نوع موجودی");
+        QTest::newRow("item code too short")
+            << QStringLiteral(
+                   "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple) "
+                   "VALUES (61, 1, '100061', 'پرچ', 101)")
+            << QStringLiteral("کاراکتر");
+        QTest::newRow("item code of its kind and length")
+            << QStringLiteral(
+                   "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple) "
+                   "VALUES (61, 1, '4000061', 'پرچ', 101)")
+            << QString();
+        QTest::newRow("item code made longer")
+            << QStringLiteral(
+                   "UPDATE Tbl_Clr_DefineObject SET CodeObject = '10000061' WHERE Company = 1 AND RecNo = 6")
+            << QStringLiteral("کاراکتر");
         const QString root = QStringLiteral(
             "(SELECT RecNo FROM Tbl_Clr_DefineGroupObject WHERE Company = 1 AND CodeGroup = '1')");
         QTest::newRow("group with sub-groups")
