@@ -79,7 +79,7 @@ private Q_SLOTS:
         pAddUser(2, QStringLiteral("بی حق"), Password);
         pAddUser(3, QStringLiteral("انباردار"), Password);
         pAddUser(4, QStringLiteral("دیگری"), Password, {}, 2);
-        pAddUser(5, QStringLiteral("مدیر کالا"), Password, {1032, 1033, 1045, 1370});
+        pAddUser(5, QStringLiteral("مدیر کالا"), Password, {1024, 1032, 1033, 1037, 1045, 1370});
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
                                     "ViewDocument, InsertDocument)"
                                     " VALUES (1, 1, 500, 3, 1, 1), (2, 1, 501, 3, 1, 0)")));
@@ -331,8 +331,9 @@ private Q_SLOTS:
     }
 
     // An item's code of its kind and length, a barcode in one of its item's units, the second unit its
-    // barcodes count in kept, items listed in groups without sub-groups and warehouse rights of the
-    // company's users: the server holds them for a user's role writing the tables itself.
+    // barcodes count in kept, items listed in groups without sub-groups, a warehouse's code of digits and
+    // its length, and warehouse rights of the company's users: the server holds them for a user's role
+    // writing the tables itself.
     void itemRulesForEveryWriter_data()
     {
         QTest::addColumn<QString>("sql");
@@ -383,6 +384,18 @@ private Q_SLOTS:
             << QStringLiteral(
                    "UPDATE Tbl_Clr_DefineObject SET CodeObject = '10000061' WHERE Company = 1 AND RecNo = 6")
             << QStringLiteral("کاراکتر");
+        QTest::newRow("warehouse code of letters")
+            << QStringLiteral(
+                   "UPDATE Tbl_Clr_DefineCellar SET CodeCellar = '1A3' WHERE Company = 1 AND RecNo = 503")
+            << QStringLiteral("کد انبار");
+        QTest::newRow("warehouse code too long")
+            << QStringLiteral(
+                   "UPDATE Tbl_Clr_DefineCellar SET CodeCellar = '1033' WHERE Company = 1 AND RecNo = 503")
+            << QStringLiteral("کد انبار");
+        QTest::newRow("warehouse code of digits and length")
+            << QStringLiteral(
+                   "UPDATE Tbl_Clr_DefineCellar SET CodeCellar = '109' WHERE Company = 1 AND RecNo = 503")
+            << QString();
         const QString root = QStringLiteral(
             "(SELECT RecNo FROM Tbl_Clr_DefineGroupObject WHERE Company = 1 AND CodeGroup = '1')");
         QTest::newRow("group with sub-groups")
