@@ -384,8 +384,12 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
     specials->addWidget(MyEdit_CodeSpecialObject);
     vFieldsLayout->addRow(QStringLiteral("ويژگي ها :"), specials);
     vFieldsLayout->addRow(QStringLiteral("شرح لاتين :"), MyEdit_LatinNameObject);
-    vFieldsLayout->addRow(QStringLiteral("مشخصات فني :"), MyEdit_TechnicalSpecs);
-    vFieldsLayout->addRow(QStringLiteral("ایران کد :"), MyEdit_NationalCode);
+    // One row for both, so that the window keeps to a 768-pixel screen.
+    auto *specs = new QHBoxLayout;
+    specs->addWidget(MyEdit_TechnicalSpecs, 1);
+    specs->addWidget(new QLabel(QStringLiteral("ایران کد :"), this));
+    specs->addWidget(MyEdit_NationalCode, 1);
+    vFieldsLayout->addRow(QStringLiteral("مشخصات فني :"), specs);
     QToolButton *unitButton = fPickButton(AclShowScruple, "AclShowScruple", QStringLiteral("معرفي واحد سنجش"),
                                           [this] { AclShowScrupleExecute(); });
     auto *unit = new QHBoxLayout;

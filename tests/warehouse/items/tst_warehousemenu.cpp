@@ -91,7 +91,8 @@ private Q_SLOTS:
             {Session.CompanyCode}));
         const auto drop = qScopeGuard(
             [] { UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineCellar WHERE RecNo = 600")); });
-        const QSize screen(1366, 768);
+        // The screen less a task bar.
+        const QSize screen(1366, 768 - 32);
         TForm_Clr_DefineObject items;
         TForm_Clr_ObjectBarCode barcodes;
         TForm_Clr_DefineCellar cellars;
