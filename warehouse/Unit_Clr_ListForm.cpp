@@ -7,6 +7,9 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Transactions.h"
 #include "exchange/Unit_Clr_MasterExchange.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
 
@@ -15,6 +18,7 @@
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QToolBar>
+#include <QToolButton>
 
 TForm_Clr_List::TForm_Clr_List(const ClrListSpec &spec, QWidget *parent) : TFormBase(parent), vSpec(spec)
 {
@@ -117,4 +121,34 @@ void TForm_Clr_List::pAddExchangeActions(const ExchangeKind &kind)
     AclImportData->setVisible(fTransferBranch());
     vToolBar->insertActions(vToolBar->actions().contains(AclExit) ? AclExit : nullptr,
                             {AclExportData, AclImportData});
+}
+
+QToolButton *TForm_Clr_List::fPickButton(QAction *&action, const char *name, const QString &toolTip,
+                                         const std::function<void()> &run)
+{
+    action = new QAction(QStringLiteral("..."), this);
+    action->setObjectName(QLatin1String(name));
+    // A button shows the icon text, which drops a trailing "..." unless set.
+    action->setIconText(QStringLiteral("..."));
+    action->setToolTip(toolTip);
+    connect(action, &QAction::triggered, this, run);
+    auto *button = new QToolButton(this);
+    button->setDefaultAction(action);
+    return button;
+}
+
+bool TForm_Clr_List::fPickRow(TForm_MultiList &list, const std::function<void()> &conf)
+{
+    if (!fEditing()) return false;
+    try {
+        conf();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return false;
+    }
+    fShowFormModal(list);
+    const QList<int> chosen = list.fChosenRecNos();
+    if (chosen.isEmpty()) return false;
+    list.ADO_MultiList->setRecNo(chosen.first());
+    return true;
 }

@@ -8,9 +8,12 @@
 #include "forms/FormBase.h"
 
 #include <QPair>
+#include <functional>
 
 class QFormLayout;
 class QToolBar;
+class QToolButton;
+class TForm_MultiList;
 class TMyDBGrid;
 struct ExchangeKind;
 
@@ -55,6 +58,12 @@ protected:
     void pAddExchangeActions(const QString &kindName);
     // The same for a kind of another module (which lives as long as the program).
     void pAddExchangeActions(const ExchangeKind &kind);
+    // The "..." action of a box's pick list and the button that shows it.
+    QToolButton *fPickButton(QAction *&action, const char *name, const QString &toolTip,
+                             const std::function<void()> &run);
+    // While a row is entered: the pick list set up by conf (a failing read told), shown; true with the
+    // list standing on the chosen row.
+    bool fPickRow(TForm_MultiList &list, const std::function<void()> &conf);
 
     QToolBar *vToolBar;
     QFormLayout *vFieldsLayout;

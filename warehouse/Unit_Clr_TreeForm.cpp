@@ -430,6 +430,16 @@ void TForm_Clr_Tree::pRemoveMembers(const QList<int> &memberRecNos)
     AclSearchExecute();
 }
 
+void TForm_Clr_Tree::pConfMemberList(TForm_MultiList &list) const
+{
+    QVariantList values;
+    const QString condition = fMemberCondition(vRecNo, values);
+    // The condition names the item table o, also inside its sub-queries.
+    list.FormInit(QStringLiteral("Tbl_Clr_DefineObject o"), QStringLiteral("لیست کالاها"),
+                  QStringLiteral("CodeObject"), QStringLiteral("کد کالا"), QStringLiteral("NameObject"),
+                  QStringLiteral("عنوان کالا"), condition, values, true);
+}
+
 void TForm_Clr_Tree::AclAddExecute()
 {
     if (vRecNo == 0 || fEditing() || !fMayChangeMembers()) return;
@@ -439,13 +449,8 @@ void TForm_Clr_Tree::AclAddExecute()
         fAddMembers({vRNObject});
         return;
     }
-    QVariantList values;
-    const QString condition = fMemberCondition(vRecNo, values);
     TForm_MultiList list(this);
-    list.FormInit(QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("لیست کالاها"),
-                  QStringLiteral("CodeObject"), QStringLiteral("کد کالا"), QStringLiteral("NameObject"),
-                  QStringLiteral("عنوان کالا"), QString(condition).replace(QStringLiteral("o."), QString()),
-                  values, true);
+    pConfMemberList(list);
     if (fShowFormModal(list) != QDialog::Accepted) return;
     QList<int> items;
     for (int row : list.fChosenRecNos()) {

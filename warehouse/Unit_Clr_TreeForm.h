@@ -12,6 +12,7 @@
 class QLabel;
 class QTreeView;
 class TMyDBGrid;
+class TForm_MultiList;
 class TMyEdit;
 class TreeModel;
 
@@ -62,6 +63,8 @@ public:
     int fAddMembers(const QList<int> &items);
     // Takes the items' rows off the selected branch.
     virtual void pRemoveMembers(const QList<int> &memberRecNos);
+    // The pick list of the items the selected node may take.
+    void pConfMemberList(TForm_MultiList &list) const;
     void AclAddExecute();
     void AclDelExecute();
     void AclPrintPreviewExecute();

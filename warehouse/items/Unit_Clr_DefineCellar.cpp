@@ -8,8 +8,12 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "items/Unit_Clr_PermissionCellar.h"
+#include "session/Unit_Main_PrintSetup.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -20,6 +24,7 @@
 #include <QRegularExpressionValidator>
 #include <QSqlQuery>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 const QString CellarListSql = QStringLiteral(
@@ -74,8 +79,19 @@ TForm_Clr_DefineCellar::TForm_Clr_DefineCellar(QWidget *parent)
     MyEdit_NameCellar->setMaxLength(100);
     MyEdit_LatinName = new TMyEdit(this);
     MyEdit_LatinName->setMaxLength(100);
+    MyEdit_LatinName->SetEnterLanguage(TLanguage::EN);
     MyEdit_CodeCellarage = new TMyEdit(this);
     MyEdit_CodeCellarage->setMaxLength(30);
+    MyEdit_NameCellarage = new TMyEdit(this);
+    MyEdit_NameCellarage->setReadOnly(true);
+    connect(MyEdit_CodeCellarage, &QLineEdit::textChanged, this, [this](const QString &code) {
+        MyEdit_NameCellarage->setText(
+            code.trimmed().isEmpty()
+                ? QString()
+                : fSqlValue(QStringLiteral("SELECT NameFormal FROM View_Acc_ListFormal WHERE Company = ? AND "
+                                           "StateFormal IN (2, 3) AND CodeFormal = ? LIMIT 1"),
+                            {Session.CompanyCode, code.trimmed()}));
+    });
     MyEdit_Tel = new TMyEdit(this);
     MyEdit_Tel->setMaxLength(50);
     MyEdit_Address = new TMyEdit(this);
@@ -104,7 +120,14 @@ TForm_Clr_DefineCellar::TForm_Clr_DefineCellar(QWidget *parent)
     right->addRow(QStringLiteral("کد انبار :"), MyEdit_CodeCellar);
     right->addRow(QStringLiteral("عنوان انبار :"), MyEdit_NameCellar);
     right->addRow(QStringLiteral("عنوان لاتين :"), MyEdit_LatinName);
-    right->addRow(QStringLiteral("کد مسئول انبار :"), MyEdit_CodeCellarage);
+    QToolButton *keeperButton =
+        fPickButton(AclSelectCellarage, "AclSelectCellarage", QStringLiteral("لیست اشخاص"),
+                    [this] { AclSelectCellarageExecute(); });
+    auto *keeper = new QHBoxLayout;
+    keeper->addWidget(MyEdit_CodeCellarage, 1);
+    keeper->addWidget(keeperButton);
+    keeper->addWidget(MyEdit_NameCellarage, 2);
+    right->addRow(QStringLiteral("مسئول انبار :"), keeper);
     right->addRow(QStringLiteral("کد تفضیلی :"), MyEdit_CodeFormal);
     left->addRow(QStringLiteral("تلفن :"), MyEdit_Tel);
     left->addRow(QStringLiteral("آدرس :"), MyEdit_Address);
@@ -133,7 +156,14 @@ TForm_Clr_DefineCellar::TForm_Clr_DefineCellar(QWidget *parent)
     AclPermission = fAddAction(
         "AclPermission", QStringLiteral("حقوق دسترسي"), [this] { AclPermissionExecute(); },
         QKeySequence(Qt::CTRL | Qt::Key_1));
-    vToolBar->addActions({AclPermission, AclExit});
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي"), [this] { AclExportToExecute(); });
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] {
+        if (fEditing() || fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
+        pReportDesignQuery(vSpec.printTemplate, windowTitle(), *ADO_List);
+    });
+    vToolBar->addActions({AclPrintSetup, AclExportTo, AclPermission, AclExit});
+    // Without the right the button is not offered at all.
+    AclPermission->setVisible(!fAccessDenied(QString(), 1355));
     pAddExchangeActions(QStringLiteral("DefineCellar"));
     // Read a screen at a time, in code order (codes are unique in the company).
     ADO_List->setFetchMode(DataSet::FetchMode::OnDemand);
@@ -144,6 +174,10 @@ TForm_Clr_DefineCellar::TForm_Clr_DefineCellar(QWidget *parent)
               {QStringLiteral("CodeFormal"), QStringLiteral("کد تفضیلی")}});
     connect(ComboBox_Filter, &QComboBox::currentIndexChanged, this, [this] { pOpenKind(); });
     connect(AclEdit, &QAction::enabledChanged, AclPermission, &QAction::setEnabled);
+    connect(AclOk, &QAction::enabledChanged, AclSelectCellarage, &QAction::setEnabled);
+    connect(AclOk, &QAction::enabledChanged, AclExportTo,
+            [this](bool editing) { AclExportTo->setEnabled(!editing); });
+    AclSelectCellarage->setEnabled(AclOk->isEnabled());
     resize(900, 620);
 }
 
@@ -402,7 +436,53 @@ void TForm_Clr_DefineCellar::AclPermissionExecute()
     if (ADO_List->isEmpty() || fEditing()) return;
     if (fAccessDenied(QStringLiteral("تغییر"), 1355, vRecNo)) return;
     TForm_Clr_PermissionCellar rights(this);
-    rights.CADO_PermissionCellar(vRecNo, ADO_List->asString(QStringLiteral("CodeCellar")),
-                                 ADO_List->asString(QStringLiteral("NameCellar")));
+    rights.pManageForm(ADO_List);
     fShowFormModal(rights);
+    // The dialog may have moved to another warehouse.
+    AclSearchExecute();
+}
+
+void TForm_Clr_DefineCellar::pConfCellarageList(TForm_MultiList &list) const
+{
+    list.pPopupForm(QStringLiteral("Acc_DefinePersona"));
+    list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست اشخاص"),
+                  QStringLiteral("NameFormal"), QStringLiteral("عنوان"), QStringLiteral("CodeFormal"),
+                  QStringLiteral("کد"), QStringLiteral(" AND StateFormal IN (2, 3) ORDER BY NameFormal"),
+                  false);
+    list.ADO_MultiList->first();
+}
+
+void TForm_Clr_DefineCellar::AclSelectCellarageExecute()
+{
+    TForm_MultiList list(this);
+    if (fPickRow(list, [&] { pConfCellarageList(list); }))
+        fTakeCellarage(list.ADO_MultiList->asString(QStringLiteral("CodeFormal")));
+}
+
+bool TForm_Clr_DefineCellar::fTakeCellarage(const QString &code)
+{
+    if (!code.isEmpty() &&
+        fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM View_Acc_ListFormal WHERE Company = ? AND StateFormal IN (2, 3) "
+                           "AND CodeFormal = ?"),
+            {Session.CompanyCode, code}))
+        return false;
+    MyEdit_CodeCellarage->setText(code);
+    return true;
+}
+
+void TForm_Clr_DefineCellar::pConfExport(TForm_Main_ExportTo &window)
+{
+    const QString title = QStringLiteral("لیست انبارها");
+    ADO_List->fetchAll();
+    window.AddFieldToLisBox(ADO_List, MyDBGrid_List, title, title);
+}
+
+void TForm_Clr_DefineCellar::AclExportToExecute()
+{
+    // The list the window shows anyway: the export asks for no right of its own.
+    if (fEditing() || ADO_List->isEmpty()) return;
+    TForm_Main_ExportTo window(this);
+    pConfExport(window);
+    fShowFormModal(window);
 }

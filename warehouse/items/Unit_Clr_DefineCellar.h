@@ -10,6 +10,8 @@
 class QCheckBox;
 class QComboBox;
 class QListWidget;
+class TForm_Main_ExportTo;
+class TForm_MultiList;
 class TMyEdit;
 
 // The code length of warehouses' detail accounts (kind 9).
@@ -30,6 +32,7 @@ public:
     TMyEdit *MyEdit_NameCellar;
     TMyEdit *MyEdit_LatinName;
     TMyEdit *MyEdit_CodeCellarage;
+    TMyEdit *MyEdit_NameCellarage; // the keeper's title, shown
     TMyEdit *MyEdit_Tel;
     TMyEdit *MyEdit_Address;
     TMyEdit *MyEdit_Des;
@@ -39,10 +42,21 @@ public:
     // The company's inventory kinds, ticked for those the warehouse holds.
     QListWidget *ListBox_Kinds;
     QAction *AclPermission;
+    // The keeper picked from the persons' and companies' detail accounts.
+    QAction *AclSelectCellarage;
+    QAction *AclExportTo;
+    QAction *AclPrintSetup; // the list's template in the designer
 
     // Lists the warehouses of one kind (its code), the filter then fixed; empty: every warehouse.
     void pManageForm(const QString &codeKind);
     void AclPermissionExecute();
+    void AclSelectCellarageExecute();
+    void pConfCellarageList(TForm_MultiList &list) const;
+    // Takes the keeper of that detail code (empty: none); false when no person or company has it.
+    bool fTakeCellarage(const QString &code);
+    // The warehouse list through the export window, titled "لیست انبارها".
+    void AclExportToExecute();
+    void pConfExport(TForm_Main_ExportTo &window);
     // The in-use test: true when the warehouse has rights (only when show), documents, child places or
     // listed items; the message is shown when show is set.
     bool fErrorChange(bool show);

@@ -16,7 +16,9 @@
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Main_AttachFile.h"
 #include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Main_TreeView.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "items/Unit_Clr_DefineScruple.h"
 #include "items/Unit_Clr_DeviceFile.h"
@@ -26,6 +28,7 @@
 #include "items/Unit_Clr_PhysicalPlace.h"
 #include "items/Unit_Clr_Quantity.h"
 #include "session/Unit_Main_PrintSetup.h"
+#include "specials/Unit_Clr_NewDefineSpecial.h"
 #include "specials/Unit_Clr_NewObjectSpecial.h"
 
 #include <QAction>
@@ -353,6 +356,16 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
         ComboBox_GoodsType->addItem(QString::fromUtf8(type), ComboBox_GoodsType->count());
     MyEdit_RouterObject = new TMyEdit(this);
     MyEdit_RouterObject->setReadOnly(true);
+    MyEdit_RouterObject->SetEnterLanguage(TLanguage::EN);
+    MyEdit_LatinNameObject->SetEnterLanguage(TLanguage::EN);
+    MyEdit_DesObject = new TMyEdit(this);
+    MyEdit_DesObject->setReadOnly(true);
+    MyEdit_CodeSpecialObject = new TMyEdit(this);
+    MyEdit_CodeSpecialObject->setReadOnly(true);
+    MyEdit_CodeSpecialObject->setMaximumWidth(160);
+    // Long titles and descriptions are read whole in their hints.
+    for (TMyEdit *edit : {MyEdit_NameObject, MyEdit_DesObject})
+        connect(edit, &QLineEdit::textChanged, edit, &QWidget::setToolTip);
     Form_ScrupleSecond = new TForm_Clr_ObjectScrupleSecond(this);
     Form_ControlStock = new TForm_Clr_ObjectControlStock(this);
 
@@ -360,19 +373,25 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
     code->addWidget(MyEdit_CodeKind);
     code->addWidget(MyEdit_CodeObject);
     vFieldsLayout->addRow(QStringLiteral("نوع کالا :"), ComboBox_Kind);
-    vFieldsLayout->addRow(QStringLiteral("کد کالا :"), code);
+    Label_CodeObject = new QLabel(QStringLiteral("کد کالا :"), this);
+    Label_CodeObject->setToolTip(QStringLiteral("لیست کالاها"));
+    Label_CodeObject->installEventFilter(this);
+    vFieldsLayout->addRow(Label_CodeObject, code);
     vFieldsLayout->addRow(QStringLiteral("نام کالا :"), MyEdit_NameObject);
+    auto *specials = new QHBoxLayout;
+    specials->addWidget(MyEdit_DesObject, 1);
+    specials->addWidget(new QLabel(QStringLiteral("کد ویژگی :"), this));
+    specials->addWidget(MyEdit_CodeSpecialObject);
+    vFieldsLayout->addRow(QStringLiteral("ويژگي ها :"), specials);
     vFieldsLayout->addRow(QStringLiteral("شرح لاتين :"), MyEdit_LatinNameObject);
-    vFieldsLayout->addRow(QStringLiteral("مشخصات فني :"), MyEdit_TechnicalSpecs);
-    vFieldsLayout->addRow(QStringLiteral("ایران کد :"), MyEdit_NationalCode);
-    AclShowScruple = new QAction(QStringLiteral("..."), this);
-    AclShowScruple->setObjectName(QStringLiteral("AclShowScruple"));
-    // A button shows the icon text, which drops a trailing "..." unless set.
-    AclShowScruple->setIconText(QStringLiteral("..."));
-    AclShowScruple->setToolTip(QStringLiteral("معرفي واحد سنجش"));
-    connect(AclShowScruple, &QAction::triggered, this, [this] { AclShowScrupleExecute(); });
-    auto *unitButton = new QToolButton(this);
-    unitButton->setDefaultAction(AclShowScruple);
+    // One row for both, so that the window keeps to a 768-pixel screen.
+    auto *specs = new QHBoxLayout;
+    specs->addWidget(MyEdit_TechnicalSpecs, 1);
+    specs->addWidget(new QLabel(QStringLiteral("ایران کد :"), this));
+    specs->addWidget(MyEdit_NationalCode, 1);
+    vFieldsLayout->addRow(QStringLiteral("مشخصات فني :"), specs);
+    QToolButton *unitButton = fPickButton(AclShowScruple, "AclShowScruple", QStringLiteral("معرفي واحد سنجش"),
+                                          [this] { AclShowScrupleExecute(); });
     auto *unit = new QHBoxLayout;
     unit->addWidget(ComboBox_Scruple, 1);
     unit->addWidget(unitButton);
@@ -418,6 +437,9 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
     AclObjectSpecial =
         fAddAction("AclObjectSpecial", QStringLiteral("تعریف ویژگی"), [this] { pObjectSpecial(false); });
     AclSpecial = fAddAction("AclSpecial", QStringLiteral("ويژگي کالا"), [this] { pObjectSpecial(true); });
+    // Only a company that defines specials is offered them.
+    AclObjectSpecial->setVisible(TForm_Clr_NewDefineSpecial::fFoundTable());
+    AclSpecial->setVisible(AclObjectSpecial->isVisible());
     AclAttach = fAddAction("AclAttach", QStringLiteral("ضمیمه"), [this] { AclAttachExecute(); });
     AclCopyeName = fAddAction(
         "AclCopyeName", QStringLiteral("کپی مسیر گروه در نام کالا"), [this] { AclCopyeNameExecute(); },
@@ -509,10 +531,14 @@ void TForm_Clr_DefineObject::AclFetchExecute()
 {
     TForm_Clr_List::AclFetchExecute();
     vRecNo = fRecNo();
+    vRefGroup = 0;
+    vCodeGroup = ADO_List->asString(QStringLiteral("CodeGroupCellar"));
     const QString code = ADO_List->asString(QStringLiteral("CodeObject"));
     MyEdit_CodeKind->setText(code.left(ClrSession.ClrLenKind));
     MyEdit_CodeObject->setText(code.mid(ClrSession.ClrLenKind));
     MyEdit_RouterObject->setText(ADO_List->asString(QStringLiteral("RouterObject")));
+    MyEdit_DesObject->setText(ADO_List->asString(QStringLiteral("DesObject")));
+    MyEdit_CodeSpecialObject->setText(ADO_List->asString(QStringLiteral("CodeSpecialObject")));
     auto *second = Form_ScrupleSecond;
     second->MyEdit_BaseScruple->setText(ADO_List->asString(QStringLiteral("NameScruple")));
     const int secondUnit = ADO_List->value(QStringLiteral("RNSecScruple")).toInt();
@@ -532,11 +558,25 @@ void TForm_Clr_DefineObject::AclClearExecute()
 {
     TForm_Clr_List::AclClearExecute();
     vRecNo = 0;
-    MyEdit_CodeKind->setText(ComboBox_Kind->currentData().toString());
+    vRefGroup = 0;
+    vCodeGroup = ComboBox_Kind->currentData().toString();
+    MyEdit_CodeKind->setText(vCodeGroup);
     MyEdit_CodeObject->clear();
     MyEdit_RouterObject->clear();
+    MyEdit_DesObject->clear();
+    MyEdit_CodeSpecialObject->clear();
     Form_ScrupleSecond->pClear();
     Form_ControlStock->pClear();
+}
+
+bool fGroupHasChildren(int group)
+{
+    if (fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineGroupObject WHERE Company = ? AND RNChild = ?"),
+            {Session.CompanyCode, group}))
+        return false;
+    pMsgError(QStringLiteral("شاخه انتخابی دارای یک یا چند زیر شاخه می باشد!"));
+    return true;
 }
 
 QString fProposedObjectCode(const QString &prefix)
@@ -562,7 +602,103 @@ void TForm_Clr_DefineObject::AclNewExecute()
     TForm_Clr_List::AclNewExecute();
     if (!fEditing()) return;
     MyEdit_CodeObject->setText(fProposedObjectCode(kind));
+    // The group is offered only to who may list items in groups: the save lists the item in it.
+    if (!fAccessDenied(QString(), 1045)) AclSelectGroupExecute();
     fSetFocus(MyEdit_NameObject);
+}
+
+void TForm_Clr_DefineObject::pConfGroupPicker(TForm_Main_TreeView &picker) const
+{
+    picker.setWindowTitle(QStringLiteral("گروه بندي کالا"));
+    picker.pConfTreeView({"Tbl_Clr_DefineGroupObject",
+                          "RecNo",
+                          "NameGroup",
+                          "RNChild",
+                          {},
+                          " AND left(K1.CodeGroup, ?) = ?",
+                          "CodeGroup"},
+                         [](const QString &key) { return fGroupHasChildren(key.toInt()); },
+                         {ClrSession.ClrLenKind, MyEdit_CodeKind->text()});
+    picker.pSetParam(QStringLiteral("CodeGroup"), QStringLiteral("کد گروه"));
+}
+
+void TForm_Clr_DefineObject::AclSelectGroupExecute()
+{
+    if (!fEditing() || !vNew) return;
+    TForm_Main_TreeView picker(this);
+    // A group with sub-groups is refused in the tree, which stays open; closing it leaves the item
+    // without a group.
+    pConfGroupPicker(picker);
+    fShowFormModal(picker);
+    if (picker.vSelected) fTakeGroup(picker.fValue(QStringLiteral("RecNo")).toInt());
+}
+
+bool TForm_Clr_DefineObject::fTakeGroup(int group)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT g.CodeGroup, dbo.Fun_Clr_Router(g.Company, g.Router, 'Group') FROM "
+            "Tbl_Clr_DefineGroupObject g WHERE g.Company = ? AND g.RecNo = ? AND left(g.CodeGroup, ?) = ?"),
+        {Session.CompanyCode, group, ClrSession.ClrLenKind, MyEdit_CodeKind->text()});
+    if (!q.next() || fGroupHasChildren(group)) return false;
+    vCodeGroup = q.value(0).toString();
+    vRefGroup = group;
+    MyEdit_RouterObject->setText(q.value(1).toString());
+    if (vNew) {
+        MyEdit_CodeObject->setText(fProposedObjectCode(vCodeGroup));
+        MyEdit_CodeObject->setCursorPosition(int(MyEdit_CodeObject->text().size()));
+    }
+    return true;
+}
+
+bool TForm_Clr_DefineObject::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Label_CodeObject && event->type() == QEvent::MouseButtonPress) {
+        pCodeList();
+        return true;
+    }
+    return TForm_Clr_List::eventFilter(watched, event);
+}
+
+void TForm_Clr_DefineObject::pConfCodeList(TForm_MultiList &list) const
+{
+    list.FormInit(QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("لیست کالاها"),
+                  QStringLiteral("CodeObject"), QStringLiteral("کد"), QStringLiteral("NameObject"),
+                  QStringLiteral("عنوان"),
+                  QStringLiteral(" AND Active = 1 AND left(CodeObject, length(?)) = ? ORDER BY CodeObject"),
+                  {vCodeGroup, vCodeGroup}, false);
+    list.ADO_MultiList->last();
+}
+
+void TForm_Clr_DefineObject::pCodeList()
+{
+    if (MyEdit_CodeObject->isReadOnly()) return;
+    TForm_MultiList list(this);
+    if (fPickRow(list, [&] { pConfCodeList(list); }))
+        pTakeCode(list.ADO_MultiList->asString(QStringLiteral("CodeObject")));
+}
+
+void TForm_Clr_DefineObject::pTakeCode(const QString &code)
+{
+    MyEdit_CodeObject->setText(code.mid(ClrSession.ClrLenKind));
+    const int size = int(MyEdit_CodeObject->text().size());
+    MyEdit_CodeObject->setSelection(qMax(0, size - 1), 1);
+    fSetFocus(MyEdit_CodeObject);
+}
+
+bool TForm_Clr_DefineObject::fRepeatName(const QString &name, const QString &des) const
+{
+    return !fSqlIsEmpty(
+        QStringLiteral(
+            "SELECT 1 FROM Tbl_Clr_DefineObject WHERE Company = ? AND RecNo <> ? AND "
+            "replace(NameObject, ' ', '') = replace(?, ' ', '') AND replace(coalesce(DesObject, ''), "
+            "' ', '') = replace(?, ' ', '')"),
+        {Session.CompanyCode, vRecNo, name, des});
+}
+
+QString TForm_Clr_DefineObject::fDesObject() const
+{
+    return vNew || ADO_List->isEmpty() ? QString() : ADO_List->asString(QStringLiteral("DesObject"));
 }
 
 bool TForm_Clr_DefineObject::fIsUseScruple(int unit) const
@@ -598,9 +734,11 @@ void TForm_Clr_DefineObject::AclEditExecute()
     const bool used = fErrorDelete(false);
     MyEdit_CodeObject->setReadOnly(used);
     MyEdit_NameObject->setReadOnly(used);
-    ComboBox_Scruple->setEnabled(!fIsUseScruple(FieldBinder::fLookupKey(ComboBox_Scruple).toInt()));
+    const bool unitUsed = fIsUseScruple(FieldBinder::fLookupKey(ComboBox_Scruple).toInt());
+    vUse = used && unitUsed;
+    ComboBox_Scruple->setEnabled(!unitUsed);
     AclShowScruple->setEnabled(ComboBox_Scruple->isEnabled());
-    Form_ScrupleSecond->pSetEditable(true);
+    Form_ScrupleSecond->pSetEditable(!fIsUseScruple(Form_ScrupleSecond->fSecondUnit()));
 }
 
 bool TForm_Clr_DefineObject::fErrorInsert()
@@ -619,11 +757,7 @@ bool TForm_Clr_DefineObject::fErrorInsert()
     } else if (mainUnit <= 0) {
         pMsgEnter(QStringLiteral("واحد سنجش"));
         focus = ComboBox_Scruple;
-    } else if (!fSqlIsEmpty(
-                   QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineObject WHERE Company = ? AND RecNo <> ? "
-                                  "AND replace(NameObject, ' ', '') = replace(?, ' ', '') AND "
-                                  "replace(coalesce(DesObject, ''), ' ', '') = ''"),
-                   {Session.CompanyCode, vRecNo, MyEdit_NameObject->text()})) {
+    } else if (fRepeatName(MyEdit_NameObject->text(), fDesObject())) {
         pMsgDuplicate(QStringLiteral("نام کالا"));
         focus = MyEdit_NameObject;
     } else if (Form_ScrupleSecond->fErrorValue(mainUnit)) {
@@ -640,6 +774,21 @@ void TForm_Clr_DefineObject::pSave()
 {
     const auto *second = Form_ScrupleSecond;
     const int secondUnit = second->fSecondUnit();
+    const auto codeTaken = [this](const QString &full) {
+        return !fSqlIsEmpty(
+            QStringLiteral(
+                "SELECT 1 FROM Tbl_Clr_DefineObject WHERE Company = ? AND RecNo <> ? AND CodeObject = ?"),
+            {Session.CompanyCode, vNew ? 0 : vRecNo, full});
+    };
+    // A code taken meanwhile: refused, but for a new item in a group, which takes the group's next code.
+    if (codeTaken(MyEdit_CodeKind->text() + MyEdit_CodeObject->text())) {
+        if (!vNew || vRefGroup == 0) {
+            pMsgDuplicate(QStringLiteral("کد کالا"));
+            fSetFocus(MyEdit_CodeObject);
+            throw ActionAborted();
+        }
+        MyEdit_CodeObject->setText(fProposedObjectCode(vCodeGroup));
+    }
     const QString code = MyEdit_CodeKind->text() + MyEdit_CodeObject->text();
     const QVariant none(QMetaType(QMetaType::Int));
     const QVariantList values{
@@ -675,6 +824,15 @@ void TForm_Clr_DefineObject::pSave()
                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?::numeric, ?::numeric, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                     "?, ?)"),
                 values + limits + QVariantList{Session.CompanyCode, vRecNo, stylePrice});
+            // The group chosen for it lists it, in the same transaction.
+            if (vRefGroup != 0) {
+                pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_GroupObject WHERE Company = ? AND RNObject = ?"),
+                         {Session.CompanyCode, vRecNo});
+                pExecSQL(QStringLiteral("INSERT INTO Tbl_Clr_GroupObject (RecNo, Company, RNObject, RNGroup) "
+                                        "VALUES (?, ?, ?, ?)"),
+                         {fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Clr_GroupObject")),
+                          Session.CompanyCode, vRecNo, vRefGroup});
+            }
         } else {
             pExecSQL(
                 QStringLiteral(
@@ -738,9 +896,17 @@ bool TForm_Clr_DefineObject::fSecondUnitAllowed()
 
 void TForm_Clr_DefineObject::AclScrupleExecute()
 {
+    if (fEditing() && !vNew && vUse) {
+        pMsgInfo(QStringLiteral("کالای انتخابی در عوامل فروش استفاده شده است !امکان تغییر وجود ندارد."));
+        return;
+    }
     if (!fSecondUnitAllowed()) return;
+    if (fAccessDenied(QStringLiteral("تغییر"), 1029, vRecNo, true,
+                      QStringLiteral("[dbo].[Tbl_Clr_DefineObject]")))
+        return;
     Form_ScrupleSecond->MyEdit_BaseScruple->setText(ComboBox_Scruple->currentText());
-    Form_ScrupleSecond->pSetEditable(fEditing());
+    // A second unit that barcodes or document rows count in stays, as the server keeps it.
+    Form_ScrupleSecond->pSetEditable(fEditing() && !fIsUseScruple(Form_ScrupleSecond->fSecondUnit()));
     fShowFormModal(*Form_ScrupleSecond);
 }
 
@@ -834,21 +1000,53 @@ void TForm_Clr_DefineObject::pObjectSpecial(bool info)
         pMsgError(QStringLiteral("کالا در هیچ گروه کالایی قرار ندارد."));
         return;
     }
+    pRunObjectSpecial(group.value(0).toInt(), group.value(1).toString(), group.value(2).toString(),
+                      ADO_List->asString(QStringLiteral("NameObject")), info);
+}
+
+void TForm_Clr_DefineObject::pRunObjectSpecial(int group, const QString &codeGroup, const QString &nameGroup,
+                                               const QString &name, bool info)
+{
     TForm_Clr_NewObjectSpecial form(this);
-    form.vCodeGroup = group.value(1).toString();
-    form.MyEdit_Group->setText(group.value(2).toString());
-    form.Execute(group.value(0).toInt(), vRecNo, info);
+    form.vCodeGroup = codeGroup;
+    form.MyEdit_Group->setText(nameGroup);
+    form.Execute(group, vRecNo, info);
     // Nothing stored: the item keeps what it had. Informational values stay beside the item: its name,
     // description and code are the other specials'.
     if (form.vObjectSpecialDes.isEmpty() || info) return;
-    const QString name = TForm_Clr_NewObjectSpecial::fItemName(
-        ADO_List->asString(QStringLiteral("NameObject")), form.vPreviousSpecialName, form.vObjectSpecialName);
+    const QString newName =
+        TForm_Clr_NewObjectSpecial::fItemName(name, form.vPreviousSpecialName, form.vObjectSpecialName);
+    if (fRepeatName(newName, form.vObjectSpecialDes)) {
+        // The item stays as it was; its specials are to be corrected.
+        fMsgYesNo(QStringLiteral("نام کالا تکراری است! اطلاعات ویژگی های کالا را بررسی و اصلاح کنید"));
+        return;
+    }
     if (fInTransaction([&] {
             pExecSQL(QStringLiteral("UPDATE Tbl_Clr_DefineObject SET NameObject = ?, DesObject = ?, "
                                     "CodeSpecialObject = ? WHERE Company = ? AND RecNo = ?"),
-                     {name, form.vObjectSpecialDes, form.vObjectSpecialCode, Session.CompanyCode, vRecNo});
+                     {newName, form.vObjectSpecialDes, form.vObjectSpecialCode, Session.CompanyCode, vRecNo});
         }))
         pReopen();
+}
+
+void TForm_Clr_DefineObject::pDone(Verb verb)
+{
+    TForm_Clr_List::pDone(verb);
+    if (verb != Verb::Save || !vNew || vRefGroup == 0) return;
+    // The specials step of a new item in a group that has fixed specials: the item is saved already, so
+    // nothing of this step undoes it.
+    try {
+        QSqlQuery group = fOpenQuery(
+            QStringLiteral(
+                "SELECT g.CodeGroup, g.NameGroup FROM Tbl_Clr_DefineGroupObject g WHERE g.Company = ? "
+                "AND g.RecNo = ? AND EXISTS (SELECT 1 FROM Clr.Tbl_DefineGroupObjectSpec s WHERE "
+                "s.Company = g.Company AND s.RNGroup = g.RecNo AND s.SpecType = 1 AND s.RNSpecial > 0)"),
+            {Session.CompanyCode, vRefGroup});
+        if (group.next())
+            pRunObjectSpecial(vRefGroup, group.value(0).toString(), group.value(1).toString(),
+                              MyEdit_NameObject->text(), false);
+    } catch (const SqlError &) {
+    }
 }
 
 void TForm_Clr_DefineObject::AclAttachExecute()

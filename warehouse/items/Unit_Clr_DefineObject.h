@@ -11,6 +11,8 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QToolButton;
+class TForm_Main_TreeView;
+class TForm_MultiList;
 class TMyEdit;
 
 class TForm_Clr_ObjectScrupleSecond : public QDialog
@@ -86,6 +88,8 @@ private:
 // The proposed code part (after the kind's code) for a prefix, a kind's or a group's code: the largest of
 // the prefix's items plus one.
 QString fProposedObjectCode(const QString &prefix);
+// Whether the item group has sub-groups, which hold no items (told).
+bool fGroupHasChildren(int group);
 
 class TForm_Clr_DefineObject : public TForm_Clr_List
 {
@@ -107,6 +111,10 @@ public:
     // Gives the chosen goods type to every selected item of the list.
     QToolButton *ToolButton_GoodsType;
     TMyEdit *MyEdit_RouterObject;
+    TMyEdit *MyEdit_DesObject;         // the specials' description, read-only
+    TMyEdit *MyEdit_CodeSpecialObject; // the specials' code, read-only
+    // A click picks an active item's code under the current group or kind (while an item is entered).
+    QLabel *Label_CodeObject;
     TForm_Clr_ObjectScrupleSecond *Form_ScrupleSecond;
     TForm_Clr_ObjectControlStock *Form_ControlStock;
     QAction *AclCompleteInfo;
@@ -165,6 +173,20 @@ public:
     void AclDeleteSelectedExecute();
     // With right 36 the title of a used item is opened for editing.
     void Acl_Allow_Edit_For_SupportersExecute();
+    // The group of a new item, picked from its kind's tree: a group without sub-groups, whose code the
+    // proposal then follows; the item is listed in it when saved.
+    void AclSelectGroupExecute();
+    void pConfGroupPicker(TForm_Main_TreeView &picker) const;
+    // Takes the group for the new item; false (told) for a group with sub-groups.
+    bool fTakeGroup(int group);
+    // The code pick list of the label "کد کالا :".
+    void pCodeList();
+    void pConfCodeList(TForm_MultiList &list) const;
+    void pTakeCode(const QString &code);
+    // Whether another item of the company has this title and description, spaces ignored.
+    bool fRepeatName(const QString &name, const QString &des) const;
+    // The description of the item entered: its own while edited, none for a new one.
+    QString fDesObject() const;
     // Whether the current item is counted in that unit (barcodes, document rows).
     bool fIsUseScruple(int unit) const;
     // The priorities of the company's barcodes, in order.
@@ -186,11 +208,23 @@ protected:
     void pSave() override;
     void pDelete() override;
     QVariantList fSavedKey() const override;
+    void pDone(Verb verb) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void pFillUnits();
+    // The values of the group's fixed specials for the item; with info false they give it its name
+    // suffix, description and code (refused, told, when another item then reads the same).
+    void pRunObjectSpecial(int group, const QString &codeGroup, const QString &nameGroup, const QString &name,
+                           bool info);
     // Reopens the list on the current item after a companion window changed what it shows.
     void pReopen();
     int vRecNo = 0;
     int vPriority = 1;
+    // The prefix of code proposals and of the code pick list: the kind's code, or the group's.
+    QString vCodeGroup;
+    // The group chosen for a new item, 0 for none.
+    int vRefGroup = 0;
+    // The item edited is used in documents and counted in its main unit.
+    bool vUse = false;
 };

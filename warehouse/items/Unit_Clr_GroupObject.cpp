@@ -201,9 +201,8 @@ void TForm_Clr_GroupObject::pOpenTree()
 
 QString TForm_Clr_GroupObject::fMemberCondition(int node, QVariantList &values) const
 {
-    // Items of the group's kind (the first characters of both codes), not yet in a group. The pick list
-    // reads the items without their alias, so the inner queries name their own columns only and take the
-    // company as a value.
+    // Items of the group's kind (the first characters of both codes), not yet in a group; the inner
+    // queries take the company as a value.
     values = {ClrSession.ClrLenKind, ClrSession.ClrLenKind, Session.CompanyCode, node, Session.CompanyCode};
     return QStringLiteral(
         " AND left(o.CodeObject, ?) = (SELECT left(g.CodeGroup, ?) FROM Tbl_Clr_DefineGroupObject g"

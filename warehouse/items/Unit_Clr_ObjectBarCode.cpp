@@ -69,7 +69,9 @@ TForm_Clr_ObjectBarCode::TForm_Clr_ObjectBarCode(QWidget *parent)
         fAddAction("AclExportExcel", QStringLiteral("خروجی اکسل"), [this] { AclExportExcelExecute(); });
     AclImportExcel =
         fAddAction("AclImportExcel", QStringLiteral("ورودی از اکسل"), [this] { AclImportExcelExecute(); });
-    vToolBar->addActions({AclExportExcel, AclImportExcel, AclExit});
+    AclDeleteSelected = fAddAction("AclDeleteSelected", QStringLiteral("حذف انتخاب شده ها"),
+                                   [this] { AclDeleteSelectedExecute(); });
+    vToolBar->addActions({AclExportExcel, AclImportExcel, AclDeleteSelected, AclExit});
     pAddExchangeActions(QStringLiteral("ObjectBarCode"));
     pOpenList(ListSql, {Session.CompanyCode, 0});
     pAddGrid({{QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
@@ -77,6 +79,9 @@ TForm_Clr_ObjectBarCode::TForm_Clr_ObjectBarCode(QWidget *parent)
               {QStringLiteral("Priority"), QStringLiteral("اولویت")},
               {QStringLiteral("BarCode"), QStringLiteral("بارکد")},
               {QStringLiteral("DefaultValue"), QStringLiteral("مقدار پیش فرض در اسناد")}});
+    MyDBGrid_List->SetOptions(MyDBGrid_List->Options() | dgMultiSelect);
+    connect(AclDelete, &QAction::enabledChanged, AclDeleteSelected, &QAction::setEnabled);
+    AclDeleteSelected->setEnabled(AclDelete->isEnabled());
     connect(AclNew, &QAction::enabledChanged, AclImportExcel, &QAction::setEnabled);
     connect(AclNew, &QAction::enabledChanged, AclExportExcel, &QAction::setEnabled);
 }
@@ -165,16 +170,47 @@ bool TForm_Clr_ObjectBarCode::fErrorInsert()
     return true;
 }
 
-bool TForm_Clr_ObjectBarCode::fInUse()
+bool TForm_Clr_ObjectBarCode::fBarcodeInUse(int recNo)
 {
     // Document rows name a barcode by its key in columns called RNBarcode or RefBarcode; the server holds
     // the same check inside the delete.
     if (fSqlValue(QStringLiteral("SELECT dbo.Fun_Clr_KeyInUse(?, ?, ARRAY['rnbarcode', 'refbarcode'], "
                                  "ARRAY['tbl_clr_objectbarcode'])"),
-                  {Session.CompanyCode, vRecNo}) == u"false")
+                  {Session.CompanyCode, recNo}) == u"false")
         return false;
     pMsgError(QStringLiteral("این بارکد در اسناد استفاده شده است"));
     return true;
+}
+
+bool TForm_Clr_ObjectBarCode::fInUse()
+{
+    return fBarcodeInUse(vRecNo);
+}
+
+void TForm_Clr_ObjectBarCode::AclDeleteSelectedExecute()
+{
+    if (ADO_List->isEmpty() || fEditing() || !AclDelete->isEnabled()) return;
+    const QList<int> rows = MyDBGrid_List->SelectedRows();
+    if (rows.isEmpty() || fVerbDenied(Verb::Delete)) return;
+    if (fMsgDelete() != mrYes) return;
+    QList<int> keys;
+    for (int row : rows)
+        keys << ADO_List->valueAt(row, QStringLiteral("RecNo")).toInt();
+    int deleted = 0;
+    for (int key : std::as_const(keys)) {
+        if (fBarcodeInUse(key)) break;
+        try {
+            pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_ObjectBarCode WHERE Company = ? AND RecNo = ?"),
+                     {Session.CompanyCode, key});
+            ++deleted;
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
+        }
+    }
+    MyDBGrid_List->clearSelection();
+    pReadList();
+    AclSearchExecute();
+    if (deleted > 0) pBalloonStatus(8);
 }
 
 void TForm_Clr_ObjectBarCode::pSave()

@@ -24,6 +24,7 @@ public:
     TMyEdit *MyEdit_DefaultValue;
     QAction *AclExportExcel;
     QAction *AclImportExcel;
+    QAction *AclDeleteSelected;
 
     // The item whose barcodes the window shows.
     void pManageForm(int rnObject);
@@ -34,6 +35,9 @@ public:
     QString fImportExcel(const QString &path, int &rowsRead);
     void AclExportExcelExecute();
     void AclImportExcelExecute();
+    // Deletes the selected barcodes in their order after one question; the first one documents name stops
+    // there (told), a refused delete is told and the rest go on.
+    void AclDeleteSelectedExecute();
 
 protected:
     void AclFetchExecute() override;
@@ -46,6 +50,8 @@ protected:
 
 private:
     // The refusal of a barcode for the item and unit, empty when it may be stored.
+    // Whether documents name the barcode (told).
+    bool fBarcodeInUse(int recNo);
     QString fRefusal(int rnObject, int rnScruple, const QString &barcode, int priority, int recNo) const;
     int fPriority(int rnObject) const;
     int vRefObject = 0;

@@ -2,10 +2,13 @@
 
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/FieldBinder.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -13,8 +16,10 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QSqlQuery>
 #include <QToolBar>
+#include <QToolButton>
 
 const QStringList &fCellarRightColumns()
 {
@@ -69,11 +74,34 @@ TForm_Clr_PermissionCellar::TForm_Clr_PermissionCellar(QWidget *parent)
     vFields.bindSwitch(CheckBox_Active, QStringLiteral("Active"), true);
     vFieldsLayout->addRow(QStringLiteral("کد انبار :"), MyEdit_CodeCellar);
     vFieldsLayout->addRow(QStringLiteral("عنوان انبار :"), MyEdit_NameCellar);
-    vFieldsLayout->addRow(QStringLiteral("کاربر انبار:"), ComboBox_User);
+    QToolButton *userButton = fPickButton(AclSelectUser, "AclSelectUser", QStringLiteral("لیست کاربران"),
+                                          [this] { AclSelectUserExecute(); });
+    auto *user = new QHBoxLayout;
+    user->addWidget(ComboBox_User, 1);
+    user->addWidget(userButton);
+    vFieldsLayout->addRow(QStringLiteral("کاربر انبار:"), user);
     vFieldsLayout->addRow(rights);
     vFieldsLayout->addRow(QString(), CheckBox_Active);
     addEditControls({CheckBox_All});
     vToolBar->addAction(AclExit);
+    // Printed with its key alone.
+    vToolBar->removeAction(AclPrintPreview);
+    addAction(AclPrintPreview);
+    // The warehouses' own navigator, always on.
+    auto *cellars = new QToolBar(this);
+    AclCellarFirst = cellars->addAction(QStringLiteral("انبار اول"), this, [this] { pMoveCellar(1); });
+    AclCellarBack = cellars->addAction(QStringLiteral("انبار قبل"), this,
+                                       [this] { pMoveCellar(vCellars ? vCellars->recNo() - 1 : 0); });
+    AclCellarNext = cellars->addAction(QStringLiteral("انبار بعد"), this,
+                                       [this] { pMoveCellar(vCellars ? vCellars->recNo() + 1 : 0); });
+    AclCellarLast = cellars->addAction(QStringLiteral("انبار آخر"), this, [this] {
+        if (!vCellars) return;
+        vCellars->fetchAll();
+        pMoveCellar(vCellars->recordCount());
+    });
+    static_cast<QBoxLayout *>(layout())->insertWidget(1, cellars);
+    connect(AclOk, &QAction::enabledChanged, AclSelectUser, &QAction::setEnabled);
+    AclSelectUser->setEnabled(false);
     pOpenList(QStringLiteral(
                   "SELECT p.*, u.UserName FROM Tbl_Clr_PermissionCellar p JOIN Tbl_Main_DefineUser u"
                   " ON u.Company = p.Company AND u.UserID = p.UserID WHERE p.Company = ? AND p.RNCellar = ?"
@@ -121,4 +149,38 @@ void TForm_Clr_PermissionCellar::pNewRow(DataSet &row)
 {
     TForm_Clr_List::pNewRow(row);
     row.setValue(QStringLiteral("RNCellar"), vRNCellar);
+}
+
+void TForm_Clr_PermissionCellar::pManageForm(DataSet *cellars)
+{
+    vCellars = cellars;
+    if (!vCellars || vCellars->isEmpty()) return;
+    pMoveCellar(vCellars->recNo());
+}
+
+void TForm_Clr_PermissionCellar::pMoveCellar(int recNo)
+{
+    if (!vCellars || vCellars->isEmpty()) return;
+    if (recNo > vCellars->recordCount()) vCellars->fetchAll();
+    vCellars->setRecNo(qBound(1, recNo, vCellars->recordCount()));
+    if (fEditing()) AclUndoExecute();
+    CADO_PermissionCellar(vCellars->value(QStringLiteral("RecNo")).toInt(),
+                          vCellars->asString(QStringLiteral("CodeCellar")),
+                          vCellars->asString(QStringLiteral("NameCellar")));
+}
+
+void TForm_Clr_PermissionCellar::pConfUserList(TForm_MultiList &list) const
+{
+    list.FormInit(QStringLiteral("Tbl_Main_DefineUser"), QStringLiteral("لیست کاربران"), QString(), QString(),
+                  QStringLiteral("UserName"), QStringLiteral("نام کاربر"),
+                  QStringLiteral(" AND UserID NOT IN (SELECT p.UserID FROM Tbl_Clr_PermissionCellar p WHERE "
+                                 "p.Company = ? AND p.RNCellar = ?) ORDER BY UserName"),
+                  {Session.CompanyCode, vRNCellar}, false);
+}
+
+void TForm_Clr_PermissionCellar::AclSelectUserExecute()
+{
+    TForm_MultiList list(this);
+    if (fPickRow(list, [&] { pConfUserList(list); }))
+        FieldBinder::pSetLookupKey(ComboBox_User, list.ADO_MultiList->value(QStringLiteral("UserID")));
 }

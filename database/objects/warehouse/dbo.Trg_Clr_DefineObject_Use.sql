@@ -13,6 +13,12 @@ BEGIN
         RAISE EXCEPTION 'واحد سنجش اصلی این کالا استفاده شده است و قابل تغییر نیست.'
             USING ERRCODE = 'foreign_key_violation';
     END IF;
+    -- So is the second unit that barcodes or document rows count in.
+    IF TG_OP = 'UPDATE' AND OLD.RNSecScruple IS NOT NULL AND NEW.RNSecScruple IS DISTINCT FROM OLD.RNSecScruple
+       AND dbo.Fun_Clr_ScrupleInUse(OLD.Company, OLD.RecNo, OLD.RNSecScruple) THEN
+        RAISE EXCEPTION 'واحد سنجش فرعی این کالا استفاده شده است و قابل تغییر نیست.'
+            USING ERRCODE = 'foreign_key_violation';
+    END IF;
     IF TG_OP = 'UPDATE' AND NEW.CodeObject IS NOT DISTINCT FROM OLD.CodeObject AND NEW.Company = OLD.Company
        AND NEW.RecNo = OLD.RecNo
        AND (NOT v_retitled OR Main.Fun_IsInstallationRole() OR Main.Fun_HasRight(36)) THEN
@@ -26,10 +32,10 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE TRIGGER Trg_Clr_DefineObject_Use
-    BEFORE DELETE OR UPDATE OF CodeObject, NameObject, RNScruple, Company, RecNo ON Tbl_Clr_DefineObject
+    BEFORE DELETE OR UPDATE OF CodeObject, NameObject, RNScruple, RNSecScruple, Company, RecNo ON Tbl_Clr_DefineObject
     FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Clr_DefineObject_Use();
 
 COMMENT ON FUNCTION dbo.Trg_Clr_DefineObject_Use IS
-    'Refuses deleting an item that something holds, changing the code (or, without right 36, the title) of one that documents use (dbo.Fun_Clr_ObjectUse), or changing a main unit it is counted in (dbo.Fun_Clr_ScrupleInUse). Trigger function of Trg_Clr_DefineObject_Use.';
+    'Refuses deleting an item that something holds, changing the code (or, without right 36, the title) of one that documents use (dbo.Fun_Clr_ObjectUse), or changing a main or second unit it is counted in (dbo.Fun_Clr_ScrupleInUse). Trigger function of Trg_Clr_DefineObject_Use.';
 COMMENT ON TRIGGER Trg_Clr_DefineObject_Use ON Tbl_Clr_DefineObject IS
     'Keeps items that are in use.';

@@ -3,6 +3,7 @@
 #include "Unit_Clr_Module.h"
 #include "Unit_Clr_Settings.h"
 #include "UserRoles.h"
+#include "XlsxCheck.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/TreeModel.h"
@@ -12,12 +13,16 @@
 #include "data/Unit_XlsxWriter.h"
 #include "forms/FieldBinder.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Main_TreeView.h"
+#include "forms/Unit_MultiList.h"
 #include "items/Unit_Clr_DefineCellar.h"
 #include "items/Unit_Clr_DefineCellarKind.h"
 #include "items/Unit_Clr_DefineObject.h"
 #include "items/Unit_Clr_DefineScruple.h"
 #include "items/Unit_Clr_GroupObject.h"
 #include "items/Unit_Clr_ObjectBarCode.h"
+#include "items/Unit_Clr_PermissionCellar.h"
 #include "items/Unit_Clr_PhysicalPlace.h"
 #include "items/Unit_Clr_SelectScruple.h"
 #include "report/ReportTemplate.h"
@@ -30,6 +35,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QItemSelectionModel>
+#include <QJsonObject>
 #include <QListWidget>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -64,6 +70,10 @@ class tst_DefineObject : public QObject
     {
         form.ComboBox_Kind->setCurrentIndex(1);
         form.AclNew->trigger();
+        // The group picker is offered first; closed, the item has no group.
+        QCOMPARE(ScriptedResponder::shownSummaries().value(ScriptedResponder::shown().size() - 1),
+                 QStringLiteral("Form: گروه بندي کالا"));
+        ScriptedResponder::clear();
         form.MyEdit_NameObject->setText(name);
         FieldBinder::pSetLookupKey(form.ComboBox_Scruple, 101);
     }
@@ -304,6 +314,35 @@ private Q_SLOTS:
         QVERIFY(!fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1")));
     }
 
+    // The selected barcodes are deleted in their order after one question, up to the first that a document
+    // row names, which stops the rest.
+    void barcodesDeletedSelected()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) VALUES"
+            " (1, 1, '1000001', 'پیچ', 101);"
+            "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority) "
+            "VALUES"
+            " (1, 1, 1, 101, '11', 1), (2, 1, 1, 101, '12', 2), (3, 1, 1, 101, '13', 3), (4, 1, 1, 101, "
+            "'14', 4);"
+            "CREATE TABLE Clr.Tbl_TestBarcodeRows (Company integer, RNBarcode integer);"
+            "INSERT INTO Clr.Tbl_TestBarcodeRows VALUES (1, 3)")));
+        {
+            TForm_Clr_ObjectBarCode barcodes;
+            barcodes.pManageForm(1);
+            QVERIFY(barcodes.AclDeleteSelected->isEnabled());
+            barcodes.MyDBGrid_List->selectAll();
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            barcodes.AclDeleteSelected->trigger();
+            QCOMPARE(fShownMessages().last(), QStringLiteral("این بارکد در اسناد استفاده شده است"));
+            QCOMPARE(barcodes.ADO_List->recordCount(), 2);
+        }
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(BarCode, ',' ORDER BY BarCode) FROM Tbl_Clr_ObjectBarCode")),
+                 QStringLiteral("13,14"));
+        QVERIFY(fRun(QStringLiteral("DROP TABLE Clr.Tbl_TestBarcodeRows")));
+    }
+
     // Barcodes go out in the export's layout and come back; every refused row is reported with its reason
     // and the accepted rows are stored.
     void barcodeExcel()
@@ -419,6 +458,98 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_List->recordCount(), 1);
     }
 
+    // The keeper is picked among persons and companies and shown by title; the list goes to a workbook
+    // titled "لیست انبارها", read back by openpyxl.
+    void warehouseKeeperAndExport()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 20, "
+            "'2001', "
+            "'رضا');"
+            "INSERT INTO Tbl_Acc_DefineOther (RecNo, Company, CodeOther, NameOther) VALUES (21, 1, '2002', "
+            "'سایر');"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) VALUES"
+            " (500, 1, '101', 'مرکزی', '001'), (501, 1, '102', 'فرعی', '002');"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 1), (2, "
+            "1, 501, 1)")));
+        TForm_Clr_DefineCellar form;
+        QVERIFY(form.AclPermission->isVisible());
+        {
+            TForm_MultiList list;
+            form.pConfCellarageList(list);
+            QCOMPARE(list.ADO_MultiList->recordCount(), 1);
+            QCOMPARE(list.ADO_MultiList->asString(QStringLiteral("CodeFormal")), QStringLiteral("2001"));
+        }
+        form.AclEdit->trigger();
+        QVERIFY(form.AclSelectCellarage->isEnabled());
+        QVERIFY(!form.fTakeCellarage(QStringLiteral("2002")));
+        QVERIFY(form.fTakeCellarage(QStringLiteral("2001")));
+        QCOMPARE(form.MyEdit_NameCellarage->text(), QStringLiteral("رضا"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(QStringLiteral("SELECT CodeCellarage FROM Tbl_Clr_DefineCellar WHERE RecNo = 500")),
+                 QStringLiteral("2001"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("cellars.xlsx"));
+        {
+            TForm_Main_ExportTo window;
+            window.vShowExcel = false;
+            form.pConfExport(window);
+            window.MyEdit_PathFileName->setText(path);
+            QCOMPARE(window.AclExportToExcelExecute(), path);
+        }
+        const QJsonObject book = XlsxCheck::fReadBack(path);
+        const QJsonObject sheet = XlsxCheck::fSheet(book, 0);
+        QCOMPARE(sheet.value(QStringLiteral("name")).toString(), QStringLiteral("لیست انبارها"));
+        QCOMPARE(XlsxCheck::fCell(sheet, QStringLiteral("B3")).value(QStringLiteral("v")).toString(),
+                 QStringLiteral("عنوان"));
+        QCOMPARE(XlsxCheck::fCell(sheet, QStringLiteral("B5")).value(QStringLiteral("v")).toString(),
+                 QStringLiteral("فرعی"));
+        // Without the rights right there is no rights button.
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE StateIndex = 1355")));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        TForm_Clr_DefineCellar without;
+        QVERIFY(!without.AclPermission->isVisible());
+    }
+
+    // The rights dialog moves through the warehouse window's list and offers only the users without a row
+    // for the shown warehouse.
+    void warehouseRightsNavigator()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, Active) VALUES"
+            " (2, 1, 'انباردار', 'x', 1), (3, 1, 'حسابدار', 'x', 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) VALUES"
+            " (500, 1, '101', 'مرکزی', '001'), (501, 1, '102', 'فرعی', '002');"
+            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID) VALUES (1, 1, 500, "
+            "2)")));
+        TForm_Clr_DefineCellar cellars;
+        TForm_Clr_PermissionCellar rights;
+        rights.pManageForm(cellars.ADO_List);
+        QCOMPARE(rights.MyEdit_CodeCellar->text(), QStringLiteral("101"));
+        QCOMPARE(rights.ADO_List->recordCount(), 1);
+        const auto offered = [&rights] {
+            TForm_MultiList list;
+            rights.pConfUserList(list);
+            QStringList names;
+            list.ADO_MultiList->fetchAll();
+            for (int row = 0; row < list.ADO_MultiList->recordCount(); ++row)
+                names << list.ADO_MultiList->valueAt(row, QStringLiteral("UserName")).toString();
+            return names;
+        };
+        QVERIFY(!offered().contains(QStringLiteral("انباردار")));
+        QVERIFY(offered().contains(QStringLiteral("حسابدار")));
+        rights.AclNew->trigger();
+        rights.AclCellarNext->trigger();
+        QVERIFY(!rights.fEditing());
+        QCOMPARE(rights.MyEdit_CodeCellar->text(), QStringLiteral("102"));
+        QCOMPARE(cellars.ADO_List->asString(QStringLiteral("CodeCellar")), QStringLiteral("102"));
+        QCOMPARE(rights.ADO_List->recordCount(), 0);
+        QVERIFY(offered().contains(QStringLiteral("انباردار")));
+        rights.AclCellarFirst->trigger();
+        QCOMPARE(rights.MyEdit_CodeCellar->text(), QStringLiteral("101"));
+    }
+
     // Unticking a kind that the warehouse's documents use (a purchase receipt takes kind 2): the server
     // refuses the save, the window stays in its edit and the link stays.
     void warehouseKindInUse()
@@ -495,7 +626,8 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (2, 1, '2', "
             "'قطعات');"
             "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) VALUES"
-            " (1, 1, '1000001', 'پیچ', 101), (1, 2, '2000001', 'چرخ', 101)")));
+            " (1, 1, '1000001', 'پیچ', 101), (1, 2, '2000001', 'چرخ', 101), (1, 3, '1000003', 'مهره', "
+            "101)")));
         TForm_Clr_GroupObject form;
         const int root =
             fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_DefineGroupObject WHERE CodeGroup = '1'"))
@@ -521,16 +653,164 @@ private Q_SLOTS:
         QVERIFY(form.fSelectNode(group));
         QCOMPARE(form.fAddMembers({1, 2, 1}), 1);
         QCOMPARE(form.ADO_Members->recordCount(), 1);
+        // The pick list of another group offers the items of its kind that no group holds yet.
+        QVERIFY(form.fSelectNode(
+            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_DefineGroupObject WHERE CodeGroup = '102'"))
+                .toInt()));
+        {
+            TForm_MultiList list;
+            form.pConfMemberList(list);
+            QCOMPARE(list.ADO_MultiList->recordCount(), 1);
+            QCOMPARE(list.ADO_MultiList->asString(QStringLiteral("CodeObject")), QStringLiteral("1000003"));
+        }
+        QCOMPARE(form.fAddMembers({3}), 1);
+        QVERIFY(form.fSelectNode(group));
         ScriptedResponder::clear();
         form.AclNew->trigger();
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("برای شاخه انتخابی کالا معرفی شده است.")});
         QVERIFY(!form.AclDelete->isEnabled());
         // The root lists the items of its whole branch, and takes no items while it has children.
         QVERIFY(form.fSelectNode(root));
-        QCOMPARE(form.ADO_Members->recordCount(), 1);
+        QCOMPARE(form.ADO_Members->recordCount(), 2);
         ScriptedResponder::clear();
         QCOMPARE(form.fAddMembers({1}), 0);
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("برای شاخه انتخابی زیر شاخه معرفی شده است.")});
+    }
+
+    // A new item's group: picked from the kind's tree (a group with sub-groups refused), it gives the code
+    // proposal and the group path, and the save lists the item in it; a code taken meanwhile is refused
+    // without a group and replaced by the group's next with one. The label's pick list offers the active
+    // items under the group.
+    void groupOfNewItem()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup, Router)"
+            " SELECT 900, 1, RecNo, '101', 'پیچ ها', Router || '{900}' FROM Tbl_Clr_DefineGroupObject"
+            " WHERE Company = 1 AND CodeGroup = '1';"
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup, Router)"
+            " SELECT 901, 1, RecNo, '10101', 'ریز', Router || '{901}' FROM Tbl_Clr_DefineGroupObject"
+            " WHERE Company = 1 AND CodeGroup = '101';"
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup, Router)"
+            " SELECT 902, 1, RecNo, '102', 'مهره ها', Router || '{902}' FROM Tbl_Clr_DefineGroupObject"
+            " WHERE Company = 1 AND CodeGroup = '1';"
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Active) "
+            "VALUES"
+            " (1, 1, '1020001', 'مهره ۱', 101, 1), (1, 2, '1020002', 'مهره ۲', 101, 0),"
+            " (1, 3, '1300009', 'پیچ', 101, 1)")));
+        TForm_Clr_DefineObject form;
+        newItem(form, QStringLiteral("مهره ۳"));
+        QCOMPARE(form.MyEdit_CodeObject->text(), QStringLiteral("300010"));
+        {
+            TForm_Main_TreeView picker;
+            form.pConfGroupPicker(picker);
+            QCOMPARE(picker.Model->rowCount(), 1);
+        }
+        QVERIFY(!form.fTakeGroup(900));
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("شاخه انتخابی دارای یک یا چند زیر شاخه می باشد!")});
+        QVERIFY(form.fTakeGroup(902));
+        QCOMPARE(form.MyEdit_CodeObject->text(), QStringLiteral("020003"));
+        QCOMPARE(form.MyEdit_RouterObject->text(), QStringLiteral("مواد->مهره ها"));
+        {
+            TForm_MultiList list;
+            form.pConfCodeList(list);
+            QCOMPARE(list.ADO_MultiList->recordCount(), 1);
+            QCOMPARE(list.ADO_MultiList->asString(QStringLiteral("CodeObject")), QStringLiteral("1020001"));
+        }
+        form.pTakeCode(QStringLiteral("1020001"));
+        QCOMPARE(form.MyEdit_CodeObject->text(), QStringLiteral("020001"));
+        // Taken: the group's next code instead.
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT o.CodeObject || ':' || g.RNGroup FROM Tbl_Clr_DefineObject o JOIN "
+                                  "Tbl_Clr_GroupObject g ON g.Company = o.Company AND g.RNObject = o.RecNo "
+                                  "WHERE o.NameObject = 'مهره ۳'")),
+            QStringLiteral("1020003:902"));
+        // Without a group a taken code is refused, nothing saved.
+        newItem(form, QStringLiteral("پیچ ۲"));
+        form.MyEdit_CodeObject->setText(QStringLiteral("300009"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages().size(), 1);
+        QVERIFY(form.fEditing());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DefineObject WHERE NameObject = 'پیچ ۲'")),
+            QStringLiteral("0"));
+        form.AclUndo->trigger();
+    }
+
+    // A group with fixed specials asks for the new item's values once it is saved.
+    void specialsOfNewItem()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup, Router)"
+            " SELECT 902, 1, RecNo, '102', 'مهره ها', Router || '{902}' FROM Tbl_Clr_DefineGroupObject"
+            " WHERE Company = 1 AND CodeGroup = '1';"
+            "INSERT INTO Clr.Tbl_NewDefineSpecial (RecNo, Company, SpecialName, IndexKind, LengthSpecialCode)"
+            " VALUES (1, 1, 'رنگ', 4, 2) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, RNSpecial, SpecType, Priority)"
+            " VALUES (1, 902, 1, 1, 1)")));
+        TForm_Clr_DefineObject form;
+        newItem(form, QStringLiteral("مهره"));
+        QVERIFY(form.fTakeGroup(902));
+        form.AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries().filter(QStringLiteral("Form")),
+                 QStringList{QStringLiteral("Form: ويـــــژگي کـــــالا")});
+        QVERIFY(!form.fEditing());
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Clr.Tbl_DefineGroupObjectSpec; DELETE FROM Clr.Tbl_NewDefineSpecial")));
+    }
+
+    // A second unit that a barcode counts in stays while the item is edited, as the server keeps it; the
+    // specials actions show only in a company that defines specials.
+    void secondUnitInUse()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, "
+                                    "NameObject, RNScruple, RNSecScruple, "
+                                    "Each, Equal) VALUES (1, 1, '1000001', 'پیچ', 101, 107, 1, 100), (1, 2, "
+                                    "'1000002', 'مهره', 101, 107, "
+                                    "1, 50);"
+                                    "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, "
+                                    "BarCode, Priority) VALUES"
+                                    " (1, 1, 1, 107, '626', 1)")));
+        TForm_Clr_DefineObject form;
+        QVERIFY(!form.AclSpecial->isVisible());
+        QVERIFY(form.ADO_List->locate({QStringLiteral("RecNo")}, {1}));
+        form.AclEdit->trigger();
+        form.AclScruple->trigger();
+        QVERIFY(!form.Form_ScrupleSecond->ComboBox_NameSecScruple->isEnabled());
+        form.AclUndo->trigger();
+        QVERIFY(form.ADO_List->locate({QStringLiteral("RecNo")}, {2}));
+        form.AclEdit->trigger();
+        form.AclScruple->trigger();
+        QVERIFY(form.Form_ScrupleSecond->ComboBox_NameSecScruple->isEnabled());
+        form.AclUndo->trigger();
+    }
+
+    // An item's title is a duplicate only with the same description: an item with specials is edited while
+    // another item has its title without any.
+    void titleWithDescription()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, DesObject, RNScruple) "
+            "VALUES"
+            " (1, 1, '1000001', 'پیچ', 'رنگ: آبی', 101), (1, 2, '1000002', 'پیچ', NULL, 101)")));
+        TForm_Clr_DefineObject form;
+        QVERIFY(form.ADO_List->locate({QStringLiteral("RecNo")}, {1}));
+        QCOMPARE(form.MyEdit_DesObject->text(), QStringLiteral("رنگ: آبی"));
+        form.AclEdit->trigger();
+        QVERIFY(form.MyEdit_DesObject->isReadOnly());
+        form.MyEdit_LatinNameObject->setText(QStringLiteral("Screw"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(QStringLiteral("SELECT LatinNameObject FROM Tbl_Clr_DefineObject WHERE RecNo = 1")),
+                 QStringLiteral("Screw"));
+        // A new one without a description is the second item's duplicate, spaces ignored.
+        newItem(form, QStringLiteral("پ یچ"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("نام کالا تکراري مي باشد")});
+        QVERIFY(form.fEditing());
     }
 
     // Places under a warehouse need the replication switch; a child is coded by its parent's code and two

@@ -9,6 +9,10 @@
 #include "definitions/Unit_Main_Definitions.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "forms/ScriptedResponder.h"
+#include "items/Unit_Clr_DefineCellar.h"
+#include "items/Unit_Clr_DefineObject.h"
+#include "items/Unit_Clr_ObjectBarCode.h"
+#include "items/Unit_Clr_PermissionCellar.h"
 #include "items/Unit_Clr_PhysicalPlace.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
@@ -74,6 +78,40 @@ private Q_SLOTS:
         link->click();
         // The modal window was shown (and answered at once), with no complaint before it.
         QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: ") + caption});
+    }
+
+    // The windows of items, their barcodes, warehouses and the warehouses' rights fit a 1366x768 screen; the
+    // administrator opens the rights of a warehouse from the warehouse window.
+    void windowsFitAndRights()
+    {
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral(
+                "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) "
+                "VALUES (600, ?, '109', 'انبار آزمون', '009')"),
+            {Session.CompanyCode}));
+        const auto drop = qScopeGuard(
+            [] { UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineCellar WHERE RecNo = 600")); });
+        // The screen less a task bar.
+        const QSize screen(1366, 768 - 32);
+        TForm_Clr_DefineObject items;
+        TForm_Clr_ObjectBarCode barcodes;
+        TForm_Clr_DefineCellar cellars;
+        TForm_Clr_PermissionCellar rights;
+        for (QWidget *form : std::initializer_list<QWidget *>{&items, &barcodes, &cellars, &rights}) {
+            form->setAttribute(Qt::WA_DontShowOnScreen);
+            form->show();
+            QVERIFY2(form->frameGeometry().width() <= screen.width() &&
+                         form->frameGeometry().height() <= screen.height() &&
+                         form->minimumSizeHint().width() <= screen.width() &&
+                         form->minimumSizeHint().height() <= screen.height(),
+                     qPrintable(form->objectName()));
+            form->hide();
+        }
+        QVERIFY(cellars.ADO_List->locate({QStringLiteral("RecNo")}, {600}));
+        QVERIFY(cellars.AclPermission->isVisible() && cellars.AclPermission->isEnabled());
+        ScriptedResponder::clear();
+        cellars.AclPermission->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: حقوق دسترسي انبار")});
     }
 
     // Places are off for a new company. The administrator turns them on in the system manager; after the

@@ -82,6 +82,7 @@ private Q_SLOTS:
         pAddUser(2, QStringLiteral("بی حق"), Password);
         pAddUser(3, QStringLiteral("انباردار"), Password);
         pAddUser(4, QStringLiteral("دیگری"), Password, {}, 2);
+        pAddUser(5, QStringLiteral("مدیر کالا"), Password, {1024, 1032, 1033, 1037, 1045, 1370});
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
                                     "ViewDocument, InsertDocument)"
                                     " VALUES (1, 1, 500, 3, 1, 1), (2, 1, 501, 3, 1, 0)")));
@@ -333,6 +334,126 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET Active = 1 WHERE RecNo = 1")));
         // A warehouse with rights is not deleted.
         QVERIFY(!fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineCellar WHERE Company = 1 AND RecNo = 500")));
+    }
+
+    // An item's code of its kind and length, a barcode in one of its item's units, the second unit its
+    // barcodes count in kept, items listed in groups without sub-groups, a warehouse's code of digits and
+    // its length, and warehouse rights of the company's users: the server holds them for a user's role
+    // writing the tables itself.
+    void itemRulesForEveryWriter_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal"); // a part of the server's message; empty: let through
+        QTest::newRow("barcode in another unit")
+            << QStringLiteral(
+                   "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, "
+                   "Priority) VALUES (61, 1, 6, 103, '6260061', 1)")
+            << QStringLiteral("واحد سنجش بارکد");
+        QTest::newRow("barcode in the second unit")
+            << QStringLiteral(
+                   "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, "
+                   "Priority) VALUES (61, 1, 6, 102, '6260061', 2)")
+            << QString();
+        QTest::newRow("barcode moved to another unit")
+            << QStringLiteral(
+                   "UPDATE Tbl_Clr_ObjectBarCode SET RNScruple = 103 WHERE Company = 1 AND RecNo = 60")
+            << QStringLiteral("واحد سنجش بارکد");
+        QTest::newRow("second unit changed")
+            << QStringLiteral(
+                   "UPDATE Tbl_Clr_DefineObject SET RNSecScruple = 103 WHERE Company = 1 AND RecNo = 6")
+            << QStringLiteral("واحد سنجش فرعی");
+        QTest::newRow("second unit dropped")
+            << QStringLiteral(
+                   "UPDATE Tbl_Clr_DefineObject SET RNSecScruple = NULL, Each = 0, Equal = 0 WHERE "
+                   "Company = 1 AND RecNo = 6")
+            << QStringLiteral("واحد سنجش فرعی");
+        QTest::newRow("other columns of the item")
+            << QStringLiteral(
+                   "UPDATE Tbl_Clr_DefineObject SET LatinNameObject = 'Nail' WHERE Company = 1 AND RecNo = 6")
+            << QString();
+        QTest::newRow("item code of no kind")
+            << QStringLiteral(
+                   "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple) "
+                   "VALUES (61, 1, '9000061', 'پرچ', 101)")
+            << QStringLiteral("نوع موجودی");
+        QTest::newRow("item code too short")
+            << QStringLiteral(
+                   "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple) "
+                   "VALUES (61, 1, '100061', 'پرچ', 101)")
+            << QStringLiteral("کاراکتر");
+        QTest::newRow("item code of its kind and length")
+            << QStringLiteral(
+                   "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple) "
+                   "VALUES (61, 1, '4000061', 'پرچ', 101)")
+            << QString();
+        QTest::newRow("item code made longer")
+            << QStringLiteral(
+                   "UPDATE Tbl_Clr_DefineObject SET CodeObject = '10000061' WHERE Company = 1 AND RecNo = 6")
+            << QStringLiteral("کاراکتر");
+        QTest::newRow("warehouse code of letters")
+            << QStringLiteral(
+                   "UPDATE Tbl_Clr_DefineCellar SET CodeCellar = '1A3' WHERE Company = 1 AND RecNo = 503")
+            << QStringLiteral("کد انبار");
+        QTest::newRow("warehouse code too long")
+            << QStringLiteral(
+                   "UPDATE Tbl_Clr_DefineCellar SET CodeCellar = '1033' WHERE Company = 1 AND RecNo = 503")
+            << QStringLiteral("کد انبار");
+        QTest::newRow("warehouse code of digits and length")
+            << QStringLiteral(
+                   "UPDATE Tbl_Clr_DefineCellar SET CodeCellar = '109' WHERE Company = 1 AND RecNo = 503")
+            << QString();
+        const QString root = QStringLiteral(
+            "(SELECT RecNo FROM Tbl_Clr_DefineGroupObject WHERE Company = 1 AND CodeGroup = '1')");
+        QTest::newRow("group with sub-groups")
+            << QStringLiteral(
+                   "INSERT INTO Tbl_Clr_GroupObject (RecNo, Company, RNObject, RNGroup) VALUES (60, 1, 6, ") +
+                   root + u')'
+            << QStringLiteral("زیر شاخه");
+        QTest::newRow("group without sub-groups")
+            << QStringLiteral("INSERT INTO Tbl_Clr_GroupObject (RecNo, Company, RNObject, RNGroup) VALUES "
+                              "(60, 1, 6, 900)")
+            << QString();
+        QTest::newRow("moved to a group with sub-groups")
+            << QStringLiteral("UPDATE Tbl_Clr_GroupObject SET RNGroup = ") + root +
+                   QStringLiteral(" WHERE Company = 1 AND RecNo = 1")
+            << QStringLiteral("زیر شاخه");
+        QTest::newRow("warehouse rights of another company's user")
+            << QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID) "
+                              "VALUES (60, 1, 503, 4)")
+            << QStringLiteral("نام کاربر");
+        QTest::newRow("warehouse rights of no user")
+            << QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID) "
+                              "VALUES (60, 1, 503, 99)")
+            << QStringLiteral("نام کاربر");
+        QTest::newRow("warehouse rights of a user of the company")
+            << QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID) "
+                              "VALUES (60, 1, 503, 2)")
+            << QString();
+    }
+    void itemRulesForEveryWriter()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        // An item with a second unit its barcode counts in, for this case alone.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, "
+            "RNSecScruple, "
+            "Each, Equal) VALUES (6, 1, '1000006', 'میخ', 101, 102, 1, 12);"
+            "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority)"
+            " VALUES (60, 1, 6, 102, '6260060', 1)")));
+        const auto drop = qScopeGuard([] {
+            pRestoreInstallation();
+            fRun(QStringLiteral("DELETE FROM Tbl_Clr_ObjectBarCode WHERE RecNo = 60; "
+                                "DELETE FROM Tbl_Clr_DefineObject WHERE RecNo = 6"));
+        });
+        QCOMPARE(fConnectAs(1, 5, Password), QString());
+        QCOMPARE(fAsUser(QStringLiteral("BEGIN")), QString());
+        const QString error = fAsUser(sql);
+        fAsUser(QStringLiteral("ROLLBACK"));
+        if (refusal.isEmpty())
+            QCOMPARE(error, QString());
+        else
+            QVERIFY2(error.contains(refusal), qPrintable(error));
     }
 
     // The routines of the windows that pick or type a warehouse ask the server: a typed code the rights do
