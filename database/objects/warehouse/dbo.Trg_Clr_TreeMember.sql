@@ -1,5 +1,5 @@
 -- Items listed in the item-group tree and the physical-place tree, and the specials attached to groups, for
--- every writer: only on a node without child nodes (below the roots); and an item leaves its group only once its special values are gone (Clr.SP_RemoveGroupObject
+-- every writer: only on a node without child nodes (the installation's role also on a root that has them); and an item leaves its group only once its special values are gone (Clr.SP_RemoveGroupObject
 -- takes them away when the user agrees and no document uses the item). A deleted item leaves freely.
 -- Arguments: the tree's node table and the member table's node column.
 CREATE OR REPLACE FUNCTION dbo.Trg_Clr_TreeMember()
@@ -7,11 +7,16 @@ RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Clr, Ma
 DECLARE
     v_found boolean;
 BEGIN
-    IF TG_OP <> 'DELETE' THEN
-        -- Below the roots only, as for new nodes (dbo.Trg_Clr_TreeNode).
+    -- A row checked where it goes: new, or moved to another node.
+    IF TG_OP = 'INSERT' OR (TG_OP = 'UPDATE' AND (to_jsonb(NEW) ->> TG_ARGV[1] IS DISTINCT FROM to_jsonb(OLD) ->> TG_ARGV[1]
+                                                OR NEW.Company <> OLD.Company)) THEN
+        -- A user's role never on a node with children; the installation's role below the roots only, as for
+        -- new nodes (dbo.Trg_Clr_TreeNode): set-up and data brought up from the older system list items on
+        -- roots that have grown children.
         EXECUTE format('SELECT EXISTS (SELECT 1 FROM %I c JOIN %I p ON p.Company = c.Company AND p.RecNo = c.RNChild '
-                       'WHERE c.Company = $1 AND c.RNChild = $2::integer AND p.RNChild <> 0)', TG_ARGV[0], TG_ARGV[0])
-            INTO v_found USING NEW.Company, to_jsonb(NEW) ->> TG_ARGV[1];
+                       'WHERE c.Company = $1 AND c.RNChild = $2::integer AND (p.RNChild <> 0 OR NOT $3))',
+                       TG_ARGV[0], TG_ARGV[0])
+            INTO v_found USING NEW.Company, to_jsonb(NEW) ->> TG_ARGV[1], Main.Fun_IsInstallationRole();
         IF v_found THEN
             RAISE EXCEPTION 'برای شاخه انتخابی زیر شاخه معرفی شده است.' USING ERRCODE = 'check_violation';
         END IF;
