@@ -294,9 +294,18 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     ToolButton_Serial->setText(QStringLiteral("سریال ها"));
     connect(ToolButton_Serial, &QToolButton::clicked, this, [this] { ToolButton_SerialClick(); });
     Form_DefineSerialObject = new TForm_Clr_DefineSerialObject(this);
+    // The current row swapped with the one above or below it.
+    AclShiftUp = fAddAction("AclShiftUp", QStringLiteral("جابجایی با سطر بالا"), [this] { pShiftRow(-1); });
+    AclShiftDown =
+        fAddAction("AclShiftDown", QStringLiteral("جابجایی با سطر پایین"), [this] { pShiftRow(1); });
     auto *rowTools = new QHBoxLayout;
     rowTools->addWidget(ToolButton_Specials);
     rowTools->addWidget(ToolButton_Serial);
+    for (QAction *action : {AclShiftUp, AclShiftDown}) {
+        auto *button = new QToolButton(entry);
+        button->setDefaultAction(action);
+        rowTools->addWidget(button);
+    }
     rowTools->addStretch();
     // The price views and the document's totals in the one chosen, on two lines so that the window keeps
     // within the screen's width when they show.
@@ -1387,6 +1396,8 @@ void TForm_Clr_CellarDocuments::pManageLock()
                           kind != 1162);
     for (QAction *action : {AclInsert, AclDel, AclRelocation})
         action->setEnabled(open);
+    AclShiftUp->setEnabled(editing);
+    AclShiftDown->setEnabled(editing);
     for (QLineEdit *edit :
          {static_cast<QLineEdit *>(MyEdit_DocumentDate), static_cast<QLineEdit *>(MyEdit_CodeCellar),
           static_cast<QLineEdit *>(Edit_Barcode)})
@@ -1511,6 +1522,33 @@ void TForm_Clr_CellarDocuments::pNumberRows()
         ADO_Exportation.post();
     }
     ADO_Exportation.setRecNo(current);
+}
+
+void TForm_Clr_CellarDocuments::pShiftRow(int step)
+{
+    if (!fEditing() || ADO_Exportation.isEmpty()) return;
+    ADO_Exportation.checkBrowseMode();
+    const int here = ADO_Exportation.recNo();
+    const int other = here + step;
+    if (other < 1 || other > ADO_Exportation.recordCount()) return;
+    const int r1 = ADO_Exportation.value(QStringLiteral("Row")).toInt();
+    const int r2 = ADO_Exportation.valueAt(other - 1, QStringLiteral("Row")).toInt();
+    // Only the two numbers change; the rows are saved in the order shown, which follows them.
+    {
+        const QScopedValueRollback<bool> completing(vCompleting, true);
+        ADO_Exportation.setRecNo(other);
+        ADO_Exportation.edit();
+        ADO_Exportation.setValue(QStringLiteral("Row"), r1 == r2 ? here : r1);
+        ADO_Exportation.post();
+        ADO_Exportation.setRecNo(here);
+        ADO_Exportation.edit();
+        ADO_Exportation.setValue(QStringLiteral("Row"), r1 == r2 ? other : r2);
+        ADO_Exportation.post();
+        const QVariantList moved = {r1 == r2 ? other : r2};
+        ADO_Exportation.setSort(QStringLiteral("Row"));
+        ADO_Exportation.locate({QStringLiteral("Row")}, moved);
+    }
+    pManageBottom();
 }
 
 void TForm_Clr_CellarDocuments::AclCopyRowExecute()

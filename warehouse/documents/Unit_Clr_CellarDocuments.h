@@ -185,6 +185,10 @@ public:
     // Row tools while editing: a copy of the current row appended; an empty row inserted at the current
     // one; the base number of the first row shown copied into the current row.
     void AclCopyRowExecute();
+    // The current row swapped with the next (step 1) or the previous one (-1) in the order shown.
+    void pShiftRow(int step);
+    QAction *AclShiftUp;
+    QAction *AclShiftDown;
     void AclRelocationExecute();
     void AclCopyExecute();
     // The long description: kept with the document while it is edited, written on its own for a stored

@@ -322,6 +322,28 @@ BEGIN
         END IF;
     END IF;
 
+    -- No row takes of a base document dated after this one: a sale document, a purchase request or order, a
+    -- service purchase. Held at every save, so that a stored document cannot be moved before its bases.
+    IF EXISTS (
+        SELECT 1 FROM pg_temp.Tmp_Clr_Lines l
+         WHERE (l.IndexAdvert BETWEEN 3000 AND 3499
+                AND EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument r
+                              JOIN Sal.Tbl_HeadDocument b ON b.Company = r.Company AND b.RecNo = r.RefRecNo
+                             WHERE r.Company = v_company AND r.DRecNo = l.RecNoAdvert
+                               AND b.DocumentDate::text COLLATE "C" > h.DocumentDate::text COLLATE "C"))
+            OR (l.IndexAdvert IN (1165, 1166)
+                AND EXISTS (SELECT 1 FROM Clr.Tbl_DetailOrderBuy r
+                              JOIN Clr.Tbl_HeadOrderBuy b ON b.Company = r.Company AND b.RecNo = r.RefRecNo
+                             WHERE r.Company = v_company AND r.DRecNo = l.RecNoAdvert
+                               AND b.DocumentDate::text COLLATE "C" > h.DocumentDate::text COLLATE "C"))
+            OR (l.IndexAdvert IN (1013, 1014)
+                AND EXISTS (SELECT 1 FROM Tbl_Buy_DetailDocument r
+                              JOIN Tbl_Buy_HeadDocument b ON b.Company = r.Company AND b.RecNo = r.RefRecNo
+                             WHERE r.Company = v_company AND r.DRecNo = l.RecNoAdvert
+                               AND b.DocumentDate::text COLLATE "C" > h.DocumentDate::text COLLATE "C"))) THEN
+        RAISE EXCEPTION '%', 'کد خطا:19  تاریخ سند از تاریخ اسناد مبنا کوچکتر است.' USING ERRCODE = 'check_violation';
+    END IF;
+
     -- Row checks: the first failing test of the first refused row, its serials and attributes after the rest.
     SELECT q.Line, q.Code, q.Message INTO v_bad
       FROM (SELECT e.*, 1 AS Step FROM Clr.Fun_FirstRowError(v_company, v_kind, h.DocumentDate, h.AutoPrice, h.IndexBase) e

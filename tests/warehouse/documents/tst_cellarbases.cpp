@@ -267,6 +267,58 @@ private Q_SLOTS:
                  refusal);
     }
 
+    // A receipt of a purchase order's line is not dated before the order, neither when it is entered nor
+    // when a stored one is moved (its quantity taken before, so the open quantity's check passes it).
+    void notBeforeItsOrder_data()
+    {
+        QTest::addColumn<QString>("firstDate");
+        QTest::addColumn<QString>("movedTo");
+        QTest::addColumn<QString>("refusal");
+        const QString refused = QStringLiteral("19/0:تاریخ سند از تاریخ اسناد مبنا کوچکتر است.");
+        QTest::newRow("entered before") << QStringLiteral("1403/02/05") << QString() << refused;
+        QTest::newRow("entered on its day") << QStringLiteral("1403/02/10") << QString() << QString();
+        QTest::newRow("moved before") << QStringLiteral("1403/02/12") << QStringLiteral("1403/02/09") << refused;
+        QTest::newRow("moved on its day") << QStringLiteral("1403/02/12") << QStringLiteral("1403/02/10")
+                                          << QString();
+    }
+    void notBeforeItsOrder()
+    {
+        QFETCH(QString, firstDate);
+        QFETCH(QString, movedTo);
+        QFETCH(QString, refusal);
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "TRUNCATE Clr.Tbl_DetailOrderBuy, Clr.Tbl_HeadOrderBuy;"
+            "INSERT INTO Clr.Tbl_HeadOrderBuy (Company, RecNo, IndexDocument, FiscalYear, DocumentNo, "
+            "DocumentDate, ConfDate, IndexStatus) VALUES (1, 70, 1166, '1403/01/01', 1, '1403/02/10', "
+            "'1403/02/10', 2);"
+            "INSERT INTO Clr.Tbl_DetailOrderBuy (DRecNo, Company, RefRecNo, DIndexDocument, Row, RNObject, "
+            "RNScruple, PriQty, Qty, DIndexStatus) VALUES (71, 1, 70, 1166, 1, 1, 101, 10, 10, 2)")));
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        QVariantMap header = fHeader(1002, firstDate);
+        header[QStringLiteral("IndexBase")] = 1166;
+        QVariantMap line = fLine(QStringLiteral("4"), 71, 1166);
+        int recNo = 0;
+        const QString entered =
+            fRefusal([&] { recNo = CellarDocumentsData::fSave(header, QList<QVariantMap>{line}).RecNo; });
+        if (movedTo.isEmpty()) {
+            QCOMPARE(entered, refusal);
+            return;
+        }
+        QCOMPARE(entered, QString());
+        header[QStringLiteral("RecNo")] = recNo;
+        header[QStringLiteral("DocumentDate")] = movedTo;
+        line[QStringLiteral("DRecNo")] =
+            fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"), {recNo});
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::fSave(header, QList<QVariantMap>{line}); }), refusal);
+        // Nor by the keeper's own statement.
+        QVERIFY(!fExecSQL(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET DocumentDate = '1403/02/01' "
+                                         "WHERE RecNo = ?"),
+                          {recNo}));
+        QCOMPARE(fValue(QStringLiteral("SELECT DocumentDate FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {recNo}),
+                 refusal.isEmpty() ? movedTo : firstDate);
+    }
+
     // Two keepers copy the same base at once, 6 of 10 each: the second waits for the first's lock on the
     // base row and is refused; the base is never over-delivered.
     void twoSessionsCopyOneBase()

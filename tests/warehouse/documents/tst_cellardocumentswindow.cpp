@@ -482,6 +482,53 @@ private Q_SLOTS:
         form->AclUndo->trigger();
     }
 
+    // A row swapped with its neighbour keeps its place in the document as saved; the first row goes no
+    // higher and the last no lower; a stored document's rows are moved the same way.
+    void rowsMoveUpAndDown()
+    {
+        auto form = openKind(1002);
+        QVERIFY(form);
+        form->AclNew->trigger();
+        form->MyEdit_DocumentDate->clear();
+        QTest::keyClicks(form->MyEdit_DocumentDate, QStringLiteral("1403/05/11"));
+        QTest::keyClicks(form->MyEdit_CodeCellar, QStringLiteral("101"));
+        QTest::keyClicks(form->MyEdit_CodeFormal, QStringLiteral("P7"));
+        const QStringList items{QStringLiteral("1001"), QStringLiteral("1002")};
+        for (int row = 0; row < items.size(); ++row) {
+            form->AclInsert->trigger();
+            pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, row, QStringLiteral("CodeObject"),
+                      items[row]);
+            pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, row, QStringLiteral("Value"),
+                      QString::number(row + 3));
+        }
+        form->ADO_Exportation.setRecNo(1);
+        form->AclShiftUp->trigger();
+        form->ADO_Exportation.setRecNo(2);
+        form->AclShiftDown->trigger();
+        QCOMPARE(fColumn(form->ADO_Exportation, QStringLiteral("CodeObject")), items);
+        form->AclShiftUp->trigger();
+        QCOMPARE(form->ADO_Exportation.recNo(), 1);
+        QCOMPARE(fColumn(form->ADO_Exportation, QStringLiteral("CodeObject")),
+                 (QStringList{items[1], items[0]}));
+        QCOMPARE(fColumn(form->ADO_Exportation, QStringLiteral("Row")),
+                 (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+        QTest::keyClick(form.get(), Qt::Key_F2);
+        QCOMPARE(fShownMessages().join(QLatin1Char('|')), QString());
+        const int recNo = form->ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+        const QString stored = QStringLiteral("SELECT string_agg(trim_scale(Value)::text, ' ' ORDER BY Row) "
+                                              "FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?");
+        QCOMPARE(fValue(stored, {recNo}), QStringLiteral("4 3"));
+
+        form->AclEdit->trigger();
+        form->ADO_Exportation.setRecNo(1);
+        form->AclShiftDown->trigger();
+        QCOMPARE(form->ADO_Exportation.recNo(), 2);
+        QTest::keyClick(form.get(), Qt::Key_F2);
+        QCOMPARE(fShownMessages().join(QLatin1Char('|')), QString());
+        QCOMPARE(fValue(stored, {recNo}), QStringLiteral("3 4"));
+        QVERIFY(!form->AclShiftUp->isEnabled());
+    }
+
     // The place conditions of the pick lists: a warehouse's code over the first ClrLenCellar characters
     // of its places' codes, or one place; both items are kept in the warehouse's own place "101".
     void placeConditions_data()
