@@ -886,6 +886,7 @@ void TForm_Clr_CellarDocuments::pSave()
     try {
         const ClrSavedDocument saved = CellarDocumentsData::fSave(header, lines);
         vRecNo = saved.RecNo;
+        vSavedNow = true;
         pSetSavedKey(saved.RecNo);
     } catch (const CellarDocumentRefused &refused) {
         // A repeated item whose references can tell its rows apart: the user is asked after the rollback.
@@ -1340,8 +1341,18 @@ void TForm_Clr_CellarDocuments::AclSearchExecute()
 void TForm_Clr_CellarDocuments::AclOkExecute()
 {
     vRepeatedLine = 0;
+    vSavedNow = false;
     TDocumentFormBase::AclOkExecute();
     pManageLock();
+    // The items' stock limits, once the document is stored; they only inform.
+    if (vSavedNow && isVisible() && vIndexDocument >= 1001 && vIndexDocument <= 1160) {
+        try {
+            for (const QString &warning : CellarDocumentsData::fStockWarnings(vRecNo, Session.FiscalYearStart))
+                pMsgError(warning);
+        } catch (const SqlError &error) {
+            pMsgSqlError(error);
+        }
+    }
     if (vRepeatedLine == 0) return;
     ADO_Exportation.setRecNo(vRepeatedLine);
     MyDBGrid_Exportation->setFocus();

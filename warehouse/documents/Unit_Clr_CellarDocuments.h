@@ -360,6 +360,8 @@ private:
     QString vEditedField;
     // A save refused for a repeated item that numbering its references would mend: the row and message.
     int vRepeatedLine = 0;
+    // Set by a save that stored the document.
+    bool vSavedNow = false;
     QString vRepeatedMessage;
 };
 

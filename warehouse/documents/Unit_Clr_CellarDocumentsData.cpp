@@ -1,5 +1,6 @@
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 
+#include "controls/MyDBGridColumns.h"
 #include "data/Session.h"
 #include "data/Unit_Connections.h"
 
@@ -286,4 +287,46 @@ Money CellarDocumentsData::fOnHand(int rnCellar, int rnObject, int place)
                                  "AND RNCellar = ? AND RNObject = ? AND (? < 0 OR RNPhysical = ?)"),
                   {Session.CompanyCode, rnCellar, rnObject, place, place});
     return Money::fromText(text).value_or(Money());
+}
+
+QStringList CellarDocumentsData::fStockWarnings(int recNo, const QString &fiscalYear)
+{
+    // Each limit with its switch; the items of the document whose limits are set, with the year's stock.
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "WITH w AS (SELECT coalesce(m.ClrIsMinBacklog, 0) = 1 AS IsMin, coalesce(m.ClrIsMaxBacklog, 0) = 1 "
+            "AS IsMax, coalesce(m.ClrIsAceOrdered, 0) = 1 AS IsOrder, coalesce(m.ClrIsAceNick, 0) = 1 AS IsNick "
+            "FROM Main.Tbl_SystemManager m WHERE m.Company = ?), "
+            "o AS (SELECT o.RecNo, o.NameObject, s.NameScruple, o.MinBacklog, o.MaxBacklog, o.AceOrdered, "
+            "o.AceNick FROM Tbl_Clr_DefineObject o "
+            "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = o.Company AND s.RecNo = o.RNScruple "
+            "WHERE o.Company = ? AND (o.MinBacklog > 0 OR o.MaxBacklog > 0 OR o.AceOrdered > 0 OR o.AceNick > 0) "
+            "AND o.RecNo IN (SELECT d.RNObject FROM Tbl_Clr_DetailDocument d WHERE d.Company = ? "
+            "AND d.RefRecNo = ? AND d.DIndexDocument BETWEEN 1001 AND 1160)) "
+            "SELECT o.NameObject, o.NameScruple, trim_scale(x.Stock)::text, "
+            "CASE WHEN w.IsMin AND o.MinBacklog > 0 AND x.Stock < o.MinBacklog "
+            "THEN trim_scale(o.MinBacklog - x.Stock)::text END, "
+            "CASE WHEN w.IsMax AND o.MaxBacklog > 0 AND x.Stock > o.MaxBacklog "
+            "THEN trim_scale(x.Stock - o.MaxBacklog)::text END, "
+            "CASE WHEN w.IsOrder AND o.AceOrdered > 0 AND x.Stock < o.AceOrdered "
+            "THEN trim_scale(o.AceOrdered - x.Stock)::text END, "
+            "CASE WHEN w.IsNick AND o.AceNick > 0 AND x.Stock < o.AceNick "
+            "THEN trim_scale(o.AceNick - x.Stock)::text END "
+            "FROM o CROSS JOIN w "
+            "CROSS JOIN LATERAL (SELECT coalesce(sum(m.PriValue), 0) AS Stock "
+            "FROM Clr.Fun_InventoryMovements(o.RecNo, NULL, ?::varchar) m) x ORDER BY o.NameObject"),
+        {Session.CompanyCode, Session.CompanyCode, Session.CompanyCode, recNo, fiscalYear});
+    static const QString endings[] = {QStringLiteral("کمتر از حداقل موجودی می باشد."),
+                                      QStringLiteral("بیشتر از حداکثر موجودی می باشد."),
+                                      QStringLiteral("کمتر از نقطه سفارش می باشد."),
+                                      QStringLiteral("کمتر از نقطه بحرانی می باشد.")};
+    QStringList warnings;
+    while (q.next())
+        for (int i = 0; i < 4; ++i) {
+            if (q.value(3 + i).isNull()) continue;
+            warnings << QStringLiteral("مقدار موجودی کالای \"%1 %2 %3\" %4")
+                            .arg(q.value(0).toString(), InsertComma(q.value(3 + i).toString()),
+                                 q.value(1).toString(), endings[i]);
+        }
+    return warnings;
 }

@@ -156,4 +156,9 @@ public:
     // On-hand stock of an item in a warehouse in its main unit: of one physical place (0: rows without a
     // place), or of every place when place is negative.
     static Money fOnHand(int rnCellar, int rnObject, int place = -1);
+
+    // The stock-limit warnings of a saved document's items, by the company's warning switches: the stock
+    // of the fiscal year in the user's warehouses below the minimum, above the maximum, below the order
+    // point or below the critical point, one message each. They only inform.
+    static QStringList fStockWarnings(int recNo, const QString &fiscalYear);
 };

@@ -534,6 +534,58 @@ private Q_SLOTS:
         QCOMPARE(q.value(0).toString(), stock);
     }
 
+    // After a save, the items' stock of the year in the keeper's warehouses against their limits: a message
+    // per limit passed whose warning the company switched on, with the difference; 7 in stock (2 more in a
+    // warehouse the keeper cannot see count for nothing).
+    void stockWarnings_data()
+    {
+        QTest::addColumn<QString>("limits"); // minimum, maximum, order point, critical point
+        QTest::addColumn<QString>("switches");
+        QTest::addColumn<QStringList>("warnings");
+        const QString item = QStringLiteral("مقدار موجودی کالای \"واشر %1 %2\" ");
+        QTest::newRow("below the minimum")
+            << "10,0,0,0" << "1,1,1,1" << QStringList{item.arg(3) + QStringLiteral("کمتر از حداقل موجودی می باشد.")};
+        QTest::newRow("its warning off") << "10,0,0,0" << "0,1,1,1" << QStringList();
+        QTest::newRow("above the maximum, below the points")
+            << "0,5,8,9" << "1,1,1,1"
+            << QStringList{item.arg(2) + QStringLiteral("بیشتر از حداکثر موجودی می باشد."),
+                           item.arg(1) + QStringLiteral("کمتر از نقطه سفارش می باشد."),
+                           item.arg(2) + QStringLiteral("کمتر از نقطه بحرانی می باشد.")};
+        QTest::newRow("within its limits") << "7,7,7,7" << "1,1,1,1" << QStringList();
+    }
+    void stockWarnings()
+    {
+        QFETCH(QString, limits);
+        QFETCH(QString, switches);
+        QFETCH(QStringList, warnings);
+        const QStringList l = limits.split(QLatin1Char(','));
+        const QStringList s = switches.split(QLatin1Char(','));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DefineObject SET MinBacklog = ?, MaxBacklog = ?, "
+                                    "AceOrdered = ?, AceNick = ? WHERE Company = 1 AND RecNo = 3"),
+                     {l[0].toInt(), l[1].toInt(), l[2].toInt(), l[3].toInt()}));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company) VALUES (1) ON CONFLICT DO NOTHING;"
+                                    "UPDATE Main.Tbl_SystemManager SET ClrIsMinBacklog = %1, ClrIsMaxBacklog = %2, "
+                                    "ClrIsAceOrdered = %3, ClrIsAceNick = %4 WHERE Company = 1")
+                         .arg(s[0].toInt())
+                         .arg(s[1].toInt())
+                         .arg(s[2].toInt())
+                         .arg(s[3].toInt())));
+        CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01"), OtherCellar),
+                                   QList<QVariantMap>{fLine(3, QStringLiteral("2"))});
+        asKeeper();
+        const int recNo = CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")),
+                                                     QList<QVariantMap>{fLine(3, QStringLiteral("10"))})
+                              .RecNo;
+        CellarDocumentsData::fSave(fHeader(1122, QStringLiteral("1403/02/02")),
+                                   QList<QVariantMap>{fLine(3, QStringLiteral("3"))});
+        const QString unit =
+            fValue(QStringLiteral("SELECT NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = 1 AND RecNo = 101"));
+        QStringList expected;
+        for (const QString &warning : warnings)
+            expected << warning.arg(unit);
+        QCOMPARE(CellarDocumentsData::fStockWarnings(recNo, Year), expected);
+    }
+
     // The checks against other documents of the warehouse: one inventory kind on both sides of a transfer,
     // an item in one opening document, no later confirmed document priced automatically, no pricing run
     // reaching the date. A prior document is saved first, then changed by the case's statements.
