@@ -23,7 +23,9 @@
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_Numbers.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QButtonGroup>
 #include <QHash>
 #include <QItemSelectionModel>
 #include <QMenu>
@@ -146,6 +148,19 @@ void TForm_Clr_CellarDocuments::pSumPrice()
     }
     for (QLabel *label : {Label_SumFactor, Label_SumValuta, Label_SumDiscount, Label_SumAdd, Label_SumTotal})
         label->clear();
+    // The price type: a confirmed surplus without base, and the returns.
+    const int state = shown ? ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt() : 0;
+    const int base = ADO_HeadDocument.isEmpty() ? 0 : ADO_HeadDocument.value(QStringLiteral("IndexBase")).toInt();
+    Panel_PriceHow->setVisible(shown && ((vIndexDocument == 1012 && state == 2 && (base == 0 || base == 1000)) ||
+                                         (vIndexDocument >= 1041 && vIndexDocument <= 1045)));
+    if (Panel_PriceHow->isVisibleTo(Panel_Price)) {
+        const QVariant method = ADO_HeadDocument.value(QStringLiteral("PriceMethod"));
+        const int type = !method.isNull() ? method.toInt()
+                                          : ADO_HeadDocument.value(QStringLiteral("AutoPrice")).toInt() == 1 ? 1 : 0;
+        if (QAbstractButton *button = vPriceTypes->button(type)) button->setChecked(true);
+        ToolButtonPriceHow->setEnabled(!fEditing() && state <= 2 &&
+                                       QList<int>{1012, 1041, 1042, 1044}.contains(vIndexDocument));
+    }
     if (!shown) return;
     // The estimated and corrected totals are the rows' (as the server filled them); the actual one the
     // invoice amounts of the price rows, or the rows' for a document priced automatically.
@@ -448,4 +463,22 @@ void TForm_Clr_CellarDocuments::pConfPrint(int vIndex, int mode)
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
+}
+
+void TForm_Clr_CellarDocuments::ToolButtonPriceHowClick()
+{
+    const int recNo = ADO_HeadDocument.isEmpty() ? 0 : ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+    const int type = vPriceTypes->checkedId();
+    if (recNo == 0 || fEditing() || type < 0) return;
+    static const QString names[] = {QStringLiteral("بصورت دستی"), QStringLiteral("بر اساس روش قیمت گذاری"),
+                                    QStringLiteral("بر اساس آخرین نرخ خرید")};
+    if (fMsgYesNo(QStringLiteral("مبنای قیمت گذاری \"%1\" انجام پذیرد؟").arg(names[type])) != mrYes) {
+        pSumPrice();
+        return;
+    }
+    fInTransaction([&] {
+        CellarDocumentsData::pSetPriceMethod(recNo, type,
+                                             ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt());
+    });
+    pShowDocument(recNo);
 }

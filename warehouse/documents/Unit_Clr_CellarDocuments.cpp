@@ -352,6 +352,29 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     Label_SumDiscount->setObjectName(QStringLiteral("Label_SumDiscount"));
     Label_SumAdd->setObjectName(QStringLiteral("Label_SumAdd"));
     Label_SumTotal->setObjectName(QStringLiteral("Label_SumTotal"));
+    // How a surplus or return is priced, chosen and stored on its own.
+    Panel_PriceHow = new QWidget(Panel_Price);
+    Panel_PriceHow->setObjectName(QStringLiteral("Panel_PriceHow"));
+    auto *priceHow = new QHBoxLayout(Panel_PriceHow);
+    priceHow->setContentsMargins(0, 0, 0, 0);
+    vPriceTypes = new QButtonGroup(Panel_PriceHow);
+    const std::pair<int, QString> priceTypes[] = {{0, QStringLiteral("بصورت دستی")},
+                                                  {1, QStringLiteral("روش قیمت گذاری")},
+                                                  {2, QStringLiteral("آخرین نرخ خرید")}};
+    for (const auto &[type, text] : priceTypes) {
+        auto *button = new QRadioButton(text, Panel_PriceHow);
+        button->setObjectName(QStringLiteral("RadioButton_PriceType%1").arg(type));
+        vPriceTypes->addButton(button, type);
+        priceHow->addWidget(button);
+    }
+    ToolButtonPriceHow = new QToolButton(Panel_PriceHow);
+    ToolButtonPriceHow->setObjectName(QStringLiteral("ToolButtonPriceHow"));
+    ToolButtonPriceHow->setText(QStringLiteral("ثبت مبنای قیمت گذاری"));
+    connect(ToolButtonPriceHow, &QToolButton::clicked, this, [this] { ToolButtonPriceHowClick(); });
+    priceHow->addWidget(ToolButtonPriceHow);
+    priceHow->addStretch();
+    prices->addWidget(Panel_PriceHow, 2, 0, 1, 6);
+    Panel_PriceHow->hide();
     Panel_Price->hide();
     rowTools->addWidget(Panel_Price);
 

@@ -224,6 +224,12 @@ public:
     QLabel *Label_SumDiscount;
     QLabel *Label_SumAdd;
     QLabel *Label_SumTotal;
+    // The price type of a surplus (1012) or return (1041-1045): by hand, by the pricing method, by the last
+    // purchase rate; the button stores the one chosen after asking, while no row is priced.
+    QWidget *Panel_PriceHow;
+    QButtonGroup *vPriceTypes;
+    QToolButton *ToolButtonPriceHow;
+    void ToolButtonPriceHowClick();
     void AclImportFromExcelExecute();
     // The prints (right 31): preview and design, each from the print menu of the kind.
     QAction *AclPrintPreview = nullptr;

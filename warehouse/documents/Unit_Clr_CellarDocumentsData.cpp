@@ -237,6 +237,12 @@ void CellarDocumentsData::pCancelConfirm(int recNo, int loadedState)
           {recNo, loadedState, Session.CompanyCode});
 }
 
+void CellarDocumentsData::pSetPriceMethod(int recNo, int method, int loadedState)
+{
+    fCall(QStringLiteral("SELECT Clr.SP_SetPriceMethod(?, ?, ?, ?, ?)"),
+          {recNo, method, loadedState, Session.FiscalYearStart, Session.CompanyCode});
+}
+
 QStringList CellarDocumentsData::fCancelCountDocuments(int recNo)
 {
     const PgResult result =

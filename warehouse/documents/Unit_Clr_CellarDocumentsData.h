@@ -135,6 +135,9 @@ public:
     static int fConfirm(int recNo, int loadedState, QString *message = nullptr);
     static void pCancelConfirm(int recNo, int loadedState);
     static void pDelete(int recNo, int loadedState);
+    // How a stored surplus or return of the session's year is priced: 0 by hand, 1 by the pricing method,
+    // 2 by the last purchase rate; refused once a row is priced.
+    static void pSetPriceMethod(int recNo, int method, int loadedState);
     // The system's stock-count documents the cancellation deletes with it, in date order, as
     // "number|date" each.
     static QStringList fCancelCountDocuments(int recNo);

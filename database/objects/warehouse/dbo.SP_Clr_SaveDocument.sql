@@ -126,7 +126,11 @@ BEGIN
         h.System := v_old.System;
         h.AutoPrice := Clr.Fun_AutoPrice(v_company, v_kind, coalesce(h.IndexBase, 1000), h.AutoPrice);
     END IF;
-    IF NOT v_new THEN
+    -- A stored surplus' or return's price type is set by its own step (Clr.SP_SetPriceMethod), not by a save.
+    IF NOT v_new AND v_kind IN (1012, 1041, 1042, 1044) THEN
+        h.AutoPrice := coalesce(v_old.AutoPrice, h.AutoPrice);
+        h.PriceMethod := v_old.PriceMethod;
+    ELSIF NOT v_new THEN
         h.PriceMethod := coalesce(h.PriceMethod, v_old.PriceMethod);
     END IF;
     IF NOT v_new AND (h.AutoPrice IS DISTINCT FROM v_old.AutoPrice OR h.PriceMethod IS DISTINCT FROM v_old.PriceMethod) THEN

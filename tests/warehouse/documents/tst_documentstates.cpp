@@ -123,7 +123,8 @@ private Q_SLOTS:
         // Every right of purchase receipts (1002: view, insert, edit, delete, pricing, account) and of the
         // period end (1160), the confirmation and its cancellation; every right in both warehouses.
         pAddUser(Keeper, QStringLiteral("انباردار"), Password,
-                 {1059, 1060, 1061, 1062, 1063, 4042, 1305, 1306, 1307, 1308, 1309, 4075, 1268, 1269});
+                 {1059, 1060, 1061, 1062, 1063, 4042, 1305, 1306, 1307, 1308, 1309, 4075, 1268, 1269, 1214, 1215,
+                  1216, 1218});
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
                                     "ViewDocument, InsertDocument, ConfValue, NotConfValue, Active)"
                                     " VALUES (1, 1, 500, 3, 1, 1, 1, 1, 1), (2, 1, 501, 3, 1, 1, 1, 1, 1)")));
@@ -330,6 +331,51 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT NoDetection FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"),
                         {document.RecNo}),
                  QStringLiteral("A-78"));
+    }
+
+    // A confirmed surplus' price type is set by its own step with the kind's pricing right, kept by later
+    // saves, and no longer changed once a row is priced; not for other kinds, nor from a stale state, nor by
+    // the keeper's own statement.
+    void priceTypeOfASurplus()
+    {
+        asKeeper();
+        QVariantMap header = fHeader();
+        header.insert(QStringLiteral("IndexDocument"), 1012);
+        header.remove(QStringLiteral("RNFormal"));
+        const ClrSavedDocument surplus = CellarDocumentsData::fSave(header, fLines());
+        QCOMPARE(CellarDocumentsData::fConfirm(surplus.RecNo, 1), 2);
+        const auto basis = [&] {
+            return fValue(QStringLiteral("SELECT AutoPrice || '/' || coalesce(PriceMethod::text, '-') FROM "
+                                         "Tbl_Clr_HeadDocument WHERE RecNo = ?"),
+                          {surplus.RecNo});
+        };
+        QCOMPARE(basis(), QStringLiteral("0/-"));
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::pSetPriceMethod(surplus.RecNo, 2, 2); }), QString());
+        QCOMPARE(basis(), QStringLiteral("1/2"));
+        // Saved again as the window saves it, which sends no price type.
+        CellarDocumentsData::fLoad(surplus.RecNo);
+        header.insert(QStringLiteral("RecNo"), surplus.RecNo);
+        header.insert(QStringLiteral("IndexState"), 2);
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::fSave(header); }), QString());
+        QCOMPARE(basis(), QStringLiteral("1/2"));
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::pSetPriceMethod(surplus.RecNo, 0, 1); }),
+                 QStringLiteral("این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد"));
+        const ClrSavedDocument receipt = CellarDocumentsData::fSave(fHeader(), fLines());
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::pSetPriceMethod(receipt.RecNo, 1, 1); }),
+                 QStringLiteral("مبنای قیمت گذاری این سند قابل تغییر نیست."));
+        QVERIFY(!fExecSQL(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET PriceMethod = 0, AutoPrice = 0 "
+                                         "WHERE RecNo = ?"),
+                          {surplus.RecNo}));
+
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET DIndexState = 3 WHERE RefRecNo = %1 "
+                                           "AND Row = 1")
+                                .arg(surplus.RecNo)));
+        asKeeper();
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::pSetPriceMethod(surplus.RecNo, 0, 2); }).trimmed(),
+                 QStringLiteral("1 ردیف از اقلام این سند قیمت گذاری شده است، در صورت تمایل برای تغییر شرط "
+                                "قیمت گذاری برگشت از قیمت گذاری صورت پذیرد"));
+        QCOMPARE(basis(), QStringLiteral("1/2"));
     }
 
     // A posted (5) or part posted (4) document's prices: its rows' price rows and their stock-card rows
