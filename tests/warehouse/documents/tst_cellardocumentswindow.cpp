@@ -31,6 +31,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -1199,6 +1200,52 @@ private Q_SLOTS:
                                     "WHERE StateIndex = 1358")));
         QVERIFY(dm->CADO_DefineAccessUser());
     }
+    // A confirmed surplus shows its price type under the prices; another one chosen is stored after the
+    // question, answered yes; the window keeps within the screen.
+    void priceTypeOfASurplus()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, 3, r FROM "
+                                    "unnest(ARRAY[1214, 1215, 1216, 1218]) r ON CONFLICT DO NOTHING;"
+                                    "UPDATE Tbl_Clr_PermissionCellar SET Show_Pricing = 1")));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        const auto revoke = qScopeGuard([this] {
+            fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE StateIndex IN (1214, 1215, 1216, 1218)"));
+            dm->CADO_DefineAccessUser();
+        });
+        const QVariantMap header{{QStringLiteral("RecNo"), 0},
+                                 {QStringLiteral("IndexDocument"), 1012},
+                                 {QStringLiteral("FiscalYear"), QStringLiteral("1403/01/01")},
+                                 {QStringLiteral("DocumentDate"), QStringLiteral("1403/10/03")},
+                                 {QStringLiteral("RNCellar"), 500},
+                                 {QStringLiteral("IndexState"), 1}};
+        const int recNo =
+            CellarDocumentsData::fSave(header, QList<QVariantMap>{fItemLine(1, QStringLiteral("2"))}).RecNo;
+        QCOMPARE(CellarDocumentsData::fConfirm(recNo, 1), 2);
+        auto form = openKind(1012);
+        QVERIFY(form);
+        QVERIFY(form->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo}));
+        QTRY_VERIFY(form->Panel_PriceHow->isVisibleTo(form.get()));
+        QCOMPARE(form->vPriceTypes->checkedId(), 0);
+        QVERIFY(form->ToolButtonPriceHow->isEnabled());
+        QVERIFY(form->width() <= 1366);
+        form->vPriceTypes->button(2)->click();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form->ToolButtonPriceHow->click();
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("مبنای قیمت گذاری \"بر اساس آخرین نرخ خرید\" انجام پذیرد؟")});
+        QCOMPARE(fValue(QStringLiteral("SELECT AutoPrice || '/' || PriceMethod FROM Tbl_Clr_HeadDocument "
+                                       "WHERE RecNo = ?"),
+                        {recNo}),
+                 QStringLiteral("1/2"));
+        QCOMPARE(form->vPriceTypes->checkedId(), 2);
+        ScriptedResponder::clear();
+        form.reset();
+        // A later document priced automatically would hold the items of the next tests' earlier documents.
+        QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE RefRecNo = %1;"
+                                           "DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo = %1")
+                                .arg(recNo)));
+    }
+
     // «لغو» on a document being entered asks first: answered no, the rows typed stay; answered yes, the
     // edit goes.
     void undoAsksFirst()
