@@ -284,6 +284,48 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     bottom->addStretch();
     bottom->addWidget(fLabel(QStringLiteral("جمع مقدار :"), entry));
     bottom->addWidget(Label_SumValue);
+    // The current row's counterpart, cost centre, project and account with their groups' paths, and its
+    // item's stock limits, on two lines under the first.
+    auto *rowNames = new QHBoxLayout;
+    const auto nameBox = [entry](const char *name, int width) {
+        TMyEdit *box = fNameBox(entry);
+        box->setObjectName(QLatin1String(name));
+        box->setMaximumWidth(width);
+        return box;
+    };
+    Label_RowFormal = fLabel(QString(), entry);
+    MyEdit_RowNameFormal = nameBox("MyEdit_RowNameFormal", 150);
+    MyEdit_RowGroupFormal = nameBox("MyEdit_RowGroupFormal", 150);
+    Label_RowCostCenter = fLabel(QStringLiteral("مرکز هزينه :"), entry);
+    MyEdit_RowNameCostCenter = nameBox("MyEdit_RowNameCostCenter", 150);
+    MyEdit_RowGroupCostCenter = nameBox("MyEdit_RowGroupCostCenter", 150);
+    Label_RowProject = fLabel(QStringLiteral("فعالیت :"), entry);
+    MyEdit_RowNameProject = nameBox("MyEdit_RowNameProject", 150);
+    MyEdit_RowGroupProject = nameBox("MyEdit_RowGroupProject", 150);
+    Label_RowMoein = fLabel(QStringLiteral("معین :"), entry);
+    MyEdit_RowNameMoein = nameBox("MyEdit_RowNameMoein", 150);
+    for (QWidget *w : std::initializer_list<QWidget *>{Label_RowFormal, MyEdit_RowNameFormal, MyEdit_RowGroupFormal,
+                                                       Label_RowCostCenter, MyEdit_RowNameCostCenter,
+                                                       MyEdit_RowGroupCostCenter, Label_RowProject,
+                                                       MyEdit_RowNameProject, MyEdit_RowGroupProject, Label_RowMoein,
+                                                       MyEdit_RowNameMoein})
+        rowNames->addWidget(w);
+    rowNames->addStretch();
+    auto *limits = new QHBoxLayout;
+    const std::pair<TMyEdit **, QString> limitBoxes[] = {{&MyEdit_MinBacklog, QStringLiteral("حداقل موجودي :")},
+                                                         {&MyEdit_MaxBacklog, QStringLiteral("حداکثر موجودي :")},
+                                                         {&MyEdit_AceOrdered, QStringLiteral("نقطه سفارش :")},
+                                                         {&MyEdit_AceNick, QStringLiteral("نقطه بحراني :")}};
+    for (const auto &[box, caption] : limitBoxes) {
+        limits->addWidget(fLabel(caption, entry));
+        *box = nameBox("", 90);
+        limits->addWidget(*box);
+    }
+    MyEdit_MinBacklog->setObjectName(QStringLiteral("MyEdit_MinBacklog"));
+    MyEdit_MaxBacklog->setObjectName(QStringLiteral("MyEdit_MaxBacklog"));
+    MyEdit_AceOrdered->setObjectName(QStringLiteral("MyEdit_AceOrdered"));
+    MyEdit_AceNick->setObjectName(QStringLiteral("MyEdit_AceNick"));
+    limits->addStretch();
 
     ToolButton_Specials = new QToolButton(entry);
     ToolButton_Specials->setObjectName(QStringLiteral("ToolButton_Specials"));
@@ -386,6 +428,8 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     entryLayout->addWidget(Panel_SelectScruple);
     entryLayout->addLayout(rowTools);
     entryLayout->addLayout(bottom);
+    entryLayout->addLayout(rowNames);
+    entryLayout->addLayout(limits);
 
     MyDBGrid_ListHead = new TMyDBGrid(list);
     MyDBGrid_ListHead->setObjectName(QStringLiteral("MyDBGrid_ListHead"));
@@ -618,6 +662,10 @@ void TForm_Clr_CellarDocuments::pSetupDocument()
     show({Label_CostCenter, MyEdit_CodeCostCenter, MyEdit_NameCostCenter, BitBtn_SelectCostCenter},
          vSettings.CostCenter);
     show({Label_Project, MyEdit_CodeProject, MyEdit_NameProject, BitBtn_SelectProject}, vSettings.Project);
+    Label_RowFormal->setText(Label_Formal->text());
+    show({Label_RowFormal, MyEdit_RowNameFormal, MyEdit_RowGroupFormal}, vSettings.RowFormal && hasFormal);
+    show({Label_RowCostCenter, MyEdit_RowNameCostCenter, MyEdit_RowGroupCostCenter}, vSettings.RowCostCenter);
+    show({Label_RowProject, MyEdit_RowNameProject, MyEdit_RowGroupProject}, vSettings.RowProject);
 
     TDBGridColumns &list = MyDBGrid_ListHead->Columns();
     const auto listColumn = [&list](const char *field) {
@@ -1067,7 +1115,8 @@ bool TForm_Clr_CellarDocuments::fFillRowFromItem(const QString &code)
         QStringLiteral(
             "SELECT o.RecNo, o.CodeObject, o.NameObject, o.RNScruple, s.NameScruple, o.RNSecScruple, "
             "o.Each, o.Equal, o.ActiveTolerance, o.Tolerance, o.ActivePrDate, o.ActiveExDate, "
-            "o.StylePrice, o.Standard FROM Tbl_Clr_DefineObject o "
+            "o.StylePrice, o.Standard, o.MinBacklog, o.MaxBacklog, o.AceOrdered, o.AceNick "
+            "FROM Tbl_Clr_DefineObject o "
             "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = o.Company AND s.RecNo = o.RNScruple "
             "WHERE o.Company = ? AND o.CodeObject = ? AND o.Active = 1"),
         {Session.CompanyCode, code});
@@ -1097,6 +1146,10 @@ bool TForm_Clr_CellarDocuments::fFillRowFromItem(const QString &code)
     ADO_Exportation.setValue(QStringLiteral("ActiveExDate"), q.value(11));
     ADO_Exportation.setValue(QStringLiteral("StylePrice"), q.value(12));
     ADO_Exportation.setValue(QStringLiteral("Standard"), q.value(13));
+    ADO_Exportation.setValue(QStringLiteral("MinBacklog"), q.value(14));
+    ADO_Exportation.setValue(QStringLiteral("MaxBacklog"), q.value(15));
+    ADO_Exportation.setValue(QStringLiteral("AceOrdered"), q.value(16));
+    ADO_Exportation.setValue(QStringLiteral("AceNick"), q.value(17));
     ADO_Exportation.setValue(QStringLiteral("KindOfService"), 1);
     ADO_Exportation.setValue(QStringLiteral("SaveRecord"), 1);
     ADO_Exportation.post();
@@ -1331,6 +1384,7 @@ void TForm_Clr_CellarDocuments::pManageBottom()
         for (int row = 0; row < ADO_Exportation.recordCount(); ++row)
             sum += fQuantityFromText(ADO_Exportation.valueAt(row, QStringLiteral("Value")).toString());
     Label_SumValue->setText(InsertComma(sum.toString()));
+    pManageBottomNames();
     if (!ADO_Exportation.isOpen() || ADO_Exportation.value(QStringLiteral("PriScruple")).toInt() == 0) {
         Label_OtherScruple->clear();
         Label_OtherValue->clear();
@@ -1344,6 +1398,57 @@ void TForm_Clr_CellarDocuments::pManageBottom()
         InsertComma(fQuantityFromText(ADO_Exportation.asString(inMain ? QStringLiteral("ForValue")
                                                                       : QStringLiteral("PriValue")))
                         .toString()));
+}
+
+void TForm_Clr_CellarDocuments::pManageBottomNames()
+{
+    const bool row = ADO_Exportation.isOpen() && !ADO_Exportation.isEmpty();
+    const auto text = [&](const char *field) {
+        return row ? ADO_Exportation.asString(QLatin1String(field)) : QString();
+    };
+    MyEdit_RowNameFormal->setText(text("NameFormal"));
+    MyEdit_RowNameCostCenter->setText(text("NameCostCenter"));
+    MyEdit_RowNameProject->setText(text("NameProject"));
+    const auto number = [&](const char *field) {
+        const Decimal value = fQuantityFromText(text(field));
+        return value.isZero() ? QString() : InsertComma(value.toString());
+    };
+    MyEdit_MinBacklog->setText(number("MinBacklog"));
+    MyEdit_MaxBacklog->setText(number("MaxBacklog"));
+    MyEdit_AceOrdered->setText(number("AceOrdered"));
+    MyEdit_AceNick->setText(number("AceNick"));
+    // The account shows once the document is confirmed, or where the kind takes row accounts.
+    const int state = !vNew && ADO_HeadDocument.isOpen() && !ADO_HeadDocument.isEmpty()
+                          ? ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt()
+                          : 1;
+    const bool moein = state > 1 || vSettings.RowMoein;
+    Label_RowMoein->setVisible(moein);
+    MyEdit_RowNameMoein->setVisible(moein);
+    for (TMyEdit *box : {MyEdit_RowGroupFormal, MyEdit_RowGroupCostCenter, MyEdit_RowGroupProject, MyEdit_RowNameMoein})
+        box->clear();
+    if (!row || !isVisible()) return;
+    const QVariant groups[] = {ADO_Exportation.value(QStringLiteral("DRNGroupFormal")),
+                               ADO_Exportation.value(QStringLiteral("DRNGroupCostFormal")),
+                               ADO_Exportation.value(QStringLiteral("DRNGroupProjectFormal"))};
+    const QString account = ADO_Exportation.asString(QStringLiteral("CodeMoein")).trimmed();
+    if (groups[0].isNull() && groups[1].isNull() && groups[2].isNull() && (account.isEmpty() || !moein)) return;
+    try {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT (SELECT m.NameMoein FROM Tbl_Acc_DefineMoein m WHERE m.Company = ? AND m.CodeMoein = ? "
+                           "LIMIT 1), "
+                           "g.p FROM unnest(ARRAY[?, ?, ?]::integer[]) WITH ORDINALITY x(g, n) "
+                           "LEFT JOIN LATERAL (SELECT dbo.Fun_Acc_Router(?, r.Router) AS p FROM Tbl_Acc_DefineGroupFormal r "
+                           "WHERE r.Company = ? AND r.RecNo = x.g) g ON true ORDER BY x.n"),
+            {Session.CompanyCode, account, groups[0], groups[1], groups[2], Session.CompanyCode,
+             Session.CompanyCode});
+        TMyEdit *const paths[] = {MyEdit_RowGroupFormal, MyEdit_RowGroupCostCenter, MyEdit_RowGroupProject};
+        for (int i = 0; i < 3 && q.next(); ++i) {
+            if (i == 0 && moein) MyEdit_RowNameMoein->setText(q.value(0).toString());
+            paths[i]->setText(q.value(1).toString());
+        }
+    } catch (const SqlError &) {
+        // Names only: the row is shown without them.
+    }
 }
 
 // The actions and controls by mode, document state and kind.

@@ -99,6 +99,23 @@ public:
     QLabel *Label_CompanyStock;
     TMyEdit *MyEdit_PlaceStock;
     TMyEdit *MyEdit_CompanyStock;
+    // The current row's counterpart, cost centre and project, each with its group's path, and its account
+    // (from confirmation on, or where the kind takes row accounts); its item's stock limits.
+    QLabel *Label_RowFormal;
+    TMyEdit *MyEdit_RowNameFormal;
+    TMyEdit *MyEdit_RowGroupFormal;
+    QLabel *Label_RowCostCenter;
+    TMyEdit *MyEdit_RowNameCostCenter;
+    TMyEdit *MyEdit_RowGroupCostCenter;
+    QLabel *Label_RowProject;
+    TMyEdit *MyEdit_RowNameProject;
+    TMyEdit *MyEdit_RowGroupProject;
+    QLabel *Label_RowMoein;
+    TMyEdit *MyEdit_RowNameMoein;
+    TMyEdit *MyEdit_MinBacklog;
+    TMyEdit *MyEdit_MaxBacklog;
+    TMyEdit *MyEdit_AceOrdered;
+    TMyEdit *MyEdit_AceNick;
     QToolButton *BitBtn_SelectCellar;
     QToolButton *BitBtn_SelectFormal;
     QToolButton *BitBtn_SelectCostCenter;
@@ -326,6 +343,7 @@ private:
     // Enter's move: the next editable cell of the row, else a new row after the last one or the next row.
     void pJumpNextColumn();
     void pManageBottom();
+    void pManageBottomNames();
     void pFindCellar();
     QString fNotOfCellarKinds(const QString &subject) const;
     QString fCellarRefusal(const QString &code) const;

@@ -836,6 +836,30 @@ private Q_SLOTS:
         form->AclUndo->trigger();
     }
 
+    // The bottom panel shows the row's item's stock limits as soon as the item is typed.
+    void bottomPanelShowsTheLimits()
+    {
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DefineObject SET MinBacklog = 5, AceNick = 1200 WHERE RecNo = 1")));
+        const auto restore = qScopeGuard(
+            [] { fRun(QStringLiteral("UPDATE Tbl_Clr_DefineObject SET MinBacklog = 0, AceNick = 0 WHERE RecNo = 1")); });
+        auto form = openKind(1002);
+        QVERIFY(form);
+        form->AclNew->trigger();
+        QTest::keyClicks(form->MyEdit_CodeCellar, QStringLiteral("101"));
+        form->AclInsert->trigger();
+        pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, 0, QStringLiteral("CodeObject"),
+                  QStringLiteral("1001"));
+        QCOMPARE(form->MyEdit_MinBacklog->text(), QStringLiteral("5"));
+        QCOMPARE(form->MyEdit_MaxBacklog->text(), QString());
+        QCOMPARE(form->MyEdit_AceNick->text(), QStringLiteral("1,200"));
+        QVERIFY(form->width() <= 1366);
+        form->AclInsert->trigger();
+        QCOMPARE(form->MyEdit_MinBacklog->text(), QString());
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form->AclUndo->trigger();
+        ScriptedResponder::clear();
+    }
+
     // The warehouse a kind names: an ordinary kind neither offers nor takes a consignment warehouse.
     void consignmentWarehouseKeptToItsKinds()
     {
