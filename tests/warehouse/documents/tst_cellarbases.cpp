@@ -17,6 +17,7 @@
 #include <QLabel>
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -677,6 +678,54 @@ private Q_SLOTS:
                 "d.Company AND o.RecNo = d.RNObject WHERE h.DocumentDate = '1403/02/10'")),
             QStringLiteral("1001 3 3, 1002 24 2 T-5"));
     }
+    // A workbook row's place: the one its code names in its warehouse, else the warehouse's root place; where
+    // the company keeps items in places, one the item is listed in.
+    void workbookPlaces_data()
+    {
+        QTest::addColumn<bool>("places");
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("outcome");
+        const QString refused = QStringLiteral("محل فیزیکی کالا نامعتبر است");
+        QTest::newRow("no code: the root") << false << false << QString() << QStringLiteral("101");
+        QTest::newRow("its code") << false << false << QStringLiteral("101") << QStringLiteral("101");
+        QTest::newRow("unknown code") << false << false << QStringLiteral("999") << refused;
+        QTest::newRow("kept in places, not listed") << true << false << QString() << refused;
+        QTest::newRow("kept in places, listed") << true << true << QStringLiteral("101") << QStringLiteral("101");
+    }
+    void workbookPlaces()
+    {
+        QFETCH(bool, places);
+        QFETCH(bool, listed);
+        QFETCH(QString, code);
+        QFETCH(QString, outcome);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Main.Tbl_System (Company, UpdateReplication) VALUES (1, %1) "
+                                    "ON CONFLICT (Company) DO UPDATE SET UpdateReplication = %1;"
+                                    "DELETE FROM Tbl_Clr_PhysicalPlaceObject;")
+                         .arg(int(places))));
+        const auto restore = qScopeGuard([] {
+            fRun(QStringLiteral("UPDATE Main.Tbl_System SET UpdateReplication = 0; "
+                                "DELETE FROM Tbl_Clr_PhysicalPlaceObject"));
+        });
+        if (listed)
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, "
+                                        "RNPhysical) SELECT 1, 1, 1, RecNo FROM Tbl_Clr_PhysicalPlace WHERE "
+                                        "Company = 1 AND RNCellar = 500 AND RNChild = 0")));
+        const QList<QVariantMap> refused = fImported(
+            1002, {{QStringLiteral("NoDetection"), QStringLiteral("11")}, {QStringLiteral("CodePhysical"), code}});
+        if (outcome.startsWith(u'1')) {
+            QCOMPARE(refused, QList<QVariantMap>());
+            QCOMPARE(fValue(QStringLiteral("SELECT p.CodePhysical FROM Tbl_Clr_DetailDocument d JOIN "
+                                           "Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo "
+                                           "JOIN Tbl_Clr_PhysicalPlace p ON p.Company = d.Company AND p.RecNo = "
+                                           "d.RNPhysical WHERE h.NoDetection IS NULL AND h.DocumentDate = '1403/02/10'")),
+                     outcome);
+        } else {
+            QCOMPARE(refused.size(), 1);
+            QCOMPARE(refused.first().value(QStringLiteral("DesError")).toString(), outcome);
+        }
+    }
+
     // Every kind that prints has its four templates shipped; the list and the inspection prints too.
     void printsShipTheirTemplates()
     {
