@@ -29,6 +29,7 @@
 #include <QHash>
 #include <QItemSelectionModel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -110,6 +111,7 @@ void TForm_Clr_CellarDocuments::pAddDocumentTools(QToolBar *toolBar)
     AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
     AclImportCarryFromExcel =
         fAddAction("AclImportCarryFromExcel", QStringLiteral("ورودي اطلاعات حمل از اکسل"), [this] {
+            Memo_CarryHelp->show();
             ClrExcelImport::fRun(this, ClrExcelImport::fCarryColumns(),
                                  QStringLiteral("فرمت ورودی از اکسل مشخصات حمل"),
                                  [this](const QList<QVariantMap> &rows) {
@@ -481,4 +483,33 @@ void TForm_Clr_CellarDocuments::ToolButtonPriceHowClick()
                                              ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt());
     });
     pShowDocument(recNo);
+}
+
+QString fCarryImportHelp()
+{
+    const QString closing = QStringLiteral("  \"");
+    return QStringList{QStringLiteral("نوع شرکت حمل:"),
+                       QStringLiteral("0 - متفرقه"),
+                       QStringLiteral("1 - ثبت شده"),
+                       QStringLiteral("توجه توجه\"نام شرکت حمل کننده اجباری میباشد"),
+                       closing,
+                       QStringLiteral("توجه توجه\"شماره بارنامه اجباری میباشد"),
+                       closing,
+                       QStringLiteral("توجه توجه\"اگر نوع شرکت ثبت شده انتخاب شود در ستون شرکت حمل"),
+                       QStringLiteral("از کد تفضیلی ها استفاده شود"),
+                       closing,
+                       QStringLiteral("توجه توجه\"اگر نوع شرکت ثبت شده انتخاب شود در ستون نام  راننده"),
+                       QStringLiteral("از نام کامل راننده گان همان شرکت استفاده شود"),
+                       QStringLiteral("نوع وسیله نقلیه:"),
+                       QStringLiteral("0 - کاميون"),
+                       QStringLiteral("1 - وانت"),
+                       QStringLiteral("2 - تريلي"),
+                       QStringLiteral("3 - هواپيما"),
+                       QStringLiteral("4 - قطار"),
+                       QStringLiteral("5 - تانکر"),
+                       QStringLiteral("6 - کشتی"),
+                       QString(),
+                       QString(),
+                       QStringLiteral("برای بستن دو بار کلیک کنید!!!")}
+        .join(QLatin1Char('\n'));
 }

@@ -39,6 +39,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRadioButton>
@@ -420,9 +421,19 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     Panel_Price->hide();
     rowTools->addWidget(Panel_Price);
 
+    // The carriage workbook's codes and rules, shown while its import runs; a double click closes it.
+    Memo_CarryHelp = new QPlainTextEdit(fCarryImportHelp(), entry);
+    Memo_CarryHelp->setObjectName(QStringLiteral("Memo_CarryHelp"));
+    Memo_CarryHelp->setReadOnly(true);
+    Memo_CarryHelp->setToolTip(QStringLiteral("برای بستن دو بار کلیک کنید"));
+    Memo_CarryHelp->setMaximumHeight(160);
+    Memo_CarryHelp->viewport()->installEventFilter(this);
+    Memo_CarryHelp->hide();
+
     auto *entryLayout = new QVBoxLayout(entry);
     entryLayout->addLayout(header);
     entryLayout->addWidget(RadioGroup_Base);
+    entryLayout->addWidget(Memo_CarryHelp);
     entryLayout->addLayout(scanner);
     entryLayout->addWidget(MyDBGrid_Exportation, 1);
     entryLayout->addWidget(Panel_SelectScruple);
@@ -1332,6 +1343,10 @@ bool TForm_Clr_CellarDocuments::eventFilter(QObject *watched, QEvent *event)
     if ((watched == Label_PlaceStock || watched == Label_CompanyStock) &&
         event->type() == QEvent::MouseButtonRelease) {
         pManageStock();
+        return true;
+    }
+    if (Memo_CarryHelp && watched == Memo_CarryHelp->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        Memo_CarryHelp->hide();
         return true;
     }
     // Enter on a cell that is not being edited moves on as it does after an edit (an Enter that ends an

@@ -19,6 +19,7 @@
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
+class QPlainTextEdit;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
@@ -228,6 +229,8 @@ public:
     void pSetHeadListSql();
     // Carriage rows of stored documents from a workbook, all or nothing.
     QAction *AclImportCarryFromExcel = nullptr;
+    // The carriage workbook's help, shown when its import starts and closed by a double click.
+    QPlainTextEdit *Memo_CarryHelp = nullptr;
     // The amounts of the shown document's rows, and their columns from confirmation on for a user who may
     // see prices (the server leaves them empty for any other).
     void pSetupPrice(int recNo);
@@ -388,6 +391,9 @@ private:
     bool vSavedNow = false;
     QString vRepeatedMessage;
 };
+
+// The codes and rules of the carriage workbook, as the help beside its import shows them.
+QString fCarryImportHelp();
 
 // The template of a print of a kind: "Rep_Clr_" + the print (Qty, Price, DuplicateQty, DuplicatePrice) + the
 // kind's suffix; empty for a kind without templates.

@@ -836,6 +836,22 @@ private Q_SLOTS:
         form->AclUndo->trigger();
     }
 
+    // The carriage workbook's help is hidden until its import starts and goes on a double click.
+    void carriageHelp()
+    {
+        auto form = openKind(1002);
+        QVERIFY(form);
+        QVERIFY(!form->Memo_CarryHelp->isVisible());
+        const QStringList lines = form->Memo_CarryHelp->toPlainText().split(u'\n');
+        QCOMPARE(lines.size(), 23);
+        QCOMPARE(lines.value(3), QStringLiteral("توجه توجه\"نام شرکت حمل کننده اجباری میباشد"));
+        QCOMPARE(lines.value(4), QStringLiteral("  \""));
+        QCOMPARE(lines.last(), QStringLiteral("برای بستن دو بار کلیک کنید!!!"));
+        form->Memo_CarryHelp->show();
+        QTest::mouseDClick(form->Memo_CarryHelp->viewport(), Qt::LeftButton);
+        QVERIFY(!form->Memo_CarryHelp->isVisible());
+    }
+
     // The bottom panel shows the row's item's stock limits as soon as the item is typed.
     void bottomPanelShowsTheLimits()
     {
