@@ -76,11 +76,16 @@ QVariantList fHeadListValues(int kind, const QString &fiscalYear)
 }
 
 // The advanced search over the list: documents whose header or a row meets the condition (header fields
-// as t., row fields as d.; values bound).
+// as t., row fields as d., the warehouse's inventory kinds as k., the shipment as c., a row's weighing
+// ticket as wh.; values bound).
 const QString HeadFilterSql = QStringLiteral(
     "SELECT * FROM (%1) h WHERE EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument t LEFT JOIN "
-    "Tbl_Clr_DetailDocument d "
-    "ON d.Company = t.Company AND d.RefRecNo = t.RecNo WHERE t.Company = ? AND t.RecNo = h.RecNo AND (%2))");
+    "Tbl_Clr_DetailDocument d ON d.Company = t.Company AND d.RefRecNo = t.RecNo "
+    "LEFT JOIN Tbl_Clr_CellarKind k ON k.Company = t.Company AND k.RefCellar = t.RNCellar "
+    "LEFT JOIN Tbl_Clr_InfoCarry c ON c.Company = t.Company AND c.IndexType = 1 AND c.RefRecNo = t.RecNo "
+    "LEFT JOIN Clr.Tbl_DetailWeight w ON w.Company = d.Company AND w.DRecNo = d.RefWeight "
+    "LEFT JOIN Clr.Tbl_HeadWeight wh ON wh.Company = w.Company AND wh.RecNo = w.RefRecNo "
+    "WHERE t.Company = ? AND t.RecNo = h.RecNo AND (%2))");
 
 // The user's staging rows, which hold the rows of the document shown (loaded when it is shown): the
 // header's key only tells whether a document is shown.
@@ -746,6 +751,10 @@ void TForm_Clr_CellarDocuments::AclFilterExecute()
     filter.pAddItemCheck(QStringLiteral("t.IndexState"), QStringLiteral("وضعیت"),
                          QStringLiteral("موقت,تایید,قیمت گذاری,سند تکمیل نشده,سند حسابداری"),
                          QStringLiteral("1,2,3,4,5"));
+    filter.pAddItemDBGrid(QStringLiteral("k.RefKind"), QStringLiteral("نوع انبار"),
+                          QStringLiteral("Tbl_Clr_DefineCellarKind"), QString(),
+                          QStringLiteral("RecNo,CodeKind,NameKind"), QStringLiteral("ردیف,کد,عنوان"),
+                          QStringLiteral("0,80,200"));
     filter.pAddItemDBGrid(QStringLiteral("t.RNCellar"), QStringLiteral("انبار"),
                           QStringLiteral("Tbl_Clr_DefineCellar"), QString(),
                           QStringLiteral("RecNo,CodeCellar,NameCellar"), QStringLiteral("ردیف,کد,عنوان"),
@@ -759,11 +768,41 @@ void TForm_Clr_CellarDocuments::AclFilterExecute()
                           QStringLiteral("Tbl_Clr_DefineObject"), QString(),
                           QStringLiteral("RecNo,CodeObject,NameObject"), QStringLiteral("ردیف,کد,عنوان"),
                           QStringLiteral("0,80,200"));
+    filter.pAddItemDBGrid(QStringLiteral("d.RNBarCode"), QStringLiteral("بارکد"),
+                          QStringLiteral("(SELECT b.RecNo, b.BarCode, o.NameObject, b.Company FROM "
+                                         "Tbl_Clr_ObjectBarCode b JOIN Tbl_Clr_DefineObject o ON o.Company = "
+                                         "b.Company AND o.RecNo = b.RNObject) AS x"),
+                          QString(), QStringLiteral("RecNo,BarCode,NameObject"),
+                          QStringLiteral("ردیف,بارکد کالا,نام کالا"), QStringLiteral("0,80,200"));
+    filter.pAddItemDBGrid(QStringLiteral("c.RNCompany"), QStringLiteral("شرکت حمل کننده"),
+                          QStringLiteral("View_Acc_ListFormal"), QStringLiteral(" And StateFormal = 3"),
+                          QStringLiteral("RecNo,CodeFormal,NameFormal"), QStringLiteral("ردیف,کد,عنوان"),
+                          QStringLiteral("0,80,200"));
+    filter.pAddItemDBGrid(QStringLiteral("c.RNEmployee"), QStringLiteral("راننده"),
+                          QStringLiteral("View_Acc_DefineEmployee"), QString(), QStringLiteral("RecNo,FullName"),
+                          QStringLiteral("ردیف,نام"), QStringLiteral("0,200"));
+    filter.pAddItemStr(QStringLiteral("c.ManifestNo"), QStringLiteral("شماره بارنامه"));
+    filter.pAddItemStr(QStringLiteral("c.NameCompany"), QStringLiteral("(شرکت حمل کننده(متفرقه"));
+    filter.pAddItemStr(QStringLiteral("c.NameEmployee"), QStringLiteral("(راننده(متفرقه"));
+    filter.pAddItemInt(QStringLiteral("wh.DocumentNo"), QStringLiteral("شماره توزین"));
     filter.pAddItemStr(QStringLiteral("t.FullDes"), QStringLiteral("توضیحات"));
     filter.pAddItemStr(QStringLiteral("d.Des"), QStringLiteral("توضیحات ردیف"));
     filter.pAddItemInt(QStringLiteral("d.AdvertNo"), QStringLiteral("(شماره سند(شماره عطف"));
     filter.pAddItemStr(QStringLiteral("t.NoDetection"), QStringLiteral("شماره پیگیری"));
     filter.pAddItemDate(QStringLiteral("t.DateDetection"), QStringLiteral("تاریخ پیگیری"));
+    if (QList<int>{1002, 1003, 1081, 1082, 1167, 1168, 1169}.contains(vIndexDocument))
+        filter.pAddItemCheck(QStringLiteral("coalesce(t.Selected, 0)"), QStringLiteral("انتخابی"),
+                             QStringLiteral("انتخابی,غیر انتخابی"), QStringLiteral("1,0"));
+    if (vSettings.CostCenter)
+        filter.pAddItemDBGrid(QStringLiteral("t.RNCostCenter"), QStringLiteral("مرکز مسئولیت"),
+                              QStringLiteral("Tbl_Acc_DefineCostCenter"), QString(),
+                              QStringLiteral("RecNo,CodeCostCenter,NameCostCenter"),
+                              QStringLiteral("ردیف,کد,عنوان"), QStringLiteral("0,80,200"));
+    if (vSettings.Project)
+        filter.pAddItemDBGrid(QStringLiteral("t.RNProject"), QStringLiteral("فعالیت"),
+                              QStringLiteral("Tbl_Acc_DefineProject"), QString(),
+                              QStringLiteral("RecNo,CodeProject,NameProject"), QStringLiteral("ردیف,کد,عنوان"),
+                              QStringLiteral("0,80,200"));
     if (fShowFormModal(filter) != QDialog::Accepted) return;
     vFilter = filter.fSQLTerm();
     try {

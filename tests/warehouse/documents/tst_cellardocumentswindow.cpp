@@ -1449,6 +1449,19 @@ private Q_SLOTS:
         form->pSetHeadListSql();
         form->ADO_HeadDocument.open();
         QCOMPARE(form->ADO_HeadDocument.recordCount(), 0);
+        // The warehouse's inventory kind, the shipment and the rows' weighing tickets, as the keeper reads them.
+        form->vFilter = {QStringLiteral(" k.RefKind = ? AND wh.DocumentNo IS NULL AND c.ManifestNo IS NULL "), {1}};
+        form->pSetHeadListSql();
+        try {
+            form->ADO_HeadDocument.open();
+        } catch (const SqlError &e) {
+            QFAIL(qPrintable(e.text));
+        }
+        QCOMPARE(form->ADO_HeadDocument.recordCount(), all);
+        form->vFilter = {QStringLiteral(" k.RefKind = ? "), {2}};
+        form->pSetHeadListSql();
+        form->ADO_HeadDocument.open();
+        QCOMPARE(form->ADO_HeadDocument.recordCount(), 0);
     }
     // Taking a receipt back from confirmation deletes the system's later stock counts of its warehouse:
     // the question names each by date and number first, No leaves everything, and Yes goes on only for a
