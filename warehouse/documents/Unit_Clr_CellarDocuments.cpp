@@ -3,6 +3,7 @@
 #include "Unit_Clr_Functions.h"
 #include "Unit_Clr_Settings.h"
 #include "chart/Unit_Acc_SelectFormal.h"
+#include "costing/Unit_Clr_Price.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -568,7 +569,22 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
                             {QVariant::fromValue<QObject *>(this),
                              ADO_Exportation.value(QStringLiteral("RNObject")), vRNCellar});
     });
-    tools->addActions({AclPrice, AclInfoCarry, AclInfoObject, AclSendDocument});
+    // A document-wide freight or discount spread over the rows' actual prices (purchases and their kin);
+    // not over a standard item's row of a production receipt.
+    AclCostCarry = fAddAction("AclCostCarry", QStringLiteral("تسهيم"), [this] {
+        const int recNo = ADO_HeadDocument.isEmpty() ? 0 : ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+        if (recNo == 0 || fEditing()) return;
+        if ((vIndexDocument == 1004 || vIndexDocument == 1005) && !ADO_Exportation.isEmpty() &&
+            ADO_Exportation.value(QStringLiteral("Standard")).toInt() == 1)
+            return;
+        {
+            TForm_Clr_CostCarryGeneric spread(recNo, this);
+            spread.move(geometry().topLeft() + QPoint(20, 227));
+            spread.exec();
+        }
+        pShowDocument(recNo);
+    });
+    tools->addActions({AclPrice, AclCostCarry, AclInfoCarry, AclInfoObject, AclSendDocument});
     layout->addWidget(tools);
     auto *accounts = new QToolBar(this);
     accounts->addActions({AclDocumentMoein, AclDocumentMoeinRows, AclAccounting, AclShowaccounting,
@@ -1602,6 +1618,8 @@ void TForm_Clr_CellarDocuments::pManageLock()
     AclFullDes->setEnabled(editing || shown);
     AclInfoCarry->setEnabled(shown);
     AclPrice->setEnabled(shown && !editing && vShowPrice && !otherYear);
+    AclCostCarry->setVisible(QList<int>{1002, 1003, 1004, 1005, 1167, 1168, 1169}.contains(kind));
+    AclCostCarry->setEnabled(shown && !editing && vShowPrice && !otherYear && state > 1 && state < 4);
     AclSendDocument->setEnabled(shown && !editing && state > 1 && !ADO_Exportation.isEmpty());
     AclAccounting->setEnabled(shown && !otherYear && (state == 3 || state == 4) && kind <= 1160 &&
                               !fPeriodEnd(kind));

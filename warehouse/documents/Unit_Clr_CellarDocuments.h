@@ -139,6 +139,8 @@ public:
     QAction *AclInfoCarry;
     QAction *AclInfoObject;
     QAction *AclPrice;
+    // The spread of a document-wide freight or discount ("تسهيم"), from confirmation on.
+    QAction *AclCostCarry;
     QAction *AclSendDocument;
     QAction *AclAccounting;
     QAction *AclDelAccounting;

@@ -8,6 +8,7 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
+#include "costing/Unit_Clr_Price.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -1236,6 +1237,21 @@ private Q_SLOTS:
         form->vPriceViews->button(3)->click();
         QCOMPARE(form->vPriceViews->checkedId(), 3);
         QCOMPARE(form->MyDBGrid_Exportation->Columns()[colTot]->FieldName(), QStringLiteral("TotRepair"));
+        // A freight spread over the actual prices from the window's «تسهيم»: the server's spread, which
+        // wants every row priced by its own rows first.
+        QVERIFY(form->AclCostCarry->isVisible());
+        QVERIFY(form->AclCostCarry->isEnabled());
+        onNextModal([](QWidget *modal) {
+            auto *spread = qobject_cast<TForm_Clr_CostCarryGeneric *>(modal);
+            QVERIFY(spread);
+            spread->MyEdit_Tot->setText(QStringLiteral("60"));
+            spread->AclOk->click();
+            spread->accept();
+        });
+        form->AclCostCarry->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("برای همه اقلام قیمت گذاری واقعی انجام نشده است.")});
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_CostCarry WHERE RefRecNo = ?"), {recNo}),
+                 QStringLiteral("0"));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice; DELETE FROM Tbl_Main_DefineAccessUser "
                                     "WHERE StateIndex = 1358")));
         QVERIFY(dm->CADO_DefineAccessUser());
@@ -1267,6 +1283,7 @@ private Q_SLOTS:
         QTRY_VERIFY(form->Panel_PriceHow->isVisibleTo(form.get()));
         QCOMPARE(form->vPriceTypes->checkedId(), 0);
         QVERIFY(form->ToolButtonPriceHow->isEnabled());
+        QVERIFY(!form->AclCostCarry->isVisible());
         QVERIFY(form->width() <= 1366);
         form->vPriceTypes->button(2)->click();
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
