@@ -4,6 +4,7 @@
 #include "documents/Unit_Clr_CellarDocuments.h"
 
 #include "Unit_Clr_ExcelImport.h"
+#include "Unit_Clr_Functions.h"
 #include "Unit_Clr_Settings.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
@@ -18,6 +19,7 @@
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_AttachFile.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "session/Unit_Main_PrintSetup.h"
@@ -82,6 +84,13 @@ void TForm_Clr_CellarDocuments::pAddDocumentTools(QToolBar *toolBar)
         Form_ListDocBase->pManagerForm();
         fShowFormModal(*Form_ListDocBase);
     });
+    // The formula base: a kind whose automatic documents this kind is made from, whose rows the reference
+    // column then offers; both menu entries only choose it.
+    AclFormula = fAddAction("AclFormula", QStringLiteral("تجزيه کالا"), [this] { pFormula(true); });
+    auto *formulas = new QMenu(this);
+    formulas->addAction(QStringLiteral("جايگزيني فرمول"), this, [this] { pFormula(true); });
+    formulas->addAction(QStringLiteral("اضافه کردن فرمول"), this, [this] { pFormula(false); });
+    AclFormula->setMenu(formulas);
     AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به"), [this] {
         pControlUsers(this, TOperationType::OpExcellRepor,
                       ADO_HeadDocument.isEmpty() ? 0
@@ -118,7 +127,7 @@ void TForm_Clr_CellarDocuments::pAddDocumentTools(QToolBar *toolBar)
                                      return CellarDocumentsData::fImportCarry(vIndexDocument, rows);
                                  });
         });
-    toolBar->addActions({AclFilter, AclListBase, AclWeight, AclImportFromExcel, AclImportCarryFromExcel,
+    toolBar->addActions({AclFilter, AclListBase, AclFormula, AclWeight, AclImportFromExcel, AclImportCarryFromExcel,
                          AclExportTo, AclAttach, AclPrintPreview, AclPrintSetup});
 }
 
@@ -512,4 +521,42 @@ QString fCarryImportHelp()
                        QString(),
                        QStringLiteral("برای بستن دو بار کلیک کنید!!!")}
         .join(QLatin1Char('\n'));
+}
+
+void TForm_Clr_CellarDocuments::pFormula(bool)
+{
+    if (!fEditing() || fEditLocked()) return;
+    const QAbstractButton *button = vBaseButtons->button(fBaseKind());
+    TForm_MultiList list(this);
+    list.FormInit(QStringLiteral("(SELECT DISTINCT t3.IndexKind, t3.NameKind, t1.Company FROM Tbl_Clr_DefineAutoDoc t1 "
+                                 "JOIN Tbl_Clr_SetupDocuments t2 ON t2.Company = t1.Company AND t2.IndexKind = "
+                                 "t1.RefAuto JOIN Tbl_Clr_SetupDocuments t3 ON t3.Company = t1.Company AND "
+                                 "t3.IndexKind = t1.RefBase WHERE t2.IndexKind = %1) AS MyTest")
+                      .arg(vIndexDocument),
+                  QStringLiteral("لیست ") + (button ? button->text() : QString()), QString(), false, 0, 0, false);
+    list.ColumnClear();
+    list.ColumnAdd(QStringLiteral("NameKind"), QStringLiteral("فرم مبنا"), QStringLiteral("490"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.ConfigForm(510);
+    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+    const int kind = list.ADO_MultiList->value(QStringLiteral("IndexKind")).toInt();
+    if (kind == 0) return;
+    vFormulaindex = kind;
+    pRefreshBaseColumn();
+}
+
+int TForm_Clr_CellarDocuments::fRowsBaseKind() const
+{
+    return fBaseKind() != 1000 || vFormulaindex == 0 ? fBaseKind() : vFormulaindex;
+}
+
+void TForm_Clr_CellarDocuments::pRefreshBaseColumn()
+{
+    TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
+    if (colAdvertNo >= columns.Count()) return;
+    const QAbstractButton *button = vBaseButtons->button(fBaseKind());
+    columns[colAdvertNo]->Title().SetCaption(fBaseKind() != 1000 && button ? button->text()
+                                             : vFormulaindex != 0        ? fDocumentKindName(vFormulaindex)
+                                                                         : QStringLiteral("شماره عطف"));
 }

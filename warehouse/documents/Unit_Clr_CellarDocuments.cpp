@@ -849,7 +849,8 @@ bool TForm_Clr_CellarDocuments::fLockBox() const
 
 void TForm_Clr_CellarDocuments::pBaseClicked(int kind)
 {
-    pSetBase(fEditing() && !fLockBox() ? kind : vBaseKind);
+    pSetBase(fEditing() && !fLockBox() && vFormulaindex == 0 ? kind : vBaseKind);
+    pRefreshBaseColumn();
     pManageLock();
 }
 
@@ -888,6 +889,10 @@ void TForm_Clr_CellarDocuments::AclFetchExecute()
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
+    // The first row's base kind stands for the formula base of a stored document.
+    const int first = ADO_Exportation.isEmpty() ? 0 : ADO_Exportation.valueAt(0, QStringLiteral("IndexAdvert")).toInt();
+    vFormulaindex = first >= 1001 && first <= 1163 ? first : 0;
+    pRefreshBaseColumn();
     pManageBottom();
 }
 
@@ -902,7 +907,9 @@ void TForm_Clr_CellarDocuments::AclClearExecute()
     vRNPhysical = 0;
     vNamePhysical.clear();
     vFullDes.clear();
+    vFormulaindex = 0;
     pSetBase(vSettings.DefaultBase.trimmed().toInt());
+    pRefreshBaseColumn();
     Panel_Price->hide();
     pManageBottom();
 }
@@ -1629,6 +1636,7 @@ void TForm_Clr_CellarDocuments::pManageLock()
     AclDocumentMoeinRows->setEnabled(shown);
     AclImportFromExcel->setEnabled(!editing && !otherYear);
     AclListBase->setEnabled(editing && fBaseKind() != 1000);
+    AclFormula->setEnabled(open);
     AclAttach->setEnabled(shown && !editing);
     AclWeight->setEnabled(open && fBaseKind() == 1000);
     AclFilter->setEnabled(!editing);

@@ -135,6 +135,16 @@ public:
     QAction *AclImportData;
     // The list of base documents ("اسناد مبنا"), while a warehouse kind is among the bases.
     QAction *AclListBase = nullptr;
+    // The formula base ("تجزيه کالا", and its menu's "جايگزيني فرمول" and "اضافه کردن فرمول", which act alike):
+    // a base kind of the kind's automatic documents, or the base kind of a shown document's first row; while no
+    // base is active, the reference column offers its rows.
+    QAction *AclFormula = nullptr;
+    void pFormula(bool replace);
+    int vFormulaindex = 0;
+    // The base whose rows the reference column offers: the active base, else the formula base.
+    int fRowsBaseKind() const;
+    // The reference column's title: the active base's name, the formula base's, or "شماره عطف".
+    void pRefreshBaseColumn();
     TForm_Clr_ListDocBase *Form_ListDocBase = nullptr;
     QAction *AclInfoCarry;
     QAction *AclInfoObject;

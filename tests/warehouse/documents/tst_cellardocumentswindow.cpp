@@ -30,6 +30,7 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScopeGuard>
@@ -835,6 +836,36 @@ private Q_SLOTS:
                              fValue(QStringLiteral("SELECT NameScruple FROM Tbl_Clr_DefineScruple WHERE "
                                                    "Company = 1 AND RecNo = 101"))});
         form->AclUndo->trigger();
+    }
+
+    // The formula base is one of the kinds the kind's automatic documents are made from; chosen, it titles
+    // the reference column, and a base kind is no longer switched; a new document starts without it.
+    void formulaBase()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineAutoDoc (RecNo, Company, RefAuto, RefBase) "
+                                    "VALUES (1, 1, 1002, 1122)")));
+        const auto restore = qScopeGuard([] { fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineAutoDoc")); });
+        auto form = openKind(1002);
+        QVERIFY(form);
+        QVERIFY(!form->AclFormula->isEnabled());
+        form->AclNew->trigger();
+        QVERIFY(form->AclFormula->isEnabled());
+        const QString name = fDocumentKindName(1122);
+        int offered = 0;
+        pPick(QStringLiteral("NameKind"), {name}, &offered);
+        form->AclFormula->menu()->actions().value(1)->trigger();
+        QCOMPARE(offered, 1);
+        QCOMPARE(form->vFormulaindex, 1122);
+        QCOMPARE(form->fRowsBaseKind(), 1122);
+        QCOMPARE(form->MyDBGrid_Exportation->Columns()[colAdvertNo]->Title().Caption(), name);
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form->AclUndo->trigger();
+        form->AclNew->trigger();
+        QCOMPARE(form->vFormulaindex, 0);
+        QCOMPARE(form->MyDBGrid_Exportation->Columns()[colAdvertNo]->Title().Caption(), QStringLiteral("شماره عطف"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form->AclUndo->trigger();
+        ScriptedResponder::clear();
     }
 
     // The carriage workbook's help is hidden until its import starts and goes on a double click.
