@@ -410,6 +410,26 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument")), QStringLiteral("0"));
     }
 
+    // An item priced by specific identification names its receipt in an automatically priced issue, also
+    // when the row arrives with no pricing method of its own (it takes the item's).
+    void specificIdentificationNeedsItsReceipt()
+    {
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DefineObject SET StylePrice = 3 WHERE Company = 1 AND RecNo = 3")));
+        const auto restore = qScopeGuard(
+            [] { fRun(QStringLiteral("UPDATE Tbl_Clr_DefineObject SET StylePrice = NULL WHERE RecNo = 3")); });
+        asKeeper();
+        CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")),
+                                   QList<QVariantMap>{fLine(3, QStringLiteral("5"))});
+        for (const QVariant &style : {QVariant(), QVariant(0)}) {
+            QVariantMap line = fLine(3, QStringLiteral("1"));
+            line.insert(QStringLiteral("StylePrice"), style);
+            QCOMPARE(fRefusal([&] {
+                         CellarDocumentsData::fSave(fHeader(1122, QStringLiteral("1403/02/02")), QList<QVariantMap>{line});
+                     }),
+                     QStringLiteral("0/1:شماره رسید کالایی که نوع قیمت گذاری آنها شناسایی ویژه است باید مشخص شود."));
+        }
+    }
+
     // An item twice among the rows without a reference to tell them apart: with attribute texts only where
     // the company keeps attributes in documents, else by base row under a base kind, by counterpart,
     // method and reference number without one; the later row of the pair is refused.

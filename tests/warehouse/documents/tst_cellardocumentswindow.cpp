@@ -147,6 +147,16 @@ QVariantMap fItemLine(int item, const QString &value, int receipt = 0)
     return line;
 }
 
+// A new document begun as a keeper types it: its date, warehouse "101" and counterpart "P7".
+void pBeginDocument(TForm_Clr_CellarDocuments *form, const QString &date)
+{
+    form->AclNew->trigger();
+    form->MyEdit_DocumentDate->clear();
+    QTest::keyClicks(form->MyEdit_DocumentDate, date);
+    QTest::keyClicks(form->MyEdit_CodeCellar, QStringLiteral("101"));
+    QTest::keyClicks(form->MyEdit_CodeFormal, QStringLiteral("P7"));
+}
+
 int fFirstRow(int recNo)
 {
     return fValue(QStringLiteral("SELECT min(DRecNo) FROM Tbl_Clr_DetailDocument WHERE Company = 1 AND "
@@ -491,11 +501,7 @@ private Q_SLOTS:
     {
         auto form = openKind(1002);
         QVERIFY(form);
-        form->AclNew->trigger();
-        form->MyEdit_DocumentDate->clear();
-        QTest::keyClicks(form->MyEdit_DocumentDate, QStringLiteral("1403/05/11"));
-        QTest::keyClicks(form->MyEdit_CodeCellar, QStringLiteral("101"));
-        QTest::keyClicks(form->MyEdit_CodeFormal, QStringLiteral("P7"));
+        pBeginDocument(form.get(), QStringLiteral("1403/05/11"));
         const QStringList items{QStringLiteral("1001"), QStringLiteral("1002")};
         for (int row = 0; row < items.size(); ++row) {
             form->AclInsert->trigger();
@@ -744,11 +750,7 @@ private Q_SLOTS:
     {
         auto form = openKind(1002);
         QVERIFY(form);
-        form->AclNew->trigger();
-        form->MyEdit_DocumentDate->clear();
-        QTest::keyClicks(form->MyEdit_DocumentDate, QStringLiteral("1403/10/01"));
-        QTest::keyClicks(form->MyEdit_CodeCellar, QStringLiteral("101"));
-        QTest::keyClicks(form->MyEdit_CodeFormal, QStringLiteral("P7"));
+        pBeginDocument(form.get(), QStringLiteral("1403/10/01"));
         form->AclInsert->trigger();
         pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, 0, QStringLiteral("CodeObject"),
                   QStringLiteral("1001"));
