@@ -1178,7 +1178,19 @@ void TForm_Clr_CellarDocuments::pInsertRow()
 void TForm_Clr_CellarDocuments::pDeleteRow()
 {
     if (!fEditing() || ADO_Exportation.isEmpty()) return;
+    ADO_Exportation.checkBrowseMode();
+    // A row later documents took of, or one confirmed, stays (the save refuses it too).
+    if (ADO_Exportation.value(QStringLiteral("UseRecNo")).toInt() != 0) {
+        pMsgError(QStringLiteral("از رکورد فوق در عملیات های بعدی استفاده شده است."));
+        return;
+    }
+    if (ADO_Exportation.value(QStringLiteral("DIndexState")).toInt() >= 2) {
+        pMsgError(QStringLiteral("رکورد انتخابی در وضعیت  قیمت گذاری می باشد."));
+        return;
+    }
     ADO_Exportation.deleteRecord();
+    // The rows after it close up.
+    pNumberRows();
     pManageBottom();
 }
 

@@ -536,6 +536,22 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages().join(QLatin1Char('|')), QString());
         QCOMPARE(fValue(stored, {recNo}), QStringLiteral("3 4"));
         QVERIFY(!form->AclShiftUp->isEnabled());
+
+        // A row removed: those after it close up; one a later document took of stays.
+        form->AclEdit->trigger();
+        form->ADO_Exportation.setRecNo(2);
+        form->ADO_Exportation.edit();
+        form->ADO_Exportation.setValue(QStringLiteral("UseRecNo"), 1);
+        form->ADO_Exportation.post();
+        form->AclDel->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("از رکورد فوق در عملیات های بعدی استفاده شده است.")});
+        QCOMPARE(form->ADO_Exportation.recordCount(), 2);
+        form->ADO_Exportation.setRecNo(1);
+        form->AclDel->trigger();
+        QCOMPARE(fColumn(form->ADO_Exportation, QStringLiteral("Row")), QStringList{QStringLiteral("1")});
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form->AclUndo->trigger();
+        ScriptedResponder::clear();
     }
 
     // The place conditions of the pick lists: a warehouse's code over the first ClrLenCellar characters
