@@ -617,6 +617,16 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     // A double click on a listed document shows it on the entry tab.
     connect(MyDBGrid_ListHead, &QAbstractItemView::doubleClicked, this,
             [this] { PageControl->setCurrentIndex(0); });
+    // A double click on a row being edited says why it may not be changed.
+    connect(MyDBGrid_Exportation, &QAbstractItemView::doubleClicked, this, [this] {
+        if (!fEditing() || ADO_Exportation.isEmpty()) return;
+        if (ADO_Exportation.value(QStringLiteral("UseRecNo")).toInt() != 0)
+            pMsgError(QStringLiteral("به دلیل صدور اسناد بعدی بر مبنای این سند امکان ویرایش وجود ندارد."));
+        else if (ADO_Exportation.value(QStringLiteral("DIndexState")).toInt() == 2)
+            pMsgError(QStringLiteral("رکورد انتخابی در وضعیت تایید می باشد."));
+        else if (ADO_Exportation.value(QStringLiteral("DIndexState")).toInt() >= 3)
+            pMsgError(QStringLiteral("رکورد انتخابی در وضعیت  قیمت گذاری می باشد."));
+    });
     connect(AclOk, &QAction::enabledChanged, this, [this](bool) { pManageLock(); });
     connect(&ADO_HeadDocument, &DataSet::currentChanged, this, [this] { pManageLock(); });
     // Tall enough for several rows under the header on a 1366x768 screen.

@@ -543,6 +543,11 @@ private Q_SLOTS:
         form->ADO_Exportation.edit();
         form->ADO_Exportation.setValue(QStringLiteral("UseRecNo"), 1);
         form->ADO_Exportation.post();
+        form->ADO_Exportation.setRecNo(2);
+        Q_EMIT form->MyDBGrid_Exportation->doubleClicked(form->MyDBGrid_Exportation->currentIndex());
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("به دلیل صدور اسناد بعدی بر مبنای این سند امکان ویرایش وجود ندارد.")});
+        ScriptedResponder::clear();
         form->AclDel->trigger();
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("از رکورد فوق در عملیات های بعدی استفاده شده است.")});
         QCOMPARE(form->ADO_Exportation.recordCount(), 2);
