@@ -3,6 +3,7 @@
 #include "TwoSessions.h"
 #include "UserRoles.h"
 #include "data/Session.h"
+#include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 
 #include <QRandomGenerator>
@@ -242,6 +243,26 @@ private Q_SLOTS:
         CellarDocumentsData::pDelete(receipt.RecNo, 1);
         QCOMPARE(fStock(Cellar, 1), QStringLiteral("0"));
         QCOMPARE(fStockDrift(), QString());
+    }
+
+    // A keeper who may only view a warehouse's documents deletes none of them, though holding the kind's
+    // delete right.
+    void deleteNeedsTheWarehousesRight()
+    {
+        asKeeper();
+        const ClrSavedDocument receipt = CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")),
+                                                                    QList<QVariantMap>{fLine(1, QStringLiteral("5"))});
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 0 WHERE UserID = 3")));
+        const auto restore = qScopeGuard(
+            [] { fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 1 WHERE UserID = 3")); });
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::pDelete(receipt.RecNo, 1); }),
+                 QStringLiteral("0/0:کاربر اجازه عملیات بر روی انبار انتخابی را ندارد."));
+        QVERIFY(!fExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"), {receipt.RecNo}));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"),
+                        {receipt.RecNo}),
+                 QStringLiteral("1"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 1 WHERE UserID = 3")));
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::pDelete(receipt.RecNo, 1); }), QString());
     }
 
     // A user who may assign the kind's accounts finds each row of a document it saves with the account the
