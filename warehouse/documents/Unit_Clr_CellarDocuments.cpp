@@ -945,6 +945,19 @@ void TForm_Clr_CellarDocuments::AclEditExecute()
 {
     const int recNo = ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
     if (fVerbDenied(Verb::Edit) || recNo == 0) return;
+    // Only who may issue documents in its warehouse edits one (the save holds it too).
+    const int cellar = ADO_HeadDocument.value(QStringLiteral("RNCellar")).toInt();
+    try {
+        if (vIndexDocument != 1169 && cellar != 0 &&
+            fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Clr.Fun_UserCellars('InsertDocument') c WHERE c.RecNo = ?"),
+                        {cellar})) {
+            pMsgError(QStringLiteral("کاربر اجازه عملیات بر روی انبار انتخابی را ندارد."));
+            return;
+        }
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
     // Another session editing the document holds its lock.
     const QString holder = CellarDocumentsData::fLock(recNo);
     if (!holder.isEmpty()) {

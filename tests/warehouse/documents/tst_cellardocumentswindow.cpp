@@ -891,6 +891,22 @@ private Q_SLOTS:
         ScriptedResponder::clear();
     }
 
+    // A keeper who may only view the warehouse's documents does not start editing one.
+    void editNeedsTheWarehousesRight()
+    {
+        const int recNo = fSaveDocument(1002, QStringLiteral("1403/10/04"), {fItemLine(1, QStringLiteral("1"))});
+        QVERIFY(recNo > 0);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 0 WHERE UserID = 3")));
+        const auto restore = qScopeGuard(
+            [] { fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 1 WHERE UserID = 3")); });
+        auto form = openKind(1002);
+        QVERIFY(form);
+        QVERIFY(form->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo}));
+        form->AclEdit->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("کاربر اجازه عملیات بر روی انبار انتخابی را ندارد.")});
+        QVERIFY(!form->fEditing());
+    }
+
     // The carriage workbook's help is hidden until its import starts and goes on a double click.
     void carriageHelp()
     {
