@@ -218,7 +218,9 @@ BEGIN
     IF v_new OR v_old.DocumentDate IS DISTINCT FROM h.DocumentDate OR v_old.RNCellar IS DISTINCT FROM h.RNCellar THEN
         PERFORM Clr.Sp_ControlDocumentsAfterDefineCountCellar(v_company, h.RNCellar, v_kind, h.DocumentDate);
     END IF;
-    IF coalesce(v_set.Cellar, 0) = 1 AND h.RNFormal IS NOT NULL AND h.RNFormal = h.RNCellar THEN
+    -- Where the company keeps items in places, goods move between the places of one warehouse too.
+    IF coalesce(v_set.Cellar, 0) = 1 AND h.RNFormal IS NOT NULL AND h.RNFormal = h.RNCellar
+       AND coalesce((SELECT s.UpdateReplication FROM Main.Tbl_System s WHERE s.Company = v_company), 0) <> 1 THEN
         RAISE EXCEPTION '%', 'کد خطا:12  ' || coalesce(v_set.NameCellar, '') || ' و ' || coalesce(v_set.NameFormal, '')
             || ' نمی تواند یکی باشد.' USING ERRCODE = 'check_violation';
     END IF;

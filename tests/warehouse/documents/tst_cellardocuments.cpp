@@ -126,7 +126,8 @@ private Q_SLOTS:
                            "WHERE IndexKind = 1002;"
                            "UPDATE Tbl_Clr_DefineCellar SET AllowNegative = 0, IsAmani = 0, "
                            "ServerCodeOwner = NULL, CodeCellarage = NULL;"
-                           "UPDATE Tbl_Clr_SetupDocuments SET AllowNegative = 0")));
+                           "UPDATE Tbl_Clr_SetupDocuments SET AllowNegative = 0;"
+                           "UPDATE Main.Tbl_System SET UpdateReplication = 0")));
     }
 
     // Every company has the kinds' settings: those of the patch's time and a new one, 44 defaults and the
@@ -823,6 +824,12 @@ private Q_SLOTS:
         QTest::newRow("transfer into the same warehouse")
             << 1007 << Cellar << QString()
             << QStringLiteral("12/0:انبار تحویل گیرنده و انبار تحویل دهنده نمی تواند یکی باشد.");
+        // Between its places: the row then names its place.
+        QTest::newRow("transfer into the same warehouse kept in places")
+            << 1007 << Cellar
+            << QStringLiteral("INSERT INTO Main.Tbl_System (Company, UpdateReplication) VALUES (1, 1) "
+                              "ON CONFLICT (Company) DO UPDATE SET UpdateReplication = 1")
+            << QStringLiteral("0/1:محل فیزیکی را وارد کنید");
     }
     void cellarSorts()
     {
