@@ -940,11 +940,30 @@ private Q_SLOTS:
         QCOMPARE(form->MyEdit_MaxBacklog->text(), QString());
         QCOMPARE(form->MyEdit_AceNick->text(), QStringLiteral("1,200"));
         QVERIFY(form->width() <= 1366);
+        QVERIFY(form->minimumSizeHint().width() <= 1366);
         form->AclInsert->trigger();
         QCOMPARE(form->MyEdit_MinBacklog->text(), QString());
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         form->AclUndo->trigger();
         ScriptedResponder::clear();
+        form.reset();
+
+        // With every row name shown the window still fits the screen.
+        QVERIFY(fRun(QStringLiteral("CREATE TEMP TABLE Tmp_Settings1002 AS SELECT * FROM Tbl_Clr_SetupDocuments "
+                                    "WHERE Company = 1 AND IndexKind = 1002;"
+                                    "UPDATE Tbl_Clr_SetupDocuments SET RowFormal = 1, RowCostCenter = 1, "
+                                    "RowProject = 1, RowMoein = 1 WHERE Company = 1 AND IndexKind = 1002")));
+        const auto settings = qScopeGuard([] {
+            fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments s SET RowFormal = t.RowFormal, RowCostCenter = "
+                                "t.RowCostCenter, RowProject = t.RowProject, RowMoein = t.RowMoein FROM "
+                                "Tmp_Settings1002 t WHERE s.Company = 1 AND s.IndexKind = 1002;"
+                                "DROP TABLE Tmp_Settings1002"));
+        });
+        form = openKind(1002);
+        QVERIFY(form);
+        QVERIFY(form->MyEdit_RowNameProject->isVisibleTo(form.get()));
+        QVERIFY(form->width() <= 1366);
+        QVERIFY2(form->minimumSizeHint().width() <= 1366, qPrintable(QString::number(form->minimumSizeHint().width())));
     }
 
     // The warehouse a kind names: an ordinary kind neither offers nor takes a consignment warehouse.
