@@ -511,6 +511,26 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     // The prices of the document's rows (the pricing window, or the card values of automatically priced
     // documents); what it saved shows once the document is read again.
     AclPrice = fAddAction("AclPrice", QStringLiteral("قيمت گذاري"), [this] {
+        // A surplus or return is priced in the window its price type and the row's prices call for.
+        if (QList<int>{1012, 1041, 1042, 1043, 1045}.contains(vIndexDocument)) {
+            const int head = ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+            const int row = ADO_Exportation.isEmpty() ? 0 : ADO_Exportation.value(QStringLiteral("DRecNo")).toInt();
+            try {
+                if (CellarDocumentsData::fPricedByHand(head, row)) {
+                    TForm_Clr_Price form(this);
+                    form.pShowDocument(head, row);
+                    form.exec();
+                } else {
+                    TForm_Clr_AllPrice form(this);
+                    form.pShowDocument(head, row);
+                    form.exec();
+                }
+            } catch (const SqlError &error) {
+                pMsgSqlError(error);
+            }
+            pShowDocument(head);
+            return;
+        }
         Registry::fCallHook(
             QStringLiteral("TForm_Clr_Price.pShowDocument"),
             {QVariant::fromValue<QObject *>(this), ADO_HeadDocument.value(QStringLiteral("RecNo")),

@@ -336,3 +336,36 @@ QStringList CellarDocumentsData::fStockWarnings(int recNo, const QString &fiscal
         }
     return warnings;
 }
+
+bool CellarDocumentsData::fPricedByHand(int recNo, int drecNo)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT h.IndexState, coalesce(h.AutoPrice, 0), "
+            "coalesce(h.PriceMethod, CASE WHEN coalesce(h.AutoPrice, 0) = 1 THEN 1 ELSE 0 END), "
+            "h.IndexState >= 2 AND EXISTS (SELECT 1 FROM Tbl_Clr_DetailPrice p WHERE p.Company = h.Company "
+            "AND p.RefRecNo = r.DRecNo AND coalesce(p.RateFactor, 0) > 0), "
+            "coalesce((SELECT t.RateActual FROM Tbl_Clr_TempExportation t WHERE t.Company = h.Company "
+            "AND t.UserID = ? AND t.DRecNo = r.DRecNo LIMIT 1), 0) <> 0, "
+            "EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject c WHERE c.Company = h.Company AND c.IsPrice = 1 "
+            "AND c.IndexDocument IN (1002, 1167, 1168, 1169) AND c.RNObject = r.RNObject "
+            "AND c.DocumentDate::text COLLATE \"C\" >= h.FiscalYear::text COLLATE \"C\" "
+            "AND (c.DocumentDate::text COLLATE \"C\" < h.DocumentDate::text COLLATE \"C\" "
+            "OR (c.DocumentDate = h.DocumentDate AND c.DayNo < h.DayNo)) "
+            "AND (coalesce(m.ClrIndexPriceLevel, 1) <> 2 OR c.RNCellar = h.RNCellar)) "
+            "FROM Tbl_Clr_HeadDocument h "
+            "LEFT JOIN Tbl_Clr_DetailDocument r ON r.Company = h.Company AND r.RefRecNo = h.RecNo AND r.DRecNo = ? "
+            "LEFT JOIN Main.Tbl_SystemManager m ON m.Company = h.Company "
+            "WHERE h.Company = ? AND h.RecNo = ?"),
+        {Session.UserCode, drecNo, Session.CompanyCode, recNo});
+    if (!q.next()) return true;
+    const int state = q.value(0).toInt();
+    const bool automatic = q.value(1).toInt() == 1;
+    const int type = q.value(2).toInt();
+    const bool invoice = q.value(3).toBool();
+    const bool ownRate = q.value(4).toBool();
+    const bool purchase = ownRate || q.value(5).toBool();
+    if (!automatic) return true;
+    if (state != 3) return type == 0 || invoice || !purchase;
+    return !(ownRate && !invoice);
+}

@@ -7,6 +7,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -376,6 +377,59 @@ private Q_SLOTS:
                  QStringLiteral("1 ردیف از اقلام این سند قیمت گذاری شده است، در صورت تمایل برای تغییر شرط "
                                 "قیمت گذاری برگشت از قیمت گذاری صورت پذیرد"));
         QCOMPARE(basis(), QStringLiteral("1/2"));
+    }
+
+    // The pricing of a confirmed surplus' row shows its hand prices or its card values, by its price type,
+    // the row's invoice price and an earlier priced purchase of its item.
+    void pricingWindowOfASurplus_data()
+    {
+        QTest::addColumn<int>("method"); // -1: none set
+        QTest::addColumn<QString>("purchaseDate");
+        QTest::addColumn<bool>("invoice");
+        QTest::addColumn<bool>("byHand");
+        QTest::newRow("priced by hand") << -1 << QStringLiteral("1403/01/15") << false << true;
+        QTest::newRow("by the method, no purchase") << 1 << QString() << false << true;
+        QTest::newRow("by the method, an earlier purchase") << 1 << QStringLiteral("1403/01/15") << false << false;
+        QTest::newRow("by the last rate, a later purchase") << 2 << QStringLiteral("1403/03/01") << false << true;
+        QTest::newRow("an invoice price") << 1 << QStringLiteral("1403/01/15") << true << true;
+    }
+    void pricingWindowOfASurplus()
+    {
+        QFETCH(int, method);
+        QFETCH(QString, purchaseDate);
+        QFETCH(bool, invoice);
+        QFETCH(bool, byHand);
+        // The keeper sees the warehouse's prices, as a pricer does.
+        const QString shown = fValue(QStringLiteral("SELECT coalesce(Show_Pricing::text, 'NULL') FROM "
+                                                    "Tbl_Clr_PermissionCellar WHERE RecNo = 1"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET Show_Pricing = 1 WHERE RecNo = 1")));
+        const auto restore = qScopeGuard([shown] {
+            fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET Show_Pricing = %1 WHERE RecNo = 1").arg(shown));
+        });
+        asKeeper();
+        QVariantMap header = fHeader();
+        header.insert(QStringLiteral("IndexDocument"), 1012);
+        header.remove(QStringLiteral("RNFormal"));
+        const ClrSavedDocument surplus = CellarDocumentsData::fSave(header, fLines());
+        QCOMPARE(CellarDocumentsData::fConfirm(surplus.RecNo, 1), 2);
+        if (method >= 0) CellarDocumentsData::pSetPriceMethod(surplus.RecNo, method, 2);
+        const int row = fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ? "
+                                              "AND Row = 1"),
+                               {surplus.RecNo})
+                            .toInt();
+        pRestoreInstallation();
+        if (!purchaseDate.isEmpty())
+            QVERIFY(fRunAsSteps(QStringLiteral("INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, "
+                                               "IndexDocument, RNCellar, RNObject, Date, DocumentDate, DayNo, IsPrice) "
+                                               "VALUES (1, 9001, %1, 1002, 500, 1, '%2', '%2', 1, 1)")
+                                    .arg(row)
+                                    .arg(purchaseDate)));
+        if (invoice)
+            QVERIFY(fRunAsSteps(QStringLiteral("INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, "
+                                               "RateFactor, TotFactor, Tot) VALUES (9002, 1, %1, 2, 5, 50, 50)")
+                                    .arg(row)));
+        asKeeper();
+        QCOMPARE(CellarDocumentsData::fPricedByHand(surplus.RecNo, row), byHand);
     }
 
     // A posted (5) or part posted (4) document's prices: its rows' price rows and their stock-card rows
