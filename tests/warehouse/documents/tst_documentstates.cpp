@@ -30,6 +30,15 @@ QVariantMap fHeader(int recNo = 0, int state = 1)
         {QStringLiteral("IndexState"), state}};
 }
 
+// A surplus (1012) of the keeper's rows, without a counterpart.
+QVariantMap fSurplusHeader()
+{
+    QVariantMap header = fHeader();
+    header.insert(QStringLiteral("IndexDocument"), 1012);
+    header.remove(QStringLiteral("RNFormal"));
+    return header;
+}
+
 QList<QVariantMap> fLines(int first = 0, int second = 0)
 {
     return {{{QStringLiteral("RNObject"), 1},
@@ -340,9 +349,7 @@ private Q_SLOTS:
     void priceTypeOfASurplus()
     {
         asKeeper();
-        QVariantMap header = fHeader();
-        header.insert(QStringLiteral("IndexDocument"), 1012);
-        header.remove(QStringLiteral("RNFormal"));
+        QVariantMap header = fSurplusHeader();
         const ClrSavedDocument surplus = CellarDocumentsData::fSave(header, fLines());
         QCOMPARE(CellarDocumentsData::fConfirm(surplus.RecNo, 1), 2);
         const auto basis = [&] {
@@ -407,10 +414,7 @@ private Q_SLOTS:
             fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET Show_Pricing = %1 WHERE RecNo = 1").arg(shown));
         });
         asKeeper();
-        QVariantMap header = fHeader();
-        header.insert(QStringLiteral("IndexDocument"), 1012);
-        header.remove(QStringLiteral("RNFormal"));
-        const ClrSavedDocument surplus = CellarDocumentsData::fSave(header, fLines());
+        const ClrSavedDocument surplus = CellarDocumentsData::fSave(fSurplusHeader(), fLines());
         QCOMPARE(CellarDocumentsData::fConfirm(surplus.RecNo, 1), 2);
         if (method >= 0) CellarDocumentsData::pSetPriceMethod(surplus.RecNo, method, 2);
         const int row = fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ? "
