@@ -247,7 +247,7 @@ private Q_SLOTS:
     }
 
     // A keeper who may only view a warehouse's documents deletes none of them, though holding the kind's
-    // delete right.
+    // delete right, nor takes one back from confirmation.
     void deleteNeedsTheWarehousesRight()
     {
         asKeeper();
@@ -262,7 +262,14 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"),
                         {receipt.RecNo}),
                  QStringLiteral("1"));
+        // Nor takes one back from confirmation.
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 1 WHERE UserID = 3")));
+        QCOMPARE(CellarDocumentsData::fConfirm(receipt.RecNo, 1), 2);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 0 WHERE UserID = 3")));
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::pCancelConfirm(receipt.RecNo, 2); }),
+                 QStringLiteral("0/0:کاربر اجازه عملیات بر روی انبار انتخابی را ندارد."));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 1 WHERE UserID = 3")));
+        CellarDocumentsData::pCancelConfirm(receipt.RecNo, 2);
         QCOMPARE(fRefusal([&] { CellarDocumentsData::pDelete(receipt.RecNo, 1); }), QString());
     }
 
