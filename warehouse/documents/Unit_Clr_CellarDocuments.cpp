@@ -265,6 +265,9 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
         pManageBottom();
         pJumpNextColumn();
     });
+    Label_OtherUnit = fLabel(QString(), entry);
+    Label_OtherUnitName = fLabel(QString(), entry);
+    Label_OtherUnitName->setObjectName(QStringLiteral("Label_OtherUnitName"));
     Label_OtherScruple = fLabel(QString(), entry);
     Label_OtherValue = fLabel(QString(), entry);
     Label_SumValue = fLabel(QString(), entry);
@@ -282,6 +285,8 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
         label->installEventFilter(this);
     }
     auto *bottom = new QHBoxLayout;
+    bottom->addWidget(Label_OtherUnit);
+    bottom->addWidget(Label_OtherUnitName);
     bottom->addWidget(Label_OtherScruple);
     bottom->addWidget(Label_OtherValue);
     bottom->addWidget(Label_PlaceStock);
@@ -1520,10 +1525,25 @@ void TForm_Clr_CellarDocuments::pManageBottom()
     if (!ADO_Exportation.isOpen() || ADO_Exportation.value(QStringLiteral("PriScruple")).toInt() == 0) {
         Label_OtherScruple->clear();
         Label_OtherValue->clear();
+        Label_OtherUnit->clear();
+        Label_OtherUnitName->clear();
         return;
     }
     const bool inMain = ADO_Exportation.value(QStringLiteral("RNScruple")).toInt() ==
                         ADO_Exportation.value(QStringLiteral("PriScruple")).toInt();
+    // The other unit's name beside its quantity.
+    Label_OtherUnit->setText(inMain ? QStringLiteral("واحـد سـنـجـش  فرعی:") : QStringLiteral("واحـد سـنـجـش اصلـي :"));
+    const int other = ADO_Exportation.value(inMain ? QStringLiteral("ForScruple") : QStringLiteral("PriScruple")).toInt();
+    if (other != 0 && !vScrupleNames.contains(other)) {
+        try {
+            vScrupleNames.insert(other, fSqlValue(QStringLiteral("SELECT NameScruple FROM Tbl_Clr_DefineScruple "
+                                                                 "WHERE Company = ? AND RecNo = ?"),
+                                                  {Session.CompanyCode, other}));
+        } catch (const SqlError &) {
+            // The name only: the quantity still shows.
+        }
+    }
+    Label_OtherUnitName->setText(vScrupleNames.value(other));
     Label_OtherScruple->setText(inMain ? QStringLiteral("مقـدار به واحــد  فرعی:")
                                        : QStringLiteral("مقـدار به واحــد اصــلـي :"));
     Label_OtherValue->setText(

@@ -13,6 +13,7 @@
 #include "forms/DocumentFormBase.h"
 #include "forms/Unit_Main_Filter.h"
 
+#include <QHash>
 #include <QPointer>
 #include <functional>
 
@@ -91,6 +92,10 @@ public:
     TMyDBGrid *MyDBGrid_Exportation;
     TMyDBGrid *MyDBGrid_ListHead;
     TClr_ScruplePanel *Panel_SelectScruple;
+    // The row's other unit (its second unit when the row is in the main one, else the main) and quantity.
+    QLabel *Label_OtherUnit;
+    QLabel *Label_OtherUnitName;
+    QHash<int, QString> vScrupleNames;
     QLabel *Label_OtherScruple;
     QLabel *Label_OtherValue;
     QLabel *Label_SumValue;

@@ -943,6 +943,12 @@ private Q_SLOTS:
         QVERIFY(form->minimumSizeHint().width() <= 1366);
         form->AclInsert->trigger();
         QCOMPARE(form->MyEdit_MinBacklog->text(), QString());
+        // An item of two units in its main one: the second unit's name and quantity.
+        pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, 1, QStringLiteral("CodeObject"),
+                  QStringLiteral("1002"));
+        QCOMPARE(form->Label_OtherUnit->text(), QStringLiteral("واحـد سـنـجـش  فرعی:"));
+        QCOMPARE(form->Label_OtherUnitName->text(),
+                 fValue(QStringLiteral("SELECT NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = 1 AND RecNo = 101")));
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         form->AclUndo->trigger();
         ScriptedResponder::clear();
