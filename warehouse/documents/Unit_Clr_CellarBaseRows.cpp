@@ -3,6 +3,7 @@
 // request's or order's lines still to be received, or the rows a registered base family offers. Each chosen
 // row becomes a row of the document with what is open of it and the link to its base row; the save holds
 // what is open of each again under the base row's lock.
+#include "Unit_Clr_Functions.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/Registry.h"
@@ -41,9 +42,16 @@ bool fBaseOffered(int BaseKind, int DocumentKind)
 
 void TForm_Clr_CellarDocuments::pBaseRows()
 {
-    const int base = fBaseKind();
+    const int base = fRowsBaseKind();
     const QAbstractButton *button = vBaseButtons->button(base);
-    const QString title = QStringLiteral("لیست ") + (button ? button->text() : QString());
+    const QString title =
+        QStringLiteral("لیست ") + (button ? button->text() : base != 1000 ? fDocumentKindName(base) : QString());
+    // A production formula's rows come from the production order's remainder, the production module's.
+    if (base != fBaseKind() && QList<int>{1004, 1005, 1012, 1134}.contains(base)) {
+        Registry::fCallHook(QStringLiteral("TForm_Clr_RemindOFProduct.pShowForDocument"),
+                            {QVariant::fromValue<QObject *>(this), vRNCellar, base, MyEdit_DocumentDate->text()});
+        return;
+    }
     QList<QVariantMap> chosen;
     if (fWarehouseBase(base)) {
         const QList<std::pair<QString, QString>> columns{

@@ -4,6 +4,7 @@
 #include "documents/Unit_Clr_CellarDocuments.h"
 
 #include "Unit_Clr_ExcelImport.h"
+#include "Unit_Clr_Functions.h"
 #include "Unit_Clr_Settings.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
@@ -18,15 +19,19 @@
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_AttachFile.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_Numbers.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QButtonGroup>
 #include <QHash>
 #include <QItemSelectionModel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -79,6 +84,13 @@ void TForm_Clr_CellarDocuments::pAddDocumentTools(QToolBar *toolBar)
         Form_ListDocBase->pManagerForm();
         fShowFormModal(*Form_ListDocBase);
     });
+    // The formula base: a kind whose automatic documents this kind is made from, whose rows the reference
+    // column then offers; both menu entries only choose it.
+    AclFormula = fAddAction("AclFormula", QStringLiteral("تجزيه کالا"), [this] { pFormula(true); });
+    auto *formulas = new QMenu(this);
+    formulas->addAction(QStringLiteral("جايگزيني فرمول"), this, [this] { pFormula(true); });
+    formulas->addAction(QStringLiteral("اضافه کردن فرمول"), this, [this] { pFormula(false); });
+    AclFormula->setMenu(formulas);
     AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به"), [this] {
         pControlUsers(this, TOperationType::OpExcellRepor,
                       ADO_HeadDocument.isEmpty() ? 0
@@ -108,13 +120,14 @@ void TForm_Clr_CellarDocuments::pAddDocumentTools(QToolBar *toolBar)
     AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
     AclImportCarryFromExcel =
         fAddAction("AclImportCarryFromExcel", QStringLiteral("ورودي اطلاعات حمل از اکسل"), [this] {
+            Memo_CarryHelp->show();
             ClrExcelImport::fRun(this, ClrExcelImport::fCarryColumns(),
                                  QStringLiteral("فرمت ورودی از اکسل مشخصات حمل"),
                                  [this](const QList<QVariantMap> &rows) {
                                      return CellarDocumentsData::fImportCarry(vIndexDocument, rows);
                                  });
         });
-    toolBar->addActions({AclFilter, AclListBase, AclWeight, AclImportFromExcel, AclImportCarryFromExcel,
+    toolBar->addActions({AclFilter, AclListBase, AclFormula, AclWeight, AclImportFromExcel, AclImportCarryFromExcel,
                          AclExportTo, AclAttach, AclPrintPreview, AclPrintSetup});
 }
 
@@ -146,6 +159,19 @@ void TForm_Clr_CellarDocuments::pSumPrice()
     }
     for (QLabel *label : {Label_SumFactor, Label_SumValuta, Label_SumDiscount, Label_SumAdd, Label_SumTotal})
         label->clear();
+    // The price type: a confirmed surplus without base, and the returns.
+    const int state = shown ? ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt() : 0;
+    const int base = ADO_HeadDocument.isEmpty() ? 0 : ADO_HeadDocument.value(QStringLiteral("IndexBase")).toInt();
+    Panel_PriceHow->setVisible(shown && ((vIndexDocument == 1012 && state == 2 && (base == 0 || base == 1000)) ||
+                                         (vIndexDocument >= 1041 && vIndexDocument <= 1045)));
+    if (Panel_PriceHow->isVisibleTo(Panel_Price)) {
+        const QVariant method = ADO_HeadDocument.value(QStringLiteral("PriceMethod"));
+        const int type = !method.isNull() ? method.toInt()
+                                          : ADO_HeadDocument.value(QStringLiteral("AutoPrice")).toInt() == 1 ? 1 : 0;
+        if (QAbstractButton *button = vPriceTypes->button(type)) button->setChecked(true);
+        ToolButtonPriceHow->setEnabled(!fEditing() && state <= 2 &&
+                                       QList<int>{1012, 1041, 1042, 1044}.contains(vIndexDocument));
+    }
     if (!shown) return;
     // The estimated and corrected totals are the rows' (as the server filled them); the actual one the
     // invoice amounts of the price rows, or the rows' for a document priced automatically.
@@ -448,4 +474,89 @@ void TForm_Clr_CellarDocuments::pConfPrint(int vIndex, int mode)
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
+}
+
+void TForm_Clr_CellarDocuments::ToolButtonPriceHowClick()
+{
+    const int recNo = ADO_HeadDocument.isEmpty() ? 0 : ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+    const int type = vPriceTypes->checkedId();
+    if (recNo == 0 || fEditing() || type < 0) return;
+    static const QString names[] = {QStringLiteral("بصورت دستی"), QStringLiteral("بر اساس روش قیمت گذاری"),
+                                    QStringLiteral("بر اساس آخرین نرخ خرید")};
+    if (fMsgYesNo(QStringLiteral("مبنای قیمت گذاری \"%1\" انجام پذیرد؟").arg(names[type])) != mrYes) {
+        pSumPrice();
+        return;
+    }
+    fInTransaction([&] {
+        CellarDocumentsData::pSetPriceMethod(recNo, type,
+                                             ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt());
+    });
+    pShowDocument(recNo);
+}
+
+QString fCarryImportHelp()
+{
+    const QString closing = QStringLiteral("  \"");
+    return QStringList{QStringLiteral("نوع شرکت حمل:"),
+                       QStringLiteral("0 - متفرقه"),
+                       QStringLiteral("1 - ثبت شده"),
+                       QStringLiteral("توجه توجه\"نام شرکت حمل کننده اجباری میباشد"),
+                       closing,
+                       QStringLiteral("توجه توجه\"شماره بارنامه اجباری میباشد"),
+                       closing,
+                       QStringLiteral("توجه توجه\"اگر نوع شرکت ثبت شده انتخاب شود در ستون شرکت حمل"),
+                       QStringLiteral("از کد تفضیلی ها استفاده شود"),
+                       closing,
+                       QStringLiteral("توجه توجه\"اگر نوع شرکت ثبت شده انتخاب شود در ستون نام  راننده"),
+                       QStringLiteral("از نام کامل راننده گان همان شرکت استفاده شود"),
+                       QStringLiteral("نوع وسیله نقلیه:"),
+                       QStringLiteral("0 - کاميون"),
+                       QStringLiteral("1 - وانت"),
+                       QStringLiteral("2 - تريلي"),
+                       QStringLiteral("3 - هواپيما"),
+                       QStringLiteral("4 - قطار"),
+                       QStringLiteral("5 - تانکر"),
+                       QStringLiteral("6 - کشتی"),
+                       QString(),
+                       QString(),
+                       QStringLiteral("برای بستن دو بار کلیک کنید!!!")}
+        .join(QLatin1Char('\n'));
+}
+
+void TForm_Clr_CellarDocuments::pFormula(bool)
+{
+    if (!fEditing() || fEditLocked()) return;
+    const QAbstractButton *button = vBaseButtons->button(fBaseKind());
+    TForm_MultiList list(this);
+    list.FormInit(QStringLiteral("(SELECT DISTINCT t3.IndexKind, t3.NameKind, t1.Company FROM Tbl_Clr_DefineAutoDoc t1 "
+                                 "JOIN Tbl_Clr_SetupDocuments t2 ON t2.Company = t1.Company AND t2.IndexKind = "
+                                 "t1.RefAuto JOIN Tbl_Clr_SetupDocuments t3 ON t3.Company = t1.Company AND "
+                                 "t3.IndexKind = t1.RefBase WHERE t2.IndexKind = %1) AS MyTest")
+                      .arg(vIndexDocument),
+                  QStringLiteral("لیست ") + (button ? button->text() : QString()), QString(), false, 0, 0, false);
+    list.ColumnClear();
+    list.ColumnAdd(QStringLiteral("NameKind"), QStringLiteral("فرم مبنا"), QStringLiteral("490"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.ConfigForm(510);
+    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+    const int kind = list.ADO_MultiList->value(QStringLiteral("IndexKind")).toInt();
+    if (kind == 0) return;
+    vFormulaindex = kind;
+    pRefreshBaseColumn();
+}
+
+int TForm_Clr_CellarDocuments::fRowsBaseKind() const
+{
+    return fBaseKind() != 1000 || vFormulaindex == 0 ? fBaseKind() : vFormulaindex;
+}
+
+void TForm_Clr_CellarDocuments::pRefreshBaseColumn()
+{
+    TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
+    if (colAdvertNo >= columns.Count()) return;
+    const QAbstractButton *button = vBaseButtons->button(fBaseKind());
+    columns[colAdvertNo]->Title().SetCaption(fBaseKind() != 1000 && button ? button->text()
+                                             : vFormulaindex != 0        ? fDocumentKindName(vFormulaindex)
+                                                                         : QStringLiteral("شماره عطف"));
 }

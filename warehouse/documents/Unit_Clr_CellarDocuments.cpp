@@ -3,6 +3,7 @@
 #include "Unit_Clr_Functions.h"
 #include "Unit_Clr_Settings.h"
 #include "chart/Unit_Acc_SelectFormal.h"
+#include "costing/Unit_Clr_Price.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -40,6 +41,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRadioButton>
@@ -76,11 +78,16 @@ QVariantList fHeadListValues(int kind, const QString &fiscalYear)
 }
 
 // The advanced search over the list: documents whose header or a row meets the condition (header fields
-// as t., row fields as d.; values bound).
+// as t., row fields as d., the warehouse's inventory kinds as k., the shipment as c., a row's weighing
+// ticket as wh.; values bound).
 const QString HeadFilterSql = QStringLiteral(
     "SELECT * FROM (%1) h WHERE EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument t LEFT JOIN "
-    "Tbl_Clr_DetailDocument d "
-    "ON d.Company = t.Company AND d.RefRecNo = t.RecNo WHERE t.Company = ? AND t.RecNo = h.RecNo AND (%2))");
+    "Tbl_Clr_DetailDocument d ON d.Company = t.Company AND d.RefRecNo = t.RecNo "
+    "LEFT JOIN Tbl_Clr_CellarKind k ON k.Company = t.Company AND k.RefCellar = t.RNCellar "
+    "LEFT JOIN Tbl_Clr_InfoCarry c ON c.Company = t.Company AND c.IndexType = 1 AND c.RefRecNo = t.RecNo "
+    "LEFT JOIN Clr.Tbl_DetailWeight w ON w.Company = d.Company AND w.DRecNo = d.RefWeight "
+    "LEFT JOIN Clr.Tbl_HeadWeight wh ON wh.Company = w.Company AND wh.RecNo = w.RefRecNo "
+    "WHERE t.Company = ? AND t.RecNo = h.RecNo AND (%2))");
 
 // The user's staging rows, which hold the rows of the document shown (loaded when it is shown): the
 // header's key only tells whether a document is shown.
@@ -259,6 +266,9 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
         pManageBottom();
         pJumpNextColumn();
     });
+    Label_OtherUnit = fLabel(QString(), entry);
+    Label_OtherUnitName = fLabel(QString(), entry);
+    Label_OtherUnitName->setObjectName(QStringLiteral("Label_OtherUnitName"));
     Label_OtherScruple = fLabel(QString(), entry);
     Label_OtherValue = fLabel(QString(), entry);
     Label_SumValue = fLabel(QString(), entry);
@@ -276,6 +286,8 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
         label->installEventFilter(this);
     }
     auto *bottom = new QHBoxLayout;
+    bottom->addWidget(Label_OtherUnit);
+    bottom->addWidget(Label_OtherUnitName);
     bottom->addWidget(Label_OtherScruple);
     bottom->addWidget(Label_OtherValue);
     bottom->addWidget(Label_PlaceStock);
@@ -285,6 +297,48 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     bottom->addStretch();
     bottom->addWidget(fLabel(QStringLiteral("جمع مقدار :"), entry));
     bottom->addWidget(Label_SumValue);
+    // The current row's counterpart, cost centre, project and account with their groups' paths, and its
+    // item's stock limits, on two lines under the first.
+    auto *rowNames = new QHBoxLayout;
+    const auto nameBox = [entry](const char *name, int width) {
+        TMyEdit *box = fNameBox(entry);
+        box->setObjectName(QLatin1String(name));
+        box->setMaximumWidth(width);
+        return box;
+    };
+    Label_RowFormal = fLabel(QString(), entry);
+    MyEdit_RowNameFormal = nameBox("MyEdit_RowNameFormal", 150);
+    MyEdit_RowGroupFormal = nameBox("MyEdit_RowGroupFormal", 150);
+    Label_RowCostCenter = fLabel(QStringLiteral("مرکز هزينه :"), entry);
+    MyEdit_RowNameCostCenter = nameBox("MyEdit_RowNameCostCenter", 150);
+    MyEdit_RowGroupCostCenter = nameBox("MyEdit_RowGroupCostCenter", 150);
+    Label_RowProject = fLabel(QStringLiteral("فعالیت :"), entry);
+    MyEdit_RowNameProject = nameBox("MyEdit_RowNameProject", 150);
+    MyEdit_RowGroupProject = nameBox("MyEdit_RowGroupProject", 150);
+    Label_RowMoein = fLabel(QStringLiteral("معین :"), entry);
+    MyEdit_RowNameMoein = nameBox("MyEdit_RowNameMoein", 150);
+    for (QWidget *w : std::initializer_list<QWidget *>{Label_RowFormal, MyEdit_RowNameFormal, MyEdit_RowGroupFormal,
+                                                       Label_RowCostCenter, MyEdit_RowNameCostCenter,
+                                                       MyEdit_RowGroupCostCenter, Label_RowProject,
+                                                       MyEdit_RowNameProject, MyEdit_RowGroupProject, Label_RowMoein,
+                                                       MyEdit_RowNameMoein})
+        rowNames->addWidget(w);
+    rowNames->addStretch();
+    auto *limits = new QHBoxLayout;
+    const std::pair<TMyEdit **, QString> limitBoxes[] = {{&MyEdit_MinBacklog, QStringLiteral("حداقل موجودي :")},
+                                                         {&MyEdit_MaxBacklog, QStringLiteral("حداکثر موجودي :")},
+                                                         {&MyEdit_AceOrdered, QStringLiteral("نقطه سفارش :")},
+                                                         {&MyEdit_AceNick, QStringLiteral("نقطه بحراني :")}};
+    for (const auto &[box, caption] : limitBoxes) {
+        limits->addWidget(fLabel(caption, entry));
+        *box = nameBox("", 90);
+        limits->addWidget(*box);
+    }
+    MyEdit_MinBacklog->setObjectName(QStringLiteral("MyEdit_MinBacklog"));
+    MyEdit_MaxBacklog->setObjectName(QStringLiteral("MyEdit_MaxBacklog"));
+    MyEdit_AceOrdered->setObjectName(QStringLiteral("MyEdit_AceOrdered"));
+    MyEdit_AceNick->setObjectName(QStringLiteral("MyEdit_AceNick"));
+    limits->addStretch();
 
     ToolButton_Specials = new QToolButton(entry);
     ToolButton_Specials->setObjectName(QStringLiteral("ToolButton_Specials"));
@@ -295,9 +349,18 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     ToolButton_Serial->setText(QStringLiteral("سریال ها"));
     connect(ToolButton_Serial, &QToolButton::clicked, this, [this] { ToolButton_SerialClick(); });
     Form_DefineSerialObject = new TForm_Clr_DefineSerialObject(this);
+    // The current row swapped with the one above or below it.
+    AclShiftUp = fAddAction("AclShiftUp", QStringLiteral("جابجایی با سطر بالا"), [this] { pShiftRow(-1); });
+    AclShiftDown =
+        fAddAction("AclShiftDown", QStringLiteral("جابجایی با سطر پایین"), [this] { pShiftRow(1); });
     auto *rowTools = new QHBoxLayout;
     rowTools->addWidget(ToolButton_Specials);
     rowTools->addWidget(ToolButton_Serial);
+    for (QAction *action : {AclShiftUp, AclShiftDown}) {
+        auto *button = new QToolButton(entry);
+        button->setDefaultAction(action);
+        rowTools->addWidget(button);
+    }
     rowTools->addStretch();
     // The price views and the document's totals in the one chosen, on two lines so that the window keeps
     // within the screen's width when they show.
@@ -344,17 +407,52 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     Label_SumDiscount->setObjectName(QStringLiteral("Label_SumDiscount"));
     Label_SumAdd->setObjectName(QStringLiteral("Label_SumAdd"));
     Label_SumTotal->setObjectName(QStringLiteral("Label_SumTotal"));
+    // How a surplus or return is priced, chosen and stored on its own.
+    Panel_PriceHow = new QWidget(Panel_Price);
+    Panel_PriceHow->setObjectName(QStringLiteral("Panel_PriceHow"));
+    auto *priceHow = new QHBoxLayout(Panel_PriceHow);
+    priceHow->setContentsMargins(0, 0, 0, 0);
+    vPriceTypes = new QButtonGroup(Panel_PriceHow);
+    const std::pair<int, QString> priceTypes[] = {{0, QStringLiteral("بصورت دستی")},
+                                                  {1, QStringLiteral("روش قیمت گذاری")},
+                                                  {2, QStringLiteral("آخرین نرخ خرید")}};
+    for (const auto &[type, text] : priceTypes) {
+        auto *button = new QRadioButton(text, Panel_PriceHow);
+        button->setObjectName(QStringLiteral("RadioButton_PriceType%1").arg(type));
+        vPriceTypes->addButton(button, type);
+        priceHow->addWidget(button);
+    }
+    ToolButtonPriceHow = new QToolButton(Panel_PriceHow);
+    ToolButtonPriceHow->setObjectName(QStringLiteral("ToolButtonPriceHow"));
+    ToolButtonPriceHow->setText(QStringLiteral("ثبت مبنای قیمت گذاری"));
+    connect(ToolButtonPriceHow, &QToolButton::clicked, this, [this] { ToolButtonPriceHowClick(); });
+    priceHow->addWidget(ToolButtonPriceHow);
+    priceHow->addStretch();
+    prices->addWidget(Panel_PriceHow, 2, 0, 1, 6);
+    Panel_PriceHow->hide();
     Panel_Price->hide();
     rowTools->addWidget(Panel_Price);
+
+    // The carriage workbook's codes and rules, shown while its import runs; a double click closes it.
+    Memo_CarryHelp = new QPlainTextEdit(fCarryImportHelp(), entry);
+    Memo_CarryHelp->setObjectName(QStringLiteral("Memo_CarryHelp"));
+    Memo_CarryHelp->setReadOnly(true);
+    Memo_CarryHelp->setToolTip(QStringLiteral("برای بستن دو بار کلیک کنید"));
+    Memo_CarryHelp->setMaximumHeight(160);
+    Memo_CarryHelp->viewport()->installEventFilter(this);
+    Memo_CarryHelp->hide();
 
     auto *entryLayout = new QVBoxLayout(entry);
     entryLayout->addLayout(header);
     entryLayout->addWidget(RadioGroup_Base);
+    entryLayout->addWidget(Memo_CarryHelp);
     entryLayout->addLayout(scanner);
     entryLayout->addWidget(MyDBGrid_Exportation, 1);
     entryLayout->addWidget(Panel_SelectScruple);
     entryLayout->addLayout(rowTools);
     entryLayout->addLayout(bottom);
+    entryLayout->addLayout(rowNames);
+    entryLayout->addLayout(limits);
 
     MyDBGrid_ListHead = new TMyDBGrid(list);
     MyDBGrid_ListHead->setObjectName(QStringLiteral("MyDBGrid_ListHead"));
@@ -419,6 +517,26 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     // The prices of the document's rows (the pricing window, or the card values of automatically priced
     // documents); what it saved shows once the document is read again.
     AclPrice = fAddAction("AclPrice", QStringLiteral("قيمت گذاري"), [this] {
+        // A surplus or return is priced in the window its price type and the row's prices call for.
+        if (QList<int>{1012, 1041, 1042, 1043, 1045}.contains(vIndexDocument)) {
+            const int head = ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+            const int row = ADO_Exportation.isEmpty() ? 0 : ADO_Exportation.value(QStringLiteral("DRecNo")).toInt();
+            try {
+                if (CellarDocumentsData::fPricedByHand(head, row)) {
+                    TForm_Clr_Price form(this);
+                    form.pShowDocument(head, row);
+                    form.exec();
+                } else {
+                    TForm_Clr_AllPrice form(this);
+                    form.pShowDocument(head, row);
+                    form.exec();
+                }
+            } catch (const SqlError &error) {
+                pMsgSqlError(error);
+            }
+            pShowDocument(head);
+            return;
+        }
         Registry::fCallHook(
             QStringLiteral("TForm_Clr_Price.pShowDocument"),
             {QVariant::fromValue<QObject *>(this), ADO_HeadDocument.value(QStringLiteral("RecNo")),
@@ -477,7 +595,22 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
                             {QVariant::fromValue<QObject *>(this),
                              ADO_Exportation.value(QStringLiteral("RNObject")), vRNCellar});
     });
-    tools->addActions({AclPrice, AclInfoCarry, AclInfoObject, AclSendDocument});
+    // A document-wide freight or discount spread over the rows' actual prices (purchases and their kin);
+    // not over a standard item's row of a production receipt.
+    AclCostCarry = fAddAction("AclCostCarry", QStringLiteral("تسهيم"), [this] {
+        const int recNo = ADO_HeadDocument.isEmpty() ? 0 : ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+        if (recNo == 0 || fEditing()) return;
+        if ((vIndexDocument == 1004 || vIndexDocument == 1005) && !ADO_Exportation.isEmpty() &&
+            ADO_Exportation.value(QStringLiteral("Standard")).toInt() == 1)
+            return;
+        {
+            TForm_Clr_CostCarryGeneric spread(recNo, this);
+            spread.move(geometry().topLeft() + QPoint(20, 227));
+            spread.exec();
+        }
+        pShowDocument(recNo);
+    });
+    tools->addActions({AclPrice, AclCostCarry, AclInfoCarry, AclInfoObject, AclSendDocument});
     layout->addWidget(tools);
     auto *accounts = new QToolBar(this);
     accounts->addActions({AclDocumentMoein, AclDocumentMoeinRows, AclAccounting, AclShowaccounting,
@@ -510,6 +643,16 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     // A double click on a listed document shows it on the entry tab.
     connect(MyDBGrid_ListHead, &QAbstractItemView::doubleClicked, this,
             [this] { PageControl->setCurrentIndex(0); });
+    // A double click on a row being edited says why it may not be changed.
+    connect(MyDBGrid_Exportation, &QAbstractItemView::doubleClicked, this, [this] {
+        if (!fEditing() || ADO_Exportation.isEmpty()) return;
+        if (ADO_Exportation.value(QStringLiteral("UseRecNo")).toInt() != 0)
+            pMsgError(QStringLiteral("به دلیل صدور اسناد بعدی بر مبنای این سند امکان ویرایش وجود ندارد."));
+        else if (ADO_Exportation.value(QStringLiteral("DIndexState")).toInt() == 2)
+            pMsgError(QStringLiteral("رکورد انتخابی در وضعیت تایید می باشد."));
+        else if (ADO_Exportation.value(QStringLiteral("DIndexState")).toInt() >= 3)
+            pMsgError(QStringLiteral("رکورد انتخابی در وضعیت  قیمت گذاری می باشد."));
+    });
     connect(AclOk, &QAction::enabledChanged, this, [this](bool) { pManageLock(); });
     connect(&ADO_HeadDocument, &DataSet::currentChanged, this, [this] { pManageLock(); });
     // Tall enough for several rows under the header on a 1366x768 screen.
@@ -587,6 +730,10 @@ void TForm_Clr_CellarDocuments::pSetupDocument()
     show({Label_CostCenter, MyEdit_CodeCostCenter, MyEdit_NameCostCenter, BitBtn_SelectCostCenter},
          vSettings.CostCenter);
     show({Label_Project, MyEdit_CodeProject, MyEdit_NameProject, BitBtn_SelectProject}, vSettings.Project);
+    Label_RowFormal->setText(Label_Formal->text());
+    show({Label_RowFormal, MyEdit_RowNameFormal, MyEdit_RowGroupFormal}, vSettings.RowFormal && hasFormal);
+    show({Label_RowCostCenter, MyEdit_RowNameCostCenter, MyEdit_RowGroupCostCenter}, vSettings.RowCostCenter);
+    show({Label_RowProject, MyEdit_RowNameProject, MyEdit_RowGroupProject}, vSettings.RowProject);
 
     TDBGridColumns &list = MyDBGrid_ListHead->Columns();
     const auto listColumn = [&list](const char *field) {
@@ -656,6 +803,10 @@ void TForm_Clr_CellarDocuments::AclFilterExecute()
     filter.pAddItemCheck(QStringLiteral("t.IndexState"), QStringLiteral("وضعیت"),
                          QStringLiteral("موقت,تایید,قیمت گذاری,سند تکمیل نشده,سند حسابداری"),
                          QStringLiteral("1,2,3,4,5"));
+    filter.pAddItemDBGrid(QStringLiteral("k.RefKind"), QStringLiteral("نوع انبار"),
+                          QStringLiteral("Tbl_Clr_DefineCellarKind"), QString(),
+                          QStringLiteral("RecNo,CodeKind,NameKind"), QStringLiteral("ردیف,کد,عنوان"),
+                          QStringLiteral("0,80,200"));
     filter.pAddItemDBGrid(QStringLiteral("t.RNCellar"), QStringLiteral("انبار"),
                           QStringLiteral("Tbl_Clr_DefineCellar"), QString(),
                           QStringLiteral("RecNo,CodeCellar,NameCellar"), QStringLiteral("ردیف,کد,عنوان"),
@@ -669,11 +820,41 @@ void TForm_Clr_CellarDocuments::AclFilterExecute()
                           QStringLiteral("Tbl_Clr_DefineObject"), QString(),
                           QStringLiteral("RecNo,CodeObject,NameObject"), QStringLiteral("ردیف,کد,عنوان"),
                           QStringLiteral("0,80,200"));
+    filter.pAddItemDBGrid(QStringLiteral("d.RNBarCode"), QStringLiteral("بارکد"),
+                          QStringLiteral("(SELECT b.RecNo, b.BarCode, o.NameObject, b.Company FROM "
+                                         "Tbl_Clr_ObjectBarCode b JOIN Tbl_Clr_DefineObject o ON o.Company = "
+                                         "b.Company AND o.RecNo = b.RNObject) AS x"),
+                          QString(), QStringLiteral("RecNo,BarCode,NameObject"),
+                          QStringLiteral("ردیف,بارکد کالا,نام کالا"), QStringLiteral("0,80,200"));
+    filter.pAddItemDBGrid(QStringLiteral("c.RNCompany"), QStringLiteral("شرکت حمل کننده"),
+                          QStringLiteral("View_Acc_ListFormal"), QStringLiteral(" And StateFormal = 3"),
+                          QStringLiteral("RecNo,CodeFormal,NameFormal"), QStringLiteral("ردیف,کد,عنوان"),
+                          QStringLiteral("0,80,200"));
+    filter.pAddItemDBGrid(QStringLiteral("c.RNEmployee"), QStringLiteral("راننده"),
+                          QStringLiteral("View_Acc_DefineEmployee"), QString(), QStringLiteral("RecNo,FullName"),
+                          QStringLiteral("ردیف,نام"), QStringLiteral("0,200"));
+    filter.pAddItemStr(QStringLiteral("c.ManifestNo"), QStringLiteral("شماره بارنامه"));
+    filter.pAddItemStr(QStringLiteral("c.NameCompany"), QStringLiteral("(شرکت حمل کننده(متفرقه"));
+    filter.pAddItemStr(QStringLiteral("c.NameEmployee"), QStringLiteral("(راننده(متفرقه"));
+    filter.pAddItemInt(QStringLiteral("wh.DocumentNo"), QStringLiteral("شماره توزین"));
     filter.pAddItemStr(QStringLiteral("t.FullDes"), QStringLiteral("توضیحات"));
     filter.pAddItemStr(QStringLiteral("d.Des"), QStringLiteral("توضیحات ردیف"));
     filter.pAddItemInt(QStringLiteral("d.AdvertNo"), QStringLiteral("(شماره سند(شماره عطف"));
     filter.pAddItemStr(QStringLiteral("t.NoDetection"), QStringLiteral("شماره پیگیری"));
     filter.pAddItemDate(QStringLiteral("t.DateDetection"), QStringLiteral("تاریخ پیگیری"));
+    if (QList<int>{1002, 1003, 1081, 1082, 1167, 1168, 1169}.contains(vIndexDocument))
+        filter.pAddItemCheck(QStringLiteral("coalesce(t.Selected, 0)"), QStringLiteral("انتخابی"),
+                             QStringLiteral("انتخابی,غیر انتخابی"), QStringLiteral("1,0"));
+    if (vSettings.CostCenter)
+        filter.pAddItemDBGrid(QStringLiteral("t.RNCostCenter"), QStringLiteral("مرکز مسئولیت"),
+                              QStringLiteral("Tbl_Acc_DefineCostCenter"), QString(),
+                              QStringLiteral("RecNo,CodeCostCenter,NameCostCenter"),
+                              QStringLiteral("ردیف,کد,عنوان"), QStringLiteral("0,80,200"));
+    if (vSettings.Project)
+        filter.pAddItemDBGrid(QStringLiteral("t.RNProject"), QStringLiteral("فعالیت"),
+                              QStringLiteral("Tbl_Acc_DefineProject"), QString(),
+                              QStringLiteral("RecNo,CodeProject,NameProject"), QStringLiteral("ردیف,کد,عنوان"),
+                              QStringLiteral("0,80,200"));
     if (fShowFormModal(filter) != QDialog::Accepted) return;
     vFilter = filter.fSQLTerm();
     try {
@@ -704,7 +885,8 @@ bool TForm_Clr_CellarDocuments::fLockBox() const
 
 void TForm_Clr_CellarDocuments::pBaseClicked(int kind)
 {
-    pSetBase(fEditing() && !fLockBox() ? kind : vBaseKind);
+    pSetBase(fEditing() && !fLockBox() && vFormulaindex == 0 ? kind : vBaseKind);
+    pRefreshBaseColumn();
     pManageLock();
 }
 
@@ -743,6 +925,10 @@ void TForm_Clr_CellarDocuments::AclFetchExecute()
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
+    // The first row's base kind stands for the formula base of a stored document.
+    const int first = ADO_Exportation.isEmpty() ? 0 : ADO_Exportation.valueAt(0, QStringLiteral("IndexAdvert")).toInt();
+    vFormulaindex = first >= 1001 && first <= 1163 ? first : 0;
+    pRefreshBaseColumn();
     pManageBottom();
 }
 
@@ -757,7 +943,9 @@ void TForm_Clr_CellarDocuments::AclClearExecute()
     vRNPhysical = 0;
     vNamePhysical.clear();
     vFullDes.clear();
+    vFormulaindex = 0;
     pSetBase(vSettings.DefaultBase.trimmed().toInt());
+    pRefreshBaseColumn();
     Panel_Price->hide();
     pManageBottom();
 }
@@ -783,6 +971,19 @@ void TForm_Clr_CellarDocuments::AclEditExecute()
 {
     const int recNo = ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
     if (fVerbDenied(Verb::Edit) || recNo == 0) return;
+    // Only who may issue documents in its warehouse edits one (the save holds it too).
+    const int cellar = ADO_HeadDocument.value(QStringLiteral("RNCellar")).toInt();
+    try {
+        if (vIndexDocument != 1169 && cellar != 0 &&
+            fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Clr.Fun_UserCellars('InsertDocument') c WHERE c.RecNo = ?"),
+                        {cellar})) {
+            pMsgError(QStringLiteral("کاربر اجازه عملیات بر روی انبار انتخابی را ندارد."));
+            return;
+        }
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
     // Another session editing the document holds its lock.
     const QString holder = CellarDocumentsData::fLock(recNo);
     if (!holder.isEmpty()) {
@@ -878,6 +1079,7 @@ void TForm_Clr_CellarDocuments::pSave()
     try {
         const ClrSavedDocument saved = CellarDocumentsData::fSave(header, lines);
         vRecNo = saved.RecNo;
+        vSavedNow = true;
         pSetSavedKey(saved.RecNo);
     } catch (const CellarDocumentRefused &refused) {
         // A repeated item whose references can tell its rows apart: the user is asked after the rollback.
@@ -1025,7 +1227,19 @@ void TForm_Clr_CellarDocuments::pInsertRow()
 void TForm_Clr_CellarDocuments::pDeleteRow()
 {
     if (!fEditing() || ADO_Exportation.isEmpty()) return;
+    ADO_Exportation.checkBrowseMode();
+    // A row later documents took of, or one confirmed, stays (the save refuses it too).
+    if (ADO_Exportation.value(QStringLiteral("UseRecNo")).toInt() != 0) {
+        pMsgError(QStringLiteral("از رکورد فوق در عملیات های بعدی استفاده شده است."));
+        return;
+    }
+    if (ADO_Exportation.value(QStringLiteral("DIndexState")).toInt() >= 2) {
+        pMsgError(QStringLiteral("رکورد انتخابی در وضعیت  قیمت گذاری می باشد."));
+        return;
+    }
     ADO_Exportation.deleteRecord();
+    // The rows after it close up.
+    pNumberRows();
     pManageBottom();
 }
 
@@ -1035,7 +1249,8 @@ bool TForm_Clr_CellarDocuments::fFillRowFromItem(const QString &code)
         QStringLiteral(
             "SELECT o.RecNo, o.CodeObject, o.NameObject, o.RNScruple, s.NameScruple, o.RNSecScruple, "
             "o.Each, o.Equal, o.ActiveTolerance, o.Tolerance, o.ActivePrDate, o.ActiveExDate, "
-            "o.StylePrice, o.Standard FROM Tbl_Clr_DefineObject o "
+            "o.StylePrice, o.Standard, o.MinBacklog, o.MaxBacklog, o.AceOrdered, o.AceNick "
+            "FROM Tbl_Clr_DefineObject o "
             "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = o.Company AND s.RecNo = o.RNScruple "
             "WHERE o.Company = ? AND o.CodeObject = ? AND o.Active = 1"),
         {Session.CompanyCode, code});
@@ -1065,6 +1280,10 @@ bool TForm_Clr_CellarDocuments::fFillRowFromItem(const QString &code)
     ADO_Exportation.setValue(QStringLiteral("ActiveExDate"), q.value(11));
     ADO_Exportation.setValue(QStringLiteral("StylePrice"), q.value(12));
     ADO_Exportation.setValue(QStringLiteral("Standard"), q.value(13));
+    ADO_Exportation.setValue(QStringLiteral("MinBacklog"), q.value(14));
+    ADO_Exportation.setValue(QStringLiteral("MaxBacklog"), q.value(15));
+    ADO_Exportation.setValue(QStringLiteral("AceOrdered"), q.value(16));
+    ADO_Exportation.setValue(QStringLiteral("AceNick"), q.value(17));
     ADO_Exportation.setValue(QStringLiteral("KindOfService"), 1);
     ADO_Exportation.setValue(QStringLiteral("SaveRecord"), 1);
     // The activity the item is tied to, unless the row comes from a base row or the company says no.
@@ -1251,6 +1470,10 @@ bool TForm_Clr_CellarDocuments::eventFilter(QObject *watched, QEvent *event)
         pManageStock();
         return true;
     }
+    if (Memo_CarryHelp && watched == Memo_CarryHelp->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        Memo_CarryHelp->hide();
+        return true;
+    }
     // Enter on a cell that is not being edited moves on as it does after an edit (an Enter that ends an
     // edit reaches the grid from the cell's editor, which has the focus; its move follows the edit).
     if (watched == MyDBGrid_Exportation && event->type() == QEvent::KeyPress && fEditing() &&
@@ -1301,19 +1524,86 @@ void TForm_Clr_CellarDocuments::pManageBottom()
         for (int row = 0; row < ADO_Exportation.recordCount(); ++row)
             sum += fQuantityFromText(ADO_Exportation.valueAt(row, QStringLiteral("Value")).toString());
     Label_SumValue->setText(InsertComma(sum.toString()));
+    pManageBottomNames();
     if (!ADO_Exportation.isOpen() || ADO_Exportation.value(QStringLiteral("PriScruple")).toInt() == 0) {
         Label_OtherScruple->clear();
         Label_OtherValue->clear();
+        Label_OtherUnit->clear();
+        Label_OtherUnitName->clear();
         return;
     }
     const bool inMain = ADO_Exportation.value(QStringLiteral("RNScruple")).toInt() ==
                         ADO_Exportation.value(QStringLiteral("PriScruple")).toInt();
+    // The other unit's name beside its quantity.
+    Label_OtherUnit->setText(inMain ? QStringLiteral("واحـد سـنـجـش  فرعی:") : QStringLiteral("واحـد سـنـجـش اصلـي :"));
+    const int other = ADO_Exportation.value(inMain ? QStringLiteral("ForScruple") : QStringLiteral("PriScruple")).toInt();
+    if (other != 0 && !vScrupleNames.contains(other)) {
+        try {
+            vScrupleNames.insert(other, fSqlValue(QStringLiteral("SELECT NameScruple FROM Tbl_Clr_DefineScruple "
+                                                                 "WHERE Company = ? AND RecNo = ?"),
+                                                  {Session.CompanyCode, other}));
+        } catch (const SqlError &) {
+            // The name only: the quantity still shows.
+        }
+    }
+    Label_OtherUnitName->setText(vScrupleNames.value(other));
     Label_OtherScruple->setText(inMain ? QStringLiteral("مقـدار به واحــد  فرعی:")
                                        : QStringLiteral("مقـدار به واحــد اصــلـي :"));
     Label_OtherValue->setText(
         InsertComma(fQuantityFromText(ADO_Exportation.asString(inMain ? QStringLiteral("ForValue")
                                                                       : QStringLiteral("PriValue")))
                         .toString()));
+}
+
+void TForm_Clr_CellarDocuments::pManageBottomNames()
+{
+    const bool row = ADO_Exportation.isOpen() && !ADO_Exportation.isEmpty();
+    const auto text = [&](const char *field) {
+        return row ? ADO_Exportation.asString(QLatin1String(field)) : QString();
+    };
+    MyEdit_RowNameFormal->setText(text("NameFormal"));
+    MyEdit_RowNameCostCenter->setText(text("NameCostCenter"));
+    MyEdit_RowNameProject->setText(text("NameProject"));
+    const auto number = [&](const char *field) {
+        const Decimal value = fQuantityFromText(text(field));
+        return value.isZero() ? QString() : InsertComma(value.toString());
+    };
+    MyEdit_MinBacklog->setText(number("MinBacklog"));
+    MyEdit_MaxBacklog->setText(number("MaxBacklog"));
+    MyEdit_AceOrdered->setText(number("AceOrdered"));
+    MyEdit_AceNick->setText(number("AceNick"));
+    // The account shows once the document is confirmed, or where the kind takes row accounts.
+    const int state = !vNew && ADO_HeadDocument.isOpen() && !ADO_HeadDocument.isEmpty()
+                          ? ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt()
+                          : 1;
+    const bool moein = state > 1 || vSettings.RowMoein;
+    Label_RowMoein->setVisible(moein);
+    MyEdit_RowNameMoein->setVisible(moein);
+    for (TMyEdit *box : {MyEdit_RowGroupFormal, MyEdit_RowGroupCostCenter, MyEdit_RowGroupProject, MyEdit_RowNameMoein})
+        box->clear();
+    if (!row || !isVisible()) return;
+    const QVariant groups[] = {ADO_Exportation.value(QStringLiteral("DRNGroupFormal")),
+                               ADO_Exportation.value(QStringLiteral("DRNGroupCostFormal")),
+                               ADO_Exportation.value(QStringLiteral("DRNGroupProjectFormal"))};
+    const QString account = ADO_Exportation.asString(QStringLiteral("CodeMoein")).trimmed();
+    if (groups[0].isNull() && groups[1].isNull() && groups[2].isNull() && (account.isEmpty() || !moein)) return;
+    try {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT (SELECT m.NameMoein FROM Tbl_Acc_DefineMoein m WHERE m.Company = ? AND m.CodeMoein = ? "
+                           "LIMIT 1), "
+                           "g.p FROM unnest(ARRAY[?, ?, ?]::integer[]) WITH ORDINALITY x(g, n) "
+                           "LEFT JOIN LATERAL (SELECT dbo.Fun_Acc_Router(?, r.Router) AS p FROM Tbl_Acc_DefineGroupFormal r "
+                           "WHERE r.Company = ? AND r.RecNo = x.g) g ON true ORDER BY x.n"),
+            {Session.CompanyCode, account, groups[0], groups[1], groups[2], Session.CompanyCode,
+             Session.CompanyCode});
+        TMyEdit *const paths[] = {MyEdit_RowGroupFormal, MyEdit_RowGroupCostCenter, MyEdit_RowGroupProject};
+        for (int i = 0; i < 3 && q.next(); ++i) {
+            if (i == 0 && moein) MyEdit_RowNameMoein->setText(q.value(0).toString());
+            paths[i]->setText(q.value(1).toString());
+        }
+    } catch (const SqlError &) {
+        // Names only: the row is shown without them.
+    }
 }
 
 // The actions and controls by mode, document state and kind.
@@ -1334,8 +1624,18 @@ void TForm_Clr_CellarDocuments::AclSearchExecute()
 void TForm_Clr_CellarDocuments::AclOkExecute()
 {
     vRepeatedLine = 0;
+    vSavedNow = false;
     TDocumentFormBase::AclOkExecute();
     pManageLock();
+    // The items' stock limits, once the document is stored; they only inform.
+    if (vSavedNow && isVisible() && vIndexDocument >= 1001 && vIndexDocument <= 1160) {
+        try {
+            for (const QString &warning : CellarDocumentsData::fStockWarnings(vRecNo, Session.FiscalYearStart))
+                pMsgError(warning);
+        } catch (const SqlError &error) {
+            pMsgSqlError(error);
+        }
+    }
     if (vRepeatedLine == 0) return;
     ADO_Exportation.setRecNo(vRepeatedLine);
     MyDBGrid_Exportation->setFocus();
@@ -1390,6 +1690,8 @@ void TForm_Clr_CellarDocuments::pManageLock()
                           kind != 1162);
     for (QAction *action : {AclInsert, AclDel, AclRelocation})
         action->setEnabled(open);
+    AclShiftUp->setEnabled(editing);
+    AclShiftDown->setEnabled(editing);
     for (QLineEdit *edit :
          {static_cast<QLineEdit *>(MyEdit_DocumentDate), static_cast<QLineEdit *>(MyEdit_CodeCellar),
           static_cast<QLineEdit *>(Edit_Barcode)})
@@ -1401,6 +1703,8 @@ void TForm_Clr_CellarDocuments::pManageLock()
     AclFullDes->setEnabled(editing || shown);
     AclInfoCarry->setEnabled(shown);
     AclPrice->setEnabled(shown && !editing && vShowPrice && !otherYear);
+    AclCostCarry->setVisible(QList<int>{1002, 1003, 1004, 1005, 1167, 1168, 1169}.contains(kind));
+    AclCostCarry->setEnabled(shown && !editing && vShowPrice && !otherYear && state > 1 && state < 4);
     AclSendDocument->setEnabled(shown && !editing && state > 1 && !ADO_Exportation.isEmpty());
     AclAccounting->setEnabled(shown && !otherYear && (state == 3 || state == 4) && kind <= 1160 &&
                               !fPeriodEnd(kind));
@@ -1410,6 +1714,7 @@ void TForm_Clr_CellarDocuments::pManageLock()
     AclDocumentMoeinRows->setEnabled(shown);
     AclImportFromExcel->setEnabled(!editing && !otherYear);
     AclListBase->setEnabled(editing && fBaseKind() != 1000);
+    AclFormula->setEnabled(open);
     AclAttach->setEnabled(shown && !editing);
     AclWeight->setEnabled(open && fBaseKind() == 1000);
     AclFilter->setEnabled(!editing);
@@ -1514,6 +1819,33 @@ void TForm_Clr_CellarDocuments::pNumberRows()
         ADO_Exportation.post();
     }
     ADO_Exportation.setRecNo(current);
+}
+
+void TForm_Clr_CellarDocuments::pShiftRow(int step)
+{
+    if (!fEditing() || ADO_Exportation.isEmpty()) return;
+    ADO_Exportation.checkBrowseMode();
+    const int here = ADO_Exportation.recNo();
+    const int other = here + step;
+    if (other < 1 || other > ADO_Exportation.recordCount()) return;
+    const int r1 = ADO_Exportation.value(QStringLiteral("Row")).toInt();
+    const int r2 = ADO_Exportation.valueAt(other - 1, QStringLiteral("Row")).toInt();
+    // Only the two numbers change; the rows are saved in the order shown, which follows them.
+    {
+        const QScopedValueRollback<bool> completing(vCompleting, true);
+        ADO_Exportation.setRecNo(other);
+        ADO_Exportation.edit();
+        ADO_Exportation.setValue(QStringLiteral("Row"), r1 == r2 ? here : r1);
+        ADO_Exportation.post();
+        ADO_Exportation.setRecNo(here);
+        ADO_Exportation.edit();
+        ADO_Exportation.setValue(QStringLiteral("Row"), r1 == r2 ? other : r2);
+        ADO_Exportation.post();
+        const QVariantList moved = {r1 == r2 ? other : r2};
+        ADO_Exportation.setSort(QStringLiteral("Row"));
+        ADO_Exportation.locate({QStringLiteral("Row")}, moved);
+    }
+    pManageBottom();
 }
 
 void TForm_Clr_CellarDocuments::AclCopyRowExecute()

@@ -13,12 +13,14 @@
 #include "forms/DocumentFormBase.h"
 #include "forms/Unit_Main_Filter.h"
 
+#include <QHash>
 #include <QPointer>
 #include <functional>
 
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
+class QPlainTextEdit;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
@@ -90,6 +92,10 @@ public:
     TMyDBGrid *MyDBGrid_Exportation;
     TMyDBGrid *MyDBGrid_ListHead;
     TClr_ScruplePanel *Panel_SelectScruple;
+    // The row's other unit (its second unit when the row is in the main one, else the main) and quantity.
+    QLabel *Label_OtherUnit;
+    QLabel *Label_OtherUnitName;
+    QHash<int, QString> vScrupleNames;
     QLabel *Label_OtherScruple;
     QLabel *Label_OtherValue;
     QLabel *Label_SumValue;
@@ -99,6 +105,23 @@ public:
     QLabel *Label_CompanyStock;
     TMyEdit *MyEdit_PlaceStock;
     TMyEdit *MyEdit_CompanyStock;
+    // The current row's counterpart, cost centre and project, each with its group's path, and its account
+    // (from confirmation on, or where the kind takes row accounts); its item's stock limits.
+    QLabel *Label_RowFormal;
+    TMyEdit *MyEdit_RowNameFormal;
+    TMyEdit *MyEdit_RowGroupFormal;
+    QLabel *Label_RowCostCenter;
+    TMyEdit *MyEdit_RowNameCostCenter;
+    TMyEdit *MyEdit_RowGroupCostCenter;
+    QLabel *Label_RowProject;
+    TMyEdit *MyEdit_RowNameProject;
+    TMyEdit *MyEdit_RowGroupProject;
+    QLabel *Label_RowMoein;
+    TMyEdit *MyEdit_RowNameMoein;
+    TMyEdit *MyEdit_MinBacklog;
+    TMyEdit *MyEdit_MaxBacklog;
+    TMyEdit *MyEdit_AceOrdered;
+    TMyEdit *MyEdit_AceNick;
     QToolButton *BitBtn_SelectCellar;
     QToolButton *BitBtn_SelectFormal;
     QToolButton *BitBtn_SelectCostCenter;
@@ -117,10 +140,22 @@ public:
     QAction *AclImportData;
     // The list of base documents ("اسناد مبنا"), while a warehouse kind is among the bases.
     QAction *AclListBase = nullptr;
+    // The formula base ("تجزيه کالا", and its menu's "جايگزيني فرمول" and "اضافه کردن فرمول", which act alike):
+    // a base kind of the kind's automatic documents, or the base kind of a shown document's first row; while no
+    // base is active, the reference column offers its rows.
+    QAction *AclFormula = nullptr;
+    void pFormula(bool replace);
+    int vFormulaindex = 0;
+    // The base whose rows the reference column offers: the active base, else the formula base.
+    int fRowsBaseKind() const;
+    // The reference column's title: the active base's name, the formula base's, or "شماره عطف".
+    void pRefreshBaseColumn();
     TForm_Clr_ListDocBase *Form_ListDocBase = nullptr;
     QAction *AclInfoCarry;
     QAction *AclInfoObject;
     QAction *AclPrice;
+    // The spread of a document-wide freight or discount ("تسهيم"), from confirmation on.
+    QAction *AclCostCarry;
     QAction *AclSendDocument;
     QAction *AclAccounting;
     QAction *AclDelAccounting;
@@ -185,6 +220,10 @@ public:
     // Row tools while editing: a copy of the current row appended; an empty row inserted at the current
     // one; the base number of the first row shown copied into the current row.
     void AclCopyRowExecute();
+    // The current row swapped with the next (step 1) or the previous one (-1) in the order shown.
+    void pShiftRow(int step);
+    QAction *AclShiftUp;
+    QAction *AclShiftDown;
     void AclRelocationExecute();
     void AclCopyExecute();
     // The long description: kept with the document while it is edited, written on its own for a stored
@@ -207,6 +246,8 @@ public:
     void pSetHeadListSql();
     // Carriage rows of stored documents from a workbook, all or nothing.
     QAction *AclImportCarryFromExcel = nullptr;
+    // The carriage workbook's help, shown when its import starts and closed by a double click.
+    QPlainTextEdit *Memo_CarryHelp = nullptr;
     // The amounts of the shown document's rows, and their columns from confirmation on for a user who may
     // see prices (the server leaves them empty for any other).
     void pSetupPrice(int recNo);
@@ -220,6 +261,12 @@ public:
     QLabel *Label_SumDiscount;
     QLabel *Label_SumAdd;
     QLabel *Label_SumTotal;
+    // The price type of a surplus (1012) or return (1041-1045): by hand, by the pricing method, by the last
+    // purchase rate; the button stores the one chosen after asking, while no row is priced.
+    QWidget *Panel_PriceHow;
+    QButtonGroup *vPriceTypes;
+    QToolButton *ToolButtonPriceHow;
+    void ToolButtonPriceHowClick();
     void AclImportFromExcelExecute();
     // The prints (right 31): preview and design, each from the print menu of the kind.
     QAction *AclPrintPreview = nullptr;
@@ -316,6 +363,7 @@ private:
     // Enter's move: the next editable cell of the row, else a new row after the last one or the next row.
     void pJumpNextColumn();
     void pManageBottom();
+    void pManageBottomNames();
     void pFindCellar();
     QString fNotOfCellarKinds(const QString &subject) const;
     QString fCellarRefusal(const QString &code) const;
@@ -356,8 +404,13 @@ private:
     QString vEditedField;
     // A save refused for a repeated item that numbering its references would mend: the row and message.
     int vRepeatedLine = 0;
+    // Set by a save that stored the document.
+    bool vSavedNow = false;
     QString vRepeatedMessage;
 };
+
+// The codes and rules of the carriage workbook, as the help beside its import shows them.
+QString fCarryImportHelp();
 
 // The template of a print of a kind: "Rep_Clr_" + the print (Qty, Price, DuplicateQty, DuplicatePrice) + the
 // kind's suffix; empty for a kind without templates.

@@ -1,5 +1,6 @@
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 
+#include "controls/MyDBGridColumns.h"
 #include "data/Session.h"
 #include "data/Unit_Connections.h"
 
@@ -236,6 +237,12 @@ void CellarDocumentsData::pCancelConfirm(int recNo, int loadedState)
           {recNo, loadedState, Session.CompanyCode});
 }
 
+void CellarDocumentsData::pSetPriceMethod(int recNo, int method, int loadedState)
+{
+    fCall(QStringLiteral("SELECT Clr.SP_SetPriceMethod(?, ?, ?, ?, ?)"),
+          {recNo, method, loadedState, Session.FiscalYearStart, Session.CompanyCode});
+}
+
 QStringList CellarDocumentsData::fCancelCountDocuments(int recNo)
 {
     const PgResult result =
@@ -286,4 +293,79 @@ Money CellarDocumentsData::fOnHand(int rnCellar, int rnObject, int place)
                                  "AND RNCellar = ? AND RNObject = ? AND (? < 0 OR RNPhysical = ?)"),
                   {Session.CompanyCode, rnCellar, rnObject, place, place});
     return Money::fromText(text).value_or(Money());
+}
+
+QStringList CellarDocumentsData::fStockWarnings(int recNo, const QString &fiscalYear)
+{
+    // Each limit with its switch; the items of the document whose limits are set, with the year's stock.
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "WITH w AS (SELECT coalesce(m.ClrIsMinBacklog, 0) = 1 AS IsMin, coalesce(m.ClrIsMaxBacklog, 0) = 1 "
+            "AS IsMax, coalesce(m.ClrIsAceOrdered, 0) = 1 AS IsOrder, coalesce(m.ClrIsAceNick, 0) = 1 AS IsNick "
+            "FROM Main.Tbl_SystemManager m WHERE m.Company = ?), "
+            "o AS (SELECT o.RecNo, o.NameObject, s.NameScruple, o.MinBacklog, o.MaxBacklog, o.AceOrdered, "
+            "o.AceNick FROM Tbl_Clr_DefineObject o "
+            "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = o.Company AND s.RecNo = o.RNScruple "
+            "WHERE o.Company = ? AND (o.MinBacklog > 0 OR o.MaxBacklog > 0 OR o.AceOrdered > 0 OR o.AceNick > 0) "
+            "AND o.RecNo IN (SELECT d.RNObject FROM Tbl_Clr_DetailDocument d WHERE d.Company = ? "
+            "AND d.RefRecNo = ? AND d.DIndexDocument BETWEEN 1001 AND 1160)) "
+            "SELECT o.NameObject, o.NameScruple, trim_scale(x.Stock)::text, "
+            "CASE WHEN w.IsMin AND o.MinBacklog > 0 AND x.Stock < o.MinBacklog "
+            "THEN trim_scale(o.MinBacklog - x.Stock)::text END, "
+            "CASE WHEN w.IsMax AND o.MaxBacklog > 0 AND x.Stock > o.MaxBacklog "
+            "THEN trim_scale(x.Stock - o.MaxBacklog)::text END, "
+            "CASE WHEN w.IsOrder AND o.AceOrdered > 0 AND x.Stock < o.AceOrdered "
+            "THEN trim_scale(o.AceOrdered - x.Stock)::text END, "
+            "CASE WHEN w.IsNick AND o.AceNick > 0 AND x.Stock < o.AceNick "
+            "THEN trim_scale(o.AceNick - x.Stock)::text END "
+            "FROM o CROSS JOIN w "
+            "CROSS JOIN LATERAL (SELECT coalesce(sum(m.PriValue), 0) AS Stock "
+            "FROM Clr.Fun_InventoryMovements(o.RecNo, NULL, ?::varchar) m) x ORDER BY o.NameObject"),
+        {Session.CompanyCode, Session.CompanyCode, Session.CompanyCode, recNo, fiscalYear});
+    static const QString endings[] = {QStringLiteral("کمتر از حداقل موجودی می باشد."),
+                                      QStringLiteral("بیشتر از حداکثر موجودی می باشد."),
+                                      QStringLiteral("کمتر از نقطه سفارش می باشد."),
+                                      QStringLiteral("کمتر از نقطه بحرانی می باشد.")};
+    QStringList warnings;
+    while (q.next())
+        for (int i = 0; i < 4; ++i) {
+            if (q.value(3 + i).isNull()) continue;
+            warnings << QStringLiteral("مقدار موجودی کالای \"%1 %2 %3\" %4")
+                            .arg(q.value(0).toString(), InsertComma(q.value(3 + i).toString()),
+                                 q.value(1).toString(), endings[i]);
+        }
+    return warnings;
+}
+
+bool CellarDocumentsData::fPricedByHand(int recNo, int drecNo)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT h.IndexState, coalesce(h.AutoPrice, 0), "
+            "coalesce(h.PriceMethod, CASE WHEN coalesce(h.AutoPrice, 0) = 1 THEN 1 ELSE 0 END), "
+            "h.IndexState >= 2 AND EXISTS (SELECT 1 FROM Tbl_Clr_DetailPrice p WHERE p.Company = h.Company "
+            "AND p.RefRecNo = r.DRecNo AND coalesce(p.RateFactor, 0) > 0), "
+            "coalesce((SELECT t.RateActual FROM Tbl_Clr_TempExportation t WHERE t.Company = h.Company "
+            "AND t.UserID = ? AND t.DRecNo = r.DRecNo LIMIT 1), 0) <> 0, "
+            "EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject c WHERE c.Company = h.Company AND c.IsPrice = 1 "
+            "AND c.IndexDocument IN (1002, 1167, 1168, 1169) AND c.RNObject = r.RNObject "
+            "AND c.DocumentDate::text COLLATE \"C\" >= h.FiscalYear::text COLLATE \"C\" "
+            "AND (c.DocumentDate::text COLLATE \"C\" < h.DocumentDate::text COLLATE \"C\" "
+            "OR (c.DocumentDate = h.DocumentDate AND c.DayNo < h.DayNo)) "
+            "AND (coalesce(m.ClrIndexPriceLevel, 1) <> 2 OR c.RNCellar = h.RNCellar)) "
+            "FROM Tbl_Clr_HeadDocument h "
+            "LEFT JOIN Tbl_Clr_DetailDocument r ON r.Company = h.Company AND r.RefRecNo = h.RecNo AND r.DRecNo = ? "
+            "LEFT JOIN Main.Tbl_SystemManager m ON m.Company = h.Company "
+            "WHERE h.Company = ? AND h.RecNo = ?"),
+        {Session.UserCode, drecNo, Session.CompanyCode, recNo});
+    if (!q.next()) return true;
+    const int state = q.value(0).toInt();
+    const bool automatic = q.value(1).toInt() == 1;
+    const int type = q.value(2).toInt();
+    const bool invoice = q.value(3).toBool();
+    const bool ownRate = q.value(4).toBool();
+    const bool purchase = ownRate || q.value(5).toBool();
+    if (!automatic) return true;
+    if (state != 3) return type == 0 || invoice || !purchase;
+    return !(ownRate && !invoice);
 }

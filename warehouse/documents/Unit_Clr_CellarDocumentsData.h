@@ -135,6 +135,16 @@ public:
     static int fConfirm(int recNo, int loadedState, QString *message = nullptr);
     static void pCancelConfirm(int recNo, int loadedState);
     static void pDelete(int recNo, int loadedState);
+    // Whether the pricing of row drecNo of a surplus or return (1012, 1041-1043, 1045) shows the row's hand
+    // prices (true) or its stock-card values (false): by hand when the document is priced by hand; when it is
+    // priced automatically and not yet priced, by hand for the price type "by hand", a row with an invoice
+    // price, or an item with no purchase rate (its own actual rate, or an earlier priced purchase of the year,
+    // in the document's warehouse at the warehouse price level); once priced, the card values for a row with
+    // an actual rate and no invoice price.
+    static bool fPricedByHand(int recNo, int drecNo);
+    // How a stored surplus or return of the session's year is priced: 0 by hand, 1 by the pricing method,
+    // 2 by the last purchase rate; refused once a row is priced.
+    static void pSetPriceMethod(int recNo, int method, int loadedState);
     // The system's stock-count documents the cancellation deletes with it, in date order, as
     // "number|date" each.
     static QStringList fCancelCountDocuments(int recNo);
@@ -156,4 +166,9 @@ public:
     // On-hand stock of an item in a warehouse in its main unit: of one physical place (0: rows without a
     // place), or of every place when place is negative.
     static Money fOnHand(int rnCellar, int rnObject, int place = -1);
+
+    // The stock-limit warnings of a saved document's items, by the company's warning switches: the stock
+    // of the fiscal year in the user's warehouses below the minimum, above the maximum, below the order
+    // point or below the critical point, one message each. They only inform.
+    static QStringList fStockWarnings(int recNo, const QString &fiscalYear);
 };

@@ -33,7 +33,7 @@ BEGIN
                         WHEN l.KindOfService <> 2 AND l.WeightNo = 0 AND coalesce(v_set.PrDate, 0) = 1
                              AND coalesce(v_set.ExDate, 0) = 1 AND o.ActivePrDate = 1 AND o.ActiveExDate = 1
                              AND l.PrDate > l.ExDate THEN 1052
-                        WHEN p_kind <= 1160 AND p_kind <> 1012 AND coalesce(l.StylePrice, o.StylePrice) = 3
+                        WHEN p_kind <= 1160 AND p_kind <> 1012 AND CASE WHEN coalesce(l.StylePrice, 0) < 1 THEN o.StylePrice ELSE l.StylePrice END = 3
                              AND coalesce(p_auto_price, 0) = 1
                              AND (coalesce(p_index_base, 0) <= 1000 OR p_index_base >= 1161)
                              AND coalesce(l.NoReceipt, 0) < 1 THEN 106

@@ -1,5 +1,5 @@
--- Takes a warehouse document back from confirmation (right 1269, and the warehouse's right to do so unless
--- the kind is 1169): its confirmed rows, and its priced rows that have not entered the priced stock card,
+-- Takes a warehouse document back from confirmation (right 1269, and the warehouse's rights to do so and to
+-- issue documents unless the kind is 1169): its confirmed rows, and its priced rows that have not entered the priced stock card,
 -- become temporary again and the header temporary with no confirmer; the system stock-count documents of
 -- the warehouse and year dated on or after it go (Clr.Fun_LaterCountDocuments), with their kinds' delete
 -- right. p_loaded_state is the state the caller shows.
@@ -15,6 +15,11 @@ BEGIN
     IF v_old.IndexDocument <> 1169 AND v_actor.UserID <> 0
        AND NOT EXISTS (SELECT 1 FROM Clr.Fun_UserCellars('NotConfValue') c WHERE c.RecNo = v_old.RNCellar) THEN
         RAISE EXCEPTION 'کاربر اجازه  برگشت از تاییدانبار انتخابی را ندارد.' USING ERRCODE = 'insufficient_privilege';
+    END IF;
+    -- A document goes back to temporary, to be changed, only for those who may issue documents in its warehouse.
+    IF v_old.IndexDocument <> 1169 AND v_actor.UserID <> 0 AND v_old.RNCellar IS NOT NULL
+       AND NOT EXISTS (SELECT 1 FROM Clr.Fun_UserCellars('InsertDocument') c WHERE c.RecNo = v_old.RNCellar) THEN
+        RAISE EXCEPTION 'کاربر اجازه عملیات بر روی انبار انتخابی را ندارد.' USING ERRCODE = 'insufficient_privilege';
     END IF;
     IF v_old.IndexState <= 1 THEN
         RAISE EXCEPTION 'سند در وضعیت موقت می باشد' USING ERRCODE = 'check_violation';

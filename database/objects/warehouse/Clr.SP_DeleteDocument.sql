@@ -1,5 +1,6 @@
--- Deletes a stored warehouse document with its rows (the kind's delete right; another issuer's document only
--- as the group rights let the user delete that issuer's documents): refused when its stored state
+-- Deletes a stored warehouse document with its rows (the kind's delete right and the warehouse's right to
+-- issue documents; another issuer's document only as the group rights let the user delete that issuer's
+-- documents): refused when its stored state
 -- is not the one the caller shows, when a row is confirmed or priced (kind 1162: at any state), when a later
 -- document is based on one of its rows, or when it was issued from a sale invoice. The stock moves back by
 -- the rows' trigger, which refuses taking a receipt's stock below zero where forbidden.
@@ -16,6 +17,11 @@ BEGIN
                                   WHERE r.IndexDocument = v_old.IndexDocument));
     IF NOT Clr.Fun_IssuerAllowed(v_actor.Company, v_actor.UserID, v_old.IssuantID, 'Delete') THEN
         RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
+    END IF;
+    -- The warehouse's documents are deleted by those who may issue them (a purchase invoice's warehouse is its own).
+    IF v_old.IndexDocument <> 1169 AND v_actor.UserID <> 0 AND v_old.RNCellar IS NOT NULL
+       AND NOT EXISTS (SELECT 1 FROM Clr.Fun_UserCellars('InsertDocument') c WHERE c.RecNo = v_old.RNCellar) THEN
+        RAISE EXCEPTION 'کاربر اجازه عملیات بر روی انبار انتخابی را ندارد.' USING ERRCODE = 'insufficient_privilege';
     END IF;
     IF v_old.IndexState <> p_loaded_state THEN
         RAISE EXCEPTION 'این سند در جای دیگر تغییر یافته است و قابل حذف نمی باشد' USING ERRCODE = 'check_violation';

@@ -13,7 +13,7 @@ RETURNS TABLE (RecNo integer, DocumentNo integer, DocumentDate text, DayNo integ
                NameProject text, Des text, FullDes text, DateDetection text, NoDetection text, AutoPrice integer,
                System integer, RefSale integer, IssuantID integer, Issuant text, Seconder text, Pricer text,
                Tot text, Modifier text, ModifyTime text, RNGroupFormal integer, RNGroupCostFormal integer,
-               RNGroupProjectFormal integer)
+               RNGroupProjectFormal integer, PriceMethod integer)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
@@ -47,7 +47,8 @@ BEGIN
                              WHERE p_kind = 1169 AND p.Company = r.Company AND p.RefRecNo = r.DRecNo) x ON true
              WHERE r.Company = h.Company AND r.RefRecNo = h.RecNo
                AND v_kind_prices AND (v_actor.UserID = 0 OR p_kind = 1169 OR h.RNCellar = ANY (v_priced))),
-           um.UserName::text, h.ModifyDate::text, h.RNGroupFormal, h.RNGroupCostFormal, h.RNGroupProjectFormal
+           um.UserName::text, h.ModifyDate::text, h.RNGroupFormal, h.RNGroupCostFormal, h.RNGroupProjectFormal,
+           h.PriceMethod::integer
       FROM Tbl_Clr_HeadDocument h
       LEFT JOIN Tbl_Clr_DefineCellar c ON c.Company = h.Company AND c.RecNo = h.RNCellar
       LEFT JOIN Tbl_Clr_SetupDocuments b ON b.Company = h.Company AND b.IndexKind = h.IndexBase

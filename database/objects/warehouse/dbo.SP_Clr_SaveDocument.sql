@@ -126,7 +126,11 @@ BEGIN
         h.System := v_old.System;
         h.AutoPrice := Clr.Fun_AutoPrice(v_company, v_kind, coalesce(h.IndexBase, 1000), h.AutoPrice);
     END IF;
-    IF NOT v_new THEN
+    -- A stored surplus' or return's price type is set by its own step (Clr.SP_SetPriceMethod), not by a save.
+    IF NOT v_new AND v_kind IN (1012, 1041, 1042, 1044) THEN
+        h.AutoPrice := coalesce(v_old.AutoPrice, h.AutoPrice);
+        h.PriceMethod := v_old.PriceMethod;
+    ELSIF NOT v_new THEN
         h.PriceMethod := coalesce(h.PriceMethod, v_old.PriceMethod);
     END IF;
     IF NOT v_new AND (h.AutoPrice IS DISTINCT FROM v_old.AutoPrice OR h.PriceMethod IS DISTINCT FROM v_old.PriceMethod) THEN
@@ -214,7 +218,9 @@ BEGIN
     IF v_new OR v_old.DocumentDate IS DISTINCT FROM h.DocumentDate OR v_old.RNCellar IS DISTINCT FROM h.RNCellar THEN
         PERFORM Clr.Sp_ControlDocumentsAfterDefineCountCellar(v_company, h.RNCellar, v_kind, h.DocumentDate);
     END IF;
-    IF coalesce(v_set.Cellar, 0) = 1 AND h.RNFormal IS NOT NULL AND h.RNFormal = h.RNCellar THEN
+    -- Where the company keeps items in places, goods move between the places of one warehouse too.
+    IF coalesce(v_set.Cellar, 0) = 1 AND h.RNFormal IS NOT NULL AND h.RNFormal = h.RNCellar
+       AND coalesce((SELECT s.UpdateReplication FROM Main.Tbl_System s WHERE s.Company = v_company), 0) <> 1 THEN
         RAISE EXCEPTION '%', 'کد خطا:12  ' || coalesce(v_set.NameCellar, '') || ' و ' || coalesce(v_set.NameFormal, '')
             || ' نمی تواند یکی باشد.' USING ERRCODE = 'check_violation';
     END IF;
@@ -320,6 +326,28 @@ BEGIN
                      WHERE c.Company = v_company AND c.RecNo = h.RNCellar)
                 || '" تا تاریخ "' || v_text || '" می باشد.' USING ERRCODE = 'check_violation';
         END IF;
+    END IF;
+
+    -- No row takes of a base document dated after this one: a sale document, a purchase request or order, a
+    -- service purchase. Held at every save, so that a stored document cannot be moved before its bases.
+    IF EXISTS (
+        SELECT 1 FROM pg_temp.Tmp_Clr_Lines l
+         WHERE (l.IndexAdvert BETWEEN 3000 AND 3499
+                AND EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument r
+                              JOIN Sal.Tbl_HeadDocument b ON b.Company = r.Company AND b.RecNo = r.RefRecNo
+                             WHERE r.Company = v_company AND r.DRecNo = l.RecNoAdvert
+                               AND b.DocumentDate::text COLLATE "C" > h.DocumentDate::text COLLATE "C"))
+            OR (l.IndexAdvert IN (1165, 1166)
+                AND EXISTS (SELECT 1 FROM Clr.Tbl_DetailOrderBuy r
+                              JOIN Clr.Tbl_HeadOrderBuy b ON b.Company = r.Company AND b.RecNo = r.RefRecNo
+                             WHERE r.Company = v_company AND r.DRecNo = l.RecNoAdvert
+                               AND b.DocumentDate::text COLLATE "C" > h.DocumentDate::text COLLATE "C"))
+            OR (l.IndexAdvert IN (1013, 1014)
+                AND EXISTS (SELECT 1 FROM Tbl_Buy_DetailDocument r
+                              JOIN Tbl_Buy_HeadDocument b ON b.Company = r.Company AND b.RecNo = r.RefRecNo
+                             WHERE r.Company = v_company AND r.DRecNo = l.RecNoAdvert
+                               AND b.DocumentDate::text COLLATE "C" > h.DocumentDate::text COLLATE "C"))) THEN
+        RAISE EXCEPTION '%', 'کد خطا:19  تاریخ سند از تاریخ اسناد مبنا کوچکتر است.' USING ERRCODE = 'check_violation';
     END IF;
 
     -- Row checks: the first failing test of the first refused row, its serials and attributes after the rest.

@@ -32,6 +32,8 @@ DECLARE
     v_lines jsonb;
     v_recno integer;
     v_auto boolean := Clr.Fun_AutoPrice(v_company, p_kind, 1000, 0);
+    v_places constant boolean :=
+        coalesce((SELECT s.UpdateReplication FROM Main.Tbl_System s WHERE s.Company = v_company), 0) = 1;
     v_price record;
     v_rate numeric;
     v_currate numeric;
@@ -73,7 +75,16 @@ BEGIN
                     THEN 'واحد سنجش کالا نامعتبر است' END,
                CASE WHEN r.Qty !~ '^[0-9]+(\.[0-9]+)?$' THEN 'مقدار نامعتبر است'
                     WHEN r.Qty::numeric <= 0 THEN 'مقدار نامعتبر است' END,
-               CASE WHEN r.Place <> '' AND ph.RecNo IS NULL THEN 'محل فیزیکی کالا نامعتبر است' END,
+               -- A goods row's place (the warehouse's root place when none is given) is of its warehouse and,
+               -- where the company keeps items in places, one the item is listed in.
+               CASE WHEN p_kind BETWEEN 1167 AND 1169
+                    THEN CASE WHEN r.Place <> '' AND ph.RecNo IS NULL THEN 'محل فیزیکی کالا نامعتبر است' END
+                    WHEN c.RecNo IS NOT NULL AND o.RecNo IS NOT NULL
+                         AND (ph.RecNo IS NULL
+                              OR (v_places AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_PhysicalPlaceObject po
+                                                            WHERE po.Company = v_company AND po.RNPhysical = ph.RecNo
+                                                              AND po.RNObject = o.RecNo)))
+                    THEN 'محل فیزیکی کالا نامعتبر است' END,
                CASE WHEN r.BarCode <> '' AND b.RecNo IS NULL THEN 'بارکد کالا نامعتبر است' END,
                CASE WHEN c.RecNo IS NULL THEN 'انبار نامعتبر است' END,
                CASE WHEN r.Seller <> '' AND f.RecNo IS NULL THEN 'تفصیلی نامعتبر است' END,
@@ -142,8 +153,11 @@ BEGIN
       LEFT JOIN Tbl_Clr_ObjectBarCode b
         ON r.BarCode <> '' AND b.Company = v_company AND b.RNObject = o.RecNo AND b.BarCode = r.BarCode
        AND b.RNScruple = CASE WHEN r.Unit = '2' THEN o.RNSecScruple ELSE o.RNScruple END
-      LEFT JOIN Tbl_Clr_PhysicalPlace ph ON r.Place <> '' AND ph.Company = v_company AND ph.RNCellar = c.RecNo
-                                        AND ph.CodePhysical = r.Place;
+      LEFT JOIN LATERAL (SELECT ph.RecNo FROM Tbl_Clr_PhysicalPlace ph
+                          WHERE ph.Company = v_company AND ph.RNCellar = c.RecNo
+                            AND CASE WHEN r.Place <> '' THEN ph.CodePhysical = r.Place
+                                     ELSE p_kind NOT BETWEEN 1167 AND 1169 AND ph.RNChild = 0 END
+                          ORDER BY ph.RecNo LIMIT 1) ph ON true;
 
     -- One document per number, date and tracking number and date, each saved under a savepoint so that a
     -- refused one leaves the others.

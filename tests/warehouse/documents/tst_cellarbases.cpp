@@ -17,6 +17,7 @@
 #include <QLabel>
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -265,6 +266,58 @@ private Q_SLOTS:
                              fLine(QStringLiteral("1"), otherRow ? vBaseRow + 1000 : vBaseRow, baseKind)});
                  }),
                  refusal);
+    }
+
+    // A receipt of a purchase order's line is not dated before the order, neither when it is entered nor
+    // when a stored one is moved (its quantity taken before, so the open quantity's check passes it).
+    void notBeforeItsOrder_data()
+    {
+        QTest::addColumn<QString>("firstDate");
+        QTest::addColumn<QString>("movedTo");
+        QTest::addColumn<QString>("refusal");
+        const QString refused = QStringLiteral("19/0:تاریخ سند از تاریخ اسناد مبنا کوچکتر است.");
+        QTest::newRow("entered before") << QStringLiteral("1403/02/05") << QString() << refused;
+        QTest::newRow("entered on its day") << QStringLiteral("1403/02/10") << QString() << QString();
+        QTest::newRow("moved before") << QStringLiteral("1403/02/12") << QStringLiteral("1403/02/09") << refused;
+        QTest::newRow("moved on its day") << QStringLiteral("1403/02/12") << QStringLiteral("1403/02/10")
+                                          << QString();
+    }
+    void notBeforeItsOrder()
+    {
+        QFETCH(QString, firstDate);
+        QFETCH(QString, movedTo);
+        QFETCH(QString, refusal);
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "TRUNCATE Clr.Tbl_DetailOrderBuy, Clr.Tbl_HeadOrderBuy;"
+            "INSERT INTO Clr.Tbl_HeadOrderBuy (Company, RecNo, IndexDocument, FiscalYear, DocumentNo, "
+            "DocumentDate, ConfDate, IndexStatus) VALUES (1, 70, 1166, '1403/01/01', 1, '1403/02/10', "
+            "'1403/02/10', 2);"
+            "INSERT INTO Clr.Tbl_DetailOrderBuy (DRecNo, Company, RefRecNo, DIndexDocument, Row, RNObject, "
+            "RNScruple, PriQty, Qty, DIndexStatus) VALUES (71, 1, 70, 1166, 1, 1, 101, 10, 10, 2)")));
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        QVariantMap header = fHeader(1002, firstDate);
+        header[QStringLiteral("IndexBase")] = 1166;
+        QVariantMap line = fLine(QStringLiteral("4"), 71, 1166);
+        int recNo = 0;
+        const QString entered =
+            fRefusal([&] { recNo = CellarDocumentsData::fSave(header, QList<QVariantMap>{line}).RecNo; });
+        if (movedTo.isEmpty()) {
+            QCOMPARE(entered, refusal);
+            return;
+        }
+        QCOMPARE(entered, QString());
+        header[QStringLiteral("RecNo")] = recNo;
+        header[QStringLiteral("DocumentDate")] = movedTo;
+        line[QStringLiteral("DRecNo")] =
+            fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"), {recNo});
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::fSave(header, QList<QVariantMap>{line}); }), refusal);
+        // Nor by the keeper's own statement.
+        QVERIFY(!fExecSQL(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET DocumentDate = '1403/02/01' "
+                                         "WHERE RecNo = ?"),
+                          {recNo}));
+        QCOMPARE(fValue(QStringLiteral("SELECT DocumentDate FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {recNo}),
+                 refusal.isEmpty() ? movedTo : firstDate);
     }
 
     // Two keepers copy the same base at once, 6 of 10 each: the second waits for the first's lock on the
@@ -625,6 +678,54 @@ private Q_SLOTS:
                 "d.Company AND o.RecNo = d.RNObject WHERE h.DocumentDate = '1403/02/10'")),
             QStringLiteral("1001 3 3, 1002 24 2 T-5"));
     }
+    // A workbook row's place: the one its code names in its warehouse, else the warehouse's root place; where
+    // the company keeps items in places, one the item is listed in.
+    void workbookPlaces_data()
+    {
+        QTest::addColumn<bool>("places");
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("outcome");
+        const QString refused = QStringLiteral("محل فیزیکی کالا نامعتبر است");
+        QTest::newRow("no code: the root") << false << false << QString() << QStringLiteral("101");
+        QTest::newRow("its code") << false << false << QStringLiteral("101") << QStringLiteral("101");
+        QTest::newRow("unknown code") << false << false << QStringLiteral("999") << refused;
+        QTest::newRow("kept in places, not listed") << true << false << QString() << refused;
+        QTest::newRow("kept in places, listed") << true << true << QStringLiteral("101") << QStringLiteral("101");
+    }
+    void workbookPlaces()
+    {
+        QFETCH(bool, places);
+        QFETCH(bool, listed);
+        QFETCH(QString, code);
+        QFETCH(QString, outcome);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Main.Tbl_System (Company, UpdateReplication) VALUES (1, %1) "
+                                    "ON CONFLICT (Company) DO UPDATE SET UpdateReplication = %1;"
+                                    "DELETE FROM Tbl_Clr_PhysicalPlaceObject;")
+                         .arg(int(places))));
+        const auto restore = qScopeGuard([] {
+            fRun(QStringLiteral("UPDATE Main.Tbl_System SET UpdateReplication = 0; "
+                                "DELETE FROM Tbl_Clr_PhysicalPlaceObject"));
+        });
+        if (listed)
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, "
+                                        "RNPhysical) SELECT 1, 1, 1, RecNo FROM Tbl_Clr_PhysicalPlace WHERE "
+                                        "Company = 1 AND RNCellar = 500 AND RNChild = 0")));
+        const QList<QVariantMap> refused = fImported(
+            1002, {{QStringLiteral("NoDetection"), QStringLiteral("11")}, {QStringLiteral("CodePhysical"), code}});
+        if (outcome.startsWith(u'1')) {
+            QCOMPARE(refused, QList<QVariantMap>());
+            QCOMPARE(fValue(QStringLiteral("SELECT p.CodePhysical FROM Tbl_Clr_DetailDocument d JOIN "
+                                           "Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo "
+                                           "JOIN Tbl_Clr_PhysicalPlace p ON p.Company = d.Company AND p.RecNo = "
+                                           "d.RNPhysical WHERE h.NoDetection IS NULL AND h.DocumentDate = '1403/02/10'")),
+                     outcome);
+        } else {
+            QCOMPARE(refused.size(), 1);
+            QCOMPARE(refused.first().value(QStringLiteral("DesError")).toString(), outcome);
+        }
+    }
+
     // Every kind that prints has its four templates shipped; the list and the inspection prints too.
     void printsShipTheirTemplates()
     {

@@ -3,6 +3,7 @@
 #include "TwoSessions.h"
 #include "UserRoles.h"
 #include "data/Session.h"
+#include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 
 #include <QRandomGenerator>
@@ -125,7 +126,8 @@ private Q_SLOTS:
                            "WHERE IndexKind = 1002;"
                            "UPDATE Tbl_Clr_DefineCellar SET AllowNegative = 0, IsAmani = 0, "
                            "ServerCodeOwner = NULL, CodeCellarage = NULL;"
-                           "UPDATE Tbl_Clr_SetupDocuments SET AllowNegative = 0")));
+                           "UPDATE Tbl_Clr_SetupDocuments SET AllowNegative = 0;"
+                           "UPDATE Main.Tbl_System SET UpdateReplication = 0")));
     }
 
     // Every company has the kinds' settings: those of the patch's time and a new one, 44 defaults and the
@@ -242,6 +244,33 @@ private Q_SLOTS:
         CellarDocumentsData::pDelete(receipt.RecNo, 1);
         QCOMPARE(fStock(Cellar, 1), QStringLiteral("0"));
         QCOMPARE(fStockDrift(), QString());
+    }
+
+    // A keeper who may only view a warehouse's documents deletes none of them, though holding the kind's
+    // delete right, nor takes one back from confirmation.
+    void deleteNeedsTheWarehousesRight()
+    {
+        asKeeper();
+        const ClrSavedDocument receipt = CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")),
+                                                                    QList<QVariantMap>{fLine(1, QStringLiteral("5"))});
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 0 WHERE UserID = 3")));
+        const auto restore = qScopeGuard(
+            [] { fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 1 WHERE UserID = 3")); });
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::pDelete(receipt.RecNo, 1); }),
+                 QStringLiteral("0/0:کاربر اجازه عملیات بر روی انبار انتخابی را ندارد."));
+        QVERIFY(!fExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"), {receipt.RecNo}));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"),
+                        {receipt.RecNo}),
+                 QStringLiteral("1"));
+        // Nor takes one back from confirmation.
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 1 WHERE UserID = 3")));
+        QCOMPARE(CellarDocumentsData::fConfirm(receipt.RecNo, 1), 2);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 0 WHERE UserID = 3")));
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::pCancelConfirm(receipt.RecNo, 2); }),
+                 QStringLiteral("0/0:کاربر اجازه عملیات بر روی انبار انتخابی را ندارد."));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 1 WHERE UserID = 3")));
+        CellarDocumentsData::pCancelConfirm(receipt.RecNo, 2);
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::pDelete(receipt.RecNo, 1); }), QString());
     }
 
     // A user who may assign the kind's accounts finds each row of a document it saves with the account the
@@ -410,6 +439,26 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument")), QStringLiteral("0"));
     }
 
+    // An item priced by specific identification names its receipt in an automatically priced issue, also
+    // when the row arrives with no pricing method of its own (it takes the item's).
+    void specificIdentificationNeedsItsReceipt()
+    {
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DefineObject SET StylePrice = 3 WHERE Company = 1 AND RecNo = 3")));
+        const auto restore = qScopeGuard(
+            [] { fRun(QStringLiteral("UPDATE Tbl_Clr_DefineObject SET StylePrice = NULL WHERE RecNo = 3")); });
+        asKeeper();
+        CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")),
+                                   QList<QVariantMap>{fLine(3, QStringLiteral("5"))});
+        for (const QVariant &style : {QVariant(), QVariant(0)}) {
+            QVariantMap line = fLine(3, QStringLiteral("1"));
+            line.insert(QStringLiteral("StylePrice"), style);
+            QCOMPARE(fRefusal([&] {
+                         CellarDocumentsData::fSave(fHeader(1122, QStringLiteral("1403/02/02")), QList<QVariantMap>{line});
+                     }),
+                     QStringLiteral("0/1:شماره رسید کالایی که نوع قیمت گذاری آنها شناسایی ویژه است باید مشخص شود."));
+        }
+    }
+
     // An item twice among the rows without a reference to tell them apart: with attribute texts only where
     // the company keeps attributes in documents, else by base row under a base kind, by counterpart,
     // method and reference number without one; the later row of the pair is refused.
@@ -532,6 +581,58 @@ private Q_SLOTS:
             "AND p.RecNo = s.RNPhysical")));
         QVERIFY2(q.exec() && q.next(), qPrintable(q.lastError().text()));
         QCOMPARE(q.value(0).toString(), stock);
+    }
+
+    // After a save, the items' stock of the year in the keeper's warehouses against their limits: a message
+    // per limit passed whose warning the company switched on, with the difference; 7 in stock (2 more in a
+    // warehouse the keeper cannot see count for nothing).
+    void stockWarnings_data()
+    {
+        QTest::addColumn<QString>("limits"); // minimum, maximum, order point, critical point
+        QTest::addColumn<QString>("switches");
+        QTest::addColumn<QStringList>("warnings");
+        const QString item = QStringLiteral("مقدار موجودی کالای \"واشر %1 %2\" ");
+        QTest::newRow("below the minimum")
+            << "10,0,0,0" << "1,1,1,1" << QStringList{item.arg(3) + QStringLiteral("کمتر از حداقل موجودی می باشد.")};
+        QTest::newRow("its warning off") << "10,0,0,0" << "0,1,1,1" << QStringList();
+        QTest::newRow("above the maximum, below the points")
+            << "0,5,8,9" << "1,1,1,1"
+            << QStringList{item.arg(2) + QStringLiteral("بیشتر از حداکثر موجودی می باشد."),
+                           item.arg(1) + QStringLiteral("کمتر از نقطه سفارش می باشد."),
+                           item.arg(2) + QStringLiteral("کمتر از نقطه بحرانی می باشد.")};
+        QTest::newRow("within its limits") << "7,7,7,7" << "1,1,1,1" << QStringList();
+    }
+    void stockWarnings()
+    {
+        QFETCH(QString, limits);
+        QFETCH(QString, switches);
+        QFETCH(QStringList, warnings);
+        const QStringList l = limits.split(QLatin1Char(','));
+        const QStringList s = switches.split(QLatin1Char(','));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DefineObject SET MinBacklog = ?, MaxBacklog = ?, "
+                                    "AceOrdered = ?, AceNick = ? WHERE Company = 1 AND RecNo = 3"),
+                     {l[0].toInt(), l[1].toInt(), l[2].toInt(), l[3].toInt()}));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company) VALUES (1) ON CONFLICT DO NOTHING;"
+                                    "UPDATE Main.Tbl_SystemManager SET ClrIsMinBacklog = %1, ClrIsMaxBacklog = %2, "
+                                    "ClrIsAceOrdered = %3, ClrIsAceNick = %4 WHERE Company = 1")
+                         .arg(s[0].toInt())
+                         .arg(s[1].toInt())
+                         .arg(s[2].toInt())
+                         .arg(s[3].toInt())));
+        CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01"), OtherCellar),
+                                   QList<QVariantMap>{fLine(3, QStringLiteral("2"))});
+        asKeeper();
+        const int recNo = CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")),
+                                                     QList<QVariantMap>{fLine(3, QStringLiteral("10"))})
+                              .RecNo;
+        CellarDocumentsData::fSave(fHeader(1122, QStringLiteral("1403/02/02")),
+                                   QList<QVariantMap>{fLine(3, QStringLiteral("3"))});
+        const QString unit =
+            fValue(QStringLiteral("SELECT NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = 1 AND RecNo = 101"));
+        QStringList expected;
+        for (const QString &warning : warnings)
+            expected << warning.arg(unit);
+        QCOMPARE(CellarDocumentsData::fStockWarnings(recNo, Year), expected);
     }
 
     // The checks against other documents of the warehouse: one inventory kind on both sides of a transfer,
@@ -730,6 +831,12 @@ private Q_SLOTS:
         QTest::newRow("transfer into the same warehouse")
             << 1007 << Cellar << QString()
             << QStringLiteral("12/0:انبار تحویل گیرنده و انبار تحویل دهنده نمی تواند یکی باشد.");
+        // Between its places: the row then names its place.
+        QTest::newRow("transfer into the same warehouse kept in places")
+            << 1007 << Cellar
+            << QStringLiteral("INSERT INTO Main.Tbl_System (Company, UpdateReplication) VALUES (1, 1) "
+                              "ON CONFLICT (Company) DO UPDATE SET UpdateReplication = 1")
+            << QStringLiteral("0/1:محل فیزیکی را وارد کنید");
     }
     void cellarSorts()
     {

@@ -8,6 +8,7 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
+#include "costing/Unit_Clr_Price.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -29,8 +30,10 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -142,6 +145,16 @@ QVariantMap fItemLine(int item, const QString &value, int receipt = 0)
         line.insert(QStringLiteral("IndexReceipt"), 1002);
     }
     return line;
+}
+
+// A new document begun as a keeper types it: its date, warehouse "101" and counterpart "P7".
+void pBeginDocument(TForm_Clr_CellarDocuments *form, const QString &date)
+{
+    form->AclNew->trigger();
+    form->MyEdit_DocumentDate->clear();
+    QTest::keyClicks(form->MyEdit_DocumentDate, date);
+    QTest::keyClicks(form->MyEdit_CodeCellar, QStringLiteral("101"));
+    QTest::keyClicks(form->MyEdit_CodeFormal, QStringLiteral("P7"));
 }
 
 int fFirstRow(int recNo)
@@ -482,6 +495,70 @@ private Q_SLOTS:
         form->AclUndo->trigger();
     }
 
+    // A row swapped with its neighbour keeps its place in the document as saved; the first row goes no
+    // higher and the last no lower; a stored document's rows are moved the same way.
+    void rowsMoveUpAndDown()
+    {
+        auto form = openKind(1002);
+        QVERIFY(form);
+        pBeginDocument(form.get(), QStringLiteral("1403/05/11"));
+        const QStringList items{QStringLiteral("1001"), QStringLiteral("1002")};
+        for (int row = 0; row < items.size(); ++row) {
+            form->AclInsert->trigger();
+            pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, row, QStringLiteral("CodeObject"),
+                      items[row]);
+            pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, row, QStringLiteral("Value"),
+                      QString::number(row + 3));
+        }
+        form->ADO_Exportation.setRecNo(1);
+        form->AclShiftUp->trigger();
+        form->ADO_Exportation.setRecNo(2);
+        form->AclShiftDown->trigger();
+        QCOMPARE(fColumn(form->ADO_Exportation, QStringLiteral("CodeObject")), items);
+        form->AclShiftUp->trigger();
+        QCOMPARE(form->ADO_Exportation.recNo(), 1);
+        QCOMPARE(fColumn(form->ADO_Exportation, QStringLiteral("CodeObject")),
+                 (QStringList{items[1], items[0]}));
+        QCOMPARE(fColumn(form->ADO_Exportation, QStringLiteral("Row")),
+                 (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+        QTest::keyClick(form.get(), Qt::Key_F2);
+        QCOMPARE(fShownMessages().join(QLatin1Char('|')), QString());
+        const int recNo = form->ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+        const QString stored = QStringLiteral("SELECT string_agg(trim_scale(Value)::text, ' ' ORDER BY Row) "
+                                              "FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?");
+        QCOMPARE(fValue(stored, {recNo}), QStringLiteral("4 3"));
+
+        form->AclEdit->trigger();
+        form->ADO_Exportation.setRecNo(1);
+        form->AclShiftDown->trigger();
+        QCOMPARE(form->ADO_Exportation.recNo(), 2);
+        QTest::keyClick(form.get(), Qt::Key_F2);
+        QCOMPARE(fShownMessages().join(QLatin1Char('|')), QString());
+        QCOMPARE(fValue(stored, {recNo}), QStringLiteral("3 4"));
+        QVERIFY(!form->AclShiftUp->isEnabled());
+
+        // A row removed: those after it close up; one a later document took of stays.
+        form->AclEdit->trigger();
+        form->ADO_Exportation.setRecNo(2);
+        form->ADO_Exportation.edit();
+        form->ADO_Exportation.setValue(QStringLiteral("UseRecNo"), 1);
+        form->ADO_Exportation.post();
+        form->ADO_Exportation.setRecNo(2);
+        Q_EMIT form->MyDBGrid_Exportation->doubleClicked(form->MyDBGrid_Exportation->currentIndex());
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("به دلیل صدور اسناد بعدی بر مبنای این سند امکان ویرایش وجود ندارد.")});
+        ScriptedResponder::clear();
+        form->AclDel->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("از رکورد فوق در عملیات های بعدی استفاده شده است.")});
+        QCOMPARE(form->ADO_Exportation.recordCount(), 2);
+        form->ADO_Exportation.setRecNo(1);
+        form->AclDel->trigger();
+        QCOMPARE(fColumn(form->ADO_Exportation, QStringLiteral("Row")), QStringList{QStringLiteral("1")});
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form->AclUndo->trigger();
+        ScriptedResponder::clear();
+    }
+
     // The place conditions of the pick lists: a warehouse's code over the first ClrLenCellar characters
     // of its places' codes, or one place; both items are kept in the warehouse's own place "101".
     void placeConditions_data()
@@ -694,11 +771,7 @@ private Q_SLOTS:
     {
         auto form = openKind(1002);
         QVERIFY(form);
-        form->AclNew->trigger();
-        form->MyEdit_DocumentDate->clear();
-        QTest::keyClicks(form->MyEdit_DocumentDate, QStringLiteral("1403/10/01"));
-        QTest::keyClicks(form->MyEdit_CodeCellar, QStringLiteral("101"));
-        QTest::keyClicks(form->MyEdit_CodeFormal, QStringLiteral("P7"));
+        pBeginDocument(form.get(), QStringLiteral("1403/10/01"));
         form->AclInsert->trigger();
         pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, 0, QStringLiteral("CodeObject"),
                   QStringLiteral("1001"));
@@ -786,6 +859,117 @@ private Q_SLOTS:
                              fValue(QStringLiteral("SELECT NameScruple FROM Tbl_Clr_DefineScruple WHERE "
                                                    "Company = 1 AND RecNo = 101"))});
         form->AclUndo->trigger();
+    }
+
+    // The formula base is one of the kinds the kind's automatic documents are made from; chosen, it titles
+    // the reference column, and a base kind is no longer switched; a new document starts without it.
+    void formulaBase()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineAutoDoc (RecNo, Company, RefAuto, RefBase) "
+                                    "VALUES (1, 1, 1002, 1122)")));
+        const auto restore = qScopeGuard([] { fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineAutoDoc")); });
+        auto form = openKind(1002);
+        QVERIFY(form);
+        QVERIFY(!form->AclFormula->isEnabled());
+        form->AclNew->trigger();
+        QVERIFY(form->AclFormula->isEnabled());
+        const QString name = fDocumentKindName(1122);
+        int offered = 0;
+        pPick(QStringLiteral("NameKind"), {name}, &offered);
+        form->AclFormula->menu()->actions().value(1)->trigger();
+        QCOMPARE(offered, 1);
+        QCOMPARE(form->vFormulaindex, 1122);
+        QCOMPARE(form->fRowsBaseKind(), 1122);
+        QCOMPARE(form->MyDBGrid_Exportation->Columns()[colAdvertNo]->Title().Caption(), name);
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form->AclUndo->trigger();
+        form->AclNew->trigger();
+        QCOMPARE(form->vFormulaindex, 0);
+        QCOMPARE(form->MyDBGrid_Exportation->Columns()[colAdvertNo]->Title().Caption(), QStringLiteral("شماره عطف"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form->AclUndo->trigger();
+        ScriptedResponder::clear();
+    }
+
+    // A keeper who may only view the warehouse's documents does not start editing one.
+    void editNeedsTheWarehousesRight()
+    {
+        const int recNo = fSaveDocument(1002, QStringLiteral("1403/10/04"), {fItemLine(1, QStringLiteral("1"))});
+        QVERIFY(recNo > 0);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 0 WHERE UserID = 3")));
+        const auto restore = qScopeGuard(
+            [] { fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 1 WHERE UserID = 3")); });
+        auto form = openKind(1002);
+        QVERIFY(form);
+        QVERIFY(form->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo}));
+        form->AclEdit->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("کاربر اجازه عملیات بر روی انبار انتخابی را ندارد.")});
+        QVERIFY(!form->fEditing());
+    }
+
+    // The carriage workbook's help is hidden until its import starts and goes on a double click.
+    void carriageHelp()
+    {
+        auto form = openKind(1002);
+        QVERIFY(form);
+        QVERIFY(!form->Memo_CarryHelp->isVisible());
+        const QStringList lines = form->Memo_CarryHelp->toPlainText().split(u'\n');
+        QCOMPARE(lines.size(), 23);
+        QCOMPARE(lines.value(3), QStringLiteral("توجه توجه\"نام شرکت حمل کننده اجباری میباشد"));
+        QCOMPARE(lines.value(4), QStringLiteral("  \""));
+        QCOMPARE(lines.last(), QStringLiteral("برای بستن دو بار کلیک کنید!!!"));
+        form->Memo_CarryHelp->show();
+        QTest::mouseDClick(form->Memo_CarryHelp->viewport(), Qt::LeftButton);
+        QVERIFY(!form->Memo_CarryHelp->isVisible());
+    }
+
+    // The bottom panel shows the row's item's stock limits as soon as the item is typed.
+    void bottomPanelShowsTheLimits()
+    {
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DefineObject SET MinBacklog = 5, AceNick = 1200 WHERE RecNo = 1")));
+        const auto restore = qScopeGuard(
+            [] { fRun(QStringLiteral("UPDATE Tbl_Clr_DefineObject SET MinBacklog = 0, AceNick = 0 WHERE RecNo = 1")); });
+        auto form = openKind(1002);
+        QVERIFY(form);
+        form->AclNew->trigger();
+        QTest::keyClicks(form->MyEdit_CodeCellar, QStringLiteral("101"));
+        form->AclInsert->trigger();
+        pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, 0, QStringLiteral("CodeObject"),
+                  QStringLiteral("1001"));
+        QCOMPARE(form->MyEdit_MinBacklog->text(), QStringLiteral("5"));
+        QCOMPARE(form->MyEdit_MaxBacklog->text(), QString());
+        QCOMPARE(form->MyEdit_AceNick->text(), QStringLiteral("1,200"));
+        QVERIFY(form->width() <= 1366);
+        QVERIFY(form->minimumSizeHint().width() <= 1366);
+        form->AclInsert->trigger();
+        QCOMPARE(form->MyEdit_MinBacklog->text(), QString());
+        // An item of two units in its main one: the second unit's name and quantity.
+        pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, 1, QStringLiteral("CodeObject"),
+                  QStringLiteral("1002"));
+        QCOMPARE(form->Label_OtherUnit->text(), QStringLiteral("واحـد سـنـجـش  فرعی:"));
+        QCOMPARE(form->Label_OtherUnitName->text(),
+                 fValue(QStringLiteral("SELECT NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = 1 AND RecNo = 101")));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form->AclUndo->trigger();
+        ScriptedResponder::clear();
+        form.reset();
+
+        // With every row name shown the window still fits the screen.
+        QVERIFY(fRun(QStringLiteral("CREATE TEMP TABLE Tmp_Settings1002 AS SELECT * FROM Tbl_Clr_SetupDocuments "
+                                    "WHERE Company = 1 AND IndexKind = 1002;"
+                                    "UPDATE Tbl_Clr_SetupDocuments SET RowFormal = 1, RowCostCenter = 1, "
+                                    "RowProject = 1, RowMoein = 1 WHERE Company = 1 AND IndexKind = 1002")));
+        const auto settings = qScopeGuard([] {
+            fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments s SET RowFormal = t.RowFormal, RowCostCenter = "
+                                "t.RowCostCenter, RowProject = t.RowProject, RowMoein = t.RowMoein FROM "
+                                "Tmp_Settings1002 t WHERE s.Company = 1 AND s.IndexKind = 1002;"
+                                "DROP TABLE Tmp_Settings1002"));
+        });
+        form = openKind(1002);
+        QVERIFY(form);
+        QVERIFY(form->MyEdit_RowNameProject->isVisibleTo(form.get()));
+        QVERIFY(form->width() <= 1366);
+        QVERIFY2(form->minimumSizeHint().width() <= 1366, qPrintable(QString::number(form->minimumSizeHint().width())));
     }
 
     // The warehouse a kind names: an ordinary kind neither offers nor takes a consignment warehouse.
@@ -1148,10 +1332,72 @@ private Q_SLOTS:
         form->vPriceViews->button(3)->click();
         QCOMPARE(form->vPriceViews->checkedId(), 3);
         QCOMPARE(form->MyDBGrid_Exportation->Columns()[colTot]->FieldName(), QStringLiteral("TotRepair"));
+        // A freight spread over the actual prices from the window's «تسهيم»: the server's spread, which
+        // wants every row priced by its own rows first.
+        QVERIFY(form->AclCostCarry->isVisible());
+        QVERIFY(form->AclCostCarry->isEnabled());
+        onNextModal([](QWidget *modal) {
+            auto *spread = qobject_cast<TForm_Clr_CostCarryGeneric *>(modal);
+            QVERIFY(spread);
+            spread->MyEdit_Tot->setText(QStringLiteral("60"));
+            spread->AclOk->click();
+            spread->accept();
+        });
+        form->AclCostCarry->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("برای همه اقلام قیمت گذاری واقعی انجام نشده است.")});
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_CostCarry WHERE RefRecNo = ?"), {recNo}),
+                 QStringLiteral("0"));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice; DELETE FROM Tbl_Main_DefineAccessUser "
                                     "WHERE StateIndex = 1358")));
         QVERIFY(dm->CADO_DefineAccessUser());
     }
+    // A confirmed surplus shows its price type under the prices; another one chosen is stored after the
+    // question, answered yes; the window keeps within the screen.
+    void priceTypeOfASurplus()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, 3, r FROM "
+                                    "unnest(ARRAY[1214, 1215, 1216, 1218]) r ON CONFLICT DO NOTHING;"
+                                    "UPDATE Tbl_Clr_PermissionCellar SET Show_Pricing = 1")));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        const auto revoke = qScopeGuard([this] {
+            fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE StateIndex IN (1214, 1215, 1216, 1218)"));
+            dm->CADO_DefineAccessUser();
+        });
+        const QVariantMap header{{QStringLiteral("RecNo"), 0},
+                                 {QStringLiteral("IndexDocument"), 1012},
+                                 {QStringLiteral("FiscalYear"), QStringLiteral("1403/01/01")},
+                                 {QStringLiteral("DocumentDate"), QStringLiteral("1403/10/03")},
+                                 {QStringLiteral("RNCellar"), 500},
+                                 {QStringLiteral("IndexState"), 1}};
+        const int recNo =
+            CellarDocumentsData::fSave(header, QList<QVariantMap>{fItemLine(1, QStringLiteral("2"))}).RecNo;
+        QCOMPARE(CellarDocumentsData::fConfirm(recNo, 1), 2);
+        auto form = openKind(1012);
+        QVERIFY(form);
+        QVERIFY(form->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo}));
+        QTRY_VERIFY(form->Panel_PriceHow->isVisibleTo(form.get()));
+        QCOMPARE(form->vPriceTypes->checkedId(), 0);
+        QVERIFY(form->ToolButtonPriceHow->isEnabled());
+        QVERIFY(!form->AclCostCarry->isVisible());
+        QVERIFY(form->width() <= 1366);
+        form->vPriceTypes->button(2)->click();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form->ToolButtonPriceHow->click();
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("مبنای قیمت گذاری \"بر اساس آخرین نرخ خرید\" انجام پذیرد؟")});
+        QCOMPARE(fValue(QStringLiteral("SELECT AutoPrice || '/' || PriceMethod FROM Tbl_Clr_HeadDocument "
+                                       "WHERE RecNo = ?"),
+                        {recNo}),
+                 QStringLiteral("1/2"));
+        QCOMPARE(form->vPriceTypes->checkedId(), 2);
+        ScriptedResponder::clear();
+        form.reset();
+        // A later document priced automatically would hold the items of the next tests' earlier documents.
+        QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE RefRecNo = %1;"
+                                           "DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo = %1")
+                                .arg(recNo)));
+    }
+
     // «لغو» on a document being entered asks first: answered no, the rows typed stay; answered yes, the
     // edit goes.
     void undoAsksFirst()
@@ -1312,6 +1558,19 @@ private Q_SLOTS:
         }
         QCOMPARE(form->ADO_HeadDocument.recordCount(), 1);
         form->vFilter = {QStringLiteral(" t.FullDes = ? "), {QStringLiteral("x' OR 1=1 --")}};
+        form->pSetHeadListSql();
+        form->ADO_HeadDocument.open();
+        QCOMPARE(form->ADO_HeadDocument.recordCount(), 0);
+        // The warehouse's inventory kind, the shipment and the rows' weighing tickets, as the keeper reads them.
+        form->vFilter = {QStringLiteral(" k.RefKind = ? AND wh.DocumentNo IS NULL AND c.ManifestNo IS NULL "), {1}};
+        form->pSetHeadListSql();
+        try {
+            form->ADO_HeadDocument.open();
+        } catch (const SqlError &e) {
+            QFAIL(qPrintable(e.text));
+        }
+        QCOMPARE(form->ADO_HeadDocument.recordCount(), all);
+        form->vFilter = {QStringLiteral(" k.RefKind = ? "), {2}};
         form->pSetHeadListSql();
         form->ADO_HeadDocument.open();
         QCOMPARE(form->ADO_HeadDocument.recordCount(), 0);

@@ -7,6 +7,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -27,6 +28,15 @@ QVariantMap fHeader(int recNo = 0, int state = 1)
         {QStringLiteral("FiscalYear"), Year}, {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
         {QStringLiteral("RNCellar"), Cellar}, {QStringLiteral("RNFormal"), 7},
         {QStringLiteral("IndexState"), state}};
+}
+
+// A surplus (1012) of the keeper's rows, without a counterpart.
+QVariantMap fSurplusHeader()
+{
+    QVariantMap header = fHeader();
+    header.insert(QStringLiteral("IndexDocument"), 1012);
+    header.remove(QStringLiteral("RNFormal"));
+    return header;
 }
 
 QList<QVariantMap> fLines(int first = 0, int second = 0)
@@ -123,7 +133,8 @@ private Q_SLOTS:
         // Every right of purchase receipts (1002: view, insert, edit, delete, pricing, account) and of the
         // period end (1160), the confirmation and its cancellation; every right in both warehouses.
         pAddUser(Keeper, QStringLiteral("انباردار"), Password,
-                 {1059, 1060, 1061, 1062, 1063, 4042, 1305, 1306, 1307, 1308, 1309, 4075, 1268, 1269});
+                 {1059, 1060, 1061, 1062, 1063, 4042, 1305, 1306, 1307, 1308, 1309, 4075, 1268, 1269, 1214, 1215,
+                  1216, 1218});
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
                                     "ViewDocument, InsertDocument, ConfValue, NotConfValue, Active)"
                                     " VALUES (1, 1, 500, 3, 1, 1, 1, 1, 1), (2, 1, 501, 3, 1, 1, 1, 1, 1)")));
@@ -330,6 +341,99 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT NoDetection FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"),
                         {document.RecNo}),
                  QStringLiteral("A-78"));
+    }
+
+    // A confirmed surplus' price type is set by its own step with the kind's pricing right, kept by later
+    // saves, and no longer changed once a row is priced; not for other kinds, nor from a stale state, nor by
+    // the keeper's own statement.
+    void priceTypeOfASurplus()
+    {
+        asKeeper();
+        QVariantMap header = fSurplusHeader();
+        const ClrSavedDocument surplus = CellarDocumentsData::fSave(header, fLines());
+        QCOMPARE(CellarDocumentsData::fConfirm(surplus.RecNo, 1), 2);
+        const auto basis = [&] {
+            return fValue(QStringLiteral("SELECT AutoPrice || '/' || coalesce(PriceMethod::text, '-') FROM "
+                                         "Tbl_Clr_HeadDocument WHERE RecNo = ?"),
+                          {surplus.RecNo});
+        };
+        QCOMPARE(basis(), QStringLiteral("0/-"));
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::pSetPriceMethod(surplus.RecNo, 2, 2); }), QString());
+        QCOMPARE(basis(), QStringLiteral("1/2"));
+        // Saved again as the window saves it, which sends no price type.
+        CellarDocumentsData::fLoad(surplus.RecNo);
+        header.insert(QStringLiteral("RecNo"), surplus.RecNo);
+        header.insert(QStringLiteral("IndexState"), 2);
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::fSave(header); }), QString());
+        QCOMPARE(basis(), QStringLiteral("1/2"));
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::pSetPriceMethod(surplus.RecNo, 0, 1); }),
+                 QStringLiteral("این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد"));
+        const ClrSavedDocument receipt = CellarDocumentsData::fSave(fHeader(), fLines());
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::pSetPriceMethod(receipt.RecNo, 1, 1); }),
+                 QStringLiteral("مبنای قیمت گذاری این سند قابل تغییر نیست."));
+        QVERIFY(!fExecSQL(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET PriceMethod = 0, AutoPrice = 0 "
+                                         "WHERE RecNo = ?"),
+                          {surplus.RecNo}));
+
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET DIndexState = 3 WHERE RefRecNo = %1 "
+                                           "AND Row = 1")
+                                .arg(surplus.RecNo)));
+        asKeeper();
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::pSetPriceMethod(surplus.RecNo, 0, 2); }).trimmed(),
+                 QStringLiteral("1 ردیف از اقلام این سند قیمت گذاری شده است، در صورت تمایل برای تغییر شرط "
+                                "قیمت گذاری برگشت از قیمت گذاری صورت پذیرد"));
+        QCOMPARE(basis(), QStringLiteral("1/2"));
+    }
+
+    // The pricing of a confirmed surplus' row shows its hand prices or its card values, by its price type,
+    // the row's invoice price and an earlier priced purchase of its item.
+    void pricingWindowOfASurplus_data()
+    {
+        QTest::addColumn<int>("method"); // -1: none set
+        QTest::addColumn<QString>("purchaseDate");
+        QTest::addColumn<bool>("invoice");
+        QTest::addColumn<bool>("byHand");
+        QTest::newRow("priced by hand") << -1 << QStringLiteral("1403/01/15") << false << true;
+        QTest::newRow("by the method, no purchase") << 1 << QString() << false << true;
+        QTest::newRow("by the method, an earlier purchase") << 1 << QStringLiteral("1403/01/15") << false << false;
+        QTest::newRow("by the last rate, a later purchase") << 2 << QStringLiteral("1403/03/01") << false << true;
+        QTest::newRow("an invoice price") << 1 << QStringLiteral("1403/01/15") << true << true;
+    }
+    void pricingWindowOfASurplus()
+    {
+        QFETCH(int, method);
+        QFETCH(QString, purchaseDate);
+        QFETCH(bool, invoice);
+        QFETCH(bool, byHand);
+        // The keeper sees the warehouse's prices, as a pricer does.
+        const QString shown = fValue(QStringLiteral("SELECT coalesce(Show_Pricing::text, 'NULL') FROM "
+                                                    "Tbl_Clr_PermissionCellar WHERE RecNo = 1"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET Show_Pricing = 1 WHERE RecNo = 1")));
+        const auto restore = qScopeGuard([shown] {
+            fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET Show_Pricing = %1 WHERE RecNo = 1").arg(shown));
+        });
+        asKeeper();
+        const ClrSavedDocument surplus = CellarDocumentsData::fSave(fSurplusHeader(), fLines());
+        QCOMPARE(CellarDocumentsData::fConfirm(surplus.RecNo, 1), 2);
+        if (method >= 0) CellarDocumentsData::pSetPriceMethod(surplus.RecNo, method, 2);
+        const int row = fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ? "
+                                              "AND Row = 1"),
+                               {surplus.RecNo})
+                            .toInt();
+        pRestoreInstallation();
+        if (!purchaseDate.isEmpty())
+            QVERIFY(fRunAsSteps(QStringLiteral("INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, "
+                                               "IndexDocument, RNCellar, RNObject, Date, DocumentDate, DayNo, IsPrice) "
+                                               "VALUES (1, 9001, %1, 1002, 500, 1, '%2', '%2', 1, 1)")
+                                    .arg(row)
+                                    .arg(purchaseDate)));
+        if (invoice)
+            QVERIFY(fRunAsSteps(QStringLiteral("INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, "
+                                               "RateFactor, TotFactor, Tot) VALUES (9002, 1, %1, 2, 5, 50, 50)")
+                                    .arg(row)));
+        asKeeper();
+        QCOMPARE(CellarDocumentsData::fPricedByHand(surplus.RecNo, row), byHand);
     }
 
     // A posted (5) or part posted (4) document's prices: its rows' price rows and their stock-card rows
