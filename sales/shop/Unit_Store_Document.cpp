@@ -883,8 +883,9 @@ void TForm_Store_Document::pScanned(const QString &code)
         bool taken = false;
         if (const std::optional<WeighedBarcode> weighed = fWeighedBarcode(vSettings, text))
             taken = Rows->pBarcodeManage(weighed->itemBarcode, weighed->quantity);
-        else
-            taken = Rows->pBarcodeManage(text);
+        // A label of the weighed layout's length whose item part names no item is an ordinary barcode (a
+        // 13-digit layout would otherwise refuse every EAN-13 of the shop's packed goods).
+        if (!taken) taken = Rows->pBarcodeManage(text);
         Rows->Edit_Barcode->clear();
         if (taken) pRowsPosted();
         Rows->Edit_Barcode->setFocus();

@@ -192,6 +192,26 @@ private Q_SLOTS:
             QStringLiteral("0"));
     }
 
+    // A packed item's EAN-13 as long as the weighed layout (13 here) whose item part names no item is read
+    // whole: the scan adds the item, a second scan one more of it.
+    void packedBarcodeOfWeighedLength()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple,"
+                                    " BarCode, Priority) VALUES (4, ?, 3, 101, '6260003000012', 2)"),
+                     {Session.CompanyCode}));
+        TForm_Store_Document w;
+        showWindow(w);
+        QTest::keyClick(&w, Qt::Key_F1);
+        scan(w, QStringLiteral("6260003000012"));
+        scan(w, QStringLiteral("6260003000012"));
+        QCOMPARE(w.Rows->ADO_Exportation.recordCount(), 1);
+        QCOMPARE(w.Rows->ADO_Exportation.value(QStringLiteral("RNObject")).toInt(), 3);
+        QCOMPARE(w.Rows->ADO_Exportation.value(QStringLiteral("Qty")).toDouble(), 2.0);
+        QTest::keyClick(&w, Qt::Key_F4);
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_ObjectBarCode WHERE Company = ? AND RecNo = 4"),
+                     {Session.CompanyCode}));
+    }
+
     // The discounts panel (F11): ten percent off every row, valued by the server, kept by the save.
     void discount()
     {
