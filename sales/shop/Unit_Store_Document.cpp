@@ -881,11 +881,13 @@ void TForm_Store_Document::pScanned(const QString &code)
     if (!fEditing()) return;
     try {
         bool taken = false;
-        if (const std::optional<WeighedBarcode> weighed = fWeighedBarcode(vSettings, text))
-            taken = Rows->pBarcodeManage(weighed->itemBarcode, weighed->quantity);
         // A label of the weighed layout's length whose item part names no item is an ordinary barcode (a
         // 13-digit layout would otherwise refuse every EAN-13 of the shop's packed goods).
-        if (!taken) taken = Rows->pBarcodeManage(text);
+        const std::optional<WeighedBarcode> weighed = fWeighedBarcode(vSettings, text);
+        if (weighed && StoreDocumentData::fBarcodeSold(weighed->itemBarcode))
+            taken = Rows->pBarcodeManage(weighed->itemBarcode, weighed->quantity);
+        else
+            taken = Rows->pBarcodeManage(text);
         Rows->Edit_Barcode->clear();
         if (taken) pRowsPosted();
         Rows->Edit_Barcode->setFocus();

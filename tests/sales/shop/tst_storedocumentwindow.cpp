@@ -207,6 +207,8 @@ private Q_SLOTS:
         QCOMPARE(w.Rows->ADO_Exportation.recordCount(), 1);
         QCOMPARE(w.Rows->ADO_Exportation.value(QStringLiteral("RNObject")).toInt(), 3);
         QCOMPARE(w.Rows->ADO_Exportation.value(QStringLiteral("Qty")).toDouble(), 2.0);
+        // Read whole at once: no word of a barcode not found first.
+        QCOMPARE(fShownMessages(), QStringList());
         QTest::keyClick(&w, Qt::Key_F4);
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_ObjectBarCode WHERE Company = ? AND RecNo = 4"),
                      {Session.CompanyCode}));
