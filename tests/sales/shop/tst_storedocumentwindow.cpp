@@ -179,6 +179,12 @@ private Q_SLOTS:
         QVERIFY2(!w.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
         QVERIFY(w.vID > 0);
         QCOMPARE(stored(w.vID), QStringLiteral("1:11200 | 1:8.000:1200 2:2.000:800"));
+        // The stored rows read back show their barcodes and units.
+        w.pShowDocument(w.vID);
+        QCOMPARE(w.Rows->ADO_Exportation.valueAt(0, QStringLiteral("BarCode")).toString(),
+                 QStringLiteral("6260001"));
+        QCOMPARE(w.Rows->ADO_Exportation.valueAt(0, QStringLiteral("NameScruple")).toString(),
+                 QStringLiteral("عدد"));
         // The copy is a new pending document with the same rows; the original is deleted after its question.
         const int original = w.vID;
         w.AclCopyDocument->trigger();
