@@ -377,7 +377,9 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
     AclListCustomerAndObjectSales = fAddAction(
         "AclListCustomerAndObjectSales", QStringLiteral("سابقه فروش کالا به مشتری"), [this] { pOpenList(4); },
         QKeySequence(Qt::CTRL | Qt::Key_Q));
-    AclRecieve = fAddAction("AclRecieve", QStringLiteral("تسویه"), [this] { AclRecieveExecute(); });
+    AclRecieve = fAddAction(
+        "AclRecieve", QStringLiteral("تایید و تسویه F12"), [this] { AclRecieveExecute(); },
+        QKeySequence(Qt::Key_F12));
     AclSendDocToSale = fAddAction("AclSendDocToSale", QStringLiteral("ارسال به فروش"),
                                   [this] { AclSendDocToSaleExecute(); });
     AclDeleteSaleDoc = fAddAction("AclDeleteSaleDoc", QStringLiteral("برگشت از فروش"),

@@ -220,6 +220,22 @@ private Q_SLOTS:
                      {Session.CompanyCode}));
     }
 
+    // The cashier settles a registered document by its key, F12, as by the toolbar's button.
+    void settleByKey()
+    {
+        TForm_Store_Document w;
+        showWindow(w);
+        QTest::keyClick(&w, Qt::Key_F1);
+        QTest::keyClicks(w.MyEdit_CustomerCode, QStringLiteral("100"));
+        scan(w, QStringLiteral("6260001"));
+        QTest::keyClick(&w, Qt::Key_F2);
+        QVERIFY2(w.vID > 0, qPrintable(fShownMessages().join(u'|')));
+        ScriptedResponder::clear();
+        QTest::keyClick(&w, Qt::Key_F12);
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("Form: پرداخت و تسویه فاکتور")});
+    }
+
     // The discounts panel (F11): ten percent off every row, valued by the server, kept by the save.
     void discount()
     {
