@@ -131,7 +131,7 @@ TForm_RecieveAndClearing::TForm_RecieveAndClearing(QWidget *parent) : TFormBase(
         const int column = MyDBGrid_Details->SelectedIndex();
         if (column >= 0 && column < fLineColumns().size()) pChoose(fLineColumns()[column].field);
     });
-    // The keyboard's way to a choice cell's list (its ellipsis): Ctrl+Enter.
+    // The keyboard's ways to a choice cell's list (its ellipsis, Ctrl+Enter) and out of the grid (Ctrl+Tab).
     MyDBGrid_Details->installEventFilter(this);
 
     Label_Date = new QLabel(this);
@@ -473,6 +473,12 @@ bool TForm_RecieveAndClearing::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == MyDBGrid_Details && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
+        // Tab moves between the cells; Ctrl+Tab leaves the grid for the line's method and buttons.
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            (key->modifiers() & Qt::ControlModifier)) {
+            focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
         const int column = MyDBGrid_Details->SelectedIndex();
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             (key->modifiers() & Qt::ControlModifier) && column >= 0 && column < fLineColumns().size() &&

@@ -173,6 +173,10 @@ private Q_SLOTS:
             Q_EMIT window.MyDBGrid_Details->OnEditButtonClick();
         QVERIFY(shown);
         QCOMPARE(fValue(LineStatus, {doc}), QStringLiteral("1"));
+        // Ctrl+Tab leaves the grid, whose Tab moves between its cells.
+        window.MyDBGrid_Details->setFocus();
+        QTest::keyClick(window.MyDBGrid_Details, Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY(QApplication::focusWidget() != window.MyDBGrid_Details);
     }
 
     // Cash alone: its one line is there at once, no line panel; confirmed, the document is settled.
