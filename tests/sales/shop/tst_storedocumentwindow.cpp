@@ -55,6 +55,17 @@ class tst_StoreDocumentWindow : public QObject
         QVERIFY(QTest::qWaitForWindowActive(&w));
     }
 
+    // Shown, a new document of customer 100 with the scans of item 1, saved registered by F2.
+    void registeredDocument(TForm_Store_Document &w, int scans = 1)
+    {
+        showWindow(w);
+        QTest::keyClick(&w, Qt::Key_F1);
+        QTest::keyClicks(w.MyEdit_CustomerCode, QStringLiteral("100"));
+        for (int i = 0; i < scans; ++i)
+            scan(w, QStringLiteral("6260001"));
+        QTest::keyClick(&w, Qt::Key_F2);
+    }
+
     QString stored(int id)
     {
         return fValue(
@@ -224,11 +235,7 @@ private Q_SLOTS:
     void settleByKey()
     {
         TForm_Store_Document w;
-        showWindow(w);
-        QTest::keyClick(&w, Qt::Key_F1);
-        QTest::keyClicks(w.MyEdit_CustomerCode, QStringLiteral("100"));
-        scan(w, QStringLiteral("6260001"));
-        QTest::keyClick(&w, Qt::Key_F2);
+        registeredDocument(w);
         QVERIFY2(w.vID > 0, qPrintable(fShownMessages().join(u'|')));
         ScriptedResponder::clear();
         QTest::keyClick(&w, Qt::Key_F12);
@@ -325,12 +332,7 @@ private Q_SLOTS:
     void printedInvoice()
     {
         TForm_Store_Document w;
-        showWindow(w);
-        QTest::keyClick(&w, Qt::Key_F1);
-        QTest::keyClicks(w.MyEdit_CustomerCode, QStringLiteral("100"));
-        scan(w, QStringLiteral("6260001"));
-        scan(w, QStringLiteral("6260001"));
-        QTest::keyClick(&w, Qt::Key_F2);
+        registeredDocument(w, 2);
         QVERIFY(w.AclPrinting->isEnabled());
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("invoice.pdf"));
@@ -438,11 +440,7 @@ private Q_SLOTS:
         QFETCH(QString, change);
         QFETCH(QString, actions);
         TForm_Store_Document w;
-        showWindow(w);
-        QTest::keyClick(&w, Qt::Key_F1);
-        QTest::keyClicks(w.MyEdit_CustomerCode, QStringLiteral("100"));
-        scan(w, QStringLiteral("6260001"));
-        QTest::keyClick(&w, Qt::Key_F2);
+        registeredDocument(w);
         const int id = w.vID;
         QVERIFY(id > 0);
         QVERIFY(fRun(
