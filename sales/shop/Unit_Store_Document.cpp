@@ -330,6 +330,8 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
         MyEdit_BelongValue->clear();
         Panel_Belong->hide();
     });
+    // From the keyboard: Enter in the value applies the factor.
+    connect(MyEdit_BelongValue, &QLineEdit::returnPressed, AclCalculateBelong, &QAction::trigger);
     AclSelectCustomer = fAddAction("AclSelectCustomer", QStringLiteral("جستجو"), [this] {
         if (!fEditing()) return;
         MyEdit_CustomerCode->setFocus();

@@ -243,7 +243,7 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("Form: پرداخت و تسویه فاکتور")});
     }
 
-    // The discounts panel (F11): ten percent off every row, valued by the server, kept by the save.
+    // The discounts panel (F11, Enter): ten percent off every row, valued by the server, kept by the save.
     void discount()
     {
         TForm_Store_Document w;
@@ -256,7 +256,7 @@ private Q_SLOTS:
         QTest::keyClick(&w, Qt::Key_F11);
         QVERIFY(w.Panel_Belong->isVisible());
         QTest::keyClicks(w.MyEdit_BelongValue, QStringLiteral("10"));
-        w.AclCalculateBelong->trigger();
+        QTest::keyClick(w.MyEdit_BelongValue, Qt::Key_Return);
         QVERIFY2(!w.Panel_Belong->isVisible(), qPrintable(fShownMessages().join(u'|')));
         QCOMPARE(w.MyEdit_SumDeduct->text(), QStringLiteral("600"));
         QCOMPARE(w.MyEdit_SumTot->text(), QStringLiteral("5,400"));
