@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -127,9 +128,11 @@ TForm_RecieveAndClearing::TForm_RecieveAndClearing(QWidget *parent) : TFormBase(
         }
     });
     connect(MyDBGrid_Details, &TMyDBGrid::OnEditButtonClick, this, [this] {
-        const int column = MyDBGrid_Details->currentIndex().column();
+        const int column = MyDBGrid_Details->SelectedIndex();
         if (column >= 0 && column < fLineColumns().size()) pChoose(fLineColumns()[column].field);
     });
+    // The keyboard's ways to a choice cell's list (its ellipsis, Ctrl+Enter) and out of the grid (Ctrl+Tab).
+    MyDBGrid_Details->installEventFilter(this);
 
     Label_Date = new QLabel(this);
     Label_Status = new QLabel(this);
@@ -464,6 +467,29 @@ void TForm_RecieveAndClearing::pPostLine()
         pMsgError(e.text);
     }
     pRefresh();
+}
+
+bool TForm_RecieveAndClearing::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == MyDBGrid_Details && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        // Tab moves between the cells; Ctrl+Tab leaves the grid for the line's method and buttons.
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            (key->modifiers() & Qt::ControlModifier)) {
+            focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+        const int column = MyDBGrid_Details->SelectedIndex();
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & Qt::ControlModifier) && column >= 0 && column < fLineColumns().size() &&
+            fLineColumns()[column].choice) {
+            // The line's typed changes are written first.
+            ADO_Details->checkBrowseMode();
+            pChoose(fLineColumns()[column].field);
+            return true;
+        }
+    }
+    return TFormBase::eventFilter(watched, event);
 }
 
 void TForm_RecieveAndClearing::pChoose(const QString &field)

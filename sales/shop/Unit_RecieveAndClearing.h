@@ -77,6 +77,7 @@ public:
 protected:
     void AclExitExecute() override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void pSetPanels();

@@ -330,6 +330,8 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
         MyEdit_BelongValue->clear();
         Panel_Belong->hide();
     });
+    // From the keyboard: Enter in the value applies the factor.
+    connect(MyEdit_BelongValue, &QLineEdit::returnPressed, AclCalculateBelong, &QAction::trigger);
     AclSelectCustomer = fAddAction("AclSelectCustomer", QStringLiteral("جستجو"), [this] {
         if (!fEditing()) return;
         MyEdit_CustomerCode->setFocus();
@@ -377,7 +379,9 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
     AclListCustomerAndObjectSales = fAddAction(
         "AclListCustomerAndObjectSales", QStringLiteral("سابقه فروش کالا به مشتری"), [this] { pOpenList(4); },
         QKeySequence(Qt::CTRL | Qt::Key_Q));
-    AclRecieve = fAddAction("AclRecieve", QStringLiteral("تسویه"), [this] { AclRecieveExecute(); });
+    AclRecieve = fAddAction(
+        "AclRecieve", QStringLiteral("تایید و تسویه F12"), [this] { AclRecieveExecute(); },
+        QKeySequence(Qt::Key_F12));
     AclSendDocToSale = fAddAction("AclSendDocToSale", QStringLiteral("ارسال به فروش"),
                                   [this] { AclSendDocToSaleExecute(); });
     AclDeleteSaleDoc = fAddAction("AclDeleteSaleDoc", QStringLiteral("برگشت از فروش"),
@@ -881,7 +885,10 @@ void TForm_Store_Document::pScanned(const QString &code)
     if (!fEditing()) return;
     try {
         bool taken = false;
-        if (const std::optional<WeighedBarcode> weighed = fWeighedBarcode(vSettings, text))
+        // A label of the weighed layout's length whose item part names no item is an ordinary barcode (a
+        // 13-digit layout would otherwise refuse every EAN-13 of the shop's packed goods).
+        const std::optional<WeighedBarcode> weighed = fWeighedBarcode(vSettings, text);
+        if (weighed && StoreDocumentData::fBarcodeSold(weighed->itemBarcode))
             taken = Rows->pBarcodeManage(weighed->itemBarcode, weighed->quantity);
         else
             taken = Rows->pBarcodeManage(text);

@@ -82,6 +82,15 @@ QString fItemStock(int item, int cellar)
         {Session.CompanyCode, item, cellar, cellar});
 }
 
+bool fBarcodeSold(const QString &barcode)
+{
+    return fSqlValue(QStringLiteral(
+                         "SELECT EXISTS (SELECT 1 FROM Tbl_Clr_ObjectBarCode b JOIN Tbl_Clr_DefineObject o"
+                         " ON o.Company = b.Company AND o.RecNo = b.RNObject WHERE b.Company = ?"
+                         " AND b.BarCode = ? AND o.Active = 1)"),
+                     {Session.CompanyCode, barcode}) == QLatin1String("true");
+}
+
 QList<Choice> fProcesses()
 {
     return fChoices(

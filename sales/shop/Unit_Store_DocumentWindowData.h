@@ -41,6 +41,9 @@ QVariantList fItemsValues(int kind, const QString &search, int cellar, bool inSt
 // The kept stock of an item in a warehouse (0: all the user reads).
 QString fItemStock(int item, int cellar);
 
+// Whether an active item carries the barcode (a weighed label's item part is tried only then).
+bool fBarcodeSold(const QString &barcode);
+
 // The boxes of the header: (key, text) each, as the user may take them.
 struct Choice
 {

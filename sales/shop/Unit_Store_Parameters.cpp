@@ -139,10 +139,14 @@ TForm_Store_Parameters::TForm_Store_Parameters(QWidget *parent, bool scoped)
     Panel_Result->hide();
 
     AclChoose = fAddAction("AclChoose", QStringLiteral("مشاهده سند"), [this] { AclChooseExecute(); });
-    AclSend = fAddAction("AclSend", QStringLiteral("ارسال سند"), [this] { AclSendExecute(); });
-    AclTakeBack = fAddAction("AclTakeBack", QStringLiteral("حذف سند"), [this] { AclTakeBackExecute(); });
-    AclDeliver =
-        fAddAction("AclDeliver", QStringLiteral("صدور حواله تحویل انبار"), [this] { AclDeliverExecute(); });
+    // The selection's steps have keys, for a cashier without a mouse (the status line names them).
+    AclSend = fAddAction(
+        "AclSend", QStringLiteral("ارسال سند"), [this] { AclSendExecute(); }, QKeySequence(Qt::Key_F5));
+    AclTakeBack = fAddAction(
+        "AclTakeBack", QStringLiteral("حذف سند"), [this] { AclTakeBackExecute(); }, QKeySequence(Qt::Key_F7));
+    AclDeliver = fAddAction(
+        "AclDeliver", QStringLiteral("صدور حواله تحویل انبار"), [this] { AclDeliverExecute(); },
+        QKeySequence(Qt::Key_F6));
     AclViewSale =
         fAddAction("AclViewSale", QStringLiteral("مشاهده سند ریالی"), [this] { AclViewSaleExecute(); });
     AclViewDelivery = fAddAction("AclViewDelivery", QStringLiteral("مشاهده حواله انبار"),
@@ -165,13 +169,18 @@ TForm_Store_Parameters::TForm_Store_Parameters(QWidget *parent, bool scoped)
     toolBar->addActions({AclChoose, AclSend, AclTakeBack, AclDeliver, AclViewSale, AclViewDelivery, AclExport,
                          AclFilter, AclFirst, AclBack, AclNext, AclLast, AclExit});
     auto *status = new QLabel(QStringLiteral("انتخاب همه ردیف ها Ctrl + A"), this);
+    auto *keys = new QLabel(QStringLiteral("ارسال سند F5   صدور حواله تحویل انبار F6   حذف سند F7"), this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addLayout(filters);
     layout->addWidget(MyDBGrid_List, 1);
     layout->addWidget(Panel_Result);
-    layout->addWidget(status);
+    auto *statusLine = new QHBoxLayout;
+    statusLine->addWidget(status);
+    statusLine->addStretch();
+    statusLine->addWidget(keys);
+    layout->addLayout(statusLine);
     setDataSet(&ADO_List);
     resize(1200, 640);
 }

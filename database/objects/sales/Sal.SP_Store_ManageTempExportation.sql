@@ -46,13 +46,15 @@ BEGIN
     END IF;
     IF position('{Fetch}' IN p_operation) > 0 THEN
         INSERT INTO Sal.Tbl_TempExportation (Company, UserID, Row, DRecNo, RecNoAdvert, DIndexStatus, SaveRecord,
-               DRefServiceName, ServiceName, RNObject, CodeObject, NameObject, RNBarCode, RNScruple, PriScruple,
+               DRefServiceName, ServiceName, RNObject, CodeObject, NameObject, RNBarCode, BarCode, RNScruple,
+               NameScruple, PriScruple,
                ForScruple, Qty, PriQty, ForQty, Rate, APBelong, DPBelong, DAmountBelong, Amount, CurRate, CurAmount,
                CurEqualRate, Des, RNValuta, IsGift, EditRate, RefSalePrice, RNCellar, NameCellar)
         SELECT v_company, v_user, d.Row, d.Id, 0, 1, 0, d.KindOfService,
                CASE d.KindOfService WHEN 2 THEN 'خدمات' ELSE 'کالا' END, d.RecNo_Object,
                coalesce(o.CodeObject, s.ServiceCode), coalesce(o.NameObject, s.ServiceName), d.RecNo_BarCode,
-               d.RecNo_Scruple, coalesce(o.RNScruple, s.RNScruple), o.RNSecScruple, d.Qty, d.PriQty, d.ForQty, d.Rate,
+               b.BarCode, d.RecNo_Scruple, u.NameScruple, coalesce(o.RNScruple, s.RNScruple), o.RNSecScruple, d.Qty,
+               d.PriQty, d.ForQty, d.Rate,
                d.APBelong, d.DPBelong, d.SumDeductions, round(d.Qty * d.Rate, 0), d.Currency_Rate,
                round(d.Qty * d.Currency_Rate, 0), d.Currency_EqualRate, d.Des, d.RecNo_Valuta, d.IsGift, 0,
                d.DRecNo_SalePrice, d.RecNo_Cellar, c.NameCellar
@@ -60,6 +62,8 @@ BEGIN
           LEFT JOIN Tbl_Clr_DefineObject o ON d.KindOfService = 1 AND o.Company = d.Company AND o.RecNo = d.RecNo_Object
           LEFT JOIN Sal.Tbl_DefineService s ON d.KindOfService = 2 AND s.Company = d.Company AND s.RecNo = d.RecNo_Object
           LEFT JOIN Tbl_Clr_DefineCellar c ON c.Company = d.Company AND c.RecNo = d.RecNo_Cellar
+          LEFT JOIN Tbl_Clr_ObjectBarCode b ON b.Company = d.Company AND b.RecNo = d.RecNo_BarCode
+          LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = d.Company AND u.RecNo = d.RecNo_Scruple
          WHERE d.Company = v_company AND d.Id_Tbl_Store_HeadDocument = p_id
          ORDER BY d.Row;
         UPDATE Sal.Tbl_TempExportation t SET AAmountBelong = d.SumAdditions

@@ -1,5 +1,6 @@
 -- The shop document a settlement step works on, under its row lock, for the session's user: a registered
--- (or settled) document of the company, sold at one of the user's boxes. The caller has asked its right.
+-- (or settled) document of the company, sold at one of the user's boxes, sent to sales or not (the till
+-- settles what it sold whenever the sale document was made). The caller has asked its right.
 CREATE OR REPLACE FUNCTION Sal.SP_Store_TakeSettledDocument(p_company integer, p_user integer, p_id integer)
 RETURNS Sal.Tbl_Store_HeadDocument LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -14,9 +15,6 @@ BEGIN
     END IF;
     IF d.IndexStatus < 1 THEN
         RAISE EXCEPTION '%', 'سند معلق قابل تسویه نیست.' USING ERRCODE = 'check_violation';
-    END IF;
-    IF d.AdvertNo IS NOT NULL THEN
-        RAISE EXCEPTION '%', 'سند به سیستم فروش ارسال شده و تسویه آن قابل تغییر نیست.' USING ERRCODE = 'check_violation';
     END IF;
     RETURN d;
 END $$;

@@ -22,8 +22,7 @@ SELECT h.*, q.SumQty,
        sd.IndexSell AS IndexCellar, sd.DocumentNo AS SalDocumentNo,
        coalesce(st.ProfitAmount, 0)::numeric(19,4) AS ProfitAmount,
        (h.SumTot + coalesce(st.ProfitAmount, 0))::numeric(19,4) AS TotalAmount,
-       (extract(hour FROM h.ModifyDate)::integer || ':' || extract(minute FROM h.ModifyDate)::integer || ':'
-        || trunc(extract(second FROM h.ModifyDate))::integer)::varchar(10) AS SaleTime,
+       to_char(h.ModifyDate, 'HH24:MI:SS')::varchar(10) AS SaleTime,
        (CASE h.Id_RecieptMethod WHEN 0 THEN 'نقدی' WHEN 1 THEN 'کارت خوان' WHEN 2 THEN 'ترکیبی' END)::varchar(20) AS RecieptMethod,
        (SELECT max(a.NameFormal) FROM Tbl_RecieveAndClearingDetails l
           JOIN dbo.View_Acc_ListFormal a ON a.Company = l.Company AND a.RecNo = l.RecNoAccountBank

@@ -114,6 +114,13 @@ private Q_SLOTS:
                        {first}),
                  QStringLiteral("1 1 1 3 24500"));
         QCOMPARE(rows(first), QStringLiteral("1:1:24.00:24.000:2.000:1000 2:5:1.00:1.000:-:500"));
+        // The lists' time of sale, two digits a part.
+        QVERIFY(UserRoles::fRun(QStringLiteral("UPDATE Sal.Tbl_Store_HeadDocument SET ModifyDate ="
+                                               " '2024-04-20 09:05:07.6' WHERE Id = %1")
+                                    .arg(first)));
+        QCOMPARE(
+            value(QStringLiteral("SELECT SaleTime FROM Sal.View_Store_HeadDocuments WHERE Id = ?"), {first}),
+            QStringLiteral("09:05:07"));
         const int second = savedDocument();
         const int third = savedDocument(Box1, QStringLiteral("1403/02/02"));
         QCOMPARE(value(QStringLiteral("SELECT string_agg(DocumentNo || '/' || DayNo, ' ' ORDER BY Id) FROM "

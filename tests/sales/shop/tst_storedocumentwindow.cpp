@@ -55,6 +55,17 @@ class tst_StoreDocumentWindow : public QObject
         QVERIFY(QTest::qWaitForWindowActive(&w));
     }
 
+    // Shown, a new document of customer 100 with the scans of item 1, saved registered by F2.
+    void registeredDocument(TForm_Store_Document &w, int scans = 1)
+    {
+        showWindow(w);
+        QTest::keyClick(&w, Qt::Key_F1);
+        QTest::keyClicks(w.MyEdit_CustomerCode, QStringLiteral("100"));
+        for (int i = 0; i < scans; ++i)
+            scan(w, QStringLiteral("6260001"));
+        QTest::keyClick(&w, Qt::Key_F2);
+    }
+
     QString stored(int id)
     {
         return fValue(
@@ -179,6 +190,12 @@ private Q_SLOTS:
         QVERIFY2(!w.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
         QVERIFY(w.vID > 0);
         QCOMPARE(stored(w.vID), QStringLiteral("1:11200 | 1:8.000:1200 2:2.000:800"));
+        // The stored rows read back show their barcodes and units.
+        w.pShowDocument(w.vID);
+        QCOMPARE(w.Rows->ADO_Exportation.valueAt(0, QStringLiteral("BarCode")).toString(),
+                 QStringLiteral("6260001"));
+        QCOMPARE(w.Rows->ADO_Exportation.valueAt(0, QStringLiteral("NameScruple")).toString(),
+                 QStringLiteral("عدد"));
         // The copy is a new pending document with the same rows; the original is deleted after its question.
         const int original = w.vID;
         w.AclCopyDocument->trigger();
@@ -192,7 +209,41 @@ private Q_SLOTS:
             QStringLiteral("0"));
     }
 
-    // The discounts panel (F11): ten percent off every row, valued by the server, kept by the save.
+    // A packed item's EAN-13 as long as the weighed layout (13 here) whose item part names no item is read
+    // whole: the scan adds the item, a second scan one more of it.
+    void packedBarcodeOfWeighedLength()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple,"
+                                    " BarCode, Priority) VALUES (4, ?, 3, 101, '6260003000012', 2)"),
+                     {Session.CompanyCode}));
+        TForm_Store_Document w;
+        showWindow(w);
+        QTest::keyClick(&w, Qt::Key_F1);
+        scan(w, QStringLiteral("6260003000012"));
+        scan(w, QStringLiteral("6260003000012"));
+        QCOMPARE(w.Rows->ADO_Exportation.recordCount(), 1);
+        QCOMPARE(w.Rows->ADO_Exportation.value(QStringLiteral("RNObject")).toInt(), 3);
+        QCOMPARE(w.Rows->ADO_Exportation.value(QStringLiteral("Qty")).toDouble(), 2.0);
+        // Read whole at once: no word of a barcode not found first.
+        QCOMPARE(fShownMessages(), QStringList());
+        QTest::keyClick(&w, Qt::Key_F4);
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_ObjectBarCode WHERE Company = ? AND RecNo = 4"),
+                     {Session.CompanyCode}));
+    }
+
+    // The cashier settles a registered document by its key, F12, as by the toolbar's button.
+    void settleByKey()
+    {
+        TForm_Store_Document w;
+        registeredDocument(w);
+        QVERIFY2(w.vID > 0, qPrintable(fShownMessages().join(u'|')));
+        ScriptedResponder::clear();
+        QTest::keyClick(&w, Qt::Key_F12);
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("Form: پرداخت و تسویه فاکتور")});
+    }
+
+    // The discounts panel (F11, Enter): ten percent off every row, valued by the server, kept by the save.
     void discount()
     {
         TForm_Store_Document w;
@@ -205,7 +256,7 @@ private Q_SLOTS:
         QTest::keyClick(&w, Qt::Key_F11);
         QVERIFY(w.Panel_Belong->isVisible());
         QTest::keyClicks(w.MyEdit_BelongValue, QStringLiteral("10"));
-        w.AclCalculateBelong->trigger();
+        QTest::keyClick(w.MyEdit_BelongValue, Qt::Key_Return);
         QVERIFY2(!w.Panel_Belong->isVisible(), qPrintable(fShownMessages().join(u'|')));
         QCOMPARE(w.MyEdit_SumDeduct->text(), QStringLiteral("600"));
         QCOMPARE(w.MyEdit_SumTot->text(), QStringLiteral("5,400"));
@@ -281,12 +332,7 @@ private Q_SLOTS:
     void printedInvoice()
     {
         TForm_Store_Document w;
-        showWindow(w);
-        QTest::keyClick(&w, Qt::Key_F1);
-        QTest::keyClicks(w.MyEdit_CustomerCode, QStringLiteral("100"));
-        scan(w, QStringLiteral("6260001"));
-        scan(w, QStringLiteral("6260001"));
-        QTest::keyClick(&w, Qt::Key_F2);
+        registeredDocument(w, 2);
         QVERIFY(w.AclPrinting->isEnabled());
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("invoice.pdf"));
@@ -394,11 +440,7 @@ private Q_SLOTS:
         QFETCH(QString, change);
         QFETCH(QString, actions);
         TForm_Store_Document w;
-        showWindow(w);
-        QTest::keyClick(&w, Qt::Key_F1);
-        QTest::keyClicks(w.MyEdit_CustomerCode, QStringLiteral("100"));
-        scan(w, QStringLiteral("6260001"));
-        QTest::keyClick(&w, Qt::Key_F2);
+        registeredDocument(w);
         const int id = w.vID;
         QVERIFY(id > 0);
         QVERIFY(fRun(

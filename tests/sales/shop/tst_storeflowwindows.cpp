@@ -240,9 +240,12 @@ private Q_SLOTS:
         TForm_Store_Parameters list;
         list.pManageForm(1, 0, 0, 0, QStringLiteral("1403/01/01"), QStringLiteral("1403/12/29"));
         list.show();
+        list.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&list));
         QCOMPARE(list.ADO_List.recordCount(), 1);
         QVERIFY(!list.Panel_Result->isVisible());
-        list.AclSend->trigger();
+        // By its key, as a cashier without a mouse sends it.
+        QTest::keyClick(&list, Qt::Key_F5);
         QVERIFY(list.Panel_Result->isVisible());
         const QString result = list.Memo_Result->toPlainText();
         QVERIFY2(result.startsWith(QStringLiteral("سند شماره:1:  با شماره: 1 در \"فروش\\1 ثبت شد!")),
@@ -257,8 +260,8 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         list.AclViewDelivery->trigger();
         QCOMPARE(ScriptedResponder::shownSummaries(), QStringList());
-        // Delivered without stock: refused, reported for the document, which stays sent.
-        list.AclDeliver->trigger();
+        // Delivered without stock (F6): refused, reported for the document, which stays sent.
+        QTest::keyClick(&list, Qt::Key_F6);
         QVERIFY2(list.Memo_Result->toPlainText().startsWith(QStringLiteral("سند شماره:1: ")),
                  qPrintable(list.Memo_Result->toPlainText()));
         QVERIFY(list.ADO_List.value(QStringLiteral("AdvertNo")).toInt() > 0);

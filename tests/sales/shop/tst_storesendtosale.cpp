@@ -215,6 +215,14 @@ private Q_SLOTS:
         // The view actions find the sale document and its note.
         QCOMPARE(StoreSendData::fLinked(id, 1).value(QStringLiteral("refform")).toInt(), 20);
         QCOMPARE(StoreSendData::fLinked(id, 2).value(QStringLiteral("indexdocument")).toInt(), 1124);
+
+        // Sent and delivered, it is settled at the till as any document, and stays sent.
+        ShopSettlementData::fRun(ShopSettlementData::Open, id, 0);
+        ShopSettlementData::fRun(ShopSettlementData::Confirm, id, 0);
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(' ', IndexStatus, AdvertNo IS NOT NULL) FROM"
+                                       " Sal.Tbl_Store_HeadDocument WHERE Id = ?"),
+                        {id}),
+                 QStringLiteral("2 t"));
     }
 
     // What the server refuses, by ErrorCode or by an error, leaves nothing written.

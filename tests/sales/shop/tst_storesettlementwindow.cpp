@@ -4,6 +4,7 @@
 #include "Unit_Acc_Module.h"
 #include "Unit_Clr_Module.h"
 #include "Unit_Sal_Module.h"
+#include "controls/MyDBGrid.h"
 #include "controls/NavBar.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
@@ -17,8 +18,10 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QMenu>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 using namespace UserRoles;
 
@@ -47,6 +50,10 @@ class tst_StoreSettlementWindow : public QObject
         return id.toInt();
     }
     int vNumber = 0;
+    // The status of a document's settlement lines.
+    const QString LineStatus = QStringLiteral(
+        "SELECT string_agg(d.Status_Index::text, ' ') FROM Tbl_RecieveAndClearingDetails d JOIN"
+        " Tbl_RecieveAndClearing h ON h.Id = d.Id_Head WHERE h.Id_StoreHead = ?");
 
     QString status(int doc)
     {
@@ -128,6 +135,48 @@ private Q_SLOTS:
                  QStringLiteral("400"));
         window.AclConfirm->trigger();
         QCOMPARE(status(doc), QStringLiteral("3 2"));
+    }
+
+    // A line's choice cell opens its list by Ctrl+Enter, for a cashier without a mouse, as by its ellipsis:
+    // the status cell's "تسویه" chosen by keys is stored.
+    void choice_data()
+    {
+        QTest::addColumn<bool>("key");
+        QTest::newRow("Ctrl+Enter") << true;
+        QTest::newRow("ellipsis") << false;
+    }
+    void choice()
+    {
+        QFETCH(bool, key);
+        const int doc = document();
+        TForm_RecieveAndClearing window;
+        QVERIFY(window.pManageForm(doc, 100, 2, false, true));
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.Group_LineMethod->button(0)->click();
+        window.AclNewLine->trigger();
+        QCOMPARE(fValue(LineStatus, {doc}), QStringLiteral("0"));
+        window.MyDBGrid_Details->setFocus();
+        window.MyDBGrid_Details->SetSelectedIndex(11);
+        bool shown = false;
+        QTimer::singleShot(200, this, [&shown] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu) return;
+            shown = true;
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        if (key)
+            QTest::keyClick(window.MyDBGrid_Details, Qt::Key_Return, Qt::ControlModifier);
+        else
+            Q_EMIT window.MyDBGrid_Details->OnEditButtonClick();
+        QVERIFY(shown);
+        QCOMPARE(fValue(LineStatus, {doc}), QStringLiteral("1"));
+        // Ctrl+Tab leaves the grid, whose Tab moves between its cells.
+        window.MyDBGrid_Details->setFocus();
+        QTest::keyClick(window.MyDBGrid_Details, Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY(QApplication::focusWidget() != window.MyDBGrid_Details);
     }
 
     // Cash alone: its one line is there at once, no line panel; confirmed, the document is settled.
