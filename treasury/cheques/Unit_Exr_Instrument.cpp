@@ -96,8 +96,8 @@ const QString HeadSql = QStringLiteral(
     " ORDER BY T1.DocumentNo, T1.RecNo");
 
 // The rows of the header's document, with the names the grid shows; held in the window while edited.
-const QString RowsSql = QStringLiteral(
-    "SELECT d.DRecNo, d.Row, d.Id_OperationConsts, o.OperationName AS NameOperation, d.RNMoein, d.DRNBank,"
+const QString LinesSql = QStringLiteral(
+    "SELECT d.DRecNo, d.RefRecNo, d.Row, d.Id_OperationConsts, o.OperationName AS NameOperation, d.RNMoein, d.DRNBank,"
     " b.NameBank, d.NameArm, d.Serial, d.Series, d.Date, d.DRNValuta, v.NameValuta, v.CodeFormal AS "
     "CodeValuta,"
     " d.Num, d.RateValuta, d.Rial, d.Des, d.FullDes, d.CodeArm, d.NumberAccount, d.CodeCity,"
@@ -145,8 +145,8 @@ const QString RowsSql = QStringLiteral(
     "  ORDER BY r.DRecNo DESC LIMIT 1) rc ON true"
     " LEFT JOIN View_Acc_ListFormal dw ON dw.Company = d.Company"
     "  AND dw.RecNo = coalesce(rc.RNPersona, rc.RNCompany)"
-    "  AND dw.StateFormal = CASE WHEN rc.RNPersona IS NOT NULL THEN 2 ELSE 3 END"
-    " WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row");
+    "  AND dw.StateFormal = CASE WHEN rc.RNPersona IS NOT NULL THEN 2 ELSE 3 END");
+const QString RowsSql = LinesSql + QStringLiteral(" WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row");
 
 // The fields of a row the save keeps.
 const QStringList SavedFields{"DRecNo",
@@ -236,6 +236,11 @@ bool fForeignRate(const DataSet &row, int)
            row.value(QStringLiteral("IsBaseValuta")).toInt() != 1;
 }
 } // namespace
+
+QString fExrLinesSql()
+{
+    return LinesSql;
+}
 
 ExrInstrumentKind fExrReceiptChequeKind()
 {

@@ -206,6 +206,9 @@ struct ExrInstrumentKind
     QStringList requestActions;
 };
 
+// The treasury lines with the names the windows show (d the line, of the header dh); callers add the WHERE.
+QString fExrLinesSql();
+
 // The kinds the window serves.
 ExrInstrumentKind fExrReceiptChequeKind();
 ExrInstrumentKind fExrTransferChequeKind();

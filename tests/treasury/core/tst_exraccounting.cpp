@@ -14,6 +14,7 @@
 #include "data/Unit_XlsxWriter.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_MultiList.h"
+#include "operations/Unit_Exr_CashOperation.h"
 #include "session/Unit_DM_Main.h"
 
 #include <QAction>
@@ -283,11 +284,38 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_Ready->value(QStringLiteral("AdvertNo")).toInt(), advertNo);
         QVERIFY(!form.AclIssue->isEnabled());
 
+        QVERIFY(!form.AclAccouting->isEnabled());
+        QCOMPARE(form.Label_DocumentNo->text(), QString());
         form.AclEdit->trigger();
         QCOMPARE(form.fShownVoucher(), form.ADO_Vouchers->value(QStringLiteral("RecNo")).toInt());
         QVERIFY(!form.Radio_Issued->isChecked() && !form.Radio_NotIssued->isChecked());
         QCOMPARE(form.ADO_Ready->recordCount(), 3);
         QCOMPARE(form.ADO_Details->recordCount(), 6);
+        // Its lines numbered over the three documents, and its header as the voucher list has it.
+        QCOMPARE(form.ADO_Lines->recordCount(), 3);
+        QStringList lines;
+        for (int row = 0; row < 3; ++row)
+            lines << form.ADO_Lines->valueAt(row, QStringLiteral("LineNo")).toString() + u':' +
+                         form.ADO_Lines->valueAt(row, QStringLiteral("Rial")).toString().section(u'.', 0, 0);
+        QCOMPARE(lines.join(u' '), QStringLiteral("1:40000 2:40000 3:40000"));
+        QCOMPARE(form.Label_AdvertNo->text(), QString::number(advertNo));
+        QCOMPARE(form.Label_DocumentNo->text(),
+                 fValue(QStringLiteral("SELECT DocumentNo FROM Tbl_Acc_HeadDocumentAccounting")));
+        QCOMPARE(form.Label_State->text(), QStringLiteral("موقت"));
+        QCOMPARE(form.Label_Issuant->text(), fValue(QStringLiteral("SELECT UserName FROM Tbl_Main_DefineUser"
+                                                                   " WHERE UserID = 2")));
+        // The voucher in its viewer; a listed document in its own window, only shown.
+        QVERIFY(form.AclAccouting->isEnabled());
+        ScriptedResponder::clear();
+        form.AclAccouting->trigger();
+        pRegisterCashOperation();
+        form.AclRView->trigger();
+        QStringList forms;
+        for (const ShownDialog &shown : ScriptedResponder::shown())
+            if (shown.kind == QLatin1String("Form")) forms << shown.caption;
+        QCOMPARE(forms.size(), 2);
+        QVERIFY2(forms.last().contains(QStringLiteral("دريافت")) || forms.last().contains(QStringLiteral("دریافت")),
+                 qPrintable(forms.join(u'|')));
 
         form.AclNew->trigger();
         QVERIFY(form.Radio_NotIssued->isChecked());
