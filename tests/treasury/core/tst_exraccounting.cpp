@@ -21,7 +21,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -183,6 +185,18 @@ private Q_SLOTS:
         picker.pRefresh();
         QCOMPARE(picker.ADO_Documents->recordCount(), 1);
         QCOMPARE(picker.ADO_Lines->recordCount(), 2);
+        // Chosen from its list, the voucher's header and lines on their page; the account review under the
+        // accounting's right, which the cashier does not hold.
+        QCOMPARE(picker.PageControl->currentIndex(), 0);
+        picker.pChooseVoucher();
+        QCOMPARE(picker.PageControl->currentIndex(), 1);
+        QVERIFY2(picker.Label_Header->text().contains(
+                     QStringLiteral("شماره عطف : ") + picker.ADO_Documents->value(QStringLiteral("AdvertNo")).toString()),
+                 qPrintable(picker.Label_Header->text()));
+        QVERIFY(picker.Label_LineNames->text().contains(picker.ADO_Lines->value(QStringLiteral("NameMoein")).toString()));
+        picker.AclAccountPerusal->trigger();
+        QCOMPARE(fShownMessages().size(), 1);
+        ScriptedResponder::clear();
         picker.AclCopyDocument->trigger();
         QCOMPARE(form.ADO_Accounting->recordCount(), 2);
         QCOMPARE(fShownMessages(), QStringList());
