@@ -5,10 +5,12 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "core/Unit_Exr_Accounting.h"
+#include "core/Unit_Exr_DefineOperation.h"
 #include "core/Unit_Exr_Documents.h"
 #include "core/Unit_Exr_Functions.h"
 #include "core/Unit_Exr_ShowDocument.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Transactions.h"
 #include "data/Unit_XlsxWriter.h"
@@ -197,6 +199,21 @@ private Q_SLOTS:
         picker.AclAccountPerusal->trigger();
         QCOMPARE(fShownMessages().size(), 1);
         ScriptedResponder::clear();
+        // The operation codes beside the editor under their menu's right, one window however often asked.
+        form.AclOperations->trigger();
+        QCOMPARE(fShownMessages().size(), 1);
+        ScriptedResponder::clear();
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex)"
+                                    " VALUES (1, 2, 201)")));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        Registry::pRegisterFormClass<TForm_Exr_DefineOperation>("TForm_Exr_DefineOperation");
+        form.AclOperations->trigger();
+        form.AclOperations->trigger();
+        int windows = 0;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            windows += window->objectName() == QLatin1String("Form_Exr_DefineOperation") ? 1 : 0;
+        QCOMPARE(windows, 1);
+        delete form.findChild<TForm_Exr_DefineOperation *>();
         picker.AclCopyDocument->trigger();
         QCOMPARE(form.ADO_Accounting->recordCount(), 2);
         QCOMPARE(fShownMessages(), QStringList());
