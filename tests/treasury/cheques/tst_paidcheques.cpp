@@ -827,6 +827,30 @@ private Q_SLOTS:
                     .contains(QStringLiteral("کاربر اجازه اين عمل را ندارد")));
     }
 
+    // The due-date window prints its list on the list page and the document shown on the other, each on its
+    // template.
+    void dueDatePrints()
+    {
+        as(Treasurer);
+        QCOMPARE(book(QStringLiteral("A"), 1001, 10), QString());
+        QCOMPARE(save(issueHead(), {issueLine(1001)}), QString());
+        QCOMPARE(save(stepHead(204, QStringLiteral("1403/05/09")), {{{QStringLiteral("Serial"), 1001}}}), QString());
+        TForm_Exr_Instrument form;
+        QVERIFY(form.pManageForm(fExrUsancePaidChequeKind()));
+        form.show();
+        const auto previewed = [&form](int page) {
+            form.PageControl->setCurrentIndex(page);
+            ScriptedResponder::clear();
+            form.AclPrintPreview->trigger();
+            QStringList shown;
+            for (const ShownDialog &d : ScriptedResponder::shown())
+                shown << d.kind + u' ' + d.text;
+            return shown.join(u'|');
+        };
+        QCOMPARE(previewed(1), QStringLiteral("Preview Rep_Exr_ListUsancePaidCheque.fr3"));
+        QCOMPARE(previewed(0), QStringLiteral("Preview Rep_Exr_UsancePaidCheque.fr3"));
+    }
+
     // An issue based on an approved payment request pays it: the request is marked paid by the issue, and a
     // second issue of the same request is refused, whoever sends it.
     void issuePaysARequest()
