@@ -31,13 +31,14 @@ BEGIN
         RETURN QUERY SELECT '';
         RETURN;
     END IF;
-    IF coalesce(p_established, 0) NOT IN (0, 1) OR (p_indexdocument = 207 AND coalesce(p_established, 0) <> 0) THEN
+    -- A received cheque's opening flag is refused by the save of each document (and reported).
+    IF coalesce(p_established, 0) NOT IN (0, 1) THEN
         RAISE EXCEPTION 'این سند را نمی توان به عنوان سند استقرار ثبت کرد' USING ERRCODE = 'check_violation';
     END IF;
     -- The import asks the kind's new right (and an opening one the opening issues' right) before it reads a row.
     PERFORM Exr.Fun_ActingUser(p_company, r.NewRight) FROM Exr.Tbl_DocumentKindRights r
       WHERE r.IndexDocument = p_indexdocument;
-    IF p_established = 1 THEN
+    IF p_indexdocument = 203 AND p_established = 1 THEN
         PERFORM Exr.Fun_ActingUser(p_company, 205);
     END IF;
     IF p_indexdocument = 203 THEN
