@@ -1,6 +1,7 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
 #include "../core/ArticleFixture.h"
 #include "FormMessages.h"
+#include "InstrumentInput.h"
 #include "TestDatabase.h"
 #include "cheques/Unit_Exr_BaseInfoCheque.h"
 #include "cheques/Unit_Exr_Instrument.h"
@@ -10,7 +11,6 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Transactions.h"
-#include "data/Unit_XlsxWriter.h"
 #include "forms/ScriptedResponder.h"
 #include "session/Unit_DM_Main.h"
 
@@ -538,10 +538,6 @@ private Q_SLOTS:
     {
         QFETCH(QString, answer);
         QFETCH(QString, written);
-        XlsxWorkbook workbook;
-        workbook.sheets << XlsxSheet();
-        XlsxSheet &sheet = workbook.sheets.first();
-        sheet.setValue(0, 0, QStringLiteral("چکهای دریافتی"));
         const QList<QVariantList> rows{
             {1, "1403/02/01", "C01", "0001", "601", "ملت", "مرکزی", 9, 2001, "الف", "1403/05/01", 40000, 1, "اول"},
             {1, "1403/02/01", "C01", "0001", "601", "ملت", "", 9, 2002, "الف", "1403/06/01", 60000, 1,
@@ -552,13 +548,9 @@ private Q_SLOTS:
             // No serial: the sheet ends here.
             {3, "1403/02/02", "C01", "0001", "601", "ملت", "", 9, "", "الف", "1403/05/01", 100, 1, ""},
             {4, "1403/02/02", "C01", "0001", "601", "ملت", "", 9, 2005, "الف", "1403/05/01", 100, 1, ""}};
-        for (int r = 0; r < rows.size(); ++r)
-            for (int c = 0; c < rows[r].size(); ++c)
-                if (!rows[r][c].toString().isEmpty()) sheet.setValue(3 + r, c, rows[r][c]);
         QTemporaryDir folder;
-        const QString file = folder.filePath(QStringLiteral("receipts.xlsx"));
-        QString error;
-        QVERIFY2(fWriteXlsx(file, workbook, error), qPrintable(error));
+        const QString file = fImportWorkbook(folder.path(), rows);
+        QVERIFY(!file.isEmpty());
 
         TForm_Exr_Instrument form;
         open(form);

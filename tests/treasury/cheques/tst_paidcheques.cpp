@@ -642,10 +642,6 @@ private Q_SLOTS:
             run(QStringLiteral("SELECT Exr.SP_InvalidateLeaves(1, (SELECT RecNo FROM Tbl_Exr_DefineCheque),"
                                " ARRAY[1005]::bigint[], true)")),
             QString());
-        XlsxWorkbook workbook;
-        workbook.sheets << XlsxSheet();
-        XlsxSheet &sheet = workbook.sheets.first();
-        sheet.setValue(0, 0, QStringLiteral("چکهای صادره"));
         const QList<QVariantList> rows{
             {1, "1403/03/01", "601", "B01", 6, 1001, "1403/05/09", 1250000.4, 1, "", "اول"},
             {1, "1403/03/01", "601", "B01", 5, 1002, "1403/03/01", 300000, 1, "", "دوم"},
@@ -654,13 +650,9 @@ private Q_SLOTS:
             {2, "1403/03/02", "601", "B01", 9, 1006, "1403/05/01", 0, 1, "", ""},
             // An unknown account.
             {3, "1403/03/02", "601", "B09", 6, 1007, "1403/05/01", 100, 1, "", "' OR 1=1 --"}};
-        for (int r = 0; r < rows.size(); ++r)
-            for (int c = 0; c < rows[r].size(); ++c)
-                if (!rows[r][c].toString().isEmpty()) sheet.setValue(3 + r, c, rows[r][c]);
         QTemporaryDir folder;
-        const QString file = folder.filePath(QStringLiteral("cheques.xlsx"));
-        QString error;
-        QVERIFY2(fWriteXlsx(file, workbook, error), qPrintable(error));
+        const QString file = fImportWorkbook(folder.path(), rows);
+        QVERIFY(!file.isEmpty());
         ScriptedResponder::clear();
         ScriptedResponder::queueAnswer(answer);
         TForm_Exr_Instrument form;
@@ -781,22 +773,15 @@ private Q_SLOTS:
             " PageNum, DateCash) VALUES (1, 900, 11, 'Z', 1, 10, 10, '1402/10/01');"
             "INSERT INTO Tbl_Exr_DetailCheque (Company, DRecNo, RefRecNo, Serial)"
             " SELECT 1, 9000 + s, 900, s FROM generate_series(1, 10) s")));
-        XlsxWorkbook workbook;
-        workbook.sheets << XlsxSheet();
-        XlsxSheet &sheet = workbook.sheets.first();
         const QList<QVariantList> rows{{1, "1402/12/01", "601", "B01", 6, 1, "1403/02/01", 700000, 1, "", "باز"},
                                        {1, "1402/12/01", "601", "B01", 8, 2, "", 500000, 1, "", "تضمین"},
                                        // Inside the fiscal year.
                                        {2, "1403/03/01", "601", "B01", 6, 3, "1403/05/01", 100, 1, "", ""},
                                        // A cheque paid on issue is no opening cheque.
                                        {3, "1402/12/02", "601", "B01", 5, 4, "1402/12/02", 100, 1, "", ""}};
-        for (int r = 0; r < rows.size(); ++r)
-            for (int c = 0; c < rows[r].size(); ++c)
-                if (!rows[r][c].toString().isEmpty()) sheet.setValue(3 + r, c, rows[r][c]);
         QTemporaryDir folder;
-        const QString file = folder.filePath(QStringLiteral("opening.xlsx"));
-        QString error;
-        QVERIFY2(fWriteXlsx(file, workbook, error), qPrintable(error));
+        const QString file = fImportWorkbook(folder.path(), rows);
+        QVERIFY(!file.isEmpty());
         as(Treasurer);
         ScriptedResponder::clear();
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
