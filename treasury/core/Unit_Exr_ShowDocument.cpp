@@ -103,9 +103,15 @@ TForm_Exr_ShowDocument::TForm_Exr_ShowDocument(TForm_Exr_Accounting *editor)
     AclSelectToEnd->setShortcut(Qt::CTRL | Qt::Key_B);
     AclAccountPerusal =
         fAddAction("AclAccountPerusal", QStringLiteral("مرور حسابداري"), [this] { AclAccountPerusalExecute(); });
+    AclDFirst = fAddAction("AclDFirst", QStringLiteral("سطر اول"), [this] { ADO_Lines->first(); });
+    AclDBack = fAddAction("AclDBack", QStringLiteral("سطر قبل"), [this] { ADO_Lines->prior(); });
+    AclDNext = fAddAction("AclDNext", QStringLiteral("سطر بعد"), [this] { ADO_Lines->next(); });
+    AclDLast = fAddAction("AclDLast", QStringLiteral("سطر آخر"), [this] { ADO_Lines->last(); });
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclCopyDocument, AclPrint, AclExportTo, AclAccountPerusal, AclSelectAll, AclSelectToEnd,
                          AclFirst, AclBack, AclNext, AclLast, AclExit});
+    auto *lineMoves = new QToolBar(this);
+    lineMoves->addActions({AclDFirst, AclDBack, AclDNext, AclDLast});
 
     PageControl = new QTabWidget(this);
     auto *list = new QWidget(PageControl);
@@ -121,8 +127,10 @@ TForm_Exr_ShowDocument::TForm_Exr_ShowDocument(TForm_Exr_Accounting *editor)
     auto *header = new QHBoxLayout;
     header->addWidget(Label_Header, 1);
     header->addWidget(CheckBox_Selected);
+    lineMoves->setParent(voucher);
     auto *voucherLayout = new QVBoxLayout(voucher);
     voucherLayout->addLayout(header);
+    voucherLayout->addWidget(lineMoves);
     voucherLayout->addWidget(MyDBGrid_Lines, 1);
     voucherLayout->addWidget(Label_LineNames);
     PageControl->addTab(list, QStringLiteral("ليست اسناد"));

@@ -36,6 +36,11 @@ public:
     QAction *AclSelectAll;
     QAction *AclSelectToEnd;
     QAction *AclAccountPerusal;
+    // Moving in the shown voucher's lines.
+    QAction *AclDFirst;
+    QAction *AclDBack;
+    QAction *AclDNext;
+    QAction *AclDLast;
 
     // The lists read again.
     void pRefresh();

@@ -196,6 +196,10 @@ private Q_SLOTS:
                      QStringLiteral("شماره عطف : ") + picker.ADO_Documents->value(QStringLiteral("AdvertNo")).toString()),
                  qPrintable(picker.Label_Header->text()));
         QVERIFY(picker.Label_LineNames->text().contains(picker.ADO_Lines->value(QStringLiteral("NameMoein")).toString()));
+        picker.AclDLast->trigger();
+        QCOMPARE(picker.ADO_Lines->recNo(), 2);
+        picker.AclDFirst->trigger();
+        QCOMPARE(picker.ADO_Lines->recNo(), 1);
         picker.AclAccountPerusal->trigger();
         QCOMPARE(fShownMessages().size(), 1);
         ScriptedResponder::clear();
