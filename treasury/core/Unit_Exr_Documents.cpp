@@ -349,6 +349,12 @@ void TForm_Exr_Documents::AclNewExecute()
 void TForm_Exr_Documents::AclEditExecute()
 {
     if (ADO_Vouchers->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), EditRight)) return;
+    pShowVoucher();
+}
+
+void TForm_Exr_Documents::pShowVoucher()
+{
+    if (ADO_Vouchers->isEmpty()) return;
     vVoucher = ADO_Vouchers->value(QStringLiteral("RecNo")).toInt();
     // Neither mode while one voucher's documents are shown.
     for (QRadioButton *radio : {Radio_NotIssued, Radio_Issued})
@@ -498,7 +504,8 @@ void TForm_Exr_Documents::AclIssueExecute()
         return;
     }
     pRefresh();
-    ADO_Vouchers->locate({QStringLiteral("AdvertNo")}, {advertNo});
+    // The new voucher shown, its documents chosen and their details loaded.
+    if (ADO_Vouchers->locate({QStringLiteral("AdvertNo")}, {advertNo})) pShowVoucher();
     pMsgInfo(QStringLiteral("سند حسابداری با شماره عطف: ") + QString::number(advertNo) +
              QStringLiteral(" صادر شد"));
 }

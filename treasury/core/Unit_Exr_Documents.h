@@ -92,6 +92,8 @@ private:
     void pManageButtons();
     // The header of the voucher shown (vVoucher), or an empty one.
     void pShowVoucherHeader();
+    // The voucher list's current voucher shown: its documents listed and chosen, their details loaded.
+    void pShowVoucher();
 
     int vVoucher = 0;
     QString vFilterSql;

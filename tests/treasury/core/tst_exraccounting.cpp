@@ -277,6 +277,13 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(IndexState::text, ',' ORDER BY RecNo) FROM "
                                        "Tbl_Exr_HeadDocument")),
                  QStringLiteral("4,4,3"));
+        // The new voucher is shown with its two documents chosen and their articles and lines loaded.
+        QCOMPARE(form.fShownVoucher(), form.ADO_Vouchers->value(QStringLiteral("RecNo")).toInt());
+        QCOMPARE(form.ADO_Ready->recordCount(), 2);
+        QCOMPARE(form.ADO_Details->recordCount(), 4);
+        QCOMPARE(form.ADO_Lines->recordCount(), 2);
+        QVERIFY(!form.AclIssue->isEnabled());
+        form.Radio_NotIssued->click();
         QCOMPARE(form.ADO_Ready->recordCount(), 1);
         QCOMPARE(form.ADO_Vouchers->recordCount(), 1);
         QCOMPARE(form.ADO_Vouchers->value(QStringLiteral("MyDocuments")).toString(), QStringLiteral("1، 2"));
@@ -312,6 +319,8 @@ private Q_SLOTS:
         form.AclIssue->trigger();
         const int advertNo = form.ADO_Vouchers->value(QStringLiteral("AdvertNo")).toInt();
         QVERIFY(advertNo > 0);
+        QCOMPARE(form.ADO_Ready->recordCount(), 3);
+        form.Radio_NotIssued->click();
         QCOMPARE(form.ADO_Ready->recordCount(), 0);
 
         form.Radio_Issued->click();
