@@ -46,6 +46,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -95,8 +96,8 @@ const QString HeadSql = QStringLiteral(
     " ORDER BY T1.DocumentNo, T1.RecNo");
 
 // The rows of the header's document, with the names the grid shows; held in the window while edited.
-const QString RowsSql = QStringLiteral(
-    "SELECT d.DRecNo, d.Row, d.Id_OperationConsts, o.OperationName AS NameOperation, d.RNMoein, d.DRNBank,"
+const QString LinesSql = QStringLiteral(
+    "SELECT d.DRecNo, d.RefRecNo, d.Row, d.Id_OperationConsts, o.OperationName AS NameOperation, d.RNMoein, d.DRNBank,"
     " b.NameBank, d.NameArm, d.Serial, d.Series, d.Date, d.DRNValuta, v.NameValuta, v.CodeFormal AS "
     "CodeValuta,"
     " d.Num, d.RateValuta, d.Rial, d.Des, d.FullDes, d.CodeArm, d.NumberAccount, d.CodeCity,"
@@ -144,8 +145,8 @@ const QString RowsSql = QStringLiteral(
     "  ORDER BY r.DRecNo DESC LIMIT 1) rc ON true"
     " LEFT JOIN View_Acc_ListFormal dw ON dw.Company = d.Company"
     "  AND dw.RecNo = coalesce(rc.RNPersona, rc.RNCompany)"
-    "  AND dw.StateFormal = CASE WHEN rc.RNPersona IS NOT NULL THEN 2 ELSE 3 END"
-    " WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row");
+    "  AND dw.StateFormal = CASE WHEN rc.RNPersona IS NOT NULL THEN 2 ELSE 3 END");
+const QString RowsSql = LinesSql + QStringLiteral(" WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row");
 
 // The fields of a row the save keeps.
 const QStringList SavedFields{"DRecNo",
@@ -236,6 +237,11 @@ bool fForeignRate(const DataSet &row, int)
 }
 } // namespace
 
+QString fExrLinesSql()
+{
+    return LinesSql;
+}
+
 ExrInstrumentKind fExrReceiptChequeKind()
 {
     using P = ExrInstrumentColumn::Picker;
@@ -252,6 +258,20 @@ ExrInstrumentKind fExrReceiptChequeKind()
     kind.boxKinds = {207};
     kind.payer = true;
     kind.printTemplate = QStringLiteral("Rep_Exr_ReceiptCheque");
+    kind.importSheet = ExrChequeSheet{
+        QStringLiteral("سطر ورود داده ها: 4\rتعداد ستون های ورودی : 14\r"
+                       "ستون های ورودی شامل: شماره سند، تاریخ سند، کد صندوق، کد ارز، کد ثفضیلی پرداخت کننده،\r"
+                       "نام بانک ،نام شعبه ،کد نوع عملیات، سریال،سری ، تاریخ چک، مبلغ/تعداد ارز، نرخ ارز، شرح\r\r"
+                       "کد نوع عملیات بصورت زیر وارد شود:\rدریافت چک تجاری  9\rدریافت چک غیره تجاری 10\r"
+                       "دریافت چک تضمینی 11\r"),
+        {QStringLiteral("DocumentNo"), QStringLiteral("DocumentDate"), QStringLiteral("CodeCash"),
+         QStringLiteral("CodeValuta"), QStringLiteral("CodeFormal"), QStringLiteral("NameBank"),
+         QStringLiteral("NameArm"), QStringLiteral("Id_OperationConsts"), QStringLiteral("Serial"),
+         QStringLiteral("Series"), QStringLiteral("Date"), QStringLiteral("Num"), QStringLiteral("RateValuta"),
+         QStringLiteral("Des")},
+        {0, 1, 2, 3, 8},
+        {0, 8},
+        true};
     kind.columns = {
         {QStringLiteral("Row"), QStringLiteral("رديف"), P::None, never},
         {QStringLiteral("NameOperation"), QStringLiteral("نوع عملیات"), P::Operation, always, true},
@@ -485,7 +505,18 @@ ExrInstrumentKind fExrPaidChequeKind()
         {QStringLiteral("Des"), QStringLiteral("شرح"), P::Des, chosen}};
     kind.printTemplate = QStringLiteral("Rep_Exr_PaidCheque");
     kind.printLeaf = true;
-    kind.importSheet = true;
+    kind.importSheet = ExrChequeSheet{
+        QStringLiteral("سطر ورود داده ها: 4\rتعداد ستون های ورودی : 11\r"
+                       "ستون های ورودی شامل: شماره سند، تاریخ سند، کد تفصیلی دریافت کننده، کد حساب بانکی،\r"
+                       "کد نوع عملیات، سریال، تاریخ چک، مبلغ/تعداد ارز، نرخ ارز، شماره فرعی، شرح\r\r"
+                       "کد نوع عملیات بصورت زیر وارد شود:\r5\tپرداخت چک روز\r6\tپرداخت چك تجاري مدت دار\r"
+                       "7\tپرداخت چك غير تجاري مدت دار\r8\tپرداخت چك_تضميني\r"),
+        {QStringLiteral("DocumentNo"), QStringLiteral("DocumentDate"), QStringLiteral("CodeFormal"),
+         QStringLiteral("CodeAccount"), QStringLiteral("Id_OperationConsts"), QStringLiteral("Serial"),
+         QStringLiteral("Date"), QStringLiteral("Num"), QStringLiteral("RateValuta"), QStringLiteral("InferiorNo"),
+         QStringLiteral("Des")},
+        {0, 1, 2, 3},
+        {0}};
     kind.issued = true;
     return kind;
 }
@@ -499,7 +530,6 @@ ExrInstrumentKind fExrPitchPaidChequeKind()
     kind.operations = {6, 7, 8};
     kind.ways.clear();
     kind.printLeaf = false;
-    kind.importSheet = false;
     kind.requests = false;
     return kind;
 }
@@ -529,6 +559,8 @@ ExrInstrumentKind fExrUsancePaidChequeKind()
     ExrInstrumentKind kind =
         fPaidChequeStep(204, "Form_Exr_UsancePaidCheque", QStringLiteral("سررسيد چکهاي پرداختي"), 241);
     kind.accountKinds = {204};
+    kind.printTemplate = QStringLiteral("Rep_Exr_UsancePaidCheque");
+    kind.listPrintTemplate = QStringLiteral("Rep_Exr_ListUsancePaidCheque");
     return kind;
 }
 
@@ -958,7 +990,7 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
                         : kind.issued               ? QStringLiteral("راس چکهای صادره :")
                                                     : QStringLiteral("راس چکهای دریافتی :"));
     AclBaseInfo->setVisible((fColumn(QStringLiteral("Serial")) >= 0 && !kind.issued) || bool(kind.baseInfo));
-    AclImport->setVisible(kind.importSheet);
+    AclImport->setVisible(kind.importSheet.has_value());
     AclImportFromExcell->setVisible(bool(kind.import));
     AclPrintCheque->setVisible(kind.printLeaf);
     AclListCheque->setVisible(kind.chequeList != 0 && bool(kind.candidates));
@@ -1164,10 +1196,13 @@ void TForm_Exr_Instrument::pManageLock()
     AclDelete->setEnabled(shown && state == 1 && mayChange("Delete"));
     AclAccounting->setEnabled(shown);
     AclAttach->setEnabled(shown);
+    const bool listPrint = !editing && !vKind.listPrintTemplate.isEmpty() && ADO_Head.isOpen() &&
+                           !ADO_Head.isEmpty();
     for (QAction *action : {AclPrinting, AclPrintPreview, AclPrintSetup})
-        action->setEnabled(shown && !vKind.printTemplate.isEmpty());
-    for (QAction *action : {AclInsert, AclDel, AclCopyRow, AclImport})
+        action->setEnabled((shown && !vKind.printTemplate.isEmpty()) || listPrint);
+    for (QAction *action : {AclInsert, AclDel, AclCopyRow})
         action->setEnabled(editing);
+    AclImport->setEnabled(vKind.importSheet && vKind.importSheet->browsing != editing);
     AclImportFromExcell->setEnabled(!editing);
     AclExportTo->setEnabled(!editing);
     AclFilterDate->setEnabled(!editing);
@@ -2511,32 +2546,25 @@ void TForm_Exr_Instrument::pSetRowAmount(const QString &amount)
 
 void TForm_Exr_Instrument::AclImportExecute(const QString &path)
 {
-    if (!fEditing() || !vKind.importSheet) return;
-    if (path.isEmpty())
-        pMsgInfo(QStringLiteral(
-            "سطر ورود داده ها: 4\rتعداد ستون های ورودی : 11\r"
-            "ستون های ورودی شامل: شماره سند، تاریخ سند، کد تفصیلی دریافت کننده، کد حساب بانکی،\r"
-            "کد نوع عملیات، سریال، تاریخ چک، مبلغ/تعداد ارز، نرخ ارز، شماره فرعی، شرح\r\r"
-            "کد نوع عملیات بصورت زیر وارد شود:\r5\tپرداخت چک روز\r6\tپرداخت چك تجاري مدت دار\r"
-            "7\tپرداخت چك غير تجاري مدت دار\r8\tپرداخت چك_تضميني\r"));
+    if (!vKind.importSheet || fEditing() == vKind.importSheet->browsing) return;
+    const ExrChequeSheet &layout = *vKind.importSheet;
+    if (layout.browsing && fAccessDenied(QStringLiteral("ايجاد"), vKind.rightNew)) return;
+    if (path.isEmpty()) pMsgInfo(layout.guide);
     XlsxWorkbook book;
     if (!fReadChosenWorkbook(this, QStringLiteral("ورود از اکسل"), path, book)) return;
     // Every cell is read as the text of its value; the server reads them as bound values.
     const XlsxSheet &sheet = book.sheets.first();
-    static const char *const columns[] = {"DocumentNo",         "DocumentDate", "CodeFormal", "CodeAccount",
-                                          "Id_OperationConsts", "Serial",       "Date",       "Num",
-                                          "RateValuta",         "InferiorNo",   "Des"};
     QList<QVariantMap> rows;
     bool valid = false;
-    for (int row = 3; row < sheet.rowCount() && !fCellText(sheet, row, 0).isEmpty(); ++row) {
+    for (int row = 3; row < sheet.rowCount(); ++row) {
+        const auto filled = [&](int column) { return !fCellText(sheet, row, column).isEmpty(); };
+        valid = valid || std::all_of(layout.needed.cbegin(), layout.needed.cend(), filled);
+        if (!std::all_of(layout.last.cbegin(), layout.last.cend(), filled)) break;
         QVariantMap line{{QStringLiteral("Row"), row + 1}};
-        for (int column = 0; column < 11; ++column) {
+        for (int column = 0; column < layout.columns.size(); ++column) {
             const QString text = fCellText(sheet, row, column);
-            if (!text.isEmpty()) line.insert(QLatin1String(columns[column]), text);
+            if (!text.isEmpty()) line.insert(layout.columns[column], text);
         }
-        valid = valid ||
-                (line.contains(QStringLiteral("DocumentDate")) &&
-                 line.contains(QStringLiteral("CodeFormal")) && line.contains(QStringLiteral("CodeAccount")));
         rows << line;
     }
     if (!valid) {
@@ -2546,7 +2574,7 @@ void TForm_Exr_Instrument::AclImportExecute(const QString &path)
     QString report;
     try {
         TransactionScope transaction;
-        report = fExrImportChequeDocuments(vKind.IndexDocument, rows, false);
+        report = fExrImportChequeDocuments(vKind.IndexDocument, rows, vKind.opening);
         if (report.isEmpty() ||
             fMsgYesNo(QStringLiteral("عملیات ثبت با خطاهایی همراه بوده! آیا اطلاعات ثبت شود؟")) == mrYes)
             transaction.commit();
@@ -2564,8 +2592,10 @@ void TForm_Exr_Instrument::AclImportExecute(const QString &path)
                                      QString::number(Session.CompanyCode), TypeAlarm::msgError,
                                      TypeBtn::BtnOk | TypeBtn::BtnMore, false);
     // The documents written show in the list; the document being entered is left.
-    TDocumentFormBase::AclUndoExecute();
-    pReleaseLock();
+    if (fEditing()) {
+        TDocumentFormBase::AclUndoExecute();
+        pReleaseLock();
+    }
     ADO_Head.close();
     ADO_Head.open();
     ADO_Head.last();
@@ -2633,7 +2663,14 @@ void TForm_Exr_Instrument::pRase()
 
 void TForm_Exr_Instrument::pPrint(int mode)
 {
-    if (vRecNo == 0 || fEditing() || vKind.printTemplate.isEmpty()) return;
+    if (fEditing()) return;
+    // The list page prints the documents listed, where the kind has a list print.
+    if (PageControl->currentIndex() == 1 && !vKind.listPrintTemplate.isEmpty()) {
+        if (ADO_Head.isOpen() && !ADO_Head.isEmpty())
+            pReportQuery(mode, vKind.listPrintTemplate, windowTitle(), ADO_Head);
+        return;
+    }
+    if (vRecNo == 0 || vKind.printTemplate.isEmpty()) return;
     // The list's own row of the document, with the weighted due date last computed.
     DataSet header;
     header.setSql(QStringLiteral("SELECT q.*, ?::text AS Rase FROM (%1) q WHERE q.RecNo = ?").arg(fHeadSql()),

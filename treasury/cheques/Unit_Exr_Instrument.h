@@ -88,6 +88,18 @@ struct ExrCandidateContext
 
 class TForm_Exr_Instrument;
 
+// A workbook of cheque documents: its guide, its columns from A on (the staged rows' fields), the columns a
+// row needs to count, those whose empty cell ends the sheet, and whether it is read while browsing (under the
+// kind's new right) or while a document is entered.
+struct ExrChequeSheet
+{
+    QString guide;
+    QStringList columns;
+    QList<int> needed;
+    QList<int> last;
+    bool browsing = false;
+};
+
 struct ExrInstrumentKind
 {
     // The kind of the documents; a window serving several takes each document's from its header's choices
@@ -160,8 +172,9 @@ struct ExrInstrumentKind
     QList<std::pair<QString, QString>> listTitles;
     QList<std::pair<QString, QString>> listExtra;
     QList<ExrInstrumentColumn> columns;
-    // The print template of a document.
+    // The print template of a document, and of the list when the list page prints its documents.
     QString printTemplate;
+    QString listPrintTemplate;
     // Further toolbar actions of the kind (caption and what it does).
     QList<std::pair<QString, std::function<void(TForm_Exr_Instrument &)>>> actions;
     // Checks of the kind before a save (true: refused, the user told), and the payment request lines the
@@ -172,7 +185,7 @@ struct ExrInstrumentKind
     // A row's cheque leaf prints on its book's layout.
     bool printLeaf = false;
     // Documents of the kind come from a workbook too (fExrImportChequeDocuments).
-    bool importSheet = false;
+    std::optional<ExrChequeSheet> importSheet;
     // The cheques are the company's own: no drawer details, and the weighted due date of issued cheques.
     bool issued = false;
     // The titles (and sheet names) of the list's and the document's export; none: no export.
@@ -192,6 +205,9 @@ struct ExrInstrumentKind
     // The kind's actions shown only while the document is based on payment requests.
     QStringList requestActions;
 };
+
+// The treasury lines with the names the windows show (d the line, of the header dh); callers add the WHERE.
+QString fExrLinesSql();
 
 // The kinds the window serves.
 ExrInstrumentKind fExrReceiptChequeKind();

@@ -6,6 +6,7 @@
 #include "core/Unit_Exr_Functions.h"
 #include "core/Unit_Exr_ShowDocument.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
@@ -16,6 +17,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "forms/Unit_WindowPlaces.h"
 #include "session/Unit_DM_Main.h"
 #include "vouchers/Unit_Acc_ShowDocument.h"
 
@@ -195,6 +197,8 @@ TForm_Exr_Accounting::TForm_Exr_Accounting(QWidget *parent) : TFormBase(parent)
     AclAChangeColumn = fAddAction("AclAChangeColumn", QStringLiteral("جابجایی بدهکار و بستانکار"),
                                   [this] { AclAChangeColumnExecute(); });
     AclAChangeColumn->setShortcut(Qt::Key_F6);
+    AclOperations =
+        fAddAction("AclOperations", QStringLiteral("کد های عملیاتی"), [this] { AclOperationsExecute(); });
     AclShowDocument =
         fAddAction("AclShowDocument", QStringLiteral("اسناد"), [this] { AclShowDocumentExecute(); });
     AclShowDocument->setToolTip(QStringLiteral("ليست اسناد"));
@@ -215,7 +219,7 @@ TForm_Exr_Accounting::TForm_Exr_Accounting(QWidget *parent) : TFormBase(parent)
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclEdit, AclMemo, AclInterim, AclUndo, AclDelete, AclNewRow, AclDeleteRow,
                          AclACopyRow, AclPaste, AclACopyColume, AclAChangeColumn, AclImport, AclFillArm,
-                         AclExport, AclShowDocument, AclShowVoucher, AclDelDocument, AclExit});
+                         AclExport, AclShowDocument, AclShowVoucher, AclOperations, AclDelDocument, AclExit});
     // With no branch the user may view, neither the box nor the column shows.
     const bool branches = DBLookup_Arm->count() > 0;
     Label_Arm->setVisible(branches);
@@ -1120,6 +1124,23 @@ void TForm_Exr_Accounting::AclShowVoucherExecute()
     TForm_Acc_ShowDocument viewer(this);
     viewer.pManagerForm(advertNo, Session.FiscalYearStart, 1);
     viewer.exec();
+}
+
+void TForm_Exr_Accounting::AclOperationsExecute()
+{
+    if (fAccessDenied(QStringLiteral("کد های عملیاتی"), 201)) return;
+    QWidget *form = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("Form_Exr_DefineOperation")) form = window;
+    if (!form) {
+        form = Registry::fCreateForm(QStringLiteral("TForm_Exr_DefineOperation"), this).form;
+        if (!form) return;
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        pMakeChildWindow(form);
+    }
+    form->show();
+    form->raise();
+    form->activateWindow();
 }
 
 void TForm_Exr_Accounting::AclShowDocumentExecute()

@@ -52,6 +52,8 @@ public:
     QAction *AclImport;
     QAction *AclSendDocument;
     QAction *AclShowVoucher;
+    // The operation codes window, one for the application, beside the editor (its menu's right).
+    QAction *AclOperations;
     QAction *AclDelDocument;
     QAction *AclShowDocument;
     QAction *AclACopyRow;
@@ -92,6 +94,7 @@ public:
     // One voucher for the document, with the panel's options.
     void AclSendDocumentExecute();
     void AclShowVoucherExecute();
+    void AclOperationsExecute();
     // The voucher picker, made once and kept as the editor's child, whose lines can be copied here.
     void AclShowDocumentExecute();
     // The scratch rows read again, staying on the current row.

@@ -1,25 +1,31 @@
 #include "core/Unit_Exr_Documents.h"
 
+#include "cheques/Unit_Exr_Instrument.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "core/Unit_Exr_ExchequerCircuit.h"
 #include "core/Unit_Exr_Functions.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_SolarDate.h"
+#include "vouchers/Unit_Acc_ShowDocument.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -45,7 +51,7 @@ TForm_Exr_Documents::TForm_Exr_Documents(QWidget *parent) : TFormBase(parent)
     ADO_Vouchers = new DataSet(this);
     ADO_Vouchers->setSql(
         QStringLiteral("SELECT B.RecNo, B.AdvertNo, B.DocumentDate, V.DocumentNo, V.DocumentState, V.Issuant,"
-                       " F.MyAdverts, F.MyDocuments"
+                       " V.Seconder, V.DaysNo, V.Attach, V.Selected, V.DocumentDes, F.MyAdverts, F.MyDocuments"
                        " FROM Tbl_Exr_HeadDocuments B"
                        " LEFT JOIN VIEW_Acc_HeadDocumentAccounting V ON V.Company = B.Company"
                        "  AND V.AdvertNo = B.AdvertNo AND V.FiscalYear = B.FiscalYear"
@@ -59,6 +65,7 @@ TForm_Exr_Documents::TForm_Exr_Documents(QWidget *parent) : TFormBase(parent)
                        " FROM Tbl_Exr_TempDetailAccounting"
                        " WHERE Company = ? AND UserID = Main.Fun_SessionUserID(?) ORDER BY Row"),
         {Session.CompanyCode, Session.CompanyCode});
+    ADO_Lines = new DataSet(this);
     MyDBGrid_Ready = fListGrid(ADO_Ready,
                                {{QStringLiteral("NameDocument"), QStringLiteral("نوع رسيد")},
                                 {QStringLiteral("DocumentNo"), QStringLiteral("شماره رسيد")},
@@ -76,7 +83,8 @@ TForm_Exr_Documents::TForm_Exr_Documents(QWidget *parent) : TFormBase(parent)
                                    {QStringLiteral("DocumentState"), QStringLiteral("وضعيت سند حسابداري")},
                                    {QStringLiteral("Issuant"), QStringLiteral("صادر کننده")},
                                    {QStringLiteral("MyAdverts"), QStringLiteral("عطف خزانه")},
-                                   {QStringLiteral("MyDocuments"), QStringLiteral("سند خزانه")}},
+                                   {QStringLiteral("MyDocuments"), QStringLiteral("سند خزانه")},
+                                  {QStringLiteral("Seconder"), QStringLiteral("تاييد کننده")}},
                                   this);
     MyDBGrid_Details = fListGrid(ADO_Details,
                                  {{QStringLiteral("Row"), QStringLiteral("ردیف")},
@@ -92,6 +100,33 @@ TForm_Exr_Documents::TForm_Exr_Documents(QWidget *parent) : TFormBase(parent)
                                   {QStringLiteral("VCreditor"), QStringLiteral("بستانکار ارزی")},
                                   {QStringLiteral("NameArm"), QStringLiteral("شعبه")}},
                                  this);
+    MyDBGrid_Lines = fListGrid(ADO_Lines,
+                               {{QStringLiteral("LineNo"), QStringLiteral("ردیف")},
+                                {QStringLiteral("DocumentAdvertNo"), QStringLiteral("شماره عطف")},
+                                {QStringLiteral("NameOperation"), QStringLiteral("نوع عملیات")},
+                                {QStringLiteral("Date"), QStringLiteral("تاریخ")},
+                                {QStringLiteral("Num"), QStringLiteral("مبلغ/تعداد ارز")},
+                                {QStringLiteral("NameValuta"), QStringLiteral("ارز")},
+                                {QStringLiteral("RateValuta"), QStringLiteral("نرخ ارز")},
+                                {QStringLiteral("Rial"), QStringLiteral("مبلغ ریالی")},
+                                {QStringLiteral("Series"), QStringLiteral("سری")},
+                                {QStringLiteral("Serial"), QStringLiteral("سریال")},
+                                {QStringLiteral("BeforeNum"), QStringLiteral("سقف مبلغ(سفته)")},
+                                {QStringLiteral("Des"), QStringLiteral("شرح")},
+                                {QStringLiteral("InferiorNo"), QStringLiteral("شماره فرعی(چک)")},
+                                {QStringLiteral("BankNumber"), QStringLiteral("شماره ضمانت نامه")},
+                                {QStringLiteral("CodeAccount"), QStringLiteral("تفصیلی حساب بانکی")},
+                                {QStringLiteral("NameBank"), QStringLiteral("نام بانک")},
+                                {QStringLiteral("NameFormal"), QStringLiteral("تفصیلی")},
+                                {QStringLiteral("NameArm"), QStringLiteral("نام شعبه و شماره حساب")}},
+                               this);
+    MyDBGrid_Lines->setObjectName(QStringLiteral("MyDBGrid_Lines"));
+    Label_State = new QLabel(this);
+    Label_Issuant = new QLabel(this);
+    Label_DocumentNo = new QLabel(this);
+    Label_Seconder = new QLabel(this);
+    Label_DaysNo = new QLabel(this);
+    Label_AdvertNo = new QLabel(this);
 
     MyEdit_DocumentDate = new TMyEdit(this);
     MyEdit_DocumentDate->setInputMask(QStringLiteral("9999/99/99"));
@@ -117,11 +152,15 @@ TForm_Exr_Documents::TForm_Exr_Documents(QWidget *parent) : TFormBase(parent)
         fAddAction("AclSelectAll", QStringLiteral("انتخاب همه"), [this] { AclSelectAllExecute(); });
     AclLView = fAddAction("AclLView", QStringLiteral("نمایش جزییات سند"), [this] { AclLViewExecute(); });
     AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
+    AclRView = fAddAction("AclRView", QStringLiteral("نمايش رسيد"), [this] { AclRViewExecute(); });
+    AclRView->setToolTip(QStringLiteral("نمايش سند خزانه داری"));
+    AclAccouting = fAddAction("AclAccouting", QStringLiteral("نمايش سند"), [this] { AclAccoutingExecute(); });
+    AclAccouting->setToolTip(QStringLiteral("مشاهده سند حسابداری"));
     // Reached by their keys: a new voucher header (Ctrl+Ins) and the current voucher's documents (F3).
     AclNew->setVisible(true);
     AclEdit->setVisible(true);
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclIssue, AclSelectAll, AclLView, AclFilter, AclTakeBack, AclExit});
+    toolBar->addActions({AclIssue, AclTakeBack, AclAccouting, AclRView, AclLView, AclSelectAll, AclFilter, AclExit});
     Radio_NotIssued = new QRadioButton(QStringLiteral("اسناد صادر نشده"), this);
     Radio_Issued = new QRadioButton(QStringLiteral("اسناد صادر شده"), this);
     Radio_NotIssued->setChecked(true);
@@ -131,7 +170,20 @@ TForm_Exr_Documents::TForm_Exr_Documents(QWidget *parent) : TFormBase(parent)
             pModeChanged();
         });
 
+    auto *header = new QGridLayout;
+    const std::pair<QString, QLabel *> shown[] = {
+        {QStringLiteral("وضــعـيـت :"), Label_State},
+        {QStringLiteral("صادر کننده :"), Label_Issuant},
+        {QStringLiteral("شـمـاره سند حسابداري :"), Label_DocumentNo},
+        {QStringLiteral("تاييد کننده :"), Label_Seconder},
+        {QStringLiteral("شماره روزانه :"), Label_DaysNo},
+        {QStringLiteral("شماره عطف حسابداري :"), Label_AdvertNo}};
+    for (int i = 0; i < 6; ++i) {
+        header->addWidget(new QLabel(shown[i].first, this), i / 3, (i % 3) * 2);
+        header->addWidget(shown[i].second, i / 3, (i % 3) * 2 + 1);
+    }
     auto *options = new QFormLayout;
+    options->addRow(header);
     options->addRow(QStringLiteral("تاریخ سند :"), MyEdit_DocumentDate);
     options->addRow(QStringLiteral("تعداد پیوست :"), MyEdit_Attach);
     options->addRow(QStringLiteral("شرح سند :"), MyEdit_Des);
@@ -159,8 +211,13 @@ TForm_Exr_Documents::TForm_Exr_Documents(QWidget *parent) : TFormBase(parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addLayout(lists, 3);
-    layout->addWidget(MyDBGrid_Details, 2);
+    auto *details = new QHBoxLayout;
+    details->addWidget(MyDBGrid_Details, 1);
+    details->addWidget(MyDBGrid_Lines, 1);
+    layout->addLayout(details, 2);
     setDataSet(ADO_Vouchers);
+    ADO_Lines->setSql(QStringLiteral("SELECT NULL::integer AS LineNo WHERE false"));
+    ADO_Lines->open();
     pRefresh();
     pManageButtons();
     resize(900, 560);
@@ -225,6 +282,10 @@ void TForm_Exr_Documents::pModeChanged()
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
+    // The lines loaded go with the articles.
+    ADO_Lines->close();
+    ADO_Lines->setSql(QStringLiteral("SELECT NULL::integer AS LineNo WHERE false"));
+    ADO_Lines->open();
     pRefresh();
     pManageButtons();
 }
@@ -232,6 +293,43 @@ void TForm_Exr_Documents::pModeChanged()
 void TForm_Exr_Documents::pManageButtons()
 {
     AclIssue->setEnabled(vVoucher == 0 && Radio_NotIssued->isChecked());
+    AclAccouting->setEnabled(vVoucher > 0);
+    pShowVoucherHeader();
+}
+
+void TForm_Exr_Documents::pShowVoucherHeader()
+{
+    const bool shown = vVoucher > 0 && !ADO_Vouchers->isEmpty() &&
+                       ADO_Vouchers->value(QStringLiteral("RecNo")).toInt() == vVoucher;
+    const auto text = [&](const char *field) {
+        return shown ? ADO_Vouchers->value(QLatin1String(field)).toString() : QString();
+    };
+    Label_State->setText(text("DocumentState"));
+    Label_Issuant->setText(shown ? text("Issuant") : Session.UserLoginName);
+    Label_DocumentNo->setText(text("DocumentNo"));
+    Label_Seconder->setText(text("Seconder"));
+    Label_DaysNo->setText(text("DaysNo"));
+    Label_AdvertNo->setText(text("AdvertNo"));
+}
+
+void TForm_Exr_Documents::AclRViewExecute()
+{
+    if (!ADO_Ready->isOpen() || ADO_Ready->isEmpty()) return;
+    fExrShowDocument(this, ADO_Ready->value(QStringLiteral("RecNo")).toInt(),
+                     ADO_Ready->value(QStringLiteral("IndexDocument")).toInt(), true);
+}
+
+void TForm_Exr_Documents::AclAccoutingExecute()
+{
+    if (vVoucher <= 0 || ADO_Vouchers->isEmpty()) return;
+    const int advertNo = fSqlValue(QStringLiteral("SELECT AdvertNo FROM Tbl_Exr_HeadDocuments"
+                                                  " WHERE Company = ? AND RecNo = ?"),
+                                   {Session.CompanyCode, vVoucher})
+                             .toInt();
+    if (advertNo == 0) return;
+    TForm_Acc_ShowDocument viewer(this);
+    viewer.pManagerForm(advertNo, Session.FiscalYearStart, 1);
+    fShowFormModal(viewer);
 }
 
 void TForm_Exr_Documents::AclNewExecute()
@@ -251,6 +349,12 @@ void TForm_Exr_Documents::AclNewExecute()
 void TForm_Exr_Documents::AclEditExecute()
 {
     if (ADO_Vouchers->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), EditRight)) return;
+    pShowVoucher();
+}
+
+void TForm_Exr_Documents::pShowVoucher()
+{
+    if (ADO_Vouchers->isEmpty()) return;
     vVoucher = ADO_Vouchers->value(QStringLiteral("RecNo")).toInt();
     // Neither mode while one voucher's documents are shown.
     for (QRadioButton *radio : {Radio_NotIssued, Radio_Issued})
@@ -331,6 +435,21 @@ void TForm_Exr_Documents::AclLViewExecute()
         transaction.commit();
         ADO_Details->close();
         ADO_Details->open();
+        // The lines of the same documents, numbered 1 to n over them by their own numbers.
+        QStringList keys;
+        for (int recNo : documents)
+            keys << QString::number(recNo);
+        ADO_Lines->close();
+        ADO_Lines->setSql(QStringLiteral("SELECT row_number() OVER (ORDER BY l.Row, l.RefRecNo) AS LineNo,"
+                                         " l.*, dh.AdvertNo AS DocumentAdvertNo, x.BankNumber"
+                                         " FROM (%1 WHERE d.Company = ? AND d.RefRecNo = ANY (?::integer[])) l"
+                                         " JOIN Tbl_Exr_HeadDocument dh ON dh.Company = ? AND dh.RecNo = l.RefRecNo"
+                                         " JOIN Tbl_Exr_DetailDocument x ON x.Company = ? AND x.DRecNo = l.DRecNo"
+                                         " ORDER BY l.Row, l.RefRecNo")
+                              .arg(fExrLinesSql()),
+                          {Session.CompanyCode, QStringLiteral("{%1}").arg(keys.join(u',')), Session.CompanyCode,
+                           Session.CompanyCode});
+        ADO_Lines->open();
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
@@ -385,7 +504,8 @@ void TForm_Exr_Documents::AclIssueExecute()
         return;
     }
     pRefresh();
-    ADO_Vouchers->locate({QStringLiteral("AdvertNo")}, {advertNo});
+    // The new voucher shown, its documents chosen and their details loaded.
+    if (ADO_Vouchers->locate({QStringLiteral("AdvertNo")}, {advertNo})) pShowVoucher();
     pMsgInfo(QStringLiteral("سند حسابداری با شماره عطف: ") + QString::number(advertNo) +
              QStringLiteral(" صادر شد"));
 }

@@ -4,7 +4,9 @@
 // user may see, in a mode: those temporary and in no voucher, of which the user chooses any number and issues
 // one voucher (right 323); those in a voucher; or those of one voucher (right 324). The vouchers issued so
 // far can be taken back (right 325), their documents becoming temporary again. The server checks the
-// rights again and posts and takes back in one transaction each.
+// rights again and posts and takes back in one transaction each. The chosen documents' articles and lines
+// are shown below the lists; a listed document opens in its own window, only to be seen, and the shown
+// voucher in the voucher viewer.
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
@@ -28,9 +30,20 @@ public:
     DataSet *ADO_Vouchers;
     // The user's article scratch rows: the articles of the documents whose details were loaded.
     DataSet *ADO_Details;
+    // The lines of the documents whose details were loaded, numbered over all of them.
+    DataSet *ADO_Lines;
     TMyDBGrid *MyDBGrid_Ready;
     TMyDBGrid *MyDBGrid_Vouchers;
     TMyDBGrid *MyDBGrid_Details;
+    TMyDBGrid *MyDBGrid_Lines;
+    // The voucher shown: its state, issuer, number, confirmer, daily number and reference (empty for a new
+    // one).
+    QLabel *Label_State;
+    QLabel *Label_Issuant;
+    QLabel *Label_DocumentNo;
+    QLabel *Label_Seconder;
+    QLabel *Label_DaysNo;
+    QLabel *Label_AdvertNo;
     TMyEdit *MyEdit_DocumentDate;
     TMyEdit *MyEdit_Attach;
     TMyEdit *MyEdit_Des;
@@ -46,6 +59,8 @@ public:
     QAction *AclSelectAll;
     QAction *AclLView;
     QAction *AclFilter;
+    QAction *AclRView;
+    QAction *AclAccouting;
 
     // One voucher for the selected documents (the current one unless two or more are selected).
     void AclIssueExecute();
@@ -58,6 +73,10 @@ public:
     void pRefresh();
     // The filter dialog's condition on the document list.
     void AclFilterExecute();
+    // The current document of the list in its own window, only shown.
+    void AclRViewExecute();
+    // The voucher shown in the voucher viewer.
+    void AclAccoutingExecute();
     // The voucher whose documents are listed; 0 in the two modes.
     int fShownVoucher() const { return vVoucher; }
 
@@ -71,6 +90,10 @@ private:
     // The user's scratch rows cleared, the document list read for the mode.
     void pModeChanged();
     void pManageButtons();
+    // The header of the voucher shown (vVoucher), or an empty one.
+    void pShowVoucherHeader();
+    // The voucher list's current voucher shown: its documents listed and chosen, their details loaded.
+    void pShowVoucher();
 
     int vVoucher = 0;
     QString vFilterSql;

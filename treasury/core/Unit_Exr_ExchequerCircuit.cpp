@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QTabWidget>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
@@ -224,18 +225,24 @@ void TForm_Exr_ExchequerCircuit::pShowDocument()
     ADO_Circuit->locate({QStringLiteral("DRecNo")}, {row});
 }
 
-bool fExrShowDocument(QWidget *owner, int recNo, int kind)
+bool fExrShowDocument(QWidget *owner, int recNo, int kind, bool shownOnly)
 {
-    // The windows of the kinds the treasury has so far.
+    // The windows of the kinds laid out in the instrument window.
+    static const std::pair<std::pair<int, int>, const char *> windows[] = {
+        {{200, 200}, "TForm_Exr_CommuniqueBank"},     {{201, 202}, "TForm_Exr_CashOperation"},
+        {{203, 203}, "TForm_Exr_PaidCheque"},         {{204, 204}, "TForm_Exr_UsancePaidCheque"},
+        {{205, 205}, "TForm_Exr_ChangePaidCheque"},   {{206, 206}, "TForm_Exr_VeerPaidCheque"},
+        {{207, 207}, "TForm_Exr_ReceiptCheque"},      {{208, 208}, "TForm_Exr_TransferCheque"},
+        {{209, 213}, "TForm_Exr_RecoveryCheque"},     {{218, 219}, "TForm_Exr_RecoveryCheque"},
+        {{214, 214}, "TForm_Exr_ChangeReceiptCheque"}, {{215, 215}, "TForm_Exr_VeerReceiptCheque"},
+        {{233, 233}, "TForm_Exr_PaidDraft"},          {{234, 234}, "TForm_Exr_UsancePaidDraft"},
+        {{235, 235}, "TForm_Exr_ChangePaidDraft"},    {{236, 236}, "TForm_Exr_VeerPaidDraft"},
+        {{237, 237}, "TForm_Exr_ReceiptDraft"},       {{238, 238}, "TForm_Exr_TransferDraft"},
+        {{239, 243}, "TForm_Exr_RecoveryDraft"},      {{244, 244}, "TForm_Exr_ChangeReceiptDraft"},
+        {{245, 245}, "TForm_Exr_VeerReceiptDraft"}};
     QString name;
-    if (kind == 200) name = QStringLiteral("TForm_Exr_CommuniqueBank");
-    if (kind == 201 || kind == 202) name = QStringLiteral("TForm_Exr_CashOperation");
-    if (kind == 207) name = QStringLiteral("TForm_Exr_ReceiptCheque");
-    if (kind == 208) name = QStringLiteral("TForm_Exr_TransferCheque");
-    if ((kind >= 209 && kind <= 213) || kind == 218 || kind == 219)
-        name = QStringLiteral("TForm_Exr_RecoveryCheque");
-    if (kind == 214) name = QStringLiteral("TForm_Exr_ChangeReceiptCheque");
-    if (kind == 215) name = QStringLiteral("TForm_Exr_VeerReceiptCheque");
+    for (const auto &[range, window] : windows)
+        if (kind >= range.first && kind <= range.second) name = QLatin1String(window);
     if (name.isEmpty() || !Registry::fHasForm(name)) return false;
     const RegisteredForm created = Registry::fCreateForm(name, owner);
     std::unique_ptr<QWidget> form(created.form);
@@ -247,6 +254,15 @@ bool fExrShowDocument(QWidget *owner, int recNo, int kind)
                             {QVariant::fromValue<QObject *>(form.get()), QString::number(kind)});
     auto *document = qobject_cast<TForm_Exr_Instrument *>(form.get());
     if (!document || !document->ADO_Head.locate({QStringLiteral("RecNo")}, {recNo})) return false;
+    if (shownOnly) {
+        for (QAction *action :
+             {document->AclNew, document->AclFilter, document->AclUndo, document->AclEdit, document->AclDelete,
+              document->AclOk, document->AclFirst, document->AclBack, document->AclNext, document->AclLast,
+              document->AclImport, document->AclImportFromExcell})
+            action->setVisible(false);
+        document->PageControl->setCurrentIndex(0);
+        document->PageControl->setTabVisible(1, false);
+    }
     fShowFormModal(*document);
     return true;
 }

@@ -16,10 +16,11 @@ class TMyEdit;
 // Codes as a text[] value for the server (null for none: every code).
 QVariant fExrCodeArray(const QStringList &codes);
 
-// A report's print (1), preview (2) or design (3) over the rows of a statement, logged first.
 // Opens the treasury document recNo of kind (IndexDocument) in its window, modally; false when the kind has
-// no window here or the window does not list the document.
-bool fExrShowDocument(QWidget *owner, int recNo, int kind);
+// no window here or the window does not list the document. shownOnly: the window only shows it (its list
+// page and the actions that change or leave the document are gone).
+bool fExrShowDocument(QWidget *owner, int recNo, int kind, bool shownOnly = false);
+// A report's print (1), preview (2) or design (3) over the rows of a statement, logged first.
 void pExrReportRows(QWidget *form, int mode, const QString &templateName, const QString &logText,
                     const QString &sql, const QVariantList &values);
 // The grid's export under the right of exports, logged first.

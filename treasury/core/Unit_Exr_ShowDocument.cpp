@@ -8,6 +8,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -16,12 +17,15 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCheckBox>
+#include <QLabel>
+#include <QTabWidget>
 #include <QItemSelectionModel>
-#include <QSplitter>
 #include <QToolBar>
 
 namespace {
 constexpr int VoucherSystem = 1000;
+constexpr int AccountPerusalRight = 469;
 } // namespace
 
 TForm_Exr_ShowDocument::TForm_Exr_ShowDocument(TForm_Exr_Accounting *editor)
@@ -36,7 +40,8 @@ TForm_Exr_ShowDocument::TForm_Exr_ShowDocument(TForm_Exr_Accounting *editor)
     ADO_Documents = new DataSet(this);
     ADO_Documents->setSql(
         QStringLiteral("SELECT RecNo, DocumentDate, DocumentNo, AdvertNo, DaysNo, NameDocumentSpecies,"
-                       " DocumentDes, DocumentState, Attach, Issuant, Seconder, Tot"
+                       " DocumentDes, DocumentState, Attach, Issuant, Seconder, Tot, Build, Selected,"
+                       " left(FiscalYear, 4) AS FiscalYearNo, substr(DocumentDate, 6, 2) AS FiscalMonth"
                        " FROM VIEW_Acc_HeadDocumentAccounting"
                        " WHERE Company = ? AND FiscalYear = ? AND IssuantID IN ") +
             fViewableUsers(VoucherSystem) + QStringLiteral(" ORDER BY DocumentNo"),
@@ -50,6 +55,8 @@ TForm_Exr_ShowDocument::TForm_Exr_ShowDocument(TForm_Exr_Accounting *editor)
                                     {QStringLiteral("NameDocumentSpecies"), QStringLiteral("نوع سند")},
                                     {QStringLiteral("DocumentDes"), QStringLiteral("شرح سند")},
                                     {QStringLiteral("DocumentState"), QStringLiteral("وضعيت")},
+                                    {QStringLiteral("FiscalYearNo"), QStringLiteral("سال")},
+                                    {QStringLiteral("FiscalMonth"), QStringLiteral("ماه")},
                                     {QStringLiteral("Attach"), QStringLiteral("تعداد ضمايم")},
                                     {QStringLiteral("Issuant"), QStringLiteral("صادر کننده")},
                                     {QStringLiteral("Seconder"), QStringLiteral("تاييد کننده")},
@@ -61,10 +68,15 @@ TForm_Exr_ShowDocument::TForm_Exr_ShowDocument(TForm_Exr_Accounting *editor)
                                 {QStringLiteral("NameMoein"), QStringLiteral("عنوان معين")},
                                 {QStringLiteral("CodeFormal"), QStringLiteral("کد تفصيلي")},
                                 {QStringLiteral("NameFormal"), QStringLiteral("عنوان تفصيلي")},
+                                {QStringLiteral("CodeCostCenter"), QStringLiteral("کد مرکز هزينه")},
+                                {QStringLiteral("NameCostCenter"), QStringLiteral("عنوان مرکز هزينه")},
+                                {QStringLiteral("CodeProject"), QStringLiteral("کد پروژه")},
+                                {QStringLiteral("NameProject"), QStringLiteral("عنوان پروزه")},
                                 {QStringLiteral("Des"), QStringLiteral("توضيحات")},
                                 {QStringLiteral("Debtor"), QStringLiteral("بدهکار(ريالي)")},
                                 {QStringLiteral("Creditor"), QStringLiteral("بستانکار(ريالي)")},
                                 {QStringLiteral("CodeValuta"), QStringLiteral("کد ارز")},
+                                {QStringLiteral("NameValuta"), QStringLiteral("نام ارز")},
                                 {QStringLiteral("VDebtor"), QStringLiteral("بدهکار(ارزي)")},
                                 {QStringLiteral("VCreditor"), QStringLiteral("بستانکار(ارزي)")},
                                 {QStringLiteral("DateDetection"), QStringLiteral("تاريخ پيگيري")},
@@ -73,6 +85,9 @@ TForm_Exr_ShowDocument::TForm_Exr_ShowDocument(TForm_Exr_Accounting *editor)
     // Several lines may be chosen to paste into the articles (Ctrl+V there).
     MyDBGrid_Lines->SetOptions(MyDBGrid_Lines->Options() | dgMultiSelect);
     connect(ADO_Documents, &DataSet::currentChanged, this, [this] { pReadLines(); });
+    connect(ADO_Lines, &DataSet::currentChanged, this, [this] { pShowLineNames(); });
+    connect(MyDBGrid_Documents, &QAbstractItemView::doubleClicked, this, [this] { pChooseVoucher(); });
+    connect(MyDBGrid_Documents, &QAbstractItemView::activated, this, [this] { pChooseVoucher(); });
 
     AclCopyDocument =
         fAddAction("AclCopyDocument", QStringLiteral("کپی سند"), [this] { AclCopyDocumentExecute(); });
@@ -86,14 +101,43 @@ TForm_Exr_ShowDocument::TForm_Exr_ShowDocument(TForm_Exr_Accounting *editor)
     AclSelectToEnd =
         fAddAction("AclSelectToEnd", QStringLiteral("انتخاب تا انتها"), [this] { AclSelectToEndExecute(); });
     AclSelectToEnd->setShortcut(Qt::CTRL | Qt::Key_B);
+    AclAccountPerusal =
+        fAddAction("AclAccountPerusal", QStringLiteral("مرور حسابداري"), [this] { AclAccountPerusalExecute(); });
+    AclDFirst = fAddAction("AclDFirst", QStringLiteral("سطر اول"), [this] { ADO_Lines->first(); });
+    AclDBack = fAddAction("AclDBack", QStringLiteral("سطر قبل"), [this] { ADO_Lines->prior(); });
+    AclDNext = fAddAction("AclDNext", QStringLiteral("سطر بعد"), [this] { ADO_Lines->next(); });
+    AclDLast = fAddAction("AclDLast", QStringLiteral("سطر آخر"), [this] { ADO_Lines->last(); });
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclCopyDocument, AclPrint, AclExportTo, AclSelectAll, AclSelectToEnd, AclExit});
-    auto *split = new QSplitter(Qt::Vertical, this);
-    split->addWidget(MyDBGrid_Documents);
-    split->addWidget(MyDBGrid_Lines);
+    toolBar->addActions({AclCopyDocument, AclPrint, AclExportTo, AclAccountPerusal, AclSelectAll, AclSelectToEnd,
+                         AclFirst, AclBack, AclNext, AclLast, AclExit});
+    auto *lineMoves = new QToolBar(this);
+    lineMoves->addActions({AclDFirst, AclDBack, AclDNext, AclDLast});
+
+    PageControl = new QTabWidget(this);
+    auto *list = new QWidget(PageControl);
+    (new QVBoxLayout(list))->addWidget(MyDBGrid_Documents);
+    auto *voucher = new QWidget(PageControl);
+    Label_Header = new QLabel(voucher);
+    Label_Header->setObjectName(QStringLiteral("Label_Header"));
+    Label_Header->setWordWrap(true);
+    CheckBox_Selected = new QCheckBox(QStringLiteral("انتخابی"), voucher);
+    CheckBox_Selected->setEnabled(false);
+    Label_LineNames = new QLabel(voucher);
+    Label_LineNames->setObjectName(QStringLiteral("Label_LineNames"));
+    auto *header = new QHBoxLayout;
+    header->addWidget(Label_Header, 1);
+    header->addWidget(CheckBox_Selected);
+    lineMoves->setParent(voucher);
+    auto *voucherLayout = new QVBoxLayout(voucher);
+    voucherLayout->addLayout(header);
+    voucherLayout->addWidget(lineMoves);
+    voucherLayout->addWidget(MyDBGrid_Lines, 1);
+    voucherLayout->addWidget(Label_LineNames);
+    PageControl->addTab(list, QStringLiteral("ليست اسناد"));
+    PageControl->addTab(voucher, QStringLiteral("صدور سند"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
-    layout->addWidget(split, 1);
+    layout->addWidget(PageControl, 1);
     setDataSet(ADO_Documents);
     resize(900, 600);
 }
@@ -105,6 +149,8 @@ TForm_Exr_ShowDocument::~TForm_Exr_ShowDocument()
 
 void TForm_Exr_ShowDocument::pRefresh()
 {
+    // It opens on its list.
+    PageControl->setCurrentIndex(0);
     try {
         ADO_Documents->close();
         ADO_Documents->open();
@@ -122,6 +168,44 @@ void TForm_Exr_ShowDocument::pReadLines()
                                                 ? QVariant(0)
                                                 : ADO_Documents->value(QStringLiteral("RecNo"))});
     ADO_Lines->open();
+    const auto text = [this](const char *field) {
+        return ADO_Documents->isEmpty() ? QString() : ADO_Documents->value(QLatin1String(field)).toString();
+    };
+    Label_Header->setText(
+        ADO_Documents->isEmpty()
+            ? QString()
+            : QStringLiteral("نوع سند : %1    شماره سند : %2    شماره عطف : %3    شماره روزانه : %4    تاريخ : %5"
+                             "    وضعيت : %6    تعداد ضمايم : %7\nصادر کننده : %8    تهيه شده در : %9"
+                             "    تاييد کننده : %10")
+                  .arg(text("NameDocumentSpecies"), text("DocumentNo"), text("AdvertNo"), text("DaysNo"),
+                       text("DocumentDate"), text("DocumentState"), text("Attach"), text("Issuant"), text("Build"))
+                  .arg(text("Seconder")));
+    CheckBox_Selected->setChecked(text("Selected") == QLatin1String("1"));
+    pShowLineNames();
+}
+
+void TForm_Exr_ShowDocument::pShowLineNames()
+{
+    QStringList names;
+    if (ADO_Lines->isOpen() && !ADO_Lines->isEmpty())
+        for (const char *field :
+             {"NameGroup", "NameTotal", "NameMoein", "NameFormal", "NameProject", "NameCostCenter", "NameValuta"}) {
+            const QString name = ADO_Lines->value(QLatin1String(field)).toString().trimmed();
+            if (!name.isEmpty()) names << name;
+        }
+    Label_LineNames->setText(names.join(QStringLiteral(" / ")));
+}
+
+void TForm_Exr_ShowDocument::pChooseVoucher()
+{
+    if (ADO_Documents->isEmpty()) return;
+    PageControl->setCurrentIndex(1);
+}
+
+void TForm_Exr_ShowDocument::AclAccountPerusalExecute()
+{
+    if (fAccessDenied(QStringLiteral("مرور حسابداري"), AccountPerusalRight)) return;
+    fShowFormModal(QStringLiteral("TForm_Acc_AccountPerusal"), this);
 }
 
 void TForm_Exr_ShowDocument::AclCopyDocumentExecute()

@@ -1,11 +1,15 @@
 #pragma once
 
 // The voucher picker of the article editor: the fiscal year's vouchers of the users whose vouchers the user
-// may see, the lines of the chosen one, and their copy into the articles being edited.
+// may see (page "ليست اسناد"), the chosen one's header and lines (page "صدور سند"), their copy into the
+// articles being edited, and the account review.
 
 #include "forms/FormBase.h"
 
 class DataSet;
+class QLabel;
+class QCheckBox;
+class QTabWidget;
 class TForm_Exr_Accounting;
 class TMyDBGrid;
 
@@ -21,11 +25,22 @@ public:
     DataSet *ADO_Lines;
     TMyDBGrid *MyDBGrid_Documents;
     TMyDBGrid *MyDBGrid_Lines;
+    QTabWidget *PageControl;
+    // The shown voucher's header, and the names of the current line's accounts below the lines.
+    QLabel *Label_Header;
+    QCheckBox *CheckBox_Selected;
+    QLabel *Label_LineNames;
     QAction *AclCopyDocument;
     QAction *AclPrint;
     QAction *AclExportTo;
     QAction *AclSelectAll;
     QAction *AclSelectToEnd;
+    QAction *AclAccountPerusal;
+    // Moving in the shown voucher's lines.
+    QAction *AclDFirst;
+    QAction *AclDBack;
+    QAction *AclDNext;
+    QAction *AclDLast;
 
     // The lists read again.
     void pRefresh();
@@ -37,9 +52,14 @@ public:
     void AclExportToExecute();
     // The lines from the current one to the last chosen.
     void AclSelectToEndExecute();
+    // The current voucher on the page "صدور سند".
+    void pChooseVoucher();
+    // The account review window (the accounting's "مرور حسابها", under its right).
+    void AclAccountPerusalExecute();
 
 private:
     void pReadLines();
+    void pShowLineNames();
 
     TForm_Exr_Accounting *vEditor;
 };

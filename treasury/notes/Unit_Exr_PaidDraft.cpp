@@ -40,7 +40,7 @@ ExrInstrumentKind fExrPaidDraftKind()
                          QStringLiteral("BeforeNum")};
     kind.requests = false;
     kind.printLeaf = false;
-    kind.importSheet = false;
+    kind.importSheet.reset();
     kind.noRase = true;
     kind.columns = {
         {QStringLiteral("Row"), QStringLiteral("رديف"), P::None, never},

@@ -73,6 +73,8 @@ ExrInstrumentKind fExrReceiptDraftKind()
     kind.boxKinds = {237};
     kind.undatedOperations = {20};
     kind.printTemplate = QStringLiteral("Rep_Exr_ReceiptDraft");
+    // Notes are not read from a workbook.
+    kind.importSheet.reset();
     kind.columns = {
         {QStringLiteral("Row"), QStringLiteral("رديف"), P::None, fNever},
         {QStringLiteral("NameOperation"), QStringLiteral("نوع عملیات"), P::Operation, always, true},

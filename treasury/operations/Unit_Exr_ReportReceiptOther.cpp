@@ -2,15 +2,22 @@
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_FiscalPeriod.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/Unit_Access.h"
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_PrintSetup.h"
+#include "text/Unit_SolarCalendar.h"
 #include "text/Unit_SolarDate.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolBar>
@@ -21,17 +28,10 @@ TForm_Exr_ReportReceiptOther::TForm_Exr_ReportReceiptOther(QWidget *parent) : TF
     setObjectName(QStringLiteral("Form_Exr_ReportReceiptOther"));
     setWindowTitle(QStringLiteral("گزارش سایر دریافتی ها"));
     pBrowseOnly();
-    MyEdit_StartDate = new TMyEdit(this);
-    MyEdit_StartDate->setObjectName(QStringLiteral("MyEdit_StartDate"));
-    MyEdit_StartDate->SetEditMode(edShamsiDate);
-    MyEdit_EndDate = new TMyEdit(this);
-    MyEdit_EndDate->setObjectName(QStringLiteral("MyEdit_EndDate"));
-    MyEdit_EndDate->SetEditMode(edShamsiDate);
-    MyEdit_StartDate->setText(Session.FiscalYearStart);
-    // The period runs to today, or to the fiscal year's end when today is later.
-    MyEdit_EndDate->setText(Session.TodaySolar.isEmpty() || Session.TodaySolar > Session.FiscalYearEnd
-                                ? Session.FiscalYearEnd
-                                : Session.TodaySolar);
+    // The fiscal year from its first day to today (its last day when today is later).
+    Period = new TFiscalPeriod(this, Session.FiscalYearStart, fReportEndDate());
+    MyEdit_StartDate = Period->MyEdit_StartDate;
+    MyEdit_EndDate = Period->MyEdit_EndDate;
 
     MyDBGrid_Perusal = new TMyDBGrid(this);
     MyDBGrid_Perusal->setObjectName(QStringLiteral("MyDBGrid_Perusal"));
@@ -53,31 +53,78 @@ TForm_Exr_ReportReceiptOther::TForm_Exr_ReportReceiptOther(QWidget *parent) : TF
     MyDBGrid_Perusal->SetDataSource(&ADO_Report);
     MyDBGrid_Perusal->SetReadOnly(true);
 
-    AclApplicatorFilter =
-        fAddAction("AclApplicatorFilter", QStringLiteral("اعمال فيلتر"), [this] { CADO_Report(); });
+    AclApplicatorFilter = fAddAction("AclApplicatorFilter", QStringLiteral("اعمال فيلتر"), [this] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        CADO_Report();
+        QApplication::restoreOverrideCursor();
+    });
     AclExportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به"), [this] {
         pExportList(this, &ADO_Report, MyDBGrid_Perusal, windowTitle(), windowTitle());
     });
+    AclPrinting = fAddAction("AclPrinting", QStringLiteral("چاپ"), [this] { pPrint(1); });
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("نمايش"), [this] { pPrint(2); }, QKeySequence(QStringLiteral("Ctrl+P")));
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrint(3); });
+    AclSelectAll = fAddAction(
+        "AclSelectAll", QStringLiteral("انتخاب همه"), [this] { pSelectAllRows(MyDBGrid_Perusal, nullptr); },
+        QKeySequence(QStringLiteral("Ctrl+A")));
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclExportTo, AclFirst, AclBack, AclNext, AclLast, AclExit});
-    auto *period = new QHBoxLayout;
-    period->addWidget(new QLabel(QStringLiteral("       محدوده اسناد"), this));
-    period->addWidget(new QLabel(QStringLiteral("تاريخ:"), this));
-    period->addWidget(MyEdit_StartDate);
-    period->addWidget(new QLabel(QStringLiteral("تا"), this));
-    period->addWidget(MyEdit_EndDate);
-    auto *apply = new QToolBar(this);
+    toolBar->addActions({AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclFirst, AclBack, AclNext,
+                         AclLast, AclExit});
+
+    // The period box folds to its title line and opens to its full height; its values stay.
+    GroupBox_Period = new QGroupBox(QStringLiteral("       محدوده اسناد"), this);
+    GroupBox_Period->setObjectName(QStringLiteral("GroupBox_Period"));
+    auto *periodBody = new QWidget(GroupBox_Period);
+    auto *periodRow = new QHBoxLayout(periodBody);
+    periodRow->setContentsMargins(0, 0, 0, 0);
+    periodRow->addLayout(Period->fLayout(periodBody), 1);
+    auto *apply = new QToolBar(periodBody);
     apply->addAction(AclApplicatorFilter);
-    period->addWidget(apply);
-    period->addStretch();
+    periodRow->addWidget(apply);
+    AclPlus = fAddAction("AclPlus", QStringLiteral("+"), [periodBody] { periodBody->show(); });
+    AclMinus = fAddAction("AclMinus", QStringLiteral("-"), [periodBody] { periodBody->hide(); });
+    auto *fold = new QToolBar(GroupBox_Period);
+    fold->addActions({AclPlus, AclMinus});
+    auto *periodLayout = new QVBoxLayout(GroupBox_Period);
+    periodLayout->addWidget(fold, 0, Qt::AlignLeft);
+    periodLayout->addWidget(periodBody);
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
-    layout->addLayout(period);
+    layout->addWidget(GroupBox_Period);
     layout->addWidget(MyDBGrid_Perusal, 1);
     setDataSet(&ADO_Report);
     resize(1000, 600);
     // Opened on the session's period, when it has one.
     if (fValidSolarDate(MyEdit_StartDate->text()) && fValidSolarDate(MyEdit_EndDate->text())) CADO_Report();
+}
+
+QString TForm_Exr_ReportReceiptOther::fSql() const
+{
+    return QStringLiteral(
+        "SELECT h.RecNo, h.DocumentNo, h.DocumentDate, trim(concat_ws(' ', lf.CodeFormal, lf.NameFormal)) AS Payer,"
+        " h.TransferDate AS CommitmentDate, h.Guarantee AS Commitment, coalesce(sum(d.Rial), 0) AS Paid,"
+        " h.Guarantee - coalesce(sum(d.Rial), 0) AS Remaining,"
+        " CASE WHEN h.Guarantee - coalesce(sum(d.Rial), 0) <= 0 THEN 'تسویه شده'"
+        "  WHEN h.TransferDate < ? THEN 'سررسید گذشته' ELSE 'باز' END AS Status,"
+        " ?::text AS StartDate, ?::text AS EndDate"
+        " FROM Tbl_Exr_HeadDocument h"
+        " LEFT JOIN Tbl_Exr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo"
+        " LEFT JOIN View_Acc_ListFormal lf ON lf.Company = h.Company AND lf.RecNo = coalesce(h.RNPersona, h.RNCompany)"
+        "  AND lf.StateFormal = CASE WHEN h.RNPersona IS NOT NULL THEN 2 ELSE 3 END"
+        " WHERE h.Company = ? AND h.IndexDocument = 250 AND coalesce(h.Guarantee, 0) > 0"
+        "  AND h.DocumentDate BETWEEN ? AND ?"
+        // A bank account hidden from the user hides every commitment that names it.
+        "  AND NOT Exr.Fun_DocumentOnHiddenAccount(h.Company, h.RecNo)"
+        " GROUP BY h.RecNo, h.DocumentNo, h.DocumentDate, lf.CodeFormal, lf.NameFormal, h.TransferDate, h.Guarantee"
+        " ORDER BY h.DocumentDate, h.DocumentNo");
+}
+
+QVariantList TForm_Exr_ReportReceiptOther::fValues() const
+{
+    return {Session.TodaySolar,   MyEdit_StartDate->text(), MyEdit_EndDate->text(),
+            Session.CompanyCode, MyEdit_StartDate->text(), MyEdit_EndDate->text()};
 }
 
 void TForm_Exr_ReportReceiptOther::CADO_Report()
@@ -89,29 +136,24 @@ void TForm_Exr_ReportReceiptOther::CADO_Report()
         }
     try {
         ADO_Report.close();
-        ADO_Report.setSql(
-            QStringLiteral(
-                "SELECT h.RecNo, h.DocumentNo, h.DocumentDate, trim(concat_ws(' ', lf.CodeFormal, "
-                "lf.NameFormal))"
-                " AS Payer, h.TransferDate AS CommitmentDate, h.Guarantee AS Commitment, "
-                "coalesce(sum(d.Rial), 0)"
-                " AS Paid, h.Guarantee - coalesce(sum(d.Rial), 0) AS Remaining, CASE WHEN h.Guarantee -"
-                " coalesce(sum(d.Rial), 0) <= 0 THEN 'تسویه شده' WHEN h.TransferDate < ? THEN 'سررسید گذشته'"
-                " ELSE 'باز' END AS Status FROM Tbl_Exr_HeadDocument h LEFT JOIN Tbl_Exr_DetailDocument d ON"
-                " d.Company = h.Company AND d.RefRecNo = h.RecNo LEFT JOIN View_Acc_ListFormal lf ON "
-                "lf.Company ="
-                " h.Company AND lf.RecNo = coalesce(h.RNPersona, h.RNCompany) AND lf.StateFormal = CASE WHEN"
-                " h.RNPersona IS NOT NULL THEN 2 ELSE 3 END WHERE h.Company = ? AND h.IndexDocument = 250 AND"
-                " coalesce(h.Guarantee, 0) > 0 AND h.DocumentDate BETWEEN ? AND ? GROUP BY h.RecNo, "
-                "h.DocumentNo,"
-                " h.DocumentDate, lf.CodeFormal, lf.NameFormal, h.TransferDate, h.Guarantee ORDER BY"
-                " h.DocumentDate, h.DocumentNo"),
-            {Session.TodaySolar, Session.CompanyCode, MyEdit_StartDate->text(), MyEdit_EndDate->text()});
+        ADO_Report.setSql(fSql(), fValues());
         ADO_Report.open();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
     AclSearchExecute();
+}
+
+void TForm_Exr_ReportReceiptOther::pPrint(int mode)
+{
+    // Design needs the print right here too.
+    if (mode == 3 && fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
+    for (TMyEdit *date : {MyEdit_StartDate, MyEdit_EndDate})
+        if (!fValidSolarDate(date->text())) {
+            pMsgInvalid(QStringLiteral("تاریخ"));
+            return;
+        }
+    pReportRows(this, mode, QStringLiteral("Rep_Exr_ReportReceiptOther"), windowTitle(), fSql(), fValues());
 }
 
 void pRegisterReportReceiptOther()

@@ -3,7 +3,11 @@
 -- each document checked and, when every row of it passes, saved by Exr.SP_SaveDocument in a step of its own
 -- (so with every rule of an issue: the leaf free and locked, the account the user's, the balance). Every
 -- refused document and row is reported with its reasons; nothing of a refused document is written.
-CREATE OR REPLACE FUNCTION Exr.SP_ImportIssuedCheques(p_company integer, p_rnfiscalyear integer, p_user integer)
+-- p_established 1: opening issues (term and guarantee cheques dated before the system, outside every fiscal
+-- year, without articles), under the opening issues' right that the save asks.
+DROP FUNCTION IF EXISTS Exr.SP_ImportIssuedCheques(integer, integer, integer);
+CREATE OR REPLACE FUNCTION Exr.SP_ImportIssuedCheques(p_company integer, p_rnfiscalyear integer, p_user integer,
+                                                      p_established integer DEFAULT 0)
 RETURNS text LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_year record;
@@ -38,6 +42,11 @@ BEGIN
         v_kind := CASE v_party.StateFormal WHEN 7 THEN 1 WHEN 11 THEN 2 ELSE 0 END;
         IF NOT coalesce(dbo.Fun_Main_ValidSolarDate(v_doc.DocumentDate), false) THEN
             v_errors := v_errors || v_head || ' تاریخ وارد شده نامعتبر است.';
+        ELSIF p_established = 1 THEN
+            IF EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear y
+                        WHERE y.Company = p_company AND v_doc.DocumentDate BETWEEN y.StartFiscalYear AND y.EndFiscalYear) THEN
+                v_errors := v_errors || v_head || ' تاریخ رسید نباید در بازه سالهای مالی باشد';
+            END IF;
         ELSIF v_year IS NULL OR v_doc.DocumentDate NOT BETWEEN v_year.StartFiscalYear AND v_year.EndFiscalYear THEN
             v_errors := v_errors || v_head || ' تاريخ وارد شده در محدوده سال مالي نمي باشد';
         END IF;
@@ -51,6 +60,7 @@ BEGIN
             SELECT t.Row,
                    concat_ws(' ',
                        CASE WHEN coalesce(t.Id_OperationConsts, -1) NOT IN (5, 6, 7, 8)
+                                 OR (p_established = 1 AND t.Id_OperationConsts = 5)
                                  OR (v_kind <> 0 AND t.Id_OperationConsts <> 5)
                             THEN 'نوع عملیات را انتخاب کنید!' END,
                        CASE WHEN coalesce(t.Serial, 0) = 0 OR v_account IS NULL
@@ -90,7 +100,8 @@ BEGIN
 
         v_header := jsonb_build_object(
             'fiscalyear', v_year.StartFiscalYear, 'indexdocument', 203, 'documentdate', v_doc.DocumentDate,
-            'indexbase', 1, 'indexnow', 1, 'accounting', 1, 'established', 0, 'indexkind', v_kind,
+            'indexbase', 1, 'indexnow', 1, 'accounting', CASE WHEN p_established = 1 THEN 0 ELSE 1 END,
+            'established', p_established, 'indexkind', v_kind,
             'rnaccountbank', v_account,
             'rnpersona', CASE WHEN v_party.StateFormal = 2 THEN v_party.RecNo END,
             'rncompany', CASE WHEN v_party.StateFormal = 3 THEN v_party.RecNo END,
@@ -115,7 +126,7 @@ BEGIN
     END LOOP;
     RETURN v_result;
 END $$;
-REVOKE ALL ON FUNCTION Exr.SP_ImportIssuedCheques(integer, integer, integer) FROM PUBLIC;
+REVOKE ALL ON FUNCTION Exr.SP_ImportIssuedCheques(integer, integer, integer, integer) FROM PUBLIC;
 
 COMMENT ON FUNCTION Exr.SP_ImportIssuedCheques IS
     'Saves the documents of a user''s staged issued-cheque rows, reporting every refused one. Called by Exr.SP_SaveDocumentImportedFromExcell.';

@@ -283,6 +283,15 @@ BEGIN
          WHERE t.Ordinal = n.Ordinal;
     END IF;
     UPDATE pg_temp.Tmp_Exr_Lines t SET Company = p_company, RefRecNo = h.RecNo, Row = t.Ordinal;
+    -- An issued cheque's line without a national code carries its payee's.
+    IF h.IndexDocument = 203 THEN
+        UPDATE pg_temp.Tmp_Exr_Lines t
+           SET NationalCode = coalesce((SELECT nullif(btrim(p.NationalCode), '') FROM Tbl_Acc_DefinePersona p
+                                         WHERE p.Company = p_company AND p.RecNo = h.RNPersona),
+                                       (SELECT nullif(btrim(c.NationalCode), '') FROM Tbl_Acc_DefineCompany c
+                                         WHERE c.Company = p_company AND c.RecNo = h.RNCompany))
+         WHERE btrim(coalesce(t.NationalCode, '')) = '';
+    END IF;
     DELETE FROM Tbl_Exr_DetailDocument d USING pg_temp.Tmp_Exr_Lines t
      WHERE d.Company = p_company AND d.DRecNo = t.DRecNo;
     -- The record made once a line (a composite's .* in the select list would make it once a column).

@@ -6,8 +6,8 @@
 -- company's treasury lines refuses the whole import. Result: the report, empty when everything was written.
 -- Issued cheques (203): one document per document number, date, payee and drawing account, its payment kind
 -- by the payee's kind (a person or company, another bank account, a cash box); each row a free leaf of the
--- account (Exr.Fun_FreeChequeLeaves), saved as the issue window saves, with the same checks. Opening
--- documents of issued cheques are not imported.
+-- account (Exr.Fun_FreeChequeLeaves), saved as the issue window saves, with the same checks; with
+-- p_established 1 as opening issues (Exr.SP_ImportIssuedCheques).
 DROP FUNCTION IF EXISTS Exr.SP_SaveDocumentImportedFromExcell(integer, integer, integer, integer);
 CREATE FUNCTION Exr.SP_SaveDocumentImportedFromExcell(p_company integer, p_rnfiscalyear integer,
                                                      p_indexdocument integer, p_established integer)
@@ -27,15 +27,22 @@ DECLARE
     v_lines jsonb;
     v_header jsonb;
 BEGIN
-    IF p_indexdocument = 203 THEN
-        IF coalesce(p_established, 0) <> 0 THEN
-            RAISE EXCEPTION 'ورود چکهای صادره استقرار از اکسل پشتیبانی نمی شود' USING ERRCODE = 'feature_not_supported';
-        END IF;
-        RETURN QUERY SELECT Exr.SP_ImportIssuedCheques(p_company, p_rnfiscalyear, v_user);
+    IF p_indexdocument NOT IN (203, 207) THEN
+        RETURN QUERY SELECT '';
         RETURN;
     END IF;
-    IF p_indexdocument <> 207 THEN
-        RETURN QUERY SELECT '';
+    -- A received cheque's opening flag is refused by the save of each document (and reported).
+    IF coalesce(p_established, 0) NOT IN (0, 1) THEN
+        RAISE EXCEPTION 'این سند را نمی توان به عنوان سند استقرار ثبت کرد' USING ERRCODE = 'check_violation';
+    END IF;
+    -- The import asks the kind's new right (and an opening one the opening issues' right) before it reads a row.
+    PERFORM Exr.Fun_ActingUser(p_company, r.NewRight) FROM Exr.Tbl_DocumentKindRights r
+      WHERE r.IndexDocument = p_indexdocument;
+    IF p_indexdocument = 203 AND p_established = 1 THEN
+        PERFORM Exr.Fun_ActingUser(p_company, 205);
+    END IF;
+    IF p_indexdocument = 203 THEN
+        RETURN QUERY SELECT Exr.SP_ImportIssuedCheques(p_company, p_rnfiscalyear, v_user, p_established);
         RETURN;
     END IF;
     SELECT y.StartFiscalYear, y.EndFiscalYear INTO v_year FROM Tbl_Main_DefineFiscalYear y

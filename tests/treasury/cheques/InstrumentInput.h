@@ -1,13 +1,15 @@
 #pragma once
 
 // Typing into a row cell of the instrument window as a user would: the value set, then the window completes
-// the row from the column just left; picking a row's payment request.
+// the row from the column just left; picking a row's payment request; a workbook of sheet rows to import.
 
 #include "cheques/Unit_Exr_Instrument.h"
 #include "forms/ScriptedResponder.h"
+#include "data/Unit_XlsxWriter.h"
 #include "forms/Unit_MultiList.h"
 
 #include <QAction>
+#include <QDir>
 #include <QApplication>
 #include <QTimer>
 
@@ -47,4 +49,19 @@ inline QString fPickRequestCell(TForm_Exr_Instrument &form, int line)
     form.pPickRequest();
     ScriptedResponder::start();
     return offered;
+}
+
+// A workbook in folder whose first sheet holds rows from the fourth on (empty values left blank); its path.
+inline QString fImportWorkbook(const QString &folder, const QList<QVariantList> &rows)
+{
+    XlsxWorkbook workbook;
+    workbook.sheets << XlsxSheet();
+    XlsxSheet &sheet = workbook.sheets.first();
+    sheet.setValue(0, 0, QStringLiteral("ورود از اکسل"));
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            if (!rows[r][c].toString().isEmpty()) sheet.setValue(3 + r, c, rows[r][c]);
+    const QString file = QDir(folder).filePath(QStringLiteral("import.xlsx"));
+    QString error;
+    return fWriteXlsx(file, workbook, error) ? file : QString();
 }

@@ -1,6 +1,7 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
 #include "../core/ArticleFixture.h"
 #include "FormMessages.h"
+#include "InstrumentInput.h"
 #include "TestDatabase.h"
 #include "cheques/Unit_Exr_BaseInfoCheque.h"
 #include "cheques/Unit_Exr_Instrument.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <thread>
 
@@ -518,6 +520,74 @@ private Q_SLOTS:
         QVERIFY2(secondError.contains(QStringLiteral("چک تکراری وجود دارد.")), qPrintable(secondError));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailDocument WHERE Serial = 77")),
                  QStringLiteral("1"));
+    }
+
+    // Receipts from a workbook, read while browsing: rows from the fourth up to the first without a number
+    // or a serial, grouped by number, date, box, currency and payer; a receipt with a refused row is not
+    // written and each refused row is named; the others are kept when the user says so. Without the
+    // receipt's new right the window refuses, and so does the server to a direct call.
+    void receiptsFromAWorkbook_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("kept") << QStringLiteral("Yes") << QStringLiteral("1:2001,2002");
+        QTest::newRow("dropped") << QStringLiteral("No") << QString();
+    }
+
+    void receiptsFromAWorkbook()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, written);
+        const QList<QVariantList> rows{
+            {1, "1403/02/01", "C01", "0001", "601", "ملت", "مرکزی", 9, 2001, "الف", "1403/05/01", 40000, 1, "اول"},
+            {1, "1403/02/01", "C01", "0001", "601", "ملت", "", 9, 2002, "الف", "1403/06/01", 60000, 1,
+             "'); DROP TABLE x; --"},
+            // An operation of issued cheques and no amount: the whole second receipt is refused.
+            {2, "1403/02/02", "C01", "0001", "601", "ملت", "", 9, 2003, "الف", "1403/05/01", 100, 1, ""},
+            {2, "1403/02/02", "C01", "0001", "601", "ملت", "", 5, 2004, "الف", "1403/05/01", 0, 1, ""},
+            // No serial: the sheet ends here.
+            {3, "1403/02/02", "C01", "0001", "601", "ملت", "", 9, "", "الف", "1403/05/01", 100, 1, ""},
+            {4, "1403/02/02", "C01", "0001", "601", "ملت", "", 9, 2005, "الف", "1403/05/01", 100, 1, ""}};
+        QTemporaryDir folder;
+        const QString file = fImportWorkbook(folder.path(), rows);
+        QVERIFY(!file.isEmpty());
+
+        TForm_Exr_Instrument form;
+        open(form);
+        QVERIFY(form.AclImport->isVisible());
+        QVERIFY(form.AclImport->isEnabled());
+        ScriptedResponder::queueAnswer(answer);
+        form.AclImportExecute(file);
+        const QList<ShownDialog> shown = ScriptedResponder::shown();
+        QVERIFY(!shown.isEmpty());
+        const QString report = shown.last().detail;
+        QVERIFY2(report.contains(QStringLiteral("در سند شماره:2 ردیف شماره:7 نوع عملیات را انتخاب کنید! تعداد"
+                                                " وارد نشده است")),
+                 qPrintable(report));
+        QVERIFY2(!report.contains(QStringLiteral("در سند شماره:1 ")), qPrintable(report));
+        QCOMPARE(fValue(QStringLiteral("SELECT coalesce(string_agg(h.DocumentNo || ':' || s, ' '), '') FROM"
+                                       " Tbl_Exr_HeadDocument h CROSS JOIN LATERAL (SELECT string_agg(d.Serial::text,"
+                                       " ',' ORDER BY d.Row) s FROM Tbl_Exr_DetailDocument d"
+                                       " WHERE d.RefRecNo = h.RecNo) x")),
+                 written);
+        if (!written.isEmpty()) {
+            QCOMPARE(form.ADO_Head.recordCount(), 1);
+            QCOMPARE(fValue(QStringLiteral("SELECT string_agg(Des, '|' ORDER BY Row) FROM Tbl_Exr_DetailDocument")),
+                     QStringLiteral("اول|'); DROP TABLE x; --"));
+        }
+        // While a receipt is entered the workbook waits.
+        form.AclNew->trigger();
+        QVERIFY(!form.AclImport->isEnabled());
+        form.AclUndo->trigger();
+
+        as(NoRights);
+        ScriptedResponder::clear();
+        TForm_Exr_Instrument other;
+        QVERIFY(other.pManageForm(fExrReceiptChequeKind()));
+        other.AclImportExecute(file);
+        QVERIFY(fShownMessages().join(u'|').contains(QStringLiteral("اجازه")));
+        QVERIFY(!fExecSQL(QStringLiteral("SELECT * FROM Exr.SP_SaveDocumentImportedFromExcell(1, 9001, 207, 0)")));
+        as(Cashier);
     }
 
     // What a user's own role tries around the window: a box the user does not keep, another company's box,

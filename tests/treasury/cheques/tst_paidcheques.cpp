@@ -642,10 +642,6 @@ private Q_SLOTS:
             run(QStringLiteral("SELECT Exr.SP_InvalidateLeaves(1, (SELECT RecNo FROM Tbl_Exr_DefineCheque),"
                                " ARRAY[1005]::bigint[], true)")),
             QString());
-        XlsxWorkbook workbook;
-        workbook.sheets << XlsxSheet();
-        XlsxSheet &sheet = workbook.sheets.first();
-        sheet.setValue(0, 0, QStringLiteral("چکهای صادره"));
         const QList<QVariantList> rows{
             {1, "1403/03/01", "601", "B01", 6, 1001, "1403/05/09", 1250000.4, 1, "", "اول"},
             {1, "1403/03/01", "601", "B01", 5, 1002, "1403/03/01", 300000, 1, "", "دوم"},
@@ -654,13 +650,9 @@ private Q_SLOTS:
             {2, "1403/03/02", "601", "B01", 9, 1006, "1403/05/01", 0, 1, "", ""},
             // An unknown account.
             {3, "1403/03/02", "601", "B09", 6, 1007, "1403/05/01", 100, 1, "", "' OR 1=1 --"}};
-        for (int r = 0; r < rows.size(); ++r)
-            for (int c = 0; c < rows[r].size(); ++c)
-                if (!rows[r][c].toString().isEmpty()) sheet.setValue(3 + r, c, rows[r][c]);
         QTemporaryDir folder;
-        const QString file = folder.filePath(QStringLiteral("cheques.xlsx"));
-        QString error;
-        QVERIFY2(fWriteXlsx(file, workbook, error), qPrintable(error));
+        const QString file = fImportWorkbook(folder.path(), rows);
+        QVERIFY(!file.isEmpty());
         ScriptedResponder::clear();
         ScriptedResponder::queueAnswer(answer);
         TForm_Exr_Instrument form;
@@ -746,6 +738,102 @@ private Q_SLOTS:
         QCOMPARE(again.ADO_Head.recordCount(), 1);
         QCOMPARE(save(stepHead(204, QStringLiteral("1403/02/01")), {{{QStringLiteral("Serial"), 1}}}),
                  QString());
+    }
+
+    // An issued cheque's line without a national code carries its payee's, a person's or a company's; one
+    // typed stays, and other kinds' lines are left as sent.
+    void issuedLineTakesThePayeesNationalCode()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Acc_DefinePersona SET NationalCode = '0012345678' WHERE RecNo = 601;"
+            "INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, NameCompany, NationalCode)"
+            " VALUES (1, 701, '701', 'شرکت', '10101010101') ON CONFLICT DO NOTHING")));
+        as(Treasurer);
+        QCOMPARE(book(QStringLiteral("A"), 1001, 10), QString());
+        QVariantMap typed = issueLine(1002);
+        typed.insert(QStringLiteral("NationalCode"), QStringLiteral("0099999999"));
+        QCOMPARE(save(issueHead(), {issueLine(1001), typed}), QString());
+        QVariantMap company = issueHead();
+        company.remove(QStringLiteral("RNPersona"));
+        company.insert(QStringLiteral("RNCompany"), 701);
+        QCOMPARE(save(company, {issueLine(1003)}), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(Serial || ':' || coalesce(NationalCode, '-'), ' '"
+                                       " ORDER BY Serial) FROM Tbl_Exr_DetailDocument")),
+                 QStringLiteral("1001:0012345678 1002:0099999999 1003:10101010101"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefinePersona SET NationalCode = NULL WHERE RecNo = 601")));
+    }
+
+    // The opening window imports its documents as opening issues: dated outside every fiscal year, of term
+    // and guarantee cheques only, without articles; a user without the opening right is refused by the
+    // server before a row is read.
+    void openingChequesFromAWorkbook()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Exr_DefineCheque (Company, RecNo, RNAccountBank, Series, StartSerial, EndSerial,"
+            " PageNum, DateCash) VALUES (1, 900, 11, 'Z', 1, 10, 10, '1402/10/01');"
+            "INSERT INTO Tbl_Exr_DetailCheque (Company, DRecNo, RefRecNo, Serial)"
+            " SELECT 1, 9000 + s, 900, s FROM generate_series(1, 10) s")));
+        const QList<QVariantList> rows{{1, "1402/12/01", "601", "B01", 6, 1, "1403/02/01", 700000, 1, "", "باز"},
+                                       {1, "1402/12/01", "601", "B01", 8, 2, "", 500000, 1, "", "تضمین"},
+                                       // Inside the fiscal year.
+                                       {2, "1403/03/01", "601", "B01", 6, 3, "1403/05/01", 100, 1, "", ""},
+                                       // A cheque paid on issue is no opening cheque.
+                                       {3, "1402/12/02", "601", "B01", 5, 4, "1402/12/02", 100, 1, "", ""}};
+        QTemporaryDir folder;
+        const QString file = fImportWorkbook(folder.path(), rows);
+        QVERIFY(!file.isEmpty());
+        as(Treasurer);
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        TForm_Exr_Instrument form;
+        QVERIFY(form.pManageForm(fExrPitchPaidChequeKind()));
+        form.show();
+        QVERIFY(form.AclImport->isVisible());
+        form.AclNew->trigger();
+        form.AclImportExecute(file);
+        const QList<ShownDialog> shown = ScriptedResponder::shown();
+        QVERIFY(!shown.isEmpty());
+        const QString report = shown.last().detail;
+        for (const QString &reason : {QStringLiteral("در سند شماره:2 تاریخ رسید نباید در بازه سالهای مالی باشد"),
+                                      QStringLiteral("در سند شماره:3 ردیف شماره:7 نوع عملیات را انتخاب کنید!")})
+            QVERIFY2(report.contains(reason), qPrintable(report));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(h.Established || ':' || h.Accounting || ':' || d.Serial,"
+                                       " ' ' ORDER BY d.Serial) FROM Tbl_Exr_HeadDocument h"
+                                       " JOIN Tbl_Exr_DetailDocument d ON d.RefRecNo = h.RecNo")),
+                 QStringLiteral("1:0:1 1:0:2"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailAccounting")), QStringLiteral("0"));
+        QCOMPARE(form.ADO_Head.recordCount(), 1);
+        // Without the opening issues' right the import is refused as a whole.
+        as(Treasurer2);
+        QVERIFY(run(QStringLiteral("SELECT * FROM Exr.SP_SaveDocumentImportedFromExcell(1, 9001, 203, 1)"))
+                    .contains(QStringLiteral("کاربر اجازه اين عمل را ندارد")));
+        as(Clerk);
+        QVERIFY(run(QStringLiteral("SELECT * FROM Exr.SP_SaveDocumentImportedFromExcell(1, 9001, 203, 0)"))
+                    .contains(QStringLiteral("کاربر اجازه اين عمل را ندارد")));
+    }
+
+    // The due-date window prints its list on the list page and the document shown on the other, each on its
+    // template.
+    void dueDatePrints()
+    {
+        as(Treasurer);
+        QCOMPARE(book(QStringLiteral("A"), 1001, 10), QString());
+        QCOMPARE(save(issueHead(), {issueLine(1001)}), QString());
+        QCOMPARE(save(stepHead(204, QStringLiteral("1403/05/09")), {{{QStringLiteral("Serial"), 1001}}}), QString());
+        TForm_Exr_Instrument form;
+        QVERIFY(form.pManageForm(fExrUsancePaidChequeKind()));
+        form.show();
+        const auto previewed = [&form](int page) {
+            form.PageControl->setCurrentIndex(page);
+            ScriptedResponder::clear();
+            form.AclPrintPreview->trigger();
+            QStringList shown;
+            for (const ShownDialog &d : ScriptedResponder::shown())
+                shown << d.kind + u' ' + d.text;
+            return shown.join(u'|');
+        };
+        QCOMPARE(previewed(1), QStringLiteral("Preview Rep_Exr_ListUsancePaidCheque.fr3"));
+        QCOMPARE(previewed(0), QStringLiteral("Preview Rep_Exr_UsancePaidCheque.fr3"));
     }
 
     // An issue based on an approved payment request pays it: the request is marked paid by the issue, and a
@@ -874,7 +962,8 @@ private Q_SLOTS:
     {
         for (const char *name : {"Rep_Exr_DefineCheque", "Rep_Exr_ReportCheque", "Rep_Exr_InvalidateCheque",
                                  "Rep_Exr_ChequeLeaf", "Rep_Exr_PrintChequeBack", "Rep_Exr_PaidCheque",
-                                 "Rep_Exr_VeerPaidCheque"}) {
+                                 "Rep_Exr_VeerPaidCheque", "Rep_Exr_UsancePaidCheque",
+                                 "Rep_Exr_ListUsancePaidCheque"}) {
             ReportEngine report;
             QString error;
             QVERIFY2(report.loadTemplate(QLatin1String(name), &error), qPrintable(error));

@@ -5,22 +5,27 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "core/Unit_Exr_Accounting.h"
+#include "core/Unit_Exr_DefineOperation.h"
 #include "core/Unit_Exr_Documents.h"
 #include "core/Unit_Exr_Functions.h"
 #include "core/Unit_Exr_ShowDocument.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Transactions.h"
 #include "data/Unit_XlsxWriter.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_MultiList.h"
+#include "operations/Unit_Exr_CashOperation.h"
 #include "session/Unit_DM_Main.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -182,6 +187,37 @@ private Q_SLOTS:
         picker.pRefresh();
         QCOMPARE(picker.ADO_Documents->recordCount(), 1);
         QCOMPARE(picker.ADO_Lines->recordCount(), 2);
+        // Chosen from its list, the voucher's header and lines on their page; the account review under the
+        // accounting's right, which the cashier does not hold.
+        QCOMPARE(picker.PageControl->currentIndex(), 0);
+        picker.pChooseVoucher();
+        QCOMPARE(picker.PageControl->currentIndex(), 1);
+        QVERIFY2(picker.Label_Header->text().contains(
+                     QStringLiteral("شماره عطف : ") + picker.ADO_Documents->value(QStringLiteral("AdvertNo")).toString()),
+                 qPrintable(picker.Label_Header->text()));
+        QVERIFY(picker.Label_LineNames->text().contains(picker.ADO_Lines->value(QStringLiteral("NameMoein")).toString()));
+        picker.AclDLast->trigger();
+        QCOMPARE(picker.ADO_Lines->recNo(), 2);
+        picker.AclDFirst->trigger();
+        QCOMPARE(picker.ADO_Lines->recNo(), 1);
+        picker.AclAccountPerusal->trigger();
+        QCOMPARE(fShownMessages().size(), 1);
+        ScriptedResponder::clear();
+        // The operation codes beside the editor under their menu's right, one window however often asked.
+        form.AclOperations->trigger();
+        QCOMPARE(fShownMessages().size(), 1);
+        ScriptedResponder::clear();
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex)"
+                                    " VALUES (1, 2, 201)")));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        Registry::pRegisterFormClass<TForm_Exr_DefineOperation>("TForm_Exr_DefineOperation");
+        form.AclOperations->trigger();
+        form.AclOperations->trigger();
+        int windows = 0;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            windows += window->objectName() == QLatin1String("Form_Exr_DefineOperation") ? 1 : 0;
+        QCOMPARE(windows, 1);
+        delete form.findChild<TForm_Exr_DefineOperation *>();
         picker.AclCopyDocument->trigger();
         QCOMPARE(form.ADO_Accounting->recordCount(), 2);
         QCOMPARE(fShownMessages(), QStringList());
@@ -241,6 +277,13 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(IndexState::text, ',' ORDER BY RecNo) FROM "
                                        "Tbl_Exr_HeadDocument")),
                  QStringLiteral("4,4,3"));
+        // The new voucher is shown with its two documents chosen and their articles and lines loaded.
+        QCOMPARE(form.fShownVoucher(), form.ADO_Vouchers->value(QStringLiteral("RecNo")).toInt());
+        QCOMPARE(form.ADO_Ready->recordCount(), 2);
+        QCOMPARE(form.ADO_Details->recordCount(), 4);
+        QCOMPARE(form.ADO_Lines->recordCount(), 2);
+        QVERIFY(!form.AclIssue->isEnabled());
+        form.Radio_NotIssued->click();
         QCOMPARE(form.ADO_Ready->recordCount(), 1);
         QCOMPARE(form.ADO_Vouchers->recordCount(), 1);
         QCOMPARE(form.ADO_Vouchers->value(QStringLiteral("MyDocuments")).toString(), QStringLiteral("1، 2"));
@@ -276,6 +319,8 @@ private Q_SLOTS:
         form.AclIssue->trigger();
         const int advertNo = form.ADO_Vouchers->value(QStringLiteral("AdvertNo")).toInt();
         QVERIFY(advertNo > 0);
+        QCOMPARE(form.ADO_Ready->recordCount(), 3);
+        form.Radio_NotIssued->click();
         QCOMPARE(form.ADO_Ready->recordCount(), 0);
 
         form.Radio_Issued->click();
@@ -283,11 +328,38 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_Ready->value(QStringLiteral("AdvertNo")).toInt(), advertNo);
         QVERIFY(!form.AclIssue->isEnabled());
 
+        QVERIFY(!form.AclAccouting->isEnabled());
+        QCOMPARE(form.Label_DocumentNo->text(), QString());
         form.AclEdit->trigger();
         QCOMPARE(form.fShownVoucher(), form.ADO_Vouchers->value(QStringLiteral("RecNo")).toInt());
         QVERIFY(!form.Radio_Issued->isChecked() && !form.Radio_NotIssued->isChecked());
         QCOMPARE(form.ADO_Ready->recordCount(), 3);
         QCOMPARE(form.ADO_Details->recordCount(), 6);
+        // Its lines numbered over the three documents, and its header as the voucher list has it.
+        QCOMPARE(form.ADO_Lines->recordCount(), 3);
+        QStringList lines;
+        for (int row = 0; row < 3; ++row)
+            lines << form.ADO_Lines->valueAt(row, QStringLiteral("LineNo")).toString() + u':' +
+                         form.ADO_Lines->valueAt(row, QStringLiteral("Rial")).toString().section(u'.', 0, 0);
+        QCOMPARE(lines.join(u' '), QStringLiteral("1:40000 2:40000 3:40000"));
+        QCOMPARE(form.Label_AdvertNo->text(), QString::number(advertNo));
+        QCOMPARE(form.Label_DocumentNo->text(),
+                 fValue(QStringLiteral("SELECT DocumentNo FROM Tbl_Acc_HeadDocumentAccounting")));
+        QCOMPARE(form.Label_State->text(), QStringLiteral("موقت"));
+        QCOMPARE(form.Label_Issuant->text(), fValue(QStringLiteral("SELECT UserName FROM Tbl_Main_DefineUser"
+                                                                   " WHERE UserID = 2")));
+        // The voucher in its viewer; a listed document in its own window, only shown.
+        QVERIFY(form.AclAccouting->isEnabled());
+        ScriptedResponder::clear();
+        form.AclAccouting->trigger();
+        pRegisterCashOperation();
+        form.AclRView->trigger();
+        QStringList forms;
+        for (const ShownDialog &shown : ScriptedResponder::shown())
+            if (shown.kind == QLatin1String("Form")) forms << shown.caption;
+        QCOMPARE(forms.size(), 2);
+        QVERIFY2(forms.last().contains(QStringLiteral("دريافت")) || forms.last().contains(QStringLiteral("دریافت")),
+                 qPrintable(forms.join(u'|')));
 
         form.AclNew->trigger();
         QVERIFY(form.Radio_NotIssued->isChecked());

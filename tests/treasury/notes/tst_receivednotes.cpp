@@ -516,6 +516,8 @@ private Q_SLOTS:
             TForm_Exr_Instrument form;
             QVERIFY(form.pManageForm(fExrReceiptDraftKind()));
             form.show();
+            // Notes are not read from a workbook, as cheques are.
+            QVERIFY(!form.AclImport->isVisible());
             form.AclNew->trigger();
             QVERIFY2(form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
             form.MyEdit_DocumentDate->setText(QStringLiteral("1403/03/01"));

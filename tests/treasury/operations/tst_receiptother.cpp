@@ -323,6 +323,38 @@ private Q_SLOTS:
         report.MyEdit_StartDate->setText(QStringLiteral("1403/02/15"));
         report.AclApplicatorFilter->trigger();
         QCOMPARE(rows(), QStringLiteral("500000 500000 0 تسویه شده"));
+        // Folding the period box keeps its values.
+        report.AclMinus->trigger();
+        report.AclPlus->trigger();
+        QCOMPARE(report.MyEdit_StartDate->text(), QStringLiteral("1403/02/15"));
+
+        // Printed on its own template under right 31, also its design.
+        const auto previewed = [] {
+            QString pages;
+            for (const ShownDialog &shown : ScriptedResponder::shown())
+                if (shown.kind == QLatin1String("Preview") &&
+                    shown.text == QLatin1String("Rep_Exr_ReportReceiptOther.fr3"))
+                    pages = shown.detail;
+            return pages;
+        };
+        ScriptedResponder::clear();
+        report.AclPrintPreview->trigger();
+        report.AclPrintSetup->trigger();
+        QCOMPARE(previewed(), QString());
+        QCOMPARE(ScriptedResponder::shown().size(), 2);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex)"
+                                    " VALUES (1, 2, 31)")));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        ScriptedResponder::clear();
+        report.AclPrintPreview->trigger();
+        QCOMPARE(previewed(), QStringLiteral("1"));
+
+        // A commitment paid into a bank account hidden from the user is left out, of the list and the print.
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Exr_DetailDocument SET DRNBankAccount = 11"
+                                    " WHERE RefRecNo = (SELECT max(RecNo) FROM Tbl_Exr_HeadDocument);"
+                                    "DELETE FROM Tbl_Acc_AccessAccountBank WHERE UserID = 2 AND RefAccount = 11")));
+        report.AclApplicatorFilter->trigger();
+        QCOMPARE(rows(), QString());
     }
 };
 
