@@ -47,9 +47,11 @@ void pRun(const QString &sql)
 
 void pDeleteVouchers();
 
+// Everything of the bench company, its confirmed documents under the rule of the steps that delete them.
 void pClean()
 {
     pDeleteVouchers();
+    pRun(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('Clr.DeleteConfirmed', true)"));
     for (const char *table :
          {"Tbl_Clr_CardexObject", "Tbl_Clr_DetailDocument", "Tbl_Clr_HeadDocument", "Clr.Tbl_Stock",
           "Clr.Tbl_StockValue", "Tbl_Clr_CellarKindMoein", "Tbl_Clr_GroupObject", "Tbl_Clr_DefineGroupObject",
@@ -58,6 +60,7 @@ void pClean()
           "Tbl_Clr_TempAccounting", "Clr.Tbl_TempAccountingRaw", "Clr.Tbl_TempListRecNo",
           "Clr.Tbl_TempAccountingCardex"})
         pRun(QStringLiteral("DELETE FROM %1 WHERE Company = %2").arg(QLatin1String(table)).arg(Company));
+    pRun(QStringLiteral("COMMIT"));
 }
 
 void pCreateMonth(int documents, int rows)
@@ -148,9 +151,14 @@ QString fVoucherSums()
             .arg(Company));
 }
 
-// The bench company's vouchers, taken back through the ledger's own deletion.
+// The bench company's vouchers, taken back through the ledger's own deletion, their stock-card rows freed
+// under the take-back's own rule.
 void pDeleteVouchers()
 {
+    pRun(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('Clr.TakeBackPosting', true); "
+                        "UPDATE Tbl_Clr_CardexObject SET AdvertNo = NULL WHERE Company = %1 AND AdvertNo IS NOT NULL; "
+                        "COMMIT")
+             .arg(Company));
     pRun(
         QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting h, "
                        "LATERAL Acc.SP_DeleteDocumentAccounting(h.Company, 0, h.AdvertNo, h.FiscalYear, 5) r "

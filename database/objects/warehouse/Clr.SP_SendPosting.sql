@@ -122,14 +122,18 @@ BEGIN
      CROSS JOIN LATERAL (SELECT coalesce(bool_or(c.Tot <> 0 AND coalesce(c.AdvertNo, 0) = 0), false) AS Open
                            FROM Tbl_Clr_CardexObject c
                           WHERE c.Company = v_actor.Company AND c.RefDRecNo = s.DRecNo) o
-     WHERE d.Company = v_actor.Company AND d.DRecNo = s.DRecNo;
+     WHERE d.Company = v_actor.Company AND d.DRecNo = s.DRecNo
+       -- (a row already where the send puts it costs its triggers nothing)
+       AND (d.DIndexState IS DISTINCT FROM CASE WHEN o.Open THEN 4 ELSE 5 END
+            OR d.RNAccounting IS DISTINCT FROM v_voucher.AdvertNo);
     PERFORM Main.SP_SwitchRule('Clr.Posting', false);
     PERFORM Main.SP_SwitchRule('Clr.DetailStock', false);
     UPDATE Tbl_Clr_HeadDocument h SET IndexState = CASE WHEN o.Open THEN 4 ELSE 5 END
       FROM unnest(v_heads) s(RecNo)
      CROSS JOIN LATERAL (SELECT coalesce(bool_or(d.DIndexState < 5), false) AS Open FROM Tbl_Clr_DetailDocument d
                           WHERE d.Company = v_actor.Company AND d.RefRecNo = s.RecNo) o
-     WHERE h.Company = v_actor.Company AND h.RecNo = s.RecNo;
+     WHERE h.Company = v_actor.Company AND h.RecNo = s.RecNo
+       AND h.IndexState IS DISTINCT FROM CASE WHEN o.Open THEN 4 ELSE 5 END;
     DELETE FROM Clr.Tbl_TempAccountingCardex k WHERE k.Company = v_actor.Company AND k.UserID = v_actor.UserID;
     DELETE FROM Clr.Tbl_TempListRecNo l WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID;
     RETURN QUERY SELECT v_voucher.AdvertNo;
