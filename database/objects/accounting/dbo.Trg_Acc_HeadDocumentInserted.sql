@@ -7,7 +7,6 @@
 CREATE OR REPLACE FUNCTION dbo.Trg_Acc_HeadDocumentInserted()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
-    v_voucher record;
     v_refusal text;
 BEGIN
     IF NOT EXISTS (SELECT 1 FROM Head_New n
@@ -15,16 +14,17 @@ BEGIN
                                    WHERE d.Company = n.Company AND d.RefRecNo = n.RecNo)) THEN
         RETURN NULL;
     END IF;
-    FOR v_voucher IN
-        SELECT n.Company, n.RecNo FROM Head_New n
-         WHERE EXISTS (SELECT 1 FROM Tbl_Acc_DetailDocumentAccounting d
-                        WHERE d.Company = n.Company AND d.RefRecNo = n.RecNo)
-         ORDER BY 1, 2 LOOP
-        v_refusal := dbo.Fun_Acc_LinesRefusal(v_voucher.Company, v_voucher.RecNo, true);
-        IF v_refusal IS NOT NULL THEN
-            RAISE EXCEPTION '%', v_refusal USING ERRCODE = 'check_violation';
-        END IF;
-    END LOOP;
+    SELECT r.Refusal INTO v_refusal
+      FROM Head_New n
+     CROSS JOIN LATERAL (SELECT dbo.Fun_Acc_LinesRefusal(n.Company, n.RecNo, true) AS Refusal) r
+     WHERE r.Refusal IS NOT NULL
+       AND EXISTS (SELECT 1 FROM Tbl_Acc_DetailDocumentAccounting d
+                    WHERE d.Company = n.Company AND d.RefRecNo = n.RecNo)
+     ORDER BY n.Company, n.RecNo
+     LIMIT 1;
+    IF v_refusal IS NOT NULL THEN
+        RAISE EXCEPTION '%', v_refusal USING ERRCODE = 'check_violation';
+    END IF;
     PERFORM Acc.SP_Acc_AppendBalanceDeltas(ARRAY(
         SELECT ROW(1, h.Company, coalesce(h.FiscalYear, ''), coalesce(left(h.DocumentDate, 7), ''),
                coalesce(d.RNMoein, 0), coalesce(nullif(d.DRNArm, 0), nullif(h.RNArm, 0), 0),
