@@ -34,10 +34,13 @@ BEGIN
                d.RNSaleGroupCustomer, coalesce(h.SystemDocument, 0))::Acc.Typ_BalanceLine
           FROM Head_New h
           JOIN Tbl_Acc_DetailDocumentAccounting d ON d.Company = h.Company AND d.RefRecNo = h.RecNo));
+    -- A mark the lines left and no check has taken yet is checked at commit, with this header there.
     INSERT INTO Acc.Tbl_VoucherBalanceDue (Company, RecNo)
     SELECT n.Company, n.RecNo FROM Head_New n
      WHERE EXISTS (SELECT 1 FROM Tbl_Acc_DetailDocumentAccounting d
-                    WHERE d.Company = n.Company AND d.RefRecNo = n.RecNo);
+                    WHERE d.Company = n.Company AND d.RefRecNo = n.RecNo)
+       AND NOT EXISTS (SELECT 1 FROM Acc.Tbl_VoucherBalanceDue m
+                        WHERE m.Company = n.Company AND m.RecNo = n.RecNo);
     RETURN NULL;
 END $$;
 
