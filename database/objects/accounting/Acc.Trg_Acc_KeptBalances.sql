@@ -3,8 +3,9 @@
 -- to another year, month, branch, species, state or system mark, appends its differences, summed per key, to the
 -- deltas (Acc.SP_Acc_AppendBalanceDeltas). A balance is the lines
 -- joined to their headers; a statement changes one of the two tables, so its difference is what its new
--- rows bring with the other table as it is, less what its old rows took. A header is inserted before its
--- lines and deleted after them (the lines' foreign key), so those statements move no balance. Emptying
+-- rows bring with the other table as it is, less what its old rows took. A header is deleted after its
+-- lines (the lines' foreign key), so that statement moves no balance; one inserted after its lines (the
+-- voucher save's new voucher) brings them in (dbo.Trg_Acc_HeadDocumentInserted). Emptying
 -- the lines (TRUNCATE, which only the installation role may do) empties the balances.
 CREATE OR REPLACE FUNCTION Acc.Trg_Acc_KeptBalances()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$

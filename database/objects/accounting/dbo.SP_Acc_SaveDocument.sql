@@ -1,14 +1,15 @@
--- Saves the voucher a user has staged (Tbl_Acc_AccountingDocumentIssueTemp) or sends as p_lines: refuses
--- while the company's vouchers are renumbered or while another live user holds the voucher's edit mark;
--- checks the header, that every line is a debit or a credit with no negative amount and, for a full save
--- (state 2), the balance and every line against its Moein's tokens; writes the header and moves the staged
--- lines into the voucher; last, issues the numbers of a new voucher (dbo.SP_Acc_NumberVoucher), and the
--- daily number of a re-dated one, under the shared numbering lock. The first failing check
--- raises its message; the caller's transaction decides what stays. Lines with a message on a
--- cost-allocation voucher (SystemDocument 4 or 5) turn it into a note.
+-- Saves a voucher from the lines sent as p_lines, or else from the lines the user has staged
+-- (Tbl_Acc_AccountingDocumentIssueTemp): refuses while the company's vouchers are renumbered or while another
+-- live user holds the voucher's edit mark; checks the header, that every line is a debit or a credit with no
+-- negative amount and, for a full save (state 2), the balance and every line against its Moein's tokens, all
+-- lines in one statement; writes the lines set-based straight from the argument, and the header once, last:
+-- a new voucher with the numbers it takes then (dbo.Fun_Acc_NextVoucherNumbers) under the shared numbering
+-- lock, a re-dated one with its new daily number under the same lock. The first failing check raises its
+-- message; the caller's transaction decides what stays. Lines with a message on a cost-allocation voucher
+-- (SystemDocument 4 or 5) turn it into a note.
 --
--- p_lines, when given, replaces the user's staged lines first: a jsonb array of line objects as
--- dbo.Fun_Acc_VoucherLines reads them; a missing Moein code is taken from the Moein.
+-- p_lines: a jsonb array of line objects as dbo.Fun_Acc_VoucherLines reads them; a missing Moein code is
+-- taken from the Moein. The user's staged lines are left as they are.
 DROP FUNCTION IF EXISTS dbo.SP_Acc_SaveDocument(integer, integer, integer, varchar, integer, integer, varchar,
                                                 integer, integer, integer, integer, text, jsonb, integer);
 CREATE FUNCTION dbo.SP_Acc_SaveDocument(
@@ -26,13 +27,20 @@ DECLARE
     v_arm integer := nullif(p_rnarm, 0);
     v_state integer := p_documentstateno;
     v_full boolean := p_documentstateno <> 1;
+    v_lines jsonb := p_lines;
     v_end varchar;
     v_debit numeric;
     v_credit numeric;
-    v_line record;
+    v_count integer;
+    v_unsided integer;
+    v_unsided_row integer;
+    v_refused integer;
+    v_refused_row integer;
+    v_refused_message text;
     v_message text;
     v_start integer;
     v_last integer;
+    v_numbers record;
     v_days integer;
     v_recno integer := coalesce(p_recno, 0);
     v_stored_date varchar;
@@ -50,38 +58,39 @@ BEGIN
     IF NOT dbo.Fun_Acc_ShareRenumberingLock(p_company) THEN
         RAISE EXCEPTION 'کاربر دیگری در حال شماره گذاری می باشد' USING ERRCODE = 'lock_not_available';
     END IF;
-    -- One save at a time from a user's staging, whatever the sessions: the lines are read by several
-    -- statements, and another save's rows must not join them between two.
-    PERFORM pg_advisory_xact_lock(p_company, hashtext('tbl_acc_accountingdocumentissuetemp:' || p_userid));
     SELECT y.EndFiscalYear INTO v_end FROM Tbl_Main_DefineFiscalYear y
      WHERE y.Company = p_company AND y.StartFiscalYear = p_fiscalyear;
 
-    IF p_lines IS NOT NULL THEN
-        DELETE FROM Tbl_Acc_AccountingDocumentIssueTemp t WHERE t.Company = p_company AND t.UserID = p_userid;
-        INSERT INTO Tbl_Acc_AccountingDocumentIssueTemp
-            (UserID, Company, Row, DRecNo, DRNArm, RNMoein, StateFormal, RNOther, RNPersona, RNCompany,
-             RNCostcenter, RNProject, RNCredibility, RNAccountBank, RNValuta, RNCash, RNCellar, RNAsset,
-             RNSaleGroupCustomer, RNSaleGroupObject, RNGroupFormal, RNGroupCostFormal, RNGroupProjectFormal,
-             Debtor, Creditor, VDebtor, VCreditor, CurEqualRate, Des, DateDetection, NoDetection, CodeMoein,
-             CodeFormal, CodeCostCenter, CodeProject, CodeValuta, IsDetection, SaveRecord)
-        SELECT p_userid, p_company, x."Row", x."DRecNo", x."DRNArm", x."RNMoein", x."StateFormal", x."RNOther",
-               x."RNPersona", x."RNCompany", x."RNCostcenter", x."RNProject", x."RNCredibility",
-               x."RNAccountBank", x."RNValuta", x."RNCash", x."RNCellar", x."RNAsset", x."RNSaleGroupCustomer",
-               x."RNSaleGroupObject", x."RNGroupFormal", x."RNGroupCostFormal", x."RNGroupProjectFormal",
-               x."Debtor", x."Creditor", x."VDebtor", x."VCreditor", x."CurEqualRate", x."Des",
-               x."DateDetection", x."NoDetection", coalesce(x."CodeMoein", m.CodeMoein), x."CodeFormal",
-               x."CodeCostCenter", x."CodeProject", x."CodeValuta", m.IsDetection, 1
-          FROM dbo.Fun_Acc_VoucherLines(p_lines) x
-          LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = p_company AND m.RecNo = x."RNMoein";
+    -- The staged lines, read once, in their order, as lines sent would be: every statement below reads
+    -- one argument.
+    IF v_lines IS NULL THEN
+        v_lines := (SELECT coalesce(jsonb_agg(jsonb_build_object(
+                        'Row', t.Row, 'DRecNo', t.DRecNo, 'DRNArm', t.DRNArm, 'RNMoein', t.RNMoein,
+                        'StateFormal', t.StateFormal, 'RNOther', t.RNOther, 'RNPersona', t.RNPersona,
+                        'RNCompany', t.RNCompany, 'RNCostcenter', t.RNCostcenter, 'RNProject', t.RNProject,
+                        'RNCredibility', t.RNCredibility, 'RNAccountBank', t.RNAccountBank,
+                        'RNValuta', t.RNValuta, 'RNCash', t.RNCash, 'RNCellar', t.RNCellar, 'RNAsset', t.RNAsset,
+                        'RNSaleGroupCustomer', t.RNSaleGroupCustomer, 'RNSaleGroupObject', t.RNSaleGroupObject,
+                        'RNGroupFormal', t.RNGroupFormal, 'RNGroupCostFormal', t.RNGroupCostFormal,
+                        'RNGroupProjectFormal', t.RNGroupProjectFormal, 'Debtor', t.Debtor,
+                        'Creditor', t.Creditor, 'VDebtor', t.VDebtor, 'VCreditor', t.VCreditor,
+                        'CurEqualRate', t.CurEqualRate, 'Des', t.Des, 'DateDetection', t.DateDetection,
+                        'NoDetection', t.NoDetection, 'CodeMoein', t.CodeMoein, 'CodeFormal', t.CodeFormal,
+                        'CodeCostCenter', t.CodeCostCenter, 'CodeProject', t.CodeProject,
+                        'CodeValuta', t.CodeValuta) ORDER BY t.Row, t.AutoNumber), '[]'::jsonb)
+                      FROM Tbl_Acc_AccountingDocumentIssueTemp t
+                     WHERE t.Company = p_company AND t.UserID = p_userid);
     END IF;
 
     IF v_arm IS NULL AND EXISTS (SELECT 1 FROM Tbl_Main_DefineArm a WHERE a.Company = p_company) THEN
         RAISE EXCEPTION 'شعبه نباید خالی باشد' USING ERRCODE = 'check_violation';
     END IF;
-    IF v_arm IS NOT NULL AND NOT EXISTS (
-           SELECT 1 FROM Tbl_Main_ArmUsers u
-            WHERE u.Company = p_company AND u.UserID = p_userid AND u.RNArm = v_arm AND u.AccessEdit = 1) THEN
-        RAISE EXCEPTION 'کاربر به شعبه دسترسی ندارد' USING ERRCODE = 'check_violation';
+    IF v_arm IS NOT NULL THEN
+        IF NOT EXISTS (SELECT 1 FROM Tbl_Main_ArmUsers u
+                        WHERE u.Company = p_company AND u.UserID = p_userid AND u.RNArm = v_arm
+                          AND u.AccessEdit = 1) THEN
+            RAISE EXCEPTION 'کاربر به شعبه دسترسی ندارد' USING ERRCODE = 'check_violation';
+        END IF;
     END IF;
     IF NOT coalesce(dbo.Fun_Main_ValidSolarDate(p_documentdate), false) THEN
         RAISE EXCEPTION 'تاریخ سند نامعتبر است.' USING ERRCODE = 'check_violation';
@@ -90,47 +99,41 @@ BEGIN
         RAISE EXCEPTION 'تاريخ وارد شده در محدوده سال مالي نمي باشد' USING ERRCODE = 'check_violation';
     END IF;
 
-    SELECT t.Row INTO v_line FROM Tbl_Acc_AccountingDocumentIssueTemp t
-     WHERE t.Company = p_company AND t.UserID = p_userid
-       AND NOT dbo.Fun_Acc_OneSided(t.Debtor, t.Creditor, t.VDebtor, t.VCreditor)
-     ORDER BY t.Row, t.AutoNumber LIMIT 1;
-    IF FOUND THEN
-        RAISE EXCEPTION '%', 'در ردیف(' || v_line.Row || ') مبلغ منفی یا همزمان بدهکار و بستانکار است'
+    -- Every check of the lines in one statement, on the amounts as the lines keep them; the first failing
+    -- line in order names the message.
+    SELECT coalesce(sum(l.Debtor), 0), coalesce(sum(l.Creditor), 0), count(*),
+           count(*) FILTER (WHERE NOT dbo.Fun_Acc_OneSided(l.Debtor, l.Creditor, l.VDebtor, l.VCreditor)),
+           (array_agg(l."Row" ORDER BY l."Row", l."Ordinal")
+                FILTER (WHERE NOT dbo.Fun_Acc_OneSided(l.Debtor, l.Creditor, l.VDebtor, l.VCreditor)))[1],
+           count(*) FILTER (WHERE l.Message IS NOT NULL),
+           (array_agg(l."Row" ORDER BY l."Row", l."Ordinal") FILTER (WHERE l.Message IS NOT NULL))[1],
+           (array_agg(l.Message ORDER BY l."Row", l."Ordinal") FILTER (WHERE l.Message IS NOT NULL))[1]
+      INTO v_debit, v_credit, v_count, v_unsided, v_unsided_row, v_refused, v_refused_row, v_refused_message
+      FROM (SELECT x."Row", x."Ordinal", a.Debtor, a.Creditor, a.VDebtor, a.VCreditor,
+                   CASE WHEN v_full THEN dbo.Fun_Acc_CheckVoucherLine(
+                       coalesce(m.Formal, ''), m.RecNo IS NOT NULL, p_codedocumentspecies, x."Des",
+                       ARRAY[x."RNOther", x."RNPersona", x."RNCompany", x."RNCredibility", x."RNAccountBank",
+                             x."RNCellar", x."RNAsset", x."RNCash", x."RNSaleGroupObject", x."RNSaleGroupCustomer"],
+                       x."RNCostcenter", x."RNProject", x."RNValuta", a.Debtor, a.Creditor, a.VDebtor,
+                       a.VCreditor, x."CurEqualRate"::numeric(19,8)) END AS Message
+              FROM dbo.Fun_Acc_VoucherLines(v_lines) x
+             CROSS JOIN LATERAL (SELECT x."Debtor"::numeric(19,4) AS Debtor, x."Creditor"::numeric(19,4) AS Creditor,
+                                        x."VDebtor"::numeric(19,4) AS VDebtor,
+                                        x."VCreditor"::numeric(19,4) AS VCreditor) a
+              LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = p_company AND m.RecNo = x."RNMoein") l;
+    IF v_unsided > 0 THEN
+        RAISE EXCEPTION '%', 'در ردیف(' || v_unsided_row || ') مبلغ منفی یا همزمان بدهکار و بستانکار است'
             USING ERRCODE = 'check_violation';
     END IF;
-    SELECT coalesce(sum(t.Debtor), 0), coalesce(sum(t.Creditor), 0) INTO v_debit, v_credit
-      FROM Tbl_Acc_AccountingDocumentIssueTemp t WHERE t.Company = p_company AND t.UserID = p_userid;
     IF v_full AND abs(v_debit - v_credit) >= 0.001 THEN
         RAISE EXCEPTION 'سند برای موقت شدن تراز نمی باشد' USING ERRCODE = 'check_violation';
     END IF;
-
-    -- Every line checked in one statement; the first failing line in order names the message.
-    IF v_full THEN
-        SELECT t.Row, dbo.Fun_Acc_CheckVoucherLine(
-                   coalesce(m.Formal, ''), m.RecNo IS NOT NULL, p_codedocumentspecies, t.Des,
-                   ARRAY[t.RNOther, t.RNPersona, t.RNCompany, t.RNCredibility, t.RNAccountBank, t.RNCellar,
-                         t.RNAsset, t.RNCash, t.RNSaleGroupObject, t.RNSaleGroupCustomer],
-                   t.RNCostcenter, t.RNProject, t.RNValuta, t.Debtor, t.Creditor, t.VDebtor, t.VCreditor,
-                   t.CurEqualRate) AS Message
-          INTO v_line
-          FROM Tbl_Acc_AccountingDocumentIssueTemp t
-          LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = t.Company AND m.RecNo = t.RNMoein
-         WHERE t.Company = p_company AND t.UserID = p_userid
-           AND dbo.Fun_Acc_CheckVoucherLine(
-                   coalesce(m.Formal, ''), m.RecNo IS NOT NULL, p_codedocumentspecies, t.Des,
-                   ARRAY[t.RNOther, t.RNPersona, t.RNCompany, t.RNCredibility, t.RNAccountBank, t.RNCellar,
-                         t.RNAsset, t.RNCash, t.RNSaleGroupObject, t.RNSaleGroupCustomer],
-                   t.RNCostcenter, t.RNProject, t.RNValuta, t.Debtor, t.Creditor, t.VDebtor, t.VCreditor,
-                   t.CurEqualRate) IS NOT NULL
-         ORDER BY t.Row, t.AutoNumber
-         LIMIT 1;
-        IF FOUND THEN
-            IF p_systemdocument IN (4, 5) THEN
-                v_state := 1;
-            ELSE
-                RAISE EXCEPTION '%', 'در ردیف(' || v_line.Row || ')' || v_line.Message
-                    USING ERRCODE = 'check_violation';
-            END IF;
+    IF v_refused > 0 THEN
+        IF p_systemdocument IN (4, 5) THEN
+            v_state := 1;
+        ELSE
+            RAISE EXCEPTION '%', 'در ردیف(' || v_refused_row || ')' || v_refused_message
+                USING ERRCODE = 'check_violation';
         END IF;
     END IF;
 
@@ -144,15 +147,10 @@ BEGIN
             RAISE EXCEPTION '%', dbo.Fun_Acc_NumberingUnset() USING ERRCODE = 'check_violation';
         END IF;
         v_recno := Main.Fun_TakeKeysByBlock(p_company, 'dbo', 'Tbl_Acc_HeadDocumentAccounting');
-        -- Numbered last (below): until then the voucher holds numbers of its own key, which no other has.
-        INSERT INTO Tbl_Acc_HeadDocumentAccounting
-            (RecNo, Company, FiscalYear, DocumentNo, AdvertNo, DaysNo, DocumentDate, CodeDocumentSpecies,
-             DocumentStateNo, SystemDocument, IssuantID, SeconderID, BuildID, RNArm, DocumentDes, Attach, Selected,
-             Tot)
-        VALUES (v_recno, p_company, p_fiscalyear, -v_recno, -v_recno, -v_recno, p_documentdate,
-                p_codedocumentspecies, v_state, p_systemdocument, p_issuantid, 0,
-                CASE WHEN p_codedocumentspecies = 115 AND p_systemdocument = 0 THEN 8 ELSE 2 END, v_arm,
-                p_documentdes, coalesce(p_attach, 0), coalesce(p_isselected, 1), v_debit);
+        v_new_lines := v_count;
+        -- The lines come before their header, which is written once, last, with its numbers: their key to
+        -- it is checked when the header is there (dbo.Trg_Acc_HeadDocumentInserted holds them to its rules).
+        SET CONSTRAINTS dbo.Tbl_Acc_DetailDocumentAccounting_Voucher DEFERRED;
     ELSE
         SELECT h.DocumentDate, h.isBusy INTO v_stored_date, v_holder FROM Tbl_Acc_HeadDocumentAccounting h
          WHERE h.Company = p_company AND h.RecNo = v_recno FOR UPDATE;
@@ -171,55 +169,42 @@ BEGIN
                       AND h.DocumentDate > p_documentdate AND h.RecNo <> v_recno) THEN
             RAISE EXCEPTION 'در اين تاريخ اسناد قطعي شده است و امکان اضافه کردن نيست' USING ERRCODE = 'check_violation';
         END IF;
-        UPDATE Tbl_Acc_HeadDocumentAccounting h
-           SET DocumentDate = p_documentdate, CodeDocumentSpecies = p_codedocumentspecies,
-               DocumentStateNo = v_state, RNArm = v_arm, DocumentDes = p_documentdes,
-               Attach = coalesce(p_attach, 0), Selected = coalesce(p_isselected, 1), Tot = v_debit,
-               DaysNo = CASE WHEN h.DocumentDate IS DISTINCT FROM p_documentdate THEN -v_recno ELSE h.DaysNo END,
-               ModifyDate = localtimestamp, ModifyUser = session_user
-         WHERE h.Company = p_company AND h.RecNo = v_recno;
 
-        -- Lines no staged row carries any more go, with their analyses: one difference of two sets, whatever
-        -- the planner knows of the staging just written.
+        -- Lines no line sent carries any more go, with their analyses: one difference of two sets.
         v_dropped := ARRAY(SELECT d.DRecNo FROM Tbl_Acc_DetailDocumentAccounting d
                             WHERE d.Company = p_company AND d.RefRecNo = v_recno
                            EXCEPT
-                           SELECT t.DRecNo FROM Tbl_Acc_AccountingDocumentIssueTemp t
-                            WHERE t.Company = p_company AND t.UserID = p_userid);
+                           SELECT x."DRecNo" FROM dbo.Fun_Acc_VoucherLines(v_lines) x);
         IF cardinality(v_dropped) > 0 THEN
             DELETE FROM Tbl_Acc_Decomposition x WHERE x.Company = p_company AND x.DRecNo = ANY (v_dropped);
             DELETE FROM Tbl_Acc_CashCircuit x WHERE x.Company = p_company AND x.DRecNo = ANY (v_dropped);
             DELETE FROM Tbl_Acc_DetailDocumentAccounting d
              WHERE d.Company = p_company AND d.DRecNo = ANY (v_dropped);
         END IF;
-    END IF;
 
-    -- Staged rows that name a line of this voucher rewrite it; every other row becomes a new line (a row
-    -- never reaches a line of another voucher).
-    -- A new voucher has no line to rewrite: no empty update, whose statement triggers would fire for nothing.
-    IF coalesce(p_recno, 0) <> 0 THEN
+        -- Lines sent that name a line of this voucher rewrite it; every other becomes a new line (a line
+        -- sent never reaches a line of another voucher).
         UPDATE Tbl_Acc_DetailDocumentAccounting d
-           SET Row = t.Row, Des = t.Des, Debtor = coalesce(t.Debtor, 0), Creditor = coalesce(t.Creditor, 0),
-               CodeValuta = t.CodeValuta, CurEqualRate = coalesce(t.CurEqualRate, 0),
-               VDebtor = coalesce(t.VDebtor, 0), VCreditor = coalesce(t.VCreditor, 0),
-               DateDetection = t.DateDetection, NoDetection = t.NoDetection, RNValuta = t.RNValuta,
-               RNGroupFormal = t.RNGroupFormal, RNGroupCostFormal = t.RNGroupCostFormal,
-               RNGroupProjectFormal = t.RNGroupProjectFormal, DRNArm = coalesce(t.DRNArm, v_arm),
-               RNMoein = t.RNMoein, RNCostcenter = t.RNCostcenter, RNProject = t.RNProject, RNOther = t.RNOther,
-               RNPersona = t.RNPersona, RNCompany = t.RNCompany, RNCredibility = t.RNCredibility,
-               RNAccountBank = t.RNAccountBank, RNCellar = t.RNCellar, RNAsset = t.RNAsset, RNCash = t.RNCash,
-               RNSaleGroupObject = t.RNSaleGroupObject, RNSaleGroupCustomer = t.RNSaleGroupCustomer,
-               CodeMoein = t.CodeMoein, CodeFormal = t.CodeFormal, CodeCostCenter = t.CodeCostCenter,
-               CodeProject = t.CodeProject
-          FROM Tbl_Acc_AccountingDocumentIssueTemp t
-         WHERE t.Company = p_company AND t.UserID = p_userid
-           AND d.Company = p_company AND d.RefRecNo = v_recno AND d.DRecNo = t.DRecNo;
+           SET Row = t."Row", Des = t."Des", Debtor = coalesce(t."Debtor", 0), Creditor = coalesce(t."Creditor", 0),
+               CodeValuta = t."CodeValuta", CurEqualRate = coalesce(t."CurEqualRate", 0),
+               VDebtor = coalesce(t."VDebtor", 0), VCreditor = coalesce(t."VCreditor", 0),
+               DateDetection = t."DateDetection", NoDetection = t."NoDetection", RNValuta = t."RNValuta",
+               RNGroupFormal = t."RNGroupFormal", RNGroupCostFormal = t."RNGroupCostFormal",
+               RNGroupProjectFormal = t."RNGroupProjectFormal", DRNArm = coalesce(t."DRNArm", v_arm),
+               RNMoein = t."RNMoein", RNCostcenter = t."RNCostcenter", RNProject = t."RNProject",
+               RNOther = t."RNOther", RNPersona = t."RNPersona", RNCompany = t."RNCompany",
+               RNCredibility = t."RNCredibility", RNAccountBank = t."RNAccountBank", RNCellar = t."RNCellar",
+               RNAsset = t."RNAsset", RNCash = t."RNCash", RNSaleGroupObject = t."RNSaleGroupObject",
+               RNSaleGroupCustomer = t."RNSaleGroupCustomer",
+               CodeMoein = coalesce(t."CodeMoein", (SELECT m.CodeMoein FROM Tbl_Acc_DefineMoein m
+                                                     WHERE m.Company = p_company AND m.RecNo = t."RNMoein")),
+               CodeFormal = t."CodeFormal", CodeCostCenter = t."CodeCostCenter", CodeProject = t."CodeProject"
+          FROM dbo.Fun_Acc_VoucherLines(v_lines) t
+         WHERE d.Company = p_company AND d.RefRecNo = v_recno AND d.DRecNo = t."DRecNo";
+        GET DIAGNOSTICS v_new_lines = ROW_COUNT;
+        v_new_lines := v_count - v_new_lines;
     END IF;
 
-    SELECT count(*) INTO v_new_lines FROM Tbl_Acc_AccountingDocumentIssueTemp t
-     WHERE t.Company = p_company AND t.UserID = p_userid
-       AND NOT EXISTS (SELECT 1 FROM Tbl_Acc_DetailDocumentAccounting d
-                        WHERE d.Company = p_company AND d.RefRecNo = v_recno AND d.DRecNo = t.DRecNo);
     IF v_new_lines > 0 THEN
         v_first_key := Main.Fun_TakeKeysByBlock(p_company, 'dbo', 'Tbl_Acc_DetailDocumentAccounting', v_new_lines);
         INSERT INTO Tbl_Acc_DetailDocumentAccounting
@@ -228,32 +213,48 @@ BEGIN
              RNMoein, RNCostcenter, RNProject, RNOther, RNPersona, RNCompany, RNCredibility, RNAccountBank,
              RNCellar, RNAsset, RNCash, RNSaleGroupObject, RNSaleGroupCustomer, CodeMoein, CodeFormal,
              CodeCostCenter, CodeProject)
-        SELECT p_company, v_first_key - 1 + row_number() OVER (ORDER BY t.Row, t.AutoNumber), v_recno, t.Row,
-               t.Des, coalesce(t.Debtor, 0), coalesce(t.Creditor, 0), t.CodeValuta, coalesce(t.CurEqualRate, 0),
-               coalesce(t.VDebtor, 0), coalesce(t.VCreditor, 0), t.DateDetection, t.NoDetection, t.RNValuta,
-               t.RNGroupFormal, t.RNGroupCostFormal, t.RNGroupProjectFormal, coalesce(t.DRNArm, v_arm), t.RNMoein,
-               t.RNCostcenter, t.RNProject, t.RNOther, t.RNPersona, t.RNCompany, t.RNCredibility,
-               t.RNAccountBank, t.RNCellar, t.RNAsset, t.RNCash, t.RNSaleGroupObject, t.RNSaleGroupCustomer,
-               t.CodeMoein, t.CodeFormal, t.CodeCostCenter, t.CodeProject
-          FROM Tbl_Acc_AccountingDocumentIssueTemp t
-         WHERE t.Company = p_company AND t.UserID = p_userid
-           AND NOT EXISTS (SELECT 1 FROM Tbl_Acc_DetailDocumentAccounting d
-                            WHERE d.Company = p_company AND d.RefRecNo = v_recno AND d.DRecNo = t.DRecNo);
+        SELECT p_company, v_first_key - 1 + row_number() OVER (ORDER BY t."Row", t."Ordinal"), v_recno, t."Row",
+               t."Des", coalesce(t."Debtor", 0), coalesce(t."Creditor", 0), t."CodeValuta",
+               coalesce(t."CurEqualRate", 0), coalesce(t."VDebtor", 0), coalesce(t."VCreditor", 0),
+               t."DateDetection", t."NoDetection", t."RNValuta", t."RNGroupFormal", t."RNGroupCostFormal",
+               t."RNGroupProjectFormal", coalesce(t."DRNArm", v_arm), t."RNMoein", t."RNCostcenter",
+               t."RNProject", t."RNOther", t."RNPersona", t."RNCompany", t."RNCredibility", t."RNAccountBank",
+               t."RNCellar", t."RNAsset", t."RNCash", t."RNSaleGroupObject", t."RNSaleGroupCustomer",
+               coalesce(t."CodeMoein", m.CodeMoein), t."CodeFormal", t."CodeCostCenter", t."CodeProject"
+          FROM dbo.Fun_Acc_VoucherLines(v_lines) t
+          LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = p_company AND m.RecNo = t."RNMoein"
+         -- A new voucher's key has no lines: asked all the same, so that one plan serves every save.
+         WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DetailDocumentAccounting d
+                            WHERE d.Company = p_company AND d.RefRecNo = v_recno AND d.DRecNo = t."DRecNo");
     END IF;
 
-    -- The numbers come last: the numbering lock they take is held to the commit, and so only as long as the
-    -- commit itself, not through the checks and inserts above.
+    -- The header last, once: the numbering lock its numbers take is held to the commit, and so only as long
+    -- as the commit itself, not through the checks and lines above.
     IF coalesce(p_recno, 0) = 0 THEN
-        PERFORM dbo.SP_Acc_NumberVoucher(p_company, v_recno, p_fiscalyear, p_documentdate, v_start, v_last);
+        SELECT n.DocumentNo, n.AdvertNo, n.DaysNo INTO v_numbers
+          FROM dbo.Fun_Acc_NextVoucherNumbers(p_company, p_fiscalyear, p_documentdate, v_start, v_last) n;
+        INSERT INTO Tbl_Acc_HeadDocumentAccounting
+            (RecNo, Company, FiscalYear, DocumentNo, AdvertNo, DaysNo, DocumentDate, CodeDocumentSpecies,
+             DocumentStateNo, SystemDocument, IssuantID, SeconderID, BuildID, RNArm, DocumentDes, Attach, Selected,
+             Tot)
+        VALUES (v_recno, p_company, p_fiscalyear, v_numbers.DocumentNo, v_numbers.AdvertNo, v_numbers.DaysNo,
+                p_documentdate, p_codedocumentspecies, v_state, p_systemdocument, p_issuantid, 0,
+                CASE WHEN p_codedocumentspecies = 115 AND p_systemdocument = 0 THEN 8 ELSE 2 END, v_arm,
+                p_documentdes, coalesce(p_attach, 0), coalesce(p_isselected, 1), v_debit);
+        SET CONSTRAINTS dbo.Tbl_Acc_DetailDocumentAccounting_Voucher IMMEDIATE;
     ELSE
-        -- The balance checked now, not by the commit's deferred check (under the numbering lock when the
-        -- voucher was re-dated).
+        -- The balance checked now, before the numbering lock a re-dated voucher takes below; a change of
+        -- state marks the voucher again for the commit's check.
         PERFORM dbo.SP_Acc_CheckVoucherBalance(p_company, v_recno);
         IF v_stored_date IS DISTINCT FROM p_documentdate THEN
             v_days := dbo.Fun_Acc_NextDaysNo(p_company, p_fiscalyear, p_documentdate);
-            UPDATE Tbl_Acc_HeadDocumentAccounting h SET DaysNo = v_days
-             WHERE h.Company = p_company AND h.RecNo = v_recno;
         END IF;
+        UPDATE Tbl_Acc_HeadDocumentAccounting h
+           SET DocumentDate = p_documentdate, CodeDocumentSpecies = p_codedocumentspecies,
+               DocumentStateNo = v_state, RNArm = v_arm, DocumentDes = p_documentdes,
+               Attach = coalesce(p_attach, 0), Selected = coalesce(p_isselected, 1), Tot = v_debit,
+               DaysNo = coalesce(v_days, h.DaysNo), ModifyDate = localtimestamp, ModifyUser = session_user
+         WHERE h.Company = p_company AND h.RecNo = v_recno;
     END IF;
     RETURN QUERY
     SELECT h.RecNo, h.Company, h.DocumentNo, h.FiscalYear, h.DocumentDate, h.AdvertNo, h.DaysNo,

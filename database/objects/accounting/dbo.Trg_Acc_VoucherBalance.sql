@@ -1,8 +1,8 @@
 -- A voucher from the temporary state up is balanced: its debit and credit sums differ by less than 0.001.
 -- Every statement on the lines marks the vouchers it touched, also the one a line leaves, and every one on
 -- the headers the vouchers whose state, company or year it changed (Acc.Tbl_VoucherBalanceDue); a new
--- header has no lines yet (its lines' foreign key lets them come only after it), so its insert marks
--- nothing. A deferred check, at commit or when a writer asks for the constraints at once, sums each marked
+-- header marks its voucher when its lines came first (dbo.Trg_Acc_HeadDocumentInserted), else it has none
+-- yet and marks nothing. A deferred check, at commit or when a writer asks for the constraints at once, sums each marked
 -- voucher once and takes its marks away, so a later write marks it again. Neither the marks nor the check
 -- answer to a setting of the session.
 

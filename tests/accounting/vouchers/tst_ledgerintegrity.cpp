@@ -238,6 +238,65 @@ private Q_SLOTS:
                  QStringLiteral("2"));
     }
 
+    // Lines written before their header, as the save writes a new voucher, by a writer that defers their
+    // key: the header that comes after them holds them to its rules, and the commit to the balance and the
+    // key. A user's role, which writes no line itself, gets no further by deferring the key.
+    void linesBeforeTheirHeaderHeldToIt_data()
+    {
+        QTest::addColumn<QString>("connection");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("credit");
+        const QString header = QStringLiteral(
+            "INSERT INTO Tbl_Acc_HeadDocumentAccounting (RecNo, Company, FiscalYear, DocumentNo, AdvertNo, "
+            "DaysNo, DocumentDate, CodeDocumentSpecies, DocumentStateNo, SystemDocument, IssuantID, BuildID, "
+            "Tot) VALUES (88001, 1, '%1', 88001, 88001, 88001, '1403/02/01', 100, %2, 0, 1, %3, 7); ");
+        for (const QString &connection : {Installation, Entry}) {
+            QTest::addRow("%s, checked header", qPrintable(connection))
+                << connection << header.arg(Year).arg(3).arg(2) << QStringLiteral("7");
+            QTest::addRow("%s, another module's header", qPrintable(connection))
+                << connection << header.arg(Year).arg(2).arg(3) << QStringLiteral("7");
+            QTest::addRow("%s, unbalanced", qPrintable(connection))
+                << connection << header.arg(Year).arg(2).arg(2) << QStringLiteral("6");
+            QTest::addRow("%s, no header", qPrintable(connection)) << connection << QString() << QStringLiteral("7");
+        }
+    }
+    void linesBeforeTheirHeaderHeldToIt()
+    {
+        QFETCH(QString, connection);
+        QFETCH(QString, header);
+        QFETCH(QString, credit);
+        const QString before = ledger();
+        QVERIFY(!attempt(connection,
+                         QStringLiteral("BEGIN; SET CONSTRAINTS dbo.Tbl_Acc_DetailDocumentAccounting_Voucher "
+                                        "DEFERRED; INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, "
+                                        "RefRecNo, Row, RNMoein, Debtor, Creditor) VALUES (1, 88001, 88001, 1, "
+                                        "10, 7, 0), (1, 88002, 88001, 2, 10, 0, %1); ")
+                                 .arg(credit) +
+                             header + QStringLiteral("COMMIT"))
+                     .isEmpty());
+        QCOMPARE(ledger(), before);
+        // The same lines under a header that keeps the rules are taken, into the kept balances too.
+        if (connection == Installation && header.contains(QLatin1String(", 3, 0, 1, 2, 7)"))) {
+            QCOMPARE(attempt(connection,
+                             QStringLiteral("BEGIN; SET CONSTRAINTS dbo.Tbl_Acc_DetailDocumentAccounting_Voucher "
+                                            "DEFERRED; INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, "
+                                            "DRecNo, RefRecNo, Row, RNMoein, Debtor, Creditor) VALUES (1, 88001, "
+                                            "88001, 1, 10, 7, 0), (1, 88002, 88001, 2, 10, 0, 7); ") +
+                                 QString(header).replace(QLatin1String(", 3, 0, 1, 2, 7)"),
+                                                         QLatin1String(", 2, 0, 1, 2, 7)")) +
+                                 QStringLiteral("COMMIT")),
+                     QString());
+            QCOMPARE(UserRoles::fValue(QStringLiteral(
+                         "SELECT count(*) FROM Tbl_Acc_DetailDocumentAccounting WHERE RefRecNo = 88001")),
+                     QStringLiteral("2"));
+            const QString kept = QStringLiteral(
+                "SELECT coalesce(sum(Debtor), 0) || '/' || coalesce(sum(Creditor), 0) FROM "
+                "Acc.Fun_Acc_KeptBalances(1) WHERE FiscalYear = '%1' AND Month = '1403/02'")
+                                     .arg(Year);
+            QCOMPARE(UserRoles::fValue(kept), QStringLiteral("7.0000/7.0000"));
+        }
+    }
+
     // Every write into a year with its closing voucher, by either role, through the functions or directly.
     void closedYearTakesNoWrite_data()
     {
