@@ -323,11 +323,26 @@ void pMsgSqlError(const SqlError &error)
     pMsgSqlError(error.text);
 }
 
+QString fServerRefusalText(const SqlError &error)
+{
+    // A message of several lines says on its later ones where to go: they stay, up to the server's own
+    // context lines (or, when it gave none, the driver's text after the last line).
+    static const QRegularExpression trailer(
+        QStringLiteral("\\n(CONTEXT|DETAIL|HINT|QUERY|LINE \\d+):|\\s*QPSQL: "));
+    static const QRegularExpression persian(QStringLiteral("[\\x{0600}-\\x{06FF}]"));
+    QString message = error.text;
+    const qsizetype start = message.indexOf(QStringLiteral("ERROR:"));
+    if (start >= 0) message = message.mid(start + 6);
+    const QRegularExpressionMatch end = trailer.match(message);
+    if (end.hasMatch()) message.truncate(end.capturedStart());
+    message = message.trimmed();
+    return message.contains(persian) ? message : QString();
+}
+
 void pMsgServerRefusal(const SqlError &error)
 {
-    const QString message = error.text.section(u'\n', 0, 0).section(QStringLiteral("ERROR:"), -1).trimmed();
-    static const QRegularExpression persian(QStringLiteral("[\\x{0600}-\\x{06FF}]"));
-    if (message.contains(persian))
+    const QString message = fServerRefusalText(error);
+    if (!message.isEmpty())
         pMsgError(message);
     else
         pMsgSqlError(error);

@@ -79,6 +79,9 @@ class SqlError;
 // The standard SQL-error dialog, with the server's message as its detail.
 void pMsgSqlError(const QString &detail);
 void pMsgSqlError(const SqlError &error);
+// The message a refusal the server words for the user (a Persian message): every line of it, without the
+// server's context, detail and hint lines nor the driver's text; empty for any other failure.
+QString fServerRefusalText(const SqlError &error);
 // A refusal the server words for the user (a Persian message) is shown as it is; any other failure with the
 // standard SQL message.
 void pMsgServerRefusal(const SqlError &error);

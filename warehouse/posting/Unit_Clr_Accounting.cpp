@@ -35,10 +35,13 @@ QCheckBox *fCheck(const char *name, const QString &caption, QWidget *parent)
     return box;
 }
 
-// Shows a server refusal as the posting's standard failure, with the server's text as detail.
+// Shows a server refusal as the posting's standard failure: the server's message for the user (the whole
+// text where it gave none), with the server's text as detail.
 void pShowRefusal(const QString &title, const SqlError &e)
 {
-    Form_MyMsgDialog()->MyDialog(title, e.text, e.text, QString::number(Session.UserCode),
+    const QString message = fServerRefusalText(e);
+    Form_MyMsgDialog()->MyDialog(title, message.isEmpty() ? e.text : message, e.text,
+                                 QString::number(Session.UserCode),
                                  QString::number(Session.CompanyCode), TypeAlarm::msgError, TypeBtn::BtnOk,
                                  false);
 }

@@ -147,12 +147,14 @@ BEGIN
       FROM Tbl_Exr_DetailAccounting a WITH NO DATA;
 
     IF h.IndexDocument IN (201, 202) THEN
+        -- The cash side names the box too, for a cash account kept by box rather than by cashier.
         INSERT INTO pg_temp.Tmp_Exr_AutoArticles (LineRow, Seq, Item, IsDebit, Required, RefDRecNo,
-                                                  Id_OperationConsts, RNMoein, RNPersona, RNCompany,
+                                                  Id_OperationConsts, RNMoein, RNPersona, RNCompany, RNCash,
                                                   DRNGroupFormal, RNValuta, RNCostcenter, RNProject, CurEqualRate,
                                                   Debtor, Creditor, VDebtor, VCreditor)
         SELECT l.LineRow, s.Seq, l.Item, s.IsDebit, s.Required, l.DRecNo, s.Operation, s.Moein, s.Persona,
-               s.PartyCompany, s.GroupFormal, l.Valuta, l.CostCenter, l.Project, l.RateValuta,
+               s.PartyCompany, CASE WHEN s.Seq = 1 THEN v_box END, s.GroupFormal, l.Valuta, l.CostCenter,
+               l.Project, l.RateValuta,
                CASE WHEN s.IsDebit THEN l.Amount ELSE 0 END, CASE WHEN s.IsDebit THEN 0 ELSE l.Amount END,
                CASE WHEN s.IsDebit THEN l.Num ELSE 0 END, CASE WHEN s.IsDebit THEN 0 ELSE l.Num END
           FROM pg_temp.Tmp_Exr_AutoLines l

@@ -2,7 +2,8 @@
 -- p_indexfn 1: role p_index (1 to 14) of the item's group row in Tbl_Clr_CellarKindMoein; 2: the stock
 -- account; 3: the fixed account of role number p_index (Tbl_Clr_DefineFixMoein). p_kindofservice 1 goods,
 -- 2 a sale service (p_rnobject is the service), 3 goods with the group row of the type of the row's cost
--- centre (type 3, any, when the group has no row of that type). p_rncellar is not used.
+-- centre (type 3, any, when the group has no row of that type). The item's group is Clr.Fun_ObjectMapGroup's
+-- (an item in no group takes its inventory kind's). p_rncellar is not used.
 -- Where several map rows could answer, the one meant is taken, never any one: a project row before a
 -- cost-centre row before the group's own row; among group rows of one kind the row for any type (3 or no
 -- type) first, then the lowest key. Cost-centre and project rows keep their account in RNMoein1, where the
@@ -34,8 +35,7 @@ BEGIN
         RETURN 0;
     END IF;
     IF v_kind = 1 THEN
-        SELECT g.RNGroup INTO v_group FROM Tbl_Clr_GroupObject g WHERE g.Company = p_company AND g.RNObject = p_rnobject
-         ORDER BY g.RNGroup LIMIT 1;
+        v_group := Clr.Fun_ObjectMapGroup(p_company, p_rnobject);
         IF p_kindofservice = 3 THEN
             SELECT c.IndexTypeCostCenter INTO v_type FROM Tbl_Acc_DefineCostCenter c
              WHERE c.Company = p_company AND c.RecNo = p_rncostcenter

@@ -1,7 +1,8 @@
 -- The counter account a document row of kind p_kind takes from the maps (the automatic assignment and the
 -- posting of a row given none read the same): the kind's fixed account when it has one above 0; else the
--- kind-map row of the item's group for the row's project, then for its cost centre (their account in
--- RNMoein1), then the group's own row (the kind's column; the row for any type first, then the lowest key).
+-- kind-map row of the item's groups (an item in no group: its inventory kind's, Clr.Fun_ObjectMapGroup) for
+-- the row's project, then for its cost centre (their account in RNMoein1), then the group's own row (the
+-- kind's column; the row for any type first, then the lowest key).
 -- Null when the kind has no such source or the maps give nothing.
 CREATE OR REPLACE FUNCTION Clr.Fun_KindRowMoein(p_company integer, p_kind integer, p_formalkind integer,
                                                 p_object integer, p_project integer, p_costcenter integer)
@@ -18,13 +19,15 @@ BEGIN
         RETURN NULL;
     END IF;
     RETURN (SELECT a.Moein
-              FROM Tbl_Clr_GroupObject g
-              JOIN Tbl_Clr_CellarKindMoein m ON m.Company = g.Company AND m.RNGroup = g.RNGroup
-                                             AND m.KindOfService = 1
+              FROM Tbl_Clr_CellarKindMoein m
              CROSS JOIN LATERAL (SELECT CASE WHEN m.RNProject IS NOT NULL OR m.RNCostCenter IS NOT NULL
                                              THEN m.RNMoein1
                                              ELSE Clr.Fun_KindMoeinColumn(m, v_source.KindColumn) END AS Moein) a
-             WHERE g.Company = p_company AND g.RNObject = p_object AND a.Moein > 0
+             WHERE m.Company = p_company AND m.KindOfService = 1
+               AND m.RNGroup IN (SELECT g.RNGroup FROM Tbl_Clr_GroupObject g
+                                  WHERE g.Company = p_company AND g.RNObject = p_object
+                                  UNION SELECT Clr.Fun_ObjectMapGroup(p_company, p_object))
+               AND a.Moein > 0
                AND (m.RNProject IS NULL OR m.RNProject = p_project)
                AND (m.RNCostCenter IS NULL OR m.RNCostCenter = p_costcenter)
              ORDER BY m.RNProject IS NOT NULL DESC, m.RNCostCenter IS NOT NULL DESC,

@@ -43,7 +43,7 @@ BEGIN
         PERFORM Clr.SP_CheckNoSpread(p_company, p_head);
     END IF;
     IF p_style = 0 AND p_document <> 1169 THEN
-        RAISE EXCEPTION 'روش قیمت گذاری مشخص نشده است!' USING ERRCODE = 'check_violation';
+        RAISE EXCEPTION 'روش قیمت گذاری مشخص نشده است! روش کالا را در «کالا» > «روشهاي قيمت گذاري» انتخاب کنید.' USING ERRCODE = 'check_violation';
     END IF;
 END $$;
 REVOKE ALL ON FUNCTION Clr.SP_CheckPriceEntry(integer, integer, integer, integer, integer, integer, integer, integer) FROM PUBLIC;

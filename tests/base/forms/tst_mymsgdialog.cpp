@@ -348,6 +348,38 @@ private Q_SLOTS:
                     .hasMatch());
     }
 
+    // A refusal the server words for the user keeps every line of its message (a later one says where to
+    // go), without the server's context lines or the driver's text; any other failure is no such message.
+    void serverRefusalText_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("one line, raised in a function")
+            << "DO $$ BEGIN RAISE EXCEPTION 'سند یافت نشد'; END $$"
+            << "سند یافت نشد";
+        QTest::newRow("where to go on the next line")
+            << "DO $$ BEGIN RAISE EXCEPTION E'نوع مشخص نشده است.\\nدر «تنظیمات» تعریف کنید.'; END $$"
+            << "نوع مشخص نشده است.\nدر «تنظیمات» تعریف کنید.";
+        QTest::newRow("with detail and hint")
+            << "DO $$ BEGIN RAISE EXCEPTION 'مقدار نامعتبر' USING DETAIL = 'x', HINT = 'y'; END $$"
+            << "مقدار نامعتبر";
+        QTest::newRow("not worded for the user") << "SELECT 1/0" << "";
+    }
+    void serverRefusalText()
+    {
+        QFETCH(QString, statement);
+        QFETCH(QString, message);
+        try {
+            pExecSQL(statement);
+            QFAIL("the statement ran");
+        } catch (const SqlError &e) {
+            QCOMPARE(fServerRefusalText(e), message);
+            pMsgServerRefusal(e);
+            const ShownDialog shown = ScriptedResponder::shown().last();
+            QCOMPARE(shown.text, message.isEmpty() ? SqlErrorText : message);
+        }
+    }
+
     void errorTextsAreLoggedVerbatim_data()
     {
         QTest::addColumn<QString>("text");

@@ -7,6 +7,7 @@
 #include "data/Session.h"
 #include "data/Unit_Transactions.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace UserRoles;
@@ -182,6 +183,43 @@ private Q_SLOTS:
         QCOMPARE(save(head, {line(40000, lineColumns)}, &recNo), QString());
         QCOMPARE(articles(recNo), expected);
         QCOMPARE(state(recNo), QString::number(expectedState));
+    }
+
+    // A cash account kept by box (its detail the boxes' kind) takes the document's box on the cash side of a
+    // receipt and a payment, so the articles are complete; one kept by cashier keeps the cashier.
+    void cashSideNamesTheBox_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("account");
+        QTest::addColumn<QString>("cashSide");
+        QTest::newRow("receipt, kept by box") << 201 << 19 << "1/-";
+        QTest::newRow("payment, kept by box") << 202 << 19 << "1/-";
+        QTest::newRow("receipt, kept by cashier") << 201 << 10 << "-/501";
+    }
+    void cashSideNamesTheBox()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, account);
+        QFETCH(QString, cashSide);
+        // The fixture's cash account 10 is kept by cashier; 19 by box takes over the cash operations.
+        if (account == 19)
+            QVERIFY(fRun(QStringLiteral(
+                "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, RefTotal, Formal, "
+                "IsDetection) VALUES (1, 19, '1109', 'صندوق ها', 1, '{11}', 0) ON CONFLICT DO NOTHING;"
+                "UPDATE Tbl_Exr_DefineOperation SET IsDefault = 0 WHERE Company = 1 AND RecNo IN (1, 2);"
+                "INSERT INTO Tbl_Exr_DefineOperation (Company, RecNo, Id_OperationConsts, NameOperation, RNMoein, "
+                "IsDefault) VALUES (1, 7, 0, 'دریافت', 19, 1), (1, 8, 1, 'پرداخت', 19, 1)")));
+        auto restore = qScopeGuard([] {
+            fRun(QStringLiteral("DELETE FROM Tbl_Exr_DefineOperation WHERE Company = 1 AND RecNo > 6;"
+                                "UPDATE Tbl_Exr_DefineOperation SET IsDefault = 1 WHERE Company = 1 AND RecNo IN (1, 2)"));
+        });
+        int recNo = 0;
+        QCOMPARE(save(header(kind), {line(40000, {{QStringLiteral("DRNPersona"), Person}})}, &recNo), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT coalesce(RNCash::text, '-') || '/' || coalesce(RNPersona::text, '-') "
+                                       "FROM Tbl_Exr_DetailAccounting WHERE RefRecNo = ? AND RNMoein = ?"),
+                        {recNo, account}),
+                 cashSide);
+        QCOMPARE(state(recNo), QStringLiteral("3"));
     }
 
     // Templates are rendered as text over the line's fields, never run; an item without a template says so.

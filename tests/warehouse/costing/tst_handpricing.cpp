@@ -477,7 +477,7 @@ private Q_SLOTS:
             << "رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.";
         QTest::newRow("an item without a pricing method")
             << Pricer << "SELECT Clr.SP_SavePrice(12, 2, 0, '{\"totfactor\": \"5\"}')"
-            << "روش قیمت گذاری مشخص نشده است!";
+            << "روش قیمت گذاری مشخص نشده است! روش کالا را در «کالا» > «روشهاي قيمت گذاري» انتخاب کنید.";
         QTest::newRow("another company's currency")
             << Pricer << "SELECT Clr.SP_SavePrice(11, 2, 0, '{\"totfactor\": \"5\", \"refvaluta\": 99}')"
             << "ارز نامعتبر مي باشد.";

@@ -341,6 +341,50 @@ private Q_SLOTS:
                  QStringLiteral("70"));
     }
 
+    // An item put in no group posts on the accounts its inventory kind's map gives (the map of the kind's
+    // root group, which the window of the maps by inventory kind writes), as a new item of a fresh company
+    // does; the automatic assignment gives its rows the same cost account, and an item in a group keeps its
+    // group's.
+    void itemOfNoGroupTakesItsKind()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup) SELECT 20, 1, "
+            "0, '1', 'مواد' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineGroupObject WHERE Company = 1 AND "
+            "RNChild = 0 AND CodeGroup = '1');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice) "
+            "VALUES (4, 1, '1004', 'پین', 101, 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Clr.Tbl_Stock (Company, RNCellar, RNObject, RNPhysical, Qty) VALUES (1, 500, 4, 0, 100)")));
+        const QString root = fValue(QStringLiteral(
+            "SELECT RecNo FROM Tbl_Clr_DefineGroupObject WHERE Company = 1 AND RNChild = 0 AND CodeGroup = '1'"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_CellarKindMoein WHERE RNGroup = %1;"
+                                    "INSERT INTO Tbl_Clr_CellarKindMoein (RecNo, Company, KindOfService, RNGroup, "
+                                    "RNMoein1, RNMoein6) VALUES (20, 1, 1, %1, 60, 70)")
+                         .arg(root)));
+        auto removeMap = qScopeGuard([&] {
+            fRun(QStringLiteral("DELETE FROM Tbl_Clr_CellarKindMoein WHERE RecNo = 20"));
+        });
+        QCOMPARE(fValue(QStringLiteral("SELECT Clr.Fun_FGetCodeMoein(1, 2, 2, 4, 0, 0, 0, 1) || '/' || "
+                                       "Clr.Fun_FGetCodeMoein(1, 2, 2, 1, 0, 0, 0, 1)")),
+                 QStringLiteral("60/10"));
+        pDocument(16, 1124, {{4, QStringLiteral("80")}}, 0);
+        pDocument(17, 1124, {{4, QStringLiteral("20")}}, 0);
+        QCOMPARE(fConnectAs(1, Seller, Password), QString());
+        QCOMPARE(fBuild(QStringLiteral("'{16}'")), QStringLiteral("80/80"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_TempAccounting WHERE Error = '*'")),
+                 QStringLiteral("0"));
+        const QString advert = fSend();
+        QVERIFY2(advert.toInt() > 0, qPrintable(advert));
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT string_agg(format('%s:%s:%s', l.RNMoein, trim_scale(l.Debtor), "
+                            "trim_scale(l.Creditor)), ' ' ORDER BY l.RNMoein) FROM Tbl_Acc_DetailDocumentAccounting l "
+                            "JOIN Tbl_Acc_HeadDocumentAccounting h ON h.RecNo = l.RefRecNo WHERE h.AdvertNo = ?"),
+                        {advert}),
+                 QStringLiteral("60:0:80 70:80:0"));
+        QCOMPARE(fAsMain(QStringLiteral("SELECT Clr.SP_AssignDocumentMoein(1, 17, 1)")), QStringLiteral("true"));
+        QCOMPARE(fValue(QStringLiteral("SELECT AccRNMoein FROM Tbl_Clr_DetailDocument WHERE DRecNo = 171")),
+                 QStringLiteral("70"));
+    }
+
     // The opening and the closing of a period take no warehouse voucher, whoever asks and wherever they
     // stand in the selection (their stock reaches the ledger through its opening and closing vouchers):
     // the whole run is refused, nothing held or built.
