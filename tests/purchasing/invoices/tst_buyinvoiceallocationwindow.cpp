@@ -1,3 +1,4 @@
+#include "../PurchaseWindowSession.h"
 #include "AdministratorSession.h"
 #include "FormMessages.h"
 #include "TestDatabase.h"
@@ -86,17 +87,7 @@ class tst_BuyInvoiceAllocationWindow : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        pRegisterAdministrationForms();
-        pRegisterDictionaryForms();
-        pRegisterDefinitionForms();
-        pRegisterAccountingModule();
-        pRegisterWarehouseModule();
-        pRegisterSalesModule();
-        pRegisterPurchasingModule();
-        QVERIFY(session.fOpen());
-        Session.FiscalYearStart = QStringLiteral("1403/01/01");
-        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
-        Session.TodaySolar = QStringLiteral("1403/05/01");
+        QVERIFY(PurchaseWindowSession::fOpenAsAdministrator(session));
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
             "EndFiscalYear) VALUES (92, 1, '1403', '1403/01/01', '1403/12/30');"

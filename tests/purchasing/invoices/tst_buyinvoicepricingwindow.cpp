@@ -1,3 +1,4 @@
+#include "../PurchaseWindowSession.h"
 #include "AdministratorSession.h"
 #include "FormMessages.h"
 #include "TestDatabase.h"
@@ -79,24 +80,16 @@ class tst_BuyInvoicePricingWindow : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        pRegisterAdministrationForms();
-        pRegisterDictionaryForms();
-        pRegisterDefinitionForms();
-        pRegisterAccountingModule();
-        pRegisterWarehouseModule();
-        pRegisterSalesModule();
-        pRegisterPurchasingModule();
-        QVERIFY(session.fOpen());
-        Session.FiscalYearStart = QStringLiteral("1403/01/01");
-        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
-        Session.TodaySolar = QStringLiteral("1403/05/01");
+        QVERIFY(PurchaseWindowSession::fOpenAsAdministrator(session));
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
             "EndFiscalYear) VALUES (92, 1, '1403', '1403/01/01', '1403/12/30');"
             "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
             " ON CONFLICT DO NOTHING;"
-            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Each, Equal, "
-            "Active, StylePrice) VALUES (1, 3, 'S1', 'پیچ', 101, 0, 0, 1, 1), (1, 4, 'S2', 'مهره', 101, 0, 0, "
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Each, "
+            "Equal, "
+            "Active, StylePrice) VALUES (1, 3, 'S1', 'پیچ', 101, 0, 0, 1, 1), (1, 4, 'S2', 'مهره', 101, 0, "
+            "0, "
             "1, 1);"
             "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
             " VALUES (500, 1, '500', 'انبار مرکزی', '001');"
@@ -119,15 +112,15 @@ private Q_SLOTS:
             if (amount.isValid()) l.insert(QStringLiteral("TotRepair"), amount);
             return l;
         };
-        vRecNo = BuyDailyDocumentsData::fSave({{QStringLiteral("RecNo"), 0},
-                                               {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
-                                               {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
-                                               {QStringLiteral("RNCellar"), 500},
-                                               {QStringLiteral("RNFormal"), 7},
-                                               {QStringLiteral("IndexBase"), 1000},
-                                               {QStringLiteral("IndexState"), 1}},
-                                              QList<QVariantMap>{line(3, "2", QStringLiteral("1000")),
-                                                                 line(4, "4")})
+        vRecNo = BuyDailyDocumentsData::fSave(
+                     {{QStringLiteral("RecNo"), 0},
+                      {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
+                      {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
+                      {QStringLiteral("RNCellar"), 500},
+                      {QStringLiteral("RNFormal"), 7},
+                      {QStringLiteral("IndexBase"), 1000},
+                      {QStringLiteral("IndexState"), 1}},
+                     QList<QVariantMap>{line(3, "2", QStringLiteral("1000")), line(4, "4")})
                      .RecNo;
         QVERIFY(vRecNo > 0);
         QCOMPARE(BuyDailyDocumentsData::fConfirm(vRecNo, 1), 2);
@@ -184,9 +177,10 @@ private Q_SLOTS:
             QCOMPARE(form.vState, 3);
 
             // A freight spread over the invoice: its prices stay until it is taken back.
-            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_CostCarry (RecNo, Company, RefRecNo, Tot, IndexCost) "
-                                        "VALUES (1, 1, %1, 10, 2)")
-                             .arg(vRecNo)));
+            QVERIFY(fRun(
+                QStringLiteral("INSERT INTO Tbl_Clr_CostCarry (RecNo, Company, RefRecNo, Tot, IndexCost) "
+                               "VALUES (1, 1, %1, 10, 2)")
+                    .arg(vRecNo)));
             form.pShowRow();
             ScriptedResponder::clear();
             form.AclEdit->trigger();

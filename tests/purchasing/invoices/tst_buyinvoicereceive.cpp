@@ -1,3 +1,4 @@
+#include "../PurchaseWindowSession.h"
 #include "AdministratorSession.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
@@ -147,17 +148,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(vFiles.isValid());
-        pRegisterAdministrationForms();
-        pRegisterDictionaryForms();
-        pRegisterDefinitionForms();
-        pRegisterAccountingModule();
-        pRegisterWarehouseModule();
-        pRegisterSalesModule();
-        pRegisterPurchasingModule();
-        QVERIFY(session.fOpen());
-        Session.FiscalYearStart = QStringLiteral("1403/01/01");
-        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
-        Session.TodaySolar = QStringLiteral("1403/05/01");
+        QVERIFY(PurchaseWindowSession::fOpenAsAdministrator(session));
         // The branch's master data came from the head office under keys of its own (the head office's in
         // RefMaster); its head office is named in the transfer settings.
         QVERIFY(fRun(QStringLiteral(

@@ -12,9 +12,10 @@
 #include "session/Unit_Main_Dictionary.h"
 
 namespace SaleWindowSession {
-// A fresh installation's first administrator logged in with the windows the sale windows open registered;
-// the installation has no fiscal year yet, so the session works in 1403.
-inline bool fOpenAsAdministrator(AdministratorSession &session)
+// A fresh installation's first administrator logged in with the windows the sale windows open registered
+// (and those of the modules above sales that more registers, after them); the installation has no fiscal
+// year yet, so the session works in 1403.
+inline bool fOpenAsAdministrator(AdministratorSession &session, void (*more)() = nullptr)
 {
     pRegisterAdministrationForms();
     pRegisterDictionaryForms();
@@ -22,6 +23,7 @@ inline bool fOpenAsAdministrator(AdministratorSession &session)
     pRegisterAccountingModule();
     pRegisterWarehouseModule();
     pRegisterSalesModule();
+    if (more) more();
     if (!session.fOpen()) return false;
     Session.FiscalYearStart = QStringLiteral("1403/01/01");
     Session.FiscalYearEnd = QStringLiteral("1403/12/30");
