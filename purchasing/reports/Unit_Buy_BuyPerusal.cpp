@@ -509,23 +509,9 @@ void TForm_Buy_BuyCircuit::pShowDocument()
         Registry::fCallHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"), {kind, recNo});
         return;
     }
-    // One service purchase window at a time holds the user's rows. The session's fiscal year stays as it
-    // is: a save in the window opened must not take another year's.
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *open = qobject_cast<TForm_Buy_BuyDocuments *>(widget)) delete open;
-    auto *window = new TForm_Buy_BuyDocuments;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    if (!window->pManageForm(kind)) {
-        delete window;
-        return;
-    }
-    if (!window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo})) {
-        delete window;
-        pMsgError(QStringLiteral("این سند در فهرست اسناد سال مالی جاری نیست"));
-        return;
-    }
-    window->vTag = 1;
-    window->AclSearchExecute();
+    // The session's fiscal year stays as it is: a save in the window opened must not take another year's.
+    TForm_Buy_BuyDocuments *window = fOpenBuyDocumentWindow(kind, recNo, true);
+    if (!window) return;
     window->Rows->ADO_Exportation.locate({QStringLiteral("DRecNo")},
                                          {ADO_List->value(QStringLiteral("DRecNo"))});
     window->show();
