@@ -499,40 +499,33 @@ void TForm_Buy_OrderBuy::AclClearExecute()
     vFullDes.clear();
 }
 
-void TForm_Buy_OrderBuy::AclFirstExecute()
+void TForm_Buy_OrderBuy::pMoveChosen(const std::function<void()> &move)
 {
     const bool shown = vChosen;
     vChosen = true;
-    TDocumentFormBase::AclFirstExecute();
+    move();
     // The request the list stood on, now chosen, is shown too.
     if (!shown) AclSearchExecute();
+}
+
+void TForm_Buy_OrderBuy::AclFirstExecute()
+{
+    pMoveChosen([this] { TDocumentFormBase::AclFirstExecute(); });
 }
 
 void TForm_Buy_OrderBuy::AclBackExecute()
 {
-    const bool shown = vChosen;
-    vChosen = true;
-    TDocumentFormBase::AclBackExecute();
-    // The request the list stood on, now chosen, is shown too.
-    if (!shown) AclSearchExecute();
+    pMoveChosen([this] { TDocumentFormBase::AclBackExecute(); });
 }
 
 void TForm_Buy_OrderBuy::AclNextExecute()
 {
-    const bool shown = vChosen;
-    vChosen = true;
-    TDocumentFormBase::AclNextExecute();
-    // The request the list stood on, now chosen, is shown too.
-    if (!shown) AclSearchExecute();
+    pMoveChosen([this] { TDocumentFormBase::AclNextExecute(); });
 }
 
 void TForm_Buy_OrderBuy::AclLastExecute()
 {
-    const bool shown = vChosen;
-    vChosen = true;
-    TDocumentFormBase::AclLastExecute();
-    // The request the list stood on, now chosen, is shown too.
-    if (!shown) AclSearchExecute();
+    pMoveChosen([this] { TDocumentFormBase::AclLastExecute(); });
 }
 
 void TForm_Buy_OrderBuy::AclNewExecute()
