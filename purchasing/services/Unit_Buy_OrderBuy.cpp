@@ -836,12 +836,7 @@ bool TForm_Buy_OrderBuy::eventFilter(QObject *watched, QEvent *event)
 void TForm_Buy_OrderBuy::pJumpNextColumn()
 {
     if (!fEditing() || ADO_Exportation.isEmpty()) return;
-    TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
-    for (int c = MyDBGrid_Exportation->SelectedIndex() + 1; c < columns.Count(); ++c)
-        if (columns.Items(c)->Visible() && !columns.Items(c)->ReadOnly()) {
-            MyDBGrid_Exportation->SetSelectedIndex(c);
-            return;
-        }
+    if (RqstPickers::fNextEditableColumn(MyDBGrid_Exportation)) return;
     if (ADO_Exportation.recNo() < ADO_Exportation.recordCount()) {
         ADO_Exportation.next();
         MyDBGrid_Exportation->SetSelectedIndex(vRequest ? ocCodeObject : ocQty);
@@ -1260,12 +1255,7 @@ void TForm_Buy_OrderBuy::AclFullDesExecute()
 void TForm_Buy_OrderBuy::AclAttachExecute()
 {
     if (vRecNo == 0 || fEditing()) return;
-    TForm_Main_AttachFile form(this);
-    form.vAccessEdit = !fAccessDenied(QString(), BuyOrderBuyData::RightEdit);
-    // The kind tells these files apart from the other records' under the same key.
-    form.pManagerForm(QStringLiteral("Clr"), QStringLiteral("Tbl_AttachFileDocument"),
-                      QStringLiteral("RefDocument"), vRecNo, RequestKind);
-    fShowFormModal(form);
+    RqstPickers::pAttachFiles(this, vRecNo, RequestKind, BuyOrderBuyData::RightEdit);
 }
 
 void pRegisterBuyRequestForms()
