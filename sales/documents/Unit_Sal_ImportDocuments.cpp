@@ -75,7 +75,8 @@ const QStringList &fColumnCaptions()
     return captions;
 }
 
-bool fReadWorkbook(const QString &path, QList<QVariantMap> &rows, QString &error)
+bool fReadDocumentRows(const QString &path, const QStringList &keys, int descriptionColumn,
+                       QList<QVariantMap> &rows, QString &error)
 {
     rows.clear();
     XlsxWorkbook book;
@@ -87,40 +88,52 @@ bool fReadWorkbook(const QString &path, QList<QVariantMap> &rows, QString &error
     const XlsxSheet &sheet = book.sheets.first();
     static const QRegularExpression unseen(QStringLiteral("[\\t\\r\\n\\x{0}]"));
     static const QRegularExpression blanks(QStringLiteral("[\\t\\r\\n\\x{0} ]"));
-    const auto cell = [&sheet](int row, int column) {
-        return fCellText(sheet, row, column).remove(column == DescriptionColumn ? unseen : blanks);
+    const auto cell = [&sheet, descriptionColumn](int row, int column) {
+        return fCellText(sheet, row, column).remove(column == descriptionColumn ? unseen : blanks);
     };
     // Rows 1 to 3 are headings; the data ends before the first row without a number or a date.
     for (int row = 3; row < sheet.rowCount() && rows.size() < MaxRows; ++row) {
         if (cell(row, 0).isEmpty() || cell(row, 1).isEmpty()) break;
         QVariantMap line{{QStringLiteral("Row"), row + 1}};
-        for (int column = 0; column < fColumnKeys().size(); ++column)
-            if (!fColumnKeys()[column].isEmpty()) line.insert(fColumnKeys()[column], cell(row, column));
+        for (int column = 0; column < keys.size(); ++column)
+            if (!keys[column].isEmpty()) line.insert(keys[column], cell(row, column));
         rows << line;
     }
     return true;
 }
 
-bool fWriteTemplate(const QString &path, QString &error)
+bool fWriteDocumentTemplate(const QString &path, const QString &sheetName, const QString &title,
+                            const QStringList &keys, const QStringList &captions, const QString &blankKey,
+                            QString &error)
 {
     XlsxWorkbook book;
     XlsxSheet sheet;
-    // A sheet's name holds at most 31 characters: the long title goes on the first row.
-    sheet.name = QStringLiteral("قالب ورودی فاکتور فروش");
+    sheet.name = sheetName;
     sheet.rightToLeft = true;
     XlsxFormat heading;
     heading.bold = true;
-    sheet.setCell(0, 0, QStringLiteral(" تمام ستون هاي اکسل بايد به صورت عدد وبدون کاراکتراضافه ذخيره شود."),
-                  heading);
-    for (int column = 0; column < fColumnKeys().size(); ++column) {
-        sheet.setCell(
-            1, column,
-            fColumnKeys()[column].isEmpty() ? QStringLiteral("DateDetection") : fColumnKeys()[column], {});
-        sheet.setCell(2, column, fColumnCaptions()[column], heading);
+    sheet.setCell(0, 0, title, heading);
+    for (int column = 0; column < keys.size(); ++column) {
+        sheet.setCell(1, column, keys[column].isEmpty() ? blankKey : keys[column], {});
+        sheet.setCell(2, column, captions[column], heading);
     }
-    sheet.columnWidths << XlsxColumnWidth{0, int(fColumnKeys().size()) - 1, 16};
+    sheet.columnWidths << XlsxColumnWidth{0, int(keys.size()) - 1, 16};
     book.sheets << sheet;
     return fWriteXlsx(path, book, error);
+}
+
+bool fReadWorkbook(const QString &path, QList<QVariantMap> &rows, QString &error)
+{
+    return fReadDocumentRows(path, fColumnKeys(), DescriptionColumn, rows, error);
+}
+
+bool fWriteTemplate(const QString &path, QString &error)
+{
+    // A sheet's name holds at most 31 characters: the long title goes on the first row.
+    return fWriteDocumentTemplate(
+        path, QStringLiteral("قالب ورودی فاکتور فروش"),
+        QStringLiteral(" تمام ستون هاي اکسل بايد به صورت عدد وبدون کاراکتراضافه ذخيره شود."), fColumnKeys(),
+        fColumnCaptions(), QStringLiteral("DateDetection"), error);
 }
 
 Outcome fImport(int process, int form, const QList<QVariantMap> &rows, const QString &origin)

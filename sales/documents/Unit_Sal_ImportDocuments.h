@@ -25,6 +25,15 @@ const QStringList &fColumnCaptions();
 bool fReadWorkbook(const QString &path, QList<QVariantMap> &rows, QString &error);
 // Writes the empty template (the captions on row 3) to path; false with the reason.
 bool fWriteTemplate(const QString &path, QString &error);
+// What the document workbooks of sales and service purchases share: the rows read as fReadWorkbook tells,
+// under the keys of their columns (an empty key is not read), the description's column keeping its spaces;
+// and the template with its title on row 1, the keys on row 2 (blankKey for the empty one) and the captions
+// on row 3.
+bool fReadDocumentRows(const QString &path, const QStringList &keys, int descriptionColumn,
+                       QList<QVariantMap> &rows, QString &error);
+bool fWriteDocumentTemplate(const QString &path, const QString &sheetName, const QString &title,
+                            const QStringList &keys, const QStringList &captions, const QString &blankKey,
+                            QString &error);
 
 struct Outcome
 {
