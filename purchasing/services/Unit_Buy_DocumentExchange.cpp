@@ -98,26 +98,9 @@ bool fWriteTemplate(const QString &path, QString &error)
 
 Outcome fImport(int kind, const QList<QVariantMap> &rows, const QString &origin)
 {
-    QJsonArray array;
-    for (const QVariantMap &row : rows)
-        array.append(QJsonObject::fromVariantMap(row));
-    TransactionScope transaction;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT dbo.SP_Buy_SaveDocumentFromExcell(?, ?, ?::jsonb, ?)"),
-                   {kind, Session.FiscalYearStart,
-                    QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)), origin});
-    Outcome outcome;
-    if (q.next()) {
-        const QJsonObject result = QJsonDocument::fromJson(q.value(0).toString().toUtf8()).object();
-        for (const QJsonValue &saved : result.value(QStringLiteral("saved")).toArray())
-            outcome.saved << saved.toObject().value(QStringLiteral("recno")).toInt();
-        for (const QJsonValue &refused : result.value(QStringLiteral("errors")).toArray())
-            outcome.refused << refused.toObject().toVariantMap();
-        for (const QJsonValue &skipped : result.value(QStringLiteral("skipped")).toArray())
-            outcome.skipped << skipped.toObject().toVariantMap();
-    }
-    transaction.commit();
-    return outcome;
+    return SaleImport::fSaveRows(
+        QStringLiteral("SELECT dbo.SP_Buy_SaveDocumentFromExcell(?, ?, ?::jsonb, ?)"),
+        {kind, Session.FiscalYearStart}, rows, origin);
 }
 
 QStringList fOutcomeLines(const Outcome &outcome)

@@ -136,16 +136,15 @@ bool fWriteTemplate(const QString &path, QString &error)
         fColumnCaptions(), QStringLiteral("DateDetection"), error);
 }
 
-Outcome fImport(int process, int form, const QList<QVariantMap> &rows, const QString &origin)
+Outcome fSaveRows(const QString &statement, QVariantList values, const QList<QVariantMap> &rows,
+                  const QString &origin)
 {
     QJsonArray array;
     for (const QVariantMap &row : rows)
         array.append(QJsonObject::fromVariantMap(row));
+    values << QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)) << origin;
     TransactionScope transaction;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT Sal.SP_SaveDocumentFromExcell(?, ?, ?, ?::jsonb, ?)"),
-                   {process, form, Session.FiscalYearStart,
-                    QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)), origin});
+    QSqlQuery q = fOpenQuery(statement, values);
     Outcome outcome;
     if (q.next()) {
         const QJsonObject result = QJsonDocument::fromJson(q.value(0).toString().toUtf8()).object();
@@ -158,6 +157,12 @@ Outcome fImport(int process, int form, const QList<QVariantMap> &rows, const QSt
     }
     transaction.commit();
     return outcome;
+}
+
+Outcome fImport(int process, int form, const QList<QVariantMap> &rows, const QString &origin)
+{
+    return fSaveRows(QStringLiteral("SELECT Sal.SP_SaveDocumentFromExcell(?, ?, ?, ?::jsonb, ?)"),
+                     {process, form, Session.FiscalYearStart}, rows, origin);
 }
 
 bool fRunImport(QWidget *owner, int process, int form)

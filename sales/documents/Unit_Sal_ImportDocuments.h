@@ -41,6 +41,11 @@ struct Outcome
     QList<QVariantMap> refused; // row, documentno, documentdate, text; nothing is saved when any is
     QList<QVariantMap> skipped; // transferred documents received before, passed over
 };
+// The rows as one JSON array after the values given to a save function that answers {saved, errors,
+// skipped}, then the origin; in the caller's transaction or its own; throws SqlError. Sales and service
+// purchases alike.
+Outcome fSaveRows(const QString &statement, QVariantList values, const QList<QVariantMap> &rows,
+                  const QString &origin);
 // Makes the documents in the caller's transaction or its own; throws SqlError (a missing right too). The
 // origin "xlsx" for a workbook, "transfer" for transfer files (rows with their SourceKey).
 Outcome fImport(int process, int form, const QList<QVariantMap> &rows,
