@@ -165,15 +165,18 @@ Outcome fImport(int process, int form, const QList<QVariantMap> &rows, const QSt
                      {process, form, Session.FiscalYearStart}, rows, origin);
 }
 
-bool fRunImport(QWidget *owner, int process, int form)
+bool fChooseWorkbook(QWidget *owner, bool &offerTemplate, const QString &question,
+                     const QString &templateFile,
+                     const std::function<bool(const QString &, QString &)> &writeTemplate,
+                     const std::function<bool(const QString &, QList<QVariantMap> &, QString &)> &read,
+                     const QString &readError, QList<QVariantMap> &rows)
 {
-    if (vShowExcelHelp) {
-        vShowExcelHelp = false;
-        if (fMsgYesNo(QStringLiteral("دریافت قالب پیش فرض ورودی از اکسل؟"), MsgDlgBtn::No) == mrYes) {
-            const QString path =
-                QDir(fTempFilesFolder()).filePath(QStringLiteral("SaleDocumentsTemplate.xlsx"));
+    if (offerTemplate) {
+        offerTemplate = false;
+        if (fMsgYesNo(question, MsgDlgBtn::No) == mrYes) {
+            const QString path = QDir(fTempFilesFolder()).filePath(templateFile);
             QString error;
-            if (fWriteTemplate(path, error))
+            if (writeTemplate(path, error))
                 QDesktopServices::openUrl(QUrl::fromLocalFile(path));
             else
                 pMsgError(QStringLiteral("خطا در ایجاد فایل قالب"));
@@ -183,16 +186,38 @@ bool fRunImport(QWidget *owner, int process, int form)
         owner, QStringLiteral("ورودي از اکسل"),
         FileFilter::fEntry(QStringLiteral("Microsoft Excel Workbook"), QStringLiteral("*.xlsx")));
     if (path.isEmpty()) return false;
-    QList<QVariantMap> rows;
     QString error;
-    if (!fReadWorkbook(path, rows, error)) {
-        pMsgError(QStringLiteral("خطا در خواندن فايل اکسل"));
+    if (!read(path, rows, error)) {
+        pMsgError(readError);
         return false;
     }
     if (rows.isEmpty()) {
         pMsgInfo(QStringLiteral("هیچ سطر معتبری وجود ندارد\n"));
         return false;
     }
+    return true;
+}
+
+void pTellOutcome(bool refused, const QStringList &lines)
+{
+    if (refused)
+        Form_MyMsgDialog()->MyDialog({}, QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"),
+                                     lines.join(QStringLiteral("\r\n")), QString::number(Session.UserCode),
+                                     QString::number(Session.CompanyCode), TypeAlarm::msgError,
+                                     TypeBtn::BtnOk | TypeBtn::BtnMore, false);
+    else
+        Form_MyMsgDialog()->MyDialog(QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"), {}, {},
+                                     QString::number(Session.UserCode), QString::number(Session.CompanyCode),
+                                     TypeAlarm::msgInformation, TypeBtn::BtnOk, false);
+}
+
+bool fRunImport(QWidget *owner, int process, int form)
+{
+    QList<QVariantMap> rows;
+    if (!fChooseWorkbook(owner, vShowExcelHelp, QStringLiteral("دریافت قالب پیش فرض ورودی از اکسل؟"),
+                         QStringLiteral("SaleDocumentsTemplate.xlsx"), fWriteTemplate, fReadWorkbook,
+                         QStringLiteral("خطا در خواندن فايل اکسل"), rows))
+        return false;
     Outcome outcome;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
@@ -203,24 +228,15 @@ bool fRunImport(QWidget *owner, int process, int form)
         return false;
     }
     QApplication::restoreOverrideCursor();
-    if (!outcome.refused.isEmpty()) {
-        QStringList lines;
-        for (const QVariantMap &r : outcome.refused)
-            lines << QStringLiteral("ردیف %1 - سند %2 - %3: %4")
-                         .arg(r.value(QStringLiteral("row")).toString(),
-                              r.value(QStringLiteral("documentno")).toString(),
-                              r.value(QStringLiteral("documentdate")).toString(),
-                              r.value(QStringLiteral("text")).toString().trimmed());
-        Form_MyMsgDialog()->MyDialog({}, QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"),
-                                     lines.join(QStringLiteral("\r\n")), QString::number(Session.UserCode),
-                                     QString::number(Session.CompanyCode), TypeAlarm::msgError,
-                                     TypeBtn::BtnOk | TypeBtn::BtnMore, false);
-        return false;
-    }
-    Form_MyMsgDialog()->MyDialog(QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"), {}, {},
-                                 QString::number(Session.UserCode), QString::number(Session.CompanyCode),
-                                 TypeAlarm::msgInformation, TypeBtn::BtnOk, false);
-    return true;
+    QStringList lines;
+    for (const QVariantMap &r : outcome.refused)
+        lines << QStringLiteral("ردیف %1 - سند %2 - %3: %4")
+                     .arg(r.value(QStringLiteral("row")).toString(),
+                          r.value(QStringLiteral("documentno")).toString(),
+                          r.value(QStringLiteral("documentdate")).toString(),
+                          r.value(QStringLiteral("text")).toString().trimmed());
+    pTellOutcome(!outcome.refused.isEmpty(), lines);
+    return outcome.refused.isEmpty();
 }
 
 QAction *fAddAction(TForm_Sal_SaleDocuments *window)

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
+
 class QAction;
 class QWidget;
 class TForm_Sal_SaleDocuments;
@@ -46,6 +48,16 @@ struct Outcome
 // purchases alike.
 Outcome fSaveRows(const QString &statement, QVariantList values, const QList<QVariantMap> &rows,
                   const QString &origin);
+// The first steps of a workbook import, sales and service purchases alike: the template offered on the
+// first import of the run (the question, its file in the temporary folder, its writer), the workbook chosen
+// and read (readError told when it cannot be). False when there is nothing to import (told).
+bool fChooseWorkbook(QWidget *owner, bool &offerTemplate, const QString &question,
+                     const QString &templateFile,
+                     const std::function<bool(const QString &, QString &)> &writeTemplate,
+                     const std::function<bool(const QString &, QList<QVariantMap> &, QString &)> &read,
+                     const QString &readError, QList<QVariantMap> &rows);
+// The import's outcome told: the lines of what was refused, or that it succeeded.
+void pTellOutcome(bool refused, const QStringList &lines);
 // Makes the documents in the caller's transaction or its own; throws SqlError (a missing right too). The
 // origin "xlsx" for a workbook, "transfer" for transfer files (rows with their SourceKey).
 Outcome fImport(int process, int form, const QList<QVariantMap> &rows,
