@@ -105,13 +105,7 @@ Outcome fImport(int kind, const QList<QVariantMap> &rows, const QString &origin)
 
 QStringList fOutcomeLines(const Outcome &outcome)
 {
-    QStringList lines;
-    for (const QVariantMap &r : outcome.refused)
-        lines << QStringLiteral("ردیف %1 - سند %2 - %3: %4")
-                     .arg(r.value(QStringLiteral("row")).toString(),
-                          r.value(QStringLiteral("documentno")).toString(),
-                          r.value(QStringLiteral("documentdate")).toString(),
-                          r.value(QStringLiteral("text")).toString().trimmed());
+    QStringList lines = SaleImport::fRefusedLines(outcome);
     for (const QVariantMap &r : outcome.skipped)
         lines << r.value(QStringLiteral("text")).toString();
     return lines;

@@ -198,6 +198,18 @@ bool fChooseWorkbook(QWidget *owner, bool &offerTemplate, const QString &questio
     return true;
 }
 
+QStringList fRefusedLines(const Outcome &outcome)
+{
+    QStringList lines;
+    for (const QVariantMap &r : outcome.refused)
+        lines << QStringLiteral("ردیف %1 - سند %2 - %3: %4")
+                     .arg(r.value(QStringLiteral("row")).toString(),
+                          r.value(QStringLiteral("documentno")).toString(),
+                          r.value(QStringLiteral("documentdate")).toString(),
+                          r.value(QStringLiteral("text")).toString().trimmed());
+    return lines;
+}
+
 void pTellOutcome(bool refused, const QStringList &lines)
 {
     if (refused)
@@ -228,14 +240,7 @@ bool fRunImport(QWidget *owner, int process, int form)
         return false;
     }
     QApplication::restoreOverrideCursor();
-    QStringList lines;
-    for (const QVariantMap &r : outcome.refused)
-        lines << QStringLiteral("ردیف %1 - سند %2 - %3: %4")
-                     .arg(r.value(QStringLiteral("row")).toString(),
-                          r.value(QStringLiteral("documentno")).toString(),
-                          r.value(QStringLiteral("documentdate")).toString(),
-                          r.value(QStringLiteral("text")).toString().trimmed());
-    pTellOutcome(!outcome.refused.isEmpty(), lines);
+    pTellOutcome(!outcome.refused.isEmpty(), fRefusedLines(outcome));
     return outcome.refused.isEmpty();
 }
 

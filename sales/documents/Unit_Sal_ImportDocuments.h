@@ -56,6 +56,8 @@ bool fChooseWorkbook(QWidget *owner, bool &offerTemplate, const QString &questio
                      const std::function<bool(const QString &, QString &)> &writeTemplate,
                      const std::function<bool(const QString &, QList<QVariantMap> &, QString &)> &read,
                      const QString &readError, QList<QVariantMap> &rows);
+// The refused rows as lines: row, document number and date, the reason.
+QStringList fRefusedLines(const Outcome &outcome);
 // The import's outcome told: the lines of what was refused, or that it succeeded.
 void pTellOutcome(bool refused, const QStringList &lines);
 // Makes the documents in the caller's transaction or its own; throws SqlError (a missing right too). The
