@@ -179,14 +179,8 @@ TForm_Buy_BuyPerusal::TForm_Buy_BuyPerusal(QWidget *parent) : TSal_ReviewForm(pa
     pCreateReviewParts();
     Label_Counter = new QLabel(this);
     Label_Counter->setObjectName(QStringLiteral("Label_Counter"));
-    MyDBGrid_Perusal->SetOptions(MyDBGrid_Perusal->Options() | dgRowSelect | dgMultiSelect);
-    MyDBGrid_Perusal->SetShowFilterBar(true);
-    for (const BuyReviewColumn &c : BuyReviewColumns) {
-        TColumn *column = MyDBGrid_Perusal->Columns().Add();
-        column->SetFieldName(QLatin1String(c.field));
-        column->Title().SetCaption(QString::fromUtf8(c.caption));
-        if (c.number) column->SetUseSaparator(true);
-    }
+    for (const BuyReviewColumn &c : BuyReviewColumns)
+        pAddReviewColumn(c.field, c.caption, c.number);
     MyDBGrid_Perusal->Columns().Items(2)->SetWidth(220);
     // The totals follow the rows the grid shows, its filter bar's too.
     connect(ADO_Report, &QAbstractItemModel::modelReset, this, [this] { pSums(); });

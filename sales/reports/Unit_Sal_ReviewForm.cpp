@@ -44,6 +44,16 @@ void TSal_ReviewForm::pCreateReviewParts()
     MyDBGrid_Perusal->setObjectName(QStringLiteral("MyDBGrid_Perusal"));
     MyDBGrid_Perusal->SetDataSource(ADO_Report);
     MyDBGrid_Perusal->SetReadOnly(true);
+    MyDBGrid_Perusal->SetOptions(MyDBGrid_Perusal->Options() | dgRowSelect | dgMultiSelect);
+    MyDBGrid_Perusal->SetShowFilterBar(true);
+}
+
+void TSal_ReviewForm::pAddReviewColumn(const char *field, const char *caption, bool number)
+{
+    TColumn *column = MyDBGrid_Perusal->Columns().Add();
+    column->SetFieldName(QLatin1String(field));
+    column->Title().SetCaption(QString::fromUtf8(caption));
+    if (number) column->SetUseSaparator(true);
 }
 
 void TSal_ReviewForm::pLayOutReview(QToolBar *tools, QWidget *options, QToolBar *viewBar, QToolBar *detailBar,

@@ -59,8 +59,10 @@ protected:
     virtual QString fLevelLabel(const QString &level) const = 0;
     // The stack at a level alone, its drill action off and the others on.
     void pStart(const QString &level);
-    // The warning, description and sums lines and the grid, read-only on the review's rows.
+    // The warning, description and sums lines and the grid, read-only on the review's rows, whole rows
+    // chosen, several at once, with its filter bar.
     void pCreateReviewParts();
+    void pAddReviewColumn(const char *field, const char *caption, bool number);
     // The window's frame: the tool bar, the range, the warning, the view bar beside the drill bar, the
     // description, the grid and the sums (with a counter beside them where there is one).
     void pLayOutReview(QToolBar *tools, QWidget *options, QToolBar *viewBar, QToolBar *detailBar,

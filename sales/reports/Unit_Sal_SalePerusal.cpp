@@ -199,14 +199,8 @@ TForm_Sal_SalePerusal::TForm_Sal_SalePerusal(QWidget *parent) : TSal_ReviewForm(
     optionRow->addStretch(1);
 
     pCreateReviewParts();
-    MyDBGrid_Perusal->SetOptions(MyDBGrid_Perusal->Options() | dgRowSelect | dgMultiSelect);
-    MyDBGrid_Perusal->SetShowFilterBar(true);
-    for (const ReviewGridColumn &c : ReviewColumns) {
-        TColumn *column = MyDBGrid_Perusal->Columns().Add();
-        column->SetFieldName(QLatin1String(c.field));
-        column->Title().SetCaption(QString::fromUtf8(c.caption));
-        if (c.number) column->SetUseSaparator(true);
-    }
+    for (const ReviewGridColumn &c : ReviewColumns)
+        pAddReviewColumn(c.field, c.caption, c.number);
     MyDBGrid_Perusal->Columns().Items(2)->SetWidth(220);
     connect(MyDBGrid_Perusal, &QAbstractItemView::doubleClicked, this, [this] { pDetailOrNext(); });
 
