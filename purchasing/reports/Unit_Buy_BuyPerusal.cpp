@@ -123,9 +123,6 @@ TForm_Buy_BuyPerusal::TForm_Buy_BuyPerusal(QWidget *parent) : TSal_ReviewForm(pa
 {
     setObjectName(QStringLiteral("TForm_Buy_BuyPerusal"));
     setWindowTitle(QStringLiteral("مرور خريد "));
-    setLayoutDirection(Qt::RightToLeft);
-    pBrowseOnly();
-    pNoQuestionOnLeaving();
 
     // The period: the fiscal year's start to the report's end date.
     Period = new TFiscalPeriod(this, Session.FiscalYearStart, fReportEndDate());

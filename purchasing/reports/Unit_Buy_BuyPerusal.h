@@ -63,12 +63,6 @@ public:
     QCheckBox *chk_ShowValuta;
     QLabel *Label_Counter;
     QAction *AclGServicePerusal;
-    QAction *AclApplicatorFilter;
-    QAction *AclCircuit;
-    QAction *AclPrintPreview;
-    QAction *AclPrintSetup;
-    QAction *AclExportTo;
-    QAction *AclExportToChar;
 
 protected:
     void showEvent(QShowEvent *event) override;

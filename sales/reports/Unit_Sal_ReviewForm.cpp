@@ -20,6 +20,9 @@ const QString ReviewRangeWarning = QStringLiteral("محدوده اسناد تغ�
 
 TSal_ReviewForm::TSal_ReviewForm(QWidget *parent) : TFormBase(parent)
 {
+    setLayoutDirection(Qt::RightToLeft);
+    pBrowseOnly();
+    pNoQuestionOnLeaving();
     ADO_Report = new DataSet(this);
 }
 

@@ -52,6 +52,12 @@ public:
     QMap<QString, QAction *> vViewActions;
     QMap<QString, QAction *> vDetailActions;
     QAction *AclBackDetail = nullptr;
+    QAction *AclApplicatorFilter = nullptr;
+    QAction *AclCircuit = nullptr;
+    QAction *AclPrintPreview = nullptr;
+    QAction *AclPrintSetup = nullptr;
+    QAction *AclExportTo = nullptr;
+    QAction *AclExportToChar = nullptr;
 
 protected:
     // The review statement at the current level and path, with its values.

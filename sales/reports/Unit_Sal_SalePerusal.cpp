@@ -90,9 +90,6 @@ TForm_Sal_SalePerusal::TForm_Sal_SalePerusal(QWidget *parent) : TSal_ReviewForm(
 {
     setObjectName(QStringLiteral("Form_Sal_SalePerusal"));
     setWindowTitle(QStringLiteral("مرور فروش"));
-    setLayoutDirection(Qt::RightToLeft);
-    pBrowseOnly();
-    pNoQuestionOnLeaving();
     // Members grow with customers and goods: read a page at a time, in the server's order.
     ADO_Report->setFetchMode(DataSet::FetchMode::OnDemand);
     ADO_Report->setKeyFields({QStringLiteral("Seq")});

@@ -63,13 +63,7 @@ public:
     QComboBox *RadioGroup_Tax;
     QCheckBox *CheckBox_Service;
     QCheckBox *chk_ShowValuta;
-    QAction *AclApplicatorFilter;
-    QAction *AclCircuit;
     QAction *AclCircuitNew;
-    QAction *AclPrintPreview;
-    QAction *AclPrintSetup;
-    QAction *AclExportTo;
-    QAction *AclExportToChar;
 
 protected:
     void showEvent(QShowEvent *event) override;
