@@ -24,7 +24,7 @@
 #include <QVBoxLayout>
 
 TForm_Buy_BuyDailyCostCarryGeneric::TForm_Buy_BuyDailyCostCarryGeneric(TForm_Buy_BuyDailyDocuments *owner)
-    : TFormBase(owner), vOwner(owner)
+    : TBuy_InvoiceSpreadForm(owner, owner)
 {
     setObjectName(QStringLiteral("Form_Buy_BuyDailyCostCarryGeneric"));
     setLayoutDirection(Qt::RightToLeft);
@@ -43,21 +43,7 @@ TForm_Buy_BuyDailyCostCarryGeneric::TForm_Buy_BuyDailyCostCarryGeneric(TForm_Buy
     MyEdit_TotValuta = TradeWidgets::fEdit("MyEdit_TotValuta", this, edReal);
     MyEdit_Tot->setReadOnly(true);
     MyEdit_TotValuta->setReadOnly(true);
-    BitBtn_SelectCellar = new QToolButton(this);
-    BitBtn_SelectCellar->setObjectName(QStringLiteral("BitBtn_SelectCellar"));
-    AclSelectOrderBuy = fAddAction("AclSelectOrderBuy", QStringLiteral("انتخاب کسورات"),
-                                   [this] { AclSelectOrderBuyExecute(); });
-    BitBtn_SelectCellar->setDefaultAction(AclSelectOrderBuy);
-    BitBtn_SelectCellar->setText(QStringLiteral("..."));
-    AclShowOrderBuy =
-        fAddAction("AclShowOrderBuy", QStringLiteral("نمایش"), [this] { AclShowOrderBuyExecute(); });
-    AclOk->setText(QStringLiteral("تسهيم هزينه"));
-    AclOk->setToolTip(QStringLiteral("تاييد"));
-    AclEdit->setText(QStringLiteral("ويرايش"));
-    AclDelete->setText(QStringLiteral("حذف"));
-    AclUndo->setText(QStringLiteral("لغو"));
-    auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclShowOrderBuy, AclOk, AclEdit, AclDelete, AclUndo, AclExit});
+    QToolBar *toolBar = fSpreadToolBar(QStringLiteral("انتخاب کسورات"));
 
     auto *totals = new QGridLayout;
     totals->addWidget(TradeWidgets::fLabel(QStringLiteral("جمع کسورات :"), this), 0, 0);
@@ -76,11 +62,8 @@ TForm_Buy_BuyDailyCostCarryGeneric::TForm_Buy_BuyDailyCostCarryGeneric(TForm_Buy
 
 void TForm_Buy_BuyDailyCostCarryGeneric::showEvent(QShowEvent *event)
 {
-    TFormBase::showEvent(event);
-    const QRect owner = vOwner->frameGeometry();
-    move(owner.left() + 20, owner.top() + 227);
-    vRefRecNo = vOwner->vRecNo;
-    vState = vOwner->ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt();
+    TBuy_InvoiceSpreadForm::showEvent(event);
+    pFollowOwner();
     vChosen.reset();
     MyEdit_Tot->clear();
     MyEdit_TotValuta->clear();
@@ -128,31 +111,11 @@ void TForm_Buy_BuyDailyCostCarryGeneric::pBrowse(bool browse)
     MyEdit_TotValuta->setReadOnly(true);
 }
 
-bool TForm_Buy_BuyDailyCostCarryGeneric::fErrorPosted()
-{
-    const int drecno = vOwner->Rows->ADO_Exportation.value(QStringLiteral("DRecNo")).toInt();
-    if (fSqlValue(QStringLiteral("SELECT DIndexState FROM Tbl_Clr_DetailDocument WHERE DRecNo = ?"), {drecno})
-            .toInt() == 5) {
-        pMsgError(QStringLiteral("ردیف سند در وضعیت حسابداری است و قابل تسهیم نمی باشد"));
-        return true;
-    }
-    return false;
-}
-
 void TForm_Buy_BuyDailyCostCarryGeneric::AclEditExecute()
 {
     if (fEditing() || vRefRecNo == 0 || fErrorPosted()) return;
     if (!RadioButton_Discount->isChecked()) RadioButton_Discount->setChecked(true);
-    if (!MyEdit_Tot->text().trimmed().isEmpty()) return;
-    const QVariant unpriced = fSqlValue(
-        QStringLiteral(
-            "SELECT count(*) FROM Tbl_Clr_DetailDocument d WHERE d.RefRecNo = ? AND coalesce((SELECT "
-            "p.SumTot FROM Tbl_Clr_DetailPrice p WHERE p.RefRecNo = d.DRecNo AND p.IndexKind = 2), 0) = 0"),
-        {vRefRecNo});
-    if (unpriced.toInt() > 0) {
-        pMsgError(QStringLiteral("برای همه اقلام قیمت گذاری واقعی انجام نشده است."));
-        return;
-    }
+    if (!MyEdit_Tot->text().trimmed().isEmpty() || fUnpriced()) return;
     if (vOwner->Rows->ADO_Exportation.isEmpty()) {
         pMsgError(QStringLiteral("برای تمامی کالاها تخفیف وارد شده است."));
         return;
@@ -188,17 +151,6 @@ void TForm_Buy_BuyDailyCostCarryGeneric::AclShowOrderBuyExecute()
     fShowFormModal(picker);
 }
 
-void TForm_Buy_BuyDailyCostCarryGeneric::pAfterStep()
-{
-    vModified = true;
-    BuyDailyDocumentsData::pFillPrices(vRefRecNo);
-    pReOpenDataSet(vOwner->Rows->ADO_Exportation, QStringLiteral("AutoNumber"));
-    vState =
-        fSqlValue(QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {vRefRecNo})
-            .toInt();
-    pSearch();
-}
-
 void TForm_Buy_BuyDailyCostCarryGeneric::AclOkExecute()
 {
     if (!fEditing()) return;
@@ -231,9 +183,4 @@ void TForm_Buy_BuyDailyCostCarryGeneric::AclDeleteExecute()
         return;
     }
     pAfterStep();
-}
-
-void TForm_Buy_BuyDailyCostCarryGeneric::AclUndoExecute()
-{
-    pSearch();
 }

@@ -8,18 +8,15 @@
 // every row priced). A stored choice is taken back before another is made. Made, shown modally and freed by
 // the invoice window's action «کسورات قانونی».
 
-#include "forms/FormBase.h"
 #include "invoices/Unit_Buy_InvoiceAllocationData.h"
+#include "invoices/Unit_Buy_InvoiceSpreadForm.h"
 
 #include <optional>
 
 class QRadioButton;
-class QToolButton;
-class TForm_Buy_BuyDailyDocuments;
 class TForm_Buy_SelectDeductionsTreaty;
-class TMyEdit;
 
-class TForm_Buy_BuyDailyCostCarryGeneric : public TFormBase
+class TForm_Buy_BuyDailyCostCarryGeneric : public TBuy_InvoiceSpreadForm
 {
     Q_OBJECT
 
@@ -27,38 +24,25 @@ public:
     explicit TForm_Buy_BuyDailyCostCarryGeneric(TForm_Buy_BuyDailyDocuments *owner);
 
     // The invoice's withheld total into the window, browsing.
-    void pSearch();
-    void AclSelectOrderBuyExecute();
+    void pSearch() override;
+    void AclSelectOrderBuyExecute() override;
     void pTakeChoice(const TForm_Buy_SelectDeductionsTreaty &picker);
-    void AclShowOrderBuyExecute();
+    void AclShowOrderBuyExecute() override;
 
     // 1: the goods purchase invoice (the one caller).
     int vTypeBuy = 1;
-    int vRefRecNo = 0;
-    int vState = 0;
-    bool vModified = false;
     bool vStored = false;
     std::optional<QList<ServiceDeduction>> vChosen;
 
     QRadioButton *RadioButton_Discount;
     QRadioButton *RadioButton_Price;
-    TMyEdit *MyEdit_Tot;
-    TMyEdit *MyEdit_TotValuta;
-    QToolButton *BitBtn_SelectCellar;
-    QAction *AclSelectOrderBuy;
-    QAction *AclShowOrderBuy;
 
 protected:
     void showEvent(QShowEvent *event) override;
     void AclEditExecute() override;
     void AclOkExecute() override;
     void AclDeleteExecute() override;
-    void AclUndoExecute() override;
 
 private:
     void pBrowse(bool browse);
-    bool fErrorPosted();
-    void pAfterStep();
-
-    TForm_Buy_BuyDailyDocuments *vOwner;
 };

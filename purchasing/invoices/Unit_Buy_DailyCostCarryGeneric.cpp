@@ -47,13 +47,13 @@ TMyEdit *fSpreadAmountEdit(const char *name, QWidget *parent)
 } // namespace
 
 TForm_Buy_DailyCostCarryGeneric::TForm_Buy_DailyCostCarryGeneric(TForm_Buy_BuyDailyDocuments *owner)
-    : TFormBase(owner), vOwner(owner)
+    : TBuy_InvoiceSpreadForm(owner, owner)
 {
     pBuild();
 }
 
 TForm_Buy_DailyCostCarryGeneric::TForm_Buy_DailyCostCarryGeneric(int head, QWidget *parent)
-    : TFormBase(parent)
+    : TBuy_InvoiceSpreadForm(parent, nullptr)
 {
     vRefRecNo = head;
     pBuild();
@@ -102,23 +102,7 @@ void TForm_Buy_DailyCostCarryGeneric::pBuild()
 
     MyEdit_Tot = fSpreadAmountEdit("MyEdit_Tot", this);
     MyEdit_TotValuta = fSpreadAmountEdit("MyEdit_TotValuta", this);
-    BitBtn_SelectCellar = new QToolButton(this);
-    BitBtn_SelectCellar->setObjectName(QStringLiteral("BitBtn_SelectCellar"));
-    BitBtn_SelectCellar->setText(QStringLiteral("..."));
-
-    AclSelectOrderBuy = fAddAction("AclSelectOrderBuy", QStringLiteral("انتخاب هزینه های سفارش"),
-                                   [this] { AclSelectOrderBuyExecute(); });
-    BitBtn_SelectCellar->setDefaultAction(AclSelectOrderBuy);
-    BitBtn_SelectCellar->setText(QStringLiteral("..."));
-    AclShowOrderBuy =
-        fAddAction("AclShowOrderBuy", QStringLiteral("نمایش"), [this] { AclShowOrderBuyExecute(); });
-    AclOk->setText(QStringLiteral("تسهيم هزينه"));
-    AclOk->setToolTip(QStringLiteral("تاييد"));
-    AclEdit->setText(QStringLiteral("ويرايش"));
-    AclDelete->setText(QStringLiteral("حذف"));
-    AclUndo->setText(QStringLiteral("لغو"));
-    auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclShowOrderBuy, AclOk, AclEdit, AclDelete, AclUndo, AclExit});
+    QToolBar *toolBar = fSpreadToolBar(QStringLiteral("انتخاب هزینه های سفارش"));
 
     auto *amounts = new QGridLayout;
     amounts->addWidget(TradeWidgets::fLabel(QStringLiteral("مبلغ تسهيم :"), this), 0, 0);
@@ -148,13 +132,8 @@ int TForm_Buy_DailyCostCarryGeneric::fBasis() const
 
 void TForm_Buy_DailyCostCarryGeneric::showEvent(QShowEvent *event)
 {
-    TFormBase::showEvent(event);
-    if (vOwner) {
-        const QRect owner = vOwner->frameGeometry();
-        move(owner.left() + 20, owner.top() + 227);
-        vRefRecNo = vOwner->vRecNo;
-        vState = vOwner->ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt();
-    }
+    TBuy_InvoiceSpreadForm::showEvent(event);
+    pFollowOwner();
     pSearch();
 }
 
@@ -198,31 +177,9 @@ void TForm_Buy_DailyCostCarryGeneric::pBrowse(bool browse)
     MyEdit_TotValuta->setReadOnly(true);
 }
 
-bool TForm_Buy_DailyCostCarryGeneric::fErrorPosted()
-{
-    // Another document's rows are the server's to check, every one of them.
-    if (!vOwner) return false;
-    const int drecno = vOwner->Rows->ADO_Exportation.value(QStringLiteral("DRecNo")).toInt();
-    if (fSqlValue(QStringLiteral("SELECT DIndexState FROM Tbl_Clr_DetailDocument WHERE DRecNo = ?"), {drecno})
-            .toInt() == 5) {
-        pMsgError(QStringLiteral("ردیف سند در وضعیت حسابداری است و قابل تسهیم نمی باشد"));
-        return true;
-    }
-    return false;
-}
-
 void TForm_Buy_DailyCostCarryGeneric::AclEditExecute()
 {
-    if (fEditing() || vRefRecNo == 0 || fErrorPosted()) return;
-    const QVariant unpriced = fSqlValue(
-        QStringLiteral(
-            "SELECT count(*) FROM Tbl_Clr_DetailDocument d WHERE d.RefRecNo = ? AND coalesce((SELECT "
-            "p.SumTot FROM Tbl_Clr_DetailPrice p WHERE p.RefRecNo = d.DRecNo AND p.IndexKind = 2), 0) = 0"),
-        {vRefRecNo});
-    if (unpriced.toInt() > 0) {
-        pMsgError(QStringLiteral("برای همه اقلام قیمت گذاری واقعی انجام نشده است."));
-        return;
-    }
+    if (fEditing() || vRefRecNo == 0 || fErrorPosted() || fUnpriced()) return;
     pBrowse(false);
     if (fKind() != InvoiceSpread::OrderCosts) MyEdit_Tot->setFocus();
 }
@@ -250,20 +207,6 @@ void TForm_Buy_DailyCostCarryGeneric::AclShowOrderBuyExecute()
     picker.vRefRecNo = vRefRecNo;
     picker.pSetReadOnly(true);
     fShowFormModal(picker);
-}
-
-void TForm_Buy_DailyCostCarryGeneric::pAfterStep()
-{
-    vModified = true;
-    if (vOwner) {
-        // The owner's buffer takes the rows' new amounts.
-        BuyDailyDocumentsData::pFillPrices(vRefRecNo);
-        pReOpenDataSet(vOwner->Rows->ADO_Exportation, QStringLiteral("AutoNumber"));
-        vState = fSqlValue(QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"),
-                           {vRefRecNo})
-                     .toInt();
-    }
-    pSearch();
 }
 
 void TForm_Buy_DailyCostCarryGeneric::AclOkExecute()
@@ -303,11 +246,6 @@ void TForm_Buy_DailyCostCarryGeneric::AclDeleteExecute()
         return;
     }
     pAfterStep();
-}
-
-void TForm_Buy_DailyCostCarryGeneric::AclUndoExecute()
-{
-    pSearch();
 }
 
 namespace {

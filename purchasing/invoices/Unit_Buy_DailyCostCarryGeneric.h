@@ -10,18 +10,15 @@
 // (TForm_Buy_BuyDailyCostCarryGeneric). The costing's spread window of other warehouse documents offers the
 // same window for their order costs («هزینه سفارش»).
 
-#include "forms/FormBase.h"
 #include "invoices/Unit_Buy_InvoiceAllocationData.h"
+#include "invoices/Unit_Buy_InvoiceSpreadForm.h"
 
 #include <optional>
 
 class QRadioButton;
-class QToolButton;
-class TForm_Buy_BuyDailyDocuments;
 class TForm_Buy_SelectOrderBuy;
-class TMyEdit;
 
-class TForm_Buy_DailyCostCarryGeneric : public TFormBase
+class TForm_Buy_DailyCostCarryGeneric : public TBuy_InvoiceSpreadForm
 {
     Q_OBJECT
 
@@ -34,16 +31,13 @@ public:
     InvoiceSpread fKind() const;
     int fBasis() const;
     // The record of the kind checked into the window, browsing.
-    void pSearch();
+    void pSearch() override;
     // The picker, while editing order costs.
-    void AclSelectOrderBuyExecute();
+    void AclSelectOrderBuyExecute() override;
     // What was chosen in the picker: its amounts to spread.
     void pTakeChoice(const TForm_Buy_SelectOrderBuy &picker);
-    void AclShowOrderBuyExecute();
+    void AclShowOrderBuyExecute() override;
 
-    int vRefRecNo = 0;
-    int vState = 0;
-    bool vModified = false;
     InvoiceSpreadRecord vRecord;
     std::optional<QList<InvoiceOrderCost>> vChosen;
 
@@ -53,27 +47,16 @@ public:
     QRadioButton *RadioButton_Value;
     QRadioButton *RadioButton_Price;
     QRadioButton *RadioButton_Equal;
-    TMyEdit *MyEdit_Tot;
-    TMyEdit *MyEdit_TotValuta;
-    QToolButton *BitBtn_SelectCellar;
-    QAction *AclSelectOrderBuy;
-    QAction *AclShowOrderBuy;
 
 protected:
     void showEvent(QShowEvent *event) override;
     void AclEditExecute() override;
     void AclOkExecute() override;
     void AclDeleteExecute() override;
-    void AclUndoExecute() override;
 
 private:
     void pBuild();
     void pBrowse(bool browse);
-    // Why the invoice's spreads may not change now (told); false when they may.
-    bool fErrorPosted();
-    void pAfterStep();
-
-    TForm_Buy_BuyDailyDocuments *vOwner = nullptr;
 };
 
 // The invoice window's spread actions («تسهيم», «کسورات قانونی») and the costing spread window's «هزینه

@@ -13,38 +13,20 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-TForm_Buy_SelectOrderBuy::TForm_Buy_SelectOrderBuy(QWidget *parent) : TFormBase(parent)
+TForm_Buy_SelectOrderBuy::TForm_Buy_SelectOrderBuy(QWidget *parent)
+    : TBuy_ChoicePicker(parent, "Form_Buy_SelectOrderBuy", QStringLiteral("انتخاب هزینه های سفارش"),
+                        {QStringLiteral("شماره خرید"), QStringLiteral("تاریخ خرید"),
+                         QStringLiteral("فروشنده"), QStringLiteral("عنوان خدمت"), QStringLiteral("مبلغ خرید"),
+                         QStringLiteral("مبلغ ارزی")},
+                        3)
 {
-    setObjectName(QStringLiteral("Form_Buy_SelectOrderBuy"));
-    setLayoutDirection(Qt::RightToLeft);
-    setWindowTitle(QStringLiteral("انتخاب هزینه های سفارش"));
-    pNoQuestionOnLeaving();
-    MyDBGrid_ExchequerPurpose = new QTableWidget(0, 6, this);
-    MyDBGrid_ExchequerPurpose->setObjectName(QStringLiteral("MyDBGrid_ExchequerPurpose"));
-    MyDBGrid_ExchequerPurpose->setHorizontalHeaderLabels(
-        {QStringLiteral("شماره خرید"), QStringLiteral("تاریخ خرید"), QStringLiteral("فروشنده"),
-         QStringLiteral("عنوان خدمت"), QStringLiteral("مبلغ خرید"), QStringLiteral("مبلغ ارزی")});
-    MyDBGrid_ExchequerPurpose->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
-    MyDBGrid_ExchequerPurpose->setSelectionBehavior(QAbstractItemView::SelectRows);
     MyDBGrid_ExchequerPurpose->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    AclOk->setText(QStringLiteral("تاييد"));
-    ToolBar_RNavigator = new QToolBar(this);
-    ToolBar_RNavigator->addActions({AclNew, AclDelete, AclOk, AclExit});
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(ToolBar_RNavigator);
-    layout->addWidget(MyDBGrid_ExchequerPurpose);
     resize(700, 360);
-}
-
-void TForm_Buy_SelectOrderBuy::pSetReadOnly(bool readOnly)
-{
-    vReadOnly = readOnly;
-    ToolBar_RNavigator->setVisible(!readOnly);
 }
 
 void TForm_Buy_SelectOrderBuy::showEvent(QShowEvent *event)
 {
-    TFormBase::showEvent(event);
+    TBuy_ChoicePicker::showEvent(event);
     if (!vLoaded) pLoad();
 }
 
@@ -139,21 +121,6 @@ Money TForm_Buy_SelectOrderBuy::fTotalValuta() const
     for (const InvoiceOrderCost &c : vChosen)
         total += c.SumTotValuta;
     return total;
-}
-
-void TForm_Buy_SelectOrderBuy::AclNewExecute()
-{
-    pAdvertRequest();
-}
-
-void TForm_Buy_SelectOrderBuy::AclDeleteExecute()
-{
-    const int row = MyDBGrid_ExchequerPurpose->currentRow();
-    if (vReadOnly || row < 0 || row >= vChosen.size()) return;
-    if (fMsgDelete() != mrYes) return;
-    vChosen.removeAt(row);
-    pFill();
-    pBalloonStatus(8);
 }
 
 void TForm_Buy_SelectOrderBuy::AclOkExecute()

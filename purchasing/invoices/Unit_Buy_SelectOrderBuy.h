@@ -11,45 +11,34 @@
 //     fShowFormModal(picker);
 //     picker.vChosen ...
 
-#include "forms/FormBase.h"
 #include "invoices/Unit_Buy_InvoiceAllocationData.h"
+#include "services/Unit_Buy_ChoicePicker.h"
 
-class QTableWidget;
-class QToolBar;
-
-class TForm_Buy_SelectOrderBuy : public TFormBase
+class TForm_Buy_SelectOrderBuy : public TBuy_ChoicePicker
 {
     Q_OBJECT
 
 public:
     explicit TForm_Buy_SelectOrderBuy(QWidget *parent = nullptr);
 
-    void pSetReadOnly(bool readOnly);
     // The costs offered (by their kind and row) added unless chosen already; how many were added.
     int pAddCosts(const QList<std::pair<int, int>> &costs);
     // The offered costs in the pick list "لیست هزینه ها", several chosen.
-    void pAdvertRequest();
+    void pAdvertRequest() override;
     Money fTotal() const;
     Money fTotalValuta() const;
 
-    int vRefRecNo = 0;
-    int vAdvertRecNo = 0;
-    QString vIndexDocument;
     int vIndexAdvert = 0;
     QList<InvoiceOrderCost> vChosen;
-    QTableWidget *MyDBGrid_ExchequerPurpose;
-    QToolBar *ToolBar_RNavigator;
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void AclNewExecute() override;
-    void AclDeleteExecute() override;
     void AclOkExecute() override;
+    qsizetype fChosenCount() const override { return vChosen.size(); }
+    void pRemoveChosen(int row) override { vChosen.removeAt(row); }
+    void pFill() override;
 
 private:
     void pLoad();
-    void pFill();
     QList<InvoiceOrderCost> vOffered;
-    bool vReadOnly = false;
-    bool vLoaded = false;
 };

@@ -78,7 +78,6 @@ const QList<QPair<const char *, const char *>> BuyReviewSums{{"PriQty", "جمع 
                                                              {"NetAmount", "جمع مبلغ خالص"},
                                                              {"TotalValuta", "جمع مبلغ ارز"}};
 
-const QString BuyReviewWarning = QStringLiteral("محدوده اسناد تغيير کرده دکمه اعمال فيلتر را کليک کنيد.");
 constexpr int BuyReviewPrintCode = 2215;
 const char *const BuyReviewTemplate = "Rep_Buy_BuyPerusal";
 
@@ -113,21 +112,17 @@ const QList<BuyReviewLevel> &TForm_Buy_BuyPerusal::fLevels()
     return levels;
 }
 
-QString TForm_Buy_BuyPerusal::fLabel(const QString &level) const
+QString TForm_Buy_BuyPerusal::fLevelLabel(const QString &level) const
 {
     for (const BuyReviewLevel &l : fLevels())
         if (l.key == level) return l.label;
     return {};
 }
 
-TForm_Buy_BuyPerusal::TForm_Buy_BuyPerusal(QWidget *parent) : TFormBase(parent)
+TForm_Buy_BuyPerusal::TForm_Buy_BuyPerusal(QWidget *parent) : TSal_ReviewForm(parent)
 {
     setObjectName(QStringLiteral("TForm_Buy_BuyPerusal"));
     setWindowTitle(QStringLiteral("مرور خريد "));
-    setLayoutDirection(Qt::RightToLeft);
-    pBrowseOnly();
-    pNoQuestionOnLeaving();
-    ADO_Report = new DataSet(this);
 
     // The period: the fiscal year's start to the report's end date.
     Period = new TFiscalPeriod(this, Session.FiscalYearStart, fReportEndDate());
@@ -178,36 +173,11 @@ TForm_Buy_BuyPerusal::TForm_Buy_BuyPerusal(QWidget *parent) : TFormBase(parent)
     optionRow->addWidget(apply);
     optionRow->addStretch(1);
 
-    Label_Warning = new QLabel(this);
-    Label_Warning->setObjectName(QStringLiteral("Label_Warning"));
-    Label_Warning->setStyleSheet(QStringLiteral("color: red"));
-    Label_Warning->hide();
-    Timer_Warning = new QTimer(this);
-    Timer_Warning->setInterval(500);
-    connect(Timer_Warning, &QTimer::timeout, this, [this] {
-        Label_Warning->setText(Label_Warning->text().isEmpty() ? BuyReviewWarning : QString());
-    });
-    Label_Des = new QLabel(this);
-    Label_Des->setObjectName(QStringLiteral("Label_Des"));
-    Label_Des->setWordWrap(true);
-    Label_Sums = new QLabel(this);
-    Label_Sums->setObjectName(QStringLiteral("Label_Sums"));
-    Label_Sums->setWordWrap(true);
+    pCreateReviewParts();
     Label_Counter = new QLabel(this);
     Label_Counter->setObjectName(QStringLiteral("Label_Counter"));
-
-    MyDBGrid_Perusal = new TMyDBGrid(this);
-    MyDBGrid_Perusal->setObjectName(QStringLiteral("MyDBGrid_Perusal"));
-    MyDBGrid_Perusal->SetDataSource(ADO_Report);
-    MyDBGrid_Perusal->SetReadOnly(true);
-    MyDBGrid_Perusal->SetOptions(MyDBGrid_Perusal->Options() | dgRowSelect | dgMultiSelect);
-    MyDBGrid_Perusal->SetShowFilterBar(true);
-    for (const BuyReviewColumn &c : BuyReviewColumns) {
-        TColumn *column = MyDBGrid_Perusal->Columns().Add();
-        column->SetFieldName(QLatin1String(c.field));
-        column->Title().SetCaption(QString::fromUtf8(c.caption));
-        if (c.number) column->SetUseSaparator(true);
-    }
+    for (const BuyReviewColumn &c : BuyReviewColumns)
+        pAddReviewColumn(c.field, c.caption, c.number);
     MyDBGrid_Perusal->Columns().Items(2)->SetWidth(220);
     // The totals follow the rows the grid shows, its filter bar's too.
     connect(ADO_Report, &QAbstractItemModel::modelReset, this, [this] { pSums(); });
@@ -274,29 +244,15 @@ TForm_Buy_BuyPerusal::TForm_Buy_BuyPerusal(QWidget *parent) : TFormBase(parent)
     AclPrinting->setText(QStringLiteral("چاپ"));
     AclExportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به"), [this] { pExport(); });
     AclExportTo->setToolTip(QStringLiteral("ارسال به اکسل"));
-    AclExportToChar = fAddAction("AclExportToChar", QStringLiteral("انتقال به نمودار"), [this] { pChart(); });
+    AclExportToChar = fAddAction("AclExportToChar", QStringLiteral("انتقال به نمودار"),
+                                 [this] { pChart(QStringLiteral("مرور خرید")); });
     AclExit->setText(QStringLiteral("خروج"));
     for (QAction *move : {AclFirst, AclBack, AclNext, AclLast})
         move->setVisible(false);
     auto *tools = new QToolBar(this);
     tools->addActions({AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclExportToChar, AclExit});
 
-    auto *middle = new QHBoxLayout;
-    middle->addWidget(viewBar);
-    auto *grid = new QVBoxLayout;
-    grid->addWidget(detailBar);
-    grid->addWidget(Label_Des);
-    grid->addWidget(MyDBGrid_Perusal, 1);
-    auto *footer = new QHBoxLayout;
-    footer->addWidget(Label_Sums, 1);
-    footer->addWidget(Label_Counter);
-    grid->addLayout(footer);
-    middle->addLayout(grid, 1);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(tools);
-    layout->addWidget(options);
-    layout->addWidget(Label_Warning);
-    layout->addLayout(middle, 1);
+    pLayOutReview(tools, options, viewBar, detailBar, Label_Counter);
     setDataSet(ADO_Report);
     pColumns();
     resize(1300, 700);
@@ -309,7 +265,7 @@ TForm_Buy_BuyPerusal::~TForm_Buy_BuyPerusal()
 
 void TForm_Buy_BuyPerusal::showEvent(QShowEvent *event)
 {
-    TFormBase::showEvent(event);
+    TSal_ReviewForm::showEvent(event);
     if (vShown) return;
     vShown = true;
     // Mode 1 reviews the purchase invoices only, whatever the kind boxes say.
@@ -341,23 +297,6 @@ int TForm_Buy_BuyPerusal::fTax() const
     return fBoxChoice(CheckBox_TaxAndTol, CheckBox_NoTaxAndTol);
 }
 
-void TForm_Buy_BuyPerusal::pStart(const QString &level)
-{
-    for (QAction *action : std::as_const(vDetailActions))
-        action->setEnabled(true);
-    if (QAction *detail = vDetailActions.value(level)) detail->setEnabled(false);
-    vStack = {level};
-    vPaths = {SaleReviewPath{}};
-    vDes.clear();
-    vBackRows.clear();
-}
-
-void TForm_Buy_BuyPerusal::pView(const QString &level)
-{
-    pStart(level);
-    pFetch();
-}
-
 void TForm_Buy_BuyPerusal::pGroupView(int kind)
 {
     pStart(QStringLiteral("GObject"));
@@ -377,61 +316,7 @@ void TForm_Buy_BuyPerusal::pGroupFetch(int kind, int group)
     pFetch();
 }
 
-SaleReviewPath TForm_Buy_BuyPerusal::fChosen() const
-{
-    const QStringList keys = MyDBGrid_Perusal->fChosenValues(QStringLiteral("RecNo"));
-    const QStringList kinds = MyDBGrid_Perusal->fChosenValues(QStringLiteral("KindOfService"));
-    SaleReviewPath chosen;
-    for (int i = 0; i < keys.size(); ++i)
-        chosen << SaleReviewChoice{fCurrentLevel(), keys.at(i).toInt(), kinds.value(i).toInt()};
-    return chosen;
-}
-
-void TForm_Buy_BuyPerusal::pDetail(const QString &level)
-{
-    if (vStack.isEmpty() || !ADO_Report->isOpen() || ADO_Report->isEmpty()) return;
-    // The chosen rows take the place of the level's earlier choices: they were shown under them.
-    const SaleReviewPath path = fWithoutLevel(fPath(), fCurrentLevel()) + fChosen();
-    vDes << QStringLiteral("%1:%2 - %3/")
-                .arg(fLabel(fCurrentLevel()), ADO_Report->asString(QStringLiteral("Code")),
-                     ADO_Report->asString(QStringLiteral("Name")));
-    vBackRows << qMakePair(ADO_Report->asString(QStringLiteral("RecNo")).toInt(),
-                           ADO_Report->asString(QStringLiteral("KindOfService")).toInt());
-    vStack << level;
-    vPaths << path;
-    if (QAction *detail = vDetailActions.value(level)) detail->setEnabled(false);
-    pFetch();
-}
-
-void TForm_Buy_BuyPerusal::pBack()
-{
-    if (vStack.size() < 2) return;
-    const QString left = vStack.takeLast();
-    vPaths.removeLast();
-    vDes.removeLast();
-    if (!vStack.contains(left))
-        if (QAction *detail = vDetailActions.value(left)) detail->setEnabled(true);
-    pFetch();
-    if (!vBackRows.isEmpty()) {
-        const QPair<int, int> row = vBackRows.takeLast();
-        ADO_Report->locate({QStringLiteral("RecNo"), QStringLiteral("KindOfService")},
-                           {row.first, row.second});
-    }
-}
-
-void TForm_Buy_BuyPerusal::pWarning(bool on)
-{
-    if (on) {
-        Label_Warning->setText(BuyReviewWarning);
-        Label_Warning->show();
-        Timer_Warning->start(500);
-    } else {
-        Timer_Warning->stop();
-        Label_Warning->hide();
-    }
-}
-
-QString TForm_Buy_BuyPerusal::fSql(QVariantList &values) const
+QString TForm_Buy_BuyPerusal::fReviewSql(QVariantList &values) const
 {
     values = QVariantList{fCurrentLevel()} + fSaleReviewPathValues(fPath());
     values << fArray(fKinds()) << Period->fStart() << Period->fEnd() << fSelected() << fTax()
@@ -444,29 +329,15 @@ QString TForm_Buy_BuyPerusal::fSql(QVariantList &values) const
 void TForm_Buy_BuyPerusal::pFetch()
 {
     if (vStack.isEmpty()) return;
-    pWarning(false);
-    QVariantList values;
-    const QString sql = fSql(values);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    ADO_Report->close();
-    ADO_Report->setSql(sql, values);
-    try {
-        ADO_Report->open();
-    } catch (const SqlError &e) {
-        QApplication::restoreOverrideCursor();
-        pMsgServerRefusal(e);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    QApplication::restoreOverrideCursor();
+    fOpenReview(false);
     MyDBGrid_Perusal->ClearFilter();
-    AclBackDetail->setEnabled(vStack.size() > 1);
     Label_Des->setText(vDes.join(QString()));
     pColumns();
 }
 
 void TForm_Buy_BuyPerusal::pColumns()
 {
-    const QString label = fLabel(fCurrentLevel());
+    const QString label = fLevelLabel(fCurrentLevel());
     MyDBGrid_Perusal->Columns().Items(1)->Title().SetCaption(QStringLiteral("کد ") + label);
     MyDBGrid_Perusal->Columns().Items(2)->Title().SetCaption(QStringLiteral("عنوان ") + label);
     for (int i = BuyReviewValutaColumn; i < BuyReviewColumns.size(); ++i)
@@ -497,10 +368,9 @@ void TForm_Buy_BuyPerusal::pCircuit()
     if (vStack.isEmpty() || !ADO_Report->isOpen() || ADO_Report->isEmpty()) return;
     const SaleReviewPath path = fWithoutLevel(fPath(), fCurrentLevel()) + fChosen();
     TForm_Buy_BuyCircuit circuit(this);
-    circuit.Label_Des->setText(Label_Des->text() + QStringLiteral("%1:%2 - %3")
-                                                       .arg(fLabel(fCurrentLevel()),
-                                                            ADO_Report->asString(QStringLiteral("Code")),
-                                                            ADO_Report->asString(QStringLiteral("Name"))));
+    QString des = Label_Des->text() + fRowText();
+    des.chop(1);
+    circuit.Label_Des->setText(des);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     circuit.pFetch(path, fKinds(), Period->fStart(), Period->fEnd(), fSelected(), fTax());
     QApplication::restoreOverrideCursor();
@@ -509,7 +379,7 @@ void TForm_Buy_BuyPerusal::pCircuit()
 
 QString TForm_Buy_BuyPerusal::fPrintSql(QVariantList &values) const
 {
-    const QString review = fSql(values);
+    const QString review = fReviewSql(values);
     // Two or more chosen rows print alone; otherwise every row.
     QStringList keys;
     if (MyDBGrid_Perusal->SelectedRows().size() >= 2)
@@ -578,21 +448,6 @@ void TForm_Buy_BuyPerusal::pExport()
     if (ready) fShowFormModal(exporter);
 }
 
-void TForm_Buy_BuyPerusal::pChart()
-{
-    if (vStack.isEmpty() || !ADO_Report->isOpen()) return;
-    QVariantList values;
-    const QString sql = QStringLiteral("SELECT * FROM (%1) p WHERE true").arg(fSql(values));
-    TForm_Main_ExportToChart chart(this);
-    try {
-        chart.AddFieldToLisBox(sql, values, ADO_Report, MyDBGrid_Perusal, QStringLiteral("مرور خرید"));
-    } catch (const SqlError &e) {
-        pMsgServerRefusal(e);
-        return;
-    }
-    fShowFormModal(chart);
-}
-
 TForm_Buy_BuyCircuit::TForm_Buy_BuyCircuit(QWidget *parent)
     : TBuy_ReportList(parent, "TForm_Buy_BuyCircuit", QStringLiteral("گردش خريد"), "MyDBGrid_Circuit",
                       "Rep_Clr_BuyCircuit")
@@ -645,23 +500,9 @@ void TForm_Buy_BuyCircuit::pShowDocument()
         Registry::fCallHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"), {kind, recNo});
         return;
     }
-    // One service purchase window at a time holds the user's rows. The session's fiscal year stays as it
-    // is: a save in the window opened must not take another year's.
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *open = qobject_cast<TForm_Buy_BuyDocuments *>(widget)) delete open;
-    auto *window = new TForm_Buy_BuyDocuments;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    if (!window->pManageForm(kind)) {
-        delete window;
-        return;
-    }
-    if (!window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo})) {
-        delete window;
-        pMsgError(QStringLiteral("این سند در فهرست اسناد سال مالی جاری نیست"));
-        return;
-    }
-    window->vTag = 1;
-    window->AclSearchExecute();
+    // The session's fiscal year stays as it is: a save in the window opened must not take another year's.
+    TForm_Buy_BuyDocuments *window = fOpenBuyDocumentWindow(kind, recNo, true);
+    if (!window) return;
     window->Rows->ADO_Exportation.locate({QStringLiteral("DRecNo")},
                                          {ADO_List->value(QStringLiteral("DRecNo"))});
     window->show();

@@ -4,21 +4,14 @@
 // rows into another level and back, the circulation of the chosen rows, their print, export and chart.
 // Every figure is the server's (dbo.SP_Buy_BuyPerusal, dbo.SP_Buy_BuyCircuit), read as the session's user.
 
-#include "forms/FormBase.h"
 #include "reports/Unit_Buy_ReportCostCarryOrderBuy.h"
-#include "reports/Unit_Sal_ReportTools.h"
-
-#include <QMap>
-#include <QPair>
-#include <QStringList>
+#include "reports/Unit_Sal_ReviewForm.h"
 
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QTimer;
 class TFiscalPeriod;
 class TForm_Main_ExportTo;
-class TMyDBGrid;
 class TMyEdit;
 
 struct BuyReviewLevel
@@ -30,7 +23,7 @@ struct BuyReviewLevel
     QString exportTitle; // the export's title when there is no path
 };
 
-class TForm_Buy_BuyPerusal : public TFormBase
+class TForm_Buy_BuyPerusal : public TSal_ReviewForm
 {
     Q_OBJECT
     Q_PROPERTY(int vSystem MEMBER vSystem)
@@ -42,16 +35,12 @@ public:
     static const QList<BuyReviewLevel> &fLevels();
     // The document kinds the review counts: mode 1 the purchase invoices, else the ticked kinds.
     QList<int> fKinds() const;
-    // Starts the review at a level, drills from the chosen rows into another, steps back.
-    void pView(const QString &level);
     // The group review: the tree picker of goods (kind 1) or service (2) groups; a chosen group lists its
     // subgroups, none the groups of both.
     void pGroupView(int kind);
     // The group level under a chosen group (0 for none).
     void pGroupFetch(int kind, int group);
-    void pDetail(const QString &level);
-    void pBack();
-    void pFetch();
+    void pFetch() override;
     // The lines behind the chosen rows (one per price row), under the path.
     void pCircuit();
     // Print (1), preview (2) or design (3) of the print rows: every row, or the chosen ones when two or more
@@ -61,11 +50,6 @@ public:
     // technical specifications and the national code); pExport checks the right and shows it.
     bool fConfExport(TForm_Main_ExportTo &exporter);
     void pExport();
-    void pChart();
-    SaleReviewPath fChosen() const;
-    QString fCurrentLevel() const { return vStack.value(vStack.size() - 1); }
-    SaleReviewPath fPath() const { return vPaths.value(vPaths.size() - 1); }
-    void pWarning(bool on);
 
     // 1 the purchasing menu, 2 the foreign orders' menu, 0 an opener that sets none (the pricing window):
     // as 2.
@@ -77,44 +61,23 @@ public:
     QCheckBox *CheckBox_Buy, *CheckBox_ExBuy, *CheckBox_ReBuy, *CheckBox_ReExBuy;
     QCheckBox *CheckBox_Selected, *CheckBox_UNSelected, *CheckBox_TaxAndTol, *CheckBox_NoTaxAndTol;
     QCheckBox *chk_ShowValuta;
-    QLabel *Label_Warning;
-    QTimer *Timer_Warning;
-    TMyDBGrid *MyDBGrid_Perusal;
-    DataSet *ADO_Report;
-    QLabel *Label_Des;
-    QLabel *Label_Sums;
     QLabel *Label_Counter;
-    QMap<QString, QAction *> vViewActions;
-    QMap<QString, QAction *> vDetailActions;
     QAction *AclGServicePerusal;
-    QAction *AclBackDetail;
-    QAction *AclApplicatorFilter;
-    QAction *AclCircuit;
-    QAction *AclPrintPreview;
-    QAction *AclPrintSetup;
-    QAction *AclExportTo;
-    QAction *AclExportToChar;
 
 protected:
     void showEvent(QShowEvent *event) override;
+    QString fReviewSql(QVariantList &values) const override;
+    QString fLevelLabel(const QString &level) const override;
 
 private:
-    // The review statement at the current level and path, with its values.
-    QString fSql(QVariantList &values) const;
     // The rows printed and exported: the review's rows (the chosen ones when two or more are chosen) with
     // the goods' technical specifications and national codes, in the grid's order.
     QString fPrintSql(QVariantList &values) const;
-    QString fLabel(const QString &level) const;
     int fSelected() const;
     int fTax() const;
     void pColumns();
     void pSums();
-    void pStart(const QString &level);
 
-    QStringList vStack;               // the levels entered
-    QList<SaleReviewPath> vPaths;     // the path under each
-    QStringList vDes;                 // one description per drill
-    QList<QPair<int, int>> vBackRows; // the row drilled from at each step: key and kind
     bool vShown = false;
 };
 

@@ -215,19 +215,7 @@ bool TForm_Buy_Document::fTakeBack(const QList<int> &documents, const QList<int>
 
 void TForm_Buy_Document::pOpenDocument(int kind, int recNo)
 {
-    // One document window at a time holds the user's rows.
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *open = qobject_cast<TForm_Buy_BuyDocuments *>(widget)) delete open;
-    auto *window = new TForm_Buy_BuyDocuments;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    if (!window->pManageForm(kind)) {
-        delete window;
-        return;
-    }
-    window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo});
-    window->vTag = 1;
-    window->AclSearchExecute();
-    window->show();
+    if (TForm_Buy_BuyDocuments *window = fOpenBuyDocumentWindow(kind, recNo)) window->show();
 }
 
 void pManageBuyVoucherActions(TForm_Buy_BuyDocuments *window)

@@ -31,6 +31,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -1395,6 +1396,26 @@ void TForm_Buy_BuyDocuments::AclExportToExecute()
     if (MyEdit_CodeFormal->isVisible())
         title += QStringLiteral(" / ") + Label_NameFormal->text() + MyEdit_NameFormal->text();
     pExportList(this, &Rows->ADO_Exportation, MyDBGrid_Exportation, title, windowTitle());
+}
+
+TForm_Buy_BuyDocuments *fOpenBuyDocumentWindow(int kind, int recNo, bool found)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *open = qobject_cast<TForm_Buy_BuyDocuments *>(widget)) delete open;
+    auto *window = new TForm_Buy_BuyDocuments;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (!window->pManageForm(kind)) {
+        delete window;
+        return nullptr;
+    }
+    if (!window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo}) && found) {
+        delete window;
+        pMsgError(QStringLiteral("این سند در فهرست اسناد سال مالی جاری نیست"));
+        return nullptr;
+    }
+    window->vTag = 1;
+    window->AclSearchExecute();
+    return window;
 }
 
 void pRegisterBuyServiceForms()

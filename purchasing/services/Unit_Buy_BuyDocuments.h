@@ -214,6 +214,11 @@ private:
     QStringList vFilterFields;
 };
 
+// The service purchase window of a kind, alone (one at a time holds the user's rows), on a document of its
+// list and browsing; not yet shown. None when the window refuses the kind, or, when found is asked for, the
+// document is not in its list (told).
+TForm_Buy_BuyDocuments *fOpenBuyDocumentWindow(int kind, int recNo, bool found = false);
+
 // Registers the service purchase window, its opening by kind for the menus and the kind chooser, and its
 // prints.
 void pRegisterBuyServiceForms();

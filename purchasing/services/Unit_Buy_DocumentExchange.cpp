@@ -7,6 +7,7 @@
 #include "data/Unit_TransferFile.h"
 #include "data/Unit_XlsxReader.h"
 #include "data/Unit_XlsxWriter.h"
+#include "documents/Unit_Sal_ImportDocuments.h"
 
 #include <QDir>
 #include <QHash>
@@ -19,7 +20,6 @@
 namespace BuyImport {
 namespace {
 constexpr int DescriptionColumn = 12; // M keeps its spaces
-constexpr int MaxRows = 2000000;
 } // namespace
 
 const QStringList &fColumnKeys()
@@ -86,83 +86,26 @@ const QStringList &fColumnCaptions()
 
 bool fReadWorkbook(const QString &path, QList<QVariantMap> &rows, QString &error)
 {
-    rows.clear();
-    XlsxWorkbook book;
-    if (!fReadXlsx(path, book, error)) return false;
-    if (book.sheets.isEmpty()) {
-        error = QStringLiteral("no sheet");
-        return false;
-    }
-    const XlsxSheet &sheet = book.sheets.first();
-    static const QRegularExpression unseen(QStringLiteral("[\\t\\r\\n\\x{0}]"));
-    static const QRegularExpression blanks(QStringLiteral("[\\t\\r\\n\\x{0} ]"));
-    const auto cell = [&sheet](int row, int column) {
-        return fCellText(sheet, row, column).remove(column == DescriptionColumn ? unseen : blanks);
-    };
-    // Rows 1 to 3 are headings; the data ends before the first row without a number or a date.
-    for (int row = 3; row < sheet.rowCount() && rows.size() < MaxRows; ++row) {
-        if (cell(row, 0).isEmpty() || cell(row, 1).isEmpty()) break;
-        QVariantMap line{{QStringLiteral("Row"), row + 1}};
-        for (int column = 0; column < fColumnKeys().size(); ++column)
-            if (!fColumnKeys()[column].isEmpty()) line.insert(fColumnKeys()[column], cell(row, column));
-        rows << line;
-    }
-    return true;
+    return SaleImport::fReadDocumentRows(path, fColumnKeys(), DescriptionColumn, rows, error);
 }
 
 bool fWriteTemplate(const QString &path, QString &error)
 {
-    XlsxWorkbook book;
-    XlsxSheet sheet;
-    sheet.name = QStringLiteral("فرمت ورودی از اکسل");
-    sheet.rightToLeft = true;
-    XlsxFormat heading;
-    heading.bold = true;
-    sheet.setCell(0, 0, QStringLiteral("فرمت ورودی از اکسل اسناد خرید خدمات"), heading);
-    for (int column = 0; column < fColumnKeys().size(); ++column) {
-        sheet.setCell(1, column,
-                      fColumnKeys()[column].isEmpty() ? QStringLiteral("NameScruple") : fColumnKeys()[column],
-                      {});
-        sheet.setCell(2, column, fColumnCaptions()[column], heading);
-    }
-    sheet.columnWidths << XlsxColumnWidth{0, int(fColumnKeys().size()) - 1, 16};
-    book.sheets << sheet;
-    return fWriteXlsx(path, book, error);
+    return SaleImport::fWriteDocumentTemplate(
+        path, QStringLiteral("فرمت ورودی از اکسل"), QStringLiteral("فرمت ورودی از اکسل اسناد خرید خدمات"),
+        fColumnKeys(), fColumnCaptions(), QStringLiteral("NameScruple"), error);
 }
 
 Outcome fImport(int kind, const QList<QVariantMap> &rows, const QString &origin)
 {
-    QJsonArray array;
-    for (const QVariantMap &row : rows)
-        array.append(QJsonObject::fromVariantMap(row));
-    TransactionScope transaction;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT dbo.SP_Buy_SaveDocumentFromExcell(?, ?, ?::jsonb, ?)"),
-                   {kind, Session.FiscalYearStart,
-                    QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)), origin});
-    Outcome outcome;
-    if (q.next()) {
-        const QJsonObject result = QJsonDocument::fromJson(q.value(0).toString().toUtf8()).object();
-        for (const QJsonValue &saved : result.value(QStringLiteral("saved")).toArray())
-            outcome.saved << saved.toObject().value(QStringLiteral("recno")).toInt();
-        for (const QJsonValue &refused : result.value(QStringLiteral("errors")).toArray())
-            outcome.refused << refused.toObject().toVariantMap();
-        for (const QJsonValue &skipped : result.value(QStringLiteral("skipped")).toArray())
-            outcome.skipped << skipped.toObject().toVariantMap();
-    }
-    transaction.commit();
-    return outcome;
+    return SaleImport::fSaveRows(
+        QStringLiteral("SELECT dbo.SP_Buy_SaveDocumentFromExcell(?, ?, ?::jsonb, ?)"),
+        {kind, Session.FiscalYearStart}, rows, origin);
 }
 
 QStringList fOutcomeLines(const Outcome &outcome)
 {
-    QStringList lines;
-    for (const QVariantMap &r : outcome.refused)
-        lines << QStringLiteral("ردیف %1 - سند %2 - %3: %4")
-                     .arg(r.value(QStringLiteral("row")).toString(),
-                          r.value(QStringLiteral("documentno")).toString(),
-                          r.value(QStringLiteral("documentdate")).toString(),
-                          r.value(QStringLiteral("text")).toString().trimmed());
+    QStringList lines = SaleImport::fRefusedLines(outcome);
     for (const QVariantMap &r : outcome.skipped)
         lines << r.value(QStringLiteral("text")).toString();
     return lines;

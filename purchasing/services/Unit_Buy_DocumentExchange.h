@@ -9,6 +9,8 @@
 //   sender, and the server checks every reference before anything is written; a document received before
 //   from the same sender is passed over.
 
+#include "documents/Unit_Sal_ImportDocuments.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,12 +29,9 @@ bool fReadWorkbook(const QString &path, QList<QVariantMap> &rows, QString &error
 // Writes the empty template (keys on row 2, captions on row 3) to path.
 bool fWriteTemplate(const QString &path, QString &error);
 
-struct Outcome
-{
-    QList<int> saved;           // the new documents' keys, in the file's order
-    QList<QVariantMap> refused; // row, documentno, documentdate, text
-    QList<QVariantMap> skipped; // transferred documents received before, passed over
-};
+// The new documents' keys in the file's order, the refused rows (each document is saved on its own), the
+// transferred documents received before.
+using Outcome = SaleImport::Outcome;
 // Makes the documents of the kind; throws SqlError (a missing right too). The origin "xlsx" for a
 // workbook, "transfer" for transfer files (rows with their SourceKey).
 Outcome fImport(int kind, const QList<QVariantMap> &rows, const QString &origin = QStringLiteral("xlsx"));

@@ -38,32 +38,12 @@ bool vShowExcelHelp = true;
 // The workbook import of the window's kind: the template once, the file, the documents, the outcome.
 bool fRunImport(TForm_Buy_BuyDocuments *window)
 {
-    if (vShowExcelHelp) {
-        vShowExcelHelp = false;
-        if (fMsgYesNo(QStringLiteral("دریافت فرمت ورودی از اکسل"), MsgDlgBtn::No) == mrYes) {
-            const QString path =
-                QDir(fTempFilesFolder()).filePath(QStringLiteral("ServicePurchaseTemplate.xlsx"));
-            QString error;
-            if (BuyImport::fWriteTemplate(path, error))
-                QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-            else
-                pMsgError(QStringLiteral("خطا در ایجاد فایل قالب"));
-        }
-    }
-    const QString path = fOpenFileDialog(
-        window, QStringLiteral("ورودي از اکسل"),
-        FileFilter::fEntry(QStringLiteral("Microsoft Excel Workbook"), QStringLiteral("*.xlsx")));
-    if (path.isEmpty()) return false;
     QList<QVariantMap> rows;
-    QString error;
-    if (!BuyImport::fReadWorkbook(path, rows, error)) {
-        pMsgError(QStringLiteral("خطا در خواندن فایل اکسل"));
+    if (!SaleImport::fChooseWorkbook(window, vShowExcelHelp, QStringLiteral("دریافت فرمت ورودی از اکسل"),
+                                     QStringLiteral("ServicePurchaseTemplate.xlsx"),
+                                     BuyImport::fWriteTemplate, BuyImport::fReadWorkbook,
+                                     QStringLiteral("خطا در خواندن فایل اکسل"), rows))
         return false;
-    }
-    if (rows.isEmpty()) {
-        pMsgInfo(QStringLiteral("هیچ سطر معتبری وجود ندارد\n"));
-        return false;
-    }
     BuyImport::Outcome outcome;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
@@ -74,17 +54,8 @@ bool fRunImport(TForm_Buy_BuyDocuments *window)
         return false;
     }
     QApplication::restoreOverrideCursor();
-    if (!outcome.refused.isEmpty()) {
-        Form_MyMsgDialog()->MyDialog({}, QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"),
-                                     BuyImport::fOutcomeLines(outcome).join(QStringLiteral("\r\n")),
-                                     QString::number(Session.UserCode), QString::number(Session.CompanyCode),
-                                     TypeAlarm::msgError, TypeBtn::BtnOk | TypeBtn::BtnMore, false);
-        return !outcome.saved.isEmpty();
-    }
-    Form_MyMsgDialog()->MyDialog(QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"), {}, {},
-                                 QString::number(Session.UserCode), QString::number(Session.CompanyCode),
-                                 TypeAlarm::msgInformation, TypeBtn::BtnOk, false);
-    return true;
+    SaleImport::pTellOutcome(!outcome.refused.isEmpty(), BuyImport::fOutcomeLines(outcome));
+    return outcome.refused.isEmpty() || !outcome.saved.isEmpty();
 }
 
 QAction *fCompanion(TForm_Buy_BuyDocuments *window, const char *name)

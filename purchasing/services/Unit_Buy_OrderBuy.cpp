@@ -499,40 +499,33 @@ void TForm_Buy_OrderBuy::AclClearExecute()
     vFullDes.clear();
 }
 
-void TForm_Buy_OrderBuy::AclFirstExecute()
+void TForm_Buy_OrderBuy::pMoveChosen(const std::function<void()> &move)
 {
     const bool shown = vChosen;
     vChosen = true;
-    TDocumentFormBase::AclFirstExecute();
+    move();
     // The request the list stood on, now chosen, is shown too.
     if (!shown) AclSearchExecute();
+}
+
+void TForm_Buy_OrderBuy::AclFirstExecute()
+{
+    pMoveChosen([this] { TDocumentFormBase::AclFirstExecute(); });
 }
 
 void TForm_Buy_OrderBuy::AclBackExecute()
 {
-    const bool shown = vChosen;
-    vChosen = true;
-    TDocumentFormBase::AclBackExecute();
-    // The request the list stood on, now chosen, is shown too.
-    if (!shown) AclSearchExecute();
+    pMoveChosen([this] { TDocumentFormBase::AclBackExecute(); });
 }
 
 void TForm_Buy_OrderBuy::AclNextExecute()
 {
-    const bool shown = vChosen;
-    vChosen = true;
-    TDocumentFormBase::AclNextExecute();
-    // The request the list stood on, now chosen, is shown too.
-    if (!shown) AclSearchExecute();
+    pMoveChosen([this] { TDocumentFormBase::AclNextExecute(); });
 }
 
 void TForm_Buy_OrderBuy::AclLastExecute()
 {
-    const bool shown = vChosen;
-    vChosen = true;
-    TDocumentFormBase::AclLastExecute();
-    // The request the list stood on, now chosen, is shown too.
-    if (!shown) AclSearchExecute();
+    pMoveChosen([this] { TDocumentFormBase::AclLastExecute(); });
 }
 
 void TForm_Buy_OrderBuy::AclNewExecute()
@@ -843,12 +836,7 @@ bool TForm_Buy_OrderBuy::eventFilter(QObject *watched, QEvent *event)
 void TForm_Buy_OrderBuy::pJumpNextColumn()
 {
     if (!fEditing() || ADO_Exportation.isEmpty()) return;
-    TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
-    for (int c = MyDBGrid_Exportation->SelectedIndex() + 1; c < columns.Count(); ++c)
-        if (columns.Items(c)->Visible() && !columns.Items(c)->ReadOnly()) {
-            MyDBGrid_Exportation->SetSelectedIndex(c);
-            return;
-        }
+    if (RqstPickers::fNextEditableColumn(MyDBGrid_Exportation)) return;
     if (ADO_Exportation.recNo() < ADO_Exportation.recordCount()) {
         ADO_Exportation.next();
         MyDBGrid_Exportation->SetSelectedIndex(vRequest ? ocCodeObject : ocQty);
@@ -1267,12 +1255,7 @@ void TForm_Buy_OrderBuy::AclFullDesExecute()
 void TForm_Buy_OrderBuy::AclAttachExecute()
 {
     if (vRecNo == 0 || fEditing()) return;
-    TForm_Main_AttachFile form(this);
-    form.vAccessEdit = !fAccessDenied(QString(), BuyOrderBuyData::RightEdit);
-    // The kind tells these files apart from the other records' under the same key.
-    form.pManagerForm(QStringLiteral("Clr"), QStringLiteral("Tbl_AttachFileDocument"),
-                      QStringLiteral("RefDocument"), vRecNo, RequestKind);
-    fShowFormModal(form);
+    RqstPickers::pAttachFiles(this, vRecNo, RequestKind, BuyOrderBuyData::RightEdit);
 }
 
 void pRegisterBuyRequestForms()

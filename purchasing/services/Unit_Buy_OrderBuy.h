@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QList>
 #include <QVariantMap>
+#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -173,6 +174,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // A move in the list; the request it leaves the list on is shown when none was chosen before.
+    void pMoveChosen(const std::function<void()> &move);
     void CADO_HeadDocument();
     void pManageLock();
     void pManageListBox();

@@ -14,38 +14,24 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-TForm_Buy_SelectDeductionsTreaty::TForm_Buy_SelectDeductionsTreaty(QWidget *parent) : TFormBase(parent)
+TForm_Buy_SelectDeductionsTreaty::TForm_Buy_SelectDeductionsTreaty(QWidget *parent)
+    : TBuy_ChoicePicker(
+          parent, "Form_Buy_SelectDeductionsTreaty", QStringLiteral("انتخاب کسورات"),
+          {QStringLiteral("عنوان کسورات"), QStringLiteral("ضریب کسورات"), QStringLiteral("مبلغ کسورات")}, 0)
 {
-    setObjectName(QStringLiteral("Form_Buy_SelectDeductionsTreaty"));
-    setLayoutDirection(Qt::RightToLeft);
-    setWindowTitle(QStringLiteral("انتخاب کسورات"));
-    pNoQuestionOnLeaving();
-    MyDBGrid_ExchequerPurpose = new QTableWidget(0, 3, this);
-    MyDBGrid_ExchequerPurpose->setObjectName(QStringLiteral("MyDBGrid_ExchequerPurpose"));
-    MyDBGrid_ExchequerPurpose->setHorizontalHeaderLabels(
-        {QStringLiteral("عنوان کسورات"), QStringLiteral("ضریب کسورات"), QStringLiteral("مبلغ کسورات")});
-    MyDBGrid_ExchequerPurpose->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    MyDBGrid_ExchequerPurpose->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(MyDBGrid_ExchequerPurpose, &QTableWidget::itemChanged, this, [this] { pTakeAmounts(); });
-    AclOk->setText(QStringLiteral("تاييد"));
-    ToolBar_RNavigator = new QToolBar(this);
-    ToolBar_RNavigator->addActions({AclNew, AclDelete, AclOk, AclExit});
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(ToolBar_RNavigator);
-    layout->addWidget(MyDBGrid_ExchequerPurpose);
     resize(600, 350);
 }
 
 void TForm_Buy_SelectDeductionsTreaty::pSetReadOnly(bool readOnly)
 {
-    vReadOnly = readOnly;
-    ToolBar_RNavigator->setVisible(!readOnly);
+    TBuy_ChoicePicker::pSetReadOnly(readOnly);
     pFill();
 }
 
 void TForm_Buy_SelectDeductionsTreaty::showEvent(QShowEvent *event)
 {
-    TFormBase::showEvent(event);
+    TBuy_ChoicePicker::showEvent(event);
     if (vLoaded) return;
     vLoaded = true;
     // What the document withholds is where the choice starts.
@@ -137,21 +123,6 @@ Money TForm_Buy_SelectDeductionsTreaty::fTotal() const
     for (const ServiceDeduction &d : vChosen)
         total += d.SumDeductions;
     return total;
-}
-
-void TForm_Buy_SelectDeductionsTreaty::AclNewExecute()
-{
-    pAdvertRequest();
-}
-
-void TForm_Buy_SelectDeductionsTreaty::AclDeleteExecute()
-{
-    const int row = MyDBGrid_ExchequerPurpose->currentRow();
-    if (vReadOnly || row < 0 || row >= vChosen.size()) return;
-    if (fMsgDelete() != mrYes) return;
-    vChosen.removeAt(row);
-    pFill();
-    pBalloonStatus(8);
 }
 
 void TForm_Buy_SelectDeductionsTreaty::AclOkExecute()

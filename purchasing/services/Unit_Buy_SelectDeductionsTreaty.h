@@ -12,48 +12,37 @@
 //     fShowFormModal(picker);
 //     picker.vChosen ...
 
-#include "forms/FormBase.h"
+#include "services/Unit_Buy_ChoicePicker.h"
 #include "services/Unit_Buy_ServicePricingData.h"
 
-class QTableWidget;
-class QToolBar;
-
-class TForm_Buy_SelectDeductionsTreaty : public TFormBase
+class TForm_Buy_SelectDeductionsTreaty : public TBuy_ChoicePicker
 {
     Q_OBJECT
 
 public:
     explicit TForm_Buy_SelectDeductionsTreaty(QWidget *parent = nullptr);
 
-    // Only shows the deductions: no tool bar, nothing changed.
-    void pSetReadOnly(bool readOnly);
+    void pSetReadOnly(bool readOnly) override;
     // The deductions chosen from the contract's (by their AdvertRecNo): added unless chosen already; how
     // many were added.
     int pAddDeductions(const QList<int> &deductions);
     // The contract's deductions in the pick list "لیست کسورات قرارداد", several chosen.
-    void pAdvertRequest();
+    void pAdvertRequest() override;
     // The sum of the chosen amounts.
     Money fTotal() const;
 
-    int vRefRecNo = 0;
-    int vAdvertRecNo = 0;
-    QString vIndexDocument;
     bool vStatusExr = false;
     QList<ServiceDeduction> vChosen;
-    QTableWidget *MyDBGrid_ExchequerPurpose;
-    QToolBar *ToolBar_RNavigator;
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void AclNewExecute() override;
-    void AclDeleteExecute() override;
     void AclOkExecute() override;
+    qsizetype fChosenCount() const override { return vChosen.size(); }
+    void pRemoveChosen(int row) override { vChosen.removeAt(row); }
+    void pFill() override;
 
 private:
-    void pFill();
     void pTakeAmounts();
     void pManageLock();
     QList<ServiceDeduction> vOffered;
-    bool vReadOnly = false;
-    bool vLoaded = false;
 };

@@ -75,7 +75,8 @@ const QStringList &fColumnCaptions()
     return captions;
 }
 
-bool fReadWorkbook(const QString &path, QList<QVariantMap> &rows, QString &error)
+bool fReadDocumentRows(const QString &path, const QStringList &keys, int descriptionColumn,
+                       QList<QVariantMap> &rows, QString &error)
 {
     rows.clear();
     XlsxWorkbook book;
@@ -87,52 +88,63 @@ bool fReadWorkbook(const QString &path, QList<QVariantMap> &rows, QString &error
     const XlsxSheet &sheet = book.sheets.first();
     static const QRegularExpression unseen(QStringLiteral("[\\t\\r\\n\\x{0}]"));
     static const QRegularExpression blanks(QStringLiteral("[\\t\\r\\n\\x{0} ]"));
-    const auto cell = [&sheet](int row, int column) {
-        return fCellText(sheet, row, column).remove(column == DescriptionColumn ? unseen : blanks);
+    const auto cell = [&sheet, descriptionColumn](int row, int column) {
+        return fCellText(sheet, row, column).remove(column == descriptionColumn ? unseen : blanks);
     };
     // Rows 1 to 3 are headings; the data ends before the first row without a number or a date.
     for (int row = 3; row < sheet.rowCount() && rows.size() < MaxRows; ++row) {
         if (cell(row, 0).isEmpty() || cell(row, 1).isEmpty()) break;
         QVariantMap line{{QStringLiteral("Row"), row + 1}};
-        for (int column = 0; column < fColumnKeys().size(); ++column)
-            if (!fColumnKeys()[column].isEmpty()) line.insert(fColumnKeys()[column], cell(row, column));
+        for (int column = 0; column < keys.size(); ++column)
+            if (!keys[column].isEmpty()) line.insert(keys[column], cell(row, column));
         rows << line;
     }
     return true;
 }
 
-bool fWriteTemplate(const QString &path, QString &error)
+bool fWriteDocumentTemplate(const QString &path, const QString &sheetName, const QString &title,
+                            const QStringList &keys, const QStringList &captions, const QString &blankKey,
+                            QString &error)
 {
     XlsxWorkbook book;
     XlsxSheet sheet;
-    // A sheet's name holds at most 31 characters: the long title goes on the first row.
-    sheet.name = QStringLiteral("قالب ورودی فاکتور فروش");
+    sheet.name = sheetName;
     sheet.rightToLeft = true;
     XlsxFormat heading;
     heading.bold = true;
-    sheet.setCell(0, 0, QStringLiteral(" تمام ستون هاي اکسل بايد به صورت عدد وبدون کاراکتراضافه ذخيره شود."),
-                  heading);
-    for (int column = 0; column < fColumnKeys().size(); ++column) {
-        sheet.setCell(
-            1, column,
-            fColumnKeys()[column].isEmpty() ? QStringLiteral("DateDetection") : fColumnKeys()[column], {});
-        sheet.setCell(2, column, fColumnCaptions()[column], heading);
+    sheet.setCell(0, 0, title, heading);
+    for (int column = 0; column < keys.size(); ++column) {
+        sheet.setCell(1, column, keys[column].isEmpty() ? blankKey : keys[column], {});
+        sheet.setCell(2, column, captions[column], heading);
     }
-    sheet.columnWidths << XlsxColumnWidth{0, int(fColumnKeys().size()) - 1, 16};
+    sheet.columnWidths << XlsxColumnWidth{0, int(keys.size()) - 1, 16};
     book.sheets << sheet;
     return fWriteXlsx(path, book, error);
 }
 
-Outcome fImport(int process, int form, const QList<QVariantMap> &rows, const QString &origin)
+bool fReadWorkbook(const QString &path, QList<QVariantMap> &rows, QString &error)
+{
+    return fReadDocumentRows(path, fColumnKeys(), DescriptionColumn, rows, error);
+}
+
+bool fWriteTemplate(const QString &path, QString &error)
+{
+    // A sheet's name holds at most 31 characters: the long title goes on the first row.
+    return fWriteDocumentTemplate(
+        path, QStringLiteral("قالب ورودی فاکتور فروش"),
+        QStringLiteral(" تمام ستون هاي اکسل بايد به صورت عدد وبدون کاراکتراضافه ذخيره شود."), fColumnKeys(),
+        fColumnCaptions(), QStringLiteral("DateDetection"), error);
+}
+
+Outcome fSaveRows(const QString &statement, QVariantList values, const QList<QVariantMap> &rows,
+                  const QString &origin)
 {
     QJsonArray array;
     for (const QVariantMap &row : rows)
         array.append(QJsonObject::fromVariantMap(row));
+    values << QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)) << origin;
     TransactionScope transaction;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT Sal.SP_SaveDocumentFromExcell(?, ?, ?, ?::jsonb, ?)"),
-                   {process, form, Session.FiscalYearStart,
-                    QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)), origin});
+    QSqlQuery q = fOpenQuery(statement, values);
     Outcome outcome;
     if (q.next()) {
         const QJsonObject result = QJsonDocument::fromJson(q.value(0).toString().toUtf8()).object();
@@ -147,15 +159,24 @@ Outcome fImport(int process, int form, const QList<QVariantMap> &rows, const QSt
     return outcome;
 }
 
-bool fRunImport(QWidget *owner, int process, int form)
+Outcome fImport(int process, int form, const QList<QVariantMap> &rows, const QString &origin)
 {
-    if (vShowExcelHelp) {
-        vShowExcelHelp = false;
-        if (fMsgYesNo(QStringLiteral("دریافت قالب پیش فرض ورودی از اکسل؟"), MsgDlgBtn::No) == mrYes) {
-            const QString path =
-                QDir(fTempFilesFolder()).filePath(QStringLiteral("SaleDocumentsTemplate.xlsx"));
+    return fSaveRows(QStringLiteral("SELECT Sal.SP_SaveDocumentFromExcell(?, ?, ?, ?::jsonb, ?)"),
+                     {process, form, Session.FiscalYearStart}, rows, origin);
+}
+
+bool fChooseWorkbook(QWidget *owner, bool &offerTemplate, const QString &question,
+                     const QString &templateFile,
+                     const std::function<bool(const QString &, QString &)> &writeTemplate,
+                     const std::function<bool(const QString &, QList<QVariantMap> &, QString &)> &read,
+                     const QString &readError, QList<QVariantMap> &rows)
+{
+    if (offerTemplate) {
+        offerTemplate = false;
+        if (fMsgYesNo(question, MsgDlgBtn::No) == mrYes) {
+            const QString path = QDir(fTempFilesFolder()).filePath(templateFile);
             QString error;
-            if (fWriteTemplate(path, error))
+            if (writeTemplate(path, error))
                 QDesktopServices::openUrl(QUrl::fromLocalFile(path));
             else
                 pMsgError(QStringLiteral("خطا در ایجاد فایل قالب"));
@@ -165,16 +186,50 @@ bool fRunImport(QWidget *owner, int process, int form)
         owner, QStringLiteral("ورودي از اکسل"),
         FileFilter::fEntry(QStringLiteral("Microsoft Excel Workbook"), QStringLiteral("*.xlsx")));
     if (path.isEmpty()) return false;
-    QList<QVariantMap> rows;
     QString error;
-    if (!fReadWorkbook(path, rows, error)) {
-        pMsgError(QStringLiteral("خطا در خواندن فايل اکسل"));
+    if (!read(path, rows, error)) {
+        pMsgError(readError);
         return false;
     }
     if (rows.isEmpty()) {
         pMsgInfo(QStringLiteral("هیچ سطر معتبری وجود ندارد\n"));
         return false;
     }
+    return true;
+}
+
+QStringList fRefusedLines(const Outcome &outcome)
+{
+    QStringList lines;
+    for (const QVariantMap &r : outcome.refused)
+        lines << QStringLiteral("ردیف %1 - سند %2 - %3: %4")
+                     .arg(r.value(QStringLiteral("row")).toString(),
+                          r.value(QStringLiteral("documentno")).toString(),
+                          r.value(QStringLiteral("documentdate")).toString(),
+                          r.value(QStringLiteral("text")).toString().trimmed());
+    return lines;
+}
+
+void pTellOutcome(bool refused, const QStringList &lines)
+{
+    if (refused)
+        Form_MyMsgDialog()->MyDialog({}, QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"),
+                                     lines.join(QStringLiteral("\r\n")), QString::number(Session.UserCode),
+                                     QString::number(Session.CompanyCode), TypeAlarm::msgError,
+                                     TypeBtn::BtnOk | TypeBtn::BtnMore, false);
+    else
+        Form_MyMsgDialog()->MyDialog(QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"), {}, {},
+                                     QString::number(Session.UserCode), QString::number(Session.CompanyCode),
+                                     TypeAlarm::msgInformation, TypeBtn::BtnOk, false);
+}
+
+bool fRunImport(QWidget *owner, int process, int form)
+{
+    QList<QVariantMap> rows;
+    if (!fChooseWorkbook(owner, vShowExcelHelp, QStringLiteral("دریافت قالب پیش فرض ورودی از اکسل؟"),
+                         QStringLiteral("SaleDocumentsTemplate.xlsx"), fWriteTemplate, fReadWorkbook,
+                         QStringLiteral("خطا در خواندن فايل اکسل"), rows))
+        return false;
     Outcome outcome;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
@@ -185,24 +240,8 @@ bool fRunImport(QWidget *owner, int process, int form)
         return false;
     }
     QApplication::restoreOverrideCursor();
-    if (!outcome.refused.isEmpty()) {
-        QStringList lines;
-        for (const QVariantMap &r : outcome.refused)
-            lines << QStringLiteral("ردیف %1 - سند %2 - %3: %4")
-                         .arg(r.value(QStringLiteral("row")).toString(),
-                              r.value(QStringLiteral("documentno")).toString(),
-                              r.value(QStringLiteral("documentdate")).toString(),
-                              r.value(QStringLiteral("text")).toString().trimmed());
-        Form_MyMsgDialog()->MyDialog({}, QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"),
-                                     lines.join(QStringLiteral("\r\n")), QString::number(Session.UserCode),
-                                     QString::number(Session.CompanyCode), TypeAlarm::msgError,
-                                     TypeBtn::BtnOk | TypeBtn::BtnMore, false);
-        return false;
-    }
-    Form_MyMsgDialog()->MyDialog(QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"), {}, {},
-                                 QString::number(Session.UserCode), QString::number(Session.CompanyCode),
-                                 TypeAlarm::msgInformation, TypeBtn::BtnOk, false);
-    return true;
+    pTellOutcome(!outcome.refused.isEmpty(), fRefusedLines(outcome));
+    return outcome.refused.isEmpty();
 }
 
 QAction *fAddAction(TForm_Sal_SaleDocuments *window)

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
+
 class QAction;
 class QWidget;
 class TForm_Sal_SaleDocuments;
@@ -25,6 +27,15 @@ const QStringList &fColumnCaptions();
 bool fReadWorkbook(const QString &path, QList<QVariantMap> &rows, QString &error);
 // Writes the empty template (the captions on row 3) to path; false with the reason.
 bool fWriteTemplate(const QString &path, QString &error);
+// What the document workbooks of sales and service purchases share: the rows read as fReadWorkbook tells,
+// under the keys of their columns (an empty key is not read), the description's column keeping its spaces;
+// and the template with its title on row 1, the keys on row 2 (blankKey for the empty one) and the captions
+// on row 3.
+bool fReadDocumentRows(const QString &path, const QStringList &keys, int descriptionColumn,
+                       QList<QVariantMap> &rows, QString &error);
+bool fWriteDocumentTemplate(const QString &path, const QString &sheetName, const QString &title,
+                            const QStringList &keys, const QStringList &captions, const QString &blankKey,
+                            QString &error);
 
 struct Outcome
 {
@@ -32,6 +43,23 @@ struct Outcome
     QList<QVariantMap> refused; // row, documentno, documentdate, text; nothing is saved when any is
     QList<QVariantMap> skipped; // transferred documents received before, passed over
 };
+// The rows as one JSON array after the values given to a save function that answers {saved, errors,
+// skipped}, then the origin; in the caller's transaction or its own; throws SqlError. Sales and service
+// purchases alike.
+Outcome fSaveRows(const QString &statement, QVariantList values, const QList<QVariantMap> &rows,
+                  const QString &origin);
+// The first steps of a workbook import, sales and service purchases alike: the template offered on the
+// first import of the run (the question, its file in the temporary folder, its writer), the workbook chosen
+// and read (readError told when it cannot be). False when there is nothing to import (told).
+bool fChooseWorkbook(QWidget *owner, bool &offerTemplate, const QString &question,
+                     const QString &templateFile,
+                     const std::function<bool(const QString &, QString &)> &writeTemplate,
+                     const std::function<bool(const QString &, QList<QVariantMap> &, QString &)> &read,
+                     const QString &readError, QList<QVariantMap> &rows);
+// The refused rows as lines: row, document number and date, the reason.
+QStringList fRefusedLines(const Outcome &outcome);
+// The import's outcome told: the lines of what was refused, or that it succeeded.
+void pTellOutcome(bool refused, const QStringList &lines);
 // Makes the documents in the caller's transaction or its own; throws SqlError (a missing right too). The
 // origin "xlsx" for a workbook, "transfer" for transfer files (rows with their SourceKey).
 Outcome fImport(int process, int form, const QList<QVariantMap> &rows,

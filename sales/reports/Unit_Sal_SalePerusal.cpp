@@ -84,17 +84,12 @@ const QList<ReviewGridColumn> ReviewColumns{{"KindName", nullptr, "نوع فرو
                                             {"Cost", nullptr, "قیمت تمام شده", true},
                                             {"GrossProfit", nullptr, "سود ناخالص", true}};
 
-const QString ReviewWarningText = QStringLiteral("محدوده اسناد تغيير کرده دکمه اعمال فيلتر را کليک کنيد.");
 } // namespace
 
-TForm_Sal_SalePerusal::TForm_Sal_SalePerusal(QWidget *parent) : TFormBase(parent)
+TForm_Sal_SalePerusal::TForm_Sal_SalePerusal(QWidget *parent) : TSal_ReviewForm(parent)
 {
     setObjectName(QStringLiteral("Form_Sal_SalePerusal"));
     setWindowTitle(QStringLiteral("مرور فروش"));
-    setLayoutDirection(Qt::RightToLeft);
-    pBrowseOnly();
-    pNoQuestionOnLeaving();
-    ADO_Report = new DataSet(this);
     // Members grow with customers and goods: read a page at a time, in the server's order.
     ADO_Report->setFetchMode(DataSet::FetchMode::OnDemand);
     ADO_Report->setKeyFields({QStringLiteral("Seq")});
@@ -200,34 +195,9 @@ TForm_Sal_SalePerusal::TForm_Sal_SalePerusal(QWidget *parent) : TFormBase(parent
     optionRow->addLayout(choices);
     optionRow->addStretch(1);
 
-    Label_Warning = new QLabel(this);
-    Label_Warning->setObjectName(QStringLiteral("Label_Warning"));
-    Label_Warning->setStyleSheet(QStringLiteral("color: red"));
-    Label_Warning->hide();
-    Timer_Warning = new QTimer(this);
-    Timer_Warning->setInterval(500);
-    connect(Timer_Warning, &QTimer::timeout, this, [this] {
-        Label_Warning->setText(Label_Warning->text().isEmpty() ? ReviewWarningText : QString());
-    });
-    Label_Des = new QLabel(this);
-    Label_Des->setObjectName(QStringLiteral("Label_Des"));
-    Label_Des->setWordWrap(true);
-    Label_Sums = new QLabel(this);
-    Label_Sums->setObjectName(QStringLiteral("Label_Sums"));
-    Label_Sums->setWordWrap(true);
-
-    MyDBGrid_Perusal = new TMyDBGrid(this);
-    MyDBGrid_Perusal->setObjectName(QStringLiteral("MyDBGrid_Perusal"));
-    MyDBGrid_Perusal->SetDataSource(ADO_Report);
-    MyDBGrid_Perusal->SetReadOnly(true);
-    MyDBGrid_Perusal->SetOptions(MyDBGrid_Perusal->Options() | dgRowSelect | dgMultiSelect);
-    MyDBGrid_Perusal->SetShowFilterBar(true);
-    for (const ReviewGridColumn &c : ReviewColumns) {
-        TColumn *column = MyDBGrid_Perusal->Columns().Add();
-        column->SetFieldName(QLatin1String(c.field));
-        column->Title().SetCaption(QString::fromUtf8(c.caption));
-        if (c.number) column->SetUseSaparator(true);
-    }
+    pCreateReviewParts();
+    for (const ReviewGridColumn &c : ReviewColumns)
+        pAddReviewColumn(c.field, c.caption, c.number);
     MyDBGrid_Perusal->Columns().Items(2)->SetWidth(220);
     connect(MyDBGrid_Perusal, &QAbstractItemView::doubleClicked, this, [this] { pDetailOrNext(); });
 
@@ -260,7 +230,8 @@ TForm_Sal_SalePerusal::TForm_Sal_SalePerusal(QWidget *parent) : TFormBase(parent
     connect(AclPrinting, &QAction::triggered, this, [this] { pPrint(1); });
     AclPrinting->setText(QStringLiteral("چاپ"));
     AclExportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به"), [this] { pExport(); });
-    AclExportToChar = fAddAction("AclExportToChar", QStringLiteral("نمودار"), [this] { pChart(); });
+    AclExportToChar = fAddAction("AclExportToChar", QStringLiteral("نمودار"),
+                                 [this] { pChart(QStringLiteral("مرور فروش")); });
     AclExportToChar->setToolTip(QStringLiteral("انتقال به نمودار"));
     AclExit->setText(QStringLiteral("خروج"));
     for (QAction *move : {AclFirst, AclBack, AclNext, AclLast})
@@ -271,19 +242,7 @@ TForm_Sal_SalePerusal::TForm_Sal_SalePerusal(QWidget *parent) : TFormBase(parent
     tools->addSeparator();
     tools->addActions({AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclExportToChar, AclExit});
 
-    auto *middle = new QHBoxLayout;
-    middle->addWidget(viewBar);
-    auto *grid = new QVBoxLayout;
-    grid->addWidget(detailBar);
-    grid->addWidget(Label_Des);
-    grid->addWidget(MyDBGrid_Perusal, 1);
-    grid->addWidget(Label_Sums);
-    middle->addLayout(grid, 1);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(tools);
-    layout->addWidget(options);
-    layout->addWidget(Label_Warning);
-    layout->addLayout(middle, 1);
+    pLayOutReview(tools, options, viewBar, detailBar);
     setDataSet(ADO_Report);
     fViewColumns(2);
     resize(1340, 720);
@@ -308,7 +267,7 @@ QString TForm_Sal_SalePerusal::fTitle(const QString &level)
 
 void TForm_Sal_SalePerusal::showEvent(QShowEvent *event)
 {
-    TFormBase::showEvent(event);
+    TSal_ReviewForm::showEvent(event);
     // Opens on the company for the default period; a period the server refuses is told above the grid, not
     // in a box.
     if (vStack.isEmpty()) {
@@ -318,9 +277,19 @@ void TForm_Sal_SalePerusal::showEvent(QShowEvent *event)
     }
 }
 
+QString TForm_Sal_SalePerusal::fLevelLabel(const QString &level) const
+{
+    return fTitle(level);
+}
+
 int TForm_Sal_SalePerusal::fView() const
 {
     return vView;
+}
+
+QString TForm_Sal_SalePerusal::fReviewSql(QVariantList &values) const
+{
+    return fSql(values, fCurrentLevel(), fPath());
 }
 
 QString TForm_Sal_SalePerusal::fSql(QVariantList &values, const QString &level,
@@ -331,18 +300,6 @@ QString TForm_Sal_SalePerusal::fSql(QVariantList &values, const QString &level,
            << chk_ShowValuta->isChecked() << RadioGroup_Tax->currentIndex() << CheckBox_Service->isChecked();
     return QStringLiteral("SELECT * FROM Sal.SP_SalePerusal(?, %1, ?, ?, ?, ?, ?, ?, ?)")
         .arg(fSaleReviewPathSql());
-}
-
-void TForm_Sal_SalePerusal::pView(const QString &level)
-{
-    for (QAction *action : std::as_const(vDetailActions))
-        action->setEnabled(true);
-    if (QAction *detail = vDetailActions.value(level)) detail->setEnabled(false);
-    vStack = {level};
-    vPaths = {SaleReviewPath{}};
-    vDes.clear();
-    vBackRows.clear();
-    pFetch();
 }
 
 SaleReviewPath TForm_Sal_SalePerusal::fChosen() const
@@ -356,42 +313,6 @@ SaleReviewPath TForm_Sal_SalePerusal::fChosen() const
     for (int i = 0; i < keys.size(); ++i)
         chosen << SaleReviewChoice{level, keys.at(i).toInt(), kinds ? rowKinds.value(i).toInt() : 0};
     return chosen;
-}
-
-QString TForm_Sal_SalePerusal::fRowText() const
-{
-    return fTitle(fCurrentLevel()) + u':' + ADO_Report->asString(QStringLiteral("Code")) +
-           QStringLiteral(" - ") + ADO_Report->asString(QStringLiteral("Name")) + u'/';
-}
-
-void TForm_Sal_SalePerusal::pDetail(const QString &level)
-{
-    if (vStack.isEmpty() || !ADO_Report->isOpen() || ADO_Report->isEmpty()) return;
-    // The chosen rows take the place of the level's earlier choices: they were shown under them.
-    SaleReviewPath path = fWithoutLevel(fPath(), fCurrentLevel()) + fChosen();
-    vDes << fRowText();
-    vBackRows << qMakePair(ADO_Report->asString(QStringLiteral("RecNo")).toInt(),
-                           ADO_Report->asString(QStringLiteral("KindOfService")).toInt());
-    vStack << level;
-    vPaths << path;
-    if (QAction *detail = vDetailActions.value(level)) detail->setEnabled(false);
-    pFetch();
-}
-
-void TForm_Sal_SalePerusal::pBack()
-{
-    if (vStack.size() < 2) return;
-    const QString left = vStack.takeLast();
-    vPaths.removeLast();
-    vDes.removeLast();
-    if (!vStack.contains(left))
-        if (QAction *detail = vDetailActions.value(left)) detail->setEnabled(true);
-    pFetch();
-    if (!vBackRows.isEmpty()) {
-        const QPair<int, int> row = vBackRows.takeLast();
-        ADO_Report->locate({QStringLiteral("RecNo"), QStringLiteral("KindOfService")},
-                           {row.first, row.second});
-    }
 }
 
 QString TForm_Sal_SalePerusal::fNextLevel() const
@@ -409,38 +330,10 @@ void TForm_Sal_SalePerusal::pDetailOrNext()
     if (!next.isEmpty()) pDetail(next);
 }
 
-void TForm_Sal_SalePerusal::pWarning(bool on)
-{
-    if (on) {
-        Label_Warning->setText(ReviewWarningText);
-        Label_Warning->show();
-        Timer_Warning->start(500);
-    } else {
-        Timer_Warning->stop();
-        Label_Warning->hide();
-    }
-}
-
 void TForm_Sal_SalePerusal::pFetch()
 {
     if (vStack.isEmpty()) return;
-    pWarning(false);
-    QVariantList values;
-    const QString sql = fSql(values, fCurrentLevel(), fPath());
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    ADO_Report->close();
-    ADO_Report->setSql(sql, values);
-    QString refusal;
-    try {
-        ADO_Report->open();
-    } catch (const SqlError &e) {
-        refusal = e.text;
-        QApplication::restoreOverrideCursor();
-        if (!vQuiet) pMsgServerRefusal(e);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    QApplication::restoreOverrideCursor();
-    AclBackDetail->setEnabled(vStack.size() > 1);
+    const QString refusal = fOpenReview(vQuiet);
     Label_Des->setText(vQuiet && !refusal.isEmpty()
                            ? refusal.section(u'\n', 0, 0).section(QStringLiteral("ERROR:"), -1).trimmed()
                            : vDes.join(QString()));
@@ -581,22 +474,6 @@ void TForm_Sal_SalePerusal::pExport()
         for (const SaleReviewLevel &l : ReviewLevels)
             if (l.key == vStack.value(0)) title = l.exportTitle;
     pExportList(this, ADO_Report, MyDBGrid_Perusal, title, QStringLiteral("مرور فروش"));
-}
-
-void TForm_Sal_SalePerusal::pChart()
-{
-    if (vStack.isEmpty() || !ADO_Report->isOpen()) return;
-    QVariantList values;
-    const QString sql =
-        QStringLiteral("SELECT * FROM (%1) p WHERE true").arg(fSql(values, fCurrentLevel(), fPath()));
-    TForm_Main_ExportToChart chart(this);
-    try {
-        chart.AddFieldToLisBox(sql, values, ADO_Report, MyDBGrid_Perusal, QStringLiteral("مرور فروش"));
-    } catch (const SqlError &e) {
-        pMsgServerRefusal(e);
-        return;
-    }
-    fShowFormModal(chart);
 }
 
 void pRegisterSalReviewForms()

@@ -5,20 +5,12 @@
 // another, the filters of the whole path kept, and back; from the current or chosen rows it opens the
 // turnover of the documents behind them.
 
-#include "forms/FormBase.h"
-#include "reports/Unit_Sal_ReportTools.h"
-
-#include <QMap>
-#include <QPair>
-#include <QStringList>
+#include "reports/Unit_Sal_ReviewForm.h"
 
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QRadioButton;
-class QTimer;
 class TFiscalPeriod;
-class TMyDBGrid;
 
 struct SaleReviewLevel
 {
@@ -30,7 +22,7 @@ struct SaleReviewLevel
     QString exportTitle;
 };
 
-class TForm_Sal_SalePerusal : public TFormBase
+class TForm_Sal_SalePerusal : public TSal_ReviewForm
 {
     Q_OBJECT
 
@@ -41,33 +33,20 @@ public:
     static const QList<SaleReviewLevel> &fLevels();
     static QString fTitle(const QString &level);
 
-    // Starts the review at a level: no path, no filters.
-    void pView(const QString &level);
-    // Drills from the chosen rows of the current level into another level.
-    void pDetail(const QString &level);
-    void pBack();
-    void pFetch();
+    void pFetch() override;
     // The level a double click drills into; empty for none.
     QString fNextLevel() const;
     // The chosen rows of the current level as path entries: every selected row when two or more are, else the
     // current one; goods and services apart at the goods levels and with "تفکیک کالا و خدمات".
-    SaleReviewPath fChosen() const;
-    QString fCurrentLevel() const { return vStack.value(vStack.size() - 1); }
-    SaleReviewPath fPath() const { return vPaths.value(vPaths.size() - 1); }
+    SaleReviewPath fChosen() const override;
     int fView() const;
     // The review statement at a level under a path, with its values.
     QString fSql(QVariantList &values, const QString &level, const SaleReviewPath &path) const;
-    QString fRowText() const;
     // The turnover of the chosen rows (overall: the later window, no cost shown at first).
     void pCircuit(bool overall);
     // Shows the columns of a view; the profit-and-loss view needs right 3100.
     bool fViewColumns(int view);
-    void pWarning(bool on);
 
-    QStringList vStack;
-    QList<SaleReviewPath> vPaths; // the path in force at each level of the stack
-    QStringList vDes;
-    QList<QPair<int, int>> vBackRows; // the row drilled from at each step: key and kind
     int vView = 2;
     bool vQuiet = false;
 
@@ -84,32 +63,18 @@ public:
     QComboBox *RadioGroup_Tax;
     QCheckBox *CheckBox_Service;
     QCheckBox *chk_ShowValuta;
-    QLabel *Label_Warning;
-    QTimer *Timer_Warning;
-    QLabel *Label_Des;
-    QLabel *Label_Sums;
-    TMyDBGrid *MyDBGrid_Perusal;
-    DataSet *ADO_Report;
-    QMap<QString, QAction *> vViewActions;
-    QMap<QString, QAction *> vDetailActions;
-    QAction *AclBackDetail;
-    QAction *AclApplicatorFilter;
-    QAction *AclCircuit;
     QAction *AclCircuitNew;
-    QAction *AclPrintPreview;
-    QAction *AclPrintSetup;
-    QAction *AclExportTo;
-    QAction *AclExportToChar;
 
 protected:
     void showEvent(QShowEvent *event) override;
+    QString fReviewSql(QVariantList &values) const override;
+    QString fLevelLabel(const QString &level) const override;
 
 private:
     void pColumns();
     void pSums();
     void pPrint(int mode);
     void pExport();
-    void pChart();
     void pDetailOrNext();
 };
 

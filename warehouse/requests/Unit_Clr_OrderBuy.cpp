@@ -639,12 +639,7 @@ void TForm_Clr_OrderBuy::AclFullDesExecute()
 void TForm_Clr_OrderBuy::AclAttachExecute()
 {
     if (vRecNo == 0 || fEditing()) return;
-    TForm_Main_AttachFile form(this);
-    form.vAccessEdit = !fAccessDenied(QString(), vIndexDocument == 1166 ? 1351 : 1342);
-    // The kind tells these files apart from the other warehouse records' under the same key.
-    form.pManagerForm(QStringLiteral("Clr"), QStringLiteral("Tbl_AttachFileDocument"),
-                      QStringLiteral("RefDocument"), vRecNo, vIndexDocument);
-    fShowFormModal(form);
+    RqstPickers::pAttachFiles(this, vRecNo, vIndexDocument, vIndexDocument == 1166 ? 1351 : 1342);
 }
 
 void TForm_Clr_OrderBuy::pManageBottom()
@@ -716,12 +711,7 @@ bool TForm_Clr_OrderBuy::eventFilter(QObject *watched, QEvent *event)
 void TForm_Clr_OrderBuy::pJumpNextColumn()
 {
     if (!fEditing() || ADO_Exportation.isEmpty()) return;
-    TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
-    for (int c = MyDBGrid_Exportation->SelectedIndex() + 1; c < columns.Count(); ++c)
-        if (columns.Items(c)->Visible() && !columns.Items(c)->ReadOnly()) {
-            MyDBGrid_Exportation->SetSelectedIndex(c);
-            return;
-        }
+    if (RqstPickers::fNextEditableColumn(MyDBGrid_Exportation)) return;
     if (ADO_Exportation.recNo() == ADO_Exportation.recordCount()) {
         if (vRequest) pAppendRow();
         return;

@@ -1,10 +1,13 @@
 #include "requests/Unit_Clr_RqstPickers.h"
 
+#include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocuments.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Main_AttachFile.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_MultiList.h"
 
@@ -233,6 +236,27 @@ void pExport(QWidget *owner, const QTabWidget *pages, DataSet *list, TMyDBGrid *
         form->AddFieldToLisBox(rows, rowsGrid, documentTitle, owner->windowTitle());
     }
     form->show();
+}
+
+void pAttachFiles(QWidget *owner, int recNo, int kind, int editRight)
+{
+    TForm_Main_AttachFile form(owner);
+    form.vAccessEdit = !fAccessDenied(QString(), editRight);
+    // The kind tells these files apart from the other records' under the same key.
+    form.pManagerForm(QStringLiteral("Clr"), QStringLiteral("Tbl_AttachFileDocument"),
+                      QStringLiteral("RefDocument"), recNo, kind);
+    fShowFormModal(form);
+}
+
+bool fNextEditableColumn(TMyDBGrid *grid)
+{
+    TDBGridColumns &columns = grid->Columns();
+    for (int c = grid->SelectedIndex() + 1; c < columns.Count(); ++c)
+        if (columns.Items(c)->Visible() && !columns.Items(c)->ReadOnly()) {
+            grid->SetSelectedIndex(c);
+            return true;
+        }
+    return false;
 }
 
 int fNextRow(const DataSet &rows)

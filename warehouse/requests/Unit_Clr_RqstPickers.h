@@ -59,6 +59,10 @@ QList<QVariantMap> fPickQueryRows(QWidget *owner, const QString &query, const QV
 // caption; on its document page the rows, titled with the document's own title.
 void pExport(QWidget *owner, const QTabWidget *pages, DataSet *list, TMyDBGrid *listGrid, DataSet *rows,
              TMyDBGrid *rowsGrid, const QString &documentTitle);
+// The attached files of a request (Tbl_AttachFileDocument under its kind), editable with the right given.
+void pAttachFiles(QWidget *owner, int recNo, int kind, int editRight);
+// Moves to the next visible column of the current row that may be edited; false when there is none.
+bool fNextEditableColumn(TMyDBGrid *grid);
 // The line number a row added after the others takes.
 int fNextRow(const DataSet &rows);
 // Removes the current row; the rows after it move up one line.
