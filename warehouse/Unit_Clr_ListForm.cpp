@@ -5,6 +5,7 @@
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "exchange/Unit_Clr_MasterExchange.h"
 #include "forms/Unit_Application.h"

@@ -12,6 +12,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_ChangeFiscalYear.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "text/Money.h"
 #include "text/Unit_Numbers.h"
 
 #include <QAction>

@@ -12,6 +12,7 @@
 #include "report/ReportEditor.h"
 #include "report/ReportEngine.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "text/Money.h"
 #include "text/Unit_Numbers.h"
 #include "vouchers/Unit_Acc_Main.h"
 

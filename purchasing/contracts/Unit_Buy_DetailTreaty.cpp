@@ -9,7 +9,9 @@
 #include "forms/Unit_Main_AttachFile.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "text/Money.h"
 #include "text/Unit_Numbers.h"
 
 #include <QAction>

@@ -12,6 +12,7 @@
 #include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_Numbers.h"
+#include "forms/Unit_MyMsgDialog.h"
 
 #include <QAction>
 #include <QMenu>

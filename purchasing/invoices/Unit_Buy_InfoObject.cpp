@@ -8,6 +8,7 @@
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
 #include "reports/Unit_Clr_CardexPrice.h"
 #include "trade/Unit_Sal_TradeRows.h"
+#include "forms/Unit_MyMsgDialog.h"
 
 #include <QAction>
 #include <QEvent>

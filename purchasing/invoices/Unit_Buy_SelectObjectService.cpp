@@ -30,10 +30,10 @@ struct Column
 };
 // The grid's columns, which the search boxes search in the same order. The production methods come with
 // the production module; until then their columns stay hidden.
-constexpr Column Columns[7] = {{"Name", "گروه ", 130},          {"CodeObject", "کد ", 100},
-                               {"NameObject", "نام", 230},      {"MethodsTitle", "عنوان روش ساخت", 120},
-                               {"MethodsCode", "روش ساخت", 80}, {"TechnicalSpecs", "شماره فنی", 100},
-                               {"DesObject", "ویژگی", 150}};
+constexpr Column PickerColumns[7] = {{"Name", "گروه ", 130},          {"CodeObject", "کد ", 100},
+                                     {"NameObject", "نام", 230},      {"MethodsTitle", "عنوان روش ساخت", 120},
+                                     {"MethodsCode", "روش ساخت", 80}, {"TechnicalSpecs", "شماره فنی", 100},
+                                     {"DesObject", "ویژگی", 150}};
 constexpr int MethodColumns[] = {3, 4};
 
 // Every goods item and service of the company in each group it belongs to; the kinds and group kinds
@@ -132,15 +132,15 @@ TForm_Buy_SelectObjectService::TForm_Buy_SelectObjectService(QWidget *owner) : Q
     auto *search = new QHBoxLayout;
     for (int i = 0; i < 7; ++i) {
         TColumn *column = MyDBGrid_ListFormal->Columns().Add();
-        column->SetFieldName(QLatin1String(Columns[i].field));
-        column->Title().SetCaption(QString::fromUtf8(Columns[i].title));
-        column->SetWidth(Columns[i].width);
+        column->SetFieldName(QLatin1String(PickerColumns[i].field));
+        column->Title().SetCaption(QString::fromUtf8(PickerColumns[i].title));
+        column->SetWidth(PickerColumns[i].width);
         MyEdit_Search[i] = new TMyEdit;
         MyEdit_Search[i]->setObjectName(QStringLiteral("MyEdit_Search%1").arg(i));
         MyEdit_Search[i]->setPlaceholderText(QStringLiteral("جستجو..."));
         MyEdit_Search[i]->installEventFilter(this);
         connect(MyEdit_Search[i], &QLineEdit::textChanged, this, [this] { pSearch(); });
-        search->addWidget(MyEdit_Search[i], Columns[i].width);
+        search->addWidget(MyEdit_Search[i], PickerColumns[i].width);
     }
     for (int c : MethodColumns) {
         MyDBGrid_ListFormal->Columns()[c]->SetVisible(false);
@@ -256,7 +256,7 @@ void TForm_Buy_SelectObjectService::pSearch()
     } else {
         QList<std::pair<int, QString>> fields;
         for (const auto &[column, text] : terms)
-            fields.append({ADO_ListFormals->fieldIndex(QLatin1String(Columns[column].field)), text});
+            fields.append({ADO_ListFormals->fieldIndex(QLatin1String(PickerColumns[column].field)), text});
         ADO_ListFormals->setFilter([fields](const QVariantList &row) {
             for (const auto &[field, text] : fields)
                 if (field < 0 || !fFolded(row.value(field).toString()).contains(text)) return false;

@@ -4,6 +4,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "requests/Unit_Clr_RqstPickers.h"
+#include "text/Money.h"
 #include "text/Unit_Numbers.h"
 
 #include <QAction>

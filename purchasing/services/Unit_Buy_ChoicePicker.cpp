@@ -1,5 +1,6 @@
 #include "services/Unit_Buy_ChoicePicker.h"
 
+#include "data/DataSet.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 

@@ -4,6 +4,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "text/Money.h"
 
 #include <QSqlQuery>
 

@@ -14,6 +14,7 @@
 #include "services/Unit_Buy_BuyDocuments.h"
 #include "services/Unit_Buy_BuyDocumentsData.h"
 #include "services/Unit_Buy_ServicePricingData.h"
+#include "text/Money.h"
 #include "text/Unit_Numbers.h"
 #include "trade/Unit_Sal_TradeRows.h"
 #include "trade/Unit_Sal_TradeWidgets.h"

@@ -2,6 +2,7 @@
 
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
+#include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "services/Unit_Buy_BuyDocuments.h"

@@ -3,6 +3,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "text/Money.h"
 #include "text/Unit_Numbers.h"
 
 #include <QBoxLayout>

@@ -6,6 +6,7 @@
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
+#include "text/Money.h"
 #include "text/Unit_Numbers.h"
 
 #include <QAction>

@@ -10,6 +10,7 @@
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "text/Money.h"
 
 #include <QAction>
 #include <QBoxLayout>

@@ -11,6 +11,7 @@
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "shop/Unit_Store_Invoice.h"
 #include "shop/Unit_Store_Settings.h"

@@ -15,6 +15,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "specials/Unit_Clr_DefineSerialObject.h"
 #include "specials/Unit_Clr_DetailDocumentSpecial.h"
+#include "text/Money.h"
 
 #include <QAbstractItemDelegate>
 #include <QAction>

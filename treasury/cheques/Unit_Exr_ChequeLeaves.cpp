@@ -10,6 +10,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
+#include "text/Money.h"
 #include "text/Unit_Numbers.h"
 
 #include <QAction>

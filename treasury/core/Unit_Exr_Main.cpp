@@ -7,6 +7,7 @@
 #include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "shell/Unit_Main_MenuFrame.h"
+#include "text/Money.h"
 #include "text/Unit_Numbers.h"
 
 #include <QSqlQuery>

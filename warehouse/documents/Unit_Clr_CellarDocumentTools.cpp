@@ -12,6 +12,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_ControlUsers.h"
+#include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "documents/Unit_Clr_DocumentLayout.h"
@@ -23,6 +24,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "session/Unit_Main_PrintSetup.h"
+#include "text/Money.h"
 #include "text/Unit_Numbers.h"
 
 #include <QAbstractButton>

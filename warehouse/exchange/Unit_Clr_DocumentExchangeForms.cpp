@@ -5,6 +5,7 @@
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "exchange/Unit_Clr_DocumentExchange.h"
 #include "forms/Unit_Application.h"

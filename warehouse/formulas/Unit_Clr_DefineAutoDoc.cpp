@@ -1,5 +1,6 @@
 #include "formulas/Unit_Clr_DefineAutoDoc.h"
 
+#include "controls/Unit_UiHelpers.h"
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"

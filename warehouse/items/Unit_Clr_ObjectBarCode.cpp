@@ -1,6 +1,7 @@
 #include "items/Unit_Clr_ObjectBarCode.h"
 #include "Unit_Clr_Settings.h"
 
+#include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"

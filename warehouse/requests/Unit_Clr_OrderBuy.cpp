@@ -20,6 +20,7 @@
 #include "requests/Unit_Clr_OrderBuyData.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "session/Unit_Main_PrintSetup.h"
+#include "text/Money.h"
 #include "text/Unit_Numbers.h"
 
 #include <QAbstractItemDelegate>

@@ -4,6 +4,7 @@
 
 #include "data/Session.h"
 #include "data/Unit_XlsxReader.h"
+#include "text/Money.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,7 @@
 #include "requests/Unit_Clr_RqstObjectData.h"
 
 #include "data/Session.h"
+#include "text/Money.h"
 
 namespace {
 Money fMoney(const QString &text)

@@ -9,6 +9,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "specials/Unit_Clr_DefineSpecialFormul.h"
 #include "text/Money.h"
 

@@ -16,6 +16,7 @@
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "text/Money.h"
 #include "text/Unit_Numbers.h"
 #include "text/Unit_SolarCalendar.h"
 

@@ -1,6 +1,7 @@
 #include "weighbridge/Unit_Clr_WeightData.h"
 
 #include "data/Session.h"
+#include "text/Money.h"
 #include "text/Unit_Numbers.h"
 
 int WeightData::fSave(const QVariantMap &header, const QList<QVariantMap> &lines, const QVariantMap &carry)
