@@ -1338,6 +1338,8 @@ void TForm_Exr_Instrument::AclUndoExecute()
     vPurposesOf = -1;
     TDocumentFormBase::AclUndoExecute();
     if (!fEditing()) pReleaseLock();
+    // The lines are read again once the edit ends, after the header was shown: the total follows them.
+    pSumRial();
 }
 
 void TForm_Exr_Instrument::AclOkExecute()
