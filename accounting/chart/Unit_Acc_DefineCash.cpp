@@ -272,6 +272,14 @@ void TForm_Acc_DefineCash::pSave()
                      "INSERT INTO Tbl_Acc_DefineCash (CodeCash, NameCash, NameCashEN, DateOpen, Active, "
                      "Company, RecNo) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                  values + QVariantList{vRecNo});
+        // A new box keeps the company's home currency, so that its first cash receipt is taken; others
+        // come through «موجودي اوليه».
+        pExecSQL(QStringLiteral("INSERT INTO Tbl_Acc_StockCash (Company, RecNo, RefCash, RefValuta, Num, "
+                                "RateValuta, Rial, Stock, Active) SELECT v.Company, ?, ?, v.RecNo, 0, 1, 0, 0, 1 "
+                                "FROM Tbl_Acc_DefineValuta v WHERE v.Company = ? AND v.DefaultValue = 1 "
+                                "ORDER BY v.RecNo LIMIT 1"),
+                 {fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Acc_StockCash")), vRecNo,
+                  Session.CompanyCode});
     } else {
         pExecSQL(QStringLiteral("UPDATE Tbl_Acc_DefineCash SET CodeCash = ?, NameCash = ?, NameCashEN = ?, "
                                 "DateOpen = ?, Active = ? WHERE Company = ? AND RecNo = ?"),

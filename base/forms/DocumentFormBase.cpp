@@ -82,6 +82,11 @@ void TDocumentFormBase::pEditingChanged(bool editing)
     if (editing && vNew && vLines->isOpen()) vLines->clearRows();
 }
 
+bool TDocumentFormBase::fUndoConfirmed()
+{
+    return !fEditing() || fMsgYesNo(QStringLiteral("آیا تغییرات لغو شود؟")) == mrYes;
+}
+
 void TDocumentFormBase::AclOkExecute()
 {
     vLines->checkBrowseMode();

@@ -57,6 +57,9 @@ protected:
     QStringList vLineFields;
 
     void AclOkExecute() override;
+    // «لغو» of a document being entered: what was typed goes with the edit, so the user is asked first.
+    // True when nothing is being edited or the user agreed.
+    bool fUndoConfirmed();
     // Calls the save function; a line error aborts with the line noted for AclOkExecute.
     void pSave() override;
     // For a pSave of its own (a document saved through a data layer): a refusal of one line (its position

@@ -890,8 +890,7 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     toolBar2->addActions({AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclFilter, AclFirst,
                           AclBack, AclNext, AclLast, AclExit});
     // A new document, or one left unsaved, starts its payment request picks afresh.
-    for (QAction *start : {AclNew, AclUndo})
-        connect(start, &QAction::triggered, this, [this] { vPurposesOf = -1; });
+    connect(AclNew, &QAction::triggered, this, [this] { vPurposesOf = -1; });
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(ToolBar_Main);
     layout->addWidget(toolBar2);
@@ -1335,8 +1334,12 @@ void TForm_Exr_Instrument::AclEditExecute()
 
 void TForm_Exr_Instrument::AclUndoExecute()
 {
+    if (!fUndoConfirmed()) return;
+    vPurposesOf = -1;
     TDocumentFormBase::AclUndoExecute();
     if (!fEditing()) pReleaseLock();
+    // The lines are read again once the edit ends, after the header was shown: the total follows them.
+    pSumRial();
 }
 
 void TForm_Exr_Instrument::AclOkExecute()

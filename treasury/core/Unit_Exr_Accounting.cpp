@@ -38,6 +38,8 @@ namespace {
 constexpr int VoucherTakeBackRight = 325;
 constexpr int ExportRight = 30;
 const QString StateChangedMessage = QStringLiteral("وضعیت این سند تغییر کرده شما قادر به ثبت تغیرات نیستید.");
+const QString MissingAccountMessage = QStringLiteral(
+    "لطفا کد معین را وارد کنيد؛ معین هر عملیات در «کدهاي عملياتي» معرفی می شود.");
 
 struct ArticleColumn
 {
@@ -710,7 +712,11 @@ bool TForm_Exr_Accounting::fRowCheck()
             missing = "شرح";
         if (missing) {
             ADO_Accounting->setRecNo(row + 1);
-            pMsgEnter(QString::fromUtf8(missing));
+            // An automatic article lacks its account when its operation has none: say where it is given.
+            if (value("RNMoein").isNull())
+                pMsgError(MissingAccountMessage);
+            else
+                pMsgEnter(QString::fromUtf8(missing));
             return false;
         }
     }

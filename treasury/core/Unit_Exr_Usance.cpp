@@ -259,14 +259,20 @@ void TForm_Exr_Usance::showEvent(QShowEvent *event)
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
-    const bool picker = vKind == 1 || vKind == 5;
+    const bool picker = fPicks();
     ToolBar_Ok->setVisible(picker);
     AclOk->setEnabled(picker && vSource->fUsanceSaveEnabled());
 }
 
+bool TForm_Exr_Usance::fPicks() const
+{
+    // The issued cheques' due dates and every received cheques' step list hand the chosen cheques back.
+    return vKind == 1 || (vKind >= 4 && vKind <= 7);
+}
+
 void TForm_Exr_Usance::AclOkExecute()
 {
-    if (!(vKind == 1 || vKind == 5) || !ToolBar_Ok->isVisible()) return;
+    if (!fPicks() || !ToolBar_Ok->isVisible()) return;
     if (vKind == 5 && !vSource->fUsanceReceiverSet()) {
         pMsgError(QStringLiteral("دریافت کننده را مشخص کنید."));
         return;

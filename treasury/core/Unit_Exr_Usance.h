@@ -31,7 +31,7 @@ public:
         QVariantList values;
     };
     virtual Query fUsanceQuery(int kind) const = 0;
-    // Kinds 1 and 5: whether the window may take instruments now (its save action enabled).
+    // Kinds 1 and 4 to 7: whether the window may take instruments now (its save action enabled).
     virtual bool fUsanceSaveEnabled() const { return false; }
     // Kind 5: whether the receiver of the hand-over is set.
     virtual bool fUsanceReceiverSet() const { return true; }
@@ -75,6 +75,8 @@ protected:
     void AclSearchExecute() override {}
 
 private:
+    // Whether the list hands the chosen instruments to its window.
+    bool fPicks() const;
     void pTake(const QVariantMap &row);
     TExrUsanceSource *vSource;
     QString vSelect;

@@ -997,8 +997,7 @@ void TForm_Clr_CellarDocuments::AclEditExecute()
 
 void TForm_Clr_CellarDocuments::AclUndoExecute()
 {
-    // What was typed goes with the edit, so the user is asked first.
-    if (fEditing() && fMsgYesNo(QStringLiteral("آیا تغییرات لغو شود؟")) != mrYes) return;
+    if (!fUndoConfirmed()) return;
     TDocumentFormBase::AclUndoExecute();
     if (!fEditing()) pReleaseLock();
 }

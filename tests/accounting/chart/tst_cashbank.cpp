@@ -177,6 +177,38 @@ private Q_SLOTS:
                                      "VALUES (1, 999, '0001', 'دیگر')")));
     }
 
+    // A new box keeps the home currency at nothing, so that a cash receipt finds it; without a home
+    // currency it keeps none.
+    void newBoxKeepsHomeCurrency_data()
+    {
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("rial at home") << "801" << "801/0/1";
+        QTest::newRow("dollar at home") << "802" << "802/0/1";
+        QTest::newRow("no home currency") << "0" << "";
+    }
+
+    void newBoxKeepsHomeCurrency()
+    {
+        QFETCH(QString, home);
+        QFETCH(QString, kept);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefineValuta SET DefaultValue = "
+                                    "CASE WHEN RecNo = ? THEN 1 ELSE 0 END"),
+                     {home.toInt()}));
+        TForm_Acc_DefineCash form;
+        addCash(form, QStringLiteral("0001"), QStringLiteral("صندوق مرکزی"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineCash")), QStringLiteral("1"));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(format('%s/%s/%s', RefValuta, Num::numeric(19,0), Active),"
+                                       " ' ') FROM Tbl_Acc_StockCash")),
+                 kept);
+        // Saved again, the box keeps its one row.
+        form.AclEdit->trigger();
+        form.MyEdit_NameCash->setText(QStringLiteral("صندوق اصلی"));
+        form.AclOk->trigger();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_StockCash")),
+                 kept.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
+    }
+
     // A box with a cashier keeps its code; only a user who holds the edit right unlocks it, and treasury
     // documents follow the new code.
     void codeOfUsedBox()

@@ -23,12 +23,15 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
 #include <atomic>
 #include <thread>
 #include <tuple>
@@ -183,10 +186,15 @@ public:
         const ExrCandidateCall call = kind.candidates(context);
         return {call.call, call.values};
     }
+    bool fUsanceSaveEnabled() const override { return true; }
     bool fUsanceHasLine(const QVariant &, const QVariant &) const override { return false; }
-    void pUsanceAddLine(const QVariantMap &) override {}
+    void pUsanceAddLine(const QVariantMap &cheque) override
+    {
+        taken << cheque.value(QStringLiteral("serial")).toString();
+    }
     ExrInstrumentKind kind;
     ExrCandidateContext context;
+    QStringList taken;
 };
 } // namespace
 
@@ -1179,6 +1187,21 @@ private Q_SLOTS:
         form.AclAttach->trigger();
         QCOMPARE(ScriptedResponder::shown().size(), 1);
         QCOMPARE(ScriptedResponder::shown().first().kind, QStringLiteral("Form"));
+
+        // The collection window's list offers «تایید», which hands the chosen cheque to the window.
+        ExrCandidateContext context;
+        context.date = QStringLiteral("1403/03/10");
+        context.document = 209;
+        context.party = Bank;
+        StepCheques source(fExrRecoveryChequeKind(), context);
+        TForm_Exr_Usance collection(&source);
+        collection.pManagerForm(fExrRecoveryChequeKind().chequeList);
+        collection.show();
+        QVERIFY(collection.ToolBar_Ok->isVisible());
+        QVERIFY(collection.AclOk->isEnabled());
+        QVERIFY(collection.ADO_Usance->locate({QStringLiteral("Serial")}, {1001}));
+        collection.AclOk->trigger();
+        QCOMPARE(source.taken, QStringList{QStringLiteral("1001")});
     }
 
     // A cheque handed to a third party pays the approved request lines of that party: the base and its

@@ -584,6 +584,29 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_Accounting->asString(QStringLiteral("Des")), QStringLiteral("کارمزد بانکی"));
     }
 
+    // A receipt saved while its operation had no account: its article lacks the account, and the editor
+    // says where the operations' accounts are given.
+    void missingAccountNamesItsWindow()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Exr_DefineOperation SET Active = 0 WHERE Id_OperationConsts = 0")));
+        const int recNo = fReceipt();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Exr_DefineOperation SET Active = 1")));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailAccounting WHERE RefRecNo = ? AND "
+                                       "RNMoein IS NULL"),
+                        {recNo}),
+                 QStringLiteral("1"));
+        TForm_Exr_Accounting form;
+        DataSet head;
+        openEditor(form, head, recNo);
+        ScriptedResponder::clear();
+        form.AclInterim->trigger();
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral(
+                     "لطفا کد معین را وارد کنيد؛ معین هر عملیات در «کدهاي عملياتي» معرفی می شود.")});
+        QCOMPARE(state(recNo), QStringLiteral("1"));
+    }
+
     void entriesPostedAndTakenBack()
     {
         const int recNo = fReceipt();

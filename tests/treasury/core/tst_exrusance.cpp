@@ -93,7 +93,7 @@ private Q_SLOTS:
         QTest::newRow("hand-over of received cheques") << 5 << "سررسید چکهای دریافتی"
                                                        << "پرداخت کننده" << true << true;
         QTest::newRow("collection of handed-over cheques") << 7 << "وصول و برگشت چک"
-                                                           << "نوع واگذاری" << true << false;
+                                                           << "نوع واگذاری" << true << true;
         QTest::newRow("given letters returned") << 10 << "لیست ضمانت ناهه ها"
                                                 << "دریافت کننده" << true << false;
         QTest::newRow("given letters extended") << 11 << "لیست ضمانت ناهه ها"

@@ -571,6 +571,36 @@ private Q_SLOTS:
         QCOMPARE(kept(), before);
     }
 
+    // «لغو» on a new receipt with a row typed asks once: answered no, the row stays and the document is
+    // still being entered; answered yes, the entry goes and the footer shows the stored document's total.
+    void undoAsksFirst()
+    {
+        TForm_Exr_Instrument form;
+        open(form, 201);
+        start(form);
+        pType(form, QStringLiteral("Rial"), QStringLiteral("400000"));
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));
+        QCOMPARE(form.MyEdit_SumRial->text(), QStringLiteral("400,000"));
+        start(form);
+        pType(form, QStringLiteral("Rial"), QStringLiteral("1250000"));
+        QCOMPARE(form.MyEdit_SumRial->text(), QStringLiteral("1,250,000"));
+        const QStringList asked{QStringLiteral("آیا تغییرات لغو شود؟")};
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        form.AclUndo->trigger();
+        QCOMPARE(fShownMessages(), asked);
+        QVERIFY(form.AclOk->isEnabled());
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Rial")), QStringLiteral("1250000"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclUndo->trigger();
+        QCOMPARE(fShownMessages(), asked);
+        QVERIFY(!form.AclOk->isEnabled());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument")), QStringLiteral("1"));
+        QCOMPARE(form.MyEdit_SumRial->text(), QStringLiteral("400,000"));
+    }
+
     // The treasury menu's entry lays the registered window out for its kind.
     void openedAsTheMenuDoes_data()
     {

@@ -159,7 +159,13 @@ private Q_SLOTS:
         QCOMPARE(row(1121),
                  QStringLiteral("حواله مصرف تولید|انبار تحویل دهنده|1,2,3,4,5,6,7,8|0|1000|1000|1|1"));
         QCOMPARE(row(1169),
-                 QStringLiteral("فاکتور خرید داخلی|انبار تحویل گیرنده|1,2,3,4|0|فروشنده|2,3|1000|1000|0|0"));
+                 QStringLiteral("فاکتور خرید داخلی|انبار تحویل گیرنده|1,2,3,4,7|0|فروشنده|2,3|1000|1000|0|0"));
+        // Kind 7 is trading goods (the kinds' default action): bought like the others, and not the waste
+        // warehouse, which the company chooses.
+        QCOMPARE(row(1003), QStringLiteral("رسيد خريد خارجي|انبار تحویل گیرنده|1,2,3,4,6,7|0|فروشنده|2,3|1000|"
+                                           "1000|0|0"));
+        QCOMPARE(row(1131), QStringLiteral("حواله بازیافت ضایعات|انبار ضایعات|1,2,3,4,5,6,7,8|1|"
+                                           "انبار تحویل گیرنده|1,2,3,4,5,6,7,8|1000|1000|0|0"));
         QCOMPARE(row(1165), QStringLiteral("درخواست خرید "));
         QCOMPARE(row(1166), QStringLiteral("ثبت سفارش|0|0|0"));
         QVERIFY(

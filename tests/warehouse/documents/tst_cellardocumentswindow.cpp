@@ -1053,10 +1053,10 @@ private Q_SLOTS:
         QFETCH(QString, code);
         QFETCH(QString, message);
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (7, 1, '7', "
-            "'ضایعات') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (7, 1, '5', "
+            "'کالای نیمه ساخته') ON CONFLICT DO NOTHING;"
             "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
-            " VALUES (503, 1, '104', 'انبار ضایعات', '004') ON CONFLICT DO NOTHING;"
+            " VALUES (503, 1, '104', 'انبار نیمه ساخته', '004') ON CONFLICT DO NOTHING;"
             "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (4, 1, 503, 7) "
             "ON CONFLICT DO NOTHING")));
         auto form = openKind(1002);
