@@ -569,7 +569,7 @@ void TForm_Clr_DefineObject::AclClearExecute()
     Form_ControlStock->pClear();
 }
 
-bool fGroupHasChildren(int group)
+bool fItemGroupHasChildren(int group)
 {
     if (fSqlIsEmpty(
             QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineGroupObject WHERE Company = ? AND RNChild = ?"),
@@ -617,7 +617,7 @@ void TForm_Clr_DefineObject::pConfGroupPicker(TForm_Main_TreeView &picker) const
                           {},
                           " AND left(K1.CodeGroup, ?) = ?",
                           "CodeGroup"},
-                         [](const QString &key) { return fGroupHasChildren(key.toInt()); },
+                         [](const QString &key) { return fItemGroupHasChildren(key.toInt()); },
                          {ClrSession.ClrLenKind, MyEdit_CodeKind->text()});
     picker.pSetParam(QStringLiteral("CodeGroup"), QStringLiteral("کد گروه"));
 }
@@ -640,7 +640,7 @@ bool TForm_Clr_DefineObject::fTakeGroup(int group)
             "SELECT g.CodeGroup, dbo.Fun_Clr_Router(g.Company, g.Router, 'Group') FROM "
             "Tbl_Clr_DefineGroupObject g WHERE g.Company = ? AND g.RecNo = ? AND left(g.CodeGroup, ?) = ?"),
         {Session.CompanyCode, group, ClrSession.ClrLenKind, MyEdit_CodeKind->text()});
-    if (!q.next() || fGroupHasChildren(group)) return false;
+    if (!q.next() || fItemGroupHasChildren(group)) return false;
     vCodeGroup = q.value(0).toString();
     vRefGroup = group;
     MyEdit_RouterObject->setText(q.value(1).toString());

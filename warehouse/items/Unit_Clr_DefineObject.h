@@ -89,7 +89,7 @@ private:
 // the prefix's items plus one.
 QString fProposedObjectCode(const QString &prefix);
 // Whether the item group has sub-groups, which hold no items (told).
-bool fGroupHasChildren(int group);
+bool fItemGroupHasChildren(int group);
 
 class TForm_Clr_DefineObject : public TForm_Clr_List
 {
