@@ -124,6 +124,34 @@ private Q_SLOTS:
         }
     }
 
+    // A link is never changed in place by a user's role, whatever its rights: it is taken off and made
+    // again, each under its own right, so that a service's link cannot become an item's (or the reverse)
+    // under the other menu's right.
+    void noChangeInPlace_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("change");
+        const QString toItem = QStringLiteral("RNService = NULL, RNObject = 1");
+        QTest::newRow("service to item, warehouse right") << 2 << toItem;
+        QTest::newRow("service to item, sales right") << 4 << toItem;
+        QTest::newRow("service's activity, sales right") << 4 << QStringLiteral("RNProject = 51");
+    }
+    void noChangeInPlace()
+    {
+        QFETCH(int, user);
+        QFETCH(QString, change);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_ProjectRelatedObjects (Company, RNService, RNProject) VALUES (1, 30, 50)")));
+        QCOMPARE(fConnectAs(1, user, Password), QString());
+        const QString error = fAsUser(
+            QStringLiteral("UPDATE Tbl_Clr_ProjectRelatedObjects SET %1 WHERE Company = 1").arg(change));
+        QVERIFY2(error.contains(QStringLiteral("permission denied")), qPrintable(error));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_ProjectRelatedObjects WHERE RNService = 30"
+                                  " AND RNProject = 50")),
+            QStringLiteral("1"));
+    }
+
     // Deleting needs the right too, and another company's links are neither read nor deleted.
     void deleteAndRead()
     {
