@@ -476,8 +476,8 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
     // The item's companion windows on a second row, so that the window fits the screen.
     auto *companions = new QToolBar(this);
     companions->addActions({AclCompleteInfo, AclControlStock, AclScruple, AclBarCode, AclPhysical,
-                            AclGroupObject, AclGroupObjectSale, AclObjectSpecial, AclSpecial, AclAttach, AclRefresh,
-                            AclDeleteSelected});
+                            AclGroupObject, AclGroupObjectSale, AclObjectSpecial, AclSpecial, AclAttach,
+                            AclRefresh, AclDeleteSelected});
     static_cast<QBoxLayout *>(layout())->insertWidget(1, companions);
     AclPrintPreview = fAddAction(
         "AclPrintPreview", QStringLiteral("چاپ"), [this] { pPrintMenu(false); },
@@ -543,8 +543,7 @@ void TForm_Clr_DefineObject::pFillUnits()
 
 void TForm_Clr_DefineObject::CADO_DefineObject(const QString &codeKind)
 {
-    ADO_List->setSql(fObjectListSql(),
-                     {Session.CompanyCode, ClrSession.ClrLenKind, vPriority, codeKind});
+    ADO_List->setSql(fObjectListSql(), {Session.CompanyCode, ClrSession.ClrLenKind, vPriority, codeKind});
     ADO_List->setUniqueTable(vKeyTable);
     ADO_List->close();
     ADO_List->open();

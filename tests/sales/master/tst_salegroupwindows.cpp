@@ -1,6 +1,7 @@
 #include "FormMessages.h"
 #include "TestDatabase.h"
 #include "Unit_DM_Sale.h"
+#include "Unit_Sal_Module.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -10,9 +11,8 @@
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_MultiList.h"
-#include "master/Unit_Sal_GroupCustomer.h"
-#include "Unit_Sal_Module.h"
 #include "items/Unit_Clr_DefineObject.h"
+#include "master/Unit_Sal_GroupCustomer.h"
 #include "master/Unit_Sal_GroupObject.h"
 #include "session/Unit_DM_Main.h"
 
@@ -214,7 +214,8 @@ private Q_SLOTS:
         QVERIFY(fRunAsSteps(QStringLiteral(
             "INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, GroupCode, GroupName, Router, RNChild) VALUES"
             " (1, 70, '', 'گروه كالا', '{70}', 0), (1, 71, '01', 'ابزار', '{70}{71}', 70);"
-            "INSERT INTO Sal.Tbl_GroupObjectDetail (Company, RecNo, RefObject, RefGroup) VALUES (1, 81, 2, 71)")));
+            "INSERT INTO Sal.Tbl_GroupObjectDetail (Company, RecNo, RefObject, RefGroup) VALUES (1, 81, 2, "
+            "71)")));
         for (const bool sales : {true, false}) {
             Session.ModuleFlags.ShowSale = sales;
             TForm_Clr_DefineObject form;

@@ -1633,6 +1633,72 @@ private Q_SLOTS:
         QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo = 97002")));
         QVERIFY(dm->CADO_DefineAccessUser());
     }
+
+    // With the kind's attribute-code column on, a row shows its item's attribute code, when typed, when
+    // taken from a base row (whose list shows it too) and when the stored document is shown again.
+    void rowsShowTheItemsAttributeCode()
+    {
+        for (int right : {1069, 1070, 1071})
+            QVERIFY(fRun(QStringLiteral(
+                             "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, ?) ON CONFLICT DO NOTHING"),
+                         {Keeper, right}));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,1002', KindCellar = "
+                                    "'1', CodeSpecial = 1 WHERE Company = 1 AND IndexKind = 1081")));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DefineObject SET CodeSpecialObject = CASE RecNo WHEN 1 "
+                                    "THEN '0102' ELSE '77' END WHERE Company = 1")));
+        const auto clearCodes = qScopeGuard([] {
+            fRun(
+                QStringLiteral("UPDATE Tbl_Clr_DefineObject SET CodeSpecialObject = NULL WHERE Company = 1"));
+            fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET CodeSpecial = 0 WHERE Company = 1"));
+        });
+        QVariantMap received = fItemLine(1, QStringLiteral("10"));
+        received.insert(
+            QStringLiteral("RNPhysical"),
+            fValue(QStringLiteral("SELECT min(RecNo) FROM Tbl_Clr_PhysicalPlace WHERE Company = 1 AND "
+                                  "RNCellar = 500 AND RNChild = 0")));
+        const int receipt = fSaveDocument(1002, QStringLiteral("1403/10/01"), {received});
+        QVERIFY(receipt > 0);
+        const QString number =
+            fValue(QStringLiteral("SELECT DocumentNo FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {receipt});
+        auto form = openKind(1081);
+        QVERIFY(form);
+        QVERIFY(form->MyDBGrid_Exportation->Columns().Items(colCodeSpecial)->Visible());
+        form->AclNew->trigger();
+        form->vBaseButtons->button(1002)->click();
+        form->MyEdit_DocumentDate->clear();
+        QTest::keyClicks(form->MyEdit_DocumentDate, QStringLiteral("1403/10/05"));
+        QTest::keyClicks(form->MyEdit_CodeCellar, QStringLiteral("101"));
+        QTest::keyClicks(form->MyEdit_CodeFormal, QStringLiteral("P7"));
+        form->AclInsert->trigger();
+        form->MyDBGrid_Exportation->SetSelectedIndex(colAdvertNo);
+        QString listed;
+        bool column = false;
+        onNextModal([&](QWidget *modal) {
+            auto *list = qobject_cast<TForm_MultiList *>(modal);
+            QVERIFY(list);
+            QVERIFY(list->ADO_MultiList->locate({QStringLiteral("DocumentNo")}, {number}));
+            listed = list->ADO_MultiList->asString(QStringLiteral("CodeSpecial"));
+            for (int i = 0; i < list->MyDBGrid_ListMulti->Columns().Count(); ++i)
+                column =
+                    column || list->MyDBGrid_ListMulti->Columns().Items(i)->FieldName() == u"CodeSpecial";
+            list->MyDBGrid_ListMulti->selectionModel()->select(
+                list->ADO_MultiList->index(list->ADO_MultiList->recNo() - 1, 0),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            list->AclOk->trigger();
+        });
+        form->AclShowList->trigger();
+        QCOMPARE(listed, QStringLiteral("0102"));
+        QVERIFY(column);
+        QCOMPARE(form->ADO_Exportation.asString(QStringLiteral("CodeSpecial")), QStringLiteral("0102"));
+        form->AclOk->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), QString());
+        // Saved and shown again from the stored rows.
+        QVERIFY(!form->fEditing());
+        QCOMPARE(form->ADO_Exportation.asString(QStringLiteral("CodeSpecial")), QStringLiteral("0102"));
+        form.reset();
+        ScriptedResponder::clear();
+    }
 };
 
 QTEST_MAIN(tst_CellarDocumentsWindow)
