@@ -481,6 +481,7 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
         column->Title().SetCaption(title);
     }
     (new QVBoxLayout(list))->addWidget(MyDBGrid_ListHead);
+    pBuildStartYearPanel(list);
 
     AclInsert = fAddAction(
         "AclInsert", QStringLiteral("درج در سطر آخر"), [this] { pInsertRow(); },
@@ -691,6 +692,7 @@ bool TForm_Clr_CellarDocuments::pManageForm(int vIndex)
         fPeriodEnd(vIndex) ? QStringLiteral("سند ابتدا و پایان دوره سند حسابداری انبار نمی گیرد: موجودی "
                                             "آن با سند افتتاحیه و اختتامیه حسابداری ثبت می شود.")
                            : AclAccounting->text());
+    Panel_StartYear->setVisible(vIndex == 1001);
     vSystem = 0;
     vShowPrice = vIndexPricer > 0 && fHoldsRight(vIndexPricer);
     vImport = (vIndex >= 1001 && vIndex <= 1080) || vIndex == 1162;

@@ -28,11 +28,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -1697,6 +1701,41 @@ private Q_SLOTS:
         QVERIFY(!form->fEditing());
         QCOMPARE(form->ADO_Exportation.asString(QStringLiteral("CodeSpecial")), QStringLiteral("0102"));
         form.reset();
+        ScriptedResponder::clear();
+    }
+
+    // The year-opening update panel shows for kind 1001 only, under the list; its button runs the update
+    // on the listed document and says so, or shows the server's refusal.
+    void startYearPanel()
+    {
+        for (int right : {1054, 1055, 1056})
+            QVERIFY(fRun(QStringLiteral(
+                             "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, ?) ON CONFLICT DO NOTHING"),
+                         {Keeper, right}));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        {
+            auto receipts = openKind(1002);
+            QVERIFY(receipts);
+            QVERIFY(!receipts->Panel_StartYear->isVisibleTo(receipts.get()));
+        }
+        QVERIFY(fSaveDocument(1001, QStringLiteral("1403/01/01"), {fItemLine(1, QStringLiteral("3"))}) > 0);
+        auto form = openKind(1001);
+        QVERIFY(form);
+        form->PageControl->setCurrentIndex(1);
+        QVERIFY(form->Panel_StartYear->isVisible());
+        QVERIFY(form->frameGeometry().width() <= 1366 && form->frameGeometry().height() <= 768);
+        QVERIFY(form->RadioButton_Transfer->isChecked());
+        QVERIFY(!form->ADO_HeadDocument.isEmpty());
+        ScriptedResponder::clear();
+        form->BitBtn1->click();
+        QCOMPARE(ScriptedResponder::shown().size(), 1);
+        QVERIFY2(ScriptedResponder::shown().first().detail.contains(QStringLiteral("نوع اطلاعات را مشخص کنید")),
+                 qPrintable(ScriptedResponder::shown().first().detail));
+        ScriptedResponder::clear();
+        form->CheckBox_Project->setChecked(true);
+        form->RadioButton_Delete->setChecked(true);
+        form->BitBtn1->click();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("عملیات بروزرسانی با موفقیت انجام شد")});
         ScriptedResponder::clear();
     }
 };
