@@ -60,37 +60,35 @@ BEGIN
                     OR (p_costcenter AND (d.RNDCostCenter IS NOT NULL OR d.DRNGroupCostFormal IS NOT NULL))
                     OR (p_project AND (d.RNDProject IS NOT NULL OR d.DRNGroupProjectFormal IS NOT NULL)));
         ELSE
+            -- Each row's candidate sources, best first; each chosen column from the first that carries it.
             WITH s AS (
-                SELECT d.DRecNo, f.RNDFormal, f.DRNGroupFormal, c.RNDCostCenter, c.DRNGroupCostFormal, p.RNDProject,
-                       p.DRNGroupProjectFormal
+                SELECT d.DRecNo, f.RNDFormal, f.DRNGroupFormal, f.RNDCostCenter, f.DRNGroupCostFormal, f.RNDProject,
+                       f.DRNGroupProjectFormal
                   FROM Tbl_Clr_DetailDocument d
-                  LEFT JOIN LATERAL (SELECT x.RNDFormal, x.DRNGroupFormal FROM Tbl_Clr_DetailDocument x
-                                     WHERE x.Company = v_company AND x.RNDFormal IS NOT NULL
-                                      AND (x.DRecNo = d.RecNoAdvert
-                                           OR (x.DFiscalYear = v_before AND x.DRNCellar = h.RNCellar
-                                               AND x.RNObject = d.RNObject
-                                               AND coalesce(x.SerialObject, '') = coalesce(d.SerialObject, '')
-                                               AND Clr.Fun_KindDirection(x.DIndexDocument) = 1))
-                                    ORDER BY coalesce(x.DRecNo = d.RecNoAdvert, false) DESC, x.DDocumentDate DESC, x.DDayNo DESC,
-                                             x.DRecNo DESC LIMIT 1) f ON p_formal
-                  LEFT JOIN LATERAL (SELECT x.RNDCostCenter, x.DRNGroupCostFormal FROM Tbl_Clr_DetailDocument x
-                                     WHERE x.Company = v_company AND x.RNDCostCenter IS NOT NULL
-                                      AND (x.DRecNo = d.RecNoAdvert
-                                           OR (x.DFiscalYear = v_before AND x.DRNCellar = h.RNCellar
-                                               AND x.RNObject = d.RNObject
-                                               AND coalesce(x.SerialObject, '') = coalesce(d.SerialObject, '')
-                                               AND Clr.Fun_KindDirection(x.DIndexDocument) = 1))
-                                    ORDER BY coalesce(x.DRecNo = d.RecNoAdvert, false) DESC, x.DDocumentDate DESC, x.DDayNo DESC,
-                                             x.DRecNo DESC LIMIT 1) c ON p_costcenter
-                  LEFT JOIN LATERAL (SELECT x.RNDProject, x.DRNGroupProjectFormal FROM Tbl_Clr_DetailDocument x
-                                     WHERE x.Company = v_company AND x.RNDProject IS NOT NULL
-                                      AND (x.DRecNo = d.RecNoAdvert
-                                           OR (x.DFiscalYear = v_before AND x.DRNCellar = h.RNCellar
-                                               AND x.RNObject = d.RNObject
-                                               AND coalesce(x.SerialObject, '') = coalesce(d.SerialObject, '')
-                                               AND Clr.Fun_KindDirection(x.DIndexDocument) = 1))
-                                    ORDER BY coalesce(x.DRecNo = d.RecNoAdvert, false) DESC, x.DDocumentDate DESC, x.DDayNo DESC,
-                                             x.DRecNo DESC LIMIT 1) p ON p_project
+                 CROSS JOIN LATERAL (
+                       SELECT (array_agg(c.RNDFormal ORDER BY c.k) FILTER (WHERE p_formal AND c.RNDFormal IS NOT NULL))[1]
+                                  AS RNDFormal,
+                              (array_agg(c.DRNGroupFormal ORDER BY c.k)
+                                  FILTER (WHERE p_formal AND c.RNDFormal IS NOT NULL))[1] AS DRNGroupFormal,
+                              (array_agg(c.RNDCostCenter ORDER BY c.k)
+                                  FILTER (WHERE p_costcenter AND c.RNDCostCenter IS NOT NULL))[1] AS RNDCostCenter,
+                              (array_agg(c.DRNGroupCostFormal ORDER BY c.k)
+                                  FILTER (WHERE p_costcenter AND c.RNDCostCenter IS NOT NULL))[1] AS DRNGroupCostFormal,
+                              (array_agg(c.RNDProject ORDER BY c.k)
+                                  FILTER (WHERE p_project AND c.RNDProject IS NOT NULL))[1] AS RNDProject,
+                              (array_agg(c.DRNGroupProjectFormal ORDER BY c.k)
+                                  FILTER (WHERE p_project AND c.RNDProject IS NOT NULL))[1] AS DRNGroupProjectFormal
+                         FROM (SELECT x.RNDFormal, x.DRNGroupFormal, x.RNDCostCenter, x.DRNGroupCostFormal,
+                                      x.RNDProject, x.DRNGroupProjectFormal,
+                                      row_number() OVER (ORDER BY coalesce(x.DRecNo = d.RecNoAdvert, false) DESC,
+                                                                  x.DDocumentDate DESC, x.DDayNo DESC, x.DRecNo DESC) AS k
+                                 FROM Tbl_Clr_DetailDocument x
+                                WHERE x.Company = v_company
+                                  AND (x.DRecNo = d.RecNoAdvert
+                                       OR (x.DFiscalYear = v_before AND x.DRNCellar = h.RNCellar
+                                           AND x.RNObject = d.RNObject
+                                           AND coalesce(x.SerialObject, '') = coalesce(d.SerialObject, '')
+                                           AND Clr.Fun_KindDirection(x.DIndexDocument) = 1))) c) f
                  WHERE d.Company = v_company AND d.RefRecNo = v_recno AND v_before IS NOT NULL)
             UPDATE Tbl_Clr_DetailDocument d
                SET RNDFormal = coalesce(s.RNDFormal, d.RNDFormal),
