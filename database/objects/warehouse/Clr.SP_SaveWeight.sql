@@ -240,7 +240,7 @@ BEGIN
                 (SELECT g.RNGroup FROM Tbl_Clr_GroupObject g WHERE g.Company = v_company AND g.RNObject = v_bad.RNObject
                   LIMIT 1), nullif(v_actor.UserID, 0), v_bad.RNObject);
         INSERT INTO Clr.Tbl_DetailDocumentSpecialAndValue (Company, refRecNo, SpecialID, SpecialValue)
-        SELECT DISTINCT v_company, v_key, v.SpecialID, coalesce(v.SpecialValue, '')
+        SELECT DISTINCT v_company, v_key, v.SpecialID, btrim(v.SpecialValue)
           FROM Clr.Tbl_DetailTempSpecial t
           JOIN Clr.Tbl_DetailTempSpecialAndValue v ON v.refRecNo = t.AutoNumber
          WHERE t.Company = v_company AND t.UserID = v_actor.UserID AND t.TagSystem = 3
