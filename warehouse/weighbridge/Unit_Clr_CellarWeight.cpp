@@ -14,9 +14,9 @@
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_PrintSetup.h"
+#include "specials/Unit_Clr_DetailDocumentSpecial.h"
 #include "text/Unit_Numbers.h"
 #include "weighbridge/Unit_Clr_Carrier.h"
-#include "specials/Unit_Clr_DetailDocumentSpecial.h"
 #include "weighbridge/Unit_Clr_GridColumns.h"
 #include "weighbridge/Unit_Clr_SelectBascule.h"
 #include "weighbridge/Unit_Clr_WeightData.h"
@@ -250,10 +250,9 @@ TForm_Clr_CellarWeight::TForm_Clr_CellarWeight(QWidget *parent)
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this, [this] { pButtonClicked(); });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew,    AclEdit,    AclOk,     AclUndo,         AclDelete,
-                         AclInsert, AclDel,     AclConf,   AclReConf,       AclTerminate,
-                         AclReturn, AclFullDes, AclSpecial, AclFilter, AclPrintPreview, AclPrintSetup,
-                         AclFirst,  AclBack,    AclNext,   AclLast,         AclExit});
+    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclConf, AclReConf,
+                         AclTerminate, AclReturn, AclFullDes, AclSpecial, AclFilter, AclPrintPreview,
+                         AclPrintSetup, AclFirst, AclBack, AclNext, AclLast, AclExit});
     for (QAction *action : {AclPrintPreview, AclPrintSetup})
         if (auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(action)))
             button->setPopupMode(QToolButton::InstantPopup);
