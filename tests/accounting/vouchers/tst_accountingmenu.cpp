@@ -71,6 +71,16 @@ private Q_SLOTS:
         Session.VoucherFormMode = QStringLiteral("0");
     }
 
+    // The frame is wide enough for each caption whole, the corrections' long ones among them.
+    void everyCaptionWhole()
+    {
+        bar();
+        TFrame_Menu *frame = session.mainWindow->fFrame(QStringLiteral("TFrame_Acc_Main"));
+        for (const TNavBarGroup *group : frame->NavBar->groups())
+            for (const TNavBarItem *item : group->links())
+                QVERIFY2(item->minimumSizeHint().width() < frame->width(), qPrintable(item->text()));
+    }
+
     // The voucher form's corrections item opens it on species 200, with its own caption.
     void correctionsVoucherForm()
     {
