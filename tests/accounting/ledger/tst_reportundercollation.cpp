@@ -351,6 +351,10 @@ private Q_SLOTS:
         const QString months = QStringLiteral("فروردین1403 اردیبهشت1403 خرداد1403");
         QCOMPARE(::report(quarter()),
                  months + " | 11 دارایی جاری 1000 1200 50 -30 1220 | 12 بدهی جاری 1000 1200 50 -30 1220");
+        // The amount bounds drop the user's own rows only.
+        TCollationRequest bounded = quarter();
+        bounded.amounts[3][0] = 1;
+        QCOMPARE(::report(bounded), months + " | 12 بدهی جاری 1000 1200 50 -30 1220");
         QCOMPARE(value(QStringLiteral("SELECT string_agg(DISTINCT UserID::text, ',') FROM "
                                       "Tbl_Acc_TempReportUnderCollation")),
                  QStringLiteral("7"));
