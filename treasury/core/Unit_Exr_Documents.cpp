@@ -524,8 +524,8 @@ void TForm_Exr_Documents::AclIssueExecute()
     pRefresh();
     // The new voucher shown, its documents chosen and their details loaded.
     if (ADO_Vouchers->locate({QStringLiteral("AdvertNo")}, {advertNo})) pShowVoucher();
-    pMsgInfo(QStringLiteral("سند حسابداری با شماره عطف: ") + QString::number(advertNo) +
-             QStringLiteral(" صادر شد"));
+    pMsgInfo(QStringLiteral(" سند حسابداری با شماره عطف حسابداری  \" ") + QString::number(advertNo) +
+             QStringLiteral(" \"  صادر شد "));
 }
 
 void TForm_Exr_Documents::AclTakeBackExecute()

@@ -295,7 +295,7 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_Vouchers->value(QStringLiteral("MyDocuments")).toString(), QStringLiteral("1، 2"));
         const int advertNo = form.ADO_Vouchers->value(QStringLiteral("AdvertNo")).toInt();
         QCOMPARE(fShownMessages(),
-                 QStringList{QStringLiteral("سند حسابداری با شماره عطف: %1 صادر شد").arg(advertNo)});
+                 QStringList{QStringLiteral(" سند حسابداری با شماره عطف حسابداری  \" %1 \"  صادر شد ").arg(advertNo)});
         // The voucher is the branch's the box shows, the one branch the user may view.
         QCOMPARE(form.DBLookup_Arm->currentText(), QStringLiteral("مرکزی"));
         QCOMPARE(
