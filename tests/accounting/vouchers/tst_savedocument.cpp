@@ -386,6 +386,27 @@ private Q_SLOTS:
                  QStringLiteral("false/true"));
     }
 
+    // A new voucher's lines are held to its rules and brought into the kept balances before it takes its
+    // numbers, by the save itself; its header's trigger then passes it, once.
+    void newVoucherHeldBeforeItsNumbers()
+    {
+        const Saved checked = save(balanced(), 3);
+        QVERIFY2(checked.error.contains(QStringLiteral("سند بررسی شده یا دائمی قابل تغییر نیست")),
+                 qPrintable(checked.error));
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")), QStringLiteral("0"));
+        QVERIFY(run(QStringLiteral("BEGIN")));
+        const Saved first = save(balanced(), 2);
+        const Saved second = save({line(1, 10, "5", ""), line(2, 10, "", "5")}, 1);
+        const QString passes = value(QStringLiteral(
+            "SELECT count(*) FROM Main.Tbl_RuleSwitch WHERE Rule LIKE 'voucher lines adopted %'"));
+        QVERIFY(run(QStringLiteral("COMMIT")));
+        QVERIFY2(first.error.isEmpty() && second.error.isEmpty(), qPrintable(first.error + second.error));
+        QCOMPARE(passes, QStringLiteral("0"));
+        QCOMPARE(value(QStringLiteral("SELECT sum(Debtor)::text || '/' || sum(Lines) FROM "
+                                      "Acc.Fun_Acc_KeptBalances(1)")),
+                 QStringLiteral("1005.0000/4"));
+    }
+
     void withoutANumberingRange()
     {
         QVERIFY(

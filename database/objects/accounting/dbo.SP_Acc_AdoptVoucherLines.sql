@@ -1,0 +1,44 @@
+-- What the lines of new vouchers written before their headers could not do without them, done for those
+-- headers (rows as they are written or are about to be): the lines are held to their voucher's rules
+-- (dbo.Fun_Acc_HeadLinesRefusal, as new lines), their amounts go to the kept balances, and with p_mark the
+-- vouchers are marked for the balance check at commit. Called by dbo.Trg_Acc_HeadDocumentInserted for the
+-- headers as written, and by the voucher save for its new voucher before it takes the numbering lock (the
+-- save has checked that voucher's balance itself, and the header's trigger then passes it).
+CREATE OR REPLACE FUNCTION dbo.SP_Acc_AdoptVoucherLines(p_heads dbo.Tbl_Acc_HeadDocumentAccounting[], p_mark boolean)
+RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_refusal text;
+BEGIN
+    IF cardinality(p_heads) = 0 THEN
+        RETURN;
+    END IF;
+    SELECT r.Refusal INTO v_refusal
+      FROM unnest(p_heads) h
+     CROSS JOIN LATERAL (SELECT dbo.Fun_Acc_HeadLinesRefusal(h, true) AS Refusal) r
+     WHERE r.Refusal IS NOT NULL
+     ORDER BY h.Company, h.RecNo
+     LIMIT 1;
+    IF v_refusal IS NOT NULL THEN
+        RAISE EXCEPTION '%', v_refusal USING ERRCODE = 'check_violation';
+    END IF;
+    PERFORM Acc.SP_Acc_AppendBalanceDeltas(ARRAY(
+        SELECT ROW(1, h.Company, coalesce(h.FiscalYear, ''), coalesce(left(h.DocumentDate, 7), ''),
+               coalesce(d.RNMoein, 0), coalesce(nullif(d.DRNArm, 0), nullif(h.RNArm, 0), 0),
+               coalesce(h.CodeDocumentSpecies, 0), h.DocumentStateNo, d.Debtor, d.Creditor, d.VDebtor,
+               d.VCreditor, d.RNOther, d.RNPersona, d.RNCompany, d.RNCostcenter, d.RNProject,
+               d.RNCredibility, d.RNAccountBank, d.RNCellar, d.RNAsset, d.RNCash, d.RNSaleGroupObject,
+               d.RNSaleGroupCustomer, coalesce(h.SystemDocument, 0))::Acc.Typ_BalanceLine
+          FROM unnest(p_heads) h
+          JOIN Tbl_Acc_DetailDocumentAccounting d ON d.Company = h.Company AND d.RefRecNo = h.RecNo));
+    IF p_mark THEN
+        -- A mark the lines left and no check has taken yet is checked at commit, with the header there.
+        INSERT INTO Acc.Tbl_VoucherBalanceDue (Company, RecNo)
+        SELECT h.Company, h.RecNo FROM unnest(p_heads) h
+         WHERE NOT EXISTS (SELECT 1 FROM Acc.Tbl_VoucherBalanceDue m
+                            WHERE m.Company = h.Company AND m.RecNo = h.RecNo);
+    END IF;
+END $$;
+REVOKE ALL ON FUNCTION dbo.SP_Acc_AdoptVoucherLines(dbo.Tbl_Acc_HeadDocumentAccounting[], boolean) FROM PUBLIC;
+
+COMMENT ON FUNCTION dbo.SP_Acc_AdoptVoucherLines IS
+    'Holds the lines of new vouchers written before their headers to the vouchers'' rules, adds them to the kept balances and marks them for the balance check. Called by dbo.Trg_Acc_HeadDocumentInserted and dbo.SP_Acc_SaveDocument.';
