@@ -78,6 +78,19 @@ BEGIN
             v_refusal := dbo.Fun_Acc_LinesRefusal(v_voucher.Company, v_voucher.RefRecNo, false);
             EXIT WHEN v_refusal IS NOT NULL;
         END LOOP;
+    ELSIF NOT EXISTS (SELECT n.Company, n.DRecNo, n.BudgetReporting FROM Integrity_New n
+                      EXCEPT
+                      SELECT o.Company, o.DRecNo, o.BudgetReporting FROM Integrity_Old o) THEN
+        -- No line's budget mark changed under its key: every line is held to its vouchers' rules. Asked
+        -- first by a set difference, which no plan makes grow with the square of the rows (the statement's
+        -- plan is kept from its first, small, transition tables).
+        FOR v_voucher IN SELECT o.Company, o.RefRecNo FROM Integrity_Old o
+                         UNION
+                         SELECT n.Company, n.RefRecNo FROM Integrity_New n
+                         ORDER BY 1, 2 LOOP
+            v_refusal := dbo.Fun_Acc_LinesRefusal(v_voucher.Company, v_voucher.RefRecNo, false);
+            EXIT WHEN v_refusal IS NOT NULL;
+        END LOOP;
     ELSE
         -- A line whose key stays and whose budget mark alone changed passes; every other line, also one
         -- rewritten as it was, is held to its vouchers' rules.

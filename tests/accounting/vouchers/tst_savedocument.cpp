@@ -291,6 +291,11 @@ private Q_SLOTS:
         QTest::newRow("line of a temporary voucher") << 2 << lineChange << true;
         QTest::newRow("line of a checked voucher") << 3 << lineChange << false;
         QTest::newRow("line of a final voucher") << 4 << lineChange << false;
+        QTest::newRow("budget mark alone of a checked voucher's line")
+            << 3 << "UPDATE Tbl_Acc_DetailDocumentAccounting SET BudgetReporting = 1 - coalesce(BudgetReporting, 0)" << true;
+        QTest::newRow("budget mark and description of a checked voucher's line")
+            << 3 << "UPDATE Tbl_Acc_DetailDocumentAccounting SET BudgetReporting = 1 - coalesce(BudgetReporting, 0), Des = 'x'"
+            << false;
         QTest::newRow("line added to a checked voucher")
             << 3
             << "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Debtor) "
