@@ -7,36 +7,33 @@
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_AdoptVoucherLines(p_heads dbo.Tbl_Acc_HeadDocumentAccounting[], p_mark boolean)
 RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
+    v_head Tbl_Acc_HeadDocumentAccounting;
     v_refusal text;
 BEGIN
-    IF cardinality(p_heads) = 0 THEN
-        RETURN;
-    END IF;
-    SELECT r.Refusal INTO v_refusal
-      FROM unnest(p_heads) h
-     CROSS JOIN LATERAL (SELECT dbo.Fun_Acc_HeadLinesRefusal(h, true) AS Refusal) r
-     WHERE r.Refusal IS NOT NULL
-     ORDER BY h.Company, h.RecNo
-     LIMIT 1;
-    IF v_refusal IS NOT NULL THEN
-        RAISE EXCEPTION '%', v_refusal USING ERRCODE = 'check_violation';
-    END IF;
-    PERFORM Acc.SP_Acc_AppendBalanceDeltas(ARRAY(
-        SELECT ROW(1, h.Company, coalesce(h.FiscalYear, ''), coalesce(left(h.DocumentDate, 7), ''),
-               coalesce(d.RNMoein, 0), coalesce(nullif(d.DRNArm, 0), nullif(h.RNArm, 0), 0),
-               coalesce(h.CodeDocumentSpecies, 0), h.DocumentStateNo, d.Debtor, d.Creditor, d.VDebtor,
-               d.VCreditor, d.RNOther, d.RNPersona, d.RNCompany, d.RNCostcenter, d.RNProject,
-               d.RNCredibility, d.RNAccountBank, d.RNCellar, d.RNAsset, d.RNCash, d.RNSaleGroupObject,
-               d.RNSaleGroupCustomer, coalesce(h.SystemDocument, 0))::Acc.Typ_BalanceLine
-          FROM unnest(p_heads) h
-          JOIN Tbl_Acc_DetailDocumentAccounting d ON d.Company = h.Company AND d.RefRecNo = h.RecNo));
-    IF p_mark THEN
-        -- A mark the lines left and no check has taken yet is checked at commit, with the header there.
-        INSERT INTO Acc.Tbl_VoucherBalanceDue (Company, RecNo)
-        SELECT h.Company, h.RecNo FROM unnest(p_heads) h
-         WHERE NOT EXISTS (SELECT 1 FROM Acc.Tbl_VoucherBalanceDue m
-                            WHERE m.Company = h.Company AND m.RecNo = h.RecNo);
-    END IF;
+    -- A header at a time, in the order given: its lines are found by key (a join with the unnested headers
+    -- costs more than the few lines it finds).
+    FOREACH v_head IN ARRAY coalesce(p_heads, '{}') LOOP
+        v_refusal := dbo.Fun_Acc_HeadLinesRefusal(v_head, true);
+        IF v_refusal IS NOT NULL THEN
+            RAISE EXCEPTION '%', v_refusal USING ERRCODE = 'check_violation';
+        END IF;
+        PERFORM Acc.SP_Acc_AppendBalanceDeltas(ARRAY(
+            SELECT ROW(1, v_head.Company, coalesce(v_head.FiscalYear, ''), coalesce(left(v_head.DocumentDate, 7), ''),
+                   coalesce(d.RNMoein, 0), coalesce(nullif(d.DRNArm, 0), nullif(v_head.RNArm, 0), 0),
+                   coalesce(v_head.CodeDocumentSpecies, 0), v_head.DocumentStateNo, d.Debtor, d.Creditor,
+                   d.VDebtor, d.VCreditor, d.RNOther, d.RNPersona, d.RNCompany, d.RNCostcenter, d.RNProject,
+                   d.RNCredibility, d.RNAccountBank, d.RNCellar, d.RNAsset, d.RNCash, d.RNSaleGroupObject,
+                   d.RNSaleGroupCustomer, coalesce(v_head.SystemDocument, 0))::Acc.Typ_BalanceLine
+              FROM Tbl_Acc_DetailDocumentAccounting d
+             WHERE d.Company = v_head.Company AND d.RefRecNo = v_head.RecNo));
+        IF p_mark THEN
+            -- A mark the lines left and no check has taken yet is checked at commit, with the header there.
+            INSERT INTO Acc.Tbl_VoucherBalanceDue (Company, RecNo)
+            SELECT v_head.Company, v_head.RecNo
+             WHERE NOT EXISTS (SELECT 1 FROM Acc.Tbl_VoucherBalanceDue m
+                                WHERE m.Company = v_head.Company AND m.RecNo = v_head.RecNo);
+        END IF;
+    END LOOP;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Acc_AdoptVoucherLines(dbo.Tbl_Acc_HeadDocumentAccounting[], boolean) FROM PUBLIC;
 

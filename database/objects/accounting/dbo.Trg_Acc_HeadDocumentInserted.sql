@@ -15,7 +15,8 @@ BEGIN
     v_heads := ARRAY(SELECT n FROM Head_New n
                       WHERE CASE WHEN EXISTS (SELECT 1 FROM Tbl_Acc_DetailDocumentAccounting d
                                                WHERE d.Company = n.Company AND d.RefRecNo = n.RecNo)
-                                 THEN NOT dbo.Fun_Acc_TakeAdoptedLines(n.Company, n.RecNo) ELSE false END);
+                                 THEN NOT dbo.Fun_Acc_TakeAdoptedLines(n.Company, n.RecNo) ELSE false END
+                      ORDER BY n.Company, n.RecNo);
     PERFORM dbo.SP_Acc_AdoptVoucherLines(v_heads, true);
     RETURN NULL;
 END $$;
