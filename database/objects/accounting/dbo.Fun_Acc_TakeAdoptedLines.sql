@@ -1,6 +1,6 @@
--- Whether the voucher save has already done, in this transaction, what a new header does for lines written
--- before it (dbo.SP_Acc_AdoptVoucherLines), for that voucher; the save's mark is taken away, so it serves
--- one header. The mark is a rule of this backend's transaction (Main.SP_SwitchRule), which only the
+-- Whether the voucher save has already brought, in this transaction, the lines of that voucher written
+-- before its header into the kept balances (dbo.SP_Acc_AdoptVoucherLines); the save's mark is taken away,
+-- so it serves one header. The mark is a rule of this backend's transaction (Main.SP_SwitchRule), which only the
 -- installation role's functions set. Called by dbo.Trg_Acc_HeadDocumentInserted.
 CREATE OR REPLACE FUNCTION dbo.Fun_Acc_TakeAdoptedLines(p_company integer, p_recno integer)
 RETURNS boolean LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$

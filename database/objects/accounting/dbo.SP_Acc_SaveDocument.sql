@@ -240,8 +240,8 @@ BEGIN
         v_head.RNArm := v_arm;
         IF v_count > 0 THEN
             -- What the header's trigger would do for lines written before it, done now, before the lock,
-            -- with the header as it will be written; its trigger then passes this voucher. The balance
-            -- was checked above on these very lines: the mark their statement left goes.
+            -- with the header as it will be written; its trigger then holds the lines to the rules only.
+            -- The balance was checked above on these very lines: the mark their statement left goes.
             PERFORM dbo.SP_Acc_AdoptVoucherLines(ARRAY[v_head], false);
             PERFORM dbo.SP_Acc_CheckVoucherBalance(p_company, v_recno);
             PERFORM Main.SP_SwitchRule('voucher lines adopted ' || p_company || ' ' || v_recno, true);

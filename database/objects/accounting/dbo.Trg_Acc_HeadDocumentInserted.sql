@@ -3,20 +3,27 @@
 -- header is done here, once a statement, for the new headers that already have lines
 -- (dbo.SP_Acc_AdoptVoucherLines: the lines' rules, kept balances and the balance check at commit). A header
 -- written before its lines, as every other writer does, has none yet: one probe by key, and nothing more.
--- The voucher save does that work itself before it takes the numbering lock, and lets its header pass
--- for its transaction (Main.SP_SwitchRule, a rule per voucher that only the installation role's functions
--- can set): the work then waits for no number.
+-- The voucher save brings its lines into the balances itself before it takes the numbering lock, and lets
+-- its header pass that for its transaction (Main.SP_SwitchRule, a rule per voucher that only the
+-- installation role's functions can set): the balances then wait for no number. The rules are held here
+-- for every header, under the writer's numbering lock, as the vouchers they depend on stand then.
 CREATE OR REPLACE FUNCTION dbo.Trg_Acc_HeadDocumentInserted()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_heads Tbl_Acc_HeadDocumentAccounting[];
+    v_adopted Tbl_Acc_HeadDocumentAccounting[];
 BEGIN
-    -- The mark is asked for only where there are lines.
-    v_heads := ARRAY(SELECT n FROM Head_New n
-                      WHERE CASE WHEN EXISTS (SELECT 1 FROM Tbl_Acc_DetailDocumentAccounting d
-                                               WHERE d.Company = n.Company AND d.RefRecNo = n.RecNo)
-                                 THEN NOT dbo.Fun_Acc_TakeAdoptedLines(n.Company, n.RecNo) ELSE false END
-                      ORDER BY n.Company, n.RecNo);
+    -- The save's pass is asked for (and taken) once a header, only where there are lines.
+    WITH l AS MATERIALIZED (
+        SELECT n AS Head, n.Company, n.RecNo,
+               CASE WHEN EXISTS (SELECT 1 FROM Tbl_Acc_DetailDocumentAccounting d
+                                  WHERE d.Company = n.Company AND d.RefRecNo = n.RecNo)
+                    THEN dbo.Fun_Acc_TakeAdoptedLines(n.Company, n.RecNo) END AS Adopted
+          FROM Head_New n)
+    SELECT ARRAY(SELECT l.Head FROM l WHERE NOT l.Adopted ORDER BY l.Company, l.RecNo),
+           ARRAY(SELECT l.Head FROM l WHERE l.Adopted ORDER BY l.Company, l.RecNo)
+      INTO v_heads, v_adopted;
+    PERFORM dbo.SP_Acc_AdoptVoucherLines(v_adopted, false, false);
     PERFORM dbo.SP_Acc_AdoptVoucherLines(v_heads, true);
     RETURN NULL;
 END $$;
