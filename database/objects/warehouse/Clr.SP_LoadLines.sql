@@ -25,11 +25,13 @@ BEGIN
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_Lines');
     DELETE FROM pg_temp.Tmp_Clr_Lines;
     -- Keys in lower case: in JSON's text a quote that ends a key is never escaped, one inside a value always.
-    -- The keys are read from the parsed argument, a few times faster than matching them in its text.
-    FOR v_key IN SELECT DISTINCT k.Name
-                   FROM jsonb_array_elements(CASE jsonb_typeof(p_lines) WHEN 'array' THEN p_lines ELSE '[]' END) e,
-                        jsonb_object_keys(CASE jsonb_typeof(e) WHEN 'object' THEN e ELSE '{}' END) k(Name)
-                  WHERE k.Name <> lower(k.Name) LOOP
+    -- The keys are read from the parsed argument, a few times faster than matching them in its text, and
+    -- lowered once each, not once a row.
+    FOR v_key IN SELECT d.Name
+                   FROM (SELECT DISTINCT k.Name
+                           FROM jsonb_array_elements(CASE jsonb_typeof(p_lines) WHEN 'array' THEN p_lines ELSE '[]' END) e,
+                                jsonb_object_keys(CASE jsonb_typeof(e) WHEN 'object' THEN e ELSE '{}' END) k(Name)) d
+                  WHERE d.Name <> lower(d.Name) LOOP
         v_text := replace(v_text, '"' || v_key || '":', '"' || lower(v_key) || '":');
     END LOOP;
     INSERT INTO pg_temp.Tmp_Clr_Lines
