@@ -47,6 +47,7 @@ DECLARE
     v_day_due boolean;
     v_staging boolean := p_lines IS NULL OR jsonb_typeof(p_lines) = 'null';
     v_count integer;
+    v_lines integer;
     v_key integer;
     v_bad record;
     v_text text;
@@ -200,8 +201,8 @@ BEGIN
                              ELSE p_lines END);
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_Lines');
     PERFORM Clr.SP_RowSpecialKeys(v_company, v_user);
-    SELECT count(*) INTO v_count FROM pg_temp.Tmp_Clr_Lines;
-    IF v_count = 0 THEN
+    SELECT count(*) INTO v_lines FROM pg_temp.Tmp_Clr_Lines;
+    IF v_lines = 0 THEN
         RAISE EXCEPTION '%', 'کد خطا:5  هیچ ردیف اطلاعاتی برای ثبت وجود ندارد!' USING ERRCODE = 'check_violation';
     END IF;
 
@@ -511,12 +512,18 @@ BEGIN
 
     v_special_moves := Clr.SP_LockSpecialStock(v_company, h.RecNo, v_kind, h.RNCellar);
 
-    -- Number, keys and day sequence last of what the header and rows need, after every check and the
-    -- stock's move. The number's lock is held to the commit (numbers without gaps), keyed by its series
-    -- (Clr.Fun_NumberSeries: year, kind and warehouse), so that the saves of other warehouses are not kept
-    -- waiting; a key block's refill locks the counter to the commit, and so comes after it, as in every
-    -- writer of these documents; the day sequence number of the date, which every save of the date shares,
-    -- is claimed without waiting (Clr.Fun_NextDayNo).
+    -- The day sequence number of the date, which every save of the date shares, is claimed without waiting
+    -- (Clr.Fun_NextDayNo), so before the number. Number and keys come last of what the header and rows
+    -- need, after every check and the stock's move. The number's lock is held to the commit (numbers
+    -- without gaps), keyed by its series (Clr.Fun_NumberSeries: year, kind and warehouse), so that the saves
+    -- of other warehouses are not kept waiting, and is taken as late as the rows allow, which carry the
+    -- number (DetectNumber); a key block's refill locks the counter to the commit, and so comes after it, as
+    -- in every writer of these documents.
+    IF v_day_due THEN
+        h.DayNo := Clr.Fun_NextDayNo(v_company, h.FiscalYear, h.DocumentDate, h.RecNo);
+    ELSE
+        h.DayNo := v_old.DayNo;
+    END IF;
     IF v_number_due THEN
         h.DocumentNo := Clr.Fun_NextDocumentNo(v_company, h.FiscalYear, v_kind, h.RNCellar, v_numbering.StartNumber);
     ELSIF v_given_changed THEN
@@ -541,15 +548,15 @@ BEGIN
     SELECT count(*) INTO v_count FROM pg_temp.Tmp_Clr_Lines l WHERE l.DRecNo = 0;
     IF v_count > 0 THEN
         v_key := Main.Fun_TakeKeysByBlock(v_company, 'dbo', 'Tbl_Clr_DetailDocument', v_count);
-        UPDATE pg_temp.Tmp_Clr_Lines l SET DRecNo = v_key + k.n - 1
-          FROM (SELECT t.Line, row_number() OVER (ORDER BY t.Line) AS n FROM pg_temp.Tmp_Clr_Lines t
-                 WHERE t.DRecNo = 0) k
-         WHERE k.Line = l.Line;
-    END IF;
-    IF v_day_due THEN
-        h.DayNo := Clr.Fun_NextDayNo(v_company, h.FiscalYear, h.DocumentDate, h.RecNo);
-    ELSE
-        h.DayNo := v_old.DayNo;
+        -- Rows all new (Line runs 1 to n): a row's key follows its line.
+        IF v_count = v_lines THEN
+            UPDATE pg_temp.Tmp_Clr_Lines l SET DRecNo = v_key + l.Line - 1;
+        ELSE
+            UPDATE pg_temp.Tmp_Clr_Lines l SET DRecNo = v_key + k.n - 1
+              FROM (SELECT t.Line, row_number() OVER (ORDER BY t.Line) AS n FROM pg_temp.Tmp_Clr_Lines t
+                     WHERE t.DRecNo = 0) k
+             WHERE k.Line = l.Line;
+        END IF;
     END IF;
 
     -- The header: what the client may not set comes from the stored row or the session.
