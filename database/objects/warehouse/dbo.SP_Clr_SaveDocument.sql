@@ -48,6 +48,7 @@ DECLARE
     v_staging boolean := p_lines IS NULL OR jsonb_typeof(p_lines) = 'null';
     v_count integer;
     v_lines integer;
+    v_later integer[];
     v_key integer;
     v_bad record;
     v_text text;
@@ -292,22 +293,26 @@ BEGIN
         END IF;
         -- Later documents of the warehouse priced automatically and already confirmed (or priced, with the
         -- company's confirmed-documents control off) hold these items' figures: listed in the detail. The
-        -- few such headers are found first, so that the rows of the warehouse's items are never all read.
-        WITH d AS MATERIALIZED (
-            SELECT d.RecNo, d.DocumentDate, d.DocumentNo, d.DayNo FROM Tbl_Clr_HeadDocument d
-             WHERE d.Company = v_company AND d.RNCellar = h.RNCellar AND d.FiscalYear = h.FiscalYear
-               AND d.IndexDocument <> 1163 AND d.RecNo <> v_recno AND d.AutoPrice = 1
-               AND d.IndexState > CASE WHEN coalesce((SELECT m.ClrControlDocumentConfirmStatus FROM Main.Tbl_SystemManager m
-                                                       WHERE m.Company = v_company), 1) <> 0 THEN 1 ELSE 2 END
-               AND (d.DocumentDate > h.DocumentDate
-                    OR (d.DocumentDate = h.DocumentDate AND NOT v_new AND v_old.DocumentDate = h.DocumentDate
-                        AND d.DayNo > v_old.DayNo)))
-        SELECT string_agg(concat_ws('  ', d.DocumentDate, d.DocumentNo, o.CodeObject, o.NameObject), E'\n'
-                          ORDER BY d.DocumentDate, d.DayNo, r.Row) INTO v_text
-          FROM d
-          JOIN Tbl_Clr_DetailDocument r ON r.Company = v_company AND r.RefRecNo = d.RecNo
-          JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company AND o.RecNo = r.RNObject
-         WHERE r.RNObject IN (SELECT l.RNObject FROM pg_temp.Tmp_Clr_Lines l);
+        -- few such headers are found first, in a statement of their own, so that the rows of the warehouse's
+        -- items are never all read, whatever plan the join gets, and not read at all when there are none.
+        SELECT array_agg(d.RecNo) INTO v_later FROM Tbl_Clr_HeadDocument d
+         WHERE d.Company = v_company AND d.RNCellar = h.RNCellar AND d.FiscalYear = h.FiscalYear
+           AND d.IndexDocument <> 1163 AND d.RecNo <> v_recno AND d.AutoPrice = 1
+           AND d.IndexState > CASE WHEN coalesce((SELECT m.ClrControlDocumentConfirmStatus FROM Main.Tbl_SystemManager m
+                                                   WHERE m.Company = v_company), 1) <> 0 THEN 1 ELSE 2 END
+           AND (d.DocumentDate > h.DocumentDate
+                OR (d.DocumentDate = h.DocumentDate AND NOT v_new AND v_old.DocumentDate = h.DocumentDate
+                    AND d.DayNo > v_old.DayNo));
+        v_text := NULL;
+        IF v_later IS NOT NULL THEN
+            SELECT string_agg(concat_ws('  ', d.DocumentDate, d.DocumentNo, o.CodeObject, o.NameObject), E'\n'
+                              ORDER BY d.DocumentDate, d.DayNo, r.Row) INTO v_text
+              FROM Tbl_Clr_HeadDocument d
+              JOIN Tbl_Clr_DetailDocument r ON r.Company = v_company AND r.RefRecNo = d.RecNo
+              JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company AND o.RecNo = r.RNObject
+             WHERE d.Company = v_company AND d.RecNo = ANY (v_later)
+               AND r.RNObject IN (SELECT l.RNObject FROM pg_temp.Tmp_Clr_Lines l);
+        END IF;
         IF v_text IS NOT NULL THEN
             RAISE EXCEPTION '%', 'کد خطا:17  برای کالاهای وارد شده زیر اسنادی با وضعیت تایید شده(ریالی /تعدادی) وجود دارد!'
                 USING ERRCODE = 'check_violation', DETAIL = v_text;
