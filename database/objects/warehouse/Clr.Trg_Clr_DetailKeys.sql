@@ -3,7 +3,8 @@
 -- probes), and per row for a change of those keys. What the rows name is locked FOR KEY SHARE, as a foreign
 -- key locks it, so a header, item or unit deleted at the same time waits for the writer and is then refused
 -- by the check on its own table, which finds the rows once they are committed. Refusals read as the foreign
--- keys' did (SQLSTATE 23503, the old constraint's name).
+-- keys' did (SQLSTATE 23503, the old constraint's name). The inserted rows' other check by their headers, that a
+-- base document of an automatic document takes none, is made in the same pass.
 CREATE OR REPLACE FUNCTION Clr.Trg_Clr_DetailKeys()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -13,6 +14,13 @@ DECLARE
 BEGIN
     IF TG_TABLE_NAME = 'tbl_clr_detaildocument' THEN
         IF TG_LEVEL = 'STATEMENT' THEN
+            -- A base document of an automatic document takes no rows (the rest of that rule is
+            -- Clr.Trg_Clr_AutoDocumentBase's): checked here, once for the headers the rows name.
+            IF EXISTS (SELECT 1 FROM Clr.Tbl_HeadAutoDocument a
+                        WHERE (a.Company, a.RefBase) IN (SELECT n.Company, n.RefRecNo FROM Clr_Key_New n)) THEN
+                RAISE EXCEPTION 'از سند فوق در صدور اسناد اتوماتیک استفاده شده است، امکان تغییر/حذف وجود ندارد.'
+                    USING ERRCODE = 'check_violation';
+            END IF;
             -- What the rows name, locked in three statements; a count short of the keys named means one is
             -- missing, which the look-up below then finds.
             SELECT (SELECT count(*) FROM (SELECT DISTINCT n.Company, n.RefRecNo FROM Clr_Key_New n) k)
@@ -138,7 +146,7 @@ CREATE OR REPLACE TRIGGER Trg_Clr_DetailKeysMoved AFTER UPDATE OF Company, RecNo
 COMMENT ON FUNCTION Clr.Trg_Clr_DetailKeys IS
     'Holds the keys of warehouse document rows to their header, item and unit as foreign keys would. Trigger function of the Trg_Clr_DetailKeys triggers of Tbl_Clr_DetailDocument, Tbl_Clr_HeadDocument, Tbl_Clr_DefineObject and Tbl_Clr_DefineScruple.';
 COMMENT ON TRIGGER Trg_Clr_DetailKeys ON Tbl_Clr_DetailDocument IS
-    'Refuses rows naming a header, item or unit that is not there.';
+    'Refuses rows naming a header, item or unit that is not there, or added to a base document of an automatic document.';
 COMMENT ON TRIGGER Trg_Clr_DetailKeysChange ON Tbl_Clr_DetailDocument IS
     'Refuses a row changed to name a header, item or unit that is not there.';
 COMMENT ON TRIGGER Trg_Clr_DetailKeysGone ON Tbl_Clr_HeadDocument IS
