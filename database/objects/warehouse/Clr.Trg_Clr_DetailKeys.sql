@@ -8,9 +8,10 @@
 CREATE OR REPLACE FUNCTION Clr.Trg_Clr_DetailKeys()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
+    v_name text[];
+    v_company integer[];
+    v_key integer[];
     v_bad record;
-    v_constraint text;
-    v_missing boolean;
 BEGIN
     IF TG_TABLE_NAME = 'tbl_clr_detaildocument' THEN
         IF TG_LEVEL = 'STATEMENT' THEN
@@ -21,57 +22,50 @@ BEGIN
                 RAISE EXCEPTION 'از سند فوق در صدور اسناد اتوماتیک استفاده شده است، امکان تغییر/حذف وجود ندارد.'
                     USING ERRCODE = 'check_violation';
             END IF;
-            -- What the rows name, locked in three statements; a count short of the keys named means one is
+            -- What the rows name, locked table by table; a count short of the keys named means one is
             -- missing, which the look-up below then finds.
-            SELECT (SELECT count(*) FROM (SELECT DISTINCT n.Company, n.RefRecNo FROM Clr_Key_New n) k)
-                   <> (SELECT count(*) FROM (SELECT 1 FROM Tbl_Clr_HeadDocument h
-                                              WHERE (h.Company, h.RecNo) IN (SELECT n.Company, n.RefRecNo
-                                                                               FROM Clr_Key_New n)
-                                                FOR KEY SHARE) l)
-                OR (SELECT count(*) FROM (SELECT DISTINCT n.Company, n.RNObject FROM Clr_Key_New n
+            IF (SELECT count(*) FROM (SELECT DISTINCT n.Company, n.RefRecNo FROM Clr_Key_New n) k)
+                   = (SELECT count(*) FROM (SELECT 1 FROM Tbl_Clr_HeadDocument h
+                                             WHERE (h.Company, h.RecNo) IN (SELECT n.Company, n.RefRecNo
+                                                                              FROM Clr_Key_New n)
+                                               FOR KEY SHARE) l)
+               AND (SELECT count(*) FROM (SELECT DISTINCT n.Company, n.RNObject FROM Clr_Key_New n
                                            WHERE n.RNObject IS NOT NULL) k)
-                   <> (SELECT count(*) FROM (SELECT 1 FROM Tbl_Clr_DefineObject o
-                                              WHERE (o.Company, o.RecNo) IN (SELECT n.Company, n.RNObject
-                                                                               FROM Clr_Key_New n)
-                                                FOR KEY SHARE) l)
-                OR (SELECT count(*) FROM (SELECT DISTINCT n.Company, n.RNScruple FROM Clr_Key_New n
+                   = (SELECT count(*) FROM (SELECT 1 FROM Tbl_Clr_DefineObject o
+                                             WHERE (o.Company, o.RecNo) IN (SELECT n.Company, n.RNObject
+                                                                              FROM Clr_Key_New n)
+                                               FOR KEY SHARE) l)
+               AND (SELECT count(*) FROM (SELECT DISTINCT n.Company, n.RNScruple FROM Clr_Key_New n
                                            WHERE n.RNScruple IS NOT NULL) k)
-                   <> (SELECT count(*) FROM (SELECT 1 FROM Tbl_Clr_DefineScruple u
-                                              WHERE (u.Company, u.RecNo) IN (SELECT n.Company, n.RNScruple
-                                                                               FROM Clr_Key_New n)
-                                                FOR KEY SHARE) l)
-              INTO v_missing;
-            IF NOT v_missing THEN
+                   = (SELECT count(*) FROM (SELECT 1 FROM Tbl_Clr_DefineScruple u
+                                             WHERE (u.Company, u.RecNo) IN (SELECT n.Company, n.RNScruple
+                                                                              FROM Clr_Key_New n)
+                                               FOR KEY SHARE) l) THEN
                 RETURN NULL;
             END IF;
-            SELECT k.* INTO v_bad
+            SELECT array_agg(k.Name ORDER BY k.Name, k.Company, k.Key), array_agg(k.Company ORDER BY k.Name, k.Company, k.Key),
+                   array_agg(k.Key ORDER BY k.Name, k.Company, k.Key)
+              INTO v_name, v_company, v_key
               FROM (SELECT 'head' AS Name, n.Company, n.RefRecNo AS Key FROM Clr_Key_New n
-                    UNION
-                    SELECT 'object', n.Company, n.RNObject FROM Clr_Key_New n WHERE n.RNObject IS NOT NULL
-                    UNION
-                    SELECT 'unit', n.Company, n.RNScruple FROM Clr_Key_New n WHERE n.RNScruple IS NOT NULL) k
-             WHERE CASE k.Name
-                       WHEN 'head' THEN NOT EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument h
-                                                     WHERE h.Company = k.Company AND h.RecNo = k.Key)
-                       WHEN 'object' THEN NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineObject o
-                                                       WHERE o.Company = k.Company AND o.RecNo = k.Key)
-                       ELSE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineScruple s
-                                         WHERE s.Company = k.Company AND s.RecNo = k.Key) END
-             ORDER BY k.Name, k.Company, k.Key LIMIT 1;
+                    UNION SELECT 'object', n.Company, n.RNObject FROM Clr_Key_New n
+                    UNION SELECT 'unit', n.Company, n.RNScruple FROM Clr_Key_New n) k;
         ELSE
-            SELECT k.* INTO v_bad
-              FROM (VALUES ('head', NEW.Company, NEW.RefRecNo), ('object', NEW.Company, NEW.RNObject),
-                           ('unit', NEW.Company, NEW.RNScruple)) k(Name, Company, Key)
-             WHERE k.Key IS NOT NULL
-               AND CASE k.Name
-                       WHEN 'head' THEN NOT EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument h
-                                                     WHERE h.Company = k.Company AND h.RecNo = k.Key FOR KEY SHARE)
-                       WHEN 'object' THEN NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineObject o
-                                                       WHERE o.Company = k.Company AND o.RecNo = k.Key FOR KEY SHARE)
-                       ELSE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineScruple s
-                                         WHERE s.Company = k.Company AND s.RecNo = k.Key FOR KEY SHARE) END
-             LIMIT 1;
+            v_name := '{head,object,unit}';
+            v_company := ARRAY[NEW.Company, NEW.Company, NEW.Company];
+            v_key := ARRAY[NEW.RefRecNo, NEW.RNObject, NEW.RNScruple];
         END IF;
+        -- The first key named that is not there, what is there locked.
+        SELECT k.Name, k.Company, k.Key INTO v_bad
+          FROM unnest(v_name, v_company, v_key) WITH ORDINALITY k(Name, Company, Key, n)
+         WHERE k.Key IS NOT NULL
+           AND CASE k.Name
+                   WHEN 'head' THEN NOT EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument h
+                                                 WHERE h.Company = k.Company AND h.RecNo = k.Key FOR KEY SHARE)
+                   WHEN 'object' THEN NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineObject o
+                                                   WHERE o.Company = k.Company AND o.RecNo = k.Key FOR KEY SHARE)
+                   ELSE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineScruple s
+                                     WHERE s.Company = k.Company AND s.RecNo = k.Key FOR KEY SHARE) END
+         ORDER BY k.n LIMIT 1;
         IF v_bad.Name IS NOT NULL THEN
             RAISE EXCEPTION 'insert or update on table "tbl_clr_detaildocument" violates foreign key constraint "%"',
                 'tbl_clr_detaildocument_' || v_bad.Name
@@ -88,33 +82,30 @@ BEGIN
     END IF;
 
     -- A header, item or unit that goes or changes its key while rows name it.
-    v_constraint := CASE TG_TABLE_NAME WHEN 'tbl_clr_headdocument' THEN 'head'
-                                       WHEN 'tbl_clr_defineobject' THEN 'object' ELSE 'unit' END;
     IF TG_LEVEL = 'STATEMENT' THEN
-        SELECT o.Company, o.RecNo INTO v_bad FROM Clr_Key_Old o
-         WHERE CASE v_constraint
-                   WHEN 'head' THEN EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
-                                             WHERE d.Company = o.Company AND d.RefRecNo = o.RecNo)
-                   WHEN 'object' THEN EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
-                                               WHERE d.Company = o.Company AND d.RNObject = o.RecNo)
-                   ELSE EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
-                                 WHERE d.Company = o.Company AND d.RNScruple = o.RecNo) END
-         LIMIT 1;
-    ELSIF (CASE v_constraint
-               WHEN 'head' THEN EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
-                                         WHERE d.Company = OLD.Company AND d.RefRecNo = OLD.RecNo)
-               WHEN 'object' THEN EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
-                                           WHERE d.Company = OLD.Company AND d.RNObject = OLD.RecNo)
-               ELSE EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
-                             WHERE d.Company = OLD.Company AND d.RNScruple = OLD.RecNo) END) THEN
-        SELECT OLD.Company, OLD.RecNo INTO v_bad;
+        SELECT array_agg(o.Company), array_agg(o.RecNo) INTO v_company, v_key FROM Clr_Key_Old o;
+    ELSE
+        v_company := ARRAY[OLD.Company];
+        v_key := ARRAY[OLD.RecNo];
     END IF;
+    SELECT k.Company, k.Key INTO v_bad
+      FROM unnest(v_company, v_key) k(Company, Key)
+     WHERE CASE TG_TABLE_NAME
+               WHEN 'tbl_clr_headdocument' THEN EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
+                                                         WHERE d.Company = k.Company AND d.RefRecNo = k.Key)
+               WHEN 'tbl_clr_defineobject' THEN EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
+                                                         WHERE d.Company = k.Company AND d.RNObject = k.Key)
+               ELSE EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
+                             WHERE d.Company = k.Company AND d.RNScruple = k.Key) END
+     LIMIT 1;
     IF v_bad.Company IS NOT NULL THEN
         RAISE EXCEPTION 'update or delete on table "%" violates foreign key constraint "%" on table "tbl_clr_detaildocument"',
-            TG_TABLE_NAME, 'tbl_clr_detaildocument_' || v_constraint
+            TG_TABLE_NAME, 'tbl_clr_detaildocument_' || CASE TG_TABLE_NAME WHEN 'tbl_clr_headdocument' THEN 'head'
+                                                                            WHEN 'tbl_clr_defineobject' THEN 'object'
+                                                                            ELSE 'unit' END
             USING ERRCODE = 'foreign_key_violation',
                   DETAIL = format('Key (company, recno)=(%s, %s) is still referenced from table "tbl_clr_detaildocument".',
-                                  v_bad.Company, v_bad.RecNo);
+                                  v_bad.Company, v_bad.Key);
     END IF;
     RETURN NULL;
 END $$;
