@@ -81,7 +81,19 @@ BEGIN
         RETURN NULL;
     END IF;
 
-    -- A header, item or unit that goes or changes its key while rows name it.
+    -- A header, item or unit that goes or changes its key while rows name it; a table emptied at once
+    -- (TRUNCATE, which would cascade past the rows) while rows name any of it.
+    IF TG_OP = 'TRUNCATE' THEN
+        IF EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
+                    WHERE CASE TG_TABLE_NAME WHEN 'tbl_clr_headdocument' THEN true
+                                             WHEN 'tbl_clr_defineobject' THEN d.RNObject IS NOT NULL
+                                             ELSE d.RNScruple IS NOT NULL END) THEN
+            RAISE EXCEPTION 'cannot truncate a table referenced in a foreign key constraint'
+                USING ERRCODE = 'feature_not_supported',
+                      DETAIL = format('Table "tbl_clr_detaildocument" references "%s".', TG_TABLE_NAME);
+        END IF;
+        RETURN NULL;
+    END IF;
     IF TG_LEVEL = 'STATEMENT' THEN
         SELECT array_agg(o.Company), array_agg(o.RecNo) INTO v_company, v_key FROM Clr_Key_Old o;
     ELSE
@@ -118,6 +130,12 @@ CREATE OR REPLACE TRIGGER Trg_Clr_DetailKeysChange AFTER UPDATE OF Company, RefR
     WHEN ((OLD.Company, OLD.RefRecNo, OLD.RNObject, OLD.RNScruple)
           IS DISTINCT FROM (NEW.Company, NEW.RefRecNo, NEW.RNObject, NEW.RNScruple))
     EXECUTE FUNCTION Clr.Trg_Clr_DetailKeys();
+CREATE OR REPLACE TRIGGER Trg_Clr_DetailKeysEmptied AFTER TRUNCATE ON Tbl_Clr_HeadDocument
+    FOR EACH STATEMENT EXECUTE FUNCTION Clr.Trg_Clr_DetailKeys();
+CREATE OR REPLACE TRIGGER Trg_Clr_DetailKeysEmptied AFTER TRUNCATE ON Tbl_Clr_DefineObject
+    FOR EACH STATEMENT EXECUTE FUNCTION Clr.Trg_Clr_DetailKeys();
+CREATE OR REPLACE TRIGGER Trg_Clr_DetailKeysEmptied AFTER TRUNCATE ON Tbl_Clr_DefineScruple
+    FOR EACH STATEMENT EXECUTE FUNCTION Clr.Trg_Clr_DetailKeys();
 CREATE OR REPLACE TRIGGER Trg_Clr_DetailKeysGone AFTER DELETE ON Tbl_Clr_HeadDocument
     REFERENCING OLD TABLE AS Clr_Key_Old FOR EACH STATEMENT EXECUTE FUNCTION Clr.Trg_Clr_DetailKeys();
 CREATE OR REPLACE TRIGGER Trg_Clr_DetailKeysMoved AFTER UPDATE OF Company, RecNo ON Tbl_Clr_HeadDocument
@@ -135,11 +153,17 @@ CREATE OR REPLACE TRIGGER Trg_Clr_DetailKeysMoved AFTER UPDATE OF Company, RecNo
     EXECUTE FUNCTION Clr.Trg_Clr_DetailKeys();
 
 COMMENT ON FUNCTION Clr.Trg_Clr_DetailKeys IS
-    'Holds the keys of warehouse document rows to their header, item and unit as foreign keys would. Trigger function of the Trg_Clr_DetailKeys triggers of Tbl_Clr_DetailDocument, Tbl_Clr_HeadDocument, Tbl_Clr_DefineObject and Tbl_Clr_DefineScruple.';
+    'Holds the keys of warehouse document rows to their header, item and unit as foreign keys would. Trigger function of the Trg_Clr_DetailKeys triggers (insert, change, delete, truncate) of Tbl_Clr_DetailDocument, Tbl_Clr_HeadDocument, Tbl_Clr_DefineObject and Tbl_Clr_DefineScruple.';
 COMMENT ON TRIGGER Trg_Clr_DetailKeys ON Tbl_Clr_DetailDocument IS
     'Refuses rows naming a header, item or unit that is not there, or added to a base document of an automatic document.';
 COMMENT ON TRIGGER Trg_Clr_DetailKeysChange ON Tbl_Clr_DetailDocument IS
     'Refuses a row changed to name a header, item or unit that is not there.';
+COMMENT ON TRIGGER Trg_Clr_DetailKeysEmptied ON Tbl_Clr_HeadDocument IS
+    'Refuses emptying the headers while rows name one.';
+COMMENT ON TRIGGER Trg_Clr_DetailKeysEmptied ON Tbl_Clr_DefineObject IS
+    'Refuses emptying the items while document rows name one.';
+COMMENT ON TRIGGER Trg_Clr_DetailKeysEmptied ON Tbl_Clr_DefineScruple IS
+    'Refuses emptying the units while document rows name one.';
 COMMENT ON TRIGGER Trg_Clr_DetailKeysGone ON Tbl_Clr_HeadDocument IS
     'Refuses deleting a header its rows name.';
 COMMENT ON TRIGGER Trg_Clr_DetailKeysMoved ON Tbl_Clr_HeadDocument IS

@@ -1238,8 +1238,8 @@ private Q_SLOTS:
     }
 
     // Document rows hold their header, item and unit as foreign keys would, whoever writes: a row naming
-    // one that is not there is refused, one bad row among many too, and so is deleting or renumbering one
-    // that rows name.
+    // one that is not there is refused, one bad row among many too, and so is deleting, renumbering or
+    // emptying at once what rows name.
     void rowsHoldTheirKeys_data()
     {
         QTest::addColumn<QString>("sql");
@@ -1274,6 +1274,8 @@ private Q_SLOTS:
             << "tbl_clr_detaildocument_unit";
         QTest::newRow("its item deleted") << "DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 3"
                                           << "";
+        QTest::newRow("the headers emptied") << "TRUNCATE Tbl_Clr_HeadDocument CASCADE"
+                                             << "cannot truncate a table referenced in a foreign key constraint";
     }
     void rowsHoldTheirKeys()
     {
