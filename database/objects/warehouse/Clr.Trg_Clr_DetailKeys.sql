@@ -100,16 +100,20 @@ BEGIN
         v_company := ARRAY[OLD.Company];
         v_key := ARRAY[OLD.RecNo];
     END IF;
-    SELECT k.Company, k.Key INTO v_bad
-      FROM unnest(v_company, v_key) k(Company, Key)
-     WHERE CASE TG_TABLE_NAME
-               WHEN 'tbl_clr_headdocument' THEN EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
-                                                         WHERE d.Company = k.Company AND d.RefRecNo = k.Key)
-               WHEN 'tbl_clr_defineobject' THEN EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
-                                                         WHERE d.Company = k.Company AND d.RNObject = k.Key)
-               ELSE EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
-                             WHERE d.Company = k.Company AND d.RNScruple = k.Key) END
-     LIMIT 1;
+    -- One statement a table, so that the planner may read the rows once for many keys (no index serves units).
+    IF TG_TABLE_NAME = 'tbl_clr_headdocument' THEN
+        SELECT k.Company, k.Key INTO v_bad FROM unnest(v_company, v_key) k(Company, Key)
+         WHERE EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d WHERE d.Company = k.Company AND d.RefRecNo = k.Key)
+         LIMIT 1;
+    ELSIF TG_TABLE_NAME = 'tbl_clr_defineobject' THEN
+        SELECT k.Company, k.Key INTO v_bad FROM unnest(v_company, v_key) k(Company, Key)
+         WHERE EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d WHERE d.Company = k.Company AND d.RNObject = k.Key)
+         LIMIT 1;
+    ELSE
+        SELECT k.Company, k.Key INTO v_bad FROM unnest(v_company, v_key) k(Company, Key)
+         WHERE EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d WHERE d.Company = k.Company AND d.RNScruple = k.Key)
+         LIMIT 1;
+    END IF;
     IF v_bad.Company IS NOT NULL THEN
         RAISE EXCEPTION 'update or delete on table "%" violates foreign key constraint "%" on table "tbl_clr_detaildocument"',
             TG_TABLE_NAME, 'tbl_clr_detaildocument_' || CASE TG_TABLE_NAME WHEN 'tbl_clr_headdocument' THEN 'head'
