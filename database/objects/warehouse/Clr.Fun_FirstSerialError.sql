@@ -19,6 +19,13 @@ RETURNS TABLE (Line integer, Code integer, Message text)
 LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 BEGIN
+    -- A company that keeps no serial structure in force and no attribute stock has nothing to check here.
+    IF NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineSerialBarcode b
+                    WHERE b.Company = p_company AND b.IsActive = 1 AND b.CreateDate <= p_document_date)
+       AND NOT EXISTS (SELECT 1 FROM Clr.Tbl_DefineGroupObjectSpec c
+                        WHERE c.Company = p_company AND c.SpecType = 2 AND c.ControlStock = 1) THEN
+        RETURN;
+    END IF;
     RETURN QUERY
     WITH x AS (
         SELECT l.Line, l.AutoNumber, l.DRecNo, l.RNObject, l.PriValue, coalesce(l.RNPhysical, 0) AS RNPhysical,

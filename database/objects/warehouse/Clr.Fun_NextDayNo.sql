@@ -4,7 +4,7 @@
 -- claimant's commit: a number claimed, or committed, is passed over for the next. A session's claims are
 -- given up by its next call in a later transaction, when the numbers are in the stored headers or were
 -- rolled back. The claims of the open transaction are listed in pg_temp.Tmp_Clr_DayNoClaim, which the
--- headers' deferred check (Clr.Trg_Clr_DayNoClaimed) reads: it makes sure at the commit, under the date's
+-- headers' deferred check (Clr.Trg_Clr_DayNoClaimed) reads: it makes sure at the commit, under the number's
 -- lock, that no committed header took the number, should a claim have been given up by hand meanwhile.
 CREATE OR REPLACE FUNCTION Clr.Fun_NextDayNo(p_company integer, p_fiscal_year text, p_date text, p_recno integer)
 RETURNS integer LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$

@@ -27,6 +27,10 @@ DECLARE
     v_converts boolean := p_kind IN (1008, 1015);
     v_bad record;
 BEGIN
+    -- A document that takes of no base (most receipts) makes no work table.
+    IF coalesce(jsonb_array_length(CASE jsonb_typeof(p_takes) WHEN 'array' THEN p_takes END), 0) = 0 THEN
+        RETURN;
+    END IF;
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_BaseTakes (Line integer, IndexAdvert integer, RecNoAdvert integer,
         RNObject integer, Pri numeric, Sec numeric, Weighed boolean) ON COMMIT DROP;
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_BaseTakes');

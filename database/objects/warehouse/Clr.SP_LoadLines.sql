@@ -4,11 +4,24 @@
 -- units (PriValue, ForValue, 4 places) worked out here from the item, never taken from the client, and the
 -- row account's key (AccRNMoein) from its code (CodeMoein), as the window's pickers carry codes. The
 -- table lives as long as the session and is emptied at each commit and each call, so that a save does not
--- create and drop a table each time.
+-- create and drop a table each time. Each column is read under the one spelling its key has in the rows,
+-- so the argument is read as it stands; only rows spelling one key two ways are read again from its text
+-- with every key lowered.
 CREATE OR REPLACE FUNCTION Clr.SP_LoadLines(p_company integer, p_lines jsonb)
 RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
-    v_text text := p_lines::text;
+    -- The row record's columns and their types.
+    c_names constant text[] := '{autonumber,drecno,recnoadvert,indexadvert,advertno,rnbarcode,rnobject,'
+        'kindofservice,rnscruple,rnformal,rncostcenter,rnproject,recnoreceipt,indexreceipt,noreceipt,prdate,'
+        'exdate,confdate,value,valuetotal,des,refweight,weightno,rnphysical,serialobject,drngroupformal,'
+        'drngroupcostformal,drngroupprojectformal,detectnumber,methodscode,styleprice,codemoein}';
+    c_types constant text[] := '{integer,integer,integer,integer,bigint,integer,integer,integer,integer,'
+        'integer,integer,integer,integer,integer,integer,text,text,text,text,text,text,integer,integer,integer,'
+        'text,integer,integer,integer,integer,integer,integer,text}';
+    v_lines jsonb := p_lines;
+    v_keys text[];
+    v_columns text;
+    v_text text;
     v_key text;
 BEGIN
     IF to_regclass('pg_temp.tmp_clr_lines') IS NULL THEN
@@ -24,14 +37,30 @@ BEGIN
     END IF;
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_Lines');
     DELETE FROM pg_temp.Tmp_Clr_Lines;
-    -- Keys in lower case: in JSON's text a quote that ends a key is never escaped, one inside a value always.
-    -- The keys are read from the parsed argument, a few times faster than matching them in its text.
-    FOR v_key IN SELECT DISTINCT k.Name
-                   FROM jsonb_array_elements(CASE jsonb_typeof(p_lines) WHEN 'array' THEN p_lines ELSE '[]' END) e,
-                        jsonb_object_keys(CASE jsonb_typeof(e) WHEN 'object' THEN e ELSE '{}' END) k(Name)
-                  WHERE k.Name <> lower(k.Name) LOOP
-        v_text := replace(v_text, '"' || v_key || '":', '"' || lower(v_key) || '":');
-    END LOOP;
+    -- The keys of the rows, read from the parsed argument (a few times faster than matching them in its
+    -- text) and compared in their letters (column names are Latin).
+    SELECT array_agg(d.Name) INTO v_keys
+      FROM (SELECT DISTINCT k.Name COLLATE "C" AS Name
+              FROM jsonb_array_elements(CASE jsonb_typeof(p_lines) WHEN 'array' THEN p_lines ELSE '[]' END) e,
+                   jsonb_object_keys(CASE jsonb_typeof(e) WHEN 'object' THEN e ELSE '{}' END) k(Name)) d;
+    -- A key spelt two ways: every key lowered in the text, where a quote that ends a key is never escaped
+    -- and one inside a value always, and the rows read again from it.
+    IF EXISTS (SELECT 1 FROM unnest(v_keys) k GROUP BY lower(k) HAVING count(*) > 1) THEN
+        v_text := p_lines::text;
+        FOREACH v_key IN ARRAY v_keys LOOP
+            IF v_key <> lower(v_key) THEN
+                v_text := replace(v_text, '"' || v_key || '":', '"' || lower(v_key) || '":');
+            END IF;
+        END LOOP;
+        v_lines := v_text::jsonb;
+        v_keys := NULL;
+    END IF;
+    -- Each column under its key's spelling in the rows.
+    SELECT string_agg(format('%I %s', coalesce((SELECT k FROM unnest(v_keys) k WHERE lower(k) = c.Name LIMIT 1),
+                                               c.Name), c.Type), ', ' ORDER BY c.n)
+      INTO v_columns
+      FROM unnest(c_names, c_types) WITH ORDINALITY c(Name, Type, n);
+    EXECUTE format($q$
     INSERT INTO pg_temp.Tmp_Clr_Lines
     SELECT l.*, CASE WHEN l.KindOfService = 2 THEN l.Value ELSE round(c.PriValue, 4) END,
            CASE WHEN l.KindOfService = 2 THEN 0 ELSE round(c.ForValue, 4) END, m.RecNo
@@ -46,26 +75,19 @@ BEGIN
                    x.Des, x.RefWeight, coalesce(x.WeightNo, 0), nullif(x.RNPhysical, 0), x.SerialObject,
                    x.DRNGroupFormal, x.DRNGroupCostFormal, x.DRNGroupProjectFormal, x.DetectNumber, x.MethodsCode,
                    x.StylePrice, nullif(btrim(x.CodeMoein), '') AS CodeMoein
-              FROM ROWS FROM (jsonb_to_recordset(v_text::jsonb)
-                       AS (autonumber integer, drecno integer, recnoadvert integer, indexadvert integer,
-                           advertno bigint, rnbarcode integer, rnobject integer, kindofservice integer,
-                           rnscruple integer, rnformal integer, rncostcenter integer, rnproject integer,
-                           recnoreceipt integer, indexreceipt integer, noreceipt integer, prdate text, exdate text,
-                           confdate text, value text, valuetotal text, des text, refweight integer,
-                           weightno integer, rnphysical integer, serialobject text, drngroupformal integer,
-                           drngroupcostformal integer, drngroupprojectformal integer, detectnumber integer,
-                           methodscode integer, styleprice integer, codemoein text))
+              FROM ROWS FROM (jsonb_to_recordset($1) AS (%s))
                    WITH ORDINALITY AS x(AutoNumber, DRecNo, RecNoAdvert, IndexAdvert, AdvertNo, RNBarCode,
                                         RNObject, KindOfService, RNScruple, RNFormal, RNCostCenter, RNProject,
                                         RecNoReceipt, IndexReceipt, NoReceipt, PrDate, ExDate, ConfDate, Value,
                                         ValueTotal, Des, RefWeight, WeightNo, RNPhysical, SerialObject,
                                         DRNGroupFormal, DRNGroupCostFormal, DRNGroupProjectFormal, DetectNumber,
                                         MethodsCode, StylePrice, CodeMoein, n)) l
-      LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = p_company AND o.RecNo = l.RNObject AND l.KindOfService <> 2
+      LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = $2 AND o.RecNo = l.RNObject AND l.KindOfService <> 2
       LEFT JOIN LATERAL dbo.Fun_Clr_ConvertQuantity(l.Value, l.RNScruple = o.RNScruple, o.Each, o.Equal,
                                                     o.RNSecScruple IS NOT NULL) c ON o.RecNo IS NOT NULL
-      LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = p_company AND m.CodeMoein = l.CodeMoein
-     ORDER BY l.Line;
+      LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = $2 AND m.CodeMoein = l.CodeMoein
+     ORDER BY l.Line
+    $q$, v_columns) USING v_lines, p_company;
 END $$;
 REVOKE ALL ON FUNCTION Clr.SP_LoadLines(integer, jsonb) FROM PUBLIC;
 

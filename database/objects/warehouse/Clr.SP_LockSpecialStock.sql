@@ -14,7 +14,7 @@ BEGIN
                            coalesce(d.RNPhysical, 0) AS RNPhysical,
                            -Clr.Fun_KindDirection(d.DIndexDocument) * d.PriValue AS Qty, NULL::integer AS Line
                       FROM Tbl_Clr_DetailDocument d
-                     WHERE d.Company = p_company AND d.RefRecNo = p_recno AND d.RNObject IS NOT NULL
+                     WHERE p_recno > 0 AND d.Company = p_company AND d.RefRecNo = p_recno AND d.RNObject IS NOT NULL
                        AND d.DRNCellar IS NOT NULL AND btrim(d.SerialObject) <> ''
                     UNION ALL
                     SELECT p_cellar, l.RNObject, btrim(l.SerialObject), coalesce(l.RNPhysical, 0),

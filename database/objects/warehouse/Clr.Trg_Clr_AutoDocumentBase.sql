@@ -19,9 +19,6 @@ BEGIN
                                   IS DISTINCT FROM (n.RNCellar, n.IndexDocument, n.DocumentDate, n.FiscalYear))
               INTO v_hit;
         END IF;
-    ELSIF TG_OP = 'INSERT' THEN
-        SELECT EXISTS (SELECT 1 FROM new_rows n JOIN Clr.Tbl_HeadAutoDocument a
-                         ON a.Company = n.Company AND a.RefBase = n.RefRecNo) INTO v_hit;
     ELSIF TG_OP = 'DELETE' THEN
         SELECT EXISTS (SELECT 1 FROM old_rows o JOIN Clr.Tbl_HeadAutoDocument a
                          ON a.Company = o.Company AND a.RefBase = o.RefRecNo) INTO v_hit;
@@ -50,9 +47,8 @@ CREATE TRIGGER Trg_Clr_AutoDocumentBaseChange AFTER UPDATE ON Tbl_Clr_HeadDocume
     REFERENCING OLD TABLE AS old_rows NEW TABLE AS new_rows FOR EACH STATEMENT
     EXECUTE FUNCTION Clr.Trg_Clr_AutoDocumentBase();
 DROP TRIGGER IF EXISTS Trg_Clr_AutoDocumentBase ON Tbl_Clr_DetailDocument;
+-- Rows added to a base document are refused by the rows' key check (Clr.Trg_Clr_DetailKeys), in its pass.
 DROP TRIGGER IF EXISTS Trg_Clr_AutoDocumentBaseInsert ON Tbl_Clr_DetailDocument;
-CREATE TRIGGER Trg_Clr_AutoDocumentBaseInsert AFTER INSERT ON Tbl_Clr_DetailDocument
-    REFERENCING NEW TABLE AS new_rows FOR EACH STATEMENT EXECUTE FUNCTION Clr.Trg_Clr_AutoDocumentBase();
 DROP TRIGGER IF EXISTS Trg_Clr_AutoDocumentBaseDelete ON Tbl_Clr_DetailDocument;
 CREATE TRIGGER Trg_Clr_AutoDocumentBaseDelete AFTER DELETE ON Tbl_Clr_DetailDocument
     REFERENCING OLD TABLE AS old_rows FOR EACH STATEMENT EXECUTE FUNCTION Clr.Trg_Clr_AutoDocumentBase();
@@ -67,8 +63,6 @@ COMMENT ON TRIGGER Trg_Clr_AutoDocumentBase ON Tbl_Clr_HeadDocument IS
     'Keeps a base document of an automatic document from going.';
 COMMENT ON TRIGGER Trg_Clr_AutoDocumentBaseChange ON Tbl_Clr_HeadDocument IS
     'Keeps a base document of an automatic document as it was.';
-COMMENT ON TRIGGER Trg_Clr_AutoDocumentBaseInsert ON Tbl_Clr_DetailDocument IS
-    'Keeps a base document''s rows as its automatic document was made from them.';
 COMMENT ON TRIGGER Trg_Clr_AutoDocumentBaseDelete ON Tbl_Clr_DetailDocument IS
     'Keeps a base document''s rows as its automatic document was made from them.';
 COMMENT ON TRIGGER Trg_Clr_AutoDocumentBaseChange ON Tbl_Clr_DetailDocument IS

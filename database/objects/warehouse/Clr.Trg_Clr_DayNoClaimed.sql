@@ -1,7 +1,9 @@
 -- The day sequence number a save claimed (Clr.Fun_NextDayNo) is its header's alone: checked at the commit,
--- under the date's lock every such check takes, against the committed headers of the date. A claim holds
--- the number for the other savers; this holds it should a claim have been given up before the commit (a
--- session may release its own locks). Headers whose number no claim of the transaction names pass.
+-- under the lock of the date's number every such check takes, against the committed headers of the date.
+-- A claim holds the number for the other savers; this holds it should a claim have been given up before the
+-- commit (a session may release its own locks): two headers of one number take one lock, so the later
+-- sees the earlier. The lock is the number's, not the date's, so that the commits of a date's other saves
+-- do not queue behind each other. Headers whose number no claim of the transaction names pass.
 CREATE OR REPLACE FUNCTION Clr.Trg_Clr_DayNoClaimed()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
@@ -16,7 +18,7 @@ BEGIN
         RETURN NULL;
     END IF;
     PERFORM Main.SP_LockNumberSeries(NEW.Company, 'Tbl_Clr_HeadDocument.DayNo',
-                                     NEW.FiscalYear || '|' || coalesce(NEW.DocumentDate, ''));
+                                     NEW.FiscalYear || '|' || coalesce(NEW.DocumentDate, '') || '|' || NEW.DayNo);
     IF EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument d
                 WHERE d.Company = NEW.Company AND d.FiscalYear = NEW.FiscalYear
                   AND d.DocumentDate = NEW.DocumentDate AND d.DayNo = NEW.DayNo AND d.RecNo <> NEW.RecNo) THEN

@@ -47,6 +47,8 @@ DECLARE
     v_day_due boolean;
     v_staging boolean := p_lines IS NULL OR jsonb_typeof(p_lines) = 'null';
     v_count integer;
+    v_lines integer;
+    v_later integer[];
     v_key integer;
     v_bad record;
     v_text text;
@@ -200,8 +202,8 @@ BEGIN
                              ELSE p_lines END);
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_Lines');
     PERFORM Clr.SP_RowSpecialKeys(v_company, v_user);
-    SELECT count(*) INTO v_count FROM pg_temp.Tmp_Clr_Lines;
-    IF v_count = 0 THEN
+    SELECT count(*) INTO v_lines FROM pg_temp.Tmp_Clr_Lines;
+    IF v_lines = 0 THEN
         RAISE EXCEPTION '%', 'کد خطا:5  هیچ ردیف اطلاعاتی برای ثبت وجود ندارد!' USING ERRCODE = 'check_violation';
     END IF;
 
@@ -291,22 +293,26 @@ BEGIN
         END IF;
         -- Later documents of the warehouse priced automatically and already confirmed (or priced, with the
         -- company's confirmed-documents control off) hold these items' figures: listed in the detail. The
-        -- few such headers are found first, so that the rows of the warehouse's items are never all read.
-        WITH d AS MATERIALIZED (
-            SELECT d.RecNo, d.DocumentDate, d.DocumentNo, d.DayNo FROM Tbl_Clr_HeadDocument d
-             WHERE d.Company = v_company AND d.RNCellar = h.RNCellar AND d.FiscalYear = h.FiscalYear
-               AND d.IndexDocument <> 1163 AND d.RecNo <> v_recno AND d.AutoPrice = 1
-               AND d.IndexState > CASE WHEN coalesce((SELECT m.ClrControlDocumentConfirmStatus FROM Main.Tbl_SystemManager m
-                                                       WHERE m.Company = v_company), 1) <> 0 THEN 1 ELSE 2 END
-               AND (d.DocumentDate > h.DocumentDate
-                    OR (d.DocumentDate = h.DocumentDate AND NOT v_new AND v_old.DocumentDate = h.DocumentDate
-                        AND d.DayNo > v_old.DayNo)))
-        SELECT string_agg(concat_ws('  ', d.DocumentDate, d.DocumentNo, o.CodeObject, o.NameObject), E'\n'
-                          ORDER BY d.DocumentDate, d.DayNo, r.Row) INTO v_text
-          FROM d
-          JOIN Tbl_Clr_DetailDocument r ON r.Company = v_company AND r.RefRecNo = d.RecNo
-          JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company AND o.RecNo = r.RNObject
-         WHERE r.RNObject IN (SELECT l.RNObject FROM pg_temp.Tmp_Clr_Lines l);
+        -- few such headers are found first, in a statement of their own, so that the rows of the warehouse's
+        -- items are never all read, whatever plan the join gets, and not read at all when there are none.
+        SELECT array_agg(d.RecNo) INTO v_later FROM Tbl_Clr_HeadDocument d
+         WHERE d.Company = v_company AND d.RNCellar = h.RNCellar AND d.FiscalYear = h.FiscalYear
+           AND d.IndexDocument <> 1163 AND d.RecNo <> v_recno AND d.AutoPrice = 1
+           AND d.IndexState > CASE WHEN coalesce((SELECT m.ClrControlDocumentConfirmStatus FROM Main.Tbl_SystemManager m
+                                                   WHERE m.Company = v_company), 1) <> 0 THEN 1 ELSE 2 END
+           AND (d.DocumentDate > h.DocumentDate
+                OR (d.DocumentDate = h.DocumentDate AND NOT v_new AND v_old.DocumentDate = h.DocumentDate
+                    AND d.DayNo > v_old.DayNo));
+        v_text := NULL;
+        IF v_later IS NOT NULL THEN
+            SELECT string_agg(concat_ws('  ', d.DocumentDate, d.DocumentNo, o.CodeObject, o.NameObject), E'\n'
+                              ORDER BY d.DocumentDate, d.DayNo, r.Row) INTO v_text
+              FROM Tbl_Clr_HeadDocument d
+              JOIN Tbl_Clr_DetailDocument r ON r.Company = v_company AND r.RefRecNo = d.RecNo
+              JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company AND o.RecNo = r.RNObject
+             WHERE d.Company = v_company AND d.RecNo = ANY (v_later)
+               AND r.RNObject IN (SELECT l.RNObject FROM pg_temp.Tmp_Clr_Lines l);
+        END IF;
         IF v_text IS NOT NULL THEN
             RAISE EXCEPTION '%', 'کد خطا:17  برای کالاهای وارد شده زیر اسنادی با وضعیت تایید شده(ریالی /تعدادی) وجود دارد!'
                 USING ERRCODE = 'check_violation', DETAIL = v_text;
@@ -511,12 +517,18 @@ BEGIN
 
     v_special_moves := Clr.SP_LockSpecialStock(v_company, h.RecNo, v_kind, h.RNCellar);
 
-    -- Number, keys and day sequence last of what the header and rows need, after every check and the
-    -- stock's move. The number's lock is held to the commit (numbers without gaps), keyed by its series
-    -- (Clr.Fun_NumberSeries: year, kind and warehouse), so that the saves of other warehouses are not kept
-    -- waiting; a key block's refill locks the counter to the commit, and so comes after it, as in every
-    -- writer of these documents; the day sequence number of the date, which every save of the date shares,
-    -- is claimed without waiting (Clr.Fun_NextDayNo).
+    -- The day sequence number of the date, which every save of the date shares, is claimed without waiting
+    -- (Clr.Fun_NextDayNo), so before the number. Number and keys come last of what the header and rows
+    -- need, after every check and the stock's move. The number's lock is held to the commit (numbers
+    -- without gaps), keyed by its series (Clr.Fun_NumberSeries: year, kind and warehouse), so that the saves
+    -- of other warehouses are not kept waiting, and is taken as late as the rows allow, which carry the
+    -- number (DetectNumber); a key block's refill locks the counter to the commit, and so comes after it, as
+    -- in every writer of these documents.
+    IF v_day_due THEN
+        h.DayNo := Clr.Fun_NextDayNo(v_company, h.FiscalYear, h.DocumentDate, h.RecNo);
+    ELSE
+        h.DayNo := v_old.DayNo;
+    END IF;
     IF v_number_due THEN
         h.DocumentNo := Clr.Fun_NextDocumentNo(v_company, h.FiscalYear, v_kind, h.RNCellar, v_numbering.StartNumber);
     ELSIF v_given_changed THEN
@@ -541,15 +553,15 @@ BEGIN
     SELECT count(*) INTO v_count FROM pg_temp.Tmp_Clr_Lines l WHERE l.DRecNo = 0;
     IF v_count > 0 THEN
         v_key := Main.Fun_TakeKeysByBlock(v_company, 'dbo', 'Tbl_Clr_DetailDocument', v_count);
-        UPDATE pg_temp.Tmp_Clr_Lines l SET DRecNo = v_key + k.n - 1
-          FROM (SELECT t.Line, row_number() OVER (ORDER BY t.Line) AS n FROM pg_temp.Tmp_Clr_Lines t
-                 WHERE t.DRecNo = 0) k
-         WHERE k.Line = l.Line;
-    END IF;
-    IF v_day_due THEN
-        h.DayNo := Clr.Fun_NextDayNo(v_company, h.FiscalYear, h.DocumentDate, h.RecNo);
-    ELSE
-        h.DayNo := v_old.DayNo;
+        -- Rows all new (Line runs 1 to n): a row's key follows its line.
+        IF v_count = v_lines THEN
+            UPDATE pg_temp.Tmp_Clr_Lines l SET DRecNo = v_key + l.Line - 1;
+        ELSE
+            UPDATE pg_temp.Tmp_Clr_Lines l SET DRecNo = v_key + k.n - 1
+              FROM (SELECT t.Line, row_number() OVER (ORDER BY t.Line) AS n FROM pg_temp.Tmp_Clr_Lines t
+                     WHERE t.DRecNo = 0) k
+             WHERE k.Line = l.Line;
+        END IF;
     END IF;
 
     -- The header: what the client may not set comes from the stored row or the session.

@@ -1196,6 +1196,8 @@ private Q_SLOTS:
         QTest::newRow("barcode") << "DELETE FROM Tbl_Clr_ObjectBarCode WHERE Company = 1 AND RecNo = 700";
         QTest::newRow("place") << "DELETE FROM Tbl_Clr_PhysicalPlace WHERE Company = 1 AND RecNo = 600";
         QTest::newRow("warehouse") << "DELETE FROM Tbl_Clr_DefineCellar WHERE Company = 1 AND RecNo = 500";
+        QTest::newRow("item") << "DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 1";
+        QTest::newRow("unit") << "DELETE FROM Tbl_Clr_DefineScruple WHERE Company = 1 AND RecNo = 101";
     }
     void deleteWaitsForUncommittedDocument()
     {
@@ -1233,6 +1235,69 @@ private Q_SLOTS:
         QVERIFY(waiting);
         QVERIFY2(!deleteError.isEmpty(), "the deletion went through");
         QVERIFY2(deleteError != QLatin1String("not run"), "no connection");
+    }
+
+    // Document rows hold their header, item and unit as foreign keys would, whoever writes: a row naming
+    // one that is not there is refused, one bad row among many too, and so is deleting, renumbering or
+    // emptying at once what rows name.
+    void rowsHoldTheirKeys_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        const QString row = QStringLiteral(
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, RNObject, RNScruple, PriValue, "
+            "DIndexDocument, DRNCellar) VALUES (1, 901, %1, %2, %3, 1, 1002, 500)");
+        QTest::newRow("a row of no header") << row.arg(999).arg(3).arg(150) << "tbl_clr_detaildocument_head";
+        QTest::newRow("a row of no item") << row.arg(900).arg(99).arg(150) << "tbl_clr_detaildocument_object";
+        QTest::newRow("a row of no unit") << row.arg(900).arg(3).arg(199) << "tbl_clr_detaildocument_unit";
+        QTest::newRow("one bad row of many")
+            << "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, RNObject, RNScruple, PriValue, "
+               "DIndexDocument, DRNCellar) SELECT 1, 910 + g, 900, CASE WHEN g = 7 THEN 99 ELSE 3 END, 150, 1, "
+               "1002, 500 FROM generate_series(1, 20) g"
+            << "tbl_clr_detaildocument_object";
+        QTest::newRow("a row moved to no header")
+            << "UPDATE Tbl_Clr_DetailDocument SET RefRecNo = 999 WHERE DRecNo = 900"
+            << "tbl_clr_detaildocument_head";
+        QTest::newRow("a row moved to no item") << "UPDATE Tbl_Clr_DetailDocument SET RNObject = 99 WHERE DRecNo = 900"
+                                                << "tbl_clr_detaildocument_object";
+        QTest::newRow("a row moved to no unit")
+            << "UPDATE Tbl_Clr_DetailDocument SET RNScruple = 199 WHERE DRecNo = 900"
+            << "tbl_clr_detaildocument_unit";
+        QTest::newRow("its header deleted") << "DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo = 900"
+                                            << "tbl_clr_detaildocument_head";
+        QTest::newRow("its header renumbered") << "UPDATE Tbl_Clr_HeadDocument SET RecNo = 999 WHERE RecNo = 900"
+                                               << "tbl_clr_detaildocument_head";
+        QTest::newRow("its unit deleted") << "DELETE FROM Tbl_Clr_DefineScruple WHERE Company = 1 AND RecNo = 150"
+                                          << "tbl_clr_detaildocument_unit";
+        QTest::newRow("its unit renumbered")
+            << "UPDATE Tbl_Clr_DefineScruple SET RecNo = 151 WHERE Company = 1 AND RecNo = 150"
+            << "tbl_clr_detaildocument_unit";
+        QTest::newRow("its item deleted") << "DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 3"
+                                          << "";
+        QTest::newRow("the headers emptied") << "TRUNCATE Tbl_Clr_HeadDocument CASCADE"
+                                             << "cannot truncate a table referenced in a foreign key constraint";
+    }
+    void rowsHoldTheirKeys()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (150, 1, 'واحد آزمون') "
+            "ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, "
+            "IndexDocument, RNCellar) VALUES (1, 900, 1, '1403/01/01', '1403/02/02', 1002, 500);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, RNObject, RNScruple, PriValue, "
+            "DIndexDocument, DRNCellar) VALUES (1, 900, 900, 3, 150, 1, 1002, 500)")));
+        const auto cleanup = qScopeGuard([] {
+            fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
+                                       "DELETE FROM Tbl_Clr_DefineScruple WHERE Company = 1 AND RecNo IN (150, 151)"));
+        });
+        const PgResult result = fExecText(QSqlDatabase::database(TestDatabase::Installation, false), sql);
+        QVERIFY2(!result.ok(), qPrintable(sql));
+        QVERIFY2(result.error().contains(refusal), qPrintable(result.error()));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DRecNo || ':' || RefRecNo || ':' || RNObject || ':' "
+                                       "|| RNScruple, ' ') FROM Tbl_Clr_DetailDocument")),
+                 QStringLiteral("900:900:3:150"));
     }
 
     // The installation role's own code may let the stock check pass for its transaction (the rule switch);

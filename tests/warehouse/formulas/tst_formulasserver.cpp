@@ -397,7 +397,7 @@ private Q_SLOTS:
     }
 
     // A base document whose rows came out through formulas (no row based on it) still keeps its rows and
-    // its warehouse while its automatic document stands, for every writer.
+    // its warehouse, and takes no new row, while its automatic document stands, for every writer.
     void baseKeptUnderFormulas()
     {
         QVERIFY(fFormula(1, Assembly, QStringLiteral("1"), {{Nut, Box, "2"}}) > 0);
@@ -409,6 +409,13 @@ private Q_SLOTS:
             fValue(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET Value = 5 WHERE RefRecNo = ?"), {base})
                 .contains(QStringLiteral("از سند فوق در صدور اسناد اتوماتیک استفاده شده است")));
         QVERIFY(fValue(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"), {base})
+                    .contains(QStringLiteral("از سند فوق در صدور اسناد اتوماتیک استفاده شده است")));
+        QVERIFY(fValue(QStringLiteral(
+                           "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, "
+                           "RNScruple, Value, PriValue, DIndexDocument, DRNCellar) SELECT Company, DRecNo + 100000, "
+                           "RefRecNo, Row + 1, RNObject, RNScruple, 1, 1, DIndexDocument, DRNCellar "
+                           "FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ? LIMIT 1"),
+                       {base})
                     .contains(QStringLiteral("از سند فوق در صدور اسناد اتوماتیک استفاده شده است")));
         QVERIFY(fValue(QStringLiteral(
                            "UPDATE Tbl_Clr_HeadDocument SET DocumentDate = '1403/02/03' WHERE RecNo = ?"),
