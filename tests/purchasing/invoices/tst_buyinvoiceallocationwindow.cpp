@@ -86,6 +86,29 @@ class tst_BuyInvoiceAllocationWindow : public QObject
             {vRecNo});
     }
 
+    // The contract's deduction picked in the deductions window and withheld: 2 % of the invoice's cost of
+    // 6000, spread by amount.
+    void pWithhold(TForm_Buy_BuyDailyCostCarryGeneric &form, QWidget *pickerParent)
+    {
+        form.AclEdit->trigger();
+        QVERIFY(form.RadioButton_Discount->isChecked());
+        QVERIFY(form.AclSelectOrderBuy->isEnabled());
+        {
+            TForm_Buy_SelectDeductionsTreaty picker(pickerParent);
+            picker.vRefRecNo = vRecNo;
+            picker.vIndexDocument = QStringLiteral("1169");
+            picker.show();
+            QCOMPARE(picker.pAddDeductions({30}), 1);
+            QCOMPARE(picker.fTotal().toString(), QStringLiteral("120"));
+            picker.close();
+            form.pTakeChoice(picker);
+        }
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QCOMPARE(fTold(), QString());
+        QCOMPARE(fStored(), QStringLiteral("1000 0 0 0 20 1000, 2000 0 0 0 40 2000, 3000 0 0 0 60 3000"));
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -267,24 +290,8 @@ private Q_SLOTS:
         form.show();
         QVERIFY(form.width() <= 1366 && form.height() <= 768 - 32);
         QVERIFY(!form.RadioButton_Discount->isChecked());
-        form.AclEdit->trigger();
-        QVERIFY(form.RadioButton_Discount->isChecked());
-        QVERIFY(form.AclSelectOrderBuy->isEnabled());
-        {
-            TForm_Buy_SelectDeductionsTreaty picker(window.get());
-            picker.vRefRecNo = vRecNo;
-            picker.vIndexDocument = QStringLiteral("1169");
-            picker.show();
-            // 2 % of the invoice's cost of 6000.
-            QCOMPARE(picker.pAddDeductions({30}), 1);
-            QCOMPARE(picker.fTotal().toString(), QStringLiteral("120"));
-            picker.close();
-            form.pTakeChoice(picker);
-        }
-        ScriptedResponder::clear();
-        form.AclOk->trigger();
-        QCOMPARE(fTold(), QString());
-        QCOMPARE(fStored(), QStringLiteral("1000 0 0 0 20 1000, 2000 0 0 0 40 2000, 3000 0 0 0 60 3000"));
+        pWithhold(form, window.get());
+        QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(form.MyEdit_Tot->text(), QStringLiteral("120"));
         ScriptedResponder::clear();
         form.AclDelete->trigger();
@@ -321,22 +328,8 @@ private Q_SLOTS:
         TForm_Buy_BuyDailyCostCarryGeneric form(vRecNo, window.get());
         form.show();
         QVERIFY(form.width() <= 1366 && form.height() <= 768 - 32);
-        form.AclEdit->trigger();
-        QVERIFY(form.RadioButton_Discount->isChecked());
-        QVERIFY(form.AclSelectOrderBuy->isEnabled());
-        {
-            TForm_Buy_SelectDeductionsTreaty picker(&form);
-            picker.vRefRecNo = vRecNo;
-            picker.vIndexDocument = QStringLiteral("1169");
-            picker.show();
-            QCOMPARE(picker.pAddDeductions({30}), 1);
-            picker.close();
-            form.pTakeChoice(picker);
-        }
-        ScriptedResponder::clear();
-        form.AclOk->trigger();
-        QCOMPARE(fTold(), QString());
-        QCOMPARE(fStored(), QStringLiteral("1000 0 0 0 20 1000, 2000 0 0 0 40 2000, 3000 0 0 0 60 3000"));
+        pWithhold(form, &form);
+        QVERIFY(!QTest::currentTestFailed());
         QVERIFY(form.vModified);
         // The invoice changed state elsewhere: the window's step is refused, nothing taken back.
         const int before = form.vState;
