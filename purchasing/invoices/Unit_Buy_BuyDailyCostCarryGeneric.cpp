@@ -151,7 +151,8 @@ void TForm_Buy_BuyDailyCostCarryGeneric::AclSelectOrderBuyExecute()
     if (!fEditing() || !MyEdit_Tot->text().trimmed().isEmpty()) return;
     TForm_Buy_SelectDeductionsTreaty picker(fPickerParent());
     picker.vRefRecNo = vRefRecNo;
-    if (vOwner) picker.vAdvertRecNo = vOwner->Rows->ADO_Exportation.value(QStringLiteral("RecNoAdvert")).toInt();
+    if (vOwner)
+        picker.vAdvertRecNo = vOwner->Rows->ADO_Exportation.value(QStringLiteral("RecNoAdvert")).toInt();
     picker.vIndexDocument = QStringLiteral("1169");
     fShowFormModal(picker);
     pTakeChoice(picker);

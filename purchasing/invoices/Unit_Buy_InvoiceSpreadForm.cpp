@@ -52,7 +52,8 @@ void TBuy_InvoiceSpreadForm::pFollowOwner()
 int TBuy_InvoiceSpreadForm::fStoredState() const
 {
     if (vRefRecNo == 0) return 0;
-    return fSqlValue(QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {vRefRecNo})
+    return fSqlValue(QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"),
+                     {vRefRecNo})
         .toInt();
 }
 

@@ -603,8 +603,9 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     // The document shown to spread over, not while editing nor on a standard item's row of a production
     // receipt (0: refused silently).
     const auto spreadable = [this] {
-        const int recNo = ADO_HeadDocument.isEmpty() ? 0 : ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
-        if (recNo == 0 || fEditing()) return 0;
+        if (ADO_HeadDocument.isEmpty() || fEditing()) return 0;
+        const int recNo = ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+        if (recNo == 0) return 0;
         if ((vIndexDocument == 1004 || vIndexDocument == 1005) && !ADO_Exportation.isEmpty() &&
             ADO_Exportation.value(QStringLiteral("Standard")).toInt() == 1)
             return 0;
@@ -630,7 +631,8 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
             Registry::fCallHook(DeductionsHook, {QVariant::fromValue<QObject *>(this), recNo, spreadPlace()});
             pShowDocument(recNo);
         });
-    tools->addActions({AclPrice, AclCostCarry, AclDeductionsTreaty, AclInfoCarry, AclInfoObject, AclSendDocument});
+    tools->addActions(
+        {AclPrice, AclCostCarry, AclDeductionsTreaty, AclInfoCarry, AclInfoObject, AclSendDocument});
     layout->addWidget(tools);
     auto *accounts = new QToolBar(this);
     accounts->addActions({AclDocumentMoein, AclDocumentMoeinRows, AclAccounting, AclShowaccounting,
@@ -1729,8 +1731,8 @@ void TForm_Clr_CellarDocuments::pManageLock()
     AclCostCarry->setEnabled(shown && !editing && vShowPrice && !otherYear && state > 1 && state < 4);
     // The deductions step takes a confirmed or priced invoice with rows.
     AclDeductionsTreaty->setVisible(kind == 1169 && Registry::fHasHook(DeductionsHook));
-    AclDeductionsTreaty->setEnabled(shown && !editing && vShowPrice && !otherYear && state >= 2 && state <= 4 &&
-                                    !ADO_Exportation.isEmpty());
+    AclDeductionsTreaty->setEnabled(shown && !editing && vShowPrice && !otherYear && state >= 2 &&
+                                    state <= 4 && !ADO_Exportation.isEmpty());
     AclSendDocument->setEnabled(shown && !editing && state > 1 && !ADO_Exportation.isEmpty());
     AclAccounting->setEnabled(shown && !otherYear && (state == 3 || state == 4) && kind <= 1160 &&
                               !fPeriodEnd(kind));
