@@ -27,6 +27,18 @@
 TForm_Buy_BuyDailyCostCarryGeneric::TForm_Buy_BuyDailyCostCarryGeneric(TForm_Buy_BuyDailyDocuments *owner)
     : TBuy_InvoiceSpreadForm(owner, owner)
 {
+    pBuild();
+}
+
+TForm_Buy_BuyDailyCostCarryGeneric::TForm_Buy_BuyDailyCostCarryGeneric(int head, QWidget *parent)
+    : TBuy_InvoiceSpreadForm(parent, nullptr)
+{
+    vRefRecNo = head;
+    pBuild();
+}
+
+void TForm_Buy_BuyDailyCostCarryGeneric::pBuild()
+{
     setObjectName(QStringLiteral("Form_Buy_BuyDailyCostCarryGeneric"));
     setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(QStringLiteral("کسورات"));
@@ -117,19 +129,30 @@ void TForm_Buy_BuyDailyCostCarryGeneric::AclEditExecute()
     if (fEditing() || vRefRecNo == 0 || fErrorPosted()) return;
     if (!RadioButton_Discount->isChecked()) RadioButton_Discount->setChecked(true);
     if (!MyEdit_Tot->text().trimmed().isEmpty() || fUnpriced()) return;
-    if (vOwner->Rows->ADO_Exportation.isEmpty()) {
+    const bool noRows =
+        vOwner ? vOwner->Rows->ADO_Exportation.isEmpty()
+               : fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"),
+                           {vRefRecNo})
+                         .toInt() == 0;
+    if (noRows) {
         pMsgError(QStringLiteral("برای تمامی کالاها تخفیف وارد شده است."));
         return;
     }
     pBrowse(false);
 }
 
+QWidget *TForm_Buy_BuyDailyCostCarryGeneric::fPickerParent()
+{
+    return vOwner ? static_cast<QWidget *>(vOwner) : this;
+}
+
 void TForm_Buy_BuyDailyCostCarryGeneric::AclSelectOrderBuyExecute()
 {
     if (!fEditing() || !MyEdit_Tot->text().trimmed().isEmpty()) return;
-    TForm_Buy_SelectDeductionsTreaty picker(vOwner);
+    TForm_Buy_SelectDeductionsTreaty picker(fPickerParent());
     picker.vRefRecNo = vRefRecNo;
-    picker.vAdvertRecNo = vOwner->Rows->ADO_Exportation.value(QStringLiteral("RecNoAdvert")).toInt();
+    if (vOwner)
+        picker.vAdvertRecNo = vOwner->Rows->ADO_Exportation.value(QStringLiteral("RecNoAdvert")).toInt();
     picker.vIndexDocument = QStringLiteral("1169");
     fShowFormModal(picker);
     pTakeChoice(picker);
@@ -145,7 +168,7 @@ void TForm_Buy_BuyDailyCostCarryGeneric::pTakeChoice(const TForm_Buy_SelectDeduc
 
 void TForm_Buy_BuyDailyCostCarryGeneric::AclShowOrderBuyExecute()
 {
-    TForm_Buy_SelectDeductionsTreaty picker(vOwner);
+    TForm_Buy_SelectDeductionsTreaty picker(fPickerParent());
     picker.vRefRecNo = vRefRecNo;
     picker.vIndexDocument = QStringLiteral("1169");
     picker.pSetReadOnly(true);

@@ -6,7 +6,8 @@
 // share of statutory deductions. The spreading and its removal are the server's steps
 // (BuyInvoiceAllocationData: right 2150, the invoice locked at the state shown, none of its rows posted,
 // every row priced). A stored choice is taken back before another is made. Made, shown modally and freed by
-// the invoice window's action «کسورات قانونی».
+// the invoice window's action «کسورات قانونی», and by the warehouse document window's one for the same
+// invoice shown there (the hook "TForm_Buy_BuyDailyCostCarryGeneric.pShowForDocument").
 
 #include "invoices/Unit_Buy_InvoiceAllocationData.h"
 #include "invoices/Unit_Buy_InvoiceSpreadForm.h"
@@ -22,6 +23,8 @@ class TForm_Buy_BuyDailyCostCarryGeneric : public TBuy_InvoiceSpreadForm
 
 public:
     explicit TForm_Buy_BuyDailyCostCarryGeneric(TForm_Buy_BuyDailyDocuments *owner);
+    // Over the invoice (head) shown in another window: its rows and state read from the server.
+    TForm_Buy_BuyDailyCostCarryGeneric(int head, QWidget *parent);
 
     // The invoice's withheld total into the window, browsing.
     void pSearch() override;
@@ -44,5 +47,8 @@ protected:
     void AclDeleteExecute() override;
 
 private:
+    void pBuild();
+    // The picker over the invoice window, or over this window away from it.
+    QWidget *fPickerParent();
     void pBrowse(bool browse);
 };

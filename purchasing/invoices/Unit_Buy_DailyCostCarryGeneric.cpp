@@ -299,6 +299,23 @@ void pAttachSpreads(TForm_Buy_BuyDailyDocuments *window)
     manage();
 }
 
+// The warehouse document window's «کسورات قانونی» over a purchase invoice (parent, RecNo, position): the
+// deductions window modally there; true when it changed the invoice.
+QVariant fShowDeductionsForDocument(const QVariantList &arguments)
+{
+    auto *parent = qobject_cast<QWidget *>(arguments.value(0).value<QObject *>());
+    const int recNo = arguments.value(1).toInt();
+    if (recNo == 0 ||
+        fSqlValue(QStringLiteral("SELECT IndexDocument FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {recNo})
+                .toInt() != 1169)
+        return false;
+    if (fAccessDenied(QStringLiteral("قیمت گذاری"), 2150, recNo)) return false;
+    TForm_Buy_BuyDailyCostCarryGeneric form(recNo, parent);
+    form.move(arguments.value(2).toPoint());
+    fShowFormModal(form);
+    return form.vModified;
+}
+
 // The costing spread window's «هزینه سفارش»: this window over its document.
 void pAttachToCosting(QDialog *dialog, int head)
 {
@@ -329,4 +346,6 @@ void pRegisterBuyInvoiceAllocationForms()
                                     pAttachSpreads(window);
                                 return QVariant();
                             });
+    Registry::pRegisterHook(QStringLiteral("TForm_Buy_BuyDailyCostCarryGeneric.pShowForDocument"),
+                            fShowDeductionsForDocument);
 }

@@ -59,6 +59,6 @@ private:
     void pBrowse(bool browse);
 };
 
-// The invoice window's spread actions («تسهيم», «کسورات قانونی») and the costing spread window's «هزینه
-// سفارش», offered through their companions' hooks; once per program.
+// The invoice window's spread actions («تسهيم», «کسورات قانونی»), the costing spread window's «هزینه
+// سفارش» and the warehouse document window's «کسورات قانونی», offered through their hooks; once per program.
 void pRegisterBuyInvoiceAllocationForms();

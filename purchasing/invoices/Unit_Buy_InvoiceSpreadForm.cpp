@@ -39,11 +39,22 @@ QToolBar *TBuy_InvoiceSpreadForm::fSpreadToolBar(const QString &selectCaption)
 
 void TBuy_InvoiceSpreadForm::pFollowOwner()
 {
-    if (!vOwner) return;
+    if (!vOwner) {
+        vState = fStoredState();
+        return;
+    }
     const QRect owner = vOwner->frameGeometry();
     move(owner.left() + 20, owner.top() + 227);
     vRefRecNo = vOwner->vRecNo;
     vState = vOwner->ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt();
+}
+
+int TBuy_InvoiceSpreadForm::fStoredState() const
+{
+    if (vRefRecNo == 0) return 0;
+    return fSqlValue(QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"),
+                     {vRefRecNo})
+        .toInt();
 }
 
 bool TBuy_InvoiceSpreadForm::fErrorPosted()
@@ -80,10 +91,8 @@ void TBuy_InvoiceSpreadForm::pAfterStep()
         // The owner's buffer takes the rows' new amounts.
         BuyDailyDocumentsData::pFillPrices(vRefRecNo);
         pReOpenDataSet(vOwner->Rows->ADO_Exportation, QStringLiteral("AutoNumber"));
-        vState = fSqlValue(QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"),
-                           {vRefRecNo})
-                     .toInt();
     }
+    vState = fStoredState();
     pSearch();
 }
 

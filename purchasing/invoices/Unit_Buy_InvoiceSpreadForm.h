@@ -41,8 +41,9 @@ protected:
     void AclUndoExecute() override;
     // The picker's button and action, the show action and the step actions' captions; the tool bar.
     QToolBar *fSpreadToolBar(const QString &selectCaption);
-    // Beside the invoice window, on its invoice at its state.
+    // Beside the invoice window, on its invoice at its state; away from it, at the invoice's stored state.
     void pFollowOwner();
+    int fStoredState() const;
     // Why the invoice's spreads may not change now (told); false when they may.
     bool fErrorPosted();
     // True (told) while a row of the invoice has no actual price.

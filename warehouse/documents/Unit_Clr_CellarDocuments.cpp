@@ -57,6 +57,8 @@
 namespace {
 // The save's code for an item repeated in rows that numbering their references would tell apart.
 constexpr int RepeatedRowCode = 111;
+// The purchases' contract deductions window over a purchase invoice (parent, RecNo, position).
+const QString DeductionsHook = QStringLiteral("TForm_Buy_BuyDailyCostCarryGeneric.pShowForDocument");
 
 QPointer<TForm_Clr_CellarDocuments> &openWindow()
 {
@@ -598,22 +600,39 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
                             {QVariant::fromValue<QObject *>(this),
                              ADO_Exportation.value(QStringLiteral("RNObject")), vRNCellar});
     });
-    // A document-wide freight or discount spread over the rows' actual prices (purchases and their kin);
-    // not over a standard item's row of a production receipt.
-    AclCostCarry = fAddAction("AclCostCarry", QStringLiteral("تسهيم"), [this] {
-        const int recNo = ADO_HeadDocument.isEmpty() ? 0 : ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
-        if (recNo == 0 || fEditing()) return;
+    // The document shown to spread over, not while editing nor on a standard item's row of a production
+    // receipt (0: refused silently).
+    const auto spreadable = [this] {
+        if (ADO_HeadDocument.isEmpty() || fEditing()) return 0;
+        const int recNo = ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+        if (recNo == 0) return 0;
         if ((vIndexDocument == 1004 || vIndexDocument == 1005) && !ADO_Exportation.isEmpty() &&
             ADO_Exportation.value(QStringLiteral("Standard")).toInt() == 1)
-            return;
+            return 0;
+        return recNo;
+    };
+    const auto spreadPlace = [this] { return geometry().topLeft() + QPoint(20, 227); };
+    // A document-wide freight or discount spread over the rows' actual prices (purchases and their kin).
+    AclCostCarry = fAddAction("AclCostCarry", QStringLiteral("تسهيم"), [this, spreadable, spreadPlace] {
+        const int recNo = spreadable();
+        if (recNo == 0) return;
         {
             TForm_Clr_CostCarryGeneric spread(recNo, this);
-            spread.move(geometry().topLeft() + QPoint(20, 227));
+            spread.move(spreadPlace());
             spread.exec();
         }
         pShowDocument(recNo);
     });
-    tools->addActions({AclPrice, AclCostCarry, AclInfoCarry, AclInfoObject, AclSendDocument});
+    // A purchase invoice's contract deductions over its actual prices, in the purchases' window.
+    AclDeductionsTreaty =
+        fAddAction("AclDeductionsTreaty", QStringLiteral("کسورات قانونی"), [this, spreadable, spreadPlace] {
+            const int recNo = spreadable();
+            if (recNo == 0) return;
+            Registry::fCallHook(DeductionsHook, {QVariant::fromValue<QObject *>(this), recNo, spreadPlace()});
+            pShowDocument(recNo);
+        });
+    tools->addActions(
+        {AclPrice, AclCostCarry, AclDeductionsTreaty, AclInfoCarry, AclInfoObject, AclSendDocument});
     layout->addWidget(tools);
     auto *accounts = new QToolBar(this);
     accounts->addActions({AclDocumentMoein, AclDocumentMoeinRows, AclAccounting, AclShowaccounting,
@@ -1710,6 +1729,10 @@ void TForm_Clr_CellarDocuments::pManageLock()
     AclPrice->setEnabled(shown && !editing && vShowPrice && !otherYear);
     AclCostCarry->setVisible(QList<int>{1002, 1003, 1004, 1005, 1167, 1168, 1169}.contains(kind));
     AclCostCarry->setEnabled(shown && !editing && vShowPrice && !otherYear && state > 1 && state < 4);
+    // The deductions step takes a confirmed or priced invoice with rows.
+    AclDeductionsTreaty->setVisible(kind == 1169 && Registry::fHasHook(DeductionsHook));
+    AclDeductionsTreaty->setEnabled(shown && !editing && vShowPrice && !otherYear && state >= 2 &&
+                                    state <= 4 && !ADO_Exportation.isEmpty());
     AclSendDocument->setEnabled(shown && !editing && state > 1 && !ADO_Exportation.isEmpty());
     AclAccounting->setEnabled(shown && !otherYear && (state == 3 || state == 4) && kind <= 1160 &&
                               !fPeriodEnd(kind));

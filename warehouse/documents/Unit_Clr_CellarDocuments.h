@@ -166,6 +166,7 @@ public:
     QAction *AclPrice;
     // The spread of a document-wide freight or discount ("تسهيم"), from confirmation on.
     QAction *AclCostCarry;
+    QAction *AclDeductionsTreaty;
     QAction *AclSendDocument;
     QAction *AclAccounting;
     QAction *AclDelAccounting;

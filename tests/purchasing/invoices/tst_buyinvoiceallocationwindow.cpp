@@ -11,6 +11,8 @@
 #include "costing/Unit_Clr_Price.h"
 #include "data/Session.h"
 #include "definitions/Unit_Main_Definitions.h"
+#include "documents/Unit_Clr_CellarDocuments.h"
+#include "documents/Unit_Clr_TableDocuments.h"
 #include "forms/ScriptedResponder.h"
 #include "invoices/Unit_Buy_BuyDailyCostCarryGeneric.h"
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
@@ -48,8 +50,8 @@ void pTypeInto(TMyEdit *edit, const QString &text)
 
 // The spreads of a purchase invoice as a fresh first administrator reaches them from the invoice window:
 // «تسهيم» spreads freight and a discount typed and the order costs picked over the priced rows and takes
-// them back, «کسورات قانونی» withholds the contract's deductions picked; each window fits the screen and
-// shows the server's refusals.
+// them back, «کسورات قانونی» withholds the contract's deductions picked (from the warehouse document window
+// too); each window fits the screen and shows the server's refusals.
 class tst_BuyInvoiceAllocationWindow : public QObject
 {
     Q_OBJECT
@@ -82,6 +84,29 @@ class tst_BuyInvoiceAllocationWindow : public QObject
                 "BY d.Row) FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_DetailPrice p ON p.RefRecNo = "
                 "d.DRecNo AND p.IndexKind = 2 WHERE d.RefRecNo = ?"),
             {vRecNo});
+    }
+
+    // The contract's deduction picked in the deductions window and withheld: 2 % of the invoice's cost of
+    // 6000, spread by amount.
+    void pWithhold(TForm_Buy_BuyDailyCostCarryGeneric &form, QWidget *pickerParent)
+    {
+        form.AclEdit->trigger();
+        QVERIFY(form.RadioButton_Discount->isChecked());
+        QVERIFY(form.AclSelectOrderBuy->isEnabled());
+        {
+            TForm_Buy_SelectDeductionsTreaty picker(pickerParent);
+            picker.vRefRecNo = vRecNo;
+            picker.vIndexDocument = QStringLiteral("1169");
+            picker.show();
+            QCOMPARE(picker.pAddDeductions({30}), 1);
+            QCOMPARE(picker.fTotal().toString(), QStringLiteral("120"));
+            picker.close();
+            form.pTakeChoice(picker);
+        }
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QCOMPARE(fTold(), QString());
+        QCOMPARE(fStored(), QStringLiteral("1000 0 0 0 20 1000, 2000 0 0 0 40 2000, 3000 0 0 0 60 3000"));
     }
 
 private Q_SLOTS:
@@ -265,25 +290,58 @@ private Q_SLOTS:
         form.show();
         QVERIFY(form.width() <= 1366 && form.height() <= 768 - 32);
         QVERIFY(!form.RadioButton_Discount->isChecked());
-        form.AclEdit->trigger();
-        QVERIFY(form.RadioButton_Discount->isChecked());
-        QVERIFY(form.AclSelectOrderBuy->isEnabled());
-        {
-            TForm_Buy_SelectDeductionsTreaty picker(window.get());
-            picker.vRefRecNo = vRecNo;
-            picker.vIndexDocument = QStringLiteral("1169");
-            picker.show();
-            // 2 % of the invoice's cost of 6000.
-            QCOMPARE(picker.pAddDeductions({30}), 1);
-            QCOMPARE(picker.fTotal().toString(), QStringLiteral("120"));
-            picker.close();
-            form.pTakeChoice(picker);
-        }
-        ScriptedResponder::clear();
-        form.AclOk->trigger();
-        QCOMPARE(fTold(), QString());
-        QCOMPARE(fStored(), QStringLiteral("1000 0 0 0 20 1000, 2000 0 0 0 40 2000, 3000 0 0 0 60 3000"));
+        pWithhold(form, window.get());
+        QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(form.MyEdit_Tot->text(), QStringLiteral("120"));
+        ScriptedResponder::clear();
+        form.AclDelete->trigger();
+        QCOMPARE(fTold(), QString());
+        QCOMPARE(fStored(), QStringLiteral("1000 0 0 0 0 1000, 2000 0 0 0 0 2000, 3000 0 0 0 0 3000"));
+        form.close();
+    }
+
+    // The warehouse document window offers «کسورات قانونی» on a purchase invoice only: the deductions window
+    // over the invoice shown, beside the window, withholding and taking back as from the invoice window.
+    void deductionsFromTheWarehouseWindow()
+    {
+        const auto openKind = [](int kind) {
+            auto window = std::make_unique<TForm_Clr_CellarDocuments>();
+            TForm_Clr_TableDocuments::pPermissionOperation(kind, window.get());
+            [&] { QVERIFY(window->pManageForm(kind)); }();
+            window->show();
+            return window;
+        };
+        {
+            const auto receipts = openKind(1002);
+            QVERIFY(receipts->AclCostCarry->isVisible());
+            QVERIFY(!receipts->AclDeductionsTreaty->isVisible());
+        }
+        const auto window = openKind(1169);
+        QVERIFY(window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {vRecNo}));
+        QVERIFY(window->AclDeductionsTreaty->isVisible());
+        QTRY_VERIFY(window->AclDeductionsTreaty->isEnabled());
+        ScriptedResponder::clear();
+        window->AclDeductionsTreaty->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: کسورات")});
+        QCOMPARE(window->ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt(), vRecNo);
+
+        TForm_Buy_BuyDailyCostCarryGeneric form(vRecNo, window.get());
+        form.show();
+        QVERIFY(form.width() <= 1366 && form.height() <= 768 - 32);
+        pWithhold(form, &form);
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(form.vModified);
+        // The invoice changed state elsewhere: the window's step is refused, nothing taken back.
+        const int before = form.vState;
+        QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET IndexState = %1 WHERE RecNo = %2")
+                                .arg(before == 3 ? 2 : 3)
+                                .arg(vRecNo)));
+        ScriptedResponder::clear();
+        form.AclDelete->trigger();
+        QCOMPARE(fTold(), QStringLiteral("این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد"));
+        QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET IndexState = %1 WHERE RecNo = %2")
+                                .arg(before)
+                                .arg(vRecNo)));
         ScriptedResponder::clear();
         form.AclDelete->trigger();
         QCOMPARE(fTold(), QString());

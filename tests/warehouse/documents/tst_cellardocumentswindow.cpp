@@ -1302,6 +1302,15 @@ private Q_SLOTS:
                  qPrintable(merged));
         QCOMPARE(fShownMessages().filter(QStringLiteral("خطا")), QStringList());
     }
+    // The contract deductions of a purchase invoice are the purchases' window: without that module the
+    // invoice offers no «کسورات قانونی».
+    void noDeductionsWithoutThePurchases()
+    {
+        auto form = openKind(1169);
+        QVERIFY(form);
+        QVERIFY(!form->AclDeductionsTreaty->isVisible());
+        QVERIFY(form->AclCostCarry->isVisible());
+    }
     // A confirmed document shows its totals to a user who may see its prices, in the view chosen: the rows'
     // rate and amount follow the view, the invoice total is the actual price rows' invoice amounts.
     void priceViews()
