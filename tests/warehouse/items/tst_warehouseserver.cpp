@@ -44,7 +44,8 @@ private Q_SLOTS:
         TestDatabase::pCreate();
         Session.CompanyCode = 1;
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو')")));
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, IsPrimary) VALUES (1, 'یک', 1), "
+            "(2, 'دو', 0)")));
         // One row of every table, as the installation writes them; the triggers add the kind's root group and
         // the warehouse's root place.
         QVERIFY(fRun(QStringLiteral(
@@ -83,6 +84,20 @@ private Q_SLOTS:
         pAddUser(3, QStringLiteral("انباردار"), Password);
         pAddUser(4, QStringLiteral("دیگری"), Password, {}, 2);
         pAddUser(5, QStringLiteral("مدیر کالا"), Password, {1024, 1032, 1033, 1037, 1045, 1370});
+        // Every right of the warehouse's master data.
+        pAddUser(6, QStringLiteral("مدیر انبار"), Password);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, 6, RecNo FROM "
+                                    "Main.Tbl_SystemActionForms WHERE RecNo BETWEEN 1017 AND 1372")));
+        // Detail accounts a keeper may be (a person, a company) and may not (a cost centre, another
+        // company's person); a warehouse of before whose keeper is a cost centre.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES"
+            " (1, 700, '2001', 'رضا'), (2, 703, '2002', 'علی');"
+            "INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, NameCompany) VALUES"
+            " (1, 701, '3001', 'پخش');"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter) VALUES"
+            " (1, 702, '4001', 'تولید');"
+            "UPDATE Tbl_Clr_DefineCellar SET CodeCellarage = '4001' WHERE Company = 1 AND RecNo = 501")));
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
                                     "ViewDocument, InsertDocument)"
                                     " VALUES (1, 1, 500, 3, 1, 1), (2, 1, 501, 3, 1, 0)")));
@@ -447,6 +462,151 @@ private Q_SLOTS:
                                 "DELETE FROM Tbl_Clr_DefineObject WHERE RecNo = 6"));
         });
         QCOMPARE(fConnectAs(1, 5, Password), QString());
+        QCOMPARE(fAsUser(QStringLiteral("BEGIN")), QString());
+        const QString error = fAsUser(sql);
+        fAsUser(QStringLiteral("ROLLBACK"));
+        if (refusal.isEmpty())
+            QCOMPARE(error, QString());
+        else
+            QVERIFY2(error.contains(refusal), qPrintable(error));
+    }
+
+    // Only the primary company makes and deletes items, barcodes and warehouses; the others edit them and
+    // receive them (the sender's key in RefMaster). Tried as a user of a company that is not the primary
+    // one, holding every right of the master data.
+    void primaryCompanyOnly_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal"); // a part of the server's message; empty: let through
+        const QString item = QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple%1) "
+            "VALUES (62, 1, '4000062', 'پرچ', 101%2)");
+        const QString barcode = QStringLiteral(
+            "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority%1) "
+            "VALUES (62, 1, 4, 101, '6260062', 1%2)");
+        const QString cellar = QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal%1) "
+            "VALUES (509, 1, '109', 'تازه', '009'%2)");
+        const QString received = QStringLiteral(", RefMaster"), sender = QStringLiteral(", 77");
+        QTest::newRow("new item") << item.arg(QString(), QString()) << "ایجاد کالا تنها در شرکت اصلی";
+        QTest::newRow("received item") << item.arg(received, sender) << "";
+        QTest::newRow("item edited")
+            << "UPDATE Tbl_Clr_DefineObject SET LatinNameObject = 'Washer' WHERE Company = 1 AND RecNo = 4"
+            << "";
+        QTest::newRow("item deleted") << "DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 4"
+                                      << "حذف کالا تنها در شرکت اصلی";
+        QTest::newRow("new barcode") << barcode.arg(QString(), QString()) << "ایجاد بارکد تنها در شرکت اصلی";
+        QTest::newRow("received barcode") << barcode.arg(received, sender) << "";
+        QTest::newRow("barcode deleted") << "DELETE FROM Tbl_Clr_ObjectBarCode WHERE Company = 1 AND RecNo = 1"
+                                         << "حذف بارکد تنها در شرکت اصلی";
+        QTest::newRow("new warehouse") << cellar.arg(QString(), QString()) << "ایجاد انبار تنها در شرکت اصلی";
+        QTest::newRow("received warehouse") << cellar.arg(received, sender) << "";
+        QTest::newRow("warehouse edited")
+            << "UPDATE Tbl_Clr_DefineCellar SET Tel = '021' WHERE Company = 1 AND RecNo = 503" << "";
+        QTest::newRow("warehouse deleted") << "DELETE FROM Tbl_Clr_DefineCellar WHERE Company = 1 AND RecNo = 503"
+                                           << "حذف انبار تنها در شرکت اصلی";
+        // Nor does the user make its company the primary one.
+        QTest::newRow("company made primary")
+            << "UPDATE Tbl_Main_DefineCompany SET IsPrimary = 1 WHERE CompanyID = 1" << "permission denied";
+    }
+    void primaryCompanyOnly()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DefineCompany SET IsPrimary = 0 WHERE CompanyID = 1")));
+        const auto restore = qScopeGuard([] {
+            pRestoreInstallation();
+            fRun(QStringLiteral("UPDATE Tbl_Main_DefineCompany SET IsPrimary = 1 WHERE CompanyID = 1"));
+        });
+        QCOMPARE(fConnectAs(1, 6, Password), QString());
+        QCOMPARE(fAsUser(QStringLiteral("BEGIN")), QString());
+        const QString error = fAsUser(sql);
+        fAsUser(QStringLiteral("ROLLBACK"));
+        if (refusal.isEmpty())
+            QCOMPARE(error, QString());
+        else
+            QVERIFY2(error.contains(refusal), qPrintable(error));
+    }
+
+    // A warehouse's keeper is one of the company's persons or companies, or none; a keeper written before
+    // stays while it is left as it was. Tried as a user's role with the warehouses' rights.
+    void cellarKeeper_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("refused");
+        const QString keeper = QStringLiteral(
+            "UPDATE Tbl_Clr_DefineCellar SET CodeCellarage = '%1' WHERE Company = 1 AND RecNo = 503");
+        QTest::newRow("a person") << keeper.arg(QStringLiteral("2001")) << false;
+        QTest::newRow("a company") << keeper.arg(QStringLiteral("3001")) << false;
+        QTest::newRow("none") << keeper.arg(QString()) << false;
+        QTest::newRow("a cost centre") << keeper.arg(QStringLiteral("4001")) << true;
+        QTest::newRow("another company's person") << keeper.arg(QStringLiteral("2002")) << true;
+        QTest::newRow("no account") << keeper.arg(QStringLiteral("9999")) << true;
+        QTest::newRow("new warehouse kept by a cost centre")
+            << QStringLiteral(
+                   "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal, "
+                   "CodeCellarage) VALUES (509, 1, '109', 'تازه', '009', '4001')")
+            << true;
+        // As the window saves it: every column written again.
+        QTest::newRow("a keeper of before left as it was")
+            << QStringLiteral("UPDATE Tbl_Clr_DefineCellar SET CodeCellarage = CodeCellarage, Tel = '021' "
+                              "WHERE Company = 1 AND RecNo = 501")
+            << false;
+    }
+    void cellarKeeper()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, refused);
+        QCOMPARE(fConnectAs(1, 6, Password), QString());
+        QCOMPARE(fAsUser(QStringLiteral("BEGIN")), QString());
+        const QString error = fAsUser(sql);
+        fAsUser(QStringLiteral("ROLLBACK"));
+        if (refused)
+            QVERIFY2(error.contains(QStringLiteral("نام مسئول انبار نامعتبر")), qPrintable(error));
+        else
+            QCOMPARE(error, QString());
+    }
+
+    // A user's new group is coded as its parent's code and a segment of its siblings' length (a first child
+    // up to the item code length); a new place as its parent's code and two digits.
+    void treeCodes_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal"); // a part of the server's message; empty: let through
+        const QString group = QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup) SELECT 903, "
+            "1, RecNo, '%1', 'تازه' FROM Tbl_Clr_DefineGroupObject WHERE Company = 1 AND CodeGroup = '%2'");
+        const QString place = QStringLiteral(
+            "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNChild, RNCellar, CodePhysical, NamePhysical) "
+            "VALUES (5009, 1, 5001, 500, '%1', 'تازه')");
+        QTest::newRow("group of its siblings' length") << group.arg(QStringLiteral("103"), QStringLiteral("1"))
+                                                       << "";
+        QTest::newRow("group longer than its siblings")
+            << group.arg(QStringLiteral("1003"), QStringLiteral("1")) << "فرمت استاندارد کد گروه 2";
+        QTest::newRow("group shorter than its siblings")
+            << group.arg(QStringLiteral("13"), QStringLiteral("1")) << "فرمت استاندارد کد گروه 2";
+        QTest::newRow("group under another code")
+            << group.arg(QStringLiteral("203"), QStringLiteral("1")) << "کد شاخه بالاتر";
+        QTest::newRow("group of its parent's code")
+            << group.arg(QStringLiteral("102"), QStringLiteral("102")) << "کد شاخه بالاتر";
+        QTest::newRow("first child of one character")
+            << group.arg(QStringLiteral("1025"), QStringLiteral("102")) << "";
+        QTest::newRow("first child of the item code length")
+            << group.arg(QStringLiteral("1021234567"), QStringLiteral("102")) << "";
+        QTest::newRow("first child longer than the item code")
+            << group.arg(QStringLiteral("10212345678"), QStringLiteral("102")) << "حداکثر 7";
+        QTest::newRow("place of two digits") << place.arg(QStringLiteral("1010101")) << "";
+        QTest::newRow("place of three digits")
+            << place.arg(QStringLiteral("10101100")) << "فرمت استاندارد کد محل فیزیکی 2";
+        QTest::newRow("place of one digit") << place.arg(QStringLiteral("101011")) << "فرمت استاندارد کد محل فیزیکی 2";
+        QTest::newRow("place of letters") << place.arg(QStringLiteral("101010A")) << "فرمت استاندارد کد محل فیزیکی 2";
+        QTest::newRow("place under another code") << place.arg(QStringLiteral("1020101")) << "کد شاخه بالاتر";
+    }
+    void treeCodes()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        QCOMPARE(fConnectAs(1, 6, Password), QString());
         QCOMPARE(fAsUser(QStringLiteral("BEGIN")), QString());
         const QString error = fAsUser(sql);
         fAsUser(QStringLiteral("ROLLBACK"));
