@@ -111,7 +111,7 @@ private Q_SLOTS:
         Session.CompanyCode = 1;
         Session.UserCode = 1;
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک');"
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, IsPrimary) VALUES (1, 'یک', 1);"
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (1, 1, '1', "
             "'مواد'), (2, 1, '2', 'کالا');")));
         pReadWarehouseOptions();
