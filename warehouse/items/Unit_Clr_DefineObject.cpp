@@ -2,6 +2,8 @@
 #include "Unit_Clr_Settings.h"
 
 #include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
+#include "controls/MyDBGridParts.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
@@ -11,6 +13,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/FieldBinder.h"
+#include "forms/MyMsgDlg.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_FileDialogs.h"
@@ -492,6 +495,11 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
               {QStringLiteral("TechnicalSpecs"), QStringLiteral("مشخصات فني")},
               {QStringLiteral("NationalCode"), QStringLiteral("ايران کد")}});
     MyDBGrid_List->SetOptions(MyDBGrid_List->Options() | dgMultiSelect);
+    // The code column's search box takes two whole codes and a separator of two characters (a range).
+    vFilterEdit = MyDBGrid_List->findChild<TFilterMyEdit *>();
+    if (vFilterEdit) vFilterEdit->installEventFilter(this);
+    // Items are made, also from a workbook, where they may be made at all (the primary company).
+    connect(AclNew, &QAction::enabledChanged, AclImportFromExcel, &QAction::setEnabled);
     // A selection for printing left from before is dropped.
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_TempListRecNo WHERE Company = ? AND UserID = ?"),
              {Session.CompanyCode, Session.UserCode});
@@ -656,6 +664,11 @@ bool TForm_Clr_DefineObject::eventFilter(QObject *watched, QEvent *event)
     if (watched == Label_CodeObject && event->type() == QEvent::MouseButtonPress) {
         pCodeList();
         return true;
+    }
+    if (watched == vFilterEdit && (event->type() == QEvent::Show || event->type() == QEvent::FocusIn)) {
+        const bool code = vFilterEdit->Column && vFilterEdit->Column->FieldName().compare(
+                                                     QLatin1String("CodeObject"), Qt::CaseInsensitive) == 0;
+        vFilterEdit->setMaxLength(code ? 2 * ClrSession.ClrLenObject + 2 : 32767);
     }
     return TForm_Clr_List::eventFilter(watched, event);
 }
@@ -860,8 +873,16 @@ void TForm_Clr_DefineObject::pSave()
 
 void TForm_Clr_DefineObject::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_DefineObject WHERE Company = ? AND RecNo = ?"),
-             {Session.CompanyCode, vRecNo});
+    try {
+        pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_DefineObject WHERE Company = ? AND RecNo = ?"),
+                 {Session.CompanyCode, vRecNo});
+    } catch (const SqlError &) {
+        // What still names the item past the checks above is standard data of it; the server's own words
+        // follow.
+        fMyMessageDlg(QStringLiteral("برای کالای موردنظر اطلاعات استاندارد تعریف شده است"), MsgDlgType::Custom,
+                      {MsgDlgBtn::OK});
+        throw;
+    }
 }
 
 QVariantList TForm_Clr_DefineObject::fSavedKey() const
