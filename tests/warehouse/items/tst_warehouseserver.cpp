@@ -568,7 +568,8 @@ private Q_SLOTS:
     }
 
     // A user's new group is coded as its parent's code and a segment of its siblings' length (a first child
-    // up to the item code length); a new place as its parent's code and two digits.
+    // up to the item code length); a new place as its parent's code and two digits; an item joins a group
+    // of its kind and a place whose warehouse holds its kind.
     void treeCodes_data()
     {
         QTest::addColumn<QString>("sql");
@@ -601,11 +602,31 @@ private Q_SLOTS:
         QTest::newRow("place of one digit") << place.arg(QStringLiteral("101011")) << "فرمت استاندارد کد محل فیزیکی 2";
         QTest::newRow("place of letters") << place.arg(QStringLiteral("101010A")) << "فرمت استاندارد کد محل فیزیکی 2";
         QTest::newRow("place under another code") << place.arg(QStringLiteral("1020101")) << "کد شاخه بالاتر";
+        // Items join groups of their kind and places whose warehouse holds it (item 63 is of kind 4).
+        const QString member = QStringLiteral("INSERT INTO %1 (RecNo, Company, RNObject, %2) VALUES (60, 1, %3)");
+        const QString groups = QStringLiteral("Tbl_Clr_GroupObject"), inGroup = QStringLiteral("RNGroup");
+        const QString places = QStringLiteral("Tbl_Clr_PhysicalPlaceObject"), inPlace = QStringLiteral("RNPhysical");
+        QTest::newRow("item in a group of its kind") << member.arg(groups, inGroup, QStringLiteral("4, 902")) << "";
+        QTest::newRow("item in a group of another kind")
+            << member.arg(groups, inGroup, QStringLiteral("63, 902")) << "از نوع موجودی این گروه نیست";
+        QTest::newRow("item in a place of a warehouse of its kind")
+            << member.arg(places, inPlace, QStringLiteral("4, 5001")) << "";
+        QTest::newRow("item in a place of a warehouse of another kind")
+            << member.arg(places, inPlace, QStringLiteral("63, 5001")) << "کالای این نوع را نمی پذیرد";
+        QTest::newRow("place's item changed for another kind's")
+            << QStringLiteral("UPDATE Tbl_Clr_PhysicalPlaceObject SET RNObject = 63 WHERE Company = 1 AND RecNo = 1")
+            << "کالای این نوع را نمی پذیرد";
     }
     void treeCodes()
     {
         QFETCH(QString, sql);
         QFETCH(QString, refusal);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, "
+                                    "RNScruple) VALUES (63, 1, '4000063', 'پرچ', 101) ON CONFLICT DO NOTHING")));
+        const auto drop = qScopeGuard([] {
+            pRestoreInstallation();
+            fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 63"));
+        });
         QCOMPARE(fConnectAs(1, 6, Password), QString());
         QCOMPARE(fAsUser(QStringLiteral("BEGIN")), QString());
         const QString error = fAsUser(sql);
