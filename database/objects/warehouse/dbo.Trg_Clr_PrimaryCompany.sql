@@ -1,10 +1,11 @@
 -- Items, their barcodes and warehouses are made and deleted only in the installation's primary company;
--- the other companies edit them and receive them from their head office (a received row carries the
--- sender's key in RefMaster). Held for every user's role, also inside the functions it calls; the
--- installation's role (set-up, databases brought up from the older system) is not limited.
+-- the other companies edit them and receive them from their head office: a received row carries the
+-- sender's key in RefMaster, in a company whose transfer settings name its head office. Held for every
+-- user's role, also inside the functions it calls; the installation's role (set-up, databases brought up
+-- from the older system) is not limited.
 -- Argument: the row's noun for the messages.
 CREATE OR REPLACE FUNCTION dbo.Trg_Clr_PrimaryCompany()
-RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Clr, Main, pg_temp AS $$
 DECLARE
     v_company integer := CASE WHEN TG_OP = 'DELETE' THEN OLD.Company ELSE NEW.Company END;
 BEGIN
@@ -13,7 +14,8 @@ BEGIN
         RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
     END IF;
     IF TG_OP = 'INSERT' THEN
-        IF NEW.RefMaster IS NOT NULL THEN
+        IF NEW.RefMaster IS NOT NULL
+           AND EXISTS (SELECT 1 FROM Clr.Tbl_TransferData t WHERE t.Company = v_company AND t.IsMaster = 0) THEN
             RETURN NEW;
         END IF;
         RAISE EXCEPTION 'ایجاد % تنها در شرکت اصلی امکان پذیر است.', TG_ARGV[0] USING ERRCODE = 'insufficient_privilege';
@@ -32,7 +34,7 @@ CREATE OR REPLACE TRIGGER Trg_Clr_DefineCellar_Primary
     FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Clr_PrimaryCompany('انبار');
 
 COMMENT ON FUNCTION dbo.Trg_Clr_PrimaryCompany IS
-    'Refuses a user''s new item, barcode or warehouse outside the primary company unless it is received (RefMaster), and any deletion of one there. Trigger function of Trg_Clr_DefineObject_Primary, Trg_Clr_ObjectBarCode_Primary and Trg_Clr_DefineCellar_Primary.';
+    'Refuses a user''s new item, barcode or warehouse outside the primary company unless it is received from the company''s head office (RefMaster), and any deletion of one there. Trigger function of Trg_Clr_DefineObject_Primary, Trg_Clr_ObjectBarCode_Primary and Trg_Clr_DefineCellar_Primary.';
 COMMENT ON TRIGGER Trg_Clr_DefineObject_Primary ON Tbl_Clr_DefineObject IS
     'Items are made and deleted in the primary company; the others receive them.';
 COMMENT ON TRIGGER Trg_Clr_ObjectBarCode_Primary ON Tbl_Clr_ObjectBarCode IS

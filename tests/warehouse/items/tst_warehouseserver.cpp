@@ -472,11 +472,12 @@ private Q_SLOTS:
     }
 
     // Only the primary company makes and deletes items, barcodes and warehouses; the others edit them and
-    // receive them (the sender's key in RefMaster). Tried as a user of a company that is not the primary
-    // one, holding every right of the master data.
+    // receive them from the head office their transfer settings name (the sender's key in RefMaster).
+    // Tried as a user of a company that is not the primary one, holding every right of the master data.
     void primaryCompanyOnly_data()
     {
         QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("branch");     // the company's transfer settings name its head office
         QTest::addColumn<QString>("refusal"); // a part of the server's message; empty: let through
         const QString item = QStringLiteral(
             "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple%1) "
@@ -488,35 +489,42 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal%1) "
             "VALUES (509, 1, '109', 'تازه', '009'%2)");
         const QString received = QStringLiteral(", RefMaster"), sender = QStringLiteral(", 77");
-        QTest::newRow("new item") << item.arg(QString(), QString()) << "ایجاد کالا تنها در شرکت اصلی";
-        QTest::newRow("received item") << item.arg(received, sender) << "";
+        QTest::newRow("new item") << item.arg(QString(), QString()) << true << "ایجاد کالا تنها در شرکت اصلی";
+        QTest::newRow("received item") << item.arg(received, sender) << true << "";
+        QTest::newRow("received item, no head office")
+            << item.arg(received, sender) << false << "ایجاد کالا تنها در شرکت اصلی";
         QTest::newRow("item edited")
             << "UPDATE Tbl_Clr_DefineObject SET LatinNameObject = 'Washer' WHERE Company = 1 AND RecNo = 4"
-            << "";
+            << false << "";
         QTest::newRow("item deleted") << "DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 4"
-                                      << "حذف کالا تنها در شرکت اصلی";
-        QTest::newRow("new barcode") << barcode.arg(QString(), QString()) << "ایجاد بارکد تنها در شرکت اصلی";
-        QTest::newRow("received barcode") << barcode.arg(received, sender) << "";
+                                      << true << "حذف کالا تنها در شرکت اصلی";
+        QTest::newRow("new barcode") << barcode.arg(QString(), QString()) << true << "ایجاد بارکد تنها در شرکت اصلی";
+        QTest::newRow("received barcode") << barcode.arg(received, sender) << true << "";
         QTest::newRow("barcode deleted") << "DELETE FROM Tbl_Clr_ObjectBarCode WHERE Company = 1 AND RecNo = 1"
-                                         << "حذف بارکد تنها در شرکت اصلی";
-        QTest::newRow("new warehouse") << cellar.arg(QString(), QString()) << "ایجاد انبار تنها در شرکت اصلی";
-        QTest::newRow("received warehouse") << cellar.arg(received, sender) << "";
+                                         << true << "حذف بارکد تنها در شرکت اصلی";
+        QTest::newRow("new warehouse") << cellar.arg(QString(), QString()) << true << "ایجاد انبار تنها در شرکت اصلی";
+        QTest::newRow("received warehouse") << cellar.arg(received, sender) << true << "";
         QTest::newRow("warehouse edited")
-            << "UPDATE Tbl_Clr_DefineCellar SET Tel = '021' WHERE Company = 1 AND RecNo = 503" << "";
+            << "UPDATE Tbl_Clr_DefineCellar SET Tel = '021' WHERE Company = 1 AND RecNo = 503" << false << "";
         QTest::newRow("warehouse deleted") << "DELETE FROM Tbl_Clr_DefineCellar WHERE Company = 1 AND RecNo = 503"
-                                           << "حذف انبار تنها در شرکت اصلی";
+                                           << true << "حذف انبار تنها در شرکت اصلی";
         // Nor does the user make its company the primary one.
         QTest::newRow("company made primary")
-            << "UPDATE Tbl_Main_DefineCompany SET IsPrimary = 1 WHERE CompanyID = 1" << "permission denied";
+            << "UPDATE Tbl_Main_DefineCompany SET IsPrimary = 1 WHERE CompanyID = 1" << true << "permission denied";
     }
     void primaryCompanyOnly()
     {
         QFETCH(QString, sql);
+        QFETCH(bool, branch);
         QFETCH(QString, refusal);
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DefineCompany SET IsPrimary = 0 WHERE CompanyID = 1")));
+        if (branch)
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Clr.Tbl_TransferData (RecNo, Company, IsMaster) VALUES (1, "
+                                        "1, 0)")));
         const auto restore = qScopeGuard([] {
             pRestoreInstallation();
-            fRun(QStringLiteral("UPDATE Tbl_Main_DefineCompany SET IsPrimary = 1 WHERE CompanyID = 1"));
+            fRun(QStringLiteral("UPDATE Tbl_Main_DefineCompany SET IsPrimary = 1 WHERE CompanyID = 1;"
+                                "DELETE FROM Clr.Tbl_TransferData WHERE Company = 1"));
         });
         QCOMPARE(fConnectAs(1, 6, Password), QString());
         QCOMPARE(fAsUser(QStringLiteral("BEGIN")), QString());
