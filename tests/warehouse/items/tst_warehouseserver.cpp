@@ -471,8 +471,9 @@ private Q_SLOTS:
             QVERIFY2(error.contains(refusal), qPrintable(error));
     }
 
-    // Only the primary company makes and deletes items, barcodes and warehouses; the others edit them and
-    // receive them from the head office their transfer settings name (the sender's key in RefMaster).
+    // Only the primary company makes and deletes items, barcodes, warehouses, units and inventory kinds; the
+    // others edit them and receive them from the head office their transfer settings name (the sender's key
+    // in RefMaster).
     // Tried as a user of a company that is not the primary one, holding every right of the master data.
     void primaryCompanyOnly_data()
     {
@@ -508,6 +509,21 @@ private Q_SLOTS:
             << "UPDATE Tbl_Clr_DefineCellar SET Tel = '021' WHERE Company = 1 AND RecNo = 503" << false << "";
         QTest::newRow("warehouse deleted") << "DELETE FROM Tbl_Clr_DefineCellar WHERE Company = 1 AND RecNo = 503"
                                            << true << "حذف انبار تنها در شرکت اصلی";
+        QTest::newRow("new unit")
+            << "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (700, 1, 'بشکه')" << true
+            << "ایجاد واحد سنجش تنها در شرکت اصلی";
+        QTest::newRow("received unit")
+            << "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple, RefMaster) VALUES (700, 1, 'بشکه', "
+               "77)"
+            << true << "";
+        QTest::newRow("unit deleted") << "DELETE FROM Tbl_Clr_DefineScruple WHERE Company = 1 AND RecNo = 99" << true
+                                      << "حذف واحد سنجش تنها در شرکت اصلی";
+        QTest::newRow("new inventory kind")
+            << "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (5, 1, '5', 'تازه')"
+            << true << "ایجاد نوع موجودی تنها در شرکت اصلی";
+        QTest::newRow("inventory kind deleted")
+            << "DELETE FROM Tbl_Clr_DefineCellarKind WHERE Company = 1 AND RecNo = 3" << true
+            << "حذف نوع موجودی تنها در شرکت اصلی";
         // Nor does the user make its company the primary one.
         QTest::newRow("company made primary")
             << "UPDATE Tbl_Main_DefineCompany SET IsPrimary = 1 WHERE CompanyID = 1" << true << "permission denied";
