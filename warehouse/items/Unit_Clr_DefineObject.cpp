@@ -500,6 +500,7 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
     if (vFilterEdit) vFilterEdit->installEventFilter(this);
     // Items are made, also from a workbook, where they may be made at all (the primary company).
     connect(AclNew, &QAction::enabledChanged, AclImportFromExcel, &QAction::setEnabled);
+    AclImportFromExcel->setEnabled(AclNew->isEnabled());
     // A selection for printing left from before is dropped.
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_TempListRecNo WHERE Company = ? AND UserID = ?"),
              {Session.CompanyCode, Session.UserCode});
@@ -507,11 +508,17 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
         CADO_DefineObject(ComboBox_Kind->currentData().toString());
         AclSearchExecute();
     });
-    connect(AclNew, &QAction::enabledChanged, ComboBox_Kind, &QWidget::setEnabled);
+    // The kind chosen while browsing, in any company.
+    connect(AclOk, &QAction::enabledChanged, ComboBox_Kind,
+            [this](bool editing) { ComboBox_Kind->setEnabled(!editing); });
+    ComboBox_Kind->setEnabled(!AclOk->isEnabled());
     // The companion windows of a saved item, while browsing.
-    for (QAction *action : {AclBarCode, AclPhysical, AclGroupObject, AclObjectSpecial, AclSpecial, AclAttach,
-                            AclRefresh, AclDeleteSelected})
+    for (QAction *action :
+         {AclBarCode, AclPhysical, AclGroupObject, AclObjectSpecial, AclSpecial, AclAttach, AclRefresh})
         connect(AclEdit, &QAction::enabledChanged, action, &QAction::setEnabled);
+    // Deleting many where one may be deleted: the primary company, while browsing a list not empty.
+    connect(AclDelete, &QAction::enabledChanged, AclDeleteSelected, &QAction::setEnabled);
+    AclDeleteSelected->setEnabled(AclDelete->isEnabled());
     connect(AclEdit, &QAction::enabledChanged, ToolButton_GoodsType, &QWidget::setEnabled);
     // The units window while an item is entered, unless its main unit is held (AclEditExecute).
     connect(AclOk, &QAction::enabledChanged, AclShowScruple, &QAction::setEnabled);
@@ -879,8 +886,8 @@ void TForm_Clr_DefineObject::pDelete()
     } catch (const SqlError &) {
         // What still names the item past the checks above is standard data of it; the server's own words
         // follow.
-        fMyMessageDlg(QStringLiteral("برای کالای موردنظر اطلاعات استاندارد تعریف شده است"), MsgDlgType::Custom,
-                      {MsgDlgBtn::OK});
+        fMyMessageDlg(QStringLiteral("برای کالای موردنظر اطلاعات استاندارد تعریف شده است"),
+                      MsgDlgType::Custom, {MsgDlgBtn::OK});
         throw;
     }
 }

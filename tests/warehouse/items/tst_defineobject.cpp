@@ -982,6 +982,24 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_List->recordCount(), 1);
     }
 
+    // In a company that is not the primary one the window neither makes nor deletes items, nor imports
+    // them; it lists them by kind and edits them.
+    void notThePrimaryCompany()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, "
+                                    "RNScruple) VALUES (1, 1, '1000001', 'پیچ', 101)")));
+        Session.CompanyIsPrimary = false;
+        const auto restore = qScopeGuard([] { Session.CompanyIsPrimary = true; });
+        TForm_Clr_DefineObject form;
+        QVERIFY(!form.AclNew->isEnabled());
+        QVERIFY(!form.AclDelete->isEnabled());
+        QVERIFY(!form.AclDeleteSelected->isEnabled());
+        QVERIFY(!form.AclImportFromExcel->isEnabled());
+        QVERIFY(form.AclEdit->isEnabled());
+        // Its items are still listed by kind.
+        QVERIFY(form.ComboBox_Kind->isEnabled());
+    }
+
     // The code column's search box takes two codes and two characters more; the other columns' boxes are
     // not held to it.
     void codeFilterLength()

@@ -23,6 +23,27 @@ QString fAsUser(const QString &sql)
     return q.exec(sql) ? QString() : q.lastError().text();
 }
 
+// Runs the statement as the user of company 1, in a transaction rolled back after it; the error text, empty
+// when it went through.
+QString fTriedAsUser(int user, const QString &sql)
+{
+    const QString connected = UserRoles::fConnectAs(1, user, Password);
+    if (!connected.isEmpty()) return connected;
+    fAsUser(QStringLiteral("BEGIN"));
+    const QString error = fAsUser(sql);
+    fAsUser(QStringLiteral("ROLLBACK"));
+    return error;
+}
+
+// The statement went through when no refusal is expected, else the server's message holds the refusal.
+void pExpectRefusal(const QString &error, const QString &refusal)
+{
+    if (refusal.isEmpty())
+        QCOMPARE(error, QString());
+    else
+        QVERIFY2(error.contains(refusal), qPrintable(error));
+}
+
 QString fUserValue(const QString &sql)
 {
     QSqlQuery q(QSqlDatabase::database(Connection::Main));
@@ -461,14 +482,7 @@ private Q_SLOTS:
             fRun(QStringLiteral("DELETE FROM Tbl_Clr_ObjectBarCode WHERE RecNo = 60; "
                                 "DELETE FROM Tbl_Clr_DefineObject WHERE RecNo = 6"));
         });
-        QCOMPARE(fConnectAs(1, 5, Password), QString());
-        QCOMPARE(fAsUser(QStringLiteral("BEGIN")), QString());
-        const QString error = fAsUser(sql);
-        fAsUser(QStringLiteral("ROLLBACK"));
-        if (refusal.isEmpty())
-            QCOMPARE(error, QString());
-        else
-            QVERIFY2(error.contains(refusal), qPrintable(error));
+        pExpectRefusal(fTriedAsUser(5, sql), refusal);
     }
 
     // Only the primary company makes and deletes items, barcodes, warehouses, units and inventory kinds; the
@@ -542,14 +556,7 @@ private Q_SLOTS:
             fRun(QStringLiteral("UPDATE Tbl_Main_DefineCompany SET IsPrimary = 1 WHERE CompanyID = 1;"
                                 "DELETE FROM Clr.Tbl_TransferData WHERE Company = 1"));
         });
-        QCOMPARE(fConnectAs(1, 6, Password), QString());
-        QCOMPARE(fAsUser(QStringLiteral("BEGIN")), QString());
-        const QString error = fAsUser(sql);
-        fAsUser(QStringLiteral("ROLLBACK"));
-        if (refusal.isEmpty())
-            QCOMPARE(error, QString());
-        else
-            QVERIFY2(error.contains(refusal), qPrintable(error));
+        pExpectRefusal(fTriedAsUser(6, sql), refusal);
     }
 
     // A warehouse's keeper is one of the company's persons or companies, or none; a keeper written before
@@ -581,14 +588,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, sql);
         QFETCH(bool, refused);
-        QCOMPARE(fConnectAs(1, 6, Password), QString());
-        QCOMPARE(fAsUser(QStringLiteral("BEGIN")), QString());
-        const QString error = fAsUser(sql);
-        fAsUser(QStringLiteral("ROLLBACK"));
-        if (refused)
-            QVERIFY2(error.contains(QStringLiteral("نام مسئول انبار نامعتبر")), qPrintable(error));
-        else
-            QCOMPARE(error, QString());
+        pExpectRefusal(fTriedAsUser(6, sql), refused ? QStringLiteral("نام مسئول انبار نامعتبر") : QString());
     }
 
     // A user's new group is coded as its parent's code and a segment of its siblings' length (a first child
@@ -651,14 +651,7 @@ private Q_SLOTS:
             pRestoreInstallation();
             fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 63"));
         });
-        QCOMPARE(fConnectAs(1, 6, Password), QString());
-        QCOMPARE(fAsUser(QStringLiteral("BEGIN")), QString());
-        const QString error = fAsUser(sql);
-        fAsUser(QStringLiteral("ROLLBACK"));
-        if (refusal.isEmpty())
-            QCOMPARE(error, QString());
-        else
-            QVERIFY2(error.contains(refusal), qPrintable(error));
+        pExpectRefusal(fTriedAsUser(6, sql), refusal);
     }
 
     // The routines of the windows that pick or type a warehouse ask the server: a typed code the rights do
