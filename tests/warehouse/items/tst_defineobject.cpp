@@ -1086,6 +1086,33 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_List->asString(QStringLiteral("BarCode")), QStringLiteral("6260009"));
     }
 
+    // Both lists of the item window's print menu, by code and by barcode, preview their shipped templates.
+    void printMenuTemplates_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("by code") << QStringLiteral("کد کالا") << QStringLiteral("Rep_Clr_DefineObject.fr3");
+        QTest::newRow("by barcode") << QStringLiteral("بارکد") << QStringLiteral("Rep_Clr_DefineObjectBarCode.fr3");
+    }
+    void printMenuTemplates()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, file);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, "
+                                    "RNScruple) VALUES (1, 1, '1000001', 'پیچ', 101)")));
+        TForm_Clr_DefineObject form;
+        ScriptedResponder::queueAnswer(caption);
+        form.AclPrintPreview->trigger();
+        const QDir shipped(qEnvironmentVariable("TARVANEL_REPORTS"));
+        QStringList previewed;
+        for (const ShownDialog &shown : ScriptedResponder::shown()) {
+            QVERIFY2(!shown.text.contains(QStringLiteral("فایل چاپ")), qPrintable(shown.text));
+            if (shown.kind == QLatin1String("Preview")) previewed << QFileInfo(shown.text).fileName();
+        }
+        QCOMPARE(previewed, QStringList{file});
+        QVERIFY(shipped.exists(file));
+    }
+
     // Every report the module registers ships its template, and the template reads.
     void printTemplates()
     {
