@@ -403,6 +403,12 @@ private Q_SLOTS:
                    "UPDATE Tbl_Clr_DefineObject SET RNSecScruple = NULL, Each = 0, Equal = 0 WHERE "
                    "Company = 1 AND RecNo = 6")
             << QStringLiteral("واحد سنجش فرعی");
+        QTest::newRow("second unit of a serial-numbered item")
+            << QStringLiteral("UPDATE Tbl_Clr_DefineObject SET Serial = 1 WHERE Company = 1 AND RecNo = 6")
+            << QStringLiteral("کالای سریال پذیر");
+        QTest::newRow("serial-numbered item of one unit")
+            << QStringLiteral("UPDATE Tbl_Clr_DefineObject SET Serial = 1 WHERE Company = 1 AND RecNo = 4")
+            << QString();
         QTest::newRow("other columns of the item")
             << QStringLiteral(
                    "UPDATE Tbl_Clr_DefineObject SET LatinNameObject = 'Nail' WHERE Company = 1 AND RecNo = 6")
