@@ -444,6 +444,19 @@ private Q_SLOTS:
             << QStringLiteral(
                    "UPDATE Tbl_Clr_DefineCellar SET CodeCellar = '109' WHERE Company = 1 AND RecNo = 503")
             << QString();
+        // A warehouse whose places hold items or places keeps its code, title and active flag.
+        const QString cellar = QStringLiteral("UPDATE Tbl_Clr_DefineCellar SET %1 WHERE Company = 1 AND RecNo = %2");
+        QTest::newRow("code of a warehouse in use")
+            << cellar.arg(QStringLiteral("CodeCellar = '108'"), QStringLiteral("500")) << QStringLiteral("انبار انتخابی");
+        QTest::newRow("title of a warehouse in use")
+            << cellar.arg(QStringLiteral("NameCellar = 'انبار نو'"), QStringLiteral("500"))
+            << QStringLiteral("انبار انتخابی");
+        QTest::newRow("active flag of a warehouse in use")
+            << cellar.arg(QStringLiteral("Active = 0"), QStringLiteral("500")) << QStringLiteral("انبار انتخابی");
+        QTest::newRow("other columns of a warehouse in use")
+            << cellar.arg(QStringLiteral("NameCellar = NameCellar, Tel = '021'"), QStringLiteral("500")) << QString();
+        QTest::newRow("title of a warehouse not in use")
+            << cellar.arg(QStringLiteral("NameCellar = 'انبار نو'"), QStringLiteral("503")) << QString();
         const QString root = QStringLiteral(
             "(SELECT RecNo FROM Tbl_Clr_DefineGroupObject WHERE Company = 1 AND CodeGroup = '1')");
         QTest::newRow("group with sub-groups")
@@ -1001,8 +1014,9 @@ private Q_SLOTS:
              "NamePhysical, Router) VALUES (5002, 1, 5001, 500, '1010101', 'طبقه', '{5002}')"},
             {"renamed place", "UPDATE Tbl_Clr_PhysicalPlace SET NamePhysical = 'قفسه نو' WHERE RecNo = 5001"},
             {"deleted place", "DELETE FROM Tbl_Clr_PhysicalPlace WHERE RecNo = 5001"},
+            // One not in use: a used warehouse keeps its title.
             {"warehouse renamed with its root",
-             "UPDATE Tbl_Clr_DefineCellar SET NameCellar = 'انبار الف نو' WHERE Company = 1 AND RecNo = 500"},
+             "UPDATE Tbl_Clr_DefineCellar SET NameCellar = 'انبار ج نو' WHERE Company = 1 AND RecNo = 503"},
         };
         for (const bool asUser : {false, true})
             for (const auto &[name, sql] : statements)
