@@ -847,6 +847,58 @@ private Q_SLOTS:
         QCOMPARE(fQuantityFromText(QStringLiteral("1,250")).toString(), QStringLiteral("1250"));
     }
 
+    // A warehouse a user makes or keeps holds an inventory kind when its transaction commits; a received
+    // one may come without. Warehouse 510 holds two kinds (1 and 3).
+    void cellarHoldsKind_data()
+    {
+        QTest::addColumn<QString>("sql"); // committed
+        QTest::addColumn<bool>("refused");
+        const QString cellar = QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal%1) VALUES "
+            "(509, 1, '109', 'تازه', '009'%2);");
+        const QString kind = QStringLiteral(
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (30, 1, 509, 1);");
+        QTest::newRow("new warehouse without a kind") << cellar.arg(QString(), QString()) << true;
+        QTest::newRow("new warehouse with a kind") << cellar.arg(QString(), QString()) + kind << false;
+        QTest::newRow("received warehouse without a kind")
+            << cellar.arg(QStringLiteral(", RefMaster"), QStringLiteral(", 77")) << false;
+        QTest::newRow("one of two kinds taken off")
+            << QStringLiteral("DELETE FROM Tbl_Clr_CellarKind WHERE Company = 1 AND RecNo = 31;") << false;
+        QTest::newRow("every kind taken off")
+            << QStringLiteral("DELETE FROM Tbl_Clr_CellarKind WHERE Company = 1 AND RefCellar = 510;") << true;
+        QTest::newRow("the kinds moved to another warehouse")
+            << QStringLiteral("UPDATE Tbl_Clr_CellarKind SET RefCellar = 501 WHERE Company = 1 AND RefCellar = 510;")
+            << true;
+        QTest::newRow("warehouse deleted with its kinds")
+            << QStringLiteral("DELETE FROM Tbl_Clr_CellarKind WHERE Company = 1 AND RefCellar = 510;"
+                              "DELETE FROM Tbl_Clr_PhysicalPlace WHERE Company = 1 AND RNCellar = 510;"
+                              "DELETE FROM Tbl_Clr_DefineCellar WHERE Company = 1 AND RecNo = 510;")
+            << false;
+    }
+    void cellarHoldsKind()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, refused);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) VALUES (510, 1, "
+            "'110', 'انبار د', '010');"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (31, 1, 510, 1), (32, 1, "
+            "510, 3)")));
+        const auto drop = qScopeGuard([] {
+            pRestoreInstallation();
+            fRun(QStringLiteral(
+                "DELETE FROM Tbl_Clr_CellarKind WHERE Company = 1 AND RefCellar IN (501, 509, 510);"
+                "DELETE FROM Tbl_Clr_PhysicalPlace WHERE Company = 1 AND RNCellar IN (509, 510);"
+                "DELETE FROM Tbl_Clr_DefineCellar WHERE Company = 1 AND RecNo IN (509, 510)"));
+        });
+        QCOMPARE(fConnectAs(1, 6, Password), QString());
+        QCOMPARE(fAsUser(QStringLiteral("BEGIN")), QString());
+        for (const QString &statement : sql.split(u';', Qt::SkipEmptyParts))
+            QCOMPARE(fAsUser(statement), QString());
+        const QString error = fAsUser(QStringLiteral("COMMIT"));
+        pExpectRefusal(error, refused ? QStringLiteral("نوع موجودی نامعتبر") : QString());
+    }
+
     // Warehouses that share an inventory kind have different titles, spaces ignored, whoever writes: when a
     // warehouse takes a kind and when its title changes. In another kind the title may stand again.
     void cellarTitleWithinKind_data()
